@@ -1,0 +1,13 @@
+# The script behind kolt_collect() of Layers.cmake.
+file(GLOB headers ${FOLDER}/*.h)
+foreach(header IN LISTS headers)
+    file(RELATIVE_PATH include ${ROOT} ${header})
+    string(APPEND includes "#include \"${include}\"\n")
+    file(READ ${header} text)
+    string(REGEX MATCHALL "\n${MACRO}\\([A-Za-z0-9_]+" declarations "${text}")
+    foreach(declaration IN LISTS declarations)
+        string(REGEX REPLACE ".*\\(" "" name "${declaration}")
+        string(APPEND names " \\\n    X(${name})")
+    endforeach()
+endforeach()
+file(WRITE ${OUTPUT} "${includes}\n#define KOLT_DECLARED(X)${names}\n")

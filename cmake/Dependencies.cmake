@@ -1,0 +1,7 @@
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Network Widgets PrintSupport Charts Test)
+find_package(PkgConfig REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(PostgreSQL REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc)
+find_library(DECIMAL_LIBRARY bidgcc000 REQUIRED)
+pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
