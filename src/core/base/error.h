@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace kolt {
+
+/// A failure with a Czech text for the user.
+class Error : public std::runtime_error {
+public:
+    /// The number is what the event journal and the error dialog show; 0 where there is none.
+    explicit Error(const QString& text, int number = 0) : std::runtime_error(text.toStdString()), m_number(number) {}
+
+    QString text() const { return QString::fromUtf8(what()); }
+    int number() const { return m_number; }
+
+private:
+    int m_number;
+};
+
+/// A rule of the books says no. The action is abandoned and the user gets a plain warning, not the error dialog.
+class Refusal : public Error {
+public:
+    /// Without a title, the warning takes the caption of the window.
+    explicit Refusal(const QString& text, QString title = {}) : Error(text), m_title(std::move(title)) {}
+
+    const QString& title() const { return m_title; }
+
+private:
+    QString m_title;
+};
+
+/// Reports a mistake of the programmer by throwing std::logic_error.
+[[noreturn]] void programmingError(const QString& what);
+
+} // namespace kolt
+
+/// An assertion that stays on in every build.
+#define KOLT_ASSERT(condition)                                                                                         \
+    ((condition) ? void() : ::kolt::programmingError(QString(#condition " fails in ") + __func__))

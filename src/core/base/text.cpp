@@ -1,0 +1,67 @@
+#include "base/text.h"
+
+#include <QCollator>
+#include <QRegularExpression>
+
+namespace kolt {
+
+int compareCzech(QStringView left, QStringView right)
+{
+    static thread_local const QCollator collator(QLocale(QLocale::Czech, QLocale::Czechia));
+    const int order = collator.compare(left, right);
+    return order != 0 ? order : left.compare(right);
+}
+
+QString withoutTrailingBlanks(QString text)
+{
+    while (text.endsWith(' '))
+        text.chop(1);
+    return text;
+}
+
+QString withoutDiacritics(const QString& text)
+{
+    return text.normalized(QString::NormalizationForm_D).removeIf([](QChar letter) { return letter.isMark(); });
+}
+
+QString onlyDigits(const QString& text)
+{
+    return QString(text).removeIf([](QChar letter) { return letter < '0' || letter > '9'; });
+}
+
+QString joinFilled(const QStringList& parts, const QString& separator)
+{
+    QStringList filled;
+    for (const QString& part : parts)
+        if (!part.trimmed().isEmpty())
+            filled << part.trimmed();
+    return filled.join(separator);
+}
+
+QStringList splitList(const QString& list, QChar separator)
+{
+    return joinFilled(list.split(separator), separator).split(separator, Qt::SkipEmptyParts);
+}
+
+QString dej_correct_filename(const QString& text)
+{
+    static const QRegularExpression forbidden(R"([\x00-\x1f\\/:*?"<>|]|^\.|\.$)");
+    return text.trimmed().replace(forbidden, "_");
+}
+
+QStringList sys_cut_string(const QString& text, int width)
+{
+    QStringList lines;
+    QString rest = text.simplified();
+    while (rest.size() > width) {
+        const qsizetype blank = rest.lastIndexOf(' ', width);
+        const qsizetype cut = blank > 0 ? blank : width;
+        lines << rest.left(cut);
+        rest = rest.mid(cut).trimmed();
+    }
+    if (!rest.isEmpty())
+        lines << rest;
+    return lines;
+}
+
+} // namespace kolt

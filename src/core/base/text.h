@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kolt {
+
+/// Compares in the order of a Czech dictionary ("Hora" before "Chalupa"). Only identical texts are equal.
+int compareCzech(QStringView left, QStringView right);
+
+QString withoutTrailingBlanks(QString text);
+QString withoutDiacritics(const QString& text);
+QString onlyDigits(const QString& text);
+
+/// Joins the parts that are not blank.
+QString joinFilled(const QStringList& parts, const QString& separator);
+
+/// The trimmed items of a list such as "A, B,C".
+QStringList splitList(const QString& list, QChar separator = ',');
+
+/// The text made usable as a file name.
+QString dej_correct_filename(const QString& text);
+
+/// The text broken between words into lines of at most `width` characters.
+QStringList sys_cut_string(const QString& text, int width);
+
+} // namespace kolt
