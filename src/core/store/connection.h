@@ -1,0 +1,77 @@
+#pragma once
+
+#include "store/table.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace kolt {
+
+enum class Dialect { Sqlite, Postgres };
+
+/// A value bound to a statement. SQLite keeps a number as a count of its last decimal place, hence the scale.
+struct Parameter {
+    Value value;
+    int scale = 0;
+};
+
+/// A statement, with "$1", "$2" ... where its parameters go.
+struct Statement {
+    QString sql;
+    std::vector<Parameter> parameters;
+    std::vector<Shape> results;
+};
+
+using RowVisitor = std::function<void(Values& row)>;
+
+enum class LockMode { Shared, Exclusive };
+
+/// What a database has now.
+struct StoredLayout {
+    std::map<QString, QStringList> columns; ///< by table
+    QStringList indexes;
+};
+
+/// All that differs between the two databases, apart from a few words of SQL. Failures are thrown as StoreError.
+class Connection {
+public:
+    virtual ~Connection() = default;
+
+    virtual Dialect dialect() const = 0;
+
+    /// Returns the number of records changed.
+    virtual int execute(const Statement& statement) = 0;
+    /// For a result that fits in memory.
+    virtual void read(const Statement& statement, const RowVisitor& visit) = 0;
+    /// For a result of any size. The visitor may run other statements.
+    virtual void stream(const Statement& statement, const RowVisitor& visit) = 0;
+
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() noexcept = 0;
+
+    /// Advances the table's counter by `count` and returns the first id of the block.
+    virtual Id drawIds(const Table& table, int count) = 0;
+    virtual Id lastId(const Table& table) = 0;
+    virtual void setLastId(const Table& table, Id id, bool onlyUpwards) = 0;
+
+    /// Locks are tried once, are apart from transactions and die with the connection.
+    /// A connection takes a key at most once in each mode.
+    virtual bool tryLock(std::int64_t key, LockMode mode) = 0;
+    virtual void unlock(std::int64_t key, LockMode mode) noexcept = 0;
+
+    virtual StoredLayout layout() = 0;
+    /// Keeps a copy of the data before the layout changes, where the data is a file.
+    virtual void backUp() = 0;
+};
+
+/// A value as both databases take it in text. The empty date is the first day of year 1.
+QByteArray storedText(const Value& value);
+
+/// Reads a layout by two statements, which list pairs of table and column, and the names of indexes.
+StoredLayout readLayout(Connection& connection, const QString& columnsSql, const QString& indexesSql);
+
+} // namespace kolt

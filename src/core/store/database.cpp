@@ -1,0 +1,306 @@
+#include "store/database.h"
+
+#include "store/lock_table.h"
+#include "store/migration.h"
+#include "store/node.h"
+#include "store/postgres.h"
+#include "store/sql_writer.h"
+#include "store/sqlite.h"
+#include "store/store_error.h"
+
+#include <utility>
+
+namespace kolt {
+
+namespace {
+
+std::unique_ptr<Connection> connectTo(const Location& location, Opening opening)
+{
+    if (const auto* file = std::get_if<DatabaseFile>(&location))
+        return openSqlite(*file, opening);
+    return openPostgres(std::get<DatabaseServer>(location), opening);
+}
+
+Query byId(const Table& table, Id id)
+{
+    return Query(table).where(idColumn == id);
+}
+
+} // namespace
+
+Database::Database(const Location& location, const Tables& tables, Opening opening)
+    : m_tables(tables), m_connection(connectTo(location, opening)), m_locks(std::make_unique<LockTable>(*m_connection))
+{
+    if (!m_locks->tryLock(this, LockTable::companyKey, LockMode::Shared))
+        throw StoreError(StoreFault::InUse);
+    migrate(*m_connection, tables, opening);
+}
+
+Database::~Database() = default;
+
+void Database::drop(const Location& location)
+{
+    if (const auto* file = std::get_if<DatabaseFile>(&location))
+        dropSqlite(*file);
+    else
+        dropPostgres(std::get<DatabaseServer>(location));
+}
+
+const Table* Database::findTable(const QString& name) const
+{
+    for (const Table* table : m_tables)
+        if (table->name().compare(name, Qt::CaseInsensitive) == 0)
+            return table;
+    return nullptr;
+}
+
+Connection& Database::connection()
+{
+    if (beforeStatement)
+        beforeStatement();
+    return *m_connection;
+}
+
+SqlWriter Database::writer() const
+{
+    return SqlWriter(m_connection->dialect());
+}
+
+std::optional<Record> Database::find(const Table& table, Id id)
+{
+    return id == 0 ? std::nullopt : first(byId(table, id));
+}
+
+Record Database::get(const Table& table, Id id)
+{
+    auto record = find(table, id);
+    if (!record)
+        throw StoreError(StoreFault::RecordGone, table.caption());
+    return std::move(*record);
+}
+
+std::optional<Record> Database::first(const Query& query)
+{
+    Records records = select(query.limit(1));
+    return records.empty() ? std::nullopt : std::optional(std::move(records.front()));
+}
+
+Records Database::select(const Query& query)
+{
+    Records records;
+    connection().read(writer().selectRecords(query),
+                      [&](Values& row) { records.emplace_back(query.table(), std::move(row)); });
+    return records;
+}
+
+Records Database::rowsOf(const Table& rows, Id header)
+{
+    KOLT_ASSERT(rows.parentLink());
+    return select(Query(rows).where(rows.parentLink()->column == header));
+}
+
+void Database::forEach(const Query& query, const std::function<void(const Record&)>& visit)
+{
+    connection().stream(writer().selectRecords(query),
+                        [&](Values& row) { visit(Record(query.table(), std::move(row))); });
+}
+
+// First those that equal the anchor in all keys but the last, then in all but the last two, and so on.
+// Each step is one range of an index, which a single condition with ORs would not be.
+Records Database::pageAfter(const Query& query, const Record& anchor, int count)
+{
+    const std::vector<SortKey> keys = query.fullOrder();
+    Values at;
+    for (const SortKey& key : keys) {
+        const auto& column = key.term.node().column;
+        const bool isOwn = column && (!column->table() || query.joins().empty() || *column->table() == query.table());
+        at.push_back(isOwn ? anchor.value(*column) : value(key.term, query.where(idColumn == anchor.id())));
+    }
+
+    Records page;
+    for (std::size_t equal = keys.size(); equal-- > 0 && std::ssize(page) < count;) {
+        Filter step =
+            keys[equal].direction == Direction::Ascending ? keys[equal].term > at[equal] : keys[equal].term < at[equal];
+        for (std::size_t i = 0; i < equal; ++i)
+            step = step && keys[i].term == at[i];
+        for (Record& record : select(query.where(step).limit(count - static_cast<int>(page.size()))))
+            page.push_back(std::move(record));
+    }
+    return page;
+}
+
+bool Database::exists(const Query& query)
+{
+    bool found = false;
+    const Statement statement = writer().selectAny(query);
+    connection().read(statement, [&](Values&) { found = true; });
+    return found;
+}
+
+int Database::count(const Query& query)
+{
+    return value(countOf(), query).integer();
+}
+
+Decimal Database::sum(const Term& number, const Query& query)
+{
+    return value(sumOf(number), query).number();
+}
+
+Ids Database::ids(const Query& query)
+{
+    Ids ids;
+    connection().read(writer().select(query, {idColumn}), [&](Values& row) { ids.push_back(row[0].integer()); });
+    return ids;
+}
+
+Value Database::value(const Term& term, const Query& query)
+{
+    const Statement statement = writer().select(query.limit(1), {term});
+    Value result = Value::empty(statement.results[0].type);
+    connection().read(statement, [&](Values& row) { result = row[0]; });
+    return result;
+}
+
+std::vector<Values> Database::rows(const Query& query, const Terms& terms)
+{
+    std::vector<Values> rows;
+    connection().read(writer().select(query, terms), [&](Values& row) { rows.push_back(std::move(row)); });
+    return rows;
+}
+
+void Database::forEachRow(const Query& query, const Terms& terms, const std::function<void(const Values&)>& visit)
+{
+    connection().stream(writer().select(query, terms), visit);
+}
+
+Id Database::insert(Record& record)
+{
+    if (record.id() == 0)
+        record.set(idColumn, nextId(record.table()));
+    connection().execute(writer().insert(record));
+    return record.id();
+}
+
+void Database::update(const Record& record)
+{
+    update(get(record.table(), record.id()), record);
+}
+
+void Database::update(const Record& before, const Record& after)
+{
+    KOLT_ASSERT(before.table() == after.table() && before.id() == after.id());
+    std::vector<Assignment> changes;
+    const auto& columns = after.table().columns();
+    for (std::size_t i = 1; i < columns.size(); ++i)
+        if (before.values()[i] != after.values()[i])
+            changes.push_back({columns[i].column, after.values()[i]});
+    if (!changes.empty() && update(byId(after.table(), after.id()), changes) == 0)
+        throw StoreError(StoreFault::RecordGone, after.table().caption());
+}
+
+int Database::update(const Query& query, const std::vector<Assignment>& assignments)
+{
+    return connection().execute(writer().update(query, assignments));
+}
+
+int Database::remove(const Query& query)
+{
+    return connection().execute(writer().remove(query));
+}
+
+void Database::remove(const Table& table, Id id)
+{
+    remove(byId(table, id));
+}
+
+void Database::writeRows(const Records& before, Records& after)
+{
+    std::map<Id, const Record*> stored;
+    for (const Record& row : before)
+        stored[row.id()] = &row;
+    for (Record& row : after) {
+        if (const auto old = stored.extract(row.id()))
+            update(*old.mapped(), row);
+        else
+            insert(row);
+    }
+    for (const auto& [id, row] : stored)
+        remove(row->table(), id);
+}
+
+Id Database::reserveIds(const Table& table, int count)
+{
+    KOLT_ASSERT(count > 0);
+    return connection().drawIds(table, count);
+}
+
+Id Database::lastId(const Table& table)
+{
+    return connection().lastId(table);
+}
+
+void Database::setLastId(const Table& table, Id id)
+{
+    connection().setLastId(table, id, false);
+}
+
+void Database::raiseLastId(const Table& table, Id id)
+{
+    connection().setLastId(table, id, true);
+}
+
+void Database::afterTransaction(std::function<void()> action)
+{
+    if (inTransaction())
+        m_afterTransaction.push_back(std::move(action));
+    else
+        action();
+}
+
+Transaction::Transaction(Database& database) : m_database(database), m_level(database.m_depth)
+{
+    if (m_level == 0)
+        database.connection().begin();
+    else
+        database.connection().execute({savepoint()});
+    ++database.m_depth;
+}
+
+Transaction::~Transaction()
+{
+    if (!m_open)
+        return;
+    try {
+        if (m_level == 0) {
+            m_database.m_connection->rollback();
+        } else {
+            m_database.m_connection->execute({"ROLLBACK TO " + savepoint()});
+            m_database.m_connection->execute({"RELEASE " + savepoint()});
+        }
+    } catch (const StoreError&) {
+        // The database has dropped the whole transaction; the connection refuses to go on with it.
+    }
+    end();
+}
+
+void Transaction::commit()
+{
+    KOLT_ASSERT(m_open && m_database.m_depth == m_level + 1);
+    if (m_level == 0)
+        m_database.connection().commit();
+    else
+        m_database.connection().execute({"RELEASE " + savepoint()});
+    end();
+}
+
+void Transaction::end()
+{
+    m_open = false;
+    m_database.m_depth = m_level;
+    if (m_level == 0)
+        for (const auto& action : std::exchange(m_database.m_afterTransaction, {}))
+            action();
+}
+
+} // namespace kolt

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "store/location.h"
+#include "store/query.h"
+#include "store/record.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace kolt {
+
+class Connection;
+class LockTable;
+class SqlWriter;
+struct Statement;
+
+/// `{Uct1::md01, Uct1::md01 + amount}`: what an update writes into a column.
+struct Assignment {
+    AnyColumn column;
+    Term term;
+};
+
+/// The database of one company, the same on SQLite and on PostgreSQL. Failures are thrown as StoreError.
+class Database {
+public:
+    /// Opens or creates the database and adds the tables, columns and indexes that it lacks.
+    Database(const Location& location, const Tables& tables, Opening opening = Opening::Existing);
+    Database(const Database&) = delete;
+    ~Database();
+
+    /// Deletes a database that nobody has open.
+    static void drop(const Location& location);
+
+    const Tables& tables() const { return m_tables; }
+    /// By a name in any case; null when there is no such table.
+    const Table* findTable(const QString& name) const;
+
+    // Reading records
+
+    std::optional<Record> find(const Table& table, Id id);
+    /// Like find(), for a record that has to exist.
+    Record get(const Table& table, Id id);
+    std::optional<Record> first(const Query& query);
+    Records select(const Query& query);
+    /// The rows that hang on a header, in the order of their ids.
+    Records rowsOf(const Table& rows, Id header);
+    /// Streams the records in constant memory. The visitor may use the database, but not write the table being read.
+    void forEach(const Query& query, const std::function<void(const Record&)>& visit);
+    /// The `count` records that follow `anchor` in the query's order, found by index however deep they lie.
+    Records pageAfter(const Query& query, const Record& anchor, int count);
+
+    // Reading computed values
+
+    bool exists(const Query& query);
+    int count(const Query& query);
+    Decimal sum(const Term& number, const Query& query);
+    Ids ids(const Query& query);
+    /// The term for the first record or group; the empty value when there is none.
+    Value value(const Term& term, const Query& query);
+    /// One row of values for each record, or for each group.
+    std::vector<Values> rows(const Query& query, const Terms& terms);
+    void forEachRow(const Query& query, const Terms& terms, const std::function<void(const Values&)>& visit);
+
+    // Writing
+
+    /// A record without an id gets the next one.
+    Id insert(Record& record);
+    Id insert(Record&& record) { return insert(record); }
+    /// Writes every field.
+    void update(const Record& record);
+    /// Writes only the fields that differ from `before`, so that others' changes of the rest survive.
+    void update(const Record& before, const Record& after);
+    /// Returns the number of records changed, as does remove().
+    int update(const Query& query, const std::vector<Assignment>& assignments);
+    int remove(const Query& query);
+    void remove(const Table& table, Id id);
+    /// Inserts, updates and deletes so that the stored rows `before` become `after`.
+    void writeRows(const Records& before, Records& after);
+
+    // Ids
+
+    Id nextId(const Table& table) { return reserveIds(table, 1); }
+    /// The first id of a block that nobody else will get.
+    Id reserveIds(const Table& table, int count);
+    Id lastId(const Table& table);
+    void setLastId(const Table& table, Id id);
+    /// Moves the counter up to `id`, never down.
+    void raiseLastId(const Table& table, Id id);
+
+    // Transactions; see Transaction
+
+    bool inTransaction() const { return m_depth > 0; }
+    /// Runs the action when the outermost transaction has ended either way; at once when none is open.
+    void afterTransaction(std::function<void()> action);
+
+    /// Called before each statement and each commit. Tests throw from it to make the Nth one fail.
+    std::function<void()> beforeStatement;
+
+private:
+    friend class Transaction;
+    friend class Locks;
+
+    Connection& connection();
+    SqlWriter writer() const;
+
+    Tables m_tables;
+    std::unique_ptr<Connection> m_connection;
+    std::unique_ptr<LockTable> m_locks;
+    int m_depth = 0;
+    std::vector<std::function<void()>> m_afterTransaction;
+};
+
+/// All or nothing, for the length of a scope. Without commit() it rolls back. Inside another one it is a savepoint.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    Transaction(const Transaction&) = delete;
+    ~Transaction();
+
+    void commit();
+
+private:
+    QString savepoint() const { return "SAVEPOINT level" + QString::number(m_level); }
+    void end();
+
+    Database& m_database;
+    int m_level;
+    bool m_open = true;
+};
+
+} // namespace kolt

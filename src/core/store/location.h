@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <variant>
+
+namespace kolt {
+
+/// A database in a file on this machine.
+struct DatabaseFile {
+    QString path;
+};
+
+/// A database on a PostgreSQL server.
+struct DatabaseServer {
+    QString host;
+    int port = 5432;
+    QString database;
+    QString user;
+    QString password;
+};
+
+using Location = std::variant<DatabaseFile, DatabaseServer>;
+
+enum class Opening { Existing, New };
+
+} // namespace kolt

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "store/table.h"
+
+namespace kolt {
+
+class Database;
+
+/// The locks of one piece of work: an edit, a save, a batch run. They keep off other workstations, and other windows
+/// of this one. Each is tried once; all are apart from transactions and end with this object or with the process.
+/// What was read before a lock has to be read again under it.
+class Locks {
+public:
+    explicit Locks(Database& database) : m_database(database) {}
+    Locks(const Locks&) = delete;
+    ~Locks() { release(); }
+
+    [[nodiscard]] bool tryRecord(const Table& table, Id id);
+    /// Fails while anybody else holds a record of the table.
+    [[nodiscard]] bool tryTable(const Table& table);
+    /// Fails while anybody else has the company open, and keeps them from opening it.
+    [[nodiscard]] bool tryCompany();
+
+    /// Like tryRecord() and tryTable(), but failure is a Refusal that names the record as `what`.
+    void record(const Table& table, Id id, const QString& what);
+    void table(const Table& table);
+
+    void release();
+
+private:
+    Database& m_database;
+};
+
+} // namespace kolt

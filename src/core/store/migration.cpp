@@ -1,0 +1,187 @@
+#include "store/migration.h"
+
+#include "store/lock_table.h"
+#include "store/sql_writer.h"
+#include "store/store_error.h"
+
+#include <unicode/uversion.h>
+
+#include <algorithm>
+
+namespace kolt {
+
+namespace {
+
+/// Raised when stored data changes its meaning. New fields need no new version: an older program knows by them.
+constexpr int formatVersion = 1;
+
+// One advisory lock makes drawing a block atomic. It is held for two calls, never until a commit.
+constexpr auto postgresFunctions = R"(
+    CREATE FUNCTION kolt_upper(text) RETURNS text IMMUTABLE LANGUAGE sql AS 'SELECT upper($1 COLLATE "cs-x-icu")';
+    CREATE FUNCTION kolt_counter(counter regclass, step integer, at_least integer) RETURNS bigint LANGUAGE plpgsql AS $$
+    DECLARE last bigint;
+    BEGIN
+        PERFORM pg_advisory_lock(1, counter::oid::integer);
+        BEGIN
+            last := setval(counter, greatest(coalesce(pg_sequence_last_value(counter), 0) + step, at_least));
+        EXCEPTION WHEN query_canceled OR others THEN
+            PERFORM pg_advisory_unlock(1, counter::oid::integer);
+            RAISE;
+        END;
+        PERFORM pg_advisory_unlock(1, counter::oid::integer);
+        RETURN last;
+    END $$)";
+
+QString sqlType(const Shape& shape, Dialect dialect)
+{
+    const bool isSqlite = dialect == Dialect::Sqlite;
+    switch (shape.type) {
+    case Type::Text:
+        return "text COLLATE " + collationName(shape, dialect);
+    case Type::Number:
+        return isSqlite ? "integer" : QString("numeric(%1, %2)").arg(shape.width).arg(shape.scale);
+    case Type::Flag:
+        return isSqlite ? "integer" : "boolean";
+    case Type::Date:
+        return isSqlite ? "text" : "date";
+    case Type::DateTime:
+        return isSqlite ? "text" : "timestamp(0)";
+    case Type::Integer:
+        break;
+    }
+    return "integer";
+}
+
+QString columnDefinition(const ColumnInfo& info, Dialect dialect)
+{
+    const QString start = quoted(info.name) + ' ' + sqlType(info.shape, dialect);
+    if (info.column.sameName(idColumn))
+        return start + " PRIMARY KEY";
+    if (info.shape.parent)
+        return start + " NOT NULL REFERENCES " + quoted(info.shape.parent().name()) + " ON DELETE CASCADE";
+    return start + " NOT NULL DEFAULT " + emptyLiteral(info.shape.type);
+}
+
+QStringList createTable(const Table& table, Dialect dialect)
+{
+    QStringList columns;
+    for (const ColumnInfo& info : table.columns())
+        columns << columnDefinition(info, dialect);
+    QStringList statements{QString("CREATE TABLE %1 (%2)").arg(quoted(table.name()), columns.join(", "))};
+    if (dialect == Dialect::Postgres)
+        statements << QString("CREATE SEQUENCE %1 MINVALUE 0").arg(quoted(table.name() + "_counter"));
+    return statements;
+}
+
+QStringList addColumns(const Table& table, const QStringList& stored, Dialect dialect)
+{
+    if (!std::ranges::all_of(stored, [&](const QString& name) { return table.find(name); }))
+        throw StoreError(StoreFault::NewerProgram);
+    QStringList statements;
+    for (const ColumnInfo& info : table.columns())
+        if (!stored.contains(info.name))
+            statements << "ALTER TABLE " + quoted(table.name()) + " ADD COLUMN " + columnDefinition(info, dialect);
+    return statements;
+}
+
+QStringList addIndexes(const Table& table, const QStringList& stored, Dialect dialect)
+{
+    QStringList statements;
+    for (const Index& index : table.indexes()) {
+        QString name = table.name() + "_by";
+        QStringList columns;
+        for (const AnyColumn& column : index.columns) {
+            name += '_' + column.name();
+            columns << quoted(column.name());
+        }
+        if (dialect == Dialect::Postgres) // SQLite ends every index with the id by itself
+            columns << "id";
+        if (!stored.contains(name))
+            statements
+                << QString("CREATE INDEX %1 ON %2 (%3)").arg(quoted(name), quoted(table.name()), columns.join(", "));
+    }
+    return statements;
+}
+
+QStringList createInternals(Dialect dialect)
+{
+    return {"CREATE TABLE kolt_meta (name text PRIMARY KEY, value text NOT NULL)",
+            QString("INSERT INTO kolt_meta VALUES ('format', '%1'), ('collation', '')").arg(formatVersion),
+            dialect == Dialect::Sqlite ? "CREATE TABLE kolt_counter (name text PRIMARY KEY, last integer NOT NULL)"
+                                       : postgresFunctions};
+}
+
+QString meta(Connection& connection, const char* name)
+{
+    QString value;
+    connection.read({"SELECT value FROM kolt_meta WHERE name = $1", {{name}}, {{Type::Text}}},
+                    [&](Values& row) { value = row[0].text(); });
+    return value;
+}
+
+/// SQLite's indexes of names are in the order of our ICU, so another version of it has to rebuild them.
+QStringList refreshCollation(const QString& stored, Dialect dialect)
+{
+    const QString current = U_ICU_VERSION_SHORT;
+    if (dialect != Dialect::Sqlite || stored == current)
+        return {};
+    return {"REINDEX czech", QString("UPDATE kolt_meta SET value = '%1' WHERE name = 'collation'").arg(current)};
+}
+
+QStringList plan(Connection& connection, const Tables& tables, Opening opening)
+{
+    const Dialect dialect = connection.dialect();
+    const StoredLayout stored = connection.layout();
+    const bool isNew = opening == Opening::New;
+    if (isNew && !stored.columns.empty())
+        throw StoreError(StoreFault::AlreadyExists);
+    if (!isNew && !stored.columns.contains("kolt_meta"))
+        throw StoreError(StoreFault::Foreign);
+    if (!isNew && meta(connection, "format").toInt() > formatVersion)
+        throw StoreError(StoreFault::NewerProgram);
+
+    QStringList statements = isNew ? createInternals(dialect) : QStringList();
+    for (const Table* table : headersFirst(tables)) {
+        const auto columns = stored.columns.find(table->name());
+        statements << (columns == stored.columns.end() ? createTable(*table, dialect)
+                                                       : addColumns(*table, columns->second, dialect));
+        statements << addIndexes(*table, stored.indexes, dialect);
+    }
+    return statements << refreshCollation(isNew ? QString() : meta(connection, "collation"), dialect);
+}
+
+int depthOf(const Table* table)
+{
+    int depth = 0;
+    for (const ColumnInfo& info : table->columns())
+        if (info.shape.parent)
+            depth = std::max(depth, 1 + depthOf(&info.shape.parent()));
+    return depth;
+}
+
+} // namespace
+
+void migrate(Connection& connection, const Tables& tables, Opening opening)
+{
+    const QStringList statements = plan(connection, tables, opening);
+    if (statements.isEmpty())
+        return;
+    // On failure the connection is closed, which rolls back and frees the lock.
+    if (!connection.tryLock(LockTable::companyKey, LockMode::Exclusive))
+        throw StoreError(StoreFault::InUse);
+    if (opening == Opening::Existing)
+        connection.backUp();
+    connection.begin();
+    for (const QString& sql : statements)
+        connection.execute({sql});
+    connection.commit();
+    connection.unlock(LockTable::companyKey, LockMode::Exclusive);
+}
+
+Tables headersFirst(Tables tables)
+{
+    std::ranges::stable_sort(tables, {}, depthOf);
+    return tables;
+}
+
+} // namespace kolt

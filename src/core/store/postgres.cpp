@@ -1,0 +1,264 @@
+#include "store/postgres.h"
+
+#include "store/sql_writer.h"
+#include "store/store_error.h"
+
+#include <QScopeGuard>
+
+#include <libpq-fe.h>
+
+#include <set>
+
+namespace kolt {
+
+namespace {
+
+constexpr int streamBatch = 2000;
+constexpr auto sessionOptions = "-c DateStyle=ISO -c lock_timeout=10s -c client_min_messages=error -c jit=off";
+
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+StoreFault faultOf(const QByteArray& sqlState)
+{
+    static const std::map<QByteArray, StoreFault> faults = {
+        {"55P03", StoreFault::Busy},     {"40P01", StoreFault::Busy},         {"53100", StoreFault::DiskFull},
+        {"25006", StoreFault::ReadOnly}, {"42501", StoreFault::ReadOnly},     {"XX001", StoreFault::Damaged},
+        {"XX002", StoreFault::Damaged},  {"42P04", StoreFault::AlreadyExists}};
+    const auto found = faults.find(sqlState);
+    return found == faults.end() ? StoreFault::Other : found->second;
+}
+
+Value cellValue(const char* text, const Shape& shape)
+{
+    if (shape.type == Type::Flag)
+        return *text == 't';
+    if (shape.type == Type::Integer)
+        return std::atoi(text);
+    return Value::fromPlain(shape.type, QString::fromUtf8(text));
+}
+
+QString lockCall(const char* function, LockMode mode)
+{
+    return QString("SELECT %1%2($1::bigint)").arg(function, mode == LockMode::Shared ? "_shared" : "");
+}
+
+class Postgres final : public Connection {
+public:
+    explicit Postgres(const DatabaseServer& server)
+    {
+        const QByteArray host = server.host.toUtf8(), port = QByteArray::number(server.port);
+        const QByteArray name = server.database.toUtf8(), user = server.user.toUtf8();
+        const QByteArray password = server.password.toUtf8();
+        const char* const keys[] = {"host",
+                                    "port",
+                                    "dbname",
+                                    "user",
+                                    "password",
+                                    "options",
+                                    "client_encoding",
+                                    "connect_timeout",
+                                    "keepalives_idle",
+                                    "tcp_user_timeout",
+                                    nullptr};
+        const char* const values[] = {host,   port, name, user,    password, sessionOptions,
+                                      "UTF8", "8",  "30", "30000", nullptr};
+        m_handle.reset(PQconnectdbParams(keys, values, 0));
+        if (isConnected())
+            return;
+        if (PQconnectionNeedsPassword(m_handle.get()) || lastError().contains("password"))
+            throw StoreError(StoreFault::LoginRefused, lastError());
+        const bool isMissing = lastError().contains("database \"" + server.database + "\" does not exist");
+        throw StoreError(isMissing ? StoreFault::Missing : StoreFault::Unreachable, lastError());
+    }
+
+    Dialect dialect() const override { return Dialect::Postgres; }
+
+    int execute(const Statement& statement) override { return std::atoi(PQcmdTuples(run(statement).get())); }
+
+    void read(const Statement& statement, const RowVisitor& visit) override { readCounting(statement, visit); }
+
+    void stream(const Statement& statement, const RowVisitor& visit) override
+    {
+        const QString cursor = QString("stream%1").arg(++m_cursors);
+        run({"DECLARE " + cursor + " NO SCROLL CURSOR WITH HOLD FOR " + statement.sql, statement.parameters});
+        const auto close = qScopeGuard([&] { send({"CLOSE " + cursor}); });
+        const Statement fetch{QString("FETCH %1 FROM %2").arg(streamBatch).arg(cursor), {}, statement.results};
+        while (readCounting(fetch, visit) == streamBatch) {
+        }
+    }
+
+    void begin() override
+    {
+        run({"BEGIN"});
+        m_inTransaction = true;
+    }
+
+    void commit() override
+    {
+        run({"SELECT 1"}); // a failed transaction or a dead connection shows here, while the outcome is still certain
+        try {
+            run({"COMMIT"});
+        } catch (const StoreError& error) {
+            throw error.fault() == StoreFault::ConnectionLost ? StoreError(StoreFault::CommitUnknown) : error;
+        }
+        endTransaction();
+    }
+
+    void rollback() noexcept override
+    {
+        send({"ROLLBACK"});
+        endTransaction();
+    }
+
+    Id drawIds(const Table& table, int count) override { return moveCounter(table, count, 0) - count + 1; }
+    Id lastId(const Table& table) override { return moveCounter(table, 0, 0); }
+
+    void setLastId(const Table& table, Id id, bool onlyUpwards) override
+    {
+        if (onlyUpwards)
+            moveCounter(table, 0, id);
+        else
+            run({"SELECT setval($1, $2)", {{table.name() + "_counter"}, {id}}});
+    }
+
+    bool tryLock(std::int64_t key, LockMode mode) override
+    {
+        const bool taken = *PQgetvalue(run(lockStatement(key, mode)).get(), 0, 0) == 't';
+        if (taken)
+            m_locks.insert({key, mode});
+        return taken;
+    }
+
+    void unlock(std::int64_t key, LockMode mode) noexcept override
+    {
+        m_locks.erase({key, mode});
+        const Statement statement{lockCall("pg_advisory_unlock", mode), {{QString::number(key)}}};
+        if (PQtransactionStatus(m_handle.get()) == PQTRANS_INERROR)
+            m_afterTransaction.push_back(statement); // a failed transaction takes no statement
+        else
+            send(statement);
+    }
+
+    StoredLayout layout() override
+    {
+        return readLayout(*this,
+                          "SELECT relname, attname FROM pg_class t JOIN pg_attribute ON attrelid = t.oid "
+                          "WHERE relkind = 'r' AND relnamespace = current_schema()::regnamespace "
+                          "AND attnum > 0 AND NOT attisdropped",
+                          "SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()");
+    }
+
+    void backUp() override {} // the server's changes of layout are transactional, and its backups are its own
+
+private:
+    bool isConnected() const { return PQstatus(m_handle.get()) == CONNECTION_OK; }
+    QString lastError() const { return QString::fromUtf8(PQerrorMessage(m_handle.get())).trimmed(); }
+
+    static Statement lockStatement(std::int64_t key, LockMode mode)
+    {
+        return {lockCall("pg_try_advisory_lock", mode), {{QString::number(key)}}};
+    }
+
+    Result send(const Statement& statement)
+    {
+        const QByteArray sql = statement.sql.toUtf8();
+        if (statement.parameters.empty())
+            return {PQexec(m_handle.get(), sql), PQclear};
+        std::vector<QByteArray> texts;
+        for (const Parameter& parameter : statement.parameters)
+            texts.push_back(storedText(parameter.value));
+        const std::vector<const char*> values(texts.begin(), texts.end());
+        return {PQexecParams(m_handle.get(), sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr,
+                             nullptr, 0),
+                PQclear};
+    }
+
+    Result run(const Statement& statement)
+    {
+        if ((!isConnected() || m_locksLost) && !m_inTransaction)
+            reconnect();
+        Result result = send(statement);
+        const ExecStatusType status = PQresultStatus(result.get());
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
+            return result;
+        if (!isConnected())
+            throw StoreError(StoreFault::ConnectionLost);
+        throw StoreError(faultOf(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE)), lastError());
+    }
+
+    /// The locks died with the old connection. Work goes on only when all of them are ours again.
+    void reconnect()
+    {
+        PQreset(m_handle.get());
+        if (!isConnected())
+            throw StoreError(StoreFault::Unreachable, lastError());
+        m_locksLost = !std::ranges::all_of(m_locks, [this](const auto& lock) {
+            const Result result = send(lockStatement(lock.first, lock.second));
+            return PQntuples(result.get()) == 1 && *PQgetvalue(result.get(), 0, 0) == 't';
+        });
+        if (m_locksLost)
+            throw StoreError(StoreFault::Busy);
+    }
+
+    void endTransaction()
+    {
+        m_inTransaction = false;
+        for (const Statement& statement : std::exchange(m_afterTransaction, {}))
+            send(statement);
+    }
+
+    int readCounting(const Statement& statement, const RowVisitor& visit)
+    {
+        const Result result = run(statement);
+        const int count = PQntuples(result.get());
+        for (int line = 0; line < count; ++line) {
+            Values row;
+            row.reserve(statement.results.size());
+            for (int i = 0; i < std::ssize(statement.results); ++i)
+                row.push_back(cellValue(PQgetvalue(result.get(), line, i), statement.results[i]));
+            visit(row);
+        }
+        return count;
+    }
+
+    Id moveCounter(const Table& table, int step, Id atLeast)
+    {
+        const Statement statement{"SELECT kolt_counter($1, $2, $3)", {{table.name() + "_counter"}, {step}, {atLeast}}};
+        return std::atoi(PQgetvalue(run(statement).get(), 0, 0));
+    }
+
+    std::unique_ptr<PGconn, decltype(&PQfinish)> m_handle{nullptr, PQfinish};
+    std::set<std::pair<std::int64_t, LockMode>> m_locks;
+    std::vector<Statement> m_afterTransaction;
+    bool m_inTransaction = false;
+    bool m_locksLost = false;
+    int m_cursors = 0;
+};
+
+void administer(DatabaseServer server, const QString& sql)
+{
+    server.database = "postgres";
+    Postgres(server).execute({sql});
+}
+
+} // namespace
+
+std::unique_ptr<Connection> openPostgres(const DatabaseServer& server, Opening opening)
+{
+    try {
+        return std::make_unique<Postgres>(server);
+    } catch (const StoreError& error) {
+        // A server that speaks another language reports a missing database in words that we do not recognise.
+        if (opening == Opening::Existing || error.fault() == StoreFault::LoginRefused)
+            throw;
+    }
+    administer(server, "CREATE DATABASE " + quoted(server.database) + " TEMPLATE template0 ENCODING 'UTF8'");
+    return std::make_unique<Postgres>(server);
+}
+
+void dropPostgres(const DatabaseServer& server)
+{
+    administer(server, "DROP DATABASE IF EXISTS " + quoted(server.database));
+}
+
+} // namespace kolt

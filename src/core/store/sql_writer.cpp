@@ -1,0 +1,398 @@
+#include "store/sql_writer.h"
+
+#include "base/error.h"
+#include "store/database.h"
+#include "store/node.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+
+namespace kolt {
+
+namespace {
+
+using Kind = Node::Kind;
+
+constexpr Shape flagShape{Type::Flag};
+constexpr Shape integerShape{Type::Integer};
+constexpr int maxConstantScale = 8;
+constexpr std::size_t maxListedValues = 30;
+
+QString sqlOf(Comparison comparison)
+{
+    static const char* const signs[] = {" = ", " <> ", " < ", " <= ", " > ", " >= "};
+    return signs[static_cast<int>(comparison)];
+}
+
+QString postgresType(Type type)
+{
+    static const char* const names[] = {"text", "numeric", "integer", "boolean", "date", "timestamp"};
+    return names[static_cast<int>(type)];
+}
+
+bool isNumeric(const Shape& shape)
+{
+    return shape.type == Type::Number || shape.type == Type::Integer;
+}
+
+bool isAggregate(const Term& term)
+{
+    const Node& node = term.node();
+    return node.kind == Kind::Sum || node.kind == Kind::Min || node.kind == Kind::Max || node.kind == Kind::Count ||
+           std::ranges::any_of(node.operands, isAggregate);
+}
+
+} // namespace
+
+QString quoted(const QString& identifier)
+{
+    return '"' + QString(identifier).replace('"', "\"\"") + '"';
+}
+
+QString emptyLiteral(Type type)
+{
+    static const char* const literals[] = {"''", "0", "0", "FALSE", "'0001-01-01'", "'0001-01-01 00:00:00'"};
+    return literals[static_cast<int>(type)];
+}
+
+QString collationName(const Shape& shape, Dialect dialect)
+{
+    if (dialect == Dialect::Sqlite)
+        return shape.czechOrder ? "czech" : "BINARY";
+    return quoted(shape.czechOrder ? "cs-x-icu" : "C");
+}
+
+Statement SqlWriter::select(const Query& query, const Terms& terms)
+{
+    enter(query);
+    QStringList list;
+    std::vector<Shape> results;
+    for (const Term& term : terms) {
+        const Piece piece = write(term);
+        list << piece.sql;
+        results.push_back(piece.shape);
+    }
+    const bool oneRow = query.groups().empty() && std::ranges::any_of(terms, isAggregate);
+    const QString from = fromAndWhere(query);
+    return finish("SELECT " + list.join(", ") + from + tail(query, oneRow), std::move(results));
+}
+
+Statement SqlWriter::selectRecords(const Query& query)
+{
+    enter(query);
+    QString list;
+    std::vector<Shape> results;
+    for (const ColumnInfo& info : query.table().columns()) {
+        list.append(list.isEmpty() ? u"t0.\"" : u", t0.\"").append(info.name).append('"');
+        results.push_back(info.shape);
+    }
+    const QString from = fromAndWhere(query);
+    return finish("SELECT " + list + from + tail(query, false), std::move(results));
+}
+
+Statement SqlWriter::selectAny(const Query& query)
+{
+    enter(query);
+    return finish("SELECT 1" + fromAndWhere(query) + " LIMIT 1", {integerShape});
+}
+
+Statement SqlWriter::insert(const Record& record)
+{
+    QStringList names;
+    QStringList places;
+    const auto& columns = record.table().columns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        names << quoted(columns[i].name);
+        m_parameters.push_back({record.values()[i], columns[i].shape.scale});
+        places << '$' + QString::number(m_parameters.size());
+    }
+    return finish(QString("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(quoted(record.table().name()), names.join(','), places.join(',')));
+}
+
+Statement SqlWriter::update(const Query& query, const std::vector<Assignment>& assignments)
+{
+    KOLT_ASSERT(query.joins().empty() && !query.maxCount());
+    enter(query);
+    QStringList list;
+    for (const auto& [target, term] : assignments) {
+        const ColumnInfo& info = query.table().info(target);
+        const Piece piece =
+            term.node().kind == Kind::Constant
+                ? constant(info.shape.fit(term.node().values[0], info.captionOrName()), info.shape.scale)
+                : write(term);
+        if (piece.shape.scale > info.shape.scale)
+            programmingError("the database would have to round " + info.name);
+        list << quoted(info.name) + " = " + rescaled(piece, info.shape.scale).sql;
+    }
+    return finish(QString("UPDATE %1 AS t0 SET %2 WHERE %3")
+                      .arg(quoted(query.table().name()), list.join(", "), write(query.filter().term()).sql));
+}
+
+Statement SqlWriter::remove(const Query& query)
+{
+    KOLT_ASSERT(query.joins().empty() && !query.maxCount());
+    enter(query);
+    return finish("DELETE" + fromAndWhere(query));
+}
+
+void SqlWriter::enter(const Query& query)
+{
+    const auto alias = [this] { return 't' + QString::number(m_aliases++); };
+    Scope scope{{&query.table(), alias(), false}};
+    for (const Join& join : query.joins())
+        scope.push_back({join.table, alias(), join.optional});
+    m_scopes.push_back(std::move(scope));
+}
+
+QString SqlWriter::fromAndWhere(const Query& query)
+{
+    const auto named = [this](std::size_t i) {
+        return quoted(m_scopes.back()[i].table->name()) + " AS " + m_scopes.back()[i].alias;
+    };
+    QString sql = " FROM " + named(0);
+    for (std::size_t i = 1; i <= query.joins().size(); ++i) {
+        const Join& join = query.joins()[i - 1];
+        m_scopes.back()[i].optional = false; // the join's own condition must see the bare columns, to use an index
+        sql += (join.optional ? " LEFT JOIN " : " JOIN ") + named(i) + " ON " + write(join.on.term()).sql;
+        m_scopes.back()[i].optional = join.optional;
+    }
+    if (!query.filter().isEmpty())
+        sql += " WHERE " + write(query.filter().term()).sql;
+    return sql;
+}
+
+QString SqlWriter::tail(const Query& query, bool oneRow)
+{
+    QStringList groups;
+    for (const Term& group : query.groups())
+        groups << write(group).sql;
+    QStringList keys;
+    for (const SortKey& key : oneRow ? std::vector<SortKey>() : query.fullOrder())
+        keys << write(key.term).sql + (key.direction == Direction::Descending ? " DESC" : "");
+
+    QString sql;
+    if (!groups.isEmpty())
+        sql += " GROUP BY " + groups.join(", ");
+    if (!keys.isEmpty())
+        sql += " ORDER BY " + keys.join(", ");
+    if (query.maxCount())
+        sql += " LIMIT " + QString::number(*query.maxCount());
+    if (query.isForUpdate() && m_dialect == Dialect::Postgres) // SQLite has one writer at a time anyway
+        sql += " FOR NO KEY UPDATE OF t0";
+    return sql;
+}
+
+Statement SqlWriter::finish(QString sql, std::vector<Shape> results)
+{
+    return {std::move(sql), std::move(m_parameters), std::move(results)};
+}
+
+SqlWriter::Piece SqlWriter::write(const Term& term)
+{
+    return writeNode(term.node());
+}
+
+SqlWriter::Piece SqlWriter::writeNode(const Node& node)
+{
+    const auto operand = [&](int i) { return write(node.operands[i]); };
+    const auto infix = [&](const QString& sign) -> Piece {
+        const auto [left, right] = aligned(node.operands[0], node.operands[1]);
+        return {'(' + left.sql + sign + right.sql + ')', left.shape};
+    };
+    const auto call = [&](const QString& function, const QString& moreArguments = {}) -> Piece {
+        const Piece argument = operand(0);
+        return {collated(function + '(' + argument.sql + moreArguments + ')', argument.shape), argument.shape};
+    };
+
+    switch (node.kind) {
+    case Kind::Column:
+        return column(*node.column);
+    case Kind::Constant:
+        return constant(node.values[0]);
+    case Kind::Compare:
+        return {infix(sqlOf(node.comparison)).sql, flagShape};
+    case Kind::And:
+        return infix(" AND ");
+    case Kind::Or:
+        return infix(" OR ");
+    case Kind::Not:
+        return {"(NOT " + operand(0).sql + ')', flagShape};
+    case Kind::InValues:
+        return inValues(node);
+    case Kind::InQuery:
+    case Kind::Exists:
+        return subquery(node);
+    case Kind::StartsWith:
+        return startsWith(node);
+    case Kind::Like:
+        return {QString("(%1 LIKE %2 ESCAPE '\\')").arg(operand(0).sql, operand(1).sql), flagShape};
+    case Kind::Add:
+        return infix(" + ");
+    case Kind::Subtract:
+        return infix(" - ");
+    case Kind::Abs:
+        return call("abs");
+    case Kind::Upper:
+        return call("kolt_upper");
+    case Kind::Left:
+        return call("substr", QString(", 1, %1").arg(node.values[0].integer()));
+    case Kind::Year:
+        return datePart(node, 1, 4);
+    case Kind::Month:
+        return datePart(node, 6, 2);
+    case Kind::Choose: {
+        const auto [yes, no] = aligned(node.operands[1], node.operands[2]);
+        return {QString("(CASE WHEN %1 THEN %2 ELSE %3 END)").arg(operand(0).sql, yes.sql, no.sql), yes.shape};
+    }
+    case Kind::Sum: {
+        const Piece total = call("sum");
+        return {"coalesce(" + total.sql + ", 0)", total.shape};
+    }
+    case Kind::Min:
+    case Kind::Max:
+        return extreme(node);
+    case Kind::Count:
+        break;
+    }
+    return {"count(*)", integerShape};
+}
+
+/// A column belongs to its own table where that takes part, and otherwise to the query's main table.
+SqlWriter::Piece SqlWriter::column(const AnyColumn& column)
+{
+    const Source* source = &m_scopes.back().front();
+    for (const Scope& scope : m_scopes)
+        for (const Source& candidate : scope)
+            if (candidate.table == column.table())
+                source = &candidate;
+    const ColumnInfo& info = source->table->info(column);
+    const QString sql = source->alias + '.' + quoted(info.name);
+    if (!source->optional)
+        return {sql, info.shape};
+    return {collated(QString("coalesce(%1, %2)").arg(sql, emptyLiteral(info.shape.type)), info.shape), info.shape};
+}
+
+SqlWriter::Piece SqlWriter::constant(const Value& value, int scale)
+{
+    Shape shape{value.type()};
+    if (isNumeric(shape)) {
+        shape.scale = std::max(scale, std::min(value.number().decimals(), maxConstantScale));
+        if (shape.scale > 0)
+            shape.type = Type::Number;
+    }
+    QString& place = m_placeholders[postgresType(shape.type) + QString::number(shape.scale) + ':' + value.toPlain()];
+    if (place.isEmpty()) {
+        m_parameters.push_back({shape.type == Type::Number ? value.number().rounded(shape.scale) : value, shape.scale});
+        place = '$' + QString::number(m_parameters.size());
+        if (m_dialect == Dialect::Postgres)
+            place += "::" + postgresType(shape.type);
+    }
+    return {place, shape};
+}
+
+/// Two terms brought to one scale. A constant is bound at the other's scale, which keeps an index usable.
+std::pair<SqlWriter::Piece, SqlWriter::Piece> SqlWriter::aligned(const Term& left, const Term& right)
+{
+    Piece first = write(left);
+    Piece second =
+        right.node().kind == Kind::Constant ? constant(right.node().values[0], first.shape.scale) : write(right);
+    if (!isNumeric(first.shape) || !isNumeric(second.shape)) {
+        if (first.shape.type != second.shape.type)
+            programmingError("values of different types meet in " + first.sql);
+        if (first.shape.czechOrder != second.shape.czechOrder && right.node().kind != Kind::Constant)
+            second.sql = collated(second.sql, first.shape);
+        return {first, second};
+    }
+    const int scale = std::max(first.shape.scale, second.shape.scale);
+    if (second.shape.type == Type::Number)
+        first.shape.type = Type::Number;
+    return {rescaled(first, scale), rescaled(second, scale)};
+}
+
+SqlWriter::Piece SqlWriter::rescaled(Piece piece, int scale) const
+{
+    if (m_dialect == Dialect::Sqlite && scale > piece.shape.scale)
+        piece.sql = '(' + piece.sql + " * 1" + QString(scale - piece.shape.scale, '0') + ')';
+    piece.shape.scale = scale;
+    return piece;
+}
+
+/// A long list travels as one JSON array, since the number of parameters is limited.
+SqlWriter::Piece SqlWriter::inValues(const Node& node)
+{
+    if (node.values.empty())
+        return {"FALSE", flagShape};
+    const Piece tested = write(node.operands[0]);
+    const bool isText = tested.shape.type == Type::Text;
+    if (node.values.size() <= maxListedValues || !(isText || tested.shape.type == Type::Integer)) {
+        QStringList places;
+        for (const Value& value : node.values)
+            places << constant(value, tested.shape.scale).sql;
+        return {QString("(%1 IN (%2))").arg(tested.sql, places.join(", ")), flagShape};
+    }
+    QJsonArray array;
+    for (const Value& value : node.values)
+        array.append(isText ? QJsonValue(value.text()) : QJsonValue(value.integer()));
+    const QString json = constant(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact))).sql;
+    const QString list =
+        m_dialect == Dialect::Sqlite
+            ? QString("SELECT value FROM json_each(%1)").arg(json)
+            : QString("SELECT json_array_elements_text(%1::json)::%2").arg(json, postgresType(tested.shape.type));
+    return {QString("(%1 IN (%2))").arg(tested.sql, list), flagShape};
+}
+
+SqlWriter::Piece SqlWriter::subquery(const Node& node)
+{
+    const bool isExists = node.kind == Kind::Exists;
+    const Piece tested = isExists ? Piece{} : write(node.operands[0]);
+    enter(*node.query);
+    const QString selected =
+        isExists ? "1" : collated(rescaled(write(node.operands[1]), tested.shape.scale).sql, tested.shape);
+    const QString inner = "(SELECT " + selected + fromAndWhere(*node.query) + ')';
+    m_scopes.pop_back();
+    return {isExists ? "EXISTS " + inner : '(' + tested.sql + " IN " + inner + ')', flagShape};
+}
+
+SqlWriter::Piece SqlWriter::startsWith(const Node& node)
+{
+    const Piece text = write(node.operands[0]);
+    const QString prefix = node.values[0].text();
+    if (text.shape.czechOrder) {
+        return {QString("(substr(%1, 1, %2) = %3)")
+                    .arg(text.sql, QString::number(prefix.toUcs4().size()), constant(prefix).sql),
+                flagShape};
+    }
+    // Codes sort by character, so a range says the same and can use an index.
+    const QString beyond = prefix + QString::fromUcs4(U"\U0010FFFD");
+    return {QString("(%1 >= %2 AND %1 < %3)").arg(text.sql, constant(prefix).sql, constant(beyond).sql), flagShape};
+}
+
+/// The digits of the ISO date from position `from`; 0 for the empty date.
+SqlWriter::Piece SqlWriter::datePart(const Node& node, int from, int length)
+{
+    const Piece date = write(node.operands[0]);
+    return {QString("(CASE WHEN %1 = %2 THEN 0 ELSE CAST(substr(CAST(%1 AS text), %3, %4) AS integer) END)")
+                .arg(date.sql, emptyLiteral(date.shape.type), QString::number(from), QString::number(length)),
+            integerShape};
+}
+
+SqlWriter::Piece SqlWriter::extreme(const Node& node)
+{
+    const Piece argument = write(node.operands[0]);
+    const bool isMin = node.kind == Kind::Min;
+    QString function = isMin ? "min" : "max";
+    if (argument.shape.type == Type::Flag && m_dialect == Dialect::Postgres)
+        function = isMin ? "bool_and" : "bool_or";
+    return {QString("coalesce(%1(%2), %3)").arg(function, argument.sql, emptyLiteral(argument.shape.type)),
+            argument.shape};
+}
+
+QString SqlWriter::collated(const QString& sql, const Shape& shape) const
+{
+    return shape.type == Type::Text ? '(' + sql + " COLLATE " + collationName(shape, m_dialect) + ')' : sql;
+}
+
+} // namespace kolt

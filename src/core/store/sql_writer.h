@@ -1,0 +1,69 @@
+#pragma once
+
+#include "store/connection.h"
+#include "store/query.h"
+
+namespace kolt {
+
+struct Assignment;
+class Record;
+
+QString quoted(const QString& identifier);
+
+/// Turns queries into statements. Every value is bound and every name quoted. One writer makes one statement.
+class SqlWriter {
+public:
+    explicit SqlWriter(Dialect dialect) : m_dialect(dialect) {}
+
+    Statement select(const Query& query, const Terms& terms);
+    Statement selectRecords(const Query& query);
+    /// One row if the query finds anything.
+    Statement selectAny(const Query& query);
+    Statement insert(const Record& record);
+    Statement update(const Query& query, const std::vector<Assignment>& assignments);
+    Statement remove(const Query& query);
+
+private:
+    /// A piece of SQL and the type of what it computes.
+    struct Piece {
+        QString sql;
+        Shape shape;
+    };
+    struct Source {
+        const Table* table;
+        QString alias;
+        bool optional;
+    };
+    using Scope = std::vector<Source>;
+
+    void enter(const Query& query);
+    QString fromAndWhere(const Query& query);
+    QString tail(const Query& query, bool oneRow);
+    Statement finish(QString sql, std::vector<Shape> results = {});
+
+    Piece write(const Term& term);
+    Piece writeNode(const Node& node);
+    Piece column(const AnyColumn& column);
+    Piece constant(const Value& value, int scale = 0);
+    std::pair<Piece, Piece> aligned(const Term& left, const Term& right);
+    Piece rescaled(Piece piece, int scale) const;
+    Piece inValues(const Node& node);
+    Piece subquery(const Node& node);
+    Piece startsWith(const Node& node);
+    Piece datePart(const Node& node, int from, int length);
+    Piece extreme(const Node& node);
+    QString collated(const QString& sql, const Shape& shape) const;
+
+    Dialect m_dialect;
+    std::vector<Parameter> m_parameters;
+    std::vector<Scope> m_scopes;
+    int m_aliases = 0;
+    /// A grouped term must read the same wherever it stands, so its constants are bound once.
+    std::map<QString, QString> m_placeholders;
+};
+
+/// The SQL of a type's empty value.
+QString emptyLiteral(Type type);
+QString collationName(const Shape& shape, Dialect dialect);
+
+} // namespace kolt

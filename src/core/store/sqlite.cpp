@@ -1,0 +1,270 @@
+#include "store/sqlite.h"
+
+#include "base/text.h"
+#include "store/lock_file.h"
+#include "store/store_error.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QScopeGuard>
+#include <QStorageInfo>
+
+#include <sqlite3.h>
+
+namespace kolt {
+
+namespace {
+
+constexpr int applicationId = 0x4b6f6c74; // "Kolt"
+constexpr int busyTimeoutMs = 10'000;
+constexpr std::size_t maxCachedStatements = 300;
+
+StoreFault faultOf(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+        return StoreFault::Busy;
+    case SQLITE_FULL:
+        return StoreFault::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return StoreFault::ReadOnly;
+    case SQLITE_CORRUPT:
+        return StoreFault::Damaged;
+    case SQLITE_NOTADB:
+        return StoreFault::Foreign;
+    default:
+        // A quota or a size limit arrives as a failed write.
+        return code == SQLITE_IOERR_WRITE || code == SQLITE_IOERR_SHMSIZE ? StoreFault::DiskFull : StoreFault::Other;
+    }
+}
+
+int collateCzech(void*, int leftBytes, const void* left, int rightBytes, const void* right)
+{
+    return compareCzech(QStringView(static_cast<const char16_t*>(left), leftBytes / 2),
+                        QStringView(static_cast<const char16_t*>(right), rightBytes / 2));
+}
+
+void upperCase(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const QByteArray upper = QString::fromUtf8(text).toUpper().toUtf8();
+    sqlite3_result_text(context, upper.constData(), static_cast<int>(upper.size()), SQLITE_TRANSIENT);
+}
+
+int bind(sqlite3_stmt* statement, int index, const Parameter& parameter)
+{
+    const Value& value = parameter.value;
+    if (value.type() == Type::Number || value.type() == Type::Integer)
+        return sqlite3_bind_int64(statement, index, value.number().toScaled(parameter.scale));
+    if (value.type() == Type::Flag)
+        return sqlite3_bind_int(statement, index, value.flag());
+    const QByteArray text = storedText(value);
+    return sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+Value columnValue(sqlite3_stmt* statement, int index, const Shape& shape)
+{
+    switch (shape.type) {
+    case Type::Number:
+        return Decimal::fromScaled(sqlite3_column_int64(statement, index), shape.scale);
+    case Type::Integer:
+        return sqlite3_column_int(statement, index);
+    case Type::Flag:
+        return sqlite3_column_int(statement, index) != 0;
+    default:
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        return Value::fromPlain(shape.type, QString::fromUtf8(text));
+    }
+}
+
+void checkPlace(const QString& path, Opening opening)
+{
+    const QFileInfo file(path);
+    if (opening == Opening::New && file.exists())
+        throw StoreError(StoreFault::AlreadyExists, path);
+    if (opening == Opening::Existing && !file.isFile())
+        throw StoreError(StoreFault::Missing, path);
+    if (isNetworkFileSystem(QStorageInfo(file.absolutePath()).fileSystemType()))
+        throw StoreError(StoreFault::NetworkFolder, path);
+    if (file.exists() && !(file.isWritable() && file.permission(QFile::WriteOwner)))
+        throw StoreError(StoreFault::ReadOnly, path);
+}
+
+class Sqlite final : public Connection {
+public:
+    Sqlite(const QString& path, Opening opening) : m_path(path)
+    {
+        checkPlace(path, opening);
+        sqlite3* handle = nullptr;
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX |
+                          (opening == Opening::New ? SQLITE_OPEN_CREATE : 0);
+        const int code = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
+        m_handle.reset(handle);
+        check(code);
+        sqlite3_busy_timeout(handle, busyTimeoutMs);
+        check(sqlite3_create_collation(handle, "czech", SQLITE_UTF16_ALIGNED, nullptr, collateCzech));
+        check(sqlite3_create_function(handle, "kolt_upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, upperCase,
+                                      nullptr, nullptr));
+        // Nothing is written before the file is known to be ours.
+        if (opening == Opening::New)
+            execute({QString("PRAGMA application_id = %1").arg(applicationId)});
+        else if (integer({"PRAGMA application_id"}) != applicationId)
+            throw StoreError(StoreFault::Foreign, path);
+        for (const char* pragma :
+             {"journal_mode = WAL", "synchronous = FULL", "foreign_keys = ON", "cache_size = -16000"})
+            execute({QString("PRAGMA ") + pragma});
+        m_locks.emplace(path + ".locks");
+    }
+
+    Dialect dialect() const override { return Dialect::Sqlite; }
+
+    int execute(const Statement& statement) override
+    {
+        read(statement, [](Values&) {});
+        return sqlite3_changes(m_handle.get());
+    }
+
+    void read(const Statement& statement, const RowVisitor& visit) override
+    {
+        // After some errors SQLite rolls back by itself. Going on would write the rest outside any transaction.
+        if (m_inTransaction && sqlite3_get_autocommit(m_handle.get()))
+            throw StoreError(StoreFault::Other, "Zápis byl přerušen a nic nebylo změněno.");
+        Prepared prepared = take(statement.sql);
+        const auto giveBack = qScopeGuard([&] { keep(statement.sql, std::move(prepared)); });
+        for (int i = 0; i < std::ssize(statement.parameters); ++i)
+            check(bind(prepared.get(), i + 1, statement.parameters[i]));
+        while (check(sqlite3_step(prepared.get())) == SQLITE_ROW) {
+            Values row;
+            row.reserve(statement.results.size());
+            for (int i = 0; i < std::ssize(statement.results); ++i)
+                row.push_back(columnValue(prepared.get(), i, statement.results[i]));
+            visit(row);
+        }
+    }
+
+    void stream(const Statement& statement, const RowVisitor& visit) override { read(statement, visit); }
+
+    void begin() override
+    {
+        execute({"BEGIN IMMEDIATE"});
+        m_inTransaction = true;
+    }
+
+    void commit() override
+    {
+        execute({"COMMIT"});
+        m_inTransaction = false;
+    }
+
+    void rollback() noexcept override
+    {
+        m_inTransaction = false;
+        sqlite3_exec(m_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+    Id drawIds(const Table& table, int count) override { return storeCounter(table, count, "last + $2") - count + 1; }
+
+    Id lastId(const Table& table) override
+    {
+        return integer({"SELECT last FROM kolt_counter WHERE name = $1", {{table.name()}}});
+    }
+
+    void setLastId(const Table& table, Id id, bool onlyUpwards) override
+    {
+        storeCounter(table, id, onlyUpwards ? "max(last, $2)" : "$2");
+    }
+
+    bool tryLock(std::int64_t key, LockMode mode) override { return m_locks->tryLock(key, mode); }
+    void unlock(std::int64_t key, LockMode mode) noexcept override { m_locks->unlock(key, mode); }
+
+    StoredLayout layout() override
+    {
+        return readLayout(*this,
+                          "SELECT t.name, c.name FROM sqlite_schema t, pragma_table_info(t.name) c "
+                          "WHERE t.type = 'table'",
+                          "SELECT name FROM sqlite_schema WHERE type = 'index'");
+    }
+
+    void backUp() override
+    {
+        QString copy;
+        for (int number = 1; copy.isEmpty() || QFile::exists(copy); ++number)
+            copy = QString("%1.backup-%2").arg(m_path).arg(number);
+        execute({"VACUUM INTO $1", {{copy}}});
+    }
+
+private:
+    using Prepared = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    int check(int code) const
+    {
+        if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE)
+            return code;
+        const StoreFault fault = faultOf(code);
+        throw StoreError(fault, fault == StoreFault::Other ? sqlite3_errmsg(m_handle.get()) : m_path);
+    }
+
+    /// A statement leaves the cache while it runs, so that a visitor may run the same one.
+    Prepared take(const QString& sql)
+    {
+        if (auto cached = m_cache.extract(sql))
+            return std::move(cached.mapped());
+        sqlite3_stmt* prepared = nullptr;
+        check(sqlite3_prepare_v2(m_handle.get(), sql.toUtf8().replace('$', '?').constData(), -1, &prepared, nullptr));
+        return {prepared, sqlite3_finalize};
+    }
+
+    void keep(const QString& sql, Prepared prepared)
+    {
+        sqlite3_reset(prepared.get());
+        if (m_cache.size() >= maxCachedStatements)
+            m_cache.clear();
+        m_cache.emplace(sql, std::move(prepared));
+    }
+
+    int integer(Statement statement)
+    {
+        int result = 0;
+        statement.results = {{Type::Integer}};
+        read(statement, [&](Values& row) { result = row[0].integer(); });
+        return result;
+    }
+
+    Id storeCounter(const Table& table, int number, const QString& formula)
+    {
+        return integer(
+            {"INSERT INTO kolt_counter VALUES ($1, $2) ON CONFLICT DO UPDATE SET last = " + formula + " RETURNING last",
+             {{table.name()}, {number}}});
+    }
+
+    QString m_path;
+    std::optional<LockFile> m_locks;
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_handle{nullptr, sqlite3_close};
+    std::unordered_map<QString, Prepared> m_cache;
+    bool m_inTransaction = false;
+};
+
+} // namespace
+
+std::unique_ptr<Connection> openSqlite(const DatabaseFile& file, Opening opening)
+{
+    return std::make_unique<Sqlite>(file.path, opening);
+}
+
+void dropSqlite(const DatabaseFile& file)
+{
+    for (const char* suffix : {"", "-wal", "-shm", ".locks"})
+        QFile::remove(file.path + suffix);
+}
+
+bool isNetworkFileSystem(const QByteArray& type)
+{
+    static const QByteArrayList remote = {
+        "nfs",  "nfs4",  "cifs",       "smb3",           "smbfs",           "afs",
+        "ceph", "davfs", "fuse.sshfs", "fuse.glusterfs", "fuse.gvfsd-fuse", "fuse.rclone"};
+    return remote.contains(type);
+}
+
+} // namespace kolt

@@ -1,0 +1,55 @@
+#include "store/store_error.h"
+
+#include "base/text.h"
+
+namespace kolt {
+
+namespace {
+
+QString explanation(StoreFault fault)
+{
+    switch (fault) {
+    case StoreFault::Missing:
+        return "Databáze firmy nebyla nalezena.";
+    case StoreFault::AlreadyExists:
+        return "Na zvoleném místě už databáze je.";
+    case StoreFault::Foreign:
+        return "Toto není databáze programu Kolt.";
+    case StoreFault::DiskFull:
+        return "Na disku není místo. Nic nebylo změněno; uvolněte místo a zkuste to znovu.";
+    case StoreFault::Busy:
+        return "Jiná stanice na počítačové síti již blokuje tento záznam.";
+    case StoreFault::ReadOnly:
+        return "Do databáze firmy nelze zapisovat. Zkontrolujte přístupová práva.";
+    case StoreFault::Damaged:
+        return "Databáze firmy je poškozená. Obnovte ji ze zálohy.";
+    case StoreFault::NetworkFolder:
+        return "Databáze firmy nesmí ležet na síťovém disku, kde by se poškodila. "
+               "Pro práci z více stanic použijte server PostgreSQL.";
+    case StoreFault::NewerProgram:
+        return "S firmou už pracovala novější verze programu. Aktualizujte Kolt i na tomto počítači.";
+    case StoreFault::Unreachable:
+        return "K databázovému serveru se nepodařilo připojit.";
+    case StoreFault::LoginRefused:
+        return "Databázový server odmítl jméno nebo heslo.";
+    case StoreFault::ConnectionLost:
+        return "Spojení s databázovým serverem se přerušilo. Nic nebylo změněno; zkuste to znovu.";
+    case StoreFault::CommitUnknown:
+        return "Spojení s databázovým serverem se přerušilo při dokončování zápisu. Ověřte, zda byl zápis uložen.";
+    case StoreFault::RecordGone:
+        return "Záznam mezitím někdo vymazal.";
+    case StoreFault::InUse:
+        return "S firmou právě pracuje jiná stanice a tato činnost vyžaduje výhradní přístup. Zkuste to později.";
+    case StoreFault::Other:
+        break;
+    }
+    return "Databáze ohlásila chybu.";
+}
+
+} // namespace
+
+StoreError::StoreError(StoreFault fault, const QString& detail)
+    : Error(joinFilled({explanation(fault), detail}, "\n"), static_cast<int>(fault))
+{}
+
+} // namespace kolt

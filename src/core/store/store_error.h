@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/error.h"
+
+namespace kolt {
+
+/// Why the database failed. The values are the error numbers that the event journal shows.
+enum class StoreFault {
+    Missing = 1,
+    AlreadyExists = 7,
+    Foreign = 15,
+    DiskFull = 56,
+    Busy = 109,
+    ReadOnly = 111,
+    Damaged = 2091,
+    NetworkFolder = 3001,
+    NewerProgram = 3002,
+    Unreachable = 3003,
+    ConnectionLost = 3004,
+    CommitUnknown = 3005,
+    RecordGone = 3006,
+    InUse = 3007,
+    LoginRefused = 3008,
+    Other = 3000
+};
+
+class StoreError : public Error {
+public:
+    /// The detail is a path, or the database's own words; it follows the Czech explanation.
+    explicit StoreError(StoreFault fault, const QString& detail = {});
+
+    StoreFault fault() const { return static_cast<StoreFault>(number()); }
+};
+
+} // namespace kolt

@@ -1,0 +1,71 @@
+#include "store/table.h"
+
+#include "base/error.h"
+#include "base/text.h"
+
+namespace kolt {
+
+namespace {
+
+QString fitText(QString text, int width)
+{
+    if (text.contains(QChar::Null))
+        text.remove(QChar::Null);
+    if (width > 0 && text.size() > width)
+        text.truncate(text.at(width - 1).isHighSurrogate() ? width - 1 : width);
+    return withoutTrailingBlanks(std::move(text));
+}
+
+} // namespace
+
+Value Shape::fit(const Value& value, const QString& caption) const
+{
+    if (type == Type::Number || type == Type::Integer) {
+        const Decimal number = value.number().rounded(scale);
+        if (number.abs() >= Decimal::fromScaled(1, scale - width))
+            throw Refusal(QString("Číslo %1 se do údaje „%2“ nevejde.").arg(number.toCzech(scale), caption));
+        return type == Type::Number ? Value(number) : Value(number.toInt());
+    }
+    if (value.type() != type)
+        programmingError("a value of another type is assigned to " + caption);
+    return type == Type::Text ? fitText(value.text(), width) : value;
+}
+
+ColumnInfo::ColumnInfo(AnyColumn column, Shape shape, const char* caption, Indexing indexing)
+    : column(column), name(column.name()), shape(shape), caption(caption), indexed(indexing == Indexed || shape.parent)
+{}
+
+Table::Table(const char* name, const char* caption, std::vector<ColumnInfo> columns, std::vector<Index> indexes)
+    : m_name(name), m_caption(caption), m_columns(std::move(columns)), m_indexes(std::move(indexes))
+{
+    KOLT_ASSERT(m_columns.front().column.sameName(idColumn));
+    for (const ColumnInfo& info : m_columns) {
+        m_positions.emplace(info.column.key(), static_cast<int>(m_positions.size()));
+        if (info.indexed)
+            m_indexes.push_back({info.column});
+    }
+}
+
+int Table::position(const AnyColumn& column) const
+{
+    const auto found = m_positions.find(column.key());
+    if (found == m_positions.end())
+        programmingError(QString("the table %1 has no field %2").arg(m_name, column.name()));
+    return found->second;
+}
+
+const ColumnInfo* Table::find(const QString& name) const
+{
+    const auto found = m_positions.find(AnyColumn::keyOf(name.toLower().toStdString()));
+    return found == m_positions.end() ? nullptr : &m_columns[found->second];
+}
+
+const ColumnInfo* Table::parentLink() const
+{
+    for (const ColumnInfo& info : m_columns)
+        if (info.shape.parent)
+            return &info;
+    return nullptr;
+}
+
+} // namespace kolt

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "base/value.h"
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace kolt {
+
+class Table;
+
+/// The identity of a record within its table; 0 is none.
+using Id = int;
+using Ids = std::vector<Id>;
+
+/// A field, addressed by its name. The column of one table therefore also reads the field of that name in a twin
+/// table, and code shared by several registers can work on any table that has the field.
+class AnyColumn {
+public:
+    using TableOf = const Table& (*)();
+
+    /// The name must outlive the column.
+    constexpr explicit AnyColumn(std::string_view name, TableOf table = nullptr)
+        : m_name(name), m_key(keyOf(name)), m_table(table)
+    {}
+
+    QString name() const { return QString::fromLatin1(m_name.data(), m_name.size()); }
+    constexpr std::uint64_t key() const { return m_key; }
+    /// The table that declared the column; null for a column declared for several tables.
+    const Table* table() const { return m_table ? &m_table() : nullptr; }
+    constexpr bool sameName(const AnyColumn& other) const { return m_key == other.m_key; }
+
+    static constexpr std::uint64_t keyOf(std::string_view name)
+    {
+        std::uint64_t hash = 0xcbf29ce484222325; // FNV-1a
+        for (const char letter : name)
+            hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
+        return hash;
+    }
+
+private:
+    std::string_view m_name;
+    std::uint64_t m_key;
+    TableOf m_table;
+};
+
+/// A column whose values have the C++ type `T`.
+template <class T>
+struct Column : AnyColumn {
+    using Held = T;
+    using AnyColumn::AnyColumn;
+};
+
+using Columns = std::vector<AnyColumn>;
+
+/// What a field can hold.
+struct Shape {
+    Type type = Type::Text;
+    int width = 0;                       ///< characters of a text (0: unlimited), or all digits of a number
+    int scale = 0;                       ///< decimal places of a number
+    bool czechOrder = false;             ///< a name sorts as in a dictionary, a code by character
+    AnyColumn::TableOf parent = nullptr; ///< the header that a row hangs on and is deleted with
+
+    /// The value as a field keeps it: a text cut to the width, a number rounded to the scale.
+    /// A number that is too wide is a Refusal that names the field by `caption`.
+    Value fit(const Value& value, const QString& caption) const;
+};
+
+enum Indexing { Plain, Indexed };
+
+/// A field as its table declares it.
+struct ColumnInfo {
+    ColumnInfo(AnyColumn column, Shape shape, const char* caption = "", Indexing indexing = Plain);
+
+    AnyColumn column;
+    QString name;
+    Shape shape;
+    QString caption; ///< for the user; empty for an internal field
+    bool indexed;
+
+    QString captionOrName() const { return caption.isEmpty() ? name : caption; }
+};
+
+/// An index over several columns.
+struct Index {
+    Index(std::initializer_list<AnyColumn> columns) : columns(columns) {}
+    Columns columns;
+};
+
+/// The description of a table. Its first column is always `id`.
+class Table {
+public:
+    Table(const char* name, const char* caption, std::vector<ColumnInfo> columns, std::vector<Index> indexes = {});
+    Table(const Table&) = delete;
+
+    const QString& name() const { return m_name; }
+    const QString& caption() const { return m_caption; }
+    const std::vector<ColumnInfo>& columns() const { return m_columns; }
+    const std::vector<Index>& indexes() const { return m_indexes; }
+
+    bool has(const AnyColumn& column) const { return m_positions.contains(column.key()); }
+    /// A column that the table lacks is a programming error.
+    int position(const AnyColumn& column) const;
+    const ColumnInfo& info(const AnyColumn& column) const { return m_columns[position(column)]; }
+    /// For names that come from files or from the user, in any case; null when there is no such field.
+    const ColumnInfo* find(const QString& name) const;
+    /// The column by which a row hangs on its header; null in a header table.
+    const ColumnInfo* parentLink() const;
+
+    bool operator==(const Table& other) const { return this == &other; }
+
+private:
+    QString m_name;
+    QString m_caption;
+    std::vector<ColumnInfo> m_columns;
+    std::vector<Index> m_indexes;
+    std::unordered_map<std::uint64_t, int> m_positions;
+};
+
+using Tables = std::vector<const Table*>;
+
+/// The `id` of whichever table.
+inline constexpr Column<Id> idColumn{"id"};
+
+} // namespace kolt
