@@ -1,0 +1,55 @@
+#include "company/rights.h"
+
+#include "base/error.h"
+#include "schema/system.h"
+#include "store/database.h"
+
+#include <algorithm>
+
+namespace kolt {
+
+const std::vector<RightsArea>& rightsAreas()
+{
+    static const std::vector<RightsArea> areas = {
+        {"Fak1", "Fakturace"},
+        {"Poh1", "Vydané faktury v pohledávkách"},
+        {"Poklad", "Pokladna"},
+        {"Banka", "Banka"},
+        {"Uct", "Účetnictví"},
+        {"Uct_hl", "Účetnictví – výběr účtů"},
+        {"CisICO", "Organizace"},
+        {"CisICO_hl", "Organizace – výběr"},
+        {"CisZakl", "Základní číselníky"},
+        {"CisEkon", "Ekonomické číselníky"},
+        {"CisObch", "Obchodní číselníky"},
+        {"CisMzd", "Mzdové číselníky"},
+        {"CisJine", "Jiné číselníky"},
+        {"Skl3", "Skladové výdejky"},
+        {"Vyk1_hl", "Výkony – výběr"},
+        {"Obj", "Objednávky"},
+        {"Zak", "Zakázky"},
+        {"Maj", "Majetek"},
+        {"Konfig", "Nastavení firmy"},
+    };
+    return areas;
+}
+
+Rights::Rights(Database& database, const Record& user)
+    : m_administrator(user[Vrkuser::spravce]), m_defaultLevel(user[Vrkuser::uroven])
+{
+    for (const Record& right : database.rowsOf(Vrkprava::table(), user.id()))
+        m_levels[right[Vrkprava::oblast].toUpper()] = right[Vrkprava::uroven];
+}
+
+int Rights::levelIn(const QString& area) const
+{
+    const QString key = area.toUpper();
+    if (std::ranges::none_of(rightsAreas(), [&](const RightsArea& known) { return known.name.toUpper() == key; }))
+        programmingError("unknown rights area " + area);
+    if (m_administrator)
+        return level::all;
+    const auto found = m_levels.find(key);
+    return found == m_levels.end() ? m_defaultLevel : found->second;
+}
+
+} // namespace kolt

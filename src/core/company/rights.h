@@ -1,0 +1,46 @@
+#pragma once
+
+#include "store/record.h"
+
+#include <map>
+
+namespace kolt {
+
+class Database;
+
+/// The levels that rules of several registers name.
+namespace level {
+constexpr int read = 10;
+constexpr int edit = 40;
+constexpr int editThisMonth = 55;
+constexpr int editAnyDate = 60;
+constexpr int personalData = 85;
+constexpr int all = 100;
+} // namespace level
+
+struct RightsArea {
+    QString name;
+    QString caption;
+};
+
+const std::vector<RightsArea>& rightsAreas();
+
+/// What the logged-in user may do. The restrictions to cash registers, warehouses and kinds are the user's settings.
+class Rights {
+public:
+    /// Nobody: no right at all.
+    Rights() = default;
+    Rights(Database& database, const Record& user);
+
+    /// Whether the user may enter the area, or reaches the level in it.
+    bool Muzu_tam(const QString& area, int atLeast = 1) const { return levelIn(area) >= atLeast; }
+    int levelIn(const QString& area) const;
+    bool isAdministrator() const { return m_administrator; }
+
+private:
+    bool m_administrator = false;
+    int m_defaultLevel = 0;
+    std::map<QString, int> m_levels;
+};
+
+} // namespace kolt

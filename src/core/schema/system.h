@@ -1,0 +1,55 @@
+#pragma once
+
+#include "store/declare.h"
+
+namespace kolt {
+
+/// A user of the company.
+#define VRKUSER(F)                                                                                   \
+    F(jmeno,     Name(30),   "Jméno", Indexed)      /* login name */                                 \
+    F(celejmeno, Name(60),   "Celé jméno")          /* full name */                                  \
+    F(heslo,     Code(128))                         /* Argon2id hash of the password */              \
+    F(spravce,   Flag,       "Správce")             /* administrator: every right, and the users */  \
+    F(uroven,    Integer(3), "Výchozí úroveň")      /* level in the areas without one of their own */\
+    F(tester,    Flag,       "Podrobný záznam chyb") /* errors are logged in detail */
+KOLT_TABLE(Vrkuser, vrkuser, VRKUSER, "Uživatelé")
+
+/// A user's level in one rights area.
+#define VRKPRAVA(F)                                                     \
+    F(id_hlava, Parent<Vrkuser>)                                        \
+    F(oblast,   Code(20),   "Oblast")   /* rights area */               \
+    F(uroven,   Integer(3), "Úroveň")   /* level, 0 for no entry */
+KOLT_TABLE(Vrkprava, vrkprava, VRKPRAVA, "Práva uživatelů")
+
+/// A stored setting. A key without a record has its default.
+#define KONFIG(F)                                                       \
+    F(id_uziv, Link)        /* the user whose setting it is; 0 for the company's */ \
+    F(klic,    Code(60))    /* key */                                   \
+    F(hodnota, Memo)        /* value, as plain text */
+KOLT_TABLE(Konfig, konfig, KONFIG, "Nastavení", Index{id_uziv, klic})
+
+/// The journal of events.
+#define ZURNAL(F)                                                       \
+    F(cas,      Moment,   "Čas",      Indexed)  /* when */              \
+    F(uzivatel, Name(30), "Uživatel", Indexed)  /* who */               \
+    F(stanice,  Code(60), "Stanice")            /* on which computer */ \
+    F(udalost,  Memo,     "Událost")            /* what happened */
+KOLT_TABLE(Zurnal, zurnal, ZURNAL, "Žurnál událostí")
+
+/// A file attached to a record of any table.
+#define MEDIA(F)                                                                       \
+    F(tabulka,  Code(20))             /* the record's table, in capitals */            \
+    F(id_hlava, Link)                 /* the record */                                 \
+    F(soubor,   Memo,      "Soubor")  /* path, relative to the attachments folder */   \
+    F(popis,    Name(100), "Popis")   /* description */                                \
+    F(datum,    Day,       "Datum")   /* when it was attached */
+KOLT_TABLE(Media, media, MEDIA, "Přílohy", Index{tabulka, id_hlava})
+
+/// A note stuck on a record of any table.
+#define OBLACEK(F)                                                      \
+    F(tabulka,  Code(20))           /* the record's table, in capitals */ \
+    F(id_hlava, Link)               /* the record */                    \
+    F(poznamka, Memo, "Poznámka")   /* the note */
+KOLT_TABLE(Oblacek, oblacek, OBLACEK, "Poznámky", Index{tabulka, id_hlava})
+
+} // namespace kolt
