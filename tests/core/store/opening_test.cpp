@@ -1,0 +1,141 @@
+#include "shop.h"
+
+#include "store/copy.h"
+#include "store/locks.h"
+#include "store/postgres.h"
+#include "store/sqlite.h"
+#include "store/store_error.h"
+
+#include <QFileInfo>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+namespace kolt {
+
+namespace {
+
+std::optional<StoreFault> faultOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const StoreError& error) {
+        return error.fault();
+    }
+    return std::nullopt;
+}
+
+std::optional<StoreFault> faultOfOpening(const Location& location, const Table& table = Customer::table())
+{
+    return faultOf([&] { Database(location, {&table}).count(table); });
+}
+
+void overwrite(const QString& path, qint64 offset, const QByteArray& bytes)
+{
+    QFile file(path);
+    KOLT_ASSERT(file.open(QIODevice::ReadWrite) && file.seek(offset) && file.write(bytes) == bytes.size());
+}
+
+} // namespace
+
+TEST(Migration, AddsWhatIsMissingAndThenRefusesTheOlderProgram)
+{
+    const ScratchDatabase scratch;
+    {
+        Database old(scratch.location(), {&OldCustomer::table()}, Opening::New);
+        old.insert(Record(OldCustomer::table()).set(OldCustomer::code, "A"));
+        EXPECT_EQ(faultOfOpening(scratch.location()), StoreFault::InUse);
+    }
+    {
+        Database db(scratch.location(), {&Item::table(), &Order::table(), &Customer::table()});
+        EXPECT_EQ(db.count(Customer::code == "A" && Customer::name == ""), 1);
+        EXPECT_EQ(db.insert(Record(Order::table())), 1);
+    }
+    EXPECT_EQ(faultOfOpening(scratch.location(), OldCustomer::table()), StoreFault::NewerProgram);
+    EXPECT_EQ(faultOf([&] { Database(scratch.location(), {}, Opening::New); }), StoreFault::AlreadyExists);
+    if (!onPostgres()) {
+        EXPECT_FALSE(faultOfOpening(DatabaseFile{scratch.folder() + "/kolt.sqlite.backup-1"}, OldCustomer::table()));
+    }
+}
+
+TEST(Opening, SaysWhatIsWrongWithAFile)
+{
+    const ScratchDatabase scratch(false);
+    const QString path = std::get<DatabaseFile>(scratch.location()).path;
+    EXPECT_EQ(faultOfOpening(scratch.location()), StoreFault::Missing);
+    EXPECT_FALSE(QFile::exists(path));
+
+    Database(scratch.location(), {&Customer::table()}, Opening::New).insert(Record(Customer::table()));
+    QFile::setPermissions(path, QFile::ReadOwner);
+    EXPECT_EQ(faultOfOpening(scratch.location()), StoreFault::ReadOnly);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    overwrite(path, 4096, QByteArray(QFileInfo(path).size() - 4096, 'x'));
+    EXPECT_EQ(faultOfOpening(scratch.location()), StoreFault::Damaged);
+    overwrite(path, 68, "Else"); // the id of the application
+    EXPECT_EQ(faultOfOpening(scratch.location()), StoreFault::Foreign);
+    overwrite(path, 0, "a letter to the tax office");
+    EXPECT_EQ(faultOfOpening(scratch.location()), StoreFault::Foreign);
+
+    EXPECT_TRUE(isNetworkFileSystem("cifs") && !isNetworkFileSystem("ext4"));
+    EXPECT_EQ(faultOfOpening(DatabaseServer{scratch.folder(), 5432, "kolt", "kolt"}), StoreFault::Unreachable);
+}
+
+TEST(Saving, OnAFullDiskChangesNothing)
+{
+    const ScratchDatabase scratch(false);
+    Database db(scratch.location(), {&Customer::table()}, Opening::New);
+    const auto save = [&] {
+        Transaction transaction(db);
+        for (int i = 0; i < 5000; ++i)
+            db.insert(Record(Customer::table()).set(Customer::name, QString(20, 'x')));
+        transaction.commit();
+    };
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100'000, usual.rlim_max};
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const auto fault = faultOf(save);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(fault, StoreFault::DiskFull);
+    EXPECT_EQ(db.count(Customer::table()), 0);
+    EXPECT_FALSE(faultOf(save));
+}
+
+TEST_F(Shop, ALostConnectionChangesNothingAndComesBackWithItsLocks)
+{
+    if (!onPostgres())
+        return; // a file has no connection to lose
+    Locks locks(db);
+    ASSERT_TRUE(locks.tryRecord(Order::table(), 1));
+    const auto save = [&](bool cut) {
+        Transaction transaction(db);
+        addCustomer("first");
+        if (cut) {
+            openPostgres(std::get<DatabaseServer>(scratch.location()), Opening::Existing)
+                ->execute({"SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity "
+                           "WHERE datname = current_database() AND pid <> pg_backend_pid()"});
+        }
+        addCustomer("second");
+        transaction.commit();
+    };
+    EXPECT_EQ(faultOf([&] { save(true); }), StoreFault::ConnectionLost);
+    save(false);
+    EXPECT_EQ(names(Customer::table()), QStringList({"first", "second"}));
+    Database elsewhere(scratch.location(), tables);
+    EXPECT_FALSE(Locks(elsewhere).tryRecord(Order::table(), 1));
+}
+
+TEST_F(Shop, TakesACheckedCopyOfAFile)
+{
+    const ScratchDatabase file(false);
+    Database source(file.location(), tables, Opening::New);
+    const Id order = source.insert(Record(Order::table()).set(Order::total, 12.34_d));
+    source.insert(Record(Item::table()).set(Item::id_hlava, order).set(Item::quantity, 0.0001_d));
+    source.setLastId(Order::table(), 40);
+    copyDatabase(source, db);
+    EXPECT_EQ(db.select(Item::table()), source.select(Item::table()));
+    EXPECT_EQ(db.nextId(Order::table()), 41);
+}
+
+} // namespace kolt

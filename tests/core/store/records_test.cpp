@@ -1,0 +1,162 @@
+#define KOLT_DEFINE_TABLES
+#include "shop.h"
+
+namespace kolt {
+
+TEST(Record, FieldsCutRoundAndRefuse)
+{
+    EXPECT_EQ(Record(Customer::table()).set(Customer::code, " AB  CDEF")[Customer::code], " AB");
+    Record item(Item::table());
+    EXPECT_EQ(item.set(Item::amount, -1.005_d)[Item::amount], -1.01_d);
+    EXPECT_THROW(item.set(Item::amount, 9999999999999.995_d), Refusal);
+    EXPECT_EQ(item[Item::amount], -1.01_d);
+    EXPECT_THROW(item[Order::total], std::logic_error);
+}
+
+TEST_F(Shop, KeepsEveryValueExactly)
+{
+    for (const Decimal total : {9999999999999999.99_d, -9999999999999999.99_d, 0.01_d}) {
+        Record order = Record(Order::table()).set(Order::total, total).set(Order::paid, true);
+        order.set(Order::issued, {2026, 2, 28}).set(Order::sent, DateTime({2026, 3, 29}, QTime(2, 30, 5)));
+        EXPECT_EQ(db.get(Order::table(), db.insert(order)), order);
+        EXPECT_EQ(db.count(Order::total == total), 1);
+    }
+    EXPECT_EQ(db.sum(Order::total, Order::table()), 0.01_d);
+    EXPECT_EQ(db.count(Order::total > 0.005_d), 2);
+
+    const Id blank = addOrder("", {}, 0);
+    EXPECT_EQ(db.get(Order::table(), blank), Record(Order::table()).set(Order::id, blank));
+    EXPECT_EQ(db.ids(Order::issued == Date()), Ids{blank});
+    EXPECT_EQ(db.ids(Order::issued < Date(1900, 1, 1) && !Order::paid), Ids{blank});
+}
+
+TEST_F(Shop, SortsNamesInCzechAndCodesByCharacter)
+{
+    for (const char* name : {"Chalupa", "Hora", "čáp", "Čáp", "Cibule"})
+        addCustomer(name, name);
+    const Query all(Customer::table());
+    EXPECT_EQ(names(all.orderBy(Customer::name)), QStringList({"Cibule", "čáp", "Čáp", "Hora", "Chalupa"}));
+    EXPECT_EQ(names(all.orderBy(Customer::code)), QStringList({"Chalupa", "Cibule", "Hora", "Čáp", "čáp"}));
+    EXPECT_EQ(names(Customer::name > "Hora"), QStringList{"Chalupa"});
+    EXPECT_EQ(db.value(maxOf(Customer::name), all), "Chalupa");
+    EXPECT_EQ(db.count(upperOf(Customer::name) == "ČÁP"), 2);
+    EXPECT_EQ(db.count(upperOf(Customer::code) == upperOf(Customer::name)), 3);
+}
+
+TEST_F(Shop, HostileTextIsOnlyText)
+{
+    const QStringList hostile{"'; DROP TABLE x; --", "100%", "a_b", "\\", "$1 %2 ?", "\"Žluť\""};
+    for (const QString& name : hostile)
+        addCustomer(name);
+    addCustomer("axb 100", "AB1");
+    for (const QString& name : hostile) {
+        EXPECT_EQ(names(Customer::name == name), QStringList{name});
+        EXPECT_EQ(names(contains(Customer::name, name.toUpper())), QStringList{name});
+        EXPECT_EQ(names(startsWith(Customer::name, name)), QStringList{name});
+    }
+    EXPECT_EQ(names(matches(Customer::name, "A?B*")), QStringList({"a_b", "axb 100"}));
+    EXPECT_EQ(db.count(startsWith(Customer::code, "AB") && !startsWith(Customer::code, "ab")), 1);
+
+    QStringList many = hostile;
+    Ids ids;
+    for (int i = 0; i < 70'000; ++i) {
+        many << QString::number(i);
+        ids.push_back(i + 3);
+    }
+    EXPECT_EQ(names(oneOfTexts(Customer::name, many)), hostile);
+    EXPECT_EQ(db.count(oneOfIds(Customer::id, ids)), 5);
+    EXPECT_EQ(db.count(oneOfIds(Customer::id, {})), 0);
+}
+
+TEST_F(Shop, JoinsGroupsAndSums)
+{
+    addCustomer("Alfa", "A");
+    const Id first = addOrder("A", {2026, 1, 5}, 10.5_d);
+    addOrder("A", {2026, 1, 20}, -4);
+    const Id stranger = addOrder("X", {2026, 2, 1}, 7);
+    db.insert(Record(Item::table()).set(Item::id_hlava, first).set(Item::quantity, 1.0005_d).set(Item::amount, 2));
+
+    const Query orders = Query(Order::table()).leftJoin(Customer::table(), Customer::code == Order::customer);
+    const Terms groups{Customer::name, monthOf(Order::issued), (Order::total > 100).term()};
+    const Term income = sumOf(choose(Order::total > 0, Order::total, 0));
+    EXPECT_EQ(db.rows(orders.groupBy(groups), {groups[0], groups[1], groups[2], income, countOf()}),
+              (std::vector<Values>{{"", 2, false, 7, 1}, {"Alfa", 1, false, 10.5_d, 2}}));
+    EXPECT_EQ(db.sum(Item::amount - Item::quantity + 1, Item::table()), 1.9995_d);
+    EXPECT_EQ(db.ids(!oneOf(Order::customer, Customer::code, Customer::table())), Ids{stranger});
+    EXPECT_EQ(db.ids(Query(Order::table()).where(exists(Item::id_hlava == Order::id))), Ids{first});
+    EXPECT_EQ(db.value(maxOf(Order::issued), Order::customer == "nobody"), Date());
+}
+
+TEST_F(Shop, PagesThroughTiesInBothDirections)
+{
+    for (int i = 0; i < 25; ++i)
+        addOrder(QString::number(i % 2), Date(2026, 1, 1 + i % 3), i);
+    const Query sorted = Query(Order::table()).orderBy(Order::customer).orderBy(Order::issued, Direction::Descending);
+    for (const Query& query : {sorted, sorted.reversed(), Query(Order::table()).orderBy(absOf(Order::total - 12))}) {
+        Records paged{*db.first(query)};
+        for (Records page; !(page = db.pageAfter(query, paged.back(), 4)).empty();)
+            paged.insert(paged.end(), page.begin(), page.end());
+        EXPECT_EQ(paged, db.select(query));
+    }
+}
+
+TEST_F(Shop, WritesADocumentWithItsRows)
+{
+    const Record stored = db.get(Order::table(), addOrder("A", {}, 10));
+    Records rows(3, Record(Item::table()).set(Item::id_hlava, stored.id()));
+    db.writeRows({}, rows);
+    const Records before = rows;
+    rows.erase(rows.begin());
+    rows[0].set(Item::amount, 5);
+    rows.push_back(Record(Item::table()).set(Item::id_hlava, stored.id()));
+    db.writeRows(before, rows);
+    EXPECT_EQ(db.rowsOf(Item::table(), stored.id()), rows);
+
+    // Somebody's change of another field survives ours.
+    db.update(Order::table(), {{Order::total, Order::total + 0.5_d}});
+    db.update(stored, Record(stored).set(Order::paid, true));
+    EXPECT_EQ(db.value(Order::total, Filter(Order::paid)), 10.5_d);
+
+    db.remove(Order::table(), stored.id());
+    EXPECT_FALSE(db.exists(Item::table()));
+    EXPECT_THROW(db.update(stored, Record(stored).set(Order::paid, true)), Error);
+    EXPECT_THROW(db.insert(rows[0]), Error);
+}
+
+TEST_F(Shop, RollsBackTransactionsAndSavepoints)
+{
+    bool told = false;
+    {
+        Transaction outer(db);
+        const Id kept = addCustomer("kept");
+        {
+            Transaction inner(db);
+            addCustomer("dropped");
+            EXPECT_THROW(db.insert(Record(Customer::table()).set(Customer::id, kept)), Error);
+        }
+        db.afterTransaction([&] { told = true; });
+        EXPECT_FALSE(told);
+        outer.commit();
+    }
+    {
+        Transaction abandoned(db);
+        db.remove(Customer::table());
+    }
+    EXPECT_TRUE(told);
+    EXPECT_EQ(names(Customer::table()), QStringList{"kept"});
+}
+
+TEST_F(Shop, CountersCanBeSetAndReserveBlocks)
+{
+    const Table& table = Order::table();
+    EXPECT_EQ(db.lastId(table), 0);
+    EXPECT_EQ(db.reserveIds(table, 10), 1);
+    db.raiseLastId(table, 4);
+    EXPECT_EQ(db.nextId(table), 11);
+    db.setLastId(table, 0);
+    EXPECT_EQ(db.nextId(table), 1);
+    db.raiseLastId(table, 250);
+    EXPECT_EQ(db.nextId(table), 251);
+}
+
+} // namespace kolt

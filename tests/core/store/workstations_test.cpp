@@ -1,0 +1,136 @@
+#include "shop.h"
+
+#include "store/locks.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kolt {
+
+namespace {
+
+/// A real second process. It is forked before this one opens the database, and waits for start().
+class Process {
+public:
+    explicit Process(const std::function<void()>& work)
+    {
+        KOLT_ASSERT(pipe(m_go) == 0);
+        if ((m_pid = fork()) != 0)
+            return;
+        char signal;
+        KOLT_ASSERT(read(m_go[0], &signal, 1) == 1);
+        _exit(errorOf(work).isEmpty() ? 0 : 1);
+    }
+
+    void start() { KOLT_ASSERT(write(m_go[1], "!", 1) == 1); }
+    void kill() { ::kill(m_pid, SIGKILL); }
+
+    bool succeeded()
+    {
+        int status = 0;
+        return waitpid(m_pid, &status, 0) == m_pid && status == 0;
+    }
+
+private:
+    int m_go[2];
+    pid_t m_pid;
+};
+
+bool eventually(const std::function<bool()>& condition)
+{
+    for (int attempt = 0; attempt < 3000; ++attempt, usleep(10'000))
+        if (condition())
+            return true;
+    return false;
+}
+
+const Tables orders{&Order::table()};
+
+} // namespace
+
+TEST_F(Shop, LocksKeepOffOtherWindowsAndWorkstations)
+{
+    auto elsewhere = std::make_unique<Database>(scratch.location(), tables);
+    Locks mine(db);
+    for (Database* rival : {&db, elsewhere.get()}) {
+        Locks theirs(*rival);
+        mine.release();
+        ASSERT_TRUE(mine.tryRecord(Order::table(), 1) && mine.tryRecord(Order::table(), 1));
+        EXPECT_FALSE(theirs.tryRecord(Order::table(), 1));
+        EXPECT_FALSE(theirs.tryTable(Order::table()));
+        EXPECT_TRUE(theirs.tryRecord(Order::table(), 2) && theirs.tryTable(Customer::table()));
+        EXPECT_EQ(errorOf([&] { mine.record(Customer::table(), 7, "Zákazník"); }),
+                  "Záznam Zákazník právě někdo mění.\nZkuste to znovu za chvíli.");
+        theirs.release();
+        EXPECT_TRUE(mine.tryTable(Order::table()));
+    }
+    EXPECT_FALSE(mine.tryCompany());
+    elsewhere.reset();
+    EXPECT_TRUE(eventually([&] { return mine.tryCompany(); }));
+    EXPECT_THROW(Database(scratch.location(), tables), Error);
+    mine.release();
+    EXPECT_NO_THROW(Database(scratch.location(), tables));
+}
+
+TEST_F(Shop, ALockReleasedInAFailedTransactionIsFree)
+{
+    {
+        Transaction transaction(db);
+        Locks locks(db);
+        ASSERT_TRUE(locks.tryRecord(Order::table(), 1));
+        EXPECT_THROW(db.insert(Record(Item::table())), Error);
+    }
+    Database elsewhere(scratch.location(), tables);
+    EXPECT_TRUE(Locks(elsewhere).tryRecord(Order::table(), 1));
+}
+
+TEST(Processes, NeverDrawTheSameIdOrLoseAnUpdate)
+{
+    constexpr int rounds = 100;
+    const ScratchDatabase scratch;
+    const auto work = [&] {
+        Database db(scratch.location(), orders);
+        for (int i = 0; i < rounds; ++i) {
+            const Id block = db.reserveIds(Order::table(), 2);
+            Transaction transaction(db);
+            for (const Id id : {block, block + 1, 0})
+                db.insert(Record(Order::table()).set(Order::id, id));
+            const Record shared = *db.first(Query(Order::id == 1).forUpdate());
+            db.update(shared, Record(shared).add(Order::total, 1));
+            transaction.commit();
+        }
+    };
+    Process other(work);
+    Database db(scratch.location(), orders, Opening::New);
+    db.insert(Record(Order::table()));
+    other.start();
+    work();
+    EXPECT_TRUE(other.succeeded());
+    EXPECT_EQ(db.count(Order::table()), 1 + 6 * rounds);
+    EXPECT_EQ(db.sum(Order::total, Order::table()), 2 * rounds);
+}
+
+TEST(Processes, AKilledOneLeavesNoLockAndNoHalfWrite)
+{
+    const ScratchDatabase scratch;
+    Process other([&] {
+        Database db(scratch.location(), orders);
+        Transaction transaction(db);
+        db.insert(Record(Order::table()));
+        Locks locks(db);
+        while (!locks.tryRecord(Order::table(), 1)) {
+        }
+        pause();
+    });
+    Database db(scratch.location(), orders, Opening::New);
+    const auto isFree = [&] { return Locks(db).tryRecord(Order::table(), 1); };
+    other.start();
+    EXPECT_TRUE(eventually([&] { return !isFree(); }));
+    other.kill();
+    EXPECT_FALSE(other.succeeded());
+    EXPECT_TRUE(eventually(isFree));
+    EXPECT_FALSE(db.exists(Order::table()));
+}
+
+} // namespace kolt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "store/location.h"
+
+#include <QTemporaryDir>
+
+namespace kolt {
+
+/// Whether the program was started with --postgres.
+bool onPostgres();
+
+/// A temporary folder and the place for a database that goes with it.
+class ScratchDatabase {
+public:
+    /// PostgreSQL is the server of scripts/with-postgres.
+    explicit ScratchDatabase(bool postgres = onPostgres());
+    ~ScratchDatabase();
+
+    QString folder() const { return m_folder.path(); }
+    const Location& location() const { return m_location; }
+
+private:
+    QTemporaryDir m_folder;
+    Location m_location;
+};
+
+} // namespace kolt
