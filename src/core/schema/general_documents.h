@@ -1,0 +1,31 @@
+#pragma once
+
+#include "schema/money_families.h"
+
+namespace kolt {
+
+/// General accounting document. Beside "P" and "V", its direction may be "N": outside the VAT records.
+#define UCT5(F)                                                                   \
+    MONEY_HEADER(F)                                                               \
+    F(obsah,  Name(40), "Předmět", Indexed)  /* subject */                        \
+    F(texty,  Memo,     "Texty")             /* notes */                          \
+    MONEY_VAT_CLASSIFICATION(F)                                                   \
+    VAT_FIELDS(F)                                                                 \
+    F(kr,     Flag,     "KR")                /* settles an exchange difference */ \
+    F(hv,     Flag,     "HV")                /* settles a remainder of hellers */ \
+    F(ztrata, Flag,     "Ztráta")            /* that difference is a loss */      \
+    F(sklad,  Code(10), "Sklad")             /* warehouse */
+KOLT_TABLE(Uct5, uct5, UCT5, "Všeobecné účetní doklady")
+
+/// Row of a general accounting document.
+#define UCT5R(F)                                                       \
+    F(id_hlava, Parent<Uct5>)                                          \
+    MONEY_ROW(F)                                                       \
+    VAT_FIELDS(F)                                                      \
+    F(druh,     Code(3),  "Druh")             /* document kind */      \
+    F(kdo,      Name(50), "Firma")            /* partner's name */     \
+    F(sklad,    Code(10), "Sklad")            /* warehouse */          \
+    F(stara,    Flag,     "Uzavřené období")  /* of a closed period */
+KOLT_TABLE(Uct5r, uct5r, UCT5R, "Položky všeobecných účetních dokladů")
+
+} // namespace kolt
