@@ -17,7 +17,7 @@ namespace kolt {
     F(pobocka,   Integer(2),  "Pobočka")             /* branch */                                            \
     F(nemonitor, Flag,        "Nemonitorovat")       /* left out of the company monitor */                   \
     F(id_provoz, Integer(6),  "Provozovna")          /* its own premises for the registration of sales */    \
-    F(id_pokl,   Code(20),    "Pokladní zařízení")   /* its own cash device for the registration of sales */ \
+    F(id_pokl,   Code(40),    "Pokladní zařízení")   /* its own cash device for the registration of sales */ \
     F(pocstav,   Money,       "Počáteční stav v Kč") /* opening balance in the accounting currency */        \
     F(prijem,    Money,       "Příjem v Kč")         /* receipts of the open period */                       \
     F(vydej,     Money,       "Výdej v Kč")          /* expenditures of the open period */                   \
@@ -91,7 +91,7 @@ KOLT_TABLE(Pokladr, pokladr, POKLADR, "Položky pokladních dokladů")
     F(ozndod,     Code(22),   "Označení dodavatele")  /* the supplier's code of the goods */       \
     F(prijemka,   Code(10),   "Příjemka")             /* goods receipt */                          \
     F(objednavka, Code(20),   "Objednávka")           /* order */                                  \
-    F(sn,         Code(30),   "Sériové číslo")        /* serial number */                          \
+    F(sn,         Code(25),   "Sériové číslo")        /* serial number */                          \
     F(predapo,    Code(25),   "Kód PDP")              /* reverse-charge code */                    \
     F(oscislo,    Code(8),    "Os. číslo")            /* staff number of the person responsible */ \
     F(md,         Code(6),    "MD")                   /* debit account */                          \
@@ -118,7 +118,7 @@ KOLT_TABLE(Pokladrr, pokladrr, POKLADRR, "Řádky pokladních dokladů")
     F(ex,         Code(2),  "Typ daňového dokladu")       /* VAT document type */                   \
     F(ecdd,       Code(60), "Ev. číslo daňového dokladu") /* evidence number of the tax document */ \
     F(ico,        Code(10), "IČO")                        /* partner */                             \
-    F(dic,        Code(14), "DIČ")                        /* partner's VAT number */                \
+    F(dic,        Code(20), "DIČ")                        /* partner's VAT number */                \
     F(kdo,        Name(50), "Firma")                      /* partner's name */                      \
     F(obsah,      Name(40), "Obsah")                      /* text */                                \
     F(zaklad1,    Money,    "Základ 1")                   /* base of slot 1 */                      \
@@ -144,9 +144,9 @@ KOLT_TABLE(Dph_odna, dph_odna, DPH_ODNA, "Samovyměření DPH")
     F(zdroj,       Code(3),    "Evidence")             /* source register: "POK", "VF" or "ZVF" */               \
     F(id_evid,     Link,       "", Indexed)            /* the document there */                                  \
     F(id_storno,   Link)                               /* on a cancellation, the registration that it cancels */ \
-    F(dic_popl,    Code(14),   "DIČ")                  /* the taxpayer's VAT number */                           \
+    F(dic_popl,    Code(20),   "DIČ")                  /* the taxpayer's VAT number */                           \
     F(id_provoz,   Integer(6), "Provozovna")           /* premises */                                            \
-    F(id_pokl,     Code(20),   "Pokladní zařízení")    /* cash device */                                         \
+    F(id_pokl,     Code(40),   "Pokladní zařízení")    /* cash device */                                         \
     F(porad_cis,   Code(25),   "Pořadové číslo")       /* document number */                                     \
     F(dat_trzby,   Moment,     "Datum tržby")          /* time of the sale */                                    \
     F(rezim,       Flag,       "Zjednodušený režim")   /* simplified regime */                                   \

@@ -65,7 +65,7 @@
 /// How a header enters the VAT records.
 #define MONEY_VAT_CLASSIFICATION(F)                                                                      \
     F(kdo,       Name(50), "Firma", Indexed)              /* partner's name */                           \
-    F(dic,       Code(14), "DIČ")                         /* partner's VAT number */                     \
+    F(dic,       Code(20), "DIČ")                         /* partner's VAT number */                     \
     F(platcedph, Flag,     "Plátce DPH")                  /* the partner pays VAT */                     \
     F(uskut,     Day,      "Uskut.zd.pl.")                /* date of the taxable supply */               \
     F(uplat,     Day,      "Uplat.odpočtu")               /* date from which the deduction is claimed */ \
