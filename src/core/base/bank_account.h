@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace kolt {
+
+/// A Czech account number, written "19-2000145399/0800". The prefix and the number are kept without leading zeros.
+struct BankAccount {
+    /// Reads the shape only, whatever the check digits say. The bank code may be missing.
+    static std::optional<BankAccount> parse(const QString& text);
+
+    bool hasValidCheckDigits() const;
+    QString toString() const;
+
+    bool operator==(const BankAccount&) const = default;
+
+    QString prefix;
+    QString number;
+    QString bank;
+};
+
+/// 0 when the account number is formally right; 1 for a wrong shape, 2 for wrong check digits.
+int check_bank_account(const QString& account);
+
+/// The IBAN of a domestic account number; empty unless the number is formally right and has its bank code.
+QString ucet2iban(const QString& account);
+
+/// In capitals and without blanks.
+QString compactIban(const QString& iban);
+bool isValidIban(const QString& iban);
+
+} // namespace kolt

@@ -1,0 +1,33 @@
+#include "base/bank_account.h"
+#include "base/ico.h"
+#include "support/testing.h"
+
+using namespace kolt;
+
+TEST(BankAccount, IsCheckedAndTurnedIntoAnIban)
+{
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"19-2000145399/0800", 0, "CZ6508000000192000145399"},
+        {" 000000-0168540115 / 0600", 0, "CZ2806000000000168540115"},
+        {"168540115", 0, ""},
+        {"19-2000145398/0800", 2, ""},
+        {"18-2000145399/0800", 2, ""},
+        {"12345678901/0800", 1, ""},
+        {"0000/0800", 1, ""},
+        {"168540115/60", 1, ""},
+    };
+    for (const auto& [account, fault, iban] : cases) {
+        EXPECT_EQ(check_bank_account(account), fault) << account;
+        EXPECT_EQ(ucet2iban(account), iban) << account;
+    }
+    EXPECT_TRUE(isValidIban("gb82 west 1234 5698 7654 32"));
+    EXPECT_FALSE(isValidIban("GB83WEST12345698765432"));
+}
+
+TEST(Ico, HasACheckDigit)
+{
+    for (const char* valid : {"25063677", "68407700", "25596641", "6947 "})
+        EXPECT_TRUE(check_ico(valid)) << valid;
+    for (const char* invalid : {"25063678", "", "2506367A", "250636770"})
+        EXPECT_FALSE(check_ico(invalid)) << invalid;
+}
