@@ -10,7 +10,7 @@ TestCompany::TestCompany(Edition edition, bool postgres)
     : scratch(postgres),
       installation(
           scratch.folder() + "/installation", [this](const Message& message) { return show(message); },
-          [] { return DateTime(Date(2026, 3, 10), QTime(9, 30)); }),
+          [] { return DateTime(Date(2026, 3, 10), QTime(9, 30)); }, desktop, std::make_shared<MemoryKeychain>()),
       company(installation, scratch.folder(), scratch.location(), Opening::New)
 {
     Record administrator = Record(Vrkuser::table()).set(Vrkuser::jmeno, "správce").set(Vrkuser::spravce, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "company/company.h"
+#include "support/memory_platform.h"
 #include "support/scratch_database.h"
 
 #include <deque>
@@ -22,6 +23,7 @@ public:
     /// The answers to the next questions; without one, a question gets its preferred answer.
     std::deque<Answer> answers;
 
+    const std::shared_ptr<MemoryDesktop> desktop = std::make_shared<MemoryDesktop>();
     ScratchDatabase scratch;
     Installation installation;
     Company company;

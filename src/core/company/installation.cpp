@@ -4,8 +4,10 @@
 
 namespace kolt {
 
-Installation::Installation(const QString& folder, MessageDisplay display, Clock clock)
-    : folder(folder), display(std::move(display)), clock(std::move(clock)), oAConfig(folder + "/kolt.ini")
+Installation::Installation(const QString& folder, MessageDisplay display, Clock clock, std::shared_ptr<Desktop> desktop,
+                           std::shared_ptr<Keychain> keychain)
+    : folder(folder), display(std::move(display)), clock(std::move(clock)), desktop(std::move(desktop)),
+      secrets(std::move(keychain)), oAConfig(folder + "/kolt.ini")
 {
     QDir().mkpath(folder);
 }

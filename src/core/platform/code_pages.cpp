@@ -1,0 +1,60 @@
+#include "platform/code_pages.h"
+
+#include "base/error.h"
+
+#include <QStringDecoder>
+
+#include <numeric>
+
+namespace kolt {
+
+namespace {
+
+constexpr int asciiSize = 128;
+
+QString decodeUpperHalf(const char* encoding)
+{
+    QByteArray bytes(asciiSize, 0);
+    std::iota(bytes.begin(), bytes.end(), asciiSize);
+    const QString characters = QStringDecoder(encoding)(bytes);
+    KOLT_ASSERT(characters.size() == asciiSize);
+    return characters;
+}
+
+/// The characters of the bytes 128 to 255. A table spares opening a converter for each field of a large file.
+const QString& upperHalf(CodePage page)
+{
+    static const QString windows = decodeUpperHalf("windows-1250");
+    static const QString dos = decodeUpperHalf("IBM852");
+    return page == CodePage::Dos852 ? dos : windows;
+}
+
+} // namespace
+
+QString fromCodePage(QByteArrayView bytes, CodePage page)
+{
+    const QString& upper = upperHalf(page);
+    QString text;
+    text.reserve(bytes.size());
+    for (const uchar byte : bytes)
+        text += byte < asciiSize ? QChar(byte) : upper[byte - asciiSize];
+    return text;
+}
+
+QByteArray toCodePage(QStringView text, CodePage page)
+{
+    const QString& upper = upperHalf(page);
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar character : text) {
+        if (character.unicode() < asciiSize)
+            bytes += character.toLatin1();
+        else if (const qsizetype index = upper.indexOf(character); index >= 0)
+            bytes += static_cast<char>(asciiSize + index);
+        else
+            bytes += '?';
+    }
+    return bytes;
+}
+
+} // namespace kolt

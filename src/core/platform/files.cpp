@@ -1,0 +1,66 @@
+#include "platform/files.h"
+
+#include "base/error.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace kolt {
+
+namespace {
+
+[[noreturn]] void failToRead(const QFile& file)
+{
+    if (!file.exists())
+        throw Error(QString("Soubor %1 neexistuje.").arg(file.fileName()));
+    throw Error(QString("Soubor %1 nelze přečíst: %2").arg(file.fileName(), file.errorString()));
+}
+
+[[noreturn]] void failToWrite(const QSaveFile& file)
+{
+    throw Error(QString("Soubor %1 nelze zapsat: %2").arg(file.fileName(), file.errorString()));
+}
+
+} // namespace
+
+QByteArray readFile(const QString& path, qint64 limit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        failToRead(file);
+
+    // Counted while reading, because a device or a growing file does not tell its size.
+    QByteArray bytes;
+    for (QByteArray piece = file.read(megabyte); !piece.isEmpty(); piece = file.read(megabyte)) {
+        bytes += piece;
+        if (bytes.size() > limit)
+            throw Error(QString("Soubor %1 je příliš velký.").arg(path));
+    }
+    if (file.error() != QFile::NoError)
+        failToRead(file);
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    streamFile(path, [&](QIODevice& file) { file.write(bytes); });
+}
+
+void streamFile(const QString& path, const std::function<void(QIODevice&)>& write)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        failToWrite(file);
+    write(file);
+    // commit() overlooks a failure of its own last flush, which is how a full disk shows with a small file.
+    if (!file.flush() || !file.commit())
+        failToWrite(file);
+}
+
+void makeFolder(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        throw Error(QString("Složku %1 nelze vytvořit.").arg(path));
+}
+
+} // namespace kolt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+namespace kolt {
+
+inline constexpr qint64 megabyte = 1024 * 1024;
+/// The most that is taken into memory from outside, unless the caller names another limit.
+inline constexpr qint64 usualSizeLimit = 256 * megabyte;
+
+/// The whole file. Throws Error when it cannot be read or is longer than `limit` bytes.
+QByteArray readFile(const QString& path, qint64 limit = usualSizeLimit);
+
+/// Writes under a temporary name and renames, so a failure (an Error) leaves an older file as it was.
+void writeFile(const QString& path, const QByteArray& bytes);
+/// The same for content that is produced piece by piece; `write` may throw.
+void streamFile(const QString& path, const std::function<void(QIODevice&)>& write);
+
+/// Creates the folder with its parents, unless it exists.
+void makeFolder(const QString& path);
+
+} // namespace kolt

@@ -1,0 +1,78 @@
+#include "platform/code_pages.h"
+#include "platform/secrets.h"
+#include "platform/zip.h"
+#include "support/memory_platform.h"
+#include "support/testing.h"
+
+#include <QTemporaryDir>
+
+using namespace kolt;
+
+TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("výpis.gpc");
+    writeFile(path, "old");
+    const auto failHalfway = [](QIODevice& file) {
+        file.write("half");
+        throw Error("stop");
+    };
+    EXPECT_THROW(streamFile(path, failHalfway), Error);
+    EXPECT_EQ(readFile(path, 3), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+
+    EXPECT_THROW(writeFile(folder.filePath("missing/a"), "x"), Error);
+    EXPECT_THROW(readFile(folder.filePath("missing")), Error);
+    EXPECT_THROW(readFile(path, 2), Error);
+    EXPECT_THROW(readFile("/dev/zero", megabyte), Error);
+}
+
+TEST(CodePages, CzechLettersTakeOneByteEach)
+{
+    EXPECT_EQ(toCodePage(u"Žluť Ж", CodePage::Windows1250), "\x8Elu\x9D ?");
+    EXPECT_EQ(toCodePage(u"Žluť €", CodePage::Dos852), "\xA6lu\x9C ?");
+    EXPECT_EQ(fromCodePage("\x8Elu\x9D", CodePage::Windows1250), "Žluť");
+    EXPECT_EQ(fromCodePage("\xA6lu\x9C", CodePage::Dos852), "Žluť");
+}
+
+TEST(Zip, PacksAndExtracts)
+{
+    const std::vector<ZipEntry> entries{{"faktura č. 1.isdoc", QByteArray(100'000, 'a')}, {"přílohy/prázdná", ""}};
+    EXPECT_EQ(unpackZip(packZip(entries)), entries);
+    const QTemporaryDir folder;
+    EXPECT_EQ(readFile(extractZip(packZip(entries), folder.path()).first()), entries[0].bytes);
+    EXPECT_TRUE(QFile::exists(folder.filePath("přílohy/prázdná")));
+}
+
+TEST(Zip, RefusesHostileAndDamagedArchives)
+{
+    const QTemporaryDir folder;
+    for (const char* name : {"../evil", "a/../../evil", "/tmp/evil", "..\\evil", "C:evil"})
+        EXPECT_THROW(extractZip(packZip({{"good", "1"}, {name, "2"}}), folder.path()), Error) << name;
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+
+    QByteArray archive = packZip({{"a", QByteArray(600, 'a')}, {"b", QByteArray(600, 'b')}});
+    EXPECT_THROW(unpackZip(archive, 1000), Error);
+    EXPECT_THROW(unpackZip(archive.left(60)), Error);
+    EXPECT_THROW(unpackZip(""), Error);
+    archive[33] = ~archive[33];
+    EXPECT_THROW(unpackZip(archive), Error);
+}
+
+TEST(Secrets, WithoutAKeychainTheUserIsAskedOnceInARun)
+{
+    for (const bool available : {true, false}) {
+        const auto keychain = std::make_shared<MemoryKeychain>();
+        keychain->available = available;
+        Secrets secrets(keychain);
+        EXPECT_THROW(secrets.require("smtp", "Heslo"), Refusal);
+
+        int asked = 0;
+        secrets.setPrompt([&](const QString&) { return QString::number(++asked); });
+        EXPECT_EQ(secrets.require("smtp", "Heslo"), "1");
+        EXPECT_EQ(secrets.require("smtp", "Heslo"), "1");
+        EXPECT_EQ(Secrets(keychain).find("smtp").has_value(), available);
+        secrets.forget("smtp");
+        EXPECT_EQ(secrets.require("smtp", "Heslo"), "2");
+    }
+}

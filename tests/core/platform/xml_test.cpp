@@ -1,0 +1,65 @@
+#include "platform/files.h"
+#include "platform/secrets.h"
+#include "platform/xml.h"
+#include "platform/xml_signature.h"
+#include "support/memory_platform.h"
+#include "support/samples.h"
+#include "support/testing.h"
+#include "support/tools.h"
+
+#include <QTemporaryDir>
+
+using namespace kolt;
+
+TEST(Xml, ReadsPathsInTheDeclaredEncoding)
+{
+    const XmlElement root = readXml("<?xml version='1.0' encoding='Windows-1250'?><i:a xmlns:i='urn:i'>"
+                                    "<i:b/><i:b><c k='1&amp;2'> \x8Elu\x9D <![CDATA[<x>]]></c><c/></i:b></i:a>");
+    EXPECT_EQ(root.namespaceUri, "urn:i");
+    EXPECT_EQ(root.textOf("b/c"), "Žluť <x>");
+    EXPECT_EQ(root.child("b/c").attribute("k"), "1&2");
+    EXPECT_EQ(root.all("b/c").size(), 2u);
+    EXPECT_TRUE(root.child("b/x/c").isNull());
+}
+
+TEST(Xml, RefusesEntitiesAndMalformedDocuments)
+{
+    EXPECT_TRUE(errorOf([] {
+                    readXml("<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>");
+                }).contains("DOCTYPE"));
+    for (const QByteArray& bad : QByteArrayList{"", "text", "<a><b></a>", QByteArray("<a>").repeated(100'000)})
+        EXPECT_THROW(readXml(bad), Error);
+}
+
+TEST(Xml, ValidatesAgainstASchemaAlsoWhenSigned)
+{
+    SKIP_WITHOUT_SAMPLES();
+    const QString schema = samplePath("isdoc/xsd/isdoc-invoice-dsig-6.0.1.xsd");
+    EXPECT_FALSE(xmlSchemaFaults(sampleBytes("isdoc/6.0.1-invalid-no-vat-flag.isdoc"), schema).isEmpty());
+
+    const QTemporaryDir folder;
+    const Certificate certificate(readFile(makeTestCertificate(folder.path(), "heslo")), "heslo");
+    const QByteArray invoice = signXml(sampleBytes("isdoc/6.0.1-standard-example.isdoc"), certificate);
+    EXPECT_EQ(xmlSchemaFaults(invoice, schema).join('\n'), "");
+}
+
+TEST(XmlSignature, IsVerifiedByAnotherProgramUntilTheDocumentChanges)
+{
+    const QTemporaryDir folder;
+    const QString file = makeTestCertificate(folder.path(), "heslo");
+    Secrets secrets(std::make_shared<MemoryKeychain>());
+    QStringList typed{"wrong", "heslo"};
+    secrets.setPrompt([&](const QString&) { return typed.takeFirst(); });
+    EXPECT_THROW(Certificate::open(file, secrets), WrongPassword);
+
+    QByteArray document = signXml("<?xml version='1.0' encoding='Windows-1250'?>\n"
+                                  "<a xmlns='urn:a'>\n <b>\x8Elu\x9D za 100 K\xE8</b>\n</a>",
+                                  Certificate::open(file, secrets));
+    const auto verify = [&] {
+        writeFile(folder.filePath("a.xml"), document);
+        runTool("xmlsec1", {"--verify", "--trusted-pem", folder.filePath("cert.pem"), folder.filePath("a.xml")});
+    };
+    EXPECT_EQ(errorOf(verify), "");
+    document.replace("za 100", "za 900");
+    EXPECT_NE(errorOf(verify), "");
+}
