@@ -57,6 +57,15 @@ void streamFile(const QString& path, const std::function<void(QIODevice&)>& writ
         failToWrite(file);
 }
 
+std::optional<QString> findFile(const QString& folder, const QString& name)
+{
+    const QDir directory(folder);
+    for (const QString& entry : QStringList(name) + directory.entryList(QDir::Files))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0 && directory.exists(entry))
+            return directory.filePath(entry);
+    return std::nullopt;
+}
+
 void makeFolder(const QString& path)
 {
     if (!QDir().mkpath(path))

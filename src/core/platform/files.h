@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QIODevice;
 
@@ -20,6 +21,9 @@ QByteArray readFile(const QString& path, qint64 limit = usualSizeLimit);
 void writeFile(const QString& path, const QByteArray& bytes);
 /// The same for content that is produced piece by piece; `write` may throw.
 void streamFile(const QString& path, const std::function<void(QIODevice&)>& write);
+
+/// The path of the folder's file that has this name in any case, as files written on Windows need.
+std::optional<QString> findFile(const QString& folder, const QString& name);
 
 /// Creates the folder with its parents, unless it exists.
 void makeFolder(const QString& path);

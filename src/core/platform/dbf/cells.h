@@ -1,0 +1,16 @@
+#pragma once
+
+#include "base/value.h"
+
+#include <QByteArrayView>
+
+/// The values of DBF cells that are not texts. Each gives nothing for bytes that are no value of its kind.
+namespace kolt::dbf {
+
+std::optional<Value> writtenNumber(QByteArrayView cell);
+std::optional<Value> binaryNumber(QByteArrayView cell);
+std::optional<Value> flag(QByteArrayView cell);
+std::optional<Value> date(QByteArrayView cell);
+std::optional<Value> moment(QByteArrayView cell);
+
+} // namespace kolt::dbf

@@ -1,0 +1,222 @@
+#include "platform/dbf/reader.h"
+
+#include "base/error.h"
+#include "base/text.h"
+#include "platform/dbf/cells.h"
+#include "platform/dbf/format.h"
+#include "platform/files.h"
+
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace kolt {
+
+namespace {
+
+constexpr char flagsKind = '0';
+constexpr int currencyScale = 4;
+constexpr qint64 largestFile = 2048 * megabyte; // the limit of the format
+
+std::optional<MemoFile> memoBeside(const QFileInfo& table)
+{
+    for (const auto& [extension, format] : {std::pair{".fpt", MemoFile::Fpt}, {".dbt", MemoFile::Dbt}})
+        if (const auto path = findFile(table.path(), table.completeBaseName() + extension))
+            return MemoFile{readFile(*path, largestFile), format};
+    return std::nullopt;
+}
+
+bool isBinary(char kind)
+{
+    return std::string_view("GPQW0").find(kind) != std::string_view::npos;
+}
+
+/// Nothing for an unknown kind, or a size that the kind cannot have.
+std::optional<DbfField> describe(const QString& name, char kind, int size, int scale)
+{
+    const auto fieldIf = [&](bool sizeFits, Type type, int width = 0, int places = 0) {
+        return sizeFits ? std::optional(DbfField{name, type, width, places}) : std::nullopt;
+    };
+    switch (kind) {
+    case 'C':
+    case 'V':
+        return fieldIf(size > 0, Type::Text, size);
+    case 'M':
+        return fieldIf(size == 4 || size == 10, Type::Text);
+    case 'N':
+    case 'F':
+        return fieldIf(size > 0, Type::Number, size, scale);
+    case 'B':
+        return fieldIf(size == 8, Type::Number, 20, scale);
+    case 'Y':
+        return fieldIf(size == 8, Type::Number, 20, currencyScale);
+    case 'I':
+        return fieldIf(size == 4, Type::Integer);
+    case 'L':
+        return fieldIf(size == 1, Type::Flag);
+    case 'D':
+        return fieldIf(size == 8, Type::Date);
+    case 'T':
+        return fieldIf(size == 8, Type::DateTime);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+DbfReader::DbfReader(const QString& path, CodePage unmarked)
+    : DbfReader(QFileInfo(path).fileName(), readFile(path, largestFile), memoBeside(QFileInfo(path)), unmarked)
+{}
+
+DbfReader::DbfReader(QString fileName, QByteArray table, std::optional<MemoFile> memo, CodePage unmarked)
+    : m_fileName(std::move(fileName)), m_table(std::move(table)), m_memo(std::move(memo)), m_codePage(unmarked)
+{
+    readHeader();
+    readFields();
+    if (!m_memo && std::ranges::any_of(m_fields, &DbfField::isMemo))
+        throw Error(QString("K souboru %1 chybí soubor poznámek %2.FPT.")
+                        .arg(m_fileName, QFileInfo(m_fileName).completeBaseName()));
+}
+
+void DbfReader::readHeader()
+{
+    if (m_table.size() <= dbf::headerSize)
+        damaged("chybí hlavička");
+    const char* header = m_table.constData();
+    const qint64 count = qFromLittleEndian<quint32>(header + dbf::recordCountAt);
+    m_firstRecord = qFromLittleEndian<quint16>(header + dbf::firstRecordAt);
+    m_recordSize = qFromLittleEndian<quint16>(header + dbf::recordSizeAt);
+    if (m_recordSize == 0 || count > std::numeric_limits<int>::max() - 1)
+        damaged("hlavička není platná");
+    if (m_firstRecord + count * m_recordSize > m_table.size())
+        damaged("je kratší, než uvádí jeho hlavička");
+    m_recordCount = static_cast<int>(count);
+
+    // Other marks come from systems that were not set to Czech; they say nothing about the texts.
+    const auto mark = static_cast<unsigned char>(header[dbf::codePageAt]);
+    if (mark == dbf::mark852)
+        m_codePage = CodePage::Dos852;
+    else if (mark == dbf::mark1250)
+        m_codePage = CodePage::Windows1250;
+}
+
+void DbfReader::readFields()
+{
+    int offset = 1; // after the mark of deletion
+    int bits = 0;
+    for (int at = dbf::headerSize; at < m_firstRecord && m_table.at(at) != dbf::endOfFields;
+         at += dbf::descriptorSize) {
+        if (at + dbf::descriptorSize > m_firstRecord)
+            damaged("popis polí není úplný");
+        const char* descriptor = m_table.constData() + at;
+        const QString name = QString::fromLatin1(descriptor, qstrnlen(descriptor, dbf::kindAt)).trimmed().toLower();
+        Cell cell{descriptor[dbf::kindAt], offset, static_cast<unsigned char>(descriptor[dbf::widthAt])};
+        offset += cell.size;
+        if (cell.kind == 'V' || cell.kind == 'Q')
+            cell.lengthBit = bits++;
+        if (descriptor[dbf::fieldFlagsAt] & dbf::nullableFlag)
+            cell.nullBit = bits++;
+        if (cell.kind == flagsKind)
+            m_flags = cell;
+        if (isBinary(cell.kind))
+            continue;
+        const auto field = describe(name, cell.kind, cell.size, static_cast<unsigned char>(descriptor[dbf::scaleAt]));
+        if (!field)
+            damaged(QString("pole %1 má neznámý typ nebo délku").arg(name));
+        m_fields.push_back(*field);
+        m_cells.push_back(cell);
+    }
+    if (m_fields.empty() || offset != m_recordSize)
+        damaged("délka záznamu neodpovídá popisu polí");
+}
+
+std::optional<int> DbfReader::position(const QString& name) const
+{
+    const auto found = std::ranges::find(m_fields, name.left(DbfField::maxNameLength).toLower(), &DbfField::name);
+    return found == m_fields.end() ? std::nullopt : std::optional<int>(found - m_fields.begin());
+}
+
+QByteArrayView DbfReader::bytesOf(int number) const
+{
+    KOLT_ASSERT(number >= 1 && number <= m_recordCount);
+    return QByteArrayView(m_table).sliced(m_firstRecord + qint64(number - 1) * m_recordSize, m_recordSize);
+}
+
+bool DbfReader::isDeleted(int number) const
+{
+    return bytesOf(number).front() == dbf::deletedMark;
+}
+
+Values DbfReader::record(int number) const
+{
+    const QByteArrayView bytes = bytesOf(number);
+    Values values;
+    values.reserve(m_cells.size());
+    for (const Cell& cell : m_cells) {
+        const DbfField& field = m_fields[values.size()];
+        auto value = isSet(cell.nullBit, bytes) ? Value::empty(field.type) : decode(cell, bytes);
+        if (!value) {
+            const QString place = field.isMemo() ? " ze souboru poznámek" : "";
+            damaged(QString("v záznamu %1 nelze přečíst pole %2%3").arg(number).arg(field.name, place));
+        }
+        values.push_back(std::move(*value));
+    }
+    return values;
+}
+
+bool DbfReader::isSet(std::optional<int> bit, QByteArrayView record) const
+{
+    return bit && m_flags && *bit / 8 < m_flags->size && (record[m_flags->offset + *bit / 8] & (1 << *bit % 8));
+}
+
+std::optional<Value> DbfReader::decode(const Cell& cell, QByteArrayView record) const
+{
+    QByteArrayView bytes = record.sliced(cell.offset, cell.size);
+    if (isSet(cell.lengthBit, record))
+        bytes.truncate(std::min<int>(static_cast<unsigned char>(bytes.back()), cell.size - 1));
+    switch (cell.kind) {
+    case 'M':
+        return memoText(bytes);
+    case 'N':
+    case 'F':
+        return dbf::writtenNumber(bytes);
+    case 'B':
+        return dbf::binaryNumber(bytes);
+    case 'Y':
+        return Decimal::fromScaled(qFromLittleEndian<qint64>(bytes.data()), currencyScale);
+    case 'I':
+        return qFromLittleEndian<qint32>(bytes.data());
+    case 'L':
+        return dbf::flag(bytes);
+    case 'D':
+        return dbf::date(bytes);
+    case 'T':
+        return dbf::moment(bytes);
+    default:
+        return withoutTrailingBlanks(fromCodePage(bytes.toByteArray().replace('\0', ' '), m_codePage));
+    }
+}
+
+/// The pointer is a block number, in four bytes or written out; a blank one is an empty text.
+std::optional<Value> DbfReader::memoText(QByteArrayView pointer) const
+{
+    const QByteArray written = pointer.toByteArray().replace('\0', ' ').trimmed();
+    const bool isWritten = pointer.size() != 4;
+    if (pointer == "    " || (isWritten && written.isEmpty()))
+        return QString();
+    bool isNumber = true;
+    const qint64 block = isWritten ? written.toUInt(&isNumber) : qFromLittleEndian<quint32>(pointer.data());
+    if (isNumber && block == 0)
+        return QString();
+    const auto bytes = m_memo->at(block);
+    if (!bytes)
+        return std::nullopt;
+    return fromCodePage(*bytes, m_codePage).replace("\r\n", "\n");
+}
+
+void DbfReader::damaged(const QString& how) const
+{
+    throw Error(QString("Soubor %1 je poškozený: %2.").arg(m_fileName, how));
+}
+
+} // namespace kolt

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/code_pages.h"
+#include "platform/dbf/field.h"
+#include "platform/dbf/memo_file.h"
+
+namespace kolt {
+
+/// Reads a DBF table and its memo file. Nothing in the files is trusted: damage is an Error that names the file.
+/// Binary fields are left out, and a null is read as the empty value.
+class DbfReader {
+public:
+    /// The memo file is looked for beside the table, with its name in any case.
+    /// `unmarked` is the code page of a table that does not name its own.
+    explicit DbfReader(const QString& path, CodePage unmarked = CodePage::Dos852);
+    DbfReader(QString fileName, QByteArray table, std::optional<MemoFile> memo, CodePage unmarked = CodePage::Dos852);
+
+    const QString& fileName() const { return m_fileName; }
+    const DbfFields& fields() const { return m_fields; }
+    /// The position of a field, by its name in any case; only the first ten characters count.
+    std::optional<int> position(const QString& name) const;
+
+    /// Records are numbered from 1, and those marked as deleted count too.
+    int recordCount() const { return m_recordCount; }
+    bool isDeleted(int number) const;
+    /// One value for each field.
+    Values record(int number) const;
+
+private:
+    /// Where and how a field is kept in a record.
+    struct Cell {
+        char kind;
+        int offset;
+        int size;
+        std::optional<int> lengthBit; ///< set in the record's flags when the cell's last byte holds the text's length
+        std::optional<int> nullBit;
+    };
+
+    void readHeader();
+    void readFields();
+    QByteArrayView bytesOf(int number) const;
+    bool isSet(std::optional<int> bit, QByteArrayView record) const;
+    std::optional<Value> decode(const Cell& cell, QByteArrayView record) const;
+    std::optional<Value> memoText(QByteArrayView pointer) const;
+    [[noreturn]] void damaged(const QString& how) const;
+
+    QString m_fileName;
+    QByteArray m_table;
+    std::optional<MemoFile> m_memo;
+    CodePage m_codePage;
+    int m_recordCount = 0;
+    int m_firstRecord = 0;
+    int m_recordSize = 0;
+    DbfFields m_fields;
+    std::vector<Cell> m_cells;
+    std::optional<Cell> m_flags;
+};
+
+} // namespace kolt

@@ -1,0 +1,157 @@
+#include "platform/dbf/reader.h"
+#include "platform/dbf/writer.h"
+#include "platform/files.h"
+#include "support/samples.h"
+#include "support/testing.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace kolt {
+namespace {
+
+const QString czech = "Příliš žluťoučký kůň úpěl ďábelské ódy";
+
+class Dbf : public testing::Test {
+protected:
+    void write(CodePage codePage = CodePage::Windows1250)
+    {
+        DbfWriter writer({{"id", Type::Integer},
+                          {"nazev", Type::Text, 40},
+                          {"kcs", Type::Number, 12, 2},
+                          {"datum", Type::Date},
+                          {"zaplaceno", Type::Flag},
+                          {"okamzikzmeny", Type::DateTime},
+                          {"poznamka", Type::Text}},
+                         codePage);
+        writer.append(filled);
+        writer.append(empty);
+        writer.save(path, {2026, 3, 10});
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("faktury.DBF");
+    const QString memoPath = folder.filePath("faktury.FPT");
+    const DateTime moment{Date(2026, 3, 10), QTime(14, 5, 9)};
+    const Values filled{-7, czech, -1234.5_d, Date(2026, 2, 28), true, moment, czech + "\n" + czech};
+    const Values empty{0, "", 0_d, Date(), false, DateTime(), ""};
+};
+
+TEST_F(Dbf, ReadsWhatItWroteInBothCodePages)
+{
+    for (const CodePage codePage : {CodePage::Dos852, CodePage::Windows1250}) {
+        write(codePage);
+        const DbfReader table(path, CodePage::Windows1250);
+        ASSERT_EQ(table.recordCount(), 2);
+        EXPECT_EQ(table.record(1), filled);
+        EXPECT_EQ(table.record(2), empty);
+        EXPECT_EQ(table.position("OkamzikZmeny"), 5);
+        EXPECT_EQ(table.position("stred"), std::nullopt);
+    }
+}
+
+TEST_F(Dbf, AnUnmarkedTableIsInCodePage852AndItsMemoFileInAnyCase)
+{
+    write(CodePage::Dos852);
+    writeFile(path, readFile(path).replace(29, 1, QByteArray(1, 0)));
+    QFile::rename(memoPath, folder.filePath("Faktury.fpt"));
+    EXPECT_EQ(DbfReader(path).record(1), filled);
+}
+
+TEST_F(Dbf, AnotherProgramReadsWhatItWrote)
+{
+    write();
+    QProcess python;
+    python.start("/usr/bin/python3", {"-X", "utf8", "-c",
+                                      "import sys, dbfread\n"
+                                      "for r in dbfread.DBF(sys.argv[1]): print(*r.values(), sep='|')",
+                                      path});
+    if (!python.waitForFinished() || python.readAllStandardError().contains("No module named"))
+        GTEST_SKIP() << "python3-dbfread is not installed";
+    EXPECT_EQ(QString(python.readAllStandardOutput()),
+              QString("-7|%1|-1234.5|2026-02-28|True|2026-03-10 14:05:09|%1\r\n%1\n0||0.0|None|False|None|None\n")
+                  .arg(czech));
+}
+
+TEST_F(Dbf, DamageIsAnErrorThatNamesTheFile)
+{
+    constexpr int firstRecord = 32 + 7 * 32 + 1 + 263;
+    const struct {
+        const char* what;
+        const QString& file;
+        int at;
+        QByteArray bytes; ///< none: the file ends here
+    } cases[] = {
+        {"no header", path, 20},
+        {"half a record", path, firstRecord + 100},
+        {"too many records", path, 4, "\xff\xff\xff\xff"},
+        {"records that begin inside the fields", path, 8, {"\x30\x00", 2}},
+        {"records of no length", path, 10, {"\x00\x00", 2}},
+        {"a field longer than the record", path, 2 * 32 + 16, "\xfe"},
+        {"an integer of one byte", path, 32 + 16, "\x01"},
+        {"an unknown kind", path, 32 + 11, "?"},
+        {"a number that overflowed", path, firstRecord + 45, "************"},
+        {"a number out of all range", path, firstRecord + 45, "       1e400"},
+        {"30 February", path, firstRecord + 57, "20260230"},
+        {"a moment beyond the calendar", path, firstRecord + 66, "\xff\xff\xff\xff"},
+        {"a memo beyond its file", path, firstRecord + 74, "\xff\xff\xff\xff"},
+        {"a memo that lies about its length", memoPath, 512 + 4, "\xff\xff\xff\xff"},
+        {"memo blocks of no size", memoPath, 6, {"\x00\x00", 2}},
+        {"half a memo", memoPath, 530},
+    };
+    for (const auto& [what, file, at, bytes] : cases) {
+        write();
+        writeFile(file, bytes.isEmpty() ? readFile(file).first(at) : readFile(file).replace(at, bytes.size(), bytes));
+        EXPECT_THAT(errorOf([&] { DbfReader(path).record(1); }).toStdString(),
+                    testing::StartsWith("Soubor faktury.DBF je poškozený"))
+            << what;
+    }
+}
+
+TEST(DbfSamples, EveryRecordOfEveryKindOfTableIsRead)
+{
+    SKIP_WITHOUT_SAMPLES();
+    const struct {
+        const char* file;
+        int records;
+        int deleted;
+        std::map<QString, Value> first;
+    } samples[] = {
+        {"ALLTYPES.DBF",
+         3,
+         1,
+         {{"price", 12.3456_d},
+          {"double", 78.9_d},
+          {"desc", "PRODUCT DESCRIPTION"},
+          {"var", ""},
+          {"var_nil", "Test value with variable length"},
+          {"datetime", DateTime(Date(2022, 4, 10))}}},
+        {"czech-1250.dbf", 3, 0, {{"ds", "Mateřská škola Deštná"}, {"x", -719069_d}}},
+        {"deleted-rows.dbf", 3, 2, {}},
+        {"memotest.dbf", 3, 1, {{"memo", "Alice memo"}, {"birthdate", Date(1987, 3, 1)}}},
+        {"products.dbf", 67, 0, {{"id", 87_d}, {"taxable", true}}},
+        {"types.dbf", 3, 0, {{"text", "text 1 text"}}},
+    };
+    for (const auto& sample : samples) {
+        SCOPED_TRACE(sample.file);
+        const DbfReader table(samplePath(QString("dbf/") + sample.file), CodePage::Windows1250);
+        int deleted = 0;
+        for (int number = 1; number <= table.recordCount(); ++number) {
+            deleted += table.isDeleted(number);
+            EXPECT_EQ(table.record(number).size(), table.fields().size());
+        }
+        EXPECT_EQ(table.recordCount(), sample.records);
+        EXPECT_EQ(deleted, sample.deleted);
+        for (const auto& [field, value] : sample.first)
+            EXPECT_EQ(table.record(1)[table.position(field).value()], value);
+    }
+    const DbfReader products(samplePath("dbf/products.dbf"));
+    EXPECT_TRUE(products.record(1)[*products.position("desc")].text().startsWith("Our Original assortment"));
+    EXPECT_EQ(errorOf([] { DbfReader(samplePath("dbf/memo-missing.dbf")); }),
+              "K souboru memo-missing.dbf chybí soubor poznámek memo-missing.FPT.");
+}
+
+} // namespace
+} // namespace kolt
