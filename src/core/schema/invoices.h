@@ -78,6 +78,7 @@ enum class TypKarty {
     F(doprava,    Name(30),     "Doprava")                  /* way of transport */                                  \
     F(predmet,    Name(100),    "Předmět",   Indexed)       /* subject */                                           \
     F(poznamka,   Memo,         "Poznámka")                 /* note */                                              \
+    F(vystavil,   Name(30),     "Vystavil")                 /* who wrote it */                                      \
     F(oscislo,    Code(8),      "Obchodník", Indexed)       /* salesman */                                          \
     F(stred,      Code(5),      "Středisko")                /* cost centre */                                       \
     F(zakazka,    Code(10),     "Zakázka",   Indexed)       /* job */                                               \

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "store/declare.h"
+
+namespace kolt {
+
+/// A job's costs and income: of the current period, of the earlier ones (x), and the part already invoiced (f).
+#define JOB_AMOUNT_FIELDS(F)                                                                                              \
+    F(material,   Money, "Materiál")            F(xmaterial,  Money)  F(fmaterial, Money)  /* material issued */          \
+    F(material22, Money, "Materiál zvl. sazba") F(xmateria22, Money)  F(fmat22,    Money)  /* at the special rate */      \
+    F(vykony,     Money, "Výkony")              F(xvykony,    Money)  F(fvykony,   Money)  /* services issued */          \
+    F(vykony22,   Money, "Výkony zvl. sazba")   F(xvykony22,  Money)  F(fvykony22, Money)  /* at the special rate */      \
+    F(extfakt,    Money, "Externí faktury")     F(xextfakt,   Money)  F(fextfakt,  Money)  /* received invoices */        \
+    F(extnak,     Money, "Externí nákupy")      F(xextnak,    Money)  F(fextnak,   Money)  /* cash purchases */           \
+    F(vud,        Money, "Všeobecné doklady")   F(xvud,       Money)  F(fvud,      Money)  /* general documents */        \
+    F(mzd,        Money, "Mzdy")                F(xmzd,       Money)  F(fmzd,      Money)  /* payroll */                  \
+    F(prirazka,   Money, "Přirážka")                                  F(fprirazka, Money)  /* markup on services */       \
+    F(cestovne,   Money, "Cestovné")                                  F(fcestovne, Money)  /* travel */                   \
+    F(ztrata,     Money, "Jiné náklady")                              F(fztrata,   Money)  /* other costs */              \
+    F(zaokr,      Money, "Zaokrouhlení")                              F(fzaokr,    Money)  /* rounding */                 \
+    F(fak,        Money, "Fakturováno")         F(xfak,       Money)                       /* income from invoices */     \
+    F(hot,        Money, "Hotově")              F(xhot,       Money)                       /* from cash sales */          \
+    F(tob,        Money, "Jiné platby")         F(xtob,       Money)                       /* from other payments */
+
+/// Material and services: a second invoiced part (f3), and their share in `fak` (f2) and in `xfak` (xf2).
+#define JOB_SPLIT_FIELDS(F)                                             \
+    F(f3material, Money)  F(f2material, Money)  F(xf2mat,   Money)      \
+    F(f3mat22,    Money)  F(f2mat22,    Money)  F(xf2mat22, Money)      \
+    F(f3vykony,   Money)  F(f2vykony,   Money)  F(xf2vyk,   Money)      \
+    F(f3vykony22, Money)  F(f2vykony22, Money)  F(xf2vyk22, Money)      \
+    F(xf2ost,     Money)  /* the rest of `xfak` */
+
+/// Job. Other registers name it by `zakazka`.
+#define ZAK1(F)                                                                                                 \
+    F(zakazka,    Code(10),     "Zakázka", Indexed)       /* job number */                                      \
+    F(druh,       Code(3),      "Druh", Indexed)          /* document kind */                                   \
+    F(datum,      Day,          "Datum", Indexed)         /* date of entry */                                   \
+    F(popis,      Name(40),     "Název", Indexed)         /* name */                                            \
+    F(texty,      Memo,         "Popis")                  /* description */                                     \
+    F(ico,        Code(10),     "IČO", Indexed)           /* customer's registration number */                  \
+    F(zakaznik,   Name(50),     "Zákazník", Indexed)      /* customer's name */                                 \
+    F(objodber,   Code(22),     "Objednávka odběratele")  /* customer's order or contract */                    \
+    F(stred,      Code(5),      "Středisko")              /* cost centre */                                     \
+    F(datumobj,   Day,          "Objednáno")              /* order date */                                      \
+    F(datumzah,   Day,          "Zahájeno")               /* start date */                                      \
+    F(termin,     Day,          "Termín", Indexed)        /* required completion */                             \
+    F(splneno,    Day,          "Splněno", Indexed)       /* completion; empty while open */                    \
+    F(stav,       Name(10),     "Stav")                   /* "Nevyřízená", "Aktuální", "Storno", "Ukončená" */  \
+    F(predpokl,   Money,        "Předpokládaná cena")     /* expected price */                                  \
+    F(zaloha,     Money,        "Záloha")                 /* received advance */                                \
+    F(oscislo,    Code(8),      "Os. číslo")              /* responsible employee */                            \
+    F(prijmeni,   Name(20),     "Příjmení")               /* surname */                                         \
+    F(jmeno,      Name(40),     "Jméno")                  /* first name */                                      \
+    F(titul,      Name(10),     "Titul")                  /* title */                                           \
+    F(podil,      Number(5, 2), "Podíl %")                /* the employee's wage share */                       \
+    F(mzdy,       Price,        "Podíl Kč")               /* its amount */                                      \
+    F(prirazkapr, Number(6, 2), "Přirážka %")             /* markup on services */                              \
+    JOB_AMOUNT_FIELDS(F)                                                                                        \
+    JOB_SPLIT_FIELDS(F)                                                                                         \
+    F(celkem,     Money,        "Náklady celkem")         /* cost total */                                      \
+    F(zus,        Money,        "Zůstatek")               /* cost total less all income */
+KOLT_TABLE(Zak1, zak1, ZAK1, "Evidence zakázek")
+
+} // namespace kolt

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "schema/families.h"
+
+namespace kolt {
+
+/// What received invoices, received advance invoices and customs declarations share.
+#define RECEIVED_FIELDS(F)                                                                     \
+    F(doklad,    Code(10),  "Doklad", Indexed)      /* own document number */                  \
+    F(druh,      Code(3),   "Druh", Indexed)        /* document kind, of the group "FP" */     \
+    F(datum,     Day,       "Datum", Indexed)       /* date of entry */                        \
+    F(dosla,     Day,       "Došla", Indexed)       /* when it arrived */                      \
+    F(vystavena, Day,       "Vystavena")            /* issue date */                           \
+    F(splatnost, Day,       "Splatnost", Indexed)   /* due date */                             \
+    F(variabil,  Code(10),  "Var.symbol", Indexed)  /* variable symbol */                      \
+    F(konstsym,  Code(4),   "Kon.symbol")           /* constant symbol */                      \
+    F(foruhr,    Code(15),  "Forma úhrady")         /* payment form */                         \
+    F(icodod,    Code(10),  "IČO")                  /* supplier's registration number */       \
+    F(nazdod,    Name(100), "Dodavatel", Indexed)   /* supplier's name */                      \
+    F(predmet,   Name(30),  "Předmět", Indexed)     /* subject */                              \
+    F(stred,     Code(5),   "Středisko")            /* cost centre */                          \
+    F(zakazka,   Code(10),  "Zakázka", Indexed)     /* job */                                  \
+    F(aktivita,  Code(10),  "Aktivita")             /* activity */                             \
+    F(ex,        Code(2),   "Typ daň. dokladu")     /* VAT document type */                    \
+    F(narok,     Code(1),   "Nárok")                /* right to deduct VAT */                  \
+    F(kcs,       Money,     "Částka Kč", Indexed)   /* total in the accounting currency */     \
+    VAT_FIELDS(F)                                                                              \
+    PAID_FIELDS(F)                                                                             \
+    F(id_denik,  Link,      "", Indexed)            /* journal document; 0 when not posted */  \
+    ORIGIN_FIELDS(F)
+
+/// What received invoices and received advance invoices add to that.
+#define RECEIVED_INVOICE_FIELDS(F)                                                                 \
+    RECEIVED_FIELDS(F)                                                                             \
+    PAID_CURRENCY_FIELDS(F)                                                                        \
+    VAT_CURRENCY_FIELDS(F)                                                                         \
+    F(zakladkcs,  Money,     "Celkem před odpočtem Kč")  /* total before the deducted advances */  \
+    F(zakladcast, Money,     "Celkem před odpočtem")     /* the same in the document currency */   \
+    PARTNER_ACCOUNT_FIELDS(F)                                                                      \
+    F(uct,        Code(3),   "Vlastní účet")             /* own bank account to pay from */        \
+    F(prijemce,   Name(20),  "Příjemce")                 /* recipient */                           \
+    F(prijemce2,  Name(100), "Příjemce 2")               /* second line */                         \
+    F(doprava,    Name(30),  "Doprava")                  /* way of transport */                    \
+    F(cisobjed,   Code(20),  "Objednávka")               /* order number */                        \
+    F(dodlist,    Code(20),  "Dodací list")              /* delivery note */                       \
+    F(sklad,      Code(10),  "Sklad")                    /* warehouse */                           \
+    F(poznamka,   Memo,      "Poznámka")                 /* note */
+
+/// Received invoice.
+#define ZAV1(F)                                                                                     \
+    RECEIVED_INVOICE_FIELDS(F)                                                                      \
+    F(dic,        Code(20), "DIČ")                     /* supplier's VAT number */                  \
+    F(uskut,      Day,      "Uskut.zd.pl.")            /* date of the taxable supply */             \
+    F(pripad,     Day,      "Účet.případ")             /* date of the accounting case */            \
+    F(dobropis,   Flag,     "Opravný doklad")          /* credit note */                            \
+    F(dph,        Flag,     "Samovyměření DPH")        /* we assess the VAT ourselves */            \
+    F(prijemka,   Code(20), "Příjemka")                /* goods receipt */                          \
+    F(zalohakcs,  Money,    "Zálohy Kč")               /* deducted advances */                      \
+    F(zalohacast, Money,    "Zálohy v měně")           /* the same in the document currency */      \
+    F(kurz3112,   Rate,     "Kurz k rozvahovému dni")  /* rate at the balance-sheet day */          \
+    F(tst_stav,   Integer(2))                          /* supplier's reliability as a VAT payer */  \
+    F(tst_date,   Day)                                 /* when that was tested */
+KOLT_TABLE(Zav1, zav1, ZAV1, "Evidence přijatých faktur", Index{icodod, variabil})
+
+/// Payment of a received invoice.
+#define ZAV1P(F) PAYMENT_FIELDS(F, Zav1) PAYMENT_CURRENCY_FIELDS(F)
+KOLT_TABLE(Zav1p, zav1p, ZAV1P, "Platby přijatých faktur")
+
+/// Received advance invoice.
+#define ZAV3(F)                                                                               \
+    RECEIVED_INVOICE_FIELDS(F)                                                                \
+    F(konecnafa, Code(10), "Konečná fa")        /* the final invoice that settles it */       \
+    F(zrusena,   Flag,     "Zrušena", Indexed)  /* cancelled; only then may it be deleted */
+KOLT_TABLE(Zav3, zav3, ZAV3, "Evidence přijatých zálohových faktur", Index{icodod, variabil})
+
+/// Payment of a received advance invoice.
+#define ZAV3P(F) PAYMENT_FIELDS(F, Zav3) PAYMENT_CURRENCY_FIELDS(F)
+KOLT_TABLE(Zav3p, zav3p, ZAV3P, "Platby přijatých zálohových faktur")
+
+/// Customs declaration. Its creditor is the customs office.
+#define ZAV_JCD(F)                                                                                \
+    RECEIVED_FIELDS(F)                                                                            \
+    F(icocel,    Code(10),  "IČO celnice")       /* registration number of the customs office */  \
+    F(nazcel,    Name(100), "Celnice", Indexed)  /* its name */                                   \
+    F(kfakture,  Code(10),  "K faktuře")         /* variable symbol of the related invoice */     \
+    F(uskut,     Day,       "Daň. povinnost")    /* date of the tax liability */                  \
+    F(uplat,     Day,       "Uplatnění DPH")     /* when the deduction is claimed */              \
+    F(dobropis,  Flag,      "Opravný doklad")    /* credit note */                                \
+    F(mena,      Code(3),   "Měna")              /* currency, for information only */             \
+    F(kurz,      Rate,      "Kurz")              /* its rate */                                   \
+    F(spotrdan,  Money,     "Spotřební daň")     /* excise duty */                                \
+    F(clo,       Money,     "Clo")               /* customs duty */                               \
+    F(neuctovat, Flag,      "Neúčtovat")         /* do not post */
+KOLT_TABLE(ZavJcd, zav_jcd, ZAV_JCD, "Evidence JSD", Index{icocel, variabil})
+
+/// Payment of a customs declaration.
+#define ZAVP_JCD(F) PAYMENT_FIELDS(F, ZavJcd)
+KOLT_TABLE(ZavpJcd, zavp_jcd, ZAVP_JCD, "Platby JSD")
+
+} // namespace kolt
