@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/date.h"
+
+#include <vector>
+
+namespace kolt {
+
+/// A VAT document type, the field `ex`: how a document enters the VAT return.
+struct VatType {
+    enum Trait {
+        // Where it is offered
+        Sale = 1 << 0,
+        Purchase = 1 << 1,
+        Customs = 1 << 2,
+        SelfAssessment = 1 << 3,
+        // What it means
+        Taxed = 1 << 4,          ///< an issued document computes VAT
+        RateBases = 1 << 5,      ///< the bases of the taxed slots may be entered
+        SupplyCode = 1 << 6,     ///< an invoice needs a supply code
+        Domestic = 1 << 7,       ///< a domestic supply, whose exchange rate may follow the date of supply
+        EuRegistration = 1 << 8, ///< taxed under a registration in another EU country
+        OutsideVat = 1 << 9,     ///< enters no VAT return
+    };
+
+    QString code;
+    QString title;
+    int traits;
+};
+
+/// Whether the type with this code, in any case, has the trait. An unknown code has none.
+bool vatTypeIs(const QString& code, VatType::Trait trait);
+/// Empty for an unknown code.
+QString vatTypeTitle(const QString& code);
+
+/// Whether the day lies in a VAT return that was filed and locked. No returns are kept, so every period is open.
+bool isInLockedVatReturn(Date date);
+
+namespace AppKody {
+
+/// The types that a register offers, by the name of its table or "ODNA" for self-assessment. Registers of both
+/// directions pass theirs, "P" or "V".
+std::vector<VatType> rozbaldantyp(const QString& registerCode, const QString& pv = {});
+
+/// Whether an issued document of the type computes VAT.
+inline bool PocDan(const QString& code)
+{
+    return vatTypeIs(code, VatType::Taxed);
+}
+
+/// Whether an invoice of the type takes a supply code.
+inline bool MaBytKodPlneni(const QString& code)
+{
+    return vatTypeIs(code, VatType::SupplyCode);
+}
+
+} // namespace AppKody
+} // namespace kolt
