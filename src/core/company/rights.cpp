@@ -17,6 +17,7 @@ const std::vector<RightsArea>& rightsAreas()
         {"Banka", "Banka"},
         {"Uct", "Účetnictví"},
         {"Uct_hl", "Účetnictví – výběr účtů"},
+        {"Uct5", "Všeobecné účetní doklady"},
         {"CisICO", "Organizace"},
         {"CisICO_hl", "Organizace – výběr"},
         {"CisZakl", "Základní číselníky"},
