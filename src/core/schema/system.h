@@ -28,6 +28,12 @@ KOLT_TABLE(Vrkprava, vrkprava, VRKPRAVA, "Práva uživatelů")
     F(hodnota, Memo)        /* value, as plain text */
 KOLT_TABLE(Konfig, konfig, KONFIG, "Nastavení", Index{id_uziv, klic})
 
+/// A member of the approving body or of the inventory committee.
+#define ROPOCLEN(F)                                                                               \
+    F(druh,     Code(3))            /* "INV" in the inventory committee, else empty */            \
+    F(hodn_chr, Name(100), "Člen")  /* name */
+KOLT_TABLE(Ropoclen, ropoclen, ROPOCLEN, "Členové orgánů a komisí")
+
 /// The journal of events.
 #define ZURNAL(F)                                                       \
     F(cas,      Moment,   "Čas",      Indexed)  /* when */              \
