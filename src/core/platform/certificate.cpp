@@ -2,7 +2,6 @@
 
 #include "platform/files.h"
 #include "platform/owned.h"
-#include "platform/secrets.h"
 
 #include <QFileInfo>
 
@@ -65,13 +64,8 @@ Certificate Certificate::open(const QString& file, Secrets& secrets)
 {
     const QByteArray bytes = readFile(file, megabyte);
     const QFileInfo info(file);
-    const QString secret = "certificate:" + info.absoluteFilePath();
-    try {
-        return {bytes, secrets.require(secret, "Heslo k certifikátu " + info.fileName())};
-    } catch (const WrongPassword&) {
-        secrets.forget(secret);
-        throw;
-    }
+    return secrets.use("certificate:" + info.absoluteFilePath(), "Heslo k certifikátu " + info.fileName(),
+                       [&](const QString& password) { return Certificate(bytes, password); });
 }
 
 QByteArray Certificate::sign(const QByteArray& data) const

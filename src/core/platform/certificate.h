@@ -1,16 +1,8 @@
 #pragma once
 
-#include "base/error.h"
+#include "platform/secrets.h"
 
 namespace kolt {
-
-class Secrets;
-
-/// A password that a certificate or a service did not accept.
-class WrongPassword : public Error {
-public:
-    using Error::Error;
-};
 
 /// A certificate with its private RSA key.
 class Certificate {

@@ -1,7 +1,5 @@
 #include "platform/secrets.h"
 
-#include "base/error.h"
-
 namespace kolt {
 
 std::optional<QString> Secrets::find(const QString& name)

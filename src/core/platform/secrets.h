@@ -1,11 +1,18 @@
 #pragma once
 
+#include "base/error.h"
 #include "platform/keychain.h"
 
 #include <functional>
 #include <map>
 
 namespace kolt {
+
+/// A password that a certificate or a service did not accept.
+class WrongPassword : public Error {
+public:
+    using Error::Error;
+};
 
 /// Passwords of outside services and certificates. They live in the system's keychain, or without one in memory
 /// until the program ends; never in a table, a file or a log.
@@ -26,6 +33,17 @@ public:
     bool store(const QString& name, const QString& secret);
     /// For a secret that proved wrong: the next require() asks again.
     void forget(const QString& name);
+
+    /// Calls `action` with the required secret, and forgets the secret when that throws WrongPassword.
+    auto use(const QString& name, const QString& caption, const auto& action)
+    {
+        try {
+            return action(require(name, caption));
+        } catch (const WrongPassword&) {
+            forget(name);
+            throw;
+        }
+    }
 
 private:
     std::shared_ptr<Keychain> m_keychain;

@@ -1,0 +1,45 @@
+#include "platform/answers.h"
+
+#include <QJsonDocument>
+
+namespace kolt {
+
+namespace {
+
+/// A null element for what is not XML, such as the error page of a proxy.
+XmlElement soapBodyOf(const HttpAnswer& answer)
+{
+    try {
+        return readXml(answer.body).child("Body");
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+} // namespace
+
+void unreadableAnswer()
+{
+    throw Error("Dotaz se nezdařil: odpověď služby nelze přečíst.");
+}
+
+QJsonObject jsonOf(const HttpAnswer& answer)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(answer.successfulBody());
+    if (!document.isObject())
+        unreadableAnswer();
+    return document.object();
+}
+
+XmlElement soapContentOf(const HttpAnswer& answer, const QString& expected)
+{
+    const XmlElement body = soapBodyOf(answer);
+    if (!body.child("Fault").isNull())
+        throw Error("Služba ohlásila chybu: " + body.textOf("Fault/faultstring"));
+    answer.successfulBody();
+    if (body.child(expected).isNull())
+        unreadableAnswer();
+    return body.child(expected);
+}
+
+} // namespace kolt

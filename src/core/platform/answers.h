@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/http.h"
+#include "platform/xml.h"
+
+#include <QJsonObject>
+
+namespace kolt {
+
+/// Fails a query whose answer says neither yes nor no.
+[[noreturn]] void unreadableAnswer();
+
+/// The JSON object of a successful answer.
+QJsonObject jsonOf(const HttpAnswer& answer);
+
+/// The element in the body of a SOAP answer, which must be named `expected`. A SOAP fault is an Error.
+XmlElement soapContentOf(const HttpAnswer& answer, const QString& expected);
+
+} // namespace kolt

@@ -1,0 +1,44 @@
+#include "platform/sms.h"
+
+#include "platform/http.h"
+#include "platform/secrets.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace kolt {
+
+cusSMSgw::cusSMSgw(const QString& address, Secrets& secrets) : m_address(address), m_secrets(secrets)
+{
+    if (address.isEmpty())
+        throw Error("V konfiguraci není vyplněna adresa SMS brány.");
+    m_key = secrets.require(secretName(), "Přístupový klíč SMS brány").simplified();
+}
+
+QString cusSMSgw::Normalize_Recipient(const QString& phone)
+{
+    static const QRegularExpression separators(R"([\s\x{A0}()./-])");
+    static const QRegularExpression domestic(R"(^(?:420)?([1-9]\d{8})$)");
+    static const QRegularExpression international(R"(^(?:\+|00)(420\d{9}|(?!420)[1-9]\d{7,14})$)");
+    const QString compact = QString(phone).remove(separators);
+    if (const auto match = domestic.match(compact); match.hasMatch())
+        return "+420" + match.captured(1);
+    if (const auto match = international.match(compact); match.hasMatch())
+        return '+' + match.captured(1);
+    return {};
+}
+
+void cusSMSgw::Send_SMS(const QString& number, const QString& text) const
+{
+    constexpr int unauthorized = 401;
+    const HttpAnswer answer =
+        httpExchange({m_address,
+                      QJsonDocument(QJsonObject{{"to", number}, {"text", text}}).toJson(QJsonDocument::Compact),
+                      {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + m_key.toUtf8()}}});
+    if (answer.status == unauthorized)
+        m_secrets.forget(secretName());
+    answer.successfulBody();
+}
+
+} // namespace kolt

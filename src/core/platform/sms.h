@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace kolt {
+
+class Secrets;
+
+/// The SMS gateway; docs/outside-services.md describes what it is sent.
+class cusSMSgw {
+public:
+    /// Throws Error when there is no address, and Refusal when the user gives no access key.
+    cusSMSgw(const QString& address, Secrets& secrets);
+
+    /// The number in the gateway's form, "+420601123456"; empty when the text is no usable number.
+    static QString Normalize_Recipient(const QString& phone);
+
+    /// Sends one message. Throws HttpError when the gateway declines it, otherwise Error.
+    void Send_SMS(const QString& number, const QString& text) const;
+
+private:
+    QString secretName() const { return "sms:" + m_address; }
+
+    QString m_address;
+    Secrets& m_secrets;
+    QString m_key;
+};
+
+} // namespace kolt
