@@ -1,5 +1,7 @@
 #include "base/ico.h"
 
+#include "base/error.h"
+
 #include <QRegularExpression>
 
 namespace kolt {
@@ -13,6 +15,14 @@ QString fullIco(const QString& ico)
     static const QRegularExpression shape(R"(^\d{1,8}$)");
     const QString digits = ico.trimmed();
     return shape.match(digits).hasMatch() ? digits.rightJustified(icoLength, '0') : QString();
+}
+
+QString requireIco(const QString& ico)
+{
+    const QString digits = fullIco(ico);
+    if (digits.isEmpty())
+        throw Refusal(QString("IČO „%1“ nemá správný tvar.").arg(ico.trimmed()));
+    return digits;
 }
 
 bool check_ico(const QString& ico)

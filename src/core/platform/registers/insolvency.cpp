@@ -1,0 +1,31 @@
+#include "platform/registers/insolvency.h"
+
+#include "base/ico.h"
+#include "platform/answers.h"
+#include "platform/soap.h"
+
+namespace kolt {
+
+bool hasInsolvencyRecord(const QString& address, const QString& ico)
+{
+    constexpr auto emptyResult = "WS2";
+    const QByteArray envelope = soapEnvelope([&](QXmlStreamWriter& xml) {
+        xml.writeStartElement("isir:getIsirWsCuzkDataRequest");
+        xml.writeAttribute("xmlns:isir", "http://isirws.cca.cz/types/");
+        xml.writeTextElement("ic", requireIco(ico));
+        xml.writeTextElement("filtrAktualniRizeni", "T");
+    });
+    const XmlElement answer =
+        soapContentOf(httpExchange(soapRequest(address, "", envelope)), "getIsirWsCuzkDataResponse");
+
+    const QString failure = answer.textOf("stav/kodChyby");
+    if (failure == emptyResult)
+        return false;
+    if (!failure.isEmpty())
+        throw Error("Insolvenční rejstřík dotaz nevyřídil: " + answer.textOf("stav/textChyby"));
+    if (answer.child("data").isNull())
+        unreadableAnswer();
+    return true;
+}
+
+} // namespace kolt

@@ -1,0 +1,24 @@
+#include "platform/registers/vies.h"
+
+#include "platform/answers.h"
+
+namespace kolt {
+
+std::optional<ViesTrader> askVies(const QString& address, const QString& vatNumber)
+{
+    const QString number = vatNumber.trimmed();
+    const QJsonObject answer = jsonOf(httpExchange(
+        {withPath(address, {"taxation_customs", "vies", "rest-api", "ms", number.left(2), "vat", number.mid(2)})}));
+    if (!answer["isValid"].isBool())
+        unreadableAnswer();
+    if (answer["isValid"].toBool())
+        return ViesTrader{answer["name"].toString(), answer["address"].toString()};
+
+    // The service also says "not valid" when it could not ask the member state.
+    const QString reason = answer["userError"].toString("INVALID");
+    if (reason != "INVALID" && reason != "INVALID_INPUT")
+        throw Error(QString("Služba VIES nyní nemůže DIČ ověřit (%1).").arg(reason));
+    return std::nullopt;
+}
+
+} // namespace kolt

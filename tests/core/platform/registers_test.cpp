@@ -1,0 +1,124 @@
+#include "platform/registers/ares.h"
+#include "platform/registers/insolvency.h"
+#include "platform/registers/vat_payers.h"
+#include "platform/registers/vies.h"
+#include "platform/xml.h"
+#include "support/replay_server.h"
+#include "support/samples.h"
+#include "support/testing.h"
+
+using namespace kolt;
+
+TEST(Ares, FindsASubjectOrSaysThatThereIsNone)
+{
+    SKIP_WITHOUT_SAMPLES();
+    ReplayServer server;
+    server.answer(sampleBytes("ares/company-25063677.json"));
+    const AresSubject company = get_aresinfo(server.address(), "25063677").value();
+    EXPECT_EQ(company.lcJmenoFirmy, "SAD s.r.o.");
+    EXPECT_EQ(company.lcDIC, "CZ25063677");
+    EXPECT_TRUE(company.llPlatceDph && !company.llskdic);
+    EXPECT_EQ(
+        QStringList({company.nu, company.cd, company.co, company.nco, company.lcNazevObce, company.lcPsc}).join('|'),
+        "|35||Daminěves|Cítov|277 04");
+
+    server.answer("{\"zaznamy\":[" + sampleBytes("ares/university-68407700.json") + "]}");
+    EXPECT_EQ(get_aresinfo(server.address(), "68407700", AresSource::Trades).value().lcNazevObce, "Praha");
+
+    server.answer(sampleBytes("ares/not-found.json"), 404);
+    EXPECT_FALSE(get_aresinfo(server.address(), " 6947"));
+    EXPECT_EQ(server.requests.back().path(), "/ekonomicke-subjekty/00006947");
+
+    server.answer(sampleBytes("ares/bad-input.json"), 400);
+    EXPECT_TRUE(errorOf([&] { get_aresinfo(server.address(), "1603094"); }).contains("formát IČO"));
+}
+
+TEST(VatPayers, ReadsReliabilityAndPublishedAccounts)
+{
+    SKIP_WITHOUT_SAMPLES();
+    ReplayServer server;
+    server.answer(sampleBytes("vat-payers/status-response.xml"));
+    const std::vector<VatPayer> payers = askVatPayers(server.address(), {"Skupinové DIČ", "cz26168685"});
+    EXPECT_EQ(payers.at(0).reliability, PayerReliability::NotRegistered);
+    const VatPayer& payer = payers.at(1);
+    EXPECT_EQ(payer.reliability, PayerReliability::Reliable);
+    EXPECT_EQ(payer.taxOffice, "13");
+    EXPECT_EQ(payer.accounts.at(0).number, "670100-2202295563/6210");
+    EXPECT_EQ(payer.findAccount("0579711273/0300"), &payer.accounts.at(1));
+    ASSERT_TRUE(payer.findAccount("5080019993/5500")); // published as an IBAN
+    EXPECT_EQ(payer.findAccount("5080019993/5500")->published, Date(2015, 1, 13));
+    EXPECT_FALSE(payer.findAccount("579711273/0100"));
+    EXPECT_THROW(askVatPayers(server.address(), {"CZ25063677"}), Error) << "the answer is about another payer";
+
+    server.answer(sampleBytes("vat-payers/not-found-response.xml"));
+    EXPECT_EQ(askVatPayers(server.address(), {"0980980"}).at(0).reliability, PayerReliability::NotRegistered);
+
+    server.answer(sampleBytes("vat-payers/unreliable-list-response.xml").replace("Seznam", "Status"));
+    const VatPayer unreliable = askVatPayers(server.address(), {"CZ00121100"}).at(0);
+    EXPECT_EQ(unreliable.reliability, PayerReliability::Unreliable);
+    EXPECT_EQ(unreliable.unreliableSince, Date(2017, 3, 16));
+}
+
+TEST(VatPayers, AsksAboutAHundredAtATime)
+{
+    ReplayServer server;
+    server.answerWith([](const ReplayServer::Request& request) {
+        QString answer = "<Envelope><Body><StatusNespolehlivyPlatceResponse><status statusCode='0'/>";
+        const XmlElement envelope = readXml(request.body);
+        for (const XmlElement* dic : envelope.all("Body/StatusNespolehlivyPlatceRequest/dic"))
+            answer += QString("<statusPlatceDPH nespolehlivyPlatce='NE' dic='%1' cisloFu='%1'/>").arg(dic->text);
+        return answer.toUtf8() + "</StatusNespolehlivyPlatceResponse></Body></Envelope>";
+    });
+    QStringList dics;
+    for (int number = 0; number < 201; ++number)
+        dics << QString("CZ%1").arg(number);
+    EXPECT_EQ(askVatPayers(server.address(), dics).at(200).taxOffice, "200");
+    EXPECT_EQ(server.requests.size(), 3u);
+}
+
+TEST(Vies, TellsAnInvalidNumberFromAnUnavailableCountry)
+{
+    ReplayServer server;
+    server.answer(R"({"isValid":true,"userError":"VALID","name":"Alfa","address":"Rue 9\n1320 Ville"})");
+    EXPECT_EQ(askVies(server.address(), "BE0829071668").value().address, "Rue 9\n1320 Ville");
+
+    server.answer(R"({"isValid":false,"userError":"INVALID"})");
+    EXPECT_FALSE(askVies(server.address(), "BE1/../2?x"));
+    EXPECT_EQ(server.requests.back().path(), "/taxation_customs/vies/rest-api/ms/BE/vat/1%2F..%2F2%3Fx");
+
+    server.answer(R"({"isValid":false,"userError":"MS_UNAVAILABLE"})");
+    EXPECT_THROW(askVies(server.address(), "BE0829071668"), Error);
+}
+
+TEST(Insolvency, SaysNoOnlyForAnEmptyResult)
+{
+    SKIP_WITHOUT_SAMPLES();
+    ReplayServer server;
+    server.answer(insolvencyAnswer("isir/company-found.xml"));
+    server.answer(insolvencyAnswer("isir/empty-result.xml"));
+    server.answer(insolvencyAnswer("isir/empty-result.xml").replace("WS2", "WS4"));
+    server.answer(sampleBytes("vies/fault-unavailable.xml"), 500);
+    EXPECT_TRUE(hasInsolvencyRecord(server.address(), "27680339"));
+    EXPECT_FALSE(hasInsolvencyRecord(server.address(), "25063677"));
+    EXPECT_THROW(hasInsolvencyRecord(server.address(), "25063677"), Error);
+    EXPECT_EQ(errorOf([&] { hasInsolvencyRecord(server.address(), "25063677"); }),
+              "Služba ohlásila chybu: MS_UNAVAILABLE");
+    EXPECT_THROW(hasInsolvencyRecord(server.address(), ""), Refusal);
+}
+
+TEST(Registers, AnUnreadableAnswerIsAFailedQuery)
+{
+    const std::pair<const char*, int> answers[] = {
+        {"", 200}, {"{}", 200}, {"<html>Odstávka</html>", 200}, {"<Envelope><Body/></Envelope>", 200},
+        {"", 404}, {"{}", 503},
+    };
+    for (const auto& [body, status] : answers) {
+        SCOPED_TRACE(body);
+        ReplayServer server;
+        server.answer(body, status);
+        EXPECT_THROW(get_aresinfo(server.address(), "25063677"), Error);
+        EXPECT_THROW(askVatPayers(server.address(), {"CZ25063677"}), Error);
+        EXPECT_THROW(askVies(server.address(), "SK2020317068"), Error);
+        EXPECT_THROW(hasInsolvencyRecord(server.address(), "25063677"), Error);
+    }
+}
