@@ -49,4 +49,9 @@ KOLT_SETTING(lVrkAutoEDPH, Flag, Company, true, "Automatické účtování: Evid
 /// Automatic posting of self-assessed VAT.
 KOLT_SETTING(lVrkAutoOdna, Flag, Company, true, "Automatické účtování: Samovyměření DPH")
 
+/// Tax records: the column that takes the VAT of income.
+KOLT_SETTING(cVrkSloupecDPHP, Code(6), Company, "4.01.", "Sloupec pro DPH z příjmů")
+/// Tax records: the column that takes the VAT of expenses.
+KOLT_SETTING(cVrkSloupecDPHV, Code(6), Company, "5.01.", "Sloupec pro DPH z výdajů")
+
 } // namespace kolt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "store/record.h"
+
+/// What a new company starts with, as records without ids. docs/starter-data.md lists the codes.
+namespace kolt::starter {
+
+/// `uctosn` of full bookkeeping.
+Records chartOfAccounts();
+/// `uctosn` of tax records.
+Records taxRecordsColumns();
+
+/// `cisrady`, whose numbers carry the year.
+Records numberSeries(int year);
+/// `cisdokl`, with columns for tax records and with accounts otherwise.
+Records documentKinds(bool taxRecords);
+
+Records countries();
+Records euVatRates();
+Records reverseChargeCodes();
+
+Records priceGroups();
+Records paymentForms();
+Records transportMethods();
+Records constantSymbols();
+Records units();
+Records goodsGroups();
+Records currencies();
+
+} // namespace kolt::starter
