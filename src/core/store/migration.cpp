@@ -178,6 +178,18 @@ void migrate(Connection& connection, const Tables& tables, Opening opening)
     connection.unlock(LockTable::companyKey, LockMode::Exclusive);
 }
 
+void emptyPostgres(Connection& connection, const Tables& tables)
+{
+    connection.begin();
+    for (const Table* table : tables) {
+        connection.execute({"DROP TABLE " + quoted(table->name()) + " CASCADE"});
+        connection.execute({"DROP SEQUENCE " + quoted(table->name() + "_counter")});
+    }
+    connection.execute({"DROP TABLE kolt_meta"});
+    connection.execute({"DROP FUNCTION kolt_upper, kolt_counter"});
+    connection.commit();
+}
+
 Tables headersFirst(Tables tables)
 {
     std::ranges::stable_sort(tables, {}, depthOf);

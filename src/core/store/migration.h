@@ -9,6 +9,9 @@ namespace kolt {
 /// Refuses a database that is not ours, or that a newer program has written.
 void migrate(Connection& connection, const Tables& tables, Opening opening);
 
+/// Removes all that migrate() has put into a new PostgreSQL database.
+void emptyPostgres(Connection& connection, const Tables& tables);
+
 /// The tables in an order in which each header table comes before its rows.
 Tables headersFirst(Tables tables);
 
