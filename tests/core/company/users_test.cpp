@@ -42,7 +42,9 @@ TEST(Users, GetTheirLevelsAndRestrictionsAndTakeThemAlongWhenRemoved)
 TEST(Users, NeedADistinctNameAPasswordAndLevelsInRange)
 {
     TestCompany test;
-    const auto refusalOf = [&](const UserAccount& account) { return errorOf([&] { saveUser(test.company, account); }); };
+    const auto refusalOf = [&](const UserAccount& account) {
+        return errorOf([&] { saveUser(test.company, account); });
+    };
     EXPECT_EQ(refusalOf(accountOf(" ")), "Jméno uživatele nemůže být prázdné.");
     EXPECT_EQ(refusalOf(accountOf("SPRÁVCE")), "Uživatel SPRÁVCE už existuje.");
     UserAccount account = accountOf("Eva");

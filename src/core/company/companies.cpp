@@ -1,0 +1,213 @@
+#include "company/companies.h"
+
+#include "base/text.h"
+#include "company/company_folder.h"
+#include "company/keys/edition.h"
+#include "company/keys/identity.h"
+#include "company/keys/vat.h"
+#include "company/passwords.h"
+#include "company/starter_data.h"
+#include "company/users.h"
+#include "platform/files.h"
+#include "schema/system.h"
+#include "schema/tables.h"
+#include "store/copy.h"
+#include "store/locks.h"
+#include "store/new_database.h"
+#include "store/store_error.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace kolt {
+
+namespace {
+
+/// The folder of a company in the making. Without keep() it ends as it began.
+class FolderInTheMaking : public CompanyFolder {
+public:
+    explicit FolderInTheMaking(const QString& folder) : CompanyFolder(folder), m_existed(QFile::exists(path()))
+    {
+        if (holdsCompany())
+            throw Refusal(QString("Ve složce %1 už firma je.").arg(path()));
+        makeFolder(path());
+    }
+
+    FolderInTheMaking(const FolderInTheMaking&) = delete;
+
+    ~FolderInTheMaking()
+    {
+        if (m_kept)
+            return;
+        forgetServer();
+        if (!m_existed)
+            QDir().rmdir(path());
+    }
+
+    void keep() { m_kept = true; }
+
+private:
+    bool m_existed;
+    bool m_kept = false;
+};
+
+/// "Žlutý kůň s.r.o." gets "companies/zluty-kun-s-r-o" inside the installation's folder.
+QString unusedFolder(const Installation& installation, const QString& companyName)
+{
+    static const QRegularExpression separators("[^a-z0-9]+");
+    const QString name =
+        withoutDiacritics(companyName).toLower().left(40).split(separators, Qt::SkipEmptyParts).join('-');
+    const QString plain = installation.folder + "/companies/" + (name.isEmpty() ? "firma" : name);
+    QString folder = plain;
+    for (int number = 2; QFile::exists(folder); ++number)
+        folder = plain + '-' + QString::number(number);
+    return folder;
+}
+
+QString accountOf(const DatabaseServer& server)
+{
+    return QString("%1@%2:%3").arg(server.user, server.host, QString::number(server.port));
+}
+
+QString secretOf(const DatabaseServer& server)
+{
+    return "postgres/" + accountOf(server);
+}
+
+void rememberPassword(Installation& installation, const DatabaseServer& server)
+{
+    if (!server.password.isEmpty())
+        installation.secrets.store(secretOf(server), server.password);
+}
+
+void checkAddress(const DatabaseServer& server)
+{
+    if (server.host.trimmed().isEmpty() || server.database.trimmed().isEmpty() || server.user.trimmed().isEmpty())
+        throw Refusal("Vyplňte adresu serveru, název databáze a jméno uživatele serveru.");
+}
+
+ListedCompany entryOf(const Company& company)
+{
+    return {company.sys_datapath1, company[cVrkFirma], company[cVrkIco]};
+}
+
+std::unique_ptr<Company> openOnServer(Installation& installation, const QString& folder, DatabaseServer server)
+{
+    Secrets& secrets = installation.secrets;
+    server.password = secrets.find(secretOf(server)).value_or(QString()); // a server may need none
+    try {
+        return std::make_unique<Company>(installation, folder, server);
+    } catch (const StoreError& error) {
+        if (error.fault() != StoreFault::LoginRefused)
+            throw;
+    }
+    secrets.forget(secretOf(server));
+    server.password = secrets.require(secretOf(server), "Heslo k databázovému serveru " + accountOf(server));
+    return std::make_unique<Company>(installation, folder, server);
+}
+
+void fill(Company& company, const NewCompany& wanted)
+{
+    company.logIn(addFirstAdministrator(company.db, wanted.administrator.name, wanted.administrator.password));
+    company.oFConfig.set(cVrkFirma, wanted.name.trimmed())
+        .set(cVrkIco, wanted.ico.trimmed())
+        .set(lVrkPlatceDph, wanted.vatPayer)
+        .set(lVrkDanEvid, wanted.taxRecords)
+        .UlozKonfig();
+    addStarterData(company);
+}
+
+std::optional<ListedCompany> findOnList(const Installation& installation, const DatabaseServer& server)
+{
+    for (const ListedCompany& company : listedCompanies(installation)) {
+        if (CompanyFolder(company.folder).leadsTo(server))
+            return company;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ListedCompany createCompany(Installation& installation, const NewCompany& wanted)
+{
+    if (wanted.name.trimmed().isEmpty())
+        throw Refusal("Název zpracovávané firmy nemůže být prázdný!");
+    if (wanted.ico.trimmed().isEmpty())
+        throw Refusal("IČO nemůže být prázdné!");
+    if (wanted.server)
+        checkAddress(*wanted.server);
+
+    FolderInTheMaking folder(wanted.folder.isEmpty() ? unusedFolder(installation, wanted.name) : wanted.folder);
+    const Location location = wanted.server ? *wanted.server : folder.location();
+    NewDatabase database(location, companyTables());
+    Company company(installation, folder.path(), location);
+    fill(company, wanted);
+    if (wanted.server)
+        folder.setServer(*wanted.server);
+    putOnList(installation, entryOf(company));
+
+    database.keep();
+    folder.keep();
+    if (wanted.server)
+        rememberPassword(installation, *wanted.server);
+    return entryOf(company);
+}
+
+std::unique_ptr<Company> openCompany(Installation& installation, const QString& path)
+{
+    const CompanyFolder folder(path);
+    const Location location = folder.location();
+    const auto* server = std::get_if<DatabaseServer>(&location);
+    auto company = server ? openOnServer(installation, folder.path(), *server)
+                          : std::make_unique<Company>(installation, folder.path(), location);
+    putOnList(installation, entryOf(*company));
+    return company;
+}
+
+ListedCompany attachCompany(Installation& installation, const QString& folder)
+{
+    return entryOf(*openCompany(installation, folder));
+}
+
+ListedCompany attachCompany(Installation& installation, const DatabaseServer& server)
+{
+    checkAddress(server);
+    if (const auto known = findOnList(installation, server))
+        throw Refusal(QString("Tato databáze už je v seznamu jako firma %1.").arg(known->name));
+
+    FolderInTheMaking folder(unusedFolder(installation, server.database));
+    const Company company(installation, folder.path(), server);
+    folder.setServer(server);
+    putOnList(installation, entryOf(company));
+
+    folder.keep();
+    rememberPassword(installation, server);
+    return entryOf(company);
+}
+
+void moveToServer(Installation& installation, const QString& path, const Login& administrator,
+                  const DatabaseServer& server, const Progress& progress)
+{
+    const CompanyFolder folder(path);
+    if (folder.isOnServer())
+        throw Refusal("Firma už na serveru je.");
+    checkAddress(server);
+
+    Database source(folder.location(), companyTables());
+    const auto user = authenticate(source, administrator.name, administrator.password);
+    if (!user || !(*user)[Vrkuser::spravce])
+        throw Refusal("Firmu smí přesunout jen její správce. Zkontrolujte jméno a heslo.");
+    Locks locks(source);
+    if (!locks.tryCompany())
+        throw Refusal("Firmu nelze přesunout, dokud ji má někdo otevřenou.");
+
+    NewDatabase database(server, companyTables());
+    Database target(server, companyTables());
+    copyDatabase(source, target, progress);
+    folder.setServer(server);
+
+    database.keep();
+    rememberPassword(installation, server);
+}
+
+} // namespace kolt

@@ -1,0 +1,151 @@
+#include "company/companies.h"
+#include "company/company_folder.h"
+#include "company/keys/edition.h"
+#include "company/keys/identity.h"
+#include "company/keys/vat.h"
+#include "company/passwords.h"
+#include "platform/files.h"
+#include "schema/code_lists.h"
+#include "store/postgres.h"
+#include "store/store_error.h"
+#include "support/memory_platform.h"
+#include "support/scratch_database.h"
+#include "support/testing.h"
+
+#include <QDir>
+
+namespace kolt {
+
+namespace {
+
+class Companies : public testing::Test {
+protected:
+    Installation workstation(const QString& name)
+    {
+        return {scratch.folder() + '/' + name, [](const Message& message) { return message.preferred; },
+                [] { return DateTime(Date(2026, 3, 10)); }, std::make_shared<MemoryDesktop>(), keychain};
+    }
+
+    /// The test server, when the tests run on it.
+    std::optional<DatabaseServer> server() const
+    {
+        if (!onPostgres())
+            return std::nullopt;
+        DatabaseServer server = std::get<DatabaseServer>(scratch.location());
+        server.password = "heslo-serveru";
+        return server;
+    }
+
+    QStringList companyFolders() const
+    {
+        return QDir(installation.folder + "/companies").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+
+    ScratchDatabase scratch;
+    std::shared_ptr<MemoryKeychain> keychain = std::make_shared<MemoryKeychain>();
+    Installation installation = workstation("first");
+    NewCompany wanted{.name = "Žlutý kůň s.r.o.",
+                      .ico = "25063677",
+                      .vatPayer = false,
+                      .taxRecords = true,
+                      .administrator = {"Eva", "tajné"},
+                      .server = server()};
+};
+
+class CompaniesOnServer : public Companies {
+    void SetUp() override
+    {
+        if (!onPostgres())
+            GTEST_SKIP() << "needs the PostgreSQL server";
+    }
+};
+
+} // namespace
+
+TEST_F(Companies, ANewOneIsListedAndOpensWithItsData)
+{
+    const ListedCompany listed = createCompany(installation, wanted);
+    EXPECT_EQ(listedCompanies(installation), std::vector{listed});
+    EXPECT_EQ(companyFolders(), QStringList{"zluty-kun-s-r-o"});
+
+    const auto company = openCompany(installation, listed.folder);
+    EXPECT_TRUE(company->cUzivatel().isEmpty());
+    company->logIn(authenticate(company->db, "eva", "tajné").value());
+    EXPECT_TRUE(company->oUPrava.isAdministrator());
+    EXPECT_TRUE((*company)[lVrkDanEvid]);
+    EXPECT_FALSE((*company)[lVrkPlatceDph]);
+    EXPECT_TRUE(company->db.exists(Ciscsk::table()));
+
+    company->oFConfig.set(cVrkFirma, "Bílý kůň").UlozKonfig();
+    takeOffList(installation, listed.folder);
+    EXPECT_TRUE(listedCompanies(installation).empty());
+    attachCompany(installation, listed.folder);
+    attachCompany(installation, listed.folder + '/');
+    EXPECT_EQ(listedCompanies(installation), (std::vector<ListedCompany>{{listed.folder, "Bílý kůň", "25063677"}}));
+}
+
+TEST_F(Companies, AFailedCreationLeavesNothingBehind)
+{
+    const QString list = installation.folder + "/companies.json";
+    writeFile(list, "damaged"); // the very last step fails
+    EXPECT_THROW(createCompany(installation, wanted), Error);
+    EXPECT_EQ(readFile(list), "damaged");
+    EXPECT_EQ(companyFolders(), QStringList());
+    EXPECT_TRUE(keychain->kept.empty());
+
+    QFile::remove(list);
+    EXPECT_NO_THROW(createCompany(installation, wanted));
+}
+
+TEST_F(Companies, AnExistingOneIsNeverOverwritten)
+{
+    const QString folder = createCompany(installation, wanted).folder;
+    if (!wanted.server)
+        wanted.folder = folder;
+    wanted.name = "Jiná";
+    EXPECT_THROW(createCompany(installation, wanted), Error);
+    EXPECT_EQ((*openCompany(installation, folder))[cVrkFirma], "Žlutý kůň s.r.o.");
+    EXPECT_EQ(companyFolders().size(), 1);
+}
+
+TEST_F(CompaniesOnServer, APreparedDatabaseIsEmptyAgainAfterAFailure)
+{
+    openPostgres(*server(), Opening::New);
+    wanted.administrator.password.clear();
+    EXPECT_EQ(errorOf([&] { createCompany(installation, wanted); }), "Heslo nemůže být prázdné.");
+    EXPECT_TRUE(openPostgres(*server(), Opening::Existing)->layout().columns.empty());
+
+    wanted.administrator.password = "tajné";
+    EXPECT_NO_THROW(createCompany(installation, wanted));
+}
+
+TEST_F(CompaniesOnServer, AMovedOneIsSharedWithAnotherWorkstation)
+{
+    wanted.server.reset();
+    const QString folder = createCompany(installation, wanted).folder;
+    const auto move = [&](const Login& login, const Progress& progress = {}) {
+        return errorOf([&] { moveToServer(installation, folder, login, *server(), progress); });
+    };
+    EXPECT_TRUE(move({"Eva", "jiné"}).contains("jen její správce"));
+    {
+        const auto open = openCompany(installation, folder);
+        EXPECT_EQ(move(wanted.administrator), "Firmu nelze přesunout, dokud ji má někdo otevřenou.");
+    }
+    EXPECT_EQ(move(wanted.administrator, Progress([](qint64, qint64) { throw Error("Přerušeno."); })), "Přerušeno.");
+    EXPECT_FALSE(CompanyFolder(folder).isOnServer());
+    EXPECT_THROW(openPostgres(*server(), Opening::Existing), StoreError);
+
+    ASSERT_EQ(move(wanted.administrator), "");
+    EXPECT_TRUE(QFile::exists(folder + "/kolt.sqlite"));
+    EXPECT_FALSE(readFile(folder + "/server.json").contains("heslo-serveru"));
+    ASSERT_EQ(keychain->kept.size(), 1);
+    EXPECT_EQ(keychain->kept.begin()->second, "heslo-serveru");
+
+    Installation second = workstation("second");
+    const ListedCompany attached = attachCompany(second, *server());
+    EXPECT_THROW(attachCompany(second, *server()), Refusal);
+    openCompany(second, attached.folder)->oFConfig.set(cVrkDic, "CZ25063677").UlozKonfig();
+    EXPECT_EQ((*openCompany(installation, folder))[cVrkDic], "CZ25063677");
+}
+
+} // namespace kolt
