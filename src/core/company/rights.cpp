@@ -13,6 +13,7 @@ const std::vector<RightsArea>& rightsAreas()
     static const std::vector<RightsArea> areas = {
         {"Fak1", "Fakturace"},
         {"Poh1", "Vydané faktury v pohledávkách"},
+        {"Zav1", "Přijaté faktury"},
         {"Poklad", "Pokladna"},
         {"Banka", "Banka"},
         {"Uct", "Účetnictví"},
