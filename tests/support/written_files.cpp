@@ -2,21 +2,11 @@
 
 #include "base/error.h"
 #include "platform/zip.h"
-
-#include <QProcess>
+#include "support/tools.h"
 
 namespace kolt {
 
 namespace {
-
-QByteArray pdfText(const QString& path)
-{
-    QProcess reader;
-    reader.start("pdftotext", {"-layout", path, "-"});
-    if (!reader.waitForFinished() || reader.exitCode() != 0)
-        throw Error("pdftotext cannot read " + path);
-    return reader.readAllStandardOutput();
-}
 
 QByteArray firstSheet(const QString& path)
 {
@@ -30,7 +20,7 @@ QByteArray firstSheet(const QString& path)
 
 QString textOfFile(const QString& path)
 {
-    const QByteArray bytes = path.endsWith(".pdf")    ? pdfText(path)
+    const QByteArray bytes = path.endsWith(".pdf")    ? runTool("pdftotext", {"-layout", path, "-"})
                              : path.endsWith(".xlsx") ? firstSheet(path)
                                                       : readFile(path);
     return QString::fromUtf8(bytes).replace(QRegularExpression("[ \\x{a0}]+"), " ");

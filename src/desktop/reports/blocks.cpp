@@ -195,7 +195,7 @@ Block signatures(QStringList captions)
     return sideBySide(lines);
 }
 
-Block gap(qreal height)
+Block space(qreal height)
 {
     return [=](const Place& place) { place.flow.advance(height); };
 }

@@ -67,7 +67,7 @@ Block picture(QString file, qreal height, Qt::Alignment alignment = Qt::AlignLef
 /// Lines to sign on, side by side.
 Block signatures(QStringList captions);
 
-Block gap(qreal height = 3 * mm);
+Block space(qreal height = 3 * mm);
 Block rule();
 Block pageBreak();
 

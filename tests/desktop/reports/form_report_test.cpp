@@ -1,8 +1,7 @@
 #include "journal.h"
 
 #include "reports/form_report.h"
-
-#include <QProcess>
+#include "support/tools.h"
 
 namespace kolt {
 namespace {
@@ -46,11 +45,8 @@ TEST_F(Journal, EachDocumentOfARunNumbersItsOwnPages)
 TEST_F(Journal, APrintedCodeCanBeScanned)
 {
     writePdf(printout(company, invoice(3)), file("pdf"));
-    ASSERT_EQ(QProcess::execute("pdftoppm", {"-r", "150", "-png", "-singlefile", file("pdf"), file("page")}), 0);
-    QProcess scanner;
-    scanner.start("zbarimg", {"--raw", "-q", file("page.png")});
-    scanner.waitForFinished();
-    EXPECT_EQ(scanner.readAllStandardOutput().trimmed(), "SPD*1.0*AM:1210.00");
+    runTool("pdftoppm", {"-r", "150", "-png", "-singlefile", file("pdf"), file("page")});
+    EXPECT_EQ(runTool("zbarimg", {"--raw", "-q", file("page.png")}).trimmed(), "SPD*1.0*AM:1210.00");
 }
 
 TEST_F(Journal, ACardShowsItsFieldsAndABoxTooLongForAPageFlowsOn)

@@ -1,0 +1,36 @@
+#include "journal.h"
+
+#include "reports/chart.h"
+#include "reports/totals.h"
+
+namespace kolt {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(Journal, TotalsMixSumsAndConstantsAlsoOverNoRecords)
+{
+    const TotalsLines lines{{"Počet", {countOf(), ""}}, {"", {"Kč"}}, {"Stav", {5.5_d, sumOf(Uct2::kcs) + 5.5_d}}};
+    EXPECT_THAT(computeTotals(db, byNumber, lines), ElementsAre(Values{3, ""}, Values{"Kč"}, Values{5.5_d, 1250}));
+    EXPECT_THAT(computeTotals(db, byNumber.where(Filter::nothing()), lines),
+                ElementsAre(Values{0, ""}, Values{"Kč"}, Values{5.5_d, 5.5_d}));
+}
+
+TEST_F(Journal, ChartsRunOnFromTheOpeningOrSumMonths)
+{
+    addDocument("D4", {}, "", {{"518000", 7}});
+    addDocument("D5", {2025, 2, 1}, "", {{"518000", 20}});
+    const std::vector<ChartSeries> series{{"Vše", {{byNumber, Uct2::datum, Uct2::kcs}}, 100},
+                                          {"D2", {{byNumber.where(Uct2::doklad == "D2"), Uct2::datum, Uct2::kcs}}}};
+    const Chart running = runningChart(db, "Stav", series);
+    ASSERT_EQ(running.points.size(), 3);
+    EXPECT_THAT(running.points[0].values, ElementsAre(127, 0));
+    EXPECT_THAT(running.points[2].values, ElementsAre(1371.5_d, 1210));
+
+    const Chart months = monthlyChart(db, "Měsíce", 2026, series);
+    ASSERT_EQ(months.points.size(), 12);
+    EXPECT_THAT(months.points[1].values, ElementsAre(1210, 1210));
+}
+
+} // namespace
+} // namespace kolt
