@@ -9,6 +9,12 @@ namespace kolt {
 /// takes what rounding leaves over, and everything when the weights cancel out.
 std::vector<Decimal> apportion(const Decimal& amount, const std::vector<Decimal>& weights);
 
+/// Documents from before this day keep the rounding of their total beside the VAT breakdown, not in it.
+inline Date roundingTaxedSince()
+{
+    return {2003, 11, 1};
+}
+
 /// How the difference from rounding a total gets into the VAT breakdown.
 struct Spreading {
     bool byWeight = false; ///< otherwise, and always for cash, it is an amount outside VAT
