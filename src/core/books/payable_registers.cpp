@@ -1,0 +1,111 @@
+#include "books/payable_registers.h"
+
+#include "books/currency.h"
+#include "company/company.h"
+#include "company/keys/currency.h"
+#include "schema/advances.h"
+#include "schema/other_debts.h"
+#include "schema/payables.h"
+
+namespace kolt {
+
+Pairing pairingOf(const Record& paying, const QString& pv)
+{
+    if (!valueOr(paying, field::sparovano) || paying[field::id_evid] == 0)
+        return {pv};
+    return {pv, paying[field::sparevid], paying[field::id_evid]};
+}
+
+const std::vector<PayableRegister>& payableRegisters()
+{
+    // clang-format off
+    static const std::vector<PayableRegister> registers{
+        {"FAK", "P", "Evidence vydaných faktur", "Poh1",
+         Poh1::table(), Poh1p::table(), Poh1::icoodb, Poh1::nazodb},
+        {"FAK", "V", "Evidence přijatých faktur", "Zav1N",
+         Zav1::table(), Zav1p::table(), Zav1::icodod, Zav1::nazdod},
+        {"ZAL", "P", "Evidence vydaných zálohových faktur", "Poh3",
+         Poh3::table(), Poh3p::table(), Poh3::icoodb, Poh3::nazodb},
+        {"ZAL", "V", "Evidence přijatých zálohových faktur", "Zav3",
+         Zav3::table(), Zav3p::table(), Zav3::icodod, Zav3::nazdod},
+        {"OST", "P", "Evidence ostatních pohledávek", "Poh2",
+         Poh2::table(), Poh2p::table(), Poh2::ico, Poh2::kdo},
+        {"OST", "V", "Evidence ostatních závazků", "Zav2",
+         Zav2::table(), Zav2p::table(), Zav2::ico, Zav2::kdo},
+        {"OPA", "P", "Pohledávky: opakující se platby", "Poh4",
+         Poh4::table(), Poh4p::table(), Poh4::ico, Poh4::firma, Poh4::evidcis, Poh4::nazev, &Poh4s::table()},
+        {"OPA", "V", "Závazky: opakující se platby", "Zav4",
+         Zav4::table(), Zav4p::table(), Zav4::ico, Zav4::firma, Zav4::evidcis, Zav4::nazev, &Zav4s::table()},
+        {"JSD", "V", "Evidence JSD", "Zav_jcd",
+         ZavJcd::table(), ZavpJcd::table(), ZavJcd::icocel, ZavJcd::nazcel},
+    };
+    // clang-format on
+    return registers;
+}
+
+const PayableRegister* payableRegisterOf(const Table& table)
+{
+    for (const PayableRegister& payable : payableRegisters())
+        if (payable.documents == table || payable.payments == table)
+            return &payable;
+    return nullptr;
+}
+
+const PayableRegister* AppKody::dejSparAlias(const QString& sparevid, const QString& pv)
+{
+    for (const PayableRegister& payable : payableRegisters())
+        if (payable.sparevid == sparevid && (payable.pv == pv || payable.documents == ZavJcd::table()))
+            return &payable;
+    return nullptr;
+}
+
+Nalezy describeForPayment(const Company& company, const Record& document)
+{
+    const PayableRegister* payable = payableRegisterOf(document.table());
+    KOLT_ASSERT(payable);
+    const bool foreign = document.has(field::zaplcastka) && !isHomeCurrency(company, document[field::mena]);
+    const Decimal kcs = document[payable->isRecurring() ? Poh4::splatkauhr : field::kcs];
+    const Decimal paidKcs = payable->isRecurring() ? Decimal() : document[field::zaplkcs];
+    const Decimal amount = foreign ? document[field::castka] : kcs;
+    const Decimal paid = foreign ? document[field::zaplcastka] : paidKcs;
+    return {
+        .sparevid = payable->sparevid,
+        .pv = payable->pv,
+        .id = document.id(),
+        .doklad = document[payable->number],
+        .druh = document[field::druh],
+        .variabil = document[field::variabil],
+        .ico = document[payable->ico],
+        .organ = document[payable->partner],
+        .stred = document[field::stred],
+        .aktivita = valueOr(document, field::aktivita),
+        .zakazka = valueOr(document, field::zakazka),
+        .predmet = document[payable->subject],
+        .splatnost = document[field::splatnost],
+        .mena = foreign ? document[field::mena] : company[UcetniMena],
+        .kurz = foreign ? document[field::kurz] : 1,
+        .castka = amount,
+        .zaplcastka = paid,
+        .kcs = kcs,
+        .zaplkcs = paidKcs,
+        .zaplatit = amount - paid,
+        .pozasc2 = valueOr(document, Poh1::pozasc2),
+    };
+}
+
+std::vector<Nalezy> findUnpaidBySymbol(Company& company, const QString& variabil, const QString& pv)
+{
+    std::vector<Nalezy> found;
+    const QString symbol = variabil.trimmed();
+    for (const PayableRegister& payable : payableRegisters()) {
+        if (payable.pv != pv || symbol.isEmpty())
+            continue;
+        const Query unpaid = Query(payable.documents).where(field::variabil == symbol && !Filter(field::zaplaceno));
+        for (const Record& document : company.db.select(unpaid))
+            if (!valueOr(document, Poh3::zrusena))
+                found.push_back(describeForPayment(company, document));
+    }
+    return found;
+}
+
+} // namespace kolt

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "books/fields.h"
+
+namespace kolt {
+
+/// The receivable or payable that a money document, a row of it or a line of tax records names.
+struct Pairing {
+    bool isComplete() const { return !pv.isEmpty() && !sparevid.isEmpty() && id_evid != 0; }
+    bool operator==(const Pairing&) const = default;
+
+    QString pv;
+    QString sparevid;
+    Id id_evid = 0;
+};
+
+/// The pairing of a header or row of direction `pv`; only the direction when it is not paired.
+Pairing pairingOf(const Record& paying, const QString& pv);
+
+/// One of the nine registers whose documents can be paid.
+struct PayableRegister {
+    bool isReceivable() const { return pv == "P"; }
+    bool isRecurring() const { return instalments != nullptr; }
+
+    QString sparevid; ///< pairing code
+    QString pv;       ///< "P" receivables, "V" payables
+    QString name;
+    QString window; ///< the picker's
+    const Table& documents;
+    const Table& payments;
+    Column<QString> ico;
+    Column<QString> partner;
+    Column<QString> number = field::doklad;
+    Column<QString> subject{"predmet"};
+    const Table* instalments = nullptr;
+};
+
+const std::vector<PayableRegister>& payableRegisters();
+/// By its table of documents or of payments; null for any other table.
+const PayableRegister* payableRegisterOf(const Table& table);
+
+/// A receivable or payable as a money document takes it over. A register without a currency speaks in the
+/// accounting one.
+struct Nalezy {
+    QString sparevid;
+    QString pv;
+    Id id = 0;
+    QString doklad;
+    QString druh;
+    QString variabil;
+    QString ico;
+    QString organ; ///< the partner's name
+    QString stred;
+    QString aktivita;
+    QString zakazka;
+    QString predmet;
+    Date splatnost;
+    QString mena;
+    Decimal kurz;
+    Decimal castka; ///< of a recurring payment, one instalment
+    Decimal zaplcastka;
+    Decimal kcs;
+    Decimal zaplkcs;
+    Decimal zaplatit; ///< remains to be paid, in the document's currency
+    Decimal pozasc2;  ///< retention, in the document's currency
+};
+
+class Company;
+
+Nalezy describeForPayment(const Company& company, const Record& document);
+/// The unpaid documents with a variable symbol that money of direction `pv` can pay.
+std::vector<Nalezy> findUnpaidBySymbol(Company& company, const QString& variabil, const QString& pv);
+
+namespace AppKody {
+
+/// The register of a pairing code and a direction; null when there is none.
+const PayableRegister* dejSparAlias(const QString& sparevid, const QString& pv);
+
+} // namespace AppKody
+} // namespace kolt

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "books/fields.h"
+#include "company/setting.h"
+
+#include <optional>
+
+namespace kolt {
+
+class Company;
+
+/// A register whose documents are posted, and what its journal documents take from them.
+struct PostingSource {
+    /// Where the document keeps the amounts to post.
+    enum class Amounts {
+        Whole,   ///< one sum
+        Invoice, ///< a VAT breakdown, and rows within its bases
+        Items,   ///< rows, each with its own breakdown
+        Customs, ///< one sum and the import VAT
+        Vat,     ///< self-assessed VAT alone
+    };
+
+    /// Money documents pay others, and in tax records go to the cash journal.
+    bool isMoney() const { return !wayOfPayment.isEmpty(); }
+
+    QString table;
+    QString title; ///< `zdroj` of the journal
+    std::optional<Setting<bool>> automatic; ///< none where posting cannot be switched off
+    Setting<QString> period;
+    Column<QString> partner;
+    Column<QString> note;
+    Column<Date> caseDate; ///< date of the accounting case
+    Amounts amounts = Amounts::Whole;
+    const Table* rows = nullptr;
+    QString wayOfPayment; ///< `zaplzpusob` of the payments that it writes
+    bool onlyInTaxRecords = false;
+};
+
+const std::vector<PostingSource>& postingSources();
+/// A table that is not posted is a programming error.
+const PostingSource& postingSourceOf(const Table& table);
+/// The title under which the source's documents stand in this company's journal.
+QString journalTitle(const Company& company, const PostingSource& source);
+
+} // namespace kolt

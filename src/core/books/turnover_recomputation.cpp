@@ -1,0 +1,145 @@
+#include "books/turnovers.h"
+#include "company/business_year.h"
+#include "company/company.h"
+#include "company/keys/periods.h"
+#include "schema/ledger.h"
+
+namespace kolt {
+namespace {
+
+/// The look-up of najdiucet() over an accounts file held in memory.
+class AccountIndex {
+public:
+    explicit AccountIndex(const Records& accounts)
+    {
+        // Of duplicates the first counts, so it is entered last.
+        for (int position = static_cast<int>(accounts.size()) - 1; position >= 0; --position)
+            m_positions[accounts[position][Uct1::ucet]][accounts[position][Uct1::stred]] = position;
+        m_positions.remove("");
+    }
+
+    std::optional<int> find(const QString& ucet, const QString& stred) const
+    {
+        const auto centres = m_positions.constFind(ucet);
+        if (centres == m_positions.cend())
+            return std::nullopt;
+        auto found = centres->constFind(stred);
+        if (found == centres->cend())
+            found = centres->constFind(QString());
+        return found == centres->cend() ? std::nullopt : std::optional(*found);
+    }
+
+private:
+    QHash<QString, QHash<QString, int>> m_positions;
+};
+
+Query linesWithDocuments()
+{
+    return Query(Uct2r::table()).join(Uct2::table(), Uct2::id == Uct2r::id_hlava);
+}
+
+Record withTurnovers(const Company& company, Record account, const Turnovers& turnovers)
+{
+    for (int period = openingPeriod; period <= closingPeriod; ++period)
+        account.set(debitTurnover(period), turnovers.debit[period]).set(creditTurnover(period), turnovers.credit[period]);
+    sumUpAccount(company, account);
+    return account;
+}
+
+QString documentName(const Value& zdroj, const Value& doklad)
+{
+    return zdroj.text() + " - doklad č." + doklad.text();
+}
+
+QStringList unapprovedDocuments(Database& db)
+{
+    QStringList faults;
+    const Query unapproved = Query(!Filter(Uct2::schvaleno)).orderBy(Uct2::zdroj).orderBy(Uct2::doklad);
+    for (const Values& row : db.rows(unapproved, {Uct2::zdroj, Uct2::doklad}))
+        faults << documentName(row[0], row[1]) + " : je neschválený.";
+    return faults;
+}
+
+QStringList documentsOutsideTheYear(Company& company)
+{
+    const int count = company.db.count(Query(Uct2::table()).where(!PatriDoHR(company, Uct2::datpripad)));
+    if (count == 0)
+        return {};
+    return {QString("U %1 dokladů ").arg(count) + (company[lVrkHospRok]
+                                                       ? "datum účetního případu neodpovídá hospodářskému roku."
+                                                       : "rok účetního případu neodpovídá zpracovávanému roku.")};
+}
+
+QString faultOfSide(const char* side, const QString& ucet, const QString& stred)
+{
+    if (ucet.isEmpty())
+        return QString(": Účet %1 je prázdný.").arg(side);
+    return QString(": Účet %1 %2%3 nenalezen.").arg(side, ucet, stred.isEmpty() ? "" : " na středisku " + stred);
+}
+
+QStringList faultyLines(Database& db, const RecomputedAccounts& accounts)
+{
+    const AccountIndex index(accounts.stored);
+    Query faulty = linesWithDocuments().where(oneOfIds(Uct2r::id, accounts.faultyLines));
+    for (const Term& key : Terms{Uct2::zdroj, Uct2::doklad, Uct2r::md, Uct2r::d, Uct2r::stred, Uct2::obdobi})
+        faulty = faulty.orderBy(key);
+
+    QStringList faults;
+    const Terms terms{Uct2::zdroj, Uct2::doklad, Uct2r::stred, Uct2r::kcs, Uct2r::md, Uct2r::d};
+    db.forEachRow(faulty, terms, [&](const Values& row) {
+        const QString& stred = row[2].text();
+        for (const auto& [side, ucet] : {std::pair{"MD", row[4].text()}, std::pair{"D", row[5].text()}})
+            if (!index.find(ucet, stred) && !(ucet.isEmpty() && row[3].isEmpty()))
+                faults << documentName(row[0], row[1]) + faultOfSide(side, ucet, stred);
+    });
+    return faults;
+}
+
+} // namespace
+
+RecomputedAccounts computeTurnovers(Company& company, const Progress& progress)
+{
+    constexpr int linesPerReport = 20000;
+    Database& db = company.db;
+
+    // A posting that has not moved the accounts yet waits for this lock, and then adds to the new sums.
+    const Query accountsFile = Uct1::table();
+    RecomputedAccounts accounts{db.select(db.inTransaction() ? accountsFile.forUpdate() : accountsFile)};
+    const AccountIndex index(accounts.stored);
+    std::vector<Turnovers> turnovers(accounts.stored.size());
+
+    const qint64 total = db.count(Uct2r::table());
+    qint64 done = 0;
+    const Terms terms{Uct2r::id, Uct2::obdobi, Uct2r::stred, Uct2r::kcs, Uct2r::md, Uct2r::d};
+    db.forEachRow(linesWithDocuments().where(Uct2::schvaleno), terms, [&](const Values& row) {
+        const int period = periodOfCode(row[1].text());
+        const auto debited = index.find(row[4].text(), row[2].text());
+        const auto credited = index.find(row[5].text(), row[2].text());
+        if (debited)
+            turnovers[*debited].debit[period] += row[3].number();
+        if (credited)
+            turnovers[*credited].credit[period] += row[3].number();
+        if (!debited || !credited)
+            accounts.faultyLines.push_back(row[0].integer());
+        if (++done % linesPerReport == 0)
+            progress(done, total);
+    });
+    progress(total, total);
+
+    for (std::size_t i = 0; i < turnovers.size(); ++i)
+        accounts.recomputed.push_back(withTurnovers(company, accounts.stored[i], turnovers[i]));
+    return accounts;
+}
+
+QStringList recomputeTurnovers(Company& company, const Progress& progress)
+{
+    Database& db = company.db;
+    Transaction transaction(db);
+    RecomputedAccounts accounts = computeTurnovers(company, progress);
+    db.writeRows(accounts.stored, accounts.recomputed);
+    const QStringList faults = unapprovedDocuments(db) + documentsOutsideTheYear(company) + faultyLines(db, accounts);
+    transaction.commit();
+    return faults;
+}
+
+} // namespace kolt
