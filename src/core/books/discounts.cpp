@@ -25,8 +25,7 @@ Decimal percentOf(const Decimal& amount, const Decimal& whole)
 std::optional<Record> automaticEntry(Database& db, const Record& header, const QString& group, const Decimal& total)
 {
     const DateTime moment = header[Poh1::datump];
-    const Filter applies = Cisslev::rucni != 0 &&
-                           oneOfTexts(Cisslev::ico, {"", header[Poh1::icoodb]}) &&
+    const Filter applies = Cisslev::rucni != 0 && oneOfTexts(Cisslev::ico, {"", header[Poh1::icoodb]}) &&
                            oneOfTexts(Cisslev::grupa, {"", group}) && Cisslev::termod <= moment &&
                            Cisslev::termdo >= moment && Cisslev::mnod <= total && Cisslev::mndo >= total;
     return db.first(
@@ -53,7 +52,8 @@ void lookUp(Company& company, Record& header, const Decimal& discountable)
 
     // The register speaks in the accounting currency.
     const Exchange rows = header[Poh1::radkycizi] ? exchangeOf(company, header) : Exchange();
-    if (const auto entry = automaticEntry(company.db, header, partner[Cisico::grupa], rows.toHome(discountable).rounded()))
+    if (const auto entry =
+            automaticEntry(company.db, header, partner[Cisico::grupa], rows.toHome(discountable).rounded()))
         load(header, (*entry)[Cisslev::prirazka], (*entry)[Cisslev::proc], rows.toForeign((*entry)[Cisslev::castka]));
 }
 

@@ -33,8 +33,8 @@ constexpr PerSlot<AccountFields> vatAccounts{{{
     {Cisdokl::dan3md, Cisdokl::dan3d},
 }}};
 
-constexpr PerSlot<const char*> vatTexts{{"", "", "DPH - 1. snížená sazba", "DPH - základní sazba",
-                                         "DPH - 2. snížená sazba"}};
+constexpr PerSlot<const char*> vatTexts{
+    {"", "", "DPH - 1. snížená sazba", "DPH - základní sazba", "DPH - 2. snížená sazba"}};
 
 QString firstFilled(const QString& preferred, const QString& otherwise)
 {

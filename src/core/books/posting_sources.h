@@ -24,7 +24,7 @@ struct PostingSource {
     bool isMoney() const { return !wayOfPayment.isEmpty(); }
 
     QString table;
-    QString title; ///< `zdroj` of the journal
+    QString title;                          ///< `zdroj` of the journal
     std::optional<Setting<bool>> automatic; ///< none where posting cannot be switched off
     Setting<QString> period;
     Column<QString> partner;

@@ -41,7 +41,8 @@ Query linesWithDocuments()
 Record withTurnovers(const Company& company, Record account, const Turnovers& turnovers)
 {
     for (int period = openingPeriod; period <= closingPeriod; ++period)
-        account.set(debitTurnover(period), turnovers.debit[period]).set(creditTurnover(period), turnovers.credit[period]);
+        account.set(debitTurnover(period), turnovers.debit[period])
+            .set(creditTurnover(period), turnovers.credit[period]);
     sumUpAccount(company, account);
     return account;
 }

@@ -17,7 +17,8 @@ std::vector<Assignment> relativeUpdate(const Company& company, const Turnovers& 
     // Each sum of the record is linear in its turnovers, so the sums of the change are the change of the sums.
     Record change(Uct1::table());
     for (int period = openingPeriod; period <= closingPeriod; ++period)
-        change.set(debitTurnover(period), turnovers.debit[period]).set(creditTurnover(period), turnovers.credit[period]);
+        change.set(debitTurnover(period), turnovers.debit[period])
+            .set(creditTurnover(period), turnovers.credit[period]);
     sumUpAccount(company, change);
 
     std::vector<Assignment> assignments;

@@ -75,7 +75,10 @@ const std::vector<Case> cases{
     {"the partner's discount", "icoodb=OWN", {"dan=21 kcs=10000"}, "zaklad22=9500 prirazkapr=-5 prirazkat=PROC"},
     {"the group's entry beats the general one", "icoodb=MEMBER", {"dan=21 kcs=10000"}, "zaklad22=9700 prirazka=G"},
     {"the general entry", "", {"dan=21 kcs=10000"}, "zaklad22=9900 prirazka=A"},
-    {"an entry out of range is dropped", "prirazkat=PROC prirazkapr=-1", {"dan=21 kcs=100"}, "zaklad22=100 prirazkapr=0"},
+    {"an entry out of range is dropped",
+     "prirazkat=PROC prirazkapr=-1",
+     {"dan=21 kcs=100"},
+     "zaklad22=100 prirazkapr=0"},
 
     {"cash rounding stays outside VAT",
      "foruhr=CASH",

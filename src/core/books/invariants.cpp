@@ -1,0 +1,175 @@
+#include "books/invariants.h"
+
+#include "books/journal.h"
+#include "books/numbering.h"
+#include "books/posting_sources.h"
+#include "books/rounding.h"
+#include "books/turnovers.h"
+#include "company/company.h"
+#include "schema/advances.h"
+#include "schema/cash.h"
+#include "schema/kinds.h"
+#include "schema/ledger.h"
+
+namespace kolt {
+namespace {
+
+QString nameOf(const Record& record)
+{
+    const QString number = valueOr(record, field::doklad, valueOr(record, Uct1::ucet));
+    return QString("%1 %2 (id %3)").arg(record.table().name(), number).arg(record.id());
+}
+
+QString mismatch(const Record& record, const AnyColumn& column, const Decimal& expected)
+{
+    return QString("%1: %2 is %3, but should be %4")
+        .arg(nameOf(record), column.name(), record.value(column).toPlain(), expected.toString());
+}
+
+/// Visits the documents of every posted register that this company has.
+void forEachSource(Database& db, const std::function<void(const PostingSource&, const Table&)>& visit)
+{
+    for (const PostingSource& source : postingSources())
+        if (const Table* table = db.findTable(source.table))
+            visit(source, *table);
+}
+
+void breakdownsAddUp(Company& company, QStringList& breaches)
+{
+    for (const Table* table : {&Poh1::table(), &Poh3::table(), &Poklad::table()}) {
+        company.db.forEach(*table, [&](const Record& document) {
+            for (const BreakdownFields* fields : {&inHomeCurrency, &inDocumentCurrency}) {
+                Breakdown breakdown = fields->read(document);
+                // A document taken over without its breakdown has nothing to compare.
+                if (breakdown == Breakdown())
+                    continue;
+                if (fields->readAdvances(document) != Breakdown())
+                    breakdown.base = fields->remainingBase.read(document);
+                const Date date = document[field::datum];
+                const bool roundingApart = !date.isEmpty() && date < roundingTaxedSince();
+                const Decimal total = breakdown.total() + (roundingApart ? document[fields->rounding] : Decimal());
+                if (total != document[fields->total])
+                    breaches << mismatch(document, fields->total, total);
+            }
+        });
+    }
+}
+
+void postingsAreLinked(Company& company, QStringList& breaches)
+{
+    Database& db = company.db;
+    std::set<std::pair<const Table*, Id>> linked;
+    std::set<std::pair<QString, QString>> titlesAndNumbers;
+    forEachSource(db, [&](const PostingSource& source, const Table& table) {
+        db.forEach(table, [&](const Record& document) {
+            titlesAndNumbers.emplace(journalTitle(company, source), document[field::doklad]);
+            const Id id = document[field::id_denik];
+            const Table& journal = journalOf(company, document).documents;
+            if (id != 0 && !db.find(journal, id))
+                breaches << nameOf(document) + ": its journal document is missing";
+            if (id != 0 && !linked.emplace(&journal, id).second)
+                breaches << nameOf(document) + ": its journal document belongs to another document too";
+        });
+    });
+
+    for (const Journal& journal : journals()) {
+        db.forEach(journal.documents, [&](const Record& head) {
+            if (!linked.contains({&journal.documents, head.id()}) &&
+                titlesAndNumbers.contains({head[Uct2::zdroj], head[Uct2::doklad]}))
+                breaches << nameOf(head) + ": its source document does not point to it";
+        });
+        db.forEach(Query(journal.lines).where(!oneOf(field::id_hlava, idColumn, journal.documents)),
+                   [&](const Record& line) { breaches << nameOf(line) + ": has no journal document"; });
+    }
+}
+
+void turnoversFollowTheJournal(Company& company, QStringList& breaches)
+{
+    const RecomputedAccounts accounts = computeTurnovers(company);
+    for (std::size_t i = 0; i < accounts.stored.size(); ++i)
+        for (const ColumnInfo& info : Uct1::table().columns())
+            if (const Value& expected = accounts.recomputed[i].value(info.column);
+                accounts.stored[i].value(info.column) != expected)
+                breaches << mismatch(accounts.stored[i], info.column, expected.number());
+}
+
+void expectedEntriesFollowTheCashJournal(Company& company, QStringList& breaches)
+{
+    company.db.forEach(Uct9::table(), [&](const Record& head) {
+        const Records lines = company.db.rowsOf(Uct9r::table(), head.id());
+        if (lines.empty() || !pairingOfLine(lines.front()).isComplete())
+            return;
+        const Decimal realised = realisedAmount(company.db, pairingOfLine(lines.front()));
+        if (head[Uct9::real_kcs] != realised)
+            breaches << mismatch(head, Uct9::real_kcs, realised);
+        if (sum(lines, Uct9r::real_kcs) != realised)
+            breaches << nameOf(head) + ": its lines do not add up to the realised part";
+    });
+}
+
+void paidAmountsSumThePayments(Company& company, QStringList& breaches)
+{
+    for (const PayableRegister& payable : payableRegisters()) {
+        company.db.forEach(payable.documents, [&](const Record& document) {
+            const Records payments = company.db.rowsOf(payable.payments, document.id());
+            for (const Column<Decimal>& paid : {field::zaplkcs, field::zaplcastka})
+                if (document.has(paid) && document[paid] != sum(payments, paid))
+                    breaches << mismatch(document, paid, sum(payments, paid));
+        });
+    }
+}
+
+void pairingsHaveTheirPayments(Company& company, QStringList& breaches)
+{
+    Database& db = company.db;
+    const auto check = [&](const Record& head, const Record& paying) {
+        const Pairing pairing = pairingOf(paying, head[field::pv]);
+        const PayableRegister* payable = AppKody::dejSparAlias(pairing.sparevid, pairing.pv);
+        if (!payable || !db.find(payable->documents, pairing.id_evid))
+            return;
+        const auto payment = db.find(payable->payments, paying[field::id_plat]);
+        if (!payment || (*payment)[field::id_hlava] != pairing.id_evid)
+            breaches << nameOf(head) + ": is paired, but has no payment";
+    };
+    forEachSource(db, [&](const PostingSource& source, const Table& table) {
+        if (!source.isMoney())
+            return;
+        db.forEach(table, [&](const Record& head) {
+            for (const Record& paying : source.rows ? db.rowsOf(*source.rows, head.id()) : Records{head})
+                check(head, paying);
+        });
+    });
+}
+
+void numbersAreGivenOnce(Company& company, QStringList& breaches)
+{
+    const Records series = company.db.select(Cisrady::table());
+    forEachSource(company.db, [&](const PostingSource& source, const Table& table) {
+        // The entries of a bank statement share its number.
+        if (source.table.startsWith("banka"))
+            return;
+        company.db.forEachRow(
+            Query(table).groupBy({field::doklad}), {field::doklad, countOf()}, [&](const Values& row) {
+                const auto gave = [&](const Record& each) { return seriesHasGiven(each, row[0].text()); };
+                if (row[1].integer() > 1 && std::ranges::any_of(series, gave))
+                    breaches << QString("%1: the number %2 was given more than once").arg(table.name(), row[0].text());
+            });
+    });
+}
+
+} // namespace
+
+QStringList violatedInvariants(Company& company)
+{
+    QStringList breaches;
+    breakdownsAddUp(company, breaches);
+    postingsAreLinked(company, breaches);
+    turnoversFollowTheJournal(company, breaches);
+    expectedEntriesFollowTheCashJournal(company, breaches);
+    paidAmountsSumThePayments(company, breaches);
+    pairingsHaveTheirPayments(company, breaches);
+    numbersAreGivenOnce(company, breaches);
+    return breaches;
+}
+
+} // namespace kolt

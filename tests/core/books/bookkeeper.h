@@ -1,0 +1,115 @@
+#pragma once
+
+#include "books/document_totals.h"
+#include "books/invariants.h"
+#include "books/numbering.h"
+#include "books/pairing.h"
+#include "books/posting.h"
+#include "schema/general_documents.h"
+#include "schema/invoices.h"
+#include "schema/ledger.h"
+#include "support/test_company.h"
+#include "support/testing.h"
+
+namespace kolt {
+
+/// A company whose documents are saved in the steps that a window takes.
+struct Bookkeeper : TestCompany {
+    using TestCompany::TestCompany;
+
+    Record newInvoice(const QString& ico = {}) const
+    {
+        Record invoice(Poh1::table());
+        invoice.set(Poh1::druh, "FV").set(Poh1::ex, "D1").set(Poh1::mena, "CZK").set(Poh1::kurz, 1);
+        return invoice.set(Poh1::datum, company.workingDate()).set(Poh1::icoodb, ico);
+    }
+
+    static Record invoiceRow(const Decimal& amount, const QString& code = "21")
+    {
+        return Record(Poh1r::table()).set(Poh1r::kcs, amount).set(Poh1r::kcraduct, amount).set(Poh1r::dan, code);
+    }
+
+    PostingResult saveInvoice(Record& invoice, Records rows)
+    {
+        AppKody::vypfakturu(company, invoice, rows);
+        Transaction transaction(db);
+        const auto before = storedRequest(invoice);
+        write(invoice, rows, Poh1r::table());
+        const PostingResult result = zauctuj(company, invoice, postingRequestOf(company, invoice, rows), before);
+        transaction.commit();
+        return result;
+    }
+
+    /// Money that moves through a general document, which has no balance of its own to keep.
+    PayingDocument newPayment(const QString& pv = "P") const
+    {
+        Record head(Uct5::table());
+        head.set(Uct5::druh, pv == "P" ? "ZP" : "ZV").set(Uct5::pv, pv).set(Uct5::datum, company.workingDate());
+        return {head};
+    }
+
+    static Record rowPaying(const Record& document, const Decimal& amount, const Table& rows = Uct5r::table())
+    {
+        Record row(rows);
+        row.set(field::kcs, amount).set(field::sparovano, true).set(field::id_evid, document.id());
+        return row.set(field::sparevid, payableRegisterOf(document.table())->sparevid);
+    }
+
+    void savePayment(PayingDocument& document)
+    {
+        PayingDocument saved = document;
+        saved.head.set(field::kcs, sum(saved.rows, field::kcs));
+        const Table& rows = *postingSourceOf(saved.head.table()).rows;
+        Transaction transaction(db);
+        const auto request = storedRequest(saved.head);
+        std::optional<PayingDocument> before;
+        if (request)
+            before = PayingDocument{stored(saved.head), db.rowsOf(rows, saved.head.id())};
+        write(saved.head, saved.rows, rows);
+        AppKody::GenerujPlatbu(company, before, saved);
+        zauctuj(company, saved.head, postingRequestOf(company, saved.head, saved.rows), request);
+        transaction.commit();
+        document = saved;
+    }
+
+    void deletePayment(PayingDocument document)
+    {
+        withdrawPayments(company, document);
+        deletePosting(company, document.head);
+        db.remove(document.head.table(), document.head.id());
+    }
+
+    Record stored(const Record& record) { return db.get(record.table(), record.id()); }
+
+    /// "311000/602000 1000; ..." or, in tax records, "2.02. 1000; ...".
+    static QString describe(const Records& lines, const Column<Decimal>& amount = field::kcs)
+    {
+        QStringList texts;
+        for (const Record& line : lines)
+            texts << (line.has(field::md) ? line[field::md] + '/' + line[field::d] : line[field::sloupec]) + ' ' +
+                         line[amount].toString();
+        return texts.join("; ");
+    }
+
+    QString postingOf(const Record& document) { return describe(journalLinesOf(company, document)); }
+    QString breaches() { return violatedInvariants(company).join('\n'); }
+
+private:
+    std::optional<PostingRequest> storedRequest(const Record& head)
+    {
+        return head.id() == 0 ? std::nullopt : std::optional(storedPostingRequestOf(company, stored(head)));
+    }
+
+    void write(Record& head, Records& rows, const Table& rowsTable)
+    {
+        if (head.id() == 0)
+            db.insert(head.set(field::doklad, AppKody::DejDoklad(company, head, Numbering::Final)));
+        else
+            db.update(head);
+        for (Record& row : rows)
+            row.set(field::id_hlava, head.id());
+        db.writeRows(db.rowsOf(rowsTable, head.id()), rows);
+    }
+};
+
+} // namespace kolt
