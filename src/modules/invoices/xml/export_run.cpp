@@ -1,0 +1,198 @@
+#include "invoices/xml/export_run.h"
+
+#include "base/text.h"
+#include "books/fields.h"
+#include "company/company.h"
+#include "company/keys/exchange.h"
+#include "invoices/xml/signing.h"
+#include "invoices/xml/stored_document.h"
+#include "platform/zip.h"
+#include "schema/invoices.h"
+
+namespace kolt {
+namespace {
+
+constexpr auto title = "Export do XML";
+constexpr auto fileQuestionTitle = "Export do XML souboru";
+
+QString baseName(const QString& number)
+{
+    return "INVOIC" + dej_correct_filename(number.trimmed());
+}
+
+class ExportRun {
+public:
+    ExportRun(Company& company, const ExportedRegister& source, XmlExportDialogs& dialogs, XmlExportChoice choice)
+        : m_company(company), m_source(source), m_dialogs(dialogs), m_choice(choice)
+    {}
+
+    void exportOne(const std::optional<Record>& header)
+    {
+        if (!header)
+            return reportNothingChosen();
+        if (isIsdoc() && m_source.isOfRowlessType(*header))
+            throw Refusal("ISDOC formát nepodporuje fakturu bez řádků. V exportu do XML tvaru nelze pokračovat!");
+        const QString name = fileName((*header)[field::doklad]);
+        const QString path = m_dialogs.chooseFile(hasFolder() ? QDir(m_folder).filePath(name) : name);
+        if (path.isEmpty())
+            return;
+        m_folder = QFileInfo(path).absolutePath();
+        run([&] {
+            const auto document = m_source.read(m_company, *header);
+            if (document && (QFile::exists(path) || mayRepeatBackedUp(path)))
+                save(*document, path);
+        });
+    }
+
+    void exportBatch(const Query& list, const Progress& progress)
+    {
+        if (!hasFolder())
+            m_folder = m_dialogs.chooseFolder("Zadejte adresář pro ukládání vygenerovaných souborů.", "Export XLM");
+        if (m_folder.isEmpty())
+            return;
+        const QString last = m_company[m_source.lastExported].trimmed();
+        const auto chosen = m_dialogs.dlg_XmlExp(m_choice.lOmezitVyber ? list.where(field::doklad > last) : list);
+        if (!chosen)
+            return reportNothingChosen();
+        run([&] {
+            qint64 done = 0;
+            for (const Id id : *chosen) {
+                progress(++done, std::ssize(*chosen));
+                if (const auto header = m_company.db.find(list.table(), id))
+                    exportIntoFolder(*header);
+            }
+        });
+    }
+
+    const QStringList& files() const { return m_files; }
+
+private:
+    bool isIsdoc() const { return m_choice.nFormatXml == XmlFormat::Isdoc; }
+    bool hasFolder() const { return !m_folder.isEmpty() && QDir(m_folder).exists(); }
+    QString fileName(const QString& number) const { return baseName(number) + (isIsdoc() ? ".ISDOC" : ".XML"); }
+    void reportNothingChosen() const { m_company.oMsg.Info("Není nic k Exportu", "Export"); }
+
+    /// The first failure ends the run, so that the last exported number never passes a document that has no file.
+    void run(const std::function<void()>& writeFiles)
+    {
+        try {
+            writeFiles();
+        } catch (const Error& error) {
+            rememberLastNumber();
+            return m_company.oMsg.Chyba(error.text(), "Vytvoření XML souboru");
+        }
+        rememberLastNumber();
+        if (m_files.isEmpty())
+            m_company.oMsg.Vystraha("Nebyla vybrána žádná faktura nebo nemá ani jeden řádek. Není co exportovat.",
+                                    title);
+        else if (!m_choice.lVytvoritZIP || pack())
+            m_company.oMsg.Info("Export dokončen.", title);
+    }
+
+    void exportIntoFolder(const Record& header)
+    {
+        const auto document = m_source.read(m_company, header);
+        if (!document)
+            return;
+        const QString path = QDir(m_folder).filePath(fileName(document->number));
+        if (QFile::exists(path) ? mayOverwrite(path) : mayRepeatBackedUp(path))
+            save(*document, path);
+    }
+
+    bool mayOverwrite(const QString& path) const
+    {
+        return m_company.oMsg.lAnoNe("Soubor " + path + " již existuje.\nChcete jej přepsat?", true, fileQuestionTitle);
+    }
+
+    bool mayRepeatBackedUp(const QString& path) const
+    {
+        const QString backups = m_company[m_source.backupFolder].trimmed();
+        const QString backup = QDir(backups).filePath(QFileInfo(path).fileName());
+        if (backups.isEmpty() || !QFile::exists(backup))
+            return true;
+        return m_company.oMsg.lAnoNe("Soubor " + backup + " již existuje v zálohách.\nChcete jej přesto vygenerovat?",
+                                     true, fileQuestionTitle);
+    }
+
+    void save(const TradeDocument& document, const QString& path)
+    {
+        if (isIsdoc()) {
+            writeFile(path, writeIsdoc(document, m_choice.nFormatIsdoc));
+            m_signer.offerSignature(path);
+        } else if (const auto envelope = m_dialogs.Dlg_EDI(proposedEnvelope(m_company, document))) {
+            writeFile(path, writeEdi(document, *envelope));
+        } else {
+            return;
+        }
+        m_numbers << document.number;
+        m_files << path;
+    }
+
+    void rememberLastNumber()
+    {
+        if (m_numbers.isEmpty())
+            return;
+        m_company.oFConfig.set(m_source.lastExported, m_numbers.last());
+        m_company.oFConfig.UlozHodnotu(m_source.lastExported.info());
+    }
+
+    bool pack()
+    {
+        const QString upTo = m_numbers.size() > 1 ? '-' + dej_correct_filename(m_numbers.last()) : QString();
+        QStringList paths = m_files;
+        paths.removeDuplicates(); // two documents with one number share a file
+        try {
+            std::vector<ZipEntry> entries;
+            for (const QString& path : paths)
+                entries.push_back({QFileInfo(path).fileName(), readFile(path)});
+            writeFile(QDir(m_folder).filePath(baseName(m_numbers.first()) + upTo + ".ZIP"), packZip(entries));
+            return true;
+        } catch (const Error& error) {
+            m_company.oMsg.Vystraha("Nepodařilo se vytvořit soubor ZIP!\n" + error.text(), title);
+            return false;
+        }
+    }
+
+    Company& m_company;
+    const ExportedRegister& m_source;
+    XmlExportDialogs& m_dialogs;
+    const XmlExportChoice m_choice;
+    IsdocSigner m_signer{m_company, [this] { return m_dialogs.Xml_podpis(); }};
+    QString m_folder = m_company[m_source.folder].trimmed();
+    QStringList m_numbers;
+    QStringList m_files;
+};
+
+bool isRowlessInvoice(const Record& invoice)
+{
+    return invoice[Poh1::typfa] == TypFa::BezRadku || invoice[Poh1::typfa] == TypFa::DleZalohoveBezRadku;
+}
+
+} // namespace
+
+const ExportedRegister& issuedInvoicesExport()
+{
+    static constexpr ExportedRegister invoices{.read = readIssuedInvoice,
+                                               .isOfRowlessType = isRowlessInvoice,
+                                               .folder = cVrkPoh1Exp,
+                                               .backupFolder = cVrkPoh1ExpZ,
+                                               .oneByOne = lVrkPoh1ExpJeden,
+                                               .lastExported = cVrkPoslExpPoh1};
+    return invoices;
+}
+
+QStringList vytvorxml(Company& company, const ExportedRegister& source, const ExportScope& scope,
+                      XmlExportDialogs& dialogs, const Progress& progress)
+{
+    const auto choice = dialogs.Xml_Fa2xml();
+    if (!choice)
+        return {};
+    ExportRun run(company, source, dialogs, *choice);
+    if (scope.onDetailPage || company[source.oneByOne])
+        run.exportOne(scope.current);
+    else
+        run.exportBatch(scope.list, progress);
+    return run.files();
+}
+
+} // namespace kolt

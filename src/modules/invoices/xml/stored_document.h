@@ -1,0 +1,14 @@
+#pragma once
+
+#include "invoices/xml/document.h"
+
+namespace kolt {
+
+/// Reads a header with the fields that issued invoices and issued advance invoices share, and its rows, of which
+/// there is at least one.
+TradeDocument readTradeDocument(Company& company, const Record& header, const Records& rows, TradeDocument::Kind kind);
+
+/// A stored issued invoice; nothing when it has no rows.
+std::optional<TradeDocument> readIssuedInvoice(Company& company, const Record& invoice);
+
+} // namespace kolt

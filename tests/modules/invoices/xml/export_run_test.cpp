@@ -1,0 +1,130 @@
+#include "company/keys/exchange.h"
+#include "invoices/xml/export_run.h"
+#include "platform/zip.h"
+#include "stored_invoices.h"
+#include "support/tools.h"
+
+#include <QTemporaryDir>
+
+namespace kolt {
+namespace {
+
+/// The user confirms what is proposed and marks everything that is offered.
+class XmlExport : public StoredInvoices, public XmlExportDialogs {
+protected:
+    XmlExport()
+    {
+        company.oFConfig.set(cVrkPoh1Exp, folder.path());
+        company.oUConfig.set(nVrkCert, IsdocSigning::Never);
+    }
+
+    std::optional<XmlExportChoice> Xml_Fa2xml() override { return choice; }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
+    QString chooseFile(const QString& proposedPath) override { return proposedPath; }
+    std::optional<Ids> dlg_XmlExp(const Query& offered) override { return db.ids(offered); }
+
+    std::optional<EdiEnvelope> Dlg_EDI(const EdiEnvelope& proposed) override
+    {
+        return proposed.lcUserDocid == cancelledEnvelope ? std::nullopt : std::optional(proposed);
+    }
+
+    std::optional<Certificate> Xml_podpis() override
+    {
+        ++certificatesChosen;
+        return Certificate(readFile(makeTestCertificate(keys.path(), "heslo")), "heslo");
+    }
+
+    QStringList run(const std::optional<Record>& current = {}, bool onDetailPage = false)
+    {
+        messages.clear();
+        return vytvorxml(company, issuedInvoicesExport(), {Poh1::table(), current, onDetailPage}, *this,
+                         Progress([&](qint64 done, qint64) { steps = done; }));
+    }
+
+    QStringList written() const { return QDir(folder.path()).entryList(QDir::Files); }
+    QString lastExported() { return (*anotherWorkstation())[cVrkPoslExpPoh1]; }
+
+    const QTemporaryDir folder;
+    const QTemporaryDir keys;
+    XmlExportChoice choice;
+    QString cancelledEnvelope;
+    int certificatesChosen = 0;
+    qint64 steps = 0;
+};
+
+TEST_F(XmlExport, ABatchSkipsInvoicesWithoutRowsAndPacksTheRest)
+{
+    store(invoice("1"));
+    const Record rowless = store(invoice("2").set(Poh1::typfa, TypFa::BezRadku), {});
+    store(invoice("3"));
+    choice.lVytvoritZIP = true;
+
+    run(rowless);
+    EXPECT_EQ(written(), (QStringList{"INVOIC1-3.ZIP", "INVOIC1.ISDOC", "INVOIC3.ISDOC"}));
+    EXPECT_EQ(unpackZip(readFile(folder.filePath("INVOIC1-3.ZIP"))).back(),
+              (ZipEntry{"INVOIC3.ISDOC", readFile(folder.filePath("INVOIC3.ISDOC"))}));
+    EXPECT_EQ(messages, QStringList{"Export dokončen."});
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(lastExported(), "3");
+
+    EXPECT_TRUE(errorOf([&] { run(rowless, true); }).startsWith("ISDOC formát nepodporuje fakturu bez řádků."));
+
+    store(invoice("4/../x"));
+    choice.lOmezitVyber = true;
+    const QStringList files = run();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(QFileInfo(files.first()).canonicalPath(), QDir(folder.path()).canonicalPath());
+}
+
+TEST_F(XmlExport, AsksBeforeRepeatingAFile)
+{
+    const QTemporaryDir backups;
+    company.oFConfig.set(cVrkPoh1ExpZ, backups.path());
+    const Record first = store(invoice("1"));
+    store(invoice("2"));
+    writeFile(folder.filePath("INVOIC1.ISDOC"), "older");
+    writeFile(backups.filePath("INVOIC2.ISDOC"), "sent");
+
+    answers = {Answer::No, Answer::No};
+    EXPECT_TRUE(run().isEmpty());
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_TRUE(messages[1].contains("již existuje v zálohách"));
+    EXPECT_TRUE(messages[2].endsWith("Není co exportovat."));
+    EXPECT_EQ(readFile(folder.filePath("INVOIC1.ISDOC")), "older");
+
+    EXPECT_EQ(run(first, true), QStringList{folder.filePath("INVOIC1.ISDOC")});
+    EXPECT_EQ(messages, QStringList{"Export dokončen."});
+}
+
+TEST_F(XmlExport, CountsOnlyTheFilesThatWereWritten)
+{
+    for (const char* number : {"1", "2", "3", "4"})
+        store(invoice(number));
+    choice.nFormatXml = XmlFormat::Edi;
+    cancelledEnvelope = "2";
+    makeFolder(folder.filePath("INVOIC3.XML"));
+
+    EXPECT_EQ(run(), QStringList{folder.filePath("INVOIC1.XML")});
+    EXPECT_FALSE(messages.contains("Export dokončen."));
+    EXPECT_EQ(lastExported(), "1");
+}
+
+TEST_F(XmlExport, SignsTheFilesThatTheUserWantsWithOneCertificate)
+{
+    for (const char* number : {"1", "2", "3"})
+        store(invoice(number).set(Poh1::poznamka, "ř Ж\r\n😀"));
+    company.oUConfig.set(nVrkCert, IsdocSigning::Ask);
+    answers = {Answer::Yes, Answer::No, Answer::Yes};
+
+    const QStringList files = run();
+    ASSERT_EQ(files.size(), 3);
+    EXPECT_EQ(certificatesChosen, 1);
+    EXPECT_FALSE(readFile(files[1]).contains("Signature"));
+    EXPECT_EQ(errorOf([&] {
+                  runTool("xmlsec1", {"--verify", "--trusted-pem", keys.filePath("cert.pem"), files[2]});
+              }),
+              "");
+}
+
+} // namespace
+} // namespace kolt
