@@ -22,9 +22,25 @@ auto payingRecords(Document& document)
     return postingSourceOf(document.head.table()).rows ? std::span(document.rows) : std::span(&document.head, 1);
 }
 
-Pairing headerPairing(const PayingDocument& document)
+std::vector<Pairing> pairingsOf(const PayingDocument& document)
 {
-    return pairingOf(document.head, document.head[field::pv]);
+    std::vector<Pairing> pairings;
+    for (const Record& paying : payingRecords(document))
+        pairings.push_back(pairingOf(paying, document.head[field::pv]));
+    return pairings;
+}
+
+/// Each pairing stands for one instalment; those that are there before and after stay ticked.
+void moveInstalments(Company& company, std::vector<Pairing> before, const std::vector<Pairing>& after)
+{
+    for (const Pairing& pairing : after) {
+        if (const auto kept = std::ranges::find(before, pairing); kept != before.end())
+            before.erase(kept);
+        else
+            AppKody::ZaskrOdskrOpa(company, {}, pairing);
+    }
+    for (const Pairing& pairing : before)
+        AppKody::ZaskrOdskrOpa(company, pairing, {});
 }
 
 /// Null when the record is not paired.
@@ -100,12 +116,12 @@ void lockPairings(Company& company, Locks& locks, const PayingDocument& document
 
 void lockPaidDocument(Company& company, Locks& locks, const PayableRegister& payable, Id document)
 {
-    locks.record(payable.documents, document, "v evidenci „" + payable.name + "“");
+    locks.record(payable.documents, document, payable.name);
     if (!drawsOnCredit(payable.documents))
         return;
     if (const auto paid = company.db.find(payable.documents, document))
         if (const auto partner = partnerOf(company, *paid))
-            locks.record(Cisico::table(), partner->id(), "organizace „" + (*partner)[Cisico::nazev] + "“");
+            locks.record(Cisico::table(), partner->id(), "Číselník organizací");
 }
 
 Record paymentFor(Company& company, const Record& head, const Record& paying, const Record& paidDocument)
@@ -130,7 +146,7 @@ void withdrawPayments(Company& company, const PayingDocument& stored)
 {
     Transaction transaction(company.db);
     withdrawEach(company, stored);
-    AppKody::ZaskrOdskrOpa(company, headerPairing(stored), {});
+    moveInstalments(company, pairingsOf(stored), {});
     transaction.commit();
 }
 
@@ -146,7 +162,7 @@ void AppKody::GenerujPlatbu(Company& company, const std::optional<PayingDocument
         withdrawEach(company, *before);
     for (Record& paying : payingRecords(saved))
         notePayment(company, saved.head, paying);
-    ZaskrOdskrOpa(company, before ? headerPairing(*before) : Pairing(), headerPairing(saved));
+    moveInstalments(company, before ? pairingsOf(*before) : std::vector<Pairing>(), pairingsOf(saved));
 
     transaction.commit();
     after = std::move(saved);
