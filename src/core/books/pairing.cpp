@@ -3,24 +3,14 @@
 #include "books/credit.h"
 #include "books/currency.h"
 #include "books/payments.h"
-#include "books/posting_sources.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "schema/cash.h"
 #include "schema/partners.h"
 #include "store/locks.h"
 
-#include <span>
-
 namespace kolt {
 namespace {
-
-/// The records that may carry a pairing: the rows, or the header of a register without rows.
-template <class Document>
-auto payingRecords(Document& document)
-{
-    return postingSourceOf(document.head.table()).rows ? std::span(document.rows) : std::span(&document.head, 1);
-}
 
 std::vector<Pairing> pairingsOf(const PayingDocument& document)
 {
