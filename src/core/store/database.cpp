@@ -31,7 +31,7 @@ Query byId(const Table& table, Id id)
 Database::Database(const Location& location, const Tables& tables, Opening opening)
     : m_tables(tables), m_connection(connectTo(location, opening)), m_locks(std::make_unique<LockTable>(*m_connection))
 {
-    if (!m_locks->tryLock(this, LockTable::companyKey, LockMode::Shared))
+    if (!m_locks->tryLock({this, this}, LockTable::companyKey, LockMode::Shared))
         throw StoreError(StoreFault::InUse);
     migrate(*m_connection, tables, opening);
 }

@@ -56,25 +56,33 @@ inline constexpr Of<DateTime> Moment{{Type::DateTime}};
 #define KOLT_COLUMN_(name, type, ...) static constexpr Column<decltype(types::type)::Held> name{#name, &table};
 #define KOLT_COLUMN_INFO_(name, type, ...) ColumnInfo(name, types::type __VA_OPT__(, ) __VA_ARGS__),
 
-// The descriptions are compiled once, in the file that defines KOLT_DEFINE_TABLES before it includes them.
-#ifdef KOLT_DEFINE_TABLES
-#define KOLT_TABLE_DEFINITION_(Struct, name, FIELDS, caption, ...)                                                     \
+#define KOLT_DEFINE_TABLE_(Struct, name, FIELDS, caption, ...)                                                         \
     const Table& Struct::table()                                                                                       \
     {                                                                                                                  \
         static const Table description(#name, caption, {KOLT_COLUMN_INFO_(id, Link) FIELDS(KOLT_COLUMN_INFO_)},        \
                                        {__VA_ARGS__});                                                                 \
         return description;                                                                                            \
     }
+
+// The descriptions are compiled once, in the file that defines KOLT_DEFINE_TABLES before it includes them.
+#ifdef KOLT_DEFINE_TABLES
+#define KOLT_TABLE_DEFINITION_ KOLT_DEFINE_TABLE_
 #else
 #define KOLT_TABLE_DEFINITION_(...)
 #endif
 
-/// Declares the table `name`, as `Struct::table()` and a typed column `Struct::field` for `id` and each field.
-/// `FIELDS(F)` lists `F(field, Type[, "caption"[, Indexed]])`; each `Index{a, b}` after the caption adds an index.
-#define KOLT_TABLE(Struct, name, FIELDS, caption, ...)                                                                 \
+#define KOLT_TABLE_STRUCT_(Struct, FIELDS)                                                                             \
     struct Struct {                                                                                                    \
         static const Table& table();                                                                                   \
         KOLT_COLUMN_(id, Link)                                                                                         \
         FIELDS(KOLT_COLUMN_)                                                                                           \
-    };                                                                                                                 \
-    KOLT_TABLE_DEFINITION_(Struct, name, FIELDS, caption, __VA_ARGS__)
+    };
+
+/// Declares the table `name`, as `Struct::table()` and a typed column `Struct::field` for `id` and each field.
+/// `FIELDS(F)` lists `F(field, Type[, "caption"[, Indexed]])`; each `Index{a, b}` after the caption adds an index.
+#define KOLT_TABLE(Struct, name, FIELDS, caption, ...)                                                                 \
+    KOLT_TABLE_STRUCT_(Struct, FIELDS) KOLT_TABLE_DEFINITION_(Struct, name, FIELDS, caption, __VA_ARGS__)
+
+/// The same for records that are never stored, such as the lines of a dialog's grid.
+#define KOLT_MEMORY_TABLE(Struct, name, FIELDS)                                                                        \
+    KOLT_TABLE_STRUCT_(Struct, FIELDS) inline KOLT_DEFINE_TABLE_(Struct, name, FIELDS, "")

@@ -17,7 +17,8 @@ bool LockTable::tryLock(Owner owner, std::int64_t key, LockMode mode)
 {
     const auto heldByOthers = [&](LockMode held) {
         const auto found = m_owners.find({key, held});
-        return found != m_owners.end() && found->second != std::set{owner};
+        return found != m_owners.end() &&
+               std::ranges::any_of(found->second, [&](Owner other) { return other.work != owner.work; });
     };
     // Having the company open oneself is no obstacle to locking it.
     const bool sharersMatter = mode == LockMode::Exclusive && key != companyKey;

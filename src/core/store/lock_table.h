@@ -9,7 +9,11 @@ namespace kolt {
 /// Who within this connection holds which lock. The database only keeps connections apart; this keeps windows apart.
 class LockTable {
 public:
-    using Owner = const void*;
+    struct Owner {
+        const void* work; ///< holders of the same work do not exclude each other
+        const void* holder;
+        auto operator<=>(const Owner&) const = default;
+    };
 
     explicit LockTable(Connection& connection) : m_connection(connection) {}
 

@@ -9,18 +9,18 @@ namespace kolt {
 bool Locks::tryRecord(const Table& table, Id id)
 {
     LockTable& locks = *m_database.m_locks;
-    return locks.tryLock(this, LockTable::tableKey(table), LockMode::Shared) &&
-           locks.tryLock(this, LockTable::recordKey(table, id), LockMode::Exclusive);
+    return locks.tryLock({m_work, this}, LockTable::tableKey(table), LockMode::Shared) &&
+           locks.tryLock({m_work, this}, LockTable::recordKey(table, id), LockMode::Exclusive);
 }
 
 bool Locks::tryTable(const Table& table)
 {
-    return m_database.m_locks->tryLock(this, LockTable::tableKey(table), LockMode::Exclusive);
+    return m_database.m_locks->tryLock({m_work, this}, LockTable::tableKey(table), LockMode::Exclusive);
 }
 
 bool Locks::tryCompany()
 {
-    return m_database.m_locks->tryLock(this, LockTable::companyKey, LockMode::Exclusive);
+    return m_database.m_locks->tryLock({m_work, this}, LockTable::companyKey, LockMode::Exclusive);
 }
 
 void Locks::record(const Table& table, Id id, const QString& what)
@@ -37,7 +37,7 @@ void Locks::table(const Table& table)
 
 void Locks::release()
 {
-    m_database.m_locks->releaseAll(this);
+    m_database.m_locks->releaseAll({m_work, this});
 }
 
 } // namespace kolt

@@ -11,7 +11,9 @@ class Database;
 /// What was read before a lock has to be read again under it.
 class Locks {
 public:
-    explicit Locks(Database& database) : m_database(database) {}
+    explicit Locks(Database& database) : m_database(database), m_work(this) {}
+    /// Further locks of the same work, released sooner: those of a save, beside the one of its edit.
+    explicit Locks(const Locks* outer) : m_database(outer->m_database), m_work(outer->m_work) {}
     Locks(const Locks&) = delete;
     ~Locks() { release(); }
 
@@ -29,6 +31,7 @@ public:
 
 private:
     Database& m_database;
+    const Locks* m_work;
 };
 
 } // namespace kolt
