@@ -1,0 +1,199 @@
+#include "ui/choice_controls.h"
+
+#include "ui/binder.h"
+#include "ui/theme.h"
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QRadioButton>
+
+namespace kolt {
+
+namespace {
+
+constexpr int listFramePixels = 34;
+constexpr int widestList = 28; // characters
+
+int indexOf(const Options& options, const Value& value)
+{
+    const auto found = std::ranges::find(options, value, &Option::value);
+    return found == options.end() ? -1 : static_cast<int>(found - options.begin());
+}
+
+class CheckControl final : public Control {
+public:
+    CheckControl(Binding binding, Binder& binder) : Control(std::move(binding), binder) {}
+
+    bool wantsLabel() const override { return false; }
+
+private:
+    void build() override
+    {
+        adopt(m_box = new QCheckBox);
+        m_box->setAutoFillBackground(isCell());
+        connect(m_box, &QCheckBox::clicked, this, [this] { chosen(); });
+    }
+
+    Value read() const override { return m_box->isChecked(); }
+
+    void show(const Value& value) override
+    {
+        m_box->setText(isCell() ? QString() : binding().caption());
+        m_box->setChecked(value.flag());
+    }
+
+    void setOpen(bool open) override { m_box->setEnabled(open); }
+
+    QCheckBox* m_box = nullptr;
+};
+
+class ListControl final : public Control {
+public:
+    ListControl(Binding binding, Binder& binder) : Control(std::move(binding), binder) {}
+
+private:
+    void build() override
+    {
+        adopt(m_box = new QComboBox);
+        m_box->setMaxVisibleItems(20);
+        m_box->setStyleSheet("combobox-popup: 0");
+        // A choice from the opened list counts at once; one made by typing waits, as it changes with each letter.
+        connect(m_box, &QComboBox::activated, this, [this] { m_byKey ? edited() : chosen(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Wheel)
+            return true; // scrolling a page must not change a value
+        if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::FocusOut)
+            m_byKey = type == QEvent::KeyPress;
+        if (type == QEvent::Show && !hasEntry())
+            binding().editor().guarded([this] { load(); });
+        return Control::eventFilter(watched, event);
+    }
+
+    bool handle(const QKeyEvent& key) override
+    {
+        const int empty = indexOf(m_options, Value::empty(binding().shape().type));
+        if (key.key() != Qt::Key_Delete || empty < 0)
+            return false;
+        m_box->setCurrentIndex(empty);
+        chosen();
+        return true;
+    }
+
+    /// A stored value that the list no longer offers is still shown, and kept.
+    void load()
+    {
+        const Value value = binding().value();
+        m_options = binding().options();
+        if (indexOf(m_options, value) < 0 && !value.isEmpty())
+            m_options.push_back({value, binding().format(value)});
+        m_box->clear();
+        int widest = 0;
+        for (const Option& option : m_options) {
+            m_box->addItem(option.label, option.value.toPlain());
+            widest = std::max(widest, m_box->fontMetrics().horizontalAdvance(option.label));
+        }
+        m_box->setCurrentIndex(indexOf(m_options, value));
+        m_box->view()->setMinimumWidth(widest + listFramePixels);
+        const int wanted = binding().field().characters;
+        if (!isCell())
+            m_box->setFixedWidth((wanted ? pixels(wanted) : std::clamp(widest, pixels(6), pixels(widestList))) +
+                                 listFramePixels);
+        m_shown = value;
+    }
+
+    Value read() const override
+    {
+        return m_box->currentIndex() < 0 ? binding().value() : m_options[m_box->currentIndex()].value;
+    }
+
+    void show(const Value& value) override
+    {
+        if (m_shown != value)
+            load();
+        m_box->setCurrentIndex(indexOf(m_options, value));
+    }
+
+    void setOpen(bool open) override { m_box->setEnabled(open); }
+
+    void prepareForEntry() override
+    {
+        if (hasEntry())
+            return;
+        binding().editor().guarded([this] { load(); });
+        if (binding().field().opensEmpty && binding().value().isEmpty())
+            m_box->showPopup();
+    }
+
+    QComboBox* m_box = nullptr;
+    Options m_options;
+    std::optional<Value> m_shown;
+    bool m_byKey = false;
+};
+
+class RadioControl final : public Control {
+public:
+    RadioControl(Binding binding, Binder& binder) : Control(std::move(binding), binder) {}
+
+private:
+    void build() override
+    {
+        adopt(new QWidget);
+        const bool isRow = binding().field().radioOrientation == Qt::Horizontal;
+        auto* layout = new QBoxLayout(isRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, widget());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(isRow ? 12 : 2);
+        m_options = binding().options();
+        for (const Option& option : m_options) {
+            auto* button = new QRadioButton(option.label);
+            button->installEventFilter(this);
+            m_group.addButton(button, layout->count());
+            layout->addWidget(button);
+        }
+        connect(&m_group, &QButtonGroup::idClicked, this, [this] { chosen(); });
+    }
+
+    Value read() const override { return m_options[m_group.checkedId()].value; }
+
+    void show(const Value& value) override
+    {
+        const int index = indexOf(m_options, value);
+        m_group.setExclusive(false);
+        for (QAbstractButton* button : m_group.buttons()) {
+            button->setChecked(m_group.id(button) == index);
+            button->setFocusPolicy(m_group.id(button) == std::max(index, 0) ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+        m_group.setExclusive(true);
+        widget()->setFocusProxy(m_group.button(std::max(index, 0)));
+    }
+
+    void setOpen(bool open) override { widget()->setEnabled(open); }
+
+    QButtonGroup m_group;
+    Options m_options;
+};
+
+} // namespace
+
+std::unique_ptr<Control> makeCheckControl(Binding binding, Binder& binder)
+{
+    return std::make_unique<CheckControl>(std::move(binding), binder);
+}
+
+std::unique_ptr<Control> makeListControl(Binding binding, Binder& binder)
+{
+    return std::make_unique<ListControl>(std::move(binding), binder);
+}
+
+std::unique_ptr<Control> makeRadioControl(Binding binding, Binder& binder)
+{
+    return std::make_unique<RadioControl>(std::move(binding), binder);
+}
+
+} // namespace kolt

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "ui/editor.h"
+
+namespace kolt {
+
+/// One entry of a list to choose from.
+struct Option {
+    Value value;
+    QString label;
+};
+using Options = std::vector<Option>;
+
+/// Runs when a field is left, with the new value already in place; it may ask for the value that the field had on
+/// entry. Returning false, or throwing a Refusal, keeps the user in the field and takes the new value back.
+using Rule = Callback<bool, const Value&>;
+
+/// Turns what the user typed into the value to store; nothing means that they gave up.
+using Resolver = Callback<std::optional<Value>, const Value&>;
+
+/// The description of a field. The same one serves on a page and as a column of a grid or a list.
+class Field {
+public:
+    // Rules. Values set by code fire none of them.
+
+    /// When the user leaves it with another value, ticks it, or chooses from its list.
+    Field& onChange(Rule rule) { return rules.push_back({std::move(rule), true}), *this; }
+    /// Also when Enter or Tab passes through it unchanged.
+    Field& onLeave(Rule rule) { return rules.push_back({std::move(rule), false}), *this; }
+    Field& onEnter(Action action) { return entered = std::move(action), *this; }
+    /// Runs on a changed value before it is stored.
+    Field& resolve(Resolver function) { return resolver = std::move(function), *this; }
+    /// Refuses to be passed through or left empty.
+    Field& required(const QString& warning, const QString& title = {});
+    Field& range(Decimal lowest, Decimal highest);
+
+    // The button inside the field, which F4 presses.
+
+    /// The picker is given what the field shows, and its answer is treated as if typed.
+    Field& pickValue(const QString& tooltip, Resolver picker);
+    /// The picker is given what the field shows, and sets the fields itself.
+    Field& picker(const QString& tooltip, Callback<void, const Value&> picker);
+    /// Leads to what the field names: by a double click or F9, also while reading.
+    Field& jump(Action action) { return jumpAction = std::move(action), *this; }
+
+    // Lists. A function is asked again whenever the field is shown, entered or set.
+
+    /// Only these values. Delete chooses the empty one if it is among them.
+    Field& options(Options list);
+    Field& options(Callback<Options> list) { return optionList = std::move(list), kind = Kind::Choice, *this; }
+    /// The options side by side, or one under another, as radio buttons.
+    Field& radio(Qt::Orientation orientation = Qt::Vertical);
+    /// Any text, with these on offer.
+    Field& suggestions(Callback<Options> list) { return optionList = std::move(list), *this; }
+    Field& opensWhenEmpty() { return opensEmpty = true, *this; }
+
+    // State, evaluated again after each change.
+
+    Field& enabledIf(Condition condition) { return enabled.push_back(std::move(condition)), *this; }
+    Field& visibleIf(Condition condition) { return visible.push_back(std::move(condition)), *this; }
+    Field& readOnly() { return isReadOnly = true, *this; }
+    /// For a switch of the view rather than a part of the record.
+    Field& evenWhenReading() { return ignoresEditing = true, *this; }
+    Field& captionFrom(Callback<QString> text) { return captionText = std::move(text), *this; }
+    /// In a grid: shows nothing in such rows.
+    Field& blankIf(Callback<bool, const Record&> test) { return blank = std::move(test), *this; }
+
+    // Looks
+
+    Field& tooltip(const QString& text) { return hint = text, *this; }
+    Field& width(int count) { return characters = count, *this; }
+    Field& lines(int count) { return lineCount = count, *this; }
+    Field& decimals(int count) { return scale = count, *this; }
+    /// "9" stands for a digit, and the other characters are stored with the text: "999 99".
+    Field& mask(const QString& pattern) { return inputMask = pattern, *this; }
+    Field& upperCase() { return capitals = true, *this; }
+    Field& password() { return hidden = true, *this; }
+    Field& bold() { return isBold = true, *this; }
+
+    /// Binds the column to this record rather than to the editor's usual one.
+    Field& of(RecordSource& records) { return source = &records, *this; }
+
+    // What the functions above and below have said. Only the controls read it.
+
+    enum class Kind { ByType, Choice, Radio };
+    struct LeaveRule {
+        Rule rule;
+        bool onlyWhenChanged;
+    };
+
+    QString caption;
+    std::optional<AnyColumn> column;
+    const SettingInfo* setting = nullptr;
+    Callback<Value> getter;
+    std::function<void(const Value&)> setter;
+    Callback<Value, const Record&> computed;
+    Shape shape; ///< unless the column or the setting says
+    RecordSource* source = nullptr;
+
+    Kind kind = Kind::ByType;
+    Qt::Orientation radioOrientation = Qt::Vertical;
+    std::vector<LeaveRule> rules;
+    Action entered;
+    Resolver resolver;
+    std::optional<std::pair<QString, QString>> emptyWarning;
+    std::optional<std::pair<Decimal, Decimal>> limits;
+    Resolver pickerAction;
+    QString pickerTooltip;
+    Action jumpAction;
+    Callback<Options> optionList;
+    Conditions enabled;
+    Conditions visible;
+    Callback<QString> captionText;
+    Callback<bool, const Record&> blank;
+    QString hint;
+    QString inputMask;
+    int characters = 0;
+    int lineCount = 0;
+    std::optional<int> scale;
+    bool opensEmpty = false;
+    bool isReadOnly = false;
+    bool ignoresEditing = false;
+    bool capitals = false;
+    bool hidden = false;
+    bool isBold = false;
+};
+
+using Fields = std::vector<Field>;
+
+// An "&" in a caption marks its access key. An empty caption gives no label.
+
+/// A field of a record. It takes its type and width from the column, and without a caption the column's.
+Field field(const QString& caption, const AnyColumn& column);
+Field field(const AnyColumn& column);
+
+/// A setting, in the editor's working copy.
+Field field(const QString& caption, const SettingInfo& key);
+
+template <class T>
+Field field(const QString& caption, const Setting<T>& key)
+{
+    return field(caption, key.info());
+}
+
+template <class T>
+Field field(const Setting<T>& key)
+{
+    return field(key.info().caption, key.info());
+}
+
+/// A value that is read and written by functions.
+Field field(const QString& caption, const Shape& shape, Callback<Value> get, std::function<void(const Value&)> set);
+
+/// A variable that outlives the page: `field("Datum", date, types::Day)`.
+template <class T>
+Field field(const QString& caption, T& variable, const types::Of<T>& shape)
+{
+    return field(
+        caption, shape, [&variable] { return Value(variable); },
+        [&variable](const Value& value) { variable = value.as<T>(); });
+}
+
+/// A computed value that is only shown. The function may ask for the record, as a column of a grid or a list has to.
+Field shown(const QString& caption, const Shape& shape, Callback<Value, const Record&> value);
+/// The same where the window has no record.
+Field shownValue(const QString& caption, const Shape& shape, Callback<Value> value);
+
+} // namespace kolt

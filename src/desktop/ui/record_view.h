@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/binding.h"
+
+#include <QColor>
+#include <QTableView>
+
+namespace kolt {
+
+class Binder;
+
+/// The colour of a record's text; an invalid one for the usual.
+using RowColor = Callback<QColor, const Record&>;
+
+/// What lists and grids share: records as lines, fields as columns.
+class RecordView : public QTableView {
+public:
+    const Binding& binding(int column) const { return m_columns[column]; }
+
+protected:
+    RecordView(const Records& records, const Table& table, const Fields& columns, RowColor color, Binder& binder);
+
+    /// Shows the records as they are now.
+    void updateLines();
+    virtual bool isMarked(const Record&) const { return false; }
+    virtual QIcon lineIcon(const Record&) const { return {}; }
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    QSize sizeHint() const override;
+    /// Runs the field's jump, if it has one.
+    bool jump(int column);
+
+    Binder& m_binder;
+
+private:
+    class Model;
+
+    int naturalWidth(int column) const;
+    void shareOutWidth();
+
+    const Records& m_records;
+    std::vector<Binding> m_columns;
+    RowColor m_color;
+    Model* m_model;
+    bool m_sizedByUser = false;
+    bool m_sizing = false;
+};
+
+} // namespace kolt

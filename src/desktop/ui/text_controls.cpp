@@ -1,0 +1,185 @@
+#include "ui/text_controls.h"
+
+#include "ui/binder.h"
+#include "ui/theme.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+namespace kolt {
+
+namespace {
+
+constexpr int framePixels = 12;
+constexpr int buttonPixels = 22;
+constexpr int narrowestGrowing = 16; // characters
+constexpr int growsFrom = 25;
+
+/// A closed field stays readable and can be copied from, but looks like the window and is passed over by Tab.
+template <class Edit>
+void setClosedLook(Edit& edit, bool open)
+{
+    if (edit.isReadOnly() != open)
+        return;
+    edit.setReadOnly(!open);
+    edit.setFocusPolicy(open ? Qt::StrongFocus : Qt::ClickFocus);
+    edit.setPalette(open ? QPalette() : closedFieldPalette());
+}
+
+class LineControl final : public Control {
+public:
+    LineControl(Binding binding, Binder& binder) : Control(std::move(binding), binder) {}
+
+    bool growsWide() const override
+    {
+        return binding().shape().type == Type::Text && field().characters == 0 && binding().characters() >= growsFrom;
+    }
+
+private:
+    const Field& field() const { return binding().field(); }
+
+    void build() override
+    {
+        adopt(m_edit = new QLineEdit);
+        const Shape& shape = binding().shape();
+        if (!field().inputMask.isEmpty())
+            m_edit->setInputMask(QString(field().inputMask).replace('9', '0')); // Qt's "0" is a digit or nothing
+        else if (shape.type == Type::Text && shape.width > 0)
+            m_edit->setMaxLength(shape.width);
+        if (binding().isNumeric())
+            m_edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (field().hidden)
+            m_edit->setEchoMode(QLineEdit::Password);
+        connect(m_edit, &QLineEdit::textEdited, this, [this] { edited(); });
+        addButton();
+
+        const int frame = framePixels + (m_button ? buttonPixels : 0);
+        if (growsWide() && !isCell())
+            m_edit->setMinimumWidth(pixels(narrowestGrowing) + frame);
+        else if (!isCell())
+            m_edit->setFixedWidth(pixels(binding().characters()) + frame);
+    }
+
+    void addButton()
+    {
+        if (field().pickerAction) {
+            m_button = m_edit->addAction(icon("view-more-horizontal-symbolic"), QLineEdit::TrailingPosition);
+            m_button->setToolTip(field().pickerTooltip + " (F4)");
+            connect(m_button, &QAction::triggered, this, [this] { binder().pick(*this); });
+        } else if (field().optionList) {
+            m_button = m_edit->addAction(icon("go-down"), QLineEdit::TrailingPosition);
+            m_button->setToolTip("Nabídka (F4)");
+            connect(m_button, &QAction::triggered, this, &LineControl::suggest);
+        }
+    }
+
+    void suggest()
+    {
+        QMenu menu(m_edit);
+        menu.setStyleSheet("menu-scrollable: 1");
+        binding().editor().guarded([&] {
+            for (const Option& option : binding().options())
+                menu.addAction(QString(option.label).replace('&', "&&"))->setData(binding().format(option.value));
+        });
+        if (const QAction* choice =
+                menu.isEmpty() ? nullptr : menu.exec(m_edit->mapToGlobal(m_edit->rect().bottomLeft()))) {
+            m_edit->setText(choice->data().toString());
+            chosen();
+        }
+    }
+
+    bool handle(const QKeyEvent& key) override
+    {
+        const bool opensList = key.key() == Qt::Key_F4 && field().optionList && binding().isOpen();
+        if (opensList)
+            suggest();
+        return opensList;
+    }
+
+    Value read() const override
+    {
+        const QString text = m_edit->text();
+        const bool isBareMask = !field().inputMask.isEmpty() &&
+                                std::ranges::none_of(text, [](QChar letter) { return letter.isLetterOrNumber(); });
+        return binding().parse(isBareMask ? QString() : text);
+    }
+
+    void show(const Value& value) override
+    {
+        const QString text = binding().hasValue() ? binding().format(value) : QString();
+        if (text == m_edit->text())
+            return;
+        m_edit->setText(text);
+        m_edit->setCursorPosition(0);
+        if (m_edit->hasFocus() && binding().isOpen())
+            m_edit->selectAll();
+    }
+
+    void setOpen(bool open) override
+    {
+        setClosedLook(*m_edit, open);
+        if (m_button)
+            m_button->setEnabled(open);
+    }
+
+    void prepareForEntry() override { m_edit->selectAll(); }
+
+    QLineEdit* m_edit = nullptr;
+    QAction* m_button = nullptr;
+};
+
+class MemoControl final : public Control {
+public:
+    MemoControl(Binding binding, Binder& binder) : Control(std::move(binding), binder) {}
+
+    bool growsWide() const override { return true; }
+    bool growsTall() const override { return binding().field().lineCount == 0; }
+
+private:
+    void build() override
+    {
+        adopt(m_edit = new QPlainTextEdit);
+        const int height = std::max(binding().field().lineCount, 2) * m_edit->fontMetrics().lineSpacing() + framePixels;
+        m_edit->setMinimumHeight(height);
+        m_edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+        if (!growsTall())
+            m_edit->setFixedHeight(height);
+        connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { edited(); });
+    }
+
+    /// Enter begins a new line, except in an empty note, which one only passes through.
+    bool keeps(const QKeyEvent& key) const override
+    {
+        return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && !m_edit->document()->isEmpty();
+    }
+
+    Value read() const override { return binding().parse(m_edit->toPlainText()); }
+
+    void show(const Value& value) override
+    {
+        const QSignalBlocker silence(m_edit);
+        if (value.text() != m_edit->toPlainText())
+            m_edit->setPlainText(value.text());
+    }
+
+    void setOpen(bool open) override { setClosedLook(*m_edit, open); }
+
+    QPlainTextEdit* m_edit = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<Control> makeLineControl(Binding binding, Binder& binder)
+{
+    return std::make_unique<LineControl>(std::move(binding), binder);
+}
+
+std::unique_ptr<Control> makeMemoControl(Binding binding, Binder& binder)
+{
+    return std::make_unique<MemoControl>(std::move(binding), binder);
+}
+
+} // namespace kolt
