@@ -1,0 +1,67 @@
+#include "app/dialogs/dialog.h"
+
+#include "ui/binder.h"
+
+#include <QShortcut>
+
+namespace kolt {
+
+class DialogWindow : public QDialog {
+public:
+    DialogWindow(Dialog& dialog, Binder& binder, const Item& content, const std::function<void()>& accept)
+        : QDialog(dialog.oApp.dialogParent())
+    {
+        setWindowTitle(dialog.caption);
+        auto* layout = new QVBoxLayout(this);
+        layout->setSpacing(10);
+        layout->addWidget(Stack{content}.build({binder}).widget, 1);
+        layout->addLayout(m_buttons = new QHBoxLayout);
+        if (!dialog.moreButtons.empty())
+            m_buttons->addWidget(Row(dialog.moreButtons).build({binder}).widget);
+        m_buttons->addStretch();
+        addButton(dialog.okCaption, accept);
+        addButton(dialog.cancelCaption, [this] { reject(); });
+        for (const auto enter : {Qt::Key_Return, Qt::Key_Enter})
+            new QShortcut(Qt::CTRL | enter, this, accept);
+
+        binder.refresh();
+        resize(sizeHint().expandedTo(dialog.size).boundedTo({1300, 700}));
+        binder.focusFirstIn(*this);
+    }
+
+private:
+    void addButton(const QString& caption, const std::function<void()>& action)
+    {
+        if (caption.isEmpty())
+            return;
+        auto* button = new QPushButton(caption);
+        m_buttons->addWidget(button);
+        button->setDefault(!std::exchange(m_hasDefault, true));
+        connect(button, &QPushButton::clicked, this, action);
+    }
+
+    QHBoxLayout* m_buttons;
+    bool m_hasDefault = false;
+};
+
+bool Dialog::run(const Item& content)
+{
+    KOLT_ASSERT(!oApp.hasCompany() || !oApp.company().db.inTransaction());
+    Binder binder(*this);
+    DialogWindow window(*this, binder, content, [&] { binder.run([this] { finish(true); }); });
+    m_window = &window;
+    return window.exec() == QDialog::Accepted;
+}
+
+void Dialog::finish(bool accepted)
+{
+    if (!accepted || ok())
+        m_window->done(accepted ? QDialog::Accepted : QDialog::Rejected);
+}
+
+RecordSource& Dialog::sourceOf(const AnyColumn& column)
+{
+    return m_record ? *m_record : AppEditor::sourceOf(column);
+}
+
+} // namespace kolt

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/progress.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
+
+#include <memory>
+
+class QDialog;
+class QLabel;
+class QProgressBar;
+
+namespace kolt {
+
+class Aplikace;
+
+/// The progress window of a long run, shown for the length of a scope. It keeps painting and takes no input.
+class frmteplo {
+public:
+    frmteplo(Aplikace& oApp, const QString& caption);
+    ~frmteplo();
+
+    /// Names what is being done.
+    void ZapisAkci(const QString& text);
+    /// Draws the bar.
+    void KresliTeplo(qint64 done, qint64 total);
+    /// The bar, for code that knows no windows.
+    Progress progress();
+
+    /// Notes a problem; the run goes on.
+    void ZapisTextChyby(const QString& text) { m_problems << text; }
+    /// The number of problems noted.
+    int nPocChyb() const { return static_cast<int>(m_problems.size()); }
+    /// Closes the window and shows the list of problems, if there are any. Call it after the run's transaction.
+    void Chyba();
+
+private:
+    void paint();
+
+    Aplikace& m_app;
+    std::unique_ptr<QDialog> m_window;
+    QLabel* m_action;
+    QProgressBar* m_bar;
+    QElapsedTimer m_sincePaint;
+    QStringList m_problems;
+};
+
+} // namespace kolt

@@ -1,0 +1,73 @@
+#include "app/dialogs/message_box.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+namespace kolt {
+
+namespace {
+
+QMessageBox::Icon iconOf(Message::Kind kind)
+{
+    static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical,
+                                              QMessageBox::Question};
+    return icons[static_cast<int>(kind)];
+}
+
+QPushButton* addButton(QMessageBox& box, Answer answer)
+{
+    switch (answer) {
+    case Answer::Yes:
+        return box.addButton("&Ano", QMessageBox::YesRole);
+    case Answer::No:
+        return box.addButton("&Ne", QMessageBox::NoRole);
+    case Answer::Later:
+        return box.addButton("&Později", QMessageBox::RejectRole);
+    case Answer::Cancel:
+        return box.addButton("Storno", QMessageBox::RejectRole);
+    case Answer::Ok:
+        break;
+    }
+    return box.addButton("OK", QMessageBox::AcceptRole);
+}
+
+} // namespace
+
+Answer showMessage(QWidget* parent, const Message& message)
+{
+    const QString title = message.title.isEmpty() && parent ? parent->windowTitle() : message.title;
+    QMessageBox box(iconOf(message.kind), title, QString(message.text).replace('\r', '\n'), {}, parent);
+    box.setTextFormat(Qt::PlainText);
+    std::map<QAbstractButton*, Answer> answers;
+    for (const Answer answer : message.answers) {
+        QPushButton* button = addButton(box, answer);
+        answers[button] = answer;
+        box.setEscapeButton(button); // the last answer is the one that does least
+        if (answer != message.preferred)
+            continue;
+        box.setDefaultButton(button);
+        if (message.timeoutMs > 0)
+            QTimer::singleShot(message.timeoutMs, button, &QPushButton::click);
+    }
+    box.exec();
+    return box.clickedButton() ? answers[box.clickedButton()] : message.answers.back();
+}
+
+ErrorChoice dlgerror_ng(QWidget* parent, int number, const QString& message, const QString& place)
+{
+    QMessageBox box(QMessageBox::Critical, "Chyba", message, {}, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(QString("Chyba č. %1").arg(number) + (place.isEmpty() ? "" : ", " + place));
+    QPushButton* retry = box.addButton("&Opakovat", QMessageBox::AcceptRole);
+    QPushButton* ignore = box.addButton("&Ignorovat", QMessageBox::RejectRole);
+    QPushButton* quit = box.addButton("&Konec programu", QMessageBox::DestructiveRole);
+    ignore->setToolTip("Činnost se neprovede; zadané údaje zůstanou v okně.");
+    box.setDefaultButton(retry);
+    box.setEscapeButton(ignore);
+    box.exec();
+    if (box.clickedButton() == quit)
+        return ErrorChoice::Quit;
+    return box.clickedButton() == retry ? ErrorChoice::Retry : ErrorChoice::Ignore;
+}
+
+} // namespace kolt

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "company/messages.h"
+
+class QWidget;
+
+namespace kolt {
+
+Answer showMessage(QWidget* parent, const Message& message);
+
+enum class ErrorChoice { Retry = 2, Ignore = 3, Quit = 4 };
+
+/// The error dialog. Ignoring abandons the action that failed.
+ErrorChoice dlgerror_ng(QWidget* parent, int number, const QString& message, const QString& place);
+
+} // namespace kolt

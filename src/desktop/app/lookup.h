@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/prenosy.h"
+#include "store/query.h"
+#include "ui/field.h"
+
+namespace kolt {
+
+/// A register whose codes a field takes.
+struct CodeSource {
+    /// The register that serves as the picker.
+    QString window;
+    Column<QString> key;
+    QString tooltip;
+    /// Which of its records count.
+    Filter filter;
+    /// Passed on to the picker.
+    std::any details;
+};
+
+/// A field for a code of another register. F4 opens the picker, and so does leaving it with an unknown code; a user who
+/// then cancels stays in the field. An empty code passes.
+Field lookup(Field field, CodeSource source);
+/// For a source that depends on the state of the editor.
+Field lookup(Field field, const QString& tooltip, Callback<CodeSource> source);
+
+/// "code  name" for each record, as a list to choose from. `withBlank` puts an empty entry first.
+Callback<Options> optionsFrom(const Query& query, const AnyColumn& code, const AnyColumn& name, bool withBlank = true);
+
+} // namespace kolt

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/register/register_layout.h"
+
+namespace kolt {
+
+class CodeListEditor;
+
+/// A small register, as data. Given only its table and its area, it is a plain list: overview, card and picker are
+/// made from the fields that have a caption.
+struct CodeList {
+    const Table* table;
+    QString area;
+    /// The table's own when empty.
+    QString caption;
+    QString pickerCaption = "Vyhledejte:";
+
+    /// What the list is sorted and picked by.
+    std::optional<AnyColumn> key;
+    /// The warnings for an empty key and for one that is in use; without a warning, there is no such check.
+    QString emptyKey;
+    QString duplicateKey;
+    /// The title of those warnings, when it is not the caption.
+    QString warningTitle;
+
+    Fields columns;
+    std::function<Item(CodeListEditor&)> card;
+    /// A table of rows, edited in a grid below the card.
+    const Table* rows = nullptr;
+    std::function<void(Record&)> defaults;
+    /// Sets up what else the window needs: tools, tooltips, another area.
+    std::function<void(CodeListEditor&)> setUp;
+};
+
+class CodeListEditor : public frmhlav {
+public:
+    CodeListEditor(Aplikace& oApp, CodeList description);
+
+    /// The field of the key, with its checks.
+    Field keyField(const QString& caption);
+
+    const CodeList list;
+    Rows* const rows;
+
+protected:
+    void pridef() override;
+    bool validace() override;
+
+private:
+    void checkKey();
+};
+
+RegisterLayout codeListLayout(CodeListEditor& editor);
+
+/// The fields of a table that have a caption.
+Fields captionedFields(const Table& table);
+
+inline void addCodeList(Catalogue& catalogue, const QString& name, CodeList list)
+{
+    catalogue.addRegister(name, codeListLayout, std::move(list));
+}
+
+} // namespace kolt

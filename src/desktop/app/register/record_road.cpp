@@ -1,0 +1,279 @@
+// The editing half of frmhlav: from adding a record to saving or deleting it.
+
+#include "app/register/frmhlav.h"
+
+#include "app/register/attachments.h"
+
+#include <QScopeGuard>
+
+namespace kolt {
+
+Rows& frmhlav::ownRows(const Table& table)
+{
+    KOLT_ASSERT(table.parentLink());
+    return shownRows(table, {});
+}
+
+Rows& frmhlav::shownRows(const Table& table, std::function<Records()> read)
+{
+    return m_children.emplace_back(Rows(table), std::move(read)).rows;
+}
+
+RecordSource& frmhlav::sourceOf(const AnyColumn& column)
+{
+    for (Child& child : m_children)
+        if (column.table() == &child.rows.table() && column.table() != &header.table())
+            return child.rows;
+    return *this;
+}
+
+void frmhlav::load(const Record& record)
+{
+    m_stored = header = record;
+    for (auto& [rows, read] : m_children) {
+        if (!hasRecord())
+            rows.load({});
+        else
+            rows.load(read ? read() : db.rowsOf(rows.table(), header.id()));
+    }
+}
+
+bool frmhlav::hasUnsavedChanges() const
+{
+    const auto isChanged = [](const Child& child) { return child.rows.isChanged(); };
+    return m_editing && (header != m_stored || std::ranges::any_of(m_children, isChanged));
+}
+
+void frmhlav::requireEditRight() const
+{
+    if (nPravo() < level::edit)
+        throw Refusal("V této evidenci nemáte právo vytvářet doklady!", "Uživatelská práva");
+}
+
+void frmhlav::requireRightToDate(Date date) const
+{
+    if (nPravo() < level::editThisMonth)
+        requireRightToEarlierDay(date);
+    if (nPravo() < level::editAnyDate && date < workingDate().firstOfMonth())
+        throw Refusal("Vaše přístupová práva povolují opravovat pouze zápisy aktuálního měsíce.", "Oprava");
+}
+
+void frmhlav::requireRightToEarlierDay(Date date) const
+{
+    if (nPravo() < level::editAnyDate && date < workingDate())
+        throw Refusal("Vaše přístupová práva povolují opravovat pouze dnešní zápisy.", "Oprava");
+}
+
+bool frmhlav::pridejh()
+{
+    KOLT_ASSERT(!m_editing);
+    requireEditRight();
+    const Id id = company.oUniq.Nove_ID(header.table());
+    auto abandon = qScopeGuard([this] { guarded([this] { vratit(); }); });
+    load(Record(header.table()));
+    header.set(idColumn, id);
+    m_editing = true;
+    pridef();
+    beginEdit();
+    abandon.dismiss();
+    return true;
+}
+
+bool frmhlav::zkopiruj()
+{
+    KOLT_ASSERT(!m_editing && hasRecord());
+    requireEditRight();
+    auto abandon = qScopeGuard([this] { guarded([this] { vratit(); }); });
+    load(db.get(header.table(), header.id()));
+    header.set(idColumn, company.oUniq.Nove_ID(header.table()));
+    m_stored = Record(header.table());
+    for (auto& [rows, read] : m_children) {
+        if (read || rows.isEmpty()) {
+            rows.load({});
+            continue;
+        }
+        Id id = db.reserveIds(rows.table(), rows.size());
+        for (Record& row : rows.records)
+            row.set(idColumn, id++).setValue(rows.table().parentLink()->column, header.id());
+    }
+    m_editing = true;
+    defcopyrec(); // the rows' `stored` still lists the originals, in the same order
+    for (Child& child : m_children)
+        child.rows.stored.clear();
+    beginEdit();
+    abandon.dismiss();
+    return true;
+}
+
+bool frmhlav::zmena()
+{
+    if (m_editing || !hasRecord())
+        return m_editing;
+    if (nPravo() < level::edit)
+        throw Refusal("V této evidenci nemáte právo opravovat zápisy!", "Uživatelská práva");
+    auto abandon = qScopeGuard([this] {
+        m_editing = false;
+        m_editLock.release();
+    });
+    lockAndReload(m_editLock);
+    if (!mayEdit())
+        return false;
+    m_editing = true;
+    beginEdit();
+    abandon.dismiss();
+    return true;
+}
+
+void frmhlav::lockAndReload(Locks& locks)
+{
+    if (!locks.tryRecord(header.table(), header.id()))
+        throw Refusal("Tento záznam právě někdo mění.\nZkuste to znovu za chvíli.");
+    const auto fresh = db.find(header.table(), header.id());
+    if (!fresh) {
+        reload();
+        throw Refusal("Záznam mezitím někdo vymazal.");
+    }
+    load(*fresh);
+    pohyb();
+}
+
+void frmhlav::beginEdit()
+{
+    editBegan();
+    if (m_view)
+        m_view->showDetail();
+}
+
+Record& frmhlav::appendRow(Rows& rows)
+{
+    Record row(rows.table());
+    row.set(idColumn, company.oUniq.Nove_ID(rows.table()));
+    const ColumnInfo* link = rows.table().parentLink();
+    if (link && link->shape.parent() == header.table())
+        row.setValue(link->column, header.id());
+    pridefRow(rows, row);
+    return rows.append(std::move(row));
+}
+
+bool frmhlav::pridejv(Rows& rows)
+{
+    if (!m_editing && !zmena())
+        return false;
+    appendRow(rows);
+    if (m_view)
+        m_view->showRows(rows);
+    return true;
+}
+
+bool frmhlav::vymazv(Rows& rows)
+{
+    if (!m_editing && !zmena())
+        return false;
+    rows.removeCurrent();
+    return true;
+}
+
+bool frmhlav::uloz()
+{
+    KOLT_ASSERT(m_editing);
+    auto restoreEntries = qScopeGuard([this, entered = header, children = m_children] {
+        header = entered;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            m_children[i].rows.records = children[i].rows.records;
+            m_children[i].rows.stored = children[i].rows.stored;
+        }
+    });
+    if (!validace())
+        return false;
+    Locks locks(&m_editLock);
+    faze0_zamkni(locks);
+    if (!faze1_test())
+        return false;
+    writeAll();
+    restoreEntries.dismiss();
+    locks.release();
+
+    // The record is saved. Whatever fails from here on must not look like a failed save, or be retried as one.
+    const Record before = m_stored;
+    m_browser.select(header.id());
+    endEdit();
+    guarded([this] {
+        if (!goTo(idColumn == header.id()))
+            reload();
+    });
+    guarded([&] { faze6_inet(before); });
+    return true;
+}
+
+void frmhlav::writeAll()
+{
+    Record writtenHeader = m_stored;
+    std::vector<Records> writtenRows;
+    for (const Child& child : m_children)
+        writtenRows.push_back(child.rows.stored);
+    const auto writeChanges = [&] {
+        if (writtenHeader.id() == 0)
+            db.insert(header);
+        else
+            db.update(writtenHeader, header);
+        writtenHeader = header;
+        for (std::size_t i = 0; i < m_children.size(); ++i) {
+            if (m_children[i].read)
+                continue;
+            db.writeRows(writtenRows[i], m_children[i].rows.records);
+            writtenRows[i] = m_children[i].rows.records;
+        }
+    };
+
+    Transaction transaction(db);
+    faze2_cisl();
+    writeChanges();
+    faze3_save();
+    zauctuj();
+    faze4_fin();
+    writeChanges();
+    transaction.commit();
+}
+
+void frmhlav::vratit()
+{
+    endEdit();
+    reload();
+}
+
+void frmhlav::endEdit()
+{
+    m_editing = false;
+    m_editLock.release();
+}
+
+bool frmhlav::finishEdit()
+{
+    const Answer answer = hasUnsavedChanges() ? oMsg.AnoNeCanc("Uložit provedené změny?", caption) : Answer::No;
+    if (answer == Answer::Yes)
+        return uloz();
+    if (answer == Answer::No && m_editing)
+        vratit();
+    return answer == Answer::No;
+}
+
+bool frmhlav::vymazh()
+{
+    KOLT_ASSERT(!m_editing && hasRecord());
+    if (nPravo() < level::edit)
+        throw Refusal("V této evidenci nemáte právo mazat zápisy!", "Uživatelská práva");
+    Locks locks(db);
+    lockAndReload(locks);
+    if (!mayDelete(locks) || !oMsg.lAnoNe(deleteQuestion, false, caption))
+        return false;
+    Transaction transaction(db);
+    deleteDependents();
+    forgetAttachmentsAndNote(db, header);
+    db.remove(header.table(), header.id());
+    transaction.commit();
+    m_marked.erase(header.id());
+    guarded([this] { reload(); });
+    return true;
+}
+
+} // namespace kolt

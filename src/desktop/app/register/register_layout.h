@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/register/frmhlav.h"
+#include "ui/grid.h"
+#include "ui/layout.h"
+
+namespace kolt {
+
+/// A button that one register adds to the toolbar. The Nth has the shortcut Ctrl+N.
+struct ExtraButton {
+    QString tooltip;
+    QString icon;
+    Action action;
+    /// Without a condition, it works on a stored record that is not being edited.
+    Condition enabled;
+    Condition visible;
+    /// What a right click, or Ctrl+Alt+N, does.
+    Action alternative;
+    /// For a button that stays pressed.
+    Condition checked;
+};
+
+/// How a register looks: the columns of its overview, its further pages and its own buttons.
+struct RegisterLayout {
+    Fields columns;
+    std::vector<Page> pages;
+    std::vector<ExtraButton> buttons;
+    /// The colour of a record's line in the overview; an invalid one for the usual.
+    Callback<QColor, const Record&> color;
+    /// What the overview page shows below the list.
+    std::optional<Item> underList;
+};
+
+} // namespace kolt

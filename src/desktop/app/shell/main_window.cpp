@@ -1,0 +1,175 @@
+#include "app/shell/main_window.h"
+
+#include "app/register/register_window.h"
+#include "base/text.h"
+#include "company/keys/edition.h"
+#include "company/keys/identity.h"
+#include "ui/theme.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+
+namespace kolt {
+
+namespace {
+
+const std::map<Menu, QString> menuCaptions = {
+    {Menu::Company, "Firma"},     {Menu::Invoicing, "Fakturace"}, {Menu::Receivables, "Pohledávky"},
+    {Menu::Payables, "Závazky"},  {Menu::Cash, "Pokladna"},       {Menu::Bank, "Banka"},
+    {Menu::Ledger, "Účetnictví"}, {Menu::Lists, "Číselníky"},     {Menu::Settings, "Nastavení"}};
+
+QMenu* submenu(QMenu& menu, const QString& title)
+{
+    if (title.isEmpty())
+        return &menu;
+    QMenu* existing = menu.findChild<QMenu*>(title);
+    if (!existing)
+        (existing = menu.addMenu(title))->setObjectName(title);
+    return existing;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Aplikace& oApp)
+    : m_app(oApp), m_center(new QStackedWidget), m_welcome(new QLabel), m_tabs(new QTabWidget), m_status(new QLabel)
+{
+    m_welcome->setAlignment(Qt::AlignCenter);
+    m_tabs->setDocumentMode(true);
+    m_tabs->setTabsClosable(true);
+    m_tabs->setMovable(true);
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    m_center->addWidget(m_welcome);
+    m_center->addWidget(m_tabs);
+    setCentralWidget(m_center);
+    m_status->setTextFormat(Qt::PlainText);
+    statusBar()->addPermanentWidget(m_status);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::tabChanged);
+    connect(m_tabs, &QTabWidget::tabCloseRequested, this, [this](int index) {
+        m_tabs->setCurrentIndex(index);
+        currentRegister()->requestClose();
+    });
+    resize(1366, 720);
+}
+
+MainWindow::~MainWindow()
+{
+    releaseAll();
+}
+
+void MainWindow::showCompany()
+{
+    buildMenu();
+    if (!m_app.hasCompany()) {
+        setWindowTitle("Kolt");
+        m_welcome->setText("<h1>Kolt</h1>");
+        return m_status->clear();
+    }
+    const Company& company = m_app.company();
+    const QString name = company[cVrkFirma];
+    setWindowTitle(joinFilled({"Kolt", name, company.cUzivatel()}, " – "));
+    m_welcome->setText(QString("<h1>%1</h1><p style='color: %2'>Evidenci otevřete z nabídky nahoře; klávesou Alt se "
+                               "do ní dostanete bez myši.</p>")
+                           .arg(name.toHtmlEscaped(), quietColor.name()));
+    m_status->setText(
+        joinFilled({name, company[lVrkDanEvid] ? "daňová evidence" : "účetnictví", "uživatel " + company.cUzivatel(),
+                    "pracovní datum " + company.workingDate().toCzech()},
+                   "   ·   "));
+}
+
+void MainWindow::buildMenu()
+{
+    for (QMenu* old : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        menuBar()->removeAction(old->menuAction());
+        old->deleteLater(); // one of its actions may be what is running
+    }
+    if (!m_app.hasCompany())
+        return;
+    const Company& company = m_app.company();
+    for (const auto& [area, caption] : menuCaptions) {
+        QMenu* menu = nullptr;
+        for (const MenuEntry& entry : m_app.oSession.catalogue().menu()) {
+            if (entry.menu != area || (entry.offered && !entry.offered(company)))
+                continue;
+            menu = menu ? menu : menuBar()->addMenu(caption);
+            QAction* action = submenu(*menu, entry.group)->addAction(entry.caption);
+            action->setShortcut(QKeySequence(entry.shortcut));
+            action->setEnabled(entry.area.isEmpty() || company.oUPrava.Muzu_tam(entry.area));
+            connect(action, &QAction::triggered, this,
+                    [this, name = entry.window] { m_app.guarded([&] { m_app.oSession.SpustForm(name); }); });
+        }
+    }
+}
+
+RegisterWindow& MainWindow::addTab(const QString& name, std::unique_ptr<RegisterWindow> owned)
+{
+    RegisterWindow* window = owned.release();
+    window->setObjectName(name.toLower());
+    window->onClosed = [this, window] {
+        m_tabs->removeTab(m_tabs->indexOf(window));
+        window->deleteLater();
+    };
+    const QSignalBlocker justRead(m_tabs);
+    m_tabs->setCurrentIndex(m_tabs->addTab(window, QString(window->editor().caption).replace('&', "&&")));
+    m_center->setCurrentWidget(m_tabs);
+    window->takeFocus();
+    return *window;
+}
+
+RegisterWindow* MainWindow::turnTo(const QString& name)
+{
+    for (int index = 0; index < m_tabs->count(); ++index) {
+        if (m_tabs->widget(index)->objectName() == name.toLower()) {
+            index == m_tabs->currentIndex() ? refreshCurrent() : m_tabs->setCurrentIndex(index);
+            return currentRegister();
+        }
+    }
+    return nullptr;
+}
+
+RegisterWindow* MainWindow::currentRegister() const
+{
+    return static_cast<RegisterWindow*>(m_tabs->currentWidget());
+}
+
+void MainWindow::refreshCurrent()
+{
+    if (RegisterWindow* window = currentRegister())
+        window->reload();
+}
+
+void MainWindow::tabChanged()
+{
+    RegisterWindow* window = currentRegister();
+    m_center->setCurrentWidget(window ? static_cast<QWidget*>(m_tabs) : m_welcome);
+    refreshCurrent();
+    if (window && !window->editor().isEditing())
+        window->takeFocus();
+}
+
+bool MainWindow::closeAll()
+{
+    while (RegisterWindow* window = currentRegister())
+        if (!window->requestClose())
+            return false;
+    return true;
+}
+
+void MainWindow::releaseAll()
+{
+    const QSignalBlocker quietly(m_tabs);
+    m_tabs->clear();
+    for (QWidget* child : m_tabs->findChild<QStackedWidget*>()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete child; // also those that were closed and wait for their deletion
+    m_center->setCurrentWidget(m_welcome);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(closeAll());
+}
+
+} // namespace kolt

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QStackedWidget;
+class QTabWidget;
+
+namespace kolt {
+
+class Aplikace;
+class RegisterWindow;
+
+/// The menu by area, the open registers as tabs, and the status bar.
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(Aplikace& oApp);
+    ~MainWindow() override;
+
+    /// Brings the caption, the menu and the status bar up to date with the open company, if any.
+    void showCompany();
+
+    RegisterWindow& addTab(const QString& name, std::unique_ptr<RegisterWindow> window);
+    /// Null when that register is not open.
+    RegisterWindow* turnTo(const QString& name);
+    RegisterWindow* currentRegister() const;
+    void refreshCurrent();
+    /// Closes every tab, asking about unsaved edits. False when the user wants to go on with one.
+    bool closeAll();
+    void releaseAll();
+
+private:
+    void buildMenu();
+    void tabChanged();
+    void closeEvent(QCloseEvent* event) override;
+
+    Aplikace& m_app;
+    QStackedWidget* m_center;
+    QLabel* m_welcome;
+    QTabWidget* m_tabs;
+    QLabel* m_status;
+};
+
+} // namespace kolt
