@@ -1,0 +1,110 @@
+#include "ledger/journal/editor.h"
+
+#include "books/journal.h"
+#include "company/keys/posting.h"
+#include "schema/ledger.h"
+
+namespace kolt {
+
+namespace {
+
+constexpr int approvalLevel = 50;
+
+const std::vector<std::pair<AnyColumn, QString>> requiredFields = {
+    {Uct2::datum, "Datum zápisu nemůže být prázdné!"},
+    {Uct2::doklad, "Číslo dokladu musí být vyplněno!"},
+    {Uct2::obdobi, "Účetní období musí být vyplněno!"},
+    {Uct2::datpripad, "Datum účetního případu nemůže být prázdné!"},
+};
+
+} // namespace
+
+frmUct2::frmUct2(Aplikace& oApp, bool archive)
+    : frmhlav(oApp, archive ? "Účetní deník - dokladově - Archiv" : "Účetní deník - dokladově",
+              archive ? Uct2c::table() : Uct2::table(), "Uct"),
+      ArchivData(archive), lines(ownRows(archive ? Uct2rc::table() : Uct2r::table()))
+{
+    opensOnLast = true;
+    hideTools({Tool::vymazh});
+    if (!archive)
+        hideTools({Tool::pridejh, Tool::pridejv, Tool::zmena, Tool::uloz, Tool::vratit, Tool::vymazv});
+    setTooltips({{Tool::prvnih, "První doklad"},
+                 {Tool::minulah, "Předchozí doklad"},
+                 {Tool::dalsih, "Následující doklad"},
+                 {Tool::poslednih, "Poslední doklad"},
+                 {Tool::pridejh, "Nový doklad"},
+                 {Tool::zmena, "Oprava dokladu"},
+                 {Tool::fkonec, "Zavření deníku"}});
+}
+
+void frmUct2::pridef()
+{
+    header.set(Uct2::datum, workingDate())
+        .set(Uct2::druh, cPoslDruh)
+        .set(Uct2::schvaleno, company[lVrkAutoSchvaleno])
+        .set(Uct2::archiv, ArchivData)
+        .set(Uct2::stara, ArchivData);
+}
+
+bool frmUct2::mayEdit()
+{
+    requireRightToDate(header[Uct2::datum]);
+    return true;
+}
+
+bool frmUct2::vymazv(Rows& rows)
+{
+    if (!frmhlav::vymazv(rows))
+        return false;
+    addUpLines();
+    return true;
+}
+
+void frmUct2::addUpLines()
+{
+    header.set(Uct2::kcs, lines.sum(Uct2r::kcs));
+}
+
+bool frmUct2::validace()
+{
+    bool isComplete = true;
+    for (const auto& [column, warning] : requiredFields) {
+        if (!header.value(column).isEmpty())
+            continue;
+        oMsg.Vystraha(warning, journalTitle);
+        if (std::exchange(isComplete, false))
+            focus(column);
+    }
+    return isComplete;
+}
+
+void frmUct2::faze6_inet(const Record& before)
+{
+    if (before.id() == 0)
+        cPoslDruh = header[Uct2::druh];
+}
+
+bool frmUct2::mayApprove() const
+{
+    return nPravo() >= approvalLevel;
+}
+
+void frmUct2::approve()
+{
+    if (nPravo() < level::editAnyDate && header[Uct2::datum] < workingDate())
+        throw Refusal("Vaše přístupová práva povolují schvalovat pouze dnešní doklady.", "Schválení zaúčtování");
+    Locks locks(db);
+    locks.record(header.table(), header.id(), journalTitle);
+    Transaction transaction(db);
+    setApproved(company, header.table(), header.id(), true);
+    transaction.commit();
+    reload();
+}
+
+QString emptyFieldWarning(const AnyColumn& column)
+{
+    return std::ranges::find_if(requiredFields, [&](const auto& entry) { return entry.first.sameName(column); })
+        ->second;
+}
+
+} // namespace kolt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/register/frmhlav.h"
+
+namespace kolt {
+
+/// The journal by documents. The current journal is only read and approved; its archive can be completed by hand.
+class frmUct2 : public frmhlav {
+public:
+    frmUct2(Aplikace& oApp, bool archive);
+
+    /// The window works on the archive.
+    const bool ArchivData;
+    Rows& lines;
+
+    void addUpLines();
+    bool mayApprove() const;
+    void approve();
+
+protected:
+    void pridef() override;
+    bool mayEdit() override;
+    bool vymazv(Rows& rows) override;
+    bool validace() override;
+    void faze6_inet(const Record& before) override;
+
+private:
+    /// The kind of the last new document.
+    QString cPoslDruh;
+};
+
+/// What the window says of a header field that is left empty.
+QString emptyFieldWarning(const AnyColumn& column);
+inline constexpr auto journalTitle = "Účetní deník";
+
+} // namespace kolt
