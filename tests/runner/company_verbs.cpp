@@ -1,0 +1,198 @@
+#include "runner/verbs.h"
+
+#include "schema/system.h"
+#include "store/store_error.h"
+#include "support/samples.h"
+
+namespace kolt {
+
+namespace {
+
+const Table& tableNamed(World& world, const QString& name)
+{
+    if (const Table* table = world.db().findTable(name))
+        return *table;
+    fail("there is no table " + name);
+}
+
+const ColumnInfo& columnNamed(const Table& table, const QString& name)
+{
+    if (const ColumnInfo* info = table.find(name))
+        return *info;
+    fail(QString("the table %1 has no field %2").arg(table.name(), name));
+}
+
+Value valueOf(World& world, const Shape& shape, const QString& text)
+{
+    const auto value = Value::parse(shape.type, text, world.today);
+    if (!value)
+        fail("cannot read the value " + text);
+    return *value;
+}
+
+/// The words of the form "field=value".
+std::vector<std::pair<AnyColumn, Value>> pairsOf(World& world, const Table& table, const QStringList& words)
+{
+    std::vector<std::pair<AnyColumn, Value>> pairs;
+    for (const QString& word : words) {
+        if (!word.contains('='))
+            continue;
+        const ColumnInfo& info = columnNamed(table, word.section('=', 0, 0));
+        pairs.emplace_back(info.column, valueOf(world, info.shape, word.section('=', 1)));
+    }
+    return pairs;
+}
+
+Query matching(World& world, const Table& table, const QStringList& words)
+{
+    Query query(table);
+    for (const auto& [column, value] : pairsOf(world, table, words))
+        query = query.where(column == value);
+    return query;
+}
+
+const SettingInfo& settingNamed(const QString& name)
+{
+    if (const SettingInfo* key = findSetting(name))
+        return *key;
+    fail("there is no setting " + name);
+}
+
+void date(World& world, const Step& step)
+{
+    world.today = valueOf(world, types::Day, step.words.value(0)).date();
+    if (world.program().hasCompany())
+        world.company().oMojeAplikace.dDatum = world.today;
+    world.program().settitulek();
+}
+
+void company(World& world, const Step& step)
+{
+    world.createCompany({step.words.contains("tax-records"), !step.words.contains("non-payer"),
+                         onPostgres() && !step.words.contains("sqlite")});
+}
+
+void setting(World& world, const Step& step)
+{
+    const SettingInfo& key = settingNamed(step.words.value(0));
+    world.company()
+        .settingsOf(key.scope)
+        .setValue(key, valueOf(world, key.shape, step.words.value(1)))
+        .UlozHodnotu(key);
+    world.app().settitulek();
+}
+
+void expectSetting(World& world, const Step& step)
+{
+    const SettingInfo& key = settingNamed(step.words.value(0));
+    Settings stored = world.company().settingsOf(key.scope);
+    stored.reload();
+    if (stored.value(key) != valueOf(world, key.shape, step.words.value(1)))
+        fail(step.words.value(1), stored.value(key).toPlain());
+}
+
+void given(World& world, const Step& step)
+{
+    const Table& table = tableNamed(world, step.words.value(0));
+    Record record(table);
+    if (const ColumnInfo* link = table.parentLink())
+        record.setValue(link->column, world.db().value(maxOf(idColumn), link->shape.parent()));
+    for (const auto& [column, value] : pairsOf(world, table, step.words))
+        record.setValue(column, value);
+    world.db().raiseLastId(table, world.db().insert(record));
+}
+
+void change(World& world, const Step& step)
+{
+    const Table& table = tableNamed(world, step.words.value(0));
+    const qsizetype set = step.words.indexOf("set");
+    std::vector<Assignment> changes;
+    for (const auto& [column, value] : pairsOf(world, table, step.words.mid(set)))
+        changes.push_back({column, value});
+    if (set < 0 || world.db().update(matching(world, table, step.words.first(set)), changes) == 0)
+        fail("no record was changed");
+}
+
+void user(World& world, const Step& step)
+{
+    const QString name = step.words.value(0);
+    if (!world.db().exists(Vrkuser::jmeno == name)) {
+        const Id id = world.db().insert(
+            Record(Vrkuser::table()).set(Vrkuser::jmeno, name).set(Vrkuser::uroven, step.words.value(1).toInt()));
+        for (const QString& right : step.words.mid(2)) {
+            world.db().insert(Record(Vrkprava::table())
+                                  .set(Vrkprava::id_hlava, id)
+                                  .set(Vrkprava::oblast, right.section('=', 0, 0))
+                                  .set(Vrkprava::uroven, right.section('=', 1).toInt()));
+        }
+    }
+    world.logIn(name);
+}
+
+void expectTable(World& world, const Step& step)
+{
+    const Table& table = tableNamed(world, step.words.value(0));
+    std::vector<const ColumnInfo*> columns;
+    for (const QString& word : step.words.mid(1))
+        if (!word.contains('='))
+            columns.push_back(&columnNamed(table, word));
+    std::vector<QStringList> found;
+    for (const Record& record : world.db().select(matching(world, table, step.words))) {
+        QStringList& line = found.emplace_back();
+        for (const ColumnInfo* info : columns)
+            line << record.value(info->column).toCzech(info->shape.scale);
+    }
+    expectLines(step, found, [&](int column, const QString& cell) {
+        return column < std::ssize(columns) ? valueOf(world, columns[column]->shape, cell).toPlain() : cell;
+    });
+}
+
+void failStatement(World& world, const Step& step)
+{
+    Database& db = world.db();
+    db.beforeStatement = [&db, left = step.words.value(0).toInt()]() mutable {
+        if (db.inTransaction() && --left == 0)
+            throw StoreError(StoreFault::DiskFull);
+    };
+}
+
+void needsSamples(World&, const Step&)
+{
+    if (!haveSamples())
+        throw StorySkipped{"the folder of third-party sample files is absent"};
+}
+
+} // namespace
+
+void addCompanyVerbs(Verbs& verbs)
+{
+    verbs["date"] = date;
+    verbs["company"] = company;
+    verbs["setting"] = setting;
+    verbs["given"] = given;
+    verbs["change"] = change;
+    verbs["user"] = user;
+    verbs["workstation"] = [](World& world, const Step& step) { world.switchTo(step.words.value(0).toInt()); };
+    verbs["fail statement"] = failStatement;
+    verbs["needs samples"] = needsSamples;
+    verbs["expect setting"] = expectSetting;
+    verbs["expect table"] = expectTable;
+}
+
+void expectLines(const Step& step, const std::vector<QStringList>& found,
+                 const std::function<QString(int column, const QString& cell)>& normalise)
+{
+    const auto text = [&](const std::vector<QStringList>& lines) {
+        QString all;
+        for (const QStringList& line : lines) {
+            all += "\n     ";
+            for (int column = 0; column < line.size(); ++column)
+                all += " \"" + normalise(column, line[column]) + '"';
+        }
+        return lines.empty() ? "nothing" : all;
+    };
+    if (text(step.table) != text(found))
+        fail(text(step.table), text(found));
+}
+
+} // namespace kolt

@@ -1,0 +1,133 @@
+#include "runner/player.h"
+
+#include "books/invariants.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <iostream>
+
+namespace kolt {
+
+namespace {
+
+constexpr int skippedCode = 77;
+
+QWidget* topDialog()
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu ? menu : QApplication::activeModalWidget();
+}
+
+QList<QPointer<QWidget>> openWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            windows << window;
+    return windows;
+}
+
+void refuseUnexpectedMessage()
+{
+    if (const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        fail("unexpected message: " + box->text());
+}
+
+} // namespace
+
+Player::Player(const QString& path) : m_place(path)
+{
+    addCompanyVerbs(m_verbs);
+    addUserVerbs(m_verbs);
+    addScreenVerbs(m_verbs);
+    m_world.variables["HERE"] = QFileInfo(path).absolutePath();
+    try {
+        m_steps = readStory(path);
+    } catch (const StoryFailure& failure) {
+        stop(EXIT_FAILURE, failure.text);
+    }
+}
+
+void Player::play()
+{
+    schedule();
+    QApplication::exec();
+}
+
+void Player::schedule()
+{
+    QTimer::singleShot(1, this, &Player::turn);
+}
+
+void Player::turn()
+{
+    schedule();
+    if (!waitsForUser())
+        return;
+    try {
+        m_next < m_steps.size() ? perform(m_steps[m_next++]) : finish();
+    } catch (const StoryFailure& failure) {
+        stop(EXIT_FAILURE, failure.text);
+    } catch (const StorySkipped& skipped) {
+        stop(skippedCode, "skipped: " + skipped.reason);
+    } catch (const std::exception& error) {
+        stop(EXIT_FAILURE, error.what());
+    }
+}
+
+bool Player::waitsForUser() const
+{
+    QWidget* dialog = topDialog();
+    if (dialog && dialog->objectName() == "frmteplo")
+        return false;
+    return m_running.empty() || (dialog && !m_running.back().contains(dialog));
+}
+
+void Player::perform(Step step)
+{
+    m_place = step.place;
+    for (QString& word : step.words)
+        word = m_world.expand(word);
+    for (QStringList& line : step.table)
+        for (QString& word : line)
+            word = m_world.expand(word);
+
+    const qsizetype length = m_verbs.contains(step.words.mid(0, 2).join(' ')) ? 2 : 1;
+    const QString name = step.words.mid(0, length).join(' ');
+    if (!m_verbs.contains(name))
+        fail("unknown verb " + name);
+    if (name != "answer" && name != "expect message" && name != "screenshot")
+        refuseUnexpectedMessage();
+    step.words = step.words.mid(length);
+
+    m_running.push_back(openWindows());
+    m_verbs[name](m_world, step);
+    m_running.pop_back();
+}
+
+void Player::finish()
+{
+    refuseUnexpectedMessage();
+    if (const QWidget* dialog = topDialog())
+        fail("the story ends with a dialog open: " + dialog->windowTitle());
+    for (Company* company : m_world.companies()) {
+        company->db.beforeStatement = {};
+        if (const QStringList breaches = violatedInvariants(*company); !breaches.isEmpty())
+            fail("the books are not sound:\n" + breaches.join('\n'));
+    }
+    QApplication::exit();
+}
+
+void Player::stop(int code, const QString& text)
+{
+    std::cerr << m_place.toStdString() << ": " << text.toStdString() << std::endl;
+    if (QWidget* window = topDialog() ? topDialog() : QApplication::activeWindow(); window && code != skippedCode)
+        window->grab().save(QCoreApplication::applicationDirPath() + "/../failure.png");
+    m_world.removeFiles();
+    std::_Exit(code); // the open dialogs cannot be unwound
+}
+
+} // namespace kolt

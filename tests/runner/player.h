@@ -1,0 +1,38 @@
+#pragma once
+
+#include "runner/verbs.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace kolt {
+
+/// Plays a story against the real windows. A step that opens a dialog does not return until the dialog closes, so the
+/// steps are started from the event loop, each as soon as the program waits for the user.
+class Player : public QObject {
+public:
+    explicit Player(const QString& path);
+
+    /// Returns when the story has passed. Otherwise it reports and ends the process.
+    void play();
+
+private:
+    void schedule();
+    void turn();
+    bool waitsForUser() const;
+    void perform(Step step);
+    void finish();
+    [[noreturn]] void stop(int code, const QString& text);
+
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
+    Verbs m_verbs;
+    World m_world;
+    QString m_place;
+    /// For each step that has not returned yet, the dialogs that were open when it began.
+    std::vector<QList<QPointer<QWidget>>> m_running;
+};
+
+} // namespace kolt

@@ -1,0 +1,150 @@
+#include "runner/verbs.h"
+
+#include "app/register/register_window.h"
+#include "app/shell/main_window.h"
+#include "runner/screen.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTableView>
+
+namespace kolt {
+
+namespace {
+
+void expectField(World& world, const Step& step)
+{
+    const QWidget& field = Screen(world).field(step.words.value(0));
+    const auto* list = qobject_cast<const QComboBox*>(&field);
+    const bool isCodeOfOption = list && list->currentData() == step.words.value(1);
+    if (plain(shownText(field)) != plain(step.words.value(1)) && !isCodeOfOption)
+        fail(step.words.value(1), shownText(field));
+}
+
+/// "enabled", "disabled" or "hidden", of a field, a button or a page.
+QString stateOf(const Screen& screen, const QString& name)
+{
+    const auto state = [](bool enabled) { return enabled ? "enabled" : "disabled"; };
+    if (const QWidget* field = screen.findField(name))
+        return state(field->property("open").toBool());
+    if (const QWidget* button = screen.findButton(name))
+        return state(button->isEnabled());
+    for (const QTabBar* tabs : screen.onShow<QTabBar>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (plain(tabs->tabText(i)) == plain(name) && tabs->isTabVisible(i))
+                return state(tabs->isTabEnabled(i));
+    return "hidden";
+}
+
+void expectState(const QString& state, World& world, const Step& step)
+{
+    for (const QString& name : step.words)
+        if (const QString found = stateOf(Screen(world), name); found != state)
+            fail(name + ' ' + state, found);
+}
+
+void expectFocus(World& world, const Step& step)
+{
+    const Screen screen(world);
+    const QWidget& field = screen.field(step.words.value(0));
+    const QWidget& focused = screen.focused();
+    if (&focused != &field && !field.isAncestorOf(&focused))
+        fail("the focus in " + step.words.value(0),
+             focused.accessibleName() + " (" + focused.metaObject()->className() + ')');
+}
+
+void expectWindow(World& world, const Step& step)
+{
+    QWidget& window = Screen(world).window();
+    QString caption = window.windowTitle();
+    if (const auto* main = dynamic_cast<MainWindow*>(&window))
+        caption = main->currentRegister() ? main->currentRegister()->editor().caption : "";
+    if (plain(caption) != plain(step.words.value(0)))
+        fail(step.words.value(0), caption);
+}
+
+void expectText(World& world, const Step& step)
+{
+    const Screen screen(world);
+    QStringList texts;
+    for (const QLabel* label : screen.onShow<QLabel>())
+        texts << label->text();
+    for (const QPlainTextEdit* memo : screen.onShow<QPlainTextEdit>())
+        texts << memo->toPlainText();
+    const QString all = plain(texts.join(" | "));
+    qsizetype from = 0;
+    for (const QString& wanted : step.words)
+        if ((from = all.indexOf(plain(wanted), from)) < 0)
+            fail(wanted, all);
+}
+
+std::vector<QStringList> linesOf(const QTableView& table, const QStringList& captions, int first, int count)
+{
+    std::vector<QStringList> lines(count);
+    for (const QString& caption : captions) {
+        if (columnOf(table, caption) < 0)
+            fail("there is no column " + caption);
+        for (int line = 0; line < count; ++line)
+            lines[line] << cellText(table, first + line, columnOf(table, caption));
+    }
+    return lines;
+}
+
+void expectList(World& world, const Step& step)
+{
+    const QTableView& table = Screen(world).table(step.words.value(0));
+    expectLines(step, linesOf(table, step.words, 0, table.model()->rowCount()),
+                [](int, const QString& cell) { return plain(cell); });
+}
+
+void expectCurrent(World& world, const Step& step)
+{
+    const QTableView& table = Screen(world).table(step.words.value(0));
+    const QString found = linesOf(table, {step.words.value(0)}, table.currentIndex().row(), 1)[0][0];
+    if (plain(found) != plain(step.words.value(1)))
+        fail(step.words.value(1), found);
+}
+
+void answer(World& world, const QString& text, const QString& caption)
+{
+    const Screen screen(world);
+    const QMessageBox* box = screen.messageBox();
+    if (!box || !plain(box->text()).contains(plain(text)))
+        fail("the message " + text, box ? box->text() : "no message");
+    auto* button = static_cast<QAbstractButton*>(screen.findButton(caption));
+    if (!button)
+        fail("the message has no button " + caption);
+    button->click();
+}
+
+void screenshot(World& world, const Step& step)
+{
+    const QDir folder(QCoreApplication::applicationDirPath() + "/../screenshots");
+    folder.mkpath(".");
+    QWidget& window = Screen(world).window();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (!onPostgres()) // both runs would write the same picture
+        window.grab().save(folder.filePath(step.words.value(0) + ".png"));
+}
+
+} // namespace
+
+void addScreenVerbs(Verbs& verbs)
+{
+    verbs["expect"] = expectField;
+    for (const QString state : {"enabled", "disabled", "hidden"})
+        verbs["expect " + state] = std::bind_front(expectState, state);
+    verbs["expect focus"] = expectFocus;
+    verbs["expect window"] = expectWindow;
+    verbs["expect shown"] = expectText;
+    verbs["expect list"] = expectList;
+    verbs["expect current"] = expectCurrent;
+    verbs["expect message"] = [](World& world, const Step& step) { answer(world, step.words.value(0), "OK"); };
+    verbs["answer"] = [](World& world, const Step& step) { answer(world, step.words.value(0), step.words.value(1)); };
+    verbs["screenshot"] = screenshot;
+}
+
+} // namespace kolt

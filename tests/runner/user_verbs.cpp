@@ -1,0 +1,236 @@
+#include "runner/verbs.h"
+
+#include "app/shell/main_window.h"
+#include "runner/screen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+
+namespace kolt {
+
+namespace {
+
+void open(World& world, const Step& step)
+{
+    Aplikace& app = world.app();
+    Screen{world};
+    app.guarded([&] { app.oSession.SpustForm(step.words.value(0)); });
+}
+
+QAction& actionNamed(const QWidget& menu, const QString& caption)
+{
+    QStringList captions;
+    for (QAction* action : menu.actions()) {
+        if (plain(action->text()) == plain(caption) && action->isEnabled())
+            return *action;
+        captions << action->text() + (action->isEnabled() ? "" : " (disabled)");
+    }
+    fail("the menu entry " + caption, captions.join(", "));
+}
+
+void menu(World& world, const Step& step)
+{
+    Screen{world};
+    QAction* action = &actionNamed(*world.app().mainWindow().menuBar(), step.words.value(0));
+    for (const QString& caption : step.words.mid(1))
+        action = &actionNamed(*action->menu(), caption);
+    action->trigger();
+}
+
+QWidget& enabledButton(World& world, const QString& caption)
+{
+    QWidget* button = Screen(world).findButton(caption);
+    if (!button || !button->isEnabled())
+        fail(QString("the button %1 is %2").arg(caption, button ? "disabled" : "not on show"));
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    return *button;
+}
+
+void press(World& world, const Step& step)
+{
+    static_cast<QAbstractButton&>(enabledButton(world, step.words.value(0))).click();
+}
+
+void rightClick(World& world, const Step& step)
+{
+    Q_EMIT enabledButton(world, step.words.value(0)).customContextMenuRequested({});
+}
+
+void key(World& world, const Step& step)
+{
+    const QKeyCombination keys = QKeySequence(step.words.value(0))[0];
+    QWidget& focused = Screen(world).focused();
+    const QString text = keys.key() == Qt::Key_Space ? " " : "";
+    QTest::sendKeyEvent(QTest::Press, &focused, keys.key(), text, keys.keyboardModifiers());
+}
+
+void pressKey(QWidget& widget, Qt::Key key)
+{
+    QTest::sendKeyEvent(QTest::Press, &widget, key, QString(), Qt::NoModifier);
+}
+
+void write(World& world, const Step& step)
+{
+    const Screen screen(world);
+    QWidget& field = screen.field(step.words.value(0));
+    if (!qobject_cast<QLineEdit*>(&field) && !qobject_cast<QPlainTextEdit*>(&field))
+        fail("this field is not typed into; use choose or tick");
+    screen.enter(field);
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&field, Qt::Key_Delete);
+    QTest::keyClick(&field, Qt::Key_Home);
+    typeText(field, step.words.value(1));
+}
+
+void type(World& world, const Step& step)
+{
+    write(world, step);
+    QWidget& field = Screen(world).focused();
+    pressKey(field, qobject_cast<QPlainTextEdit*>(&field) ? Qt::Key_Tab : Qt::Key_Return);
+}
+
+void keyInField(Qt::Key key, World& world, const Step& step)
+{
+    const Screen screen(world);
+    QWidget& field = screen.field(step.words.value(0));
+    if (key != Qt::Key_F9)
+        screen.enter(field);
+    pressKey(field, key);
+}
+
+void setTick(bool wanted, World& world, const Step& step)
+{
+    const Screen screen(world);
+    auto* box = qobject_cast<QCheckBox*>(&screen.field(step.words.value(0)));
+    if (!box || box->isChecked() == wanted)
+        fail(box ? "it is like that already" : "this field is no check box");
+    const bool clickTicks = !box->isVisible(); // a cell is ticked by the click that enters it
+    screen.enter(*box);
+    if (!clickTicks)
+        box->click();
+}
+
+void chooseFromList(const Screen& screen, QComboBox& list, const QString& wanted)
+{
+    screen.enter(list);
+    QStringList labels;
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.itemData(i) == wanted || plain(list.itemText(i)) == plain(wanted)) {
+            QTest::mouseClick(&list, Qt::LeftButton);
+            list.view()->setCurrentIndex(list.model()->index(i, 0));
+            return pressKey(*list.view(), Qt::Key_Return);
+        }
+        labels << list.itemText(i);
+    }
+    fail("the option " + wanted, labels.join(" | "));
+}
+
+/// An option of a field; with one word, a radio button anywhere on show or an entry of the menu that has popped up.
+void chooseOption(World& world, const Step& step)
+{
+    const Screen screen(world);
+    const QString wanted = step.words.last();
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        menu->setActiveAction(&actionNamed(*menu, wanted));
+        return pressKey(*menu, Qt::Key_Return);
+    }
+    QWidget* field = step.words.size() > 1 ? &screen.field(step.words[0]) : &screen.window();
+    if (auto* list = qobject_cast<QComboBox*>(field))
+        return chooseFromList(screen, *list, wanted);
+    for (auto* button : screen.onShow<QRadioButton>())
+        if (field->isAncestorOf(button) && button->isEnabled() && plain(button->text()) == plain(wanted))
+            return button->click();
+    fail("there is no option " + wanted);
+}
+
+void page(World& world, const Step& step)
+{
+    for (QTabBar* tabs : Screen(world).onShow<QTabBar>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (plain(tabs->tabText(i)) == plain(step.words.value(0)) && tabs->isTabVisible(i) && tabs->isTabEnabled(i))
+                return tabs->setCurrentIndex(i);
+    fail("there is no enabled page " + step.words.value(0));
+}
+
+void row(World& world, const Step& step)
+{
+    QTableView& table = Screen(world).table(step.words.value(1));
+    int column = 0;
+    while (table.isColumnHidden(column) || table.model()->index(0, column).data(Qt::CheckStateRole).isValid())
+        ++column;
+    table.setFocus(Qt::MouseFocusReason);
+    clickCell(table, step.words.value(0).toInt() - 1, column);
+}
+
+void sort(World& world, const Step& step)
+{
+    QTableView& table = Screen(world).table(step.words.value(0));
+    Q_EMIT table.horizontalHeader()->sectionClicked(columnOf(table, step.words.value(0)));
+}
+
+void find(World& world, const Step& step)
+{
+    QTableView& list = Screen(world).table();
+    list.setFocus();
+    pressKey(list, Qt::Key_Control); // ends the search before
+    typeText(list, step.words.value(0));
+}
+
+void file(World& world, const Step& step)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(&Screen(world).window());
+    if (!dialog)
+        fail("no file is being asked for");
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(step.words.value(0));
+    static_cast<QDialog*>(dialog)->accept();
+}
+
+void writeFile(World&, const Step& step)
+{
+    QDir().mkpath(QFileInfo(step.words.value(0)).path());
+    QFile file(step.words.value(0));
+    if (!file.open(QIODevice::WriteOnly))
+        fail("cannot write " + file.fileName());
+    for (const QStringList& line : step.table)
+        file.write(line.join(' ').toUtf8() + '\n');
+}
+
+} // namespace
+
+void addUserVerbs(Verbs& verbs)
+{
+    verbs["open"] = open;
+    verbs["menu"] = menu;
+    verbs["press"] = press;
+    verbs["right-click"] = rightClick;
+    verbs["key"] = key;
+    verbs["keys"] = [](World& world, const Step& step) { typeText(Screen(world).focused(), step.words.value(0)); };
+    verbs["write"] = write;
+    verbs["type"] = type;
+    verbs["pass"] = std::bind_front(keyInField, Qt::Key_Tab);
+    verbs["pick"] = std::bind_front(keyInField, Qt::Key_F4);
+    verbs["jump"] = std::bind_front(keyInField, Qt::Key_F9);
+    verbs["tick"] = std::bind_front(setTick, true);
+    verbs["untick"] = std::bind_front(setTick, false);
+    verbs["choose"] = chooseOption;
+    verbs["page"] = page;
+    verbs["row"] = row;
+    verbs["sort"] = sort;
+    verbs["find"] = find;
+    verbs["file"] = file;
+    verbs["given file"] = writeFile;
+}
+
+} // namespace kolt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "runner/story.h"
+#include "runner/world.h"
+
+#include <functional>
+#include <map>
+
+namespace kolt {
+
+/// What a line of a story does. `step.words` holds the words after the verb.
+///
+/// Only the last thing that a verb does may open a dialog: the story goes on inside that dialog before the verb
+/// returns.
+using Verb = std::function<void(World& world, const Step& step)>;
+
+/// By their one or two words.
+using Verbs = std::map<QString, Verb>;
+
+/// The company and its data.
+void addCompanyVerbs(Verbs& verbs);
+/// What the user does.
+void addUserVerbs(Verbs& verbs);
+/// What the user sees.
+void addScreenVerbs(Verbs& verbs);
+
+/// Ends the story as skipped.
+struct StorySkipped {
+    QString reason;
+};
+
+/// Compares the lines under a step with those found.
+void expectLines(const Step& step, const std::vector<QStringList>& found,
+                 const std::function<QString(int column, const QString& cell)>& normalise);
+
+} // namespace kolt

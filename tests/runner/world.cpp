@@ -1,0 +1,111 @@
+#include "runner/world.h"
+
+#include "app/shell/main_window.h"
+#include "company/keys/edition.h"
+#include "company/keys/identity.h"
+#include "company/keys/vat.h"
+#include "company/starter_data.h"
+#include "modules.h"
+#include "runner/story.h"
+#include "schema/system.h"
+#include "support/samples.h"
+
+namespace kolt {
+
+namespace {
+
+constexpr auto administrator = "správce";
+
+} // namespace
+
+World::World()
+{
+    variables["TMP"] = m_folder.filePath("files");
+    variables["SAMPLES"] = samplePath({});
+    QDir().mkpath(variables["TMP"]);
+    qputenv("HOME", variables["TMP"].toUtf8()); // what the program offers as a default must not be the tester's folder
+}
+
+World::~World() = default;
+
+Aplikace& World::program()
+{
+    auto& app = m_workstations[m_current].app;
+    if (!app) {
+        app = std::make_unique<Aplikace>(
+            allModules(), m_folder.filePath(QString("workstation%1").arg(m_current)),
+            [this] { return DateTime(today, QTime(9, 30)); }, desktop, std::make_shared<MemoryKeychain>());
+        app->mainWindow().resize(1366, 700); // what a screen of 1366 x 768 leaves
+        app->mainWindow().show();
+    }
+    return *app;
+}
+
+Aplikace& World::app()
+{
+    if (!program().hasCompany())
+        m_databases.empty() ? createCompany({}) : logIn(administrator);
+    return program();
+}
+
+void World::createCompany(const CompanyKind& kind)
+{
+    program().zrusobjekty();
+    const ScratchDatabase& data = *m_databases.emplace_back(std::make_unique<ScratchDatabase>(kind.postgres));
+    m_workstations[m_current].data = &data;
+    auto company = std::make_unique<Company>(program().installation, data.folder(), data.location(), Opening::New);
+    Record user = Record(Vrkuser::table()).set(Vrkuser::jmeno, administrator).set(Vrkuser::spravce, true);
+    company->db.insert(user);
+    company->logIn(user);
+    company->oFConfig.set(cVrkFirma, "Ukázka s.r.o.").set(cVrkIco, "12345679");
+    company->oFConfig.set(lVrkDanEvid, kind.taxRecords).set(lVrkPlatceDph, kind.vatPayer);
+    addStarterData(*company);
+    program().zalozobjekty(std::move(company));
+}
+
+void World::logIn(const QString& name)
+{
+    program().zrusobjekty();
+    const ScratchDatabase*& data = m_workstations[m_current].data;
+    data = data ? data : m_databases.at(0).get();
+    auto company = std::make_unique<Company>(program().installation, data->folder(), data->location());
+    const auto user = company->db.first(Vrkuser::jmeno == name);
+    if (!user)
+        fail("there is no user " + name);
+    company->logIn(*user);
+    program().zalozobjekty(std::move(company));
+}
+
+void World::switchTo(int workstation)
+{
+    m_current = workstation;
+}
+
+std::vector<Company*> World::companies()
+{
+    std::map<QString, Company*> byFolder;
+    for (const auto& [number, workstation] : m_workstations)
+        if (workstation.app && workstation.app->hasCompany())
+            byFolder[workstation.app->company().sys_datapath1] = &workstation.app->company();
+    std::vector<Company*> companies;
+    for (const auto& [folder, company] : byFolder)
+        companies.push_back(company);
+    return companies;
+}
+
+QString World::expand(QString text) const
+{
+    for (const auto& [name, value] : variables)
+        text.replace('$' + name, value);
+    return text;
+}
+
+void World::removeFiles()
+{
+    m_kept.clear();
+    m_folder.remove();
+    for (const auto& database : m_databases)
+        QDir(database->folder()).removeRecursively();
+}
+
+} // namespace kolt

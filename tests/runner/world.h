@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/aplikace.h"
+#include "support/memory_platform.h"
+#include "support/scratch_database.h"
+
+namespace kolt {
+
+/// What a story plays in: companies, the workstations that have them open, and the clock.
+class World {
+public:
+    struct CompanyKind {
+        bool taxRecords = false;
+        bool vatPayer = true;
+        bool postgres = onPostgres();
+    };
+
+    /// The current workstation, without opening a company on it.
+    Aplikace& program();
+    /// The same with its company open. The first workstation makes a new company, the others open that one.
+    Aplikace& app();
+    Company& company() { return app().company(); }
+    Database& db() { return company().db; }
+
+    /// Gives the current workstation a new company of its own, with an administrator logged in.
+    void createCompany(const CompanyKind& kind);
+    /// Opens the workstation's company anew, as this user.
+    void logIn(const QString& name);
+    void switchTo(int workstation);
+
+    /// Every company that is open, once.
+    std::vector<Company*> companies();
+    /// Puts the values of `variables` in place of "$NAME".
+    QString expand(QString text) const;
+    /// Removes the files and databases, for a run that cannot unwind.
+    void removeFiles();
+
+    /// Something that lives as long as the story, such as a loopback server.
+    template <class T>
+    T& kept()
+    {
+        std::shared_ptr<void>& slot = m_kept[typeid(T).name()];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+    World();
+    ~World();
+
+    Date today{2026, 3, 10};
+    std::map<QString, QString> variables;
+    const std::shared_ptr<MemoryDesktop> desktop = std::make_shared<MemoryDesktop>();
+
+private:
+    struct Workstation {
+        std::unique_ptr<Aplikace> app;
+        const ScratchDatabase* data = nullptr;
+    };
+
+    QTemporaryDir m_folder;
+    std::vector<std::unique_ptr<ScratchDatabase>> m_databases;
+    std::map<std::string, std::shared_ptr<void>> m_kept;
+    std::map<int, Workstation> m_workstations;
+    int m_current = 1;
+};
+
+} // namespace kolt

@@ -1,0 +1,37 @@
+# Rights, a record that another workstation holds, and an error inside a save.
+given cisstred stred=10 nazev=Dílna censkup=0
+open CisStred
+key F2
+type "Název" Sklad
+
+workstation 2
+open CisStred
+key F2
+expect message "Tento záznam právě někdo mění."
+
+# The failed save changes nothing and keeps the entries; saving again works.
+workstation 1
+fail statement 1
+press "Uložení zápisu"
+answer "Na disku není místo." Ignorovat
+expect "Název" Sklad
+expect table cisstred nazev
+  Dílna
+expect table zurnal uzivatel
+  správce
+fail statement 2
+press "Uložení zápisu"
+answer "Na disku není místo." Opakovat
+expect disabled "Uložení zápisu"
+
+# The edit begins from what is stored now.
+workstation 2
+key F2
+expect "Název" Sklad
+key Esc
+
+user čtenář 10 Uct=0
+open CisStred
+expect disabled "Nový zápis" "Oprava zápisu" "Vymazání zápisu"
+open Uct2
+expect message "Do této evidence nemáte přístup!"
