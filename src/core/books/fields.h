@@ -52,6 +52,22 @@ inline constexpr Column<QString> pmena{"pmena"};           ///< currency of the 
 inline constexpr Column<Decimal> pcastka{"pcastka"};       ///< amount in that currency
 inline constexpr Column<Date>    paidOn{"zaplaceno"};      ///< date of payment
 
+// The rest of a money document or row
+inline constexpr Column<QString> ico{"ico"};               ///< partner's registration number
+inline constexpr Column<QString> dic{"dic"};               ///< partner's VAT number
+inline constexpr Column<QString> ucet{"ucet"};             ///< partner's bank account
+inline constexpr Column<QString> poznamka{"poznamka"};     ///< purpose of a row's payment
+inline constexpr Column<Date>    uplat{"uplat"};           ///< date from which VAT is deducted
+inline constexpr Column<QString> narok{"narok"};           ///< right to deduct VAT
+inline constexpr Column<QString> kodpln{"kodpln"};         ///< supply code
+inline constexpr Column<QString> ecdd{"ecdd"};             ///< evidence number of the tax document
+inline constexpr Column<bool>    dph{"dph"};               ///< the buyer assesses the VAT
+inline constexpr Column<bool>    dorovn{"dorovn"};         ///< the balancing item
+inline constexpr Column<bool>    danzal{"danzal"};         ///< pays a tax advance
+inline constexpr Column<bool>    danzalr{"danzalr"};       ///< a row pays one that is not yet entered
+inline constexpr Column<QString> dokladdz{"dokladdz"};     ///< its number in the tax-advance register
+inline constexpr Column<Id>      id_danzal{"id_danzal"};   ///< its record there
+
 // A receivable or payable, and its payment rows
 inline constexpr Column<bool>    zaplaceno{"zaplaceno"};   ///< paid
 inline constexpr Column<bool>    odeslano{"odeslano"};     ///< in a sent payment order

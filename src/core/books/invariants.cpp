@@ -1,6 +1,7 @@
 #include "books/invariants.h"
 
 #include "books/journal.h"
+#include "books/money/balances.h"
 #include "books/numbering.h"
 #include "books/posting_sources.h"
 #include "books/rounding.h"
@@ -46,7 +47,7 @@ void breakdownsAddUp(Company& company, QStringList& breaches)
                 if (fields->readAdvances(document) != Breakdown())
                     breakdown.base = fields->remainingBase.read(document);
                 const Date date = document[field::datum];
-                const bool roundingApart = !date.isEmpty() && date < roundingTaxedSince();
+                const bool roundingApart = table != &Poklad::table() && !date.isEmpty() && date < roundingTaxedSince();
                 const Decimal total = breakdown.total() + (roundingApart ? document[fields->rounding] : Decimal());
                 if (total != document[fields->total])
                     breaches << mismatch(document, fields->total, total);
@@ -91,6 +92,13 @@ void turnoversFollowTheJournal(Company& company, QStringList& breaches)
             if (const Value& expected = accounts.recomputed[i].value(info.column);
                 accounts.stored[i].value(info.column) != expected)
                 breaches << mismatch(accounts.stored[i], info.column, expected.number());
+}
+
+void balancesFollowTheDocuments(Company& company, QStringList& breaches)
+{
+    for (const Balances* balances : {&cashBalances(), &bankBalances()})
+        for (const QString& code : accountsOutOfBalance(company.db, *balances))
+            breaches << QString("%1 %2: its balance differs from its documents").arg(balances->accounts.name(), code);
 }
 
 void expectedEntriesFollowTheCashJournal(Company& company, QStringList& breaches)
@@ -165,6 +173,7 @@ QStringList violatedInvariants(Company& company)
     breakdownsAddUp(company, breaches);
     postingsAreLinked(company, breaches);
     turnoversFollowTheJournal(company, breaches);
+    balancesFollowTheDocuments(company, breaches);
     expectedEntriesFollowTheCashJournal(company, breaches);
     paidAmountsSumThePayments(company, breaches);
     pairingsHaveTheirPayments(company, breaches);

@@ -3,28 +3,34 @@
 #include "books/credit.h"
 #include "books/currency.h"
 #include "books/payments.h"
-#include "books/posting_sources.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "schema/cash.h"
 #include "schema/partners.h"
 #include "store/locks.h"
 
-#include <span>
-
 namespace kolt {
 namespace {
 
-/// The records that may carry a pairing: the rows, or the header of a register without rows.
-template <class Document>
-auto payingRecords(Document& document)
+std::vector<Pairing> pairingsOf(const PayingDocument& document)
 {
-    return postingSourceOf(document.head.table()).rows ? std::span(document.rows) : std::span(&document.head, 1);
+    std::vector<Pairing> pairings;
+    for (const Record& paying : payingRecords(document))
+        pairings.push_back(pairingOf(paying, document.head[field::pv]));
+    return pairings;
 }
 
-Pairing headerPairing(const PayingDocument& document)
+/// Each pairing stands for one instalment; those that are there before and after stay ticked.
+void moveInstalments(Company& company, std::vector<Pairing> before, const std::vector<Pairing>& after)
 {
-    return pairingOf(document.head, document.head[field::pv]);
+    for (const Pairing& pairing : after) {
+        if (const auto kept = std::ranges::find(before, pairing); kept != before.end())
+            before.erase(kept);
+        else
+            AppKody::ZaskrOdskrOpa(company, {}, pairing);
+    }
+    for (const Pairing& pairing : before)
+        AppKody::ZaskrOdskrOpa(company, pairing, {});
 }
 
 /// Null when the record is not paired.
@@ -100,12 +106,12 @@ void lockPairings(Company& company, Locks& locks, const PayingDocument& document
 
 void lockPaidDocument(Company& company, Locks& locks, const PayableRegister& payable, Id document)
 {
-    locks.record(payable.documents, document, "v evidenci „" + payable.name + "“");
+    locks.record(payable.documents, document, payable.name);
     if (!drawsOnCredit(payable.documents))
         return;
     if (const auto paid = company.db.find(payable.documents, document))
         if (const auto partner = partnerOf(company, *paid))
-            locks.record(Cisico::table(), partner->id(), "organizace „" + (*partner)[Cisico::nazev] + "“");
+            locks.record(Cisico::table(), partner->id(), "Číselník organizací");
 }
 
 Record paymentFor(Company& company, const Record& head, const Record& paying, const Record& paidDocument)
@@ -130,7 +136,7 @@ void withdrawPayments(Company& company, const PayingDocument& stored)
 {
     Transaction transaction(company.db);
     withdrawEach(company, stored);
-    AppKody::ZaskrOdskrOpa(company, headerPairing(stored), {});
+    moveInstalments(company, pairingsOf(stored), {});
     transaction.commit();
 }
 
@@ -146,7 +152,7 @@ void AppKody::GenerujPlatbu(Company& company, const std::optional<PayingDocument
         withdrawEach(company, *before);
     for (Record& paying : payingRecords(saved))
         notePayment(company, saved.head, paying);
-    ZaskrOdskrOpa(company, before ? headerPairing(*before) : Pairing(), headerPairing(saved));
+    moveInstalments(company, before ? pairingsOf(*before) : std::vector<Pairing>(), pairingsOf(saved));
 
     transaction.commit();
     after = std::move(saved);

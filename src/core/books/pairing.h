@@ -1,8 +1,10 @@
 #pragma once
 
 #include "books/payable_registers.h"
+#include "books/posting_sources.h"
 
 #include <optional>
+#include <span>
 
 namespace kolt {
 
@@ -13,6 +15,13 @@ struct PayingDocument {
     Record head;
     Records rows;
 };
+
+/// The records that may carry a pairing: the rows, or the header of a register without rows.
+template <class Document>
+auto payingRecords(Document& document)
+{
+    return postingSourceOf(document.head.table()).rows ? std::span(document.rows) : std::span(&document.head, 1);
+}
 
 /// Locks all that the payments of this state touch: the paid documents with their payments, and the partners whose
 /// credit may move. A save calls it for the stored and for the new state. What is held elsewhere is a Refusal.

@@ -33,9 +33,10 @@ private:
     QHash<QString, QHash<QString, int>> m_positions;
 };
 
-Query linesWithDocuments()
+/// Led by the documents, so that the indexes give the order and nothing has to be sorted.
+Query approvedLines()
 {
-    return Query(Uct2r::table()).join(Uct2::table(), Uct2::id == Uct2r::id_hlava);
+    return Query(Uct2::table()).join(Uct2r::table(), Uct2r::id_hlava == Uct2::id).where(Uct2::schvaleno);
 }
 
 Record withTurnovers(const Company& company, Record account, const Turnovers& turnovers)
@@ -80,8 +81,11 @@ QString faultOfSide(const char* side, const QString& ucet, const QString& stred)
 
 QStringList faultyLines(Database& db, const RecomputedAccounts& accounts)
 {
+    if (accounts.unplaced.empty())
+        return {};
     const AccountIndex index(accounts.stored);
-    Query faulty = linesWithDocuments().where(oneOfIds(Uct2r::id, accounts.faultyLines));
+    const QStringList unplaced(accounts.unplaced.begin(), accounts.unplaced.end());
+    Query faulty = approvedLines().where(oneOfTexts(Uct2r::md, unplaced) || oneOfTexts(Uct2r::d, unplaced));
     for (const Term& key : Terms{Uct2::zdroj, Uct2::doklad, Uct2r::md, Uct2r::d, Uct2r::stred, Uct2::obdobi})
         faulty = faulty.orderBy(key);
 
@@ -111,17 +115,17 @@ RecomputedAccounts computeTurnovers(Company& company, const Progress& progress)
 
     const qint64 total = db.count(Uct2r::table());
     qint64 done = 0;
-    const Terms terms{Uct2r::id, Uct2::obdobi, Uct2r::stred, Uct2r::kcs, Uct2r::md, Uct2r::d};
-    db.forEachRow(linesWithDocuments().where(Uct2::schvaleno), terms, [&](const Values& row) {
-        const int period = periodOfCode(row[1].text());
-        const auto debited = index.find(row[4].text(), row[2].text());
-        const auto credited = index.find(row[5].text(), row[2].text());
-        if (debited)
-            turnovers[*debited].debit[period] += row[3].number();
-        if (credited)
-            turnovers[*credited].credit[period] += row[3].number();
-        if (!debited || !credited)
-            accounts.faultyLines.push_back(row[0].integer());
+    const Terms terms{Uct2::obdobi, Uct2r::stred, Uct2r::kcs, Uct2r::md, Uct2r::d};
+    db.forEachRow(approvedLines(), terms, [&](const Values& row) {
+        const int period = periodOfCode(row[0].text());
+        const auto book = [&](const QString& ucet, auto side) {
+            if (const auto position = index.find(ucet, row[1].text()))
+                (turnovers[*position].*side)[period] += row[2].number();
+            else
+                accounts.unplaced.insert(ucet);
+        };
+        book(row[3].text(), &Turnovers::debit);
+        book(row[4].text(), &Turnovers::credit);
         if (++done % linesPerReport == 0)
             progress(done, total);
     });

@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace kolt {
 
@@ -57,11 +58,11 @@ private:
 /// The accounts file as the approved journal gives it.
 struct RecomputedAccounts {
     Records stored;
-    Records recomputed; ///< the same records, in the same order
-    Ids faultyLines;    ///< lines with a side that no record takes
+    Records recomputed;         ///< the same records, in the same order
+    std::set<QString> unplaced; ///< the accounts of which some line found no record
 };
 
-/// One pass over the journal that writes nothing, in memory that grows only with the accounts and the faults.
+/// One pass over the journal that writes nothing, in memory that grows only with the accounts.
 RecomputedAccounts computeTurnovers(Company& company, const Progress& progress = {});
 
 /// Rebuilds the turnovers and balances in one transaction. Returns the faults of the journal, a line for each:

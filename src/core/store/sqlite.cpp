@@ -74,8 +74,9 @@ Value columnValue(sqlite3_stmt* statement, int index, const Shape& shape)
     case Type::Flag:
         return sqlite3_column_int(statement, index) != 0;
     default:
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-        return Value::fromPlain(shape.type, QString::fromUtf8(text));
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        QString text = bytes && *bytes ? QString::fromUtf8(bytes) : QString();
+        return shape.type == Type::Text ? Value(std::move(text)) : Value::fromPlain(shape.type, text);
     }
 }
 
@@ -135,9 +136,10 @@ public:
         const auto giveBack = qScopeGuard([&] { keep(statement.sql, std::move(prepared)); });
         for (int i = 0; i < std::ssize(statement.parameters); ++i)
             check(bind(prepared.get(), i + 1, statement.parameters[i]));
+        Values row;
+        row.reserve(statement.results.size());
         while (check(sqlite3_step(prepared.get())) == SQLITE_ROW) {
-            Values row;
-            row.reserve(statement.results.size());
+            row.clear();
             for (int i = 0; i < std::ssize(statement.results); ++i)
                 row.push_back(columnValue(prepared.get(), i, statement.results[i]));
             visit(row);

@@ -1,0 +1,156 @@
+#include "books/money/amounts.h"
+
+#include "books/currency.h"
+#include "books/money/rows.h"
+#include "books/rounding.h"
+#include "company/company.h"
+
+namespace kolt {
+
+namespace {
+
+bool isHome(const BreakdownFields& side)
+{
+    return side.total.sameName(field::kcs);
+}
+
+Decimal toHome(MoneyDocument document, const Decimal& amount)
+{
+    return exchangeOf(document.company, document.header).toHome(amount);
+}
+
+/// Zero when the document computes no tax.
+Decimal rateOf(MoneyDocument document, Slot slot)
+{
+    return pocdan(document.header) ? ratesOf(document.company, document.header, document.header[field::uskut])[slot]
+                                   : 0;
+}
+
+Decimal roundedTax(MoneyDocument document, const Decimal& tax, const BreakdownFields& side)
+{
+    const bool asOnTheReceipt = document.book.taxRules.expendituresToHellers && document.isExpenditure();
+    return AppKody::Zaokrouhli(document.company, tax, asOnTheReceipt || !isHome(side));
+}
+
+bool mayOverwriteTax(MoneyDocument document, Slot slot, const BreakdownFields& side)
+{
+    QString rate = "v základní sazbě";
+    if (slot != Slot::Basic)
+        rate = isHome(side) ? "ve snížené sazbě" : "v snížené sazbě";
+    if (slot == Slot::SecondReduced && document.book.taxRules.namesSecondReducedRate)
+        rate = "ve 2. snížené sazbě";
+    return document.company.oMsg.lAnoNe("Přejete si přepočítat částku daně " + rate + '?', true,
+                                        isHome(side) ? "Přepočet DPH v Kč" : "Přepočet DPH v CM");
+}
+
+void convertAmount(MoneyDocument document, Record& record)
+{
+    if (!document.isForeign() || record[field::kcs].isZero() ||
+        document.company.oMsg.lAnoNe("Přejete si přepočítat částku Kč?", true, "Přepočet na Kč"))
+        record.set(field::kcs, toHome(document, record[field::castka]));
+}
+
+void totalBreakdown(MoneyDocument document, Record& record)
+{
+    const Breakdown home = inHomeCurrency.read(record);
+    const Breakdown own = document.isForeign() ? inDocumentCurrency.read(record) : home;
+    if (allowsOnlyZeroRate(document.header)) {
+        const Decimal castka = own.base[Slot::Zero];
+        const Decimal kcs = home.base[Slot::Zero];
+        setPlainAmount(record, castka, kcs.isZero() ? toHome(document, castka) : kcs);
+        return;
+    }
+    inDocumentCurrency.write(record, own);
+    setIfKept(record, field::castka, own.total());
+    record.set(field::kcs, toHome(document, own.total()));
+}
+
+/// True when the column is a base or a tax; the tax of a base and the twins in the accounting currency have followed.
+bool followBreakdown(MoneyDocument document, Record& record, const AnyColumn& column)
+{
+    for (const BreakdownFields* side : {&inHomeCurrency, &inDocumentCurrency}) {
+        for (const Slot slot : allSlots) {
+            const bool isBase = column.sameName(side->base[slot]);
+            if (!isBase && !column.sameName(side->tax[slot]))
+                continue;
+            if (isBase && isTaxed(slot))
+                VypDan(document, record, slot, *side);
+            if (isBase && !isHome(*side))
+                record.set(inHomeCurrency.base[slot], toHome(document, record[side->base[slot]]));
+            if (isTaxed(slot) && !isHome(*side))
+                record.set(inHomeCurrency.tax[slot], toHome(document, record[side->tax[slot]]));
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool allowsOnlyZeroRate(const Record& header)
+{
+    return header[field::ex] == "OS" || header[field::ex] == "NE";
+}
+
+bool pocdan(const Record& header)
+{
+    return header[field::ex] != "ZZ" && !valueOr(header, field::dph);
+}
+
+Decimal dejDan(MoneyDocument document, Slot slot, const Decimal& base, const BreakdownFields& side)
+{
+    return roundedTax(document, vatOn(base, rateOf(document, slot)), side);
+}
+
+void VypDan(MoneyDocument document, Record& record, Slot slot, const BreakdownFields& side, TypedTax typed)
+{
+    const Decimal base = record[side.base[slot]];
+    const Decimal tax = record[side.tax[slot]];
+    const Decimal fromNet = dejDan(document, slot, base, side);
+    const Decimal fromGross = roundedTax(document, vatWithin(base + tax, rateOf(document, slot)), side);
+    const bool atOnce = typed == TypedTax::Overwrite || tax.isZero() || (!isHome(side) && !pocdan(document.header));
+    if (atOnce || (tax != fromNet && tax != fromGross && mayOverwriteTax(document, slot, side)))
+        record.set(side.tax[slot], fromNet);
+}
+
+void VypCelkem(MoneyDocument document, Record& record)
+{
+    if (inHomeCurrency.base.isIn(record.table()))
+        totalBreakdown(document, record);
+    else
+        convertAmount(document, record);
+    if (valueOr(record, field::pmena) == document.currency())
+        record.set(field::pcastka, totalOf(record));
+}
+
+void amountChanged(MoneyDocument document, Record& record, const AnyColumn& column)
+{
+    const bool hasBreakdown = inHomeCurrency.base.isIn(record.table());
+    if (hasBreakdown ? followBreakdown(document, record, column) : column.sameName(field::castka))
+        VypCelkem(document, record);
+    if (!document.isHeader(record))
+        SectiRadky(document);
+}
+
+void ExJeOsNe(MoneyDocument document)
+{
+    if (!allowsOnlyZeroRate(document.header))
+        return;
+    VypCelkem(document, document.header);
+    for (Record& row : document.rows)
+        VypCelkem(document, row);
+}
+
+void setPlainAmount(Record& record, const Decimal& castka, const Decimal& kcs)
+{
+    const auto write = [&](const BreakdownFields& side, const Decimal& amount) {
+        Breakdown plain;
+        plain.base[Slot::Zero] = amount;
+        side.write(record, plain);
+        setIfKept(record, side.total, amount);
+    };
+    write(inDocumentCurrency, castka);
+    write(inHomeCurrency, kcs);
+}
+
+} // namespace kolt

@@ -1,0 +1,215 @@
+#include "books/money/balances.h"
+
+#include "schema/bank.h"
+#include "schema/cash.h"
+#include "store/database.h"
+
+#include <map>
+
+namespace kolt {
+
+namespace {
+
+const QString noDirection = "není uvedeno, zda se jedná o příjem či výdej.";
+
+QString cashFault(const Record& document, bool registerExists)
+{
+    if (document[field::pv].isEmpty())
+        return noDirection;
+    if (registerExists)
+        return {};
+    return document[field::uct].isEmpty() ? "není uvedena pokladna." : "neexistující pokladna.";
+}
+
+QString cashOverdraft(const Record& account)
+{
+    return account[Pokladny::stavc].isNegative() ? "Stav pokladny " + account[field::uct] + " se dostal do mínusu."
+                                                 : QString();
+}
+
+QString bankFault(const Record& entry, bool accountExists)
+{
+    if (!accountExists)
+        return "neexistující bankovní účet.";
+    return entry[field::uct].isEmpty() ? "není uveden bankovní účet." : noDirection;
+}
+
+QString bankOverdraft(const Record& account)
+{
+    return account[Banucty::stav].isNegative() && !account[Banucty::uver]
+               ? "Bankovní účet " + account[field::uct] + " se dostal do záporného stavu."
+               : QString();
+}
+
+Query countedDocuments(const Balances& balances)
+{
+    const Query current = Query(balances.documents).where(!field::archiv);
+    return balances.countsClosedPeriods ? current : current.where(!field::stara);
+}
+
+bool counts(const Balances& balances, const Record& document)
+{
+    return !document[field::archiv] && (balances.countsClosedPeriods || !document[field::stara]);
+}
+
+struct Turnover {
+    void add(const QString& pv, const Decimal& amount)
+    {
+        if (pv == "P")
+            receipts += amount;
+        else if (pv == "V")
+            expenditures += amount;
+    }
+
+    Decimal receipts;
+    Decimal expenditures;
+};
+
+struct AccountTurnover {
+    Turnover home;
+    Turnover own;
+};
+
+using Turnovers = std::map<QString, AccountTurnover>;
+
+Turnovers changeOf(const Balances& balances, const Record* before, const Record* after)
+{
+    Turnovers change;
+    for (const auto& [document, sign] : {std::pair{before, -1}, {after, 1}}) {
+        if (!document || !counts(balances, *document))
+            continue;
+        AccountTurnover& account = change[(*document)[balances.key]];
+        account.home.add((*document)[field::pv], (*document)[balances.home.amount] * sign);
+        account.own.add((*document)[field::pv], (*document)[balances.own.amount] * sign);
+    }
+    return change;
+}
+
+Turnovers storedTurnovers(Database& db, const Balances& balances)
+{
+    Turnovers turnovers;
+    db.forEachRow(countedDocuments(balances).groupBy({balances.key, field::pv}),
+                  {balances.key, field::pv, sumOf(balances.home.amount), sumOf(balances.own.amount)},
+                  [&](const Values& group) {
+                      AccountTurnover& account = turnovers[group[0].text()];
+                      account.home.add(group[1].text(), group[2].number());
+                      account.own.add(group[1].text(), group[3].number());
+                  });
+    return turnovers;
+}
+
+Record recomputed(const Balances& balances, Record account, const AccountTurnover& turnover)
+{
+    account.set(balances.home.receipts, turnover.home.receipts).set(balances.own.receipts, turnover.own.receipts);
+    account.set(balances.home.expenditures, turnover.home.expenditures);
+    account.set(balances.own.expenditures, turnover.own.expenditures);
+    konstav(balances, account);
+    return account;
+}
+
+QStringList faultyDocuments(Database& db, const Balances& balances, const Records& accounts)
+{
+    QStringList known;
+    for (const Record& account : accounts)
+        known << account[balances.key];
+    const Filter suspect = field::pv == QString() || balances.key == QString() || !oneOfTexts(balances.key, known);
+
+    QStringList faults;
+    db.forEach(countedDocuments(balances).where(suspect), [&](const Record& document) {
+        if (const QString fault = balances.faultOf(document, known.contains(document[balances.key])); !fault.isEmpty())
+            faults << "Doklad č." + document[field::doklad] + ": " + fault;
+    });
+    return faults;
+}
+
+} // namespace
+
+const Balances& cashBalances()
+{
+    static const Balances balances{
+        .documents = Poklad::table(),
+        .accounts = Pokladny::table(),
+        .key = field::uct,
+        .home = {field::kcs, Pokladny::pocstav, Pokladny::prijem, Pokladny::vydej, Pokladny::stav},
+        .own = {field::castka, Pokladny::pocstavc, Pokladny::prijemc, Pokladny::vydejc, Pokladny::stavc},
+        .settlement = Pokladny::roczuct,
+        .countsClosedPeriods = false,
+        .faultOf = cashFault,
+        .overdraftOf = cashOverdraft,
+    };
+    return balances;
+}
+
+const Balances& bankBalances()
+{
+    static const Balances balances{
+        .documents = Banka::table(),
+        .accounts = Banucty::table(),
+        .key = field::uct,
+        .home = {field::kcs, Banucty::pocstav, Banucty::prijem, Banucty::vydej, Banucty::stav},
+        .own = {field::castka, Banucty::pocstavzah, Banucty::prijemzahr, Banucty::vydejzahr, Banucty::stavzahr},
+        .settlement = Banucty::roczuct,
+        .countsClosedPeriods = true,
+        .faultOf = bankFault,
+        .overdraftOf = bankOverdraft,
+    };
+    return balances;
+}
+
+void moveBalance(Database& db, const Balances& balances, const Record* before, const Record* after)
+{
+    for (const auto& [code, change] : changeOf(balances, before, after)) {
+        std::vector<Assignment> assignments;
+        for (const auto& [side, turnover] : {std::pair{balances.home, change.home}, {balances.own, change.own}}) {
+            assignments.push_back({side.receipts, side.receipts + turnover.receipts});
+            assignments.push_back({side.expenditures, side.expenditures + turnover.expenditures});
+            assignments.push_back({side.closing, side.closing + (turnover.receipts - turnover.expenditures)});
+        }
+        db.update(Query(balances.accounts).where(balances.key == code), assignments);
+    }
+}
+
+Decimal dej_stav(Database& db, const Balances& balances, const Record& document)
+{
+    const QString code = document[balances.key];
+    const std::optional<Record> stored = db.find(balances.documents, document.id());
+    const Turnover change = changeOf(balances, stored ? &*stored : nullptr, &document)[code].own;
+    const Value kept = db.value(balances.own.closing, Query(balances.accounts).where(balances.key == code));
+    return kept.number() + change.receipts - change.expenditures;
+}
+
+void konstav(const Balances& balances, Record& account)
+{
+    for (const Balances::Side& side : {balances.home, balances.own})
+        account.set(side.closing, account[side.opening] + account[side.receipts] - account[side.expenditures]);
+    account.add(balances.home.closing, account[balances.settlement]);
+}
+
+QStringList recomputeBalances(Database& db, const Balances& balances)
+{
+    Transaction transaction(db);
+    // The accounts are held before the documents are summed, so a save under way counts once: here, or by itself.
+    const Records accounts = db.select(Query(balances.accounts).orderBy(balances.key).forUpdate());
+    Turnovers turnovers = storedTurnovers(db, balances);
+    QStringList faults = faultyDocuments(db, balances, accounts);
+    for (const Record& kept : accounts) {
+        const Record account = recomputed(balances, kept, turnovers[kept[balances.key]]);
+        db.update(kept, account);
+        faults << balances.overdraftOf(account);
+    }
+    transaction.commit();
+    faults.removeAll(QString());
+    return faults;
+}
+
+QStringList accountsOutOfBalance(Database& db, const Balances& balances)
+{
+    Turnovers turnovers = storedTurnovers(db, balances);
+    QStringList codes;
+    for (const Record& kept : db.select(balances.accounts))
+        if (recomputed(balances, kept, turnovers[kept[balances.key]]) != kept)
+            codes << kept[balances.key];
+    return codes;
+}
+
+} // namespace kolt

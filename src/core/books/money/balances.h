@@ -1,0 +1,50 @@
+#pragma once
+
+#include "books/fields.h"
+
+namespace kolt {
+
+class Database;
+
+/// The balances that a table of accounts keeps of the documents of one register.
+struct Balances {
+    /// The figures of an account in one currency.
+    struct Side {
+        Column<Decimal> amount; ///< the field of a document that counts
+        Column<Decimal> opening, receipts, expenditures, closing;
+    };
+
+    const Table& documents;
+    const Table& accounts;
+    Column<QString> key; ///< names the account in both tables
+    Side home;
+    Side own;                   ///< in the account's currency
+    Column<Decimal> settlement; ///< of exchange differences; a part of the home balance only
+    bool countsClosedPeriods;   ///< the archive never counts
+
+    /// Why a document without a direction or without a known account is left out; empty to say nothing.
+    QString (*faultOf)(const Record& document, bool accountExists);
+    /// What to say of an account that is in the red; empty for any other.
+    QString (*overdraftOf)(const Record& account);
+};
+
+const Balances& cashBalances();
+const Balances& bankBalances();
+
+/// Takes a document's stored state out of its account and puts the new one in, by relative updates within the caller's
+/// transaction. Either is null when the document is added or deleted.
+void moveBalance(Database& db, const Balances& balances, const Record* before, const Record* after);
+
+/// The balance of the document's account in its own currency, as it will be with the document saved.
+Decimal dej_stav(Database& db, const Balances& balances, const Record& document);
+
+/// Sets the closing balances of an account from its other figures.
+void konstav(const Balances& balances, Record& account);
+
+/// Rebuilds every account from the documents in one transaction. Returns the faults found, one line each.
+QStringList recomputeBalances(Database& db, const Balances& balances);
+
+/// The codes of the accounts that a recomputation would change.
+QStringList accountsOutOfBalance(Database& db, const Balances& balances);
+
+} // namespace kolt

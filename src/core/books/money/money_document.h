@@ -1,0 +1,32 @@
+#pragma once
+
+#include "books/money/money_register.h"
+
+namespace kolt {
+
+class Company;
+
+/// A cash document, a statement entry or a general document that is being worked on. Like a span it only refers to
+/// its header and rows, and is passed by value: `SectiRadky({company, bankStatements(), entry, rows})`.
+struct MoneyDocument {
+    bool isReceipt() const { return header[field::pv] == "P"; }
+    bool isExpenditure() const { return header[field::pv] == "V"; }
+    bool isHeader(const Record& record) const { return &record == &header; }
+    /// The accounting currency in a register that keeps no other.
+    QString currency() const;
+    bool isForeign() const;
+
+    Company& company;
+    const MoneyRegister& book;
+    Record& header;
+    Records& rows; ///< stays empty in a register without rows
+};
+
+/// Whether a header or a row names the receivable or payable that it pays.
+bool paysDocument(const Record& record);
+/// Those of the totals, the pairing amount, the bases and the taxes that the table keeps.
+std::vector<Column<Decimal>> amountColumns(const Table& table);
+/// The total in the document's own currency.
+Decimal totalOf(const Record& record);
+
+} // namespace kolt

@@ -1,0 +1,75 @@
+#include "books/money/money_register.h"
+
+#include "schema/bank.h"
+#include "schema/cash.h"
+#include "schema/general_documents.h"
+#include "schema/kinds.h"
+
+namespace kolt {
+
+const MoneyRegister& cashBook()
+{
+    static const MoneyRegister book{
+        .title = "Pokladní deník",
+        .header = Poklad::table(),
+        .rows = &Pokladr::table(),
+        .partnerName = Poklad::kdo,
+        .purpose = Poklad::obsah,
+        .receiptKinds = "PP",
+        .expenditureKinds = "PV",
+        .balances = &cashBalances(),
+        .rowRules = {.inherited = {field::stred, field::zakazka, field::aktivita, field::sklad},
+                     .inheritsFromLastRow = true},
+        .taxRules = {.expendituresToHellers = true},
+        .pairingRules = {.payingKinds = {{Cisdokl::drzaphot, Cisdokl::drzalhot}},
+                         .pickerFillsEvidenceNumber = true,
+                         .rowPickerHoldsRetention = false,
+                         .repeatedSymbolIsUndone = true},
+    };
+    return book;
+}
+
+const MoneyRegister& bankStatements()
+{
+    static const MoneyRegister book{
+        .title = "Bankovní výpisy",
+        .header = Banka::table(),
+        .rows = &Bankar::table(),
+        .partnerName = Banka::organ,
+        .purpose = Banka::poznamka,
+        .receiptKinds = "BP",
+        .expenditureKinds = "BV",
+        .numbered = false,
+        .balances = &bankBalances(),
+        .rowRules = {.inherited = {}, .purposeOfSingleRow = true, .splitLines = 10},
+        .pairingRules = {.payingKinds = {{Cisdokl::drzapban, Cisdokl::drzalban}},
+                         .rowPartner = PairingRules::RowPartner::Row,
+                         .headerKeepsTypedAmount = true,
+                         .headerPicksUnpaidOnly = true,
+                         .rowKeepsActivity = true},
+    };
+    return book;
+}
+
+const MoneyRegister& generalDocuments()
+{
+    static const MoneyRegister book{
+        .title = "Všeobecné účetní doklady",
+        .header = Uct5::table(),
+        .rows = &Uct5r::table(),
+        .partnerName = Uct5::kdo,
+        .purpose = Uct5::obsah,
+        .receiptKinds = "X",
+        .expenditureKinds = "X",
+        .rowRules = {.inherited = {field::druh, field::stred, field::zakazka, field::aktivita, field::sklad,
+                                   field::typzmenymd, field::typzmenyd, field::stara},
+                     .ownPartners = true},
+        .taxRules = {.namesSecondReducedRate = true},
+        .pairingRules = {.payingKinds = {},
+                         .rowPartner = PairingRules::RowPartner::Header,
+                         .headerTellsPaidInvoice = false},
+    };
+    return book;
+}
+
+} // namespace kolt

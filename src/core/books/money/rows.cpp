@@ -1,0 +1,108 @@
+#include "books/money/rows.h"
+
+#include "books/money/cash_rounding.h"
+
+#include <algorithm>
+
+namespace kolt {
+
+namespace {
+
+Record emptyRow(MoneyDocument document)
+{
+    return Record(*document.book.rows).set(field::id_hlava, document.header.id());
+}
+
+/// Gives the row every field that it shares with the header, but for those that are the row's own.
+void copyHeader(MoneyDocument document, Record& row)
+{
+    const Record own = row;
+    row.copyMatching(document.header).copy(own, {field::poznamka, field::id_plat});
+    if (row.has(field::druh))
+        row.copy(own, {field::druh});
+}
+
+} // namespace
+
+Record newMoneyRow(MoneyDocument document)
+{
+    Record row = emptyRow(document);
+    const bool fromLastRow = document.book.rowRules.inheritsFromLastRow && !document.rows.empty();
+    row.copy(fromLastRow ? document.rows.back() : document.header, document.book.rowRules.inherited);
+    if (fromLastRow && row[field::sklad].isEmpty()) {
+        row.copy(document.header, {field::sklad});
+        for (const Record& earlier : document.rows)
+            if (!earlier[field::sklad].isEmpty())
+                row.copy(earlier, {field::sklad});
+    }
+    return row;
+}
+
+void SectiRadky(MoneyDocument document)
+{
+    for (const auto& column : amountColumns(*document.book.rows))
+        document.header.set(column, sum(document.rows, column));
+}
+
+void ZHlavyRadek(MoneyDocument document, const QString& purpose)
+{
+    if (document.rows.empty())
+        document.rows.push_back(emptyRow(document).set(field::poznamka, purpose));
+    if (document.rows.size() > 1)
+        return;
+    copyHeader(document, document.rows.front());
+    setIfKept(document.rows.front(), field::dorovn, false); // it is the whole document now, pairing included
+}
+
+void rowsChanged(MoneyDocument document)
+{
+    SectiRadky(document);
+    DoplnSouhrn(document);
+}
+
+void sharePartner(MoneyDocument document)
+{
+    if (document.header[field::ico].isEmpty())
+        return;
+    for (Record& row : document.rows) {
+        if (document.book.rowRules.ownPartners && !row[field::ico].isEmpty())
+            continue;
+        row.copy(document.header, {field::ico, document.book.partnerName});
+        if (row.has(field::ucet))
+            row.copy(document.header, {field::ucet});
+    }
+}
+
+bool porovnej_hlavicku_polozky(MoneyDocument document, const QString& purpose)
+{
+    const bool hadOne = std::erase_if(document.rows, [](const Record& row) { return row[field::dorovn]; }) > 0;
+
+    // It belongs to no paid document: a rounding must not be paid onto the invoice that the header names.
+    Record item = emptyRow(document).set(field::poznamka, purpose).set(field::dorovn, true);
+    copyHeader(document, item);
+    item.clear({field::variabil, field::sparovano, field::sparevid, field::spardoklad, field::id_evid, field::danzal,
+                field::dokladdz, field::id_danzal});
+
+    bool differs = false;
+    for (const auto& column : amountColumns(item.table())) {
+        item.add(column, -sum(document.rows, column));
+        differs |= !item[column].isZero();
+    }
+    if (differs)
+        document.rows.push_back(item);
+    return differs && !hadOne;
+}
+
+bool bringInStep(MoneyDocument document, const QString& purpose)
+{
+    if (!document.book.rows)
+        return false;
+    roundCashReceipt(document);
+    ZHlavyRadek(document, purpose);
+    const bool balanced = document.book.rows->has(field::dorovn) && porovnej_hlavicku_polozky(document, purpose);
+    sharePartner(document);
+    rowsChanged(document);
+    return balanced;
+}
+
+} // namespace kolt

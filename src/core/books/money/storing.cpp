@@ -1,0 +1,135 @@
+#include "books/money/storing.h"
+
+#include "books/numbering.h"
+#include "company/company.h"
+#include "company/keys/edition.h"
+#include "schema/advances.h"
+#include "schema/cash.h"
+
+namespace kolt {
+
+namespace {
+
+Filter paidTaxAdvances(MoneyDocument document)
+{
+    Ids advances;
+    for (const Record& paying : document.book.rows ? document.rows : Records{document.header})
+        if (valueOr(paying, field::danzal))
+            advances.push_back(paying[field::id_danzal]);
+    return oneOfIds(Danzal::id, advances);
+}
+
+void writeRecords(MoneyDocument document, const std::optional<PayingDocument>& stored)
+{
+    Database& db = document.company.db;
+    if (stored)
+        db.update(stored->head, document.header);
+    else
+        db.insert(document.header);
+    for (Record& row : document.rows)
+        row.set(field::id_hlava, document.header.id());
+    db.writeRows(stored ? stored->rows : Records(), document.rows);
+}
+
+} // namespace
+
+std::optional<PayingDocument> storedMoneyDocument(Database& db, const MoneyRegister& book, Id id)
+{
+    const std::optional<Record> header = db.find(book.header, id);
+    if (!header)
+        return std::nullopt;
+    return PayingDocument{*header, book.rows ? db.rowsOf(*book.rows, id) : Records()};
+}
+
+void lockPaidDocuments(MoneyDocument document, Locks& locks)
+{
+    if (const auto stored = storedMoneyDocument(document.company.db, document.book, document.header.id()))
+        lockPairings(document.company, locks, *stored);
+    lockPairings(document.company, locks, {document.header, document.rows});
+}
+
+MoneySettlement::MoneySettlement(Company& company, const MoneyRegister& book, Id document)
+    : m_stored(storedMoneyDocument(company.db, book, document))
+{
+    if (m_stored)
+        m_posted = storedPostingRequestOf(company, m_stored->head);
+}
+
+void MoneySettlement::complete(MoneyDocument document)
+{
+    Record& header = document.header;
+    if (document.isReceipt() && header.has(field::uskut))
+        header.set(field::uplat, header[postingSourceOf(header.table()).caseDate]);
+    for (Record& row : document.rows)
+        if (row.has(Pokladr::eet))
+            row.copy(header, {Pokladr::ex, Pokladr::eet, Pokladr::id_eet});
+}
+
+void MoneySettlement::pay(MoneyDocument document) const
+{
+    PayingDocument paying{document.header, document.rows};
+    AppKody::GenerujPlatbu(document.company, m_stored, paying);
+    document.header = std::move(paying.head);
+    document.rows = std::move(paying.rows);
+    if (const Balances* balances = document.book.balances)
+        moveBalance(document.company.db, *balances, m_stored ? &m_stored->head : nullptr, &document.header);
+}
+
+PostingResult MoneySettlement::post(MoneyDocument document) const
+{
+    Company& company = document.company;
+    const PostingResult result =
+        zauctuj(company, document.header, storedPostingRequestOf(company, document.header), m_posted);
+    if (result.outcome == PostingResult::Written && paysClaimedTaxAdvance(document))
+        company.db.update(paidTaxAdvances(document),
+                          {{Danzal::uplatneno, false}, {Danzal::id_denik, document.header[field::id_denik]}});
+    return result;
+}
+
+PostingResult writeMoneyDocument(MoneyDocument document)
+{
+    Record header = document.header;
+    Records rows = document.rows;
+    const MoneyDocument saved{document.company, document.book, header, rows};
+
+    Transaction transaction(document.company.db);
+    const MoneySettlement settlement(document.company, document.book, header.id());
+    if (settlement.isNew() && document.book.numbered && !header[field::archiv])
+        header.set(field::doklad, AppKody::DejDoklad(document.company, header, Numbering::Final));
+    MoneySettlement::complete(saved);
+    writeRecords(saved, settlement.stored());
+    settlement.pay(saved);
+    const PostingResult result = settlement.post(saved);
+    transaction.commit();
+
+    document.header = std::move(header);
+    document.rows = std::move(rows);
+    return result;
+}
+
+void unsettleMoneyDocument(Company& company, const MoneyRegister& book, Id id)
+{
+    Transaction transaction(company.db);
+    if (std::optional<PayingDocument> stored = storedMoneyDocument(company.db, book, id)) {
+        withdrawPayments(company, *stored);
+        if (book.balances)
+            moveBalance(company.db, *book.balances, &stored->head, nullptr);
+        deletePosting(company, stored->head);
+    }
+    transaction.commit();
+}
+
+void deleteMoneyDocument(Company& company, const MoneyRegister& book, Id id)
+{
+    Transaction transaction(company.db);
+    unsettleMoneyDocument(company, book, id);
+    company.db.remove(book.header, id);
+    transaction.commit();
+}
+
+bool paysClaimedTaxAdvance(MoneyDocument document)
+{
+    return document.company[lVrkDanEvid] && document.company.db.exists(paidTaxAdvances(document) && Danzal::uplatneno);
+}
+
+} // namespace kolt

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "books/money/money_document.h"
+#include "books/pairing.h"
+#include "books/posting.h"
+
+// The save of a money document. Without a window it is
+//
+//     bringInStep(document);
+//     lockPaidDocuments(document, locks);
+//     writeMoneyDocument(document);
+
+namespace kolt {
+
+/// The document as the database holds it; nothing for a new one.
+std::optional<PayingDocument> storedMoneyDocument(Database& db, const MoneyRegister& book, Id id);
+
+/// Locks what the stored state pays and what the present one is to pay. What is held elsewhere is a Refusal.
+void lockPaidDocuments(MoneyDocument document, Locks& locks);
+
+/// What a save does to the rest of the books. It is made before the document's records are written, and used in
+/// the same transaction.
+class MoneySettlement {
+public:
+    MoneySettlement(Company& company, const MoneyRegister& book, Id document);
+
+    bool isNew() const { return !m_stored; }
+    const std::optional<PayingDocument>& stored() const { return m_stored; }
+
+    /// Before the records are written: the fields that a save derives from others.
+    static void complete(MoneyDocument document);
+    /// After they are written: replaces the payments and moves the balance.
+    void pay(MoneyDocument document) const;
+    /// After that: posts the document, and tells the user of any trouble once the transaction has ended.
+    PostingResult post(MoneyDocument document) const;
+
+private:
+    std::optional<PayingDocument> m_stored;
+    std::optional<PostingRequest> m_posted;
+};
+
+/// Writes the final number, the header, the rows, the payments, the balance and the posting, all or nothing, within
+/// the caller's transaction if there is one. A new document that comes with a number still gets the next one of its
+/// series, except in the archive. When this throws, the header and the rows are as they were.
+PostingResult writeMoneyDocument(MoneyDocument document);
+
+/// Takes back the payments, the balance and the posting of a stored document, which the caller is deleting.
+void unsettleMoneyDocument(Company& company, const MoneyRegister& book, Id id);
+/// The same, and deletes it. The caller holds the locks of the document and of what it pays.
+void deleteMoneyDocument(Company& company, const MoneyRegister& book, Id id);
+
+/// Whether posting the document anew would take back the VAT claimed on a tax advance that it pays.
+bool paysClaimedTaxAdvance(MoneyDocument document);
+
+} // namespace kolt

@@ -1,0 +1,252 @@
+#include "books/money/taking.h"
+
+#include "books/currency.h"
+#include "books/money/amounts.h"
+#include "books/money/rows.h"
+#include "company/company.h"
+#include "company/keys/public_sector.h"
+#include "company/keys/vat.h"
+#include "schema/bank.h"
+#include "schema/general_documents.h"
+#include "schema/kinds.h"
+#include "schema/partners.h"
+
+namespace kolt {
+
+namespace {
+
+bool isInvoice(const Nalezy& paid)
+{
+    return paid.sparevid == "FAK";
+}
+
+bool isAdvance(const Nalezy& paid)
+{
+    return paid.sparevid == "ZAL";
+}
+
+// Amounts
+
+/// A register without a currency pays in the accounting one, at the rate of the paid document.
+void payAtDocumentsRate(MoneyDocument document, Record& paying, const Nalezy& paid, Found found, Decimal amount)
+{
+    const bool settlesDifference = valueOr(document.header, Uct5::kr) || valueOr(document.header, Uct5::hv);
+    if (found == Found::ByPicker && isInvoice(paid) && settlesDifference)
+        amount = amount.abs();
+    const Decimal kcs =
+        found == Found::ByPicker && isAdvance(paid)
+            ? paid.kcs - paid.zaplkcs
+            : AppKody::Castka_Cizi_Kc(document.company, amount, paid.mena, paid.kurz.isZero() ? Decimal(1) : paid.kurz);
+    paying.set(field::pcastka, amount);
+    setPlainAmount(paying, kcs, kcs);
+}
+
+/// Money of another currency than the paid document's is left for the user to type.
+void payInOwnCurrency(MoneyDocument document, Record& paying, const Nalezy& paid, const Decimal& amount, bool keepTyped)
+{
+    const auto typedOr = [&](const Column<Decimal>& column, const Decimal& proposed) {
+        return keepTyped && !paying[column].isZero() ? paying[column] : proposed;
+    };
+    setIfKept(paying, field::pcastka, amount);
+    if (paid.mena != document.currency())
+        return setPlainAmount(paying, 0, 0);
+    const Decimal castka = typedOr(field::castka, amount);
+    setPlainAmount(paying, castka, typedOr(field::kcs, exchangeOf(document.company, document.header).toHome(castka)));
+}
+
+void takeAmounts(MoneyDocument document, Record& paying, const Nalezy& paid, Found found)
+{
+    const PairingRules& rules = document.book.pairingRules;
+    const bool onHeader = document.isHeader(paying);
+    const bool holdsRetention = onHeader || found == Found::BySymbol || rules.rowPickerHoldsRetention;
+    const Decimal amount = holdsRetention ? amountToPay(paid) : paid.zaplatit;
+    const bool keepTyped =
+        onHeader ? rules.headerKeepsTypedAmount : found == Found::BySymbol || isInvoice(paid) || isAdvance(paid);
+
+    setIfKept(paying, field::pmena, paid.mena);
+    if (paying.has(field::castka))
+        payInOwnCurrency(document, paying, paid, amount, keepTyped);
+    else
+        payAtDocumentsRate(document, paying, paid, found, amount);
+}
+
+// Partner
+
+void takePartner(MoneyDocument document, Record& record, const Nalezy& paid)
+{
+    record.set(field::ico, paid.ico).set(document.book.partnerName, paid.organ);
+    if (record.has(field::dic)) {
+        const auto partner = paid.ico.isEmpty() ? std::nullopt : document.company.db.first(Cisico::ico == paid.ico);
+        record.set(field::dic, partner ? (*partner)[Cisico::dic] : QString());
+    }
+}
+
+void takeRowPartner(MoneyDocument document, Record& row, const Nalezy& paid, Found found)
+{
+    using enum PairingRules::RowPartner;
+    const auto rule = document.book.pairingRules.rowPartner;
+    const bool headerHasNone = document.header[field::ico].isEmpty();
+    if (rule == Row) {
+        if (found == Found::BySymbol || headerHasNone)
+            takePartner(document, row, paid);
+        if (found == Found::ByPicker && headerHasNone)
+            row.clear({field::ucet});
+        return;
+    }
+    if (found == Found::ByPicker)
+        row.set(field::ico, paid.ico);
+    if (!paid.ico.isEmpty() && (headerHasNone || (rule == Header && found == Found::BySymbol)))
+        takePartner(document, document.header, paid);
+}
+
+// Kind
+
+std::optional<Record> kindOf(Company& company, const QString& druh)
+{
+    return druh.isEmpty() ? std::nullopt : company.db.first(Cisdokl::druh == druh);
+}
+
+/// Nothing when the paid document's own kind is unknown.
+std::optional<QString> payingKind(MoneyDocument document, const Nalezy& paid)
+{
+    const auto& kinds = document.book.pairingRules.payingKinds;
+    const auto kind = kinds ? kindOf(document.company, paid.druh) : std::nullopt;
+    if (!kind)
+        return std::nullopt;
+    return (*kind)[isAdvance(paid) ? kinds->advance : kinds->usual];
+}
+
+void offerPayingKind(MoneyDocument document, const Nalezy& paid)
+{
+    const std::optional<QString> kind = payingKind(document, paid);
+    const QString present = document.header[field::druh];
+    if (!kind || *kind == present)
+        return;
+    const QString question = "Související druh pro platbu je jiný, než máte v hlavičce dokladu. Mám jej přepsat?";
+    if (present.isEmpty() || document.company.oMsg.lAnoNe(question, false, document.book.title)) {
+        document.header.set(field::druh, *kind);
+        takeVatDefaultsOfKind(document);
+    }
+}
+
+// The rest
+
+void takeRowCostObjects(MoneyDocument document, Record& row, const Nalezy& paid, Found found)
+{
+    const bool keepsActivity = document.book.pairingRules.rowKeepsActivity && paid.aktivita.isEmpty();
+    row.set(field::stred, paid.stred);
+    if (found == Found::BySymbol ? !keepsActivity : paid.sparevid != "OPA")
+        row.set(field::aktivita, paid.aktivita);
+    if (found == Found::ByPicker && paid.sparevid != "OPA" && paid.sparevid != "OST")
+        row.set(field::zakazka, paid.zakazka);
+}
+
+void fillEvidenceNumber(MoneyDocument document)
+{
+    if (document.company[lVrkPlnitEvcddDleVS] && (document.isReceipt() || document.isExpenditure()))
+        setIfKept(document.header, field::ecdd, document.header[field::variabil]);
+}
+
+} // namespace
+
+QString dejpoznamku(const Nalezy& paid)
+{
+    const bool payable = paid.pv == "V";
+    QString prefix = paid.sparevid;
+    if (isInvoice(paid))
+        prefix = payable ? "FP" : "FV";
+    else if (isAdvance(paid))
+        prefix = payable ? "ZalFP" : "ZalFV";
+    else if (paid.sparevid == "OST")
+        prefix = payable ? "OstZ" : "OstP";
+    else if (paid.sparevid == "OPA")
+        prefix = payable ? "OpakZ" : "OpakP";
+    return prefix + ' ' + paid.doklad.trimmed() + (paid.predmet.isEmpty() ? QString() : " - " + paid.predmet);
+}
+
+Decimal amountToPay(const Nalezy& paid)
+{
+    const bool moreRemains = paid.castka.isNegative() ? paid.zaplatit < paid.pozasc2 : paid.zaplatit > paid.pozasc2;
+    return moreRemains ? paid.zaplatit - paid.pozasc2 : paid.zaplatit;
+}
+
+void SparDokl(Record& paying, const Nalezy& paid)
+{
+    paying.set(field::sparevid, paid.sparevid).set(field::spardoklad, paid.doklad);
+    paying.set(field::id_evid, paid.id).set(field::sparovano, paid.id != 0);
+    setIfKept(paying, field::danzal, isAdvance(paid));
+}
+
+void takeIntoHeader(MoneyDocument document, const Nalezy& paid, Found found)
+{
+    Record& header = document.header;
+    header.set(field::variabil, paid.variabil).set(field::stred, paid.stred);
+    if (found == Found::BySymbol) {
+        header.set(document.book.purpose, dejpoznamku(paid));
+        if (!paid.aktivita.isEmpty())
+            header.set(field::aktivita, paid.aktivita);
+    }
+    if (found == Found::BySymbol || document.book.pairingRules.pickerFillsEvidenceNumber)
+        fillEvidenceNumber(document);
+
+    takePartner(document, header, paid);
+    for (const auto& account : {Banka::ucet, Banka::iban, Banka::bic})
+        setIfKept(header, account, {});
+
+    // The VAT belongs to the paid document.
+    setIfKept(header, field::ex, "OS");
+    setIfKept(header, field::narok, document.isExpenditure() ? "0" : "X");
+    if (document.book.pairingRules.payingKinds) {
+        header.set(field::druh, payingKind(document, paid).value_or(QString()));
+        takeVatDefaultsOfKind(document);
+        PorvnejTypyZmen(document);
+    }
+
+    takeAmounts(document, header, paid, found);
+    SparDokl(header, paid);
+}
+
+void takeIntoRow(MoneyDocument document, Record& row, const Nalezy& paid, Found found)
+{
+    offerPayingKind(document, paid);
+    takeRowPartner(document, row, paid, found);
+    takeRowCostObjects(document, row, paid, found);
+    row.set(field::variabil, paid.variabil).set(field::poznamka, dejpoznamku(paid));
+    row.clear({field::sloupec}); // it is posted by the document that it pays
+    takeAmounts(document, row, paid, found);
+    if (inHomeCurrency.base.isIn(row.table()))
+        VypCelkem(document, row);
+    SparDokl(row, paid);
+    rowsChanged(document);
+}
+
+void dropPairing(MoneyDocument document, Record& paying)
+{
+    paying.clear({field::sparovano, field::sparevid, field::spardoklad, field::id_evid});
+    setIfKept(paying, field::danzal, false);
+    if (document.isHeader(paying))
+        fillEvidenceNumber(document);
+    else
+        rowsChanged(document);
+}
+
+void takeVatDefaultsOfKind(MoneyDocument document)
+{
+    const auto kind = kindOf(document.company, document.header[field::druh]);
+    if (!kind)
+        return;
+    for (const auto& [from, to] :
+         {std::pair{Cisdokl::ex2, field::ex}, {Cisdokl::narok2, field::narok}, {Cisdokl::kodpln2, field::kodpln}})
+        if (!(*kind)[from].isEmpty())
+            setIfKept(document.header, to, (*kind)[from]);
+}
+
+void PorvnejTypyZmen(MoneyDocument document)
+{
+    if (!document.company[lVrkPovolitPap] || !document.header.has(field::typzmenymd))
+        return;
+    if (const auto kind = kindOf(document.company, document.header[field::druh]))
+        document.header.copy(*kind, {field::typzmenymd, field::typzmenyd});
+}
+
+} // namespace kolt

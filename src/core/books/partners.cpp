@@ -1,0 +1,25 @@
+#include "books/partners.h"
+
+#include "company/company.h"
+#include "company/keys/privacy.h"
+#include "schema/partners.h"
+
+namespace kolt {
+
+void requirePersonalDataRight(const Company& company)
+{
+    if (company[lvrkgdpr] && !company.oUPrava.Muzu_tam("CisICO", level::personalData))
+        throw Refusal("Nemáte právo pro tisky a exporty v souvislosti s nařízením o ochraně osobních údajů (GDPR)",
+                      "Číselník organizací");
+}
+
+FoundPartner AppKody::seek_zakaznik(Company& company, const QString& ico, const QString& zakcislo, const QString& nazev)
+{
+    if (const auto partner = company.db.first(Cisico::ico == ico))
+        return {*partner, false};
+    Record partner(Cisico::table());
+    company.db.insert(partner.set(Cisico::ico, ico).set(Cisico::zakcislo, zakcislo).set(Cisico::nazev, nazev));
+    return {partner, true};
+}
+
+} // namespace kolt

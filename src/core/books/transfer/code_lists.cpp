@@ -1,0 +1,73 @@
+#include "schema/code_lists.h"
+#include "books/numbering.h"
+#include "books/partners.h"
+#include "books/transfer/registers.h"
+#include "company/company.h"
+#include "schema/kinds.h"
+#include "schema/ledger.h"
+#include "schema/partners.h"
+
+namespace kolt::transfers {
+
+namespace {
+
+using enum PresentRecords;
+
+/// A series that went back to the sender's counter would give its numbers again.
+void keepHigherCounters(Company& company, Package& package)
+{
+    for (Record& series : package[Cisrady::table()]) {
+        const auto present = company.db.first(Cisrady::cisrada == series[Cisrady::cisrada]);
+        if (present && seriesHasGiven(*present, series[Cisrady::citac]))
+            series.copy(*present, {Cisrady::citac});
+    }
+}
+
+} // namespace
+
+Transfer codeList(const Table& table)
+{
+    const Transfer lists[] = {
+        {Cisdokl::table(), 38, {Cisdokl::druh}, Ask},
+        {Cispsc::table(), 40, {Cispsc::psc, Cispsc::misto}, Stay},
+        {Uctosn::table(), 43, {Uctosn::ucet}, Stay},
+        {Cisstred::table(), 44, {Cisstred::stred}, Ask},
+        {Cisks::table(), 49, {Cisks::konstsym}, Ask},
+        {Cisuhr::table(), 50, {Cisuhr::foruhr}, Ask},
+        {Cisfu::table(), 51, {Cisfu::finurad, Cisfu::region}, Stay},
+        {.table = Ciscsk::table(),
+         .prihr_code = 59,
+         .key = {Ciscsk::censkup},
+         .present = AreReplaced,
+         .unfiltered = true},
+        {Cisslev::table(), 60, {Cisslev::prirazka}, Ask},
+        {Cissaz::table(), 63, {Cissaz::jkpov}, Ask},
+        {Cismj::table(), 64, {Cismj::mer_jed}, Ask},
+        {Cisskl::table(), 0, {Cisskl::sklad}, Ask},
+        {Ciszbo::table(), 0, {Ciszbo::skuzbo}, Ask},
+    };
+    for (const Transfer& list : lists)
+        if (list.table == table)
+            return list;
+    programmingError("no transfer is described for " + table.name());
+}
+
+Transfer numberSeries()
+{
+    return {.table = Cisrady::table(),
+            .prihr_code = 37,
+            .key = {Cisrady::cisrada},
+            .present = Ask,
+            .imp2_zauct = keepHigherCounters};
+}
+
+Transfer partners()
+{
+    return {.table = Cisico::table(),
+            .prihr_code = 39,
+            .key = {Cisico::ico},
+            .rows = {Cisicok::table(), Cisicobu::table()},
+            .requireExportRight = requirePersonalDataRight};
+}
+
+} // namespace kolt::transfers

@@ -1,0 +1,153 @@
+#include "books/transfer/folder.h"
+
+#include "company/company.h"
+#include "platform/dbf/reader.h"
+#include "platform/dbf/writer.h"
+#include "platform/files.h"
+#include "schema/partners.h"
+
+#include <QTemporaryDir>
+
+namespace kolt {
+
+namespace {
+
+DbfField fieldFor(const ColumnInfo& info)
+{
+    const Shape& shape = info.shape;
+    const int signAndPoint = shape.type == Type::Number ? 2 : 0;
+    return {info.name, shape.type, shape.width + signAndPoint, shape.scale};
+}
+
+void writeTable(const Table& table, const Records& records, const QString& path, Date today)
+{
+    DbfFields fields;
+    std::ranges::transform(table.columns(), std::back_inserter(fields), fieldFor);
+    DbfWriter writer(fields);
+    for (const Record& record : records)
+        writer.append(record.values());
+    writer.save(path, today);
+}
+
+void removeTableFiles(const Table& table, const QString& folder)
+{
+    for (const char* extension : {".dbf", ".fpt"})
+        while (const auto path = findFile(folder, table.name() + extension))
+            if (!QFile::remove(*path))
+                throw Error(QString("Soubor %1 nelze přepsat.").arg(*path));
+}
+
+/// A value of a file as a field of another type holds it; older versions kept some fields differently.
+Value converted(const Value& value, Type type)
+{
+    if (value.type() == type || (type == Type::Integer && value.type() == Type::Number))
+        return value;
+    if (type == Type::DateTime && value.type() == Type::Date)
+        return DateTime(value.date());
+    if (type == Type::Date && value.type() == Type::DateTime)
+        return value.dateTime().date();
+    if (value.isEmpty())
+        return Value::empty(type);
+    const auto parsed = Value::parse(type, value.toPlain());
+    if (!parsed)
+        throw Error(QString("Hodnota „%1“ je jiného typu než údaj.").arg(value.toPlain()));
+    return *parsed;
+}
+
+/// Which field of a file fills which column.
+using Mapping = std::vector<std::pair<int, AnyColumn>>;
+
+Records readRecords(const DbfReader& file, const Table& table, const Mapping& mapping, DeletedRecords deleted)
+{
+    Records records;
+    for (int number = 1; number <= file.recordCount(); ++number) {
+        if (deleted == DeletedRecords::Skipped && file.isDeleted(number))
+            continue;
+        const Values values = file.record(number);
+        Record& record = records.emplace_back(table);
+        try {
+            for (const auto& [position, column] : mapping)
+                record.setValue(column, converted(values[position], table.info(column).shape.type));
+        } catch (const Error& error) {
+            throw Error(QString("Soubor %1, záznam %2: %3").arg(file.fileName()).arg(number).arg(error.text()));
+        }
+    }
+    return records;
+}
+
+void requireIdentity(const DbfReader& file, const Table& table, const Transfer& transfer)
+{
+    Columns identity = table == transfer.table ? transfer.key : Columns();
+    identity.push_back(idColumn);
+    if (table.parentLink())
+        identity.push_back(table.parentLink()->column);
+    for (const AnyColumn& column : identity)
+        if (!file.position(column.name()))
+            throw Error(
+                QString("Soubor %1 nepatří k této evidenci: chybí v něm pole %2.").arg(file.fileName(), column.name()));
+}
+
+void readTable(const DbfReader& file, const Table& table, DeletedRecords deleted, Package& package)
+{
+    Mapping mapping;
+    for (const ColumnInfo& info : table.columns()) {
+        if (const auto position = file.position(info.name))
+            mapping.emplace_back(*position, info.column);
+        else
+            package.markLacked(table, info.column);
+    }
+    package[table] = readRecords(file, table, mapping, deleted);
+}
+
+void readPartners(const DbfReader& file, const Transfer& transfer, Package& package)
+{
+    Mapping mapping;
+    for (const auto& [field, column] : transfer.partnerFields)
+        if (const auto position = file.position(field.name()))
+            mapping.emplace_back(*position, column);
+    if (mapping.size() > 1) // more than the partner's number
+        package[Cisico::table()] = readRecords(file, Cisico::table(), mapping, DeletedRecords::Skipped);
+}
+
+} // namespace
+
+void writePackage(const Company& company, const Transfer& transfer, const Package& package, const QString& folder)
+{
+    const QString failure = QString("Do složky %1 nelze zapisovat.").arg(folder);
+    makeFolder(folder);
+    const QTemporaryDir staging(QDir(folder).filePath("prenos-XXXXXX"));
+    if (!staging.isValid())
+        throw Error(failure);
+
+    const auto list = coprevadet(company, transfer);
+    for (const PackageTable& listed : list)
+        writeTable(*listed.table, package[*listed.table], staging.filePath(packageFileName(*listed.table)),
+                   company.now().date());
+    // The main table goes first and comes last: without it the folder is no package.
+    removeTableFiles(transfer.table, folder);
+    for (const PackageTable& listed : list)
+        removeTableFiles(*listed.table, folder);
+    QStringList files = QDir(staging.path()).entryList(QDir::Files);
+    files.move(files.indexOf(packageFileName(transfer.table)), files.size() - 1);
+    for (const QString& file : files)
+        if (!QFile::rename(staging.filePath(file), QDir(folder).filePath(file)))
+            throw Error(failure);
+}
+
+Package readPackage(const Company& company, const Transfer& transfer, const QString& folder, DeletedRecords deleted)
+{
+    Package package;
+    for (const PackageTable& listed : coprevadet(company, transfer)) {
+        const auto path = findFile(folder, packageFileName(*listed.table));
+        if (!path)
+            continue;
+        const DbfReader file(*path);
+        requireIdentity(file, *listed.table, transfer);
+        readTable(file, *listed.table, deleted, package);
+        if (*listed.table == transfer.table)
+            readPartners(file, transfer, package);
+    }
+    return package;
+}
+
+} // namespace kolt

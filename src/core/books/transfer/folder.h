@@ -1,0 +1,17 @@
+#pragma once
+
+#include "books/transfer/transfer.h"
+
+namespace kolt {
+
+/// Writes a DBF file for each table of the register's list. The folder never holds parts of two packages.
+void writePackage(const Company& company, const Transfer& transfer, const Package& package, const QString& folder);
+
+enum class DeletedRecords { Skipped, Read };
+
+/// Reads those tables of the register's list that the folder holds, with fields matched by name.
+/// A file that is damaged, or holds another table, is an Error that names it.
+Package readPackage(const Company& company, const Transfer& transfer, const QString& folder,
+                    DeletedRecords deleted = DeletedRecords::Skipped);
+
+} // namespace kolt

@@ -1,0 +1,264 @@
+#include "books/transfer/import.h"
+
+#include "books/credit.h"
+#include "books/posting.h"
+#include "books/transfer/keys.h"
+#include "books/transfer/paid_amounts.h"
+#include "books/transfer/pairings.h"
+#include "books/transfer/postings.h"
+#include "books/transfer/renumbering.h"
+#include "company/company.h"
+#include "company/keys/transfer.h"
+#include "store/locks.h"
+
+namespace kolt {
+
+namespace {
+
+const char* const title = "Import";
+constexpr Column<bool> starde{"starde"}; ///< of a closed period of tax records
+
+class Import {
+public:
+    Import(Company& company, const Transfer& transfer, Package package, ImportOptions options, Progress progress)
+        : m_company(company), m_transfer(transfer), m_package(std::move(package)), m_options(options),
+          m_progress(std::move(progress))
+    {
+        // Documents rest on the journal, so nothing is ever deleted from it to make room.
+        if (std::ranges::any_of(journals(), [&](const Journal& each) { return each.documents == transfer.table; })) {
+            m_options.prihr_mazat = false;
+            m_options.prihr_ponechat = true;
+        }
+    }
+
+    ImportResult run()
+    {
+        requireFiles();
+        requireDistinctIds();
+
+        dropUnwanted();
+        stampRecords();
+        prunePostings(m_company, m_transfer, m_package, m_options.prihr_uctovat);
+        settlePaidAmounts(m_company, m_transfer, m_package, m_options.Prihr_Neparuj);
+        renumber(m_company, m_transfer, m_package);
+        m_pairings.findPaidDocuments(m_package, m_options.Prihr_Neparuj);
+        call(m_transfer.imp1_test);
+        call(m_transfer.imp2_zauct);
+
+        deleteSuperseded();
+        storePostings(m_company, m_transfer, m_package);
+        append();
+        passOnLocalRows();
+
+        call(m_transfer.imp4_fin);
+        m_pairings.pay(m_result.added);
+        m_pairings.reattach(idsIn(m_result.replaced), Pairings::WithoutPayment::PayAgain);
+        postUnposted();
+        if (m_transfer.imp5_end)
+            m_transfer.imp5_end(m_company);
+        return std::move(m_result);
+    }
+
+private:
+    Records& incoming() { return m_package[m_transfer.table]; }
+
+    void call(const Transfer::PackageHook& hook)
+    {
+        if (hook)
+            hook(m_company, m_package);
+    }
+
+    void requireFiles() const
+    {
+        const MissingFiles missing = missingFiles(m_company, m_transfer, m_package, m_options);
+        if (!missing.required.isEmpty())
+            throw Refusal(missing.refusal(), title);
+    }
+
+    /// Rows could not tell their header from another with its id.
+    void requireDistinctIds() const
+    {
+        for (const PackageTable& listed : m_list) {
+            const ColumnInfo* link = listed.table->parentLink();
+            if (!link || m_package[*listed.table].empty())
+                continue;
+            Ids ids = idsIn(m_package[link->shape.parent()]);
+            std::ranges::sort(ids);
+            if (const auto twice = std::ranges::adjacent_find(ids); twice != ids.end())
+                throw Refusal(QString("Soubor %1 je poškozený: více záznamů má číslo %2.")
+                                  .arg(packageFileName(link->shape.parent()))
+                                  .arg(*twice),
+                              title);
+        }
+    }
+
+    void dropUnwanted()
+    {
+        const bool presentStay = m_options.prihr_ponechat && !m_options.prihr_mazat;
+        const bool archivedStayOut = m_transfer.dropsArchived && !m_options.ArchivData;
+        for (Record& record : std::exchange(incoming(), {})) {
+            const bool unwanted = (presentStay && m_present.contains(keyOf(record, m_transfer))) ||
+                                  (archivedStayOut && record[field::stara] && record[field::archiv]);
+            (unwanted ? m_result.dropped : incoming()).push_back(std::move(record));
+        }
+        for (const PackageTable& rows : m_transfer.rows)
+            dropOrphans(m_package, *rows.table);
+    }
+
+    void stampRecords()
+    {
+        const bool redates = !m_options.prihr_datovat || (m_transfer.carriesJournal && m_company[nVrkPrihrDatum] == 1);
+        for (Record& record : incoming()) {
+            if (redates)
+                setIfKept(record, field::datum, m_company.workingDate());
+            if (m_options.ArchivData)
+                for (const auto& flag : {field::archiv, field::stara, starde})
+                    setIfKept(record, flag, true);
+        }
+    }
+
+    Ids superseded()
+    {
+        if (m_options.prihr_mazat)
+            return m_db.ids(m_transfer.table);
+        std::set<Id> ids;
+        for (const Record& record : incoming())
+            for (auto [equal, end] = m_present.equal_range(keyOf(record, m_transfer)); equal != end; ++equal)
+                ids.insert(equal->second);
+        return {ids.begin(), ids.end()};
+    }
+
+    void deleteSuperseded()
+    {
+        const Ids ids = superseded();
+        if (!ids.empty())
+            m_locks.table(m_transfer.table);
+        rememberLocalRows(ids);
+        for (const Id id : ids) {
+            Record record = m_db.get(m_transfer.table, id);
+            m_result.replaced.push_back(record);
+            if (m_transfer.takeBack)
+                m_transfer.takeBack(m_company, record);
+            m_pairings.withdraw(record);
+            if (postingSourceOf(m_transfer))
+                deletePosting(m_company, record);
+            if (drawsOnCredit(m_transfer.table))
+                AppKody::ZapisKreditPoh(m_company, record, std::nullopt);
+            m_db.remove(m_transfer.table, id);
+            m_progress(std::ssize(m_result.replaced), std::ssize(ids));
+        }
+    }
+
+    /// Rows that never travel, such as a warehouse's locations, would be lost with their header.
+    void rememberLocalRows(const Ids& headers)
+    {
+        for (const Table* table : m_db.tables()) {
+            const ColumnInfo* link = table->parentLink();
+            if (link && link->shape.parent() == m_transfer.table &&
+                std::ranges::count(m_list, table, &PackageTable::table) == 0)
+                std::ranges::move(m_db.select(Query(*table).where(oneOfIds(link->column, headers))),
+                                  std::back_inserter(m_localRows));
+        }
+    }
+
+    void passOnLocalRows()
+    {
+        if (m_localRows.empty())
+            return;
+        std::map<Id, Id> successors;
+        for (const Record& record : incoming())
+            for (auto [equal, end] = m_present.equal_range(keyOf(record, m_transfer)); equal != end; ++equal)
+                successors[equal->second] = record.id();
+        for (Record& row : m_localRows) {
+            const AnyColumn& link = row.table().parentLink()->column;
+            if (const auto successor = successors.find(row.value(link).integer()); successor != successors.end())
+                m_db.insert(row.setValue(link, successor->second));
+        }
+    }
+
+    void append()
+    {
+        for (Record& record : incoming()) {
+            m_result.added.push_back(m_db.insert(record));
+            if (drawsOnCredit(m_transfer.table))
+                AppKody::ZapisKreditPoh(m_company, std::nullopt, record);
+            m_progress(std::ssize(m_result.added), std::ssize(incoming()));
+        }
+        for (const PackageTable& rows : m_transfer.rows)
+            for (Record& row : m_package[*rows.table])
+                m_db.insert(row);
+    }
+
+    void postUnposted()
+    {
+        if (!postsAutomatically(m_company, m_transfer))
+            return;
+        qint64 done = 0;
+        for (const Record& record : incoming()) {
+            if (record[field::id_denik] == 0)
+                impuct(m_db.get(m_transfer.table, record.id()));
+            m_progress(++done, std::ssize(incoming()));
+        }
+    }
+
+    /// Posts a document that came without a journal document.
+    void impuct(Record document)
+    {
+        const PostingResult result = post(m_company, document, storedPostingRequestOf(m_company, document));
+        if (!result.warning.isEmpty())
+            m_result.warnings << result.warning;
+    }
+
+    Company& m_company;
+    Database& m_db = m_company.db;
+    const Transfer& m_transfer;
+    Package m_package;
+    ImportOptions m_options;
+    const Progress m_progress;
+    const std::vector<PackageTable> m_list = coprevadet(m_company, m_transfer);
+    const std::multimap<Values, Id> m_present = presentKeys(m_db, m_transfer);
+    Records m_localRows;
+    ImportResult m_result;
+    Locks m_locks{m_db};
+    Pairings m_pairings{m_company, m_transfer, m_locks, m_result.warnings};
+};
+
+} // namespace
+
+QString MissingFiles::refusal() const
+{
+    const QString rest = optional.isEmpty() ? "" : " A také nepovinný(é) soubor(y): " + optional.join(", ") + "!";
+    return "Cílové místo neobsahuje, nebo se z něj nepovedlo importovat povinný(é) soubor(y): " + required.join(", ") +
+           "!" + rest;
+}
+
+QString MissingFiles::question() const
+{
+    return "Cílové místo neobsahuje, nebo se z něj nepovedlo importovat nepovinný(é) soubor(y): " +
+           optional.join(", ") + "! Chcete pokračovat v importu?";
+}
+
+MissingFiles missingFiles(const Company& company, const Transfer& transfer, const Package& package,
+                          const ImportOptions& options)
+{
+    MissingFiles missing;
+    for (const auto& [table, presence] : coprevadet(company, transfer)) {
+        const bool required =
+            presence == Presence::Required || (presence == Presence::Payments && options.Prihr_Neparuj);
+        if (!package.has(*table))
+            (required ? missing.required : missing.optional) << packageFileName(*table);
+    }
+    return missing;
+}
+
+ImportResult importPackage(Company& company, const Transfer& transfer, Package package, const ImportOptions& options,
+                           const Progress& progress)
+{
+    Transaction transaction(company.db);
+    Import work(company, transfer, std::move(package), options, progress); // holds its locks past the commit
+    ImportResult result = work.run();
+    transaction.commit();
+    return result;
+}
+
+} // namespace kolt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/progress.h"
+#include "books/transfer/transfer.h"
+
+namespace kolt {
+
+/// What an import did with the records of the main table.
+struct ImportResult {
+    Ids added;            ///< the ids of all the records taken
+    Records replaced;     ///< present records that were deleted, as they were
+    Records dropped;      ///< records of the package that were not taken, as they came
+    QStringList warnings; ///< of documents that were posted incompletely or lost their pairing
+};
+
+/// The files that the package lacks.
+struct MissingFiles {
+    QStringList required;
+    QStringList optional;
+
+    /// Says that the import cannot go on; for a package that lacks a required file.
+    QString refusal() const;
+    /// Asks whether to go on without the optional files.
+    QString question() const;
+};
+
+MissingFiles missingFiles(const Company& company, const Transfer& transfer, const Package& package,
+                          const ImportOptions& options);
+
+/// Adds a package to its register, all or nothing, and within the caller's transaction when there is one.
+/// Payments, turnovers and balances are right afterwards. A package that cannot be taken is a Refusal, and so is
+/// a register to be changed that somebody else is working on.
+ImportResult importPackage(Company& company, const Transfer& transfer, Package package, const ImportOptions& options,
+                           const Progress& progress = {});
+
+} // namespace kolt

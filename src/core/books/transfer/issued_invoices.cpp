@@ -1,0 +1,230 @@
+#include "books/currency.h"
+#include "books/fields.h"
+#include "books/partners.h"
+#include "books/transfer/deducted_advances.h"
+#include "books/transfer/registers.h"
+#include "company/company.h"
+#include "company/keys/currency.h"
+#include "company/keys/invoice_print.h"
+#include "schema/advances.h"
+#include "schema/invoices.h"
+#include "schema/partners.h"
+#include "schema/stock.h"
+
+namespace kolt::transfers {
+
+namespace {
+
+void fillIfEmpty(Record& record, const AnyColumn& column, const Value& value)
+{
+    if (record.value(column).isEmpty())
+        record.setValue(column, value);
+}
+
+/// The field whose name is put together, such as a base of a rate slot.
+const AnyColumn& named(const Record& record, const QString& name)
+{
+    const ColumnInfo* info = record.table().find(name);
+    KOLT_ASSERT(info);
+    return info->column;
+}
+
+Value valueOf(const Record& record, const QString& name)
+{
+    return record.value(named(record, name));
+}
+
+void completeCurrency(Company& company, Record& record)
+{
+    if (record[field::mena].isEmpty())
+        record.set(field::mena, company[UcetniMena]).set(field::kurz, 1);
+    if (isHomeCurrency(company, record[field::mena]))
+        fillIfEmpty(record, field::kurz, 1);
+}
+
+/// `suffix` is "c" for the amounts in the document's currency.
+void computeBasesAfterAdvances(Record& invoice, const QString& suffix)
+{
+    for (const QString slot : {"osv", "0", "3", "5", "22"})
+        invoice.setValue(named(invoice, "zakzal" + slot + suffix),
+                         valueOf(invoice, "zaklad" + slot + suffix).number() -
+                             valueOf(invoice, "zaloha" + slot + suffix).number());
+}
+
+void mirrorHomeAmounts(Record& invoice)
+{
+    for (const QString name : {"zakladosv", "zaklad0",   "zaklad3",  "zaklad5",   "zaklad22", "dan3",     "dan5",
+                               "dan22",     "zalohaosv", "zaloha0",  "zaloha3",   "zaloha5",  "zaloha22", "zaokrouh",
+                               "zaokzak0",  "zaokzak3",  "zaokzak5", "zaokzak22", "zaokdan3", "zaokdan5", "zaokdan22"})
+        invoice.setValue(named(invoice, name + "c"), valueOf(invoice, name));
+    for (const QString name : {"zaldan3", "zaldan5", "zaldan22"})
+        fillIfEmpty(invoice, named(invoice, name + "c"), valueOf(invoice, name));
+    fillIfEmpty(invoice, Poh1::zalohacast, invoice[Poh1::zalohakcs]);
+
+    const Decimal beforeAdvances = invoice[Poh1::kcs] + invoice[Poh1::zalohakcs];
+    invoice.set(Poh1::zaokzakosc, invoice[Poh1::zaokzakosv])
+        .set(Poh1::castka, invoice[Poh1::kcs])
+        .set(Poh1::zaplcastka, invoice[Poh1::zaplkcs])
+        .set(Poh1::zakladkcs, beforeAdvances)
+        .set(Poh1::zakladcast, beforeAdvances);
+}
+
+void completeAmounts(Company& company, Record& invoice)
+{
+    completeCurrency(company, invoice);
+    if (isHomeCurrency(company, invoice[Poh1::mena]))
+        mirrorHomeAmounts(invoice);
+    else
+        fillIfEmpty(invoice, Poh1::zakladkcs, invoice[Poh1::kcs] + invoice[Poh1::zalohakcs]);
+    computeBasesAfterAdvances(invoice, "");
+    computeBasesAfterAdvances(invoice, "c");
+    invoice.set(Poh1::zbyva, invoice[Poh1::kcs] - invoice[Poh1::zaplkcs])
+        .set(Poh1::zbyvac, invoice[Poh1::castka] - invoice[Poh1::zaplcastka]);
+}
+
+/// Fills what older versions left empty.
+void completeInvoice(Company& company, Record& invoice)
+{
+    const QString paymentForm = invoice[Poh1::foruhr];
+    invoice.set(Poh1::foruhr, paymentForm.left(1).toUpper() + paymentForm.mid(1).toLower());
+    if (invoice[Poh1::ucet].isEmpty() && !invoice[Poh1::icoodb].isEmpty())
+        if (const auto partner = company.db.first(Cisico::ico == invoice[Poh1::icoodb]))
+            invoice.copy(*partner, {Poh1::ucet, Poh1::iban, Poh1::bic});
+    fillIfEmpty(invoice, Poh1::uct, company[cVrkFaBankUct]);
+    fillIfEmpty(invoice, Poh1::menaorg, company[UcetniMena]);
+    if (invoice[Poh1::pripad].isEmpty())
+        invoice.set(Poh1::pripad, invoice[Poh1::uskut]).set(Poh1::oldverze, false);
+    completeAmounts(company, invoice);
+}
+
+/// The rows of the oldest versions had only an amount.
+void upgradeRows(Package& package)
+{
+    std::map<Id, const Record*> invoices;
+    for (const Record& invoice : package[Poh1::table()])
+        invoices[invoice.id()] = &invoice;
+    for (Record& row : package[Poh1r::table()]) {
+        row.set(Poh1r::pocet, 1);
+        for (const auto& price : {Poh1r::cena, Poh1r::cenapjs, Poh1r::kcrad, Poh1r::kcraduct})
+            row.set(price, row[Poh1r::kcs]);
+        if (package.lacked(Poh1r::table(), Poh1r::stredisko)) {
+            const Record& invoice = *invoices.at(row[Poh1r::id_hlava]);
+            row.set(Poh1r::stredisko, invoice[Poh1::stred]).copy(invoice, {Poh1::aktivita, Poh1::zakazka});
+        }
+    }
+}
+
+void findCard(Database& db, Record& row)
+{
+    const QString item = row[Poh1r::material];
+    if (row[Poh1r::typ] == TypKarty::Text || item.isEmpty())
+        return;
+    const Query card = row[Poh1r::typ] == TypKarty::Cenik
+                           ? Cenik::oznaceni == item
+                           : Sklkarta::sklad == row[Poh1r::sklad] && Sklkarta::oznaceni == item;
+    row.set(Poh1r::idkarta, db.value(idColumn, card).integer());
+}
+
+void completeDeduction(Company& company, Record& deduction)
+{
+    if (deduction[Poh1dz::id_danzal] == 0) {
+        deduction.clear({Poh1dz::dokladdz});
+        return;
+    }
+    completeCurrency(company, deduction);
+    fillIfEmpty(deduction, Poh1dz::fmena, deduction[Poh1dz::mena]);
+    if (!isHomeCurrency(company, deduction[Poh1dz::mena]))
+        return;
+    fillIfEmpty(deduction, Poh1dz::castka, deduction[Poh1dz::kc]);
+    fillIfEmpty(deduction, Poh1dz::fcastka, deduction[Poh1dz::kc]);
+    for (const QString name : {"zakladosv", "zaklad0", "zaklad1", "zaklad2", "zaklad3", "dan1", "dan2", "dan3"})
+        fillIfEmpty(deduction, named(deduction, name + "c"), valueOf(deduction, name));
+}
+
+void complete(Company& company, Package& package)
+{
+    for (Record& invoice : package[Poh1::table()])
+        completeInvoice(company, invoice);
+    if (package.lacked(Poh1r::table(), Poh1r::cenapjs))
+        upgradeRows(package);
+    for (Record& row : package[Poh1r::table()])
+        findCard(company.db, row);
+    for (Record& deduction : package[Poh1dz::table()])
+        completeDeduction(company, deduction);
+}
+
+/// The package may describe its customers in `cisico` records.
+void addCustomers(Company& company, Package& package)
+{
+    const Records& described = package[Cisico::table()];
+    for (const Record& invoice : package[Poh1::table()]) {
+        const QString ico = invoice[Poh1::icoodb];
+        if (ico.isEmpty())
+            continue;
+        auto [partner, added] = AppKody::seek_zakaznik(company, ico, {}, invoice[Poh1::nazodb]);
+        if (!added)
+            continue;
+        const auto card = std::ranges::find(described, ico, [](const Record& record) { return record[Cisico::ico]; });
+        if (card != described.end())
+            for (const auto& [field, column] : issuedInvoices().partnerFields)
+                partner.copy(*card, {column});
+        company.db.update(partner.set(Cisico::censkup, "1"));
+    }
+}
+
+/// Adds deductions to the drawn amounts of their tax advances; with the sign -1 it takes them back.
+void AktDanZal(Database& db, const Records& deductions, int sign)
+{
+    for (const Record& deduction : deductions) {
+        const Query advance = Danzal::id == deduction[Poh1dz::id_danzal];
+        db.update(advance, {{Danzal::cerpkcs, Danzal::cerpkcs + deduction[Poh1dz::kc] * sign},
+                            {Danzal::cerpcast, Danzal::cerpcast + deduction[Poh1dz::castka] * sign}});
+        db.update(advance, {{Danzal::cerpano, (Danzal::cerpcast >= Danzal::castka).term()}});
+    }
+}
+
+void returnAdvances(Company& company, const Record& invoice)
+{
+    AktDanZal(company.db, company.db.rowsOf(Poh1dz::table(), invoice.id()), -1);
+}
+
+void drawAdvances(Company& company, Package& package)
+{
+    AktDanZal(company.db, package[Poh1dz::table()], 1);
+}
+
+} // namespace
+
+Transfer issuedInvoices()
+{
+    return {.table = Poh1::table(),
+            .prihr_code = 15,
+            .key = {Poh1::doklad},
+            .rows = {Poh1r::table(),
+                     {Poh1p::table(), Presence::Payments},
+                     {Poh1z::table(), Presence::Optional},
+                     {Poh1poz::table(), Presence::Optional},
+                     {Poh1dz::table(), Presence::Optional}},
+            .carriesJournal = true,
+            .innerLinks = {{Poh1r::idsada, Poh1r::table()}},
+            .outerLinks = {{Poh1dz::id_danzal, Poh1dz::dokladdz, Danzal::doklad},
+                           {Poh1z::id_zalohy, Poh1z::zalohy, Poh3::doklad}},
+            .partnerFields = {{Poh1::icoodb, Cisico::ico},
+                              {AnyColumn("i_nazev2"), Cisico::nazev2},
+                              {AnyColumn("i_zakcis"), Cisico::zakcislo},
+                              {AnyColumn("i_ulice"), Cisico::ulice},
+                              {AnyColumn("i_psc"), Cisico::psc},
+                              {AnyColumn("i_misto"), Cisico::misto},
+                              {AnyColumn("i_stat"), Cisico::stat},
+                              {AnyColumn("i_kod2"), Cisico::kod2},
+                              {AnyColumn("i_dulice"), Cisico::druulice},
+                              {AnyColumn("i_dpsc"), Cisico::drupsc},
+                              {AnyColumn("i_dmisto"), Cisico::drumisto}},
+            .imp1_test = complete,
+            .imp2_zauct = addCustomers,
+            .takeBack = returnAdvances,
+            .imp4_fin = drawAdvances,
+            .imp5_end = relinkDeductedAdvances};
+}
+
+} // namespace kolt::transfers

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "books/transfer/transfer.h"
+
+namespace kolt {
+
+/// Makes the paid amounts of a package's receivables or payables agree with their payment rows, or with `unpaid`
+/// takes all payments away. An amount that was paid but has no row gets one. Other registers are left alone.
+void settlePaidAmounts(const Company& company, const Transfer& transfer, Package& package, bool unpaid);
+
+/// Takes the paid state and the payments of those documents of the package that the company has too, and nothing else.
+/// Money documents whose payment is then gone are unpaired. Returns a warning for each of them.
+QStringList aktzapl(Company& company, const Transfer& transfer, Package package);
+
+} // namespace kolt

@@ -1,0 +1,47 @@
+#include "books/transfer/transfer.h"
+
+#include "company/company.h"
+
+namespace kolt {
+
+ImportOptions importOptions(Company& company, const Transfer& transfer)
+{
+    if (transfer.prihr_code == 0)
+        return {.prihr_mazat = transfer.present == PresentRecords::AreReplaced};
+    const SettingInfo* setting = findSetting("nVrkPrihrej" + QString::number(transfer.prihr_code));
+    KOLT_ASSERT(setting);
+    const int bits = company.oFConfig.value(*setting).integer();
+    return {.prihr_mazat = bool(bits & 1),
+            .prihr_ponechat = bool(bits & 2),
+            .prihr_uctovat = bool(bits & 4),
+            .prihr_datovat = bool(bits & 8)};
+}
+
+std::optional<Journal> packageJournal(const Company& company, const Transfer& transfer)
+{
+    return transfer.carriesJournal ? std::optional(journalOf(company, Record(transfer.table))) : std::nullopt;
+}
+
+const PostingSource* postingSourceOf(const Transfer& transfer)
+{
+    const auto found = std::ranges::find(postingSources(), transfer.table.name(), &PostingSource::table);
+    return found == postingSources().end() ? nullptr : &*found;
+}
+
+bool postsAutomatically(const Company& company, const Transfer& transfer)
+{
+    const PostingSource* source = postingSourceOf(transfer);
+    return source && (!source->automatic || company[*source->automatic]);
+}
+
+std::vector<PackageTable> coprevadet(const Company& company, const Transfer& transfer)
+{
+    std::vector<PackageTable> list;
+    if (const auto journal = packageJournal(company, transfer))
+        list = {{journal->documents, Presence::Optional}, {journal->lines, Presence::Optional}};
+    list.emplace_back(transfer.table);
+    list.insert(list.end(), transfer.rows.begin(), transfer.rows.end());
+    return list;
+}
+
+} // namespace kolt

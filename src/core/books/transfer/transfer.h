@@ -1,0 +1,118 @@
+#pragma once
+
+#include "books/journal.h"
+#include "books/posting_sources.h"
+#include "books/transfer/package.h"
+
+#include <functional>
+
+namespace kolt {
+
+class Company;
+
+/// Whether a package may lack a table.
+enum class Presence {
+    Required,
+    Optional,
+    Payments, ///< optional, unless the import runs without pairing
+};
+
+/// A table of a package.
+struct PackageTable {
+    PackageTable(const Table& table, Presence presence = Presence::Required) : table(&table), presence(presence) {}
+
+    const Table* table;
+    Presence presence;
+};
+
+/// What becomes of the present records of a register that has no transfer code.
+enum class PresentRecords { Stay, AreReplaced, Ask };
+
+/// A link to another record of the same package.
+struct InnerLink {
+    Column<Id> link;
+    const Table& target;
+};
+
+/// A link to a record outside the package, which is found again by its number.
+struct OuterLink {
+    Column<Id> link;
+    Column<QString> number;
+    Column<QString> targetNumber;
+};
+
+/// How the records of one register move between companies.
+///
+/// Posting, payments and pairing follow from what the books know of the table. Any other link that is not listed here
+/// is cleared, since the sender's id would name an unrelated record.
+struct Transfer {
+    using PackageHook = std::function<void(Company&, Package&)>;
+    using RecordHook = std::function<void(Company&, const Record&)>;
+
+    const Table& table;
+    /// Names the setting `nVrkPrihrej<code>` with the register's options; 0 where there is none.
+    int prihr_code = 0;
+    /// The fields in which two records of different companies are the same. An empty key equals no other.
+    Columns key;
+    PresentRecords present = PresentRecords::Stay;
+    /// The tables that hang on the main one.
+    std::vector<PackageTable> rows;
+    /// The package holds the whole table, whatever the list shows.
+    bool unfiltered = false;
+    /// The archive is kept apart, so its records stay out of the current data.
+    bool dropsArchived = false;
+    /// The documents take their journal documents with them.
+    bool carriesJournal = false;
+
+    std::vector<InnerLink> innerLinks;
+    std::vector<OuterLink> outerLinks;
+    /// Fields of the main table's file that describe the document's partner, and their places in `cisico`.
+    std::vector<std::pair<AnyColumn, AnyColumn>> partnerFields;
+
+    /// Refuses a user who may not take the records out.
+    std::function<void(const Company&)> requireExportRight;
+    /// Adjusts a package that is being saved; it may ask the user.
+    PackageHook exp1;
+    /// Completes the incoming records, which have their new ids by now.
+    PackageHook imp1_test;
+    /// Adds what the incoming records refer to, such as their partners.
+    PackageHook imp2_zauct;
+    /// Undoes what a present record has added to other registers, just before it is deleted.
+    RecordHook takeBack;
+    /// Adds the incoming records' share to other registers, after they are stored.
+    PackageHook imp4_fin;
+    /// The last step: brings kept sums up to date.
+    std::function<void(Company&)> imp5_end;
+};
+
+/// The choices of one import.
+struct ImportOptions {
+    /// All present records are deleted first.
+    bool prihr_mazat = false;
+    /// A present record stays, and the incoming one with its key is dropped; otherwise it is the other way round.
+    bool prihr_ponechat = true;
+    /// The package's journal documents are taken.
+    bool prihr_uctovat = true;
+    /// The records keep their dates; otherwise they get the working date.
+    bool prihr_datovat = true;
+    /// Documents come without their payments and pairings.
+    bool Prihr_Neparuj = false;
+    /// The records go into the archive.
+    bool ArchivData = false;
+};
+
+/// The options that the company has set for the register.
+ImportOptions importOptions(Company& company, const Transfer& transfer);
+
+/// The journal that stands in the register's package in the company's edition, if any does.
+std::optional<Journal> packageJournal(const Company& company, const Transfer& transfer);
+
+/// Null for a register that is not posted.
+const PostingSource* postingSourceOf(const Transfer& transfer);
+/// Without automatic posting the documents travel and stay unposted.
+bool postsAutomatically(const Company& company, const Transfer& transfer);
+
+/// Every table of the register's package, each after the one it hangs on.
+std::vector<PackageTable> coprevadet(const Company& company, const Transfer& transfer);
+
+} // namespace kolt

@@ -1,0 +1,308 @@
+#include "bookkeeper.h"
+#include "books/money/amounts.h"
+#include "books/money/cash_rounding.h"
+#include "books/money/row_split.h"
+#include "books/money/rows.h"
+#include "books/money/storing.h"
+#include "books/money/taking.h"
+#include "schema/advances.h"
+#include "schema/bank.h"
+#include "schema/cash.h"
+#include "schema/other_debts.h"
+#include "store/locks.h"
+
+namespace kolt {
+namespace {
+
+struct Money : testing::Test, Bookkeeper {
+    MoneyDocument document() { return {company, *book, header, rows}; }
+
+    void begin(const MoneyRegister& in, const QString& druh, const QString& pv = "P")
+    {
+        book = &in;
+        rows.clear();
+        header = Record(in.header).set(field::druh, druh).set(field::pv, pv).set(field::doklad, "1");
+        for (const auto& date : {field::datum, field::paidOn, field::uskut})
+            setIfKept(header, date, company.workingDate());
+        setIfKept(header, field::uct, "1");
+        setIfKept(header, field::ex, "D1");
+        inCurrency("CZK", 1);
+    }
+
+    void inCurrency(const QString& mena, const Decimal& kurz)
+    {
+        setIfKept(header, field::mena, mena);
+        setIfKept(header, field::kurz, kurz);
+    }
+
+    Record& addRow() { return rows.emplace_back(newMoneyRow(document())); }
+
+    void type(Record& record, const Column<Decimal>& column, const Decimal& amount)
+    {
+        amountChanged(document(), record.set(column, amount), column);
+    }
+
+    void save()
+    {
+        bringInStep(document());
+        Locks locks(db);
+        lockPaidDocuments(document(), locks);
+        writeMoneyDocument(document());
+        EXPECT_EQ(breaches(), "");
+    }
+
+    Record invoiceOf(const Decimal& amount, const QString& symbol = "77")
+    {
+        Record invoice = newInvoice().set(Poh1::variabil, symbol);
+        saveInvoice(invoice, {invoiceRow(amount, "0")});
+        return invoice;
+    }
+
+    Nalezy open(const Record& paid) { return describeForPayment(company, stored(paid)); }
+    Decimal paidOf(const Record& paid) { return stored(paid)[field::zaplkcs]; }
+    Decimal balance() { return (*db.first(book->balances->accounts))[book->balances->own.closing]; }
+
+    const MoneyRegister* book = nullptr;
+    Record header{Poklad::table()};
+    Records rows;
+};
+
+TEST_F(Money, EachRegisterPaysAnInvoiceAndTakesThePaymentBack)
+{
+    for (const auto& [in, kind] :
+         {std::pair{&cashBook(), "PFV"}, {&bankStatements(), "BFV"}, {&generalDocuments(), "X"}}) {
+        for (const bool byRow : {false, true}) {
+            SCOPED_TRACE(in->title.toStdString() + (byRow ? ", row" : ", header"));
+            // Without a symbol, only the pairing itself says that the row pays something.
+            const Record invoice = invoiceOf(500, "");
+            begin(*in, in->pairingRules.payingKinds ? "" : "X");
+            if (byRow)
+                takeIntoRow(document(), addRow(), open(invoice), Found::ByPicker);
+            else
+                takeIntoHeader(document(), open(invoice), Found::ByPicker);
+            save();
+            save();
+            EXPECT_EQ(header[field::druh], kind);
+            EXPECT_EQ(header[field::id_evid], invoice.id());
+            EXPECT_EQ(paidOf(invoice), 500);
+            EXPECT_TRUE(rows.at(0)[field::evidjezap]);
+
+            dropPairing(document(), header);
+            save();
+            EXPECT_EQ(paidOf(invoice), 0);
+        }
+    }
+}
+
+TEST_F(Money, ProposesTheAmountOfThePaidDocument)
+{
+    const Nalezy retained{
+        .sparevid = "FAK", .id = 1, .mena = "CZK", .kurz = 1, .castka = 1000, .zaplatit = 600, .pozasc2 = 100};
+    const Nalezy onlyRetention{.sparevid = "FAK", .mena = "CZK", .castka = 1000, .zaplatit = 100, .pozasc2 = 100};
+    const Nalezy creditNote{.sparevid = "FAK", .mena = "CZK", .castka = -600, .zaplatit = -600, .pozasc2 = -60};
+    const Nalezy inEuro{.sparevid = "FAK", .mena = "EUR", .kurz = 25, .castka = 100, .zaplatit = 100};
+    const Nalezy other{.sparevid = "OST", .mena = "CZK", .kurz = 1, .castka = 300, .zaplatit = 300};
+    struct Case {
+        const MoneyRegister& in;
+        QString mena;
+        Decimal typed;
+        Nalezy paid;
+        QString expected; ///< in the document's currency, in crowns and in the paid document's currency
+    };
+    for (const Case& each : std::vector<Case>{
+             {cashBook(), "CZK", 0, retained, "500 500 500"},
+             {cashBook(), "CZK", 7, onlyRetention, "100 100 100"},
+             {cashBook(), "CZK", 0, creditNote, "-540 -540 -540"},
+             {cashBook(), "EUR", 0, inEuro, "100 2400 100"},
+             {cashBook(), "CZK", 0, inEuro, "0 0 100"},
+             {cashBook(), "EUR", 0, other, "0 0 300"},
+             {bankStatements(), "CZK", 400, retained, "400 400 500"},
+             {generalDocuments(), "CZK", 7, inEuro, "2500 2500 100"},
+         }) {
+        begin(each.in, "");
+        inCurrency(each.mena, 24);
+        setPlainAmount(header, each.typed, each.typed);
+        takeIntoHeader(document(), each.paid, Found::ByPicker);
+        EXPECT_EQ(totalOf(header).toString() + ' ' + header[field::kcs].toString() + ' ' +
+                      header[field::pcastka].toString(),
+                  each.expected);
+    }
+}
+
+TEST_F(Money, ARowPairedAnewLosesItsTaxAndItsFormerCurrency)
+{
+    begin(generalDocuments(), "X");
+    type(addRow(), Uct5::zaklad22, 100);
+    EXPECT_EQ(header[field::kcs], 121);
+    takeIntoRow(document(), rows[0], open(invoiceOf(100)), Found::BySymbol);
+    EXPECT_EQ(header[field::kcs], 100);
+
+    takeIntoHeader(document(), {.sparevid = "FAK", .mena = "EUR", .kurz = 25, .zaplatit = 4}, Found::ByPicker);
+    bringInStep(document());
+    EXPECT_EQ(rows[0][field::pmena], "EUR");
+}
+
+TEST_F(Money, SummarisesSeveralPayingRowsAndTicksAnInstalmentForEach)
+{
+    Record card = Record(Poh4::table()).set(Poh4::splatkauhr, 50);
+    db.insert(card);
+    for (int i = 0; i < 3; ++i)
+        db.insert(Record(Poh4s::table()).set(Poh4s::id_hlava, card.id()));
+    const Record invoice = invoiceOf(200);
+    begin(bankStatements(), "BFV");
+    for (const Record& paid : {invoice, card, card})
+        takeIntoRow(document(), addRow(), open(paid), Found::BySymbol);
+    save();
+    EXPECT_EQ(header[field::variabil], "SOUHRN");
+    EXPECT_EQ(header[field::id_evid], 0);
+    EXPECT_TRUE(header[field::sparovano]);
+    EXPECT_EQ(balance(), 300);
+    EXPECT_EQ(stored(card)[Poh4::zaplsplat], 2);
+
+    rows.pop_back();
+    save();
+    EXPECT_EQ(stored(card)[Poh4::zaplsplat], 1);
+
+    deleteMoneyDocument(company, *book, header.id());
+    EXPECT_EQ(stored(card)[Poh4::zaplsplat], 0);
+    EXPECT_EQ(paidOf(invoice), 0);
+    EXPECT_EQ(balance(), 0);
+    EXPECT_EQ(breaches(), "");
+}
+
+TEST_F(Money, ARoundingIsNeverPaidOntoAnInvoiceNorKeptAsAnOrdinaryAmount)
+{
+    const Record invoice = invoiceOf(100);
+    begin(cashBook(), "PFV");
+    takeIntoRow(document(), addRow(), open(invoice), Found::BySymbol);
+    type(addRow(), Poklad::zaklad0, 20.6_d);
+    EXPECT_TRUE(bringInStep(document()));
+    save();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2][field::kcs], 0.4_d);
+    EXPECT_EQ(header[Poklad::zaokrouh], 0.4_d);
+    EXPECT_EQ(paidOf(invoice), 100);
+    EXPECT_EQ(balance(), 121);
+
+    takeBackRounding(document());
+    rowsChanged(document());
+    EXPECT_EQ(header[field::kcs], 120.6_d);
+
+    begin(cashBook(), "PP");
+    type(header, Poklad::zaklad22, 10);
+    save();
+    EXPECT_EQ(postingOf(header), "211000/602000 10; 211000/602000 -0.1; 211000/343021 2.1");
+    takeBackRounding(document());
+    rowsChanged(document());
+    EXPECT_EQ(header[field::kcs], 12.1_d);
+}
+
+TEST_F(Money, AsksOnlyAboutATaxThatFitsNeitherWay)
+{
+    begin(cashBook(), "PV", "V");
+    inCurrency("EUR", 25);
+    type(header, Poklad::zaklad22c, 100);
+    EXPECT_EQ(header[Poklad::dan22], 525);
+    EXPECT_EQ(header[field::kcs], 3025);
+    EXPECT_TRUE(messages.isEmpty());
+
+    answers = {Answer::No};
+    type(header, Poklad::zaklad22c, 200);
+    EXPECT_EQ(header[field::castka], 221);
+    EXPECT_EQ(messages, QStringList{"Přejete si přepočítat částku daně v základní sazbě?"});
+}
+
+TEST_F(Money, ASplitKeepsTheTotalsAndLeavesNoHellersOnAnEmptiedRow)
+{
+    begin(bankStatements(), "BP");
+    inCurrency("EUR", 25);
+    addRow().set(field::castka, 3).set(field::kcs, 100);
+    RowSplit split(document(), 0);
+    for (const int line : {1, 4, 9})
+        split.amountChanged(split.lines[line].set(field::castka, 1), field::castka);
+    split.apply();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0][field::kcs], 0);
+    EXPECT_EQ(rows[3][field::kcs], 33.34_d);
+    EXPECT_EQ(header[field::kcs], 100);
+
+    begin(generalDocuments(), "X");
+    type(addRow(), Uct5::zaklad22, 1000);
+    RowSplit byRate(document(), 0);
+    byRate.amountChanged(byRate.lines[0].set(Uct5::zaklad22, 400), Uct5::zaklad22);
+    byRate.apply();
+    EXPECT_EQ(rows[0][Uct5::dan22], 126);
+    EXPECT_EQ(header[field::kcs], 1210);
+}
+
+TEST_F(Money, BalancesFollowEditsAndARecomputationReportsWhatItLeavesOut)
+{
+    begin(cashBook(), "PP");
+    type(header, Poklad::zaklad0, 1000);
+    save();
+    header.set(field::pv, "V").set(field::druh, "PV");
+    EXPECT_EQ(dej_stav(db, cashBalances(), header), -1000);
+    save();
+    EXPECT_EQ(balance(), -1000);
+    header.set(field::stara, true);
+    save();
+    type(header, Poklad::zaklad0, 5);
+    save();
+    EXPECT_EQ(balance(), 0);
+
+    const auto add = [&](const char* number, const char* uct, const char* pv) {
+        db.insert(Record(Poklad::table())
+                      .set(field::doklad, number)
+                      .set(field::uct, uct)
+                      .set(field::pv, pv)
+                      .set(field::castka, 7));
+    };
+    add("A", "", "");
+    add("B", "", "P");
+    add("C", "9", "P");
+    add("D", "1", "V");
+    EXPECT_EQ(accountsOutOfBalance(db, cashBalances()), QStringList{"1"});
+    EXPECT_EQ(
+        recomputeBalances(db, cashBalances()),
+        (QStringList{"Doklad č.A: není uvedeno, zda se jedná o příjem či výdej.", "Doklad č.B: není uvedena pokladna.",
+                     "Doklad č.C: neexistující pokladna.", "Stav pokladny 1 se dostal do mínusu."}));
+    EXPECT_EQ(balance(), -7);
+}
+
+TEST_F(Money, AFailedWriteChangesNeitherTheBooksNorTheDocument)
+{
+    const Record invoice = invoiceOf(100);
+    begin(cashBook(), "");
+    takeIntoHeader(document(), open(invoice), Found::BySymbol);
+    bringInStep(document());
+    const Record entered = header;
+    for (int failing = 1; header.id() == 0; ++failing) {
+        int statements = 0;
+        db.beforeStatement = [&] {
+            if (++statements == failing)
+                throw Error("Výpadek");
+        };
+        const bool failed = !errorOf([&] { writeMoneyDocument(document()); }).isEmpty();
+        db.beforeStatement = {};
+        ASSERT_EQ(header == entered, failed);
+        ASSERT_EQ(paidOf(invoice) + balance(), failed ? 0 : 200);
+    }
+    EXPECT_EQ(breaches(), "");
+}
+
+TEST_F(Money, PostingAnewInTaxRecordsTakesBackTheClaimOnATaxAdvance)
+{
+    Bookkeeper records(TaxRecords);
+    Record advance = Record(Danzal::table()).set(Danzal::uplatneno, true);
+    begin(bankStatements(), "BP");
+    header.set(field::danzal, true).set(field::id_danzal, records.db.insert(advance));
+    const MoneyDocument entry{records.company, *book, header, rows};
+    bringInStep(entry);
+    EXPECT_TRUE(paysClaimedTaxAdvance(entry));
+    writeMoneyDocument(entry);
+    EXPECT_FALSE(records.stored(advance)[Danzal::uplatneno]);
+    EXPECT_EQ(records.stored(advance)[Danzal::id_denik], header[field::id_denik]);
+}
+
+} // namespace
+} // namespace kolt

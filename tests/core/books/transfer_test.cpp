@@ -1,0 +1,416 @@
+#include "bookkeeper.h"
+#include "books/money/balances.h"
+#include "books/transfer/export.h"
+#include "books/transfer/folder.h"
+#include "books/transfer/import.h"
+#include "books/transfer/paid_amounts.h"
+#include "books/transfer/registers.h"
+#include "company/keys/posting.h"
+#include "platform/dbf/writer.h"
+#include "platform/files.h"
+#include "schema/advances.h"
+#include "schema/bank.h"
+#include "schema/cash.h"
+#include "schema/code_lists.h"
+#include "schema/kinds.h"
+#include "schema/partners.h"
+#include "store/locks.h"
+
+#include <gmock/gmock.h>
+
+namespace kolt {
+namespace {
+
+using testing::HasSubstr;
+
+const ImportOptions adding;
+const ImportOptions replacingEqual{.prihr_ponechat = false};
+const ImportOptions replacingAll{.prihr_mazat = true};
+
+struct Office : Bookkeeper {
+    Office(Edition edition, bool postgres) : Bookkeeper(edition, postgres)
+    {
+        db.insert(Record(Banucty::table()).set(Banucty::uct, "T"));
+    }
+
+    Record issue(const QString& number, const QString& ico, const Decimal& base)
+    {
+        Record invoice = newInvoice(ico).set(Poh1::nazodb, "Čížek " + ico).set(Poh1::poznamka, "Děkujeme\nza nákup");
+        db.insert(invoice.set(Poh1::doklad, number));
+        saveInvoice(invoice, {invoiceRow(base)});
+        return invoice;
+    }
+
+    /// A receipt of the bank, the cash book or the general documents.
+    Record receive(const Table& book, const QString& number, const Record& invoice, const Decimal& amount)
+    {
+        const bool isBank = book == Banka::table();
+        Record head(book);
+        head.set(field::doklad, number).set(field::pv, "P").set(field::datum, company.workingDate());
+        head.set(field::druh, isBank ? "BP" : book == Poklad::table() ? "PP" : "ZP");
+        setIfKept(head, field::uct, isBank ? "T" : db.value(Pokladny::uct, Pokladny::table()).text());
+        setIfKept(head, field::castka, amount);
+        Record row = rowPaying(invoice, amount, *postingSourceOf(book).rows);
+        row.set(field::spardoklad, invoice[Poh1::doklad]).set(Bankar::ico, invoice[Poh1::icoodb]);
+        setIfKept(row, field::castka, amount);
+        db.insert(head.copy(row, {field::sparovano, field::sparevid, field::spardoklad, field::id_evid}));
+        PayingDocument document{head, {row}};
+        savePayment(document);
+        recomputeBalances(db, bankBalances());
+        recomputeBalances(db, cashBalances());
+        return document.head;
+    }
+
+    Record invoice(const QString& number) { return db.first(Poh1::doklad == number).value(); }
+    Record firstRow(const Table& book, const QString& number)
+    {
+        const Id head = db.value(idColumn, Query(book).where(field::doklad == number)).integer();
+        return db.rowsOf(*postingSourceOf(book).rows, head).at(0);
+    }
+
+    /// "number paid; ..." of all invoices.
+    QString paid()
+    {
+        QStringList texts;
+        for (const Record& each : db.select(Query(Poh1::table()).orderBy(Poh1::doklad)))
+            texts << each[Poh1::doklad] + ' ' + each[Poh1::zaplkcs].toString();
+        return texts.join("; ");
+    }
+
+    Records everything()
+    {
+        Records all;
+        for (const Table* table : db.tables())
+            std::ranges::move(db.select(*table), std::back_inserter(all));
+        return all;
+    }
+};
+
+/// The sender is always on SQLite. The receiver has documents of its own under the same ids.
+struct Transfers : testing::Test {
+    explicit Transfers(TestCompany::Edition edition = TestCompany::FullBooks)
+        : sender(edition, false), receiver(edition, onPostgres())
+    {
+        const Record first = sender.issue("A1", "1", 1000);
+        const Record second = sender.issue("A2", "2", 2000);
+        sender.receive(Banka::table(), "V1", first, 1210);
+        sender.receive(Poklad::table(), "P1", second, 400);
+        sender.receive(Uct5::table(), "U1", second, 20);
+
+        const Record own = receiver.issue("B1", "9", 500);
+        receiver.receive(Banka::table(), "V9", own, 100);
+        receiver.receive(Poklad::table(), "P9", own, 50);
+    }
+
+    void TearDown() override { EXPECT_EQ(receiver.breaches(), ""); }
+
+    void save(const Transfer& transfer)
+    {
+        writePackage(sender.company, transfer, exportPackage(sender.company, transfer, transfer.table), folder.path());
+    }
+
+    ImportResult load(const Transfer& transfer, const ImportOptions& options = adding)
+    {
+        return importPackage(receiver.company, transfer, readPackage(receiver.company, transfer, folder.path()),
+                             options);
+    }
+
+    ImportResult move(const Transfer& transfer, const ImportOptions& options = adding)
+    {
+        save(transfer);
+        const ImportResult result = load(transfer, options);
+        EXPECT_EQ(receiver.breaches(), "") << transfer.table.name().toStdString();
+        return result;
+    }
+
+    void moveAll(const ImportOptions& options)
+    {
+        for (const Transfer& transfer : {invoices, bank, transfers::cashBook(), transfers::generalDocuments()})
+            move(transfer, options);
+    }
+
+    Office sender;
+    Office receiver;
+    QTemporaryDir folder;
+    const Transfer invoices = transfers::issuedInvoices();
+    const Transfer bank = transfers::bankStatements();
+};
+
+struct TaxRecordTransfers : Transfers {
+    TaxRecordTransfers() : Transfers(TestCompany::TaxRecords) {}
+};
+
+TEST_F(Transfers, PostedAndPaidDocumentsArriveOnceBesideThePresentOnes)
+{
+    Records lines = journalLinesOf(sender.company, sender.invoice("A1"));
+    lines[0].set(Uct2r::d, "604000");
+    replaceJournalLines(sender.company, sender.invoice("A1"), lines);
+
+    for (const ImportOptions& options : {adding, adding, replacingEqual}) {
+        moveAll(options);
+        EXPECT_EQ(receiver.paid(), "A1 1210; A2 420; B1 150");
+        EXPECT_EQ(receiver.db.count(Poh1p::table()), 5);
+        EXPECT_EQ(receiver.db.count(Poh1r::table()), 3);
+        EXPECT_EQ(receiver.db.count(Uct2::table()), 8);
+        const Record invoice = receiver.invoice("A1");
+        EXPECT_EQ(receiver.postingOf(invoice), sender.postingOf(sender.invoice("A1")));
+        EXPECT_EQ(invoice[Poh1::poznamka], "Děkujeme\nza nákup");
+        const Record row = receiver.firstRow(Banka::table(), "V1");
+        EXPECT_EQ(row[field::id_evid], invoice.id());
+        EXPECT_EQ(receiver.db.get(Banka::table(), row[field::id_hlava])[field::id_evid], invoice.id());
+        EXPECT_EQ(receiver.db.get(Poh1p::table(), row[field::id_plat])[field::id_radku], row.id());
+    }
+    EXPECT_EQ(receiver.db.first(Cisico::ico == "2").value()[Cisico::censkup], "1");
+    EXPECT_EQ(receiver.db.value(Banucty::stav, Banucty::uct == "T"), 1310_d);
+}
+
+TEST_F(Transfers, ReplacingARegisterLeavesNothingOfItsFormerRecords)
+{
+    const ImportResult result = move(invoices, replacingAll);
+    EXPECT_EQ(result.replaced.at(0)[Poh1::doklad], "B1");
+    EXPECT_THAT(result.warnings, testing::Contains("U dokladu V9 bylo zrušeno párování s dokladem B1."));
+    EXPECT_FALSE(receiver.firstRow(Banka::table(), "V9")[field::sparovano]);
+
+    // Equal records come again although the options also say to keep the present ones.
+    moveAll(replacingAll);
+    EXPECT_EQ(receiver.paid(), "A1 1210; A2 420");
+    EXPECT_EQ(receiver.db.count(Uct2::table()), 5);
+    EXPECT_EQ(receiver.db.value(Banucty::stav, Banucty::uct == "T"), 1210_d);
+}
+
+TEST_F(Transfers, AReplacedInvoiceKeepsThePaymentsMadeHere)
+{
+    move(invoices);
+    receiver.receive(Banka::table(), "V8", receiver.invoice("A2"), 2000);
+    const ImportResult result = move(invoices, replacingEqual);
+    EXPECT_EQ(result.replaced.size(), 2);
+    EXPECT_EQ(receiver.paid(), "A1 1210; A2 2420; B1 150");
+    EXPECT_TRUE(receiver.invoice("A2")[Poh1::zaplaceno]);
+    EXPECT_EQ(receiver.firstRow(Banka::table(), "V8")[field::id_evid], receiver.invoice("A2").id());
+}
+
+TEST_F(Transfers, MoneyPaysOnlyTheDocumentThatItMeans)
+{
+    receiver.issue("A1", "another", 1000);
+    receiver.issue("A2", "2", 2000);
+    EXPECT_EQ(move(bank).warnings.size(), 1);
+    move(transfers::cashBook());
+    move(transfers::generalDocuments(), {.Prihr_Neparuj = true});
+    EXPECT_EQ(receiver.paid(), "A1 0; A2 400; B1 150");
+    const Record entry = receiver.db.first(Banka::doklad == "V1").value();
+    for (const Record& unpaired :
+         {entry, receiver.firstRow(Banka::table(), "V1"), receiver.firstRow(Uct5::table(), "U1")})
+        EXPECT_FALSE(unpaired[field::sparovano] || unpaired[field::id_evid] || unpaired[field::id_plat]) << unpaired;
+}
+
+TEST_F(TaxRecordTransfers, TheCashJournalRealisesTheExpectedEntriesThatItPays)
+{
+    for (const ImportOptions& options : {adding, replacingEqual}) {
+        moveAll(options);
+        move(invoices, options);
+        for (const auto& [number, realised] : {std::pair{"A1", 1210}, {"A2", 420}, {"B1", 150}}) {
+            const Record invoice = receiver.invoice(number);
+            const Record expected = receiver.db.get(Uct9::table(), invoice[Poh1::id_denik]);
+            EXPECT_EQ(expected[Uct9::id_evid], invoice.id());
+            EXPECT_EQ(expected[Uct9::real_kcs], realised);
+        }
+    }
+}
+
+TEST_F(Transfers, WithoutItsOptionalFilesAnInvoiceIsPostedAnewAndStaysPaid)
+{
+    save(invoices);
+    for (const char* file : {"uct2r.DBF", "poh1p.DBF"})
+        QFile::remove(folder.filePath(file));
+    EXPECT_THAT(errorOf([&] { load(invoices, {.Prihr_Neparuj = true}); }).toStdString(),
+                testing::EndsWith("povinný(é) soubor(y): poh1p.DBF! A také nepovinný(é) soubor(y): uct2r.DBF!"));
+    load(invoices);
+    EXPECT_EQ(receiver.postingOf(receiver.invoice("A1")), sender.postingOf(sender.invoice("A1")));
+    EXPECT_EQ(receiver.paid(), "A1 1210; A2 420; B1 150");
+}
+
+TEST_F(Transfers, OptionsDropPostingsPaymentsAndDates)
+{
+    receiver.company.oMojeAplikace.dDatum = {2026, 4, 1};
+    receiver.company.oFConfig.set(lVrkAutoPoh, false);
+    move(invoices, {.prihr_datovat = false, .Prihr_Neparuj = true});
+    const Record invoice = receiver.invoice("A1");
+    EXPECT_EQ(invoice[Poh1::id_denik], 0);
+    EXPECT_EQ(invoice[Poh1::datum], Date(2026, 4, 1));
+    EXPECT_EQ(invoice[Poh1::zbyva], 1210);
+    EXPECT_FALSE(invoice[Poh1::zaplaceno]);
+}
+
+TEST_F(Transfers, ArchivedDocumentsGoOnlyIntoTheArchive)
+{
+    const Decimal turnover = receiver.db.sum(Uct1::mdkon, Uct1::table());
+    move(bank, {.ArchivData = true});
+    EXPECT_EQ(receiver.db.count(Uct2c::table()), 1);
+    EXPECT_EQ(receiver.db.sum(Uct1::mdkon, Uct1::table()), turnover);
+
+    const Package mixed = exportPackage(receiver.company, bank, Banka::table());
+    EXPECT_EQ(mixed[Uct2::table()].size(), 2);
+    const ImportResult result = importPackage(sender.company, bank, mixed, replacingAll);
+    EXPECT_EQ(result.dropped.at(0)[Banka::doklad], "V1");
+    EXPECT_EQ(sender.breaches(), "");
+}
+
+TEST_F(Transfers, IdsAreReservedAndKeepTheirGaps)
+{
+    Package package;
+    for (const Id id : {500, 503})
+        package.add(Record(Cisstred::table()).set(idColumn, id).set(Cisstred::stred, QString::number(id)));
+    const Transfer centres = transfers::codeList(Cisstred::table());
+    receiver.db.setLastId(Cisstred::table(), 40);
+    EXPECT_EQ(importPackage(receiver.company, centres, package, adding).added, Ids({41, 44}));
+
+    package[Cisstred::table()][1].set(idColumn, 2'000'000'000);
+    EXPECT_EQ(importPackage(receiver.company, centres, package, replacingAll).added, Ids({45, 46}));
+    EXPECT_EQ(receiver.db.nextId(Cisstred::table()), 47);
+}
+
+TEST_F(Transfers, AnAdvanceIsDrawnOnceHoweverOftenItsInvoiceComes)
+{
+    const Id advance = receiver.db.insert(Record(Danzal::table()).set(Danzal::doklad, "Z1").set(Danzal::castka, 300));
+    const Record deduction = Record(Poh1dz::table()).set(Poh1dz::id_hlava, sender.invoice("A2").id());
+    sender.db.insert(Record(deduction).set(Poh1dz::dokladdz, "Z1").set(Poh1dz::id_danzal, 77).set(Poh1dz::kc, 300));
+    sender.db.insert(Record(deduction).set(Poh1dz::dokladdz, "Z2").set(Poh1dz::id_danzal, advance).set(Poh1dz::kc, 5));
+    sender.db.insert(Record(deduction).set(Poh1dz::bapoza, "B").set(Poh1dz::id_bapo, 1));
+    sender.db.update(Bankar::table(), {{Bankar::doklad_fa, "A2"}});
+    for (const ImportOptions& options : {adding, replacingEqual, replacingAll}) {
+        move(invoices, options);
+        move(bank, options);
+        const Record drawn = receiver.db.get(Danzal::table(), advance);
+        EXPECT_EQ(drawn[Danzal::cerpkcs], 300);
+        EXPECT_TRUE(drawn[Danzal::cerpano]);
+        const Record row = receiver.firstRow(Banka::table(), "V1");
+        EXPECT_EQ(receiver.db.get(Poh1dz::table(), row[Bankar::id_poh1dz])[Poh1dz::id_bapo], row.id());
+    }
+}
+
+TEST_F(Transfers, AnOldLayoutIsCompleted)
+{
+    const auto write = [&](const char* file, const DbfFields& fields, const Values& values) {
+        DbfWriter writer(fields, CodePage::Dos852);
+        writer.append(values);
+        writer.save(folder.filePath(file), {});
+    };
+    const DbfField id{"id", Type::Number, 8}, kcs{"kcs", Type::Number, 12, 2};
+    const auto text = [](const char* name) { return DbfField{name, Type::Text, 20}; };
+    write("POH1.dbf",
+          {id,
+           kcs,
+           {"zaklad0", Type::Number, 12, 2},
+           text("doklad"),
+           text("druh"),
+           text("icoodb"),
+           text("i_misto"),
+           text("stred"),
+           {"uskut", Type::Date}},
+          {1, 80, 80, "S1", "FV", "5", "Třebíč", "10", Date(2026, 2, 1)});
+    write("Poh1r.DBF", {id, {"id_hlava", Type::Integer}, kcs}, {1, 1, 80});
+    load(invoices);
+
+    const Record invoice = receiver.invoice("S1");
+    EXPECT_EQ(invoice[Poh1::pripad], Date(2026, 2, 1));
+    EXPECT_EQ(invoice[Poh1::zbyvac], 80);
+    const Record row = receiver.db.rowsOf(Poh1r::table(), invoice.id()).at(0);
+    EXPECT_EQ(row[Poh1r::pocet] * row[Poh1r::cenapjs], 80);
+    EXPECT_EQ(row[Poh1r::stredisko], "10");
+    EXPECT_EQ(receiver.db.first(Cisico::ico == "5").value()[Cisico::misto], "Třebíč");
+}
+
+TEST_F(Transfers, ABadPackageIsRefusedByTheNameOfItsFile)
+{
+    const auto refusal = [&](const std::function<void()>& spoil) {
+        save(invoices);
+        spoil();
+        return errorOf([&] { load(invoices, replacingAll); }).toStdString();
+    };
+    const Records before = receiver.everything();
+    const QString rows = folder.filePath("poh1r.DBF");
+    EXPECT_THAT(refusal([&] { QFile::resize(rows, QFile(rows).size() - 10); }), HasSubstr("poh1r.DBF je poškozený"));
+    EXPECT_THAT(refusal([&] { QFile::remove(folder.filePath("poh1.FPT")); }), HasSubstr("poh1.FPT"));
+    EXPECT_THAT(refusal([&] { writeFile(rows, readFile(folder.filePath("uct2.DBF"))); }),
+                HasSubstr("poh1r.DBF nepatří"));
+    EXPECT_THAT(errorOf([&] { load(bank, replacingAll); }).toStdString(), HasSubstr("banka.DBF, bankar.DBF!"));
+
+    Package twice = exportPackage(sender.company, invoices, Poh1::table());
+    twice.add(sender.invoice("A1"));
+    EXPECT_THAT(errorOf([&] { importPackage(receiver.company, invoices, twice, adding); }).toStdString(),
+                HasSubstr("poh1.DBF je poškozený"));
+    EXPECT_EQ(receiver.everything(), before);
+}
+
+TEST_F(Transfers, AnImportThatFailsAnywhereChangesNothing)
+{
+    for (const Transfer& transfer : {invoices, bank}) {
+        const Package package = exportPackage(sender.company, transfer, transfer.table);
+        const Records before = receiver.everything();
+        for (int failing = 1;; failing += 7) {
+            int statement = 0;
+            receiver.db.beforeStatement = [&] {
+                if (++statement == failing)
+                    throw Error("disk");
+            };
+            const QString error = errorOf([&] { importPackage(receiver.company, transfer, package, replacingAll); });
+            receiver.db.beforeStatement = {};
+            if (statement < failing)
+                break;
+            ASSERT_EQ(error, "disk");
+            ASSERT_EQ(receiver.everything(), before) << failing;
+        }
+    }
+    EXPECT_EQ(receiver.paid(), "A1 1210; A2 420");
+}
+
+TEST_F(Transfers, NothingIsReplacedUnderAnotherUsersHands)
+{
+    const auto colleague = receiver.anotherWorkstation();
+    Locks editing(colleague->db);
+    ASSERT_TRUE(editing.tryRecord(Poh1::table(), receiver.invoice("B1").id()));
+    move(invoices);
+    EXPECT_NE(errorOf([&] { load(invoices, replacingAll); }), "");
+    EXPECT_EQ(receiver.db.count(Poh1::table()), 3);
+}
+
+TEST_F(Transfers, ThePaymentUpdateTakesOnlyThePaidState)
+{
+    moveAll(adding);
+    receiver.receive(Banka::table(), "V8", receiver.invoice("A2"), 7);
+    sender.receive(Banka::table(), "V2", sender.invoice("A2"), 2000);
+    sender.issue("A3", "3", 1);
+
+    const QStringList warnings =
+        aktzapl(receiver.company, invoices, exportPackage(sender.company, invoices, Poh1::table()));
+    EXPECT_EQ(receiver.paid(), "A1 1210; A2 2420; B1 150");
+    EXPECT_TRUE(receiver.invoice("A2")[Poh1::zaplaceno]);
+    EXPECT_EQ(warnings, QStringList("U dokladu V8 bylo zrušeno párování s dokladem A2."));
+    EXPECT_TRUE(receiver.firstRow(Poklad::table(), "P1")[field::sparovano]);
+}
+
+TEST_F(Transfers, ReplacedListsKeepWhatTheBooksHereRestOn)
+{
+    const Id warehouse = receiver.db.ids(Cisskl::table()).at(0);
+    receiver.db.insert(Record(Cissklum::table()).set(Cissklum::id_hlava, warehouse));
+    const Record invoice = receiver.newInvoice();
+    AppKody::DejDoklad(receiver.company, invoice, Numbering::Final);
+    const QString next = AppKody::DejDoklad(receiver.company, invoice, Numbering::Provisional);
+
+    std::vector lists{transfers::numberSeries(), transfers::partners(), transfers::accounts(),
+                      transfers::cashRegisters(), transfers::bankAccounts()};
+    for (const Table* table :
+         {&Cisdokl::table(), &Uctosn::table(), &Cisskl::table(), &Cisuhr::table(), &Ciscsk::table()})
+        lists.push_back(transfers::codeList(*table));
+    for (const Transfer& list : lists) {
+        move(list, replacingAll);
+        EXPECT_EQ(receiver.db.count(list.table), sender.db.count(list.table));
+    }
+    EXPECT_EQ(AppKody::DejDoklad(receiver.company, invoice, Numbering::Provisional), next);
+    EXPECT_EQ(receiver.db.count(Cissklum::table()), 1);
+
+    EXPECT_TRUE(move(transfers::journal(), replacingAll).replaced.empty());
+}
+
+} // namespace
+} // namespace kolt
