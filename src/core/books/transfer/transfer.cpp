@@ -4,9 +4,25 @@
 
 namespace kolt {
 
+namespace {
+
+bool hasOptions(const Company& company, const Transfer& transfer)
+{
+    // The payroll product takes these lists by their key alone.
+    static const QStringList prihrej_uni{"banucty", "cisstred", "cisks", "cisico"};
+    return transfer.prihr_code != 0 && !(company.isPayroll() && prihrej_uni.contains(transfer.table.name()));
+}
+
+} // namespace
+
+bool asksToReplace(const Company& company, const Transfer& transfer)
+{
+    return !hasOptions(company, transfer) && transfer.present == PresentRecords::Ask;
+}
+
 ImportOptions importOptions(Company& company, const Transfer& transfer)
 {
-    if (transfer.prihr_code == 0)
+    if (!hasOptions(company, transfer))
         return {.prihr_mazat = transfer.present == PresentRecords::AreReplaced};
     const SettingInfo* setting = findSetting("nVrkPrihrej" + QString::number(transfer.prihr_code));
     KOLT_ASSERT(setting);

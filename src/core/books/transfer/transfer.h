@@ -101,6 +101,8 @@ struct ImportOptions {
     bool ArchivData = false;
 };
 
+/// Whether the user has to say if the present records are deleted, because no setting does.
+bool asksToReplace(const Company& company, const Transfer& transfer);
 /// The options that the company has set for the register.
 ImportOptions importOptions(Company& company, const Transfer& transfer);
 

@@ -4,6 +4,7 @@
 
 #include "app/register/attachments.h"
 #include "app/register/record_info.h"
+#include "app/register/transfer_road.h"
 
 namespace kolt {
 
@@ -160,6 +161,26 @@ void frmhlav::setTooltips(const std::map<Tool, QString>& tooltips)
 {
     for (const auto& [tool, text] : tooltips)
         m_tooltips[tool] = text;
+}
+
+void frmhlav::offerTransfer(const Transfer& transfer, bool ArchivData)
+{
+    m_transferRoad = std::make_shared<TransferRoad>(oApp, transfer, ArchivData);
+    showTools({Tool::export_, Tool::import});
+}
+
+void frmhlav::exportPackage()
+{
+    m_transferRoad->save(selection());
+}
+
+void frmhlav::importPackage()
+{
+    if (!m_transferRoad->load())
+        return;
+    m_marked.clear();
+    reload();
+    navigate(&Browser::first);
 }
 
 QString frmhlav::tooltip(const ToolInfo& info) const

@@ -13,6 +13,9 @@
 
 namespace kolt {
 
+struct Transfer;
+class TransferRoad;
+
 /// What an editor may ask of its window.
 class RegisterView {
 public:
@@ -67,6 +70,10 @@ public:
     void showTools(const std::vector<Tool>& tools);
     void hideTools(const std::vector<Tool>& tools);
     void setTooltips(const std::map<Tool, QString>& tooltips);
+    /// Offers saving and loading of the register's transfer package; a window of the archive says so.
+    void offerTransfer(const Transfer& transfer, bool ArchivData = false);
+    /// For a register's own buttons that update it from a package.
+    const TransferRoad& transferRoad() const { return *m_transferRoad; }
 
     // State
 
@@ -218,9 +225,9 @@ protected:
     /// Export to a spreadsheet.
     virtual void exdat() {}
     /// Writes a transfer package.
-    virtual void exportPackage() {}
+    virtual void exportPackage();
     /// Reads a transfer package.
-    virtual void importPackage() {}
+    virtual void importPackage();
 
 private:
     struct Child {
@@ -253,6 +260,7 @@ private:
     mutable std::map<Id, QString> m_icons;
     std::set<Tool> m_offered;
     std::map<Tool, QString> m_tooltips;
+    std::shared_ptr<const TransferRoad> m_transferRoad;
     Locks m_editLock;
     bool m_editing = false;
     std::optional<Picked> m_picked;

@@ -1,6 +1,7 @@
 #include "registers/lists/lists.h"
 
 #include "app/lookup.h"
+#include "books/transfer/registers.h"
 #include "schema/code_lists.h"
 
 namespace kolt {
@@ -22,6 +23,7 @@ Item card(CodeListEditor& editor)
 void setUp(CodeListEditor& editor)
 {
     editor.hideTools({Tool::hledej});
+    editor.offerTransfer(transfers::codeList(Cisstred::table()));
     if (editor.company.isPayroll())
         editor.cPristup = "CisMzd";
 }

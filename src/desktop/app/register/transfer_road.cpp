@@ -1,0 +1,140 @@
+#include "app/register/transfer_road.h"
+
+#include "app/aplikace.h"
+#include "app/dialogs/file_choice.h"
+#include "app/dialogs/frmteplo.h"
+#include "app/register/attachments.h"
+#include "books/transfer/export.h"
+#include "books/transfer/paid_amounts.h"
+#include "company/keys/folders.h"
+#include "platform/files.h"
+
+namespace kolt {
+
+namespace {
+
+const char* const importTitle = "Import";
+const char* const exportTitle = "Uložení do souboru";
+
+bool isSameFolder(const QString& one, const QString& other)
+{
+    return QDir(one).canonicalPath().compare(QDir(other).canonicalPath(), Qt::CaseInsensitive) == 0;
+}
+
+void forgetAttachments(Database& db, const Records& deleted)
+{
+    Transaction transaction(db);
+    for (const Record& record : deleted)
+        forgetAttachmentsAndNote(db, record);
+    transaction.commit();
+}
+
+} // namespace
+
+TransferRoad::TransferRoad(Aplikace& oApp, Transfer transfer, bool ArchivData)
+    : m_app(oApp), m_company(oApp.company()), m_transfer(std::move(transfer)), m_intoArchive(ArchivData)
+{}
+
+QString TransferRoad::chooseFolder(const QString& title) const
+{
+    const QString usual = m_company[cVrkPrenosAdr];
+    return kolt::chooseFolder(m_app, title, !usual.isEmpty() && QDir(usual).exists() ? usual : QDir::rootPath());
+}
+
+void TransferRoad::save(const Query& records) const
+{
+    if (m_transfer.requireExportRight)
+        m_transfer.requireExportRight(m_company);
+    const QString folder = chooseFolder(exportTitle);
+    if (folder.isEmpty())
+        return;
+    // Registers share the names of the journal's files, so one folder cannot hold two of their packages.
+    const auto isThere = [&](const PackageTable& listed) {
+        return bool(findFile(folder, packageFileName(*listed.table)));
+    };
+    if (std::ranges::any_of(coprevadet(m_company, m_transfer), isThere) &&
+        !m_company.oMsg.lAnoNe("Složka již obsahuje soubory dřívějšího přenosu. Přepsat je?", false, exportTitle))
+        return;
+
+    const Package package = exportPackage(m_company, m_transfer, records);
+    {
+        const frmteplo waiting(m_app, exportTitle);
+        writePackage(m_company, m_transfer, package, folder);
+    }
+    m_company.oMsg.Info(QString("Počet uložených záznamů: %1").arg(package[m_transfer.table].size()), exportTitle);
+}
+
+bool TransferRoad::load() const
+{
+    ImportOptions options = importOptions(m_company, m_transfer);
+    options.ArchivData = m_intoArchive;
+    if (asksToReplace(m_company, m_transfer)) {
+        const Answer answer = m_company.oMsg.AnoNeCanc("Vymazat původní záznamy?", "Nahradit nebo přidat");
+        if (answer == Answer::Cancel)
+            return false;
+        options.prihr_mazat = answer == Answer::Yes;
+    }
+    return run(options, DeletedRecords::Skipped, [&](Package package, const Progress& progress) {
+        const ImportResult result = importPackage(m_company, m_transfer, std::move(package), options, progress);
+        forgetAttachments(m_company.db, result.replaced);
+        return result.warnings;
+    });
+}
+
+bool TransferRoad::update(const Work& work) const
+{
+    return run({}, DeletedRecords::Read, work);
+}
+
+bool TransferRoad::updatePayments() const
+{
+    return update(
+        [this](Package package, const Progress&) { return aktzapl(m_company, m_transfer, std::move(package)); });
+}
+
+bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, const Work& work) const
+{
+    const Messages& oMsg = m_company.oMsg;
+    const QString folder = chooseFolder("Přihrání ze souboru");
+    if (folder.isEmpty())
+        return false;
+    if (isSameFolder(folder, m_company.sys_datapath1)) {
+        oMsg.Chyba("Nemá smysl importovat z právě zpracovávané firmy.", "Chyba");
+        return false;
+    }
+    if (!oMsg.lAnoNe("Přejete si provést import souborů?", true, importTitle))
+        return false;
+
+    bool taken = false;
+    try {
+        taken = takeFrom(folder, options, deleted, work);
+    } catch (const Refusal& refusal) {
+        oMsg.Vystraha(refusal.text(), refusal.title().isEmpty() ? importTitle : refusal.title());
+    } catch (const Error& error) {
+        oMsg.Chyba(error.text(), importTitle);
+    }
+    if (taken)
+        oMsg.Info("Import souborů byl dokončený.", importTitle);
+    else
+        oMsg.Vystraha("Import souborů nebyl úspěšný.", importTitle);
+    return taken;
+}
+
+bool TransferRoad::takeFrom(const QString& folder, const ImportOptions& options, DeletedRecords deleted,
+                            const Work& work) const
+{
+    Package package = readPackage(m_company, m_transfer, folder, deleted);
+    const MissingFiles missing = missingFiles(m_company, m_transfer, package, options);
+    if (!missing.required.isEmpty())
+        throw Error(missing.refusal());
+    if (!missing.optional.isEmpty() && !m_company.oMsg.lAnoNe(missing.question(), true, importTitle))
+        return false;
+
+    frmteplo window(m_app, importTitle);
+    for (const QString& warning : work(std::move(package), window.progress()))
+        window.ZapisTextChyby(warning);
+    window.Chyba();
+    return true;
+}
+
+} // namespace kolt
