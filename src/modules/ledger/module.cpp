@@ -21,7 +21,11 @@ void addLedgerModule(Catalogue& catalogue)
     catalogue.addRegister("Uct2", journalLayout, false);
     catalogue.addRegister("Uct2Archiv", journalLayout, true);
     addCodeList(catalogue, "UctOsn",
-                {.table = &Uctosn::table(), .area = "Uct", .pickerCaption = "Vyhledejte účet:", .key = Uctosn::ucet});
+                {.table = &Uctosn::table(),
+                 .area = "Uct",
+                 .pickerCaption = "Vyhledejte účet:",
+                 .key = Uctosn::ucet,
+                 .transferable = true});
 
     catalogue.addMenuEntry({Menu::Ledger, "Účetní deník", "Uct2", "Uct", {}, keepsFullBooks});
     catalogue.addMenuEntry({Menu::Ledger, "Účtová osnova", "UctOsn", "Uct"});

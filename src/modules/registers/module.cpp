@@ -16,7 +16,11 @@ void addRegistersModule(Catalogue& catalogue)
     add("CisStred", cisstred());
     add("CisAkt", {.table = &Cisakt::table(), .area = "CisEkon", .key = Cisakt::aktivita});
     add("Kurzy", {.table = &Kurzy::table(), .area = "CisEkon", .key = Kurzy::mena, .rows = &Kurzyr::table()});
-    add("Zak1", {.table = &Zak1::table(), .area = "Zak", .pickerCaption = "Vyhledejte zakázku:", .key = Zak1::zakazka});
+    add("Zak1", {.table = &Zak1::table(),
+                 .area = "Zak",
+                 .pickerCaption = "Vyhledejte zakázku:",
+                 .key = Zak1::zakazka,
+                 .transferable = true});
 }
 
 } // namespace kolt

@@ -3,6 +3,7 @@
 #include "books/partners.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
+#include "schema/jobs.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
 #include "schema/partners.h"
@@ -28,6 +29,7 @@ void keepHigherCounters(Company& company, Package& package)
 Transfer codeList(const Table& table)
 {
     const Transfer lists[] = {
+        {Zak1::table(), 27, {Zak1::zakazka}, Stay},
         {Cisdokl::table(), 38, {Cisdokl::druh}, Ask},
         {Cispsc::table(), 40, {Cispsc::psc, Cispsc::misto}, Stay},
         {Uctosn::table(), 43, {Uctosn::ucet}, Stay},

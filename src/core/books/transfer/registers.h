@@ -5,7 +5,7 @@
 /// The transfer descriptions of the registers.
 namespace kolt::transfers {
 
-/// A code list, the document kinds or the chart of accounts: one table without hooks.
+/// A code list, the jobs, the document kinds or the chart of accounts: one table without hooks.
 Transfer codeList(const Table& table);
 Transfer numberSeries();
 Transfer partners();

@@ -1,5 +1,7 @@
 #include "app/register/code_list.h"
 
+#include "books/transfer/registers.h"
+
 namespace kolt {
 
 namespace {
@@ -33,6 +35,8 @@ CodeListEditor::CodeListEditor(Aplikace& oApp, CodeList description)
     sortBy(list.key.value_or(idColumn));
     showTools({Tool::copydok});
     setTooltips({{Tool::fkonec, "Zavření číselníku"}});
+    if (list.transferable)
+        offerTransfer(transfers::codeList(*list.table));
     if (list.setUp)
         list.setUp(*this);
 }

@@ -28,6 +28,8 @@ struct CodeList {
     /// A table of rows, edited in a grid below the card.
     const Table* rows = nullptr;
     std::function<void(Record&)> defaults;
+    /// The list has a transfer package, described by `transfers::codeList`.
+    bool transferable = false;
     /// Sets up what else the window needs: tools, tooltips, another area.
     std::function<void(CodeListEditor&)> setUp;
 };

@@ -1,7 +1,6 @@
 #include "registers/lists/lists.h"
 
 #include "app/lookup.h"
-#include "books/transfer/registers.h"
 #include "schema/code_lists.h"
 
 namespace kolt {
@@ -23,7 +22,6 @@ Item card(CodeListEditor& editor)
 void setUp(CodeListEditor& editor)
 {
     editor.hideTools({Tool::hledej});
-    editor.offerTransfer(transfers::codeList(Cisstred::table()));
     if (editor.company.isPayroll())
         editor.cPristup = "CisMzd";
 }
@@ -41,6 +39,7 @@ CodeList cisstred()
         .duplicateKey = "Toto středisko již bylo do číselníku zapsáno!",
         .card = card,
         .defaults = [](Record& centre) { centre.set(Cisstred::censkup, "0"); },
+        .transferable = true,
         .setUp = setUp,
     };
 }
