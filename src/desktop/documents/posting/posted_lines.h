@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/register/frmhlav.h"
+#include "books/posting.h"
+#include "ui/layout.h"
+
+namespace kolt {
+
+/// The journal lines of an editor's current document, which the user may correct by hand. The editor passes them on
+/// from `pridejv`, `vymazv`, `pridefRow` and `zauctuj`.
+class PostedLines {
+public:
+    PostedLines(frmhlav& editor, bool archive);
+
+    /// The one rule for whether the page can be entered.
+    bool areOpen() const;
+    bool mayChange() const;
+
+    /// Refuses a user who may not change postings.
+    void requireRight() const;
+    /// The same, and refuses a document that is not posted.
+    void requirePosted() const;
+    /// Links a new line to the journal document.
+    void complete(Record& line) const;
+    /// Within the save, after the posting: stores the user's corrections, unless the document was posted anew.
+    void store(const PostingResult& posting) const;
+
+    Rows& rows;
+
+private:
+    QString title() const;
+
+    frmhlav& m_editor;
+    bool m_archive;
+};
+
+/// The page "Zaúčtování" of either edition. `total` shows what the document has to post.
+Page postingPage(PostedLines& lines, Field total);
+
+} // namespace kolt
