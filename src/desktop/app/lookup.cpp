@@ -9,9 +9,8 @@ namespace {
 
 std::optional<Value> pickCode(Editor& editor, const CodeSource& source, const Value& typed)
 {
-    const auto picked =
-        appOf(editor).oSession.SpustForm({source.window, typed.text(), source.key, source.filter, source.details});
-    return picked ? std::optional(picked->record.value(source.key)) : std::nullopt;
+    const auto picked = pickRecord(appOf(editor), source, typed.text());
+    return picked ? std::optional(picked->value(source.key)) : std::nullopt;
 }
 
 std::optional<Value> knownCode(Editor& editor, const CodeSource& source, const Value& typed)
@@ -25,6 +24,12 @@ std::optional<Value> knownCode(Editor& editor, const CodeSource& source, const V
 }
 
 } // namespace
+
+std::optional<Record> pickRecord(Aplikace& oApp, const CodeSource& source, const QString& start)
+{
+    const auto picked = oApp.oSession.SpustForm({source.window, start, source.key, source.filter, source.details});
+    return picked ? std::optional(picked->record) : std::nullopt;
+}
 
 Field lookup(Field field, CodeSource source)
 {

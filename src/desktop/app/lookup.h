@@ -6,6 +6,8 @@
 
 namespace kolt {
 
+class Aplikace;
+
 /// A register whose codes a field takes.
 struct CodeSource {
     /// The register that serves as the picker.
@@ -17,6 +19,9 @@ struct CodeSource {
     /// Passed on to the picker.
     std::any details;
 };
+
+/// Opens the source's picker on `start`, for a caller that wants more of the record than its code.
+std::optional<Record> pickRecord(Aplikace& oApp, const CodeSource& source, const QString& start);
 
 /// A field for a code of another register. F4 opens the picker, and so does leaving it with an unknown code; a user who
 /// then cancels stays in the field. An empty code passes.

@@ -1,6 +1,7 @@
 #include "app/pickers/codes.h"
 
 #include "schema/code_lists.h"
+#include "schema/currencies.h"
 #include "schema/jobs.h"
 #include "schema/ledger.h"
 #include "schema/references.h"
@@ -25,6 +26,57 @@ CodeSource jobs()
 CodeSource accounts()
 {
     return {"UctOsn", Uctosn::ucet, "Vyhledání účtu v Účtové osnově."};
+}
+
+CodeSource units()
+{
+    return {"CisMj", Cismj::mer_jed, "Vyhledání měrné jednotky v číselníku."};
+}
+
+CodeSource warehouses(const Filter& allowed)
+{
+    return {"CisSkl1", Cisskl::sklad, "Vyhledání skladu v Seznamu skladů.", allowed};
+}
+
+CodeSource storageLocations(const QString& warehouse)
+{
+    return {"CisSklUm", Cissklum::umisteni, "Vyhledání umístění ve skladu.",
+            oneOf(Cissklum::id_hlava, Cisskl::id, Cisskl::sklad == warehouse), warehouse};
+}
+
+CodeSource employees()
+{
+    return {"Perzon", Perzon::oscislo, "Vyhledání pracovníka v Personalistice."};
+}
+
+CodeSource countries()
+{
+    return {"CisZemi", Ciszemi::kod2, "Vyhledání státu v Číselníku zemí."};
+}
+
+CodeSource places()
+{
+    return {"CisPsc", Cispsc::misto, "Vyhledání místa v Číselníku PSČ."};
+}
+
+CodeSource reverseChargeCodes()
+{
+    return {"CisPDP", Cispdp::kod, "Vyhledání kódu přenesení daňové povinnosti."};
+}
+
+CodeSource taxOffices()
+{
+    return {"CisFu", Cisfu::finurad, "Vyhledání úřadu v Seznamu finančních úřadů."};
+}
+
+CodeSource nomenclatureCodes()
+{
+    return {"CisSaz", Cissaz::jkpov, "Vyhledání položky v Číselníku kódů nomenklatury."};
+}
+
+CodeSource currencies()
+{
+    return {"Kurzy", Kurzy::mena, "Vyhledání měny v Kurzovním lístku."};
 }
 
 } // namespace kolt

@@ -140,7 +140,7 @@ bool frmhlav::cmdOk1()
 
 bool frmhlav::fkonec()
 {
-    if (!finishEdit())
+    if (!allows(Tool::fkonec) || !finishEdit())
         return false;
     m_view->close();
     return true;
