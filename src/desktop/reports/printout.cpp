@@ -67,11 +67,11 @@ void writePdf(const Printout& printout, const QString& file, const PageProgress&
     streamFile(file, [&](QIODevice& target) { writePdfTo(target, printout, progress); });
 }
 
-QByteArray pdfOf(const Printout& printout)
+QByteArray pdfOf(const Printout& printout, const PageProgress& progress)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    writePdfTo(buffer, printout, {});
+    writePdfTo(buffer, printout, progress);
     return buffer.data();
 }
 

@@ -30,7 +30,7 @@ using PageProgress = std::function<void(int pages)>;
 
 /// The file appears, or replaces an older one, only when it is whole.
 void writePdf(const Printout& printout, const QString& file, const PageProgress& progress = {});
-QByteArray pdfOf(const Printout& printout);
+QByteArray pdfOf(const Printout& printout, const PageProgress& progress = {});
 /// Prints the device's page ranges, or all pages where it has none.
 void printTo(const Printout& printout, QPagedPaintDevice& device, const PageProgress& progress = {});
 

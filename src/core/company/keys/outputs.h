@@ -1,0 +1,10 @@
+#pragma once
+
+#include "company/setting.h"
+
+namespace kolt {
+
+/// The folder that a print or an export was last saved to.
+KOLT_SETTING(cSlozkaVystupu, Memo, Installation, "", "Složka pro uložené sestavy a exporty")
+
+} // namespace kolt

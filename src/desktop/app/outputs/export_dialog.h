@@ -1,0 +1,26 @@
+#pragma once
+
+#include "reports/export.h"
+
+namespace kolt {
+
+class Aplikace;
+class frmhlav;
+
+/// What a register offers in its export dialog.
+struct ExportOffer {
+    std::vector<ExportShape> shapes;
+    /// The shape chosen at first, counted from 1.
+    int lnTyp = 1;
+    bool withXmlAndCsv = false;
+};
+
+/// The export dialog, and the writing of what the user chose. `name` is proposed for the file.
+void DlgExdat(Aplikace& oApp, const QString& name, const ReportSource& records, const ExportOffer& offer);
+/// The same for what a register lists or has marked, in its order.
+void DlgExdat(const frmhlav& editor, const ExportOffer& offer);
+
+/// The usual offer: full records, and a short form of these columns. `ofWhat` is "karet" or "dokladů".
+ExportOffer fullAndShort(const QString& ofWhat, ReportColumns shortForm);
+
+} // namespace kolt
