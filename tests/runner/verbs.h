@@ -23,6 +23,8 @@ void addCompanyVerbs(Verbs& verbs);
 void addUserVerbs(Verbs& verbs);
 /// What the user sees.
 void addScreenVerbs(Verbs& verbs);
+/// What leaves the program: files, mail and totals.
+void addOutputVerbs(Verbs& verbs);
 
 /// Ends the story as skipped.
 struct StorySkipped {

@@ -9,7 +9,8 @@ namespace kolt {
 
 ListReport listOf(const frmhlav& editor, QString title, ReportColumns columns)
 {
-    const QString chosen = joinFilled({editor.userSelection().description, editor.markedCount() > 0 ? "označené zápisy" : ""}, "; ");
+    const QString chosen =
+        joinFilled({editor.userSelection().description, editor.markedCount() > 0 ? "označené zápisy" : ""}, "; ");
     return {.title = std::move(title),
             .source = editor.selection(),
             .columns = std::move(columns),

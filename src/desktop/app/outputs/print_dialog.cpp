@@ -35,7 +35,10 @@ void PrintDialog::show()
     const auto toMail = [this] { return m_target == Target::Mail; };
     run(Stack{
         label(m_printout.title, TextStyle::Heading),
-        Form{field("Výstup", m_target, types::Choice<Target>).options(targets()).radio(Qt::Horizontal).onChange(targetChosen)},
+        Form{field("Výstup", m_target, types::Choice<Target>)
+                 .options(targets())
+                 .radio(Qt::Horizontal)
+                 .onChange(targetChosen)},
         Group{"Uložení", m_file.fields()}.enabledIf(toFile),
         Group{"Odeslání", Form{field("&Komu", m_recipient, types::Name(250)).width(50),
                                field("Př&edmět", m_subject, types::Name(250)).width(50),

@@ -10,14 +10,13 @@ namespace {
 
 constexpr int leastAmountWidth = 110;
 
-/// A number is named by its line, and from the second column on by the column's number too: "Celkem 2".
-QLabel* newCell(const Value& value, const QString& line, int column)
+QLabel* newCell(const Value& value, const QString& line)
 {
     auto* cell = new QLabel(value.toCzech());
     cell->setTextFormat(Qt::PlainText);
     cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cell->setMinimumWidth(std::max(leastAmountWidth, cell->sizeHint().width()));
-    cell->setAccessibleName(column == 1 ? line : QString("%1 %2").arg(line).arg(column));
+    cell->setAccessibleName(line);
     if (value.type() == Type::Text)
         cell->setStyleSheet("font-weight: bold");
     else
@@ -40,10 +39,8 @@ QWidget* newTotalsTable(const TotalsLines& lines, const std::vector<Values>& cel
         caption->setTextFormat(Qt::PlainText);
         grid->addWidget(caption, row, 0);
         int column = 1;
-        for (const Value& value : cells[i]) {
-            grid->addWidget(newCell(value, lines[i].label, column), row, column);
-            ++column;
-        }
+        for (const Value& value : cells[i])
+            grid->addWidget(newCell(value, lines[i].label), row, column++);
         if (lines[i].ending == TotalsLine::Ruled) {
             auto* rule = new QFrame;
             rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);

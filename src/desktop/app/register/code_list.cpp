@@ -1,6 +1,9 @@
 #include "app/register/code_list.h"
 
+#include "app/outputs/export_dialog.h"
+#include "app/outputs/print.h"
 #include "books/transfer/registers.h"
+#include "ui/binding.h"
 
 namespace kolt {
 
@@ -23,6 +26,27 @@ Item plainCard(CodeListEditor& editor)
     return Row(columns);
 }
 
+Fields overviewColumns(const CodeList& list)
+{
+    if (!list.columns.empty())
+        return list.columns;
+    Fields columns = captionedFields(*list.table);
+    columns.resize(std::min(columns.size(), mostColumns));
+    return columns;
+}
+
+ReportColumns printedColumns(const CodeList& list)
+{
+    ReportColumns columns = list.printed;
+    if (columns.empty())
+        for (const Field& shown : overviewColumns(list))
+            if (shown.column)
+                columns.push_back(shown.caption.isEmpty()
+                                      ? ReportColumn(*shown.column)
+                                      : ReportColumn(withoutAccessKey(shown.caption), *shown.column));
+    return columns;
+}
+
 } // namespace
 
 CodeListEditor::CodeListEditor(Aplikace& oApp, CodeList description)
@@ -33,7 +57,9 @@ CodeListEditor::CodeListEditor(Aplikace& oApp, CodeList description)
     pickerArea = "";
     pickerCaption = list.pickerCaption;
     sortBy(list.key.value_or(idColumn));
-    showTools({Tool::copydok});
+    showTools({Tool::copydok, Tool::tisk});
+    if (!list.exported.empty())
+        showTools({Tool::exdat});
     setTooltips({{Tool::fkonec, "Zavření číselníku"}});
     if (list.transferable)
         offerTransfer(transfers::codeList(*list.table));
@@ -59,6 +85,17 @@ bool CodeListEditor::validace()
     return true;
 }
 
+void CodeListEditor::tisk()
+{
+    const QString ownTitle = list.caption.isEmpty() ? list.table->caption() : list.caption;
+    DlgTisk(oApp, listOf(*this, list.printTitle.isEmpty() ? ownTitle : list.printTitle, printedColumns(list)));
+}
+
+void CodeListEditor::exdat()
+{
+    DlgExdat(*this, fullAndShort("karet", list.exported));
+}
+
 void CodeListEditor::checkKey()
 {
     const auto refuse = [this](const QString& warning) {
@@ -76,15 +113,10 @@ void CodeListEditor::checkKey()
 RegisterLayout codeListLayout(CodeListEditor& editor)
 {
     const CodeList& list = editor.list;
-    Fields columns = list.columns;
-    if (columns.empty()) {
-        columns = captionedFields(*list.table);
-        columns.resize(std::min(columns.size(), mostColumns));
-    }
     Items card{list.card ? list.card(editor) : plainCard(editor)};
     if (editor.rows)
         card.push_back(Grid(*editor.rows, captionedFields(*list.rows)));
-    return {.columns = columns, .pages = {{"&Karta", Stack(card), editor.rows}}};
+    return {.columns = overviewColumns(list), .pages = {{"&Karta", Stack(card), editor.rows}}};
 }
 
 Fields captionedFields(const Table& table)

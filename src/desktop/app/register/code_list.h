@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/register/register_layout.h"
+#include "reports/column.h"
 
 namespace kolt {
 
@@ -30,6 +31,11 @@ struct CodeList {
     std::function<void(Record&)> defaults;
     /// The list has a transfer package, described by `transfers::codeList`.
     bool transferable = false;
+    /// The title of the print, when it is not the caption, and its columns, when they are not those of the overview.
+    QString printTitle;
+    ReportColumns printed;
+    /// The short form of the export to a spreadsheet; without one there is no export.
+    ReportColumns exported;
     /// Sets up what else the window needs: tools, tooltips, another area.
     std::function<void(CodeListEditor&)> setUp;
 };
@@ -47,6 +53,8 @@ public:
 protected:
     void pridef() override;
     bool validace() override;
+    void tisk() override;
+    void exdat() override;
 
 private:
     void checkKey();

@@ -25,6 +25,7 @@ frmUct2::frmUct2(Aplikace& oApp, bool archive)
       ArchivData(archive), lines(ownRows(archive ? Uct2rc::table() : Uct2r::table()))
 {
     opensOnLast = true;
+    showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     hideTools({Tool::vymazh});
     if (!archive)
         hideTools({Tool::pridejh, Tool::pridejv, Tool::zmena, Tool::uloz, Tool::vratit, Tool::vymazv});

@@ -24,6 +24,11 @@ protected:
     bool validace() override;
     void faze6_inet(const Record& before) override;
 
+    void tisk() override;
+    void tiskr() override;
+    void suma() override;
+    void exdat() override;
+
 private:
     /// The kind of the last new document.
     QString cPoslDruh;
