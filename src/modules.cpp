@@ -1,5 +1,6 @@
 #include "modules.h"
 
+#include "app/shell/module.h"
 #include "ledger/module.h"
 #include "registers/module.h"
 
@@ -8,6 +9,7 @@ namespace kolt {
 Catalogue allModules()
 {
     Catalogue catalogue;
+    addShellModule(catalogue);
     addRegistersModule(catalogue);
     addLedgerModule(catalogue);
     return catalogue;

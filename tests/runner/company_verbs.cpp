@@ -156,6 +156,12 @@ void failStatement(World& world, const Step& step)
     };
 }
 
+void needsServer(World& world, const Step&)
+{
+    if (world.variables["SERVER"].isEmpty())
+        throw StorySkipped{"there is no test server"};
+}
+
 void needsSamples(World&, const Step&)
 {
     if (!haveSamples())
@@ -175,6 +181,7 @@ void addCompanyVerbs(Verbs& verbs)
     verbs["workstation"] = [](World& world, const Step& step) { world.switchTo(step.words.value(0).toInt()); };
     verbs["fail statement"] = failStatement;
     verbs["needs samples"] = needsSamples;
+    verbs["needs server"] = needsServer;
     verbs["expect setting"] = expectSetting;
     verbs["expect table"] = expectTable;
 }

@@ -1,6 +1,7 @@
 #include "runner/verbs.h"
 
 #include "app/shell/main_window.h"
+#include "app/shell/start.h"
 #include "runner/screen.h"
 
 #include <QApplication>
@@ -211,6 +212,7 @@ void writeFile(World&, const Step& step)
 
 void addUserVerbs(Verbs& verbs)
 {
+    verbs["start"] = [](World& world, const Step&) { enterCompany(world.program()); };
     verbs["open"] = open;
     verbs["menu"] = menu;
     verbs["press"] = press;

@@ -10,6 +10,8 @@
 #include "schema/system.h"
 #include "support/samples.h"
 
+#include <QUuid>
+
 namespace kolt {
 
 namespace {
@@ -22,6 +24,8 @@ World::World()
 {
     variables["TMP"] = m_folder.filePath("files");
     variables["SAMPLES"] = samplePath({});
+    variables["SERVER"] = qEnvironmentVariable("KOLT_TEST_SERVER");
+    variables["UNIQUE"] = QUuid::createUuid().toString(QUuid::Id128);
     QDir().mkpath(variables["TMP"]);
     qputenv("HOME", variables["TMP"].toUtf8()); // what the program offers as a default must not be the tester's folder
 }

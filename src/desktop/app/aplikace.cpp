@@ -1,5 +1,6 @@
 #include "app/aplikace.h"
 
+#include "app/dialogs/dialog.h"
 #include "app/dialogs/message_box.h"
 #include "app/shell/main_window.h"
 #include "schema/system.h"
@@ -14,6 +15,14 @@ namespace {
 constexpr int unexpectedErrorNumber = 9999;
 constexpr int blockedRecordWaitMs = 5000;
 
+std::optional<QString> askSecret(Aplikace& oApp, const QString& caption)
+{
+    QString secret;
+    const bool given = Dialog(oApp, "Zadání hesla")
+                           .run(Stack{label(caption), field("&Heslo", secret, types::Code(200)).password().width(30)});
+    return given ? std::optional(secret) : std::nullopt;
+}
+
 } // namespace
 
 Aplikace::Aplikace(Catalogue catalogue, const QString& folder, Clock clock, std::shared_ptr<Desktop> desktop,
@@ -24,6 +33,7 @@ Aplikace::Aplikace(Catalogue catalogue, const QString& folder, Clock clock, std:
       oMsg(installation.display), oSession(*this, std::move(catalogue)),
       m_mainWindow(std::make_unique<MainWindow>(*this))
 {
+    installation.secrets.setPrompt([this](const QString& caption) { return askSecret(*this, caption); });
     settitulek();
 }
 

@@ -206,6 +206,8 @@ void Binder::focusNext(QWidget& from, bool forward)
 
 void Binder::focusFirstIn(QWidget& area, const RecordSource* source)
 {
+    if (applyFocusRequest())
+        return;
     for (const auto& control : m_controls) {
         const Binding& binding = control->binding();
         const bool counts = source ? binding.field().source == source : !binding.field().ignoresEditing;

@@ -39,7 +39,7 @@ QString Binding::name() const
 {
     if (m_field.setting)
         return m_field.setting->name;
-    return m_field.column ? m_field.column->name() : QString();
+    return m_field.column ? m_field.column->name() : m_field.name;
 }
 
 QString Binding::caption() const

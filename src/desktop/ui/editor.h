@@ -46,6 +46,8 @@ public:
     void focus(const AnyColumn& column) { focus(column, sourceOf(column)); }
     void focus(const AnyColumn& column, const RecordSource& source) { m_focus = {column.name(), &source}; }
     void focus(const SettingInfo& key) { m_focus = {key.name}; }
+    /// For a field that was given a name of its own.
+    void focus(const QString& name) { m_focus = {name}; }
     std::optional<FocusRequest> takeFocusRequest() { return std::exchange(m_focus, std::nullopt); }
 
 private:

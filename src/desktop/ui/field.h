@@ -79,6 +79,8 @@ public:
 
     /// Binds the column to this record rather than to the editor's usual one.
     Field& of(RecordSource& records) { return source = &records, *this; }
+    /// For a value that is no column or setting, so that the editor can ask for the focus in it.
+    Field& named(const QString& text) { return name = text, *this; }
 
     // What the functions above and below have said. Only the controls read it.
 
@@ -89,6 +91,7 @@ public:
     };
 
     QString caption;
+    QString name;
     std::optional<AnyColumn> column;
     const SettingInfo* setting = nullptr;
     Callback<Value> getter;

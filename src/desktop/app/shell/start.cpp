@@ -1,0 +1,73 @@
+#include "app/shell/start.h"
+
+#include "app/dialogs/dialog.h"
+#include "app/shell/company_choice.h"
+#include "app/shell/main_window.h"
+#include "company/companies.h"
+#include "company/keys/identity.h"
+#include "company/passwords.h"
+#include "schema/system.h"
+
+namespace kolt {
+
+namespace {
+
+/// Logs a user in to the company. False when they give up.
+bool login(Aplikace& oApp, Company& company)
+{
+    Login typed;
+    if (company.db.count(Vrkuser::table()) == 1)
+        typed.name = company.db.value(Vrkuser::jmeno, Vrkuser::table()).text();
+
+    Dialog dialog(oApp, "Přihlášení");
+    dialog.onOk = [&] {
+        const auto user = authenticate(company.db, typed.name, std::exchange(typed.password, {}));
+        if (!user) {
+            company.oZurnal.udalost("Odmítnuté přihlášení"); // without the name, which may be a mistyped password
+            dialog.focus("password");
+            throw Refusal("Nesprávné jméno nebo heslo.");
+        }
+        company.logIn(*user);
+        company.oZurnal.udalost("Přihlášení");
+        return true;
+    };
+    if (!typed.name.isEmpty())
+        dialog.focus("password");
+    return dialog.run(Stack{
+        label(company[cVrkFirma], TextStyle::Heading),
+        Form{
+            field("&Jméno", typed.name, types::Name(30)).width(26),
+            field("&Heslo", typed.password, types::Code(200)).password().width(26).named("password"),
+            field("Pracovní &datum", company.oMojeAplikace.dDatum, types::Day)
+                .required("Pracovní datum nemůže být prázdné!"),
+        },
+    });
+}
+
+} // namespace
+
+void enterCompany(Aplikace& oApp)
+{
+    while (!oApp.hasCompany()) {
+        const auto folder = vyberfirmu(oApp);
+        if (!folder)
+            return void(oApp.mainWindow().close());
+        oApp.guarded(
+            [&] {
+                auto company = openCompany(oApp.installation, *folder);
+                if (login(oApp, *company))
+                    oApp.zalozobjekty(std::move(company));
+            },
+            "Otevření firmy");
+    }
+}
+
+void leaveCompany(Aplikace& oApp)
+{
+    if (!oApp.mainWindow().closeAll())
+        return;
+    oApp.zrusobjekty();
+    enterCompany(oApp);
+}
+
+} // namespace kolt

@@ -1,0 +1,87 @@
+#include "app/aplikace.h"
+#include "app/shell/main_window.h"
+#include "app/shell/start.h"
+#include "modules.h"
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVersionNumber>
+
+using namespace kolt;
+
+namespace {
+
+/// The box of a fatal error.
+void err_zprava(const QString& text, const QString& title = "Fatální chyba!")
+{
+    QMessageBox::critical(nullptr, title, text);
+}
+
+/// The box of a warning before the application exists.
+void var_zprava(const QString& text)
+{
+    QMessageBox::warning(nullptr, "Varování!", text);
+}
+
+/// The handler of errors that no action of the user's has caught. The program ends after it.
+void on_error_loc(const std::exception& error, bool hasStarted)
+{
+    err_zprava(QString("Omlouváme se!\n\nBohužel došlo k chybě '%1'%2\n\n"
+                       "Problém zkuste vyřešit např. restartem OS, přeinstalací programu, \n"
+                       "anebo telefonickou konzultací s technickou podporou.")
+                   .arg(error.what(), hasStarted ? "." : "\nběhem startu aplikace. "),
+               "Konec programu.");
+}
+
+bool librariesMatch()
+{
+    if (QVersionNumber::fromString(qVersion()) >= QVersionNumber(QT_VERSION_MAJOR, QT_VERSION_MINOR))
+        return true;
+    var_zprava(QString("Chyba č. 1099 - nesoulad Qt knihoven. \nNalezen build %1, vyžadován build %2. \n"
+                       "Problém vyřešíte přeinstalací produktu.")
+                   .arg(qVersion(), QT_VERSION_STR));
+    return false;
+}
+
+/// KOLT_HOME names another place, for a trial that leaves the real list of companies alone.
+QString installationFolder()
+{
+    return qEnvironmentVariable("KOLT_HOME", QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("kolt");
+    QApplication::setDesktopFileName("kolt");
+    applyTheme(application);
+    QApplication::setWindowIcon(icon("view-financial-account"));
+    if (!librariesMatch())
+        return EXIT_FAILURE;
+
+    const QString folder = installationFolder();
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) {
+        err_zprava("Nepodařilo se inicializovat aplikaci (chyba č. -9141). \nDo složky " + folder +
+                   " nelze zapisovat.\n"
+                   "Zkuste problém vyřešit např. restartem OS, přeinstalací programu, \n"
+                   "anebo si zavolejte na technickou podporu.");
+        return EXIT_FAILURE;
+    }
+
+    bool hasStarted = false;
+    try {
+        Aplikace oApp(allModules(), folder, [] { return DateTime(QDateTime::currentDateTime()); });
+        oApp.mainWindow().showMaximized();
+        QTimer::singleShot(0, [&] { enterCompany(oApp); });
+        hasStarted = true;
+        return QApplication::exec();
+    } catch (const std::exception& error) {
+        on_error_loc(error, hasStarted);
+        return EXIT_FAILURE;
+    }
+}
