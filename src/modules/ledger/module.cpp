@@ -26,6 +26,13 @@ void addLedgerModule(Catalogue& catalogue)
                  .pickerCaption = "Vyhledejte účet:",
                  .key = Uctosn::ucet,
                  .transferable = true});
+    addCodeList(catalogue, "UctOsns",
+                {.table = &Uctosn::table(),
+                 .area = "Uct",
+                 .pickerCaption = "Vyhledejte sloupec:",
+                 .key = Uctosn::ucet,
+                 .columns = {field("Sloupec", Uctosn::ucet), field("Název", Uctosn::nazev), field(Uctosn::pv)}});
+    addCodeList(catalogue, "Uct1", {.table = &Uct1::table(), .area = "Uct", .key = Uct1::ucet});
 
     catalogue.addMenuEntry({Menu::Ledger, "Účetní deník", "Uct2", "Uct", {}, keepsFullBooks});
     catalogue.addMenuEntry({Menu::Ledger, "Účtová osnova", "UctOsn", "Uct"});

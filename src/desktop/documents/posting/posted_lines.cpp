@@ -1,7 +1,9 @@
 #include "documents/posting/posted_lines.h"
 
+#include "app/pickers/accounts.h"
 #include "app/pickers/codes.h"
 #include "company/keys/edition.h"
+#include "documents/posting/line_fields.h"
 #include "schema/ledger.h"
 #include "ui/grid.h"
 
@@ -16,14 +18,17 @@ const Table& linesOf(const frmhlav& editor, bool archive)
     return journalOf(editor.company, document).lines;
 }
 
-Fields columnsOf(const Table& lines)
+Fields columnsOf(Company& company, Rows& lines)
 {
     Fields columns;
-    if (lines.has(field::sloupec))
-        columns = {lookup(field(Uct8r::sloupec), accounts())};
+    if (lines.table().has(field::sloupec))
+        columns = {lookup(field(Uct8r::sloupec), journalColumns()).width(8)};
     else
-        columns = {lookup(field(Uct2r::md), accounts()), lookup(field(Uct2r::d), accounts())};
-    columns.insert(columns.end(), {field(Uct2r::kcs), field(Uct2r::text), lookup(field(Uct2r::stred), centres()),
+        columns = {lineAccountField(company, lines, Uct2r::md), lineAccountField(company, lines, Uct2r::d)};
+    columns.push_back(field(Uct2r::kcs));
+    if (lines.table().has(Uct9r::real_kcs))
+        columns.push_back(field(Uct9r::real_kcs).readOnly());
+    columns.insert(columns.end(), {field(Uct2r::text).width(40), lineCentreField(company, lines),
                                    lookup(field(Uct2r::zakazka), jobs()), lookup(field(Uct2r::aktivita), activities()),
                                    field(Uct2r::sklad), field(Uct2r::variabil)});
     return columns;
@@ -41,7 +46,8 @@ bool PostedLines::areOpen() const
 {
     const Company& company = m_editor.company;
     const auto& automatic = postingSourceOf(m_editor.header.table()).automatic;
-    const bool closedPeriod = valueOr(m_editor.header, field::stara) && !m_archive;
+    // An expected entry of tax records lives on until it is paid, whichever period it arose in.
+    const bool closedPeriod = valueOr(m_editor.header, field::stara) && !m_archive && !areExpected();
     return (!automatic || company[*automatic]) && !company[llParKoltObchod] && company.oUPrava.Muzu_tam("Uct") &&
            !closedPeriod && !m_editor.lpridanoh();
 }
@@ -49,6 +55,11 @@ bool PostedLines::areOpen() const
 bool PostedLines::mayChange() const
 {
     return m_editor.company.oUPrava.Muzu_tam("Uct", level::edit);
+}
+
+bool PostedLines::areExpected() const
+{
+    return rows.table() == Uct9r::table();
 }
 
 QString PostedLines::title() const
@@ -83,24 +94,38 @@ void PostedLines::complete(Record& line) const
         line.copy(document, {field::pv, field::sparevid, field::id_evid});
 }
 
+void PostedLines::post(const Rows& documentRows) const
+{
+    Company& company = m_editor.company;
+    std::optional<PostingRequest> before;
+    if (!m_editor.lpridanoh())
+        before = postingRequestOf(company, m_editor.stored(), documentRows.stored);
+    store(zauctuj(company, m_editor.header, postingRequestOf(company, m_editor.header, documentRows.records), before));
+}
+
 void PostedLines::store(const PostingResult& posting) const
 {
-    if (rows.isChanged() && posting.outcome != PostingResult::Written)
+    if (!rows.isChanged())
+        return;
+    if (posting.outcome == PostingResult::Written)
+        m_editor.oMsg.Info("Doklad se změnil, a proto byl zaúčtován znovu. Ruční opravy zaúčtování uloženy nebyly.",
+                           title());
+    else
         replaceJournalLines(m_editor.company, m_editor.header, rows.records);
 }
 
 Page postingPage(PostedLines& lines, Field total)
 {
     const auto posted = [&lines] { return lines.rows.sum(field::kcs); };
-    // clang-format off
-    const Stack content{
-        Grid(lines.rows, columnsOf(lines.rows.table())).enabledIf([&lines] { return lines.mayChange(); }),
-        Row{gap(), shownValue("Zaúčtováno", types::Money, posted), total.readOnly().bold()},
-    };
-    // clang-format on
-    return {.caption = "&Zaúčtování", .content = content, .rows = &lines.rows, .enabled = [&lines] {
-                return lines.areOpen();
-            }};
+    const auto awaited = [&lines] { return lines.rows.sum(field::kcs) - lines.rows.sum(Uct9r::real_kcs); };
+    Items sums{gap(), shownValue("Zaúčtováno", types::Money, posted), total.readOnly().bold()};
+    if (lines.areExpected())
+        sums.insert(sums.begin() + 1, shownValue("Čeká na realizaci", types::Money, awaited));
+    const Grid grid(lines.rows, columnsOf(lines.company(), lines.rows));
+    return {.caption = "&Zaúčtování",
+            .content = Stack{grid.enabledIf([&lines] { return lines.mayChange(); }), Row(sums)},
+            .rows = &lines.rows,
+            .enabled = [&lines] { return lines.areOpen(); }};
 }
 
 } // namespace kolt

@@ -15,6 +15,9 @@ public:
     /// The one rule for whether the page can be entered.
     bool areOpen() const;
     bool mayChange() const;
+    /// Tax records: they are the expected entries of a receivable or payable.
+    bool areExpected() const;
+    Company& company() const { return m_editor.company; }
 
     /// Refuses a user who may not change postings.
     void requireRight() const;
@@ -22,7 +25,9 @@ public:
     void requirePosted() const;
     /// Links a new line to the journal document.
     void complete(Record& line) const;
-    /// Within the save, after the posting: stores the user's corrections, unless the document was posted anew.
+    /// The editor's whole `zauctuj`: posts the document with these rows of its own, or keeps the user's corrections.
+    void post(const Rows& documentRows) const;
+    /// For an editor that posts by itself: stores the user's corrections, unless the document was posted anew.
     void store(const PostingResult& posting) const;
 
     Rows& rows;

@@ -1,0 +1,39 @@
+#include "documents/posting/line_fields.h"
+
+#include "app/pickers/codes.h"
+#include "books/turnovers.h"
+#include "company/company.h"
+#include "schema/ledger.h"
+
+namespace kolt {
+
+namespace {
+
+void tellIfNotKept(Company& company, const Record& line, const Column<QString>& side)
+{
+    if (!line.has(side) || line[side].isEmpty() || najdiucet(company, line[side], line[Uct2r::stred]))
+        return;
+    company.oMsg.Info(QString("Účet %1 %2 nebyl nalezen ani na daném středisku ani samostatně.")
+                          .arg(side.sameName(Uct2r::md) ? "MD" : "D", line[side]),
+                      "Soubor účtů");
+}
+
+} // namespace
+
+Field lineAccountField(Company& company, Rows& lines, const Column<QString>& side)
+{
+    return lookup(field(side), accounts()).onChange([&company, &lines, side] {
+        if (!(*lines.current())[Uct2r::stred].isEmpty())
+            tellIfNotKept(company, *lines.current(), side);
+    });
+}
+
+Field lineCentreField(Company& company, Rows& lines)
+{
+    return lookup(field(Uct2r::stred), centres()).onChange([&company, &lines] {
+        tellIfNotKept(company, *lines.current(), Uct2r::md);
+        tellIfNotKept(company, *lines.current(), Uct2r::d);
+    });
+}
+
+} // namespace kolt
