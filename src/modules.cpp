@@ -1,6 +1,7 @@
 #include "modules.h"
 
 #include "app/shell/module.h"
+#include "invoices/module.h"
 #include "ledger/module.h"
 #include "registers/module.h"
 
@@ -12,6 +13,7 @@ Catalogue allModules()
     addShellModule(catalogue);
     addRegistersModule(catalogue);
     addLedgerModule(catalogue);
+    addInvoicesModule(catalogue);
     return catalogue;
 }
 

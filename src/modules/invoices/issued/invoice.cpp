@@ -1,0 +1,32 @@
+#include "invoices/issued/invoice.h"
+
+#include "company/keys/invoicing.h"
+#include "company/keys/sales_registration.h"
+
+namespace kolt {
+
+Invoice::Invoice(frmhlav& editor, OpenedFrom openedFrom, bool archive)
+    : editor(editor), company(editor.company), db(editor.db), oMsg(editor.oMsg), cVolanoZ(openedFrom),
+      ArchivData(archive), header(editor.header), rows(editor.ownRows(Poh1r::table())),
+      payments(editor.ownRows(Poh1p::table())), retentions(editor.ownRows(Poh1poz::table())),
+      sources(editor.ownRows(Poh1z::table())), advances(editor.ownRows(Poh1dz::table())),
+      lCMzCZK(company[lVrkFakvCMzCZK])
+{}
+
+bool Invoice::isForeign() const
+{
+    return !isHomeCurrency(company, header[Poh1::mena]);
+}
+
+bool Invoice::lJeVeet() const
+{
+    return company[lVrkEetEvid] && editor.stored()[Poh1::eet] && editor.stored()[Poh1::prihranoi];
+}
+
+void Invoice::VypFaktur(DiscountSource discount)
+{
+    if (!isWithoutRows())
+        nDPHundef = AppKody::vypfakturu(company, header, rows.records, discount).atUnknownRates;
+}
+
+} // namespace kolt

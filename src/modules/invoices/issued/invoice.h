@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/register/frmhlav.h"
+#include "books/document_totals.h"
+#include "invoices/issued/invoicing_types.h"
+
+namespace kolt {
+
+/// The menu that the window of issued invoices was opened from.
+enum class OpenedFrom { Receivables, Invoicing };
+
+/// The invoice that a window shows or edits, with all that hangs on it. The window's groups of rules share it.
+class Invoice {
+public:
+    Invoice(frmhlav& editor, OpenedFrom openedFrom, bool archive);
+
+    frmhlav& editor;
+    Company& company;
+    Database& db;
+    const Messages& oMsg;
+    /// Where the window was opened from.
+    const OpenedFrom cVolanoZ;
+    /// The window works on the archive.
+    const bool ArchivData;
+
+    Record& header;
+    Rows& rows;
+    Rows& payments;
+    Rows& retentions;
+    Rows& sources;
+    /// The deducted tax advances.
+    Rows& advances;
+
+    /// Prices of the accounting currency are converted for rows in another currency.
+    bool lCMzCZK;
+    /// The sum of the rows whose VAT rate the invoice does not admit, as of the last recalculation.
+    Decimal nDPHundef;
+
+    TypFa type() const { return header[Poh1::typfa]; }
+    bool isNew() const { return editor.lpridanoh(); }
+    bool isForeign() const;
+    bool textova() const { return kolt::textova(type()); }
+    bool cenikovamala() const { return kolt::cenikovamala(type()); }
+    bool typyzpohledavek() const { return kolt::typyzpohledavek(type()); }
+    bool isWithoutRows() const { return kolt::isWithoutRows(type()); }
+    /// The VAT breakdown may be typed by hand.
+    bool lupravarozpisu() const { return typyzpohledavek() && cVolanoZ == OpenedFrom::Receivables; }
+    /// Another installation has registered the sale, so its amounts stay as they are.
+    bool lJeVeet() const;
+
+    /// Recomputes the totals of the edit.
+    void VypFaktur(DiscountSource discount = DiscountSource::LookUp);
+};
+
+} // namespace kolt

@@ -1,0 +1,18 @@
+#include "invoices/module.h"
+
+#include "invoices/issued/window.h"
+
+namespace kolt {
+
+void addInvoicesModule(Catalogue& catalogue)
+{
+    catalogue.addRegister("Fak1", issuedInvoicesLayout, OpenedFrom::Invoicing, false);
+    catalogue.addRegister("Poh1", issuedInvoicesLayout, OpenedFrom::Receivables, false);
+    catalogue.addRegister("Poh1Archiv", issuedInvoicesLayout, OpenedFrom::Receivables, true);
+
+    catalogue.addMenuEntry({Menu::Invoicing, "Vydané faktury", "Fak1", "Fak1"});
+    catalogue.addMenuEntry({Menu::Receivables, "Vydané faktury", "Poh1", "Poh1"});
+    catalogue.addMenuEntry({Menu::Receivables, "Vydané faktury", "Poh1Archiv", "Poh1", {}, {}, "Archiv"});
+}
+
+} // namespace kolt
