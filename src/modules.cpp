@@ -1,5 +1,6 @@
 #include "modules.h"
 
+#include "app/pickers/payments.h"
 #include "app/shell/module.h"
 #include "invoices/module.h"
 #include "ledger/module.h"
@@ -14,6 +15,7 @@ Catalogue allModules()
     addRegistersModule(catalogue);
     addLedgerModule(catalogue);
     addInvoicesModule(catalogue);
+    addPlainListsOfPayables(catalogue); // last: it fills in for the registers that no module has added
     return catalogue;
 }
 

@@ -169,6 +169,12 @@ void moveBalance(Database& db, const Balances& balances, const Record* before, c
     }
 }
 
+Decimal effectOnBalance(const Balances& balances, const Record& document)
+{
+    const Turnover effect = changeOf(balances, nullptr, &document)[document[balances.key]].own;
+    return effect.receipts - effect.expenditures;
+}
+
 Decimal dej_stav(Database& db, const Balances& balances, const Record& document)
 {
     const QString code = document[balances.key];

@@ -35,6 +35,8 @@ const Balances& bankBalances();
 /// transaction. Either is null when the document is added or deleted.
 void moveBalance(Database& db, const Balances& balances, const Record* before, const Record* after);
 
+/// What the document adds to the balance of its account, in the account's own currency.
+Decimal effectOnBalance(const Balances& balances, const Record& document);
 /// The balance of the document's account in its own currency, as it will be with the document saved.
 Decimal dej_stav(Database& db, const Balances& balances, const Record& document);
 

@@ -12,6 +12,7 @@ struct RowRules {
     bool inheritsFromLastRow = false; ///< or from the row before it, where there is one
     bool ownPartners = false;         ///< rows keep their partners, and the header takes the one they agree on
     bool purposeOfSingleRow = false;  ///< the header shows a row's purpose only while no other row has one
+    bool namesChangeTypeSide = false; ///< the question about carrying a change type into the rows says which
     int splitLines = 5;               ///< new lines that a split offers
 };
 
@@ -61,6 +62,8 @@ struct MoneyRegister {
     QString expenditureKinds;
     bool numbered = true; ///< from a series; otherwise the number is typed
     const Balances* balances = nullptr;
+    std::optional<Column<bool>> changeTypes; ///< marks the change types that it offers; none offers all
+    bool barsCompletedJobs = true;           ///< on expenditures, where the company says so
     RowRules rowRules = {};
     TaxRules taxRules = {};
     PairingRules pairingRules = {};

@@ -75,10 +75,13 @@ void sharePartner(MoneyDocument document)
 
 bool porovnej_hlavicku_polozky(MoneyDocument document, const QString& purpose)
 {
-    const bool hadOne = std::erase_if(document.rows, [](const Record& row) { return row[field::dorovn]; }) > 0;
+    const auto isBalancing = [](const Record& row) { return row[field::dorovn]; };
+    const auto former = std::ranges::find_if(document.rows, isBalancing);
+    const Id id = former == document.rows.end() ? 0 : former->id(); // goods rows may hang on it
+    const bool hadOne = std::erase_if(document.rows, isBalancing) > 0;
 
     // It belongs to no paid document: a rounding must not be paid onto the invoice that the header names.
-    Record item = emptyRow(document).set(field::poznamka, purpose).set(field::dorovn, true);
+    Record item = emptyRow(document).set(idColumn, id).set(field::poznamka, purpose).set(field::dorovn, true);
     copyHeader(document, item);
     item.clear({field::variabil, field::sparovano, field::sparevid, field::spardoklad, field::id_evid, field::danzal,
                 field::dokladdz, field::id_danzal});

@@ -55,6 +55,12 @@ MoneySettlement::MoneySettlement(Company& company, const MoneyRegister& book, Id
         m_posted = storedPostingRequestOf(company, m_stored->head);
 }
 
+void MoneySettlement::number(MoneyDocument document) const
+{
+    if (!m_stored && document.book.numbered && !document.header[field::archiv])
+        document.header.set(field::doklad, AppKody::DejDoklad(document.company, document.header, Numbering::Final));
+}
+
 void MoneySettlement::complete(MoneyDocument document)
 {
     Record& header = document.header;
@@ -94,8 +100,7 @@ PostingResult writeMoneyDocument(MoneyDocument document)
 
     Transaction transaction(document.company.db);
     const MoneySettlement settlement(document.company, document.book, header.id());
-    if (settlement.isNew() && document.book.numbered && !header[field::archiv])
-        header.set(field::doklad, AppKody::DejDoklad(document.company, header, Numbering::Final));
+    settlement.number(saved);
     MoneySettlement::complete(saved);
     writeRecords(saved, settlement.stored());
     settlement.pay(saved);
@@ -111,7 +116,8 @@ void unsettleMoneyDocument(Company& company, const MoneyRegister& book, Id id)
 {
     Transaction transaction(company.db);
     if (std::optional<PayingDocument> stored = storedMoneyDocument(company.db, book, id)) {
-        withdrawPayments(company, *stored);
+        if (!stored->head[field::archiv])
+            withdrawPayments(company, *stored);
         if (book.balances)
             moveBalance(company.db, *book.balances, &stored->head, nullptr);
         deletePosting(company, stored->head);

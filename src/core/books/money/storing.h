@@ -24,12 +24,13 @@ class MoneySettlement {
 public:
     MoneySettlement(Company& company, const MoneyRegister& book, Id document);
 
-    bool isNew() const { return !m_stored; }
     const std::optional<PayingDocument>& stored() const { return m_stored; }
 
-    /// Before the records are written: the fields that a save derives from others.
+    /// Before the records are written: gives a new document its final number, except in the archive.
+    void number(MoneyDocument document) const;
+    /// Sets the fields that a save derives from others.
     static void complete(MoneyDocument document);
-    /// After they are written: replaces the payments and moves the balance.
+    /// After the records are written: replaces the payments and moves the balance.
     void pay(MoneyDocument document) const;
     /// After that: posts the document, and tells the user of any trouble once the transaction has ended.
     PostingResult post(MoneyDocument document) const;
@@ -45,6 +46,7 @@ private:
 PostingResult writeMoneyDocument(MoneyDocument document);
 
 /// Takes back the payments, the balance and the posting of a stored document, which the caller is deleting.
+/// Clearing out the archive leaves its payments: what was paid in closed years stays paid.
 void unsettleMoneyDocument(Company& company, const MoneyRegister& book, Id id);
 /// The same, and deletes it. The caller holds the locks of the document and of what it pays.
 void deleteMoneyDocument(Company& company, const MoneyRegister& book, Id id);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/prenosy.h"
+
+namespace kolt {
+
+class Catalogue;
+struct PayableRegister;
+
+/// Which receivables or payables a payment may choose from.
+struct PaidDocuments {
+    QString variabil; ///< where the picker opens
+    QString ico;      ///< only this partner's, when it is filled
+    bool unpaidOnly = false;
+};
+
+/// The picker of a register that can be paid. Cancelled advance invoices are never on offer.
+Prenosy paidDocumentPicker(const PayableRegister& payable, const PaidDocuments& wanted);
+
+/// Gives each register that can be paid, and has no window in the catalogue, a list that is only read and picked from.
+void addPlainListsOfPayables(Catalogue& catalogue);
+
+/// The details that open the cash book or the bank statements as a picker of tax advances not yet entered.
+struct TaxAdvancePayments {
+    QString pv;
+};
+
+} // namespace kolt

@@ -1,0 +1,142 @@
+#include "app/pickers/kinds.h"
+#include "books/money/amounts.h"
+#include "books/money/row_split.h"
+#include "books/money/rows.h"
+#include "company/keys/posting.h"
+#include "documents/money/money_editor.h"
+#include "documents/money/split_dialog.h"
+#include "schema/cash.h"
+#include "schema/jobs.h"
+#include "schema/partners.h"
+
+namespace kolt {
+
+namespace {
+
+const char* const jobsTitle = "Sledování zakázek";
+
+bool barsCompletedJobs(const MoneyEditor& editor)
+{
+    return editor.book.barsCompletedJobs && editor.company[lVrkNesplZak] && editor.isExpenditure();
+}
+
+bool isCompletedJob(Database& db, const QString& zakazka)
+{
+    return !zakazka.isEmpty() && db.exists(Zak1::zakazka == zakazka && Zak1::splneno != Date());
+}
+
+/// True when a row had one.
+bool clearCompletedJobs(Database& db, Records& rows)
+{
+    bool cleared = false;
+    for (Record& row : rows) {
+        if (isCompletedJob(db, row[field::zakazka])) {
+            row.clear({field::zakazka});
+            cleared = true;
+        }
+    }
+    return cleared;
+}
+
+QString carryingQuestion(const MoneyRegister& book, const AnyColumn& column)
+{
+    QString changed = "hodnoty";
+    if (book.rowRules.namesChangeTypeSide)
+        changed += column.sameName(field::typzmenymd) ? " typu změny MD" : " typu změny D";
+    return "Změna " + changed + ". Promítnout změnu do položek a řádků s původní hodnotou?";
+}
+
+} // namespace
+
+bool MoneyEditor::mayChangeDirection()
+{
+    const auto isPaired = [](const Record& record) { return record[field::sparovano]; };
+    if (!isPaired(header) && std::ranges::none_of(items.records, isPaired))
+        return true;
+    oMsg.Info("P/V nelze změnit. Doklad je již spárován.", caption);
+    return false;
+}
+
+CodeSource MoneyEditor::kinds() const
+{
+    const QString pv = header[field::pv];
+    return documentKinds(company, {.cDejSkupina = book.kindGroup(pv), .allowed = allowedKinds(company, cPristup, pv)});
+}
+
+void MoneyEditor::kindChanged()
+{
+    showProvisionalNumber();
+    PorvnejTypyZmen(document());
+}
+
+void MoneyEditor::amountChanged(On on, const AnyColumn& column)
+{
+    kolt::amountChanged(document(), recordOn(on), column);
+}
+
+void MoneyEditor::rowChanged()
+{
+    rowsChanged(document());
+}
+
+void MoneyEditor::carryIntoRows(const AnyColumn& column, const Value& former)
+{
+    std::vector<std::pair<Record*, AnyColumn>> followers;
+    const auto collect = [&](Records& rows, const AnyColumn& own) {
+        for (Record& row : rows)
+            if (row.has(own) && row.value(own) == former)
+                followers.emplace_back(&row, own);
+    };
+    collect(items.records, column);
+    if (goodsRows)
+        collect(goodsRows->records, column.sameName(field::stred) ? AnyColumn(Pokladrr::stredisko) : column);
+
+    if (former == header.value(column) || followers.empty() ||
+        !oMsg.lAnoNe(carryingQuestion(book, column), false, caption))
+        return;
+    for (const auto& [row, own] : followers)
+        row->setValue(own, header.value(column));
+}
+
+bool MoneyEditor::mayBookOnJob(const QString& zakazka)
+{
+    if (!barsCompletedJobs(*this) || !isCompletedJob(db, zakazka))
+        return true;
+    oMsg.Vystraha("Pořizujete doklad na ukončenou zakázku!", jobsTitle);
+    return false;
+}
+
+void MoneyEditor::dropCompletedJobs()
+{
+    if (!barsCompletedJobs(*this))
+        return;
+    if (!mayBookOnJob(header[field::zakazka]))
+        header.clear({field::zakazka, field::ico, field::dic, book.partnerName});
+    const QString onRow = "Vystavili jste řádek na ukončenou zakázku!";
+    if (clearCompletedJobs(db, items.records))
+        oMsg.Vystraha(goodsRows ? "Vystavili jste položku na ukončenou zakázku!" : onRow, jobsTitle);
+    if (goodsRows && clearCompletedJobs(db, goodsRows->records))
+        oMsg.Vystraha(onRow, jobsTitle);
+}
+
+void MoneyEditor::takePartner(On on, const Record& partner)
+{
+    Record& record = recordOn(on);
+    record.set(field::ico, partner[Cisico::ico]).set(book.partnerName, partner[Cisico::nazev]);
+    setIfKept(record, field::dic, partner[Cisico::dic]);
+    setIfKept(record, Poklad::platcedph, partner[Cisico::platcedph]);
+}
+
+void MoneyEditor::splitRow()
+{
+    if (items.isEmpty() || !RowSplit::isPossible(*items.current()))
+        return;
+    RowSplit split(document(), items.currentIndex());
+    if (!editSplit(*this, split))
+        return;
+    split.apply();
+    giveRowsTheirIds();
+    items.moveTo(items.size() - 1);
+}
+
+} // namespace kolt

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "app/lookup.h"
+#include "books/money/storing.h"
+#include "books/money/taking.h"
+#include "books/vat_rates.h"
+#include "documents/posting/posted_lines.h"
+
+namespace kolt {
+
+/// What a field or a button of a money document works on.
+enum class On { Header, Row };
+
+/// The base editor of the cash book, the bank statements and the general documents: their record road, their save,
+/// and the rules of the fields that they share. An override calls the base.
+class MoneyEditor : public frmhlav {
+public:
+    MoneyEditor(Aplikace& oApp, const MoneyRegister& book, const QString& area, bool archive);
+
+    const MoneyRegister& book;
+    /// The window works on the archive.
+    const bool ArchivData;
+    /// The rows; always empty in a register without them.
+    Rows& items;
+    PostedLines journal;
+    /// The rows page shows one row in detail instead of the grid.
+    bool DetailRad = false;
+
+    MoneyDocument document() { return {company, book, header, items.records}; }
+    kolt::RecordSource& sourceOn(On on) { return on == On::Header ? sourceOf(idColumn) : items; }
+    Record& recordOn(On on) { return *sourceOn(on).current(); }
+
+    // State, cheap enough for conditions
+
+    bool isReceipt() const { return header[field::pv] == "P"; }
+    bool isExpenditure() const { return header[field::pv] == "V"; }
+    bool isForeign() const;
+    /// The rates of the document's date of supply, or of its EU country.
+    const VatRates& rates();
+    /// The balance of the document's account in its own currency, with the edit counted in.
+    Decimal balance();
+    /// Whether amounts, rows and pairings may change; a register may have reasons to freeze them.
+    virtual bool amountsAreOpen() const { return true; }
+
+    // Pages
+
+    void headerShown() { lZhlRad = true; }
+    /// Brings the only row and the header in step. Every page of rows calls it.
+    void rowsShown();
+
+    // Rules of fields
+
+    /// False, after telling the user, when the document or one of its rows is paired.
+    bool mayChangeDirection();
+    /// The kinds of the direction's group that the user may use.
+    CodeSource kinds() const;
+    /// A new document shows the next number of its kind; the change types follow the kind.
+    virtual void kindChanged();
+    virtual void amountChanged(On on, const AnyColumn& column);
+    /// After any other change of a row that the header sums up.
+    void rowChanged();
+    /// Offers to give the header's new value to the rows that still have its former one.
+    void carryIntoRows(const AnyColumn& column, const Value& former);
+    /// False, after a warning, for a completed job on an expenditure in a company that forbids it.
+    bool mayBookOnJob(const QString& zakazka);
+    /// Takes the completed jobs off a document that has become an expenditure.
+    void dropCompletedJobs();
+    /// Takes a partner of the register into the header or the row.
+    virtual void takePartner(On on, const Record& partner);
+    void splitRow();
+
+    // Pairing
+
+    /// A pairing button: picks a document of the register that the code and the direction name.
+    void pickPaidDocument(On on, const QString& sparevid, bool unpaidOnly);
+    /// Looks the new symbol up. False takes it back.
+    bool symbolChanged(On on);
+    bool pairedTicked(On on);
+    void taxAdvanceTicked(On on);
+    void showPaidDocument(On on);
+
+    bool pridejv(Rows& rows) override;
+    bool vymazv(Rows& rows) override;
+    bool cmdOk1() override;
+
+protected:
+    /// Whether a document that the user has found may be paid. It tells them why not.
+    virtual bool acceptsPaidDocument(On, const Record&) { return true; }
+    void showProvisionalNumber();
+
+    void Init() override;
+    void pohyb() override;
+    void pridef() override;
+    void pridefRow(Rows& rows, Record& row) override;
+    void defcopyrec() override;
+    void editBegan() override;
+    /// Brings header and rows in step; a register's own checks follow it.
+    bool validace() override;
+    void faze0_zamkni(Locks& locks) override;
+    void faze2_cisl() override;
+    void faze3_save() override;
+    void zauctuj() override;
+    void deleteDependents() override;
+
+    /// The goods rows under the items, in a register that has them.
+    Rows* goodsRows = nullptr;
+
+private:
+    void giveRowsTheirIds();
+    bool mayPair(On on);
+    bool confirmsRepeatedSymbol();
+    bool confirmsOtherPartner(const Nalezy& paid);
+    std::optional<Nalezy> findBySymbol(On on);
+    void take(On on, const Nalezy& paid, Found found);
+
+    Rows m_noRows;
+    /// The header's page was shown since the only row was last refreshed from it.
+    bool lZhlRad = false;
+    /// The purpose of the payment picked on the header, waiting for the first row.
+    QString cUcelPlatby;
+    std::optional<MoneySettlement> m_settlement;
+    /// What rates() and balance() last read, with the values that they read it for.
+    std::optional<std::pair<Values, VatRates>> m_rates;
+    std::optional<std::pair<QString, Decimal>> m_balanceWithout;
+};
+
+} // namespace kolt

@@ -1,0 +1,247 @@
+#include "documents/money/money_fields.h"
+
+#include "app/pickers/codes.h"
+#include "books/money/amounts.h"
+#include "company/keys/edition.h"
+#include "company/keys/public_sector.h"
+#include "schema/kinds.h"
+#include "schema/partners.h"
+
+namespace kolt {
+
+namespace {
+
+Field fieldOn(MoneyEditor& editor, On on, const QString& caption, const AnyColumn& column)
+{
+    return field(caption, column).of(editor.sourceOn(on));
+}
+
+/// A field that is closed while the amounts are frozen.
+Field moneyField(MoneyEditor& editor, On on, const QString& caption, const AnyColumn& column)
+{
+    return fieldOn(editor, on, caption, column).enabledIf(&MoneyEditor::amountsAreOpen);
+}
+
+/// A change that fails the test is put back, and the user may leave the field.
+Field undoneUnless(Field field, MoneyEditor& editor, On on, std::function<bool()> test)
+{
+    return field.onChange([&editor, on, test, column = *field.column](const Value& former) {
+        if (!test())
+            editor.recordOn(on).setValue(column, former);
+    });
+}
+
+Options paidRegisters(const MoneyEditor& editor)
+{
+    const bool in = editor.isReceipt();
+    return {{"", ""},
+            {"FAK", in ? "FAK  Evidence vydaných faktur" : "FAK  Evidence přijatých faktur"},
+            {"ZAL", "ZAL  Evidence zálohových faktur"},
+            {"JSD", "JSD  Evidence JSD"},
+            {"OST", in ? "OST  Ostatní pohledávky" : "OST  Ostatní závazky"},
+            {"OPA", "OPA  Opakující se platby"},
+            {"DZL", "DZL  Evidence záloh"}};
+}
+
+struct VatCell {
+    Slot slot;
+    bool isTax;
+};
+
+std::optional<VatCell> vatCellOf(const AnyColumn& column)
+{
+    for (const BreakdownFields* side : {&inHomeCurrency, &inDocumentCurrency})
+        for (const Slot slot : allSlots)
+            if (column.sameName(side->base[slot]) || column.sameName(side->tax[slot]))
+                return VatCell{slot, column.sameName(side->tax[slot])};
+    return std::nullopt;
+}
+
+CodeSource partners()
+{
+    return {"CisIco", Cisico::ico, "Vyhledání firmy v Číselníku organizací."};
+}
+
+/// Of several partners of one name, the one that the record has already.
+std::optional<Record> partnerNamed(Database& db, const QString& name, const QString& ico)
+{
+    const auto present = db.first(Cisico::nazev == name && Cisico::ico == ico);
+    return present ? present : db.first(Cisico::nazev == name);
+}
+
+Field knownCode(Field field, const CodeSource& source, const QString& refusal)
+{
+    return lookup(std::move(field), source).resolve([source, refusal](Editor& editor, const Value& typed) {
+        for (const QString& code : {typed.text(), typed.text().toUpper()})
+            if (code.isEmpty() || appOf(editor).company().db.exists(source.key == code && source.filter))
+                return std::optional<Value>(code);
+        throw Refusal(refusal);
+    });
+}
+
+Field journalColumnField(const Company& company, Rows& rows)
+{
+    CodeSource columns = accounts();
+    columns.filter = matches(columns.key, "?????");
+    const auto keepOffPairedRow = [&company, &rows] {
+        Record& row = *rows.current();
+        if (!row[field::sparovano] || row[field::sloupec].isEmpty())
+            return;
+        company.oMsg.Info("Položka se účtuje podle spárovaného dokladu.");
+        row.clear({field::sloupec});
+    };
+    return knownCode(field("Sloupec", field::sloupec), columns, "Zadejte sloupec z definice příjmů/výdajů")
+        .onChange(keepOffPairedRow);
+}
+
+} // namespace
+
+Field symbolField(MoneyEditor& editor, On on, const QString& caption)
+{
+    return undoneUnless(moneyField(editor, on, caption, field::variabil), editor, on,
+                        [&editor, on] { return editor.symbolChanged(on); });
+}
+
+Field pairedTick(MoneyEditor& editor, On on, const QString& caption)
+{
+    return moneyField(editor, on, caption, field::sparovano).onChange([&editor, on] {
+        return editor.pairedTicked(on);
+    });
+}
+
+Field paidRegisterField(MoneyEditor& editor, On on)
+{
+    return fieldOn(editor, on, "s evidencí", field::sparevid)
+        .options([&editor] { return paidRegisters(editor); })
+        .readOnly();
+}
+
+Field paidDocumentField(MoneyEditor& editor, On on)
+{
+    return fieldOn(editor, on, "s dokladem", field::spardoklad).readOnly().jump([&editor, on] {
+        editor.showPaidDocument(on);
+    });
+}
+
+Field pairingCurrencyField(MoneyEditor& editor, On on, const QString& caption)
+{
+    Field currency =
+        knownCode(moneyField(editor, on, caption, field::pmena), currencies(), "Zadejte měnu z Kurzovního lístku");
+    return on == On::Row ? currency.onChange(&MoneyEditor::rowChanged) : currency;
+}
+
+Field taxAdvanceTick(MoneyEditor& editor, On on, const QString& caption)
+{
+    return fieldOn(editor, on, caption, field::danzal).onChange([&editor, on] { editor.taxAdvanceTicked(on); });
+}
+
+Field taxAdvanceNumberField(MoneyEditor& editor, On on, const QString& caption)
+{
+    Field number = fieldOn(editor, on, caption, field::dokladdz);
+    return on == On::Row ? number.onChange(&MoneyEditor::rowChanged) : number;
+}
+
+QString amountCaption(MoneyEditor& editor, const AnyColumn& column)
+{
+    const auto cell = vatCellOf(column);
+    if (!cell)
+        return editor.header.table().info(column).caption;
+    if (!isTaxed(cell->slot))
+        return cell->slot == Slot::Zero ? "Základ 0%" : "Osvobozeno";
+    return (cell->isTax ? "DPH " : "Základ ") + AppKody::dph2str(editor.rates()[cell->slot]).trimmed() + " %";
+}
+
+bool isInUse(MoneyEditor& editor, const AnyColumn& column)
+{
+    const auto cell = vatCellOf(column);
+    return !cell || !isTaxed(cell->slot) || !editor.rates()[cell->slot].isZero() ||
+           !editor.header[inHomeCurrency.base[cell->slot]].isZero() ||
+           !editor.header[inHomeCurrency.tax[cell->slot]].isZero();
+}
+
+Field amountField(MoneyEditor& editor, On on, const AnyColumn& column, const QString& caption)
+{
+    Field amount = moneyField(editor, on, caption, column).width(13);
+    amount.onChange([&editor, on, column] { editor.amountChanged(on, column); });
+    amount.visibleIf([&editor, column] { return isInUse(editor, column); });
+    if (caption.isEmpty())
+        amount.captionFrom([&editor, column] { return amountCaption(editor, column); });
+
+    const bool hasBreakdown = inHomeCurrency.base.isIn(editor.header.table());
+    if (const auto cell = vatCellOf(column); cell && cell->slot != Slot::Zero)
+        amount.enabledIf([&editor] { return !allowsOnlyZeroRate(editor.header); });
+    else if (hasBreakdown && (column.sameName(field::kcs) || column.sameName(field::castka)))
+        amount.readOnly();
+    else if (column.sameName(field::kcs))
+        amount.enabledIf(&MoneyEditor::isForeign);
+    return amount;
+}
+
+Field kindField(MoneyEditor& editor)
+{
+    Field kind = lookup(field("Druh", field::druh), editor.kinds().tooltip, &MoneyEditor::kinds);
+    kind.onChange(&MoneyEditor::kindChanged);
+    return editor.ArchivData ? kind.resolve({}) : kind;
+}
+
+Field partnerNumberField(MoneyEditor& editor, On on)
+{
+    return lookup(fieldOn(editor, on, "IČO", field::ico), partners()).onChange([&editor, on] {
+        const QString ico = editor.recordOn(on)[field::ico];
+        const auto partner = ico.isEmpty() ? std::nullopt : editor.db.first(Cisico::ico == ico);
+        editor.takePartner(on, partner.value_or(Record(Cisico::table())));
+    });
+}
+
+Field partnerNameField(MoneyEditor& editor, On on, const QString& caption)
+{
+    return fieldOn(editor, on, caption, editor.book.partnerName).onChange([&editor, on] {
+        const Record& record = editor.recordOn(on);
+        const QString name = record[editor.book.partnerName];
+        if (const auto partner = name.isEmpty() ? std::nullopt : partnerNamed(editor.db, name, record[field::ico]))
+            editor.takePartner(on, *partner);
+    });
+}
+
+Field changeTypeField(MoneyEditor& editor, On on, const Column<QString>& side, const QString& caption)
+{
+    Filter offered = Papzmeny::lmd == side.sameName(field::typzmenymd);
+    if (editor.book.changeTypes)
+        offered = offered && *editor.book.changeTypes;
+    const Field type = fieldOn(editor, on, caption, side)
+                           .options(optionsFrom(offered, Papzmeny::zmena, Papzmeny::nazev))
+                           .visibleIf([&editor] { return editor.company[lVrkPovolitPap]; });
+    return on == On::Header ? carried(type) : type;
+}
+
+Field carried(Field field)
+{
+    const AnyColumn column = *field.column;
+    return field.onChange([column](Editor& editor, const Value& former) {
+        dynamic_cast<MoneyEditor&>(editor).carryIntoRows(column, former);
+    });
+}
+
+Field onOpenJob(MoneyEditor& editor, On on, Field job)
+{
+    return undoneUnless(std::move(job), editor, on,
+                        [&editor, on] { return editor.mayBookOnJob(editor.recordOn(on)[field::zakazka]); });
+}
+
+Fields postingColumns(const Company& company, Rows& rows)
+{
+    const QString noAccount = "Zadejte účet z účetní osnovy";
+    Fields columns{knownCode(field("Má dáti", field::md), accounts(), noAccount),
+                   knownCode(field("Dal", field::d), accounts(), noAccount)};
+    if (company[lVrkDanEvid])
+        columns = {journalColumnField(company, rows)};
+    columns.insert(columns.end(),
+                   {knownCode(field("Středisko", field::stred), centres(), "Zadejte středisko z Číselníku středisek"),
+                    knownCode(field("Aktivita", field::aktivita), activities(), "Zadejte aktivitu z číselníku aktivit"),
+                    knownCode(field("Zakázka", field::zakazka), jobs(), "Zadejte zakázku z Evidence zakázek")});
+    for (Field& column : columns)
+        column.of(rows);
+    return columns;
+}
+
+} // namespace kolt

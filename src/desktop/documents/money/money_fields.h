@@ -1,0 +1,50 @@
+#pragma once
+
+#include "documents/money/money_editor.h"
+
+// The fields that money documents share. Each is bound to the header or to the current row, so the same one serves on
+// the header's page, in the rows' grid and in their detail.
+
+namespace kolt {
+
+// Pairing
+
+Field symbolField(MoneyEditor& editor, On on, const QString& caption = "Varia&b.symbol");
+Field pairedTick(MoneyEditor& editor, On on, const QString& caption = "Spárováno");
+/// The pairing code with the name of its register.
+Field paidRegisterField(MoneyEditor& editor, On on);
+Field paidDocumentField(MoneyEditor& editor, On on);
+Field pairingCurrencyField(MoneyEditor& editor, On on, const QString& caption = "Párovací měna a částka");
+Field taxAdvanceTick(MoneyEditor& editor, On on, const QString& caption = "Evidence záloh");
+Field taxAdvanceNumberField(MoneyEditor& editor, On on, const QString& caption = "doklad č.");
+
+// Amounts
+
+/// "Základ 21 %", "DPH 12 %", "Částka Kč".
+QString amountCaption(MoneyEditor& editor, const AnyColumn& column);
+/// False for a base or a tax whose rate does not exist on the document's date, unless the document has such an amount.
+bool isInUse(MoneyEditor& editor, const AnyColumn& column);
+/// A base, a tax, a total or the pairing amount, with everything that follows its change. Bases and taxes are closed
+/// where the VAT type allows none. Without a caption it takes amountCaption().
+Field amountField(MoneyEditor& editor, On on, const AnyColumn& column, const QString& caption = {});
+
+// Kind, partner and cost objects
+
+/// Takes a kind of the direction's group; the archive takes any.
+Field kindField(MoneyEditor& editor);
+/// The partner's number. A known one brings the rest of the partner, an unknown one opens the picker.
+Field partnerNumberField(MoneyEditor& editor, On on);
+/// The partner's name. That of a known partner brings the rest; any other stays as typed.
+Field partnerNameField(MoneyEditor& editor, On on, const QString& caption = "N&ázev firmy");
+/// The change type of the debit or the credit side, shown where the company uses them.
+Field changeTypeField(MoneyEditor& editor, On on, const Column<QString>& side, const QString& caption);
+/// Makes a field of the header offer its new value to the rows.
+Field carried(Field field);
+/// Makes a field of a job refuse a completed one on an expenditure.
+Field onOpenJob(MoneyEditor& editor, On on, Field job);
+
+/// The accounts or the column, by the edition, and the cost objects of a row, with the job last.
+/// An unknown code is refused.
+Fields postingColumns(const Company& company, Rows& rows);
+
+} // namespace kolt

@@ -1,0 +1,174 @@
+#include "documents/money/money_pages.h"
+
+#include "ui/grid.h"
+
+namespace kolt {
+
+namespace {
+
+const QColor balancingItemColor(0xc6, 0x46, 0x00);
+
+struct PairingButton {
+    const char* sparevid;
+    const char* caption;
+    const char* where;
+};
+
+constexpr PairingButton buttons[] = {
+    {"FAK", "&FAK..", "faktur"},
+    {"ZAL", "ZA&L..", "zálohových faktur"},
+    {"OST", "O&ST..", "ostatních pohledávek/závazků"},
+    {"OPA", "&OPA..", "opakujících se plateb"},
+    {"JSD", "&JSD..", "JSD"},
+};
+
+void append(Fields& fields, const Fields& more)
+{
+    fields.insert(fields.end(), more.begin(), more.end());
+}
+
+Item totalsOfRows(MoneyEditor& editor)
+{
+    const auto total = [&](const QString& caption, const AnyColumn& column) {
+        return field(caption, column).of(editor.sourceOn(On::Header)).readOnly().width(13);
+    };
+    Items totals{total("Párovací částka", field::pcastka)};
+    if (editor.header.has(field::castka))
+        totals.push_back(total("Celkem Částka", field::castka).visibleIf(&MoneyEditor::isForeign));
+    totals.push_back(total("Celkem Kč", field::kcs).bold());
+    return Row(totals);
+}
+
+} // namespace
+
+Item pairingButtons(MoneyEditor& editor, On on)
+{
+    Items row;
+    for (const auto& [sparevid, caption, where] : buttons) {
+        const QString code = sparevid;
+        const auto isOffered = [&editor, code] {
+            return code == "JSD" ? editor.isExpenditure() : editor.header[field::pv] != "N";
+        };
+        row.push_back(Button(caption, [&editor, on, code] { editor.pickPaidDocument(on, code, false); })
+                          .onRightClick([&editor, on, code] { editor.pickPaidDocument(on, code, true); })
+                          .tooltip(QString("Dohledání variabilního symbolu v evidenci %1.\n"
+                                           "(levé tl. všechny / pravé tl. nezaplacené)")
+                                       .arg(where))
+                          .enabledIf(&MoneyEditor::amountsAreOpen)
+                          .visibleIf(isOffered));
+    }
+    return Row(row);
+}
+
+Item pairingGroup(MoneyEditor& editor, On on)
+{
+    const Table& table = editor.sourceOn(on).table();
+    Items lines{Row{symbolField(editor, on), pairedTick(editor, on)}};
+    if (on == On::Header)
+        lines.push_back(pairingButtons(editor, on));
+    lines.insert(lines.end(), {paidRegisterField(editor, on), paidDocumentField(editor, on)});
+    if (table.has(field::pmena))
+        lines.push_back(Row{pairingCurrencyField(editor, on), amountField(editor, on, field::pcastka).captionFrom({})});
+    if (table.has(field::danzal))
+        lines.push_back(Row{taxAdvanceTick(editor, on), taxAdvanceNumberField(editor, on)});
+    return Group{"Párování", Form(lines)};
+}
+
+Item vatBreakdown(MoneyEditor& editor, On on, const BreakdownFields& side)
+{
+    std::vector<Items> lines{{gap(), label("Základ", TextStyle::Quiet), label("DPH", TextStyle::Quiet)}};
+    for (const Slot slot : {Slot::Basic, Slot::Reduced, Slot::SecondReduced}) {
+        const Item rate = label([&editor, slot] { return AppKody::dph2str(editor.rates()[slot]).trimmed() + " %"; });
+        lines.push_back({rate.visibleIf([&editor, base = side.base[slot]] { return isInUse(editor, base); }),
+                         amountField(editor, on, side.base[slot]), amountField(editor, on, side.tax[slot])});
+    }
+    const QString total = side.total.sameName(field::kcs) ? "Celkem Kč" : "Celkem Částka";
+    lines.push_back({label("0 %"), amountField(editor, on, side.base[Slot::Zero])});
+    lines.push_back({label("Osvobozeno"), amountField(editor, on, side.base[Slot::Exempt])});
+    lines.push_back({label(total), amountField(editor, on, side.total, total).bold()});
+    return Matrix(lines);
+}
+
+Item balanceLine(MoneyEditor& editor, const QString& caption)
+{
+    const auto text = [&editor, caption] {
+        return QString("%1 %2:  %3 %4")
+            .arg(caption, editor.header[editor.book.balances->key], editor.balance().toCzech(),
+                 editor.header[field::mena]);
+    };
+    return label(text, TextStyle::Heading).visibleIf([&editor] { return editor.hasRecord() && !editor.ArchivData; });
+}
+
+Fields rowPostingFields(MoneyEditor& editor)
+{
+    Fields fields = postingColumns(editor.company, editor.items);
+    fields.back() = onOpenJob(editor, On::Row, fields.back());
+    append(fields, {changeTypeField(editor, On::Row, field::typzmenymd, "Změna MD"),
+                    changeTypeField(editor, On::Row, field::typzmenyd, "Změna D")});
+    return fields;
+}
+
+Fields rowColumns(MoneyEditor& editor)
+{
+    const Table& rows = editor.items.table();
+    const auto amount = [&](const AnyColumn& column) { return amountField(editor, On::Row, column).width(11); };
+    Fields columns{symbolField(editor, On::Row, "VS")};
+    if (rows.has(field::druh))
+        columns.push_back(field("Druh", field::druh));
+    if (inHomeCurrency.base.isIn(rows)) {
+        const BreakdownFields& side = inDocumentCurrency.base.isIn(rows) ? inDocumentCurrency : inHomeCurrency;
+        for (const SlotFields& family : {side.base, side.tax})
+            for (const Slot slot : {Slot::Basic, Slot::Reduced, Slot::SecondReduced})
+                columns.push_back(amount(family[slot]));
+        append(columns, {amount(side.base[Slot::Zero]), amount(side.base[Slot::Exempt])});
+    }
+    if (rows.has(field::castka))
+        columns.push_back(amount(field::castka));
+    append(columns, {amount(field::kcs), pairingCurrencyField(editor, On::Row, "Pár. měna"), amount(field::pcastka),
+                     pairedTick(editor, On::Row, "Spár."), field("s evidencí", field::sparevid).readOnly(),
+                     paidDocumentField(editor, On::Row)});
+    if (rows.has(field::danzal))
+        append(columns, {taxAdvanceTick(editor, On::Row, "EZ"), taxAdvanceNumberField(editor, On::Row, "Doklad DZ")});
+    columns.push_back(field("Účel platby", field::poznamka).width(24));
+    append(columns, rowPostingFields(editor));
+    return columns;
+}
+
+Page headerPage(Item content)
+{
+    return {.caption = "&Doklad", .content = std::move(content), .activated = &MoneyEditor::headerShown};
+}
+
+Page itemsPage(MoneyEditor& editor, Item strip, Fields columns, Item detail, Items moreButtons)
+{
+    const auto color = [](const Record& row) { return valueOr(row, field::dorovn) ? balancingItemColor : QColor(); };
+    const auto switchView = [&editor] {
+        editor.DetailRad = !editor.DetailRad;
+        editor.focus(field::variabil, editor.items);
+    };
+    Items tools{Button("", switchView).icon("zoom-in").tooltip("Detail řádku").evenWhenReading(),
+                Button("", &MoneyEditor::splitRow)
+                    .icon("split")
+                    .tooltip("Rozúčtování řádku.")
+                    .enabledIf(&MoneyEditor::amountsAreOpen),
+                pairingButtons(editor, On::Row)};
+    tools.insert(tools.end(), moreButtons.begin(), moreButtons.end());
+    tools.insert(tools.end(), {gap(), totalsOfRows(editor)});
+
+    // clang-format off
+    const Stack content{
+        strip.of(editor.sourceOn(On::Header)).enabledIf([] { return false; }),
+        Grid(editor.items, std::move(columns)).color(color).visibleIf([&editor] { return !editor.DetailRad; }),
+        detail.of(editor.items).visibleIf([&editor] { return editor.DetailRad; }),
+        Row(tools),
+    };
+    // clang-format on
+    return {.caption = "&Položky", .content = content, .rows = &editor.items, .activated = &MoneyEditor::rowsShown};
+}
+
+Page postingPage(MoneyEditor& editor)
+{
+    return postingPage(editor.journal, field("Celkem doklad", field::kcs));
+}
+
+} // namespace kolt

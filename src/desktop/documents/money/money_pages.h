@@ -1,0 +1,32 @@
+#pragma once
+
+#include "documents/money/money_fields.h"
+
+// The larger pieces that the pages of money documents are put together from.
+
+namespace kolt {
+
+/// "FAK.." to "JSD..". A right click offers the unpaid documents only.
+Item pairingButtons(MoneyEditor& editor, On on);
+/// The symbol, the pairing and the tax advance; on the header with the buttons, which the rows page has of its own.
+Item pairingGroup(MoneyEditor& editor, On on);
+
+/// The bases and taxes by rate with their total, in one currency.
+Item vatBreakdown(MoneyEditor& editor, On on, const BreakdownFields& side = inHomeCurrency);
+/// The balance of the document's account, captioned "Stav pokladny" or "Stav účtu"; not in the archive.
+Item balanceLine(MoneyEditor& editor, const QString& caption);
+
+/// The accounts, cost objects and change types of the current row, for its detail or as the last columns of the grid.
+Fields rowPostingFields(MoneyEditor& editor);
+/// The usual grid: symbol, amounts, pairing, tax advance, purpose, and rowPostingFields().
+Fields rowColumns(MoneyEditor& editor);
+
+/// The page "Doklad".
+Page headerPage(Item content);
+/// The page "Položky": `strip` repeats the header, then come the grid or the `detail`, the row's buttons with
+/// `moreButtons`, and the totals.
+Page itemsPage(MoneyEditor& editor, Item strip, Fields columns, Item detail, Items moreButtons = {});
+/// The page "Zaúčtování".
+Page postingPage(MoneyEditor& editor);
+
+} // namespace kolt

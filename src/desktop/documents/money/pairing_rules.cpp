@@ -1,0 +1,175 @@
+#include "app/dialogs/dialog.h"
+#include "app/pickers/payments.h"
+#include "books/money/rows.h"
+#include "company/keys/edition.h"
+#include "documents/money/money_editor.h"
+#include "ui/grid.h"
+
+namespace kolt {
+
+// clang-format off
+/// One of several unpaid documents with the same symbol.
+#define NALEZ(F)                            \
+    F(sparevid,  Code(3),  "Evidence")      \
+    F(doklad,    Code(10), "Doklad")        \
+    F(organ,     Name(30), "Firma")         \
+    F(predmet,   Name(30), "Předmět")       \
+    F(splatnost, Day,      "Splatnost")     \
+    F(zaplatit,  Money,    "Zbývá uhradit") \
+    F(mena,      Code(3),  "Měna")
+KOLT_MEMORY_TABLE(Nalez, nalez, NALEZ)
+// clang-format on
+
+namespace {
+
+std::optional<Nalezy> chooseAmong(Aplikace& oApp, const std::vector<Nalezy>& found)
+{
+    Rows lines(Nalez::table());
+    for (const Nalezy& paid : found) {
+        Record& line = lines.records.emplace_back(Nalez::table());
+        line.set(Nalez::sparevid, paid.sparevid).set(Nalez::doklad, paid.doklad).set(Nalez::organ, paid.organ);
+        line.set(Nalez::predmet, paid.predmet).set(Nalez::splatnost, paid.splatnost);
+        line.set(Nalez::zaplatit, paid.zaplatit).set(Nalez::mena, paid.mena);
+    }
+    Dialog dialog(oApp, "Doklady s variabilním symbolem " + found.front().variabil);
+    dialog.size = {960, 320};
+    Grid grid(lines, {field(Nalez::sparevid), field(Nalez::doklad), field(Nalez::organ), field(Nalez::predmet),
+                      field(Nalez::splatnost), field(Nalez::zaplatit), field(Nalez::mena)});
+    if (!dialog.run(grid.readOnly().onActivate([&] { dialog.finish(true); })))
+        return std::nullopt;
+    return found[lines.currentIndex()];
+}
+
+QString alreadyPaid(const QString& sparevid)
+{
+    if (sparevid == "FAK")
+        return "Tato faktura již byla zaplacena.";
+    if (sparevid == "ZAL")
+        return "Tato zálohová faktura již byla zaplacena.";
+    return sparevid == "OPA" ? "Tyto platby již byly ukončeny." : "Tento doklad již byl zaplacen.";
+}
+
+} // namespace
+
+bool MoneyEditor::mayPair(On on)
+{
+    if (on == On::Row || items.size() <= 1)
+        return on == On::Header || !items.isEmpty();
+    // The header only summarises several rows, so the save would drop a pairing made here.
+    oMsg.Info("Doklad má více položek. Párujte je na záložce Položky.", "Párování");
+    return false;
+}
+
+void MoneyEditor::pickPaidDocument(On on, const QString& sparevid, bool unpaidOnly)
+{
+    if (!isReceipt() && !isExpenditure())
+        return oMsg.Info("Vyberte příjem/výdej.", caption);
+    if (sparevid == "JSD" && isReceipt())
+        return oMsg.Info("Hledání v evidenci JSD nemá u přijatých plateb smysl.", book.title);
+    if (!mayPair(on))
+        return;
+
+    const PairingRules& rules = book.pairingRules;
+    const bool isInvoice = sparevid == "FAK" || sparevid == "ZAL";
+    const PaidDocuments wanted{
+        .variabil = recordOn(on)[field::variabil],
+        .ico = on == On::Row ? header[field::ico] : QString(),
+        .unpaidOnly = unpaidOnly || (!isInvoice && (on == On::Row || rules.headerPicksUnpaidOnly)),
+    };
+    const auto picked =
+        oSession.SpustForm(paidDocumentPicker(*AppKody::dejSparAlias(sparevid, header[field::pv]), wanted));
+    if (!picked || !acceptsPaidDocument(on, picked->record))
+        return;
+    take(on, describeForPayment(company, picked->record), Found::ByPicker);
+    if (picked->record[field::zaplaceno] && (on == On::Row || sparevid != "FAK" || rules.headerTellsPaidInvoice))
+        oMsg.Info(alreadyPaid(sparevid), "Předpárování dle variabilního symbolu");
+}
+
+bool MoneyEditor::symbolChanged(On on)
+{
+    if (!mayPair(on))
+        return false;
+    const bool goesOn = on == On::Header || confirmsRepeatedSymbol();
+    if (!goesOn && book.pairingRules.repeatedSymbolIsUndone)
+        return false;
+    if (const auto paid = goesOn ? findBySymbol(on) : std::nullopt)
+        take(on, *paid, Found::BySymbol);
+    else
+        dropPairing(document(), recordOn(on));
+    return true;
+}
+
+bool MoneyEditor::confirmsRepeatedSymbol()
+{
+    const QString symbol = recordOn(On::Row)[field::variabil];
+    const auto hasIt = [&](const Record& row) { return row[field::variabil] == symbol; };
+    return symbol.isEmpty() || std::ranges::count_if(items.records, hasIt) == 1 ||
+           oMsg.lAnoNe("Položky již variabil " + symbol + " obsahují. Chcete pokračovat? ", false, caption);
+}
+
+bool MoneyEditor::confirmsOtherPartner(const Nalezy& paid)
+{
+    const QString ico = header[field::ico];
+    return book.pairingRules.rowPartner != PairingRules::RowPartner::Row || ico.isEmpty() || ico == paid.ico ||
+           oMsg.lAnoNe("Ičo na dokladu s variabilním symbolem " + paid.variabil +
+                           " se neshoduje s Ičem na hlavičce tohoto dokladu. Chcete pokračovat? ",
+                       false, caption);
+}
+
+std::optional<Nalezy> MoneyEditor::findBySymbol(On on)
+{
+    const std::vector<Nalezy> found = findUnpaidBySymbol(company, recordOn(on)[field::variabil], header[field::pv]);
+    if (found.empty())
+        return std::nullopt;
+    const std::optional<Nalezy> paid = found.size() == 1 ? found.front() : chooseAmong(oApp, found);
+    if (!paid || (on == On::Row && !confirmsOtherPartner(*paid)))
+        return std::nullopt;
+    const Record record = db.get(AppKody::dejSparAlias(paid->sparevid, paid->pv)->documents, paid->id);
+    return acceptsPaidDocument(on, record) ? paid : std::nullopt;
+}
+
+void MoneyEditor::take(On on, const Nalezy& paid, Found found)
+{
+    if (on == On::Row) {
+        takeIntoRow(document(), recordOn(on), paid, found);
+    } else {
+        takeIntoHeader(document(), paid, found);
+        cUcelPlatby = found == Found::ByPicker ? dejpoznamku(paid) : QString();
+    }
+    showProvisionalNumber();
+}
+
+bool MoneyEditor::pairedTicked(On on)
+{
+    if (!mayPair(on))
+        return false;
+    Record& record = recordOn(on);
+    // Without a symbol, full books leave the mark to the user.
+    if (company[lVrkDanEvid] || !record[field::variabil].isEmpty()) {
+        if (record[field::sparovano]) {
+            oMsg.Info("Spárování proveďte přes výběr dokladu.", "Párování");
+            return false;
+        }
+        record.clear({field::sparevid, field::spardoklad, field::id_evid});
+    }
+    if (on == On::Row)
+        rowChanged();
+    return true;
+}
+
+void MoneyEditor::taxAdvanceTicked(On on)
+{
+    if (Record& record = recordOn(on); !record[field::danzal])
+        record.clear({field::dokladdz});
+    if (on == On::Row)
+        rowChanged();
+}
+
+void MoneyEditor::showPaidDocument(On on)
+{
+    const Record* record = sourceOn(on).current();
+    if (const auto* payable = record ? AppKody::dejSparAlias((*record)[field::sparevid], header[field::pv]) : nullptr)
+        oSession.SynchForm(payable->window, idColumn == (*record)[field::id_evid]);
+}
+
+} // namespace kolt
