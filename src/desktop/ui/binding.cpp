@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "company/settings.h"
+#include "ui/theme.h"
 
 namespace kolt {
 
@@ -101,6 +102,13 @@ void Binding::set(const Value& value) const
         m_field.setter(value);
     else if (hasValue())
         m_field.source->current()->setValue(*m_field.column, value);
+}
+
+Colors Binding::colorsIn(const Record* record) const
+{
+    if (isLink())
+        return {linkColor};
+    return m_field.ownColors && record ? m_field.ownColors.call(m_editor, *record) : Colors();
 }
 
 QString Binding::format(const Value& value) const

@@ -31,6 +31,10 @@ public:
     void set(const Value& value) const;
     Options options() const { return m_field.optionList ? m_field.optionList.call(m_editor) : Options(); }
 
+    bool isLink() const { return m_field.link && m_field.link->first.call(m_editor); }
+    /// Without a record, a field has no colours of its own.
+    Colors colorsIn(const Record* record) const;
+
     QString format(const Value& value) const;
     /// Reads and fits what was typed; nonsense is a Refusal.
     Value parse(const QString& typed) const;

@@ -2,6 +2,8 @@
 
 #include "ui/editor.h"
 
+#include <QColor>
+
 namespace kolt {
 
 /// One entry of a list to choose from.
@@ -17,6 +19,12 @@ using Rule = Callback<bool, const Value&>;
 
 /// Turns what the user typed into the value to store; nothing means that they gave up.
 using Resolver = Callback<std::optional<Value>, const Value&>;
+
+/// Colours of one value; an invalid one is the usual.
+struct Colors {
+    QColor text;
+    QColor background;
+};
 
 /// The description of a field. The same one serves on a page and as a column of a grid or a list.
 class Field {
@@ -76,6 +84,10 @@ public:
     Field& upperCase() { return capitals = true, *this; }
     Field& password() { return hidden = true, *this; }
     Field& bold() { return isBold = true, *this; }
+    /// In a list or a grid they take the place of the line's colour.
+    Field& colors(Callback<Colors, const Record&> function) { return ownColors = std::move(function), *this; }
+    /// Looks like a link, with this tooltip, while the condition holds; `jump` says where it leads.
+    Field& linkIf(Condition condition, const QString& text) { return link = {std::move(condition), text}, *this; }
 
     /// Binds the column to this record rather than to the editor's usual one.
     Field& of(RecordSource& records) { return source = &records, *this; }
@@ -115,6 +127,8 @@ public:
     Conditions visible;
     Callback<QString> captionText;
     Callback<bool, const Record&> blank;
+    Callback<Colors, const Record&> ownColors;
+    std::optional<std::pair<Condition, QString>> link;
     QString hint;
     QString inputMask;
     int characters = 0;

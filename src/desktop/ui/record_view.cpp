@@ -73,6 +73,8 @@ public:
     }
 
 private:
+    static QVariant orUsual(const QColor& color) { return color.isValid() ? QVariant(color) : QVariant(); }
+
     static QVariant alignment(const Binding& binding)
     {
         const bool isAmount = binding.isNumeric() && binding.field().kind == Field::Kind::ByType;
@@ -95,11 +97,15 @@ private:
         case Qt::TextAlignmentRole:
             return alignment(binding);
         case Qt::ForegroundRole: {
-            const QColor color = m_view.m_color ? m_view.m_color.call(binding.editor(), record) : QColor();
-            return color.isValid() ? QVariant(color) : QVariant();
+            const bool takesLine = m_view.m_color && !binding.field().ownColors && !binding.isLink();
+            return orUsual(takesLine ? m_view.m_color.call(binding.editor(), record) : binding.colorsIn(&record).text);
         }
-        case Qt::BackgroundRole:
-            return m_view.isMarked(record) ? QVariant(markedColor) : QVariant();
+        case Qt::BackgroundRole: {
+            const QColor own = binding.colorsIn(&record).background;
+            return orUsual(!own.isValid() && m_view.isMarked(record) ? markedColor : own);
+        }
+        case Qt::ToolTipRole:
+            return binding.isLink() ? binding.field().link->second : QVariant();
         case Qt::DecorationRole: {
             const QIcon icon = column == 0 ? m_view.lineIcon(record) : QIcon();
             return icon.isNull() ? QVariant() : QVariant(icon);

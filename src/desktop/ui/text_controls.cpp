@@ -123,6 +123,26 @@ private:
         setClosedLook(*m_edit, open);
         if (m_button)
             m_button->setEnabled(open);
+        if (field().ownColors || field().link)
+            showOwnLook(open);
+    }
+
+    void showOwnLook(bool open)
+    {
+        const Colors colors = binding().colorsIn(field().source ? field().source->current() : nullptr);
+        QPalette palette = open ? QPalette() : closedFieldPalette();
+        if (colors.text.isValid())
+            palette.setColor(QPalette::Text, colors.text);
+        if (colors.background.isValid())
+            palette.setColor(QPalette::Base, colors.background);
+        m_edit->setPalette(palette);
+
+        const bool isLink = binding().isLink();
+        QFont font = m_edit->font();
+        font.setUnderline(isLink);
+        m_edit->setFont(font);
+        m_edit->setCursor(isLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
+        m_edit->setToolTip(isLink ? field().link->second : field().hint);
     }
 
     void prepareForEntry() override { m_edit->selectAll(); }

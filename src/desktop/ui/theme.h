@@ -17,6 +17,7 @@ QPalette closedFieldPalette();
 
 inline const QColor warningColor(0xc0, 0x1c, 0x28);
 inline const QColor quietColor(0x6b, 0x72, 0x7a);
+inline const QColor linkColor(0, 0, 255);
 inline const QColor markedColor(0xff, 0xf3, 0xc4);
 
 } // namespace kolt

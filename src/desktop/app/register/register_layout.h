@@ -29,6 +29,8 @@ struct RegisterLayout {
     Callback<QColor, const Record&> color;
     /// What the overview page shows below the list.
     std::optional<Item> underList;
+    /// The caption of the page that the window opens on, when that is not the overview.
+    QString firstPage;
 };
 
 } // namespace kolt

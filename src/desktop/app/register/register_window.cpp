@@ -37,6 +37,8 @@ RegisterWindow::RegisterWindow(std::unique_ptr<frmhlav> editor, const RegisterLa
 
     m_editor->attach(*this);
     m_binder.refresh();
+    if (!layout.firstPage.isEmpty())
+        showPage(layout.firstPage);
 }
 
 RegisterWindow::~RegisterWindow()
