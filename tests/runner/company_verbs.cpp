@@ -51,13 +51,6 @@ Query matching(World& world, const Table& table, const QStringList& words)
     return query;
 }
 
-const SettingInfo& settingNamed(const QString& name)
-{
-    if (const SettingInfo* key = findSetting(name))
-        return *key;
-    fail("there is no setting " + name);
-}
-
 void date(World& world, const Step& step)
 {
     world.today = valueOf(world, types::Day, step.words.value(0)).date();
@@ -169,6 +162,13 @@ void needsSamples(World&, const Step&)
 }
 
 } // namespace
+
+const SettingInfo& settingNamed(const QString& name)
+{
+    if (const SettingInfo* key = findSetting(name))
+        return *key;
+    fail("there is no setting " + name);
+}
 
 void addCompanyVerbs(Verbs& verbs)
 {

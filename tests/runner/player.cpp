@@ -43,6 +43,7 @@ Player::Player(const QString& path) : m_place(path)
     addCompanyVerbs(m_verbs);
     addUserVerbs(m_verbs);
     addScreenVerbs(m_verbs);
+    addOutsideVerbs(m_verbs);
     addOutputVerbs(m_verbs);
     m_world.variables["HERE"] = QFileInfo(path).absolutePath();
     try {

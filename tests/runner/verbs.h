@@ -25,6 +25,10 @@ void addUserVerbs(Verbs& verbs);
 void addScreenVerbs(Verbs& verbs);
 /// What leaves the program: files, mail and totals.
 void addOutputVerbs(Verbs& verbs);
+/// The servers and programs outside.
+void addOutsideVerbs(Verbs& verbs);
+
+const SettingInfo& settingNamed(const QString& name);
 
 /// Ends the story as skipped.
 struct StorySkipped {

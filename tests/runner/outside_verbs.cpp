@@ -1,0 +1,167 @@
+#include "runner/verbs.h"
+
+#include "platform/zip.h"
+#include "support/mail_server.h"
+#include "support/replay_server.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace kolt {
+
+namespace {
+
+/// By the setting that holds the address.
+using Servers = std::map<const SettingInfo*, ReplayServer>;
+
+ReplayServer& serverOf(World& world, const QString& service)
+{
+    return world.kept<Servers>()[&settingNamed(service)];
+}
+
+QByteArray recordedAnswer(World& world, const QString& path)
+{
+    const QString inSamples = QDir(world.variables["SAMPLES"]).relativeFilePath(path);
+    return inSamples.startsWith("isir/") ? insolvencyAnswer(inSamples) : readFile(path);
+}
+
+QByteArray archiveOf(const QStringList& files)
+{
+    std::vector<ZipEntry> entries;
+    for (const QString& file : files)
+        entries.push_back({file.contains('=') ? file.section('=', 0, 0) : QFileInfo(file).fileName(),
+                           readFile(file.section('=', -1))});
+    return packZip(entries);
+}
+
+void serve(World& world, const Step& step)
+{
+    ReplayServer& server = serverOf(world, step.words.value(0));
+    const QString kind = step.words.value(1);
+    const int status = step.words.value(3, "200").toInt();
+    if (kind == "file")
+        server.answer(recordedAnswer(world, step.words.value(2)), status);
+    else if (kind == "text")
+        server.answer(step.words.value(2).replace('\'', '"').toUtf8(), status);
+    else if (kind == "zip")
+        server.answer(archiveOf(step.words.mid(2)));
+    else if (kind == "confirmation")
+        server.answerWith(saleConfirmation);
+    else if (kind != "nothing")
+        fail("there is no answer of the kind " + kind);
+
+    const SettingInfo& key = settingNamed(step.words.value(0));
+    const QString address = world.variables["SERVER"] = kind == "nothing" ? "http://127.0.0.1:1" : server.address();
+    world.company().settingsOf(key.scope).setValue(key, address).UlozHodnotu(key);
+}
+
+void expectEqual(const QString& expected, const QString& found)
+{
+    if (expected != found)
+        fail(expected, found);
+}
+
+void expectParts(const QStringList& parts, const QString& found, bool contained = true)
+{
+    for (const QString& part : parts)
+        if (found.contains(part) != contained)
+            fail(contained ? part : "no " + part, found);
+}
+
+void expectRequest(World& world, const Step& step)
+{
+    const auto& requests = serverOf(world, step.words.value(0)).requests;
+    expectParts(step.words.mid(1), requests.empty() ? "no request" : requests.back().head + requests.back().body);
+}
+
+void expectRequests(World& world, const Step& step)
+{
+    expectEqual(step.words.value(1), QString::number(serverOf(world, step.words.value(0)).requests.size()));
+}
+
+std::optional<MailServer>& mailServer(World& world)
+{
+    return world.kept<std::optional<MailServer>>();
+}
+
+void startMailServer(World& world, const Step&)
+{
+    if (!mailServer(world))
+        mailServer(world).emplace();
+    mailServer(world)->serve(world.company());
+    world.company().oUConfig.setValue(settingNamed("iVrkMailing"), 2).UlozKonfig();
+}
+
+std::vector<ReceivedMail> sentMails(World& world)
+{
+    return mailServer(world) ? mailServer(world)->received() : std::vector<ReceivedMail>();
+}
+
+std::vector<ReceivedMail> drafts(World& world)
+{
+    std::vector<ReceivedMail> mails;
+    for (const Mail& mail : world.desktop->drafts)
+        mails.push_back(
+            {mail.from, mail.to + mail.cc + mail.bcc, {}, mail.subject, mail.text, mail.html, mail.attachments});
+    return mails;
+}
+
+void expectMail(const std::vector<ReceivedMail>& mails, const Step& step)
+{
+    const int index = step.words.value(0, "1").toInt() - 1;
+    if (index < 0 || index >= std::ssize(mails))
+        fail(QString("there are %1 messages").arg(mails.size()));
+    const ReceivedMail& mail = mails[index];
+    QStringList attachments;
+    for (const Attachment& attachment : mail.attachments)
+        attachments << attachment.name;
+    const std::map<QString, QStringList> parts{
+        {"to", mail.recipients}, {"subject", {mail.subject}}, {"attachments", attachments}};
+
+    for (const QStringList& line : step.table) {
+        if (line[0] == "body" || line[0] == "lacks")
+            expectParts(line.mid(1), mail.text + mail.html, line[0] == "body");
+        else if (parts.contains(line[0]))
+            expectEqual(line.mid(1).join(", "), parts.at(line[0]).join(", "));
+        else
+            fail("a message has no " + line[0]);
+    }
+}
+
+void expectMails(World& world, const Step& step)
+{
+    expectEqual(step.words.value(0), QString::number(sentMails(world).size() + drafts(world).size()));
+}
+
+void secret(World& world, const Step& step)
+{
+    world.program().installation.secrets.store(step.words.value(0), step.words.value(1));
+}
+
+void expectOpened(World& world, const Step& step)
+{
+    expectParts(step.words, world.desktop->opened.isEmpty() ? "nothing" : world.desktop->opened.last());
+}
+
+void expectClipboard(World&, const Step& step)
+{
+    expectEqual(step.words.value(0), QGuiApplication::clipboard()->text());
+}
+
+} // namespace
+
+void addOutsideVerbs(Verbs& verbs)
+{
+    verbs["serve"] = serve;
+    verbs["expect request"] = expectRequest;
+    verbs["expect requests"] = expectRequests;
+    verbs["mail-server"] = startMailServer;
+    verbs["expect mail"] = [](World& world, const Step& step) { expectMail(sentMails(world), step); };
+    verbs["expect draft"] = [](World& world, const Step& step) { expectMail(drafts(world), step); };
+    verbs["expect mails"] = expectMails;
+    verbs["secret"] = secret;
+    verbs["expect opened"] = expectOpened;
+    verbs["expect clipboard"] = expectClipboard;
+}
+
+} // namespace kolt
