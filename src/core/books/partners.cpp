@@ -13,6 +13,21 @@ void requirePersonalDataRight(const Company& company)
                       "Číselník organizací");
 }
 
+const Columns& bankAccountFields()
+{
+    static const Columns fields{Cisico::banka, Cisico::ucet, Cisico::iban, Cisico::bic, Cisico::spec, Cisico::mena};
+    return fields;
+}
+
+QString AppKody::dej_kontaktni_email(Company& company, const QString& ico)
+{
+    const auto partner = company.db.first(Cisico::ico == ico);
+    if (!partner)
+        return {};
+    const auto contact = company.db.first(Cisicok::id_hlava == partner->id() && Cisicok::hlavni && Cisicok::email != "");
+    return (contact ? (*contact)[Cisicok::email] : (*partner)[Cisico::email]).trimmed();
+}
+
 FoundPartner AppKody::seek_zakaznik(Company& company, const QString& ico, const QString& zakcislo, const QString& nazev)
 {
     if (const auto partner = company.db.first(Cisico::ico == ico))
