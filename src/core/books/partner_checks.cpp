@@ -34,7 +34,9 @@ void addPublishedAccounts(Company& company, const VatPayer& payer, const Record&
         account.set(Cisicobu::id_hlava, partner.id())
             .set(Cisicobu::ucet, isIban ? QString() : published.number)
             .set(Cisicobu::iban, isIban ? published.number : ucet2iban(published.number));
-        const auto isSame = [&](const Record& own) { return publicationOf(payer, own) == publicationOf(payer, account); };
+        const auto isSame = [&](const Record& own) {
+            return publicationOf(payer, own) == publicationOf(payer, account);
+        };
         if (isPublishedOn(&published, company.now().date()) && std::ranges::none_of(accounts, isSame))
             accounts.push_back(account.set(Cisicobu::id, company.oUniq.Nove_ID(Cisicobu::table())));
     }

@@ -24,7 +24,8 @@ QString AppKody::dej_kontaktni_email(Company& company, const QString& ico)
     const auto partner = company.db.first(Cisico::ico == ico);
     if (!partner)
         return {};
-    const auto contact = company.db.first(Cisicok::id_hlava == partner->id() && Cisicok::hlavni && Cisicok::email != "");
+    const auto contact =
+        company.db.first(Cisicok::id_hlava == partner->id() && Cisicok::hlavni && Cisicok::email != "");
     return (contact ? (*contact)[Cisicok::email] : (*partner)[Cisico::email]).trimmed();
 }
 

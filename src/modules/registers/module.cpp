@@ -1,6 +1,7 @@
 #include "registers/module.h"
 
 #include "registers/lists/lists.h"
+#include "registers/partners/window.h"
 #include "schema/code_lists.h"
 #include "schema/currencies.h"
 #include "schema/jobs.h"
@@ -11,6 +12,7 @@ namespace kolt {
 
 void addRegistersModule(Catalogue& catalogue)
 {
+    addPartners(catalogue);
     const auto add = [&](const QString& name, const CodeList& list) {
         addCodeList(catalogue, name, list);
         catalogue.addMenuEntry({Menu::Lists, list.table->caption(), name, list.area});

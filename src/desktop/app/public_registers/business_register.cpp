@@ -46,8 +46,8 @@ RegisteredFirm firmOf(Company& company, const AresSubject& subject)
 /// The same, with street and place put together from the parts of the address.
 RegisteredFirm firmByParts(Company& company, const AresSubject& subject)
 {
-    const QString house =
-        subject.co.isEmpty() && !subject.cd.isEmpty() ? "č.p. " + subject.cd : joinFilled({subject.cd, subject.co}, "/");
+    const QString house = subject.co.isEmpty() && !subject.cd.isEmpty() ? "č.p. " + subject.cd
+                                                                        : joinFilled({subject.cd, subject.co}, "/");
     const QString place = subject.nco.startsWith(subject.lcNazevObce, Qt::CaseInsensitive)
                               ? subject.nco
                               : joinFilled({subject.lcNazevObce, subject.nco}, " - ");
