@@ -138,11 +138,6 @@ void secret(World& world, const Step& step)
     world.program().installation.secrets.store(step.words.value(0), step.words.value(1));
 }
 
-void expectOpened(World& world, const Step& step)
-{
-    expectParts(step.words, world.desktop->opened.isEmpty() ? "nothing" : world.desktop->opened.last());
-}
-
 void expectClipboard(World&, const Step& step)
 {
     expectEqual(step.words.value(0), QGuiApplication::clipboard()->text());
@@ -156,11 +151,10 @@ void addOutsideVerbs(Verbs& verbs)
     verbs["expect request"] = expectRequest;
     verbs["expect requests"] = expectRequests;
     verbs["mail-server"] = startMailServer;
-    verbs["expect mail"] = [](World& world, const Step& step) { expectMail(sentMails(world), step); };
+    verbs["expect sent"] = [](World& world, const Step& step) { expectMail(sentMails(world), step); };
     verbs["expect draft"] = [](World& world, const Step& step) { expectMail(drafts(world), step); };
     verbs["expect mails"] = expectMails;
     verbs["secret"] = secret;
-    verbs["expect opened"] = expectOpened;
     verbs["expect clipboard"] = expectClipboard;
 }
 
