@@ -1,6 +1,7 @@
 #include "documents/money/money_fields.h"
 
 #include "app/pickers/codes.h"
+#include "app/pickers/partners.h"
 #include "books/money/amounts.h"
 #include "company/keys/edition.h"
 #include "company/keys/public_sector.h"
@@ -55,11 +56,6 @@ std::optional<VatCell> vatCellOf(const AnyColumn& column)
             if (column.sameName(side->base[slot]) || column.sameName(side->tax[slot]))
                 return VatCell{slot, column.sameName(side->tax[slot])};
     return std::nullopt;
-}
-
-CodeSource partners()
-{
-    return {"CisIco", Cisico::ico, "Vyhledání firmy v Číselníku organizací."};
 }
 
 /// Of several partners of one name, the one that the record has already.
