@@ -92,7 +92,7 @@ PostingResult MoneySettlement::post(MoneyDocument document) const
     return result;
 }
 
-PostingResult writeMoneyDocument(MoneyDocument document)
+PostingResult writeMoneyDocument(MoneyDocument document, const std::function<void(MoneyDocument)>& numbered)
 {
     Record header = document.header;
     Records rows = document.rows;
@@ -101,6 +101,8 @@ PostingResult writeMoneyDocument(MoneyDocument document)
     Transaction transaction(document.company.db);
     const MoneySettlement settlement(document.company, document.book, header.id());
     settlement.number(saved);
+    if (numbered)
+        numbered(saved);
     MoneySettlement::complete(saved);
     writeRecords(saved, settlement.stored());
     settlement.pay(saved);

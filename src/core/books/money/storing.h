@@ -4,6 +4,8 @@
 #include "books/pairing.h"
 #include "books/posting.h"
 
+#include <functional>
+
 // The save of a money document. Without a window it is
 //
 //     bringInStep(document);
@@ -43,7 +45,8 @@ private:
 /// Writes the final number, the header, the rows, the payments, the balance and the posting, all or nothing, within
 /// the caller's transaction if there is one. A new document that comes with a number still gets the next one of its
 /// series, except in the archive. When this throws, the header and the rows are as they were.
-PostingResult writeMoneyDocument(MoneyDocument document);
+/// `numbered` may add what needs the final number and has to be in the payments, such as a registered sale.
+PostingResult writeMoneyDocument(MoneyDocument document, const std::function<void(MoneyDocument)>& numbered = {});
 
 /// Takes back the payments, the balance and the posting of a stored document, which the caller is deleting.
 /// Clearing out the archive leaves its payments: what was paid in closed years stays paid.

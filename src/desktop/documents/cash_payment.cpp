@@ -1,0 +1,161 @@
+#include "documents/cash_payment.h"
+
+#include "app/dialogs/dialog.h"
+#include "app/pickers/kinds.h"
+#include "books/currency.h"
+#include "books/money/amounts.h"
+#include "books/money/cash_registers.h"
+#include "books/money/rows.h"
+#include "books/money/storing.h"
+#include "books/money/taking.h"
+#include "books/sales/eet.h"
+#include "books/sales/sale_amounts.h"
+#include "company/keys/identity.h"
+#include "company/keys/sales_registration.h"
+#include "schema/advances.h"
+#include "schema/cash.h"
+#include "store/locks.h"
+
+namespace kolt {
+
+namespace {
+
+const QString title = "Platba v hotovosti";
+
+/// The document read again under its lock, which keeps a second payment from being entered meanwhile.
+Record lockUnpaid(Company& company, Locks& locks, const Record& document)
+{
+    if (!company.oUPrava.Muzu_tam("Poklad", level::edit))
+        throw Refusal("Nemáte právo zapisovat do Pokladního deníku.", title);
+    lockPaidDocument(company, locks, *payableRegisterOf(document.table()), document.id());
+    const Record paid = company.db.get(document.table(), document.id());
+    if (!isHomeCurrency(company, describeForPayment(company, paid).mena))
+        throw Refusal("Doklad v cizí měně zaplaťte z Pokladního deníku.", title);
+    if (valueOr(paid, Poh3::zrusena))
+        throw Refusal("Zrušený doklad nelze zaplatit.", title);
+    if (paid[field::zaplaceno] || describeForPayment(company, paid).zaplatit.isZero())
+        throw Refusal("Doklad je již zaplacen.", title);
+    return paid;
+}
+
+class CashPayment : public Dialog {
+public:
+    CashPayment(Aplikace& oApp, const Record& document, const QString& content)
+        : Dialog(oApp, title), m_company(oApp.company()), m_locks(m_company.db),
+          m_document(lockUnpaid(m_company, m_locks, document)), m_paid(describeForPayment(m_company, m_document)),
+          m_eet(m_company)
+    {
+        propose(content);
+        bind(m_voucher);
+    }
+
+    bool pay()
+    {
+        if (!run(form()))
+            return false;
+        m_eet.send(Record(Poklad::table()), m_voucher, cashBook().title);
+        return true;
+    }
+
+private:
+    bool mayRegisterSale() const
+    {
+        return m_company[lVrkEetEvid] && m_paid.pv == "P" && !valueOr(m_document, Poklad::eet);
+    }
+
+    CodeSource kinds() const
+    {
+        return documentKinds(m_company,
+                             {cashBook().kindGroup(m_paid.pv), allowedKinds(m_company, "Poklad", m_paid.pv)});
+    }
+
+    void propose(const QString& content)
+    {
+        const Records registers = usableCashRegisters(m_company, m_paid.mena);
+        if (registers.empty())
+            throw Refusal("Nemáte přístup do žádné pokladny v měně dokladu.", title);
+        for (const Record& cashRegister : registers)
+            m_registers.push_back(
+                {cashRegister[Pokladny::uct], cashRegister[Pokladny::uct] + "  " + cashRegister[Pokladny::nazev]});
+
+        Records noItems;
+        m_voucher.set(Poklad::pv, m_paid.pv).set(Poklad::mena, m_paid.mena).set(Poklad::kurz, 1);
+        takeIntoHeader({m_company, cashBook(), m_voucher, noItems}, m_paid, Found::BySymbol);
+        m_voucher.set(Poklad::uct, preferredCashRegister(m_company, registers)[Pokladny::uct]);
+        m_voucher.set(Poklad::datum, workingDate()).set(Poklad::zaplaceno, workingDate());
+        m_voucher.set(Poklad::obsah, content + ' ' + m_paid.doklad).set(Poklad::pobocka, m_company[nVrkPobocka]);
+        m_voucher.set(Poklad::eet, mayRegisterSale() && m_document.has(Poklad::eet));
+    }
+
+    Item form()
+    {
+        // clang-format off
+        return Form{
+            shownValue("Doklad", types::Name(40), [this] { return Value(m_paid.doklad + "  " + m_paid.organ); }),
+            shownValue("Zbývá zaplatit", types::Money, [this] { return Value(m_paid.zaplatit); }),
+            field("&Datum platby", Poklad::zaplaceno),
+            field("&Pokladna", Poklad::uct).options(m_registers),
+            field("Čá&stka", Poklad::kcs),
+            lookup(field("D&ruh dokladu", Poklad::druh), kinds()),
+            field("EET", Poklad::eet).visibleIf([this] { return mayRegisterSale(); }),
+        };
+        // clang-format on
+    }
+
+    void check()
+    {
+        const auto refuse = [this](const AnyColumn& column, const QString& warning) {
+            focus(column);
+            throw Refusal(warning, title);
+        };
+        if (m_voucher[Poklad::zaplaceno].isEmpty())
+            refuse(Poklad::zaplaceno, "Datum zaplacení nemůže být prázdné!");
+        if (m_voucher[Poklad::kcs].isZero())
+            refuse(Poklad::kcs, "Částka platby nemůže být nulová!");
+        if (!m_company.db.exists(kinds().key == m_voucher[Poklad::druh] && kinds().filter))
+            refuse(Poklad::druh, "Druh dokladu nebyl nalezen v Dokladové řadě!");
+        if (m_voucher[Poklad::eet] && workingDate() != m_company.now().date())
+            refuse(Poklad::eet, "Nelze vystavovat doklad s povinností EET se změněným datem");
+    }
+
+    bool ok() override
+    {
+        check();
+        const Decimal amount = m_voucher[Poklad::kcs];
+        if (amount.abs() > m_paid.zaplatit.abs() &&
+            !oApp.oMsg.lAnoNe("Částka je vyšší, než zbývá zaplatit. Chcete pokračovat?", false, title))
+            return false;
+
+        Record header = m_voucher;
+        Records items;
+        const MoneyDocument voucher{m_company, cashBook(), header, items};
+        header.set(idColumn, m_company.oUniq.Nove_ID(Poklad::table())).set(Poklad::pcastka, amount);
+        header.set(Poklad::uskut, header[Poklad::zaplaceno]).set(Poklad::uplat, header[Poklad::zaplaceno]);
+        takeVatDefaultsOfKind(voucher);
+        setPlainAmount(header, amount, amount);
+        bringInStep(voucher, header[Poklad::obsah]);
+
+        m_eet.prepare(header);
+        writeMoneyDocument(voucher,
+                           [this](MoneyDocument numbered) { m_eet.evidence(numbered.header, DejPomery2(numbered)); });
+        m_voucher = header;
+        return true;
+    }
+
+    Company& m_company;
+    Locks m_locks;
+    const Record m_document;
+    const Nalezy m_paid;
+    Eet m_eet;
+    Options m_registers;
+    Record m_voucher{Poklad::table()};
+};
+
+} // namespace
+
+bool PlacHot(Aplikace& oApp, const Record& document, const QString& content)
+{
+    return CashPayment(oApp, document, content).pay();
+}
+
+} // namespace kolt
