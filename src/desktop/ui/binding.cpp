@@ -1,6 +1,7 @@
 #include "ui/binding.h"
 
 #include "base/error.h"
+#include "base/text.h"
 #include "company/settings.h"
 #include "ui/theme.h"
 
@@ -23,6 +24,14 @@ QString expectedForm(Type type)
     default:
         return "číslo";
     }
+}
+
+QString withSeparators(QString digits, const QString& mask)
+{
+    for (int place = 0; place < std::min(mask.size(), digits.size()); ++place)
+        if (mask[place] != '9')
+            digits.insert(place, mask[place]);
+    return digits;
 }
 
 } // namespace
@@ -113,6 +122,10 @@ Colors Binding::colorsIn(const Record* record) const
 
 QString Binding::format(const Value& value) const
 {
+    if (m_field.storesDigits)
+        return withSeparators(onlyDigits(value.text()), m_field.inputMask);
+    if (m_shape.type == Type::Integer && !m_field.inputMask.isEmpty())
+        return QString::number(value.integer()).rightJustified(m_field.inputMask.size(), '0');
     const int scale = m_field.scale.value_or(m_shape.scale);
     return m_shape.type == Type::Number ? value.number().toCzech(scale) : value.toCzech(scale);
 }
@@ -122,6 +135,8 @@ Value Binding::parse(const QString& typed) const
     auto value = Value::parse(m_shape.type, m_field.capitals ? typed.toUpper() : typed, m_editor.workingDate());
     if (!value)
         throw Refusal(QString("„%1“ není %2.").arg(typed, expectedForm(m_shape.type)));
+    if (m_field.storesDigits)
+        value = onlyDigits(typed);
     if (m_shape.type == Type::Number && m_field.scale)
         value = value->number().rounded(*m_field.scale);
     if (const auto& limits = m_field.limits; limits && (*value < limits->first || Value(limits->second) < *value))

@@ -80,7 +80,10 @@ public:
     Field& lines(int count) { return lineCount = count, *this; }
     Field& decimals(int count) { return scale = count, *this; }
     /// "9" stands for a digit, and the other characters are stored with the text: "999 99".
+    /// A whole number is filled to the pattern with leading zeros.
     Field& mask(const QString& pattern) { return inputMask = pattern, *this; }
+    /// The same, but only the digits are stored.
+    Field& shownThrough(const QString& pattern) { return storesDigits = true, mask(pattern); }
     Field& upperCase() { return capitals = true, *this; }
     Field& password() { return hidden = true, *this; }
     Field& bold() { return isBold = true, *this; }
@@ -134,6 +137,7 @@ public:
     int characters = 0;
     int lineCount = 0;
     std::optional<int> scale;
+    bool storesDigits = false;
     bool opensEmpty = false;
     bool isReadOnly = false;
     bool ignoresEditing = false;

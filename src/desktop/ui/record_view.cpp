@@ -101,8 +101,11 @@ private:
             return orUsual(takesLine ? m_view.m_color.call(binding.editor(), record) : binding.colorsIn(&record).text);
         }
         case Qt::BackgroundRole: {
-            const QColor own = binding.colorsIn(&record).background;
-            return orUsual(!own.isValid() && m_view.isMarked(record) ? markedColor : own);
+            if (const QColor own = binding.colorsIn(&record).background; own.isValid())
+                return own;
+            if (m_view.isMarked(record))
+                return markedColor;
+            return m_view.background ? orUsual(m_view.background.call(binding.editor(), record)) : QVariant();
         }
         case Qt::ToolTipRole:
             return binding.isLink() ? binding.field().link->second : QVariant();

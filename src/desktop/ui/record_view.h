@@ -17,6 +17,9 @@ class RecordView : public QTableView {
 public:
     const Binding& binding(int column) const { return m_columns[column]; }
 
+    /// The colour behind a record's line, unless it is marked.
+    RowColor background;
+
 protected:
     RecordView(const Records& records, const Table& table, const Fields& columns, RowColor color, Binder& binder);
 

@@ -27,6 +27,8 @@ struct RegisterLayout {
     std::vector<ExtraButton> buttons;
     /// The colour of a record's line in the overview; an invalid one for the usual.
     Callback<QColor, const Record&> color;
+    /// The same for its background.
+    Callback<QColor, const Record&> background;
     /// What the overview page shows below the list.
     std::optional<Item> underList;
     /// The caption of the page that the window opens on, when that is not the overview.

@@ -52,6 +52,7 @@ Page RegisterWindow::overviewPage(const RegisterLayout& layout)
 {
     Items items{custom([this, &layout](Binder& binder) {
         auto* list = new ListView(*m_editor, layout.columns, layout.color, binder);
+        list->background = layout.background;
         list->onTyped = [this](const QString& typed) { m_typed = typed; };
         return list;
     })};
