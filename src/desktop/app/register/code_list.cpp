@@ -3,6 +3,7 @@
 #include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
 #include "books/transfer/registers.h"
+#include "company/codes.h"
 #include "ui/binding.h"
 
 namespace kolt {
@@ -54,12 +55,15 @@ CodeListEditor::CodeListEditor(Aplikace& oApp, CodeList description)
               *description.table, description.area),
       list(std::move(description)), rows(list.rows ? &ownRows(*list.rows) : nullptr)
 {
+    if (company.isPayroll() && !list.payrollArea.isEmpty())
+        cPristup = list.payrollArea;
     pickerArea = "";
     pickerCaption = list.pickerCaption;
     sortBy(list.key.value_or(idColumn));
     showTools({Tool::copydok, Tool::tisk});
     if (!list.exported.empty())
         showTools({Tool::exdat});
+    hideTools(list.hiddenTools);
     setTooltips({{Tool::fkonec, "Zavření číselníku"}});
     if (list.transferable)
         offerTransfer(transfers::codeList(*list.table));
@@ -75,13 +79,26 @@ Field CodeListEditor::keyField(const QString& caption)
 void CodeListEditor::pridef()
 {
     if (list.defaults)
-        list.defaults(header);
+        list.defaults.call(*this, header);
+}
+
+void CodeListEditor::pridefRow(Rows&, Record& row)
+{
+    if (list.rowDefaults)
+        list.rowDefaults.call(*this, row);
+}
+
+void CodeListEditor::defcopyrec()
+{
+    header.clear(list.notCopied);
 }
 
 bool CodeListEditor::validace()
 {
     if (list.key)
         checkKey();
+    if (list.check)
+        list.check(*this);
     return true;
 }
 
@@ -96,27 +113,31 @@ void CodeListEditor::exdat()
     DlgExdat(*this, fullAndShort("karet", list.exported));
 }
 
+void CodeListEditor::refuseIf(bool faulty, const AnyColumn& column, const QString& warning)
+{
+    if (!faulty)
+        return;
+    focus(column);
+    throw Refusal(warning, list.warningTitle);
+}
+
 void CodeListEditor::checkKey()
 {
-    const auto refuse = [this](const QString& warning) {
-        focus(*list.key);
-        throw Refusal(warning, list.warningTitle);
-    };
-    const Value& key = header.value(*list.key);
-    if (key.isEmpty() && !list.emptyKey.isEmpty())
-        refuse(list.emptyKey);
-    if (!list.duplicateKey.isEmpty() &&
-        db.exists(Query(*list.table).where(*list.key == key && idColumn != header.id())))
-        refuse(list.duplicateKey);
+    const AnyColumn& key = *list.key;
+    refuseIf(!list.emptyKey.isEmpty() && header.value(key).isEmpty(), key, list.emptyKey);
+    refuseIf(!list.duplicateKey.isEmpty() && !Jedin(db, header, key), key, list.duplicateKey);
 }
 
 RegisterLayout codeListLayout(CodeListEditor& editor)
 {
     const CodeList& list = editor.list;
+    std::vector<Page> pages = list.furtherPages ? list.furtherPages(editor) : std::vector<Page>();
+    Rows* rowsOnCard = std::ranges::any_of(pages, &Page::rows) ? nullptr : editor.rows;
     Items card{list.card ? list.card(editor) : plainCard(editor)};
-    if (editor.rows)
-        card.push_back(Grid(*editor.rows, captionedFields(*list.rows)));
-    return {.columns = overviewColumns(list), .pages = {{"&Karta", Stack(card), editor.rows}}};
+    if (rowsOnCard)
+        card.push_back(Grid(*rowsOnCard, captionedFields(*list.rows)));
+    pages.insert(pages.begin(), {"&Karta", Stack(card), rowsOnCard});
+    return {.columns = overviewColumns(list), .pages = pages};
 }
 
 Fields captionedFields(const Table& table)

@@ -12,6 +12,8 @@ class CodeListEditor;
 struct CodeList {
     const Table* table;
     QString area;
+    /// The area in the payroll product, where it is another.
+    QString payrollArea;
     /// The table's own when empty.
     QString caption;
     QString pickerCaption = "Vyhledejte:";
@@ -23,12 +25,20 @@ struct CodeList {
     QString duplicateKey;
     /// The title of those warnings, when it is not the caption.
     QString warningTitle;
+    /// What else a save has to refuse.
+    std::function<void(CodeListEditor&)> check;
 
     Fields columns;
     std::function<Item(CodeListEditor&)> card;
-    /// A table of rows, edited in a grid below the card.
+    /// The pages after the card.
+    std::function<std::vector<Page>(CodeListEditor&)> furtherPages;
+    /// A table of rows, edited in a grid below the card unless one of the further pages shows it.
     const Table* rows = nullptr;
-    std::function<void(Record&)> defaults;
+    Callback<void, Record&> defaults;
+    Callback<void, Record&> rowDefaults;
+    /// The fields that a copy does not take over.
+    Columns notCopied;
+    std::vector<Tool> hiddenTools;
     /// The list has a transfer package, described by `transfers::codeList`.
     bool transferable = false;
     /// The title of the print, when it is not the caption, and its columns, when they are not those of the overview.
@@ -36,7 +46,7 @@ struct CodeList {
     ReportColumns printed;
     /// The short form of the export to a spreadsheet; without one there is no export.
     ReportColumns exported;
-    /// Sets up what else the window needs: tools, tooltips, another area.
+    /// Sets up what else the window needs: tooltips, the area of its picker.
     std::function<void(CodeListEditor&)> setUp;
 };
 
@@ -46,12 +56,16 @@ public:
 
     /// The field of the key, with its checks.
     Field keyField(const QString& caption);
+    /// Refuses with a warning, and leaves the user in the field at fault.
+    void refuseIf(bool faulty, const AnyColumn& column, const QString& warning);
 
     const CodeList list;
     Rows* const rows;
 
 protected:
     void pridef() override;
+    void pridefRow(Rows&, Record& row) override;
+    void defcopyrec() override;
     bool validace() override;
     void tisk() override;
     void exdat() override;
