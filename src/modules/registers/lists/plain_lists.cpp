@@ -1,0 +1,182 @@
+#include "registers/lists/lists.h"
+
+#include "app/pickers/branches.h"
+#include "app/pickers/codes.h"
+#include "app/pickers/partners.h"
+#include "schema/code_lists.h"
+#include "schema/currencies.h"
+#include "schema/jobs.h"
+#include "schema/kinds.h"
+#include "schema/partners.h"
+#include "schema/references.h"
+
+namespace kolt {
+
+namespace {
+
+/// A list with a required and unique key.
+CodeList plainList(const Table& table, const QString& area, const AnyColumn& key, const QString& pickerCaption = "Vyhledejte:")
+{
+    const QString name = table.info(key).caption;
+    return {
+        .table = &table,
+        .area = area,
+        .pickerCaption = pickerCaption,
+        .key = key,
+        .emptyKey = QString("Údaj „%1“ musí být vyplněn!").arg(name),
+        .duplicateKey = QString("Zápis se stejným údajem „%1“ již existuje!").arg(name),
+        .notCopied = {key},
+    };
+}
+
+void checkRates(CodeListEditor& editor)
+{
+    editor.refuseIf(editor.header[Kurzy::mnozstvi] <= 0, Kurzy::mnozstvi, "Množství musí být větší než nula!");
+    std::set<Date> days;
+    for (const Record& rates : editor.rows->records) {
+        const Date day = rates[Kurzyr::datum];
+        editor.refuseIf(day.isEmpty() || !days.insert(day).second, Kurzyr::datum, "Každý kurz musí mít své vlastní datum!");
+    }
+}
+
+// clang-format off
+Item currencyCard(CodeListEditor& editor)
+{
+    return Stack{
+        Form{
+            editor.keyField("Měna").upperCase(),
+            field(Kurzy::nazev).width(40),
+            field(Kurzy::mnozstvi).tooltip("Počet jednotek měny, pro který platí kurz."),
+            Row{field(Kurzy::devizy), field(Kurzy::vnakup), field(Kurzy::vprodej)},
+        },
+        label("Kurzy podle data. Pro den, ke kterému tu žádný není, platí kurz uvedený nahoře.", TextStyle::Quiet),
+    };
+}
+
+Item jobCard(CodeListEditor& editor)
+{
+    const auto nameCustomer = [&editor] {
+        editor.header.setValue(Zak1::zakaznik, editor.db.value(Cisico::nazev, Cisico::ico == editor.header[Zak1::ico]));
+    };
+    return Form{
+        editor.keyField("Zakázka"),
+        field(Zak1::popis).width(50),
+        lookup(field(Zak1::ico), partners()).onChange(nameCustomer),
+        field(Zak1::zakaznik).width(50),
+        field(Zak1::objodber),
+        lookup(field(Zak1::stred), centres()),
+        Row{field(Zak1::datum), field(Zak1::termin), field(Zak1::splneno)},
+        field(Zak1::predpokl),
+        field(Zak1::texty).lines(5),
+    };
+}
+
+Item changeTypeCard(CodeListEditor& editor)
+{
+    const auto withDirections = [](const Column<bool>& offered, const Column<QString>& directions) {
+        return Items{field(offered), field("Směr", directions).options({{"", ""}, {"P", "příjem"}, {"V", "výdej"}, {"PV", "příjem i výdej"}})};
+    };
+    return Form{
+        editor.keyField("Typ změny"),
+        field(Papzmeny::nazev),
+        field("Pro stranu Má dáti (jinak pro stranu Dal)", Papzmeny::lmd),
+        Group{"Nabízí se v evidencích", Matrix{
+            withDirections(Papzmeny::ledz, Papzmeny::edzpv),
+            withDirections(Papzmeny::lpok, Papzmeny::pokpv),
+            withDirections(Papzmeny::lban, Papzmeny::banpv),
+            withDirections(Papzmeny::lzap, Papzmeny::zappv),
+            {field(Papzmeny::lzav)}, {field(Papzmeny::lpoh)}, {field(Papzmeny::lsamo)},
+            {field(Papzmeny::lpri)}, {field(Papzmeny::lvyd)},
+        }},
+    };
+}
+// clang-format on
+
+} // namespace
+
+CodeList currencyList()
+{
+    CodeList list = plainList(Kurzy::table(), "CisEkon", Kurzy::mena, "Vyhledejte měnu:");
+    list.check = checkRates;
+    list.columns = {field(Kurzy::mena), field(Kurzy::nazev), field(Kurzy::mnozstvi), field(Kurzy::devizy), field(Kurzy::vnakup), field(Kurzy::vprodej)};
+    list.card = currencyCard;
+    list.rows = &Kurzyr::table();
+    list.defaults = [](Record& currency) { currency.set(Kurzy::mnozstvi, 1); };
+    list.rowDefaults = [](Editor& editor, Record& rates) { rates.set(Kurzyr::datum, editor.workingDate()); };
+    list.hiddenTools = {Tool::copydok};
+    return list;
+}
+
+CodeList jobList()
+{
+    CodeList list = plainList(Zak1::table(), "Zak", Zak1::zakazka, "Vyhledejte zakázku:");
+    list.duplicateKey = "Tato zakázka již byla zapsána!";
+    list.columns = {field(Zak1::zakazka), field(Zak1::popis), field(Zak1::zakaznik), field(Zak1::stred), field(Zak1::datum), field(Zak1::termin), field(Zak1::splneno)};
+    list.card = jobCard;
+    list.defaults = [](Editor& editor, Record& job) { job.set(Zak1::datum, editor.workingDate()); };
+    list.hiddenTools = {Tool::copydok};
+    list.transferable = true;
+    return list;
+}
+
+CodeList activityList()
+{
+    CodeList list = plainList(Cisakt::table(), "CisEkon", Cisakt::aktivita, "Vyhledejte aktivitu:");
+    list.card = [](CodeListEditor& editor) {
+        return Form{editor.keyField("Aktivita"), field(Cisakt::popisakt).width(40), lookup(field(Cisakt::stred), centres())};
+    };
+    return list;
+}
+
+CodeList employeeList()
+{
+    return plainList(Perzon::table(), "CisMzd", Perzon::oscislo, "Vyhledejte pracovníka:");
+}
+
+CodeList countryList()
+{
+    CodeList list = plainList(Ciszemi::table(), "CisZakl", Ciszemi::kod2, "Vyhledejte stát:");
+    list.card = [](CodeListEditor& editor) {
+        return Form{editor.keyField("Kód").upperCase(), field(Ciszemi::stat).width(40), field(Ciszemi::telefon), field("Člen EU", Ciszemi::eu)};
+    };
+    return list;
+}
+
+CodeList branchList()
+{
+    CodeList list = plainList(Cispobo::table(), "CisZakl", Cispobo::pobocka);
+    list.emptyKey.clear(); // 0 is the head office
+    list.columns = {branchColumn(), field(Cispobo::nazev)};
+    return list;
+}
+
+CodeList transportList()
+{
+    return plainList(Cisdopr::table(), "CisObch", Cisdopr::doprava);
+}
+
+CodeList reverseChargeList()
+{
+    return plainList(Cispdp::table(), "CisEkon", Cispdp::kod);
+}
+
+CodeList euRateList()
+{
+    return plainList(Cissazeu::table(), "CisEkon", Cissazeu::kod);
+}
+
+CodeList changeTypeList()
+{
+    CodeList list = plainList(Papzmeny::table(), "CisEkon", Papzmeny::zmena);
+    list.duplicateKey.clear(); // a code may have one record for each side
+    list.columns = {field(Papzmeny::zmena), field(Papzmeny::nazev), field(Papzmeny::lmd)};
+    list.card = changeTypeCard;
+    return list;
+}
+
+CodeList intrastatList(const Table& table)
+{
+    return plainList(table, "CisObch", Cisinmj::kod);
+}
+
+} // namespace kolt

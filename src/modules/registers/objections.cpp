@@ -1,0 +1,25 @@
+#include "registers/objections.h"
+
+namespace kolt {
+
+void Objections::warnIf(bool faulty, const AnyColumn& column, const QString& text)
+{
+    if (!faulty)
+        return;
+    m_editor.oMsg.Vystraha(text, m_title);
+    add(column);
+}
+
+void Objections::inform(const AnyColumn& column, const QString& text)
+{
+    m_editor.oMsg.Info(text, m_title);
+    add(column);
+}
+
+void Objections::add(const AnyColumn& column)
+{
+    if (std::exchange(m_none, false))
+        m_editor.focus(column);
+}
+
+} // namespace kolt

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/register/frmhlav.h"
+
+namespace kolt {
+
+/// For a save check that tells the user every fault at once. It leaves them in the field of the first.
+class Objections {
+public:
+    Objections(frmhlav& editor, QString title) : m_editor(editor), m_title(std::move(title)) {}
+
+    void warnIf(bool faulty, const AnyColumn& column, const QString& text);
+    void inform(const AnyColumn& column, const QString& text);
+    /// A fault that the user has been told about in another way.
+    void add(const AnyColumn& column);
+
+    bool none() const { return m_none; }
+
+private:
+    frmhlav& m_editor;
+    QString m_title;
+    bool m_none = true;
+};
+
+} // namespace kolt
