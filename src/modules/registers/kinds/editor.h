@@ -2,6 +2,7 @@
 
 #include "app/register/frmhlav.h"
 #include "schema/kinds.h"
+#include "ui/field.h"
 
 namespace kolt {
 
