@@ -25,7 +25,8 @@ void ostrak(const Company& company, const QString& cUcet)
     constexpr int timeToReadMs = 100;
     const QString synthetic = cUcet.left(3);
     QClipboard* clipboard = QGuiApplication::clipboard();
-    QTimer::singleShot(timeToReadMs, clipboard, [clipboard, former = clipboard->text()] { clipboard->setText(former); });
+    QTimer::singleShot(timeToReadMs, clipboard,
+                       [clipboard, former = clipboard->text()] { clipboard->setText(former); });
     clipboard->setText(synthetic);
     const QStringList arguments = synthetic.isEmpty() ? QStringList() : QStringList{synthetic};
     if (!QProcess::startDetached(QFileInfo(program).absoluteFilePath(), arguments, company[cVrkOstrakKde].trimmed()))

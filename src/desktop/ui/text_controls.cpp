@@ -164,7 +164,7 @@ private:
         adopt(m_edit = new QPlainTextEdit);
         const int height = std::max(binding().field().lineCount, 2) * m_edit->fontMetrics().lineSpacing() + framePixels;
         m_edit->setMinimumHeight(height);
-        m_edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+        m_edit->setSizePolicy(QSizePolicy::Expanding, growsTall() ? QSizePolicy::Ignored : QSizePolicy::Fixed);
         if (!growsTall())
             m_edit->setFixedHeight(height);
         connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { edited(); });

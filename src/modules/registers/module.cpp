@@ -24,8 +24,9 @@ struct ListsMenu {
     }
 
     template <class Editor>
-    void add(const QString& name, const QString& caption, const QString& area,
-             RegisterLayout (*layOut)(Editor&) = [](Editor& editor) { return codeListLayout(editor); }) const
+    void add(
+        const QString& name, const QString& caption, const QString& area,
+        RegisterLayout (*layOut)(Editor&) = [](Editor& editor) { return codeListLayout(editor); }) const
     {
         catalogue.addRegister(name, layOut);
         catalogue.addMenuEntry({Menu::Lists, caption, name, area, {}, {}, group});

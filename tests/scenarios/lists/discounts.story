@@ -39,6 +39,7 @@ press "Uložení zápisu"
 expect message "Množství je upraveno!"
 expect message "A1 Malá"
 type mnod 1000
+type mndo 5000
 press "Uložení zápisu"
 
 # An entry that has only just begun can be deleted.

@@ -33,7 +33,8 @@ void checkValue(const frmCisSlev& editor, Objections& objections)
     if (percent.isZero() && amount.isZero() && !editor.oMsg.lAnoNe(question, false, editor.list.warningTitle))
         objections.add(Cisslev::proc);
     objections.warnIf(percent < -100, Cisslev::proc, "Nesmyslná procentuální sleva.");
-    objections.warnIf(!percent.isZero() && !amount.isZero(), Cisslev::castka, "Nemůžete zadat současně částku a procenta.");
+    objections.warnIf(!percent.isZero() && !amount.isZero(), Cisslev::castka,
+                      "Nemůžete zadat současně částku a procenta.");
 }
 
 void checkScope(frmCisSlev& editor, Objections& objections)
@@ -43,7 +44,8 @@ void checkScope(frmCisSlev& editor, Objections& objections)
         entry.set(Cisslev::mndo, noUpperBound);
         editor.oMsg.Vystraha("Množství je upraveno!", editor.list.warningTitle);
     }
-    objections.warnIf(entry[Cisslev::mnod] > entry[Cisslev::mndo], Cisslev::mndo, "Množství Do nemůže být menší než Od!");
+    objections.warnIf(entry[Cisslev::mnod] > entry[Cisslev::mndo], Cisslev::mndo,
+                      "Množství Do nemůže být menší než Od!");
     objections.warnIf(!entry[Cisslev::grupa].isEmpty() && !entry[Cisslev::ico].isEmpty(), Cisslev::grupa,
                       "Nemůžete zadat současně grupu i odběratele.");
 }
@@ -104,7 +106,8 @@ frmCisSlev::Stage frmCisSlev::stageNow() const
         return Stage::NotBegun;
     if (header[Cisslev::termdo] <= now)
         return Stage::Ended;
-    return header[Cisslev::termod] > DateTime(now.toQDateTime().addSecs(-graceSeconds)) ? Stage::NotBegun : Stage::Running;
+    return header[Cisslev::termod] > DateTime(now.toQDateTime().addSecs(-graceSeconds)) ? Stage::NotBegun
+                                                                                        : Stage::Running;
 }
 
 void frmCisSlev::defcopyrec()
@@ -193,7 +196,8 @@ bool frmCisSlev::validace()
         checkScope(*this, objections);
     if (header[Cisslev::termdo].isEmpty())
         header.set(Cisslev::termdo, endOfYear(now));
-    objections.warnIf(header[Cisslev::termod] > header[Cisslev::termdo], Cisslev::termdo, "Platnost Do nemůže být menší než Od!");
+    objections.warnIf(header[Cisslev::termod] > header[Cisslev::termdo], Cisslev::termdo,
+                      "Platnost Do nemůže být menší než Od!");
     if (isAutomatic())
         checkOverlap(db, header, objections);
     return objections.none();

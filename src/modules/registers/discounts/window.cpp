@@ -11,8 +11,9 @@ namespace {
 /// The record keeps this tick as a number.
 Field automaticBox(frmCisSlev& editor)
 {
-    return field("automatická", types::Flag, [&editor] { return Value(editor.isAutomatic()); },
-                 [&editor](const Value& ticked) { editor.header.set(Cisslev::rucni, ticked.flag() ? 1 : 0); });
+    return field(
+        "automatická", types::Flag, [&editor] { return Value(editor.isAutomatic()); },
+        [&editor](const Value& ticked) { editor.header.set(Cisslev::rucni, ticked.flag() ? 1 : 0); });
 }
 
 // clang-format off

@@ -25,7 +25,8 @@ QString generalDocumentsName(const Company& company)
 Options offered(const Company& company, const DocumentGroups& groups)
 {
     const bool taxRecords = company[lVrkDanEvid];
-    const int lacking = taxRecords ? (company[llParUctEvid] ? Stock : Nothing) : (company[llParKoltObchod] ? Books : Nothing);
+    const int lacking =
+        taxRecords ? (company[llParUctEvid] ? Stock : Nothing) : (company[llParKoltObchod] ? Books : Nothing);
     Options options;
     for (const auto& [code, name, needs] : groups)
         if (!(needs & lacking))

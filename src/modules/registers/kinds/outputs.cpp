@@ -32,10 +32,12 @@ paper::Block relatedKindsOf(Database& db, const Record& kind)
     std::vector<Values> lines;
     for (const RelatedKind& related : relatedKinds())
         if (const QString code = kind[related.field]; !code.isEmpty())
-            lines.push_back({kind.table().info(related.field).caption, code, db.value(Cisdokl::nazev, Cisdokl::druh == code)});
+            lines.push_back(
+                {kind.table().info(related.field).caption, code, db.value(Cisdokl::nazev, Cisdokl::druh == code)});
     if (lines.empty())
         return {};
-    return paper::table(lines, {{"Související DD", types::Name(60)}, {"Druh", types::Code(3)}, {"Název", types::Name(40)}});
+    return paper::table(lines,
+                        {{"Související DD", types::Name(60)}, {"Druh", types::Code(3)}, {"Název", types::Name(40)}});
 }
 
 PrintedForm cardOf(const frmCisDokl& editor)
@@ -43,17 +45,25 @@ PrintedForm cardOf(const frmCisDokl& editor)
     using namespace paper;
     const Record& kind = editor.header;
     const QString title = "Karta druhu dokladu - Dokladová řada";
-    const Block column = facts({{"Sloupec", kind[Cisdokl::sloupec] + ' ' + editor.columnName()}, {kind, Cisdokl::pohlzav}});
+    const Block column =
+        facts({{"Sloupec", kind[Cisdokl::sloupec] + ' ' + editor.columnName()}, {kind, Cisdokl::pohlzav}});
     return {title,
             {letterhead(title),
-             facts({{kind, Cisdokl::druh, strong}, {kind, Cisdokl::skupina}, {kind, Cisdokl::nazev}, {kind, Cisdokl::cisrada}, {kind, Cisdokl::pobocka}}),
-             space(),
-             editor.taxRecords ? column : accountsOf(kind),
-             space(),
-             relatedKindsOf(editor.db, kind),
+             facts({{kind, Cisdokl::druh, strong},
+                    {kind, Cisdokl::skupina},
+                    {kind, Cisdokl::nazev},
+                    {kind, Cisdokl::cisrada},
+                    {kind, Cisdokl::pobocka}}),
+             space(), editor.taxRecords ? column : accountsOf(kind), space(), relatedKindsOf(editor.db, kind),
              section("Ostatní"),
-             facts({{kind, Cisdokl::dozaznamu}, {kind, Cisdokl::ex}, {kind, Cisdokl::kodpln}, {kind, Cisdokl::ex2}, {kind, Cisdokl::kodpln2},
-                    {kind, Cisdokl::narok2}, {kind, Cisdokl::typzmenymd}, {kind, Cisdokl::typzmenyd}})}};
+             facts({{kind, Cisdokl::dozaznamu},
+                    {kind, Cisdokl::ex},
+                    {kind, Cisdokl::kodpln},
+                    {kind, Cisdokl::ex2},
+                    {kind, Cisdokl::kodpln2},
+                    {kind, Cisdokl::narok2},
+                    {kind, Cisdokl::typzmenymd},
+                    {kind, Cisdokl::typzmenyd}})}};
 }
 
 } // namespace

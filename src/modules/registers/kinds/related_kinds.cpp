@@ -123,6 +123,12 @@ RelatedKinds ofTheTill()
 }
 // clang-format on
 
+RelatedKinds joined(RelatedKinds first, const RelatedKinds& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 } // namespace
 
 bool RelatedKind::isEnabledFor(const QString& group, bool taxRecords) const
@@ -130,14 +136,21 @@ bool RelatedKind::isEnabledFor(const QString& group, bool taxRecords) const
     return (isMeantFor(group) || alsoEnabledFor.contains(group)) && !(needsFullBooks && taxRecords);
 }
 
-const std::vector<RelatedKind>& relatedKinds()
+const std::vector<RelatedKindSection>& relatedKindSections()
 {
-    static const RelatedKinds all = [] {
-        RelatedKinds kinds;
-        for (const RelatedKinds& some : {ofPayments(), ofDifferencesAndVat(), ofTrade(), ofTheTill()})
-            kinds.insert(kinds.end(), some.begin(), some.end());
-        return kinds;
-    }();
+    static const std::vector<RelatedKindSection> sections{
+        {"Platby, rozdíly a DPH", joined(ofPayments(), ofDifferencesAndVat())},
+        {"Sklad, objednávky a zakázky", ofTrade()},
+        {"Kasa", ofTheTill()},
+    };
+    return sections;
+}
+
+std::vector<RelatedKind> relatedKinds()
+{
+    RelatedKinds all;
+    for (const RelatedKindSection& section : relatedKindSections())
+        all = joined(std::move(all), section.kinds);
     return all;
 }
 

@@ -38,7 +38,13 @@ struct RelatedKind {
     bool needsFullBooks = false;
 };
 
-/// In the order of the page and of the save's checks.
-const std::vector<RelatedKind>& relatedKinds();
+struct RelatedKindSection {
+    QString title;
+    std::vector<RelatedKind> kinds;
+};
+
+const std::vector<RelatedKindSection>& relatedKindSections();
+/// Those of all sections, in the order of the save's checks.
+std::vector<RelatedKind> relatedKinds();
 
 } // namespace kolt

@@ -6,8 +6,6 @@ namespace kolt {
 
 namespace {
 
-constexpr std::size_t linesInColumn = 13;
-
 bool toldMisplaced(frmCisDokl& editor, const RelatedKind& related, const QString& text)
 {
     const bool misplaced = !text.isEmpty() && !related.isMeantFor(editor.group());
@@ -64,11 +62,11 @@ Field relatedField(frmCisDokl& editor, const RelatedKind& related)
 Item relatedKindsPage(frmCisDokl& editor)
 {
     Items columns;
-    Items lines;
-    for (const RelatedKind& related : relatedKinds()) {
-        lines.push_back(relatedField(editor, related));
-        if (lines.size() == linesInColumn || &related == &relatedKinds().back())
-            columns.push_back(Form(std::exchange(lines, {})));
+    for (const RelatedKindSection& section : relatedKindSections()) {
+        Items lines;
+        for (const RelatedKind& related : section.kinds)
+            lines.push_back(relatedField(editor, related));
+        columns.push_back(Group{section.title, Form(lines)});
     }
     return Row(columns);
 }

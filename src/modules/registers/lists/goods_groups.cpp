@@ -26,8 +26,9 @@ constexpr Repricing repricings[lastPriceGroup] = {
 Field goodsType()
 {
     using enum GoodsType;
-    const Options types{{Material, "Materiál"}, {Goods, "Zboží"}, {Product, "Výrobek"}, {WorkInProgress, "Nedokončená výroba"},
-                        {Animals, "Zvířata"}, {Packaging, "Obaly"}, {Services, "Výkony"}};
+    const Options types{
+        {Material, "Materiál"}, {Goods, "Zboží"},     {Product, "Výrobek"}, {WorkInProgress, "Nedokončená výroba"},
+        {Animals, "Zvířata"},   {Packaging, "Obaly"}, {Services, "Výkony"}};
     return field(Ciszbo::matzbovyr).options(types).radio().tooltip("Typ skupiny");
 }
 
@@ -49,7 +50,8 @@ Items repricingLine(CodeListEditor& editor, int priceGroup)
         if (editor.header[source].toInt() > lastPriceGroup)
             throw Refusal("Cenové skupiny mohou být nabývat hodnot 0-6!");
     };
-    const Options methods{{QString(), ""}, {"X", "X  Přecenění zadaným procentem"}, {"K", "K  Přecenění přirážkou z karty"}};
+    const Options methods{
+        {QString(), ""}, {"X", "X  Přecenění zadaným procentem"}, {"K", "K  Přecenění přirážkou z karty"}};
     return {label(QString("%1.").arg(priceGroup)), field(columns.source).onLeave(checkSource),
             field(columns.method).options(methods).width(32).opensWhenEmpty(), field(columns.percent)};
 }

@@ -101,13 +101,15 @@ QPoint markerAt(const Coordinates& place)
     const auto& [north, east] = place;
     if (north < 48.5_d || north > 51.1_d || east < 12 || east > 19)
         return {1, 1};
-    return originPixel + QPoint(((east - origin.longitude) * degreeEast).toInt(), -((north - origin.latitude) * degreeNorth).toInt());
+    return originPixel +
+           QPoint(((east - origin.longitude) * degreeEast).toInt(), -((north - origin.latitude) * degreeNorth).toInt());
 }
 
 Coordinates placeUnder(QPoint marker)
 {
     const QPoint offset = marker - originPixel;
-    return {(origin.latitude - offset.y() / degreeNorth).rounded(), (origin.longitude + offset.x() / degreeEast).rounded()};
+    return {(origin.latitude - offset.y() / degreeNorth).rounded(),
+            (origin.longitude + offset.x() / degreeEast).rounded()};
 }
 
 Item mapOfPlace(Record& place)

@@ -15,7 +15,8 @@ namespace kolt {
 namespace {
 
 /// A list with a required and unique key.
-CodeList plainList(const Table& table, const QString& area, const AnyColumn& key, const QString& pickerCaption = "Vyhledejte:")
+CodeList plainList(const Table& table, const QString& area, const AnyColumn& key,
+                   const QString& pickerCaption = "Vyhledejte:")
 {
     const QString name = table.info(key).caption;
     return {
@@ -35,7 +36,8 @@ void checkRates(CodeListEditor& editor)
     std::set<Date> days;
     for (const Record& rates : editor.rows->records) {
         const Date day = rates[Kurzyr::datum];
-        editor.refuseIf(day.isEmpty() || !days.insert(day).second, Kurzyr::datum, "Každý kurz musí mít své vlastní datum!");
+        editor.refuseIf(day.isEmpty() || !days.insert(day).second, Kurzyr::datum,
+                        "Každý kurz musí mít své vlastní datum!");
     }
 }
 
@@ -98,7 +100,8 @@ CodeList currencyList()
 {
     CodeList list = plainList(Kurzy::table(), "CisEkon", Kurzy::mena, "Vyhledejte měnu:");
     list.check = checkRates;
-    list.columns = {field(Kurzy::mena), field(Kurzy::nazev), field(Kurzy::mnozstvi), field(Kurzy::devizy), field(Kurzy::vnakup), field(Kurzy::vprodej)};
+    list.columns = {field(Kurzy::mena),   field(Kurzy::nazev),  field(Kurzy::mnozstvi),
+                    field(Kurzy::devizy), field(Kurzy::vnakup), field(Kurzy::vprodej)};
     list.card = currencyCard;
     list.rows = &Kurzyr::table();
     list.defaults = [](Record& currency) { currency.set(Kurzy::mnozstvi, 1); };
@@ -111,7 +114,8 @@ CodeList jobList()
 {
     CodeList list = plainList(Zak1::table(), "Zak", Zak1::zakazka, "Vyhledejte zakázku:");
     list.duplicateKey = "Tato zakázka již byla zapsána!";
-    list.columns = {field(Zak1::zakazka), field(Zak1::popis), field(Zak1::zakaznik), field(Zak1::stred), field(Zak1::datum), field(Zak1::termin), field(Zak1::splneno)};
+    list.columns = {field(Zak1::zakazka), field(Zak1::popis),  field(Zak1::zakaznik), field(Zak1::stred),
+                    field(Zak1::datum),   field(Zak1::termin), field(Zak1::splneno)};
     list.card = jobCard;
     list.defaults = [](Editor& editor, Record& job) { job.set(Zak1::datum, editor.workingDate()); };
     list.hiddenTools = {Tool::copydok};
@@ -123,7 +127,8 @@ CodeList activityList()
 {
     CodeList list = plainList(Cisakt::table(), "CisEkon", Cisakt::aktivita, "Vyhledejte aktivitu:");
     list.card = [](CodeListEditor& editor) {
-        return Form{editor.keyField("Aktivita"), field(Cisakt::popisakt).width(40), lookup(field(Cisakt::stred), centres())};
+        return Form{editor.keyField("Aktivita"), field(Cisakt::popisakt).width(40),
+                    lookup(field(Cisakt::stred), centres())};
     };
     return list;
 }
@@ -137,7 +142,8 @@ CodeList countryList()
 {
     CodeList list = plainList(Ciszemi::table(), "CisZakl", Ciszemi::kod2, "Vyhledejte stát:");
     list.card = [](CodeListEditor& editor) {
-        return Form{editor.keyField("Kód").upperCase(), field(Ciszemi::stat).width(40), field(Ciszemi::telefon), field("Člen EU", Ciszemi::eu)};
+        return Form{editor.keyField("Kód").upperCase(), field(Ciszemi::stat).width(40), field(Ciszemi::telefon),
+                    field("Člen EU", Ciszemi::eu)};
     };
     return list;
 }

@@ -12,9 +12,9 @@ const QString noPlace = "Místo nemůže být prázdné!";
 Options regions()
 {
     Options options;
-    for (const char* name : {"neuveden", "hl.m.Praha", "Středočeský", "Jihočeský", "Plzeňský", "Karlovarský", "Ústecký",
-                             "Liberecký", "Královéhradecký", "Pardubický", "Vysočina", "Jihomoravský", "Olomoucký",
-                             "Zlínský", "Moravskoslezský"})
+    for (const char* name :
+         {"neuveden", "hl.m.Praha", "Středočeský", "Jihočeský", "Plzeňský", "Karlovarský", "Ústecký", "Liberecký",
+          "Královéhradecký", "Pardubický", "Vysočina", "Jihomoravský", "Olomoucký", "Zlínský", "Moravskoslezský"})
         options.push_back({name, name});
     return options;
 }
@@ -46,7 +46,8 @@ CodeList cispsc()
         .emptyKey = noPlace,
         .duplicateKey = "Toto místo již bylo do číselníku zapsáno!",
         .warningTitle = "Číselník PSČ",
-        .columns = {field(Cispsc::misto), field(Cispsc::psc), field(Cispsc::uto), field(Cispsc::spz), field(Cispsc::region)},
+        .columns = {field(Cispsc::misto), field(Cispsc::psc), field(Cispsc::uto), field(Cispsc::spz),
+                    field(Cispsc::region)},
         .card = card,
         .hiddenTools = {Tool::copydok},
         .transferable = true,

@@ -21,7 +21,9 @@ Item card(CodeListEditor&)
 
 Field priceGroupField(const QString& caption, const AnyColumn& column)
 {
-    return field(caption, column).options(optionsFrom(Ciscsk::table(), Ciscsk::censkup, Ciscsk::nazev, false)).opensWhenEmpty();
+    return field(caption, column)
+        .options(optionsFrom(Ciscsk::table(), Ciscsk::censkup, Ciscsk::nazev, false))
+        .opensWhenEmpty();
 }
 
 CodeList ciscsk()
@@ -35,7 +37,10 @@ CodeList ciscsk()
         .hiddenTools = {Tool::pridejh, Tool::copydok, Tool::vymazh, Tool::hledej, Tool::filtr},
         .transferable = true,
         .printTitle = "Číselník cenových skupin",
-        .setUp = [](CodeListEditor& editor) { editor.setTooltips({{Tool::uloz, "Uložení na disketu"}}); },
+        .setUp =
+            [](CodeListEditor& editor) {
+                editor.setTooltips({{Tool::uloz, "Uložení na disketu"}});
+            },
     };
 }
 

@@ -14,7 +14,8 @@ const QString noTariffName = "Název položky nemůže být prázdný!";
 Item intrastatCode(CodeListEditor& editor, const Table& list, const Column<QString>& code, const Column<QString>& name)
 {
     const auto copyName = [&editor, &list, code, name] {
-        editor.header.setValue(name, editor.db.value(Cisinmj::nazev, Query(list).where(Cisinmj::kod == editor.header[code])));
+        editor.header.setValue(name,
+                               editor.db.value(Cisinmj::nazev, Query(list).where(Cisinmj::kod == editor.header[code])));
     };
     return Row{field(code).options(optionsFrom(list, Cisinmj::kod, Cisinmj::nazev)).width(24).onChange(copyName),
                field("", name).width(40).readOnly()};
@@ -91,8 +92,12 @@ CodeList cissaz()
         .emptyKey = "Položka sazebníku musí být vyplněna!",
         .duplicateKey = "Tato položka je již v sazebníku zavedena!",
         .warningTitle = "Sazebník",
-        .check = [](CodeListEditor& editor) { editor.refuseIf(editor.header[Cissaz::nazev].isEmpty(), Cissaz::nazev, noTariffName); },
-        .columns = {field(Cissaz::jkpov).shownThrough(tariffMask), field(Cissaz::nazev), field(Cissaz::dan), field(Cissaz::clo)},
+        .check =
+            [](CodeListEditor& editor) {
+                editor.refuseIf(editor.header[Cissaz::nazev].isEmpty(), Cissaz::nazev, noTariffName);
+            },
+        .columns = {field(Cissaz::jkpov).shownThrough(tariffMask), field(Cissaz::nazev), field(Cissaz::dan),
+                    field(Cissaz::clo)},
         .card = tariffCard,
         .notCopied = {Cissaz::jkpov},
         .transferable = true,

@@ -19,11 +19,13 @@ Condition hasExtendedStock(const CodeListEditor& editor)
 
 Item card(CodeListEditor& editor)
 {
-    const Options valuations{{FixedPrices, "pevné ceny"}, {AveragePrices, "prům.ceny"}, {PurchasePrices, "pořizovací ceny"}};
+    const Options valuations{
+        {FixedPrices, "pevné ceny"}, {AveragePrices, "prům.ceny"}, {PurchasePrices, "pořizovací ceny"}};
     return Form{
         editor.keyField("Sklad").tooltip("Číslo skladu.").enabledIf(&frmCisSkl::mayRenumber),
         field(Cisskl::nazev).width(40),
-        priceGroupField("Cen. skupina", Cisskl::censkup).required("Cenov8 skupina nemůže být prázdná!", "Číselník skladů"),
+        priceGroupField("Cen. skupina", Cisskl::censkup)
+            .required("Cenov8 skupina nemůže být prázdná!", "Číselník skladů"),
         field(Cisskl::povminus).visibleIf(hasExtendedStock(editor)),
         field(Cisskl::ocenovani).options(valuations).opensWhenEmpty().visibleIf(hasExtendedStock(editor)),
         branchField().enabledIf(&frmCisSkl::mayChooseBranch),
@@ -54,7 +56,8 @@ CodeList description()
         .card = card,
         .furtherPages = locationsPage,
         .rows = &Cissklum::table(),
-        .defaults = [](Record& warehouse) { warehouse.set(Cisskl::censkup, "0").set(Cisskl::ocenovani, AveragePrices); },
+        .defaults =
+            [](Record& warehouse) { warehouse.set(Cisskl::censkup, "0").set(Cisskl::ocenovani, AveragePrices); },
         .transferable = true,
     };
 }

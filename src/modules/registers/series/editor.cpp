@@ -57,10 +57,14 @@ CodeList description()
         .emptyKey = "Kód číselné řady musí být vyplněn!",
         .duplicateKey = "Tato číselná řada je již zavedena!",
         .warningTitle = title,
-        .columns = {field(Cisrady::cisrada), field(Cisrady::skupina), field(Cisrady::nazev), field(Cisrady::citac), branchColumn()},
+        .columns = {field(Cisrady::cisrada), field(Cisrady::skupina), field(Cisrady::nazev), field(Cisrady::citac),
+                    branchColumn()},
         .card = card,
         .printTitle = title,
-        .exported = {{"Číselná_řada", Cisrady::cisrada}, {"Skupina", Cisrady::skupina}, {"Název", Cisrady::nazev}, {"Čítač", Cisrady::citac}},
+        .exported = {{"Číselná_řada", Cisrady::cisrada},
+                     {"Skupina", Cisrady::skupina},
+                     {"Název", Cisrady::nazev},
+                     {"Čítač", Cisrady::citac}},
     };
 }
 
