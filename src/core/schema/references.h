@@ -51,10 +51,11 @@ KOLT_TABLE(Cispdp, cispdp, CISPDP, "Kódy přenesení daňové povinnosti")
 KOLT_TABLE(Cissazeu, cissazeu, CISSAZEU, "Sazby DPH států EU")
 
 /// One of the texts to choose from for the header or footer of a printed document.
-#define CISTEXTY(F)                                                                          \
-    F(kod,  Code(6),    "Kód")   /* where it is printed: "FAKZAH", "FAKSPO", "UPOZAH" ... */ \
-    F(typ,  Integer(2), "Typ")   /* its number among the choices, from 1 */                  \
-    F(text, Memo,       "Text")  /* the text */
+#define CISTEXTY(F)                                                                                 \
+    F(kod,  Code(6),    "Kód")          /* where it is printed: "FAKZAH", "FAKSPO", "UPOZAH" ... */ \
+    F(typ,  Integer(2), "Typ")          /* its number among the choices, from 1 */                  \
+    F(ex,   Code(2),    "Typ pro DPH")  /* in place of a number, the VAT type that it goes with */  \
+    F(text, Memo,       "Text")         /* the text */
 KOLT_TABLE(Cistexty, cistexty, CISTEXTY, "Texty dokladů", Index{kod, typ})
 
 /// Card payment terminal.
