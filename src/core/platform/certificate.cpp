@@ -63,9 +63,13 @@ Certificate::Certificate(const QByteArray& pkcs12, const QString& password)
 Certificate Certificate::open(const QString& file, Secrets& secrets)
 {
     const QByteArray bytes = readFile(file, megabyte);
-    const QFileInfo info(file);
-    return secrets.use("certificate:" + info.absoluteFilePath(), "Heslo k certifikátu " + info.fileName(),
+    return secrets.use(secretName(file), "Heslo k certifikátu " + QFileInfo(file).fileName(),
                        [&](const QString& password) { return Certificate(bytes, password); });
+}
+
+QString Certificate::secretName(const QString& file)
+{
+    return "certificate:" + QFileInfo(file).absoluteFilePath();
 }
 
 QByteArray Certificate::sign(const QByteArray& data) const

@@ -11,6 +11,8 @@ public:
     Certificate(const QByteArray& pkcs12, const QString& password);
     /// Reads the file with its password from the secrets, and forgets a wrong one.
     static Certificate open(const QString& file, Secrets& secrets);
+    /// The name under which the secrets know the password of the file.
+    static QString secretName(const QString& file);
 
     /// The public certificate and the key, in DER.
     const QByteArray& der() const { return m_der; }

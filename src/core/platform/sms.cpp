@@ -13,7 +13,7 @@ cusSMSgw::cusSMSgw(const QString& address, Secrets& secrets) : m_address(address
 {
     if (address.isEmpty())
         throw Error("V konfiguraci není vyplněna adresa SMS brány.");
-    m_key = secrets.require(secretName(), "Přístupový klíč SMS brány").simplified();
+    m_key = secrets.require(secretName(address), "Přístupový klíč SMS brány").simplified();
 }
 
 QString cusSMSgw::Normalize_Recipient(const QString& phone)
@@ -37,7 +37,7 @@ void cusSMSgw::Send_SMS(const QString& number, const QString& text) const
                       QJsonDocument(QJsonObject{{"to", number}, {"text", text}}).toJson(QJsonDocument::Compact),
                       {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + m_key.toUtf8()}}});
     if (answer.status == unauthorized)
-        m_secrets.forget(secretName());
+        m_secrets.forget(secretName(m_address));
     answer.successfulBody();
 }
 

@@ -18,9 +18,10 @@ public:
     /// Sends one message. Throws HttpError when the gateway declines it, otherwise Error.
     void Send_SMS(const QString& number, const QString& text) const;
 
-private:
-    QString secretName() const { return "sms:" + m_address; }
+    /// The name under which the secrets know the access key of the gateway.
+    static QString secretName(const QString& address) { return "sms:" + address; }
 
+private:
     QString m_address;
     Secrets& m_secrets;
     QString m_key;

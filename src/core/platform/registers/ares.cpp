@@ -54,6 +54,8 @@ AresSubject toSubject(const QJsonObject& record)
             .cd = textOf(seat["cisloDomovni"]),
             .co = textOf(seat["cisloOrientacni"]) + textOf(seat["cisloOrientacniPismeno"]),
             .lcNazevObce = textOf(seat["nazevObce"]),
+            .lcKodObce = textOf(seat["kodObce"]),
+            .lcNazevKraje = textOf(seat["nazevKraje"]),
             .nco = textOf(seat["nazevCastiObce"]),
             .lcPsc = postcode.isEmpty() ? textOf(seat["pscTxt"]) : postcode,
             .lcKodStatu = textOf(seat["kodStatu"]),

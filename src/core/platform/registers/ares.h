@@ -22,6 +22,8 @@ struct AresSubject {
     QString cd;               ///< house number
     QString co;               ///< orientation number with its letter
     QString lcNazevObce;      ///< municipality
+    QString lcKodObce;        ///< code of the municipality
+    QString lcNazevKraje;     ///< region
     QString nco;              ///< part of the municipality
     QString lcPsc;            ///< postcode; a Czech one as "277 04"
     QString lcKodStatu;       ///< two-letter country code
