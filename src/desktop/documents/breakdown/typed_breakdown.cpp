@@ -1,0 +1,167 @@
+#include "documents/breakdown/typed_breakdown.h"
+
+#include "books/currency.h"
+#include "books/fields.h"
+#include "books/rounding.h"
+#include "books/vat_types.h"
+#include "company/company.h"
+
+namespace kolt {
+namespace {
+
+QString taxQuestion(Slot slot)
+{
+    if (slot == Slot::Basic)
+        return "Přejete si přepočítat částku daně v základní sazbě?";
+    return slot == Slot::Reduced ? "Přejete si přepočítat částku daně v první snížené sazbě?"
+                                 : "Přejete si přepočítat částku daně ve druhé snížené sazbě?";
+}
+
+} // namespace
+
+TypedBreakdown::TypedBreakdown(Company& company, Record& header, BreakdownProfile profile)
+    : company(company), header(header), m_profile(std::move(profile))
+{}
+
+bool TypedBreakdown::isForeign() const
+{
+    return !isHomeCurrency(company, valueOr(header, field::mena));
+}
+
+VatRates TypedBreakdown::rates() const
+{
+    if (!usesEuRates(header))
+        return ratesOf(company, header, header[m_profile.rateDate]);
+    const QString country = header[field::kodsazeu];
+    if (!m_euRates || m_euRates->first != country)
+        m_euRates = {country, AppKody::DejSazbyEU(company, country)};
+    return m_euRates->second;
+}
+
+bool TypedBreakdown::edz(Slot slot) const
+{
+    if (isTaxed(slot))
+        return vatTypeIs(header[field::ex], VatType::RateBases) && !rates()[slot].isZero();
+    return slot == Slot::Exempt || header[field::ex].toUpper() != "PO";
+}
+
+bool TypedBreakdown::hasTax(Slot slot) const
+{
+    return AppKody::PocDan(header[field::ex]) && !rates()[slot].isZero();
+}
+
+void TypedBreakdown::baseTyped(const BreakdownFields& currency, Slot slot)
+{
+    // A converted base that is corrected by hand waits for the matching correction of its tax.
+    if (&currency != &leading())
+        return;
+    deductAdvances();
+    convert(&BreakdownFields::base, slot);
+    if (isTaxed(slot))
+        computeTax(slot, true);
+    vypcelkemrozpis();
+}
+
+void TypedBreakdown::taxTyped(const BreakdownFields& currency, Slot slot)
+{
+    if (&currency == &leading())
+        convert(&BreakdownFields::tax, slot);
+    vypcelkemrozpis();
+}
+
+void TypedBreakdown::vypdan()
+{
+    for (const Slot slot : {Slot::Basic, Slot::Reduced, Slot::SecondReduced})
+        computeTax(slot, true);
+    vypcelkemrozpis();
+}
+
+void TypedBreakdown::followAdvances()
+{
+    deductAdvances();
+    for (const Slot slot : allSlots) {
+        convert(&BreakdownFields::base, slot);
+        if (isTaxed(slot))
+            computeTax(slot, false);
+    }
+    vypcelkemrozpis();
+}
+
+void TypedBreakdown::vypcelkemrozpis()
+{
+    deductAdvances();
+    const Decimal total = sum(leading().remainingBase.read(header)) + sum(leading().tax.read(header));
+    header.set(field::castka, total).set(field::kcs, exchangeOf(company, header).toHome(total));
+    if (isForeign()) {
+        balanceHomeCurrency();
+    } else {
+        inDocumentCurrency.write(header, inHomeCurrency.read(header));
+        inDocumentCurrency.remainingBase.write(header, inHomeCurrency.remainingBase.read(header));
+    }
+    for (const BreakdownFields* currency : {&inHomeCurrency, &inDocumentCurrency})
+        setIfKept(header, currency->totalWithAdvances, header[currency->total] + valueOr(header, currency->advances));
+    setIfKept(header, field::zbyva, header[field::kcs] - header[field::zaplkcs]);
+    setIfKept(header, field::zbyvac, header[field::castka] - header[field::zaplcastka]);
+    if (m_profile.totalled)
+        m_profile.totalled();
+}
+
+void TypedBreakdown::balanceHomeCurrency()
+{
+    const Exchange exchange = exchangeOf(company, header);
+    const Breakdown foreign{inDocumentCurrency.remainingBase.read(header), inDocumentCurrency.tax.read(header)};
+    const SlotAmounts advances = deducted(inHomeCurrency);
+    Breakdown home = inHomeCurrency.read(header);
+    // Advances were received at a rate of their own, so only what remains is converted.
+    if (advances != SlotAmounts())
+        for (const Slot slot : allSlots)
+            home.base[slot] = exchange.toHome(foreign.base[slot] + foreign.tax[slot]).rounded() - home.tax[slot];
+    const Slot largest = std::ranges::max(allSlots, {}, [&](Slot slot) { return foreign.base[slot].abs(); });
+    home.base[largest] += header[field::kcs] - home.total();
+
+    inHomeCurrency.remainingBase.write(header, home.base);
+    home += Breakdown{.base = advances};
+    inHomeCurrency.base.write(header, home.base);
+}
+
+SlotAmounts TypedBreakdown::deducted(const BreakdownFields& currency) const
+{
+    SlotAmounts advances = currency.advanceBase.read(header);
+    if (rates().jednaSazbaDPH())
+        advances[Slot::Basic] += std::exchange(advances[Slot::Reduced], 0);
+    return advances;
+}
+
+void TypedBreakdown::deductAdvances()
+{
+    Breakdown remaining = leading().read(header);
+    remaining -= Breakdown{.base = deducted(leading())};
+    leading().remainingBase.write(header, remaining.base);
+}
+
+void TypedBreakdown::computeTax(Slot slot, bool ask)
+{
+    const Decimal rate = hasTax(slot) ? rates()[slot] : Decimal();
+    const Decimal base = header[leading().base[slot]] - deducted(leading())[slot];
+    const Decimal typed = header[leading().tax[slot]];
+    const auto round = [&](const Decimal& tax) {
+        return company[lVrkZaokrDph] ? AppKody::Zaokrouhli(company, tax, isForeign()) : tax.rounded();
+    };
+    const Decimal computed = round(vatOn(base, rate));
+    if (ask && !rate.isZero() && !typed.isZero()) {
+        const bool fits = typed == computed || typed == round(vatWithin(base + typed, rate));
+        if (fits || !company.oMsg.lAnoNe(taxQuestion(slot), true, "Přepočet DPH"))
+            return;
+    }
+    header.set(leading().tax[slot], computed);
+    convert(&BreakdownFields::tax, slot);
+}
+
+void TypedBreakdown::convert(const SlotFields BreakdownFields::*family, Slot slot)
+{
+    if (isForeign())
+        header.set((inHomeCurrency.*family)[slot],
+                   exchangeOf(company, header).toHome(header[(inDocumentCurrency.*family)[slot]]));
+}
+
+} // namespace kolt

@@ -1,0 +1,74 @@
+#include "invoices/issued/rows/header_changes.h"
+
+#include "company/keys/invoicing.h"
+#include "invoices/issued/rows/amounts.h"
+#include "invoices/issued/rows/pricing.h"
+
+namespace kolt {
+namespace {
+
+const char* const intoRows = "Změna hodnoty. Promítnout změnu do řádků s původní hodnotou?";
+const char* const intoItemsAndRows = "Změna hodnoty. Promítnout změnu do položek a řádků s původní hodnotou?";
+
+void carry(Invoice& invoice, const Column<QString>& ofHeader, const Column<QString>& ofRow, const QString& former,
+           const QString& title, const QString& question = intoRows)
+{
+    const QString value = invoice.header[ofHeader];
+    const auto holdsFormer = [&](const Record& row) { return row[ofRow].trimmed() == former.trimmed(); };
+    if (value == former || std::ranges::none_of(invoice.rows.records, holdsFormer) ||
+        !invoice.oMsg.lAnoNe(question, false, title))
+        return;
+    for (Record& row : invoice.rows.records)
+        if (holdsFormer(row))
+            row.set(ofRow, value);
+}
+
+} // namespace
+
+void zmenaaktivity(Invoice& invoice, const QString& former)
+{
+    carry(invoice, Poh1::aktivita, Poh1r::aktivita, former, "Aktivita");
+}
+
+void zmenazakazky(Invoice& invoice, const QString& former)
+{
+    carry(invoice, Poh1::zakazka, Poh1r::zakazka, former, "Zakázka");
+}
+
+void zmenastred(Invoice& invoice, const QString& former)
+{
+    carry(invoice, Poh1::stred, Poh1r::stredisko, former, "Středisko");
+}
+
+void zmenaobchodnika(Invoice& invoice, const QString& former)
+{
+    carry(invoice, Poh1::oscislo, Poh1r::oscislo, former, "Obchodník");
+}
+
+void zmenatypuzmenymd(Invoice& invoice, const QString& former)
+{
+    carry(invoice, Poh1::typzmenymd, Poh1r::typzmenymd, former, invoice.editor.caption, intoItemsAndRows);
+}
+
+void zmenatypuzmenyd(Invoice& invoice, const QString& former)
+{
+    carry(invoice, Poh1::typzmenyd, Poh1r::typzmenyd, former, invoice.editor.caption, intoItemsAndRows);
+}
+
+void zmenradkyodb(Invoice& invoice, Repricing repricing, DiscountSource discount)
+{
+    bool repriced = false;
+    for (Record& row : invoice.rows.records) {
+        const auto item = repricing == Repricing::KeepPrices ? std::nullopt : itemOf(invoice.company, row);
+        if (item)
+            DejCenuPJ(invoice.company, invoice.header, row, *item, invoice.lCMzCZK);
+        else
+            DejCenuPJS(row, PriceSource::Prepocet, invoice.textova());
+        repriced |= item.has_value();
+    }
+    invoice.VypFaktur(discount);
+    if (repriced && (repricing == Repricing::Requested || invoice.company[lVrkFakPrepPC]))
+        invoice.oMsg.Vystraha("Bylo provedeno přecenění dokladu", invoice.editor.caption);
+}
+
+} // namespace kolt

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "invoices/issued/invoice.h"
+
+namespace kolt {
+
+// Each offers to carry the header's new value into the rows that hold its former one.
+
+/// The activity.
+void zmenaaktivity(Invoice& invoice, const QString& former);
+/// The job.
+void zmenazakazky(Invoice& invoice, const QString& former);
+/// The cost centre.
+void zmenastred(Invoice& invoice, const QString& former);
+/// The salesman.
+void zmenaobchodnika(Invoice& invoice, const QString& former);
+/// The change type of the debit side.
+void zmenatypuzmenymd(Invoice& invoice, const QString& former);
+/// The change type of the credit side.
+void zmenatypuzmenyd(Invoice& invoice, const QString& former);
+
+enum class Repricing {
+    ForCustomer, ///< rows of cards take the prices of the invoice's customer
+    Requested,   ///< the same at the user's wish, who is told so
+    KeepPrices,  ///< as in a credit note: only the amounts are derived again
+};
+
+/// Recomputes every row, and then the invoice.
+void zmenradkyodb(Invoice& invoice, Repricing repricing = Repricing::ForCustomer,
+                  DiscountSource discount = DiscountSource::LookUp);
+
+} // namespace kolt

@@ -1,0 +1,177 @@
+#include "invoices/issued/rows/rate_checks.h"
+
+#include "books/vat_types.h"
+#include "company/keys/vat.h"
+
+namespace kolt {
+namespace {
+
+QString rateList(const VatRates& rates)
+{
+    const std::pair<Slot, const char*> kinds[] = {{Slot::Basic, "%   základní sazba DPH"},
+                                                  {Slot::Reduced, "%    1. snížená sazba DPH"},
+                                                  {Slot::SecondReduced, "%    2. snížená sazba DPH"}};
+    QStringList lines;
+    for (const auto& [slot, kind] : kinds) {
+        QStringList codes;
+        for (const Decimal& rate : rates.all(slot))
+            codes << rate.toString();
+        if (!codes.isEmpty())
+            lines << codes.join("% a ") + kind;
+    }
+    lines << " os     osvobozeno od DPH" << "          nezdanitelná částka";
+    return "Sazby DPH jsou následující:\n\n  " + lines.join("\n  ");
+}
+
+void requireAdmitted(Company& company, const Record& header, Date rateDate, const QString& typed)
+{
+    const char* const title = "Sazby DPH";
+    const VatCode code = VatCode::parse(typed);
+    const bool isCode = !code.isBlank() || typed.trimmed().isEmpty();
+    if (isCode && code.rate().isZero())
+        return;
+    const VatRates rates = ratesOf(company, header, rateDate);
+    if (vatTypeIs(header[Poh1::ex], VatType::EuRegistration)) {
+        if (header[Poh1::kodsazeu].isEmpty())
+            throw Refusal("Není vyplněna země registrace", title);
+        if (rates[Slot::Basic].isZero())
+            throw Refusal("Země registrace nemá vyplněny sazby DPH", title);
+    }
+    if (!isCode || !rates.admits(code))
+        throw Refusal(rateList(rates), title);
+}
+
+/// A rate on the wrong side of its last change.
+struct WrongRate {
+    Decimal wrong;
+    Decimal right;
+    bool isOutdated; ///< otherwise it was not in force yet
+};
+
+std::vector<WrongRate> wrongRatesIn(const Invoice& invoice)
+{
+    const Company& company = invoice.company;
+    const Date supply = invoice.header[Poh1::uskut];
+    const VatRates inForce = ratesOn(company, supply);
+    std::vector<WrongRate> found;
+    const auto test = [&](const Decimal& current, const Decimal& former, Date changed) {
+        const bool early = !supply.isEmpty() && supply < changed;
+        const WrongRate rate{early ? current : former, early ? former : current, !early};
+        const auto carriesIt = [&](const Record& row) { return AppKody::dph2val(row[Poh1r::dan]) == rate.wrong; };
+        if (!inForce.admits(VatCode(rate.wrong)) && std::ranges::any_of(invoice.rows.records, carriesIt))
+            found.push_back(rate);
+    };
+    test(company[nVrkSazDph1], company[nVrkSazDph1old], company[dVrkZmenaDph1]);
+    test(company[nVrkSazDph2], company[nVrkSazDph2Old], company[dVrkZmenaDph2]);
+    return found;
+}
+
+/// "15 %" or "15 % a 20 %".
+QString percents(const std::vector<WrongRate>& rates, Decimal WrongRate::*which)
+{
+    QStringList texts;
+    for (const WrongRate& rate : rates)
+        texts << (rate.*which).toString() + " %";
+    return texts.join(" a ");
+}
+
+struct ComparedGroup {
+    QString prefix;
+    const SlotFields& fields;
+    std::vector<std::pair<Slot, QString>> words;
+};
+
+std::vector<ComparedGroup> comparedGroups(bool foreign)
+{
+    using enum Slot;
+    const std::vector<std::pair<Slot, QString>> bases{{Exempt, "osvobozený"}, {Zero, "nulový"}, {Basic, "základní"},
+                                                      {Reduced, "snížený"},   {SecondReduced, "2. snížený"}};
+    std::vector<ComparedGroup> groups{
+        {"Zaklad ", inDocumentCurrency.base, bases},
+        {"DPH ", inDocumentCurrency.tax, {{Basic, "základní"}, {SecondReduced, "2. snížené"}, {Reduced, "snížené"}}}};
+    if (foreign) {
+        groups.push_back({"Tuzemský zaklad ", inHomeCurrency.base, bases});
+        groups.push_back({"Tuzemské DPH ",
+                          inHomeCurrency.tax,
+                          {{Basic, "základní"}, {Reduced, "snížené"}, {SecondReduced, "2. snížené"}}});
+    }
+    return groups;
+}
+
+} // namespace
+
+void acceptRowRate(Company& company, const Record& header, Date rateDate, Record& row)
+{
+    requireAdmitted(company, header, rateDate, row[Poh1r::dan]);
+    if (!rowTypeFits(header, row))
+        throw Refusal("Nepovolená sazba pro typ daňového dokladu");
+    row.set(Poh1r::dan, VatCode::parse(row[Poh1r::dan]).toString());
+}
+
+bool rowTypeFits(const Record& header, const Record& row)
+{
+    static const QStringList domestic{"D1", "D2", "D7", "D9", "DZ", "DS"};
+    static const QStringList exempt{"U1", "U5", "U6", "EX", "E2", "E3", "E4", "E5", "E6", "E8", "MT", "OS", "C1", "U8"};
+    const QString type = row[Poh1r::ex];
+    const QString headerType = header[Poh1::ex];
+    const VatCode code = VatCode::parse(row[Poh1r::dan]);
+    if (type.isEmpty())
+        return true;
+    if (code.isExempt())
+        return headerType != "OS" && headerType != "NE" && exempt.contains(type);
+    return type == "ZZ" && code.rate().isZero() && domestic.contains(headerType);
+}
+
+bool kontrdphrad(Invoice& invoice)
+{
+    const char* const title = "Evidence vydaných faktur";
+    std::vector<WrongRate> rates = invoice.header[Poh1::vicesazeb] ? std::vector<WrongRate>() : wrongRatesIn(invoice);
+    if (rates.empty())
+        return true;
+    const QString report = QString("Vzhledem k datu uskutečnění zdanitelného plnění %1 řádky obsahují %2 DPH = %3!")
+                               .arg(invoice.header[Poh1::uskut].toCzech(),
+                                    rates.size() > 1 ? "chybné sazby" : "chybnou sazbu",
+                                    percents(rates, &WrongRate::wrong));
+    std::erase_if(rates, [](const WrongRate& rate) { return !rate.isOutdated; });
+    if (rates.empty()) {
+        invoice.oMsg.Vystraha(report, title);
+        return false;
+    }
+    const QString offer =
+        QString(rates.size() > 1 ? "Přejete si sazby %1 nahradit sazbami %2?" : "Přejete si sazbu %1 nahradit sazbou %2?")
+            .arg(percents(rates, &WrongRate::wrong), percents(rates, &WrongRate::right));
+    if (invoice.oMsg.lAnoNe(report + "\n" + offer, true, title)) {
+        for (Record& row : invoice.rows.records) {
+            const auto rate = std::ranges::find(rates, AppKody::dph2val(row[Poh1r::dan]), &WrongRate::wrong);
+            if (rate != rates.end())
+                row.set(Poh1r::dan, AppKody::dph2str(rate->right));
+        }
+        invoice.VypFaktur();
+    }
+    return false;
+}
+
+bool ZmenaVRozpisu(Company& company, const Record& invoice, const Records& rows)
+{
+    if (!typyzpohledavek(invoice[Poh1::typfa]) || isWithoutRows(invoice[Poh1::typfa]))
+        return false;
+    Record computed = invoice;
+    AppKody::vypfakturu(company, computed, rows, DiscountSource::Stored);
+
+    QStringList differences;
+    for (const ComparedGroup& group : comparedGroups(!isHomeCurrency(company, invoice[Poh1::mena]))) {
+        QString prefix = group.prefix;
+        for (const auto& [slot, word] : group.words)
+            if (invoice[group.fields[slot]] != computed[group.fields[slot]])
+                differences << std::exchange(prefix, {}) + word;
+    }
+    if (differences.isEmpty())
+        return false;
+    company.oMsg.Info(QString("Tutu fakturu nelze vytisknout! Vypočítaný rozpis není shodný s uloženým. ") +
+                          (differences.size() == 1 ? "Rozdíl je v položce " : "Rozdíly jsou v položkách: ") +
+                          differences.join(", ") + ".",
+                      "Tisk faktury");
+    return true;
+}
+
+} // namespace kolt

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "invoices/issued/invoice.h"
+
+namespace kolt {
+
+/// Refuses a VAT code that the document does not admit on the row, and puts any other into its stored form.
+void acceptRowRate(Company& company, const Record& header, Date rateDate, Record& row);
+
+/// Whether a row may have its own VAT document type beside its rate and the header's type.
+bool rowTypeFits(const Record& header, const Record& row);
+
+/// Reports rows at a rate that is not in force on the day of the supply, and offers to replace an outdated one.
+/// False when the invoice is not to be saved now.
+bool kontrdphrad(Invoice& invoice);
+
+/// True, after telling the user, when the stored breakdown is not the one that the rows give, so that the invoice is
+/// not to be printed.
+bool ZmenaVRozpisu(Company& company, const Record& invoice, const Records& rows);
+
+} // namespace kolt
