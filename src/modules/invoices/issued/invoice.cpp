@@ -1,7 +1,9 @@
 #include "invoices/issued/invoice.h"
 
+#include "books/payments.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/sales_registration.h"
+#include "invoices/issued/rows/amounts.h"
 
 namespace kolt {
 
@@ -10,6 +12,7 @@ Invoice::Invoice(frmhlav& editor, OpenedFrom openedFrom, bool archive)
       ArchivData(archive), header(editor.header), rows(editor.ownRows(Poh1r::table())),
       payments(editor.ownRows(Poh1p::table())), retentions(editor.ownRows(Poh1poz::table())),
       sources(editor.ownRows(Poh1z::table())), advances(editor.ownRows(Poh1dz::table())),
+      breakdown(company, header, {Poh1::uskut, [this] { header.set(Poh1::zaplaceno, isSettled(company, header)); }}),
       lCMzCZK(company[lVrkFakvCMzCZK])
 {}
 
@@ -25,8 +28,10 @@ bool Invoice::lJeVeet() const
 
 void Invoice::VypFaktur(DiscountSource discount)
 {
-    if (!isWithoutRows())
-        nDPHundef = AppKody::vypfakturu(company, header, rows.records, discount).atUnknownRates;
+    if (isWithoutRows())
+        return breakdown.vypcelkemrozpis();
+    nDPHundef = AppKody::vypfakturu(company, header, rows.records, discount).atUnknownRates;
+    vypkcraduct(company, header, rows.records);
 }
 
 } // namespace kolt

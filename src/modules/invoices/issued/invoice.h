@@ -2,6 +2,7 @@
 
 #include "app/register/frmhlav.h"
 #include "books/document_totals.h"
+#include "documents/breakdown/typed_breakdown.h"
 #include "invoices/issued/invoicing_types.h"
 
 namespace kolt {
@@ -30,6 +31,8 @@ public:
     Rows& sources;
     /// The deducted tax advances.
     Rows& advances;
+    /// The rules of a VAT breakdown that is typed by hand.
+    TypedBreakdown breakdown;
 
     /// Prices of the accounting currency are converted for rows in another currency.
     bool lCMzCZK;

@@ -19,7 +19,8 @@ QString rateList(const VatRates& rates)
         if (!codes.isEmpty())
             lines << codes.join("% a ") + kind;
     }
-    lines << " os     osvobozeno od DPH" << "          nezdanitelná částka";
+    lines << " os     osvobozeno od DPH"
+          << "          nezdanitelná částka";
     return "Sazby DPH jsou následující:\n\n  " + lines.join("\n  ");
 }
 
@@ -84,8 +85,11 @@ struct ComparedGroup {
 std::vector<ComparedGroup> comparedGroups(bool foreign)
 {
     using enum Slot;
-    const std::vector<std::pair<Slot, QString>> bases{{Exempt, "osvobozený"}, {Zero, "nulový"}, {Basic, "základní"},
-                                                      {Reduced, "snížený"},   {SecondReduced, "2. snížený"}};
+    const std::vector<std::pair<Slot, QString>> bases{{Exempt, "osvobozený"},
+                                                      {Zero, "nulový"},
+                                                      {Basic, "základní"},
+                                                      {Reduced, "snížený"},
+                                                      {SecondReduced, "2. snížený"}};
     std::vector<ComparedGroup> groups{
         {"Zaklad ", inDocumentCurrency.base, bases},
         {"DPH ", inDocumentCurrency.tax, {{Basic, "základní"}, {SecondReduced, "2. snížené"}, {Reduced, "snížené"}}}};
@@ -105,7 +109,8 @@ void acceptRowRate(Company& company, const Record& header, Date rateDate, Record
     requireAdmitted(company, header, rateDate, row[Poh1r::dan]);
     if (!rowTypeFits(header, row))
         throw Refusal("Nepovolená sazba pro typ daňového dokladu");
-    row.set(Poh1r::dan, VatCode::parse(row[Poh1r::dan]).toString());
+    const VatCode code = VatCode::parse(row[Poh1r::dan]);
+    row.set(Poh1r::dan, code == VatCode(0) ? "0" : code.toString());
 }
 
 bool rowTypeFits(const Record& header, const Record& row)
@@ -128,18 +133,18 @@ bool kontrdphrad(Invoice& invoice)
     std::vector<WrongRate> rates = invoice.header[Poh1::vicesazeb] ? std::vector<WrongRate>() : wrongRatesIn(invoice);
     if (rates.empty())
         return true;
-    const QString report = QString("Vzhledem k datu uskutečnění zdanitelného plnění %1 řádky obsahují %2 DPH = %3!")
-                               .arg(invoice.header[Poh1::uskut].toCzech(),
-                                    rates.size() > 1 ? "chybné sazby" : "chybnou sazbu",
-                                    percents(rates, &WrongRate::wrong));
+    const QString report =
+        QString("Vzhledem k datu uskutečnění zdanitelného plnění %1 řádky obsahují %2 DPH = %3!")
+            .arg(invoice.header[Poh1::uskut].toCzech(), rates.size() > 1 ? "chybné sazby" : "chybnou sazbu",
+                 percents(rates, &WrongRate::wrong));
     std::erase_if(rates, [](const WrongRate& rate) { return !rate.isOutdated; });
     if (rates.empty()) {
         invoice.oMsg.Vystraha(report, title);
         return false;
     }
-    const QString offer =
-        QString(rates.size() > 1 ? "Přejete si sazby %1 nahradit sazbami %2?" : "Přejete si sazbu %1 nahradit sazbou %2?")
-            .arg(percents(rates, &WrongRate::wrong), percents(rates, &WrongRate::right));
+    const QString offer = QString(rates.size() > 1 ? "Přejete si sazby %1 nahradit sazbami %2?"
+                                                   : "Přejete si sazbu %1 nahradit sazbou %2?")
+                              .arg(percents(rates, &WrongRate::wrong), percents(rates, &WrongRate::right));
     if (invoice.oMsg.lAnoNe(report + "\n" + offer, true, title)) {
         for (Record& row : invoice.rows.records) {
             const auto rate = std::ranges::find(rates, AppKody::dph2val(row[Poh1r::dan]), &WrongRate::wrong);
