@@ -1,6 +1,8 @@
 #pragma once
 
-#include "schema/invoices.h"
+#include "store/record.h"
+
+#include <optional>
 
 namespace kolt {
 
