@@ -1,9 +1,9 @@
 #include "modules.h"
 
-#include "app/pickers/payments.h"
 #include "app/shell/module.h"
 #include "invoices/module.h"
 #include "ledger/module.h"
+#include "registers/debts/window.h"
 #include "registers/module.h"
 
 namespace kolt {
@@ -15,7 +15,7 @@ Catalogue allModules()
     addRegistersModule(catalogue);
     addLedgerModule(catalogue);
     addInvoicesModule(catalogue);
-    addPlainListsOfPayables(catalogue); // last: it fills in for the registers that no module has added
+    addDebtRegisters(catalogue); // last: it fills in for the registers that no module has added
     return catalogue;
 }
 

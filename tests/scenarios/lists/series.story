@@ -53,3 +53,31 @@ type citac K000
 press "Uložení zápisu"
 press OK
 expect cisrada PK2
+press "Obnovení původního stavu"
+
+# A series and a kind made by hand number a document.
+press "Nový zápis"
+write druh NAJ
+choose skupina OV
+type nazev "Nájemné"
+pick cisrada
+press "Nový zápis"
+type cisrada NAJ
+type nazev "Nájmy"
+type citac 770041
+type pevna 2
+press "Uložení zápisu"
+press OK
+type md 315000
+type d 648000
+press "Uložení zápisu"
+open Poh2
+press "Nový zápis"
+type druh NAJ
+type kdo "Jan Novák"
+type kcs 5000
+press "Uložení zápisu"
+expect table poh2 doklad variabil
+  770042 770042
+expect table cisrady cisrada=NAJ citac
+  770042

@@ -4,7 +4,6 @@
 
 namespace kolt {
 
-class Catalogue;
 struct PayableRegister;
 
 /// Which receivables or payables a payment may choose from.
@@ -16,9 +15,6 @@ struct PaidDocuments {
 
 /// The picker of a register that can be paid. Cancelled advance invoices are never on offer.
 Prenosy paidDocumentPicker(const PayableRegister& payable, const PaidDocuments& wanted);
-
-/// Gives each register that can be paid, and has no window in the catalogue, a list that is only read and picked from.
-void addPlainListsOfPayables(Catalogue& catalogue);
 
 /// The details that open the cash book or the bank statements as a picker of tax advances not yet entered.
 struct TaxAdvancePayments {

@@ -1,0 +1,89 @@
+# Receivables and payables without rows are entered by hand, numbered and posted.
+given cisico ico=25063677 nazev="Alfa s.r.o." kredityp=10000
+change kurzy mena=EUR set devizy=24.335
+menu "Závazky" "Evidence přijatých faktur"
+press "Nový zápis"
+press "Uložení zápisu"
+expect message "Druh dokladu musí být vyplněn!"
+type druh FP
+expect doklad FP2600001
+type "IČO" 25063677
+type variabil 2026017
+type predmet "Servis"
+type mena EUR
+type "Základ základní" 100,01
+screenshot received-invoice
+press "Uložení zápisu"
+expect table zav1 nazdod castka kcs zaklad22 dan22 zaplaceno
+  "Alfa s.r.o." 121.01 2944.78 2433.74 511.04 ne
+expect table uct2r md d kcs
+  518000 321000 2433.74
+  343021 321000  511.04
+
+# A correction is posted anew, and a deletion takes the posting along.
+press "Oprava zápisu"
+expect disabled druh zaplkcs zaplaceno
+type mena CZK
+press "Uložení zápisu"
+expect table uct2r kcs
+  100.01
+  21.00
+press "Vymazání zápisu"
+answer "Opravdu" Ano
+expect table uct2r kcs
+
+# A receivable draws on its partner's credit.
+open Poh2
+press "Nový zápis"
+type druh OV
+type "IČO" 25063677
+type kcs 300
+screenshot other-receivable
+press "Uložení zápisu"
+expect table cisico kredityp
+  9700
+press "Vymazání zápisu"
+answer "Opravdu" Ano
+expect table cisico kredityp
+  10000
+
+# A document with payments stays, and is paid only as long as they cover it.
+given zav2 doklad=OP1 druh=OP datum=10.3.2026 kdo=Beta kcs=100 zaplkcs=100 zaplaceno=ano dplatby=9.3.2026
+given zav2p zapldatum=9.3.2026 zaplkcs=100
+open Zav2
+press "Vymazání zápisu"
+expect message "Doklad má zapsané platby"
+press "Oprava zápisu"
+type kcs 150
+press "Uložení zápisu"
+expect zaplaceno ne
+page "Platby"
+screenshot debt-payments
+
+open Poh3
+press "Nový zápis"
+type druh FZV
+type "Firma" Gama
+type "Základ 1. snížená" 1000
+press "Uložení zápisu"
+expect table poh3 doklad kcs dan5
+  26200001 1120 120
+
+open Zav4
+press "Nový zápis"
+type druh OP
+type "Firma" Leasing
+type "Splátka Kč" 4500
+screenshot recurring-payable
+press "Uložení zápisu"
+expect table zav4 evidcis splatka splatkauhr
+  OP2600001 4500 4500
+
+open Zav_jcd
+press "Nový zápis"
+type druh FPO
+type "Firma" "Celní úřad"
+type kcs 800
+press "Uložení zápisu"
+expect table uct2r md=131000 d kcs
+  321000 800
