@@ -9,6 +9,7 @@
 #include "schema/cash.h"
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
+#include "schema/stock.h"
 
 namespace kolt {
 namespace {
@@ -77,6 +78,7 @@ public:
 
     void addInvoice(const Records& rows);
     void addMoneyItems(const Records& rows, const Records& goodsRows);
+    void addStockRows(const Records& rows);
     void addCustoms();
     void addSelfAssessment();
     /// Whatever of the total no item covers yet.
@@ -202,6 +204,13 @@ void RequestBuilder::addMoneyItem(const Record& row, const Records& goodsRows)
     addBySlot(tax, Role::Vat, breakdown.tax);
 }
 
+void RequestBuilder::addStockRows(const Records& rows)
+{
+    for (const Record& row : rows)
+        if (isKeptInStock(row[Sklpohr::typ]))
+            add(itemOfRow(row, Sklpohr::nazevz, m_header), Role::Whole, Slot::Zero, row[Sklpohr::cenarad]);
+}
+
 void RequestBuilder::addCustoms()
 {
     // Import VAT that the company declares itself is not owed to the customs office, so the total lacks it.
@@ -233,6 +242,9 @@ PostingRequest postingRequestOf(Company& company, const Record& document, const 
         [[fallthrough]];
     case PostingSource::Amounts::Whole:
         builder.addRest();
+        break;
+    case PostingSource::Amounts::Stock:
+        builder.addStockRows(rows);
         break;
     case PostingSource::Amounts::Customs:
         builder.addCustoms();

@@ -10,6 +10,7 @@
 #include "schema/invoices.h"
 #include "schema/other_debts.h"
 #include "schema/payables.h"
+#include "schema/stock.h"
 
 namespace kolt {
 
@@ -35,6 +36,8 @@ const std::vector<PostingSource>& postingSources()
          ZavJcd::nazcel, predmet, ZavJcd::dosla, Customs},
         {"dph_odna", "Samovyměření DPH", lVrkAutoOdna, cVrkObdODNA,
          Dph_odna::kdo, Dph_odna::obsah, Dph_odna::odvod_dat, Vat},
+        {"sklpoh", "Výdejky", lVrkAutoSklVyd, cVrkObdSklVyd,
+         Sklpoh::firma, Sklpoh::poznamka, field::datum, Stock, &Sklpohr::table()},
 
         {"banka", "Bankovní výpisy", lVrkAutoBanka, cVrkObdBanka,
          Banka::organ, Banka::poznamka, field::paidOn, Items, &Bankar::table(), "Banka"},

@@ -17,6 +17,7 @@ struct PostingSource {
         Invoice, ///< a VAT breakdown, and rows within its bases
         Items,   ///< rows, each with its own breakdown
         Customs, ///< one sum and the import VAT
+        Stock,   ///< rows of goods at their stock prices
         Vat,     ///< self-assessed VAT alone
     };
 

@@ -4,6 +4,30 @@
 
 namespace kolt {
 
+/// A set or a kit, which its bill of materials makes of other cards.
+constexpr bool isComposite(TypKarty type)
+{
+    return type == TypKarty::Sada || type == TypKarty::Komplet;
+}
+
+/// The card has a quantity in stock, which a service, a set and a kit have not.
+constexpr bool isKeptInStock(TypKarty type)
+{
+    return type == TypKarty::Zbozi || type == TypKarty::Ostatni;
+}
+
+/// The values of a card's `nsn` under which its issues carry serial numbers.
+namespace serialNumbers {
+inline constexpr int typed = 2;
+inline constexpr int takenAtIssue = 3;
+} // namespace serialNumbers
+
+/// The values of `souhrnna`, on a collective issue note and on the invoices that share it.
+namespace collectiveNote {
+inline constexpr const char* open = "s";
+inline constexpr const char* closed = "S";
+} // namespace collectiveNote
+
 /// What the stock cards and the small price list both say about an item.
 #define ITEM_FIELDS(F)                                                                               \
     F(typ,       Choice<TypKarty>, "Typ")                      /* kind of item */                    \
@@ -148,6 +172,8 @@ KOLT_TABLE(Cenik, cenik, CENIK, "Ceník")
     F(cisfak,     Code(10),   "Faktura", Indexed)       /* by this invoice */                           \
     F(f_variab,   Code(10))                             /* with this variable symbol */                 \
     F(fakkc,      Money,      "Fakturováno Kč")         /* invoiced amount */                           \
+    F(kcs,        Money,      "Ve skladových cenách")   /* the goods at their stock prices */           \
+    F(id_denik,   Link)                                 /* journal document; 0 when not posted */       \
     F(dokl_pok,   Code(10),   "Pokladní doklad")        /* the cash document that paid it */            \
     F(id_storno,  Link)                                 /* the document that cancels it */              \
     F(stara,      Flag)                                 /* of a closed period */

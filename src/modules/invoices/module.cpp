@@ -1,6 +1,7 @@
 #include "invoices/module.h"
 
 #include "invoices/issued/window.h"
+#include "invoices/lists/lists.h"
 
 namespace kolt {
 
@@ -13,6 +14,9 @@ void addInvoicesModule(Catalogue& catalogue)
     catalogue.addMenuEntry({Menu::Invoicing, "Vydané faktury", "Fak1", "Fak1"});
     catalogue.addMenuEntry({Menu::Receivables, "Vydané faktury", "Poh1", "Poh1"});
     catalogue.addMenuEntry({Menu::Receivables, "Vydané faktury", "Poh1Archiv", "Poh1", {}, {}, "Archiv"});
+
+    addItemLists(catalogue);
+    addTaxAdvances(catalogue);
 }
 
 } // namespace kolt

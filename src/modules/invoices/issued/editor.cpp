@@ -3,6 +3,8 @@
 #include "books/credit.h"
 #include "books/numbering.h"
 #include "company/keys/currency.h"
+#include "invoices/issued/advances/drawing.h"
+#include "invoices/issued/rows/rate_checks.h"
 #include "schema/kinds.h"
 
 namespace kolt {
@@ -13,7 +15,13 @@ frmPoh1::frmPoh1(Aplikace& oApp, OpenedFrom openedFrom, bool archive)
 {
     opensOnLast = true;
     sortBy(Poh1::datum);
+    showTools({Tool::textrow});
     setTooltips({{Tool::pridejh, "Nová faktura"}, {Tool::zmena, "Oprava faktury"}});
+}
+
+bool frmPoh1::allows(Tool tool) const
+{
+    return frmhlav::allows(tool) && (tool != Tool::textrow || rowEntry.takesItems());
 }
 
 // Rows of the pages
@@ -22,20 +30,21 @@ bool frmPoh1::pridejv(Rows& rows)
 {
     if (&rows == &journal.rows)
         journal.requirePosted();
-    return frmhlav::pridejv(rows);
+    return rowEntry.add(rows);
 }
 
 void frmPoh1::pridefRow(Rows& rows, Record& row)
 {
     if (&rows == &journal.rows)
         journal.complete(row);
+    rowEntry.complete(rows, row);
 }
 
 bool frmPoh1::vymazv(Rows& rows)
 {
     if (&rows == &journal.rows)
         journal.requireRight();
-    return frmhlav::vymazv(rows);
+    return rowEntry.removes(rows) ? rowEntry.remove(rows) : frmhlav::vymazv(rows);
 }
 
 // Beginning an edit
@@ -58,16 +67,21 @@ void frmPoh1::pridef()
 void frmPoh1::editBegan()
 {
     invoice.nDPHundef = 0;
+    rowEntry.editBegan();
 }
 
 // The save
 
 bool frmPoh1::validace()
 {
-    return true;
+    return kontrdphrad(invoice) && stock.offerPackaging();
 }
 
-void frmPoh1::faze0_zamkni(Locks&) {}
+void frmPoh1::faze0_zamkni(Locks& locks)
+{
+    lockDeducted(invoice, locks);
+    stock.prepare(locks);
+}
 
 bool frmPoh1::faze1_test()
 {
@@ -82,12 +96,16 @@ void frmPoh1::faze2_cisl()
 
 void frmPoh1::faze3_save()
 {
+    stock.write();
     AppKody::ZapisKreditPoh(company, lpridanoh() ? std::nullopt : std::optional(stored()), header);
 }
 
 void frmPoh1::zauctuj() {}
 
-void frmPoh1::faze4_fin() {}
+void frmPoh1::faze4_fin()
+{
+    writeDrawing(invoice);
+}
 
 void frmPoh1::faze6_inet(const Record&) {}
 

@@ -2,6 +2,8 @@
 
 #include "documents/posting/posted_lines.h"
 #include "invoices/issued/invoice.h"
+#include "invoices/issued/rows/row_entry.h"
+#include "invoices/issued/stock/stock_issue.h"
 
 namespace kolt {
 
@@ -12,9 +14,13 @@ public:
 
     Invoice invoice;
     PostedLines journal;
+    RowEntry rowEntry{invoice};
+    StockIssue stock{invoice};
 
     bool pridejv(Rows& rows) override;
     bool vymazv(Rows& rows) override;
+    void textrow() override { rowEntry.textrow(); }
+    bool allows(Tool tool) const override;
 
 protected:
     void pridef() override;

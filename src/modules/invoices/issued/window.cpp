@@ -1,4 +1,8 @@
 #include "invoices/issued/window.h"
+#include "invoices/issued/advances/page.h"
+#include "invoices/issued/retentions/retentions.h"
+#include "invoices/issued/rows/pages.h"
+#include "invoices/issued/stock/buttons.h"
 
 namespace kolt {
 
@@ -19,6 +23,10 @@ std::vector<Page> pages(frmPoh1& editor)
 {
     return {
         headerPage(editor),
+        rowsPage(editor.rowEntry),
+        breakdownPage(editor.invoice),
+        retentionsPage(editor.invoice),
+        advancesPage(editor.invoice),
         postingPage(editor.journal, field("Celkem doklad", Poh1::kcs)),
     };
 }
@@ -27,7 +35,9 @@ std::vector<Page> pages(frmPoh1& editor)
 
 RegisterLayout issuedInvoicesLayout(frmPoh1& editor)
 {
-    return {.columns = overviewColumns(), .pages = pages(editor)};
+    return {.columns = overviewColumns(),
+            .pages = pages(editor),
+            .buttons = {packagingButton(editor.stock, editor.rowEntry), issueNoteButton(editor.stock, editor.invoice)}};
 }
 
 } // namespace kolt

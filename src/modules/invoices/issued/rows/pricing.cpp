@@ -22,13 +22,17 @@ bool isCard(const Record& item)
     return item.table() == Sklkarta::table();
 }
 
-struct PriceWanted {
-    QString group; ///< empty for the small price list
-    bool withVat;
-    bool inCurrency;
-};
+void takeCardData(Database& db, const Record& header, Record& row, const Record& card)
+{
+    row.copy(card, {R::nazev, R::sklad, R::cenapj0, R::spotdanpj, R::phe, R::poznamka});
+    row.set(R::predapo, card[Sklkarta::kn]).set(R::typceny, "");
+    row.set(R::zamezslevu, db.value(Ciszbo::zamezslevu, Ciszbo::skuzbo == card[Sklkarta::skuzbo]).flag());
+    if (db.value(Cisdokl::notkont, Cisdokl::druh == header[Poh1::druh]).flag())
+        row.clear({R::md, R::d});
+}
 
-/// Where an item has only one of the prices with and without VAT, the other follows from its rate.
+} // namespace
+
 Decimal priceOf(const Record& item, const PriceWanted& wanted)
 {
     const auto stored = [&](bool withVat) {
@@ -42,17 +46,6 @@ Decimal priceOf(const Record& item, const PriceWanted& wanted)
     const Decimal rate = AppKody::dph2val(item[Sklkarta::dph]);
     return (wanted.withVat ? other + vatOn(other, rate) : other - vatWithin(other, rate)).rounded(4);
 }
-
-void takeCardData(Database& db, const Record& header, Record& row, const Record& card)
-{
-    row.copy(card, {R::nazev, R::sklad, R::cenapj0, R::spotdanpj, R::phe, R::poznamka});
-    row.set(R::predapo, card[Sklkarta::kn]).set(R::typceny, "");
-    row.set(R::zamezslevu, db.value(Ciszbo::zamezslevu, Ciszbo::skuzbo == card[Sklkarta::skuzbo]).flag());
-    if (db.value(Cisdokl::notkont, Cisdokl::druh == header[Poh1::druh]).flag())
-        row.clear({R::md, R::d});
-}
-
-} // namespace
 
 QString DejCenSku(Company& company, const Record& header)
 {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "store/record.h"
-
-#include <optional>
+#include "app/pickers/items.h"
 
 namespace kolt {
 
@@ -10,6 +8,10 @@ class Company;
 
 /// The price group, "0" to "6": the one on the document, or else its customer's.
 QString DejCenSku(Company& company, const Record& header);
+
+/// An item's price; that of group "0" is the stock price. Where the item has only one of the prices with and without
+/// VAT, the other follows from its rate.
+Decimal priceOf(const Record& item, const PriceWanted& wanted);
 
 /// The stock card or the item of the small price list that a row was filled from, if it still exists.
 std::optional<Record> itemOf(Company& company, const Record& row);

@@ -1,0 +1,23 @@
+#include "app/pickers/items.h"
+
+#include "schema/advances.h"
+#include "schema/stock.h"
+
+namespace kolt {
+
+CodeSource stockCards(const Filter& narrowed)
+{
+    return {"SklKarta", Sklkarta::oznaceni, "Vyhledání skladové karty.", !Sklkarta::nenabizet && narrowed};
+}
+
+CodeSource priceListItems()
+{
+    return {"Cenik", Cenik::oznaceni, "Vyhledání položky v Ceníku.", !Cenik::nenabizet};
+}
+
+CodeSource receivedTaxAdvances(const QString& ico)
+{
+    return {"DanZal", Danzal::doklad, "Vyhledání daňové zálohy.", Danzal::pv == "P" && Danzal::ico == ico};
+}
+
+} // namespace kolt

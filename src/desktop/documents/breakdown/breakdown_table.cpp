@@ -1,0 +1,178 @@
+#include "documents/breakdown/breakdown_table.h"
+
+#include "books/fields.h"
+#include "company/company.h"
+#include "schema/invoices.h"
+
+namespace kolt {
+namespace {
+
+constexpr int amountWidth = 13;
+constexpr std::array shownSlots{Slot::Exempt, Slot::Zero, Slot::Reduced, Slot::SecondReduced, Slot::Basic};
+
+/// Builds the table. Without a view its bases and taxes can be typed.
+class BreakdownTable {
+public:
+    BreakdownTable(TypedBreakdown& breakdown, const RoundingView* view, Action advanceTyped)
+        : m_breakdown(breakdown), m_view(view), m_advanceTyped(std::move(advanceTyped))
+    {}
+
+    Item build() const
+    {
+        return Row{byRate(inHomeCurrency), byRate(inDocumentCurrency).visibleIf(isForeign()), gap(), totals()};
+    }
+
+private:
+    Condition isForeign() const
+    {
+        return [&breakdown = m_breakdown] { return breakdown.isForeign(); };
+    }
+
+    static QString named(const QString& caption, const BreakdownFields& currency)
+    {
+        return &currency == &inHomeCurrency ? caption : caption + " v měně";
+    }
+
+    Item currencyHeading(const BreakdownFields& currency) const
+    {
+        if (&currency == &inHomeCurrency)
+            return label("Kč", TextStyle::Heading);
+        return label([&header = m_breakdown.header] { return header[field::mena]; }, TextStyle::Heading);
+    }
+
+    /// An amount that contains the part `rounding` of the document's rounding.
+    Field amount(const QString& caption, const Column<Decimal>& column, const Column<Decimal>& rounding) const
+    {
+        if (!m_view)
+            return field(caption, column).width(amountWidth);
+        const auto value = [&header = m_breakdown.header, view = m_view, column, rounding] {
+            const Decimal part = *view == RoundingView::Included ? Decimal() : valueOr(header, rounding);
+            return *view == RoundingView::RoundingAlone ? part : header[column] - part;
+        };
+        return shownValue(caption, types::Money, value).width(amountWidth);
+    }
+
+    Field plainAmount(const QString& caption, const Column<Decimal>& column) const
+    {
+        return field(caption, column).width(amountWidth).readOnly();
+    }
+
+    QString captionOf(const Column<Decimal>& column) const { return m_breakdown.header.table().info(column).caption; }
+
+    Items slotLine(const BreakdownFields& currency, Slot slot) const
+    {
+        TypedBreakdown& breakdown = m_breakdown;
+        const QString baseCaption = captionOf(currency.base[slot]);
+        Field base = amount(baseCaption, currency.base[slot], currency.baseCorrection[slot])
+                         .enabledIf([&breakdown, slot] { return breakdown.edz(slot); })
+                         .onChange([&breakdown, &currency, slot] { breakdown.baseTyped(currency, slot); });
+        Field remaining =
+            amount("Upr.zákl. " + baseCaption, currency.remainingBase[slot], currency.baseCorrection[slot]).readOnly();
+        const Item caption = label([&breakdown, slot] { return slotCaption(breakdown, slot); });
+        if (!isTaxed(slot))
+            return {caption, base, gap(), remaining};
+
+        Field tax = amount(captionOf(currency.tax[slot]), currency.tax[slot], currency.taxCorrection[slot])
+                        .enabledIf([&breakdown, slot] { return breakdown.hasTax(slot); })
+                        .onChange([&breakdown, &currency, slot] { breakdown.taxTyped(currency, slot); });
+        Items line{caption, base, tax, remaining};
+        if (slot == Slot::SecondReduced)
+            for (Item& cell : line)
+                cell = cell.visibleIf([&breakdown, slot] {
+                    return !slotCaption(breakdown, slot).isEmpty() ||
+                           !breakdown.header[inHomeCurrency.base[slot]].isZero();
+                });
+        return line;
+    }
+
+    Item byRate(const BreakdownFields& currency) const
+    {
+        std::vector<Items> lines{{currencyHeading(currency), label("Základ"), label("DPH"), label("Upr.zákl.")}};
+        for (const Slot slot : shownSlots)
+            lines.push_back(slotLine(currency, slot));
+        return Matrix(lines);
+    }
+
+    Field advances(const BreakdownFields& currency) const
+    {
+        const QString caption = named("Zaplacená záloha", currency);
+        if (!m_advanceTyped || &currency != &inHomeCurrency)
+            return plainAmount(caption, currency.advances);
+        const auto deductsNothing = [&breakdown = m_breakdown] {
+            return !breakdown.isForeign() && breakdown.header[inHomeCurrency.advances].isZero() &&
+                   inHomeCurrency.advanceBase.read(breakdown.header) == SlotAmounts();
+        };
+        return field(caption, currency.advances)
+            .width(amountWidth)
+            .enabledIf(deductsNothing)
+            .onChange([typed = m_advanceTyped](Editor& editor, const Value&) { typed.call(editor); });
+    }
+
+    Fields totalsIn(const BreakdownFields& currency, const Column<Decimal>& paid) const
+    {
+        const auto remains = [&header = m_breakdown.header, &currency, paid] {
+            return header[currency.total] - header[paid];
+        };
+        return {amount(named("K úhradě", currency), currency.total, currency.rounding).readOnly().bold(),
+                advances(currency), plainAmount(named("Celkem za FA", currency), currency.totalWithAdvances),
+                plainAmount(named("Celkem zaplaceno", currency), paid),
+                shownValue(named("Zbývá", currency), types::Money, remains).width(amountWidth)};
+    }
+
+    Item totals() const
+    {
+        const Fields home = totalsIn(inHomeCurrency, field::zaplkcs);
+        Fields foreign = totalsIn(inDocumentCurrency, field::zaplcastka);
+        const auto rate = [&header = m_breakdown.header] {
+            return QString("Měna %1, Kurz %2").arg(header[field::mena], header.shown(field::kurz));
+        };
+        std::vector<Items> lines{{gap(), currencyHeading(inHomeCurrency), label(rate).visibleIf(isForeign())}};
+        for (std::size_t i = 0; i < home.size(); ++i)
+            lines.push_back({label(home[i].caption), home[i], foreign[i].visibleIf(isForeign())});
+        return Matrix(lines);
+    }
+
+    TypedBreakdown& m_breakdown;
+    const RoundingView* m_view;
+    Action m_advanceTyped;
+};
+
+} // namespace
+
+QString slotCaption(const TypedBreakdown& breakdown, Slot slot)
+{
+    if (!isTaxed(slot))
+        return slot == Slot::Exempt ? "Osvobozeno" : "0 %";
+    const Record& header = breakdown.header;
+    const Decimal current = breakdown.rates()[slot];
+    QStringList rates;
+    if (!current.isZero())
+        rates << current.toCzech(current.decimals());
+    if (valueOr(header, Poh1::vicesazeb) && !usesEuRates(header)) {
+        const Decimal former = ratesOn(breakdown.company, Date(header[field::uskut].year() - 1, 12, 31))[slot];
+        if (!former.isZero() && former != current)
+            rates << former.toCzech(1);
+    }
+    return rates.isEmpty() ? QString() : rates.join('/') + " %";
+}
+
+Item shownBreakdown(TypedBreakdown& breakdown, const RoundingView& view)
+{
+    return BreakdownTable(breakdown, &view, {}).build();
+}
+
+Field roundingViewField(RoundingView& view)
+{
+    return field("Součty", view, types::Choice<RoundingView>)
+        .options({{RoundingView::Included, "po zaokrouhlení"},
+                  {RoundingView::Without, "před zaokrouhlením"},
+                  {RoundingView::RoundingAlone, "jen zaokrouhlení"}})
+        .evenWhenReading();
+}
+
+Item typedBreakdown(TypedBreakdown& breakdown, const Action& advanceTyped)
+{
+    return BreakdownTable(breakdown, nullptr, advanceTyped).build();
+}
+
+} // namespace kolt

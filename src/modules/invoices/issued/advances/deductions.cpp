@@ -1,0 +1,213 @@
+#include "invoices/issued/advances/deductions.h"
+
+#include "app/pickers/items.h"
+#include "books/tax_advance_slots.h"
+#include "schema/advances.h"
+
+#include <QScopeGuard>
+
+namespace kolt {
+namespace {
+
+using Z = Poh1dz;
+
+const char* const title = "Evidence vydaných faktur";
+
+Record& current(Invoice& invoice)
+{
+    return *invoice.advances.current();
+}
+
+/// The amounts times `share`, rounded so that they add up to that share of their total.
+Breakdown shareOf(Breakdown amounts, const Decimal& share)
+{
+    std::vector<Decimal*> parts;
+    std::vector<Decimal> weights;
+    for (SlotAmounts* family : {&amounts.base, &amounts.tax})
+        for (Decimal& amount : family->items) {
+            parts.push_back(&amount);
+            weights.push_back(amount);
+        }
+    const std::vector<Decimal> shares = apportion((amounts.total() * share).rounded(), weights);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        *parts[i] = shares[i];
+    return amounts;
+}
+
+void followTotalInCurrency(Record& line)
+{
+    if (!line[Z::kc].isZero())
+        advanceInCurrency.write(line, shareOf(advanceInHome.read(line), line[Z::fcastka] / line[Z::kc]));
+    else
+        advanceInCurrency.write(line, {});
+}
+
+/// The line draws `amount` of the accounting currency on the advance, with that share of its bases and taxes.
+void draw(const Invoice& invoice, Record& line, const Record& advance, const Decimal& amount)
+{
+    const Decimal share = advance[Danzal::kcs].isZero() ? Decimal(1) : amount / advance[Danzal::kcs];
+    advanceInHome.write(line, shareOf(advanceInHome.read(advance), share));
+    line.set(Z::kc, amount).set(Z::castka, advance[Danzal::castka] * share);
+    if (!invoice.isForeign())
+        line.set(Z::fcastka, amount);
+    else if (advance[Danzal::mena] == invoice.header[Poh1::mena])
+        line.set(Z::fcastka, line[Z::castka]);
+    followTotalInCurrency(line);
+}
+
+Decimal drawnBy(const Records& lines, Id advance)
+{
+    Decimal drawn;
+    for (const Record& line : lines)
+        if (line[Z::id_danzal] == advance)
+            drawn += line[Z::kc];
+    return drawn;
+}
+
+/// The current line takes all that is left of the advance.
+void take(Invoice& invoice, const Record& advance)
+{
+    Record& line = current(invoice);
+    line.clear({Z::id_danzal, Z::bapoza, Z::id_bapo, Z::fcastka});
+    const Decimal left = advance[Danzal::kcs] - advance[Danzal::cerpkcs] +
+                         drawnBy(invoice.advances.stored, advance.id()) -
+                         drawnBy(invoice.advances.records, advance.id());
+    line.copy(advance, {Z::zaplaceno, Z::ex, Z::mena, Z::kurz, Z::variabil, Z::zbanpok});
+    line.set(Z::id_danzal, advance.id()).set(Z::dokladdz, advance[Danzal::doklad]);
+    line.set(Z::dokladfa, invoice.header[Poh1::doklad]);
+    draw(invoice, line, advance, left.sign() == advance[Danzal::kcs].sign() ? left : Decimal());
+}
+
+/// Runs a change of the current line, and takes it back when it is refused or overdraws the line's advance.
+void change(Invoice& invoice, const std::function<void(Record&)>& work)
+{
+    auto takeBack = qScopeGuard([&invoice, typed = current(invoice)] { current(invoice) = typed; });
+    work(current(invoice));
+    requireNotOverdrawn(invoice, current(invoice)[Z::id_danzal]);
+    takeBack.dismiss();
+    sectizal(invoice);
+}
+
+CodeSource customersAdvances(const Invoice& invoice)
+{
+    return receivedTaxAdvances(invoice.header[Poh1::icoodb]);
+}
+
+void followTotal(const Invoice& invoice, Record& line)
+{
+    if (isHomeCurrency(invoice.company, line[Z::mena]))
+        line.set(Z::castka, line[Z::kc]);
+    if (!invoice.isForeign())
+        line.set(Z::fcastka, line[Z::kc]);
+}
+
+void computeTaxOf(const Invoice& invoice, Record& line, const Column<Decimal>& typed)
+{
+    const VatRates rates = ratesOf(invoice.company, invoice.header, line[Z::zaplaceno]);
+    for (const Slot slot : taxedSlots)
+        if (typed.sameName(advanceInHome.base[slot]))
+            line.set(advanceInHome.tax[slot], AppKody::Zaokrouhli(invoice.company, vatOn(line[typed], rates[slot])));
+}
+
+} // namespace
+
+void sectizal(Invoice& invoice)
+{
+    const bool foreign = invoice.isForeign();
+    Breakdown home;
+    Breakdown inCurrency;
+    for (const Record& line : invoice.advances.records) {
+        home += advanceInHome.read(line);
+        inCurrency += (foreign ? advanceInCurrency : advanceInHome).read(line);
+    }
+    const auto store = [&](const BreakdownFields& fields, const Breakdown& sums, const Column<Decimal>& total) {
+        fields.advanceBase.write(invoice.header, sums.base);
+        fields.advanceTax.write(invoice.header, sums.tax);
+        invoice.header.set(fields.advances, invoice.advances.sum(total));
+    };
+    store(inHomeCurrency, home, Z::kc);
+    store(inDocumentCurrency, inCurrency, foreign ? Z::fcastka : Z::kc);
+    if (invoice.isWithoutRows())
+        invoice.breakdown.followAdvances();
+    else
+        invoice.VypFaktur();
+}
+
+void deductTypedAdvance(Invoice& invoice)
+{
+    const Decimal amount = invoice.header[Poh1::zalohakcs];
+    Record& line = invoice.editor.appendRow(invoice.advances);
+    for (const auto& column : {Z::kc, Z::castka, Z::fcastka, Z::zaklad0, Z::zaklad0c})
+        line.set(column, amount);
+    sectizal(invoice);
+}
+
+Decimal sumdanzal(const Invoice& invoice, Id advance)
+{
+    return invoice.db.sum(Z::kc, Z::id_danzal == advance && Z::id_hlava != invoice.header.id()) +
+           drawnBy(invoice.advances.records, advance);
+}
+
+void requireNotOverdrawn(const Invoice& invoice, Id advance)
+{
+    const auto stored = invoice.db.find(Danzal::table(), advance);
+    const bool drawsMore =
+        drawnBy(invoice.advances.records, advance).abs() > drawnBy(invoice.advances.stored, advance).abs();
+    if (stored && drawsMore && sumdanzal(invoice, advance).abs() > (*stored)[Danzal::kcs].abs())
+        throw Refusal("Celková čerpaná částka nemůže být vyšší než částka daňové zálohy", title);
+}
+
+void advanceNumberChanged(Invoice& invoice)
+{
+    const QString number = current(invoice)[Z::dokladdz];
+    std::optional<Record> advance;
+    if (!number.isEmpty())
+        advance = invoice.db.first(Danzal::doklad == number && customersAdvances(invoice).filter);
+    if (!number.isEmpty() && !advance)
+        advance = pickRecord(invoice.editor.oApp, customersAdvances(invoice), number);
+    change(invoice, [&](Record& line) {
+        if (advance)
+            take(invoice, *advance);
+        else
+            line.set(Z::id_danzal, 0);
+    });
+}
+
+void pickAdvance(Invoice& invoice, const QString& typed)
+{
+    if (const auto advance = pickRecord(invoice.editor.oApp, customersAdvances(invoice), typed))
+        change(invoice, [&](Record&) { take(invoice, *advance); });
+}
+
+void drawnAmountChanged(Invoice& invoice)
+{
+    if (const auto advance = invoice.db.find(Danzal::table(), current(invoice)[Z::id_danzal]))
+        change(invoice, [&](Record& line) { draw(invoice, line, *advance, line[Z::kc]); });
+    else
+        prepocitej(invoice, Z::kc);
+}
+
+void prepocitej(Invoice& invoice, const Column<Decimal>& typed)
+{
+    change(invoice, [&](Record& line) {
+        const bool hasDocument = invoice.db.exists(Danzal::id == line[Z::id_danzal]);
+        const bool isTotal = typed.sameName(Z::kc);
+        if (isTotal)
+            followTotal(invoice, line);
+        else if (typed.sameName(Z::fcastka) && line[Z::mena] == invoice.header[Poh1::mena])
+            line.set(Z::castka, line[Z::fcastka]);
+        else if (!hasDocument)
+            computeTaxOf(invoice, line, typed);
+
+        const Decimal parts = advanceInHome.read(line).total();
+        if (parts.abs() > line[Z::kc].abs() && (!isTotal || line[Z::kc].isZero()) &&
+            (!hasDocument || invoice.oMsg.lAnoNe("Součet základů a daní je větší než částka celkem! Přepočítat celkem?",
+                                                 false, title))) {
+            line.set(Z::kc, parts);
+            followTotal(invoice, line);
+        }
+        followTotalInCurrency(line);
+    });
+}
+
+} // namespace kolt

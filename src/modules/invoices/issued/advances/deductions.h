@@ -1,0 +1,27 @@
+#pragma once
+
+#include "invoices/issued/invoice.h"
+
+namespace kolt {
+
+/// Sums the deducted advances into the header by rate, and recomputes the invoice.
+void sectizal(Invoice& invoice);
+
+/// Turns the paid advance that was typed into the header into a deduction without a tax document.
+void deductTypedAdvance(Invoice& invoice);
+
+/// What all invoices draw on a tax advance in the accounting currency, this one as it is being edited.
+Decimal sumdanzal(const Invoice& invoice, Id advance);
+/// Refuses an edit that draws more on the tax advance than it has.
+void requireNotOverdrawn(const Invoice& invoice, Id advance);
+
+// The rules of the current deduction
+
+void advanceNumberChanged(Invoice& invoice);
+void pickAdvance(Invoice& invoice, const QString& typed);
+/// The amount drawn in the accounting currency was typed.
+void drawnAmountChanged(Invoice& invoice);
+/// Keeps the line consistent after one of its amounts was typed.
+void prepocitej(Invoice& invoice, const Column<Decimal>& typed);
+
+} // namespace kolt

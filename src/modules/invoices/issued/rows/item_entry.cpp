@@ -1,0 +1,141 @@
+#include "invoices/issued/rows/item_entry.h"
+
+#include "company/keys/edition.h"
+#include "company/keys/invoicing.h"
+#include "company/keys/stock.h"
+#include "company/restrictions.h"
+#include "invoices/issued/rows/pricing.h"
+#include "invoices/issued/rows/sets.h"
+#include "schema/code_lists.h"
+#include "schema/stock.h"
+
+namespace kolt {
+
+using R = Poh1r;
+
+bool ItemEntry::looksUp() const
+{
+    const Record* current = m_invoice.rows.current();
+    if (!current || m_invoice.textova() || (m_invoice.company[llParKoltUcto] && !m_invoice.cenikovamala()))
+        return false;
+    return (*current)[R::typ] != TypKarty::Text || m_awaiting.contains(current->id());
+}
+
+void ItemEntry::codeChanged()
+{
+    if (!looksUp() || row()[R::material].isEmpty())
+        return;
+    TestSklad();
+    const auto item = findByCode(true);
+    dejdata(item ? item : choose(source().key, row()[R::material]));
+}
+
+void ItemEntry::nameChanged()
+{
+    if (!looksUp() || row()[R::nazev].isEmpty())
+        return;
+    TestSklad();
+    const auto item = find(nameColumn(), row()[R::nazev]);
+    dejdata(item && !(*item)[Cenik::nenabizet] ? item : choose(nameColumn(), row()[R::nazev]));
+}
+
+void ItemEntry::warehouseChanged()
+{
+    TestSklad();
+    if (!looksUp() || row()[R::material].isEmpty())
+        return;
+    const auto item = findByCode(false);
+    dejdata(item ? item : choose(source().key, row()[R::material]));
+}
+
+void ItemEntry::pick(const Column<QString>& typedIn, const QString& typed)
+{
+    if (!looksUp())
+        return;
+    if (const auto item = choose(typedIn.sameName(R::nazev) ? nameColumn() : source().key, typed))
+        dejdata(item);
+}
+
+CodeSource ItemEntry::source() const
+{
+    const Record& header = m_invoice.header;
+    Company& company = m_invoice.company;
+    const bool inCurrency = header[Poh1::radkycizi] && m_invoice.isForeign() && !m_invoice.lCMzCZK;
+    if (m_invoice.cenikovamala()) {
+        CodeSource items = priceListItems();
+        items.details = PriceWanted{"", header[Poh1::lsdph], inCurrency};
+        return items;
+    }
+    const bool anyWarehouse = company[lVrkSklSD1] || row()[R::sklad].isEmpty();
+    CodeSource cards = stockCards(anyWarehouse ? allowedWarehouses(company).filter(Sklkarta::sklad)
+                                               : Sklkarta::sklad == row()[R::sklad]);
+    cards.details = PriceWanted{DejCenSku(company, header), header[Poh1::lsdph], inCurrency};
+    return cards;
+}
+
+Column<QString> ItemEntry::nameColumn() const
+{
+    return m_invoice.cenikovamala() ? Cenik::nazevz : Sklkarta::nazev;
+}
+
+/// In the row's warehouse if it has one; an item that is still offered comes first.
+std::optional<Record> ItemEntry::find(const Column<QString>& column, const QString& text) const
+{
+    if (m_invoice.cenikovamala())
+        return m_invoice.db.first(Query(column == text).orderBy(Cenik::nenabizet));
+    const QString warehouse = row()[R::sklad];
+    const Filter where = warehouse.isEmpty() ? allowedWarehouses(m_invoice.company).filter(Sklkarta::sklad)
+                                             : Sklkarta::sklad == warehouse;
+    return m_invoice.db.first(Query(column == text && where).orderBy(Sklkarta::nenabizet));
+}
+
+std::optional<Record> ItemEntry::findByCode(bool offeredOnly) const
+{
+    const bool listed = m_invoice.cenikovamala();
+    for (const auto& column : {listed ? Cenik::oznaceni : Sklkarta::oznaceni, listed ? Cenik::ean : Sklkarta::ean})
+        if (auto item = find(column, row()[R::material]); item && !(offeredOnly && (*item)[Cenik::nenabizet]))
+            return item;
+    return std::nullopt;
+}
+
+std::optional<Record> ItemEntry::choose(const Column<QString>& by, const QString& start) const
+{
+    CodeSource items = source();
+    items.key = by;
+    return pickRecord(m_invoice.editor.oApp, items, start);
+}
+
+/// Refuses a warehouse that does not exist or that the user may not issue from.
+void ItemEntry::TestSklad() const
+{
+    const QString warehouse = row()[R::sklad];
+    if (m_invoice.cVolanoZ == OpenedFrom::Receivables || warehouse.isEmpty())
+        return;
+    if (!m_invoice.db.exists(Cisskl::sklad == warehouse))
+        throw Refusal(QString("Sklad %1 není v Seznamu skladů!").arg(warehouse));
+    if (!allowedWarehouses(m_invoice.company).allows(warehouse))
+        throw Refusal(QString("Ze skladu %1 nemáte právo vydávat!").arg(warehouse));
+}
+
+/// Fills the current row from the item. Without one, a row that the invoice would issue from stock is cleared.
+void ItemEntry::dejdata(const std::optional<Record>& item)
+{
+    Record& header = m_invoice.header;
+    if (!item || item->id() != row()[R::idkarta])
+        row().clear({R::objednavka, R::objodber, R::vydejka, R::fakzal});
+    if (item) {
+        takeItem(m_invoice.company, header, row(), *item, m_invoice.lCMzCZK);
+        if (!m_invoice.cenikovamala()) {
+            if (m_invoice.company[lVrkSklSD1] && row()[R::sklad] != header[Poh1::sklad])
+                header.set(Poh1::sklad, "");
+            DejDataSlozeneKarty(m_invoice, *item);
+        }
+        m_invoice.editor.focus(R::pocet);
+    } else if (m_invoice.company[lVrkOdpDleFak] && row()[R::typ] != TypKarty::Sluzba) {
+        clearItem(header, row());
+        await(row().id());
+    }
+    m_invoice.VypFaktur();
+}
+
+} // namespace kolt

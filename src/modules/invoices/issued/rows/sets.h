@@ -1,0 +1,31 @@
+#pragma once
+
+#include "invoices/issued/invoice.h"
+
+namespace kolt {
+
+// A set or a kit stands in one row, which carries its price, followed by a row for each component.
+
+bool isSet(const Record& row);
+
+/// What the stock allows of a set.
+struct SetStock {
+    /// How many sets can be assembled; none for a set without components.
+    std::optional<Decimal> StavPj;
+    /// A component takes serial numbers.
+    bool lSKobsahujeSN = false;
+};
+
+/// Adds the rows of the current row's components, if it is a set. It stays the current row.
+void DejDataSlozeneKarty(Invoice& invoice, const Record& card);
+/// The stock of the current row's components.
+SetStock DejStavSlozeneKarty(const Invoice& invoice);
+/// Carries the quantity of the current row, a set, into its components.
+void ZmenKusySlozeneKarty(Invoice& invoice);
+/// Removes the whole set that the current row belongs to, after asking.
+bool VymazSlozenouKartu(Invoice& invoice);
+
+/// The cards of a card's bill of materials in a warehouse, each with its quantity in one piece.
+std::vector<std::pair<Record, Decimal>> billOfMaterials(Database& db, const Record& card, const QString& warehouse);
+
+} // namespace kolt

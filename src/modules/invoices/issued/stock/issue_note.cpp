@@ -1,0 +1,219 @@
+#include "invoices/issued/stock/issue_note.h"
+
+#include "books/currency.h"
+#include "books/discounts.h"
+#include "books/document_totals.h"
+#include "books/numbering.h"
+#include "books/posting.h"
+#include "company/company.h"
+#include "company/keys/currency.h"
+#include "company/keys/edition.h"
+#include "company/keys/identity.h"
+#include "company/keys/invoicing.h"
+#include "schema/code_lists.h"
+#include "schema/kinds.h"
+#include "schema/stock.h"
+
+namespace kolt {
+namespace {
+
+using N = Sklpoh;
+using NR = Sklpohr;
+using R = Poh1r;
+
+bool namesCard(const Record& row)
+{
+    return !row[R::material].isEmpty() && row[R::idkarta] != 0 && row[R::typ] != TypKarty::Cenik;
+}
+
+} // namespace
+
+IssueNote::IssueNote(Company& company, Record& invoice, Records& rows, Records& sources)
+    : m_company(company), m_db(company.db), m_invoice(invoice), m_rows(rows), m_sources(sources)
+{}
+
+QString IssueNote::kind() const
+{
+    return m_db.value(Cisdokl::drdfakvyd, Cisdokl::druh == m_invoice[Poh1::druh]).text();
+}
+
+QString IssueNote::commonWarehouse() const
+{
+    const QString first = m_rows.empty() ? QString() : m_rows.front()[R::sklad];
+    return std::ranges::all_of(m_rows, [&](const Record& row) { return row[R::sklad] == first; }) ? first : QString();
+}
+
+void IssueNote::startNew(bool joinOpen)
+{
+    m_note = 0;
+    if (joinOpen && m_company[lVrkOdpDleFakS])
+        m_note = m_db.value(N::id, N::souhrnna == collectiveNote::open && N::zdroj == "F" &&
+                                       N::sklad == commonWarehouse() && N::druh == kind() &&
+                                       N::stredisko == m_invoice[Poh1::stred] && N::lsdph == m_invoice[Poh1::lsdph])
+                     .integer();
+}
+
+bool IssueNote::continueOwn()
+{
+    const Filter named = N::doklad == m_invoice[Poh1::dodlist] && N::pv == "V";
+    m_note = m_db.value(N::id, named && N::souhrnna != collectiveNote::closed).integer();
+    return m_note != 0;
+}
+
+void IssueNote::lock(Locks& locks)
+{
+    if (m_note != 0)
+        locks.record(N::table(), m_note, "Souhrnná výdejka");
+    for (const Record& row : m_rows)
+        if (namesCard(row))
+            locks.record(Sklkarta::table(), row[R::idkarta], "Skladová karta");
+
+    const char* const title = "Generování výdejek z fakturace";
+    if (m_note == 0 && kind().isEmpty())
+        throw Refusal("Není vyplněn druh dokladu pro výdejku", title);
+    if (m_note == 0 && !m_db.exists(Cisdokl::druh == kind()))
+        throw Refusal("Druh dokladu pro výdejku nebyl v číselníku dokladů nalezen", title);
+}
+
+void IssueNote::genvydejku()
+{
+    std::vector<Record*> due;
+    for (Record& row : m_rows)
+        if (namesCard(row) && row[R::vydejka].isEmpty() && !row[R::pocet].isZero() &&
+            m_db.exists(Sklkarta::id == row[R::idkarta]))
+            due.push_back(&row);
+    if (due.empty())
+        return;
+
+    Record note = m_note == 0 ? newHeader() : m_db.get(N::table(), m_note);
+    if (note[N::souhrnna].isEmpty())
+        takeDiscount(note);
+    if (note[N::datum].isEmpty() || (!note[N::souhrnna].isEmpty() && note[N::datum] < m_company.workingDate())) {
+        note.set(N::datum, m_company.workingDate()).set(N::datumobj, m_invoice[Poh1::datump]);
+        note.set(N::datump, DateTime(m_company.workingDate(), m_company.now().time()));
+    }
+    note.set(N::pobocka, m_company[nVrkPobocka]);
+    if (m_note == 0)
+        m_db.insert(note);
+    writeRows(note, due);
+    nameOnInvoice(note);
+    totalAndPost(note);
+}
+
+Record IssueNote::newHeader() const
+{
+    Record note(N::table());
+    note.set(N::druh, kind()).set(N::pv, "V").set(N::zdroj, "F").set(N::sklad, commonWarehouse());
+    note.set(N::doklad, AppKody::DejDoklad(m_company, kind(), N::table(), N::doklad, Numbering::Final));
+    note.copy(m_invoice, {N::lsdph, N::aktivita, N::zakazka, N::fakzal, N::mena});
+    note.set(N::stredisko, m_invoice[Poh1::stred]).set(N::cisfak, m_invoice[Poh1::doklad]);
+    note.set(N::vyfaktur, true).set(N::fakturovat, true).set(N::foruhr, "Fakturou").set(N::datvyst, m_company.now());
+    note.set(N::kurz, 1).set(N::mnmena, 1);
+    if (m_company[lVrkOdpDleFakS])
+        return note.set(N::souhrnna, collectiveNote::open).set(N::poznamka, "Účtenka souhrnná");
+
+    note.copy(m_invoice, {N::censkup, N::vystavil, N::poznamka});
+    note.set(N::firma, m_invoice[Poh1::nazodb]).set(N::ico, m_invoice[Poh1::icoodb]);
+    note.set(N::objodber, m_invoice[Poh1::objednavka]);
+    if (!m_invoice[Poh1::radkycizi])
+        return note.set(N::mena, m_company[UcetniMena]);
+    const Exchange exchange = exchangeOf(m_company, m_invoice);
+    return note.set(N::kurz, exchange.rate).set(N::mnmena, exchange.units.toInt());
+}
+
+/// On the note the discount counts as typed, so that nothing looks it up anew.
+void IssueNote::takeDiscount(Record& note) const
+{
+    note.copy(m_invoice, {N::prirazka, N::prirazkapr, N::prirazkaab});
+    note.set(N::prirazkat, hasDiscountAmount(m_invoice) ? discountKind::typedAmount : discountKind::typedPercent);
+}
+
+Record IssueNote::noteRow(const Record& note, const Record& row, const Record& card) const
+{
+    Record issued(NR::table());
+    issued.copyMatching(row).copy(card, {NR::cenapj0, NR::spotdanpj, NR::typ, NR::skuzbo});
+    issued.set(NR::id, m_db.nextId(NR::table())).set(NR::id_hlava, note.id()).copy(note, {NR::pv, NR::datump});
+    issued.set(NR::faktura, m_invoice[Poh1::doklad]).set(NR::objodber, m_invoice[Poh1::objednavka]);
+    issued.set(NR::oznaceni, row[R::material]).set(NR::nazevz, row[R::nazev]).set(NR::mjp, row[R::mer_jed]);
+    issued.set(NR::pocetpj, row[R::pocet]).set(NR::vyfak, row[R::pocet]).set(NR::datumobj, row[R::datump]);
+    issued.set(NR::cenapj, row[R::cena]).set(NR::procento, row[R::sleva]).set(NR::kn, row[R::predapo]);
+    issued.set(NR::cenarad, card[Sklkarta::cenapj0] * row[R::pocet]);
+    issued.set(NR::md, card[Sklkarta::predkvydmd]).set(NR::d, card[Sklkarta::predkvydd]);
+
+    const Decimal amount = row[R::kcs];
+    const Decimal rate = AppKody::dph2val(row[R::dan]);
+    const Decimal net = m_invoice[Poh1::lsdph] ? amount - vatWithin(amount, rate) : amount;
+    issued.set(NR::kcrad, net).set(NR::fakkc, net).set(NR::kcradsdph, net + vatOn(net, rate));
+
+    if (!card[Sklkarta::lse])
+        issued.clear({NR::sarze, NR::expirace});
+    if (!card[Sklkarta::lum])
+        issued.clear({NR::umisteni});
+    if (card[Sklkarta::nsn] < serialNumbers::typed)
+        issued.clear({NR::sn});
+    return issued;
+}
+
+void IssueNote::writeRows(const Record& note, const std::vector<Record*>& rows)
+{
+    const bool withoutAccounts = m_db.value(Cisdokl::notkont, Cisdokl::druh == note[N::druh]).flag();
+    Record set(NR::table());
+    for (Record* row : rows) {
+        const Record card = m_db.get(Sklkarta::table(), (*row)[R::idkarta]);
+        Record issued = noteRow(note, *row, card);
+        const bool isLinked = (*row)[R::idsada] != 0;
+        if (isComposite(issued[NR::typ]))
+            set = issued.set(NR::idsada, isLinked ? issued.id() : 0);
+        else if (isLinked)
+            issued.set(NR::idsada, set.id()).copy(set, {NR::md, NR::d});
+        if (withoutAccounts)
+            issued.clear({NR::md, NR::d});
+        m_db.insert(issued);
+        lowerStock(card, (*row)[R::pocet]);
+        row->set(R::vydejka, note[N::doklad]);
+    }
+}
+
+void IssueNote::lowerStock(const Record& card, const Decimal& quantity)
+{
+    if (!isKeptInStock(card[Sklkarta::typ]))
+        return;
+    const bool runsShort = quantity > 0 && quantity > card[Sklkarta::stavpj];
+    if (runsShort && !m_db.value(Cisskl::povminus, Cisskl::sklad == card[Sklkarta::sklad]).flag())
+        throw Refusal(QString("Položku %1 nelze vydat: požadované množství je %2, stav na kartě je %3.")
+                          .arg(card[Sklkarta::oznaceni], quantity.toString(), card[Sklkarta::stavpj].toString()),
+                      "Generování výdejek z fakturace");
+    m_db.update(Sklkarta::id == card.id(), {{Sklkarta::stavpj, Sklkarta::stavpj - quantity}});
+}
+
+void IssueNote::nameOnInvoice(const Record& note)
+{
+    const QString number = note[N::doklad];
+    if (m_invoice[Poh1::dodlist].isEmpty()) {
+        m_invoice.set(Poh1::dodlist, number).set(Poh1::souhrnna, note[N::souhrnna]);
+        const QString text = m_invoice[Poh1::poznamka];
+        m_invoice.set(Poh1::poznamka, text + (text.isEmpty() || text.endsWith('\n') ? "" : "\n") + "Výdejka " + number);
+    }
+    if (std::ranges::none_of(m_sources, [&](const Record& source) { return source[Poh1z::dl_zbozi] == number; })) {
+        Record& source = m_sources.emplace_back(Poh1z::table());
+        source.set(Poh1z::id, m_db.nextId(Poh1z::table())).set(Poh1z::id_hlava, m_invoice.id());
+        source.set(Poh1z::dl_zbozi, number);
+    }
+}
+
+void IssueNote::totalAndPost(Record& note)
+{
+    const Records rows = m_db.rowsOf(NR::table(), note.id());
+    note.clear({N::kcs, N::fakkc});
+    for (const Record& row : rows) {
+        if (isKeptInStock(row[NR::typ]))
+            note.add(N::kcs, row[NR::cenarad]);
+        if (!isComponentRow(row))
+            note.add(N::fakkc, row[NR::fakkc]);
+    }
+    m_db.update(note);
+    if (note[N::souhrnna].isEmpty() && !m_company[lVrkDanEvid] && !(note[N::kcs].isZero() && note[N::id_denik] == 0))
+        zauctuj(m_company, note, postingRequestOf(m_company, note, rows));
+}
+
+} // namespace kolt
