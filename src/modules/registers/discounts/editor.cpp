@@ -90,8 +90,15 @@ void frmCisSlev::listValidOnly()
 
 void frmCisSlev::pohyb()
 {
-    const QString number = header[Cisslev::ico];
-    customerName = number.isEmpty() ? QString() : db.value(Cisico::nazev, Cisico::ico == number).text();
+    m_customerNames.erase(header[Cisslev::ico]);
+    customerName = nameOfCustomer(header[Cisslev::ico]);
+}
+
+QString frmCisSlev::nameOfCustomer(const QString& ico)
+{
+    if (!ico.isEmpty() && !m_customerNames.contains(ico))
+        m_customerNames[ico] = db.value(Cisico::nazev, Cisico::ico == ico).text();
+    return m_customerNames[ico];
 }
 
 bool frmCisSlev::isAutomatic() const

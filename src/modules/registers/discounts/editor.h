@@ -20,6 +20,9 @@ public:
     void customerNameLeft();
     void pickCustomer(const QString& number, const QString& name);
 
+    /// Remembered, because the overview asks for it on every line.
+    QString nameOfCustomer(const QString& ico);
+
     bool uloz() override;
 
     /// The name of the customer that the entry is bound to.
@@ -43,6 +46,7 @@ private:
     void listValidOnly();
 
     Stage m_stage = Stage::NotBegun;
+    std::map<QString, QString> m_customerNames;
 };
 
 CodeList cisslev();

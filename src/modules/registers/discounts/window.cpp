@@ -16,6 +16,14 @@ Field automaticBox(frmCisSlev& editor)
         [&editor](const Value& ticked) { editor.header.set(Cisslev::rucni, ticked.flag() ? 1 : 0); });
 }
 
+Field customerColumn()
+{
+    const auto name = [](Editor& editor, const Record& entry) {
+        return Value(dynamic_cast<frmCisSlev&>(editor).nameOfCustomer(entry[Cisslev::ico]));
+    };
+    return shown("Název", types::Name(20), name);
+}
+
 // clang-format off
 Item conditions(frmCisSlev& editor)
 {
@@ -69,7 +77,7 @@ CodeList cisslev()
         .duplicateKey = "Tato přirážka či sleva již byla zapsána!",
         .warningTitle = "Přirážky a slevy",
         .columns = {field(Cisslev::prirazka), field(Cisslev::nazev), field(Cisslev::proc), field(Cisslev::grupa),
-                    field(Cisslev::ico), field(Cisslev::n_co), field(Cisslev::castka), field(Cisslev::mnod),
+                    field(Cisslev::ico), customerColumn(), field(Cisslev::n_co), field(Cisslev::castka), field(Cisslev::mnod),
                     field(Cisslev::mndo), field(Cisslev::termod), field(Cisslev::termdo)},
         .card = card,
         .transferable = true,

@@ -87,8 +87,11 @@ Records readReferenceOffices(const QString& file)
     return offices;
 }
 
-void fillEmptyAddresses(Database& db, const Records& reference)
+} // namespace
+
+void fillEmptyAddresses(Database& db, const QString& referenceFile)
 {
+    const Records reference = readReferenceOffices(referenceFile);
     for (const Record& office : db.select(Cisfu::ulice == "")) {
         const auto known = std::ranges::find_if(reference, [&](const Record& each) {
             return each[Cisfu::nazev].startsWith(office[Cisfu::nazev].trimmed()) &&
@@ -99,8 +102,6 @@ void fillEmptyAddresses(Database& db, const Records& reference)
     }
 }
 
-} // namespace
-
 TaxOfficeEditor::TaxOfficeEditor(Aplikace& oApp) : CodeListEditor(oApp, description()) {}
 
 void TaxOfficeEditor::Init()
@@ -108,7 +109,7 @@ void TaxOfficeEditor::Init()
     if (isPicker())
         return;
     try {
-        fillEmptyAddresses(db, readReferenceOffices(QDir(company.installation.folder).filePath("_cisfu.dbf")));
+        fillEmptyAddresses(db, QDir(company.installation.folder).filePath("_cisfu.dbf"));
     } catch (const Error&) {
         // Most installations have no reference table, and the list works without the repair.
     }

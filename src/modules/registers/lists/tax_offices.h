@@ -13,4 +13,7 @@ protected:
     void Init() override;
 };
 
+/// Gives the offices without a street their address from a reference table in a DBF file.
+void fillEmptyAddresses(Database& db, const QString& referenceFile);
+
 } // namespace kolt
