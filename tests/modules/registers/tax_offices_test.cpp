@@ -19,7 +19,8 @@ TEST(TaxOffices, OnlyAnEmptyAddressIsTakenFromTheReferenceTable)
 
     TestCompany books;
     const auto addOffice = [&](const QString& name, const QString& street) {
-        return books.db.insert(Record(Cisfu::table()).set(Cisfu::finurad, "Jihočeský").set(Cisfu::nazev, name).set(Cisfu::ulice, street));
+        return books.db.insert(
+            Record(Cisfu::table()).set(Cisfu::finurad, "Jihočeský").set(Cisfu::nazev, name).set(Cisfu::ulice, street));
     };
     const Id empty = addOffice("Pracoviště Písek", "");
     const Id filled = addOffice("Pracoviště Tábor", "Vlastní 3");

@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::size_t mostColumns = 12;
 constexpr std::size_t mostCardLines = 14;
+// Left to itself, a long text would stretch across the whole page.
+constexpr int longText = 24;
+constexpr int widestText = 50;
 
 Item plainCard(CodeListEditor& editor)
 {
@@ -19,7 +22,10 @@ Item plainCard(CodeListEditor& editor)
     Items lines;
     for (const Field& described : captionedFields(*editor.list.table)) {
         const bool isKey = editor.list.key && described.column->sameName(*editor.list.key);
-        lines.push_back(isKey ? editor.keyField(described.caption) : described);
+        Field line = isKey ? editor.keyField(described.caption) : described;
+        if (const int width = editor.list.table->info(*line.column).shape.width; width >= longText)
+            line.width(std::min(width, widestText));
+        lines.push_back(line);
         if (lines.size() == mostCardLines)
             columns.push_back(Form(std::exchange(lines, {})));
     }

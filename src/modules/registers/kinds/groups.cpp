@@ -14,12 +14,37 @@ struct DocumentGroup {
     QString code;
     QString name;
     int needs = Nothing;
+    QString seriesName = name;
 };
 using DocumentGroups = std::vector<DocumentGroup>;
 
-QString generalDocumentsName(const Company& company)
+/// The groups of kinds and series alike, after those of money documents.
+DocumentGroups commonGroups(const Company& company)
 {
-    return company[lVrkDanEvid] ? "Nepeněžní operace" : "Všeobecné účetní doklady";
+    return {
+        {"FP", "Přijaté faktury", Books},
+        {"FV", "Vydané faktury"},
+        {"OP", "Ostatní závazky", Books},
+        {"OV", "Ostatní pohledávky"},
+        {"X", company[lVrkDanEvid] ? "Nepeněžní operace" : "Všeobecné účetní doklady", Books},
+        {"D.", "DPH jiné operace", Books},
+        {"DP", "Zálohy přijaté", Books},
+        {"DV", "Zálohy vydané", Books},
+        {"SP", "Příjem do skladu", Stock},
+        {"SV", "Výdej ze skladu", Stock},
+        {"SR", "Převod mezi sklady", Stock},
+        {"JP", "Přijaté objednávky", Stock},
+        {"JV", "Vydané objednávky", Stock},
+        {"KA", "Zakázky", Books | Stock},
+        {"SI", "Inventury skladových zásob", Stock},
+        {"NP", "Přijaté nabídky", Stock, "Nabídky přijaté"},
+        {"NV", "Vystavené nabídky", Stock, "Nabídky vystavené"},
+        {"TP", "Přijaté poptávky", Stock, "Poptávky přijaté"},
+        {"TV", "Vystavené poptávky", Stock, "Poptávky vystavené"},
+        {"VR", "Evidence výrobních příkazů", Stock, "Evidence výroby"},
+        {"KQ", "Kasa", Stock},
+        {"IC", "Zákaznické číslo", Nothing, "Zákaznická čísla"},
+    };
 }
 
 Options offered(const Company& company, const DocumentGroups& groups)
@@ -28,9 +53,9 @@ Options offered(const Company& company, const DocumentGroups& groups)
     const int lacking =
         taxRecords ? (company[llParUctEvid] ? Stock : Nothing) : (company[llParKoltObchod] ? Books : Nothing);
     Options options;
-    for (const auto& [code, name, needs] : groups)
-        if (!(needs & lacking))
-            options.push_back({code, code + "  " + name});
+    for (const DocumentGroup& group : groups)
+        if (!(group.needs & lacking))
+            options.push_back({group.code, group.code + "  " + group.name});
     return options;
 }
 
@@ -38,68 +63,24 @@ Options offered(const Company& company, const DocumentGroups& groups)
 
 Options kindGroups(const Company& company)
 {
-    const DocumentGroups groups{
+    DocumentGroups groups{
         {"PP", "Příjem do pokladny"},
         {"PV", "Výdej z pokladny"},
         {"BP", "Příjem na bankovní účet", Books},
         {"BV", "Výdej z bankovního účtu", Books},
         {"ZP", "Zápočty přijaté", Books},
         {"ZV", "Zápočty vydané", Books},
-        {"FP", "Přijaté faktury", Books},
-        {"FV", "Vydané faktury"},
-        {"OP", "Ostatní závazky", Books},
-        {"OV", "Ostatní pohledávky"},
-        {"X", generalDocumentsName(company), Books},
-        {"D.", "DPH jiné operace", Books},
-        {"DP", "Zálohy přijaté", Books},
-        {"DV", "Zálohy vydané", Books},
-        {"SP", "Příjem do skladu", Stock},
-        {"SV", "Výdej ze skladu", Stock},
-        {"SR", "Převod mezi sklady", Stock},
-        {"JP", "Přijaté objednávky", Stock},
-        {"JV", "Vydané objednávky", Stock},
-        {"KA", "Zakázky", Books | Stock},
-        {"SI", "Inventury skladových zásob", Stock},
-        {"NP", "Přijaté nabídky", Stock},
-        {"NV", "Vystavené nabídky", Stock},
-        {"TP", "Přijaté poptávky", Stock},
-        {"TV", "Vystavené poptávky", Stock},
-        {"VR", "Evidence výrobních příkazů", Stock},
-        {"KQ", "Kasa", Stock},
-        {"IC", "Zákaznické číslo"},
     };
+    std::ranges::copy(commonGroups(company), std::back_inserter(groups));
     return offered(company, groups);
 }
 
 Options seriesGroups(const Company& company)
 {
-    DocumentGroups groups{
-        {"P.", "Pokladna"},
-        {"B.", "Banka"},
-        {"Z.", "Zápočty"},
-        {"FP", "Přijaté faktury"},
-        {"FV", "Vydané faktury"},
-        {"OP", "Ostatní závazky"},
-        {"OV", "Ostatní pohledávky"},
-        {"X", generalDocumentsName(company), Books},
-        {"D.", "DPH jiné operace", Books},
-        {"DP", "Zálohy přijaté", Books},
-        {"DV", "Zálohy vydané", Books},
-        {"SP", "Příjem do skladu", Stock},
-        {"SV", "Výdej ze skladu", Stock},
-        {"SR", "Převod mezi sklady", Stock},
-        {"JP", "Přijaté objednávky", Stock},
-        {"JV", "Vydané objednávky", Stock},
-        {"KA", "Zakázky", Books | Stock},
-        {"SI", "Inventury skladových zásob", Stock},
-        {"NP", "Nabídky přijaté", Stock},
-        {"NV", "Nabídky vystavené", Stock},
-        {"TP", "Poptávky přijaté", Stock},
-        {"TV", "Poptávky vystavené", Stock},
-        {"VR", "Evidence výroby", Stock},
-        {"KQ", "Kasa", Stock},
-        {"IC", "Zákaznická čísla"},
-    };
+    DocumentGroups groups{{"P.", "Pokladna"}, {"B.", "Banka"}, {"Z.", "Zápočty"}};
+    // The trade edition has series for payables, though no kinds.
+    for (const DocumentGroup& group : commonGroups(company))
+        groups.push_back({group.code, group.seriesName, isAmong(group.code, {"FP", "OP"}) ? Nothing : group.needs});
     if (company[lVrkDanEvid])
         std::ranges::stable_partition(groups, [](const DocumentGroup& group) { return !(group.needs & Stock); });
     return offered(company, groups);

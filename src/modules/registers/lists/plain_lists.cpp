@@ -73,6 +73,19 @@ Item jobCard(CodeListEditor& editor)
     };
 }
 
+Item euRatesCard(CodeListEditor& editor)
+{
+    return Form{
+        editor.keyField("Kód").upperCase(),
+        lookup(field(Cissazeu::kod2), countries()),
+        field(Cissazeu::nazev).width(40),
+        field(Cissazeu::zakladni).width(20),
+        field(Cissazeu::snizena).width(20),
+        field(Cissazeu::zvysena).width(20),
+        label("Více sazeb oddělte čárkou a desetinná místa tečkou: 10,5.5", TextStyle::Quiet),
+    };
+}
+
 Item changeTypeCard(CodeListEditor& editor)
 {
     const auto withDirections = [](const Column<bool>& offered, const Column<QString>& directions) {
@@ -168,7 +181,9 @@ CodeList reverseChargeList()
 
 CodeList euRateList()
 {
-    return plainList(Cissazeu::table(), "CisEkon", Cissazeu::kod);
+    CodeList list = plainList(Cissazeu::table(), "CisEkon", Cissazeu::kod);
+    list.card = euRatesCard;
+    return list;
 }
 
 CodeList changeTypeList()
