@@ -64,20 +64,6 @@ void tickInstalment(Database& db, const Pairing& pairing, bool paid)
     db.update(byId(payable->documents, pairing.id_evid), {{Poh4::zaplsplat, paidCount}});
 }
 
-/// The register of the money document that wrote the payment, while that document exists.
-const PostingSource* writerOf(Database& db, const Record& payment)
-{
-    const Filter paying = field::id_evid == payment[field::id_hlava] && field::id_plat == payment.id() &&
-                          field::sparevid == registerOf(payment.table()).sparevid;
-    for (const PostingSource& source : postingSources()) {
-        const Table* table = source.rows ? source.rows : db.findTable(source.table);
-        if (table && source.isMoney() && source.wayOfPayment == payment[field::zaplzpusob] &&
-            db.exists(Query(*table).where(paying)))
-            return &source;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 bool isCovered(const Company& company, const Record& document)
@@ -151,14 +137,28 @@ void AppKody::ZaskrOdskrOpa(Company& company, const Pairing& before, const Pairi
     tickInstalment(company.db, after, true);
 }
 
+std::optional<PayingDocument> payingDocumentOf(Database& db, const Record& payment)
+{
+    const Filter paying = field::id_evid == payment[field::id_hlava] && field::id_plat == payment.id() &&
+                          field::sparevid == registerOf(payment.table()).sparevid;
+    for (const PostingSource& source : postingSources()) {
+        const Table* table = source.rows ? source.rows : db.findTable(source.table);
+        if (!table || !source.isMoney() || source.wayOfPayment != payment[field::zaplzpusob])
+            continue;
+        if (const auto found = db.first(Query(*table).where(paying)))
+            return PayingDocument{&source, source.rows ? (*found)[field::id_hlava] : found->id()};
+    }
+    return std::nullopt;
+}
+
 bool AppKody::NelzeSmazatPlatbu(Company& company, const Record& payment)
 {
-    const PostingSource* source = writerOf(company.db, payment);
-    if (source)
+    const auto paying = payingDocumentOf(company.db, payment);
+    if (paying)
         company.oMsg.Vystraha(QString("Tuto platbu zapsal doklad %1 (%2).\nZměnit nebo vymazat ji lze jen tam.")
-                                  .arg(payment[field::zapldoklad], journalTitle(company, *source)),
+                                  .arg(payment[field::zapldoklad], journalTitle(company, *paying->source)),
                               "Platby");
-    return source != nullptr;
+    return paying.has_value();
 }
 
 } // namespace kolt

@@ -6,6 +6,9 @@
 
 namespace kolt {
 
+class Database;
+struct PostingSource;
+
 /// Says whether a receivable or payable counts as paid.
 using PaidTest = std::function<bool(const Company& company, const Record& document)>;
 
@@ -28,6 +31,14 @@ void withdrawPayment(Company& company, const PayableRegister& payable, Id docume
 /// Stores the payments as the user left them on the document's own page, and its sums in the record and in the
 /// database. The paid flag and the credit are left to the document's save.
 void writeEditedPayments(Company& company, Record& document, const Records& before, Records& after);
+
+struct PayingDocument {
+    const PostingSource* source;
+    Id id;
+};
+
+/// The money document that wrote the payment, while that document exists.
+std::optional<PayingDocument> payingDocumentOf(Database& db, const Record& payment);
 
 namespace AppKody {
 

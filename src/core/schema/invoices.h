@@ -171,10 +171,24 @@ enum class TypKarty {
     F(archiv,     Flag)                                     /* of the archive data set */                           \
     F(prihranoi,  Flag)                                     /* arrived in a transfer package */
 
+/// The customer's address as it was when the invoice was written.
+#define CUSTOMER_ADDRESS_FIELDS(F)                                                          \
+    F(i_nazev2, Name(50), "Název 2")            /* second line of the name */               \
+    F(i_zakcis, Code(10), "Zákaznické číslo")   /* customer number */                       \
+    F(i_ulice,  Name(40), "Ulice")              /* postal address: street */                \
+    F(i_psc,    Code(8),  "PSČ")                /* postal code */                           \
+    F(i_misto,  Name(40), "Místo")              /* place */                                 \
+    F(i_stat,   Name(40), "Stát")               /* country */                               \
+    F(i_kod2,   Code(2),  "Kód státu")          /* country code */                          \
+    F(i_dulice, Name(40), "Sídlo - ulice")      /* registered seat: street */               \
+    F(i_dpsc,   Code(8),  "Sídlo - PSČ")        /* postal code */                           \
+    F(i_dmisto, Name(40), "Sídlo - místo")      /* place */
+
 /// Issued invoice.
 #define POH1(F)                                                                                                     \
     F(typfa,     Choice<TypFa>, "Typ fakturace")            /* how it was made */                                   \
     ISSUED_HEADER_FIELDS(F)                                                                                         \
+    CUSTOMER_ADDRESS_FIELDS(F)                                                                                      \
     F(ecdd,      Code(60),      "Ev. číslo daň. dokladu")   /* evidence number of the tax document */               \
     F(dobropis,  Flag,          "Opravný doklad")           /* credit note */                                       \
     F(smlouva,   Code(50),      "Smlouva",  Indexed)        /* customer's contract */                               \

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "store/record.h"
+
+namespace kolt {
+
+class Company;
+
+/// The payment form of this name; an empty record when the list lacks it.
+Record paymentFormOf(Company& company, const QString& foruhr);
+
+/// The code of the company's first bank account in the currency, or else of its first account of all.
+QString ownAccountIn(Company& company, const QString& mena);
+
+namespace AppKody {
+
+/// Days from issue to the due date: none for a form that is due at once, else the partner's, else the company's.
+int dejSplatDnu(Company& company, const QString& foruhr, const QString& ico);
+
+} // namespace AppKody
+} // namespace kolt

@@ -1,0 +1,152 @@
+#include "documents/header/code_fields.h"
+
+#include "app/lookup.h"
+#include "app/register/frmhlav.h"
+#include "base/text.h"
+#include "books/fields.h"
+#include "books/vat_types.h"
+#include "company/keys/sales_registration.h"
+#include "schema/bank.h"
+#include "schema/cash.h"
+#include "schema/code_lists.h"
+#include "schema/invoices.h"
+#include "schema/kinds.h"
+#include "schema/references.h"
+
+namespace kolt {
+
+namespace {
+
+constexpr int listWidth = 26;
+
+Option coded(const QString& code, const QString& text)
+{
+    return {code, joinFilled({code, text}, "  ")};
+}
+
+Options supplyCodes(const QString& ex)
+{
+    if (ex == "SH")
+        return {coded("", "nevyplněn"), coded("1", "přeprava zboží 'call off stock'"),
+                coded("2", "vrácení zboží nebo oprava chyby 'call off stock'"),
+                coded("3", "změna předpokl. pořizovatele 'call off stock'")};
+    return {coded("", "nevyplněn"),
+            coded("0", "dodání zboží do jiného člen.státu osobě reg.k dani v jiném čl.státě(§13,odst.1a2)"),
+            coded("1", "přemístění obch.maj.plátcem do jiného člen.státu(§13,odst.6)"),
+            coded("2", "dodání zboží uvnitř ES formou třístran.obchodu(§17)"),
+            coded("3", "poskytování služeb s místem plnění v EU (§9 odst.1)")};
+}
+
+/// Each record as its first column, described by the others.
+Options described(Database& db, const Query& query, const Terms& columns, Options options = {})
+{
+    for (const Values& row : db.rows(query, columns)) {
+        QStringList texts;
+        for (const Value& value : row)
+            texts.push_back(value.text());
+        options.push_back({row.front(), joinFilled(texts, "  ")});
+    }
+    return options;
+}
+
+QString registrationState(Database& db, Id registration)
+{
+    const Record sale = db.find(Etrzby::table(), registration).value_or(Record(Etrzby::table()));
+    if (!sale[Etrzby::fik].isEmpty())
+        return "FIK";
+    return sale[Etrzby::pkp].isEmpty() ? "" : "PKP";
+}
+
+} // namespace
+
+Field vatTypeField(const QString& registerCode, const QString& pv)
+{
+    Options types;
+    for (const VatType& type : AppKody::rozbaldantyp(registerCode, pv))
+        types.push_back(coded(type.code, type.title));
+    return field("Typ", field::ex).options(types).width(listWidth).opensWhenEmpty().tooltip("Typ daňového dokladu.");
+}
+
+Field supplyCodeField(frmhlav& editor)
+{
+    return field("Kód plnění", field::kodpln)
+        .options([&editor] { return supplyCodes(editor.header[field::ex]); })
+        .width(listWidth)
+        .enabledIf([&editor] { return AppKody::MaBytKodPlneni(editor.header[field::ex]); });
+}
+
+Field euCountryField(frmhlav& editor)
+{
+    return field("Země registrace", field::kodsazeu)
+        .options(optionsFrom(Cissazeu::table(), Cissazeu::kod2, Cissazeu::nazev))
+        .width(listWidth)
+        .visibleIf([&editor] { return vatTypeIs(editor.header[field::ex], VatType::EuRegistration); });
+}
+
+Field paymentFormField(frmhlav& editor)
+{
+    const auto forms = [&editor] {
+        return described(editor.db, Cisuhr::table(), {Cisuhr::foruhr, choose(Cisuhr::eet, "EET", "")});
+    };
+    return field("For.úhrady", Poh1::foruhr).options(forms).width(16).opensWhenEmpty();
+}
+
+Field constantSymbolField(frmhlav& editor)
+{
+    const auto symbols = [&editor] {
+        return described(editor.db, Query(Cisks::table()).orderBy(Cisks::konstsym), {Cisks::konstsym, Cisks::nazev});
+    };
+    return field("Konst.symbol", Poh1::konstsym).options(symbols).width(listWidth);
+}
+
+Field ownAccountField(frmhlav& editor)
+{
+    const auto accounts = [&editor] {
+        const Query all = Query(Banucty::table()).orderBy(Banucty::uct);
+        return described(editor.db, all, {Banucty::uct, Banucty::mena, Banucty::nazev});
+    };
+    return field("Účet", field::uct).options(accounts).width(listWidth).tooltip(
+        "Bankovní účet (dle Seznamu bankovních účtů).");
+}
+
+Field salesmanField(frmhlav& editor)
+{
+    const auto employees = [&editor] {
+        const Query all = Query(Perzon::table()).orderBy(Perzon::oscislo);
+        return described(editor.db, all, {Perzon::oscislo, Perzon::prijmeni, Perzon::jmeno}, {coded("", "")});
+    };
+    const bool anyEmployee = editor.db.exists(Perzon::table());
+    return field("Obchodník", Poh1::oscislo).options(employees).width(listWidth).enabledIf([anyEmployee] {
+        return anyEmployee;
+    });
+}
+
+Field changeTypeField(const QString& caption, const Column<QString>& side, const Column<bool>& ofRegister)
+{
+    const Filter offered = ofRegister && Papzmeny::lmd == side.sameName(field::typzmenymd);
+    return field(caption, side).suggestions(optionsFrom(offered, Papzmeny::zmena, Papzmeny::nazev, false));
+}
+
+Field dueDaysField(frmhlav& editor)
+{
+    Record& header = editor.header;
+    const auto days = [&header] { return Value(header[field::splatnost] - header[Poh1::vystavena]); };
+    const auto moveDueDate = [&header](const Value& typed) {
+        header.set(field::splatnost, header[Poh1::vystavena] + typed.as<int>());
+    };
+    return field("dní", types::Integer(3), days, moveDueDate).tooltip("Splatnost dní.");
+}
+
+Item registrationLabel(frmhlav& editor)
+{
+    // A label is asked after every change, so the database is read only when the stored header is another.
+    const auto known = std::make_shared<std::pair<Record, QString>>(Record(editor.header.table()), "");
+    const Callback<QString> state = [&editor, known] {
+        if (known->first != editor.stored())
+            *known = {editor.stored(), registrationState(editor.db, editor.stored()[Poh1::id_eet])};
+        return known->second;
+    };
+    return label(state, TextStyle::Heading).visibleIf([&editor] { return editor.company[lVrkEetEvid]; });
+}
+
+} // namespace kolt

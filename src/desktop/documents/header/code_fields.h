@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/layout.h"
+
+namespace kolt {
+
+class frmhlav;
+
+// Fields of a document's header that several registers have alike. The caller adds its own rules.
+
+/// `ex`, with the types of the register that `rozbaldantyp` knows by this code.
+Field vatTypeField(const QString& registerCode, const QString& pv = {});
+/// `kodpln`, open for the VAT document types that take one.
+Field supplyCodeField(frmhlav& editor);
+/// `kodsazeu`, shown for the VAT document types of a registration in another EU country.
+Field euCountryField(frmhlav& editor);
+/// `foruhr`; the forms whose sales are registered are marked.
+Field paymentFormField(frmhlav& editor);
+/// `konstsym`; it may stay empty only where the list has an empty symbol.
+Field constantSymbolField(frmhlav& editor);
+/// `uct`, the company's own bank account.
+Field ownAccountField(frmhlav& editor);
+/// `oscislo`.
+Field salesmanField(frmhlav& editor);
+/// `typzmenymd` or `typzmenyd`, with the change types that have the register's flag set.
+Field changeTypeField(const QString& caption, const Column<QString>& side, const Column<bool>& ofRegister);
+/// The days from `vystavena` to `splatnost`; typing them moves the latter.
+Field dueDaysField(frmhlav& editor);
+
+/// "FIK" or "PKP", by how far the registration of the header's sale has got. Shown where sales are registered.
+Item registrationLabel(frmhlav& editor);
+
+} // namespace kolt

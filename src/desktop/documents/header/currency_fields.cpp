@@ -1,0 +1,79 @@
+#include "documents/header/currency_fields.h"
+
+#include "books/currency.h"
+#include "books/fields.h"
+#include "books/payment_terms.h"
+#include "company/keys/currency.h"
+#include "schema/currencies.h"
+
+namespace kolt {
+
+namespace {
+
+bool isForeign(const frmhlav& editor)
+{
+    return !isHomeCurrency(editor.company, editor.header[field::mena]);
+}
+
+Decimal listedRate(frmhlav& editor, Date date)
+{
+    return AppKody::dejkurz(editor.company, editor.header[field::mena], date);
+}
+
+void currencyChanged(frmhlav& editor, const CurrencyProfile& profile)
+{
+    Record& header = editor.header;
+    const Decimal listed = listedRate(editor, profile.rateDate());
+    const auto userWantsIt = [&] {
+        return editor.oMsg.lAnoNe("Přejete si načíst kurz z Kurzovního lístku?", false, "Načtení kurzu");
+    };
+    if (!isForeign(editor) || header[field::kurz].isZero() ||
+        (!listed.isZero() && listed != header[field::kurz] && userWantsIt()))
+        header.set(field::kurz, listed);
+    if (header[field::kurz].isZero())
+        editor.oMsg.Vystraha(missingRateWarning, profile.title);
+    if (header.has(field::uct) && header[field::uct].isEmpty())
+        header.set(field::uct, ownAccountIn(editor.company, header[field::mena]));
+    profile.changed();
+}
+
+} // namespace
+
+Options currencyOptions(Company& company)
+{
+    const QString home = company[UcetniMena];
+    Options options{{home, home}};
+    for (const Values& row : company.db.rows(Query(Kurzy::mena != home).orderBy(Kurzy::mena), {Kurzy::mena}))
+        options.push_back({row[0], row[0].text()});
+    return options;
+}
+
+Field currencyField(frmhlav& editor, const CurrencyProfile& profile)
+{
+    return field("Měna", field::mena)
+        .options([&editor] { return currencyOptions(editor.company); })
+        .onChange([&editor, profile] { currencyChanged(editor, profile); });
+}
+
+Field rateField(frmhlav& editor, const CurrencyProfile& profile)
+{
+    const auto fromList = [&editor, profile] { return std::optional<Value>(listedRate(editor, profile.rateDate())); };
+    return field("Kurz", field::kurz)
+        .required(missingRateWarning, profile.title)
+        .pickValue("Načtení kurzu z Kurzovního lístku.", fromList)
+        .onChange(profile.changed)
+        .enabledIf([&editor] { return isForeign(editor); });
+}
+
+bool offerListedRate(frmhlav& editor, Date date)
+{
+    if (!isForeign(editor) || !editor.oMsg.lAnoNe("Přepsat kurz?", true, editor.caption))
+        return false;
+    const Decimal listed = listedRate(editor, date);
+    if (listed.isZero() || listed == editor.header[field::kurz])
+        return false;
+    editor.header.set(field::kurz, listed);
+    return true;
+}
+
+} // namespace kolt

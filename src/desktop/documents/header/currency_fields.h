@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/register/frmhlav.h"
+#include "ui/field.h"
+
+namespace kolt {
+
+/// How a register's currency and exchange rate behave.
+struct CurrencyProfile {
+    /// The day whose listed rate applies.
+    std::function<Date()> rateDate;
+    /// Runs when the currency or the rate has changed.
+    std::function<void()> changed;
+    /// The title of the warning about a missing rate.
+    QString title;
+};
+
+inline constexpr auto missingRateWarning = "Není uveden kurz!";
+
+/// The currencies of the rate list, the accounting one first.
+Options currencyOptions(Company& company);
+
+/// The header's `mena`. It offers the listed rate, and fills an empty own bank account.
+Field currencyField(frmhlav& editor, const CurrencyProfile& profile);
+/// The header's `kurz`, open for a foreign currency only. F4 takes the listed rate.
+Field rateField(frmhlav& editor, const CurrencyProfile& profile);
+
+/// After a change of the rate's day: asks, and takes that day's listed rate. False when the rate has stayed.
+bool offerListedRate(frmhlav& editor, Date date);
+
+} // namespace kolt

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "store/record.h"
+
+namespace kolt {
+
+class Company;
+
+/// Moves the rows from the VAT rates of one EU country to those of another; either code may be empty. A rate that has
+/// no counterpart becomes blank. The caller recomputes the document.
+void ZmenaKodSazEu(Company& company, Records& rows, const QString& country, const QString& former);
+
+} // namespace kolt

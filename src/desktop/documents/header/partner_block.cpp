@@ -1,0 +1,133 @@
+#include "documents/header/partner_block.h"
+
+#include "app/pickers/partners.h"
+#include "app/public_registers/checks.h"
+#include "base/text.h"
+#include "books/fields.h"
+#include "company/keys/user.h"
+#include "schema/invoices.h"
+#include "schema/partners.h"
+
+namespace kolt {
+
+PartnerBlock::PartnerBlock(frmhlav& editor, PartnerProfile profile)
+    : m_editor(editor), m_header(editor.header), m_profile(std::move(profile)), m_partner(Cisico::table())
+{}
+
+void PartnerBlock::reload()
+{
+    const QString ico = m_header[m_profile.ico];
+    m_partner = (ico.isEmpty() ? std::nullopt : m_editor.db.first(Cisico::ico == ico)).value_or(Record(Cisico::table()));
+}
+
+Field PartnerBlock::numberField(const QString& caption)
+{
+    return field(caption, m_profile.ico)
+        .onChange([this] { return numberTyped(); })
+        .picker(partners().tooltip, [this](const Value& typed) { pick(typed.text(), m_header[m_profile.name]); });
+}
+
+Field PartnerBlock::nameField(const QString& caption)
+{
+    return field(caption, m_profile.name)
+        .onChange([this] { nameTyped(); })
+        .picker(partners().tooltip, [this](const Value& typed) { pick({}, typed.text()); });
+}
+
+bool PartnerBlock::numberTyped()
+{
+    const QString ico = m_header[m_profile.ico];
+    if (ico.isEmpty()) {
+        reload();
+        m_profile.numberCleared();
+    } else if (const auto partner = m_editor.db.first(Cisico::ico == ico)) {
+        take(*partner);
+    } else {
+        return pick(ico, m_header[m_profile.name]);
+    }
+    return true;
+}
+
+void PartnerBlock::nameTyped()
+{
+    const QString name = m_header[m_profile.name].trimmed();
+    if (name.isEmpty())
+        return m_profile.nameCleared();
+    const auto named = m_editor.db.first(Cisico::nazev == name);
+    if (!named)
+        return void(pick({}, name));
+    // Of two partners with one name, the one who is on the document stays.
+    take(m_partner.id() != 0 && name.startsWith(m_partner[Cisico::nazev].trimmed()) ? Record(m_partner) : *named);
+}
+
+bool PartnerBlock::pick(const QString& ico, const QString& name)
+{
+    const Filter offered = m_profile.offered ? m_profile.offered() : Filter();
+    const auto picked =
+        pickPartner(m_editor.oApp, {.cDejIco = ico, .cDejNazev = name, .lSdluhem = true, .cFilter = offered});
+    if (picked)
+        take(*picked);
+    return picked.has_value();
+}
+
+void PartnerBlock::take(const Record& partner)
+{
+    m_partner = partner;
+    m_header.set(m_profile.ico, partner[Cisico::ico]).set(m_profile.name, partner[Cisico::nazev]);
+    setIfKept(m_header, field::dic, partner[Cisico::dic]);
+    setIfKept(m_header, Poh1::platcedph, partner[Cisico::platcedph]);
+    takeAccount(partner);
+    m_profile.taken(partner);
+}
+
+void PartnerBlock::takeAccount(const Record& account)
+{
+    setIfKept(m_header, field::ucet, account[Cisico::ucet]);
+    setIfKept(m_header, Poh1::iban, account[Cisico::iban]);
+    setIfKept(m_header, Poh1::bic, account[Cisico::bic]);
+    setIfKept(m_header, Poh1::menaorg, account[Cisico::mena]);
+}
+
+Query PartnerBlock::accounts() const
+{
+    return Cisicobu::id_hlava == m_partner.id();
+}
+
+Field PartnerBlock::accountField(const QString& caption)
+{
+    const auto listed = [this] {
+        Options options{{QString(), ""}};
+        for (const Record& account : m_editor.db.select(accounts())) {
+            const QString number = account[Cisicobu::ucet];
+            options.push_back({number, joinFilled({number, account[Cisicobu::mena], account[Cisicobu::iban]}, "  ")});
+        }
+        return options;
+    };
+    const auto chosen = [this] {
+        if (const auto account = m_editor.db.first(accounts().where(Cisicobu::ucet == m_header[field::ucet])))
+            takeAccount(*account);
+    };
+    return field(caption, field::ucet).options(listed).onChange(chosen).enabledIf([this] {
+        return m_partner.id() != 0;
+    });
+}
+
+Button PartnerBlock::vatNumberQuery() const
+{
+    return Button({}, [this] { checkVatNumber(m_editor.oApp, m_header[field::dic]); })
+        .icon("view-certificate")
+        .tooltip("Dotaz do registru DIČ")
+        .evenWhenReading()
+        .enabledIf([this] { return m_editor.company[lVrkInternet]; });
+}
+
+Button PartnerBlock::insolvencyQuery() const
+{
+    return Button({}, [this] { checkInsolvency(m_editor.oApp, m_header[m_profile.ico]); })
+        .icon("edit-find-user")
+        .tooltip("Dotaz do insolvenčního rejstříku")
+        .evenWhenReading()
+        .enabledIf([this] { return m_editor.company[lVrkInternet]; });
+}
+
+} // namespace kolt

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/register/frmhlav.h"
+#include "ui/layout.h"
+
+namespace kolt {
+
+/// What sets one register's partner apart from another's.
+struct PartnerProfile {
+    Column<QString> ico;
+    Column<QString> name;
+    /// A partner was chosen. The header has their number, name, VAT number and bank account already.
+    std::function<void(const Record& partner)> taken;
+    /// The user has emptied the number, or the name.
+    std::function<void()> numberCleared;
+    std::function<void()> nameCleared;
+    /// Narrows the picker.
+    std::function<Filter()> offered;
+};
+
+/// The partner of a document's header, found by number, by name or in the picker.
+class PartnerBlock {
+public:
+    PartnerBlock(frmhlav& editor, PartnerProfile profile);
+
+    /// The partner's card as of the last reload(); an empty record when the register lacks them.
+    const Record& partner() const { return m_partner; }
+    /// For the editor's `pohyb` and `editBegan`.
+    void reload();
+
+    Field numberField(const QString& caption);
+    Field nameField(const QString& caption);
+    /// `ucet`, chosen among the partner's accounts. It brings its IBAN, BIC and currency along.
+    Field accountField(const QString& caption);
+    /// The queries of public registers, which work also while reading.
+    Button vatNumberQuery() const;
+    Button insolvencyQuery() const;
+
+private:
+    bool numberTyped();
+    void nameTyped();
+    bool pick(const QString& ico, const QString& name);
+    void take(const Record& partner);
+    void takeAccount(const Record& account);
+    Query accounts() const;
+
+    frmhlav& m_editor;
+    Record& m_header;
+    PartnerProfile m_profile;
+    Record m_partner;
+};
+
+} // namespace kolt

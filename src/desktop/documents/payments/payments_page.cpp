@@ -1,0 +1,140 @@
+#include "documents/payments/payments_page.h"
+
+#include "books/currency.h"
+#include "books/payments.h"
+#include "books/posting_sources.h"
+#include "company/keys/sales_registration.h"
+#include "schema/invoices.h"
+#include "ui/grid.h"
+
+namespace kolt {
+
+bool EditedPayments::isForeign() const
+{
+    return !isHomeCurrency(editor.company, valueOr(editor.header, field::mena));
+}
+
+void EditedPayments::complete(Record& payment) const
+{
+    setIfKept(payment, field::zaplkurz, isForeign() ? 0 : 1);
+}
+
+bool EditedPayments::mayChange() const
+{
+    const Record* stored = findById(rows.stored, rows.current()->id());
+    return !stored || !AppKody::NelzeSmazatPlatbu(editor.company, *stored);
+}
+
+void EditedPayments::sum() const
+{
+    sumPayments(editor.header, rows.records);
+}
+
+void EditedPayments::vypplatbykc() const
+{
+    Record& payment = *rows.current();
+    if (isForeign() && !payment[field::zaplkcs].isZero() &&
+        !editor.oMsg.lAnoNe("Přejete si přepočítat částku Kč?", true, "Přepočet na Kč"))
+        return;
+    payment.set(field::zaplkcs, AppKody::Castka_Cizi_Kc(editor.company, payment[field::zaplcastka],
+                                                        editor.header[field::mena], payment[field::zaplkurz]));
+}
+
+void EditedPayments::showPayingDocument() const
+{
+    const auto paying = payingDocumentOf(editor.db, *rows.current());
+    if (!paying)
+        return editor.oMsg.Info("Platba nemá vazbu na žádný doklad.", "Platby");
+    if (const QString window = paying->source->table; editor.oSession.has(window))
+        editor.oSession.SynchForm(window, idColumn == paying->id);
+}
+
+namespace {
+
+/// A cell that only the paying document may change.
+Field guarded(const EditedPayments& payments, Field cell)
+{
+    return cell.onChange([&payments] { return payments.mayChange(); });
+}
+
+Fields amountColumns(const EditedPayments& payments)
+{
+    const auto sum = [&payments] { payments.sum(); };
+    if (!payments.rows.table().has(field::zaplcastka))
+        return {guarded(payments, field("Zaplaceno Kč", field::zaplkcs)).onChange(sum)};
+
+    const auto isForeign = [&payments] { return payments.isForeign(); };
+    const auto convert = [&payments] { payments.vypplatbykc(); };
+    const auto amountCaption = [&payments] {
+        return payments.isForeign() ? "Částka " + payments.editor.header[field::mena] : "Částka";
+    };
+    return {field("Kurz", field::zaplkurz).enabledIf(isForeign).onChange(convert).onChange(sum),
+            guarded(payments, field("Částka", field::zaplcastka).captionFrom(amountCaption))
+                .onChange(convert)
+                .onChange(sum),
+            field("Zaplaceno Kč", field::zaplkcs).enabledIf(isForeign).onChange(sum),
+            field("KR", Poh1p::kr).tooltip("Kurzový rozdíl"),
+            field("HV", Poh1p::hv).tooltip("Haléřové vyrovnání")};
+}
+
+Fields columnsOf(const EditedPayments& payments)
+{
+    Options ways;
+    for (const QString way : {"Banka", "Pokladna", "Zápočet", "VÚD"})
+        ways.push_back({way, way});
+    Fields columns{
+        field("Datum", field::zapldatum).onChange([&payments] { payments.sum(); }),
+        guarded(payments, field("Způsob", field::zaplzpusob).suggestions([ways] { return ways; })),
+        field("Účet", field::zaplucet),
+        guarded(payments, field("Doklad", field::zapldoklad).jump([&payments] { payments.showPayingDocument(); })),
+    };
+    std::ranges::move(amountColumns(payments), std::back_inserter(columns));
+    if (payments.rows.table().has(Poh1p::id_eet) && payments.editor.company[lVrkEetEvid]) {
+        columns.push_back(field("EET", Poh1p::eet).readOnly());
+        columns.push_back(shown("FIK/PKP", types::Flag, [](const Record& row) { return row[Poh1p::id_eet] != 0; }));
+    }
+    return columns;
+}
+
+} // namespace
+
+Item paidAmounts(const EditedPayments& payments, const QString& total, const QString& paid, const QString& remaining)
+{
+    const Record& header = payments.editor.header;
+    const auto isForeign = [&payments] { return payments.isForeign(); };
+    const auto amount = [&header](const QString& caption, const Column<Decimal>& of,
+                                  const std::optional<Column<Decimal>>& less = {}) {
+        return shownValue(caption, types::Money,
+                          [=, &header] { return valueOr(header, of) - (less ? valueOr(header, *less) : Decimal()); });
+    };
+    const Item currency = label(Callback<QString>([&header] { return valueOr(header, field::mena); }));
+    const auto line = [&](Field inHome, Field inCurrency) {
+        return Items{label(inHome.caption), inHome, label("Kč"), inCurrency.visibleIf(isForeign),
+                     currency.visibleIf(isForeign)};
+    };
+    return Matrix{
+        line(amount(total, field::kcs).bold(), amount(total + " v měně", field::castka).bold()),
+        line(amount(paid, field::zaplkcs), amount(paid + " v měně", field::zaplcastka)),
+        line(amount(remaining, field::kcs, field::zaplkcs),
+             amount(remaining + " v měně", field::castka, field::zaplcastka)),
+    };
+}
+
+Page paymentsPage(EditedPayments& payments, const PaymentsProfile& profile)
+{
+    Items flags = profile.flags;
+    flags.insert(flags.begin(), field("Zaplaceno", field::zaplaceno));
+    // clang-format off
+    const Stack content{
+        profile.heading,
+        Grid(payments.rows, columnsOf(payments)),
+        Row{
+            Group{"Stav", Stack(flags)},
+            Group{"Úhrada", paidAmounts(payments, profile.totalCaption, "Celkem zaplaceno:", "Zbývá:")},
+        },
+    };
+    // clang-format on
+    return {"&Platby", content, &payments.rows};
+}
+
+} // namespace kolt

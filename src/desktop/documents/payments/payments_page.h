@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/register/frmhlav.h"
+#include "ui/layout.h"
+
+namespace kolt {
+
+/// The payments of an editor's receivable or payable. The user may add their own; those that a money document wrote
+/// keep their way, document and amount. The editor passes them on from `pridefRow` and `vymazv`.
+class EditedPayments {
+public:
+    /// The rows are the editor's own.
+    EditedPayments(frmhlav& editor, Rows& rows) : editor(editor), rows(rows) {}
+
+    frmhlav& editor;
+    Rows& rows;
+
+    bool isForeign() const;
+    /// The defaults of a new payment.
+    void complete(Record& payment) const;
+    /// Whether the current payment is the user's to change or delete. If not, they have been told.
+    bool mayChange() const;
+    /// Sets the header's paid and remaining amounts.
+    void sum() const;
+    /// Derives the current payment's amount in the accounting currency, asking before one is lost.
+    void vypplatbykc() const;
+    /// Opens the money document that wrote the current payment.
+    void showPayingDocument() const;
+};
+
+/// What sets one register's page of payments apart from another's.
+struct PaymentsProfile {
+    /// Says which document it is.
+    Item heading;
+    QString totalCaption;
+    /// The header's flags beside the paid one.
+    Items flags;
+};
+
+/// The page "Platby". It shows those columns that the register's tables have.
+Page paymentsPage(EditedPayments& payments, const PaymentsProfile& profile);
+
+/// The header's total, paid and remaining amounts; those of a foreign document in both currencies.
+Item paidAmounts(const EditedPayments& payments, const QString& total, const QString& paid, const QString& remaining);
+
+} // namespace kolt

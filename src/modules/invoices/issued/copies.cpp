@@ -1,0 +1,209 @@
+#include "invoices/issued/copies.h"
+
+#include "books/credit.h"
+#include "books/discounts.h"
+#include "books/payment_terms.h"
+#include "company/keys/invoicing.h"
+#include "company/keys/sales_registration.h"
+#include "documents/header/currency_fields.h"
+#include "invoices/issued/header/kind.h"
+#include "invoices/issued/header/terms.h"
+#include "invoices/issued/new_invoice.h"
+#include "invoices/issued/rows/amounts.h"
+#include "invoices/issued/rows/header_changes.h"
+#include "invoices/issued/rows/pricing.h"
+#include "schema/code_lists.h"
+#include "schema/stock.h"
+
+namespace kolt {
+
+namespace {
+
+using enum TypFa;
+
+bool isOneOf(TypFa type, std::initializer_list<TypFa> types)
+{
+    return std::ranges::count(types, type) > 0;
+}
+
+std::optional<TypFa> typeOfCopy(TypFa type, CopyKind kind)
+{
+    if (isOneOf(type, {DleDodacihoListu, DleViceDodacichListu, ZKasy}))
+        return kind == CopyKind::CreditNote ? type : Skladova;
+    if (issuesStock(type) || isOneOf(type, {DleObjednavky, DleViceObjednavek}))
+        return Skladova;
+    if (textova(type))
+        return typyzpohledavek(type) ? TextovaPoh : Textova;
+    if (isWithoutRows(type))
+        return BezRadku;
+    return cenikovamala(type) ? std::optional(Cenikova) : std::nullopt;
+}
+
+/// The goods come back at the prices at which they left.
+bool creditKeepsPrices(const Company& company, TypFa type)
+{
+    if (company[lVrkOdpDleFak])
+        return isOneOf(type, {Skladova, DleDodacihoListu, DleViceDodacichListu, DleObjednavky, DleZalohove});
+    return type == ZKasy;
+}
+
+void forgetHistory(Invoice& invoice)
+{
+    for (Rows* rows : {&invoice.payments, &invoice.retentions, &invoice.sources, &invoice.advances})
+        rows->records.clear();
+    invoice.header
+        .clear({Poh1::dodlist, Poh1::cisobjed, Poh1::objednavka, Poh1::zakazka, Poh1::zalohafa, Poh1::fakzal,
+                Poh1::souhrnna, Poh1::poznamka, Poh1::predmet, Poh1::dobrdat, Poh1::demail, Poh1::docsv})
+        .clear({Poh1::zaplkcs, Poh1::zaplcastka, Poh1::zaplaceno, Poh1::dplatby, Poh1::uhradit, Poh1::uhradkcs,
+                Poh1::uhradcast, Poh1::odeslano, Poh1::dodeslano, Poh1::zapoc, Poh1::dzapoc})
+        .clear({Poh1::celndat, Poh1::celnkurz, Poh1::celnkcs, Poh1::pozas, Poh1::pozasc, Poh1::pozas2, Poh1::pozasc2})
+        .clear({Poh1::id_denik, Poh1::id_eet, Poh1::iddavka, Poh1::prihranoi, Poh1::oldverze});
+}
+
+/// The copy deducts no advances, so it carries their tax itself.
+void undoDeductions(Record& header)
+{
+    for (const BreakdownFields* fields : {&inHomeCurrency, &inDocumentCurrency}) {
+        Breakdown whole = fields->read(header);
+        whole += {{}, fields->advanceTax.read(header)};
+        fields->write(header, whole);
+        fields->remainingBase.write(header, whole.base);
+        header.clear(fields->advanceBase.columns()).clear(fields->advanceTax.columns()).clear({fields->advances});
+    }
+}
+
+void detachRows(Invoice& invoice)
+{
+    Rows& rows = invoice.rows;
+    std::map<Id, Id> copyOf;
+    for (int i = 0; i < rows.size(); ++i)
+        copyOf[rows.stored[i].id()] = rows.records[i].id();
+    for (Record& row : rows.records) {
+        const Id set = copyOf[row[Poh1r::idsada]];
+        row.clear({Poh1r::vydejka, Poh1r::zakazka, Poh1r::objednavka, Poh1r::objodber, Poh1r::fakzal, Poh1r::prihranoi})
+            .set(Poh1r::idsada, set == row.id() ? 0 : set)
+            .set(Poh1r::datump, invoice.header[Poh1::datump]);
+        invoice.markArchived(row);
+    }
+    dejPoradiRadku(rows.records);
+    rows.moveTo(0);
+}
+
+void dateAnew(Invoice& invoice)
+{
+    stampAsNew(invoice);
+    for (const auto& date : {Poh1::vystavena, Poh1::uskut, Poh1::pripad})
+        invoice.header.set(date, invoice.company.workingDate());
+    if (partnerOf(invoice.company, invoice.header))
+        dejdatumy(invoice);
+}
+
+void negate(Invoice& invoice)
+{
+    for (const BreakdownFields* fields : {&inHomeCurrency, &inDocumentCurrency}) {
+        for (const SlotFields* family :
+             {&fields->base, &fields->remainingBase, &fields->tax, &fields->baseCorrection, &fields->taxCorrection}) {
+            SlotAmounts amounts = family->read(invoice.header);
+            std::ranges::transform(amounts.items, amounts.items.begin(), std::negate());
+            family->write(invoice.header, amounts);
+        }
+    }
+    for (Record& row : invoice.rows.records) {
+        row.set(Poh1r::kcs, -row[Poh1r::kcs]);
+        if (!invoice.textova())
+            row.set(Poh1r::pocet, -row[Poh1r::pocet]);
+    }
+}
+
+void dropDiscount(Record& header)
+{
+    header.clear({Poh1::prirazka, Poh1::prirazkat, Poh1::prirazkapr, Poh1::prirazkaab});
+}
+
+/// As a typed one, the discount of the credited invoice outlasts the user's changes of the rows.
+void keepDiscount(Record& header)
+{
+    header.set(Poh1::prirazkat, hasDiscountAmount(header) ? discountKind::typedAmount : discountKind::typedPercent)
+        .set(Poh1::prirazkaab, -header[Poh1::prirazkaab]);
+}
+
+/// Rows of cards take the present VAT rates and prices.
+void priceAnew(Invoice& invoice, Repricing repricing)
+{
+    for (Record& row : invoice.rows.records)
+        if (const auto item = itemOf(invoice.company, row))
+            row.set(Poh1r::dan, (*item)[Sklkarta::dph]);
+    zmenradkyodb(invoice, repricing);
+}
+
+void priceCopy(Invoice& invoice, TypFa original)
+{
+    const bool always = invoice.company[lVrkFakPrepPC];
+    if (!always && !isOneOf(original, {Skladova, DleDodacihoListu, ZKasy}))
+        return priceAnew(invoice, Repricing::ForCustomer);
+    if (!always &&
+        !invoice.oMsg.lAnoNe("Chcete přepočítat ceny v kopii dokladu.", true, "Vytvořit kopii aktuálního dokladu"))
+        return zmenradkyodb(invoice, Repricing::KeepPrices);
+    dropDiscount(invoice.header);
+    priceAnew(invoice, Repricing::Requested);
+}
+
+void completeInvoice(Invoice& invoice, TypFa original)
+{
+    Record& header = invoice.header;
+    header.set(Poh1::neuctovat, header[Poh1::neuctovat] && invoice.ArchivData);
+    header.set(Poh1::eet,
+               invoice.company[lVrkEetEvid] && paymentFormOf(invoice.company, header[Poh1::foruhr])[Cisuhr::eet]);
+    dateAnew(invoice);
+    detachRows(invoice);
+    if (!rateFollowsSupply(invoice) && offerListedRate(invoice.editor, header[Poh1::vystavena]))
+        exchangeRateChanged(invoice);
+    priceCopy(invoice, original);
+}
+
+void completeCreditNote(Invoice& invoice, TypFa original, const QString& credited)
+{
+    Record& header = invoice.header;
+    header.set(Poh1::dobropis, true)
+        .set(Poh1::poznamka, "Evidenční číslo původního dokladu: " + credited + "\nDůvod opravy: ");
+    negate(invoice);
+    dateAnew(invoice);
+    detachRows(invoice);
+    if (creditKeepsPrices(invoice.company, original)) {
+        keepDiscount(header);
+        zmenradkyodb(invoice, Repricing::KeepPrices);
+    } else {
+        dropDiscount(header);
+        priceAnew(invoice, Repricing::ForCustomer);
+    }
+}
+
+} // namespace
+
+bool mayBeCredited(const Invoice& invoice)
+{
+    const TypFa type = invoice.type();
+    const bool hasLeftStock = isOneOf(type, {DleDodacihoListu, DleViceDodacichListu, DleObjednavky, DleZalohove, ZKasy}) ||
+                              (type == Skladova && !invoice.header[Poh1::dodlist].isEmpty());
+    return !hasLeftStock || creditKeepsPrices(invoice.company, type);
+}
+
+void completeCopy(Invoice& invoice, CopyKind kind)
+{
+    Record& header = invoice.header;
+    const TypFa original = invoice.type();
+    const QString number = header[Poh1::doklad];
+    const auto type = typeOfCopy(original, kind);
+    if (!type)
+        throw Refusal("Fakturu nelze kopírovat!", "Fakturace");
+    header.set(Poh1::typfa, *type);
+    forgetHistory(invoice);
+    undoDeductions(header);
+    numberInvoice(invoice, Numbering::Provisional);
+    if (kind == CopyKind::CreditNote)
+        completeCreditNote(invoice, original, number);
+    else
+        completeInvoice(invoice, original);
+}
+
+} // namespace kolt

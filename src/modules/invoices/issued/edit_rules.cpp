@@ -1,0 +1,112 @@
+#include "invoices/issued/edit_rules.h"
+
+#include "company/keys/edition.h"
+#include "company/keys/identity.h"
+#include "invoices/issued/header/kind.h"
+
+namespace kolt {
+
+namespace {
+
+const char* const title = "Fakturace";
+
+bool hasSourceDocument(TypFa type)
+{
+    return isFromDeliveryNotes(type) || type == TypFa::DleObjednavky;
+}
+
+QString linkWarning(const Invoice& invoice)
+{
+    const TypFa type = invoice.type();
+    const QString correctToo = "Pozor! Opravujete fakturu, která má zdrojový doklad. Proveďte opravu i v ";
+    if (type == TypFa::DleDodacihoListu)
+        return correctToo + "dodacím listě.";
+    if (isFromDeliveryNotes(type))
+        return correctToo + "dodacích listech.";
+    if (type == TypFa::DleObjednavky)
+        return correctToo + "objednávce.";
+    if (type == TypFa::ZKasy)
+        return "Pozor! Opravujete fakturu vycházející z Kasy.";
+    if (issuesStock(type) && !invoice.header[Poh1::dodlist].isEmpty())
+        return "Pozor! Opravujete fakturu, ke které je vygenerovaná výdejka.";
+    if (invoice.company[lVrkDanEvid] && invoice.header[Poh1::oldverze])
+        return "Pozor! Opravujete fakturu, která je převzata ze Lantra. "
+               "Při přeúčtování může dojít k zapsání špatných částek do Očekávaného deníku";
+    return {};
+}
+
+bool confirmSourceDocument(const Invoice& invoice)
+{
+    if (hasSourceDocument(invoice.type()))
+        return invoice.oMsg.lAnoNe("Pozor! Opravujete fakturu, která má zdrojový doklad. Chcete pokračovat?", false,
+                                   title);
+    return invoice.type() != TypFa::ZKasy ||
+           invoice.oMsg.lAnoNe("Pozor! Opravujete fakturu vycházející z Kasy. Chcete pokračovat?", false, title);
+}
+
+bool confirmConvertedAdvances(Invoice& invoice)
+{
+    const auto deductsTaxed = [&](Slot slot) {
+        return !invoice.header[inHomeCurrency.advanceBase[slot]].isZero() ||
+               !invoice.header[inDocumentCurrency.advanceBase[slot]].isZero();
+    };
+    if (!invoice.header[Poh1::oldverze] || std::ranges::none_of(taxedSlots, deductsTaxed))
+        return true;
+    const char* const recomputing = "Přepočet částek faktury";
+    invoice.oMsg.Vystraha("Tato faktura se zálohou byla načtena z v.2005.2 nebo Pelmar / Lantra! "
+                          "DPH bylo tedy vypočteno jiným algoritmem než v současné verzi!",
+                          recomputing);
+    if (!invoice.oMsg.lAnoNe("Přejete si přepočtenou fakturu uložit (současně bude zrušen příznak o načtení faktury)?",
+                             false, recomputing))
+        return false;
+    invoice.header.set(Poh1::oldverze, false);
+    return true;
+}
+
+/// A new invoice is entered on the working date. Otherwise its dates move, and the user is to look at them.
+bool isOfWorkingDate(Invoice& invoice)
+{
+    Record& header = invoice.header;
+    const int days = invoice.company.workingDate() - header[Poh1::datum];
+    if (days == 0)
+        return true;
+    for (const auto& date : {Poh1::datum, Poh1::splatnost, Poh1::vystavena, Poh1::uskut, Poh1::pripad})
+        header.set(date, header[date] + days);
+    invoice.oMsg.Info("Datum zápisu se lišilo od pracovního data, a proto se všechna data faktury posunula.\n"
+                      "Zkontrolujte je a uložte fakturu znovu.",
+                      invoicesTitle);
+    return false;
+}
+
+} // namespace
+
+void requireRightToEdit(const Invoice& invoice)
+{
+    const Record& header = invoice.header;
+    invoice.editor.requireRightToDate(header[Poh1::datum]);
+    if (!lPravoDD(invoice))
+        throw Refusal(QString("Vaše přístupová práva nepovolují opravovat doklad s Druhem dokladu %1.")
+                          .arg(header[Poh1::druh].trimmed()),
+                      "Oprava");
+    if (!invoice.company[lVrk_nepobocky] && header[Poh1::pobocka] != invoice.company[nVrkPobocka])
+        throw Refusal("Není povoleno opravovat doklad patřící jiné pobočce.", "Oprava");
+}
+
+void warnAboutLinks(const Invoice& invoice)
+{
+    // Who edits the payments or the posting leaves the goods as they are.
+    const Rows* shown = invoice.editor.view().rowsOfPage();
+    if (const QString warning = linkWarning(invoice); !warning.isEmpty() && (!shown || shown == &invoice.rows))
+        invoice.oMsg.Vystraha(warning, title);
+    if (invoice.header[Poh1::eet] && invoice.header[Poh1::id_eet] != 0)
+        invoice.oMsg.Vystraha("Pozor! Opravujete doklad, který byl zaevidován na Daňovém portálu.", title);
+}
+
+bool confirmSave(Invoice& invoice)
+{
+    if (invoice.isNew())
+        return confirmConvertedAdvances(invoice) && isOfWorkingDate(invoice);
+    return confirmSourceDocument(invoice) && confirmConvertedAdvances(invoice);
+}
+
+} // namespace kolt

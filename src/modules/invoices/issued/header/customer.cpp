@@ -1,0 +1,95 @@
+#include "invoices/issued/header/customer.h"
+
+#include "books/discounts.h"
+#include "company/keys/defaults.h"
+#include "company/keys/receivables.h"
+#include "invoices/issued/header/terms.h"
+#include "invoices/issued/header/vat_type.h"
+#include "invoices/issued/rows/header_changes.h"
+#include "schema/partners.h"
+
+namespace kolt {
+
+namespace {
+
+/// A discount that was typed for one customer does not pass to the next.
+void priceForCustomer(Invoice& invoice)
+{
+    invoice.header.set(Poh1::prirazkat,
+                       hasDiscountAmount(invoice.header) ? discountKind::foundAmount : discountKind::foundPercent);
+    dejpriznak(invoice);
+    zmenradkyodb(invoice);
+}
+
+void takeSalesman(Invoice& invoice, const QString& salesman)
+{
+    const QString former = invoice.header[Poh1::oscislo];
+    invoice.header.set(Poh1::oscislo, salesman);
+    zmenaobchodnika(invoice, former);
+}
+
+void takePaymentForm(Invoice& invoice, const QString& usual)
+{
+    const QString former = invoice.header[Poh1::foruhr];
+    invoice.header.set(Poh1::foruhr, usual.isEmpty() ? invoice.company[cVrkZakForUhr] : usual);
+    paymentFormChanged(invoice, former);
+}
+
+void warnAbout(const Invoice& invoice, const Record& partner)
+{
+    const QString group = partner[Cisico::censkup].trimmed();
+    if (!invoice.textova() && !invoice.typyzpohledavek() && (group.isEmpty() || group == "0"))
+        invoice.oMsg.Vystraha("Odběratel má cenovou skupinu 0. Budou se nabízet skladové ceny!", "Fakturace");
+    if (invoice.company[lVrkObjUpoKred] && partner[Cisico::lkredity] && partner[Cisico::kredityp] < 0)
+        invoice.oMsg.Vystraha("Odběratel překročil svůj kredit!", "Kontrola odběratele");
+}
+
+void customerTaken(Invoice& invoice, const Record& partner)
+{
+    invoice.header.copy(partner, {Poh1::censkup, Poh1::prijemce, Poh1::prijemce2});
+    dopln_z_cisico(invoice.header, partner);
+    takeSalesman(invoice, partner[Cisico::oscislo]);
+    takePaymentForm(invoice, partner[Cisico::foruhr]);
+    priceForCustomer(invoice);
+    warnAbout(invoice, partner);
+}
+
+void numberCleared(Invoice& invoice)
+{
+    invoice.header.clear({Poh1::censkup, Poh1::dic, Poh1::platcedph});
+    dopln_z_cisico(invoice.header, Record(Cisico::table()));
+    priceForCustomer(invoice);
+}
+
+void nameCleared(Invoice& invoice)
+{
+    invoice.header.clear({Poh1::censkup, Poh1::foruhr, Poh1::prijemce, Poh1::prijemce2, Poh1::ucet, Poh1::iban});
+    priceForCustomer(invoice);
+}
+
+} // namespace
+
+PartnerProfile customerProfile(Invoice& invoice)
+{
+    return {.ico = Poh1::icoodb,
+            .name = Poh1::nazodb,
+            .taken = [&invoice](const Record& partner) { customerTaken(invoice, partner); },
+            .numberCleared = [&invoice] { numberCleared(invoice); },
+            .nameCleared = [&invoice] { nameCleared(invoice); }};
+}
+
+void dopln_z_cisico(Record& invoice, const Record& partner)
+{
+    invoice.set(Poh1::i_nazev2, partner[Cisico::nazev2])
+        .set(Poh1::i_zakcis, partner[Cisico::zakcislo])
+        .set(Poh1::i_ulice, partner[Cisico::ulice])
+        .set(Poh1::i_psc, partner[Cisico::psc])
+        .set(Poh1::i_misto, partner[Cisico::misto])
+        .set(Poh1::i_stat, partner[Cisico::stat])
+        .set(Poh1::i_kod2, partner[Cisico::kod2])
+        .set(Poh1::i_dulice, partner[Cisico::druulice])
+        .set(Poh1::i_dpsc, partner[Cisico::drupsc])
+        .set(Poh1::i_dmisto, partner[Cisico::drumisto]);
+}
+
+} // namespace kolt

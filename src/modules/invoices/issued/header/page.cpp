@@ -1,0 +1,286 @@
+#include "invoices/issued/header/page.h"
+
+#include "app/pickers/codes.h"
+#include "company/keys/edition.h"
+#include "company/keys/public_sector.h"
+#include "company/keys/sales_registration.h"
+#include "company/keys/vat.h"
+#include "documents/header/code_fields.h"
+#include "documents/header/currency_fields.h"
+#include "books/vat_types.h"
+#include "invoices/issued/header/kind.h"
+#include "invoices/issued/header/terms.h"
+#include "invoices/issued/header/vat_type.h"
+#include "invoices/issued/rows/header_changes.h"
+#include "schema/kinds.h"
+#include "schema/partners.h"
+
+namespace kolt {
+
+namespace {
+
+constexpr int textWidth = 30;
+constexpr int evidenceNumberLevel = 90;
+
+/// Lays out the page, group by group.
+class HeaderPage {
+public:
+    explicit HeaderPage(frmPoh1& editor) : editor(editor), invoice(editor.invoice), company(editor.company) {}
+
+    Item document() const;
+    Item customer() const;
+    Item terms() const;
+    Item vat() const;
+    Item customs() const;
+    Item details() const;
+    Item totals() const;
+
+private:
+    /// A function of the invoice, as a rule or a condition.
+    template <class Function>
+    auto on(Function function) const
+    {
+        return std::bind_front(function, std::ref(invoice));
+    }
+    Condition flag(const Column<bool>& column) const;
+    Condition keepsOwnVat() const;
+    Rule carry(void (*intoRows)(Invoice&, const QString&)) const;
+    Rule closedYearNote(const Column<Date>& date, const QString& title) const;
+
+    Field kind() const;
+    Field number() const;
+    Field supplyDate() const;
+    Item currency() const;
+    Field costObject(const QString& caption, const Column<QString>& column, const CodeSource& source) const;
+
+    frmPoh1& editor;
+    Invoice& invoice;
+    Company& company;
+};
+
+bool mayChangeEvidenceNumber(const Invoice& invoice)
+{
+    const bool isPrivileged = !invoice.isNew() && invoice.company.oUPrava.Muzu_tam("Poh1", evidenceNumberLevel);
+    return invoice.header[Poh1::cizi] ||
+           (invoice.cVolanoZ == OpenedFrom::Receivables && (isPrivileged || invoice.type() == TypFa::BezRadku));
+}
+
+/// Stock rows priced in the currency would keep their figures under another.
+bool mayChangeCurrency(const Invoice& invoice)
+{
+    const auto isOfStock = [](const Record& row) {
+        return row[Poh1r::typ] != TypKarty::Text && row[Poh1r::typ] != TypKarty::Cenik;
+    };
+    return !invoice.header[Poh1::radkycizi] || std::ranges::none_of(invoice.rows.records, isOfStock);
+}
+
+Field required(Field field, const QString& warning)
+{
+    return field.required(warning, invoicesTitle);
+}
+
+Condition HeaderPage::flag(const Column<bool>& column) const
+{
+    return [&header = invoice.header, column] { return header[column]; };
+}
+
+Condition HeaderPage::keepsOwnVat() const
+{
+    return [&invoice = invoice] { return !invoice.lJeVeet(); };
+}
+
+Rule HeaderPage::carry(void (*intoRows)(Invoice&, const QString&)) const
+{
+    return [&invoice = invoice, intoRows](const Value& former) { intoRows(invoice, former.text()); };
+}
+
+Rule HeaderPage::closedYearNote(const Column<Date>& date, const QString& title) const
+{
+    return [&invoice = invoice, date, title] { noteClosedYear(invoice, date, title); };
+}
+
+Field HeaderPage::kind() const
+{
+    const CodeSource kinds = invoiceKinds(invoice);
+    Field kind = field("Druh", Poh1::druh).onChange(on(kindChanged));
+    if (!invoice.ArchivData)
+        return lookup(kind, kinds).options(optionsFrom(kinds.filter, Cisdokl::druh, Cisdokl::nazev, false)).width(26);
+    // The archive takes any kind, and offers also those that its invoices have.
+    return kind.suggestions([&db = editor.db, kinds] {
+        std::set<QString> codes;
+        for (const Values& row : db.rows(kinds.filter, {Cisdokl::druh}))
+            codes.insert(row[0].text());
+        for (const Values& row : db.rows(Query(Poh1::stara && Poh1::druh != "").groupBy({Poh1::druh}), {Poh1::druh}))
+            codes.insert(row[0].text());
+        Options options;
+        for (const QString& code : codes)
+            options.push_back({code, code});
+        return options;
+    });
+}
+
+Field HeaderPage::number() const
+{
+    Field number = field("Č.faktury/E.č.DD", Poh1::doklad).bold();
+    if (!invoice.ArchivData)
+        return number.readOnly();
+    return number.onChange([&header = invoice.header] {
+        header.set(Poh1::variabil, header[Poh1::doklad]).set(Poh1::ecdd, header[Poh1::doklad]);
+    });
+}
+
+Field HeaderPage::supplyDate() const
+{
+    const auto caption = [&invoice = invoice]() -> QString {
+        if (invoice.header[Poh1::dobropis])
+            return "Opraveno";
+        return invoice.company[lVrkPlatceDph] ? "Uskut.zd.pl." : "Splnění dod. ";
+    };
+    return field(Poh1::uskut).captionFrom(caption).onLeave(on(supplyDateLeft)).enabledIf(keepsOwnVat());
+}
+
+Item HeaderPage::currency() const
+{
+    const CurrencyProfile profile{on(exchangeRateDate), on(exchangeRateChanged), "Vydané faktury"};
+    return Row{currencyField(editor, profile).enabledIf(on(mayChangeCurrency)), rateField(editor, profile).width(8),
+               field("", Poh1::kurz3112).readOnly().width(8).tooltip("Kurz k rozvahovému dni").visibleIf(
+                   [&invoice = invoice] { return invoice.isForeign(); })}
+        .enabledIf(keepsOwnVat());
+}
+
+/// The archive keeps codes that the lists no longer have.
+Field HeaderPage::costObject(const QString& caption, const Column<QString>& column, const CodeSource& source) const
+{
+    Field code = lookup(field(caption, column), source);
+    if (invoice.ArchivData)
+        return code.resolve({});
+    return code;
+}
+
+// clang-format off
+
+Item HeaderPage::document() const
+{
+    return Group{"Doklad", Form{
+        kind(),
+        Row{number(), field("", Poh1::ecdd).width(14).tooltip("Evidenční číslo daňového dokladu")
+                                           .enabledIf(on(mayChangeEvidenceNumber))},
+        Row{field("Var.symbol", Poh1::variabil),
+            label("Opravný doklad!", TextStyle::Warning).visibleIf(flag(Poh1::dobropis))},
+        required(field("Datum", Poh1::datum), "Datum zápisu nemůže být prázdné!"),
+    }};
+}
+
+Item HeaderPage::customer() const
+{
+    PartnerBlock& block = editor.customer;
+    const auto wantsMail = [&block] { return block.partner()[Cisico::poslimail]; };
+    const auto showsCredit = [&block] { return block.partner()[Cisico::lkredity]; };
+    return Group{"Odběratel", Form{
+        Row{block.numberField("Odběr&atel"), block.insolvencyQuery(), field("Cen.sk.", Poh1::censkup).readOnly()},
+        block.nameField("Název firmy").width(textWidth),
+        Row{field("DIČ", Poh1::dic).readOnly().width(14), block.vatNumberQuery(),
+            field("DPH", Poh1::platcedph).readOnly()},
+        field("Příjemce", Poh1::prijemce).width(textWidth),
+        field("", Poh1::prijemce2).width(textWidth),
+        field("", Poh1::prijemce3).width(textWidth),
+        block.accountField("Účet").width(26),
+        field("IBAN", Poh1::iban).width(textWidth),
+        Row{field("Odesláno", Poh1::demail), label("e-mailem"),
+            label("Poslat email", TextStyle::Heading).visibleIf(wantsMail)},
+        shownValue("Kredit", types::Money, [&block] { return block.partner()[Cisico::kredityp]; })
+            .visibleIf(showsCredit),
+    }};
+}
+
+Item HeaderPage::terms() const
+{
+    const auto registersSales = [&company = company] { return company[lVrkEetEvid]; };
+    const auto notRegisteredYet = [&invoice = invoice] { return !invoice.lPuvEet(); };
+    return Group{"Splatnost a úhrada", Form{
+        required(field("&Vystavena", Poh1::vystavena), "Datum vystavení nemůže být prázdné!")
+            .onLeave(on(issueDateLeft)),
+        Row{required(field("Splatnost", Poh1::splatnost), "Datum splatnosti nemůže být prázdné!"),
+            dueDaysField(editor)},
+        supplyDate(),
+        required(field("Účet. případ", Poh1::pripad), "Datum Účetního případu nemůže být prázdné!"),
+        field("Dat. zaslání", Poh1::dobrdat).onLeave(closedYearNote(Poh1::dobrdat, "Datum doručení"))
+            .visibleIf(flag(Poh1::dobropis)),
+        Row{required(paymentFormField(editor), "Forma úhrady musí být vyplněna!").onChange(on(paymentFormChanged)),
+            field("EET", Poh1::eet).visibleIf(registersSales).enabledIf(notRegisteredYet), registrationLabel(editor)},
+        constantSymbolField(editor),
+        ownAccountField(editor),
+        currency(),
+    }};
+}
+
+Item HeaderPage::vat() const
+{
+    const auto atHomeRates = [&header = invoice.header] { return !vatTypeIs(header[Poh1::ex], VatType::EuRegistration); };
+    const auto recompute = [&invoice = invoice] { invoice.VypFaktur(); };
+    return Group{"DPH", Form{
+        required(vatTypeField("POH1"), "Typ daňového dokladu musí být vyplněn!")
+            .onLeave(on(checkVatType)).onChange(on(vatTypeChanged)),
+        supplyCodeField(editor),
+        euCountryField(editor).onChange(on(euCountryChanged)),
+        Row{field("Ceny včetně DPH", Poh1::lsdph).readOnly(),
+            field("Povolit staré sazby", Poh1::vicesazeb).onChange(recompute).visibleIf(atHomeRates)},
+    }}.enabledIf(keepsOwnVat());
+}
+
+Item HeaderPage::customs() const
+{
+    return Group{"Přechod přes celnici", Row{
+        field("", Poh1::celndat).tooltip("Datum přechodu přes celnici")
+            .onLeave(closedYearNote(Poh1::celndat, "Datum přechodu přes celnici")),
+        field("kurz", Poh1::celnkurz).width(8).onChange(on(vypcelnice)),
+        field("Kč", Poh1::celnkcs).width(13),
+    }};
+}
+
+Item HeaderPage::details() const
+{
+    const auto hasJobs = [&company = company] { return !company[llParKoltUcto]; };
+    const auto usesChangeTypes = [&company = company] { return company[lVrkPovolitPap]; };
+    return Group{"Další údaje", Form{
+        field("Předmět", Poh1::predmet).width(textWidth),
+        Row{costObject("Středisko", Poh1::stred, centres()).onChange(carry(zmenastred)),
+            field("Sklad", Poh1::sklad).readOnly()},
+        lookup(field("Aktivita", Poh1::aktivita), activities()).onChange(carry(zmenaaktivity)),
+        costObject("Zakázka", Poh1::zakazka, jobs()).onChange(carry(zmenazakazky)).enabledIf(hasJobs),
+        salesmanField(editor).onChange(carry(zmenaobchodnika)),
+        Row{changeTypeField("Typ změny MD", Poh1::typzmenymd, Papzmeny::lpoh).onChange(carry(zmenatypuzmenymd)),
+            changeTypeField("D", Poh1::typzmenyd, Papzmeny::lpoh).onChange(carry(zmenatypuzmenyd))}
+            .visibleIf(usesChangeTypes),
+        field("Doprava", Poh1::doprava).width(textWidth),
+        field("Smlouva", Poh1::smlouva).width(textWidth),
+        field("Obj.odběratele", Poh1::objednavka).width(textWidth),
+        Row{field("Č.objednávky", Poh1::cisobjed).readOnly().width(10), field("Zálohová fa", Poh1::zalohafa).width(10)},
+        field("Poznámka", Poh1::poznamka).lines(2),
+    }};
+}
+
+Item HeaderPage::totals() const
+{
+    return Group{"Celkem", Stack{
+        paidAmounts(editor.payments, "K úhradě", "Zaplaceno", "Zbývá"),
+        field("Faktura je zaplacena", Poh1::zaplaceno).readOnly(),
+        label("Načteno z PEL/LAN nebo verze KOLTA před r. 2006", TextStyle::Quiet).visibleIf(flag(Poh1::oldverze)),
+    }};
+}
+
+} // namespace
+
+Page headerPage(frmPoh1& editor)
+{
+    const HeaderPage page(editor);
+    return {"&Faktura", Row{
+        Stack{page.document(), page.customer()},
+        Stack{page.terms(), page.vat(), page.customs()},
+        Stack{page.details(), page.totals()},
+    }};
+}
+
+// clang-format on
+
+} // namespace kolt

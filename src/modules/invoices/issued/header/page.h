@@ -1,0 +1,9 @@
+#pragma once
+
+#include "invoices/issued/editor.h"
+
+namespace kolt {
+
+Page headerPage(frmPoh1& editor);
+
+} // namespace kolt

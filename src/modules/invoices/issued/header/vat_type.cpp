@@ -1,0 +1,116 @@
+#include "invoices/issued/header/vat_type.h"
+
+#include "books/vat_types.h"
+#include "company/keys/edition.h"
+#include "company/keys/stock.h"
+#include "documents/header/eu_rates.h"
+#include "invoices/issued/rows/pricing.h"
+#include "schema/code_lists.h"
+
+namespace kolt {
+
+namespace {
+
+bool dejPriznakDPH(Company& company, const Record& header)
+{
+    if (company[lVrkSklTypCeny])
+        return company.db.exists(Cisskl::sklad == header[Poh1::sklad] && !Cisskl::bezdph);
+    return company.db.exists(Ciscsk::censkup == DejCenSku(company, header) && Ciscsk::zpetdan);
+}
+
+void leaveEuRegistration(Invoice& invoice)
+{
+    const QString country = invoice.header[Poh1::kodsazeu];
+    const bool admittedFormerRates = invoice.header[Poh1::vicesazeb];
+    invoice.header.clear({Poh1::vicesazeb, Poh1::kodsazeu});
+    if (!country.isEmpty())
+        ZmenaKodSazEu(invoice.company, invoice.rows.records, {}, country);
+    if (!country.isEmpty() || admittedFormerRates)
+        invoice.VypFaktur();
+}
+
+void taxabilityChanged(Invoice& invoice)
+{
+    if (!invoice.isWithoutRows())
+        invoice.VypFaktur();
+    else if (lacksTax(invoice))
+        invoice.oMsg.Vystraha(QString("Faktura s typem %1 má obsahovat DPH. Opravte.").arg(invoice.header[Poh1::ex]),
+                              invoicesTitle);
+    else
+        dropForbiddenTax(invoice);
+}
+
+} // namespace
+
+bool choosesVatMethod(const Company& company, TypFa type)
+{
+    return typyzpohledavek(type) || (type == TypFa::Textova && (company[lVrkSklTypCeny] || company[llParKoltUcto]));
+}
+
+void dejpriznak(Invoice& invoice)
+{
+    if (invoice.type() == TypFa::Sberna || choosesVatMethod(invoice.company, invoice.type()))
+        return;
+    const bool withVat = dejPriznakDPH(invoice.company, invoice.header);
+    if (withVat == invoice.header[Poh1::lsdph])
+        return;
+    invoice.header.set(Poh1::lsdph, withVat);
+    invoice.VypFaktur();
+}
+
+void checkVatType(const Invoice& invoice)
+{
+    const QString type = invoice.header[Poh1::ex];
+    const auto hasOwnType = [](const Record& row) { return !row[Poh1r::ex].isEmpty(); };
+    if ((type == "OS" || type == "NE") && std::ranges::any_of(invoice.rows.records, hasOwnType))
+        throw Refusal(QString("Pro typ daňového dokladu %1 nemůže být vyplněn i typ v řádcích!").arg(type),
+                      invoicesTitle);
+    if (type == "ZZ" && invoice.header[Poh1::lsdph])
+        throw Refusal(grossPricesInZzWarning, invoicesTitle);
+}
+
+void vatTypeChanged(Invoice& invoice, const Value& former)
+{
+    const QString type = invoice.header[Poh1::ex];
+    if (!AppKody::MaBytKodPlneni(type))
+        invoice.header.clear({Poh1::kodpln});
+    if (!vatTypeIs(type, VatType::EuRegistration))
+        leaveEuRegistration(invoice);
+    if (AppKody::PocDan(type) != AppKody::PocDan(former.text()))
+        taxabilityChanged(invoice);
+    dejpriznak(invoice);
+}
+
+void euCountryChanged(Invoice& invoice, const Value& former)
+{
+    if (invoice.header[Poh1::kodsazeu].isEmpty())
+        return;
+    ZmenaKodSazEu(invoice.company, invoice.rows.records, invoice.header[Poh1::kodsazeu], former.text());
+    if (invoice.isWithoutRows())
+        invoice.breakdown.vypdan();
+    else
+        invoice.VypFaktur();
+}
+
+bool lacksTax(const Invoice& invoice)
+{
+    const SlotAmounts bases = inHomeCurrency.remainingBase.read(invoice.header);
+    const SlotAmounts taxes = inHomeCurrency.tax.read(invoice.header);
+    return AppKody::PocDan(invoice.header[Poh1::ex]) &&
+           std::ranges::any_of(taxedSlots, [&](Slot slot) { return !bases[slot].isZero() && taxes[slot].isZero(); });
+}
+
+bool dropForbiddenTax(Invoice& invoice)
+{
+    Record& header = invoice.header;
+    if (AppKody::PocDan(header[Poh1::ex]) || inHomeCurrency.tax.read(header) == SlotAmounts())
+        return true;
+    const QString question = "Faktura s typem %1 nemůže obsahovat DPH. Vynulovat částky DPH?";
+    if (!invoice.oMsg.lAnoNe(question.arg(header[Poh1::ex]), false, invoicesTitle))
+        return false;
+    header.clear(inHomeCurrency.tax.columns()).clear(inDocumentCurrency.tax.columns());
+    invoice.VypFaktur();
+    return true;
+}
+
+} // namespace kolt

@@ -1,0 +1,122 @@
+#include "app/dialogs/dialog.h"
+#include "app/lookup.h"
+#include "company/keys/currency.h"
+#include "company/keys/defaults.h"
+#include "company/keys/edition.h"
+#include "company/keys/stock.h"
+#include "company/restrictions.h"
+#include "documents/header/currency_fields.h"
+#include "invoices/issued/header/vat_type.h"
+#include "invoices/issued/new_invoice.h"
+#include "schema/code_lists.h"
+
+namespace kolt {
+
+namespace {
+
+std::vector<TypFa> offeredTypes(const Company& company, OpenedFrom openedFrom)
+{
+    if (openedFrom == OpenedFrom::Receivables)
+        return {TypFa::TextovaPoh, TypFa::Cenikova, TypFa::BezRadku};
+    if (company[llParKoltUcto])
+        return {TypFa::Textova};
+    return {TypFa::Skladova, TypFa::Textova};
+}
+
+class TypeDialog : public Dialog {
+public:
+    TypeDialog(Aplikace& oApp, OpenedFrom openedFrom, InvoiceChoice& choice);
+
+    Item content();
+
+private:
+    bool ok() override;
+    bool isForeign() const { return !isHomeCurrency(m_company, m_choice.cMena); }
+    bool needsWarehouse() const { return issuesStock(m_choice.nTypFa); }
+    bool mayPriceInCurrency() const { return isForeign() && !isWithoutRows(m_choice.nTypFa); }
+    bool mayConvertPrices() const { return mayPriceInCurrency() && m_choice.lRadkyCizi && !textova(m_choice.nTypFa); }
+    bool mayIncludeVat() const { return choosesVatMethod(m_company, m_choice.nTypFa); }
+    void takeListedRate() { m_choice.nKurz = AppKody::dejkurz(m_company, m_choice.cMena, workingDate()); }
+    void currencyChanged();
+    Field typeField();
+
+    Company& m_company;
+    InvoiceChoice& m_choice;
+    std::vector<TypFa> m_types;
+    Filter m_warehouses;
+};
+
+TypeDialog::TypeDialog(Aplikace& oApp, OpenedFrom openedFrom, InvoiceChoice& choice)
+    : Dialog(oApp, "Vytvoření nové faktury"), m_company(oApp.company()), m_choice(choice),
+      m_types(offeredTypes(m_company, openedFrom)), m_warehouses(allowedWarehouses(m_company).filter(Cisskl::sklad))
+{
+    if (std::ranges::count(m_types, choice.nTypFa) == 0)
+        choice.nTypFa = m_types.front();
+    if (choice.cSklad.isEmpty())
+        choice.cSklad = m_company[cVrkZakSklad];
+    if (!m_company.db.exists(Cisskl::sklad == choice.cSklad && m_warehouses))
+        choice.cSklad.clear();
+    if (choice.cMena.isEmpty())
+        choice.cMena = m_company[UcetniMena];
+    takeListedRate();
+}
+
+void TypeDialog::currencyChanged()
+{
+    takeListedRate();
+    m_choice.lRadkyCizi = isForeign();
+}
+
+Field TypeDialog::typeField()
+{
+    Options types;
+    for (const TypFa type : m_types)
+        types.push_back({type, captionOf(type)});
+    return field("", m_choice.nTypFa, types::Choice<TypFa>).options(types).radio();
+}
+
+Item TypeDialog::content()
+{
+    const bool hasStock = std::ranges::any_of(m_types, issuesStock);
+    // clang-format off
+    return Stack{
+        Group{"Typ fakturace", typeField()},
+        Form{
+            field("Sklad", m_choice.cSklad, types::Code(3))
+                .options(optionsFrom(Query(Cisskl::table()).where(m_warehouses), Cisskl::sklad, Cisskl::nazev))
+                .enabledIf(&TypeDialog::needsWarehouse).visibleIf([hasStock] { return hasStock; }),
+            Row{field("Měna", m_choice.cMena, types::Code(3)).options(currencyOptions(m_company))
+                    .onChange(&TypeDialog::currencyChanged),
+                field("Kurz", m_choice.nKurz, types::Rate).enabledIf(&TypeDialog::isForeign)},
+            field("Řádky faktury v cizí měně", m_choice.lRadkyCizi, types::Flag)
+                .enabledIf(&TypeDialog::mayPriceInCurrency),
+            field("Přepočet z CZK", m_choice.lCMzCZK, types::Flag).enabledIf(&TypeDialog::mayConvertPrices),
+            field("Ceny včetně DPH", m_choice.lsDPH, types::Flag).enabledIf(&TypeDialog::mayIncludeVat),
+            field("Opravný doklad", m_choice.lDobropis, types::Flag),
+        },
+    };
+    // clang-format on
+}
+
+bool TypeDialog::ok()
+{
+    if (needsWarehouse() && m_choice.cSklad.isEmpty() && !m_company[lVrkSklSD1])
+        throw Refusal("Sklad musí být vyplněn!");
+    if (m_choice.nKurz <= 0)
+        throw Refusal(missingRateWarning);
+    if (!needsWarehouse())
+        m_choice.cSklad.clear();
+    m_choice.lRadkyCizi &= mayPriceInCurrency();
+    m_choice.lsDPH &= mayIncludeVat();
+    return true;
+}
+
+} // namespace
+
+bool Dlg_Poh1(Aplikace& oApp, OpenedFrom openedFrom, InvoiceChoice& choice)
+{
+    TypeDialog dialog(oApp, openedFrom, choice);
+    return dialog.run(dialog.content());
+}
+
+} // namespace kolt

@@ -1,0 +1,85 @@
+#include "invoices/issued/validation/checks.h"
+
+#include "books/payment_terms.h"
+#include "books/payments.h"
+#include "company/keys/edition.h"
+#include "company/keys/sales_registration.h"
+#include "invoices/issued/header/vat_type.h"
+#include "schema/code_lists.h"
+
+namespace kolt {
+
+namespace {
+
+/// An invoice in the accounting currency has the same amounts in both sets of fields.
+void vsedoczk(Record& header)
+{
+    using Fields = BreakdownFields;
+    for (const auto family : {&Fields::base, &Fields::remainingBase, &Fields::tax, &Fields::advanceBase})
+        (inDocumentCurrency.*family).write(header, (inHomeCurrency.*family).read(header));
+    for (const auto amount : {&Fields::total, &Fields::totalWithAdvances, &Fields::advances})
+        header.set(inDocumentCurrency.*amount, header[inHomeCurrency.*amount]);
+    header.set(Poh1::zaplcastka, header[Poh1::zaplkcs]).set(Poh1::zbyvac, header[Poh1::zbyva]);
+}
+
+void offerPaidFlag(Invoice& invoice)
+{
+    Record& header = invoice.header;
+    const bool settled = isSettled(invoice.company, header);
+    if (settled == header[Poh1::zaplaceno])
+        return;
+    const bool coveredByAdvances = isSettled(invoice.company, Record(header).clear({Poh1::zaplkcs, Poh1::zaplcastka}));
+    const char* const question = settled ? "Není zaškrtnuto zaplaceno, ale zbývá je nulové! Zaškrtnout zaplaceno?"
+                                         : "Je zaškrtnuto zaplaceno, ale faktura není vyrovnaná! Odškrtnout zaplaceno?";
+    if ((settled && coveredByAdvances) || invoice.oMsg.lAnoNe(question, true, invoicesTitle))
+        header.set(Poh1::zaplaceno, settled);
+}
+
+void checkRegistration(Invoice& invoice, Verdict& verdict)
+{
+    Record& header = invoice.header;
+    Company& company = invoice.company;
+    verdict.askIf(company[lVrkEetEvid] && invoice.isNew() && !header[Poh1::eet] &&
+                      paymentFormOf(company, header[Poh1::foruhr])[Cisuhr::eet],
+                  "Podle typu úhrady by částka měla jít do EET, ale na dokladu není zaškrtnuta položka EET. "
+                  "Chcete pokračovat v ukládání?");
+    if (header[Poh1::eet] && !invoice.lPuvEet() && poslatdoeet(invoice).isZero()) {
+        verdict.askIf(true, "Položka Celkem je nulová, nelze zaškrtnout EET. Chcete pokračovat v ukládání?");
+        header.set(Poh1::eet, !verdict.isValid());
+    }
+    verdict.failIf(verdict.isValid() && company[lVrkEetEvid] && header[Poh1::eet] &&
+                       company.now().date() != company.workingDate(),
+                   "Nelze vystavovat fakturu s povinností EET se změněným datem");
+}
+
+} // namespace
+
+Decimal poslatdoeet(const Invoice& invoice)
+{
+    Decimal amount = invoice.header[Poh1::kcs];
+    for (const Record& payment : invoice.payments.records)
+        if (payment[Poh1p::eet])
+            amount -= payment[Poh1p::zaplkcs];
+    return amount;
+}
+
+bool validateInvoice(Invoice& invoice)
+{
+    Record& header = invoice.header;
+    Verdict verdict(invoice.oMsg);
+    checkHeader(invoice, verdict);
+    if (!invoice.isForeign())
+        vsedoczk(header);
+    checkAmounts(invoice, verdict);
+    checkVat(invoice, verdict);
+    if (verdict.isValid() && !header[Poh1::zakladcast].isZero() && !invoice.company[lVrkDanEvid])
+        offerPaidFlag(invoice);
+    verdict.failIf(header[Poh1::lsdph] && header[Poh1::ex] == "ZZ", grossPricesInZzWarning);
+    if (verdict.isValid())
+        checkRegistration(invoice, verdict);
+    if (verdict.isValid() && !header[Poh1::stara])
+        header.set(Poh1::neuctovat, false);
+    return verdict.isValid();
+}
+
+} // namespace kolt

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "invoices/issued/validation/verdict.h"
+
+namespace kolt {
+
+/// Checks the edited invoice before it is saved. What the user agrees to correct stays corrected either way.
+bool validateInvoice(Invoice& invoice);
+
+/// The amount of the invoice that is registered as a cash sale: what remains, and what was paid unregistered.
+Decimal poslatdoeet(const Invoice& invoice);
+
+/// The day from which there is no second reduced rate.
+inline Date secondReducedRateEnd()
+{
+    return {2024, 1, 1};
+}
+
+// Its parts, in the order in which they run.
+
+/// Customer, dates, kind, number and codes.
+void checkHeader(Invoice& invoice, Verdict& verdict);
+/// Deducted advances, payments and the customer's credit.
+void checkAmounts(Invoice& invoice, Verdict& verdict);
+/// The VAT document type against the rates, and the rates against the day of the supply.
+void checkVat(Invoice& invoice, Verdict& verdict);
+
+} // namespace kolt
