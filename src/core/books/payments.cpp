@@ -137,7 +137,7 @@ void AppKody::ZaskrOdskrOpa(Company& company, const Pairing& before, const Pairi
     tickInstalment(company.db, after, true);
 }
 
-std::optional<PayingDocument> payingDocumentOf(Database& db, const Record& payment)
+std::optional<PaymentOrigin> originOf(Database& db, const Record& payment)
 {
     const Filter paying = field::id_evid == payment[field::id_hlava] && field::id_plat == payment.id() &&
                           field::sparevid == registerOf(payment.table()).sparevid;
@@ -146,14 +146,14 @@ std::optional<PayingDocument> payingDocumentOf(Database& db, const Record& payme
         if (!table || !source.isMoney() || source.wayOfPayment != payment[field::zaplzpusob])
             continue;
         if (const auto found = db.first(Query(*table).where(paying)))
-            return PayingDocument{&source, source.rows ? (*found)[field::id_hlava] : found->id()};
+            return PaymentOrigin{&source, source.rows ? (*found)[field::id_hlava] : found->id()};
     }
     return std::nullopt;
 }
 
 bool AppKody::NelzeSmazatPlatbu(Company& company, const Record& payment)
 {
-    const auto paying = payingDocumentOf(company.db, payment);
+    const auto paying = originOf(company.db, payment);
     if (paying)
         company.oMsg.Vystraha(QString("Tuto platbu zapsal doklad %1 (%2).\nZměnit nebo vymazat ji lze jen tam.")
                                   .arg(payment[field::zapldoklad], journalTitle(company, *paying->source)),

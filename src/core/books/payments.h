@@ -32,13 +32,13 @@ void withdrawPayment(Company& company, const PayableRegister& payable, Id docume
 /// database. The paid flag and the credit are left to the document's save.
 void writeEditedPayments(Company& company, Record& document, const Records& before, Records& after);
 
-struct PayingDocument {
+struct PaymentOrigin {
     const PostingSource* source;
     Id id;
 };
 
 /// The money document that wrote the payment, while that document exists.
-std::optional<PayingDocument> payingDocumentOf(Database& db, const Record& payment);
+std::optional<PaymentOrigin> originOf(Database& db, const Record& payment);
 
 namespace AppKody {
 

@@ -4,10 +4,10 @@
 #include "app/register/frmhlav.h"
 #include "base/text.h"
 #include "books/fields.h"
+#include "books/sales/eet.h"
 #include "books/vat_types.h"
 #include "company/keys/sales_registration.h"
 #include "schema/bank.h"
-#include "schema/cash.h"
 #include "schema/code_lists.h"
 #include "schema/invoices.h"
 #include "schema/kinds.h"
@@ -47,14 +47,6 @@ Options described(Database& db, const Query& query, const Terms& columns, Option
         options.push_back({row.front(), joinFilled(texts, "  ")});
     }
     return options;
-}
-
-QString registrationState(Database& db, Id registration)
-{
-    const Record sale = db.find(Etrzby::table(), registration).value_or(Record(Etrzby::table()));
-    if (!sale[Etrzby::fik].isEmpty())
-        return "FIK";
-    return sale[Etrzby::pkp].isEmpty() ? "" : "PKP";
 }
 
 } // namespace
@@ -143,7 +135,7 @@ Item registrationLabel(frmhlav& editor)
     const auto known = std::make_shared<std::pair<Record, QString>>(Record(editor.header.table()), "");
     const Callback<QString> state = [&editor, known] {
         if (known->first != editor.stored())
-            *known = {editor.stored(), registrationState(editor.db, editor.stored()[Poh1::id_eet])};
+            *known = {editor.stored(), registrationState(editor.company, editor.stored())};
         return known->second;
     };
     return label(state, TextStyle::Heading).visibleIf([&editor] { return editor.company[lVrkEetEvid]; });

@@ -25,6 +25,16 @@ bool EditedPayments::mayChange() const
     return !stored || !AppKody::NelzeSmazatPlatbu(editor.company, *stored);
 }
 
+bool EditedPayments::removeCurrent() const
+{
+    // The edit reads the payments again, and there may be other ones by now.
+    if (!mayChange() || (!editor.isEditing() && (!editor.zmena() || rows.isEmpty() || !mayChange())))
+        return false;
+    rows.removeCurrent();
+    sum();
+    return true;
+}
+
 void EditedPayments::sum() const
 {
     sumPayments(editor.header, rows.records);
@@ -42,7 +52,7 @@ void EditedPayments::vypplatbykc() const
 
 void EditedPayments::showPayingDocument() const
 {
-    const auto paying = payingDocumentOf(editor.db, *rows.current());
+    const auto paying = originOf(editor.db, *rows.current());
     if (!paying)
         return editor.oMsg.Info("Platba nemá vazbu na žádný doklad.", "Platby");
     if (const QString window = paying->source->table; editor.oSession.has(window))

@@ -18,8 +18,10 @@ public:
     bool isForeign() const;
     /// The defaults of a new payment.
     void complete(Record& payment) const;
-    /// Whether the current payment is the user's to change or delete. If not, they have been told.
+    /// Whether the current payment is the user's to change. If not, they have been told.
     bool mayChange() const;
+    /// The editor's `vymazv`.
+    bool removeCurrent() const;
     /// Sets the header's paid and remaining amounts.
     void sum() const;
     /// Derives the current payment's amount in the accounting currency, asking before one is lost.

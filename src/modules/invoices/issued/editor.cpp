@@ -1,22 +1,83 @@
 #include "invoices/issued/editor.h"
 
 #include "books/credit.h"
-#include "books/numbering.h"
-#include "company/keys/currency.h"
+#include "books/sales/sale_amounts.h"
+#include "company/keys/edition.h"
+#include "company/keys/identity.h"
+#include "company/keys/invoicing.h"
+#include "company/keys/receivables.h"
+#include "documents/cash_payment.h"
 #include "invoices/issued/advances/drawing.h"
-#include "invoices/issued/rows/rate_checks.h"
-#include "schema/kinds.h"
+#include "invoices/issued/edit_rules.h"
+#include "invoices/issued/header/customer.h"
+#include "invoices/issued/header/kind.h"
+#include "invoices/issued/sources.h"
+#include "invoices/issued/validation/checks.h"
+
+#include <QScopedValueRollback>
 
 namespace kolt {
 
-frmPoh1::frmPoh1(Aplikace& oApp, OpenedFrom openedFrom, bool archive)
-    : frmhlav(oApp, "Evidence vydaných faktur", Poh1::table(), openedFrom == OpenedFrom::Receivables ? "Poh1" : "Fak1"),
-      invoice(*this, openedFrom, archive), journal(*this, archive)
+namespace {
+
+QString captionOf(const Invoice& invoice)
 {
+    const QString name = QString(invoicesTitle) + (invoice.ArchivData ? " - Archiv" : "");
+    if (invoice.company[llParKoltUcto])
+        return name;
+    return name + (invoice.cVolanoZ == OpenedFrom::Receivables ? " (z Pohledávek)" : " (z Fakturace)");
+}
+
+Filter listedInvoices(const Invoice& invoice)
+{
+    const Filter closed = invoice.company[lVrkDanEvid] ? Poh1::starde : Poh1::stara;
+    Filter listed;
+    if (invoice.ArchivData)
+        listed = closed;
+    else if (invoice.company[lVrkNezobrArchiv])
+        listed = !closed;
+    if (invoice.cVolanoZ == OpenedFrom::Invoicing)
+        listed = listed && !between(Poh1::typfa, TypFa::BezRadku, TypFa::DleZalohoveBezRadku);
+    return listed;
+}
+
+} // namespace
+
+frmPoh1::frmPoh1(Aplikace& oApp, OpenedFrom openedFrom, bool archive)
+    : frmhlav(oApp, invoicesTitle, Poh1::table(), openedFrom == OpenedFrom::Receivables ? "Poh1" : "Fak1"),
+      invoice(*this, openedFrom, archive), journal(*this, archive), customer(*this, customerProfile(invoice)),
+      payments(*this, invoice.payments), m_newInvoices(invoice), m_eet(company)
+{
+    caption = captionOf(invoice);
+    cUserFilter = listedInvoices(invoice);
     opensOnLast = true;
     sortBy(Poh1::datum);
-    showTools({Tool::textrow});
-    setTooltips({{Tool::pridejh, "Nová faktura"}, {Tool::zmena, "Oprava faktury"}});
+    pickBy = Poh1::variabil;
+    pickerCaption = "Vyhledejte variabilní symbol:";
+    deleteQuestion = "Opravdu chcete fakturu vymazat?";
+
+    showTools({Tool::copydok, Tool::textrow, Tool::mmedia, Tool::oblacek});
+    if (!archive)
+        hideTools({Tool::vymazh});
+    setTooltips({{Tool::prvnih, "První faktura"},
+                 {Tool::minulah, "Předchozí faktura"},
+                 {Tool::dalsih, "Následující faktura"},
+                 {Tool::poslednih, "Poslední faktura"},
+                 {Tool::pridejh, "Nová faktura"},
+                 {Tool::zmena, company[lVrkOdpDleFak] ? "Oprava plateb a zaúčtování" : "Oprava faktury"},
+                 {Tool::vymazh, "Vymazání faktury"},
+                 {Tool::fkonec, "Zavření evidence"}});
+}
+
+void frmPoh1::Init()
+{
+    m_newInvoices.recallLast();
+}
+
+void frmPoh1::pohyb()
+{
+    customer.reload();
+    invoice.lCMzCZK = company[lVrkFakvCMzCZK];
 }
 
 bool frmPoh1::allows(Tool tool) const
@@ -35,6 +96,11 @@ bool frmPoh1::pridejv(Rows& rows)
 
 void frmPoh1::pridefRow(Rows& rows, Record& row)
 {
+    // A row may come from this branch's warehouse, so the invoice goes over to it.
+    header.set(Poh1::pobocka, company[nVrkPobocka]);
+    invoice.markArchived(row);
+    if (&rows == &payments.rows)
+        payments.complete(row);
     if (&rows == &journal.rows)
         journal.complete(row);
     rowEntry.complete(rows, row);
@@ -42,6 +108,8 @@ void frmPoh1::pridefRow(Rows& rows, Record& row)
 
 bool frmPoh1::vymazv(Rows& rows)
 {
+    if (&rows == &payments.rows)
+        return payments.removeCurrent();
     if (&rows == &journal.rows)
         journal.requireRight();
     return rowEntry.removes(rows) ? rowEntry.remove(rows) : frmhlav::vymazv(rows);
@@ -49,64 +117,141 @@ bool frmPoh1::vymazv(Rows& rows)
 
 // Beginning an edit
 
+bool frmPoh1::pridejh()
+{
+    requireEditRight();
+    return m_newInvoices.ask() && frmhlav::pridejh();
+}
+
 void frmPoh1::pridef()
 {
-    const Date today = workingDate();
-    header.set(Poh1::typfa, invoice.cVolanoZ == OpenedFrom::Receivables ? TypFa::TextovaPoh : TypFa::Textova)
-        .set(Poh1::mena, company[UcetniMena])
-        .set(Poh1::kurz, 1)
-        .set(Poh1::ex, "D1")
-        .set(Poh1::datum, today)
-        .set(Poh1::vystavena, today)
-        .set(Poh1::uskut, today)
-        .set(Poh1::pripad, today)
-        .set(Poh1::splatnost, today)
-        .setValue(Poh1::druh, db.value(Cisdokl::druh, Cisdokl::skupina == "FV"));
+    m_newInvoices.fillDefaults();
+}
+
+bool frmPoh1::mayCredit() const
+{
+    return hasRecord() && !isEditing() && mayBeCredited(invoice);
+}
+
+void frmPoh1::dobropis()
+{
+    const QScopedValueRollback creditNote(m_copyKind, CopyKind::CreditNote);
+    zkopiruj();
+}
+
+void frmPoh1::defcopyrec()
+{
+    completeCopy(invoice, m_copyKind);
+}
+
+bool frmPoh1::mayEdit()
+{
+    requireRightToEdit(invoice);
+    warnAboutLinks(invoice);
+    return true;
 }
 
 void frmPoh1::editBegan()
 {
     invoice.nDPHundef = 0;
+    customer.reload();
     rowEntry.editBegan();
+    m_newInvoices.prefer(invoice.type());
 }
 
 // The save
 
-bool frmPoh1::validace()
+/// The checks come before the base's road, which would take their corrections back with a refusal.
+bool frmPoh1::uloz()
 {
-    return kontrdphrad(invoice) && stock.offerPackaging();
+    payments.sum();
+    return validateInvoice(invoice) && confirmSave(invoice) && stock.offerPackaging() && frmhlav::uloz();
+}
+
+void frmPoh1::lockCustomer(Locks& locks, const Record& document)
+{
+    if (const auto partner = partnerOf(company, document))
+        locks.record(partner->table(), partner->id(), "Číselník organizací");
 }
 
 void frmPoh1::faze0_zamkni(Locks& locks)
 {
     lockDeducted(invoice, locks);
+    lockSources(invoice, locks);
+    lockCustomer(locks, stored());
+    lockCustomer(locks, header);
     stock.prepare(locks);
 }
 
 bool frmPoh1::faze1_test()
 {
+    m_eet.prepare(header);
     return true;
 }
 
 void frmPoh1::faze2_cisl()
 {
-    if (lpridanoh())
-        header.set(Poh1::doklad, AppKody::DejDoklad(company, header, Numbering::Final));
+    numberInvoice(invoice, Numbering::Final);
 }
 
 void frmPoh1::faze3_save()
 {
     stock.write();
     AppKody::ZapisKreditPoh(company, lpridanoh() ? std::nullopt : std::optional(stored()), header);
+    if (company[lVrkFakPredmet] && header[Poh1::predmet].isEmpty() && !invoice.rows.isEmpty())
+        header.set(Poh1::predmet, invoice.rows.records.front()[Poh1r::nazev]);
+    if (m_eet.isDue(header))
+        m_eet.evidence(header, DejPomery(header, poslatdoeet(invoice)));
 }
 
-void frmPoh1::zauctuj() {}
+void frmPoh1::zauctuj()
+{
+    journal.post(invoice.rows);
+}
 
 void frmPoh1::faze4_fin()
 {
     writeDrawing(invoice);
+    if (lpridanoh())
+        markSourcesInvoiced(invoice);
 }
 
-void frmPoh1::faze6_inet(const Record&) {}
+void frmPoh1::faze6_inet(const Record& before)
+{
+    if (before.id() == 0)
+        m_newInvoices.remember(header);
+    m_eet.send(before, header, invoicesTitle);
+}
+
+// Deleting from the archive
+
+bool frmPoh1::mayDelete(Locks& locks)
+{
+    requireRightToEdit(invoice);
+    lockDeducted(invoice, locks);
+    lockCustomer(locks, header);
+    return true;
+}
+
+void frmPoh1::deleteDependents()
+{
+    releaseDrawing(invoice);
+    deletePosting(company, header);
+    AppKody::ZapisKreditPoh(company, header, std::nullopt);
+}
+
+// Payment in cash
+
+bool frmPoh1::mayPayInCash() const
+{
+    return hasRecord() && !isEditing() && !invoice.ArchivData && !invoice.isForeign() &&
+           company.oUPrava.Muzu_tam("Poklad", level::edit);
+}
+
+void frmPoh1::payInCash()
+{
+    if (PlacHot(oApp, header, "Fa"))
+        reload();
+}
 
 } // namespace kolt

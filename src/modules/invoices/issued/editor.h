@@ -1,7 +1,12 @@
 #pragma once
 
+#include "books/sales/eet.h"
+#include "documents/header/partner_block.h"
+#include "documents/payments/payments_page.h"
 #include "documents/posting/posted_lines.h"
+#include "invoices/issued/copies.h"
 #include "invoices/issued/invoice.h"
+#include "invoices/issued/new_invoice.h"
 #include "invoices/issued/rows/row_entry.h"
 #include "invoices/issued/stock/stock_issue.h"
 
@@ -14,20 +19,33 @@ public:
 
     Invoice invoice;
     PostedLines journal;
+    PartnerBlock customer;
+    EditedPayments payments;
     RowEntry rowEntry{invoice};
     StockIssue stock{invoice};
 
+    /// Begins a credit note of the current invoice.
+    void dobropis();
+    bool mayCredit() const;
+    void payInCash();
+    bool mayPayInCash() const;
+
+    bool pridejh() override;
+    bool uloz() override;
     bool pridejv(Rows& rows) override;
     bool vymazv(Rows& rows) override;
     void textrow() override { rowEntry.textrow(); }
     bool allows(Tool tool) const override;
 
 protected:
+    void Init() override;
+    void pohyb() override;
     void pridef() override;
     void pridefRow(Rows& rows, Record& row) override;
+    void defcopyrec() override;
+    bool mayEdit() override;
     void editBegan() override;
 
-    bool validace() override;
     void faze0_zamkni(Locks& locks) override;
     bool faze1_test() override;
     void faze2_cisl() override;
@@ -35,6 +53,16 @@ protected:
     void zauctuj() override;
     void faze4_fin() override;
     void faze6_inet(const Record& before) override;
+
+    bool mayDelete(Locks& locks) override;
+    void deleteDependents() override;
+
+private:
+    void lockCustomer(Locks& locks, const Record& document);
+
+    NewInvoices m_newInvoices;
+    CopyKind m_copyKind = CopyKind::Invoice;
+    Eet m_eet;
 };
 
 } // namespace kolt

@@ -1,6 +1,7 @@
 #include "invoices/issued/invoice.h"
 
 #include "books/payments.h"
+#include "company/keys/edition.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/sales_registration.h"
 #include "invoices/issued/rows/amounts.h"
@@ -21,9 +22,21 @@ bool Invoice::isForeign() const
     return !isHomeCurrency(company, header[Poh1::mena]);
 }
 
+bool Invoice::lPuvEet() const
+{
+    const Record& stored = editor.stored();
+    return company[lVrkEetEvid] && stored[Poh1::eet] && (stored[Poh1::id_eet] != 0 || stored[Poh1::prihranoi]);
+}
+
 bool Invoice::lJeVeet() const
 {
     return company[lVrkEetEvid] && editor.stored()[Poh1::eet] && editor.stored()[Poh1::prihranoi];
+}
+
+void Invoice::markArchived(Record& record) const
+{
+    for (const auto& flag : {Poh1::stara, Poh1::starde, Poh1::archiv})
+        setIfKept(record, flag, ArchivData);
 }
 
 void Invoice::VypFaktur(DiscountSource discount)
@@ -32,6 +45,8 @@ void Invoice::VypFaktur(DiscountSource discount)
         return breakdown.vypcelkemrozpis();
     nDPHundef = AppKody::vypfakturu(company, header, rows.records, discount).atUnknownRates;
     vypkcraduct(company, header, rows.records);
+    if (company[lVrkDanEvid])
+        header.set(Poh1::zaplaceno, isCovered(company, header));
 }
 
 } // namespace kolt

@@ -7,6 +7,8 @@
 
 namespace kolt {
 
+inline constexpr auto invoicesTitle = "Evidence vydaných faktur";
+
 /// The menu that the window of issued invoices was opened from.
 enum class OpenedFrom { Receivables, Invoicing };
 
@@ -48,8 +50,16 @@ public:
     bool isWithoutRows() const { return kolt::isWithoutRows(type()); }
     /// The VAT breakdown may be typed by hand.
     bool lupravarozpisu() const { return typyzpohledavek() && cVolanoZ == OpenedFrom::Receivables; }
+    bool isOfClosedPeriod() const { return header[Poh1::stara] || header[Poh1::starde]; }
+    /// The VAT of all rates, in the accounting currency.
+    Decimal tax() const { return sum(inHomeCurrency.tax.read(header)); }
+    /// The sale was registered before this edit.
+    bool lPuvEet() const;
     /// Another installation has registered the sale, so its amounts stay as they are.
     bool lJeVeet() const;
+
+    /// Marks a new header or row as belonging to the archive or not, as the window does.
+    void markArchived(Record& record) const;
 
     /// Recomputes the totals of the edit.
     void VypFaktur(DiscountSource discount = DiscountSource::LookUp);

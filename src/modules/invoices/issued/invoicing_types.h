@@ -4,6 +4,8 @@
 
 namespace kolt {
 
+QString captionOf(TypFa type);
+
 /// The rows are plain texts with an amount.
 constexpr bool textova(TypFa type)
 {

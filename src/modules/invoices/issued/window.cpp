@@ -1,22 +1,74 @@
 #include "invoices/issued/window.h"
+
+#include "app/pickers/branches.h"
+#include "company/keys/sales_registration.h"
+#include "documents/header/code_fields.h"
 #include "invoices/issued/advances/page.h"
+#include "invoices/issued/header/page.h"
 #include "invoices/issued/retentions/retentions.h"
 #include "invoices/issued/rows/pages.h"
+#include "invoices/issued/sources.h"
 #include "invoices/issued/stock/buttons.h"
+#include "ui/theme.h"
 
 namespace kolt {
 
 namespace {
 
-Fields overviewColumns()
+const QColor creditNoteTint(220, 220, 220);
+const QColor overdueTint(255, 220, 220);
+
+QColor textColor(const Record& invoice)
 {
-    return {field(Poh1::doklad), field(Poh1::datum), field(Poh1::nazodb), field(Poh1::kcs)};
+    return invoice[Poh1::zaplaceno] ? QColor() : warningColor;
 }
 
-Page headerPage(frmPoh1&)
+QColor lineTint(Editor& editor, const Record& invoice)
 {
-    return {"&Faktura", Form{field(Poh1::typfa), field("Odběratel", Poh1::icoodb), field(Poh1::mena), field(Poh1::kurz),
-                             field(Poh1::radkycizi), field(Poh1::lsdph), field(Poh1::ex)}};
+    const QColor ofBranch = tintOfOtherBranch(editor, invoice);
+    return !ofBranch.isValid() && invoice[Poh1::dobropis] ? creditNoteTint : ofBranch;
+}
+
+Fields overviewColumns(const frmPoh1& editor)
+{
+    const auto dueColors = [&company = editor.company](const Record& invoice) {
+        const bool isOverdue = !invoice[Poh1::zaplaceno] && invoice[Poh1::splatnost] < company.now().date();
+        return Colors{textColor(invoice), isOverdue ? overdueTint : QColor()};
+    };
+    const auto note = [](const Record& invoice) { return invoice[Poh1::poznamka].left(50); };
+    // clang-format off
+    Fields columns{
+        field(Poh1::doklad), field(Poh1::variabil), field(Poh1::datum), field(Poh1::druh), field(Poh1::nazodb),
+        field(Poh1::splatnost).colors(dueColors), field(Poh1::castka), field(Poh1::mena), field(Poh1::zbyvac),
+        field(Poh1::kcs), field(Poh1::zbyva), field("Zapl", Poh1::zaplaceno),
+        field(Poh1::vystavena), field(Poh1::uskut), field(Poh1::pripad), field(Poh1::predmet),
+        shown("Pozn.", types::Name(50), note), field(Poh1::oscislo), field(Poh1::smlouva),
+    };
+    // clang-format on
+    if (editor.isPicker())
+        std::swap(columns[0], columns[1]);
+    return columns;
+}
+
+PaymentsProfile paymentsProfile(frmPoh1& editor)
+{
+    const auto registersSales = [&company = editor.company] { return company[lVrkEetEvid]; };
+    // clang-format off
+    return {invoiceEcho(), "K úhradě", {
+        Row{field("Odesláno do příkazu k úhradě", Poh1::odeslano), field("", Poh1::dodeslano).readOnly(),
+            field("Zahrnuto do zápočtu", Poh1::zapoc), field("", Poh1::dzapoc).readOnly()},
+        Row{field("Náhradní plnění", Poh1::docsv), field("Placeno platebním terminálem", Poh1::platbapt),
+            field("EET", Poh1::eet).readOnly().visibleIf(registersSales), registrationLabel(editor)},
+    }};
+    // clang-format on
+}
+
+/// What the invoice has to post: its bases less the advances, and its VAT.
+Field postedTotal(const Record& header)
+{
+    return shownValue("Celkem doklad", types::Money, [&header] {
+        return inHomeCurrency.read(header).total() - sum(inHomeCurrency.advanceBase.read(header));
+    });
 }
 
 std::vector<Page> pages(frmPoh1& editor)
@@ -25,9 +77,21 @@ std::vector<Page> pages(frmPoh1& editor)
         headerPage(editor),
         rowsPage(editor.rowEntry),
         breakdownPage(editor.invoice),
+        paymentsPage(editor.payments, paymentsProfile(editor)),
         retentionsPage(editor.invoice),
+        sourcesPage(editor.invoice, invoiceEcho()),
         advancesPage(editor.invoice),
-        postingPage(editor.journal, field("Celkem doklad", Poh1::kcs)),
+        postingPage(editor.journal, postedTotal(editor.header)),
+    };
+}
+
+std::vector<ExtraButton> buttons(frmPoh1& editor)
+{
+    return {
+        {"Zaplacení faktury v hotovosti", "view-financial-account-cash", &frmPoh1::payInCash, &frmPoh1::mayPayInCash},
+        packagingButton(editor.stock, editor.rowEntry),
+        {"Opravný doklad.", "view-financial-transfer-unreconciled", &frmPoh1::dobropis, &frmPoh1::mayCredit},
+        issueNoteButton(editor.stock, editor.invoice),
     };
 }
 
@@ -35,9 +99,10 @@ std::vector<Page> pages(frmPoh1& editor)
 
 RegisterLayout issuedInvoicesLayout(frmPoh1& editor)
 {
-    return {.columns = overviewColumns(),
-            .pages = pages(editor),
-            .buttons = {packagingButton(editor.stock, editor.rowEntry), issueNoteButton(editor.stock, editor.invoice)}};
+    RegisterLayout layout{.columns = overviewColumns(editor), .pages = pages(editor), .buttons = buttons(editor)};
+    layout.color = textColor;
+    layout.background = lineTint;
+    return layout;
 }
 
 } // namespace kolt

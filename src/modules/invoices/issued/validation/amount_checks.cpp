@@ -1,4 +1,5 @@
 #include "books/credit.h"
+#include "books/fields.h"
 #include "company/keys/receivables.h"
 #include "company/keys/vat.h"
 #include "books/vat_types.h"
