@@ -97,8 +97,10 @@ Field ownAccountField(frmhlav& editor)
         const Query all = Query(Banucty::table()).orderBy(Banucty::uct);
         return described(editor.db, all, {Banucty::uct, Banucty::mena, Banucty::nazev});
     };
-    return field("Účet", field::uct).options(accounts).width(listWidth).tooltip(
-        "Bankovní účet (dle Seznamu bankovních účtů).");
+    return field("Účet", field::uct)
+        .options(accounts)
+        .width(listWidth)
+        .tooltip("Bankovní účet (dle Seznamu bankovních účtů).");
 }
 
 Field salesmanField(frmhlav& editor)

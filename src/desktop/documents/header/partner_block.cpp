@@ -17,7 +17,8 @@ PartnerBlock::PartnerBlock(frmhlav& editor, PartnerProfile profile)
 void PartnerBlock::reload()
 {
     const QString ico = m_header[m_profile.ico];
-    m_partner = (ico.isEmpty() ? std::nullopt : m_editor.db.first(Cisico::ico == ico)).value_or(Record(Cisico::table()));
+    m_partner =
+        (ico.isEmpty() ? std::nullopt : m_editor.db.first(Cisico::ico == ico)).value_or(Record(Cisico::table()));
 }
 
 Field PartnerBlock::numberField(const QString& caption)

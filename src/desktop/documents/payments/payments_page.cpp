@@ -83,8 +83,7 @@ Fields amountColumns(const EditedPayments& payments)
                 .onChange(convert)
                 .onChange(sum),
             field("Zaplaceno Kč", field::zaplkcs).enabledIf(isForeign).onChange(sum),
-            field("KR", Poh1p::kr).tooltip("Kurzový rozdíl"),
-            field("HV", Poh1p::hv).tooltip("Haléřové vyrovnání")};
+            field("KR", Poh1p::kr).tooltip("Kurzový rozdíl"), field("HV", Poh1p::hv).tooltip("Haléřové vyrovnání")};
 }
 
 Fields columnsOf(const EditedPayments& payments)

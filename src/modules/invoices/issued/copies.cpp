@@ -183,8 +183,9 @@ void completeCreditNote(Invoice& invoice, TypFa original, const QString& credite
 bool mayBeCredited(const Invoice& invoice)
 {
     const TypFa type = invoice.type();
-    const bool hasLeftStock = isOneOf(type, {DleDodacihoListu, DleViceDodacichListu, DleObjednavky, DleZalohove, ZKasy}) ||
-                              (type == Skladova && !invoice.header[Poh1::dodlist].isEmpty());
+    const bool hasLeftStock =
+        isOneOf(type, {DleDodacihoListu, DleViceDodacichListu, DleObjednavky, DleZalohove, ZKasy}) ||
+        (type == Skladova && !invoice.header[Poh1::dodlist].isEmpty());
     return !hasLeftStock || creditKeepsPrices(invoice.company, type);
 }
 

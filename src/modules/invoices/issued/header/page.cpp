@@ -1,13 +1,13 @@
 #include "invoices/issued/header/page.h"
 
 #include "app/pickers/codes.h"
+#include "books/vat_types.h"
 #include "company/keys/edition.h"
 #include "company/keys/public_sector.h"
 #include "company/keys/sales_registration.h"
 #include "company/keys/vat.h"
 #include "documents/header/code_fields.h"
 #include "documents/header/currency_fields.h"
-#include "books/vat_types.h"
 #include "invoices/issued/header/kind.h"
 #include "invoices/issued/header/terms.h"
 #include "invoices/issued/header/vat_type.h"
@@ -142,9 +142,11 @@ Field HeaderPage::supplyDate() const
 Item HeaderPage::currency() const
 {
     const CurrencyProfile profile{on(exchangeRateDate), on(exchangeRateChanged), "Vydané faktury"};
-    return Row{currencyField(editor, profile).enabledIf(on(mayChangeCurrency)), rateField(editor, profile).width(8),
-               field("", Poh1::kurz3112).readOnly().width(8).tooltip("Kurz k rozvahovému dni").visibleIf(
-                   [&invoice = invoice] { return invoice.isForeign(); })}
+    return Row{
+        currencyField(editor, profile).enabledIf(on(mayChangeCurrency)), rateField(editor, profile).width(8),
+        field("", Poh1::kurz3112).readOnly().width(8).tooltip("Kurz k rozvahovému dni").visibleIf([&invoice = invoice] {
+            return invoice.isForeign();
+        })}
         .enabledIf(keepsOwnVat());
 }
 

@@ -1,8 +1,8 @@
 #include "books/credit.h"
 #include "books/fields.h"
+#include "books/vat_types.h"
 #include "company/keys/receivables.h"
 #include "company/keys/vat.h"
-#include "books/vat_types.h"
 #include "invoices/issued/validation/checks.h"
 #include "schema/partners.h"
 
