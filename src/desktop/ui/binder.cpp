@@ -192,12 +192,14 @@ bool Binder::applyFocusRequest()
     return false;
 }
 
-void Binder::focusNext(QWidget& from, bool forward)
+void Binder::focusNext(QWidget& from, bool forward, bool byEnter)
 {
     const auto next = [&](QWidget* widget) {
         return forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
     };
     for (QWidget* widget = next(&from); widget != &from; widget = next(widget)) {
+        if (byEnter && widget->property("passedByEnter").toBool())
+            continue;
         const bool takesTab = (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisible();
         if (takesTab && !widget->focusProxy() && !from.isAncestorOf(widget) && widget->window() == from.window())
             return widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);

@@ -49,8 +49,8 @@ public:
     void chosen(Control& control);
     void pick(Control& control);
 
-    /// Moves the focus on, as Tab does.
-    static void focusNext(QWidget& from, bool forward);
+    /// Moves the focus on. Tab stops at a page's buttons too; Enter leads only through its fields.
+    static void focusNext(QWidget& from, bool forward, bool byEnter = true);
     /// Gives the focus to the first field within `area` that is open, or else to its first grid.
     /// With a source, only the fields of that record count, those of its grid included.
     void focusFirstIn(QWidget& area, const RecordSource* source = nullptr);

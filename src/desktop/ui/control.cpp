@@ -125,7 +125,8 @@ bool Control::keyPressed(const QKeyEvent& key)
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         if (const bool forward = key.key() != Qt::Key_Backtab; m_binder.leave(*this, forward))
-            m_grid ? m_grid->nextCell(forward) : Binder::focusNext(*m_widget, forward);
+            m_grid ? m_grid->nextCell(forward)
+                   : Binder::focusNext(*m_widget, forward, forward && key.key() != Qt::Key_Tab);
         return true;
     case Qt::Key_F4:
         if (m_binding.field().pickerAction)

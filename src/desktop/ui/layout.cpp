@@ -225,8 +225,8 @@ Built Button::build(const Surroundings& around) const
     auto* button = new QPushButton(kolt::icon(m_icon), m_caption);
     button->setToolTip(m_tooltip);
     button->setAutoDefault(false);
-    // Enter leads through the fields, not through every button on the way. The access key presses it.
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus); // a click leaves the focus in its field
+    button->setProperty("passedByEnter", true);
     const auto runner = [&binder](const Action& action) {
         return [&binder, action] { binder.run([&] { action.call(binder.editor()); }); };
     };

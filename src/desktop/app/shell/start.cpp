@@ -31,15 +31,14 @@ bool login(Aplikace& oApp, Company& company)
         company.oZurnal.udalost("Přihlášení");
         return true;
     };
-    if (!typed.name.isEmpty())
-        dialog.focus("password");
+    dialog.focus(typed.name.isEmpty() ? "name" : "password");
     return dialog.run(Stack{
         label(company[cVrkFirma], TextStyle::Heading),
         Form{
-            field("&Jméno", typed.name, types::Name(30)).width(26),
-            field("&Heslo", typed.password, types::Code(200)).password().width(26).named("password"),
             field("Pracovní &datum", company.oMojeAplikace.dDatum, types::Day)
                 .required("Pracovní datum nemůže být prázdné!"),
+            field("&Jméno", typed.name, types::Name(30)).width(26).named("name"),
+            field("&Heslo", typed.password, types::Code(200)).password().width(26).named("password"),
         },
     });
 }
