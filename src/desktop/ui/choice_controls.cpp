@@ -115,7 +115,8 @@ private:
 
     void show(const Value& value) override
     {
-        if (m_shown != value)
+        // The list of a setting may follow the other settings, and their dialogs are small enough to ask each time.
+        if (m_shown != value || binding().field().setting)
             load();
         m_box->setCurrentIndex(indexOf(m_options, value));
     }
