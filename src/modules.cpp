@@ -5,6 +5,7 @@
 #include "ledger/module.h"
 #include "registers/debts/window.h"
 #include "registers/module.h"
+#include "settings/module.h"
 
 namespace kolt {
 
@@ -12,6 +13,7 @@ Catalogue allModules()
 {
     Catalogue catalogue;
     addShellModule(catalogue);
+    addSettingsModule(catalogue);
     addRegistersModule(catalogue);
     addLedgerModule(catalogue);
     addInvoicesModule(catalogue);

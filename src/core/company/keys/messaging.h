@@ -9,7 +9,7 @@ enum class MailRoad { DesktopClient = 1, Smtp = 2, Automation = 3 };
 
 /// How the user's e-mails are sent.
 KOLT_SETTING(iVrkMailing, Choice<MailRoad>, User, MailRoad::DesktopClient,
-             "Způsob odesílání e-mailů (1 nebo 3 = poštovním programem, 2 = přes server SMTP)")
+             "Způsob odesílání e-mailů (1 = poštovním programem, 2 = přes server SMTP)")
 /// The user's own address; `cVrkEmail` is the company's.
 KOLT_SETTING(cVrkEmailUziv, Code(100), User, "", "E-mail uživatele (adresa odesílatele)")
 /// A bulk e-mail has the user's own address as its recipient.

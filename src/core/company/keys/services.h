@@ -26,7 +26,7 @@ KOLT_SETTING(cSmtpServer, Code(100), User, "", "Server odchozí pošty (SMTP)")
 /// Its port.
 KOLT_SETTING(iSmtpPort, Integer(5), User, 587, "Port serveru odchozí pošty")
 /// How the connection is encrypted.
-KOLT_SETTING(iSmtpZabezpeceni, Choice<SmtpSecurity>, User, SmtpSecurity::StartTls, "Zabezpečení (1 STARTTLS, 2 TLS, 3 žádné)")
+KOLT_SETTING(iSmtpZabezpeceni, Choice<SmtpSecurity>, User, SmtpSecurity::StartTls, "Zabezpečení odchozí pošty (1 = STARTTLS, 2 = TLS, 3 = žádné)")
 /// The login name; its password is one of the installation's secrets.
 KOLT_SETTING(cSmtpUzivatel, Code(100), User, "", "Přihlašovací jméno k serveru odchozí pošty")
 /// A PEM file that vouches for a server whose certificate the system does not know.

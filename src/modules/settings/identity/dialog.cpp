@@ -1,0 +1,146 @@
+#include "base/text.h"
+#include "company/keys/edition.h"
+#include "company/keys/identity.h"
+#include "company/keys/periods.h"
+#include "company/keys/tax_return.h"
+#include "company/keys/vat.h"
+#include "schema/references.h"
+#include "settings/dialogs.h"
+#include "settings/identity/non_payer.h"
+#include "settings/identity/pages.h"
+
+namespace kolt {
+
+namespace {
+
+constexpr int firstFormYear = 2004;
+constexpr int lastFormYear = 2016;
+
+QString addressLine(const Settings& settings)
+{
+    const QString house = settings[cVrkCis_Pop].trimmed();
+    const QString street = settings[cVrkUlice].trimmed();
+    if (street.isEmpty())
+        return joinFilled({settings[cVrkMisto].trimmed(), house}, " ");
+    return joinFilled({street, joinFilled({house, settings[cVrkCis_Ori].trimmed()}, "/")}, " ");
+}
+
+/// What is contradictory in the data of the company's representative; empty when nothing is.
+QString faultOfRepresentative(const Settings& settings)
+{
+    const bool isPerson = !settings[dVrkFuZastNar].isEmpty() || !settings[cVrkFuZastEvCis].isEmpty();
+    const bool hasName = !settings[cVrkFuZastNaz].isEmpty();
+    const bool hasNumber = !settings[cVrkFuZastIC].isEmpty();
+    if (isPerson && (hasName || hasNumber))
+        return "Vyplnění fyzické osoby datum narození, číslo osvědčení a právnické osoby název, IČO se vylučuje!";
+    if (hasName == hasNumber)
+        return {};
+    return hasName ? "Nemáte vyplněné IČO právnické osoby!" : "Nemáte vyplněný název právnické osoby!";
+}
+
+class frmCfg_fir : public SettingsDialog {
+public:
+    explicit frmCfg_fir(Aplikace& oApp) : SettingsDialog(oApp, "Nastavení údajů o firmě")
+    {
+        derives(cVrkAdresa.info());
+        size = {860, 0};
+    }
+
+private:
+    void Init() override
+    {
+        if (isEditing())
+            storeTaxReturnDefaults();
+        if (oFConfig[nVrkPobocka] != 0)
+            oFConfig.set(lVrk_nepobocky, false);
+    }
+
+    Item content() override
+    {
+        const auto beyondTrade = [this] { return !company[llParKoltObchod]; };
+        return Tabs{{"F&irma", firmPage(*this)},
+                    {"&Spojení", contactsPage(*this)},
+                    {.caption = "&Fin.úřad", .content = taxOfficePage(*this), .enabled = beyondTrade},
+                    {.caption = "S&tatistika", .content = statisticsPage(*this), .enabled = beyondTrade},
+                    {.caption = "&Daň.přiznání", .content = taxReturnPage(*this), .enabled = beyondTrade},
+                    {.caption = "&Odvod", .content = taxPaymentsPage(*this), .enabled = beyondTrade}};
+    }
+
+    /// These stay even when the dialog is cancelled.
+    void storeTaxReturnDefaults()
+    {
+        if (oFConfig[cVrkFuOsMisto].isEmpty()) {
+            const std::pair<Setting<QString>, Setting<QString>> address[] = {
+                {cVrkFuOsMisto, cVrkMisto},     {cVrkFuOsPSC, cVrkPsc},         {cVrkFuOsStat, cVrkStat},
+                {cVrkFuOsUlice, cVrkUlice},     {cVrkFuOsCis_pop, cVrkCis_Pop}, {cVrkFuOsCis_Ori, cVrkCis_Ori},
+                {cVrkFuOsTelefon, cVrkTelefon}, {cVrkFuOsEmail, cVrkEmail}};
+            for (const auto& [ofFiler, ofCompany] : address)
+                oFConfig.set(ofFiler, oFConfig[ofCompany]);
+        }
+        if (oFConfig[cVrkFuRok].isEmpty()) {
+            const int processed = oFConfig[cVrkRok].toInt();
+            const bool hasForm = processed >= firstFormYear && processed <= lastFormYear;
+            oFConfig.set(cVrkFuRok,
+                         QString::number(hasForm ? processed : std::min(company.now().date().year(), lastFormYear)));
+        }
+        oFConfig.UlozKonfig();
+        company.oFConfig.reload();
+    }
+
+    bool validace() override
+    {
+        dphok();
+        m_nonPayer = oFConfig[lVrkPlatceDph] ? NonPayerChanges() : NonPayerChanges::neplatceok(company, oFConfig);
+        if (!m_nonPayer || !danpriznaniok())
+            return false;
+        oFConfig.set(cVrkAdresa, addressLine(oFConfig)).set(cVrkEshopUrl, webAddress(oFConfig[cVrkEshopUrl]));
+        return true;
+    }
+
+    /// Checks the VAT status.
+    void dphok() const
+    {
+        if (oFConfig[lVrkIdentOs] && oFConfig[lVrkSkupina95])
+            throw Refusal("Současné zaškrtnutí idetifikované osoby k dani i skupiny se vylučuje!", "Daňové přiznání");
+    }
+
+    /// Checks the representative; the user may store contradictory data all the same.
+    bool danpriznaniok() const
+    {
+        const QString fault = faultOfRepresentative(oFConfig);
+        if (fault.isEmpty())
+            return true;
+        company.oMsg.Vystraha(fault, "Daňové přizání");
+        return company.oMsg.lAnoNe("Přejete si pokračovat v ukládání?", false, caption);
+    }
+
+    void storeTables() override
+    {
+        m_nonPayer->write(company.db);
+        if (oFConfig[nVrkPobocka] == 0)
+            aktual_pobo();
+    }
+
+    /// Names the head office in the list of branches after the company.
+    void aktual_pobo() const
+    {
+        const auto stored = company.db.first(Cispobo::pobocka == 0);
+        Record headOffice = stored.value_or(Record(Cispobo::table()));
+        headOffice.set(Cispobo::nazev, oFConfig[cVrkFirma]);
+        if (stored)
+            company.db.update(headOffice);
+        else
+            company.db.insert(headOffice);
+    }
+
+    std::optional<NonPayerChanges> m_nonPayer;
+};
+
+} // namespace
+
+std::unique_ptr<SettingsDialog> cfg_fir(Aplikace& oApp)
+{
+    return std::make_unique<frmCfg_fir>(oApp);
+}
+
+} // namespace kolt

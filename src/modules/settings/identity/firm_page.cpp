@@ -1,0 +1,152 @@
+#include "app/dialogs/file_choice.h"
+#include "app/public_registers/business_register.h"
+#include "company/keys/edition.h"
+#include "company/keys/identity.h"
+#include "company/keys/user.h"
+#include "company/keys/vat.h"
+#include "settings/identity/pages.h"
+#include "ui/binder.h"
+
+#include <QLabel>
+
+namespace kolt {
+
+namespace {
+
+constexpr QSize logoSize{220, 100};
+
+QString organisationTypeName(OrganisationType type)
+{
+    switch (type) {
+    case OrganisationType::Business:
+        return "Podnikatelská organizace";
+    case OrganisationType::PublicSector:
+        return "Příspěvkové organizace, ÚSC";
+    case OrganisationType::NonProfit:
+        return "Nevýdělečná org. (nadace, SVJ, pol. strany)";
+    }
+    return "Chybně specifikovaný typ firmy";
+}
+
+void takeOver(const RegisteredFirm& firm, Settings& settings)
+{
+    const AresSubject& subject = firm.subject;
+    settings.set(lVrkPlatceDph, subject.llPlatceDph)
+        .set(cVrkDic, subject.lcDIC)
+        .set(cVrkFirma, firm.nazev)
+        .set(cVrkFirma2, firm.nazev2)
+        .set(cVrkUlice, subject.nu)
+        .set(cVrkCis_Pop, subject.cd)
+        .set(cVrkCis_Ori, subject.co)
+        .set(cVrkMisto, subject.lcNazevObce)
+        .set(iVrkCisObce, subject.lcKodObce.toInt())
+        .set(cVrkOkres, subject.lcNazevKraje)
+        .set(cVrkPsc, firm.psc)
+        .set(cVrkStat, firm.stat);
+}
+
+void offerBusinessRegister(SettingsDialog& dialog)
+{
+    Settings& settings = dialog.oFConfig;
+    const QString ico = settings[cVrkIco].trimmed();
+    const bool lacksSeat = settings[cVrkUlice].isEmpty() && settings[cVrkMisto].isEmpty();
+    if (ico.isEmpty() || !ico[0].isDigit() || !lacksSeat || !dialog.company[lVrkInternet] ||
+        !dialog.company.oMsg.lAnoNe("Načíst adresu z ARESu?"))
+        return;
+    if (const auto firm = get_ares_info(dialog.oApp, ico))
+        takeOver(*firm, settings);
+}
+
+Item vatStatus(SettingsDialog& dialog)
+{
+    Settings& settings = dialog.oFConfig;
+    const auto leaveGroup = [&] { settings.set(lVrkSkupina95, settings[lVrkSkupina95] && settings[lVrkPlatceDph]); };
+    const auto mayBeInGroup = [&] { return settings[lVrkPlatceDph] || settings[lVrkSkupina95]; };
+    return Row{dialog.setting("Plátce DPH", lVrkPlatceDph).onChange(leaveGroup),
+               dialog.setting("Skupina § 95", lVrkSkupina95).enabledIf(mayBeInGroup),
+               dialog.setting("Identifikovaná osoba k dani § 96", lVrkIdentOs),
+               dialog.setting("Fyzická osoba", lVrkFyzOsoba)};
+}
+
+Item branchLine(SettingsDialog& dialog)
+{
+    Settings& settings = dialog.oFConfig;
+    // The choice comes before the number, so it cannot be read from the number alone.
+    const auto isBranch = std::make_shared<bool>(settings[nVrkPobocka] != 0);
+    const auto choose = [&, isBranch](const Value& branch) {
+        *isBranch = branch.flag();
+        if (*isBranch)
+            settings.set(lVrk_nepobocky, false);
+        if (!*isBranch || settings[nVrkPobocka] == 0)
+            settings.set(nVrkPobocka, *isBranch ? dialog.company[nVrkPobocka] : 0);
+    };
+    // clang-format off
+    return Row{
+        field("", types::Flag, [=] { return *isBranch; }, choose)
+            .options(Options{{false, "Centrála"}, {true, "Pobočka"}}).radio(Qt::Horizontal),
+        dialog.setting("", nVrkPobocka).range(0, 99).enabledIf([=] { return *isBranch; })
+            .onChange([&, isBranch] { *isBranch = settings[nVrkPobocka] != 0; }),
+        dialog.setting("Zpřístupnit data jiných poboček", lVrk_nepobocky).enabledIf([=] { return !*isBranch; }),
+    };
+    // clang-format on
+}
+
+Item eshopAddress(SettingsDialog& dialog)
+{
+    Settings& settings = dialog.oFConfig;
+    const auto spustinternet = [&] {
+        if (!settings[cVrkEshopUrl].isEmpty())
+            dialog.oApp.installation.desktop->sys_runexe(webAddress(settings[cVrkEshopUrl]));
+    };
+    // clang-format off
+    return Row{
+        dialog.setting("Internetová adresa pro Webora", cVrkEshopUrl)
+            .onLeave([&] { settings.set(cVrkEshopUrl, webAddress(settings[cVrkEshopUrl])); }),
+        Button("", spustinternet).icon("globe").tooltip("Otevření zadané stránky na Internetu.").evenWhenReading()
+            .enabledIf([&] { return dialog.company[lVrkInternet]; }),
+    };
+    // clang-format on
+}
+
+Item logoPicture(const Settings& settings)
+{
+    return custom([&settings](Binder& binder) {
+        auto* picture = new QLabel;
+        picture->setFixedSize(logoSize);
+        picture->setFrameShape(QFrame::StyledPanel);
+        picture->setAlignment(Qt::AlignCenter);
+        binder.onRefresh([picture, &settings] {
+            const QPixmap logo(settings[cVrkLogo]); // Qt caches the file
+            picture->setPixmap(logo.isNull() ? logo : logo.scaled(logoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        });
+        return picture;
+    });
+}
+
+} // namespace
+
+Item firmPage(SettingsDialog& dialog)
+{
+    const Settings& settings = dialog.oFConfig;
+    // clang-format off
+    const Form fields{
+        dialog.setting("Název", cVrkFirma)
+            .required("Název zpracovávané firmy nemůže být prázdný!", "Nastavení základní konfigurace"),
+        dialog.setting("", cVrkFirma2),
+        dialog.setting("IČO", cVrkIco).width(21).required("IČO nemůže být prázdné!")
+            .onLeave([&] { offerBusinessRegister(dialog); }),
+        Row{dialog.setting("DIČ (pro DPH)", cVrkDic), dialog.setting("DIČ (pro jiné daně)", cVrkDicX)},
+        vatStatus(dialog),
+        dialog.setting("Obch.rej.", cVrkObchRej).lines(2),
+        branchLine(dialog),
+        eshopAddress(dialog),
+        shownValue("Typ organizace", types::Name(50), [&] { return organisationTypeName(settings[nVrkTypOrg]); }),
+        shownValue("Způsob vedení", types::Name(50),
+                   [&] { return settings[lVrkDanEvid] ? "Daňová evidence" : "Účetnictví"; }),
+        fileField(dialog.setting("Logo:", cVrkLogo), "Obrázky (*.bmp *.png *.jpg *.jpeg)"),
+    };
+    // clang-format on
+    return Stack{fields, Row{gap(), logoPicture(settings)}};
+}
+
+} // namespace kolt
