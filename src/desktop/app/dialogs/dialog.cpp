@@ -25,11 +25,21 @@ public:
             new QShortcut(Qt::CTRL | enter, this, accept);
 
         binder.refresh();
+        forgetMeasures();
         resize(sizeHint().expandedTo(dialog.size).boundedTo({1300, 700}));
         binder.focusFirstIn(*this);
     }
 
 private:
+    /// Pages were measured before their texts were filled in, and a hidden widget does not report its new size.
+    void forgetMeasures()
+    {
+        for (QWidget* widget : findChildren<QWidget*>())
+            widget->updateGeometry();
+        for (QLayout* layout : findChildren<QLayout*>())
+            layout->invalidate();
+    }
+
     void addButton(const QString& caption, const std::function<void()>& action)
     {
         if (caption.isEmpty())
