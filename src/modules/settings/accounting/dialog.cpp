@@ -111,7 +111,8 @@ private:
                                  .required("Účetní období musí být vyplněno!")
                                  .enabledIf(isOpen)});
             if (line.automatic)
-                cells.back().push_back(setting("", *line.automatic).enabledIf(isOpen).visibleIf([=] { return isActive; }));
+                cells.back().push_back(
+                    setting("", *line.automatic).enabledIf(isOpen).visibleIf([=] { return isActive; }));
         }
         return Group{"", Matrix(cells)};
     }

@@ -74,11 +74,9 @@ private:
                                .tooltip("Povolené sazby: " + allowed.join("; "))
                                .onLeave([this, kind] { return rateLeft(kind); });
         const Field former = setting(formerCaption, keys.former).width(5).decimals(0).readOnly();
-        return {label(caption).visibleIf(showsRate),
-                Row{rate, label("%")}.visibleIf(showsRate),
+        return {label(caption).visibleIf(showsRate), Row{rate, label("%")}.visibleIf(showsRate),
                 Row{label("platí od"), setting("", keys.since).readOnly()}.visibleIf(showsDate),
-                label(formerCaption).visibleIf(showsFormer),
-                Row{former, label("%")}.visibleIf(showsFormer)};
+                label(formerCaption).visibleIf(showsFormer), Row{former, label("%")}.visibleIf(showsFormer)};
     }
 
     Field advanceBaseField()
@@ -109,7 +107,7 @@ private:
             return Row{setting(caption, key).options(rateCodes()), label("%")};
         };
         // clang-format off
-        return Form{
+        const Form defaults{
             code("Základní konstantní symbol", cVrkZakKonSym, &frmCfg_zak::constantSymbols),
             code("Základní forma úhrady", cVrkZakForUhr, &frmCfg_zak::paymentForms)
                 .required("Základní forma úhrady musí být vyplněna!"),
@@ -124,9 +122,10 @@ private:
                 .required("Základní skupina zboží musí být uvedena!").visibleIf(hasStock),
             usualRate("Nejčastější sazba DPH", cVrkZakSazDph),
             usualRate("Nejčastější sazba DPH pro zakázky", cVrkZakSazDphZak).visibleIf(hasStock),
-            setting("Generovat zákaznické číslo i pro odběratele && dodavatele mající IČ", lVrkGenZakCis),
         };
         // clang-format on
+        return Stack{defaults,
+                     setting("Generovat zákaznické číslo i pro odběratele && dodavatele mající IČ", lVrkGenZakCis)};
     }
 
     Options constantSymbols()
@@ -140,7 +139,8 @@ private:
     {
         Options forms;
         for (const Record& form : company.db.select(Query(Cisuhr::table()).orderBy(Cisuhr::foruhr)))
-            forms.push_back({form[Cisuhr::foruhr], joinFilled({form[Cisuhr::foruhr], form[Cisuhr::eet] ? "EET" : ""}, "  ")});
+            forms.push_back(
+                {form[Cisuhr::foruhr], joinFilled({form[Cisuhr::foruhr], form[Cisuhr::eet] ? "EET" : ""}, "  ")});
         return forms;
     }
 

@@ -32,10 +32,10 @@ Item EditedTexts::byVatType(TextsOf invoice)
 Item EditedTexts::choiceOfTexts(const QString& caption, const QString& code, const Setting<int>& chosen)
 {
     const auto place = [=, this] { return Place{code, m_dialog.oFConfig[chosen]}; };
-    return Group{
-        caption,
-        Stack{m_dialog.setting("Tisknout text", chosen).options(numbered({"1", "2", "3", "4", "5"})).radio(Qt::Horizontal),
-              textField("", place).lines(4).named(code)}};
+    return Group{caption, Stack{m_dialog.setting("Tisknout text", chosen)
+                                    .options(numbered({"1", "2", "3", "4", "5"}))
+                                    .radio(Qt::Horizontal),
+                                textField("", place).lines(4).named(code)}};
 }
 
 Field EditedTexts::textField(const QString& caption, const std::function<Place()>& place)

@@ -135,7 +135,8 @@ private:
     Item textsPage()
     {
         const auto textsOf = [this](TextsOf invoice) {
-            return Stack{m_texts.headerAndFooter(invoice, "Záhlaví faktury", "Pata faktury"), m_texts.byVatType(invoice)};
+            return Stack{m_texts.headerAndFooter(invoice, "Záhlaví faktury", "Pata faktury"),
+                         m_texts.byVatType(invoice)};
         };
         return Tabs{{"T&uzemská", textsOf(TextsOf::Invoice)},
                     {"&Zálohová", textsOf(TextsOf::AdvanceInvoice)},

@@ -57,7 +57,9 @@ private:
     {
         std::vector<Items> bands{{label("Kategorie"), label("od"), label("do")}};
         for (int row = 1; row <= dealerCategoryCount; ++row) {
-            const auto cell = [&](const QString& prefix) { return setting("", keyNamed(prefix + QString::number(row))); };
+            const auto cell = [&](const QString& prefix) {
+                return setting("", keyNamed(prefix + QString::number(row)));
+            };
             bands.push_back(
                 {cell("cVrkKatDe").options(dealerCategories()).opensWhenEmpty(), cell("nVrkKatOd"), cell("nVrkKatDo")});
         }

@@ -66,8 +66,10 @@ private:
         Items lines;
         for (int type = 1; type <= textTypeCount; ++type)
             for (int line = 1; line <= lineCount; ++line)
-                lines.push_back(setting("", keyNamed(prefix + QString("%1_%2").arg(line).arg(type)))
-                                    .visibleIf([this, type] { return type == shownTextType(); }));
+                lines.push_back(
+                    setting("", keyNamed(prefix + QString("%1_%2").arg(line).arg(type))).visibleIf([this, type] {
+                        return type == shownTextType();
+                    }));
         return Stack(lines);
     }
 

@@ -31,7 +31,7 @@ Item publicSector(SettingsDialog& dialog)
         Group{"Účetní závěrka", Form{
             dialog.setting("Schvalující orgán:", cVrkSchvalOrg).options(approvingBodies()),
             Row{
-                shownValue("Členové schvalujícího orgánu:", types::Name(21), [] { return "Členové schval. orgánu."; }),
+                shownValue("Členové schvalujícího orgánu:", types::Name(23), [] { return "Členové schval. orgánu."; }),
                 Button("...", [&] { dlg_ropoclen(dialog.oApp, Committee::ApprovingBody); }),
             },
             dialog.setting("Rozšířený PAP", lVrkRozsirPap),

@@ -117,7 +117,8 @@ Item logoPicture(const Settings& settings)
         picture->setAlignment(Qt::AlignCenter);
         binder.onRefresh([picture, &settings] {
             const QPixmap logo(settings[cVrkLogo]); // Qt caches the file
-            picture->setPixmap(logo.isNull() ? logo : logo.scaled(logoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            picture->setPixmap(logo.isNull() ? logo
+                                             : logo.scaled(logoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         });
         return picture;
     });

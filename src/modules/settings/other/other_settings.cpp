@@ -30,7 +30,8 @@ SettingKeys foundingKeys()
 bool hasDocuments(Database& db)
 {
     constexpr Column<QString> number{"doklad"};
-    return std::ranges::any_of(db.tables(), [&](const Table* table) { return table->has(number) && db.exists(*table); });
+    return std::ranges::any_of(db.tables(),
+                               [&](const Table* table) { return table->has(number) && db.exists(*table); });
 }
 
 QString scopeName(Scope scope)
@@ -82,7 +83,8 @@ public:
 
     Item content()
     {
-        const Fields columns{field(KeyLine::caption), field(KeyLine::value).width(34), field(KeyLine::scope).width(13)};
+        const Fields columns{field(KeyLine::caption).width(92), field(KeyLine::value).width(40),
+                             field(KeyLine::scope).width(13)};
         return Stack{field("&Hledat", m_sought, types::Name(60))
                          .tooltip("Slova z názvu nastavení; Enter je vyhledá.")
                          .onChange(&OtherSettings::search),
@@ -139,7 +141,8 @@ private:
 
     bool validace() override
     {
-        if (std::ranges::any_of(m_keys, [this](const auto* key) { return key->scope != Scope::User && isChanged(key); }))
+        if (std::ranges::any_of(m_keys,
+                                [this](const auto* key) { return key->scope != Scope::User && isChanged(key); }))
             requireRightToChangeSettings(company);
         return !isChanged(&lVrkDanEvid.info()) ||
                company.oMsg.lAnoNe("Účtová osnova a předkontace druhů dokladů zůstanou beze změny a bude třeba je "

@@ -41,7 +41,7 @@ public:
 
     Item content()
     {
-        const Fields columns{field(SecretLine::caption), field(SecretLine::known)};
+        const Fields columns{field(SecretLine::caption).width(80), field(SecretLine::known)};
         return Stack{label("Hesla se ukládají do klíčenky tohoto počítače. Služba se v seznamu objeví, jakmile ji "
                            "vyplníte v Dalších nastaveních.",
                            TextStyle::Paragraph),
