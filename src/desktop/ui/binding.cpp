@@ -41,7 +41,7 @@ Binding::Binding(Field field, Editor& editor, const Table* table)
 {
     if (!table && !m_field.source && (m_field.column || m_field.computed))
         m_field.source = &editor.sourceOf(m_field.column.value_or(idColumn));
-    if (m_field.column)
+    if (m_field.column && !m_field.computed)
         m_shape = (table ? *table : m_field.source->table()).info(*m_field.column).shape;
 }
 
@@ -100,7 +100,7 @@ Value Binding::value() const
 
 Value Binding::valueIn(const Record& record) const
 {
-    return m_field.column ? record.value(*m_field.column) : m_field.computed.call(m_editor, record);
+    return m_field.computed ? m_field.computed.call(m_editor, record) : record.value(*m_field.column);
 }
 
 void Binding::set(const Value& value) const

@@ -45,9 +45,10 @@ bool Browser::goTo(Id id)
 
 void Browser::seek(const AnyColumn& column, const QString& typed, Date near)
 {
-    const Shape& shape = m_query.table().info(column).shape;
-    const Query ascending = m_query.unordered().orderBy(column);
-    const auto from = [&](const Value& value) { return m_database.first(ascending.where(column >= value)); };
+    const Shape& shape = (m_query.table().has(column) ? m_query.table() : *column.table()).info(column).shape;
+    const Term sought = m_query.fullOrder().front().term;
+    const Query ascending = m_query.fullOrder().front().direction == Direction::Ascending ? m_query : m_query.reversed();
+    const auto from = [&](const Value& value) { return m_database.first(ascending.where(sought >= value)); };
 
     // Small letters sort first among names. A code is tried as typed, and then in capitals.
     const auto value = Value::parse(shape.type, shape.czechOrder ? typed.toLower() : typed, near);
@@ -55,7 +56,7 @@ void Browser::seek(const AnyColumn& column, const QString& typed, Date near)
         return;
     auto found = from(*value);
     const bool isCode = shape.type == Type::Text && !shape.czechOrder;
-    if (isCode && !(found && found->value(column).text().startsWith(typed)))
+    if (isCode && !m_database.value(sought, ascending.where(sought >= *value)).text().startsWith(typed))
         found = from(typed.toUpper());
     loadAround(found ? found : m_database.first(ascending.reversed()));
 }

@@ -24,7 +24,7 @@ public:
     void step(int count);
     /// False, and no move, when the list lacks the record.
     bool goTo(Id id);
-    /// Moves to the record that begins with the typed text in the column, or else to the next one in its order.
+    /// Moves to the record that begins with the typed text, or else to the next one. The list is sorted by the column.
     void seek(const AnyColumn& column, const QString& typed, Date near);
     /// Reads the list again, and stays on the current record or next to where it was.
     void reload();

@@ -103,7 +103,9 @@ bool Control::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
         m_binder.focusEntered(*this);
-    if (event->type() == QEvent::MouseButtonDblClick && m_binding.field().jumpAction) {
+    const bool asksForJump = event->type() == QEvent::MouseButtonDblClick ||
+                             (event->type() == QEvent::ContextMenu && !m_binding.isOpen()); // an open field has a menu
+    if (asksForJump && m_binding.field().jumpAction) {
         jump();
         return true;
     }

@@ -177,12 +177,20 @@ void ListView::mousePressEvent(QMouseEvent* event)
     go([id](Browser& browser) { browser.select(id); });
     if (event->modifiers() & Qt::ControlModifier)
         m_binder.run([this] { m_owner.toggleMark(); });
+    if (event->button() == Qt::RightButton)
+        jump(cell.column());
 }
 
 void ListView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (const QModelIndex cell = indexAt(event->position().toPoint()); cell.isValid() && !jump(cell.column()))
         m_binder.run([this] { m_owner.activateRecord(); });
+}
+
+Field sortedBy(const AnyColumn& key, Field shown)
+{
+    shown.column = key;
+    return shown;
 }
 
 } // namespace kolt

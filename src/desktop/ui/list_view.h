@@ -39,4 +39,7 @@ private:
     QElapsedTimer m_sinceTyped;
 };
 
+/// Lets the user sort a list by a `shown` column. The list's owner is told `key`.
+Field sortedBy(const AnyColumn& key, Field shown);
+
 } // namespace kolt

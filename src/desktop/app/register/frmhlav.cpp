@@ -40,9 +40,11 @@ void frmhlav::open(const std::optional<Prenosy>& oPrenosy)
 
 Query frmhlav::listQuery() const
 {
-    return Query(header.table())
-        .where(cUserFilter && (isPicker() ? oParametry->cFilter : Filter()) && m_selection.filter)
-        .orderBy(m_sortColumn, m_sortDirection);
+    Query list =
+        Query(header.table()).where(cUserFilter && (isPicker() ? oParametry->cFilter : Filter()) && m_selection.filter);
+    for (const Term& key : sortKeys(m_sortColumn))
+        list = list.orderBy(key, m_sortDirection);
+    return list;
 }
 
 Query frmhlav::selection() const

@@ -175,6 +175,8 @@ protected:
     virtual void Init() {}
     /// After every move to another record, and after a save or an undo.
     virtual void pohyb() {}
+    /// What the list is ordered by when the user sorts it by this column.
+    virtual Terms sortKeys(const AnyColumn& column) const { return {column}; }
     /// The defaults of a new header.
     virtual void pridef() {}
     /// The defaults of a new row.

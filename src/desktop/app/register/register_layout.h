@@ -31,6 +31,8 @@ struct RegisterLayout {
     Callback<QColor, const Record&> background;
     /// What the overview page shows below the list.
     std::optional<Item> underList;
+    /// While it does not hold, `underList` has the overview page to itself.
+    Condition listVisible;
     /// The caption of the page that the window opens on, when that is not the overview.
     QString firstPage;
 };

@@ -56,6 +56,8 @@ Page RegisterWindow::overviewPage(const RegisterLayout& layout)
         list->onTyped = [this](const QString& typed) { m_typed = typed; };
         return list;
     })};
+    if (layout.listVisible)
+        items.front() = items.front().visibleIf(layout.listVisible);
     if (layout.underList)
         items.push_back(*layout.underList);
     return {"&Přehled", Stack(items)};
