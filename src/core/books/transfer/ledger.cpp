@@ -27,7 +27,22 @@ void keepTurnovers(Company& company)
     recomputeTurnovers(company);
 }
 
+Transfer::PackageHook requireSource(const Table& table)
+{
+    return [&table](Company&, Package& package) {
+        if (!package.has(table))
+            throw Refusal("Zdrojový soubor nebyl nalezen, data nebudou přihrána!", "Import dat");
+    };
+}
+
 } // namespace
+
+Transfer chartOfAccounts()
+{
+    Transfer chart = codeList(Uctosn::table());
+    chart.imp3_upr = requireSource(Uctosn::table());
+    return chart;
+}
 
 Transfer accounts()
 {
@@ -35,6 +50,7 @@ Transfer accounts()
             .prihr_code = 1,
             .key = {Uct1::ucet, Uct1::stred},
             .exp1 = offerOpeningEntriesAsBalances,
+            .imp3_upr = requireSource(Uct1::table()),
             .imp5_end = keepTurnovers};
 }
 
@@ -45,6 +61,12 @@ Transfer journal()
             .key = {Uct2::doklad, Uct2::druh, Uct2::datum, Uct2::kcs},
             .rows = {Uct2r::table()},
             .imp5_end = keepTurnovers};
+}
+
+Transfer archiveJournal()
+{
+    const Transfer current = journal();
+    return {.table = Uct2c::table(), .prihr_code = current.prihr_code, .key = current.key, .rows = {Uct2rc::table()}};
 }
 
 } // namespace kolt::transfers

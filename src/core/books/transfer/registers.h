@@ -5,13 +5,15 @@
 /// The transfer descriptions of the registers.
 namespace kolt::transfers {
 
-/// A code list, the jobs, the document kinds or the chart of accounts: one table without hooks.
+/// A code list, the jobs or the document kinds: one table without hooks.
 Transfer codeList(const Table& table);
 Transfer numberSeries();
 Transfer partners();
 
+Transfer chartOfAccounts();
 Transfer accounts();
 Transfer journal();
+Transfer archiveJournal();
 
 Transfer cashRegisters();
 Transfer bankAccounts();

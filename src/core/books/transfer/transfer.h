@@ -73,6 +73,8 @@ struct Transfer {
     std::function<void(const Company&)> requireExportRight;
     /// Adjusts a package that is being saved; it may ask the user.
     PackageHook exp1;
+    /// Sees the package as it was read, and may refuse it in the register's own words.
+    PackageHook imp3_upr;
     /// Completes the incoming records, which have their new ids by now.
     PackageHook imp1_test;
     /// Adds what the incoming records refer to, such as their partners.

@@ -81,9 +81,9 @@ bool TransferRoad::load() const
     });
 }
 
-bool TransferRoad::update(const Work& work) const
+bool TransferRoad::update(const Work& work, DeletedRecords deleted) const
 {
-    return run({}, DeletedRecords::Read, work);
+    return run({}, deleted, work);
 }
 
 bool TransferRoad::updatePayments() const
@@ -124,6 +124,8 @@ bool TransferRoad::takeFrom(const QString& folder, const ImportOptions& options,
                             const Work& work) const
 {
     Package package = readPackage(m_company, m_transfer, folder, deleted);
+    if (m_transfer.imp3_upr)
+        m_transfer.imp3_upr(m_company, package);
     const MissingFiles missing = missingFiles(m_company, m_transfer, package, options);
     if (!missing.required.isEmpty())
         throw Error(missing.refusal());

@@ -21,7 +21,7 @@ public:
     /// Works on the package in a transaction of its own, and returns what the user should be told.
     using Work = std::function<QStringList(Package, const Progress&)>;
     /// The same way for an update, which reads a package and adds none of its records.
-    bool update(const Work& work) const;
+    bool update(const Work& work, DeletedRecords deleted = DeletedRecords::Read) const;
     /// The update of the paid state of receivables or payables.
     bool updatePayments() const;
 
