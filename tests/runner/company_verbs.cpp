@@ -106,6 +106,12 @@ void change(World& world, const Step& step)
         fail("no record was changed");
 }
 
+void removeRecords(World& world, const Step& step)
+{
+    if (world.db().remove(matching(world, tableNamed(world, step.words.value(0)), step.words)) == 0)
+        fail("no record was removed");
+}
+
 void user(World& world, const Step& step)
 {
     const QString name = step.words.value(0);
@@ -177,6 +183,7 @@ void addCompanyVerbs(Verbs& verbs)
     verbs["setting"] = setting;
     verbs["given"] = given;
     verbs["change"] = change;
+    verbs["remove"] = removeRecords;
     verbs["user"] = user;
     verbs["workstation"] = [](World& world, const Step& step) { world.switchTo(step.words.value(0).toInt()); };
     verbs["fail statement"] = failStatement;
