@@ -1,17 +1,25 @@
 #include "ledger/module.h"
 
-#include "app/register/code_list.h"
 #include "company/keys/edition.h"
+#include "ledger/accounts/recomputation.h"
+#include "ledger/accounts/window.h"
+#include "ledger/chart/window.h"
 #include "ledger/journal/window.h"
-#include "schema/ledger.h"
+#include "ledger/tax_records/columns.h"
+#include "ledger/tax_records/journals.h"
 
 namespace kolt {
 
 namespace {
 
+bool keepsTaxRecords(const Company& company)
+{
+    return company[lVrkDanEvid];
+}
+
 bool keepsFullBooks(const Company& company)
 {
-    return !company[lVrkDanEvid];
+    return !keepsTaxRecords(company);
 }
 
 } // namespace
@@ -20,22 +28,19 @@ void addLedgerModule(Catalogue& catalogue)
 {
     catalogue.addRegister("Uct2", journalLayout, false);
     catalogue.addRegister("Uct2Archiv", journalLayout, true);
-    addCodeList(catalogue, "UctOsn",
-                {.table = &Uctosn::table(),
-                 .area = "Uct",
-                 .pickerCaption = "Vyhledejte účet:",
-                 .key = Uctosn::ucet,
-                 .transferable = true});
-    addCodeList(catalogue, "UctOsns",
-                {.table = &Uctosn::table(),
-                 .area = "Uct",
-                 .pickerCaption = "Vyhledejte sloupec:",
-                 .key = Uctosn::ucet,
-                 .columns = {field("Sloupec", Uctosn::ucet), field("Název", Uctosn::nazev), field(Uctosn::pv)}});
-    addCodeList(catalogue, "Uct1", {.table = &Uct1::table(), .area = "Uct", .key = Uct1::ucet});
+    catalogue.addRegister("Uct1", accountsLayout);
+    catalogue.addRegister("UctOsn", chartLayout);
+    catalogue.addCommand("Uct_1", {"Uct", level::edit, [](Aplikace& oApp) { Uct_1(oApp); }});
+    catalogue.addRegister("Uct8", taxRecordsJournalLayout, TaxRecordsJournal::Cash);
+    catalogue.addRegister("Uct9", taxRecordsJournalLayout, TaxRecordsJournal::Expected);
+    catalogue.addRegister("UctOsns", columnsLayout);
 
     catalogue.addMenuEntry({Menu::Ledger, "Účetní deník", "Uct2", "Uct", {}, keepsFullBooks});
-    catalogue.addMenuEntry({Menu::Ledger, "Účtová osnova", "UctOsn", "Uct"});
+    catalogue.addMenuEntry({Menu::Ledger, "Soubor účtů", "Uct1", "Uct", {}, keepsFullBooks});
+    catalogue.addMenuEntry({Menu::Ledger, "Účtová osnova", "UctOsn", "Uct", {}, keepsFullBooks});
+    catalogue.addMenuEntry({Menu::Ledger, "Peněžní deník", "Uct8", "Uct", {}, keepsTaxRecords});
+    catalogue.addMenuEntry({Menu::Ledger, "Deník očekávaných zápisů", "Uct9", "Uct", {}, keepsTaxRecords});
+    catalogue.addMenuEntry({Menu::Ledger, "Definice příjmů a výdajů", "UctOsns", "Uct", {}, keepsTaxRecords});
     catalogue.addMenuEntry({Menu::Ledger, "Účetní deník", "Uct2Archiv", "Uct", {}, keepsFullBooks, "Archiv"});
 }
 

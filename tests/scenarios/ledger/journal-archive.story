@@ -4,6 +4,7 @@ given cisstred stred=10 nazev=Sklad censkup=0
 menu "Účetnictví" "Archiv" "Účetní deník"
 press "Nový doklad"
 expect "Datum" 10.03.2026
+expect focus "Druh"
 press "Uložení zápisu"
 expect message "Číslo dokladu musí být vyplněno!"
 expect message "Účetní období musí být vyplněno!"
@@ -27,17 +28,18 @@ expect window "Vyhledejte účet:"
 screenshot picker
 key Return
 expect d 602000
-keys 07
-key Return
-key Esc
-expect focus stred
-type stred 1
+pick stred
+find 1
 key Return
 expect stred 10
+type zakazka Zrušená
 type "Kč" 1234,5
 expect "Celkem" "1 234,50"
 
 key Ctrl+R
+pass md
+key Esc
+expect message "Zadejte znovu."
 type md 311000
 type d 343021
 write "Kč" 259,25
@@ -67,4 +69,4 @@ user účetní 55
 open Uct2Archiv
 screenshot journal
 key F2
-expect message "Vaše přístupová práva povolují opravovat pouze zápisy"
+expect message "Vaše přístupová práva povolují opravovat pouze zápisy z aktuálního měsíce."

@@ -1,5 +1,6 @@
 #include "documents/posting/line_fields.h"
 
+#include "app/app_editor.h"
 #include "app/pickers/codes.h"
 #include "books/turnovers.h"
 #include "company/company.h"
@@ -22,7 +23,16 @@ void tellIfNotKept(Company& company, const Record& line, const Column<QString>& 
 
 Field lineAccountField(Company& company, Rows& lines, const Column<QString>& side)
 {
-    return lookup(field(side), accounts()).onChange([&company, &lines, side] {
+    const auto requireKnown = [&company, &lines, side](Editor& editor, const Value&) {
+        Record& line = *lines.current();
+        if (company.db.exists(Uctosn::ucet == line[side]))
+            return;
+        const auto picked = pickRecord(appOf(editor), accounts(), line[side]);
+        if (!picked)
+            throw Refusal("Zadejte znovu.");
+        line.set(side, (*picked)[Uctosn::ucet]);
+    };
+    return lookup(field(side), accounts()).resolve({}).onLeave(requireKnown).onChange([&company, &lines, side] {
         if (!(*lines.current())[Uct2r::stred].isEmpty())
             tellIfNotKept(company, *lines.current(), side);
     });

@@ -1,6 +1,7 @@
 #include "ledger/journal/editor.h"
 
 #include "books/journal.h"
+#include "books/transfer/registers.h"
 #include "company/keys/posting.h"
 #include "schema/ledger.h"
 
@@ -26,6 +27,7 @@ frmUct2::frmUct2(Aplikace& oApp, bool archive)
 {
     opensOnLast = true;
     showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
+    offerTransfer(archive ? transfers::archiveJournal() : transfers::journal(), archive);
     hideTools({Tool::vymazh});
     if (!archive)
         hideTools({Tool::pridejh, Tool::pridejv, Tool::zmena, Tool::uloz, Tool::vratit, Tool::vymazv});
@@ -36,6 +38,18 @@ frmUct2::frmUct2(Aplikace& oApp, bool archive)
                  {Tool::pridejh, "Nový doklad"},
                  {Tool::zmena, "Oprava dokladu"},
                  {Tool::fkonec, "Zavření deníku"}});
+}
+
+void frmUct2::zpusobzobr()
+{
+    lrozsirzobr = !lrozsirzobr;
+    pohyb();
+}
+
+void frmUct2::pohyb()
+{
+    if (lrozsirzobr)
+        lineList.follow();
 }
 
 void frmUct2::pridef()
@@ -49,8 +63,18 @@ void frmUct2::pridef()
 
 bool frmUct2::mayEdit()
 {
-    requireRightToDate(header[Uct2::datum]);
+    if (nPravo() < level::editThisMonth)
+        requireRightToEarlierDay(header[Uct2::datum]);
+    if (nPravo() < level::editAnyDate && header[Uct2::datum] < workingDate().firstOfMonth())
+        throw Refusal("Vaše přístupová práva povolují opravovat pouze zápisy z aktuálního měsíce.", "Oprava");
     return true;
+}
+
+void frmUct2::editBegan()
+{
+    lrozsirzobr = false;
+    if (lpridanoh())
+        focus(Uct2::druh);
 }
 
 bool frmUct2::vymazv(Rows& rows)
@@ -72,7 +96,7 @@ bool frmUct2::validace()
     for (const auto& [column, warning] : requiredFields) {
         if (!header.value(column).isEmpty())
             continue;
-        oMsg.Vystraha(warning, journalTitle);
+        oMsg.Vystraha(warning, journalCaption);
         if (std::exchange(isComplete, false))
             focus(column);
     }
@@ -95,7 +119,7 @@ void frmUct2::approve()
     if (nPravo() < level::editAnyDate && header[Uct2::datum] < workingDate())
         throw Refusal("Vaše přístupová práva povolují schvalovat pouze dnešní doklady.", "Schválení zaúčtování");
     Locks locks(db);
-    locks.record(header.table(), header.id(), journalTitle);
+    locks.record(header.table(), header.id(), journalCaption);
     Transaction transaction(db);
     setApproved(company, header.table(), header.id(), true);
     transaction.commit();

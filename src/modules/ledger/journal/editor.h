@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/register/frmhlav.h"
+#include "ledger/journal/line_list.h"
 
 namespace kolt {
 
@@ -12,13 +13,20 @@ public:
     /// The window works on the archive.
     const bool ArchivData;
     Rows& lines;
+    LineList lineList{*this, lines};
+    /// The overview shows the lines instead of the documents.
+    bool lrozsirzobr = false;
 
     void addUpLines();
     bool mayApprove() const;
     void approve();
+    /// Switches the overview between documents and lines.
+    void zpusobzobr();
 
 protected:
+    void pohyb() override;
     void pridef() override;
+    void editBegan() override;
     bool mayEdit() override;
     bool vymazv(Rows& rows) override;
     bool validace() override;
@@ -36,6 +44,6 @@ private:
 
 /// What the window says of a header field that is left empty.
 QString emptyFieldWarning(const AnyColumn& column);
-inline constexpr auto journalTitle = "Účetní deník";
+inline constexpr auto journalCaption = "Účetní deník";
 
 } // namespace kolt

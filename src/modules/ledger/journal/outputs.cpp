@@ -21,9 +21,9 @@ ListReport documentList(const frmUct2& editor, const QString& title)
         {Uct2::datpripad, Uct2::obdobi, Uct2::druh, Uct2::doklad, Uct2::obsah, Uct2::firma, summed(Uct2::kcs)});
 }
 
-ListReport journalWithLines(const frmUct2& editor)
+ListReport journalWithLines(const frmUct2& editor, const QString& title = journalCaption)
 {
-    ListReport journal = documentList(editor, journalTitle);
+    ListReport journal = documentList(editor, title);
     journal.rows = {editor.lines.table(), lineColumns()};
     return journal;
 }
@@ -66,7 +66,7 @@ void frmUct2::tiskr()
 {
     if (!view().isOnOverview())
         return tisk();
-    ReportMenu(oApp, {journalWithLines(*this), documentList(*this, "Přehled účetních dokladů"),
+    ReportMenu(oApp, {journalWithLines(*this), groupedBy(Uct2::obdobi, journalWithLines(*this, "Účetní deník po obdobích")), documentList(*this, "Přehled účetních dokladů"),
                       groupedBy(Uct2::obdobi, documentList(*this, "Účetní doklady po obdobích")),
                       groupedBy(Uct2::druh, documentList(*this, "Účetní doklady po druzích"))});
 }
