@@ -13,10 +13,8 @@ namespace kolt {
 
 namespace {
 
-const QString title = "Ostrak - Účetní a daňový průvodce";
-
 /// Starts the guide, which reads the synthetic account from its command line or from the clipboard.
-void ostrak(const Company& company, const QString& cUcet)
+void ostrak(const Company& company, const QString& cUcet, const QString& title)
 {
     const QString program = company[cVrkOstrakCil].trimmed();
     if (!QFileInfo(program).isFile())
@@ -35,9 +33,9 @@ void ostrak(const Company& company, const QString& cUcet)
 
 } // namespace
 
-Item accountingGuideButton(const Company& company, std::function<QString()> account)
+Item accountingGuideButton(const Company& company, std::function<QString()> account, const QString& title)
 {
-    return Button({}, [&company, account] { ostrak(company, account()); })
+    return Button({}, [&company, account, title] { ostrak(company, account(), title); })
         .icon("help-contextual")
         .tooltip(title + '.')
         .evenWhenReading()

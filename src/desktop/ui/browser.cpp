@@ -47,7 +47,8 @@ void Browser::seek(const AnyColumn& column, const QString& typed, Date near)
 {
     const Shape& shape = (m_query.table().has(column) ? m_query.table() : *column.table()).info(column).shape;
     const Term sought = m_query.fullOrder().front().term;
-    const Query ascending = m_query.fullOrder().front().direction == Direction::Ascending ? m_query : m_query.reversed();
+    const Query ascending =
+        m_query.fullOrder().front().direction == Direction::Ascending ? m_query : m_query.reversed();
     const auto from = [&](const Value& value) { return m_database.first(ascending.where(sought >= value)); };
 
     // Small letters sort first among names. A code is tried as typed, and then in capitals.

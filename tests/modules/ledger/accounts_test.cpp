@@ -82,9 +82,13 @@ TEST(Synchronisation, AddsEachMissingPairOnce)
 TEST(OpeningUpdate, TakesTheChosenStatesOfLastYear)
 {
     using enum SavedState;
-    const Records lastYear{
-        account("311").set(Uct1::mdpoc, 100).set(Uct1::dpoc, 10).set(Uct1::mdkon, 50).set(Uct1::dkon, 200).set(Uct1::dmin, 7),
-        account("501").set(Uct1::mdkon, 30)};
+    const Records lastYear{account("311")
+                               .set(Uct1::mdpoc, 100)
+                               .set(Uct1::dpoc, 10)
+                               .set(Uct1::mdkon, 50)
+                               .set(Uct1::dkon, 200)
+                               .set(Uct1::dmin, 7),
+                           account("501").set(Uct1::mdkon, 30)};
     struct Case {
         OpeningUpdate update;
         QString openings;
@@ -127,7 +131,8 @@ TEST(OpeningUpdate, ChangesNothingWhenAnyStatementFails)
             if (--left == 0)
                 throw Error("full");
         };
-        const QString error = errorOf([&] { aktpoc(ledger.company, lastYear, {.lAktPoc = true, .resultAccount = "431"}); });
+        const QString error =
+            errorOf([&] { aktpoc(ledger.company, lastYear, {.lAktPoc = true, .resultAccount = "431"}); });
         ledger.db.beforeStatement = {};
         if (error.isEmpty())
             break;

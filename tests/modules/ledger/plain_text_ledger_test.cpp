@@ -54,7 +54,8 @@ QString asPlainText(Database& db)
             text += QString("\n2026/03/10 %1 document\n").arg(document[Uct2::schvaleno] ? "*" : "!");
         for (const Record& line : lines)
             text += QString("  a%1  %2 CZK\n  a%3  %4 CZK\n")
-                        .arg(line[Uct2r::md], line[Uct2r::kcs].toString(2), line[Uct2r::d], (-line[Uct2r::kcs]).toString(2));
+                        .arg(line[Uct2r::md], line[Uct2r::kcs].toString(2), line[Uct2r::d],
+                             (-line[Uct2r::kcs]).toString(2));
     }
     return text;
 }
@@ -65,8 +66,8 @@ Balances balancesByLedger(Database& db)
     EXPECT_TRUE(file.open());
     file.write(asPlainText(db).toUtf8());
     file.flush();
-    const QString report = runTool("ledger", {"--args-only", "--file", file.fileName(), "balance", "--cleared", "--flat",
-                                              "--no-total", "--format", "%(account) %(display_total)\n"});
+    const QString report = runTool("ledger", {"--args-only", "--file", file.fileName(), "balance", "--cleared",
+                                              "--flat", "--no-total", "--format", "%(account) %(display_total)\n"});
     Balances balances;
     for (const QString& line : report.split('\n', Qt::SkipEmptyParts))
         balances[line.section(' ', 0, 0).mid(1)] = line.section(' ', 1, 1);

@@ -37,5 +37,5 @@ jump "Číslo dokladu"
 expect message "Pro evidenci „Převod“ není v programu žádné okno."
 press "První doklad"
 jump "Číslo dokladu"
-expect current kcs "0,00"
-expect enabled "Nová faktura"
+page "Přehled"
+expect current "Č.faktury" 260001

@@ -212,6 +212,8 @@ protected:
     /// Deletes what depends on the record, in the deletion's transaction and before it.
     virtual void deleteDependents() {}
     QString deleteQuestion = "Opravdu chcete zápis vymazat?";
+    /// Of that question, when it is not the caption.
+    QString deleteTitle;
 
     // The actions of the tools that showTools() adds.
     /// New text row.

@@ -264,7 +264,7 @@ bool frmhlav::vymazh()
         throw Refusal("V této evidenci nemáte právo mazat zápisy!", "Uživatelská práva");
     Locks locks(db);
     lockAndReload(locks);
-    if (!mayDelete(locks) || !oMsg.lAnoNe(deleteQuestion, false, caption))
+    if (!mayDelete(locks) || !oMsg.lAnoNe(deleteQuestion, false, deleteTitle.isEmpty() ? caption : deleteTitle))
         return false;
     Transaction transaction(db);
     deleteDependents();

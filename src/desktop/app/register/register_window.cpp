@@ -217,8 +217,9 @@ void RegisterWindow::showDetail()
     m_binder.refresh();
     for (int index = 1; index < m_pages->count() && (isOnOverview() || m_editor->lpridanoh()); ++index) {
         if (m_pages->isTabEnabled(index) && m_pages->isTabVisible(index)) {
-            m_pages->setCurrentIndex(index);
-            break;
+            if (index == m_pages->currentIndex())
+                break;
+            return m_pages->setCurrentIndex(index); // which gives the page the focus
         }
     }
     takeFocus();

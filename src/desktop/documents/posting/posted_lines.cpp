@@ -22,7 +22,7 @@ Fields columnsOf(Company& company, Rows& lines)
 {
     Fields columns;
     if (lines.table().has(field::sloupec))
-        columns = {lookup(field(Uct8r::sloupec), journalColumns()).width(8)};
+        columns = {lookup(field(Uct8r::sloupec), journalColumns()).mask("9.99.")};
     else
         columns = {lineAccountField(company, lines, Uct2r::md), lineAccountField(company, lines, Uct2r::d)};
     columns.push_back(field(Uct2r::kcs));

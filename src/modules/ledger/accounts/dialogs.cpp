@@ -37,8 +37,8 @@ std::optional<GenerationMode> Dlg_Uct1(Aplikace& oApp)
         return WithoutCentres;
     GenerationMode mode = proposedGenerationMode(oApp.company());
     const Field modes = radioButtons(mode, {{WithoutCentres, "všechny účty bez středisek"},
-                                     {CostsAndRevenuesOnCentres, "účty tříd 5 a 6 po střediscích"},
-                                     {AllOnCentres, "všechny účty po střediscích"}});
+                                            {CostsAndRevenuesOnCentres, "účty tříd 5 a 6 po střediscích"},
+                                            {AllOnCentres, "všechny účty po střediscích"}});
     Dialog dialog(oApp, "Vygenerování souboru účtů");
     dialog.size = {380, 0};
     return dialog.run(Group{"Založit", modes}) ? std::optional(mode) : std::nullopt;

@@ -38,7 +38,8 @@ QString waitingText(const OpeningUpdate& update)
 frmUct1::frmUct1(Aplikace& oApp)
     : frmhlav(oApp, accountsTitle, Uct1::table(), "Uct"),
       opensByBalances(company[nVrkZpusobOte] == LedgerOpening::ByBalances),
-      openingDebit(opensByBalances ? Uct1::mdpoc : Uct1::mdote), openingCredit(opensByBalances ? Uct1::dpoc : Uct1::dote)
+      openingDebit(opensByBalances ? Uct1::mdpoc : Uct1::mdote),
+      openingCredit(opensByBalances ? Uct1::dpoc : Uct1::dote)
 {
     pickerCaption = "Vyhledejte účet:";
     sortBy(Uct1::ucet);

@@ -78,7 +78,8 @@ private:
 QStringList accountsToSynchronise(Database& db, const Synchronisation& wanted)
 {
     const auto inRange = [&](const AnyColumn& ucet) {
-        return Query(*ucet.table()).where(wanted.allAccounts ? Filter() : between(ucet, wanted.cUctyOd, wanted.cUctyDo));
+        return Query(*ucet.table())
+            .where(wanted.allAccounts ? Filter() : between(ucet, wanted.cUctyOd, wanted.cUctyDo));
     };
     if (wanted.kind == Synchronisation::PresentOnCentres)
         return codesIn(db, Uct1::ucet, inRange(Uct1::ucet));

@@ -29,8 +29,9 @@ Ids vymazduplicity(Aplikace& oApp)
         return {};
     frmteplo list(oApp, "Duplicity účtů (účet + středisko)");
     for (const Record& account : duplicates)
-        list.ZapisTextChyby(
-            QString("Duplicitní účet + středisko:     %1 + %2").arg(account[Uct1::ucet], -6).arg(account[Uct1::stred], -5));
+        list.ZapisTextChyby(QString("Duplicitní účet + středisko:     %1 + %2")
+                                .arg(account[Uct1::ucet], -6)
+                                .arg(account[Uct1::stred], -5));
     list.Chyba();
     return oApp.oMsg.lAnoNe(deletionQuestion(list.nPocChyb()), false, "Soubor účtů") ? idsIn(duplicates) : Ids();
 }

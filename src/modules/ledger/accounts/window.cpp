@@ -55,9 +55,11 @@ CardLine openingLine(frmUct1& editor)
 CardLine monthLine(frmUct1& editor, int month, const JournalPeriod& period)
 {
     const QString name = period.name.toLower();
-    CardLine line(period.code + "  " + period.name, debitTurnover(month), creditTurnover(month), "obrat za " + name + ".");
+    CardLine line(period.code + "  " + period.name, debitTurnover(month), creditTurnover(month),
+                  "obrat za " + name + ".");
     line.net.tooltip("Rozdíl - obratů za " + name + ".");
-    line.balance = balanceAfter(editor, month, "Zůstatek " + period.code).tooltip("Průběžný zůstatek - za " + name + ".");
+    line.balance =
+        balanceAfter(editor, month, "Zůstatek " + period.code).tooltip("Průběžný zůstatek - za " + name + ".");
     return line;
 }
 

@@ -1,6 +1,8 @@
 #include "ledger/chart/editor.h"
 
+#include "app/dialogs/frmteplo.h"
 #include "books/transfer/registers.h"
+#include "company/codes.h"
 #include "ledger/accounts/delete_guard.h"
 #include "ledger/accounts/dialogs.h"
 #include "ledger/chart/remapping.h"
@@ -32,6 +34,7 @@ frmUctOsn::frmUctOsn(Aplikace& oApp)
     pickerArea = "";
     pickerCaption = "Vyhledejte účet:";
     deleteQuestion = "Tento účet bude vymazán i v souboru účtů. Přejete si pokračovat?";
+    deleteTitle = "Výmaz účtu";
     sortBy(Uctosn::ucet);
     showTools({Tool::copydok, Tool::tisk, Tool::tiskr, Tool::exdat});
     setTooltips({{Tool::fkonec, "Zavření číselníku"}});
@@ -48,7 +51,7 @@ bool frmUctOsn::checkNumber()
 {
     if (header[Uctosn::ucet].isEmpty())
         oMsg.Vystraha("Číslo účtu musí být vyplněno!", chartTitle);
-    else if (db.exists(Uctosn::ucet == header[Uctosn::ucet] && Uctosn::id != header.id()))
+    else if (!Jedin(db, header, Uctosn::ucet))
         oMsg.Vystraha("Tento účet již byl do Účtové osnovy zaveden!", chartTitle);
     else
         return true;
@@ -82,8 +85,8 @@ Options frmUctOsn::papAccounts() const
 void frmUctOsn::proposePapAccount()
 {
     if (header[Uctosn::papuct].isEmpty())
-        header.setValue(Uctosn::papuct, db.value(Papucty::papuct, selectablePapAccounts().where(
-                                                                      Papucty::papuct >= header[Uctosn::ucet])));
+        header.setValue(Uctosn::papuct, db.value(Papucty::papuct, selectablePapAccounts().where(Papucty::papuct >=
+                                                                                                header[Uctosn::ucet])));
 }
 
 bool frmUctOsn::validace()
@@ -113,8 +116,10 @@ bool frmUctOsn::faze1_test()
 
 void frmUctOsn::faze3_save()
 {
-    if (m_generation)
-        novyucetgener(company, header, *m_generation);
+    if (!m_generation)
+        return;
+    const frmteplo waiting(oApp, "Zakládám nový účet do souboru účtů. Čekejte...");
+    novyucetgener(company, header, *m_generation);
 }
 
 bool frmUctOsn::mayDelete(Locks& locks)

@@ -37,8 +37,9 @@ void frmUctOsn::tiskr()
 {
     ListReport byClasses = listOf(*this, "Účtový rozvrh po třídách", {Uctosn::ucet, Uctosn::nazev});
     byClasses.groups = {{{"Třída", types::Code(1), leftOf(Uctosn::ucet, 1)}}};
-    ReportMenu(oApp, {chartWithRows(*this), byClasses,
-                      listOf(*this, "Cizojazyčné názvy účtů", {Uctosn::ucet, Uctosn::nazev, Uctosn::nem, Uctosn::ang})});
+    ReportMenu(oApp,
+               {chartWithRows(*this), byClasses,
+                listOf(*this, "Cizojazyčné názvy účtů", {Uctosn::ucet, Uctosn::nazev, Uctosn::nem, Uctosn::ang})});
 }
 
 void frmUctOsn::exdat()

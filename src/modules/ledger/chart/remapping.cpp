@@ -62,8 +62,10 @@ void UctOsn_1(Aplikace& oApp, const Offer& offer)
 {
     const Records changed = remap(oApp.company().db, offer);
     if (changed.empty())
-        return oApp.oMsg.Info("U žádného účtu nebylo možné řádek výkazu doplnit podle jiného účtu téže syntetiky.", title);
-    if (!oApp.oMsg.lAnoNe(QString("Počet nově navedených účtů: %1. Vytisknout protokol?").arg(changed.size()), true, title))
+        return oApp.oMsg.Info("U žádného účtu nebylo možné řádek výkazu doplnit podle jiného účtu téže syntetiky.",
+                              title);
+    if (!oApp.oMsg.lAnoNe(QString("Počet nově navedených účtů: %1. Vytisknout protokol?").arg(changed.size()), true,
+                          title))
         return;
     ReportColumns columns{Uctosn::ucet, Uctosn::nazev};
     columns.insert(columns.end(), offer.rows.begin(), offer.rows.end());

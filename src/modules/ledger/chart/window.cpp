@@ -1,8 +1,7 @@
 #include "ledger/chart/window.h"
 
-#include "company/keys/guide.h"
+#include "app/accounting_guide.h"
 #include "company/keys/public_sector.h"
-#include "ledger/chart/guide.h"
 #include "schema/ledger.h"
 
 namespace kolt {
@@ -28,14 +27,9 @@ Field correction()
 
 Item accountGroup(frmUctOsn& editor)
 {
-    const Company& company = editor.company;
     const auto hasForeignNames = [&editor] { return editor.organisation != PublicSector; };
-    const Button guide = Button("", [&editor] { ostrak(editor.company, editor.header[Uctosn::ucet]); })
-                             .icon("help-contents")
-                             .tooltip("OSTRAK - Účetní a daňový průvodce.")
-                             .evenWhenReading()
-                             .enabledIf([&company] { return company[lVrkOstrak]; })
-                             .visibleIf([&company] { return !company.isPayroll(); });
+    const auto account = [&editor] { return editor.header[Uctosn::ucet]; };
+    const Item guide = accountingGuideButton(editor.company, account, "OSTRAK - Účetní a daňový průvodce");
     // clang-format off
     return Group{"Účet", Row{
         Form{

@@ -66,9 +66,11 @@ void frmUct2::tiskr()
 {
     if (!view().isOnOverview())
         return tisk();
-    ReportMenu(oApp, {journalWithLines(*this), groupedBy(Uct2::obdobi, journalWithLines(*this, "Účetní deník po obdobích")), documentList(*this, "Přehled účetních dokladů"),
-                      groupedBy(Uct2::obdobi, documentList(*this, "Účetní doklady po obdobích")),
-                      groupedBy(Uct2::druh, documentList(*this, "Účetní doklady po druzích"))});
+    ReportMenu(oApp,
+               {journalWithLines(*this), groupedBy(Uct2::obdobi, journalWithLines(*this, "Účetní deník po obdobích")),
+                documentList(*this, "Přehled účetních dokladů"),
+                groupedBy(Uct2::obdobi, documentList(*this, "Účetní doklady po obdobích")),
+                groupedBy(Uct2::druh, documentList(*this, "Účetní doklady po druzích"))});
 }
 
 void frmUct2::suma()

@@ -84,12 +84,17 @@ Item lineOverview(frmUct2& editor)
                             return list.documentOf(line).value(column);
                         }));
     };
-    const Fields columns{ofDocument(Uct2::datpripad), ofDocument(Uct2::obdobi), ofDocument(Uct2::druh),
-                         ofDocument(Uct2::doklad).jump(jumpToSource(editor)), ofDocument(Uct2::obsah), field(Uct2r::md),
-                         field(Uct2r::d), field("Částka Kč", Uct2r::kcs), ofDocument(Uct2::poznamka)};
-    return custom([&editor, columns](Binder& binder) {
-        return new ListView(editor.lineList, columns, colorOfAmount, binder);
-    });
+    const Fields columns{ofDocument(Uct2::datpripad),
+                         ofDocument(Uct2::obdobi),
+                         ofDocument(Uct2::druh),
+                         ofDocument(Uct2::doklad).jump(jumpToSource(editor)),
+                         ofDocument(Uct2::obsah),
+                         field(Uct2r::md),
+                         field(Uct2r::d),
+                         field("Částka Kč", Uct2r::kcs),
+                         ofDocument(Uct2::poznamka)};
+    return custom(
+        [&editor, columns](Binder& binder) { return new ListView(editor.lineList, columns, colorOfAmount, binder); });
 }
 
 } // namespace

@@ -102,13 +102,10 @@ RegisterLayout taxRecordsJournalLayout(TaxRecordsJournal& editor)
     const auto columnName = [names = accountNames(editor.db)](const Record& line) {
         return names.value(line[Uct8r::sloupec]);
     };
-    Fields documents{field(Uct8::datpripad),
-                     field(Uct8::druh),
-                     field(Uct8::doklad).jump([&editor] { showSourceDocument(editor); }),
-                     field(Uct8::obsah),
-                     field(Uct8::firma),
-                     field(Uct8::zdroj),
-                     field(Uct8::kcs)};
+    Fields documents{
+        field(Uct8::datpripad), field(Uct8::druh),  field(Uct8::doklad).jump([&editor] { showSourceDocument(editor); }),
+        field(Uct8::obsah),     field(Uct8::firma), field(Uct8::zdroj),
+        field(Uct8::kcs)};
     Fields lines{field(Uct8r::sloupec), shown("Název sloupce", types::Name(40), columnName),
                  field(Uct8r::text),    field(Uct8r::stred),
                  field(Uct8r::zakazka), field(Uct8r::pv),
