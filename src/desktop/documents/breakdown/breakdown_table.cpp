@@ -19,7 +19,12 @@ public:
 
     Item build() const
     {
-        return Row{byRate(inHomeCurrency), byRate(inDocumentCurrency).visibleIf(isForeign()), gap(), totals()};
+        const Item home = byRate(inHomeCurrency);
+        const Item foreign = byRate(inDocumentCurrency).visibleIf(isForeign());
+        if (m_view)
+            return Row{home, foreign, gap(), totals()};
+        // The currency that is typed comes first.
+        return Row{Group{"Rozpis DPH", Row{foreign, home}}, Group{"Celkem", totals()}};
     }
 
 private:

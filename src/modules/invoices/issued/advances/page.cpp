@@ -32,12 +32,12 @@ Condition isInUse(const Invoice& invoice, Slot slot)
 
 Field amount(Invoice& invoice, const QString& caption, const Column<Decimal>& column)
 {
-    return field(caption, column).width(10).onChange([&invoice, column] { prepocitej(invoice, column); });
+    return field(caption, column).width(9).onChange([&invoice, column] { prepocitej(invoice, column); });
 }
 
 Field atRate(Invoice& invoice, const QString& kind, const SlotFields& family, Slot slot)
 {
-    Field cell = field(kind, family[slot]).width(10);
+    Field cell = field(kind, family[slot]).width(9);
     return cell.captionFrom([&invoice, kind, slot] { return kind + " " + rateCaption(invoice, slot); })
         .visibleIf(isInUse(invoice, slot))
         .onChange([&invoice, column = family[slot], slot] {
@@ -86,7 +86,7 @@ Grid grid(Invoice& invoice)
         amount(invoice, "Základ osv.", Z::zakladosv),
         field("Měna", Z::mena).upperCase(),
         field("Kurz", Z::kurz).width(7),
-        field("Částka CM", Z::castka).width(10).enabledIf(inThirdCurrency),
+        field("Částka CM", Z::castka).width(9).enabledIf(inThirdCurrency),
     });
     // clang-format on
 }

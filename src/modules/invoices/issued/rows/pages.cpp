@@ -155,7 +155,7 @@ Item discountAndFlags(RowEntry& entry)
 
 Item invoiceEcho()
 {
-    return Row{field("Č.faktury", Poh1::doklad).readOnly(), field("Odběratel", Poh1::nazodb).readOnly(),
+    return Row{field("Č.faktury", Poh1::doklad).readOnly(), field("Odběratel", Poh1::nazodb).width(40).readOnly(),
                field("Var.symbol", Poh1::variabil).readOnly()};
 }
 
@@ -169,7 +169,7 @@ Page rowsPage(RowEntry& entry)
     // clang-format off
     const Stack content{
         Row{invoiceEcho(), gap(),
-            Button("&Detail řádku", toggleDetail).icon("zoom-in").tooltip("Přepnutí mezi řádky a detailem řádku.")
+            Button("D&etail řádku", toggleDetail).icon("zoom-in").tooltip("Přepnutí mezi řádky a detailem řádku.")
                 .evenWhenReading()},
         grid(entry).visibleIf([&entry] { return !entry.DetailRad; }),
         detail(entry).visibleIf([&entry] { return entry.DetailRad; }),
