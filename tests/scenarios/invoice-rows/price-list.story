@@ -45,8 +45,9 @@ expect table poh1r material typceny pocet cena cenapjs sleva kcs
   KAVA C  4    50  45 -10  180
   ""   "" 1   100 100   0  100
 expect table uct2r md d kcs
-  311000 602000 1225.00
+  311000 602000 1125.00
   311000 604000  180.00
+  311000 602000  100.00
   311000 343021  257.25
   311000 343012   21.60
 
