@@ -38,6 +38,12 @@ type zaklad22c "100,10"
 type zaklad5c "10,10"
 expect "K úhradě v měně" "132,43"
 screenshot foreign-breakdown
+
+# A converted base may be corrected only together with its tax.
+type zaklad22 2436
+press "Uložení zápisu"
+expect message "Součet základů a daní v Kč se nerovná částce k úhradě!"
+type dan22 "511,45"
 press "Uložení zápisu"
 expect table poh1 mena=EUR kcs zaklad22 dan22 zaklad5 dan5
-  3222.68 2435.93 511.52 245.78 29.45
+  3222.68 2436.00 511.45 245.78 29.45

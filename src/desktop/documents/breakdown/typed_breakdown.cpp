@@ -52,9 +52,10 @@ bool TypedBreakdown::hasTax(Slot slot) const
 
 void TypedBreakdown::baseTyped(const BreakdownFields& currency, Slot slot)
 {
-    // A converted base that is corrected by hand waits for the matching correction of its tax.
-    if (&currency != &leading())
+    if (&currency != &leading()) {
+        header.set(currency.remainingBase[slot], header[currency.base[slot]] - deducted(currency)[slot]);
         return;
+    }
     deductAdvances();
     convert(&BreakdownFields::base, slot);
     if (isTaxed(slot))
@@ -106,6 +107,14 @@ void TypedBreakdown::vypcelkemrozpis()
         m_profile.totalled();
 }
 
+bool TypedBreakdown::addsUp() const
+{
+    const Decimal parts = sum(inHomeCurrency.remainingBase.read(header)) + sum(inHomeCurrency.tax.read(header));
+    return parts == header[field::kcs];
+}
+
+/// Makes the accounting currency of a foreign document add up to its converted total; the largest base takes the
+/// difference.
 void TypedBreakdown::balanceHomeCurrency()
 {
     const Exchange exchange = exchangeOf(company, header);

@@ -42,11 +42,11 @@ public:
     void followAdvances();
     /// The totals from the breakdown.
     void vypcelkemrozpis();
-    /// Makes the accounting currency of a foreign document add up to its converted total; the largest base takes
-    /// the difference.
-    void balanceHomeCurrency();
+    /// False while a converted base that was corrected by hand waits for the matching correction of its tax.
+    bool addsUp() const;
 
 private:
+    void balanceHomeCurrency();
     SlotAmounts deducted(const BreakdownFields& currency) const;
     void deductAdvances();
     void computeTax(Slot slot, bool ask);

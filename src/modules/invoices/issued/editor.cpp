@@ -159,6 +159,12 @@ void frmPoh1::editBegan()
     m_newInvoices.prefer(invoice.type());
 }
 
+void frmPoh1::vratit()
+{
+    rowEntry.DetailRad = false;
+    frmhlav::vratit();
+}
+
 // The save
 
 /// The checks come before the base's road, which would take their corrections back with a refusal.

@@ -35,6 +35,7 @@ public:
     bool pridejv(Rows& rows) override;
     bool vymazv(Rows& rows) override;
     void textrow() override { rowEntry.textrow(); }
+    void vratit() override;
     bool allows(Tool tool) const override;
 
 protected:

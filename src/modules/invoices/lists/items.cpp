@@ -115,8 +115,8 @@ RegisterLayout stockCardsLayout(StockCards& editor)
         Row{
             Form{
                 lookup(field(K::sklad), warehouses()),
-                editor.keyField("Označení"),
-                field(K::nazev),
+                editor.keyField("Označení").width(24),
+                field(K::nazev).width(40),
                 field(K::typ).options(types),
                 field(K::ean),
                 lookup(field(K::mjp), units()),
@@ -151,8 +151,8 @@ Item priceListCard(CodeListEditor& editor)
     // clang-format off
     return Stack{
         Form{
-            editor.keyField("Označení"),
-            field("Název", Cenik::nazevz),
+            editor.keyField("Označení").width(24),
+            field("Název", Cenik::nazevz).width(40),
             field(Cenik::ean),
             Row{lookup(field(Cenik::mjp), units()), rate(editor), lookup(field(Cenik::mena), currencies())},
             Row{lookup(field(Cenik::predkmd), accounts()), lookup(field(Cenik::predkd), accounts())},

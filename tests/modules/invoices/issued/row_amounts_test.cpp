@@ -30,7 +30,11 @@ TEST(RowAmounts, FollowTheValueThatWasSet)
         {"a typed amount stays", Text, Cenarad, {3000, 1, 0, 1, 100}, {3000, 0.0333_d, 0, 0.0333_d, 100}},
         {"no quantity, no amount", Zbozi, Cenarad, {0, 10, 0, 10, 100}, {0, 10, 0, 10, 0}},
         {"no quantity, no discount", Zbozi, Pocet, {0, 10, -20, 8, 16}, {0, 10, 0, 10, 0}},
-        {"a mirrored amount", Zbozi, Prepocet, {-3000, 1, -96.67_d, 0.0333_d, 100}, {-3000, 1, -96.67_d, 0.0333_d, -100}},
+        {"a mirrored amount",
+         Zbozi,
+         Prepocet,
+         {-3000, 1, -96.67_d, 0.0333_d, 100},
+         {-3000, 1, -96.67_d, 0.0333_d, -100}},
         {"a stale amount", Zbozi, Prepocet, {-2, 10, 0, 10, 50}, {-2, 10, 0, 10, -20}},
     };
     for (const auto& [what, type, source, before, after] : cases) {

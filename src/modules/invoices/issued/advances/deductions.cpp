@@ -11,8 +11,6 @@ namespace {
 
 using Z = Poh1dz;
 
-const char* const title = "Evidence vydaných faktur";
-
 Record& current(Invoice& invoice)
 {
     return *invoice.advances.current();
@@ -42,17 +40,23 @@ void followTotalInCurrency(Record& line)
         advanceInCurrency.write(line, {});
 }
 
+/// The amount in the invoice's currency is known where that is the accounting one or the advance's; else it is typed.
+void takeKnownAmount(const Invoice& invoice, Record& line)
+{
+    if (!invoice.isForeign())
+        line.set(Z::fcastka, line[Z::kc]);
+    else if (line[Z::mena] == invoice.header[Poh1::mena])
+        line.set(Z::fcastka, line[Z::castka]);
+    followTotalInCurrency(line);
+}
+
 /// The line draws `amount` of the accounting currency on the advance, with that share of its bases and taxes.
 void draw(const Invoice& invoice, Record& line, const Record& advance, const Decimal& amount)
 {
     const Decimal share = advance[Danzal::kcs].isZero() ? Decimal(1) : amount / advance[Danzal::kcs];
     advanceInHome.write(line, shareOf(advanceInHome.read(advance), share));
     line.set(Z::kc, amount).set(Z::castka, advance[Danzal::castka] * share);
-    if (!invoice.isForeign())
-        line.set(Z::fcastka, amount);
-    else if (advance[Danzal::mena] == invoice.header[Poh1::mena])
-        line.set(Z::fcastka, line[Z::castka]);
-    followTotalInCurrency(line);
+    takeKnownAmount(invoice, line);
 }
 
 Decimal drawnBy(const Records& lines, Id advance)
@@ -82,7 +86,7 @@ void take(Invoice& invoice, const Record& advance)
 void change(Invoice& invoice, const std::function<void(Record&)>& work)
 {
     auto takeBack = qScopeGuard([&invoice, typed = current(invoice)] { current(invoice) = typed; });
-    work(current(invoice));
+    work(current(invoice).set(Z::fmena, invoice.header[Poh1::mena]));
     requireNotOverdrawn(invoice, current(invoice)[Z::id_danzal]);
     takeBack.dismiss();
     sectizal(invoice);
@@ -133,10 +137,24 @@ void sectizal(Invoice& invoice)
         invoice.VypFaktur();
 }
 
+void carryCurrencyIntoAdvances(Invoice& invoice)
+{
+    const QString currency = invoice.header[Poh1::mena];
+    bool carried = false;
+    for (Record& line : invoice.advances.records) {
+        if (line[Z::fmena].isEmpty() || line[Z::fmena] == currency)
+            continue;
+        takeKnownAmount(invoice, line.set(Z::fmena, currency).set(Z::fcastka, 0));
+        carried = true;
+    }
+    if (carried)
+        sectizal(invoice);
+}
+
 void deductTypedAdvance(Invoice& invoice)
 {
     const Decimal amount = invoice.header[Poh1::zalohakcs];
-    Record& line = invoice.editor.appendRow(invoice.advances);
+    Record& line = invoice.editor.appendRow(invoice.advances).set(Z::fmena, invoice.header[Poh1::mena]);
     for (const auto& column : {Z::kc, Z::castka, Z::fcastka, Z::zaklad0, Z::zaklad0c})
         line.set(column, amount);
     sectizal(invoice);
@@ -154,7 +172,7 @@ void requireNotOverdrawn(const Invoice& invoice, Id advance)
     const bool drawsMore =
         drawnBy(invoice.advances.records, advance).abs() > drawnBy(invoice.advances.stored, advance).abs();
     if (stored && drawsMore && sumdanzal(invoice, advance).abs() > (*stored)[Danzal::kcs].abs())
-        throw Refusal("Celková čerpaná částka nemůže být vyšší než částka daňové zálohy", title);
+        throw Refusal("Celková čerpaná částka nemůže být vyšší než částka daňové zálohy", invoicesTitle);
 }
 
 void advanceNumberChanged(Invoice& invoice)
@@ -202,7 +220,7 @@ void prepocitej(Invoice& invoice, const Column<Decimal>& typed)
         const Decimal parts = advanceInHome.read(line).total();
         if (parts.abs() > line[Z::kc].abs() && (!isTotal || line[Z::kc].isZero()) &&
             (!hasDocument || invoice.oMsg.lAnoNe("Součet základů a daní je větší než částka celkem! Přepočítat celkem?",
-                                                 false, title))) {
+                                                 false, invoicesTitle))) {
             line.set(Z::kc, parts);
             followTotal(invoice, line);
         }

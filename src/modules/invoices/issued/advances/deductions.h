@@ -7,6 +7,9 @@ namespace kolt {
 /// Sums the deducted advances into the header by rate, and recomputes the invoice.
 void sectizal(Invoice& invoice);
 
+/// After a change of the invoice's currency, restates the deductions that were entered in another.
+void carryCurrencyIntoAdvances(Invoice& invoice);
+
 /// Turns the paid advance that was typed into the header into a deduction without a tax document.
 void deductTypedAdvance(Invoice& invoice);
 

@@ -6,6 +6,7 @@
 #include "company/keys/periods.h"
 #include "company/keys/sales_registration.h"
 #include "documents/header/currency_fields.h"
+#include "invoices/issued/advances/deductions.h"
 #include "invoices/vat_breakdown.h"
 #include "schema/code_lists.h"
 
@@ -111,6 +112,7 @@ void paymentFormChanged(Invoice& invoice, const Value& former)
 
 void exchangeRateChanged(Invoice& invoice)
 {
+    carryCurrencyIntoAdvances(invoice);
     if (invoice.isWithoutRows())
         RozpisDoKc(invoice.company, invoice.header);
     invoice.VypFaktur();

@@ -47,8 +47,7 @@ Field RowFields::warehouse() const
 Field RowFields::code() const
 {
     return itemField("Označení", R::material, &ItemEntry::codeChanged)
-        .picker(stockCards().tooltip,
-                [&items = m_entry.items](const Value& typed) { items.pick(R::material, typed.text()); });
+        .picker(stockCards().tooltip, [&items = m_entry.items](const Value& typed) { items.pick(typed.text()); });
 }
 
 Field RowFields::name() const

@@ -48,11 +48,11 @@ void ItemEntry::warehouseChanged()
     dejdata(item ? item : choose(source().key, row()[R::material]));
 }
 
-void ItemEntry::pick(const Column<QString>& typedIn, const QString& typed)
+void ItemEntry::pick(const QString& code)
 {
     if (!looksUp())
         return;
-    if (const auto item = choose(typedIn.sameName(R::nazev) ? nameColumn() : source().key, typed))
+    if (const auto item = choose(source().key, code))
         dejdata(item);
 }
 

@@ -21,8 +21,8 @@ public:
     void codeChanged();
     void nameChanged();
     void warehouseChanged();
-    /// Opens the picker on a code or on a name.
-    void pick(const Column<QString>& typedIn, const QString& typed);
+    /// Opens the picker on a code.
+    void pick(const QString& code);
 
 private:
     Record& row() const { return *m_invoice.rows.current(); }

@@ -129,7 +129,6 @@ bool rowTypeFits(const Record& header, const Record& row)
 
 bool kontrdphrad(Invoice& invoice)
 {
-    const char* const title = "Evidence vydaných faktur";
     std::vector<WrongRate> rates = invoice.header[Poh1::vicesazeb] ? std::vector<WrongRate>() : wrongRatesIn(invoice);
     if (rates.empty())
         return true;
@@ -139,13 +138,13 @@ bool kontrdphrad(Invoice& invoice)
                  percents(rates, &WrongRate::wrong));
     std::erase_if(rates, [](const WrongRate& rate) { return !rate.isOutdated; });
     if (rates.empty()) {
-        invoice.oMsg.Vystraha(report, title);
+        invoice.oMsg.Vystraha(report, invoicesTitle);
         return false;
     }
     const QString offer = QString(rates.size() > 1 ? "Přejete si sazby %1 nahradit sazbami %2?"
                                                    : "Přejete si sazbu %1 nahradit sazbou %2?")
                               .arg(percents(rates, &WrongRate::wrong), percents(rates, &WrongRate::right));
-    if (invoice.oMsg.lAnoNe(report + "\n" + offer, true, title)) {
+    if (invoice.oMsg.lAnoNe(report + "\n" + offer, true, invoicesTitle)) {
         for (Record& row : invoice.rows.records) {
             const auto rate = std::ranges::find(rates, AppKody::dph2val(row[Poh1r::dan]), &WrongRate::wrong);
             if (rate != rates.end())

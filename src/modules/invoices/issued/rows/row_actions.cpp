@@ -79,7 +79,7 @@ bool RowEntry::mayAdd(const Rows& rows) const
     if (invoice.isNew() && isFromDeliveryNotes(invoice.type()) && !m_addsText)
         return notice("Řádek nelze přidat! Faktura má vazbu na dotaženou výdejku!");
     if (invoice.type() == TypFa::Skladova && header[Poh1::icoodb].isEmpty())
-        throw Refusal("Není zadán odběratel!", "Evidence vydaných faktur");
+        throw Refusal("Není zadán odběratel!", invoicesTitle);
     return true;
 }
 

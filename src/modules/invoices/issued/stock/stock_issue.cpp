@@ -9,7 +9,6 @@ namespace {
 
 using R = Poh1r;
 
-const char* const title = "Evidence vydaných faktur";
 const char* const packagingTitle = "Automatický výpočet obalů a PHE";
 
 /// Links the rows not issued yet to their cards, and refuses those that have none.
@@ -29,7 +28,7 @@ void requireCards(Database& db, Records& rows)
         throw Refusal(
             QString(missing.size() == 1 ? "Položka %1 není na skladové kartě." : "Položky %1 nejsou na skladové kartě.")
                 .arg(missing.join(", ")),
-            title);
+            invoicesTitle);
 }
 
 } // namespace
@@ -105,14 +104,14 @@ void StockIssue::buton8()
     const Records rows = db.rowsOf(R::table(), id);
     const auto isDue = [](const Record& row) { return row[R::vydejka].isEmpty() && !row[R::pocet].isZero(); };
     if (std::ranges::none_of(rows, isDue))
-        return m_invoice.oMsg.Info("Nic ke generování.", title);
+        return m_invoice.oMsg.Info("Nic ke generování.", invoicesTitle);
 
     const bool issued = issueStored(db.get(Poh1::table(), id), rows, locks);
     locks.release();
     m_invoice.editor.reload();
     m_invoice.oMsg.Info(issued ? QString("Výdejka č. %1 byla vygenerována. ").arg(m_invoice.header[Poh1::dodlist])
                                : "Výdejku nelze vygenerovat.",
-                        title);
+                        invoicesTitle);
 }
 
 bool StockIssue::issueStored(Record invoice, Records rows, Locks& locks)

@@ -70,6 +70,9 @@ bool validateInvoice(Invoice& invoice)
     checkHeader(invoice, verdict);
     if (!invoice.isForeign())
         vsedoczk(header);
+    verdict.failIf(invoice.isForeign() && invoice.lupravarozpisu() && !invoice.breakdown.addsUp() &&
+                       invoice.editor.isChanged(inHomeCurrency.base.columns()),
+                   "Součet základů a daní v Kč se nerovná částce k úhradě!");
     checkAmounts(invoice, verdict);
     checkVat(invoice, verdict);
     if (verdict.isValid() && !header[Poh1::zakladcast].isZero() && !invoice.company[lVrkDanEvid])
