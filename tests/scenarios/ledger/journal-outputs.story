@@ -46,3 +46,18 @@ type "Soubor" doklad
 press "OK"
 expect file "$TMP/doklad.pdf" "Účetní doklad A2" "Beta a.s." "343021" "Celkem Kč 1 210,00"
 expect not-in-file "$TMP/doklad.pdf" Známky
+
+# Its package takes the lines along.
+press "Uložení do souboru"
+file $TMP
+expect message "Počet uložených záznamů: 2"
+company
+open Uct2Archiv
+press "Přihrání ze souboru"
+file $TMP
+answer "Přejete si provést import souborů?" Ano
+expect message "Import souborů byl dokončený."
+expect table uct2rc md kcs
+  518000 34.50
+  518000 1000
+  343021 210
