@@ -1,6 +1,8 @@
 #include "modules.h"
 
 #include "app/shell/module.h"
+#include "bank/module.h"
+#include "cash/module.h"
 #include "invoices/module.h"
 #include "ledger/module.h"
 #include "registers/debts/window.h"
@@ -16,6 +18,8 @@ Catalogue allModules()
     addSettingsModule(catalogue);
     addRegistersModule(catalogue);
     addLedgerModule(catalogue);
+    addCashModule(catalogue);
+    addBankModule(catalogue);
     addInvoicesModule(catalogue);
     addDebtRegisters(catalogue); // last: it fills in for the registers that no module has added
     return catalogue;

@@ -1,0 +1,7 @@
+#include "bank/module.h"
+
+namespace kolt {
+
+void addBankModule(Catalogue&) {}
+
+} // namespace kolt

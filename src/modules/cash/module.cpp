@@ -1,0 +1,7 @@
+#include "cash/module.h"
+
+namespace kolt {
+
+void addCashModule(Catalogue&) {}
+
+} // namespace kolt
