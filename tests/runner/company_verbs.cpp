@@ -149,9 +149,10 @@ void expectTable(World& world, const Step& step)
 void failStatement(World& world, const Step& step)
 {
     Database& db = world.db();
-    db.beforeStatement = [&db, left = step.words.value(0).toInt()]() mutable {
+    const StoreFault fault = step.words.value(1) == "busy" ? StoreFault::Busy : StoreFault::DiskFull;
+    db.beforeStatement = [&db, fault, left = step.words.value(0).toInt()]() mutable {
         if (db.inTransaction() && --left == 0)
-            throw StoreError(StoreFault::DiskFull);
+            throw StoreError(fault);
     };
 }
 

@@ -13,6 +13,11 @@ bool onPostgres()
     return QCoreApplication::arguments().contains("--postgres");
 }
 
+bool testServerIsAround()
+{
+    return !qEnvironmentVariable("KOLT_TEST_SERVER").isEmpty();
+}
+
 ScratchDatabase::ScratchDatabase(bool postgres) : m_location(DatabaseFile{m_folder.filePath("kolt.sqlite")})
 {
     if (!postgres)

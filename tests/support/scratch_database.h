@@ -9,6 +9,9 @@ namespace kolt {
 /// Whether the program was started with --postgres.
 bool onPostgres();
 
+/// Whether scripts/with-postgres has started a server, whichever database the tests run on.
+bool testServerIsAround();
+
 /// A temporary folder and the place for a database that goes with it.
 class ScratchDatabase {
 public:

@@ -20,6 +20,8 @@ namespace {
 
 class Companies : public testing::Test {
 protected:
+    explicit Companies(bool onServer = onPostgres()) : scratch(onServer) {}
+
     Installation workstation(const QString& name)
     {
         return {scratch.folder() + '/' + name, [](const Message& message) { return message.preferred; },
@@ -29,7 +31,7 @@ protected:
     /// The test server, when the tests run on it.
     std::optional<DatabaseServer> server() const
     {
-        if (!onPostgres())
+        if (!std::holds_alternative<DatabaseServer>(scratch.location()))
             return std::nullopt;
         DatabaseServer server = std::get<DatabaseServer>(scratch.location());
         server.password = "heslo-serveru";
@@ -52,10 +54,14 @@ protected:
                       .server = server()};
 };
 
+/// Needs a server, and takes it also when the other tests run on SQLite.
 class CompaniesOnServer : public Companies {
+protected:
+    CompaniesOnServer() : Companies(testServerIsAround()) {}
+
     void SetUp() override
     {
-        if (!onPostgres())
+        if (!testServerIsAround())
             GTEST_SKIP() << "needs the PostgreSQL server";
     }
 };

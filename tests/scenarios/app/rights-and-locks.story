@@ -24,10 +24,26 @@ press "Uložení zápisu"
 answer "Na disku není místo." Opakovat
 expect disabled "Uložení zápisu"
 
+# A record that the database finds held is written again on Yes; No abandons the save and keeps the entries.
+key F2
+type "Název" Dílna
+fail statement 1 busy
+press "Uložení zápisu"
+answer "Pokusit se o zápis znovu?" Ne
+expect "Název" Dílna
+expect table cisstred nazev
+  Sklad
+fail statement 1 busy
+press "Uložení zápisu"
+answer "Pokusit se o zápis znovu?" Ano
+expect disabled "Uložení zápisu"
+expect table cisstred nazev
+  Dílna
+
 # The edit begins from what is stored now.
 workstation 2
 key F2
-expect "Název" Sklad
+expect "Název" Dílna
 key Esc
 
 user čtenář 10 Uct=0

@@ -117,3 +117,15 @@ press "Uložení zápisu"
 expect table kurzyr datum devizy
   10.3.2026 24.5
   11.3.2026 0
+
+# A price group that came twice, as imported data may, is not saved again until the twin is gone.
+given ciscsk censkup=3 nazev=Dvojí
+open CisCsk
+sort "Název"
+find Dvojí
+key F2
+type "Název" Jiná
+key Ctrl+S
+expect message "Tato cenová skupina již byla do číselníku zapsána!"
+key Esc
+answer "Zrušit provedené změny?" Ano

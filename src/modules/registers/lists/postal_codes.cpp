@@ -22,7 +22,7 @@ Options regions()
 Item card(CodeListEditor& editor)
 {
     const Form fields{
-        editor.keyField("Místo").width(30).required(noPlace, "Čísleník PSČ"),
+        editor.keyField("Místo").width(30).required(noPlace, "Číselník PSČ"),
         field(Cispsc::psc).mask("999 99"),
         field(Cispsc::uto),
         field(Cispsc::spz),
