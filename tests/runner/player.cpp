@@ -3,6 +3,7 @@
 #include "books/invariants.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
@@ -36,6 +37,18 @@ void refuseUnexpectedMessage()
         fail("unexpected message: " + box->text());
 }
 
+/// The peak of the resident memory, in kB.
+qint64 peakMemory()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
 } // namespace
 
 Player::Player(const QString& path) : m_place(path)
@@ -45,6 +58,8 @@ Player::Player(const QString& path) : m_place(path)
     addScreenVerbs(m_verbs);
     addOutsideVerbs(m_verbs);
     addOutputVerbs(m_verbs);
+    addBenchVerbs(m_verbs);
+    m_verbs["measure"] = [this](World&, const Step& step) { measure(step); };
     m_world.variables["HERE"] = QFileInfo(path).absolutePath();
     try {
         m_steps = readStory(path);
@@ -108,6 +123,22 @@ void Player::perform(Step step)
     m_running.push_back(openWindows());
     m_verbs[name](m_world, step);
     m_running.pop_back();
+}
+
+/// "measure NAME STEP..." prints how many milliseconds the step took, with painting what it changed, and
+/// "measure NAME" the most memory that the program has held so far, in MB.
+void Player::measure(const Step& step)
+{
+    const QString name = step.words.value(0);
+    if (step.words.size() == 1) {
+        std::cout << "measured " << name.toStdString() << ' ' << peakMemory() / 1024 << std::endl;
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    perform({step.place, step.words.mid(1), step.table});
+    QApplication::processEvents();
+    std::cout << "measured " << name.toStdString() << ' ' << double(timer.nsecsElapsed()) / 1e6 << std::endl;
 }
 
 void Player::finish()

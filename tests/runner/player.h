@@ -23,6 +23,7 @@ private:
     void turn();
     bool waitsForUser() const;
     void perform(Step step);
+    void measure(const Step& step);
     void finish();
     [[noreturn]] void stop(int code, const QString& text);
 

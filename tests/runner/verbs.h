@@ -27,6 +27,8 @@ void addScreenVerbs(Verbs& verbs);
 void addOutputVerbs(Verbs& verbs);
 /// The servers and programs outside.
 void addOutsideVerbs(Verbs& verbs);
+/// Companies of many records, for the benchmark.
+void addBenchVerbs(Verbs& verbs);
 
 const SettingInfo& settingNamed(const QString& name);
 

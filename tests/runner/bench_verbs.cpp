@@ -1,0 +1,127 @@
+#include "runner/verbs.h"
+
+#include "books/document_totals.h"
+#include "books/numbering.h"
+#include "books/posting.h"
+#include "books/turnovers.h"
+#include "schema/invoices.h"
+#include "schema/ledger.h"
+#include "schema/partners.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <random>
+
+namespace kolt {
+
+namespace {
+
+// Enough names that a list sorted by them is sorted in Czech, with letters that the order must place right.
+const QStringList firstWords{"Čáp",   "Cibule", "Hora",   "Chalupa", "Šťastný", "Řezník", "Žák",
+                             "Adam",  "Ondra",  "Úlehla", "Dvořák",  "Černý",   "Beneš",  "Zelený",
+                             "Šimek", "Ryba",   "Kříž",   "Veselý",  "Malý",    "Ťok"};
+const QStringList secondWords{"a syn", "stavby", "obchod", "služby", "doprava", "elektro", "zahrady", "dřevo"};
+
+int countAfter(const Step& step, const QString& word, int otherwise)
+{
+    const qsizetype at = step.words.indexOf(word);
+    return at < 0 ? otherwise : step.words.value(at + 1).toInt();
+}
+
+QString icoOf(int number)
+{
+    return QString::number(10'000'000 + number);
+}
+
+/// "generate partners N": partners with registration numbers from 10000001 on.
+void generatePartners(Company& company, int count)
+{
+    Transaction transaction(company.db);
+    for (int number = 1; number <= count; ++number) {
+        const QString name = QString("%1 %2 %3 s.r.o.")
+                                 .arg(firstWords[number % firstWords.size()],
+                                      secondWords[(number / firstWords.size()) % secondWords.size()])
+                                 .arg(number);
+        Record partner(Cisico::table());
+        partner.set(Cisico::ico, icoOf(number)).set(Cisico::nazev, name).set(Cisico::misto, "Brno");
+        company.db.insert(partner);
+    }
+    transaction.commit();
+}
+
+/// "generate invoices N rows R [partners P]": posted text invoices of R rows each, through the books as a window
+/// saves them, spread over the partners and the months of the year.
+void generateInvoices(Company& company, int count, int rowsEach, int partners)
+{
+    constexpr int invoicesPerTransaction = 1000;
+    std::mt19937 random(2026);
+    const QStringList rates{"21", "21", "12", "0"};
+    std::optional<Transaction> transaction;
+    for (int number = 1; number <= count; ++number) {
+        if (!transaction)
+            transaction.emplace(company.db);
+        Record invoice(Poh1::table());
+        invoice.set(Poh1::druh, "FV").set(Poh1::ex, "D1").set(Poh1::mena, "CZK").set(Poh1::kurz, 1);
+        invoice.set(Poh1::typfa, TypFa::TextovaPoh).set(Poh1::datum, company.workingDate());
+        invoice.set(Poh1::pripad, Date(2026, 1 + int(random() % 3), 1));
+        if (partners > 0) {
+            const int partner = 1 + int(random() % partners);
+            invoice.set(Poh1::icoodb, icoOf(partner)).set(Poh1::nazodb, QString("Odběratel %1").arg(partner));
+        }
+        Records rows;
+        for (int row = 0; row < rowsEach; ++row) {
+            const Decimal amount = Decimal::fromScaled(100 + qint64(random() % 1'000'000), 2);
+            Record line(Poh1r::table());
+            line.set(Poh1r::kcs, amount).set(Poh1r::kcraduct, amount).set(Poh1r::dan, rates[row % rates.size()]);
+            line.set(Poh1r::nazev, QString("Položka %1").arg(row + 1));
+            rows.push_back(line);
+        }
+        AppKody::vypfakturu(company, invoice, rows);
+        invoice.set(Poh1::doklad, AppKody::DejDoklad(company, invoice, Numbering::Final));
+        invoice.set(Poh1::variabil, invoice[Poh1::doklad]);
+        company.db.insert(invoice);
+        for (Record& row : rows)
+            row.set(Poh1r::id_hlava, invoice.id());
+        company.db.writeRows({}, rows);
+        post(company, invoice, postingRequestOf(company, invoice, rows));
+        if (number % invoicesPerTransaction == 0 || number == count) {
+            transaction->commit();
+            transaction.reset();
+        }
+    }
+}
+
+void generate(World& world, const Step& step)
+{
+    Company& company = world.company();
+    const QString what = step.words.value(0);
+    const int count = step.words.value(1).toInt();
+    if (what == "partners")
+        generatePartners(company, count);
+    else if (what == "invoices")
+        generateInvoices(company, count, countAfter(step, "rows", 1), countAfter(step, "partners", 0));
+    else
+        fail("generate partners or invoices, not " + what);
+}
+
+/// "journal recompute" rebuilds the turnovers; "journal scan" is the bare sum over the same lines, to compare with.
+void journal(World& world, const Step& step)
+{
+    Company& company = world.company();
+    if (step.words.value(0) == "recompute")
+        recomputeTurnovers(company);
+    else
+        company.db.sum(Uct2r::kcs,
+                       Query(Uct2::table()).join(Uct2r::table(), Uct2r::id_hlava == Uct2::id).where(Uct2::schvaleno));
+}
+
+} // namespace
+
+void addBenchVerbs(Verbs& verbs)
+{
+    verbs["generate"] = generate;
+    verbs["journal"] = journal;
+}
+
+} // namespace kolt
