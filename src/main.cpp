@@ -29,11 +29,20 @@ void var_zprava(const QString& text)
 /// The handler of errors that no action of the user's has caught. The program ends after it.
 void on_error_loc(const std::exception& error, bool hasStarted)
 {
-    err_zprava(QString("Omlouváme se!\n\nBohužel došlo k chybě '%1'%2\n\n"
-                       "Problém zkuste vyřešit např. restartem OS, přeinstalací programu, \n"
-                       "anebo telefonickou konzultací s technickou podporou.")
-                   .arg(error.what(), hasStarted ? "." : "\nběhem startu aplikace. "),
-               "Konec programu.");
+    const auto* known = dynamic_cast<const Error*>(&error);
+    QStringList lines{"Omlouváme se!", "",
+                      QString("Bohužel došlo k chybě '%1 (%2)%3'")
+                          .arg(QString::fromUtf8(error.what()))
+                          .arg(known ? known->number() : 0)
+                          .arg(hasStarted ? "." : "")};
+    if (!hasStarted)
+        lines << "během startu aplikace. ";
+    if (known)
+        lines << known->place();
+    lines << ""
+          << "Problém zkuste vyřešit např. restartem OS, přeinstalací programu, "
+          << "anebo telefonickou konzultací s technickou podporou.";
+    err_zprava(lines.join('\n'), "Konec programu.");
 }
 
 bool librariesMatch()
@@ -44,6 +53,22 @@ bool librariesMatch()
                        "Problém vyřešíte přeinstalací produktu.")
                    .arg(qVersion(), QT_VERSION_STR));
     return false;
+}
+
+/// On Windows the program has to run from a drive letter, not from a bare network path. A path with a drive always
+/// has a backslash too, so the check of the drive itself can never fail after these two.
+bool startsFromDrive()
+{
+#ifdef Q_OS_WIN
+    const QString file = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+    for (const auto& [number, fails] : {std::pair{1001, !file.contains(':')}, std::pair{1002, !file.contains('\\')}}) {
+        if (fails) {
+            err_zprava(QString("Chyba č. %1 - start programu").arg(number));
+            return false;
+        }
+    }
+#endif
+    return true;
 }
 
 /// KOLT_HOME names another place, for a trial that leaves the real list of companies alone.
@@ -61,7 +86,7 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName("kolt");
     applyTheme(application);
     QApplication::setWindowIcon(icon("view-financial-account"));
-    if (!librariesMatch())
+    if (!startsFromDrive() || !librariesMatch())
         return EXIT_FAILURE;
 
     const QString folder = installationFolder();

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <source_location>
 #include <stdexcept>
 
 namespace kolt {
@@ -10,13 +11,18 @@ namespace kolt {
 class Error : public std::runtime_error {
 public:
     /// The number is what the event journal and the error dialog show; 0 where there is none.
-    explicit Error(const QString& text, int number = 0) : std::runtime_error(text.toStdString()), m_number(number) {}
+    explicit Error(const QString& text, int number = 0, std::source_location where = std::source_location::current())
+        : std::runtime_error(text.toStdString()), m_number(number), m_where(where)
+    {}
 
     QString text() const { return QString::fromUtf8(what()); }
     int number() const { return m_number; }
+    /// The function that raised it, and its file and line, in two lines for the error dialog and the journal.
+    QString place() const;
 
 private:
     int m_number;
+    std::source_location m_where;
 };
 
 /// A rule of the books says no. The action is abandoned and the user gets a plain warning, not the error dialog.

@@ -48,8 +48,8 @@ QString explanation(StoreFault fault)
 
 } // namespace
 
-StoreError::StoreError(StoreFault fault, const QString& detail)
-    : Error(joinFilled({explanation(fault), detail}, "\n"), static_cast<int>(fault))
+StoreError::StoreError(StoreFault fault, const QString& detail, std::source_location where)
+    : Error(joinFilled({explanation(fault), detail}, "\n"), static_cast<int>(fault), where)
 {}
 
 } // namespace kolt

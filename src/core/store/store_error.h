@@ -27,7 +27,8 @@ enum class StoreFault {
 class StoreError : public Error {
 public:
     /// The detail is a path, or the database's own words; it follows the Czech explanation.
-    explicit StoreError(StoreFault fault, const QString& detail = {});
+    explicit StoreError(StoreFault fault, const QString& detail = {},
+                        std::source_location where = std::source_location::current());
 
     StoreFault fault() const { return static_cast<StoreFault>(number()); }
 };

@@ -85,7 +85,7 @@ bool Aplikace::guarded(const std::function<void()>& action, const QString& title
         } catch (const Error& error) {
             if (error.number() == 0)
                 oMsg.Chyba(error.text(), title);
-            retry = error.number() != 0 && on_error_glo(error.number(), error.text(), title);
+            retry = error.number() != 0 && on_error_glo(error.number(), error.text(), title, error.place());
         } catch (const std::exception& error) {
             retry = on_error_glo(unexpectedErrorNumber, QString("Vnitřní chyba programu: ") + error.what(), title);
         }
@@ -93,7 +93,7 @@ bool Aplikace::guarded(const std::function<void()>& action, const QString& title
     return false;
 }
 
-bool Aplikace::on_error_glo(int number, const QString& message, const QString& place)
+bool Aplikace::on_error_glo(int number, const QString& message, const QString& action, const QString& place)
 {
     ilastsyserror = number;
     clastsysmsg = message;
@@ -106,7 +106,7 @@ bool Aplikace::on_error_glo(int number, const QString& message, const QString& p
                          Answer::Yes,
                          blockedRecordWaitMs}) == Answer::Yes;
     }
-    const ErrorChoice choice = dlgerror_ng(dialogParent(), number, message, place);
+    const ErrorChoice choice = dlgerror_ng(dialogParent(), number, message, action, place);
     if (choice == ErrorChoice::Quit)
         std::_Exit(EXIT_FAILURE); // no transaction is open, and the locks end with the process
     return choice == ErrorChoice::Retry;
@@ -121,7 +121,7 @@ void Aplikace::journalError(int number, const QString& message, const QString& p
     if (m_company->user()[Vrkuser::tester]) {
         journal.logger("PRGE=MERROR=" + QString::number(number));
         journal.logger("PRGE=MESS=" + message);
-        journal.logger("PRGE=MPROG=" + place);
+        journal.logger("PRGE=MPROG=" + QString(place).replace('\n', ' '));
     }
     if (number == static_cast<int>(StoreFault::Busy)) // the journal would wait for the same writer
         return journal.logger(event);

@@ -46,7 +46,8 @@ public:
 
 private:
     /// The handler of errors that nobody caught. True when the action is to be tried again.
-    bool on_error_glo(int number, const QString& message, const QString& place);
+    /// `action` names what the user was doing, `place` where the program failed.
+    bool on_error_glo(int number, const QString& message, const QString& action, const QString& place = {});
     void journalError(int number, const QString& message, const QString& place);
 
     std::unique_ptr<Company> m_company;

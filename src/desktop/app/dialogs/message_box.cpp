@@ -53,11 +53,13 @@ Answer showMessage(QWidget* parent, const Message& message)
     return box.clickedButton() ? answers[box.clickedButton()] : message.answers.back();
 }
 
-ErrorChoice dlgerror_ng(QWidget* parent, int number, const QString& message, const QString& place)
+ErrorChoice dlgerror_ng(QWidget* parent, int number, const QString& message, const QString& action,
+                        const QString& place)
 {
     QMessageBox box(QMessageBox::Critical, "Chyba", message, {}, parent);
     box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(QString("Chyba č. %1").arg(number) + (place.isEmpty() ? "" : ", " + place));
+    box.setInformativeText(QString("Chyba č. %1").arg(number) + (action.isEmpty() ? "" : ", " + action));
+    box.setDetailedText(place);
     QPushButton* retry = box.addButton("&Opakovat", QMessageBox::AcceptRole);
     QPushButton* ignore = box.addButton("&Ignorovat", QMessageBox::RejectRole);
     QPushButton* quit = box.addButton("&Konec programu", QMessageBox::DestructiveRole);
