@@ -48,6 +48,10 @@ type kcs 1100
 expect disabled "Zaúčtování"
 press "Uložení zápisu"
 expect disabled "Zaúčtování"
+press "Oprava faktury"
+type kcs 1200
+press "Obnovení původního stavu"
+expect disabled "Zaúčtování"
 expect table poh1 doklad predmet kcs
   26100001 Únorová 1331.00
   26100002 Březnová 1210.00
