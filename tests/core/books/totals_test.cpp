@@ -112,7 +112,7 @@ const std::vector<Case> cases{
     {"an advance on gross prices",
      "lsdph=1 zaloha22c=1000 zaldan22c=210",
      {"dan=21 kcs=3630"},
-     "zaklad22=3000 zakzal22=2000 dan22=420 kcs=2420"},
+     "zaklad22=3000 zakzal22=2000 dan22=420 kcs=2420 prirazkaab=0"},
     {"an advance at the former rate",
      "vicesazeb=1 zaloha5c=100 zaldan5c=15",
      {"dan=12 kcs=400", "dan=15 kcs=100"},

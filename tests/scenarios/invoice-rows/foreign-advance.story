@@ -36,6 +36,9 @@ expect table uct2r md d kcs
   311000 602000  -100.00
   311000 343021   619.50
   311000 324000 -2400.00
+page "Zaúčtování"
+expect "Zaúčtováno" "3 569,50"
+expect "Celkem doklad" "3 569,50"
 
 # In the accounting currency the same advance is deducted at its own worth.
 press "Oprava faktury"

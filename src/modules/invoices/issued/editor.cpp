@@ -8,6 +8,7 @@
 #include "company/keys/receivables.h"
 #include "documents/cash_payment.h"
 #include "invoices/issued/advances/drawing.h"
+#include "invoices/issued/charts.h"
 #include "invoices/issued/edit_rules.h"
 #include "invoices/issued/header/customer.h"
 #include "invoices/issued/header/kind.h"
@@ -67,6 +68,7 @@ frmPoh1::frmPoh1(Aplikace& oApp, OpenedFrom openedFrom, bool archive)
                  {Tool::zmena, company[lVrkOdpDleFak] ? "Oprava plateb a zaúčtování" : "Oprava faktury"},
                  {Tool::vymazh, "Vymazání faktury"},
                  {Tool::fkonec, "Zavření evidence"}});
+    showTools({Tool::grafy});
 }
 
 void frmPoh1::Init()
@@ -258,6 +260,13 @@ void frmPoh1::payInCash()
 {
     if (PlacHot(oApp, header, "Fa"))
         reload();
+}
+
+// Charts
+
+void frmPoh1::grafy()
+{
+    chartMenu(oApp, receivableCharts(company, selection()));
 }
 
 } // namespace kolt

@@ -37,6 +37,7 @@ public:
     void textrow() override { rowEntry.textrow(); }
     void vratit() override;
     bool allows(Tool tool) const override;
+    void grafy() override;
 
 protected:
     void Init() override;

@@ -63,12 +63,10 @@ PaymentsProfile paymentsProfile(frmPoh1& editor)
     // clang-format on
 }
 
-/// What the invoice has to post: its bases less the advances, and its VAT.
+/// What the invoice's journal lines add up to: the amount to pay, also where an advance came at another rate.
 Field postedTotal(const Record& header)
 {
-    return shownValue("Celkem doklad", types::Money, [&header] {
-        return inHomeCurrency.read(header).total() - sum(inHomeCurrency.advanceBase.read(header));
-    });
+    return shownValue("Celkem doklad", types::Money, [&header] { return header[Poh1::kcs]; });
 }
 
 std::vector<Page> pages(frmPoh1& editor)

@@ -58,7 +58,7 @@ Grid grid(RowEntry& entry)
         row.coded("Středisko", R::stredisko, centres()),
         row.changeType("ZměnaMD", R::typzmenymd),
         row.changeType("Změna D", R::typzmenyd),
-        row.coded("Obchodnik", R::oscislo, employees()).width(7),
+        row.coded("Obchodník", R::oscislo, employees()).width(7),
         field("Smlouva", R::smlouva).width(10),
     }).color([](const Record& shown) { return isComponentRow(shown) ? QColor(Qt::red) : QColor(); });
     // clang-format on
