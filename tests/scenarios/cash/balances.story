@@ -50,3 +50,26 @@ press "OK"
 expect table pokladny uct prijem vydej stav vydejc stavc
   1 1210 110 1600 110 1600
   E 0 1250 -1250 50 -50
+
+# A register edited at one workstation while another pays in cash into it keeps both.
+open Poh1
+press "Nová faktura"
+choose "textová (z Pohledávek)"
+press "OK"
+type "Odběratel" 25063677
+page "Řádky"
+press "Nový řádek"
+type kcs 100
+press "Uložení zápisu"
+workstation 2
+open Pokladny
+press "Oprava zápisu"
+type "Počáteční stav v Kč" 600
+workstation 1
+open Poh1
+press "Zaplacení faktury v hotovosti"
+press "OK"
+workstation 2
+press "Uložení zápisu"
+expect table pokladny uct=1 pocstav prijem vydej stav stavc
+  600 1331 110 1821 1821

@@ -1,4 +1,5 @@
 # Cash registers: their checks, their balances in crowns and in their own currency, and what documents fix.
+given cisstred stred=10 nazev=Dílna censkup=0
 menu "Pokladna" "Pokladny"
 press "Nový zápis"
 expect focus "Označení pokladny"
@@ -12,6 +13,20 @@ type "Označení pokladny" E
 type "Název pokladny" "Eurová pokladna"
 choose "Měna" EUR
 expect hidden "Označení pro EET"
+
+# An unknown centre or series opens its register to pick from; a series of receipts only those of cash.
+type "Středisko" 99
+expect list "Středisko" "Název"
+  10 Dílna
+press "OK"
+expect "Středisko" 10
+pick cisradap
+expect list "Čís.řada"
+  POK
+  VAL
+row 2
+press "OK"
+expect cisradap VAL
 
 # Only the settlement of exchange differences is a part of the balance in crowns alone.
 type "Počáteční stav v Kč" 2500
