@@ -269,6 +269,32 @@ TEST_F(Money, BalancesFollowEditsAndARecomputationReportsWhatItLeavesOut)
     EXPECT_EQ(balance(), -7);
 }
 
+TEST_F(Money, ARecomputationOfBalancesIsOneTransaction)
+{
+    for (const char* code : {"2", "3"})
+        db.insert(Record(Pokladny::table()).set(Pokladny::uct, code).set(Pokladny::mena, "CZK"));
+    for (const char* code : {"1", "2", "3"})
+        db.insert(Record(Poklad::table()).set(field::uct, code).set(field::pv, "P").set(field::kcs, 5));
+    const Records before = db.select(Query(Pokladny::table()).orderBy(idColumn));
+    qint64 lastDone = 0;
+    const auto progress = Progress([&](qint64 done, qint64) { lastDone = done; });
+    for (int failing = 1;; ++failing) {
+        int statements = 0;
+        db.beforeStatement = [&] {
+            if (++statements == failing)
+                throw Error("Výpadek");
+        };
+        const bool failed = !errorOf([&] { recomputeBalances(db, cashBalances(), progress); }).isEmpty();
+        db.beforeStatement = {};
+        if (!failed)
+            break;
+        ASSERT_EQ(db.select(Query(Pokladny::table()).orderBy(idColumn)), before) << "statement " << failing;
+    }
+    EXPECT_EQ(lastDone, 3);
+    EXPECT_EQ(db.sum(Pokladny::stav, Query(Pokladny::table())), 15);
+    EXPECT_EQ(breaches(), "");
+}
+
 TEST_F(Money, AFailedWriteChangesNeitherTheBooksNorTheDocument)
 {
     const Record invoice = invoiceOf(100);

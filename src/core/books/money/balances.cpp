@@ -191,17 +191,36 @@ void konstav(const Balances& balances, Record& account)
     account.add(balances.home.closing, account[balances.settlement]);
 }
 
-QStringList recomputeBalances(Database& db, const Balances& balances)
+void clearBalances(const Balances& balances, Record& account)
+{
+    for (const Balances::Side& side : {balances.home, balances.own})
+        account.clear({side.opening, side.receipts, side.expenditures, side.closing});
+    account.clear({balances.settlement});
+}
+
+void restateClosingBalances(Database& db, const Balances& balances, Id account)
+{
+    const std::optional<Record> stored = db.first(Query(balances.accounts).where(idColumn == account).forUpdate());
+    if (!stored)
+        return;
+    Record restated = *stored;
+    konstav(balances, restated);
+    db.update(*stored, restated);
+}
+
+QStringList recomputeBalances(Database& db, const Balances& balances, const Progress& progress)
 {
     Transaction transaction(db);
     // The accounts are held before the documents are summed, so a save under way counts once: here, or by itself.
     const Records accounts = db.select(Query(balances.accounts).orderBy(balances.key).forUpdate());
     Turnovers turnovers = storedTurnovers(db, balances);
     QStringList faults = faultyDocuments(db, balances, accounts);
-    for (const Record& kept : accounts) {
+    for (std::size_t done = 0; done < accounts.size(); ++done) {
+        const Record& kept = accounts[done];
         const Record account = recomputed(balances, kept, turnovers[kept[balances.key]]);
         db.update(kept, account);
         faults << balances.overdraftOf(account);
+        progress(static_cast<qint64>(done + 1), static_cast<qint64>(accounts.size()));
     }
     transaction.commit();
     faults.removeAll(QString());

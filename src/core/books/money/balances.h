@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/progress.h"
 #include "books/fields.h"
 
 namespace kolt {
@@ -42,9 +43,15 @@ Decimal dej_stav(Database& db, const Balances& balances, const Record& document)
 
 /// Sets the closing balances of an account from its other figures.
 void konstav(const Balances& balances, Record& account);
+/// Empties every figure of an account: openings, turnovers, closings and the settlement.
+void clearBalances(const Balances& balances, Record& account);
+/// Sets the closing balances of a stored account from its figures as they are stored now, within the caller's
+/// transaction, because documents saved meanwhile have moved its turnovers.
+void restateClosingBalances(Database& db, const Balances& balances, Id account);
 
-/// Rebuilds every account from the documents in one transaction. Returns the faults found, one line each.
-QStringList recomputeBalances(Database& db, const Balances& balances);
+/// Rebuilds every account from the documents in one transaction, telling the progress account by account. Returns the
+/// faults found, one line each.
+QStringList recomputeBalances(Database& db, const Balances& balances, const Progress& progress = {});
 
 /// The codes of the accounts that a recomputation would change.
 QStringList accountsOutOfBalance(Database& db, const Balances& balances);

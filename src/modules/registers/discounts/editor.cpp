@@ -1,9 +1,9 @@
 #include "registers/discounts/editor.h"
 
 #include "app/pickers/partners.h"
+#include "app/register/objections.h"
 #include "company/codes.h"
 #include "company/keys/stock.h"
-#include "registers/objections.h"
 #include "schema/code_lists.h"
 #include "schema/partners.h"
 

@@ -1,13 +1,13 @@
 #include "registers/kinds/validation.h"
 
 #include "app/pickers/accounts.h"
+#include "app/register/objections.h"
 #include "base/text.h"
 #include "company/codes.h"
 #include "registers/kinds/account_lines.h"
 #include "registers/kinds/editor.h"
 #include "registers/kinds/groups.h"
 #include "registers/kinds/related_kinds.h"
-#include "registers/objections.h"
 #include "schema/ledger.h"
 
 namespace kolt {

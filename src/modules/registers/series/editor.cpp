@@ -2,11 +2,11 @@
 
 #include "app/pickers/branches.h"
 #include "app/pickers/kinds.h"
+#include "app/register/objections.h"
 #include "books/transfer/registers.h"
 #include "company/codes.h"
 #include "company/keys/identity.h"
 #include "registers/kinds/groups.h"
-#include "registers/objections.h"
 #include "schema/kinds.h"
 
 namespace kolt {

@@ -1,4 +1,4 @@
-#include "registers/objections.h"
+#include "app/register/objections.h"
 
 namespace kolt {
 

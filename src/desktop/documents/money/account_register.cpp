@@ -1,0 +1,108 @@
+#include "documents/money/account_register.h"
+
+#include "app/dialogs/frmteplo.h"
+#include "company/codes.h"
+#include "company/keys/currency.h"
+
+namespace kolt {
+
+void recomputeWithProgress(Aplikace& oApp, const Balances& balances, const BalanceRun& run)
+{
+    frmteplo window(oApp, run.caption);
+    window.ZapisAkci(run.reading);
+    const QStringList faults = recomputeBalances(oApp.company().db, balances, window.progress());
+    for (const QString& fault : faults)
+        window.ZapisTextChyby(fault);
+    window.ZapisAkci("Výpočet byl ukončen.");
+    window.Chyba();
+}
+
+MoneyAccountEditor::MoneyAccountEditor(Aplikace& oApp, const QString& caption, const QString& area,
+                                       const Balances& balances)
+    : frmhlav(oApp, caption, balances.accounts, area), balances(balances)
+{
+    sortBy(balances.key);
+}
+
+bool MoneyAccountEditor::isForeign() const
+{
+    return header[field::mena] != company[UcetniMena];
+}
+
+void MoneyAccountEditor::homeOpeningChanged()
+{
+    if (!isForeign())
+        header.set(balances.own.opening, header[balances.home.opening]);
+    figuresChanged();
+}
+
+void MoneyAccountEditor::figuresChanged()
+{
+    if (!isForeign())
+        keepHomeCurrency();
+    konstav(balances, header);
+}
+
+void MoneyAccountEditor::keepHomeCurrency()
+{
+    header.set(balances.own.opening, header[balances.home.opening]).clear({balances.settlement});
+}
+
+void MoneyAccountEditor::editBegan()
+{
+    m_used = !lpridanoh() && isNamed(stored()[balances.key]);
+    figuresChanged();
+}
+
+bool MoneyAccountEditor::uloz()
+{
+    figuresChanged();
+    return frmhlav::uloz();
+}
+
+void MoneyAccountEditor::defcopyrec()
+{
+    clearBalances(balances, header);
+}
+
+void MoneyAccountEditor::faze4_fin()
+{
+    restateClosingBalances(db, balances, header.id());
+}
+
+void MoneyAccountEditor::recompute(const QString& question, const BalanceRun& run)
+{
+    requireEditRight();
+    if (!oMsg.lAnoNe(question, true, caption))
+        return;
+    recomputeWithProgress(oApp, balances, run);
+    reload();
+}
+
+paper::Block MoneyAccountEditor::printedBalances(const QString& closing) const
+{
+    using namespace paper;
+    ReportColumns columns{{"", types::Name(28)}, {"v Kč", types::Money}};
+    if (isForeign())
+        columns.push_back(blankIfZero({"v měně " + header[field::mena], types::Money}));
+    std::vector<Values> lines;
+    const auto addLine = [&](const QString& caption, const Column<Decimal>& home, const Column<Decimal>& own) {
+        lines.push_back({caption, header[home]});
+        if (isForeign())
+            lines.back().push_back(header[own]);
+    };
+    addLine("Počáteční stav", balances.home.opening, balances.own.opening);
+    addLine("Příjem", balances.home.receipts, balances.own.receipts);
+    addLine("Výdej", balances.home.expenditures, balances.own.expenditures);
+    if (isForeign())
+        lines.push_back({"Roční zúčt. kurz. rozdílů", header[balances.settlement], Decimal()});
+    addLine("Konečný stav", balances.home.closing, balances.own.closing);
+    return stack({paper::table(lines, columns), space(), grandTotal(closing, header.shown(balances.home.closing))});
+}
+
+bool MoneyAccountEditor::codeIsFree() const
+{
+    return Jedin(db, header, balances.key);
+}
+
+} // namespace kolt

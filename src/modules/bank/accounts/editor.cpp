@@ -1,0 +1,82 @@
+#include "bank/accounts/editor.h"
+
+#include "app/register/objections.h"
+#include "base/bank_account.h"
+#include "books/transfer/registers.h"
+#include "company/keys/edition.h"
+#include "schema/advances.h"
+#include "schema/bank.h"
+#include "schema/invoices.h"
+#include "schema/payables.h"
+
+namespace kolt {
+
+frmBanUcty::frmBanUcty(Aplikace& oApp) : MoneyAccountEditor(oApp, bankAccountsTitle, "Banka", bankBalances())
+{
+    if (company.isPayroll())
+        cPristup = "CisMzd";
+    pickerArea = "";
+    pickerCaption = "Vyhledejte bankovní účet:";
+    showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
+    offerTransfer(transfers::bankAccounts());
+}
+
+bool frmBanUcty::offersHomeBanking() const
+{
+    return !company[llParKoltObchod];
+}
+
+/// An IBAN typed by hand stays where the number gives none, as a foreign one does not.
+void frmBanUcty::numberChanged()
+{
+    if (const QString iban = ucet2iban(header[Banucty::ucet]); !iban.isEmpty())
+        header.set(Banucty::iban, iban);
+}
+
+void frmBanUcty::recompute()
+{
+    MoneyAccountEditor::recompute(
+        "Přejete si přepočítat stav jednotlivých bankovních účtů ?",
+        {"Výpočet stavu bankovních účtů...", "Načítám údaje z evidence bankovních výpisů..."});
+}
+
+bool frmBanUcty::isRepeatedInCurrency(const Column<QString>& column) const
+{
+    return db.exists(column == header[column] && Banucty::mena == header[Banucty::mena] && Banucty::id != header.id());
+}
+
+bool frmBanUcty::validace()
+{
+    const QString code = header[Banucty::uct];
+    Objections objections(*this, bankAccountsTitle);
+    objections.warnIf(code.isEmpty(), Banucty::uct, "Kód účtu nemůže být prázdný!");
+    objections.warnIf(!code.isEmpty() && !codeIsFree(), Banucty::uct, "Tento kód účtu je již zaveden!");
+    objections.warnIf(!header[Banucty::ucet].isEmpty() && isRepeatedInCurrency(Banucty::ucet), Banucty::ucet,
+                      "Tento účet v této měně je již zaveden!");
+    // Accounts without an IBAN are not the same account.
+    objections.warnIf(!header[Banucty::iban].isEmpty() && isRepeatedInCurrency(Banucty::iban), Banucty::iban,
+                      "Tento IBAN v této měně je již zaveden!");
+    objections.warnIf(header[Banucty::nazev].isEmpty(), Banucty::nazev, "Bankovní spojení musí být vyplněno!");
+    objections.warnIf(header[Banucty::ucet].isEmpty(), Banucty::ucet, "Číslo účtu nemůže být prázdné!");
+    objections.warnIf(header[Banucty::mena].isEmpty(), Banucty::mena, "Není uvedena měna!");
+    return objections.none();
+}
+
+bool frmBanUcty::mayDelete(Locks&)
+{
+    const Decimal moved = header[Banucty::prijem].abs() + header[Banucty::vydej].abs() +
+                          header[Banucty::prijemzahr].abs() + header[Banucty::vydejzahr].abs();
+    // Statements that add up to nothing have moved the account all the same.
+    if (moved != 0 || db.exists(Banka::uct == header[Banucty::uct]))
+        throw Refusal("Na tomto účtu se ve zpracovávaném roce vyskytl pohyb. Nelze jej zatím vymazat!",
+                      bankAccountsTitle);
+    return true;
+}
+
+bool frmBanUcty::isNamed(const QString& code) const
+{
+    return db.exists(Banka::uct == code) || db.exists(Poh1::uct == code) || db.exists(Poh3::uct == code) ||
+           db.exists(Zav1::uct == code);
+}
+
+} // namespace kolt

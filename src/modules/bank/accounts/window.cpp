@@ -1,0 +1,105 @@
+#include "bank/accounts/window.h"
+
+#include "app/lookup.h"
+#include "app/pickers/codes.h"
+#include "company/keys/posting.h"
+#include "schema/bank.h"
+#include "schema/currencies.h"
+
+namespace kolt {
+
+namespace {
+
+Rule refuseTakenCode(frmBanUcty& editor)
+{
+    return [&editor] {
+        if (!editor.codeIsFree())
+            throw Refusal("Tento bankovní účet je již zaveden!", bankAccountsTitle);
+    };
+}
+
+// clang-format off
+Item accountGroup(frmBanUcty& editor)
+{
+    const auto keepsAnalyticAccounts = [&company = editor.company] { return company[lVrkBanUct]; };
+    return Group{"Účet", Form{
+        field("&Označení účtu", Banucty::uct).tooltip("Bankovní účet (kód).")
+            .required("Kód účtu nemůže být prázdný!", bankAccountsTitle).onLeave(refuseTakenCode(editor))
+            .enabledIf(&frmBanUcty::mayChangeCode),
+        field("Banka", Banucty::nazev).tooltip("Název účtu."),
+        field("Číslo účtu", Banucty::ucet).tooltip("Číslo účtu (vč. numerického kódu banky).")
+            .required("Číslo účtu nemůže být prázdné!", bankAccountsTitle).onChange(&frmBanUcty::numberChanged),
+        field("IBAN", Banucty::iban).tooltip("Mezinárodní číslo účtu."),
+        field("BIC", Banucty::bic).tooltip("Kód banky."),
+        field("Prefix výpisu", Banucty::prefix).tooltip("Prefix importovaného bankovního výpisu.").width(7)
+            .mask("XXXXXXX"),
+        field("Měna", Banucty::mena).tooltip("Měna.")
+            .options(optionsFrom(Query(Kurzy::table()), Kurzy::mena, Kurzy::nazev)).opensWhenEmpty()
+            .required("Není uvedena měna!", bankAccountsTitle).onChange(&frmBanUcty::figuresChanged)
+            .enabledIf(&frmBanUcty::mayChangeCode),
+        Row{field("Devizový účet", Banucty::devizovy), field("Kontokorent / úvěr", Banucty::uver)},
+        lookup(field("Středisko", Banucty::stred), centres()).tooltip("Středisko."),
+        lookup(field("Účet", Banucty::pomuct), accounts()).tooltip("Analytický účet.")
+            .visibleIf(keepsAnalyticAccounts),
+    }};
+}
+
+Item balancesGroup(frmBanUcty& editor)
+{
+    const Condition foreign = &frmBanUcty::isForeign;
+    const auto inCurrency = [&editor] { return "v " + editor.header[Banucty::mena]; };
+    return Group{"Stav účtu", Matrix{
+        {gap(), label("v Kč", TextStyle::Heading), label(inCurrency, TextStyle::Heading).visibleIf(foreign)},
+        {label("Počáteční stav"),
+            field("Počáteční stav v Kč", Banucty::pocstav).tooltip("Počáteční stav.")
+                .onChange(&frmBanUcty::homeOpeningChanged),
+            field("Počáteční stav", Banucty::pocstavzah).tooltip("Počáteční stav.")
+                .onChange(&frmBanUcty::figuresChanged).visibleIf(foreign)},
+        {label("Příjem"), field("Příjem v Kč", Banucty::prijem).tooltip("Příjem na účet.").readOnly(),
+            field("Příjem na účet", Banucty::prijemzahr).tooltip("Příjem na účet z valutových bankovních výpisů.")
+                .readOnly().visibleIf(foreign)},
+        {label("Výdej"), field("Výdej v Kč", Banucty::vydej).tooltip("Výdej z účtu.").readOnly(),
+            field("Výdej z účtu", Banucty::vydejzahr).tooltip("Výdej z účtu z valutových bankovních výpisů.")
+                .readOnly().visibleIf(foreign)},
+        {label("Roční zúčt. kurz. rozdílů").visibleIf(foreign),
+            field("Roční zúčt. kurz. rozdílů", Banucty::roczuct).tooltip("Roční zúčtování kurzových rozdílů.")
+                .onChange(&frmBanUcty::figuresChanged).visibleIf(foreign), gap()},
+        {label("Stav účtu", TextStyle::Heading),
+            field("Stav účtu v Kč", Banucty::stav).tooltip("Konečný stav.").readOnly().bold(),
+            field("Stav účtu", Banucty::stavzahr).tooltip("Konečný stav.").readOnly().bold().visibleIf(foreign)},
+    }};
+}
+
+Item homeBankingPage()
+{
+    return Group{"Konfigurace pro automatický styk s bankou", Form{
+        field("Účet", Banucty::uct).readOnly(),
+        field("Banka", Banucty::nazev).width(40).readOnly(),
+        field("Identifikační číslo", Banucty::idecislo_p).tooltip("Konfigurace pro automatický styk s bankou."),
+        field("Identifikace souboru", Banucty::identi_p),
+        Row{field("Povolený interval", Banucty::min_p), label("-"),
+            field("", Banucty::max_p)},
+        field("Číslo pobočky/dávky", Banucty::cfu_p),
+        field("Přípona", Banucty::pripona_p),
+    }};
+}
+// clang-format on
+
+} // namespace
+
+RegisterLayout bankAccountsLayout(frmBanUcty& editor)
+{
+    return {
+        .columns = {field("Banka", Banucty::nazev), field("Číslo účtu", Banucty::ucet), field("Střed.", Banucty::stred),
+                    field("Měna", Banucty::mena), field("Stav", Banucty::stavzahr), field("Stav Kč", Banucty::stav),
+                    field("Účet", Banucty::uct)},
+        .pages = {{"&Účet", Row{accountGroup(editor), Stack{balancesGroup(editor), gap()}}},
+                  {"&Internetbanking", homeBankingPage(), nullptr, &frmBanUcty::offersHomeBanking}},
+        .buttons = {{.tooltip = "Přepočet stavu jednotlivých účtů",
+                     .icon = "view-refresh",
+                     .action = &frmBanUcty::recompute,
+                     .enabled = [&editor] { return !editor.isEditing(); }}},
+    };
+}
+
+} // namespace kolt
