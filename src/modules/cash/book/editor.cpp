@@ -1,0 +1,164 @@
+#include "cash/book/editor.h"
+
+#include "books/money/amounts.h"
+#include "books/vat_types.h"
+#include "cash/book/validation.h"
+#include "company/keys/defaults.h"
+#include "company/keys/identity.h"
+#include "company/restrictions.h"
+#include "documents/header/currency_fields.h"
+#include "schema/cash.h"
+#include "schema/kinds.h"
+
+namespace kolt {
+
+namespace {
+
+const QString title = "Pokladní deník";
+
+} // namespace
+
+Filter cashDocumentsAllowed(const Company& company)
+{
+    const auto ofDirection = [&company](const QString& pv) {
+        return Poklad::pv == pv && allowedKinds(company, "Poklad", pv).filter(Poklad::druh);
+    };
+    return (ofDirection("P") || ofDirection("V")) && allowedCashRegisters(company).filter(Poklad::uct);
+}
+
+frmPoklad::frmPoklad(Aplikace& oApp, bool archive)
+    : MoneyEditor(oApp, cashBook(), "Poklad", archive), goodsRows(ownRows(Pokladrr::table()))
+{
+    MoneyEditor::goodsRows = &goodsRows;
+    cUserFilter = cUserFilter && cashDocumentsAllowed(company);
+    setTooltips({{Tool::prvnih, "První doklad"},
+                 {Tool::minulah, "Předchozí doklad"},
+                 {Tool::dalsih, "Následující doklad"},
+                 {Tool::poslednih, "Poslední doklad"},
+                 {Tool::pridejh, "Nový doklad"},
+                 {Tool::zmena, "Oprava dokladu"},
+                 {Tool::vymazh, "Vymazání dokladu"},
+                 {Tool::fkonec, "Zavření evidence"}});
+}
+
+void frmPoklad::Init()
+{
+    MoneyEditor::Init();
+    m_newDocuments.recallLast();
+}
+
+void frmPoklad::requireRegisterAccess(const Record& document) const
+{
+    if (!allowedCashRegisters(company).allows(document[Poklad::uct]))
+        throw Refusal("Do této pokladny nemáte povolen přístup!", title);
+}
+
+// A new document
+
+bool frmPoklad::pridejh()
+{
+    requireEditRight();
+    return m_newDocuments.ask() && MoneyEditor::pridejh();
+}
+
+void frmPoklad::pridef()
+{
+    MoneyEditor::pridef();
+    m_newDocuments.fillDefaults();
+}
+
+// Rules of the header
+
+void frmPoklad::directionChanged(const Value& former)
+{
+    const auto putBack = [&] { header.setValue(Poklad::pv, former); };
+    if (!mayChangeDirection())
+        return putBack();
+    if (!lpridanoh()) {
+        const auto cashRegister = db.first(Pokladny::uct == header[Poklad::uct]);
+        if (!cashRegister || (*cashRegister)[Pokladny::cisradap].isEmpty() ||
+            (*cashRegister)[Pokladny::cisradap] != (*cashRegister)[Pokladny::cisradav]) {
+            oMsg.Info("P/V nelze změnit. Není shodná číselná řada pro příjem a výdej.", caption);
+            return putBack();
+        }
+    }
+    const Query usable = Query(kinds().filter).orderBy(Cisdokl::druh);
+    header.set(Poklad::druh, db.value(Cisdokl::druh, usable).text());
+    if (lpridanoh())
+        header.clear({Poklad::doklad});
+    kindChanged();
+    dropCompletedJobs();
+}
+
+void frmPoklad::paymentDateChanged(const Value& former)
+{
+    const bool hadDate = !former.date().isEmpty();
+    if (isForeign() && offerListedRate(*this, header[Poklad::zaplaceno]) && hadDate)
+        rateChanged();
+    header.set(Poklad::uskut, header[Poklad::zaplaceno]).set(Poklad::uplat, header[Poklad::zaplaceno]);
+}
+
+void frmPoklad::vatTypeChanged(const Value& former)
+{
+    const QString ex = header[Poklad::ex];
+    if (!AppKody::MaBytKodPlneni(ex) || isExpenditure())
+        header.clear({Poklad::kodpln});
+    if (!vatTypeIs(ex, VatType::EuRegistration))
+        header.clear({Poklad::kodsazeu});
+    ExJeOsNe(document());
+    Record before = header;
+    before.set(Poklad::ex, former.text());
+    if (pocdan(before) != pocdan(header))
+        VypCelkem(document(), header);
+}
+
+void frmPoklad::selfAssessmentTicked()
+{
+    if (header[Poklad::dph]) {
+        for (const Slot slot : taxedSlots)
+            header.clear({inHomeCurrency.tax[slot], inDocumentCurrency.tax[slot]});
+        header.set(Poklad::ex, QString()).set(Poklad::narok, "0");
+    } else {
+        header.set(Poklad::ex, "D1").set(Poklad::narok, "1");
+        takeVatDefaultsOfKind(document());
+        const BreakdownFields& typed = isForeign() ? inDocumentCurrency : inHomeCurrency;
+        for (const Slot slot : taxedSlots)
+            kolt::amountChanged(document(), header, typed.base[slot]);
+    }
+    VypCelkem(document(), header);
+}
+
+void frmPoklad::rateChanged()
+{
+    VypCelkem(document(), header);
+}
+
+// Editing and saving
+
+bool frmPoklad::mayEdit()
+{
+    requireRegisterAccess(header);
+    requireRightToDate(header[Poklad::datum]);
+    if (!allowedKinds(company, cPristup, header[Poklad::pv]).allows(header[Poklad::druh]))
+        throw Refusal(QString("Vaše přístupová práva nepovolují opravovat doklad s Druhem dokladu %1.")
+                          .arg(header[Poklad::druh].trimmed()),
+                      "Oprava");
+    if (!company[lVrk_nepobocky] && header[Poklad::pobocka] != company[nVrkPobocka])
+        throw Refusal("Není povoleno opravovat doklad patřící jiné pobočce.", "Oprava");
+    if (header[Poklad::eet] && header[Poklad::id_eet] != 0)
+        oMsg.Vystraha("Pozor! Opravujete doklad, který byl zaevidován na Daňovém portálu.", title);
+    return MoneyEditor::mayEdit();
+}
+
+bool frmPoklad::validace()
+{
+    return MoneyEditor::validace() && validateCashDocument(*this);
+}
+
+void frmPoklad::faze6_inet(const Record& before)
+{
+    if (before.id() == 0)
+        m_newDocuments.remember(header);
+}
+
+} // namespace kolt

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "cash/book/new_document.h"
+#include "documents/money/money_editor.h"
+
+namespace kolt {
+
+/// The cash book: receipts and expenditures of the cash registers. It leads a document along the record road of the
+/// money documents and adds the rules of cash.
+class frmPoklad : public MoneyEditor {
+public:
+    frmPoklad(Aplikace& oApp, bool archive);
+
+    /// The goods rows, each under the item it was entered with.
+    Rows& goodsRows;
+
+    /// Refuses a user restricted to listed registers, for a document in another.
+    void requireRegisterAccess(const Record& document) const;
+
+    // Rules of the header
+
+    /// A receipt or an expenditure takes the first kind of its group; a saved one only where its register numbers
+    /// both from one series.
+    void directionChanged(const Value& former);
+    /// Takes the rate of the new day, and makes it the day of supply and of the claim.
+    void paymentDateChanged(const Value& former);
+    /// Zeroes what the type allows no more, and recomputes where it computes tax differently.
+    void vatTypeChanged(const Value& former);
+    /// Without a tax of its own, a self-assessed expenditure has no VAT type; with one, its taxes come back.
+    void selfAssessmentTicked();
+    void rateChanged();
+
+    bool pridejh() override;
+
+protected:
+    void Init() override;
+    void pridef() override;
+    bool mayEdit() override;
+    bool validace() override;
+    void faze6_inet(const Record& before) override;
+
+private:
+    NewCashDocuments m_newDocuments{*this};
+};
+
+/// Which documents a user may see: the kinds that the user may use in each direction, in the registers allowed.
+Filter cashDocumentsAllowed(const Company& company);
+
+} // namespace kolt
