@@ -63,6 +63,24 @@ Item documentGroup(frmPoklad& editor)
     // clang-format on
 }
 
+Item vatGroup(frmPoklad& editor)
+{
+    const auto isExpenditure = [&editor] { return editor.isExpenditure(); };
+    const auto isTyped = [&editor] { return !editor.header[Poklad::dph]; };
+    // clang-format off
+    return Group{"DPH", Form{
+        field("Typ", Poklad::ex).options([&editor] { return vatTypes(editor); }).opensWhenEmpty()
+            .tooltip("Typ daňového dokladu.").enabledIf(isTyped).onChange(&frmPoklad::vatTypeChanged),
+        field("Nárok", Poklad::narok).options([&editor] { return deductionRights(editor); }).opensWhenEmpty()
+            .tooltip("Nárok na odpočet DPH.").enabledIf(isTyped),
+        supplyCodeField(editor).visibleIf([&editor] { return editor.isReceipt(); }),
+        euCountryField(editor),
+        Row{field("Samovyměření", Poklad::dph).visibleIf(isExpenditure).onChange(&frmPoklad::selfAssessmentTicked),
+            field("Č.dokladu", Poklad::dph_odna).readOnly().visibleIf(isExpenditure)},
+    }};
+    // clang-format on
+}
+
 Item otherGroup(frmPoklad& editor)
 {
     // clang-format off
@@ -70,30 +88,18 @@ Item otherGroup(frmPoklad& editor)
         pairingGroup(editor, On::Header),
         Form{
             field("Ev. číslo daňového dokladu", Poklad::ecdd).width(20),
-            field("Oznamovací povinnost", Poklad::oznpovinno),
-            field("Kontrola", Poklad::kontrola).visibleIf([&editor] { return !editor.ArchivData; }),
+            Row{field("Oznamovací povinnost", Poklad::oznpovinno),
+                field("Kontrola", Poklad::kontrola).visibleIf([&editor] { return !editor.ArchivData; })},
         },
+        vatGroup(editor),
     };
     // clang-format on
 }
 
 Item amountsGroup(frmPoklad& editor)
 {
-    const auto isExpenditure = [&editor] { return editor.isExpenditure(); };
-    const auto isTyped = [&editor] { return !editor.header[Poklad::dph]; };
     // clang-format off
     return Stack{
-        Group{"DPH", Form{
-            field("Typ", Poklad::ex).options([&editor] { return vatTypes(editor); }).opensWhenEmpty()
-                .tooltip("Typ daňového dokladu.").enabledIf(isTyped).onChange(&frmPoklad::vatTypeChanged),
-            field("Nárok", Poklad::narok).options([&editor] { return deductionRights(editor); }).opensWhenEmpty()
-                .tooltip("Nárok na odpočet DPH.").enabledIf(isTyped),
-            supplyCodeField(editor).visibleIf([&editor] { return editor.isReceipt(); }),
-            euCountryField(editor),
-            Row{field("Samovyměření", Poklad::dph).visibleIf(isExpenditure)
-                    .onChange(&frmPoklad::selfAssessmentTicked),
-                field("Č.dokladu", Poklad::dph_odna).readOnly().visibleIf(isExpenditure)},
-        }},
         Group{"Kč", vatBreakdown(editor, On::Header)},
         Group{"Cizí měna", Stack{
             Form{Row{field("Měna", Poklad::mena).readOnly(),
