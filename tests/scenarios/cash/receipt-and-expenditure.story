@@ -56,3 +56,23 @@ expect table poklad pv=P kcs zaklad0 zaokrouh
   122.00 0.39 0.39
 expect table pokladny uct prijem vydej stav
   1 122.00 253.60 -131.60
+
+# The cash book is summed and printed with its running balance, each document as a voucher.
+page "Přehled"
+press "Součty"
+expect totals "Celkem" "122,00" "253,60" "122,00" "253,60"
+expect totals "Celkem počet" 1 1 1 1
+expect totals "DPH - 21%" "21,11" "42,07" "21,11" "42,07"
+screenshot cash-totals
+press "OK"
+press "Tisk"
+choose "PDF"
+type "Soubor" "$TMP/pokladna"
+press "OK"
+expect file "$TMP/pokladna.pdf" "Pokladní deník" "P2600001" "122,00" "122,00" "P2600002" "Kancelářské potřeby" "253,60" "-131,60"
+page "Doklad"
+press "Tisk"
+choose "PDF"
+type "Soubor" "$TMP/doklad"
+press "OK"
+expect file "$TMP/doklad.pdf" "pokladní doklad" "Celkem Kč"

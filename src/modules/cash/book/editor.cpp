@@ -31,6 +31,7 @@ frmPoklad::frmPoklad(Aplikace& oApp, bool archive)
 {
     MoneyEditor::goodsRows = &goodsRows;
     cUserFilter = cUserFilter && cashDocumentsAllowed(company);
+    showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     setTooltips({{Tool::prvnih, "První doklad"},
                  {Tool::minulah, "Předchozí doklad"},
                  {Tool::dalsih, "Následující doklad"},

@@ -31,6 +31,10 @@ public:
     void rateChanged();
 
     bool pridejh() override;
+    void tisk() override;
+    void tiskr() override;
+    void suma() override;
+    void exdat() override;
 
 protected:
     void Init() override;
