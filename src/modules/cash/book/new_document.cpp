@@ -4,7 +4,9 @@
 #include "books/currency.h"
 #include "books/money/cash_registers.h"
 #include "books/money/taking.h"
+#include "books/vat_rates.h"
 #include "books/vat_types.h"
+#include "cash/book/simplified.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
 #include "company/keys/identity.h"
@@ -54,7 +56,7 @@ public:
     Item content()
     {
         Options types;
-        for (const TypPok type : {TypPok::Vydaj, TypPok::Prijem})
+        for (const TypPok type : {TypPok::Vydaj, TypPok::Prijem, TypPok::ZjednodusenyVydaj, TypPok::ZjednodusenyPrijem})
             types.push_back({type, captionOf(type)});
         Options registers;
         for (const Record& cashRegister : m_registers)
@@ -69,11 +71,26 @@ public:
                 Row{field("Měna", m_choice.cMena, types::Code(3)).readOnly(),
                     field("&Kurz", m_choice.nKurz, types::Rate).enabledIf(&NewDocumentDialog::isForeign)},
             },
+            Group{"Částky včetně DPH", Form{
+                amount(Slot::Basic, m_choice.nCastka22),
+                amount(Slot::Reduced, m_choice.nCastka5),
+                amount(Slot::SecondReduced, m_choice.nCastka3),
+                field("0 %", m_choice.nCastka0, types::Money),
+            }}.visibleIf([this] { return isSimplified(m_choice.nTypFa); }),
         };
         // clang-format on
     }
 
 private:
+    /// The gross amount of a taxed rate, where the working date has that rate.
+    Field amount(Slot slot, Decimal& variable)
+    {
+        const Decimal rate = ratesOn(m_company, workingDate())[slot];
+        return field(AppKody::dph2str(rate).trimmed() + " %", variable, types::Money).visibleIf([rate] {
+            return !rate.isZero();
+        });
+    }
+
     bool isForeign() const { return !isHomeCurrency(m_company, m_choice.cMena); }
 
     void registerChanged(const QString& uct)
@@ -142,6 +159,7 @@ void NewCashDocuments::remember(const Record& saved)
 bool NewCashDocuments::ask()
 {
     CashChoice choice = m_choice;
+    choice.nCastka22 = choice.nCastka5 = choice.nCastka3 = choice.nCastka0 = Decimal();
     if (!Dlg_Pok(m_editor.oApp, choice))
         return false;
     m_choice = choice;
@@ -196,6 +214,39 @@ void NewCashDocuments::fillDefaults()
     if (const auto cashRegister = company.db.first(Pokladny::uct == cPoslUct))
         header.set(Poklad::stred, (*cashRegister)[Pokladny::stred]);
     m_editor.focus(isHomeCurrency(company, cPoslMena) ? AnyColumn(Poklad::variabil) : AnyColumn(Poklad::kurz));
+    if (isSimplified(m_choice.nTypFa))
+        fillSimplified();
+}
+
+/// A simplified document needs a kind of a simplified tax document, and takes its amounts from the dialog.
+void NewCashDocuments::fillSimplified()
+{
+    Record& header = m_editor.header;
+    const QString ex = header[Poklad::ex];
+    if (!ex.startsWith('D') && !ex.startsWith('M')) {
+        const Query usable = Query(m_editor.kinds().filter).orderBy(Cisdokl::druh);
+        const Filter simplified = matches(Cisdokl::ex2, "D*") || matches(Cisdokl::ex2, "M*");
+        auto kind = m_editor.db.first(usable.where(simplified));
+        if (!kind)
+            kind = m_editor.db.first(usable.where(Cisdokl::ex2 == QString()));
+        if (kind) {
+            cPoslDruh = (*kind)[Cisdokl::druh];
+            header.set(Poklad::druh, cPoslDruh);
+            const QString kindType = (*kind)[Cisdokl::ex2];
+            header.set(Poklad::ex, kindType.isEmpty() ? ex : kindType);
+        } else {
+            header.clear({Poklad::druh, Poklad::ex});
+        }
+        m_editor.focus(Poklad::druh);
+    }
+    SlotAmounts gross;
+    gross[Slot::Basic] = m_choice.nCastka22;
+    gross[Slot::Reduced] = m_choice.nCastka5;
+    gross[Slot::SecondReduced] = m_choice.nCastka3;
+    gross[Slot::Zero] = m_choice.nCastka0;
+    zjednoduseny_doklad(m_editor.document(), gross);
+    if (m_choice.nTypFa == TypPok::ZjednodusenyPrijem)
+        header.set(Poklad::narok, "X");
 }
 
 } // namespace kolt

@@ -51,6 +51,7 @@ public:
 
 private:
     QString usableKind();
+    void fillSimplified();
 
     MoneyEditor& m_editor;
     CashChoice m_choice;
