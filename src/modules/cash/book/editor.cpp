@@ -1,13 +1,16 @@
 #include "cash/book/editor.h"
 
 #include "books/money/amounts.h"
+#include "books/sales/sale_amounts.h"
 #include "books/vat_types.h"
 #include "cash/book/validation.h"
 #include "company/keys/defaults.h"
 #include "company/keys/identity.h"
+#include "company/keys/sales_registration.h"
 #include "company/restrictions.h"
 #include "documents/header/currency_fields.h"
 #include "schema/cash.h"
+#include "schema/invoices.h"
 #include "schema/kinds.h"
 
 namespace kolt {
@@ -46,6 +49,16 @@ void frmPoklad::Init()
 {
     MoneyEditor::Init();
     m_newDocuments.recallLast();
+}
+
+bool frmPoklad::registersSales() const
+{
+    return company[lVrkEetEvid];
+}
+
+bool frmPoklad::mayTickRegistration() const
+{
+    return registersSales() && isReceipt() && !ArchivData && !lPuvEet;
 }
 
 void frmPoklad::requireRegisterAccess(const Record& document) const
@@ -136,6 +149,38 @@ void frmPoklad::rateChanged()
 
 // Editing and saving
 
+void frmPoklad::defcopyrec()
+{
+    MoneyEditor::defcopyrec();
+    // A copy is a sale of its own, which this installation registers.
+    header.set(Poklad::eet, false).set(Poklad::id_eet, 0).set(Poklad::prihranoi, false);
+}
+
+void frmPoklad::editBegan()
+{
+    MoneyEditor::editBegan();
+    lPuvEet = registersSales() && header[Poklad::eet] && (header[Poklad::id_eet] != 0 || header[Poklad::prihranoi]);
+}
+
+/// A sale is registered once: at invoicing or at its payment in cash.
+bool frmPoklad::acceptsPaidDocument(On, const Record& paid)
+{
+    if (!registersSales() || !isReceipt() || !paid.has(Poh1::eet))
+        return true;
+    if (items.size() <= 1 && !lPuvEet) {
+        header.set(Poklad::eet, !paid[Poh1::eet]);
+        return true;
+    }
+    if (header[Poklad::eet] != paid[Poh1::eet])
+        return true;
+    oMsg.Info(header[Poklad::eet] ? "Nelze vybrat Fakturu, která je již zaevidována v EET, protože tento pokladní "
+                                    "doklad bude zaevidován v EET "
+                                  : "Nelze vybrat Fakturu, která není zaevidována v EET, protože tento pokladní "
+                                    "doklad nebude zaevidován v EET ",
+              title);
+    return false;
+}
+
 bool frmPoklad::mayEdit()
 {
     requireRegisterAccess(header);
@@ -156,10 +201,25 @@ bool frmPoklad::validace()
     return MoneyEditor::validace() && validateCashDocument(*this);
 }
 
+bool frmPoklad::faze1_test()
+{
+    m_eet.prepare(header);
+    return MoneyEditor::faze1_test();
+}
+
+/// The sale is stored with the final number, before anything is paid with it.
+void frmPoklad::faze3_save()
+{
+    if (!ArchivData)
+        m_eet.evidence(header, DejPomery2(document()));
+    MoneyEditor::faze3_save();
+}
+
 void frmPoklad::faze6_inet(const Record& before)
 {
     if (before.id() == 0)
         m_newDocuments.remember(header);
+    m_eet.send(before, header, title);
 }
 
 } // namespace kolt

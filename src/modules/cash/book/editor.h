@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/sales/eet.h"
 #include "cash/book/new_document.h"
 #include "documents/money/money_editor.h"
 
@@ -16,6 +17,13 @@ public:
 
     /// Refuses a user restricted to listed registers, for a document in another.
     void requireRegisterAccess(const Record& document) const;
+
+    /// The company registers the sales of its receipts with the tax authority.
+    bool registersSales() const;
+    /// The document was registered, here or elsewhere, when the edit began.
+    bool lPuvEet = false;
+    /// Whether the user may tick the registration: on a receipt that was not registered yet.
+    bool mayTickRegistration() const;
 
     // Rules of the header
 
@@ -39,12 +47,18 @@ public:
 protected:
     void Init() override;
     void pridef() override;
+    void defcopyrec() override;
     bool mayEdit() override;
+    void editBegan() override;
+    bool acceptsPaidDocument(On on, const Record& paid) override;
     bool validace() override;
+    bool faze1_test() override;
+    void faze3_save() override;
     void faze6_inet(const Record& before) override;
 
 private:
     NewCashDocuments m_newDocuments{*this};
+    Eet m_eet{company};
 };
 
 /// Which documents a user may see: the kinds that the user may use in each direction, in the registers allowed.

@@ -42,7 +42,8 @@ Item documentGroup(frmPoklad& editor)
                              : field("Č.dokladu", Poklad::doklad).readOnly();
     // clang-format off
     return Group{"Doklad", Form{
-        Row{field("P/V", Poklad::pv).options(directions()).opensWhenEmpty().onChange(&frmPoklad::directionChanged),
+        Row{field("P/V", Poklad::pv).options(directions()).opensWhenEmpty().onChange(&frmPoklad::directionChanged)
+                .enabledIf([&editor] { return !editor.lPuvEet; }),
             kindField(editor)},
         number,
         Row{field("Datum", Poklad::datum).readOnly(),
@@ -50,7 +51,10 @@ Item documentGroup(frmPoklad& editor)
                 .onChange(&frmPoklad::paymentDateChanged)},
         Row{field("Uskut.zd.pl.", Poklad::uskut).tooltip("Datum uskutečnění zdanitelného plnění"),
             field("Upl. odpočtu", Poklad::uplat).tooltip("Datum uplatnění DPH (u výdejových dokladů).")},
-        field("Pokladna", Poklad::uct).readOnly(),
+        Row{field("Pokladna", Poklad::uct).readOnly(),
+            field("EET", Poklad::eet).tooltip("Platba do EET").enabledIf(&frmPoklad::mayTickRegistration)
+                .visibleIf([&editor] { return editor.registersSales() && editor.isReceipt(); }),
+            registrationLabel(editor)},
         partnerNumberField(editor, On::Header),
         partnerNameField(editor, On::Header, "Od koho/komu - N&ázev firmy"),
         Row{field("DIČ", Poklad::dic).readOnly(), field("Plátce DPH", Poklad::platcedph)},

@@ -1,10 +1,12 @@
 #include "cash/book/validation.h"
 
 #include "base/text.h"
+#include "books/payable_registers.h"
 #include "books/vat_types.h"
 #include "cash/book/editor.h"
 #include "documents/money/money_checks.h"
 #include "schema/cash.h"
+#include "schema/invoices.h"
 
 namespace kolt {
 
@@ -83,6 +85,47 @@ void checkClaimOfExpenditure(frmPoklad& editor, MoneyChecks& checks)
         checks.refuse("Nárok je špatně vyplněn.", Poklad::narok);
 }
 
+/// The document that the header pays, when its register keeps the registration of sales.
+std::optional<Record> paidSale(frmPoklad& editor)
+{
+    const Record& header = editor.header;
+    const PayableRegister* paid = AppKody::dejSparAlias(header[Poklad::sparevid], header[Poklad::pv]);
+    if (!paid || !header[Poklad::sparovano] || !paid->documents.has(Poh1::eet))
+        return std::nullopt;
+    return editor.db.find(paid->documents, header[Poklad::id_evid]);
+}
+
+void checkRegistration(frmPoklad& editor, MoneyChecks& checks)
+{
+    Record& header = editor.header;
+    if (!checks.passed())
+        return;
+    if (header[Poklad::kcs].isZero() && header[Poklad::eet] && !editor.lPuvEet) {
+        checks.confirm("Položka celkem je nulová, nelze zaškrtnout EET. Chcete pokračovat v ukládání?\r", true);
+        if (checks.passed())
+            header.set(Poklad::eet, false);
+    }
+    if (checks.passed() && editor.registersSales() && header[Poklad::eet] &&
+        editor.workingDate() != editor.company.now().date())
+        checks.refuse("Nelze vystavovat doklad s povinností EET se změněným datem", Poklad::eet);
+    if (!checks.passed() || !editor.registersSales() || !editor.isReceipt() || header[Poklad::kcs].isZero())
+        return;
+    const auto paid = paidSale(editor);
+    if (!paid)
+        return;
+    if ((*paid)[Poh1::eet] && header[Poklad::eet] && !editor.lPuvEet) {
+        checks.confirm("Původní doklad je zaevidován v EET, nelze zaškrtnout EET i v pokladním dokladu. Chcete "
+                       "pokračovat v ukládání? EET se odškrtne.\r",
+                       true);
+        if (checks.passed())
+            header.set(Poklad::eet, false);
+    } else if (!(*paid)[Poh1::eet] && !header[Poklad::eet]) {
+        checks.confirm("Tento doklad nebude zaevidován v EET. Pokud jej chcete zaevidovat, vraťte se zpět a zaškrtněte "
+                       "políčko EET. Uložit?\r",
+                       true);
+    }
+}
+
 } // namespace
 
 bool validateCashDocument(frmPoklad& editor)
@@ -98,6 +141,7 @@ bool validateCashDocument(frmPoklad& editor)
     checks.pairingInTaxRecords();
     checkHeaderSum(editor, checks);
     checkClaimOfExpenditure(editor, checks);
+    checkRegistration(editor, checks);
     return checks.passed();
 }
 
