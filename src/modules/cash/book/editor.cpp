@@ -3,6 +3,7 @@
 #include "books/money/amounts.h"
 #include "books/sales/sale_amounts.h"
 #include "books/vat_types.h"
+#include "cash/book/self_assessment.h"
 #include "cash/book/validation.h"
 #include "company/keys/defaults.h"
 #include "company/keys/identity.h"
@@ -145,6 +146,27 @@ void frmPoklad::selfAssessmentTicked()
 void frmPoklad::rateChanged()
 {
     VypCelkem(document(), header);
+}
+
+// Self-assessment of VAT
+
+bool frmPoklad::maySelfAssess() const
+{
+    return hasRecord() && !isEditing() && header[Poklad::dph] && header[Poklad::dph_odna].isEmpty();
+}
+
+void frmPoklad::selfAssess()
+{
+    requireEditRight();
+    if (!maySelfAssess())
+        return;
+    Record document = db.get(Poklad::table(), header.id());
+    SelfAssessment assessment = proposedSelfAssessment(company, document);
+    if (!Dlg_Odna5(oApp, assessment))
+        return;
+    const QString number = writeSelfAssessment(company, document, assessment);
+    reload();
+    oMsg.Info("Doklad č. " + number + " byl vytvořen.", "Samovyměření DPH");
 }
 
 // Editing and saving

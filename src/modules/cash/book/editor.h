@@ -38,6 +38,10 @@ public:
     void selfAssessmentTicked();
     void rateChanged();
 
+    /// Writes the self-assessment of VAT of a stored expenditure that is marked for it and has none yet.
+    void selfAssess();
+    bool maySelfAssess() const;
+
     bool pridejh() override;
     void tisk() override;
     void tiskr() override;

@@ -27,11 +27,16 @@ std::vector<Page> pages(frmPoklad& editor)
     return {cashHeaderPage(editor), cashItemsPage(editor), postingPage(editor)};
 }
 
+std::vector<ExtraButton> buttons()
+{
+    return {{"Samovyměření DPH", "document-sign", &frmPoklad::selfAssess, &frmPoklad::maySelfAssess}};
+}
+
 } // namespace
 
 RegisterLayout cashBookLayout(frmPoklad& editor)
 {
-    RegisterLayout layout{.columns = overviewColumns(), .pages = pages(editor)};
+    RegisterLayout layout{.columns = overviewColumns(), .pages = pages(editor), .buttons = buttons()};
     layout.background = [&editor](const Record& document) { return tintOfOtherBranch(editor, document); };
     return layout;
 }
