@@ -1,8 +1,10 @@
 #include "runner/verbs.h"
 
+#include "platform/certificate.h"
 #include "platform/zip.h"
 #include "support/mail_server.h"
 #include "support/replay_server.h"
+#include "support/tools.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -138,6 +140,16 @@ void secret(World& world, const Step& step)
     world.program().installation.secrets.store(step.words.value(0), step.words.value(1));
 }
 
+/// A signing certificate with its key, whose password waits in the keychain.
+void certificate(World& world, const Step& step)
+{
+    const QString file = step.words.value(0);
+    const QString password = "heslo";
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile::rename(makeTestCertificate(QFileInfo(file).absolutePath(), password), file);
+    world.program().installation.secrets.store(Certificate::secretName(file), password);
+}
+
 void expectClipboard(World&, const Step& step)
 {
     expectEqual(step.words.value(0), QGuiApplication::clipboard()->text());
@@ -155,6 +167,7 @@ void addOutsideVerbs(Verbs& verbs)
     verbs["expect draft"] = [](World& world, const Step& step) { expectMail(drafts(world), step); };
     verbs["expect mails"] = expectMails;
     verbs["secret"] = secret;
+    verbs["certificate"] = certificate;
     verbs["expect clipboard"] = expectClipboard;
 }
 

@@ -1,13 +1,19 @@
 #include "cash/module.h"
 
+#include "cash/book/window.h"
 #include "cash/registers/window.h"
 
 namespace kolt {
 
 void addCashModule(Catalogue& catalogue)
 {
+    catalogue.addRegister("Poklad", cashBookLayout, false);
+    catalogue.addRegister("PokladArchiv", cashBookLayout, true);
     catalogue.addRegister("Pokladny", cashRegistersLayout);
+
+    catalogue.addMenuEntry({Menu::Cash, "Pokladní deník", "Poklad", "Poklad"});
     catalogue.addMenuEntry({Menu::Cash, "Pokladny", "Pokladny", "Poklad"});
+    catalogue.addMenuEntry({Menu::Cash, "Pokladní deník", "PokladArchiv", "Poklad", {}, {}, "Archiv"});
 }
 
 } // namespace kolt

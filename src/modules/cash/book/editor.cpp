@@ -1,0 +1,247 @@
+#include "cash/book/editor.h"
+
+#include "books/money/amounts.h"
+#include "books/sales/sale_amounts.h"
+#include "books/vat_types.h"
+#include "cash/book/self_assessment.h"
+#include "cash/book/validation.h"
+#include "company/keys/defaults.h"
+#include "company/keys/identity.h"
+#include "company/keys/sales_registration.h"
+#include "company/restrictions.h"
+#include "documents/header/currency_fields.h"
+#include "schema/cash.h"
+#include "schema/invoices.h"
+#include "schema/kinds.h"
+
+namespace kolt {
+
+namespace {
+
+const QString title = "Pokladní deník";
+
+} // namespace
+
+Filter cashDocumentsAllowed(const Company& company)
+{
+    const auto ofDirection = [&company](const QString& pv) {
+        return Poklad::pv == pv && allowedKinds(company, "Poklad", pv).filter(Poklad::druh);
+    };
+    return (ofDirection("P") || ofDirection("V")) && allowedCashRegisters(company).filter(Poklad::uct);
+}
+
+frmPoklad::frmPoklad(Aplikace& oApp, bool archive)
+    : MoneyEditor(oApp, cashBook(), "Poklad", archive), goodsRows(ownRows(Pokladrr::table()))
+{
+    MoneyEditor::goodsRows = &goodsRows;
+    cUserFilter = cUserFilter && cashDocumentsAllowed(company);
+    showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
+    setTooltips({{Tool::prvnih, "První doklad"},
+                 {Tool::minulah, "Předchozí doklad"},
+                 {Tool::dalsih, "Následující doklad"},
+                 {Tool::poslednih, "Poslední doklad"},
+                 {Tool::pridejh, "Nový doklad"},
+                 {Tool::zmena, "Oprava dokladu"},
+                 {Tool::vymazh, "Vymazání dokladu"},
+                 {Tool::fkonec, "Zavření evidence"}});
+}
+
+void frmPoklad::Init()
+{
+    MoneyEditor::Init();
+    m_newDocuments.recallLast();
+}
+
+bool frmPoklad::registersSales() const
+{
+    return company[lVrkEetEvid];
+}
+
+bool frmPoklad::mayTickRegistration() const
+{
+    return registersSales() && isReceipt() && !ArchivData && !lPuvEet;
+}
+
+void frmPoklad::requireRegisterAccess(const Record& document) const
+{
+    if (!allowedCashRegisters(company).allows(document[Poklad::uct]))
+        throw Refusal("Do této pokladny nemáte povolen přístup!", title);
+}
+
+// A new document
+
+bool frmPoklad::pridejh()
+{
+    requireEditRight();
+    return m_newDocuments.ask() && MoneyEditor::pridejh();
+}
+
+void frmPoklad::pridef()
+{
+    MoneyEditor::pridef();
+    m_newDocuments.fillDefaults();
+}
+
+// Rules of the header
+
+void frmPoklad::directionChanged(const Value& former)
+{
+    const auto putBack = [&] { header.setValue(Poklad::pv, former); };
+    if (!mayChangeDirection())
+        return putBack();
+    if (!lpridanoh()) {
+        const auto cashRegister = db.first(Pokladny::uct == header[Poklad::uct]);
+        if (!cashRegister || (*cashRegister)[Pokladny::cisradap].isEmpty() ||
+            (*cashRegister)[Pokladny::cisradap] != (*cashRegister)[Pokladny::cisradav]) {
+            oMsg.Info("P/V nelze změnit. Není shodná číselná řada pro příjem a výdej.", caption);
+            return putBack();
+        }
+    }
+    const Query usable = Query(kinds().filter).orderBy(Cisdokl::druh);
+    header.set(Poklad::druh, db.value(Cisdokl::druh, usable).text());
+    if (lpridanoh())
+        header.clear({Poklad::doklad});
+    kindChanged();
+    dropCompletedJobs();
+}
+
+void frmPoklad::paymentDateChanged(const Value& former)
+{
+    const bool hadDate = !former.date().isEmpty();
+    if (isForeign() && offerListedRate(*this, header[Poklad::zaplaceno]) && hadDate)
+        rateChanged();
+    header.set(Poklad::uskut, header[Poklad::zaplaceno]).set(Poklad::uplat, header[Poklad::zaplaceno]);
+}
+
+void frmPoklad::vatTypeChanged(const Value& former)
+{
+    const QString ex = header[Poklad::ex];
+    if (!AppKody::MaBytKodPlneni(ex) || isExpenditure())
+        header.clear({Poklad::kodpln});
+    if (!vatTypeIs(ex, VatType::EuRegistration))
+        header.clear({Poklad::kodsazeu});
+    ExJeOsNe(document());
+    Record before = header;
+    before.set(Poklad::ex, former.text());
+    if (pocdan(before) != pocdan(header))
+        VypCelkem(document(), header);
+}
+
+void frmPoklad::selfAssessmentTicked()
+{
+    if (header[Poklad::dph]) {
+        for (const Slot slot : taxedSlots)
+            header.clear({inHomeCurrency.tax[slot], inDocumentCurrency.tax[slot]});
+        header.set(Poklad::ex, QString()).set(Poklad::narok, "0");
+    } else {
+        header.set(Poklad::ex, "D1").set(Poklad::narok, "1");
+        takeVatDefaultsOfKind(document());
+        const BreakdownFields& typed = isForeign() ? inDocumentCurrency : inHomeCurrency;
+        for (const Slot slot : taxedSlots)
+            kolt::amountChanged(document(), header, typed.base[slot]);
+    }
+    VypCelkem(document(), header);
+}
+
+void frmPoklad::rateChanged()
+{
+    VypCelkem(document(), header);
+}
+
+// Self-assessment of VAT
+
+bool frmPoklad::maySelfAssess() const
+{
+    return hasRecord() && !isEditing() && header[Poklad::dph] && header[Poklad::dph_odna].isEmpty();
+}
+
+void frmPoklad::selfAssess()
+{
+    requireEditRight();
+    if (!maySelfAssess())
+        return;
+    Record document = db.get(Poklad::table(), header.id());
+    SelfAssessment assessment = proposedSelfAssessment(company, document);
+    if (!Dlg_Odna5(oApp, assessment))
+        return;
+    const QString number = writeSelfAssessment(company, document, assessment);
+    reload();
+    oMsg.Info("Doklad č. " + number + " byl vytvořen.", "Samovyměření DPH");
+}
+
+// Editing and saving
+
+void frmPoklad::defcopyrec()
+{
+    MoneyEditor::defcopyrec();
+    // A copy is a sale of its own, which this installation registers.
+    header.set(Poklad::eet, false).set(Poklad::id_eet, 0).set(Poklad::prihranoi, false);
+}
+
+void frmPoklad::editBegan()
+{
+    MoneyEditor::editBegan();
+    lPuvEet = registersSales() && header[Poklad::eet] && (header[Poklad::id_eet] != 0 || header[Poklad::prihranoi]);
+}
+
+/// A sale is registered once: at invoicing or at its payment in cash.
+bool frmPoklad::acceptsPaidDocument(On, const Record& paid)
+{
+    if (!registersSales() || !isReceipt() || !paid.has(Poh1::eet))
+        return true;
+    if (items.size() <= 1 && !lPuvEet) {
+        header.set(Poklad::eet, !paid[Poh1::eet]);
+        return true;
+    }
+    if (header[Poklad::eet] != paid[Poh1::eet])
+        return true;
+    oMsg.Info(header[Poklad::eet] ? "Nelze vybrat Fakturu, která je již zaevidována v EET, protože tento pokladní "
+                                    "doklad bude zaevidován v EET "
+                                  : "Nelze vybrat Fakturu, která není zaevidována v EET, protože tento pokladní "
+                                    "doklad nebude zaevidován v EET ",
+              title);
+    return false;
+}
+
+bool frmPoklad::mayEdit()
+{
+    requireRegisterAccess(header);
+    requireRightToDate(header[Poklad::datum]);
+    if (!allowedKinds(company, cPristup, header[Poklad::pv]).allows(header[Poklad::druh]))
+        throw Refusal(QString("Vaše přístupová práva nepovolují opravovat doklad s Druhem dokladu %1.")
+                          .arg(header[Poklad::druh].trimmed()),
+                      "Oprava");
+    if (!company[lVrk_nepobocky] && header[Poklad::pobocka] != company[nVrkPobocka])
+        throw Refusal("Není povoleno opravovat doklad patřící jiné pobočce.", "Oprava");
+    if (header[Poklad::eet] && header[Poklad::id_eet] != 0)
+        oMsg.Vystraha("Pozor! Opravujete doklad, který byl zaevidován na Daňovém portálu.", title);
+    return MoneyEditor::mayEdit();
+}
+
+bool frmPoklad::validace()
+{
+    return MoneyEditor::validace() && validateCashDocument(*this);
+}
+
+bool frmPoklad::faze1_test()
+{
+    m_eet.prepare(header);
+    return MoneyEditor::faze1_test();
+}
+
+/// The sale is stored with the final number, before anything is paid with it.
+void frmPoklad::faze3_save()
+{
+    if (!ArchivData)
+        m_eet.evidence(header, DejPomery2(document()));
+    MoneyEditor::faze3_save();
+}
+
+void frmPoklad::faze6_inet(const Record& before)
+{
+    if (before.id() == 0)
+        m_newDocuments.remember(header);
+    m_eet.send(before, header, title);
+}
+
+} // namespace kolt

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "books/sales/eet.h"
+#include "cash/book/new_document.h"
+#include "documents/money/money_editor.h"
+
+namespace kolt {
+
+/// The cash book: receipts and expenditures of the cash registers. It leads a document along the record road of the
+/// money documents and adds the rules of cash.
+class frmPoklad : public MoneyEditor {
+public:
+    frmPoklad(Aplikace& oApp, bool archive);
+
+    /// The goods rows, each under the item it was entered with.
+    Rows& goodsRows;
+
+    /// Refuses a user restricted to listed registers, for a document in another.
+    void requireRegisterAccess(const Record& document) const;
+
+    /// The company registers the sales of its receipts with the tax authority.
+    bool registersSales() const;
+    /// The document was registered, here or elsewhere, when the edit began.
+    bool lPuvEet = false;
+    /// Whether the user may tick the registration: on a receipt that was not registered yet.
+    bool mayTickRegistration() const;
+
+    // Rules of the header
+
+    /// A receipt or an expenditure takes the first kind of its group; a saved one only where its register numbers
+    /// both from one series.
+    void directionChanged(const Value& former);
+    /// Takes the rate of the new day, and makes it the day of supply and of the claim.
+    void paymentDateChanged(const Value& former);
+    /// Zeroes what the type allows no more, and recomputes where it computes tax differently.
+    void vatTypeChanged(const Value& former);
+    /// Without a tax of its own, a self-assessed expenditure has no VAT type; with one, its taxes come back.
+    void selfAssessmentTicked();
+    void rateChanged();
+
+    /// Writes the self-assessment of VAT of a stored expenditure that is marked for it and has none yet.
+    void selfAssess();
+    bool maySelfAssess() const;
+
+    bool pridejh() override;
+    void tisk() override;
+    void tiskr() override;
+    void suma() override;
+    void exdat() override;
+
+protected:
+    void Init() override;
+    void pridef() override;
+    void defcopyrec() override;
+    bool mayEdit() override;
+    void editBegan() override;
+    bool acceptsPaidDocument(On on, const Record& paid) override;
+    bool validace() override;
+    bool faze1_test() override;
+    void faze3_save() override;
+    void faze6_inet(const Record& before) override;
+
+private:
+    NewCashDocuments m_newDocuments{*this};
+    Eet m_eet{company};
+};
+
+/// Which documents a user may see: the kinds that the user may use in each direction, in the registers allowed.
+Filter cashDocumentsAllowed(const Company& company);
+
+} // namespace kolt

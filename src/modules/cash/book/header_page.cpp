@@ -1,0 +1,124 @@
+#include "cash/book/header_page.h"
+
+#include "app/pickers/codes.h"
+#include "books/vat_types.h"
+#include "company/keys/vat.h"
+#include "documents/header/code_fields.h"
+#include "documents/money/money_pages.h"
+#include "schema/cash.h"
+
+namespace kolt {
+
+namespace {
+
+Options directions()
+{
+    return {{"P", "P - Příjem"}, {"V", "V - Výdej"}};
+}
+
+Options vatTypes(const frmPoklad& editor)
+{
+    Options types;
+    for (const VatType& type : AppKody::rozbaldantyp("POKLAD", editor.header[Poklad::pv]))
+        types.push_back({type.code, type.code + "  " + type.title});
+    return types;
+}
+
+Options deductionRights(const frmPoklad& editor)
+{
+    if (editor.isReceipt())
+        return {{"X", "X - pokladna příjem"}};
+    return {{"0", "0 - nevstupují do daňového přiznání"},
+            {"1", "1 - je nárok na odpočet"},
+            {"3", "3 - krátit nárok na odpočet"},
+            {"4", "4 - skupina pro jiná plnění"},
+            {"5", "5 - poměrný nárok na odpočet pro KH"}};
+}
+
+Item documentGroup(frmPoklad& editor)
+{
+    const Field number = editor.ArchivData
+                             ? field("Č.dokladu", Poklad::doklad).required("Číslo dokladu musí být vyplněno!")
+                             : field("Č.dokladu", Poklad::doklad).readOnly();
+    // clang-format off
+    return Group{"Doklad", Form{
+        Row{field("P/V", Poklad::pv).options(directions()).opensWhenEmpty().onChange(&frmPoklad::directionChanged)
+                .enabledIf([&editor] { return !editor.lPuvEet; }),
+            kindField(editor)},
+        number,
+        Row{field("Datum", Poklad::datum).readOnly(),
+            field("Zaplaceno", Poklad::zaplaceno).required("Datum zaplacení nemůže být prázdné!")
+                .onChange(&frmPoklad::paymentDateChanged)},
+        Row{field("Uskut.zd.pl.", Poklad::uskut).tooltip("Datum uskutečnění zdanitelného plnění"),
+            field("Upl. odpočtu", Poklad::uplat).tooltip("Datum uplatnění DPH (u výdejových dokladů).")},
+        Row{field("Pokladna", Poklad::uct).readOnly(),
+            field("EET", Poklad::eet).tooltip("Platba do EET").enabledIf(&frmPoklad::mayTickRegistration)
+                .visibleIf([&editor] { return editor.registersSales() && editor.isReceipt(); }),
+            registrationLabel(editor)},
+        partnerNumberField(editor, On::Header),
+        partnerNameField(editor, On::Header, "Od koho/komu - N&ázev firmy"),
+        Row{field("DIČ", Poklad::dic).readOnly(), field("Plátce DPH", Poklad::platcedph)},
+        field("Úč&el platby", Poklad::obsah),
+        Row{carried(lookup(field("Středisko", Poklad::stred), centres())),
+            carried(lookup(field("Aktivita", Poklad::aktivita), activities()))},
+        carried(onOpenJob(editor, On::Header, lookup(field("Zakázka", Poklad::zakazka), jobs()))),
+        balanceLine(editor, "Stav pokladny"),
+    }};
+    // clang-format on
+}
+
+Item vatGroup(frmPoklad& editor)
+{
+    const auto isExpenditure = [&editor] { return editor.isExpenditure(); };
+    const auto isTyped = [&editor] { return !editor.header[Poklad::dph]; };
+    // clang-format off
+    return Group{"DPH", Form{
+        field("Typ", Poklad::ex).options([&editor] { return vatTypes(editor); }).opensWhenEmpty()
+            .tooltip("Typ daňového dokladu.").enabledIf(isTyped).onChange(&frmPoklad::vatTypeChanged),
+        field("Nárok", Poklad::narok).options([&editor] { return deductionRights(editor); }).opensWhenEmpty()
+            .tooltip("Nárok na odpočet DPH.").enabledIf(isTyped),
+        supplyCodeField(editor).visibleIf([&editor] { return editor.isReceipt(); }),
+        euCountryField(editor),
+        Row{field("Samovyměření", Poklad::dph).visibleIf(isExpenditure).onChange(&frmPoklad::selfAssessmentTicked),
+            field("Č.dokladu", Poklad::dph_odna).readOnly().visibleIf(isExpenditure)},
+    }};
+    // clang-format on
+}
+
+Item otherGroup(frmPoklad& editor)
+{
+    // clang-format off
+    return Stack{
+        pairingGroup(editor, On::Header),
+        Form{
+            field("Ev. číslo daňového dokladu", Poklad::ecdd).width(20),
+            Row{field("Oznamovací povinnost", Poklad::oznpovinno),
+                field("Kontrola", Poklad::kontrola).visibleIf([&editor] { return !editor.ArchivData; })},
+        },
+        vatGroup(editor),
+    };
+    // clang-format on
+}
+
+Item amountsGroup(frmPoklad& editor)
+{
+    // clang-format off
+    return Stack{
+        Group{"Kč", vatBreakdown(editor, On::Header)},
+        Group{"Cizí měna", Stack{
+            Form{Row{field("Měna", Poklad::mena).readOnly(),
+                     field("Kurz", Poklad::kurz).onChange(&frmPoklad::rateChanged)}},
+            vatBreakdown(editor, On::Header, inDocumentCurrency),
+        }}.visibleIf(&MoneyEditor::isForeign),
+    };
+    // clang-format on
+}
+
+} // namespace
+
+Page cashHeaderPage(frmPoklad& editor)
+{
+    return headerPage(Row{documentGroup(editor), otherGroup(editor), amountsGroup(editor)});
+}
+
+} // namespace kolt

@@ -1,0 +1,42 @@
+#include "cash/book/rows_page.h"
+
+#include "documents/money/money_pages.h"
+#include "schema/cash.h"
+
+namespace kolt {
+
+namespace {
+
+Item headerStrip()
+{
+    // clang-format off
+    return Row{
+        field("Doklad", Poklad::doklad), field("P/V", Poklad::pv).width(2), field("Druh", Poklad::druh),
+        field("Firma", Poklad::kdo), field("Účel platby", Poklad::obsah), field("Celkem Kč", Poklad::kcs),
+    };
+    // clang-format on
+}
+
+Item itemDetail(frmPoklad& editor)
+{
+    const Fields posting = rowPostingFields(editor);
+    // clang-format off
+    return Row{
+        Stack{
+            pairingGroup(editor, On::Row),
+            Form{field("Účel platby", Pokladr::poznamka), partnerNameField(editor, On::Row, "Firma")},
+        },
+        Group{"Částky", vatBreakdown(editor, On::Row)},
+        Form(Items(posting.begin(), posting.end())),
+    };
+    // clang-format on
+}
+
+} // namespace
+
+Page cashItemsPage(frmPoklad& editor)
+{
+    return itemsPage(editor, headerStrip(), rowColumns(editor), itemDetail(editor));
+}
+
+} // namespace kolt
