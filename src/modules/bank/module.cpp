@@ -1,7 +1,16 @@
 #include "bank/module.h"
 
+#include "bank/statements/window.h"
+
 namespace kolt {
 
-void addBankModule(Catalogue&) {}
+void addBankModule(Catalogue& catalogue)
+{
+    catalogue.addRegister("Banka", bankStatementsLayout, false);
+    catalogue.addRegister("BankaArchiv", bankStatementsLayout, true);
+
+    catalogue.addMenuEntry({Menu::Bank, "Bankovní výpisy", "Banka", "Banka"});
+    catalogue.addMenuEntry({Menu::Bank, "Bankovní výpisy", "BankaArchiv", "Banka", {}, {}, "Archiv"});
+}
 
 } // namespace kolt
