@@ -46,6 +46,8 @@ std::optional<std::vector<GpcStatement>> chooseStatementFile(Aplikace& oApp, Fil
         } catch (const Error& error) {
             throw Refusal(error.text(), dialog.caption);
         }
+        for (const GpcStatement& statement : statements)
+            accountToImportInto(oApp.company().db, statement);
         return true;
     };
     const Item content = Stack{

@@ -28,12 +28,25 @@ std::optional<Record> accountOf(Database& db, const QString& gpcAccount)
     return std::nullopt;
 }
 
-/// The first kind of the direction's group, until the pairing names a better one.
+/// The kind named as the direction's group, else its first, until the pairing names a better one.
 QString usualKind(Database& db, const QString& pv)
 {
-    const auto kind = db.first(
-        Query(Cisdokl::table()).where(Cisdokl::skupina == bankStatements().kindGroup(pv)).orderBy(Cisdokl::druh));
+    const QString group = bankStatements().kindGroup(pv);
+    if (db.exists(Cisdokl::druh == group && Cisdokl::skupina == group))
+        return group;
+    const auto kind = db.first(Query(Cisdokl::table()).where(Cisdokl::skupina == group).orderBy(Cisdokl::druh));
     return kind ? (*kind)[Cisdokl::druh] : QString();
+}
+
+/// The pairing proposes what remains to be paid; the bank has said what was paid. In another currency than the
+/// account's, the payment counts at the paid document's rate.
+void keepBanksAmount(Company& company, Record& header, const Record& fromFile, const Nalezy& paid)
+{
+    header.set(Banka::castka, fromFile[Banka::castka]).set(field::kcs, fromFile[field::kcs]);
+    const bool sameCurrency = header[field::pmena].trimmed() == header[Banka::mena].trimmed();
+    const Decimal rate = paid.kurz.isZero() ? Decimal(1) : paid.kurz;
+    header.set(field::pcastka, sameCurrency ? header[Banka::castka]
+                                            : AppKody::Castka_Kc_Cizi(company, header[field::kcs], paid.mena, rate));
 }
 
 bool isImported(Database& db, const Record& account, const GpcStatement& statement)
@@ -78,20 +91,26 @@ QString statementNumber(const Record& account, const GpcStatement& statement)
     return account[Banucty::prefix] + statement.number;
 }
 
-StatementImport prepareImport(Company& company, const GpcStatement& statement, const Progress& progress)
+Record accountToImportInto(Database& db, const GpcStatement& statement)
 {
-    const auto account = accountOf(company.db, statement.account);
+    const auto account = accountOf(db, statement.account);
     if (!account)
         throw Refusal("Účet " + statement.account + " výpisu není v Seznamu bankovních účtů.");
-    if (isImported(company.db, *account, statement))
+    if (isImported(db, *account, statement))
         throw Refusal(QString("Výpis č. %1 účtu %2 již byl naimportován.")
                           .arg(statementNumber(*account, statement), (*account)[Banucty::uct]));
+    return *account;
+}
+
+StatementImport prepareImport(Company& company, const GpcStatement& statement, const Progress& progress)
+{
+    const Record account = accountToImportInto(company.db, statement);
     const QHash<QString, QString> kinds{{"P", usualKind(company.db, "P")}, {"V", usualKind(company.db, "V")}};
-    StatementImport import{statement, *account, {}};
+    StatementImport import{statement, account, {}};
     const auto total = static_cast<qint64>(statement.movements.size());
     import.entries.reserve(statement.movements.size());
     for (const GpcMovement& movement : statement.movements) {
-        import.entries.push_back(entryOf(company, *account, statement, movement, kinds));
+        import.entries.push_back(entryOf(company, account, statement, movement, kinds));
         progress(static_cast<qint64>(import.entries.size()), total);
     }
     return import;
@@ -109,11 +128,9 @@ void pairBySymbol(Company& company, ImportedEntry& entry)
 
 void pairWith(Company& company, ImportedEntry& entry, const Nalezy& paid)
 {
-    const QString variabil = entry.header[field::variabil];
     unpair(entry);
     takeIntoHeader(documentOf(company, entry), paid, Found::BySymbol);
-    if (entry.header[field::variabil].isEmpty())
-        entry.header.set(field::variabil, variabil);
+    keepBanksAmount(company, entry.header, entry.unpaired, paid);
 }
 
 void unpair(ImportedEntry& entry)

@@ -11,6 +11,7 @@
 namespace kolt {
 
 class Company;
+class Database;
 
 /// A movement on its way to becoming an entry.
 struct ImportedEntry {
@@ -30,6 +31,8 @@ struct StatementImport {
     std::vector<ImportedEntry> entries;
 };
 
+/// The company's account that the statement belongs to. Refuses an unknown account and a statement already imported.
+Record accountToImportInto(Database& db, const GpcStatement& statement);
 /// Finds the company's account of the statement and makes its entries. Refuses a statement of an unknown account and
 /// one already imported.
 StatementImport prepareImport(Company& company, const GpcStatement& statement, const Progress& progress = {});
