@@ -84,10 +84,24 @@ QString totalsTitle(const frmBanka& editor, const Restriction& restriction)
     return editor.caption + (restriction.inverted ? " (Kromě: " : " (Účet: ") + restriction.account + ")";
 }
 
+ReportColumn inCrowns(const QString& caption, const QString& pv)
+{
+    return blankIfZero(summed({caption, types::Money, onlyOf(pv, Banka::kcs)}));
+}
+
 ReportColumns listColumns()
 {
-    return {Banka::uct,   Banka::doklad,   Banka::zaplaceno, Banka::pv,     Banka::druh,
-            Banka::organ, Banka::variabil, Banka::mena,      Banka::castka, summed(Banka::kcs)};
+    return {Banka::uct,
+            Banka::doklad,
+            Banka::zaplaceno,
+            Banka::pv,
+            Banka::druh,
+            Banka::organ,
+            Banka::variabil,
+            Banka::mena,
+            Banka::castka,
+            inCrowns("Příjem Kč", "P"),
+            inCrowns("Výdej Kč", "V")};
 }
 
 PrintedForm entryForm(const Record& entry, const Records& rows)
@@ -100,13 +114,20 @@ PrintedForm entryForm(const Record& entry, const Records& rows)
                                               {entry, Banka::pv},
                                               {entry, Banka::druh},
                                               {"Datum zápisu", entry[Banka::datum]},
-                                              {"Datum zaplacení", entry[Banka::zaplaceno]}})}),
+                                              {"Datum zaplacení", entry[Banka::zaplaceno]},
+                                              {"Částka", entry.shown(Banka::castka) + ' ' + entry[Banka::mena]}})}),
                          box("Firma", {text(entry[Banka::organ], strong), facts({{entry, Banka::ico},
                                                                                  {entry, Banka::ucet},
                                                                                  {entry, Banka::variabil},
                                                                                  {entry, Banka::poznamka}})})}),
-             table(rows, {Bankar::variabil, Bankar::sparevid, Bankar::spardoklad, Bankar::poznamka, Bankar::md,
-                          Bankar::d, Bankar::castka, Bankar::kcs}),
+             table(rows, {Bankar::variabil,
+                          {"Evidence", Bankar::sparevid},
+                          {"Doklad", Bankar::spardoklad},
+                          Bankar::poznamka,
+                          Bankar::md,
+                          Bankar::d,
+                          Bankar::castka,
+                          Bankar::kcs}),
              sideBySide({{}, grandTotal("Celkem Kč", entry.shown(Banka::kcs))})}};
 }
 
