@@ -55,6 +55,8 @@ Item entryGroup(frmBanka& editor)
 
 Item partnerGroup(frmBanka& editor)
 {
+    const auto inArchive = [&editor] { return editor.ArchivData; };
+    const auto inCurrentData = [&editor] { return !editor.ArchivData; };
     // clang-format off
     return Group{"Firma", Form{
         partnerNumberField(editor, On::Header),
@@ -64,7 +66,10 @@ Item partnerGroup(frmBanka& editor)
             field("BIC", Banka::bic).tooltip("Kód banky.")},
         field("Ú&čel platby", Banka::poznamka),
         field("Avízo", Banka::avizo).tooltip("Avízo z banky."),
-        Row{field("Oznamovací povinnost", Banka::oznpovinno), field("Kontrola", Banka::kontrola)},
+        Row{field("Oznamovací povinnost", Banka::oznpovinno)
+                .tooltip("Příznak \"zahrnout do oznamovací povinnosti\"."),
+            field("Kontrola", Banka::kontrola).tooltip("Příznak \"zkontrolováno\".").visibleIf(inCurrentData),
+            field("Neúčtovat", Banka::neuctovat).visibleIf(inArchive)},
     }};
     // clang-format on
 }
