@@ -1,13 +1,19 @@
 #include "bank/module.h"
 
 #include "bank/accounts/window.h"
+#include "bank/statements/window.h"
 
 namespace kolt {
 
 void addBankModule(Catalogue& catalogue)
 {
+    catalogue.addRegister("Banka", bankStatementsLayout, false);
+    catalogue.addRegister("BankaArchiv", bankStatementsLayout, true);
     catalogue.addRegister("BanUcty", bankAccountsLayout);
+
+    catalogue.addMenuEntry({Menu::Bank, "Bankovní výpisy", "Banka", "Banka"});
     catalogue.addMenuEntry({Menu::Bank, "Bankovní účty", "BanUcty", "Banka"});
+    catalogue.addMenuEntry({Menu::Bank, "Bankovní výpisy", "BankaArchiv", "Banka", {}, {}, "Archiv"});
 }
 
 } // namespace kolt

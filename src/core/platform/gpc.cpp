@@ -1,0 +1,197 @@
+#include "platform/gpc.h"
+
+#include "base/error.h"
+#include "platform/code_pages.h"
+
+#include <QRegularExpression>
+
+namespace kolt {
+
+namespace {
+
+constexpr int lineWidth = 128;
+/// The header may lack its trailing filler.
+constexpr int headerWidth = 114;
+
+/// Reads the fields of one line, and names the line when one of them is not what it should be.
+class LineReader {
+public:
+    LineReader(QString text, int number) : m_text(std::move(text)), m_number(number) {}
+
+    QString text(int from, int to) const { return m_text.mid(from, to - from).trimmed(); }
+
+    QString digits(int from, int to) const
+    {
+        const QString part = m_text.mid(from, to - from);
+        for (qsizetype at = 0; at < part.size(); ++at)
+            if (!part[at].isDigit())
+                fail(QString("na pozici %1 očekává číslici").arg(from + at + 1));
+        return part;
+    }
+
+    Decimal hellers(int from, int to) const { return Decimal::fromScaled(digits(from, to).toLongLong(), 2); }
+
+    /// An amount of the header, with its sign in the character after it.
+    Decimal signedHellers(int from, int to) const
+    {
+        const QChar sign = m_text.at(to);
+        if (sign != '+' && sign != '-' && sign != '0')
+            fail(QString("na pozici %1 očekává znaménko").arg(to + 1));
+        return sign == '-' ? -hellers(from, to) : hellers(from, to);
+    }
+
+    /// A date as DDMMYY; zeros stand for none.
+    Date date(int from) const
+    {
+        const QString ddmmyy = digits(from, from + 6);
+        if (ddmmyy == "000000")
+            return {};
+        const QDate date(2000 + ddmmyy.mid(4, 2).toInt(), ddmmyy.mid(2, 2).toInt(), ddmmyy.left(2).toInt());
+        if (!date.isValid())
+            fail(QString("má na pozici %1 neplatné datum %2").arg(from + 1).arg(ddmmyy));
+        return Date(date);
+    }
+
+    [[noreturn]] void fail(const QString& what) const
+    {
+        throw Error(QString("Výpis nelze načíst: řádek %1 %2.").arg(m_number).arg(what));
+    }
+
+private:
+    QString m_text;
+    int m_number;
+};
+
+/// "0000192000145399" as "19-2000145399".
+QString accountOf(const QString& sixteen)
+{
+    const QString prefix = QString::number(sixteen.left(6).toLongLong());
+    const QString number = QString::number(sixteen.mid(6).toLongLong());
+    return prefix == "0" ? number : prefix + '-' + number;
+}
+
+QString withoutLeadingZeros(const QString& digits)
+{
+    const qsizetype first = digits.indexOf(QRegularExpression("[^0]"));
+    return first < 0 ? QString() : digits.mid(first);
+}
+
+GpcStatement headerOf(const LineReader& line, int number)
+{
+    GpcStatement statement;
+    statement.line = number;
+    statement.account = accountOf(line.digits(3, 19));
+    statement.accountName = line.text(19, 39);
+    statement.previousDate = line.date(39);
+    statement.previousBalance = line.signedHellers(45, 59);
+    statement.closingBalance = line.signedHellers(60, 74);
+    statement.debits = line.signedHellers(75, 89);
+    statement.credits = line.signedHellers(90, 104);
+    statement.number = line.digits(105, 108);
+    statement.date = line.date(108);
+    return statement;
+}
+
+GpcMovement movementOf(const LineReader& line, int number)
+{
+    GpcMovement movement;
+    movement.line = number;
+    const QString counter = line.digits(19, 35);
+    const QString bank = line.digits(73, 77);
+    if (counter.toLongLong() != 0)
+        movement.counterAccount = accountOf(counter) + (bank.toInt() != 0 ? '/' + bank : QString());
+    movement.transaction = withoutLeadingZeros(line.digits(35, 48));
+    const QString code = line.text(60, 61);
+    if (code != "1" && code != "2" && code != "4" && code != "5")
+        line.fail("má neznámý kód účtování " + code);
+    movement.credit = code == "2" || code == "4";
+    movement.reversal = code == "4" || code == "5";
+    const Decimal amount = line.hellers(48, 60);
+    movement.amount = movement.credit ? amount : -amount;
+    movement.variabil = withoutLeadingZeros(line.digits(61, 71));
+    movement.konstant = withoutLeadingZeros(line.digits(77, 81));
+    movement.specific = withoutLeadingZeros(line.digits(81, 91));
+    movement.valueDate = line.date(91);
+    movement.counterName = line.text(97, 117);
+    return movement;
+}
+
+/// A credit and its reversal count in the credits, a debit and its reversal in the debits.
+bool isOnCreditSide(const GpcMovement& movement)
+{
+    return movement.credit != movement.reversal;
+}
+
+/// The turnover of one side, as the header states it: reversals subtract.
+Decimal turnoverOf(const std::vector<GpcMovement>& movements, bool credits)
+{
+    Decimal sum;
+    for (const GpcMovement& movement : movements)
+        if (isOnCreditSide(movement) == credits)
+            sum += credits ? movement.amount : -movement.amount;
+    return sum;
+}
+
+} // namespace
+
+QStringList GpcStatement::discrepancies() const
+{
+    QStringList faults;
+    if (previousBalance + credits - debits != closingBalance)
+        faults << QString("Počáteční zůstatek %1 s příjmy %2 a výdaji %3 nedává konečný zůstatek %4.")
+                      .arg(previousBalance.toCzech(), credits.toCzech(), debits.toCzech(), closingBalance.toCzech());
+    if (const Decimal found = turnoverOf(movements, true); found != credits)
+        faults << QString("Příjmy položek %1 nesouhlasí s příjmy %2 v hlavičce výpisu.")
+                      .arg(found.toCzech(), credits.toCzech());
+    if (const Decimal found = turnoverOf(movements, false); found != debits)
+        faults << QString("Výdaje položek %1 nesouhlasí s výdaji %2 v hlavičce výpisu.")
+                      .arg(found.toCzech(), debits.toCzech());
+    return faults;
+}
+
+std::vector<GpcStatement> readGpc(QByteArrayView file)
+{
+    std::vector<GpcStatement> statements;
+    const QStringList lines = fromCodePage(file, CodePage::Windows1250).split('\n');
+    for (int index = 0; index < lines.size(); ++index) {
+        QString text = lines[index];
+        if (text.endsWith('\r'))
+            text.chop(1);
+        if (text.trimmed().isEmpty())
+            continue;
+        const int number = index + 1;
+        const LineReader line(text, number);
+        const QString type = text.left(3);
+        if (type == "074") {
+            if (text.size() < headerWidth)
+                line.fail(QString("je kratší než hlavička výpisu (%1 znaků místo %2)").arg(text.size()).arg(lineWidth));
+            statements.push_back(headerOf(line, number));
+        } else if (type == "075") {
+            if (text.size() < lineWidth)
+                line.fail(QString("je kratší než položka výpisu (%1 znaků místo %2)").arg(text.size()).arg(lineWidth));
+            if (statements.empty())
+                line.fail("je položkou bez hlavičky výpisu");
+            statements.back().movements.push_back(movementOf(line, number));
+        } else if (type == "076" || type == "078" || type == "079") {
+            if (statements.empty() || statements.back().movements.empty())
+                line.fail("doplňuje položku, která mu nepředchází");
+            QString& advice = statements.back().movements.back().advice;
+            advice = (advice + ' ' + line.text(3, lineWidth)).trimmed();
+        } else {
+            line.fail("nezačíná typem záznamu 074 ani 075");
+        }
+    }
+    if (statements.empty())
+        throw Error("Soubor neobsahuje žádný výpis ve formátu ABO (GPC).");
+    return statements;
+}
+
+QString gpcAccountDigits(const QString& account)
+{
+    const QString number = account.section('/', 0, 0).trimmed();
+    const QString prefix = number.contains('-') ? number.section('-', 0, 0) : QString();
+    const QString main = number.section('-', -1);
+    return prefix.rightJustified(6, '0') + main.rightJustified(10, '0');
+}
+
+} // namespace kolt

@@ -1,0 +1,167 @@
+#include "bank/statements/editor.h"
+
+#include "books/currency.h"
+#include "books/money/amounts.h"
+#include "books/transfer/registers.h"
+#include "documents/header/currency_fields.h"
+#include "documents/money/money_checks.h"
+#include "schema/bank.h"
+
+namespace kolt {
+
+frmBanka::frmBanka(Aplikace& oApp, bool archive) : MoneyEditor(oApp, bankStatements(), "Banka", archive)
+{
+    showTools({Tool::suma, Tool::grafy, Tool::tisk, Tool::tiskr, Tool::exdat});
+    offerTransfer(transfers::bankStatements(), archive);
+    setTooltips({{Tool::prvnih, "První zápis"},
+                 {Tool::minulah, "Předchozí zápis"},
+                 {Tool::dalsih, "Následující zápis"},
+                 {Tool::poslednih, "Poslední zápis"},
+                 {Tool::prvniv, "První řádek"},
+                 {Tool::minulav, "Předchozí řádek"},
+                 {Tool::dalsiv, "Následující řádek"},
+                 {Tool::posledniv, "Poslední řádek"},
+                 {Tool::pridejh, "Nový zápis"},
+                 {Tool::pridejv, "Nový řádek"},
+                 {Tool::zmena, "Oprava zápisu"},
+                 {Tool::uloz, "Uložení zápisu"},
+                 {Tool::vratit, "Obnovení původního stavu"},
+                 {Tool::vymazh, "Vymazání zápisu"},
+                 {Tool::vymazv, "Vymazání řádku"},
+                 {Tool::grafy, "Grafy a tabulky"},
+                 {Tool::fkonec, "Zavření evidence"}});
+}
+
+bool frmBanka::isHomeAccount() const
+{
+    return isHomeCurrency(company, header[Banka::mena]);
+}
+
+QString frmBanka::dej_prefix(const QString& uct) const
+{
+    const Records accounts = db.select(Query(Banucty::table()).where(Banucty::uct == uct));
+    return accounts.size() == 1 ? accounts.front()[Banucty::prefix] : QString();
+}
+
+// The record road
+
+void frmBanka::pohyb()
+{
+    MoneyEditor::pohyb();
+    dej_posl_hodnoty();
+}
+
+void frmBanka::dej_posl_hodnoty()
+{
+    if (!hasRecord())
+        return;
+    cPoslPv = header[field::pv];
+    cPoslDruh = header[field::druh];
+    cPoslUct = header[Banka::uct];
+}
+
+void frmBanka::pridef()
+{
+    MoneyEditor::pridef();
+    header.set(field::pv, cPoslPv).set(field::druh, cPoslDruh).set(Banka::uct, cPoslUct);
+    if (const auto account = db.first(Banucty::uct == cPoslUct)) {
+        header.set(field::stred, (*account)[Banucty::stred]);
+        takeAccount(*account);
+    }
+    continueStatementOf(cPoslUct);
+}
+
+void frmBanka::continueStatementOf(const QString& uct)
+{
+    const auto newest = db.first(Query(Banka::table())
+                                     .where(Banka::uct == uct && field::archiv == ArchivData)
+                                     .orderBy(idColumn, Direction::Descending));
+    if (newest)
+        header.set(Banka::doklad, (*newest)[Banka::doklad]).set(Banka::zaplaceno, (*newest)[Banka::zaplaceno]);
+    else if (lpridanoh())
+        header.set(Banka::doklad, dej_prefix(uct));
+}
+
+void frmBanka::takeAccount(const Record& account)
+{
+    header.set(Banka::mena, account[Banucty::mena]).set(Banka::devizovy, account[Banucty::devizovy]);
+    header.set(Banka::kurz, AppKody::dejkurz(company, account[Banucty::mena], header[Banka::zaplaceno]));
+}
+
+void frmBanka::accountChanged()
+{
+    const auto account = db.first(Banucty::uct == header[Banka::uct]);
+    if (!account)
+        return;
+    takeAccount(*account);
+    if (lpridanoh()) {
+        header.set(field::stred, (*account)[Banucty::stred]);
+        continueStatementOf(header[Banka::uct]);
+    }
+    VypCelkem(document(), header);
+}
+
+void frmBanka::valueDateChanged()
+{
+    if (isHomeAccount())
+        return;
+    const Decimal listed = AppKody::dejkurz(company, header[Banka::mena], header[Banka::zaplaceno]);
+    if (!listed.isZero() && listed != header[Banka::kurz]) {
+        header.set(Banka::kurz, listed);
+        rateChanged();
+    }
+}
+
+void frmBanka::rateChanged()
+{
+    VypCelkem(document(), header);
+}
+
+void frmBanka::defcopyrec()
+{
+    MoneyEditor::defcopyrec();
+    header.set(Banka::zaplaceno, workingDate()).clear({field::variabil, Banka::kontrola});
+    continueStatementOf(header[Banka::uct]);
+}
+
+bool frmBanka::mayEdit()
+{
+    requireRightToEarlierDay(stored()[field::datum]);
+    return MoneyEditor::mayEdit();
+}
+
+bool frmBanka::validace()
+{
+    if (const auto account = db.first(Banucty::uct == header[Banka::uct]))
+        header.set(Banka::devizovy, (*account)[Banucty::devizovy]);
+    MoneyChecks checks(*this);
+    checks.filled(Banka::doklad, "Číslo bankovního výpisu musí být vyplněno!");
+    checks.filled(field::datum, "Datum zápisu nemůže být prázdné!");
+    checks.filled(Banka::zaplaceno, "Datum zaplacení nemůže být prázdné!");
+    checks.inBusinessYear(Banka::zaplaceno, "zaplacení");
+    checks.filled(Banka::uct, "Kód účtu nemůže být prázdný!");
+    checks.filled(field::pv, "Položka \"příjem/výdej\" nemůže být prázdná!");
+    checks.kindIsKnown();
+    checks.centreIsKnown();
+    checks.partnerIsKnown();
+    if (header[Banka::devizovy] && header[Banka::kurz].isZero())
+        checks.refuse(missingRateWarning, Banka::kurz);
+    if (header[Banka::mena].isEmpty())
+        oMsg.Vystraha("Políčko měna musí být vyplněno! Prosím, doplňte...", bankTitle);
+    if (header[Banka::kurz].isZero())
+        oMsg.Vystraha("Políčko kurz nesmí mít nulovou hodnotu! Prosím, doplňte správný kurz.", bankTitle);
+    checks.pairingInTaxRecords();
+    if (!checks.passed())
+        return false;
+
+    MoneyEditor::validace();
+    const bool paysBySymbol =
+        std::ranges::any_of(items.records, [](const Record& row) { return !row[field::variabil].isEmpty(); });
+    const QString pmena = header[field::pmena].trimmed();
+    if (paysBySymbol && !pmena.isEmpty() && pmena == header[Banka::mena].trimmed() &&
+        header[field::pcastka] != header[Banka::castka])
+        checks.confirm("Částky v měně účtu a v měně platby jsou různé. Přejete si doklad přesto uložit?", false);
+    return checks.passed();
+}
+
+} // namespace kolt

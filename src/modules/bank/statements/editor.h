@@ -1,0 +1,53 @@
+#pragma once
+
+#include "documents/money/money_editor.h"
+
+namespace kolt {
+
+/// The bank statements. Each entry is one movement on one of the company's own accounts; its rows pay the
+/// receivables and payables of the other registers.
+class frmBanka : public MoneyEditor {
+public:
+    frmBanka(Aplikace& oApp, bool archive);
+
+    /// The entry's account is kept in the accounting currency.
+    bool isHomeAccount() const;
+    /// Takes the account's currency, rate and foreign-currency mark; a new entry also its statement number.
+    void accountChanged();
+    /// A new value date offers its listed rate.
+    void valueDateChanged();
+    /// The amount in crowns follows a new rate.
+    void rateChanged();
+    /// The part of the account's statement numbers that they all begin with.
+    QString dej_prefix(const QString& uct) const;
+
+    /// The extra button: reads an electronic statement and saves its movements as entries.
+    void importStatement();
+
+protected:
+    void pohyb() override;
+    void pridef() override;
+    void defcopyrec() override;
+    bool mayEdit() override;
+    bool validace() override;
+
+    void tisk() override;
+    void tiskr() override;
+    void suma() override;
+    void exdat() override;
+    void grafy() override;
+
+private:
+    /// Remembers what a new entry proposes: the direction, kind and account of the entry last shown or saved.
+    void dej_posl_hodnoty();
+    /// Continues the account's newest statement: its number and value date.
+    void continueStatementOf(const QString& uct);
+    void takeAccount(const Record& account);
+
+    /// Direction, kind and account of the last entry.
+    QString cPoslPv, cPoslDruh, cPoslUct;
+};
+
+inline constexpr auto bankTitle = "Bankovní výpisy";
+
+} // namespace kolt

@@ -1,0 +1,198 @@
+// The two steps of the import of an electronic statement: the file, then its entries with their pairing.
+
+#include "app/dialogs/dialog.h"
+#include "app/dialogs/file_choice.h"
+#include "app/dialogs/frmteplo.h"
+#include "bank/statements/editor.h"
+#include "bank/statements/statement_import.h"
+#include "platform/files.h"
+#include "schema/bank.h"
+#include "ui/grid.h"
+
+namespace kolt {
+
+namespace {
+
+// clang-format off
+/// An entry of the statement as the second step shows it.
+#define IMPORT_LINE(F)                                  \
+    F(zaplaceno,  Day,      "Zaplaceno")                \
+    F(pv,         Code(1),  "P/V")                      \
+    F(castka,     Money,    "Částka")                   \
+    F(variabil,   Code(10), "Variab.s.")                \
+    F(organ,      Name(30), "Firma")                    \
+    F(sparevid,   Code(3),  "Evidence")                 \
+    F(spardoklad, Code(10), "Doklad")                   \
+    F(nalezeno,   Integer(3), "Nalezeno dokladů")
+KOLT_MEMORY_TABLE(ImportLine, import_line, IMPORT_LINE)
+// clang-format on
+
+/// The file of step 1, kept when the user comes back from step 2.
+struct FileChoice {
+    QString path;
+};
+
+/// Step 1: the file. OK reads it; a malformed one keeps the dialog open with the line at fault.
+std::optional<std::vector<GpcStatement>> chooseStatementFile(Aplikace& oApp, FileChoice& choice)
+{
+    std::vector<GpcStatement> statements;
+    Dialog dialog(oApp, "Import elektronického výpisu");
+    dialog.okCaption = "Další >";
+    dialog.onOk = [&] {
+        if (choice.path.trimmed().isEmpty())
+            throw Refusal("Vyberte soubor s výpisem.", dialog.caption);
+        try {
+            statements = readGpc(readFile(choice.path.trimmed(), 64 * megabyte));
+        } catch (const Error& error) {
+            throw Refusal(error.text(), dialog.caption);
+        }
+        for (const GpcStatement& statement : statements)
+            accountToImportInto(oApp.company().db, statement);
+        return true;
+    };
+    const Item content = Stack{
+        label("Výpis ve formátu ABO (GPC), jak jej vydávají české banky.", TextStyle::Quiet),
+        fileField(field("&Soubor výpisu", choice.path, types::Name(250)).width(60),
+                  "Výpisy (*.gpc *.abo);;Všechny soubory (*)"),
+    };
+    if (!dialog.run(content))
+        return std::nullopt;
+    return statements;
+}
+
+/// Step 2: the entries, paired where exactly one open document has the symbol; the user corrects the symbols.
+class PairingStep : public Dialog {
+public:
+    PairingStep(Aplikace& oApp, StatementImport& import)
+        : Dialog(oApp, "Import elektronického výpisu - párování"), m_import(import)
+    {
+        okCaption = "&Uložit";
+        size = {1100, 520};
+        moreButtons = {Button("< &Zpět", [this] { goBack(); }),
+                       Button("&Odpárovat", [this] { unpairCurrent(); }).enabledIf([this] { return isPaired(); })};
+        for (std::size_t index = 0; index < m_import.entries.size(); ++index)
+            m_lines.append(Record(ImportLine::table()));
+        for (std::size_t index = 0; index < m_import.entries.size(); ++index)
+            show(index);
+        m_lines.moveTo(0);
+    }
+
+    bool wentBack = false;
+
+    Item content()
+    {
+        const GpcStatement& statement = m_import.statement;
+        const QString heading = QString("Účet %1 (%2), výpis č. %3 ze dne %4: %5 položek")
+                                    .arg(m_import.account[Banucty::uct], statement.account,
+                                         statementNumber(m_import.account, statement), statement.date.toCzech())
+                                    .arg(statement.movements.size());
+        const QString balances = QString("Počáteční zůstatek %1, příjmy %2, výdaje %3, konečný zůstatek %4")
+                                     .arg(statement.previousBalance.toCzech(), statement.credits.toCzech(),
+                                          statement.debits.toCzech(), statement.closingBalance.toCzech());
+        Items lines{label(heading, TextStyle::Heading), label(balances)};
+        for (const QString& fault : statement.discrepancies())
+            lines.push_back(label(fault, TextStyle::Warning));
+        const Fields columns{field(ImportLine::zaplaceno).readOnly(),
+                             field(ImportLine::pv).readOnly(),
+                             field(ImportLine::castka).readOnly(),
+                             field(ImportLine::variabil).onChange([this](const Value&) { return symbolChanged(); }),
+                             field(ImportLine::organ).readOnly().width(30),
+                             field(ImportLine::sparevid).readOnly(),
+                             field(ImportLine::spardoklad).readOnly(),
+                             field(ImportLine::nalezeno).readOnly()};
+        lines.push_back(Grid(m_lines, columns));
+        return Stack(lines);
+    }
+
+protected:
+    bool ok() override
+    {
+        const QStringList faults = m_import.statement.discrepancies();
+        return faults.isEmpty() ||
+               oApp.oMsg.lAnoNe(faults.join('\n') + "\nPřesto výpis uložit?", false, "Zůstatky výpisu nesouhlasí");
+    }
+
+private:
+    ImportedEntry& entry() { return m_import.entries[static_cast<std::size_t>(m_lines.currentIndex())]; }
+    bool isPaired() { return !m_lines.isEmpty() && entry().header[field::sparovano]; }
+
+    void show(std::size_t index)
+    {
+        const Record& header = m_import.entries[index].header;
+        Record& line = m_lines.records[index];
+        line.set(ImportLine::zaplaceno, header[Banka::zaplaceno]).set(ImportLine::pv, header[field::pv]);
+        line.set(ImportLine::castka, header[Banka::castka]).set(ImportLine::variabil, header[field::variabil]);
+        line.set(ImportLine::organ, header[Banka::organ]).set(ImportLine::sparevid, header[field::sparevid]);
+        line.set(ImportLine::spardoklad, header[field::spardoklad]);
+        line.set(ImportLine::nalezeno, static_cast<int>(m_import.entries[index].candidates.size()));
+    }
+
+    bool symbolChanged()
+    {
+        const auto index = static_cast<std::size_t>(m_lines.currentIndex());
+        entry().header.set(field::variabil, (*m_lines.current())[ImportLine::variabil]);
+        pairBySymbol(oApp.company(), entry());
+        show(index);
+        return true;
+    }
+
+    void unpairCurrent()
+    {
+        const auto index = static_cast<std::size_t>(m_lines.currentIndex());
+        unpair(entry());
+        entry().header.clear({field::variabil});
+        entry().candidates.clear();
+        show(index);
+    }
+
+    void goBack()
+    {
+        wentBack = true;
+        finish(false);
+    }
+
+    StatementImport& m_import;
+    Rows m_lines{ImportLine::table()};
+};
+
+/// False when the user went back to the file.
+bool importOne(frmBanka& editor, const GpcStatement& statement)
+{
+    std::optional<StatementImport> import;
+    {
+        frmteplo progress(editor.oApp, "Načítání výpisu");
+        import = prepareImport(editor.company, statement, progress.progress());
+    }
+    PairingStep step(editor.oApp, *import);
+    if (!step.run(step.content()))
+        return !step.wentBack;
+    {
+        frmteplo progress(editor.oApp, "Ukládání výpisu");
+        saveImport(editor.company, *import, progress.progress());
+    }
+    editor.oMsg.Info(QString("Uloženo %1 položek výpisu.").arg(import->entries.size()), bankTitle);
+    return true;
+}
+
+} // namespace
+
+void frmBanka::importStatement()
+{
+    requireEditRight();
+    FileChoice choice;
+    for (;;) {
+        const auto statements = chooseStatementFile(oApp, choice);
+        if (!statements)
+            return;
+        bool finished = true;
+        for (const GpcStatement& statement : *statements)
+            if (!(finished = importOne(*this, statement)))
+                break;
+        reload();
+        if (finished)
+            break;
+    }
+    navigate([](Browser& browser) { browser.last(); });
+}
+
+} // namespace kolt

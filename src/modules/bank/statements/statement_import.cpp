@@ -1,0 +1,161 @@
+#include "bank/statements/statement_import.h"
+
+#include "books/currency.h"
+#include "books/money/amounts.h"
+#include "books/money/rows.h"
+#include "books/money/storing.h"
+#include "books/money/taking.h"
+#include "company/company.h"
+#include "schema/bank.h"
+#include "schema/kinds.h"
+#include "store/locks.h"
+
+namespace kolt {
+
+namespace {
+
+MoneyDocument documentOf(Company& company, ImportedEntry& entry)
+{
+    return {company, bankStatements(), entry.header, entry.rows};
+}
+
+std::optional<Record> accountOf(Database& db, const QString& gpcAccount)
+{
+    const QString digits = gpcAccountDigits(gpcAccount);
+    for (const Record& account : db.select(Query(Banucty::table())))
+        if (gpcAccountDigits(account[Banucty::ucet]) == digits)
+            return account;
+    return std::nullopt;
+}
+
+/// The kind named as the direction's group, else its first, until the pairing names a better one.
+QString usualKind(Database& db, const QString& pv)
+{
+    const QString group = bankStatements().kindGroup(pv);
+    if (db.exists(Cisdokl::druh == group && Cisdokl::skupina == group))
+        return group;
+    const auto kind = db.first(Query(Cisdokl::table()).where(Cisdokl::skupina == group).orderBy(Cisdokl::druh));
+    return kind ? (*kind)[Cisdokl::druh] : QString();
+}
+
+/// The pairing proposes what remains to be paid; the bank has said what was paid. In another currency than the
+/// account's, the payment counts at the paid document's rate.
+void keepBanksAmount(Company& company, Record& header, const Record& fromFile, const Nalezy& paid)
+{
+    header.set(Banka::castka, fromFile[Banka::castka]).set(field::kcs, fromFile[field::kcs]);
+    const bool sameCurrency = header[field::pmena].trimmed() == header[Banka::mena].trimmed();
+    const Decimal rate = paid.kurz.isZero() ? Decimal(1) : paid.kurz;
+    header.set(field::pcastka, sameCurrency ? header[Banka::castka]
+                                            : AppKody::Castka_Kc_Cizi(company, header[field::kcs], paid.mena, rate));
+}
+
+bool isImported(Database& db, const Record& account, const GpcStatement& statement)
+{
+    if (statement.movements.empty())
+        return false;
+    Date first = statement.movements.front().valueDate, last = first;
+    for (const GpcMovement& movement : statement.movements) {
+        first = std::min(first, movement.valueDate);
+        last = std::max(last, movement.valueDate);
+    }
+    return db.exists(Banka::uct == account[Banucty::uct] && Banka::doklad == statementNumber(account, statement) &&
+                     between(Banka::zaplaceno, first, last) && !Filter(field::archiv));
+}
+
+ImportedEntry entryOf(Company& company, const Record& account, const GpcStatement& statement,
+                      const GpcMovement& movement, const QHash<QString, QString>& kinds)
+{
+    ImportedEntry entry{movement, Record(Banka::table()), Record(Banka::table()), {}, {}};
+    Record& header = entry.unpaired;
+    const QString pv = movement.amount < 0 ? "V" : "P";
+    const QString mena = account[Banucty::mena];
+    const Decimal castka = movement.amount < 0 ? -movement.amount : movement.amount;
+    const Decimal kurz = AppKody::dejkurz(company, mena, movement.valueDate);
+    header.set(Banka::uct, account[Banucty::uct]).set(Banka::doklad, statementNumber(account, statement));
+    header.set(field::pv, pv).set(field::druh, kinds.value(pv)).set(field::stred, account[Banucty::stred]);
+    header.set(field::datum, movement.valueDate).set(Banka::zaplaceno, movement.valueDate);
+    header.set(Banka::mena, mena).set(Banka::kurz, kurz).set(Banka::devizovy, account[Banucty::devizovy]);
+    header.set(Banka::castka, castka).set(field::kcs, AppKody::Castka_Cizi_Kc(company, castka, mena, kurz));
+    header.set(Banka::organ, movement.counterName).set(Banka::ucet, movement.counterAccount);
+    header.set(field::variabil, movement.variabil).set(Banka::poznamka, movement.counterName);
+    header.set(Banka::avizo, movement.advice);
+    entry.header = header;
+    pairBySymbol(company, entry);
+    return entry;
+}
+
+} // namespace
+
+QString statementNumber(const Record& account, const GpcStatement& statement)
+{
+    return account[Banucty::prefix] + statement.number;
+}
+
+Record accountToImportInto(Database& db, const GpcStatement& statement)
+{
+    const auto account = accountOf(db, statement.account);
+    if (!account)
+        throw Refusal("Účet " + statement.account + " výpisu není v Seznamu bankovních účtů.");
+    if (isImported(db, *account, statement))
+        throw Refusal(QString("Výpis č. %1 účtu %2 již byl naimportován.")
+                          .arg(statementNumber(*account, statement), (*account)[Banucty::uct]));
+    return *account;
+}
+
+StatementImport prepareImport(Company& company, const GpcStatement& statement, const Progress& progress)
+{
+    const Record account = accountToImportInto(company.db, statement);
+    const QHash<QString, QString> kinds{{"P", usualKind(company.db, "P")}, {"V", usualKind(company.db, "V")}};
+    StatementImport import{statement, account, {}};
+    const auto total = static_cast<qint64>(statement.movements.size());
+    import.entries.reserve(statement.movements.size());
+    for (const GpcMovement& movement : statement.movements) {
+        import.entries.push_back(entryOf(company, account, statement, movement, kinds));
+        progress(static_cast<qint64>(import.entries.size()), total);
+    }
+    return import;
+}
+
+void pairBySymbol(Company& company, ImportedEntry& entry)
+{
+    const QString variabil = entry.header[field::variabil];
+    unpair(entry);
+    entry.header.set(field::variabil, variabil);
+    entry.candidates = findUnpaidBySymbol(company, variabil, entry.header[field::pv]);
+    if (entry.candidates.size() == 1)
+        pairWith(company, entry, entry.candidates.front());
+}
+
+void pairWith(Company& company, ImportedEntry& entry, const Nalezy& paid)
+{
+    unpair(entry);
+    takeIntoHeader(documentOf(company, entry), paid, Found::BySymbol);
+    keepBanksAmount(company, entry.header, entry.unpaired, paid);
+}
+
+void unpair(ImportedEntry& entry)
+{
+    entry.header = entry.unpaired;
+    entry.rows.clear();
+}
+
+void saveImport(Company& company, StatementImport& import, const Progress& progress)
+{
+    Locks locks(company.db);
+    for (ImportedEntry& entry : import.entries) {
+        bringInStep(documentOf(company, entry));
+        lockPaidDocuments(documentOf(company, entry), locks);
+    }
+    Transaction transaction(company.db);
+    if (isImported(company.db, import.account, import.statement))
+        throw Refusal("Výpis mezitím naimportoval někdo jiný.");
+    const auto total = static_cast<qint64>(import.entries.size());
+    qint64 done = 0;
+    for (ImportedEntry& entry : import.entries) {
+        writeMoneyDocument(documentOf(company, entry));
+        progress(++done, total);
+    }
+    transaction.commit();
+}
+
+} // namespace kolt

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "base/progress.h"
+#include "books/payable_registers.h"
+#include "platform/gpc.h"
+#include "store/record.h"
+
+// The import of an electronic statement, without windows: each movement becomes an entry of the statement, paired by
+// its variable symbol where exactly one open document has it, and all are saved through the usual save road.
+
+namespace kolt {
+
+class Company;
+class Database;
+
+/// A movement on its way to becoming an entry.
+struct ImportedEntry {
+    GpcMovement movement;
+    /// The entry as the file gives it, before any pairing.
+    Record unpaired;
+    Record header;
+    Records rows;
+    /// The open documents with the movement's symbol; it is paired only when there is exactly one.
+    std::vector<Nalezy> candidates;
+};
+
+struct StatementImport {
+    GpcStatement statement;
+    /// The company's account that the statement belongs to.
+    Record account;
+    std::vector<ImportedEntry> entries;
+};
+
+/// The company's account that the statement belongs to. Refuses an unknown account and a statement already imported.
+Record accountToImportInto(Database& db, const GpcStatement& statement);
+/// Finds the company's account of the statement and makes its entries. Refuses a statement of an unknown account and
+/// one already imported.
+StatementImport prepareImport(Company& company, const GpcStatement& statement, const Progress& progress = {});
+
+/// Pairs the entry anew after its symbol has changed; without a single open document it pays nothing.
+void pairBySymbol(Company& company, ImportedEntry& entry);
+/// Pairs the entry with a document that the user has chosen.
+void pairWith(Company& company, ImportedEntry& entry, const Nalezy& paid);
+/// Takes the pairing back, with all that it brought.
+void unpair(ImportedEntry& entry);
+
+/// Saves every entry with its payments, balance and posting, all or nothing. What the entries pay is locked first; a
+/// document that another workstation holds is a Refusal, and nothing is stored.
+void saveImport(Company& company, StatementImport& import, const Progress& progress = {});
+
+/// The statement number of an entry: the account's prefix and the bank's number.
+QString statementNumber(const Record& account, const GpcStatement& statement);
+
+} // namespace kolt

@@ -1,0 +1,129 @@
+#include "base/error.h"
+#include "platform/gpc.h"
+#include "support/samples.h"
+#include "support/testing.h"
+
+#include <gmock/gmock.h>
+
+namespace kolt {
+namespace {
+
+QString errorOf(QByteArrayView file)
+{
+    try {
+        readGpc(file);
+    } catch (const Error& error) {
+        return error.text();
+    }
+    return {};
+}
+
+/// A statement of account 19-2000145399 from 1 000,00 to 800,00, with a credit of 400 and a debit of 600.
+QByteArray statement(const QByteArray& lineEnd = "\n")
+{
+    return "0740000192000145399Test s.r.o.         01011400000000100000+00000000080000+00000000060000+00000000040000+"
+           "002010214              " +
+           lineEnd +
+           "0750000192000145399000000000015678900000000020010000000400002000000001100100000120000000013050114"
+           "Tran 1              01102050114" +
+           lineEnd +
+           "0750000192000145399000000000025678900000000020020000000600001000000002100200000220000000023070114"
+           "Tran 2              01101070114" +
+           lineEnd;
+}
+
+TEST(Gpc, ReadsAStatementWithEitherLineEnd)
+{
+    for (const QByteArray& lineEnd : {QByteArray("\n"), QByteArray("\r\n")}) {
+        const auto statements = readGpc(statement(lineEnd));
+        ASSERT_EQ(statements.size(), 1u);
+        const GpcStatement& read = statements[0];
+        EXPECT_EQ(read.account, "19-2000145399");
+        EXPECT_EQ(read.accountName, "Test s.r.o.");
+        EXPECT_EQ(read.previousBalance, 1000);
+        EXPECT_EQ(read.closingBalance, 800);
+        EXPECT_EQ(read.number, "002");
+        EXPECT_EQ(read.date, Date(2014, 2, 1));
+        ASSERT_EQ(read.movements.size(), 2u);
+        const GpcMovement& in = read.movements[0];
+        EXPECT_EQ(in.line, 2);
+        EXPECT_EQ(in.counterAccount, "156789/1000");
+        EXPECT_EQ(in.amount, 400);
+        EXPECT_TRUE(in.credit);
+        EXPECT_EQ(in.variabil, "11");
+        EXPECT_EQ(in.konstant, "12");
+        EXPECT_EQ(in.specific, "13");
+        EXPECT_EQ(in.valueDate, Date(2014, 1, 5));
+        EXPECT_EQ(in.counterName, "Tran 1");
+        EXPECT_EQ(read.movements[1].amount, -600);
+        EXPECT_EQ(read.discrepancies(), QStringList());
+    }
+}
+
+TEST(Gpc, AReversalCountsOnTheSideOfWhatItTakesBack)
+{
+    // The debit of 600 is taken back by code 4: the money comes in, and the header's debits are -600.
+    QByteArray file = statement();
+    file.replace(file.indexOf("0600001") + 6, 1, "4");
+    file.replace(file.indexOf("00000000060000+"), 15, "00000000060000-");
+    const GpcStatement wrong = readGpc(file).at(0);
+    EXPECT_TRUE(wrong.movements[1].reversal);
+    EXPECT_EQ(wrong.movements[1].amount, 600);
+    EXPECT_THAT(wrong.discrepancies(), testing::ElementsAre("Počáteční zůstatek 1\u00a0000,00 s příjmy 400,00 a výdaji "
+                                                            "-600,00 nedává konečný zůstatek 800,00."));
+
+    file.replace(file.indexOf("00000000080000+"), 15, "00000000200000+");
+    EXPECT_EQ(readGpc(file).at(0).discrepancies(), QStringList());
+    file.replace(file.indexOf("00000000060000-"), 15, "00000000050000-");
+    file.replace(file.indexOf("00000000200000+"), 15, "00000000190000+");
+    EXPECT_THAT(readGpc(file).at(0).discrepancies(),
+                testing::ElementsAre("Výdaje položek -600,00 nesouhlasí s výdaji -500,00 v hlavičce výpisu."));
+}
+
+TEST(Gpc, AMalformedFileIsRefusedNamingItsLine)
+{
+    const auto broken = [](int at, const QByteArray& by) { return QByteArray(statement()).replace(at, by.size(), by); };
+    const QByteArray second = "\n0750000192000145399";
+    const int item = statement().indexOf(second) + 1;
+    const struct {
+        QByteArray file;
+        const char* error;
+    } cases[] = {
+        {"", "Soubor neobsahuje žádný výpis ve formátu ABO (GPC)."},
+        {statement().left(100), "Výpis nelze načíst: řádek 1 je kratší než hlavička výpisu (100 znaků místo 128)."},
+        {broken(item + 60, "7"), "Výpis nelze načíst: řádek 2 má neznámý kód účtování 7."},
+        {broken(item + 50, "x"), "Výpis nelze načíst: řádek 2 na pozici 51 očekává číslici."},
+        {broken(item + 91, "32"), "Výpis nelze načíst: řádek 2 má na pozici 92 neplatné datum 320114."},
+        {broken(item, "099"), "Výpis nelze načíst: řádek 2 nezačíná typem záznamu 074 ani 075."},
+        {statement().mid(statement().indexOf(second) + 1),
+         "Výpis nelze načíst: řádek 1 je položkou bez hlavičky výpisu."},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(errorOf(each.file), QString(each.error)) << each.file.toStdString();
+}
+
+TEST(Gpc, AccountNumbersCompareInTheBanksDigits)
+{
+    for (const auto& [account, digits] : {std::pair{"19-2000145399/0800", "0000192000145399"},
+                                          {"2501129872/2010", "0000002501129872"},
+                                          {" 2501129872 ", "0000002501129872"}})
+        EXPECT_EQ(gpcAccountDigits(account), digits);
+}
+
+TEST(GpcSamples, RealStatementsAddUpAndABrokenOneIsRefused)
+{
+    SKIP_WITHOUT_SAMPLES();
+    const GpcStatement fio = readGpc(sampleBytes("bank/fio-year.gpc")).at(0);
+    EXPECT_EQ(fio.account, "2501129872");
+    EXPECT_EQ(fio.movements.size(), 35u);
+    EXPECT_EQ(fio.closingBalance, 363939.36_d);
+    EXPECT_EQ(fio.movements[2].counterName, "Poplatek za výběr a");
+    EXPECT_EQ(fio.discrepancies(), QStringList());
+
+    EXPECT_EQ(readGpc(sampleBytes("bank/debit-credit.gpc")).at(0).discrepancies(), QStringList());
+    EXPECT_EQ(errorOf(sampleBytes("bank/made-up.gpc")),
+              "Výpis nelze načíst: řádek 1 má na pozici 40 neplatné datum 012340.");
+}
+
+} // namespace
+} // namespace kolt
