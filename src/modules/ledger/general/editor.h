@@ -25,6 +25,9 @@ public:
     void vatTypeChanged();
     /// Before the deduction date is typed it follows the date of the supply; the taxes follow its rates.
     void supplyDateLeft();
+    /// Outside the editing, with the right to the opening balances, unless they are entered as initial states.
+    bool mayLoadOpeningEntries() const;
+    void loadOpeningEntries();
 
 protected:
     void pridef() override;

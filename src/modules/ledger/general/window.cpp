@@ -186,6 +186,11 @@ RegisterLayout generalDocumentsLayout(frmUct5& editor)
         .columns = {field(Uct5::datum), field(Uct5::druh), field("P/V/N", Uct5::pv), field("Předmět", Uct5::obsah),
                     field(Uct5::kcs), field(Uct5::doklad)},
         .pages = {pages.header(), pages.rows(), postingPage(editor)},
+        .buttons = {{.tooltip = "Přihrání otevíracích účetních zápisů",
+                     .icon = "document-import",
+                     .action = &frmUct5::loadOpeningEntries,
+                     .enabled = &frmUct5::mayLoadOpeningEntries,
+                     .visible = [&editor] { return !editor.keepsTaxRecords(); }}},
     };
 }
 
