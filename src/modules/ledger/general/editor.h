@@ -28,6 +28,8 @@ public:
     /// Outside the editing, with the right to the opening balances, unless they are entered as initial states.
     bool mayLoadOpeningEntries() const;
     void loadOpeningEntries();
+    /// Documents from another program's table file.
+    void importTable();
 
 protected:
     void pridef() override;

@@ -190,7 +190,11 @@ RegisterLayout generalDocumentsLayout(frmUct5& editor)
                      .icon = "document-import",
                      .action = &frmUct5::loadOpeningEntries,
                      .enabled = &frmUct5::mayLoadOpeningEntries,
-                     .visible = [&editor] { return !editor.keepsTaxRecords(); }}},
+                     .visible = [&editor] { return !editor.keepsTaxRecords(); }},
+                    {.tooltip = "Import dokladů z tabulky jiného programu",
+                     .icon = "document-open",
+                     .action = &frmUct5::importTable,
+                     .enabled = [&editor] { return !editor.luloz(); }}},
     };
 }
 

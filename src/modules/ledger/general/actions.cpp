@@ -1,17 +1,21 @@
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/file_choice.h"
+
 #include "company/business_year.h"
 #include "company/keys/folders.h"
 #include "company/keys/periods.h"
 #include "company/keys/posting.h"
 #include "ledger/general/editor.h"
 #include "ledger/general/opening_entries.h"
+#include "ledger/general/table_import.h"
+#include <QFileInfo>
 
 namespace kolt {
 
 namespace {
 
 const char* const openingTitle = "Přihrání otevíracích účetních zápisů";
+const char* const importTitle = "Import";
 
 bool Dlg_Uct5o(Aplikace& oApp, OpeningEntries& entries)
 {
@@ -46,6 +50,22 @@ void frmUct5::loadOpeningEntries()
     const int count = kolt::loadOpeningEntries(company, entries);
     oMsg.Info(QString("Přihráno dokladů: %1.").arg(count), openingTitle);
     reload();
+}
+
+void frmUct5::importTable()
+{
+    requireEditRight();
+    const QString path = chooseFile(oApp, "Import dokladů z tabulky", "Tabulky (*.dbf *.DBF);;Všechny soubory (*)",
+                                    company[cVrkPrenosAdr]);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    const TableImport result = importGeneralDocuments(company, path);
+    reload();
+    if (!result.warning().isEmpty())
+        oMsg.Vystraha(result.warning(), importTitle);
+    for (const QString& warning : result.postingWarnings)
+        oMsg.Vystraha(warning, importTitle);
+    oMsg.Info(QString("Načteno dokladů: %1.").arg(result.imported), importTitle);
 }
 
 } // namespace kolt
