@@ -139,6 +139,14 @@ void frmUct5::supplyDateLeft()
     VypCelkem(document(), header);
 }
 
+void frmUct5::deductionDateLeft()
+{
+    constexpr int daysToClaim = 15;
+    const Date day = header[Uct5::uplat];
+    if (!day.isEmpty() && day + daysToClaim <= company[dVrkUzaverka])
+        oMsg.Info("Tento den spadá do minulé účetní závěrky.", "Datum uplatnění DPH");
+}
+
 // The record road
 
 void frmUct5::pridef()

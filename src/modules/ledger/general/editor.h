@@ -25,6 +25,8 @@ public:
     void vatTypeChanged();
     /// Before the deduction date is typed it follows the date of the supply; the taxes follow its rates.
     void supplyDateLeft();
+    /// Tells of a deduction date that falls into a year already closed.
+    void deductionDateLeft();
     /// Outside the editing, with the right to the opening balances, unless they are entered as initial states.
     bool mayLoadOpeningEntries() const;
     void loadOpeningEntries();

@@ -83,20 +83,22 @@ Item Pages::document() const
     return Group{"Doklad", Form{
         field("P/V/N", Uct5::pv).options(directions()).width(listWidth).opensWhenEmpty()
             .onChange(&MoneyEditor::mayChangeDirection).onChange(&frmUct5::directionChanged),
-        carried(kindField(editor)),
-        number,
+        carried(kindField(editor)).tooltip("Druh dokladu (dle Dokladové řady)."),
+        number.tooltip("Číslo dokladu."),
         field("Datum", Uct5::datum).tooltip("Datum zápisu."),
-        field(Uct5::uskut).captionFrom(caseCaption).onLeave(&frmUct5::supplyDateLeft),
-        field("Uplat.odpočtu", Uct5::uplat).visibleIf(&MoneyEditor::isExpenditure),
-        field("Předmět", Uct5::obsah).width(textWidth),
+        field(Uct5::uskut).captionFrom(caseCaption).onLeave(&frmUct5::supplyDateLeft)
+            .tooltip("Datum uskutečnění zdanitelného plnění / Datum účetního případu."),
+        field("Uplat.odpočtu", Uct5::uplat).visibleIf(&MoneyEditor::isExpenditure)
+            .required("Datum uplatnění DPH nemůže být prázdné!").onLeave(&frmUct5::deductionDateLeft),
+        field("Předmět", Uct5::obsah).width(textWidth).tooltip("Obsah dokladu."),
     }};
 }
 
 Item Pages::partner() const
 {
     return Group{"Firma", Form{
-        partnerNumberField(editor, On::Header),
-        partnerNameField(editor, On::Header).width(textWidth),
+        partnerNumberField(editor, On::Header).tooltip("IČO firmy."),
+        partnerNameField(editor, On::Header).width(textWidth).tooltip("Název firmy."),
         Row{field("DIČ", Uct5::dic).readOnly().width(14), field("DPH", Uct5::platcedph).readOnly()},
     }};
 }
@@ -153,8 +155,15 @@ Page Pages::header() const
 
 Item Pages::strip() const
 {
-    return Row{field("Doklad", Uct5::doklad).width(10), field("Datum", Uct5::datum),
-               field("P/V/N", Uct5::pv).width(3), field("Předmět", Uct5::obsah).width(textWidth)};
+    return Stack{
+        Row{field("Datum", Uct5::datum), field("P/V/N", Uct5::pv).width(2), field("Druh", Uct5::druh).width(4),
+            field("Č.dokladu", Uct5::doklad).width(10), field("Střed.", Uct5::stred).width(6),
+            field("Aktivita", Uct5::aktivita).width(10), field("Zakázka", Uct5::zakazka).width(10),
+            field("VS", Uct5::variabil).width(10)},
+        Row{field("Nárok", Uct5::narok).width(2), field("Kód pl.", Uct5::kodpln).width(2),
+            field("Typ", Uct5::ex).width(3), field("Sklad", Uct5::sklad).width(10), field("IČO", Uct5::ico).width(10),
+            field("Firma", Uct5::kdo).width(textWidth)},
+    };
 }
 
 Item Pages::rowDetail() const
@@ -163,7 +172,10 @@ Item Pages::rowDetail() const
     Items postingLines(posting.begin(), posting.end());
     return Row{
         Stack{pairingGroup(editor, On::Row),
-              Group{"Řádek", Form{field("Předmět", Uct5r::poznamka).width(textWidth),
+              Group{"Řádek", Form{field("Druh", Uct5r::druh).width(4),
+                                  partnerNumberField(editor, On::Row),
+                                  partnerNameField(editor, On::Row).width(textWidth),
+                                  field("Předmět", Uct5r::poznamka).width(textWidth),
                                   field("Poznámka", Uct5r::poznamka2).lines(2)}}},
         Group{"Zaúčtování", Form(postingLines)},
         Group{"Částky", vatBreakdown(editor, On::Row)},
