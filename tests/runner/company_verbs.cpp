@@ -1,5 +1,6 @@
 #include "runner/verbs.h"
 
+#include "platform/dbf/writer.h"
 #include "schema/system.h"
 #include "store/store_error.h"
 #include "support/samples.h"
@@ -95,6 +96,31 @@ void given(World& world, const Step& step)
     world.db().raiseLastId(table, world.db().insert(record));
 }
 
+/// A DBF file of the fields that the table's first line names, shaped as the company's table has them.
+void givenTableFile(World& world, const Step& step)
+{
+    const Table& table = tableNamed(world, step.words.value(1));
+    if (step.table.empty())
+        fail("the table file has no line of field names");
+    std::vector<const ColumnInfo*> columns;
+    DbfFields fields;
+    for (const QString& name : step.table.front()) {
+        const ColumnInfo& info = columnNamed(table, name);
+        const int signAndPoint = info.shape.type == Type::Number ? 2 : 0;
+        columns.push_back(&info);
+        fields.push_back({name, info.shape.type, info.shape.width + signAndPoint, info.shape.scale});
+    }
+    DbfWriter writer(fields);
+    for (const QStringList& line : std::vector(step.table.begin() + 1, step.table.end())) {
+        Values values;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            values.push_back(valueOf(world, columns[i]->shape, line.value(static_cast<int>(i))));
+        writer.append(values);
+    }
+    QDir().mkpath(QFileInfo(step.words.value(0)).path());
+    writer.save(step.words.value(0), world.today);
+}
+
 void change(World& world, const Step& step)
 {
     const Table& table = tableNamed(world, step.words.value(0));
@@ -183,6 +209,7 @@ void addCompanyVerbs(Verbs& verbs)
     verbs["company"] = company;
     verbs["setting"] = setting;
     verbs["given"] = given;
+    verbs["given table-file"] = givenTableFile;
     verbs["change"] = change;
     verbs["remove"] = removeRecords;
     verbs["user"] = user;

@@ -4,6 +4,7 @@
 #include "ledger/accounts/recomputation.h"
 #include "ledger/accounts/window.h"
 #include "ledger/chart/window.h"
+#include "ledger/general/window.h"
 #include "ledger/journal/window.h"
 #include "ledger/tax_records/columns.h"
 #include "ledger/tax_records/journals.h"
@@ -34,6 +35,8 @@ void addLedgerModule(Catalogue& catalogue)
     catalogue.addRegister("Uct8", taxRecordsJournalLayout, TaxRecordsJournal::Cash);
     catalogue.addRegister("Uct9", taxRecordsJournalLayout, TaxRecordsJournal::Expected);
     catalogue.addRegister("UctOsns", columnsLayout);
+    catalogue.addRegister("Uct5", generalDocumentsLayout, false);
+    catalogue.addRegister("Uct5Archiv", generalDocumentsLayout, true);
 
     catalogue.addMenuEntry({Menu::Ledger, "Účetní deník", "Uct2", "Uct", {}, keepsFullBooks});
     catalogue.addMenuEntry({Menu::Ledger, "Soubor účtů", "Uct1", "Uct", {}, keepsFullBooks});
@@ -41,7 +44,10 @@ void addLedgerModule(Catalogue& catalogue)
     catalogue.addMenuEntry({Menu::Ledger, "Peněžní deník", "Uct8", "Uct", {}, keepsTaxRecords});
     catalogue.addMenuEntry({Menu::Ledger, "Deník očekávaných zápisů", "Uct9", "Uct", {}, keepsTaxRecords});
     catalogue.addMenuEntry({Menu::Ledger, "Definice příjmů a výdajů", "UctOsns", "Uct", {}, keepsTaxRecords});
+    catalogue.addMenuEntry({Menu::Ledger, "Všeobecné účetní doklady", "Uct5", "Uct5", {}, keepsFullBooks});
+    catalogue.addMenuEntry({Menu::Ledger, "Nepeněžní operace", "Uct5", "Uct5", {}, keepsTaxRecords});
     catalogue.addMenuEntry({Menu::Ledger, "Účetní deník", "Uct2Archiv", "Uct", {}, keepsFullBooks, "Archiv"});
+    catalogue.addMenuEntry({Menu::Ledger, "Všeobecné účetní doklady", "Uct5Archiv", "Uct5", {}, {}, "Archiv"});
 }
 
 } // namespace kolt

@@ -229,6 +229,23 @@ TEST_F(Transfers, WithoutItsOptionalFilesAnInvoiceIsPostedAnewAndStaysPaid)
     EXPECT_EQ(receiver.paid(), "A1 1210; A2 420; B1 150");
 }
 
+TEST_F(Transfers, AGeneralDocumentWithoutItsJournalIsPostedAnewBesideTheJournalHere)
+{
+    const auto journalHere = [&] { return receiver.db.select(Query(Uct2::table()).orderBy(idColumn)); };
+    const Records before = journalHere();
+    save(transfers::generalDocuments());
+    for (const char* file : {"uct2.DBF", "uct2r.DBF"})
+        QFile::remove(folder.filePath(file));
+    load(transfers::generalDocuments());
+
+    const Record document = receiver.db.first(Uct5::doklad == "U1").value();
+    EXPECT_FALSE(findById(before, document[Uct5::id_denik])) << "took over a journal document of this company";
+    EXPECT_EQ(receiver.postingOf(document), sender.postingOf(sender.db.first(Uct5::doklad == "U1").value()));
+    Records after = journalHere();
+    std::erase_if(after, [&](const Record& head) { return head.id() == document[Uct5::id_denik]; });
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(Transfers, OptionsDropPostingsPaymentsAndDates)
 {
     receiver.company.oMojeAplikace.dDatum = {2026, 4, 1};
@@ -318,6 +335,28 @@ TEST_F(Transfers, AnOldLayoutIsCompleted)
     EXPECT_EQ(row[Poh1r::pocet] * row[Poh1r::cenapjs], 80);
     EXPECT_EQ(row[Poh1r::stredisko], "10");
     EXPECT_EQ(receiver.db.first(Cisico::ico == "5").value()[Cisico::misto], "Třebíč");
+}
+
+TEST(TableFiles, AreReadByTheNamesOfTheirFields)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("Doklady.DBF");
+    DbfWriter writer({{"DOKLAD", Type::Text, 10}, {"kcs", Type::Number, 12, 2}, {"cizi", Type::Text, 5}});
+    writer.append({"A7", 150_d, "x"});
+    writer.append({"A8", -20_d, "y"});
+    writer.save(path, {});
+
+    const Records read = readTableFile(path, Uct5::table());
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read[0][Uct5::doklad], "A7");
+    EXPECT_EQ(read[1][Uct5::kcs], -20);
+    EXPECT_EQ(read[1][Uct5::datum], Date());
+
+    const QString spoilt = folder.filePath("Spatne.DBF");
+    DbfWriter textual({{"kcs", Type::Text, 5}});
+    textual.append({"abc"});
+    textual.save(spoilt, {});
+    EXPECT_THAT(errorOf([&] { readTableFile(spoilt, Uct5::table()); }).toStdString(), HasSubstr("Spatne.DBF"));
 }
 
 TEST_F(Transfers, ABadPackageIsRefusedByTheNameOfItsFile)

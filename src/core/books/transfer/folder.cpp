@@ -87,16 +87,21 @@ void requireIdentity(const DbfReader& file, const Table& table, const Transfer& 
                 QString("Soubor %1 nepatří k této evidenci: chybí v něm pole %2.").arg(file.fileName(), column.name()));
 }
 
-void readTable(const DbfReader& file, const Table& table, DeletedRecords deleted, Package& package)
+Mapping mappingOf(const DbfReader& file, const Table& table)
 {
     Mapping mapping;
-    for (const ColumnInfo& info : table.columns()) {
+    for (const ColumnInfo& info : table.columns())
         if (const auto position = file.position(info.name))
             mapping.emplace_back(*position, info.column);
-        else
+    return mapping;
+}
+
+void readTable(const DbfReader& file, const Table& table, DeletedRecords deleted, Package& package)
+{
+    for (const ColumnInfo& info : table.columns())
+        if (!file.position(info.name))
             package.markLacked(table, info.column);
-    }
-    package[table] = readRecords(file, table, mapping, deleted);
+    package[table] = readRecords(file, table, mappingOf(file, table), deleted);
 }
 
 void readPartners(const DbfReader& file, const Transfer& transfer, Package& package)
@@ -110,6 +115,12 @@ void readPartners(const DbfReader& file, const Transfer& transfer, Package& pack
 }
 
 } // namespace
+
+Records readTableFile(const QString& path, const Table& table)
+{
+    const DbfReader file(path);
+    return readRecords(file, table, mappingOf(file, table), DeletedRecords::Skipped);
+}
 
 void writePackage(const Company& company, const Transfer& transfer, const Package& package, const QString& folder)
 {

@@ -14,4 +14,8 @@ enum class DeletedRecords { Skipped, Read };
 Package readPackage(const Company& company, const Transfer& transfer, const QString& folder,
                     DeletedRecords deleted = DeletedRecords::Skipped);
 
+/// The records of one DBF file, its fields matched by name to the table's columns; columns it lacks stay empty.
+/// A damaged file, or a value that a column cannot hold, is an Error that names the file.
+Records readTableFile(const QString& path, const Table& table);
+
 } // namespace kolt

@@ -1,0 +1,246 @@
+#include "ledger/general/editor.h"
+
+#include "books/money/amounts.h"
+#include "books/money/rows.h"
+#include "books/transfer/registers.h"
+#include "company/keys/edition.h"
+#include "company/keys/periods.h"
+#include "documents/money/money_checks.h"
+#include "schema/general_documents.h"
+#include "schema/kinds.h"
+#include "schema/ledger.h"
+
+namespace kolt {
+
+namespace {
+
+/// The VAT types that each claim of an expenditure allows.
+const std::map<QString, QString> typesByClaim{
+    {"0", "D2,D3,OS,NE"}, {"1", "D1,DS,ZM,D4,DZ,EX,E7,M1,M7,I1,I2,I3"}, {"3", "D1,DS,ZM,D4,DZ,EX,E7,M1,M7,I1,I2,I3"},
+    {"4", "PO,ZV,E9,ZO"}, {"5", "D1,DS,ZM,D4,DZ,EX,E7,M1,M7,I1,I2,I3"},
+};
+
+QString sideOf(const QString& pv)
+{
+    return pv == "P" ? "příjmu" : "výdeji";
+}
+
+} // namespace
+
+QString generalDocumentsTitle(const Company& company)
+{
+    return company[lVrkDanEvid] ? "Nepeněžní operace" : generalDocuments().title;
+}
+
+frmUct5::frmUct5(Aplikace& oApp, bool archive) : MoneyEditor(oApp, generalDocuments(), "Uct5", archive)
+{
+    if (company[lVrkDanEvid])
+        caption = generalDocumentsTitle(company);
+    showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
+    offerTransfer(transfers::generalDocuments(), archive);
+    setTooltips({{Tool::prvnih, "První doklad"},
+                 {Tool::minulah, "Předchozí doklad"},
+                 {Tool::dalsih, "Následující doklad"},
+                 {Tool::poslednih, "Poslední doklad"},
+                 {Tool::prvniv, "První řádek"},
+                 {Tool::minulav, "Předchozí řádek"},
+                 {Tool::dalsiv, "Následující řádek"},
+                 {Tool::posledniv, "Poslední řádek"},
+                 {Tool::pridejh, "Nový doklad"},
+                 {Tool::pridejv, "Nový řádek"},
+                 {Tool::zmena, "Oprava dokladu"},
+                 {Tool::vymazh, "Vymazání dokladu"},
+                 {Tool::vymazv, "Vymazání řádku"},
+                 {Tool::fkonec, "Zavření evidence"}});
+}
+
+bool frmUct5::keepsTaxRecords() const
+{
+    return company[lVrkDanEvid];
+}
+
+// The ticks of exchange differences and rounding
+
+bool frmUct5::offersDifferenceTicks() const
+{
+    return !keepsTaxRecords() && (isReceipt() || isExpenditure());
+}
+
+bool frmUct5::mayTickExchangeDifference() const
+{
+    return header[Uct5::kr] || !header[Uct5::hv];
+}
+
+bool frmUct5::mayTickRounding() const
+{
+    return !header[Uct5::kr] || header[Uct5::hv];
+}
+
+bool frmUct5::mayTickLoss() const
+{
+    return header[Uct5::kr] || header[Uct5::hv];
+}
+
+void frmUct5::differenceTicked()
+{
+    if (!mayTickLoss())
+        header.set(Uct5::ztrata, false);
+    if (!header[Uct5::kr] && !header[Uct5::hv])
+        return;
+
+    const auto isNegative = [](const Record& record) { return record[Uct5::zaklad0].isNegative(); };
+    const bool headerAlone = std::ranges::none_of(items.records, isNegative) && isNegative(header);
+    const auto count = headerAlone ? 1 : std::ranges::count_if(items.records, isNegative);
+    if (count == 0 ||
+        !oMsg.lAnoNe(QString("Doklad obsahuje %1 záporných základů 0. Chcete je převézt na kladné hodnoty?").arg(count),
+                     true, caption))
+        return;
+    if (headerAlone) {
+        header.set(Uct5::zaklad0, header[Uct5::zaklad0].abs());
+        VypCelkem(document(), header);
+        return;
+    }
+    for (Record& row : items.records) {
+        if (isNegative(row)) {
+            row.set(Uct5r::zaklad0, row[Uct5r::zaklad0].abs());
+            VypCelkem(document(), row);
+        }
+    }
+    rowChanged();
+}
+
+// Fields of the header
+
+void frmUct5::directionChanged()
+{
+    if (isOutsideVat()) {
+        header.clear({Uct5::ex, Uct5::narok, Uct5::kodpln, Uct5::kr, Uct5::hv, Uct5::ztrata});
+        return;
+    }
+    if (isReceipt())
+        header.set(Uct5::narok, "X");
+    else if (header[Uct5::narok] == "X")
+        header.clear({Uct5::narok});
+    dropCompletedJobs();
+}
+
+void frmUct5::vatTypeChanged()
+{
+    ExJeOsNe(document());
+    VypCelkem(document(), header);
+}
+
+void frmUct5::supplyDateLeft()
+{
+    if (header[Uct5::uplat].isEmpty())
+        header.set(Uct5::uplat, header[Uct5::uskut]);
+    for (const Slot slot : taxedSlots)
+        VypDan(document(), header, slot);
+    VypCelkem(document(), header);
+}
+
+void frmUct5::deductionDateLeft()
+{
+    constexpr int daysToClaim = 15;
+    const Date day = header[Uct5::uplat];
+    if (!day.isEmpty() && day + daysToClaim <= company[dVrkUzaverka])
+        oMsg.Info("Tento den spadá do minulé účetní závěrky.", "Datum uplatnění DPH");
+}
+
+// The record road
+
+void frmUct5::pridef()
+{
+    MoneyEditor::pridef();
+    header.set(Uct5::pv, cPoslPv.isEmpty() ? "P" : cPoslPv).set(Uct5::druh, cPoslDruh);
+    if (isReceipt())
+        header.set(Uct5::narok, "X");
+}
+
+bool frmUct5::zkopiruj()
+{
+    if (header[Uct5::variabil].trimmed().toUpper().startsWith("SOUHRN"))
+        throw Refusal("Doklad s více variabilnímy symboly nelze kopírovat.", caption);
+    return MoneyEditor::zkopiruj();
+}
+
+void frmUct5::defcopyrec()
+{
+    const QString variabil = header[Uct5::variabil];
+    MoneyEditor::defcopyrec();
+    header.clear({Uct5::uskut, Uct5::uplat});
+    header.set(Uct5::variabil, variabil);
+}
+
+void frmUct5::editBegan()
+{
+    MoneyEditor::editBegan();
+    if (lpridanoh())
+        focus(Uct5::pv);
+}
+
+bool frmUct5::mayEdit()
+{
+    requireRightToDate(header[Uct5::datum]);
+    return true;
+}
+
+bool frmUct5::validace()
+{
+    if (!passesChecks())
+        return false;
+    return MoneyEditor::validace();
+}
+
+/// Each failing check is shown, so that the user learns of all faults at once.
+bool frmUct5::passesChecks()
+{
+    MoneyChecks checks(*this, caption);
+    const QString pv = header[Uct5::pv];
+    checks.filled(Uct5::datum, "Datum zápisu nemůže být prázdné!");
+    checks.filled(Uct5::pv, "Položka \"příjem/výdej/nezahrnovat\" nemůže být prázdná!");
+    checks.filled(Uct5::uskut, isOutsideVat() ? "Datum účetního případu nemůže být prázdné!"
+                                              : "Datum uskutečnění zdanitelného plnění nemůže být prázdné!");
+    checks.inBusinessYear(Uct5::uskut, isOutsideVat() ? "účetního případu" : "uskutečnění zdanitelného plnění");
+    if (isExpenditure())
+        checks.inBusinessYear(Uct5::uplat, "uplatnění odpočtu");
+    checks.kindIsKnown();
+    if (!ArchivData && keepsTaxRecords() && !isOutsideVat())
+        kindFitsDirection(checks);
+    checks.filled(Uct5::doklad, "Číslo dokladu musí být vyplněno!");
+    if (!ArchivData)
+        checks.centreIsKnown();
+    if (isOutsideVat())
+        header.clear({Uct5::ex, Uct5::narok, Uct5::kr, Uct5::hv, Uct5::ztrata});
+    else
+        checks.filled(Uct5::ex, "Typ daňového dokladu musí být vyplněn!");
+    checks.partnerIsKnown();
+    if (!isOutsideVat())
+        checks.claimFits(typesByClaim, "Uvedený nárok na odpočet DPH není přípustný pro daňovou zálohu přijatou!");
+    if (!pv.isEmpty() && !isOutsideVat())
+        checks.evidenceNumber();
+    if (isReceipt())
+        header.set(Uct5::uplat, header[Uct5::uskut]);
+    return checks.passed();
+}
+
+void frmUct5::kindFitsDirection(MoneyChecks& checks)
+{
+    const auto kind = db.first(Cisdokl::druh == header[Uct5::druh]);
+    const auto column = kind ? db.first(Uctosn::ucet == (*kind)[Cisdokl::sloupec]) : std::nullopt;
+    if (!column || (*column)[Uctosn::pv] == header[Uct5::pv])
+        return;
+    checks.refuse("Doklad odpovídá " + sideOf(header[Uct5::pv]) + ", ale Druh dokladu odpovídá " +
+                      sideOf((*column)[Uctosn::pv]) + "!",
+                  Uct5::druh);
+}
+
+void frmUct5::faze6_inet(const Record& before)
+{
+    if (before.id() != 0)
+        return;
+    cPoslPv = header[Uct5::pv];
+    cPoslDruh = header[Uct5::druh];
+}
+
+} // namespace kolt

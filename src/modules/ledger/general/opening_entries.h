@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/date.h"
+
+#include <QString>
+#include <optional>
+
+namespace kolt {
+
+class Company;
+
+/// The opening entries of a new year, as the closing of the last one left them in a folder.
+struct OpeningEntries {
+    QString cCesta;  ///< the folder of the four files
+    Date dDatum;     ///< the date of the entries
+    int nFajfka = 1; ///< 1: their journal documents are approved at once; 2: they wait for approval
+};
+
+/// The warning about the first of the four files that the folder lacks; nothing when it holds them all.
+std::optional<QString> missingOpeningFile(const QString& folder);
+
+/// Loads the general documents and their journal documents, dated on the day of the entries and in the period of
+/// opening entries. All or nothing, within the caller's transaction if there is one. Returns how many documents came.
+int loadOpeningEntries(Company& company, const OpeningEntries& entries);
+
+} // namespace kolt

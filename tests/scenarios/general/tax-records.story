@@ -1,0 +1,22 @@
+# In tax records general documents are the non-cash operations, and go to the cash journal by columns.
+company tax-records
+menu "Účetnictví" "Nepeněžní operace"
+expect window "Nepeněžní operace"
+press "Nový doklad"
+type "Druh" X
+choose "P/V/N" V
+type "Uskut.zd.pl." 10.03.2026
+choose "Typ" D1
+choose "Nárok" 1
+expect hidden KR HV Ztráta
+page "Položky"
+row 1
+expect hidden "Má dáti" Dal
+type zaklad22 1000
+type sloupec 3.01.
+press "Uložení zápisu"
+expect table uct8r sloupec kcs
+  3.01. 1000.00
+  5.01. 210.00
+page "Zaúčtování"
+screenshot general-tax-records-posting
