@@ -9,6 +9,7 @@
 #include "invoices/issued/new_invoice.h"
 #include "invoices/issued/rows/row_entry.h"
 #include "invoices/issued/stock/stock_issue.h"
+#include "invoices/prints/invoice_form.h"
 
 namespace kolt {
 
@@ -35,6 +36,10 @@ public:
     bool pridejv(Rows& rows) override;
     bool vymazv(Rows& rows) override;
     void textrow() override { rowEntry.textrow(); }
+    void tisk() override;
+    void tiskr() override;
+    void suma() override;
+    void exdat() override;
     void vratit() override;
     bool allows(Tool tool) const override;
 
@@ -60,6 +65,8 @@ protected:
 
 private:
     void lockCustomer(Locks& locks, const Record& document);
+    void printInvoice(const InvoicePrint& print, bool withIssueNote);
+    void noteMailed();
 
     NewInvoices m_newInvoices;
     CopyKind m_copyKind = CopyKind::Invoice;
