@@ -40,6 +40,8 @@ public:
     void tiskr() override;
     void suma() override;
     void exdat() override;
+    /// Sends the current invoice by e-mail.
+    void email_faktury();
     void vratit() override;
     bool allows(Tool tool) const override;
 

@@ -8,8 +8,10 @@
 #include "company/keys/currency.h"
 #include "company/keys/invoicing.h"
 #include "invoices/issued/rows/rate_checks.h"
+#include "invoices/prints/mail.h"
 #include "invoices/prints/options_dialog.h"
 #include "invoices/prints/rows.h"
+#include "invoices/xml/windows.h"
 
 namespace kolt {
 
@@ -87,6 +89,20 @@ void frmPoh1::printInvoice(const InvoicePrint& print, bool)
                                 .lcFileDoklad = header[Poh1::doklad],
                                 .cExportEmailAddress = AppKody::dej_kontaktni_email(company, header[Poh1::icoodb])};
     if (DlgTisk2(oApp, invoiceForm(company, header, print, report), output))
+        noteMailed();
+}
+
+void frmPoh1::email_faktury()
+{
+    InvoicePrint print = pre_fakt(company, header);
+    print.lVrkEuroPrepo = convertsToEuro(company, header);
+    IsdocSigner signer(company, [this] { return Xml_podpis(oApp); });
+    const DocumentOutput output{.lcFileAgenda = "FV",
+                                .lcFileDoklad = header[Poh1::doklad],
+                                .cExportEmailAddress = AppKody::dej_kontaktni_email(company, header[Poh1::icoodb]),
+                                .mail = invoiceMail(company, header, signer)};
+    const InvoiceReport report = mailedInvoiceReport(company, header, print);
+    if (dlg_sendemail(oApp, invoiceForm(company, header, print, report), output))
         noteMailed();
 }
 

@@ -92,6 +92,7 @@ std::vector<ExtraButton> buttons(frmPoh1& editor)
         packagingButton(editor.stock, editor.rowEntry),
         {"Opravný doklad.", "view-financial-transfer-unreconciled", &frmPoh1::dobropis, &frmPoh1::mayCredit},
         issueNoteButton(editor.stock, editor.invoice),
+        {"Odeslat e-mailem", "mail-send", &frmPoh1::email_faktury},
     };
 }
 
