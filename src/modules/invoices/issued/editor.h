@@ -40,6 +40,8 @@ public:
     void tiskr() override;
     void suma() override;
     void exdat() override;
+    /// Writes the listed invoices into the semicolon file of a numbered batch.
+    void exdatr();
     /// Sends the current invoice by e-mail.
     void email_faktury();
     void vratit() override;

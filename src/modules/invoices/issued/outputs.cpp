@@ -1,17 +1,22 @@
 #include "invoices/issued/editor.h"
 
+#include "app/dialogs/dialog.h"
 #include "app/outputs/export_dialog.h"
+#include "app/outputs/output_file.h"
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
 #include "books/partners.h"
 #include "books/vat_rates.h"
 #include "company/keys/currency.h"
+#include "company/keys/exchange.h"
 #include "company/keys/invoicing.h"
+#include "invoices/exports/batch_file.h"
 #include "invoices/issued/rows/rate_checks.h"
 #include "invoices/prints/mail.h"
 #include "invoices/prints/options_dialog.h"
 #include "invoices/prints/rows.h"
 #include "invoices/xml/windows.h"
+#include "platform/files.h"
 
 namespace kolt {
 
@@ -131,8 +136,10 @@ void frmPoh1::suma()
     const Term remaining = choose((Poh1::castka >= 0 && Poh1::castka - Poh1::zaplcastka > 0) ||
                                       (Poh1::castka < 0 && Poh1::castka - Poh1::zaplcastka < 0),
                                   Poh1::kcs - Poh1::zaplkcs, Decimal());
-    const auto rate = [this](Slot slot) {
-        return "Sazba " + AppKody::dph2str(ratesOn(company, {})[slot]).trimmed() + "%";
+    // A slot without a rate today, as the second reduced one, is named so that it is not taken for the zero rate.
+    const auto rate = [rates = ratesOn(company, {})](Slot slot) {
+        const Decimal percent = rates[slot];
+        return percent.isZero() ? QString("Sazba 2. snížená") : "Sazba " + AppKody::dph2str(percent).trimmed() + "%";
     };
     frmSuma(*this,
             {
@@ -196,6 +203,27 @@ void frmPoh1::exdat()
                               : page == "Platby" ? 4
                                                  : 1,
                      .withXmlAndCsv = true});
+}
+
+/// The batch counter moves on only when the file has been written.
+void frmPoh1::exdatr()
+{
+    OutputFile file(oApp, "faktury", "csv");
+    if (!Dialog(oApp, "Zakázkový export faktur").run(file.fields()) || !file.isReplaceable())
+        return;
+    const QString path = file.path();
+    const ExportBatch batch = nextBatch(company[dvrkfaktuni], company[ivrkfaktuni], company.workingDate());
+    try {
+        writeFile(path, batchFile(db.select(selection()), batch, company.now().date()));
+    } catch (const Error& error) {
+        return oMsg.Info(path + "\nExport se nezdařil.\n" + error.text());
+    }
+    company.oFConfig.set(dvrkfaktuni, batch.date);
+    company.oFConfig.set(ivrkfaktuni, batch.number);
+    company.oFConfig.UlozHodnotu(dvrkfaktuni.info());
+    company.oFConfig.UlozHodnotu(ivrkfaktuni.info());
+    oMsg.Info(path + "\nExport proběhl úspěšně.");
+    file.written();
 }
 
 } // namespace kolt

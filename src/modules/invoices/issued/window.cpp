@@ -93,6 +93,7 @@ std::vector<ExtraButton> buttons(frmPoh1& editor)
         {"Opravný doklad.", "view-financial-transfer-unreconciled", &frmPoh1::dobropis, &frmPoh1::mayCredit},
         issueNoteButton(editor.stock, editor.invoice),
         {"Odeslat e-mailem", "mail-send", &frmPoh1::email_faktury},
+        {"Zakázkový export faktur", "document-export", &frmPoh1::exdatr, [] { return true; }},
     };
 }
 
