@@ -40,6 +40,10 @@ public:
     void tiskr() override;
     void suma() override;
     void exdat() override;
+    /// The exports need no current record, only a list that is not being edited.
+    bool mayExport() const { return !isEditing(); }
+    /// Writes the current invoice, or a batch of the listed ones, as ISDOC or EDI files.
+    void vytvorxml();
     /// Writes the listed invoices into the semicolon file of a numbered batch.
     void exdatr();
     /// Sends the current invoice by e-mail.

@@ -1,6 +1,7 @@
 #include "invoices/issued/editor.h"
 
 #include "app/dialogs/dialog.h"
+#include "app/dialogs/frmteplo.h"
 #include "app/outputs/export_dialog.h"
 #include "app/outputs/output_file.h"
 #include "app/outputs/print.h"
@@ -16,7 +17,9 @@
 #include "invoices/prints/options_dialog.h"
 #include "invoices/prints/rows.h"
 #include "invoices/xml/windows.h"
+
 #include "platform/files.h"
+#include <memory>
 
 namespace kolt {
 
@@ -53,6 +56,18 @@ bool convertsToEuro(Company& company, const Record& invoice)
     if (invoice[Poh1::mena] == "EUR")
         return false;
     return isHomeCurrency(company, invoice[Poh1::mena]) ? company[lVrkEuroPrepo] : company[lVrkEuroPrepo_z];
+}
+
+/// The progress window appears with the first document of a batch and stays until the run is over.
+Progress exportProgress(Aplikace& oApp, std::shared_ptr<frmteplo>& window)
+{
+    return Progress([&oApp, &window](qint64 done, qint64 total) {
+        if (!window)
+            window = std::make_shared<frmteplo>(oApp, "Export do XML");
+        const qint64 percent = (200 * done + total) / (2 * total);
+        window->ZapisAkci(QString("Export. %1%").arg(percent, 10));
+        window->KresliTeplo(done, total);
+    });
 }
 
 Decimal tax(const Record& field)
@@ -203,6 +218,16 @@ void frmPoh1::exdat()
                               : page == "Platby" ? 4
                                                  : 1,
                      .withXmlAndCsv = true});
+}
+
+void frmPoh1::vytvorxml()
+{
+    XmlExportWindows windows(oApp, issuedInvoicesExport());
+    const ExportScope scope{.list = selection(),
+                            .current = hasRecord() ? std::optional(header) : std::nullopt,
+                            .onDetailPage = !view().isOnOverview()};
+    std::shared_ptr<frmteplo> progressWindow;
+    kolt::vytvorxml(company, issuedInvoicesExport(), scope, windows, exportProgress(oApp, progressWindow));
 }
 
 /// The batch counter moves on only when the file has been written.
