@@ -50,6 +50,7 @@ QString spayd(const QrPayment& payment)
         {"X-KS", symbol(payment.constantSymbol)},
         {"X-SS", symbol(payment.specificSymbol)},
         {"RN", plainText(payment.recipient, 35)},
+        {"PT", payment.instant ? QString("IP") : QString()},
     };
     QString text = "SPD*1.0";
     for (auto [key, value] : fields) {

@@ -17,6 +17,7 @@ struct QrPayment {
     QString constantSymbol;
     QString specificSymbol;
     QString recipient;
+    bool instant = false; ///< the payer's bank is asked for an instant payment
 };
 
 /// The Short Payment Descriptor, "SPD*1.0*ACC:...". Throws Refusal without a valid IBAN, and for an amount or a

@@ -54,3 +54,9 @@ TEST(QrPayment, IsReadByAScannerAndItsMessageAddsNoField)
     EXPECT_THROW(spayd({.iban = payment.iban, .amount = -1}), Refusal);
     EXPECT_THROW(spayd({.iban = "CZ5955000000001265098001"}), Refusal);
 }
+
+TEST(QrPayment, AsksForAnInstantPayment)
+{
+    const QString text = spayd({.iban = "CZ5855000000001265098001", .amount = 1, .instant = true});
+    EXPECT_TRUE(text.endsWith("*CC:CZK*PT:IP")) << text.toStdString();
+}

@@ -24,6 +24,14 @@ KOLT_SETTING(cVrkEmailBarva, Name(30), User, "", "Barva šablony e-mailu")
 KOLT_SETTING(lVrkEmailDetail, Flag, User, false, "Uvádět v e-mailu podrobnosti faktury")
 /// An invoice's e-mail carries its ISDOC file.
 KOLT_SETTING(lVrkEmailISDOC, Flag, User, false, "Přikládat k e-mailu s fakturou soubor ISDOC")
+// The five texts of the e-mail template: a heading, an opening, a stressed line, the message and a closing.
+
+KOLT_SETTING(cVrkEmailText1, Memo, User, "", "E-mail: Text 1 (nadpis)")
+KOLT_SETTING(cVrkEmailText2, Memo, User, "", "E-mail: Text 2 (oslovení)")
+KOLT_SETTING(cVrkEmailText3, Memo, User, "", "E-mail: Text 3 (zvýrazněný)")
+KOLT_SETTING(cVrkEmailText4, Memo, User, "", "E-mail: Text 4 (sdělení)")
+KOLT_SETTING(cVrkEmailText5, Memo, User, "", "E-mail: Text 5 (závěr)")
+
 /// An invoice's e-mail carries its issue notes.
 KOLT_SETTING(lvrkEmailFakDL, Flag, User, false, "Přikládat k e-mailu s fakturou dodací listy")
 

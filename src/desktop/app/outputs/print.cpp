@@ -27,13 +27,30 @@ void DlgTisk(Aplikace& oApp, Printout printout)
     PrintDialog(oApp, printout, printout.title, {}).show();
 }
 
-bool DlgTisk2(Aplikace& oApp, PrintedForm form, const DocumentOutput& output)
+namespace {
+
+bool showDocument(Aplikace& oApp, PrintedForm form, const DocumentOutput& output, bool mailOnly)
 {
     const QString number = joinFilled({output.lcFileAgenda, output.lcFileDoklad.trimmed()}, "_");
     const Printout document = printout(oApp.company(), std::move(form));
-    PrintDialog dialog(oApp, document, number.isEmpty() ? document.title : number, output.cExportEmailAddress);
+    PrintDialog dialog(oApp, document, number.isEmpty() ? document.title : number, output.cExportEmailAddress,
+                       output.mail);
+    if (mailOnly)
+        dialog.mailOnly();
     dialog.show();
     return dialog.lEmailSent;
+}
+
+} // namespace
+
+bool DlgTisk2(Aplikace& oApp, PrintedForm form, const DocumentOutput& output)
+{
+    return showDocument(oApp, std::move(form), output, false);
+}
+
+bool dlg_sendemail(Aplikace& oApp, PrintedForm form, const DocumentOutput& output)
+{
+    return showDocument(oApp, std::move(form), output, true);
 }
 
 ReportEntry::ReportEntry(ListReport report)

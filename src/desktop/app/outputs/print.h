@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/mail.h"
 #include "reports/form_report.h"
 #include "reports/list_report.h"
 
@@ -16,6 +17,16 @@ void DlgTisk(Aplikace& oApp, ListReport report);
 /// The same for labels or a run of documents.
 void DlgTisk(Aplikace& oApp, Printout printout);
 
+/// What an e-mail of a document says and carries besides the document's PDF.
+struct MailContent {
+    /// Empty for the document's title and the company's name.
+    QString subject;
+    QString text;
+    /// When it is filled, the message is sent in HTML, with the user's message in place of `mailMessagePlace`.
+    QString html;
+    std::vector<Attachment> attachments;
+};
+
 /// What a document tells its print dialog.
 struct DocumentOutput {
     /// The register's part of the file name: "Fa".
@@ -24,10 +35,13 @@ struct DocumentOutput {
     QString lcFileDoklad;
     /// The recipient offered for an e-mail.
     QString cExportEmailAddress;
+    MailContent mail;
 };
 
 /// The print dialog of one document. True when it was e-mailed: sent, or handed to the user's mail client.
 bool DlgTisk2(Aplikace& oApp, PrintedForm form, const DocumentOutput& output = {});
+/// The e-mail dialog of one document, which sends its PDF. True when it was sent or handed to the user's mail client.
+bool dlg_sendemail(Aplikace& oApp, PrintedForm form, const DocumentOutput& output);
 
 /// An entry of a menu of reports: a list under its title, or an action, which may ask something before it prints.
 struct ReportEntry {

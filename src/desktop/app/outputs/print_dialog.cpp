@@ -3,6 +3,7 @@
 #include "app/dialogs/frmteplo.h"
 #include "base/text.h"
 #include "company/keys/identity.h"
+#include "company/mail_template.h"
 #include "company/mailing.h"
 #include "reports/preview.h"
 
@@ -23,32 +24,52 @@ PageProgress pageCounter(Aplikace& oApp)
 
 } // namespace
 
-PrintDialog::PrintDialog(Aplikace& oApp, const Printout& printout, const QString& fileName, QString recipient)
+PrintDialog::PrintDialog(Aplikace& oApp, const Printout& printout, const QString& fileName, QString recipient,
+                         MailContent content)
     : Dialog(oApp, "Tisk"), m_printout(printout), m_fileName(fileName), m_file(oApp, fileName, "pdf"),
-      m_recipient(std::move(recipient)), m_subject(joinFilled({printout.title, oApp.company()[cVrkFirma]}, " – "))
+      m_recipient(std::move(recipient)),
+      m_subject(content.subject.isEmpty() ? joinFilled({printout.title, oApp.company()[cVrkFirma]}, " – ")
+                                          : content.subject),
+      m_content(std::move(content))
 {}
+
+void PrintDialog::mailOnly()
+{
+    caption = "Odeslání e-mailem";
+    m_target = Target::Mail;
+    m_mailOnly = true;
+}
 
 void PrintDialog::show()
 {
     const auto targetChosen = [this] { m_file.setExtension(m_target == Target::Spreadsheet ? "xlsx" : "pdf"); };
     const auto toFile = [this] { return m_target == Target::Pdf || m_target == Target::Spreadsheet; };
     const auto toMail = [this] { return m_target == Target::Mail; };
+    const auto notOnlyMail = [this] { return !m_mailOnly; };
+    QStringList attached{dej_correct_filename(m_fileName) + ".pdf"};
+    for (const Attachment& attachment : m_content.attachments)
+        attached << attachment.name;
     run(Stack{
         label(m_printout.title, TextStyle::Heading),
         Form{field("Výstup", m_target, types::Choice<Target>)
                  .options(targets())
                  .radio(Qt::Horizontal)
-                 .onChange(targetChosen)},
-        Group{"Uložení", m_file.fields()}.enabledIf(toFile),
-        Group{"Odeslání", Form{field("&Komu", m_recipient, types::Name(250)).width(50),
-                               field("Př&edmět", m_subject, types::Name(250)).width(50),
-                               field("&Zpráva", m_message, types::Memo).lines(3)}}
+                 .onChange(targetChosen)}
+            .visibleIf(notOnlyMail),
+        Group{"Uložení", m_file.fields()}.enabledIf(toFile).visibleIf(notOnlyMail),
+        Group{"Odeslání",
+              Form{field("&Komu", m_recipient, types::Name(250)).width(50),
+                   field("Př&edmět", m_subject, types::Name(250)).width(50),
+                   field("&Zpráva", m_message, types::Memo).lines(3),
+                   field("Přílohy", types::Memo, [attached] { return attached.join(", "); }, {}).readOnly()}}
             .enabledIf(toMail),
     });
 }
 
 Options PrintDialog::targets() const
 {
+    if (m_mailOnly)
+        return {{Target::Mail, "E-&mail"}};
     Options targets{{Target::Preview, "&Náhled"}, {Target::Printer, "&Tiskárna"}, {Target::Pdf, "&PDF"}};
     if (m_printout.writeSpreadsheet)
         targets.push_back({Target::Spreadsheet, "E&xcel"});
@@ -114,12 +135,25 @@ bool PrintDialog::save()
     return true;
 }
 
+/// The user's message stands before the prepared text, or in its place in the HTML body.
+Mail PrintDialog::message() const
+{
+    const QString typed = m_message.toHtmlEscaped().replace('\n', "<br>");
+    Mail message{.to = mailAddresses(m_recipient),
+                 .subject = m_subject,
+                 .text = joinFilled({m_message, m_content.text}, "\n\n"),
+                 .html = QString(m_content.html).replace(mailMessagePlace, typed),
+                 .attachments = m_content.attachments};
+    return message;
+}
+
 bool PrintDialog::mail()
 {
-    Mail message{.to = mailAddresses(m_recipient), .subject = m_subject, .text = m_message};
+    Mail message = this->message();
     if (message.to.isEmpty())
         throw Refusal("Zadejte e-mailovou adresu příjemce.");
-    message.attachments.push_back({dej_correct_filename(m_fileName) + ".pdf", pdfOf(m_printout, pageCounter(oApp))});
+    const Attachment pdf{dej_correct_filename(m_fileName) + ".pdf", pdfOf(m_printout, pageCounter(oApp))};
+    message.attachments.insert(message.attachments.begin(), pdf);
     const MailDelivery delivery = sendMail(oApp.company(), std::move(message));
     lEmailSent = true;
     if (delivery == MailDelivery::Sent)

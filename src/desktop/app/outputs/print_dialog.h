@@ -2,6 +2,7 @@
 
 #include "app/dialogs/dialog.h"
 #include "app/outputs/output_file.h"
+#include "app/outputs/print.h"
 #include "reports/printout.h"
 
 namespace kolt {
@@ -9,7 +10,11 @@ namespace kolt {
 /// What DlgTisk and DlgTisk2 show. It stays open after a preview and after a failure.
 class PrintDialog : private Dialog {
 public:
-    PrintDialog(Aplikace& oApp, const Printout& printout, const QString& fileName, QString recipient);
+    PrintDialog(Aplikace& oApp, const Printout& printout, const QString& fileName, QString recipient,
+                MailContent content = {});
+
+    /// Offers nothing but the e-mail.
+    void mailOnly();
 
     void show();
 
@@ -25,6 +30,7 @@ private:
     bool print();
     bool save();
     bool mail();
+    Mail message() const;
 
     const Printout& m_printout;
     const QString m_fileName;
@@ -33,6 +39,8 @@ private:
     QString m_recipient;
     QString m_subject;
     QString m_message;
+    MailContent m_content;
+    bool m_mailOnly = false;
 };
 
 } // namespace kolt

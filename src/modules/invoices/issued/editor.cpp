@@ -57,7 +57,8 @@ frmPoh1::frmPoh1(Aplikace& oApp, OpenedFrom openedFrom, bool archive)
     pickerCaption = "Vyhledejte variabilní symbol:";
     deleteQuestion = "Opravdu chcete fakturu vymazat?";
 
-    showTools({Tool::copydok, Tool::textrow, Tool::mmedia, Tool::oblacek});
+    showTools(
+        {Tool::copydok, Tool::textrow, Tool::mmedia, Tool::oblacek, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     if (!archive)
         hideTools({Tool::vymazh});
     setTooltips({{Tool::prvnih, "První faktura"},

@@ -9,6 +9,7 @@
 #include "invoices/issued/new_invoice.h"
 #include "invoices/issued/rows/row_entry.h"
 #include "invoices/issued/stock/stock_issue.h"
+#include "invoices/prints/invoice_form.h"
 
 namespace kolt {
 
@@ -35,6 +36,18 @@ public:
     bool pridejv(Rows& rows) override;
     bool vymazv(Rows& rows) override;
     void textrow() override { rowEntry.textrow(); }
+    void tisk() override;
+    void tiskr() override;
+    void suma() override;
+    void exdat() override;
+    /// The exports need no current record, only a list that is not being edited.
+    bool mayExport() const { return !isEditing(); }
+    /// Writes the current invoice, or a batch of the listed ones, as ISDOC or EDI files.
+    void vytvorxml();
+    /// Writes the listed invoices into the semicolon file of a numbered batch.
+    void exdatr();
+    /// Sends the current invoice by e-mail.
+    void email_faktury();
     void vratit() override;
     bool allows(Tool tool) const override;
     void grafy() override;
@@ -61,6 +74,8 @@ protected:
 
 private:
     void lockCustomer(Locks& locks, const Record& document);
+    void printInvoice(const InvoicePrint& print, bool withIssueNote);
+    void noteMailed();
 
     NewInvoices m_newInvoices;
     CopyKind m_copyKind = CopyKind::Invoice;

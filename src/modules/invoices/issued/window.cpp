@@ -90,6 +90,9 @@ std::vector<ExtraButton> buttons(frmPoh1& editor)
         packagingButton(editor.stock, editor.rowEntry),
         {"Opravný doklad.", "view-financial-transfer-unreconciled", &frmPoh1::dobropis, &frmPoh1::mayCredit},
         issueNoteButton(editor.stock, editor.invoice),
+        {"Export faktury do XML tvaru.", "application-xml", &frmPoh1::vytvorxml, &frmPoh1::mayExport},
+        {"Odeslat e-mailem", "mail-send", &frmPoh1::email_faktury},
+        {"Zakázkový export faktur", "text-csv", &frmPoh1::exdatr, &frmPoh1::mayExport},
     };
 }
 

@@ -14,7 +14,7 @@ namespace {
 using Kind = TradeDocument::Kind;
 
 /// The same on every export of a document, so that the receiver can tell a repeated file.
-QString uuidOf(const Record& header, const Record& firstRow, Kind kind)
+QString uuidOf(const Record& header, Id firstRow, Kind kind)
 {
     static const QRegularExpression hexadecimal("^[0-9A-Fa-f]{0,12}$");
     const auto eightDigits = [](Id id) { return QString::number(id % 100'000'000).rightJustified(8, '0'); };
@@ -22,7 +22,7 @@ QString uuidOf(const Record& header, const Record& firstRow, Kind kind)
     QString tail = header[Poh1::doklad].trimmed();
     if (!hexadecimal.match(tail).hasMatch())
         tail = QCryptographicHash::hash(tail.toUtf8(), QCryptographicHash::Sha256).toHex().left(12);
-    const QString row = eightDigits(firstRow.id());
+    const QString row = eightDigits(firstRow);
     const QString registerCode = kind == Kind::AdvanceInvoice ? "0003" : "0001";
     return QStringList{eightDigits(header.id()), row.left(4), row.right(4), registerCode,
                        tail.toUpper().rightJustified(12, '0')}
@@ -151,12 +151,11 @@ void readCurrency(Company& company, const Record& header, TradeDocument& documen
 
 TradeDocument readTradeDocument(Company& company, const Record& header, const Records& rows, Kind kind)
 {
-    KOLT_ASSERT(!rows.empty());
     const Sources sources(company.db, header);
     const QString vatType = header[Poh1::ex].trimmed();
     TradeDocument document{.kind = kind,
                            .number = header[Poh1::doklad].trimmed(),
-                           .uuid = uuidOf(header, rows.front(), kind),
+                           .uuid = uuidOf(header, rows.empty() ? 0 : rows.front().id(), kind),
                            .issued = header[Poh1::vystavena],
                            .supplied = header[Poh1::uskut],
                            .subject = header[Poh1::predmet],

@@ -4,8 +4,7 @@
 
 namespace kolt {
 
-/// Reads a header with the fields that issued invoices and issued advance invoices share, and its rows, of which
-/// there is at least one.
+/// Reads a header with the fields that issued invoices and issued advance invoices share, and its rows.
 TradeDocument readTradeDocument(Company& company, const Record& header, const Records& rows, TradeDocument::Kind kind);
 
 /// A stored issued invoice; nothing when it has no rows.

@@ -1,0 +1,112 @@
+#include "invoices/prints/mail.h"
+
+#include "app/register/attachments.h"
+#include "base/text.h"
+#include "company/company.h"
+#include "company/keys/messaging.h"
+#include "company/mail_template.h"
+#include "invoices/prints/rows.h"
+#include "invoices/xml/isdoc.h"
+#include "invoices/xml/stored_document.h"
+#include "platform/files.h"
+#include "schema/invoices.h"
+
+#include <QTemporaryDir>
+
+namespace kolt {
+
+namespace {
+
+QString cell(const QString& content, const QString& alignment = "left", int span = 1)
+{
+    return QString(R"(<td colspan="%1" style="text-align:%2;background:#fff;padding:4px;border:1px solid #aaa">)")
+               .arg(span)
+               .arg(alignment) +
+           content + "</td>";
+}
+
+QString htmlRow(const Record& row)
+{
+    const QString name = row[Poh1r::nazev].trimmed().toHtmlEscaped() + "<br><em>" +
+                         row[Poh1r::material].trimmed().toHtmlEscaped() + "</em><br>";
+    const QString quantity = row[Poh1r::pocet].toCzech(4) + " " + row[Poh1r::mer_jed].toHtmlEscaped();
+    return "<tr>" + cell(name) + cell(quantity, "right") + cell(row[Poh1r::cenapjs].toCzech(4), "right") +
+           cell(row[Poh1r::kcrad].toCzech(4), "right") + "</tr>";
+}
+
+/// Number, symbol, due date and all the rows, for an HTML body.
+QString htmlDetail(const Record& invoice, const Records& rows)
+{
+    QString html = R"(<h4 style="font-size:20px">Faktura č. )" + invoice[Poh1::doklad].trimmed().toHtmlEscaped() +
+                   "</h4>Variabil: " + invoice[Poh1::variabil].trimmed().toHtmlEscaped() +
+                   "<br>Splatnost: " + invoice[Poh1::splatnost].toCzech() + "<br><br>";
+    html += R"(<table align="center" cellspacing="0" cellpadding="0" style="border:1px solid #aaa;width:600px">)";
+    html += "<tr>" + cell("Název zboží") + cell("Počet", "right") + cell("Cena/MJ", "right") +
+            cell("Cena celkem", "right") + "</tr>";
+    for (const Record& row : rows)
+        html += htmlRow(row);
+    const QString total = invoice[Poh1::mena].toHtmlEscaped() + " " + invoice[Poh1::castka].toCzech(2) + " ";
+    html += "<tr>" + cell("<strong>Cena celkem s DPH</strong>", "left", 2) +
+            cell("<strong>" + total + "</strong>", "right", 2) + "</tr>";
+    return html + "</table><br><br>";
+}
+
+/// Number and the rows with a quantity or without an item, for a plain body.
+QString plainDetail(const Record& invoice, const Records& rows)
+{
+    const int nameWidth = Poh1r::table().info(Poh1r::nazev).shape.width;
+    const int codeWidth = Poh1r::table().info(Poh1r::material).shape.width;
+    QString text = "Faktura číslo: " + invoice[Poh1::doklad].trimmed() + "\r\n\r\n";
+    text += "MJP  " + QString("Počet").rightJustified(14) + "   " + QString("označení").leftJustified(22) + " " +
+            QString("název").leftJustified(nameWidth) + "\r\n";
+    for (const Record& row : rows) {
+        if ((row[Poh1r::pocet] + row[Poh1r::kcs]).isZero() && !row[Poh1r::material].isEmpty())
+            continue;
+        text += row[Poh1r::mer_jed] + row[Poh1r::pocet].toString(4).rightJustified(14) + "   " +
+                row[Poh1r::material].leftJustified(codeWidth) + " " + row[Poh1r::nazev].leftJustified(nameWidth) +
+                row[Poh1r::poznamka] + "\r\n";
+    }
+    return text;
+}
+
+std::optional<Attachment> isdocOf(Company& company, const Record& invoice, IsdocSigner& signer)
+{
+    const auto document = readIssuedInvoice(company, invoice);
+    if (!document)
+        return std::nullopt; // an invoice without rows has no ISDOC form
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(mailedIsdocName(invoice, company.now()));
+    writeFile(path, writeIsdoc(*document));
+    signer.offerSignature(path);
+    return Attachment::fromFile(path);
+}
+
+} // namespace
+
+QString mailedIsdocName(const Record& invoice, const DateTime& now)
+{
+    const QString moment = now.toQDateTime().toString("yyyyMMdd-HHmmss");
+    return "FV_" + dej_correct_filename(invoice[Poh1::doklad].trimmed()) + "_" + moment + ".ISDOC";
+}
+
+MailContent invoiceMail(Company& company, const Record& invoice, IsdocSigner& signer)
+{
+    const Records rows = invoiceRows(company, invoice);
+    const MailTexts texts = dej_texty_email(company);
+    const bool withDetail = company[lVrkEmailDetail];
+    MailContent mail{.subject = "Faktura č. " + invoice[Poh1::doklad].trimmed()};
+    if (company[lvrkEmailHtml])
+        mail.html = htmlMailBody(company, texts, withDetail ? htmlDetail(invoice, rows) : QString());
+    else
+        mail.text =
+            joinFilled({dej_text_email_body(texts), withDetail ? plainDetail(invoice, rows) : QString()}, "\r\n\r\n");
+    for (const QString& file : attachedFiles(company, Poh1::table(), invoice.id()))
+        mail.attachments.push_back(Attachment::fromFile(file));
+    if (company[lVrkEmailISDOC]) {
+        if (auto isdoc = isdocOf(company, invoice, signer))
+            mail.attachments.push_back(std::move(*isdoc));
+    }
+    return mail;
+}
+
+} // namespace kolt

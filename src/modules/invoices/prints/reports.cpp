@@ -1,0 +1,86 @@
+#include "company/company.h"
+#include "company/keys/vat.h"
+#include "invoices/issued/invoicing_types.h"
+#include "invoices/prints/invoice_form.h"
+#include "schema/partners.h"
+
+namespace kolt {
+
+namespace {
+
+constexpr auto invoiceTitle = "Faktura";
+constexpr auto cumulatedTitle = "Kumulovaná faktura";
+
+struct Choice {
+    bool hasRows;
+    bool cumulated;
+    bool paysVat;
+    bool narrow;
+};
+
+InvoiceReport named(const Choice& choice, QString name, QString title = invoiceTitle)
+{
+    return {std::move(name), std::move(title), choice.hasRows, choice.paysVat, choice.narrow};
+}
+
+Choice choiceOf(Company& company, const Record& invoice, const InvoicePrint& print)
+{
+    return {.hasRows = !isWithoutRows(invoice[Poh1::typfa]),
+            .cumulated = print.lVrkTiskKumul,
+            .paysVat = company[lVrkPlatceDph],
+            .narrow = print.nVrkTiskFakt == InvoiceLayout::Narrow || print.lVrkTiskZnakovy};
+}
+
+} // namespace
+
+CustomerKind customerKindOf(Company& company, const Record& invoice)
+{
+    const QString ico = invoice[Poh1::icoodb];
+    const QString country = ico.isEmpty() ? QString() : company.db.value(Cisico::kod2, Cisico::ico == ico).text();
+    return country.isEmpty() || country == "CZ" ? CustomerKind::Domestic : CustomerKind::Foreign;
+}
+
+InvoicePrint pre_fakt(Company& company, const Record&)
+{
+    return {.nVrkMutace = company[nVrkMutace],
+            .nVrkTiskFakt = company[nVrkTiskFakt],
+            .lVrkTiskKumul = company[lVrkFaTiskKumul],
+            .lVrkTiskNenu = company[lVrkFaTiskNenu],
+            .lVrkTiskFvy = company[lVrkTiskFvy],
+            .lVrkTiskZnakovy = company[lVrkTiskZnakovy],
+            .lVrkTiskQR = company[lVrkTiskQR],
+            .lVrkTiskQRop = company[lVrkTiskQRop]};
+}
+
+InvoiceReport invoiceReport(Company& company, const Record& invoice, const InvoicePrint& print)
+{
+    const Choice choice = choiceOf(company, invoice, print);
+    const bool characterPrinter = print.lVrkTiskZnakovy;
+    const bool narrow = print.nVrkTiskFakt == InvoiceLayout::Narrow;
+    if (choice.hasRows) {
+        if (choice.cumulated)
+            return choice.paysVat ? named(choice, "Fakk_roz") : named(choice, "Fakk_bez", cumulatedTitle);
+        if (!choice.paysVat)
+            return named(choice, "Fakt_bez");
+        return named(choice, characterPrinter ? "Fakt_rzz" : narrow ? "Fakt_uzk" : "Fakt_roz");
+    }
+    if (!choice.paysVat)
+        return named(choice, "Fakt_beR", choice.cumulated ? cumulatedTitle : invoiceTitle);
+    if (choice.cumulated)
+        return named(choice, "Fakt_roR");
+    return named(choice, characterPrinter ? "Fakt_rzR" : narrow ? "Fakt_uzR" : "Fakt_roR");
+}
+
+InvoiceReport mailedInvoiceReport(Company& company, const Record& invoice, const InvoicePrint& print)
+{
+    Choice choice = choiceOf(company, invoice, print);
+    choice.narrow = print.nVrkTiskFakt == InvoiceLayout::Narrow;
+    const QString rows = choice.hasRows ? "z" : "R";
+    if (choice.cumulated)
+        return named(choice, (choice.paysVat ? "Fakk_ro" : "Fakk_be") + rows);
+    if (!choice.paysVat)
+        return named(choice, "Fakt_be" + rows);
+    return named(choice, (choice.narrow ? "Fakt_uz" : "Fakt_ro") + rows);
+}
+
+} // namespace kolt

@@ -1,0 +1,36 @@
+# An invoice goes by e-mail with its PDF and its ISDOC file, and the day of sending is written on it.
+include company.steps
+include stock-invoice.steps
+setting lVrkEmailISDOC ano
+setting nVrkCert 2
+setting lVrkEmailDetail ano
+setting cVrkEmailText2 "Dobrý den,"
+setting cVrkEmailText4 "posíláme Vám fakturu <za únor>."
+mail-server
+setting cVrkEmailUziv fakturace@koltstavby.cz
+date 12.3.2026
+press "Odeslat e-mailem"
+expect "Komu" fakturace@alfa.cz
+expect "Předmět" "Faktura č. 26100001"
+expect hidden "Soubor"
+type "Zpráva" "Platbu prosíme do 24. 3."
+screenshot invoice-mail
+press "OK"
+expect message "E-mail byl odeslán."
+expect sent 1
+  to fakturace@alfa.cz
+  subject "Faktura č. 26100001"
+  attachments FV_26100001.pdf FV_26100001_20260312-093000.ISDOC
+  body "Platbu prosíme do 24. 3." "Dobrý den," "posíláme Vám fakturu <za únor>." "Faktura číslo: 26100001" "Šroub M8"
+expect table poh1 demail
+  12.03.2026
+
+# With HTML the texts are escaped, and the user's message takes its place.
+setting lvrkEmailHtml ano
+press "Odeslat e-mailem"
+type "Zpráva" "Díky & zdravím"
+press "OK"
+expect message "E-mail byl odeslán."
+expect sent 2
+  body "Dobrý den," "posíláme Vám fakturu &lt;za únor&gt;." "Faktura č. 26100001" "Díky &amp; zdravím" "Cena celkem s DPH"
+  lacks "{SEM-PATRI-POZNAMKA}" "<za únor>"
