@@ -81,12 +81,6 @@ void frmCisIco::pridef()
     m_customerNumberKind.clear();
 }
 
-void frmCisIco::pridefRow(Rows& rows, Record& row)
-{
-    if (&rows == &accounts && accounts.size() == 1)
-        row.set(Cisicobu::hlavni, header[Cisico::ucet].isEmpty());
-}
-
 /// A copy is a new partner: what identifies the original, or was found out about him, stays behind.
 void frmCisIco::defcopyrec()
 {

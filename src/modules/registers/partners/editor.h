@@ -109,7 +109,6 @@ public:
 protected:
     void Init() override;
     void pridef() override;
-    void pridefRow(Rows& rows, Record& row) override;
     void defcopyrec() override;
     bool validace() override;
     void faze2_cisl() override;
