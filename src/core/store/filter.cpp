@@ -163,6 +163,11 @@ Term choose(const Filter& condition, const Term& whenTrue, const Term& whenFalse
     return make({Kind::Choose, {condition.term(), whenTrue, whenFalse}});
 }
 
+Term valueOf(const Term& selected, const Query& query)
+{
+    return make({.kind = Kind::Scalar, .operands = {selected}, .query = query});
+}
+
 Term sumOf(const Term& number)
 {
     return make({Kind::Sum, {number}});

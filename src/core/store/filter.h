@@ -91,6 +91,9 @@ Term leftOf(const Term& text, int length);
 Term yearOf(const Term& date);
 Term monthOf(const Term& date);
 Term choose(const Filter& condition, const Term& whenTrue, const Term& whenFalse);
+/// What `selected` gives over the records of `query`, whose filter may name columns of the outer table: one value,
+/// such as a sum over a group of other records.
+Term valueOf(const Term& selected, const Query& query);
 
 // Over a group. Without records they give the empty value.
 Term sumOf(const Term& number);

@@ -16,6 +16,7 @@ struct Node {
         InValues,
         InQuery,
         Exists,
+        Scalar,
         StartsWith,
         Like,
         Add,

@@ -40,6 +40,8 @@ bool isNumeric(const Shape& shape)
 bool isAggregate(const Term& term)
 {
     const Node& node = term.node();
+    if (node.kind == Kind::Scalar) // its aggregate belongs to the inner query
+        return false;
     return node.kind == Kind::Sum || node.kind == Kind::Min || node.kind == Kind::Max || node.kind == Kind::Count ||
            std::ranges::any_of(node.operands, isAggregate);
 }
@@ -225,6 +227,8 @@ SqlWriter::Piece SqlWriter::writeNode(const Node& node)
     case Kind::InQuery:
     case Kind::Exists:
         return subquery(node);
+    case Kind::Scalar:
+        return scalar(node);
     case Kind::StartsWith:
         return startsWith(node);
     case Kind::Like:
@@ -354,6 +358,15 @@ SqlWriter::Piece SqlWriter::subquery(const Node& node)
     const QString inner = "(SELECT " + selected + fromAndWhere(*node.query) + ')';
     m_scopes.pop_back();
     return {isExists ? "EXISTS " + inner : '(' + tested.sql + " IN " + inner + ')', flagShape};
+}
+
+SqlWriter::Piece SqlWriter::scalar(const Node& node)
+{
+    enter(*node.query);
+    const Piece selected = write(node.operands[0]);
+    const QString inner = "(SELECT " + selected.sql + fromAndWhere(*node.query) + ')';
+    m_scopes.pop_back();
+    return {inner, selected.shape};
 }
 
 SqlWriter::Piece SqlWriter::startsWith(const Node& node)

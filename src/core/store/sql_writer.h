@@ -49,6 +49,7 @@ private:
     Piece rescaled(Piece piece, int scale) const;
     Piece inValues(const Node& node);
     Piece subquery(const Node& node);
+    Piece scalar(const Node& node);
     Piece startsWith(const Node& node);
     Piece datePart(const Node& node, int from, int length);
     Piece extreme(const Node& node);

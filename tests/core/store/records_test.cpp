@@ -85,6 +85,12 @@ TEST_F(Shop, JoinsGroupsAndSums)
     EXPECT_EQ(db.ids(!oneOf(Order::customer, Customer::code, Customer::table())), Ids{stranger});
     EXPECT_EQ(db.ids(Query(Order::table()).where(exists(Item::id_hlava == Order::id))), Ids{first});
     EXPECT_EQ(db.value(maxOf(Order::issued), Order::customer == "nobody"), Date());
+
+    // A sum over other records, in one statement for all of them.
+    const Term itemsTotal = valueOf(sumOf(Item::amount), Item::id_hlava == Order::id);
+    EXPECT_EQ(db.update(Order::customer == "A", {{Order::total, Order::total + itemsTotal}}), 2);
+    EXPECT_EQ(db.rows(Query(Order::table()).orderBy(Order::id), {Order::total, itemsTotal}),
+              (std::vector<Values>{{12.5_d, 2}, {-4, 0}, {7, 0}}));
 }
 
 TEST_F(Shop, PagesThroughTiesInBothDirections)

@@ -1,16 +1,32 @@
 #include "registers/partners/editor.h"
 
+#include "base/text.h"
+#include "books/numbering.h"
+#include "books/partners.h"
+#include "books/transfer/registers.h"
 #include "company/keys/defaults.h"
+#include "company/keys/user.h"
+#include "company/keys/vat.h"
 
 namespace kolt {
 
 frmCisIco::frmCisIco(Aplikace& oApp)
-    : frmhlav(oApp, "Číselník organizací", Cisico::table(), "CisICO"), contacts(ownRows(Cisicok::table())),
-      accounts(ownRows(Cisicobu::table()))
+    : frmhlav(oApp, title, Cisico::table(), oApp.company().isPayroll() ? "CisMzd" : "CisICO"),
+      contacts(ownRows(Cisicok::table())), accounts(ownRows(Cisicobu::table()))
 {
     pickerCaption = "Vyhledejte firmu:";
     pickerArea = "CisICO_hl";
     sortBy(Cisico::ico);
+    showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
+    setTooltips({{Tool::fkonec, "Zavření číselníku"}});
+    if (!company.isPayroll())
+        offerTransfer(transfers::partners());
+}
+
+void frmCisIco::Init()
+{
+    if (isPicker() && !contactChoice() && !choice().cDejIco.isEmpty())
+        pickBy = Cisico::ico;
 }
 
 PartnerChoice frmCisIco::choice() const
@@ -24,11 +40,32 @@ PartnerChoice frmCisIco::choice() const
 
 bool frmCisIco::cmdOk1()
 {
-    if (contactChoice() && view().rowsOfPage() != &contacts) {
-        view().showRows(contacts);
-        return false;
+    if (contactChoice()) {
+        if (view().rowsOfPage() != &contacts) {
+            view().showRows(contacts);
+            return false;
+        }
+        if (luloz() && !uloz())
+            return false;
+        if (contacts.current() && !BezDuplicityKontaktu((*contacts.current())[Cisicok::kontakt]))
+            return false;
     }
     return frmhlav::cmdOk1();
+}
+
+bool frmCisIco::mayUseInternet() const
+{
+    return company[lVrkInternet];
+}
+
+bool frmCisIco::testsPayers() const
+{
+    return company[lVrkTestDPH];
+}
+
+bool frmCisIco::maySeeTrade() const
+{
+    return !company.isPayroll() && company.oUPrava.Muzu_tam("CisICO_hl");
 }
 
 void frmCisIco::pridef()
@@ -41,15 +78,91 @@ void frmCisIco::pridef()
         .set(Cisico::censkup, QString::number(company[nvrkcs_default] - 1))
         .set(Cisico::foruhr, company[cVrkZakForUhr])
         .set(Cisico::splatdnu, company[nVrkSplatDnu]);
+    m_customerNumberKind.clear();
+}
+
+/// A copy is a new partner: what identifies the original, or was found out about him, stays behind.
+void frmCisIco::defcopyrec()
+{
+    header.clear({Cisico::ico, Cisico::zakcislo, Cisico::dic, Cisico::stitky, Cisico::reliable, Cisico::dat_zvere,
+                  Cisico::dat_test, Cisico::fu, Cisico::tester, Cisico::insol, Cisico::iddavka});
+    header.clear(bankAccountFields());
+    header.clear({Cisico::kredityp, Cisico::pohledavkc, Cisico::pohledavkp, Cisico::zavazkyc, Cisico::zavazkyp,
+                  Cisico::dluzi, Cisico::nezaplatil, Cisico::datumprep, Cisico::poslstyk});
+    accounts.records.clear();
+    m_customerNumberKind.clear();
 }
 
 bool frmCisIco::validace()
 {
     if (header[Cisico::ico].isEmpty())
-        throw Refusal("IČO nemůže být prázdné!");
+        throw Refusal("IČO nemůže být prázdné!", title);
+    if (lpridanoh() && !isUnique(Cisico::ico, header[Cisico::ico]))
+        throw Refusal("Toto IČO je již v číselníku zapsáno.", title);
+    if (!header[Cisico::zakcislo].isEmpty() && !isUnique(Cisico::zakcislo, header[Cisico::zakcislo]))
+        throw Refusal("Toto zákaznické číslo je již v číselníku zapsáno.", title);
     if (header[Cisico::nazev].isEmpty())
-        throw Refusal("Název nemůže být prázdný!");
+        throw Refusal("Název nemůže být prázdný!", title);
+    if (header[Cisico::censkup].isEmpty())
+        throw Refusal("Cenová skupina nemůže být prázdná!", title);
+    if (!hlavniucet())
+        return false;
+    if (!contactChoice())
+        BezDuplicityKontaktu();
+    header.set(Cisico::iddavka, 0);
     return true;
+}
+
+/// A customer number drawn on the card is taken from its series only now, so that a failed save burns none.
+void frmCisIco::faze2_cisl()
+{
+    if (m_customerNumberKind.isEmpty())
+        return;
+    const QString provisional = header[Cisico::zakcislo];
+    const QString number =
+        AppKody::DejDoklad(company, m_customerNumberKind, Cisico::table(), Cisico::zakcislo, Numbering::Final);
+    if (header[Cisico::ico] == provisional)
+        header.set(Cisico::ico, number);
+    header.set(Cisico::zakcislo, number);
+}
+
+bool frmCisIco::isUnique(const Column<QString>& column, const QString& value) const
+{
+    return !db.exists(column == value && Cisico::id != header.id());
+}
+
+bool frmCisIco::vymazv(Rows& rows)
+{
+    const Record* row = rows.current();
+    if (!row || !frmhlav::vymazv(rows))
+        return false;
+    if (&rows == &contacts &&
+        std::ranges::none_of(contacts.records, [](const Record& r) { return r[Cisicok::hlavni]; }))
+        header.clear({Cisico::prijemce, Cisico::prijemce2});
+    if (&rows == &accounts &&
+        std::ranges::none_of(accounts.records, [](const Record& r) { return r[Cisicobu::hlavni]; }))
+        header.clear({Cisico::ucet, Cisico::iban, Cisico::bic});
+    return true;
+}
+
+bool frmCisIco::BezDuplicityKontaktu(const QString& name)
+{
+    std::map<QString, int> counts;
+    for (const Record& contact : contacts.records)
+        ++counts[contact[Cisicok::kontakt]];
+    Records twice;
+    for (const Record& contact : contacts.records)
+        if (counts[contact[Cisicok::kontakt]] > 1 && (name.isEmpty() || contact[Cisicok::kontakt] == name.trimmed()))
+            twice.push_back(contact);
+    if (twice.empty())
+        return true;
+    std::ranges::stable_sort(twice, {}, [](const Record& contact) { return contact[Cisicok::kontakt]; });
+    QStringList lines{"Byly nalezeny duplicitní kontakty, prosím opravte.", ""};
+    for (const Record& contact : twice)
+        lines << joinFilled({contact[Cisicok::kontakt], contact[Cisicok::ulice], contact[Cisicok::misto]}, ", ")
+                     .left(100);
+    oMsg.Vystraha(lines.join('\n'), "Číselník organizací - Kontakty");
+    return false;
 }
 
 } // namespace kolt

@@ -6,9 +6,13 @@
 
 namespace kolt {
 
+struct RegisteredFirm;
+
 /// The register of business partners, which also picks a partner or one of his contacts.
 class frmCisIco : public frmhlav {
 public:
+    static inline const QString title = "Číselník organizací";
+
     explicit frmCisIco(Aplikace& oApp);
 
     /// What the caller of a picker knows of the partner.
@@ -17,13 +21,121 @@ public:
     const ContactChoice* contactChoice() const { return pickerDetails<ContactChoice>(); }
 
     bool cmdOk1() override;
+    bool vymazv(Rows& rows) override;
+
+    // What the settings and the user's rights allow.
+
+    bool mayUseInternet() const;
+    bool testsPayers() const;
+    bool mayLoadFromAres() const;
+    bool maySeeTrade() const;
+    /// The address is a Czech one, whose postal codes read "999 99".
+    bool isCzechAddress() const;
+
+    // The card
+
+    bool customerNumberLeft();
+    bool icoLeft();
+    void dicEntered();
+    bool dicLeft(const Value& before);
+    bool postalCodeLeft();
+    bool placeLeft();
+    bool seatPostalCodeLeft();
+    bool seatPlaceLeft();
+    void pickPlace();
+    void pickSeatPlace();
+    bool countryLeft();
+    bool countryCodeLeft();
+    void pickCountry();
+    /// The reliability as the card shows it: a face, or nothing.
+    QString reliabilityFace() const;
+
+    void showOnMap();
+    void searchInAres();
+    void loadFromAres();
+    void checkDic();
+    void checkInsolvency();
+
+    // The trade page
+
+    bool groupLeft();
+    void pickGroup();
+    bool salespersonNumberLeft();
+    bool salespersonNameLeft();
+    void pickSalesperson();
+    bool creditLimitLeft();
+    bool discountChosen();
+    bool hasDiscount() const { return header[Cisico::skontoano]; }
+    QString reliabilityText() const;
+    QString testAge() const;
+
+    // Contacts
+
+    bool mainContactTicked(const Value& before);
+    bool contactAddressChanged();
+    bool contactPostalCodeLeft();
+    bool contactPlaceLeft();
+    bool contactCountryLeft();
+    void pickContactPlace();
+    void pickContactCountry();
+    void mailPartner();
+    void mailContact();
+    void openWebsite();
+    void openLogoAddress();
+    void toggleContactDetail() { m_contactDetail = !m_contactDetail; }
+    bool showsContactDetail() const { return m_contactDetail; }
+
+    // Bank accounts
+
+    bool accountLeft(const Value& before);
+    bool mirroredAccountFieldChanged(const Column<QString>& column);
+    bool currencyLeft();
+    bool mainAccountTicked(const Value& before);
+    void pickLogo();
+
+    // Runs over the whole register
+
+    void vypdluhu();
+    void webTests();
+    void importFromFolder();
+    void emailHromadny();
+    void sendSms();
+    void emailsToClipboard();
+    void printLabels();
 
     Rows& contacts;
     Rows& accounts;
 
 protected:
+    void Init() override;
     void pridef() override;
+    void defcopyrec() override;
     bool validace() override;
+    void faze2_cisl() override;
+    void tisk() override;
+    void tiskr() override;
+    void exdat() override;
+    void suma() override;
+
+private:
+    bool isUnique(const Column<QString>& column, const QString& value) const;
+    void drawCustomerNumber(const QString& druh);
+    void takeFirm(const RegisteredFirm& firm, bool withDic);
+    void dicChanged();
+    void takeCountry(const Record& country);
+    void putPrefix(const Column<QString>& telephone, const QString& prefix);
+    void applyGroup(const Record& group);
+    void recomputeUsableCredit();
+    void mirrorMainContact();
+    void mirrorAccount(const Record& account);
+    /// The main-account rule before a save; false when the user declines to save without one.
+    bool hlavniucet();
+    /// Warns of contact names that occur twice; with a name, only of that one.
+    bool BezDuplicityKontaktu(const QString& name = {});
+
+    bool m_contactDetail = false;
+    /// The kind whose series gives the new partner his customer number in the save; empty for none.
+    QString m_customerNumberKind;
 };
 
 } // namespace kolt

@@ -1,0 +1,157 @@
+#include "app/dialogs/file_choice.h"
+#include "base/bank_account.h"
+#include "books/partner_checks.h"
+#include "books/partners.h"
+#include "registers/partners/pages.h"
+#include "schema/currencies.h"
+
+#include <QDir>
+
+namespace kolt {
+
+namespace {
+
+bool isMain(const Record& row)
+{
+    return row[Cisicobu::hlavni];
+}
+
+} // namespace
+
+void frmCisIco::mirrorAccount(const Record& account)
+{
+    header.copy(account, bankAccountFields());
+}
+
+/// Only a changed number that is a valid domestic one gives the row its IBAN, so a typed IBAN of a foreign account
+/// stays.
+bool frmCisIco::accountLeft(const Value& before)
+{
+    Record& row = *accounts.current();
+    const QString account = row[Cisicobu::ucet];
+    if (account == before.text())
+        return true;
+    if (check_bank_account(account) > 0 &&
+        oMsg.lAnoNe("Zadané číslo účtu je formálně chybné. Chcete ho opravit?", false, title))
+        return false;
+    if (const QString iban = ucet2iban(account); !iban.isEmpty())
+        row.set(Cisicobu::iban, iban);
+    forgetPublication(row);
+    if (isMain(row))
+        header.set(Cisico::ucet, account).set(Cisico::iban, row[Cisicobu::iban]);
+    return true;
+}
+
+bool frmCisIco::mirroredAccountFieldChanged(const Column<QString>& column)
+{
+    Record& row = *accounts.current();
+    if (isMain(row))
+        header.copy(row, {column});
+    if (column.sameName(Cisicobu::iban))
+        forgetPublication(row);
+    return true;
+}
+
+bool frmCisIco::currencyLeft()
+{
+    const QString currency = (*accounts.current())[Cisicobu::mena];
+    return currency.isEmpty() || db.exists(Kurzy::mena == currency);
+}
+
+/// The main flag moves to the ticked row; it cannot be taken off the only main one.
+bool frmCisIco::mainAccountTicked(const Value& before)
+{
+    Record& ticked = *accounts.current();
+    if (before.flag()) {
+        ticked.set(Cisicobu::hlavni, true);
+        return true;
+    }
+    for (Record& row : accounts.records)
+        row.set(Cisicobu::hlavni, &row == &ticked);
+    mirrorAccount(ticked);
+    return true;
+}
+
+/// Before a save: the partner's account has its row, and exactly the rows of that account are main ones. Rows
+/// without a number, known only by their IBAN, never count.
+bool frmCisIco::hlavniucet()
+{
+    std::vector<const Record*> numbered;
+    for (const Record& row : accounts.records)
+        if (!row[Cisicobu::ucet].isEmpty())
+            numbered.push_back(&row);
+    const QString account = header[Cisico::ucet];
+    if (!account.isEmpty()) {
+        if (std::ranges::none_of(numbered, [&](const Record* row) { return (*row)[Cisicobu::ucet] == account; }))
+            appendRow(accounts).copy(header, bankAccountFields());
+    } else {
+        const Record* chosen = nullptr;
+        for (const Record* row : numbered)
+            if (isMain(*row))
+                chosen = row;
+        if (!chosen && numbered.size() == 1)
+            chosen = numbered.front();
+        if (chosen)
+            mirrorAccount(*chosen);
+        else if (numbered.size() > 1 &&
+                 !oMsg.lAnoNe("Žádný účet není označený jako hlavní. Přejete si uložit?", true, title))
+            return false;
+    }
+    if (!header[Cisico::ucet].isEmpty())
+        for (Record& row : accounts.records)
+            row.set(Cisicobu::hlavni, row[Cisicobu::ucet] == header[Cisico::ucet]);
+    return true;
+}
+
+void frmCisIco::pickLogo()
+{
+    QString file = chooseFile(oApp, "Vyhledání souboru s logem firmy.", "Obrázky (*.bmp *.BMP)");
+    if (file.isEmpty())
+        return;
+    const QString folder = QDir::currentPath() + '/';
+    if (file.startsWith(folder))
+        file = file.mid(folder.size());
+    header.set(Cisico::logo, file);
+}
+
+void frmCisIco::openLogoAddress()
+{
+    if (!header[Cisico::logoi].isEmpty())
+        oApp.installation.desktop->sys_runexe(webAddress(header[Cisico::logoi]));
+}
+
+// clang-format off
+Item accountsPage(frmCisIco& editor)
+{
+    const auto mirrored = [&editor](const Column<QString>& column) {
+        return field(column).onChange([&editor, column] { return editor.mirroredAccountFieldChanged(column); });
+    };
+    return Stack{partnerHeading(), Grid(editor.accounts, {
+        mirrored(Cisicobu::banka).tooltip("Bankovní spojení."),
+        field(Cisicobu::ucet).onLeave(&frmCisIco::accountLeft).tooltip("Číslo bankovního účtu."),
+        mirrored(Cisicobu::iban).tooltip("Mezinárodní číslo účtu."),
+        mirrored(Cisicobu::bic).tooltip("Kód banky."),
+        field(Cisicobu::hlavni).onChange(&frmCisIco::mainAccountTicked).tooltip("Hlavní bankovní spojení."),
+        mirrored(Cisicobu::spec).tooltip("Specifický symbol."),
+        mirrored(Cisicobu::mena).onLeave(&frmCisIco::currencyLeft),
+        field("zveřejněný", Cisicobu::zverejnen).readOnly(),
+        field("zveř. od", Cisicobu::datzareg).readOnly(),
+        field("zveř. do", Cisicobu::datodreg).readOnly(),
+    }).onActivate([&editor] { if (editor.isPicker()) editor.cmdOk1(); })};
+}
+
+Item textsPage(frmCisIco& /*editor*/)
+{
+    return Stack{partnerHeading(), Form{
+        field("Další texty a poznámky:", Cisico::texty).lines(12).tooltip("Texty a poznámky."),
+        Row{field("Logo v souboru", Cisico::logo).width(60).tooltip("Logo firmy (název souboru typu BMP)."),
+            Button("...", &frmCisIco::pickLogo).tooltip("Vyhledání souboru s logem firmy.")},
+        Row{field("Logo na internetu", Cisico::logoi).lines(2).tooltip("Internetová adresa loga firmy"),
+            Button("", &frmCisIco::openLogoAddress).icon("internet-web-browser")
+                .tooltip("Otevření zadané stránky na Internetu.").enabledIf(&frmCisIco::mayUseInternet)
+                .evenWhenReading()},
+    }};
+}
+// clang-format on
+
+} // namespace kolt

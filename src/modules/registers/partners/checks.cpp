@@ -1,0 +1,157 @@
+#include "app/public_registers/checks.h"
+#include "app/dialogs/frmteplo.h"
+#include "app/dialogs/popup_menu.h"
+#include "app/public_registers/query.h"
+#include "books/partner_checks.h"
+#include "company/mailing.h"
+#include "platform/registers/ares.h"
+#include "registers/partners/editor.h"
+
+namespace kolt {
+
+namespace {
+
+/// Street, postal code and place of a VIES address, for the countries whose form of it is known.
+struct ForeignAddress {
+    QString street;
+    QString postalCode;
+    QString place;
+};
+
+std::optional<ForeignAddress> splitViesAddress(const QString& prefix, const QString& address)
+{
+    const QStringList lines = address.split('\n');
+    const auto line = [&](int i) { return lines.value(i).trimmed(); };
+    const QString last = lines.last().trimmed();
+    const auto cityLine = [](const QString& city, int codeLength, int placeFrom, bool dropDash = false) {
+        QString code = city.left(codeLength);
+        if (dropDash)
+            code.remove('-').remove(' ');
+        return std::pair{code.trimmed(), city.mid(placeFrom - 1).trimmed()};
+    };
+    std::pair<QString, QString> city;
+    QString street = line(0);
+    if (prefix == "SK" || prefix == "IT")
+        city = cityLine(line(1), 5, 6);
+    else if (prefix == "AT")
+        city = cityLine(address.section('\n', 1).trimmed(), 7, 8), city.first = city.first.mid(3);
+    else if (prefix == "SI") {
+        street = address.section(',', 0, 0).trimmed();
+        city = cityLine(address.section(',', -1).mid(2), 4, 5);
+    } else if (prefix == "PL" || prefix == "FR") {
+        street = lines.size() > 2 ? line(1) : line(0);
+        city = prefix == "PL" ? cityLine(last, 6, 7, true) : cityLine(last, 5, 6);
+    } else if (prefix == "LV") {
+        street = address.section(',', 0, 0).trimmed();
+        city = {address.right(4), address.section(',', 1, 1).trimmed()};
+    } else if (prefix == "SE")
+        city = cityLine(last, 6, 7, true);
+    else if (prefix == "BE")
+        city = cityLine(last, 4, 6);
+    else if (prefix == "FI")
+        city = cityLine(last, 5, 7);
+    else
+        return std::nullopt;
+    return ForeignAddress{street, city.first, city.second};
+}
+
+/// A Czech card keeps postal codes as "999 99"; a foreign one as the country writes them.
+QString cardPostalCode(const QString& code)
+{
+    return code.size() >= 4 ? code.left(3) + ' ' + code.mid(3, 2) : code;
+}
+
+} // namespace
+
+void frmCisIco::checkDic()
+{
+    const QString dic = header[Cisico::dic].trimmed();
+    if (dic.startsWith(lcSkupDIC)) {
+        oMsg.Info("Nemáte vyplněno DIČ. Nelze zkontrolovat.");
+        return;
+    }
+    if (isCzechVatNumber(dic) && testsPayers()) {
+        if (luloz()) {
+            VatPayer payer;
+            if (runQuery(oApp, "Probíhá dotaz do registru plátců DPH, prosím čekejte...",
+                         [&] { payer = askVatPayer(company, dic); }))
+                takeVatPayerAnswer(company, payer, header, accounts.records);
+        } else if (runQuery(oApp, "Probíhá dotaz do registru plátců DPH, prosím čekejte...",
+                            [&] { AppKody::ws_dph(company, {dic}); })) {
+            reload();
+        }
+        if (!header[Cisico::dat_test].isEmpty())
+            oMsg.Info(reliabilityReport(header, "Informace nesdělena, DIČ pro DPH není registrované."));
+        return;
+    }
+    if (!hasCountryPrefix(dic)) {
+        oMsg.Info("Nemáte vyplněno DIČ nebo nemá správný tvar. Nelze zkontrolovat.");
+        return;
+    }
+    const auto trader = findInVies(oApp, dic);
+    if (!trader)
+        return;
+    const auto address = splitViesAddress(dic.left(2), trader->address);
+    if (!luloz() || !address) {
+        showViesTrader(oApp, dic, *trader);
+        return;
+    }
+    const QString question =
+        QString("DIČ: %1 je PLATNÉ.\n\nNázev: %2\nAdresa: %3\n\nChcete adresu zapsat do formuláře?")
+            .arg(dic, trader->name, trader->address);
+    if (oMsg.lAnoNe(question, false))
+        header.set(Cisico::nazev, trader->name)
+            .set(Cisico::ulice, address->street)
+            .set(Cisico::misto, address->place)
+            .set(Cisico::psc, cardPostalCode(address->postalCode));
+}
+
+/// Outside an edit only the flag is stored, so that nobody's changes of the partner are overwritten.
+void frmCisIco::checkInsolvency()
+{
+    const auto insolvent = askInsolvency(oApp, header[Cisico::ico]);
+    if (!insolvent)
+        return;
+    if (luloz()) {
+        header.set(Cisico::insol, *insolvent);
+        return;
+    }
+    db.update(Cisico::id == header.id(), {{Cisico::insol, *insolvent}});
+    reload();
+}
+
+void frmCisIco::webTests()
+{
+    const auto reliability = [this] {
+        QStringList dics;
+        db.forEachRow(selection().where(startsWith(upperOf(Cisico::dic), "CZ")), {Cisico::dic},
+                      [&](const Values& row) { dics << row[0].text(); });
+        if (dics.isEmpty())
+            return;
+        frmteplo progress(oApp, "Test spolehlivosti plátců DIČ");
+        progress.ZapisAkci("Probíhá dotaz do registru plátců DPH, prosím čekejte...");
+        AppKody::ws_dph(company, dics, progress.progress());
+        reload();
+        oMsg.Info("Hotovo.");
+    };
+    const auto insolvency = [this] {
+        requireInternet(company);
+        if (!oMsg.lAnoNe("Tato operace může trvat delší dobu!\nPřejete si kontrolu v insolvenčním rejstříku?", true,
+                         title))
+            return;
+        const Records partners = db.select(selection().where(Cisico::ico != ""));
+        frmteplo progress(oApp, "Test na insolvenční rejstřík");
+        progress.ZapisAkci("Probíhá dotaz do insolvenčního rejstříku, prosím čekejte...");
+        for (int i = 0; i < static_cast<int>(partners.size()); ++i) {
+            const bool insolvent = AppKody::dej_stav_insolvence(company, partners[i][Cisico::ico]);
+            db.update(Cisico::id == partners[i].id(), {{Cisico::insol, insolvent}});
+            progress.KresliTeplo(i + 1, static_cast<qint64>(partners.size()));
+        }
+        reload();
+        oMsg.Info("Hotovo.");
+    };
+    popupMenu(oApp, {{"Test spolehlivosti plátců DIČ", [this, reliability] { oApp.guarded(reliability); }},
+                     {"Test na insolvenční rejstřík", [this, insolvency] { oApp.guarded(insolvency); }}});
+}
+
+} // namespace kolt

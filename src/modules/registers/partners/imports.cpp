@@ -1,0 +1,269 @@
+#include "registers/partners/imports.h"
+
+#include "app/dialogs/file_choice.h"
+#include "books/partner_checks.h"
+#include "books/partners.h"
+#include "company/company.h"
+#include "company/keys/exchange.h"
+#include "platform/files.h"
+#include "platform/xml.h"
+#include "registers/partners/editor.h"
+
+#include <QDir>
+
+namespace kolt {
+
+namespace {
+
+constexpr auto xmlTitle = "XML Import";
+
+/// The file's names compare in either case.
+const XmlElement* childOf(const XmlElement& element, const QString& name)
+{
+    for (const XmlElement& child : element.children)
+        if (child.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &child;
+    return nullptr;
+}
+
+const XmlElement* findBelow(const XmlElement& element, const QString& name)
+{
+    if (const XmlElement* child = childOf(element, name))
+        return child;
+    for (const XmlElement& child : element.children)
+        if (const XmlElement* found = findBelow(child, name))
+            return found;
+    return nullptr;
+}
+
+std::vector<const XmlElement*> childrenOf(const XmlElement& element, const QString& name)
+{
+    std::vector<const XmlElement*> found;
+    for (const XmlElement& child : element.children)
+        if (child.name.compare(name, Qt::CaseInsensitive) == 0)
+            found.push_back(&child);
+    return found;
+}
+
+QString valueOf(const XmlElement& element, const QString& name)
+{
+    const XmlElement* value = childOf(element, name);
+    return value ? value->text : QString();
+}
+
+/// The partners of a file of the right form; nothing when it is not one.
+std::optional<std::vector<const XmlElement*>> partnersOf(const XmlElement& root)
+{
+    const QString agenda = root.attributes.value("agenda", root.attributes.value("AGENDA"));
+    if (!root.name.toUpper().startsWith("KOLTDATA") || !agenda.toUpper().startsWith("ČÍSELNÍK ORGANIZACÍ"))
+        return std::nullopt;
+    const XmlElement* info = findBelow(root, "EXPORT_INFO");
+    const XmlElement* items = findBelow(root, "Polozky");
+    if (!info || !findBelow(root, "CisIco") || !items || !valueOf(*info, "Agenda").startsWith("Číselník organizací") ||
+        !childOf(*info, "Typ_Exp"))
+        return std::nullopt;
+    const auto partners = childrenOf(*items, "Polozka");
+    if (partners.empty() || !childOf(*partners[0], "ico") || !childOf(*partners[0], "nazev"))
+        return std::nullopt;
+    return partners;
+}
+
+const std::vector<std::pair<QString, Column<QString>>>& partnerValues()
+{
+    static const std::vector<std::pair<QString, Column<QString>>> values{
+        {"zakcislo", Cisico::zakcislo}, {"nazev", Cisico::nazev},       {"dic", Cisico::dic},
+        {"ulice", Cisico::ulice},       {"psc", Cisico::psc},           {"misto", Cisico::misto},
+        {"stat", Cisico::stat},         {"kod2", Cisico::kod2},         {"druulice", Cisico::druulice},
+        {"drumisto", Cisico::drumisto}, {"drupsc", Cisico::drupsc},     {"drutelefon", Cisico::drutelefon},
+        {"telefon", Cisico::telefon},   {"telefon3", Cisico::telefon3}, {"telefax", Cisico::telefax},
+        {"email", Cisico::email},       {"internet", Cisico::internet}, {"censkupina", Cisico::censkup}};
+    return values;
+}
+
+/// What the file fills overwrites; what it leaves empty stays.
+void overwrite(Record& record, const XmlElement& element,
+               const std::vector<std::pair<QString, Column<QString>>>& values)
+{
+    for (const auto& [name, column] : values)
+        if (const QString value = valueOf(element, name); !value.isEmpty())
+            record.set(column, value);
+}
+
+/// The file's recipients, matched by name; the first of them becomes the main contact.
+void takeContacts(Record& partner, Records& contacts, const std::vector<const XmlElement*>& recipients)
+{
+    static const std::vector<std::pair<QString, Column<QString>>> values{
+        {"kontakt", Cisicok::kontakt}, {"ulice", Cisicok::ulice},       {"psc", Cisicok::psc},
+        {"misto", Cisicok::misto},     {"stat", Cisicok::stat},         {"telefon", Cisicok::telefon},
+        {"email", Cisicok::email},     {"poznamka", Cisicok::poznamka}, {"nazev", Cisicok::nazev}};
+    QString main;
+    for (const XmlElement* recipient : recipients) {
+        const QString name = valueOf(*recipient, "kontakt");
+        auto contact = std::ranges::find_if(contacts, [&](const Record& row) { return row[Cisicok::kontakt] == name; });
+        if (contact == contacts.end())
+            contact = contacts.insert(contacts.end(), Record(Cisicok::table()).set(Cisicok::id_hlava, partner.id()));
+        overwrite(*contact, *recipient, values);
+        if (main.isEmpty())
+            main = (*contact)[Cisicok::kontakt];
+    }
+    for (Record& contact : contacts) {
+        contact.set(Cisicok::hlavni, contact[Cisicok::kontakt] == main);
+        if (contact[Cisicok::hlavni])
+            partner.set(Cisico::prijemce, contact[Cisicok::kontakt])
+                .set(Cisico::prijemce2, contact[Cisicok::ulice].trimmed() + ", " + contact[Cisicok::psc].trimmed() +
+                                            ' ' + contact[Cisicok::misto].trimmed());
+    }
+}
+
+/// The file's accounts, matched by IBAN or else by number; the last of them becomes the main one.
+void takeAccounts(Record& partner, Records& accounts, const std::vector<const XmlElement*>& elements)
+{
+    static const std::vector<std::pair<QString, Column<QString>>> values{
+        {"banka", Cisicobu::banka}, {"ucet", Cisicobu::ucet}, {"iban", Cisicobu::iban}, {"bic", Cisicobu::bic}};
+    Id last = -1;
+    for (const XmlElement* element : elements) {
+        const QString iban = valueOf(*element, "iban");
+        const QString number = valueOf(*element, "ucet");
+        auto account = std::ranges::find_if(accounts, [&](const Record& row) {
+            return iban.isEmpty() ? row[Cisicobu::ucet] == number : row[Cisicobu::iban] == iban;
+        });
+        if (account == accounts.end())
+            account = accounts.insert(accounts.end(), Record(Cisicobu::table()).set(Cisicobu::id_hlava, partner.id()));
+        const Record before = *account;
+        overwrite(*account, *element, values);
+        if ((*account)[Cisicobu::ucet] != before[Cisicobu::ucet] ||
+            (*account)[Cisicobu::iban] != before[Cisicobu::iban])
+            forgetPublication(*account);
+        last = static_cast<Id>(account - accounts.begin());
+    }
+    for (Id i = 0; i < static_cast<Id>(accounts.size()); ++i)
+        accounts[i].set(Cisicobu::hlavni, i == last);
+    if (last >= 0)
+        partner.copy(accounts[last], bankAccountFields());
+}
+
+} // namespace
+
+PartnerFileResult import_xml(Company& company, const QString& path, bool fromEshop)
+{
+    const QString refused = "XML soubor " + path + " nemá správný formát!";
+    XmlElement root;
+    try {
+        root = readXml(readFile(path));
+    } catch (const Error&) {
+        company.oMsg.Vystraha(refused, xmlTitle);
+        return {};
+    }
+    const auto elements = partnersOf(root);
+    if (!elements) {
+        company.oMsg.Vystraha(refused, xmlTitle);
+        return {};
+    }
+
+    Database& db = company.db;
+    Locks locks(db);
+    PartnerFileResult result{.taken = true};
+    Transaction transaction(db);
+    int position = 0;
+    int lastTaken = 0;
+    for (const XmlElement* element : *elements) {
+        ++position;
+        QString ico = valueOf(*element, "ico").trimmed();
+        const QString zakcislo = valueOf(*element, "zakcislo").trimmed();
+        const QString nazev = valueOf(*element, "nazev");
+        if ((ico.isEmpty() && zakcislo.isEmpty()) || nazev.isEmpty())
+            continue;
+        if (ico.isEmpty())
+            ico = zakcislo;
+        const auto [found, added] = AppKody::seek_zakaznik(company, ico, zakcislo, nazev);
+        if (!added && !locks.tryRecord(Cisico::table(), found.id())) {
+            company.oMsg.Vystraha("Záznam v číselníku organizací právě někdo mění.\nZkuste to znovu za chvíli.",
+                                  "Číselník organizací");
+            result.taken = false;
+            continue;
+        }
+        const Record before = db.get(Cisico::table(), found.id());
+        Record partner = before;
+        const Records contactsBefore = db.rowsOf(Cisicok::table(), partner.id());
+        const Records accountsBefore = db.rowsOf(Cisicobu::table(), partner.id());
+        Records contacts = contactsBefore;
+        Records accounts = accountsBefore;
+        overwrite(partner, *element, partnerValues());
+        if (partner[Cisico::dic] != before[Cisico::dic])
+            forgetVatPayerAnswer(partner, accounts);
+        if (fromEshop)
+            partner.set(Cisico::eshop, true);
+        if (const auto recipients = childrenOf(*element, "Prijemce"); !recipients.empty())
+            takeContacts(partner, contacts, recipients);
+        if (const auto bankAccounts = childrenOf(*element, "Bucet"); !bankAccounts.empty())
+            takeAccounts(partner, accounts, bankAccounts);
+        db.writeRows(accountsBefore, accounts);
+        db.writeRows(contactsBefore, contacts);
+        db.update(before, partner);
+        lastTaken = position;
+        result.single = std::pair{partner[Cisico::nazev].trimmed(), added};
+    }
+    if (!result.taken) {
+        company.oMsg.Info("Operace se nezdařila! Soubor " + QFileInfo(path).fileName() + " není přijat.", xmlTitle);
+        return {};
+    }
+    transaction.commit();
+    if (lastTaken != 1)
+        result.single.reset();
+    return result;
+}
+
+/// Every file of the watched folder, or the one that the user chooses; a file taken moves to the archive folder.
+void frmCisIco::importFromFolder()
+{
+    requireEditRight();
+    const QString watched = company[cVrkIcoImp];
+    QStringList files;
+    if (!watched.isEmpty() && QDir(watched).exists() && !company[lVrkIcoImpJeden])
+        for (const QString& name : QDir(watched).entryList(QDir::Files, QDir::Name))
+            files << QDir(watched).filePath(name);
+    if (files.isEmpty()) {
+        const QString chosen = chooseFile(oApp, "Zadejte XML soubor", "Soubory XML (*.xml *.XML)", watched);
+        if (chosen.isEmpty())
+            return;
+        if (QFileInfo(chosen).suffix().toUpper() != "XML")
+            throw Refusal("Soubor " + chosen + " nemá správný formát!", xmlTitle);
+        if (watched.isEmpty() || !QDir(watched).exists()) {
+            company.oFConfig.set(cVrkIcoImp, QFileInfo(chosen).absolutePath());
+            company.oFConfig.UlozHodnotu(cVrkIcoImp.info());
+        }
+        files << chosen;
+    }
+
+    const QString archive = company[cVrkIcoImpZ];
+    int taken = 0;
+    std::optional<std::pair<QString, bool>> single;
+    for (const QString& file : files) {
+        const QString name = QFileInfo(file).fileName().toUpper();
+        if (QFileInfo(file).suffix().toUpper() != "XML" || name.startsWith("MRVZAK") || name.startsWith("MRVBLK"))
+            continue;
+        const PartnerFileResult result = import_xml(company, file);
+        if (!result.taken)
+            continue;
+        ++taken;
+        single = result.single;
+        if (single)
+            oMsg.Info("Hotovo, firma " + single->first + (single->second ? " byla založena." : " byla zaktualizována."),
+                      xmlTitle);
+        if (archive.isEmpty() || !QDir(archive).exists())
+            continue;
+        const QString target = QDir(archive).filePath(QFileInfo(file).fileName());
+        if (QFile::exists(target) &&
+            (!oMsg.lAnoNe("Soubor \"" + target + "\" již existuje! Chcete jej přepsat?", false, xmlTitle) ||
+             !QFile::remove(target)))
+            continue;
+        QFile::rename(file, target);
+    }
+    if (taken == 0)
+        oMsg.Info("Není nic k importu.", xmlTitle);
+    else if (!single)
+        oMsg.Info("Hotovo, import souborů byl dokončen.", xmlTitle);
+    reload();
+}
+
+} // namespace kolt

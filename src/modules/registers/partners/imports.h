@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace kolt {
+
+class Company;
+
+/// What one partner file did.
+struct PartnerFileResult {
+    /// The file was taken; false when it was refused or rolled back, and the user told why.
+    bool taken = false;
+    /// Of a file with a single partner: his name, and whether he was added.
+    std::optional<std::pair<QString, bool>> single;
+};
+
+/// Reads one partner XML file into the register in one transaction: a partner is found or added by his IČO (or his
+/// customer number), his values overwrite those that the file fills, and his contacts and accounts are matched by
+/// name and by number. A partner whom another user is changing fails the whole file.
+PartnerFileResult import_xml(Company& company, const QString& path, bool fromEshop = false);
+
+} // namespace kolt

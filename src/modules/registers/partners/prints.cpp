@@ -1,0 +1,105 @@
+#include "app/outputs/export_dialog.h"
+#include "app/outputs/print.h"
+#include "app/outputs/totals_window.h"
+#include "base/text.h"
+#include "books/partners.h"
+#include "registers/partners/debts.h"
+#include "registers/partners/editor.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace kolt {
+
+namespace {
+
+ReportColumns phoneListColumns()
+{
+    return {Cisico::nazev, Cisico::ico, Cisico::misto, Cisico::telefon, Cisico::email};
+}
+
+QStringList addressLines(const Record& partner)
+{
+    return {partner[Cisico::nazev], partner[Cisico::nazev2], partner[Cisico::ulice],
+            joinFilled({partner[Cisico::psc], partner[Cisico::misto]}, "  "), partner[Cisico::stat]};
+}
+
+PrintedForm partnerCard(const Record& partner)
+{
+    return recordCard("Karta organizace", partner,
+                      {Cisico::ico,        Cisico::dic,      Cisico::nazev,    Cisico::nazev2,   Cisico::typfy,
+                       Cisico::ulice,      Cisico::psc,      Cisico::misto,    Cisico::stat,     Cisico::telefon,
+                       Cisico::email,      Cisico::internet, Cisico::banka,    Cisico::ucet,     Cisico::iban,
+                       Cisico::censkup,    Cisico::foruhr,   Cisico::splatdnu, Cisico::kredityc, Cisico::dluzi,
+                       Cisico::nezaplatil, Cisico::datumprep});
+}
+
+} // namespace
+
+void frmCisIco::tisk()
+{
+    requirePersonalDataRight(company);
+    if (view().isOnOverview())
+        DlgTisk(oApp, listOf(*this, "Číselník organizací",
+                             {Cisico::ico, Cisico::nazev, Cisico::ulice, Cisico::psc, Cisico::misto, Cisico::dic,
+                              Cisico::skupina}));
+    else if (hasRecord())
+        DlgTisk2(oApp, partnerCard(header));
+}
+
+void frmCisIco::tiskr()
+{
+    requirePersonalDataRight(company);
+    if (!view().isOnOverview())
+        return tisk();
+    ReportMenu(oApp, {listOf(*this, "Telefonní seznam", phoneListColumns()),
+                      listOf(*this, "Číselník organizací - obchodní sestava",
+                             {Cisico::nazev, Cisico::ico, Cisico::censkup, Cisico::foruhr, Cisico::splatdnu,
+                              Cisico::kredityc, summed(Cisico::dluzi), summed(Cisico::nezaplatil)})});
+}
+
+void frmCisIco::exdat()
+{
+    requirePersonalDataRight(company);
+    DlgExdat(*this, fullAndShort("karet", {{"IČO", Cisico::ico},
+                                           {"Název", Cisico::nazev},
+                                           {"Skupina", Cisico::skupina},
+                                           {"Místo", Cisico::misto}}));
+}
+
+void frmCisIco::suma()
+{
+    frmSuma(*this, {{"Počet zápisů", {countOf()}, TotalsLine::Ruled},
+                    {"Dluží", {sumOf(Cisico::dluzi)}},
+                    {"Nezaplatili", {sumOf(Cisico::nezaplatil)}}});
+}
+
+void frmCisIco::printLabels()
+{
+    requirePersonalDataRight(company);
+    const ReportSource partners = view().isOnOverview() ? ReportSource(selection()) : ReportSource(Records{header});
+    DlgTisk(oApp, labels(company, "Nálepky", partners, addressLines));
+}
+
+/// The partners' own addresses, not those of their contacts.
+void frmCisIco::emailsToClipboard()
+{
+    requirePersonalDataRight(company);
+    QStringList addresses;
+    db.forEachRow(selection().where(Cisico::email != ""), {Cisico::email},
+                  [&](const Values& row) { addresses << row[0].text().trimmed(); });
+    QGuiApplication::clipboard()->setText(addresses.join(';'));
+    if (!addresses.isEmpty())
+        oMsg.Info(QString("Do clipboardu umístěno %1 email adres.").arg(addresses.size()));
+}
+
+void frmCisIco::vypdluhu()
+{
+    requireEditRight();
+    if (!oMsg.lAnoNe("Přejete si přepočítat dluhy jednotlivých firem ?", true, title))
+        return;
+    CisIco_1(oApp);
+    reload();
+}
+
+} // namespace kolt

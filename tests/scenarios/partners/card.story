@@ -1,0 +1,44 @@
+# A partner is filled from the business register and refused while he is incomplete or a twin.
+needs samples
+given cisico ico=45274649 nazev="Stávající s.r.o." censkup=1
+given ciszemi stat="Slovensko" kod2=SK eu=ano telefon=+421
+open CisIco
+press "Nový zápis"
+press "Uložení zápisu"
+expect message "IČO nemůže být prázdné!"
+
+# A formally wrong IČO and one that the register already has are refused in the field.
+type "IČO" 25063678
+expect message "je formálně chybné"
+type "IČO" 45274649
+expect message "Toto IČO je již v číselníku zapsáno."
+
+# The register's answer fills the card; the user is asked first.
+serve cAdresaAres file $SAMPLES/ares/company-25063677.json
+type "IČO" 25063677
+answer "Načíst adresu z ARESu?" Ano
+expect "Název" "SAD s.r.o."
+expect "DIČ" CZ25063677
+expect "Místo" "Cítov"
+expect "PSČ" "277 04"
+expect "Stát" "Česká republika"
+expect "Adresa" "Daminěves 35"
+screenshot partner-card
+press "Uložení zápisu"
+expect table cisico ico=25063677 nazev dic misto psc censkup typfy skupina
+  "SAD s.r.o." CZ25063677 Cítov "277 04" 0 neurčen OST
+
+# A foreign DIČ gives the country and the prefix of the telephone.
+press "Nový zápis"
+type "IČO" 35742364
+answer "Načíst adresu z ARESu?" Ne
+type "Název" "Slovák s.r.o."
+type "DIČ" SK2020317068
+expect "Stát" "Slovensko"
+expect "Kód" SK
+expect "Telefon" "+421/"
+type "PSČ" "81101"
+expect "PSČ" "81101"
+press "Uložení zápisu"
+expect table cisico ico=35742364 kod2 telefon psc
+  SK +421/ 81101
