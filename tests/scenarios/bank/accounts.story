@@ -79,3 +79,8 @@ press "Uložení zápisu"
 screenshot bank-account-homebanking
 page "Přehled"
 screenshot bank-accounts
+
+# A reader recomputes nothing.
+user Čtenář 10
+open BanUcty
+expect disabled "Přepočet stavu jednotlivých účtů" "Oprava zápisu"

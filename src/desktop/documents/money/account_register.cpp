@@ -70,6 +70,11 @@ void MoneyAccountEditor::faze4_fin()
     restateClosingBalances(db, balances, header.id());
 }
 
+bool MoneyAccountEditor::mayRecompute() const
+{
+    return !isEditing() && nPravo() >= level::edit;
+}
+
 void MoneyAccountEditor::recompute(const QString& question, const BalanceRun& run)
 {
     requireEditRight();

@@ -45,6 +45,8 @@ public:
     paper::Block printedBalances(const QString& closing) const;
     /// Keeps the figures of an account in crowns in step, then saves.
     bool uloz() override;
+    /// Not during an edit, and only for a user who may change the register.
+    bool mayRecompute() const;
     /// Recomputes every account from the documents, after asking, and shows the new figures.
     void recompute(const QString& question, const BalanceRun& run);
 

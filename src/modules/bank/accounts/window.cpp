@@ -98,7 +98,7 @@ RegisterLayout bankAccountsLayout(frmBanUcty& editor)
         .buttons = {{.tooltip = "Přepočet stavu jednotlivých účtů",
                      .icon = "view-refresh",
                      .action = &frmBanUcty::recompute,
-                     .enabled = [&editor] { return !editor.isEditing(); }}},
+                     .enabled = &frmBanUcty::mayRecompute}},
     };
 }
 

@@ -104,7 +104,7 @@ RegisterLayout cashRegistersLayout(frmPokladny& editor)
         .buttons = {{.tooltip = "Přepočet stavu jednotlivých pokladen",
                      .icon = "view-refresh",
                      .action = &frmPokladny::recompute,
-                     .enabled = [&editor] { return !editor.isEditing(); }}},
+                     .enabled = &frmPokladny::mayRecompute}},
         .background = tintOfOtherBranch,
     };
 }
