@@ -29,23 +29,11 @@ bool MoneyAccountEditor::isForeign() const
     return header[field::mena] != company[UcetniMena];
 }
 
-void MoneyAccountEditor::homeOpeningChanged()
-{
-    if (!isForeign())
-        header.set(balances.own.opening, header[balances.home.opening]);
-    figuresChanged();
-}
-
 void MoneyAccountEditor::figuresChanged()
 {
     if (!isForeign())
-        keepHomeCurrency();
+        header.set(balances.own.opening, header[balances.home.opening]).clear({balances.settlement});
     konstav(balances, header);
-}
-
-void MoneyAccountEditor::keepHomeCurrency()
-{
-    header.set(balances.own.opening, header[balances.home.opening]).clear({balances.settlement});
 }
 
 void MoneyAccountEditor::editBegan()

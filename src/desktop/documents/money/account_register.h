@@ -33,12 +33,8 @@ public:
     bool mayChangeCode() const { return !m_used; }
     /// No other account has the code.
     bool codeIsFree() const;
-    /// The settlement of exchange differences and the opening in the own currency are for a foreign account.
-    bool mayEnterOwnFigures() const { return isForeign(); }
-
-    // Rules of the fields
-    void homeOpeningChanged();
-    /// Sets the closing balances again after a change of an opening, the settlement or the currency.
+    /// Sets the closing balances again after a change of an opening, the settlement or the currency. An account in
+    /// the accounting currency has the same opening in both, and no settlement.
     void figuresChanged();
 
     /// The balances as a printed table, with the closing one in crowns beneath.
@@ -59,9 +55,6 @@ protected:
     void faze4_fin() override;
 
 private:
-    /// An account in the accounting currency has the same opening in both, and no settlement.
-    void keepHomeCurrency();
-
     bool m_used = false;
 };
 
