@@ -15,8 +15,6 @@ frmBanUcty::frmBanUcty(Aplikace& oApp) : MoneyAccountEditor(oApp, bankAccountsTi
 {
     if (company.isPayroll())
         cPristup = "CisMzd";
-    pickerArea = "";
-    pickerCaption = "Vyhledejte bankovní účet:";
     showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::bankAccounts());
 }

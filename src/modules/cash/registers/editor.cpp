@@ -14,8 +14,6 @@ namespace kolt {
 frmPokladny::frmPokladny(Aplikace& oApp) : MoneyAccountEditor(oApp, cashRegistersTitle, "Poklad", cashBalances())
 {
     cUserFilter = allowedCashRegisters(company).filter(Pokladny::uct);
-    pickerArea = "";
-    pickerCaption = "Vyhledejte pokladnu:";
     showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::cashRegisters());
 }
@@ -28,7 +26,8 @@ bool frmPokladny::registersSales() const
 QString frmPokladny::premises() const
 {
     const int own = header[Pokladny::id_provoz];
-    return QString::number(company[lVrkEetCust] && own != 0 ? own : company[iVrkEetProv]);
+    const int premises = company[lVrkEetCust] && own != 0 ? own : company[iVrkEetProv];
+    return premises == 0 ? QString() : QString::number(premises);
 }
 
 QString frmPokladny::device() const
