@@ -15,7 +15,7 @@ frmBanUcty::frmBanUcty(Aplikace& oApp) : MoneyAccountEditor(oApp, bankAccountsTi
 {
     if (company.isPayroll())
         cPristup = "CisMzd";
-    showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
+    showTools({Tool::copydok, Tool::mmedia, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::bankAccounts());
 }
 
