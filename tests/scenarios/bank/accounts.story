@@ -80,6 +80,12 @@ screenshot bank-account-homebanking
 page "Přehled"
 screenshot bank-accounts
 
+# The trade edition has no home banking.
+setting llParKoltObchod ano
+open BanUcty
+expect disabled "Internetbanking"
+setting llParKoltObchod ne
+
 # A reader recomputes nothing.
 user Čtenář 10
 open BanUcty
