@@ -63,12 +63,12 @@ bool MoneyAccountEditor::mayRecompute() const
     return !isEditing() && nPravo() >= level::edit;
 }
 
-void MoneyAccountEditor::recompute(const QString& question, const BalanceRun& run)
+void MoneyAccountEditor::recompute(const QString& question, void (*run)(Aplikace&))
 {
     requireEditRight();
     if (!oMsg.lAnoNe(question, true, caption))
         return;
-    recomputeWithProgress(oApp, balances, run);
+    run(oApp);
     reload();
 }
 

@@ -43,8 +43,8 @@ public:
     bool uloz() override;
     /// Not during an edit, and only for a user who may change the register.
     bool mayRecompute() const;
-    /// Recomputes every account from the documents, after asking, and shows the new figures.
-    void recompute(const QString& question, const BalanceRun& run);
+    /// Runs the recomputation of every account, after asking, and shows the new figures.
+    void recompute(const QString& question, void (*run)(Aplikace&));
 
 protected:
     /// Whether any document names an account by this code.

@@ -43,11 +43,15 @@ void frmPokladny::seriesChanged(const Column<QString>& series)
         header.set(Pokladny::pobocka, (*found)[Cisrady::pobocka]);
 }
 
+void Poklad_1(Aplikace& oApp)
+{
+    recomputeWithProgress(oApp, cashBalances(),
+                          {"Výpočet stavu jednotlivých pokladen...", "Načítám údaje z Pokladního deníku. Čekejte..."});
+}
+
 void frmPokladny::recompute()
 {
-    MoneyAccountEditor::recompute(
-        "Přejete si přepočítat stav jednotlivých pokladen ?",
-        {"Výpočet stavu jednotlivých pokladen...", "Načítám údaje z Pokladního deníku. Čekejte..."});
+    MoneyAccountEditor::recompute("Přejete si přepočítat stav jednotlivých pokladen ?", Poklad_1);
 }
 
 void frmPokladny::pridef()
