@@ -32,7 +32,7 @@ Item accountGroup(frmBanUcty& editor)
         field("IBAN", Banucty::iban).tooltip("Mezinárodní číslo účtu."),
         field("BIC", Banucty::bic).tooltip("Kód banky."),
         field("Prefix výpisu", Banucty::prefix).tooltip("Prefix importovaného bankovního výpisu.").width(7)
-            .mask("XXXXXXX"),
+            .mask("xxxxxxx"),
         field("Měna", Banucty::mena).tooltip("Měna.")
             .options(optionsFrom(Query(Kurzy::table()), Kurzy::mena, Kurzy::nazev)).opensWhenEmpty()
             .required("Není uvedena měna!", bankAccountsTitle).onChange(&frmBanUcty::figuresChanged)
