@@ -10,6 +10,7 @@ void addBankModule(Catalogue& catalogue)
     catalogue.addRegister("Banka", bankStatementsLayout, false);
     catalogue.addRegister("BankaArchiv", bankStatementsLayout, true);
     catalogue.addRegister("BanUcty", bankAccountsLayout);
+    catalogue.addCommand("Banka_1", {"Banka", level::edit, Banka_1});
 
     catalogue.addMenuEntry({Menu::Bank, "Bankovní výpisy", "Banka", "Banka"});
     catalogue.addMenuEntry({Menu::Bank, "Bankovní účty", "BanUcty", "Banka"});

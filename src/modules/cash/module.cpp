@@ -10,6 +10,7 @@ void addCashModule(Catalogue& catalogue)
     catalogue.addRegister("Poklad", cashBookLayout, false);
     catalogue.addRegister("PokladArchiv", cashBookLayout, true);
     catalogue.addRegister("Pokladny", cashRegistersLayout);
+    catalogue.addCommand("Poklad_1", {"Poklad", level::edit, Poklad_1});
 
     catalogue.addMenuEntry({Menu::Cash, "Pokladní deník", "Poklad", "Poklad"});
     catalogue.addMenuEntry({Menu::Cash, "Pokladny", "Pokladny", "Poklad"});

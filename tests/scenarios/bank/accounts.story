@@ -13,13 +13,14 @@ type "Označení účtu" 2
 type "Banka" "Česká spořitelna"
 type "Číslo účtu" 19-2000145399/0800
 expect "IBAN" "CZ6508000000192000145399"
+type "Prefix výpisu" 200014539
 choose "Měna" CZK
 type "Počáteční stav v Kč" 1000
 expect hidden "Stav v měně účtu"
 expect "Stav účtu v Kč" "1 000,00"
 press "Uložení zápisu"
-expect table banucty uct=2 pocstav pocstavzah roczuct stav stavzahr
-  1000 1000 0 1000 1000
+expect table banucty uct=2 prefix pocstav pocstavzah roczuct stav stavzahr
+  2000145 1000 1000 0 1000 1000
 
 # The same number is another account in another currency; two accounts without an IBAN are not the same.
 press "Kopie zápisu"
@@ -79,3 +80,14 @@ press "Uložení zápisu"
 screenshot bank-account-homebanking
 page "Přehled"
 screenshot bank-accounts
+
+# The trade edition has no home banking.
+setting llParKoltObchod ano
+open BanUcty
+expect disabled "Internetbanking"
+setting llParKoltObchod ne
+
+# A reader recomputes nothing.
+user Čtenář 10
+open BanUcty
+expect disabled "Přepočet stavu jednotlivých účtů" "Oprava zápisu"

@@ -73,3 +73,8 @@ workstation 2
 press "Uložení zápisu"
 expect table pokladny uct=1 pocstav prijem vydej stav stavc
   600 1331 110 1821 1821
+
+# The run is also opened by its name.
+open Poklad_1
+expect shown "Počet nalezených chyb: 4"
+press "OK"

@@ -67,3 +67,8 @@ page "Pokladna"
 expect "Provozovna" 22
 expect "Pokladní zařízení:" P2
 screenshot cash-register-card
+
+# Nor does a reader.
+user Čtenář 10
+open Pokladny
+expect disabled "Přepočet stavu jednotlivých pokladen" "Nový zápis"

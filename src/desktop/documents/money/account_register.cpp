@@ -29,23 +29,11 @@ bool MoneyAccountEditor::isForeign() const
     return header[field::mena] != company[UcetniMena];
 }
 
-void MoneyAccountEditor::homeOpeningChanged()
-{
-    if (!isForeign())
-        header.set(balances.own.opening, header[balances.home.opening]);
-    figuresChanged();
-}
-
 void MoneyAccountEditor::figuresChanged()
 {
     if (!isForeign())
-        keepHomeCurrency();
+        header.set(balances.own.opening, header[balances.home.opening]).clear({balances.settlement});
     konstav(balances, header);
-}
-
-void MoneyAccountEditor::keepHomeCurrency()
-{
-    header.set(balances.own.opening, header[balances.home.opening]).clear({balances.settlement});
 }
 
 void MoneyAccountEditor::editBegan()
@@ -70,12 +58,17 @@ void MoneyAccountEditor::faze4_fin()
     restateClosingBalances(db, balances, header.id());
 }
 
-void MoneyAccountEditor::recompute(const QString& question, const BalanceRun& run)
+bool MoneyAccountEditor::mayRecompute() const
+{
+    return !isEditing() && nPravo() >= level::edit;
+}
+
+void MoneyAccountEditor::recompute(const QString& question, void (*run)(Aplikace&))
 {
     requireEditRight();
     if (!oMsg.lAnoNe(question, true, caption))
         return;
-    recomputeWithProgress(oApp, balances, run);
+    run(oApp);
     reload();
 }
 

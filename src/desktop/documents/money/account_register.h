@@ -33,20 +33,18 @@ public:
     bool mayChangeCode() const { return !m_used; }
     /// No other account has the code.
     bool codeIsFree() const;
-    /// The settlement of exchange differences and the opening in the own currency are for a foreign account.
-    bool mayEnterOwnFigures() const { return isForeign(); }
-
-    // Rules of the fields
-    void homeOpeningChanged();
-    /// Sets the closing balances again after a change of an opening, the settlement or the currency.
+    /// Sets the closing balances again after a change of an opening, the settlement or the currency. An account in
+    /// the accounting currency has the same opening in both, and no settlement.
     void figuresChanged();
 
     /// The balances as a printed table, with the closing one in crowns beneath.
     paper::Block printedBalances(const QString& closing) const;
     /// Keeps the figures of an account in crowns in step, then saves.
     bool uloz() override;
-    /// Recomputes every account from the documents, after asking, and shows the new figures.
-    void recompute(const QString& question, const BalanceRun& run);
+    /// Not during an edit, and only for a user who may change the register.
+    bool mayRecompute() const;
+    /// Runs the recomputation of every account, after asking, and shows the new figures.
+    void recompute(const QString& question, void (*run)(Aplikace&));
 
 protected:
     /// Whether any document names an account by this code.
@@ -57,9 +55,6 @@ protected:
     void faze4_fin() override;
 
 private:
-    /// An account in the accounting currency has the same opening in both, and no settlement.
-    void keepHomeCurrency();
-
     bool m_used = false;
 };
 

@@ -15,9 +15,7 @@ frmBanUcty::frmBanUcty(Aplikace& oApp) : MoneyAccountEditor(oApp, bankAccountsTi
 {
     if (company.isPayroll())
         cPristup = "CisMzd";
-    pickerArea = "";
-    pickerCaption = "Vyhledejte bankovní účet:";
-    showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
+    showTools({Tool::copydok, Tool::mmedia, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::bankAccounts());
 }
 
@@ -33,11 +31,15 @@ void frmBanUcty::numberChanged()
         header.set(Banucty::iban, iban);
 }
 
+void Banka_1(Aplikace& oApp)
+{
+    recomputeWithProgress(oApp, bankBalances(),
+                          {"Výpočet stavu bankovních účtů...", "Načítám údaje z evidence bankovních výpisů..."});
+}
+
 void frmBanUcty::recompute()
 {
-    MoneyAccountEditor::recompute(
-        "Přejete si přepočítat stav jednotlivých bankovních účtů ?",
-        {"Výpočet stavu bankovních účtů...", "Načítám údaje z evidence bankovních výpisů..."});
+    MoneyAccountEditor::recompute("Přejete si přepočítat stav jednotlivých bankovních účtů ?", Banka_1);
 }
 
 bool frmBanUcty::isRepeatedInCurrency(const Column<QString>& column) const

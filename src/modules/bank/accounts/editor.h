@@ -32,4 +32,7 @@ private:
 
 inline constexpr auto bankAccountsTitle = "Bankovní účty";
 
+/// Rebuilds the balances of every bank account from the statements.
+void Banka_1(Aplikace& oApp);
+
 } // namespace kolt

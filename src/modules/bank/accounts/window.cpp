@@ -32,7 +32,7 @@ Item accountGroup(frmBanUcty& editor)
         field("IBAN", Banucty::iban).tooltip("Mezinárodní číslo účtu."),
         field("BIC", Banucty::bic).tooltip("Kód banky."),
         field("Prefix výpisu", Banucty::prefix).tooltip("Prefix importovaného bankovního výpisu.").width(7)
-            .mask("XXXXXXX"),
+            .mask("xxxxxxx"),
         field("Měna", Banucty::mena).tooltip("Měna.")
             .options(optionsFrom(Query(Kurzy::table()), Kurzy::mena, Kurzy::nazev)).opensWhenEmpty()
             .required("Není uvedena měna!", bankAccountsTitle).onChange(&frmBanUcty::figuresChanged)
@@ -48,25 +48,27 @@ Item balancesGroup(frmBanUcty& editor)
 {
     const Condition foreign = &frmBanUcty::isForeign;
     const auto inCurrency = [&editor] { return "v " + editor.header[Banucty::mena]; };
+    const auto typed = [](const QString& caption, const Column<Decimal>& amount, const QString& tooltip) {
+        return field(caption, amount).tooltip(tooltip).onChange(&frmBanUcty::figuresChanged);
+    };
+    const auto moved = [](const QString& caption, const Column<Decimal>& amount, const QString& tooltip) {
+        return field(caption, amount).tooltip(tooltip).readOnly();
+    };
     return Group{"Stav účtu", Matrix{
         {gap(), label("v Kč", TextStyle::Heading), label(inCurrency, TextStyle::Heading).visibleIf(foreign)},
-        {label("Počáteční stav"),
-            field("Počáteční stav v Kč", Banucty::pocstav).tooltip("Počáteční stav.")
-                .onChange(&frmBanUcty::homeOpeningChanged),
-            field("Počáteční stav", Banucty::pocstavzah).tooltip("Počáteční stav.")
-                .onChange(&frmBanUcty::figuresChanged).visibleIf(foreign)},
-        {label("Příjem"), field("Příjem v Kč", Banucty::prijem).tooltip("Příjem na účet.").readOnly(),
-            field("Příjem na účet", Banucty::prijemzahr).tooltip("Příjem na účet z valutových bankovních výpisů.")
-                .readOnly().visibleIf(foreign)},
-        {label("Výdej"), field("Výdej v Kč", Banucty::vydej).tooltip("Výdej z účtu.").readOnly(),
-            field("Výdej z účtu", Banucty::vydejzahr).tooltip("Výdej z účtu z valutových bankovních výpisů.")
-                .readOnly().visibleIf(foreign)},
+        {label("Počáteční stav"), typed("Počáteční stav v Kč", Banucty::pocstav, "Počáteční stav."),
+            typed("Počáteční stav", Banucty::pocstavzah, "Počáteční stav.").visibleIf(foreign)},
+        {label("Příjem"), moved("Příjem v Kč", Banucty::prijem, "Příjem na účet."),
+            moved("Příjem na účet", Banucty::prijemzahr, "Příjem na účet z valutových bankovních výpisů.")
+                .visibleIf(foreign)},
+        {label("Výdej"), moved("Výdej v Kč", Banucty::vydej, "Výdej z účtu."),
+            moved("Výdej z účtu", Banucty::vydejzahr, "Výdej z účtu z valutových bankovních výpisů.")
+                .visibleIf(foreign)},
         {label("Roční zúčt. kurz. rozdílů").visibleIf(foreign),
-            field("Roční zúčt. kurz. rozdílů", Banucty::roczuct).tooltip("Roční zúčtování kurzových rozdílů.")
-                .onChange(&frmBanUcty::figuresChanged).visibleIf(foreign), gap()},
-        {label("Stav účtu", TextStyle::Heading),
-            field("Stav účtu v Kč", Banucty::stav).tooltip("Konečný stav.").readOnly().bold(),
-            field("Stav účtu", Banucty::stavzahr).tooltip("Konečný stav.").readOnly().bold().visibleIf(foreign)},
+            typed("Roční zúčt. kurz. rozdílů", Banucty::roczuct, "Roční zúčtování kurzových rozdílů.")
+                .visibleIf(foreign), gap()},
+        {label("Stav účtu", TextStyle::Heading), moved("Stav účtu v Kč", Banucty::stav, "Konečný stav.").bold(),
+            moved("Stav účtu", Banucty::stavzahr, "Konečný stav.").bold().visibleIf(foreign)},
     }};
 }
 
@@ -98,7 +100,7 @@ RegisterLayout bankAccountsLayout(frmBanUcty& editor)
         .buttons = {{.tooltip = "Přepočet stavu jednotlivých účtů",
                      .icon = "view-refresh",
                      .action = &frmBanUcty::recompute,
-                     .enabled = [&editor] { return !editor.isEditing(); }}},
+                     .enabled = &frmBanUcty::mayRecompute}},
     };
 }
 

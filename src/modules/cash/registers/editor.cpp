@@ -14,9 +14,7 @@ namespace kolt {
 frmPokladny::frmPokladny(Aplikace& oApp) : MoneyAccountEditor(oApp, cashRegistersTitle, "Poklad", cashBalances())
 {
     cUserFilter = allowedCashRegisters(company).filter(Pokladny::uct);
-    pickerArea = "";
-    pickerCaption = "Vyhledejte pokladnu:";
-    showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
+    showTools({Tool::copydok, Tool::mmedia, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::cashRegisters());
 }
 
@@ -28,7 +26,8 @@ bool frmPokladny::registersSales() const
 QString frmPokladny::premises() const
 {
     const int own = header[Pokladny::id_provoz];
-    return QString::number(company[lVrkEetCust] && own != 0 ? own : company[iVrkEetProv]);
+    const int premises = company[lVrkEetCust] && own != 0 ? own : company[iVrkEetProv];
+    return premises == 0 ? QString() : QString::number(premises);
 }
 
 QString frmPokladny::device() const
@@ -44,11 +43,15 @@ void frmPokladny::seriesChanged(const Column<QString>& series)
         header.set(Pokladny::pobocka, (*found)[Cisrady::pobocka]);
 }
 
+void Poklad_1(Aplikace& oApp)
+{
+    recomputeWithProgress(oApp, cashBalances(),
+                          {"Výpočet stavu jednotlivých pokladen...", "Načítám údaje z Pokladního deníku. Čekejte..."});
+}
+
 void frmPokladny::recompute()
 {
-    MoneyAccountEditor::recompute(
-        "Přejete si přepočítat stav jednotlivých pokladen ?",
-        {"Výpočet stavu jednotlivých pokladen...", "Načítám údaje z Pokladního deníku. Čekejte..."});
+    MoneyAccountEditor::recompute("Přejete si přepočítat stav jednotlivých pokladen ?", Poklad_1);
 }
 
 void frmPokladny::pridef()

@@ -39,4 +39,7 @@ private:
 
 inline constexpr auto cashRegistersTitle = "Pokladny";
 
+/// Rebuilds the balances of every cash register from the cash book.
+void Poklad_1(Aplikace& oApp);
+
 } // namespace kolt

@@ -30,7 +30,8 @@ Rule refuseTakenCode(frmPokladny& editor)
     };
 }
 
-Field ownFigure(const QString& caption, const Column<Decimal>& amount)
+/// An opening or the settlement: the figures that the user types.
+Field typedFigure(const QString& caption, const Column<Decimal>& amount)
 {
     return field(caption, amount).onChange(&frmPokladny::figuresChanged);
 }
@@ -77,14 +78,14 @@ Item balancesGroup(frmPokladny& editor)
     return Group{"Stav pokladny", Matrix{
         {gap(), label("v Kč", TextStyle::Heading), label(inCurrency, TextStyle::Heading).visibleIf(foreign)},
         {label("Počáteční stav"),
-            field("Počáteční stav v Kč", Pokladny::pocstav).onChange(&frmPokladny::homeOpeningChanged),
-            ownFigure("Počáteční stav", Pokladny::pocstavc).visibleIf(foreign)},
+            typedFigure("Počáteční stav v Kč", Pokladny::pocstav),
+            typedFigure("Počáteční stav", Pokladny::pocstavc).visibleIf(foreign)},
         {label("Příjem"), field("Příjem v Kč", Pokladny::prijem).readOnly(),
             field("Příjem", Pokladny::prijemc).readOnly().visibleIf(foreign)},
         {label("Výdej"), field("Výdej v Kč", Pokladny::vydej).readOnly(),
             field("Výdej", Pokladny::vydejc).readOnly().visibleIf(foreign)},
         {label("Roční zúčt. kurz. rozdílů").visibleIf(foreign),
-            ownFigure("Roční zúčt. kurz. rozdílů", Pokladny::roczuct).visibleIf(foreign), gap()},
+            typedFigure("Roční zúčt. kurz. rozdílů", Pokladny::roczuct).visibleIf(foreign), gap()},
         {label("Stav pokladny", TextStyle::Heading), field("Stav pokladny v Kč", Pokladny::stav).readOnly().bold(),
             field("Stav pokladny", Pokladny::stavc).readOnly().bold().visibleIf(foreign)},
     }};
@@ -104,7 +105,7 @@ RegisterLayout cashRegistersLayout(frmPokladny& editor)
         .buttons = {{.tooltip = "Přepočet stavu jednotlivých pokladen",
                      .icon = "view-refresh",
                      .action = &frmPokladny::recompute,
-                     .enabled = [&editor] { return !editor.isEditing(); }}},
+                     .enabled = &frmPokladny::mayRecompute}},
         .background = tintOfOtherBranch,
     };
 }
