@@ -88,8 +88,10 @@ void World::switchTo(int workstation)
 
 void World::restart()
 {
-    const QString user = program().hasCompany() ? program().company().cUzivatel() : QString();
-    m_workstations[m_current].app.reset();
+    Workstation& workstation = m_workstations[m_current];
+    const bool storysCompany = workstation.data && program().hasCompany(); // not one chosen after `start`
+    const QString user = storysCompany ? program().company().cUzivatel() : QString();
+    workstation.app.reset();
     if (!user.isEmpty())
         logIn(user);
 }

@@ -28,7 +28,7 @@ public:
     void logIn(const QString& name);
     void switchTo(int workstation);
     /// Ends the program on the current workstation and starts it again, with its files and keychain, and the same
-    /// user logs in to the same company.
+    /// user logs in to the story's company. A company chosen after `start` is chosen again by `start`.
     void restart();
 
     /// Every company that is open, once.
