@@ -214,6 +214,7 @@ void addCompanyVerbs(Verbs& verbs)
     verbs["remove"] = removeRecords;
     verbs["user"] = user;
     verbs["workstation"] = [](World& world, const Step& step) { world.switchTo(step.words.value(0).toInt()); };
+    verbs["restart"] = [](World& world, const Step&) { world.restart(); };
     verbs["fail statement"] = failStatement;
     verbs["needs samples"] = needsSamples;
     verbs["needs server"] = needsServer;

@@ -34,11 +34,12 @@ World::~World() = default;
 
 Aplikace& World::program()
 {
-    auto& app = m_workstations[m_current].app;
+    Workstation& workstation = m_workstations[m_current];
+    auto& app = workstation.app;
     if (!app) {
         app = std::make_unique<Aplikace>(
             allModules(), m_folder.filePath(QString("workstation%1").arg(m_current)),
-            [this] { return DateTime(today, QTime(9, 30)); }, desktop, std::make_shared<MemoryKeychain>());
+            [this] { return DateTime(today, QTime(9, 30)); }, desktop, workstation.keychain);
         app->mainWindow().resize(1366, 700); // what a screen of 1366 x 768 leaves
         app->mainWindow().show();
     }
@@ -83,6 +84,16 @@ void World::logIn(const QString& name)
 void World::switchTo(int workstation)
 {
     m_current = workstation;
+}
+
+void World::restart()
+{
+    Workstation& workstation = m_workstations[m_current];
+    const bool storysCompany = workstation.data && program().hasCompany(); // not one chosen after `start`
+    const QString user = storysCompany ? program().company().cUzivatel() : QString();
+    workstation.app.reset();
+    if (!user.isEmpty())
+        logIn(user);
 }
 
 std::vector<Company*> World::companies()

@@ -27,6 +27,9 @@ public:
     /// Opens the workstation's company anew, as this user.
     void logIn(const QString& name);
     void switchTo(int workstation);
+    /// Ends the program on the current workstation and starts it again, with its files and keychain, and the same
+    /// user logs in to the story's company. A company chosen after `start` is chosen again by `start`.
+    void restart();
 
     /// Every company that is open, once.
     std::vector<Company*> companies();
@@ -56,6 +59,7 @@ private:
     struct Workstation {
         std::unique_ptr<Aplikace> app;
         const ScratchDatabase* data = nullptr;
+        std::shared_ptr<MemoryKeychain> keychain = std::make_shared<MemoryKeychain>();
     };
 
     QTemporaryDir m_folder;

@@ -77,3 +77,13 @@ key Ctrl+Return
 open CisAkt
 expect list "Aktivita" "Středisko"
   MONT 20
+
+# After a restart the list of companies is offered again.
+restart
+start
+expect list "Firma" "IČO"
+  "Žlutý kůň s.r.o." 25063677
+key Return
+keys tajné
+key Ctrl+Return
+expect shown "Žlutý kůň s.r.o." "uživatel Jana"

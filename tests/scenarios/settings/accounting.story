@@ -38,6 +38,12 @@ expect setting nVrkObdobiPosun 6
 expect setting nVrkPocObdobiHR 12
 expect setting nVrkZpusobOte 2
 
+restart
+open cfg_uct
+expect "od" 01.07.2025
+expect "Banka" "07 Leden"
+press Storno
+
 workstation 2
 open cfg_uct
 expect "Banka" "07 Leden"

@@ -38,6 +38,12 @@ expect setting nVrkSazDph1old 15
 expect setting dVrkZmenaDph1 1.1.2024
 expect setting dVrkZmenaDph3 1.1.2024
 expect setting nVrkMutace 3
+restart
+open cfg_zak
+expect "1. snížená sazba DPH" "12,0"
+page "Jazyk"
+expect nVrkMutace "německy"
+press Storno
 
 # The values are stored, not only held. One rate may stand for two.
 workstation 2

@@ -79,6 +79,14 @@ open cfg_ost
 choose "roční účetní"
 press OK
 
+restart
+open cfg_skl
+expect nVrkZpusobSkladu "Systém FIFO"
+press Storno
+open cfg_ost
+expect nVrkTypOdpisu "roční účetní"
+press Storno
+
 # Another workstation finds it all, within its user's rights and its edition.
 workstation 2
 user účetní 40 Skl3=0 Obj=0

@@ -62,6 +62,11 @@ expect table cispobo pobocka nazev
 expect table ropoclen druh hodn_chr
   "" "Jan Novák"
 
+restart
+open cfg_fir
+expect "Název" "Žlutý kůň s.r.o."
+press Storno
+
 # The filer's address is taken from the seat on opening; the rest goes with Storno.
 workstation 2
 open cfg_fir

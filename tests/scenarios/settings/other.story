@@ -17,6 +17,21 @@ press OK
 expect setting nVrkZaokrFakVydVH 3
 expect setting lvrkgdpr 1
 
+# What is stored for this computer and for the company survives a restart.
+open OtherSettings
+type "Hledat" "Adresa služby VIES"
+press "Změnit…"
+type "Hodnota" https://vies.example.eu
+press OK
+press OK
+restart
+open OtherSettings
+type "Hledat" "Adresa služby VIES"
+expect current "Hodnota" https://vies.example.eu
+type "Hledat" gdpr
+expect current "Hodnota" Ano
+press Storno
+
 open OtherSettings
 type "Hledat" gdpr
 press "Výchozí hodnota"
@@ -58,6 +73,7 @@ press "Zadat…"
 type "Heslo" tajné
 press OK
 press "Zavřít"
+restart
 open Secrets
 expect list "Heslo" "Zadáno"
   "Heslo k poštovnímu účtu jana" ano
