@@ -161,7 +161,10 @@ bool frmUct5::zkopiruj()
 {
     if (header[Uct5::variabil].trimmed().toUpper().startsWith("SOUHRN"))
         throw Refusal("Doklad s více variabilnímy symboly nelze kopírovat.", caption);
-    return MoneyEditor::zkopiruj();
+    if (!MoneyEditor::zkopiruj())
+        return false;
+    focus(Uct5::variabil);
+    return true;
 }
 
 void frmUct5::defcopyrec()

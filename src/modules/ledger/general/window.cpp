@@ -121,7 +121,7 @@ Item Pages::vat() const
             field("HV", Uct5::hv).enabledIf(&frmUct5::mayTickRounding)
                 .onChange(&frmUct5::differenceTicked).tooltip("Haléřové vyrovnání"),
             field("Ztráta", Uct5::ztrata).enabledIf(&frmUct5::mayTickLoss)}.visibleIf(ticks),
-    }};
+    }}.visibleIf(withVat());
 }
 
 Item Pages::classification() const
@@ -141,6 +141,8 @@ Item Pages::classification() const
         carried(lookup(field("Sklad", Uct5::sklad), warehouses())).enabledIf(hasJobs),
         Row{changeTypeField(editor, On::Header, Uct5::typzmenymd, "Typ změny MD"),
             changeTypeField(editor, On::Header, Uct5::typzmenyd, "D")}.visibleIf(usesChangeTypes),
+        field("Neúčtovat", Uct5::neuctovat).visibleIf([&editor = editor] { return editor.ArchivData; })
+            .tooltip("Doklad archivu se nezaúčtuje."),
     }};
 }
 
