@@ -36,3 +36,12 @@ expect table uct5 doklad id_denik=0
   A2
 expect table uct2c doklad
   A1
+
+# Deleting an archived document takes its posting with it.
+page "Přehled"
+row 1 Doklad
+press "Vymazání dokladu"
+answer "vymazat" Ano
+expect table uct5 doklad
+  A2
+expect table uct2c doklad

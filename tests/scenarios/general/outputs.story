@@ -53,3 +53,11 @@ press "Kopie zápisu"
 expect "Uskut.zd.pl." ""
 expect "Datum" 10.03.2026
 expect "Předmět" Tržba
+
+# A user who may edit only today's documents cannot edit an older one.
+press "Obnovení původního stavu"
+user Účetní 50 Uct5=50
+menu "Účetnictví" "Všeobecné účetní doklady"
+row 1 Doklad
+press "Oprava dokladu"
+expect message "Vaše přístupová práva povolují opravovat pouze dnešní zápisy."
