@@ -20,3 +20,7 @@ expect table uct8r sloupec kcs
   5.01. 210.00
 page "Zaúčtování"
 screenshot general-tax-records-posting
+
+# Its archive has the same caption.
+menu "Účetnictví" "Archiv" "Nepeněžní operace"
+expect window "Nepeněžní operace"
