@@ -199,7 +199,6 @@ bool frmUct5::validace()
 bool frmUct5::passesChecks()
 {
     MoneyChecks checks(*this, caption);
-    const QString pv = header[Uct5::pv];
     checks.filled(Uct5::datum, "Datum zápisu nemůže být prázdné!");
     checks.filled(Uct5::pv, "Položka \"příjem/výdej/nezahrnovat\" nemůže být prázdná!");
     checks.filled(Uct5::uskut, isOutsideVat() ? "Datum účetního případu nemůže být prázdné!"
@@ -220,10 +219,8 @@ bool frmUct5::passesChecks()
     checks.partnerIsKnown();
     if (!isOutsideVat())
         checks.claimFits(typesByClaim, "Uvedený nárok na odpočet DPH není přípustný pro daňovou zálohu přijatou!");
-    if (!pv.isEmpty() && !isOutsideVat())
+    if (isReceipt() || isExpenditure())
         checks.evidenceNumber();
-    if (isReceipt())
-        header.set(Uct5::uplat, header[Uct5::uskut]);
     return checks.passed();
 }
 
