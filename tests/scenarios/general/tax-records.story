@@ -21,6 +21,20 @@ expect table uct8r sloupec kcs
 page "Zaúčtování"
 screenshot general-tax-records-posting
 
+# Its package takes the cash journal along to another company of tax records.
+press "Uložení do souboru"
+file $TMP
+expect message "Počet uložených záznamů: 1"
+company tax-records
+menu "Účetnictví" "Nepeněžní operace"
+press "Přihrání ze souboru"
+file $TMP
+answer "Přejete si provést import souborů?" Ano
+expect message "Import souborů byl dokončený."
+expect table uct8r sloupec kcs
+  3.01. 1000.00
+  5.01. 210.00
+
 # Its archive has the same caption.
 menu "Účetnictví" "Archiv" "Nepeněžní operace"
 expect window "Nepeněžní operace"
