@@ -1,7 +1,7 @@
 # General documents are summed by direction, printed, exported and copied.
 given uct5 doklad=X1 druh=X pv=P datum=2.3.2026 uskut=2.3.2026 ex=D1 narok=X obsah=Tržba kcs=1210 zaklad22=1000 dan22=210
 given uct5r kcs=1210 zaklad22=1000 dan22=210 md=311000 d=602000 poznamka=Montáž
-given uct5 doklad=X2 druh=X pv=V datum=3.3.2026 uskut=3.3.2026 ex=OS narok=0 obsah=Poplatek kcs=500 zaklad0=500 zakazka=Z7
+given uct5 doklad=X2 druh=X pv=V datum=3.3.2026 uskut=3.3.2026 ex=OS narok=0 obsah=Poplatek kcs=500 zaklad0=500 zakazka=Z7 texty="Vedení účtu za únor"
 given uct5r kcs=500 zaklad0=500 md=568000 d=221000 poznamka=Banka
 given uct5 doklad=X3 druh=X pv=N datum=4.3.2026 uskut=4.3.2026 obsah=Zápočet kcs=300 zaklad0=300 variabil=SOUHRN
 given uct5r kcs=300 zaklad0=300 variabil=11 md=321000 d=311000
@@ -37,11 +37,12 @@ press "Další sestavy"
 screenshot general-print-dialog
 choose "včetně položek"
 tick "Tisknout zakázku"
+tick "Tisknout poznámku dokladu"
 press "OK"
 choose "PDF"
 type "Soubor" "$TMP/doklad"
 press "OK"
-expect file "$TMP/doklad.pdf" "Všeobecný účetní doklad X2" "Z7" "Banka" "Celkem Kč 500,00"
+expect file "$TMP/doklad.pdf" "Všeobecný účetní doklad X2" "Z7" "Vedení účtu za únor" "Banka" "Celkem Kč 500,00"
 
 # A document that pays several symbols is not copied; any other one keeps its symbols and loses its dates.
 page "Přehled"
