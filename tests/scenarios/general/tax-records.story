@@ -14,6 +14,13 @@ row 1
 expect hidden "Má dáti" Dal
 type zaklad22 1000
 type sloupec 3.01.
+
+# A kind whose column is one of income does not fit an expenditure.
+change cisdokl druh=X set sloupec=2.01.
+press "Uložení zápisu"
+expect message "Doklad odpovídá výdeji, ale Druh dokladu odpovídá příjmu!"
+expect table uct8r sloupec
+change cisdokl druh=X set sloupec=""
 press "Uložení zápisu"
 expect table uct8r sloupec kcs
   3.01. 1000.00
