@@ -62,3 +62,15 @@ menu "Účetnictví" "Všeobecné účetní doklady"
 row 1 Doklad
 press "Oprava dokladu"
 expect message "Vaše přístupová práva povolují opravovat pouze dnešní zápisy."
+
+# Without the right to the ledger the posting page stays closed, whatever the user does in the list.
+user Referent 60 Uct5=60 Uct=0
+menu "Účetnictví" "Všeobecné účetní doklady"
+row 2 Doklad
+expect disabled "Zaúčtování"
+press "Oprava dokladu"
+press "Obnovení původního stavu"
+expect disabled "Zaúčtování"
+page "Přehled"
+row 1 Doklad
+expect disabled "Zaúčtování"
