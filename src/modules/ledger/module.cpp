@@ -47,7 +47,9 @@ void addLedgerModule(Catalogue& catalogue)
     catalogue.addMenuEntry({Menu::Ledger, "Všeobecné účetní doklady", "Uct5", "Uct5", {}, keepsFullBooks});
     catalogue.addMenuEntry({Menu::Ledger, "Nepeněžní operace", "Uct5", "Uct5", {}, keepsTaxRecords});
     catalogue.addMenuEntry({Menu::Ledger, "Účetní deník", "Uct2Archiv", "Uct", {}, keepsFullBooks, "Archiv"});
-    catalogue.addMenuEntry({Menu::Ledger, "Všeobecné účetní doklady", "Uct5Archiv", "Uct5", {}, {}, "Archiv"});
+    catalogue.addMenuEntry(
+        {Menu::Ledger, "Všeobecné účetní doklady", "Uct5Archiv", "Uct5", {}, keepsFullBooks, "Archiv"});
+    catalogue.addMenuEntry({Menu::Ledger, "Nepeněžní operace", "Uct5Archiv", "Uct5", {}, keepsTaxRecords, "Archiv"});
 }
 
 } // namespace kolt

@@ -330,5 +330,29 @@ TEST_F(Money, PostingAnewInTaxRecordsTakesBackTheClaimOnATaxAdvance)
     EXPECT_EQ(records.stored(advance)[Danzal::id_denik], header[field::id_denik]);
 }
 
+TEST_F(Money, InTaxRecordsEachPayingRowRealisesTheExpectedEntryOfItsOwnDocument)
+{
+    Bookkeeper records(TaxRecords);
+    std::vector<Record> invoices;
+    for (const auto& [symbol, amount] : {std::pair{"41", 100}, {"42", 300}}) {
+        Record& invoice = invoices.emplace_back(records.newInvoice().set(Poh1::variabil, symbol));
+        records.saveInvoice(invoice, {invoiceRow(amount, "0")});
+    }
+    begin(generalDocuments(), "X");
+    const MoneyDocument document{records.company, *book, header, rows};
+    for (const Record& invoice : invoices) {
+        Record& row = rows.emplace_back(newMoneyRow(document));
+        takeIntoRow(document, row, describeForPayment(records.company, records.stored(invoice)), Found::BySymbol);
+    }
+    bringInStep(document);
+    writeMoneyDocument(document);
+    for (const Record& invoice : invoices) {
+        const Record expected = records.db.get(Uct9::table(), records.stored(invoice)[Poh1::id_denik]);
+        EXPECT_EQ(expected[Uct9::real_kcs], records.stored(invoice)[Poh1::kcs])
+            << invoice[Poh1::variabil].toStdString();
+    }
+    EXPECT_EQ(records.breaches(), "");
+}
+
 } // namespace
 } // namespace kolt

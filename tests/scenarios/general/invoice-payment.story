@@ -35,3 +35,20 @@ expect table poh1 doklad zaplkcs
   260010 1000.00
 expect table uct2r md d kcs
   325000 311000 1000.00
+
+# The rest is paid by a second document that picks the invoice from its register.
+press "Nový doklad"
+type "Druh" X
+type "Uskut.zd.pl." 10.03.2026
+press "FAK.."
+press "OK"
+expect "s dokladem" 260010
+expect "Celkem Kč" "210,00"
+page "Položky"
+row 1
+expect poznamka "FV 260010 - Montáž"
+type md 325000
+type d 311000
+press "Uložení zápisu"
+expect table poh1 doklad zaplkcs zaplaceno
+  260010 1210.00 ano

@@ -35,6 +35,17 @@ press "Uložení zápisu"
 expect message "Uvedený typ daňového dokladu nemůže být v kombinaci s daným nárokem na odpočet DPH!"
 expect table uct5 doklad
 choose "Nárok" 1
+
+# A full disk in the middle of the save stores nothing and burns no number.
+fail statement 6
+press "Uložení zápisu"
+answer "Na disku není místo." Ignorovat
+expect table uct5 doklad
+expect "Č.dokladu" X2600001
+page "Položky"
+expect list "Základ 21 %" "Má dáti"
+  "1 000,00" 511000
+  "0,00" 518000
 press "Uložení zápisu"
 expect table uct5 doklad kcs uskut uplat narok ex
   X2600001 1260.00 10.03.2026 10.03.2026 1 D1

@@ -38,3 +38,29 @@ expect table uct2r md d kcs
   343012 321000 12.00
 page "Zaúčtování"
 screenshot general-posting
+
+# The next new document takes the direction and kind of this one, with the next number of its series.
+press "Nový doklad"
+expect "P/V/N" "V - Výdej"
+expect "Druh" X
+expect "Č.dokladu" X2600002
+press "Obnovení původního stavu"
+
+# Its package goes to another company, where it is posted as it was.
+press "Uložení do souboru"
+file $TMP
+expect message "Počet uložených záznamů: 1"
+company
+change cisdokl druh=X set dan22md=343021 dan5md=343012
+menu "Účetnictví" "Všeobecné účetní doklady"
+press "Přihrání ze souboru"
+file $TMP
+answer "Přejete si provést import souborů?" Ano
+expect message "Import souborů byl dokončený."
+expect table uct5 doklad kcs
+  X2600001 1322.00
+expect table uct2r md d kcs
+  501000 321000 1000.00
+  343021 321000 210.00
+  501000 321000 100.00
+  343012 321000 12.00

@@ -1,6 +1,5 @@
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/file_choice.h"
-
 #include "company/business_year.h"
 #include "company/keys/folders.h"
 #include "company/keys/periods.h"
@@ -8,6 +7,7 @@
 #include "ledger/general/editor.h"
 #include "ledger/general/opening_entries.h"
 #include "ledger/general/table_import.h"
+
 #include <QFileInfo>
 
 namespace kolt {

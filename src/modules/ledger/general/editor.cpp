@@ -161,7 +161,10 @@ bool frmUct5::zkopiruj()
 {
     if (header[Uct5::variabil].trimmed().toUpper().startsWith("SOUHRN"))
         throw Refusal("Doklad s více variabilnímy symboly nelze kopírovat.", caption);
-    return MoneyEditor::zkopiruj();
+    if (!MoneyEditor::zkopiruj())
+        return false;
+    focus(Uct5::variabil);
+    return true;
 }
 
 void frmUct5::defcopyrec()
@@ -196,7 +199,6 @@ bool frmUct5::validace()
 bool frmUct5::passesChecks()
 {
     MoneyChecks checks(*this, caption);
-    const QString pv = header[Uct5::pv];
     checks.filled(Uct5::datum, "Datum zápisu nemůže být prázdné!");
     checks.filled(Uct5::pv, "Položka \"příjem/výdej/nezahrnovat\" nemůže být prázdná!");
     checks.filled(Uct5::uskut, isOutsideVat() ? "Datum účetního případu nemůže být prázdné!"
@@ -217,10 +219,8 @@ bool frmUct5::passesChecks()
     checks.partnerIsKnown();
     if (!isOutsideVat())
         checks.claimFits(typesByClaim, "Uvedený nárok na odpočet DPH není přípustný pro daňovou zálohu přijatou!");
-    if (!pv.isEmpty() && !isOutsideVat())
+    if (isReceipt() || isExpenditure())
         checks.evidenceNumber();
-    if (isReceipt())
-        header.set(Uct5::uplat, header[Uct5::uskut]);
     return checks.passed();
 }
 

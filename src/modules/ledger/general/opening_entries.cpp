@@ -19,12 +19,18 @@ struct OpeningFile {
     const char* missing;
 };
 
+// clang-format off
 constexpr OpeningFile openingFiles[] = {
-    {"Uct5Ote.DBF", "Zdrojový soubor všeobecných účetních dokladů (Uct5Ote.DBF) nebyl nalezen."},
-    {"Uct5ROte.DBF", "Zdrojový soubor řádků všeobecných účetních dokladů (Uct5ROte.DBF) nebyl nalezen."},
-    {"Uct2Ote.DBF", "Zdrojový soubor se zaúčtováním (Uct2Ote.DBF) nebyl nalezen."},
-    {"Uct2rOte.DBF", "Zdrojový soubor s řádky zaúčtování (Uct2rOte.DBF) nebyl nalezen."},
+    {"Uct5Ote.DBF",
+     "Zdrojový soubor všeobecných účetních dokladů (Uct5Ote.DBF) nebyl nalezen. Přihrání nebude provedeno."},
+    {"Uct5ROte.DBF",
+     "Zdrojový soubor řádků všeobecných účetních dokladů (Uct5ROte.DBF) nebyl nalezen. Přihrání nebude provedeno."},
+    {"Uct2Ote.DBF",
+     "Zdrojový soubor se zaúčtováním (Uct2Ote.DBF) nebyl nalezen. Přihrání nebude provedeno."},
+    {"Uct2rOte.DBF",
+     "Zdrojový soubor s řádky zaúčtování (Uct2rOte.DBF) nebyl nalezen. Přihrání nebude provedeno."},
 };
+// clang-format on
 
 Records readOpeningFile(const QString& folder, int which, const Table& table)
 {
@@ -58,7 +64,7 @@ std::optional<QString> missingOpeningFile(const QString& folder)
 {
     for (const OpeningFile& file : openingFiles)
         if (!findFile(folder, file.name))
-            return QString(file.missing) + " Přihrání nebude provedeno.";
+            return QString(file.missing);
     return std::nullopt;
 }
 

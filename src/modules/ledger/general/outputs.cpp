@@ -1,3 +1,4 @@
+#include "app/dialogs/dialog.h"
 #include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
@@ -12,8 +13,15 @@ namespace kolt {
 
 namespace {
 
-/// What a document print shows besides the header.
-enum class Layout { Basic, WithPosting, WithPostingAndRows, WithRows };
+/// What a document print shows besides the header: the layouts 1 to 4 of its print dialog.
+enum class Layout { Basic = 1, WithPosting, WithPostingAndRows, WithRows };
+
+struct VoucherChoice {
+    Layout layout = Layout::Basic;
+    bool lTiskZak = true;       ///< the job
+    bool lPoznRad = false;      ///< the notes of the rows
+    bool lTiskPoznamky = false; ///< the document's own texts
+};
 
 ListReport documentList(const frmUct5& editor)
 {
@@ -36,7 +44,7 @@ ListReport documentsWithRows(const frmUct5& editor)
     return list;
 }
 
-ReportColumns rowColumns(bool taxRecords)
+ReportColumns rowColumns(bool taxRecords, bool withNotes)
 {
     ReportColumns columns{Uct5r::variabil, {"Předmět", Uct5r::poznamka}};
     if (taxRecords)
@@ -45,6 +53,8 @@ ReportColumns rowColumns(bool taxRecords)
         columns.insert(columns.end(), {Uct5r::md, Uct5r::d});
     columns.insert(columns.end(),
                    {Uct5r::zaklad22, Uct5r::dan22, Uct5r::zaklad5, Uct5r::dan5, Uct5r::zaklad0, Uct5r::kcs});
+    if (withNotes)
+        columns.push_back(Uct5r::poznamka2);
     return columns;
 }
 
@@ -60,26 +70,32 @@ ReportColumns postingColumns(const frmUct5& editor)
             {"Částka Kč", Uct2r::kcs}};
 }
 
-PrintedForm voucher(const frmUct5& editor, Layout layout)
+PrintedForm voucher(const frmUct5& editor, const VoucherChoice& choice)
 {
     using namespace paper;
     const Record& document = editor.header;
     const bool taxRecords = editor.keepsTaxRecords();
+    const Layout layout = choice.layout;
     const QString name = (taxRecords ? "Nepeněžní operace " : "Všeobecný účetní doklad ") + document[Uct5::doklad];
+    Facts facts{{document, Uct5::druh},
+                {"Datum zápisu", document[Uct5::datum]},
+                {"Datum případu", document[Uct5::uskut]},
+                {document, Uct5::variabil}};
+    if (choice.lTiskZak)
+        facts.push_back({document, Uct5::zakazka});
     Blocks blocks{
         letterhead(name),
-        sideBySide({box("Doklad", {facts({{document, Uct5::druh},
-                                          {"Datum zápisu", document[Uct5::datum]},
-                                          {"Datum případu", document[Uct5::uskut]},
-                                          {document, Uct5::variabil},
-                                          {document, Uct5::zakazka}})}),
-                    box("Firma", {text(document[Uct5::kdo], strong),
-                                  facts({{document, Uct5::ico}, {document, Uct5::dic}, {document, Uct5::ecdd}})})}),
+        sideBySide(
+            {box("Doklad", {paper::facts(facts)}),
+             box("Firma", {text(document[Uct5::kdo], strong),
+                           paper::facts({{document, Uct5::ico}, {document, Uct5::dic}, {document, Uct5::ecdd}})})}),
         text(document[Uct5::obsah], strong),
     };
+    if (choice.lTiskPoznamky && !document[Uct5::texty].isEmpty())
+        blocks.push_back(text(document[Uct5::texty]));
     if (layout == Layout::WithRows || layout == Layout::WithPostingAndRows) {
         blocks.push_back(section("Položky"));
-        blocks.push_back(table(editor.items.records, rowColumns(taxRecords)));
+        blocks.push_back(table(editor.items.records, rowColumns(taxRecords, choice.lPoznRad)));
     }
     if (layout == Layout::WithPosting || layout == Layout::WithPostingAndRows) {
         blocks.push_back(section(taxRecords ? "Zápis v deníku" : "Účtovací předpis"));
@@ -88,6 +104,29 @@ PrintedForm voucher(const frmUct5& editor, Layout layout)
     blocks.push_back(sideBySide({{}, grandTotal("Celkem Kč", document.shown(Uct5::kcs))}));
     blocks.push_back(signatures({"Vystavil", "Schválil", "Zaúčtoval"}));
     return {name, blocks};
+}
+
+bool Dlg_VudDok(Aplikace& oApp, bool taxRecords, VoucherChoice& choice)
+{
+    const QString posting = taxRecords ? "včetně zápisu v deníku" : "včetně účtovacího předpisu";
+    const Options layouts{{int(Layout::Basic), "základní tvar"},
+                          {int(Layout::WithPosting), posting},
+                          {int(Layout::WithPostingAndRows), posting + " a položek"},
+                          {int(Layout::WithRows), "včetně položek"}};
+    int layout = int(choice.layout);
+    // clang-format off
+    const Stack content{
+        label("Zadejte typ tisku dokladu"),
+        field("", layout, types::Integer(1)).options(layouts).radio(),
+        field("Tisknout zakázku", choice.lTiskZak, types::Flag),
+        field("Tisknout poznámky řádků", choice.lPoznRad, types::Flag),
+        field("Tisknout poznámku dokladu", choice.lTiskPoznamky, types::Flag),
+    };
+    // clang-format on
+    if (!Dialog(oApp, "Tisk všeobecného účetního dokladu").run(content))
+        return false;
+    choice.layout = Layout(layout);
+    return true;
 }
 
 DocumentOutput outputOf(frmUct5& editor)
@@ -105,7 +144,7 @@ Term sumIn(const QString& pv, const Column<Decimal>& column)
 
 Term countIn(const QString& pv)
 {
-    return sumOf(choose(Uct5::pv == pv, Decimal(1), Decimal(0)));
+    return sumOf(choose(Uct5::pv == pv, 1, 0));
 }
 
 QString rate(const Decimal& percent)
@@ -120,7 +159,7 @@ void frmUct5::tisk()
     if (view().isOnOverview())
         DlgTisk(oApp, documentList(*this));
     else if (hasRecord())
-        DlgTisk2(oApp, voucher(*this, Layout::WithPosting), outputOf(*this));
+        DlgTisk2(oApp, voucher(*this, {.layout = Layout::WithPosting}), outputOf(*this));
 }
 
 void frmUct5::tiskr()
@@ -129,14 +168,9 @@ void frmUct5::tiskr()
         return ReportMenu(oApp, {documentList(*this), documentsWithRows(*this)});
     if (!hasRecord())
         return;
-    const QString posting = keepsTaxRecords() ? "včetně zápisu v deníku" : "včetně účtovacího předpisu";
-    const auto print = [this](Layout layout) {
-        return [this, layout] { DlgTisk2(oApp, voucher(*this, layout), outputOf(*this)); };
-    };
-    ReportMenu(oApp, {{"základní tvar", print(Layout::Basic)},
-                      {posting, print(Layout::WithPosting)},
-                      {posting + " a položek", print(Layout::WithPostingAndRows)},
-                      {"včetně položek", print(Layout::WithRows)}});
+    VoucherChoice choice{.lTiskZak = false};
+    if (Dlg_VudDok(oApp, keepsTaxRecords(), choice))
+        DlgTisk2(oApp, voucher(*this, choice), outputOf(*this));
 }
 
 void frmUct5::suma()

@@ -36,9 +36,30 @@ Record headerOf(const Record& source)
     return header.set(Uct5::uplat, source[Uct5::datum]);
 }
 
-Record rowOf(const Record& source)
+bool isKnownKind(Database& db, const QString& druh)
 {
-    return Record(Uct5r::table()).set(Uct5r::kcs, source[Uct5::kcs]).set(Uct5r::zaklad0, source[Uct5::kcs]);
+    return db.exists(Cisdokl::druh == druh && Cisdokl::skupina == generalDocuments().kindGroup("N"));
+}
+
+/// Why a record of a known kind cannot become a document, if it cannot.
+std::optional<QString> refusalOf(Company& company, const Record& header)
+{
+    const QString number = header[Uct5::variabil];
+    if (header[Uct5::datum].isEmpty())
+        return "Doklad " + number + " nemá datum a nebyl načten.";
+    if (AppKody::DejDoklad(company, header, Numbering::Provisional).isEmpty())
+        return "Druh " + header[Uct5::druh] + " nemá číselnou řadu. Doklad " + number + " nebyl načten.";
+    return std::nullopt;
+}
+
+/// Saves the document with its one row, numbered and posted as the window would.
+PostingResult save(Company& company, Record header)
+{
+    header.set(idColumn, company.oUniq.Nove_ID(Uct5::table()));
+    Record row(Uct5r::table());
+    row.set(idColumn, company.oUniq.Nove_ID(Uct5r::table())).set(Uct5r::id_hlava, header.id());
+    Records rows{row.set(Uct5r::kcs, header[Uct5::kcs]).set(Uct5r::zaklad0, header[Uct5::kcs])};
+    return writeMoneyDocument({company, generalDocuments(), header, rows});
 }
 
 } // namespace
@@ -63,27 +84,17 @@ TableImport importGeneralDocuments(Company& company, const QString& path)
 
     TableImport result;
     for (const Record& source : sources) {
-        const QString number = source[Uct5::doklad];
-        if (!company.db.exists(Cisdokl::druh == source[Uct5::druh] &&
-                               Cisdokl::skupina == generalDocuments().receiptKinds)) {
+        if (!isKnownKind(company.db, source[Uct5::druh])) {
             result.unknownKinds << source[Uct5::druh];
-            result.numbersOfUnknownKinds << number;
+            result.numbersOfUnknownKinds << source[Uct5::doklad];
             continue;
         }
-        if (source[Uct5::datum].isEmpty()) {
-            result.refused << "Doklad " + number + " nemá datum a nebyl načten.";
+        const Record header = headerOf(source);
+        if (const auto refusal = refusalOf(company, header)) {
+            result.refused << *refusal;
             continue;
         }
-        Record header = headerOf(source);
-        if (AppKody::DejDoklad(company, header, Numbering::Provisional).isEmpty()) {
-            result.refused << "Druh " + source[Uct5::druh] + " nemá číselnou řadu. Doklad " + number + " nebyl načten.";
-            continue;
-        }
-        header.set(idColumn, company.oUniq.Nove_ID(Uct5::table()));
-        Records rows{rowOf(source).set(Uct5r::id_hlava, header.id())};
-        rows.front().set(idColumn, company.oUniq.Nove_ID(Uct5r::table()));
-        const PostingResult posted = writeMoneyDocument({company, generalDocuments(), header, rows});
-        if (!posted.warning.isEmpty())
+        if (const PostingResult posted = save(company, header); !posted.warning.isEmpty())
             result.postingWarnings << posted.warning;
         ++result.imported;
     }

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int textWidth = 30;
 constexpr int listWidth = 26;
+/// The VAT types and claims, whose names are long.
+constexpr int vatListWidth = 40;
 
 Options directions()
 {
@@ -107,10 +109,10 @@ Item Pages::vat() const
 {
     const auto ticks = [&editor = editor] { return editor.offersDifferenceTicks(); };
     return Group{"DPH", Form{
-        field("Typ", Uct5::ex).options([&editor = editor] { return vatTypes(editor); }).width(listWidth)
+        field("Typ", Uct5::ex).options([&editor = editor] { return vatTypes(editor); }).width(vatListWidth)
             .opensWhenEmpty().tooltip("Typ daňového dokladu.").onChange(&frmUct5::vatTypeChanged)
             .visibleIf(withVat()),
-        field("Nárok", Uct5::narok).options([&editor = editor] { return claims(editor); }).width(listWidth)
+        field("Nárok", Uct5::narok).options([&editor = editor] { return claims(editor); }).width(vatListWidth)
             .opensWhenEmpty().visibleIf(withVat()),
         supplyCodeField(editor).visibleIf(&MoneyEditor::isReceipt),
         euCountryField(editor).onChange(&frmUct5::supplyDateLeft),
@@ -121,7 +123,7 @@ Item Pages::vat() const
             field("HV", Uct5::hv).enabledIf(&frmUct5::mayTickRounding)
                 .onChange(&frmUct5::differenceTicked).tooltip("Haléřové vyrovnání"),
             field("Ztráta", Uct5::ztrata).enabledIf(&frmUct5::mayTickLoss)}.visibleIf(ticks),
-    }};
+    }}.visibleIf(withVat());
 }
 
 Item Pages::classification() const
@@ -141,13 +143,15 @@ Item Pages::classification() const
         carried(lookup(field("Sklad", Uct5::sklad), warehouses())).enabledIf(hasJobs),
         Row{changeTypeField(editor, On::Header, Uct5::typzmenymd, "Typ změny MD"),
             changeTypeField(editor, On::Header, Uct5::typzmenyd, "D")}.visibleIf(usesChangeTypes),
+        field("Neúčtovat", Uct5::neuctovat).visibleIf([&editor = editor] { return editor.ArchivData; })
+            .tooltip("Doklad archivu se nezaúčtuje."),
     }};
 }
 
 Page Pages::header() const
 {
     return headerPage(Row{
-        Stack{document(), partner()},
+        Stack{document(), partner(), Group{"Texty", field("", Uct5::texty).lines(3).tooltip("Texty a poznámky dokladu.")}},
         Stack{pairingGroup(editor, On::Header), vat()},
         Stack{classification(), Group{"Částky", vatBreakdown(editor, On::Header)}},
     });
