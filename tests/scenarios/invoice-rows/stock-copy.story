@@ -52,3 +52,17 @@ expect "K úhradě" "2 662,00"
 press "Uložení zápisu"
 expect table poh1 doklad=26100004 lsdph kcs zaklad22 dan22 zalohakcs
   ano 2662.00 2200.00 462.00 0.00
+
+# A credit note of the first invoice, whose card is gone meanwhile, turns its amounts round all the same.
+remove sklkarta oznaceni=SROUB
+page "Přehled"
+row 1
+press "Opravný doklad."
+page "Řádky"
+expect list "Označení" "Počet" "Kč bez DPH"
+  SROUB -200,0000 "-2 400,00"
+expect "K úhradě" "-2 904,00"
+press "Uložení zápisu"
+answer "Doplnit datum zaslání" Ne
+expect table poh1 doklad=26100005 dobropis kcs zaklad22 dan22
+  ano -2904.00 -2400.00 -504.00
