@@ -51,9 +51,9 @@ expect table uct2r md d kcs
 # Saved again, it takes the next number after the other workstation's.
 press "Uložení zápisu"
 expect doklad 26100002
-expect table poh1 doklad predmet kcs
-  26100002 Servis 1210.00
-  26100001 ""     605.00
+expect table poh1 doklad variabil ecdd predmet kcs
+  26100002 26100002 26100002 Servis 1210.00
+  26100001 26100001 26100001 ""     605.00
 expect table uct2r md d kcs
   311000 602000  500.00
   311000 343021  105.00

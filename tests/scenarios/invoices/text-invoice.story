@@ -1,4 +1,4 @@
-# A text invoice is numbered and posted, paid by hand and in cash, and corrected.
+# A text invoice is numbered, its due date follows the customer and its days, and it is posted.
 given cisico ico=25063677 nazev="Alfa s.r.o." dic=CZ25063677 platcedph=ano ulice="Dlouhá 5" misto=Brno splatdnu=30 ucet=19-2000145399/0800 poslimail=ano
 open Poh1
 expect window "Evidence vydaných faktur (z Pohledávek)"

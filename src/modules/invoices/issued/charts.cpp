@@ -11,9 +11,12 @@ namespace {
 const char* const balanceTitle = "Stav pohledávek z vydaných faktur";
 const char* const runningTitle = "Vývoj pohledávek z vydaných faktur";
 
+/// The dates of the invoices on the list.
 struct Period {
     Date first;
     Date last;
+
+    Filter covers(const Column<Date>& date) const { return between(date, first, last); }
 };
 
 Period periodOf(Database& db, const Query& listed)
@@ -31,10 +34,15 @@ ChartAmounts due(const Filter& when)
     return {Query(Poh1::table()).where(when), Poh1::splatnost, Poh1::kcs};
 }
 
-ChartAmounts paid(const Filter& when, bool lowers = false)
+ChartAmounts paid(const Filter& when)
 {
-    return {Query(Poh1p::table()).where(when), Poh1p::zapldatum,
-            lowers ? Term(Decimal()) - Poh1p::zaplkcs : Term(Poh1p::zaplkcs)};
+    return {Query(Poh1p::table()).where(when), Poh1p::zapldatum, Poh1p::zaplkcs};
+}
+
+/// The payments as they lower what is owed.
+ChartAmounts paidOff(const Filter& when)
+{
+    return {Query(Poh1p::table()).where(when), Poh1p::zapldatum, Term(Decimal()) - Poh1p::zaplkcs};
 }
 
 /// What was issued and not paid, day by day from what stood before the period.
@@ -42,20 +50,18 @@ Chart balance(Database& db, const Period& period)
 {
     const Decimal opening =
         db.sum(Poh1::kcs, Poh1::vystavena < period.first) - db.sum(Poh1p::zaplkcs, Poh1p::zapldatum < period.first);
-    const ChartSeries series{"Stav pohledávek",
-                             {issued(between(Poh1::vystavena, period.first, period.last)),
-                              paid(between(Poh1p::zapldatum, period.first, period.last), true)},
-                             opening};
-    return runningChart(db, balanceTitle, {series});
+    const ChartSeries owed{
+        "Stav pohledávek", {issued(period.covers(Poh1::vystavena)), paidOff(period.covers(Poh1p::zapldatum))}, opening};
+    return runningChart(db, balanceTitle, {owed});
 }
 
 /// Running sums of what was issued, fell due and was paid within the period.
 Chart running(Database& db, const Period& period)
 {
     return runningChart(db, runningTitle,
-                        {{"Vystavené", {issued(between(Poh1::vystavena, period.first, period.last))}},
-                         {"Splatné", {due(between(Poh1::splatnost, period.first, period.last))}},
-                         {"Zaplacené", {paid(between(Poh1p::zapldatum, period.first, period.last))}}});
+                        {{"Vystavené", {issued(period.covers(Poh1::vystavena))}},
+                         {"Splatné", {due(period.covers(Poh1::splatnost))}},
+                         {"Zaplacené", {paid(period.covers(Poh1p::zapldatum))}}});
 }
 
 Chart months(Company& company)

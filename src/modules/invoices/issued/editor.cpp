@@ -2,6 +2,7 @@
 
 #include "books/credit.h"
 #include "books/sales/sale_amounts.h"
+#include "books/transfer/registers.h"
 #include "company/keys/edition.h"
 #include "company/keys/identity.h"
 #include "company/keys/invoicing.h"
@@ -70,6 +71,7 @@ frmPoh1::frmPoh1(Aplikace& oApp, OpenedFrom openedFrom, bool archive)
                  {Tool::vymazh, "Vymazání faktury"},
                  {Tool::fkonec, "Zavření evidence"}});
     showTools({Tool::grafy});
+    offerTransfer(transfers::issuedInvoices(), archive);
 }
 
 void frmPoh1::Init()
