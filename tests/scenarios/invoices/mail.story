@@ -1,9 +1,13 @@
 # An invoice goes by e-mail with its PDF and its ISDOC file, and the day of sending is written on it.
 include company.steps
+setting lVrkOdpDleFak ano
 include stock-invoice.steps
+expect table sklpoh doklad ico
+  SV2600001 25063677
 setting lVrkEmailISDOC ano
 setting nVrkCert 2
 setting lVrkEmailDetail ano
+setting lvrkEmailFakDL ano
 setting cVrkEmailText2 "Dobrý den,"
 setting cVrkEmailText4 "posíláme Vám fakturu <za únor>."
 mail-server
@@ -20,7 +24,7 @@ expect message "E-mail byl odeslán."
 expect sent 1
   to fakturace@alfa.cz
   subject "Faktura č. 26100001"
-  attachments FV_26100001.pdf FV_26100001_20260312-093000.ISDOC
+  attachments FV_26100001.pdf FV_26100001_20260312-093000.ISDOC DL_SV2600001.pdf
   body "Platbu prosíme do 24. 3." "Dobrý den," "posíláme Vám fakturu <za únor>." "Faktura číslo: 26100001" "Šroub M8"
 expect table poh1 demail
   12.03.2026

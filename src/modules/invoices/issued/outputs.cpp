@@ -13,6 +13,7 @@
 #include "company/keys/invoicing.h"
 #include "invoices/exports/batch_file.h"
 #include "invoices/issued/rows/rate_checks.h"
+#include "invoices/prints/issue_note.h"
 #include "invoices/prints/mail.h"
 #include "invoices/prints/options_dialog.h"
 #include "invoices/prints/rows.h"
@@ -100,16 +101,18 @@ void frmPoh1::tiskr()
 }
 
 /// A stored breakdown that its rows no longer give is not printed: the user has been told.
-void frmPoh1::printInvoice(const InvoicePrint& print, bool)
+void frmPoh1::printInvoice(const InvoicePrint& print, bool withIssueNote)
 {
     if (ZmenaVRozpisu(company, header, invoiceRows(company, header)))
         return;
     const InvoiceReport report = invoiceReport(company, header, print);
-    const DocumentOutput output{.lcFileAgenda = "Fa",
-                                .lcFileDoklad = header[Poh1::doklad],
-                                .cExportEmailAddress = AppKody::dej_kontaktni_email(company, header[Poh1::icoodb])};
+    const QString address = AppKody::dej_kontaktni_email(company, header[Poh1::icoodb]);
+    const DocumentOutput output{
+        .lcFileAgenda = "Fa", .lcFileDoklad = header[Poh1::doklad], .cExportEmailAddress = address};
     if (DlgTisk2(oApp, invoiceForm(company, header, print, report), output))
         noteMailed();
+    if (withIssueNote)
+        DlgTisk2(oApp, invoiceIssueNote(company, header, print.lVrkTiskKumul), {.cExportEmailAddress = address});
 }
 
 void frmPoh1::email_faktury()

@@ -5,6 +5,7 @@
 #include "company/company.h"
 #include "company/keys/messaging.h"
 #include "company/mail_template.h"
+#include "invoices/prints/issue_note.h"
 #include "invoices/prints/rows.h"
 #include "invoices/xml/isdoc.h"
 #include "invoices/xml/stored_document.h"
@@ -105,6 +106,10 @@ MailContent invoiceMail(Company& company, const Record& invoice, IsdocSigner& si
     if (company[lVrkEmailISDOC]) {
         if (auto isdoc = isdocOf(company, invoice, signer))
             mail.attachments.push_back(std::move(*isdoc));
+    }
+    if (company[lvrkEmailFakDL]) {
+        for (Attachment& note : pdf_vydejky(company, invoice))
+            mail.attachments.push_back(std::move(note));
     }
     return mail;
 }

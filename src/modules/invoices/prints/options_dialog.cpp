@@ -50,6 +50,7 @@ bool Dlg_Fak(Aplikace& oApp, const PrintOptionsRequest& request, InvoicePrint& p
             field("QR - &okamžitá platba", chosen.lVrkTiskQRop, types::Flag).enabledIf([&] { return chosen.lVrkTiskQR; }),
             field("Přepočet na &EURO", chosen.lVrkEuroPrepo, types::Flag).enabledIf([=] { return mayConvert; }),
             field("Částky i v K&č", chosen.lTiskKc, types::Flag).enabledIf([=] { return mayShowCrowns; }),
+            field("Fakturu i &výdejku", chosen.lVrkTiskFvy, types::Flag).enabledIf([=] { return mayCumulate; }),
             field("Znakový &tisk", chosen.lVrkTiskZnakovy, types::Flag),
         }},
     };
