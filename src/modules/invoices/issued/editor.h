@@ -10,6 +10,7 @@
 #include "invoices/issued/rows/row_entry.h"
 #include "invoices/issued/stock/stock_issue.h"
 #include "invoices/prints/invoice_form.h"
+#include "invoices/xml/signing.h"
 
 namespace kolt {
 
@@ -48,6 +49,8 @@ public:
     void exdatr();
     /// Sends the current invoice by e-mail.
     void email_faktury();
+    /// Sends the listed invoices that the user chooses, each to its customer, and prints what became of each.
+    void emailBulk();
     void vratit() override;
     bool allows(Tool tool) const override;
     void grafy() override;
@@ -76,6 +79,8 @@ private:
     void lockCustomer(Locks& locks, const Record& document);
     void printInvoice(const InvoicePrint& print, bool withIssueNote);
     void noteMailed();
+    bool stampMailed(const Record& invoice);
+    QString mailOne(const Record& invoice, const QString& address, IsdocSigner& signer);
 
     NewInvoices m_newInvoices;
     CopyKind m_copyKind = CopyKind::Invoice;

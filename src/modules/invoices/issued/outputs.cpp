@@ -51,14 +51,6 @@ PrintOptionsRequest optionsRequest(Company& company, const Record& invoice)
             .lNelzeTiskKc = isHome || !advances.total().isZero()};
 }
 
-/// Whether the invoice converts its amount into euros, as the settings say of its currency.
-bool convertsToEuro(Company& company, const Record& invoice)
-{
-    if (invoice[Poh1::mena] == "EUR")
-        return false;
-    return isHomeCurrency(company, invoice[Poh1::mena]) ? company[lVrkEuroPrepo] : company[lVrkEuroPrepo_z];
-}
-
 /// The progress window appears with the first document of a batch and stays until the run is over.
 Progress exportProgress(Aplikace& oApp, std::shared_ptr<frmteplo>& window)
 {
@@ -84,8 +76,7 @@ void frmPoh1::tisk()
         return DlgTisk(oApp, invoiceList(*this));
     if (!hasRecord())
         return;
-    InvoicePrint print = pre_fakt(company, header);
-    print.lVrkEuroPrepo = convertsToEuro(company, header);
+    const InvoicePrint print = pre_fakt(company, header);
     printInvoice(print, print.lVrkTiskFvy && !invoice.textova() && header[Poh1::zakazka].isEmpty());
 }
 
@@ -117,8 +108,7 @@ void frmPoh1::printInvoice(const InvoicePrint& print, bool withIssueNote)
 
 void frmPoh1::email_faktury()
 {
-    InvoicePrint print = pre_fakt(company, header);
-    print.lVrkEuroPrepo = convertsToEuro(company, header);
+    const InvoicePrint print = pre_fakt(company, header);
     IsdocSigner signer(company, [this] { return Xml_podpis(oApp); });
     const DocumentOutput output{.lcFileAgenda = "FV",
                                 .lcFileDoklad = header[Poh1::doklad],
@@ -129,21 +119,28 @@ void frmPoh1::email_faktury()
         noteMailed();
 }
 
-/// The day of the e-mail is written at once, unless another workstation holds the invoice.
 void frmPoh1::noteMailed()
 {
+    if (!stampMailed(header))
+        oMsg.Vystraha("Nepodařilo se zapsat datum odeslání emailu! Záznam je blokován jiným uživatelem", caption);
+    reload();
+}
+
+/// The day of the e-mail is written at once, unless another workstation holds the invoice. A credit note that the
+/// settings ask it of gets its day of sending too.
+bool frmPoh1::stampMailed(const Record& invoice)
+{
     Locks locks(db);
-    if (!locks.tryRecord(Poh1::table(), header.id()))
-        return oMsg.Vystraha("Nepodařilo se zapsat datum odeslání emailu! Záznam je blokován jiným uživatelem",
-                             caption);
+    if (!locks.tryRecord(Poh1::table(), invoice.id()))
+        return false;
     const Date today = company.now().date();
     std::vector<Assignment> stamps{{Poh1::demail, today}};
-    const bool datesCorrection = header[Poh1::dobropis] && header[Poh1::dobrdat].isEmpty() && company[lVrkDatZaslani] &&
-                                 tax(header).isNegative();
+    const bool datesCorrection = invoice[Poh1::dobropis] && invoice[Poh1::dobrdat].isEmpty() &&
+                                 company[lVrkDatZaslani] && tax(invoice).isNegative();
     if (datesCorrection)
         stamps.push_back({Poh1::dobrdat, today});
-    db.update(Poh1::id == header.id(), stamps);
-    reload();
+    db.update(Poh1::id == invoice.id(), stamps);
+    return true;
 }
 
 void frmPoh1::suma()

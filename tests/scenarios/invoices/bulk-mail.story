@@ -1,0 +1,37 @@
+# The listed invoices go by e-mail each to its customer; the journal tells which went and which had no address.
+include company.steps
+given cisico ico=45274649 nazev="Beta a.s." censkup=1
+include stock-invoice.steps
+press "Nová faktura"
+choose "dle skladové karty"
+press "OK"
+type icoodb 45274649
+page "Řádky"
+key Ctrl+R
+type "Označení" MONTAZ
+type "Počet" 1
+press "Uložení zápisu"
+setting cVrkEmailUziv fakturace@koltstavby.cz
+setting lVrkEmailISDOC ano
+setting nVrkCert 2
+mail-server
+date 13.3.2026
+page "Přehled"
+right-click "Odeslat e-mailem"
+expect list "Doklad" "Email" "Název odběratele"
+  26100001 fakturace@alfa.cz "Alfa s.r.o."
+  26100002 ""                "Beta a.s."
+screenshot bulk-mail
+press "Odeslat"
+expect mails 1
+expect sent 1
+  to fakturace@alfa.cz
+  subject "Faktura č. 26100001"
+  attachments FV_26100001.pdf FV_26100001_20260313-093000.ISDOC
+choose "PDF"
+type "Soubor" "$TMP/žurnál"
+press "OK"
+expect file "$TMP/žurnál.pdf" "Žurnál odesílání e-mailů - faktury vystavené" "26100001 fakturace@alfa.cz 25063677 Odesláno" "26100002 45274649 Není zadaná e-mailová adresa"
+expect table poh1 doklad demail
+  26100001 13.03.2026
+  26100002 ""
