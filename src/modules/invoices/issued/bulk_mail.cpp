@@ -101,7 +101,7 @@ void frmPoh1::emailBulk()
     std::vector<JournalLine> journal;
     IsdocSigner signer(company, [this] { return Xml_podpis(oApp); });
     const std::vector<Record> chosen = choice.chosen();
-    auto waiting = std::make_unique<frmteplo>(oApp, "Probíhá odesílání e-mailů. Čekejte ...");
+    auto waiting = std::make_unique<frmteplo>(oApp, "Probíhá odesílání e-mailu. Čekejte ...");
     for (const Record& line : chosen) {
         waiting->KresliTeplo(std::ssize(journal), std::ssize(chosen));
         JournalLine entry{line[MailedInvoice::datum],

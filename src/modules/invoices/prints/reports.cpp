@@ -85,12 +85,18 @@ InvoiceReport mailedInvoiceReport(Company& company, const Record& invoice, const
 {
     Choice choice = choiceOf(company, invoice, print);
     choice.narrow = print.nVrkTiskFakt == InvoiceLayout::Narrow;
-    const QString rows = choice.hasRows ? "z" : "R";
+    if (choice.hasRows) {
+        if (choice.cumulated)
+            return named(choice, choice.paysVat ? "Fakk_roz" : "Fakk_bez");
+        if (!choice.paysVat)
+            return named(choice, "Fakt_bez");
+        return named(choice, choice.narrow ? "Fakt_uzk" : "Fakt_roz");
+    }
     if (choice.cumulated)
-        return named(choice, (choice.paysVat ? "Fakk_ro" : "Fakk_be") + rows);
+        return named(choice, choice.paysVat ? "Fakk_roR" : "Fakk_beR");
     if (!choice.paysVat)
-        return named(choice, "Fakt_be" + rows);
-    return named(choice, (choice.narrow ? "Fakt_uz" : "Fakt_ro") + rows);
+        return named(choice, "Fakt_beR");
+    return named(choice, choice.narrow ? "Fakt_uzR" : "Fakt_roR");
 }
 
 } // namespace kolt

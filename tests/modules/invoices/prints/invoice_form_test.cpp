@@ -1,0 +1,95 @@
+#include "../xml/stored_invoices.h"
+#include "company/keys/vat.h"
+#include "invoices/prints/invoice_form.h"
+#include "platform/files.h"
+#include "reports/printout.h"
+#include "schema/bank.h"
+#include "support/tools.h"
+
+#include <QTemporaryDir>
+
+namespace kolt {
+namespace {
+
+class InvoiceForm : public StoredInvoices {
+protected:
+    /// The printed invoice as a PDF file.
+    QString printed(const Record& invoice, const InvoicePrint& print = {})
+    {
+        const QString path = folder.filePath(invoice[Poh1::doklad] + ".pdf");
+        writePdf(printout(company, invoiceForm(company, invoice, print, invoiceReport(company, invoice, print))), path);
+        return path;
+    }
+
+    QString textOf(const QString& pdf) { return QString(runTool("pdftotext", {"-layout", pdf, "-"})).simplified(); }
+
+    const QTemporaryDir folder;
+};
+
+/// Tools that we did not write read the stored totals and the payment code off the page.
+TEST_F(InvoiceForm, ItsTotalsAndItsQrCodeCanBeReadOffThePage)
+{
+    company.oFConfig.set(cVrkUcet, "19-2000145399/0800").set(cVrkIBAN, "CZ6508000000192000145399");
+    Record invoice = store(StoredInvoices::invoice("26100007").set(Poh1::variabil, "26100007"));
+    const QString pdf = printed(invoice);
+    EXPECT_TRUE(textOf(pdf).contains("K úhradě 1 210,00 CZK")) << textOf(pdf).toStdString();
+
+    runTool("pdftoppm", {"-r", "300", "-png", "-f", "1", "-l", "1", pdf, folder.filePath("page")});
+    const QString code = runTool("zbarimg", {"-q", "--raw", folder.filePath("page-1.png")}).trimmed();
+    EXPECT_TRUE(code.startsWith("SPD*1.0*ACC:CZ6508000000192000145399*AM:1210.00*CC:CZK*DT:20260310*"))
+        << code.toStdString();
+    EXPECT_TRUE(code.contains("*X-VS:26100007*")) << code.toStdString();
+}
+
+TEST_F(InvoiceForm, NoQrCodeAsksForTheRefundOfACreditNote)
+{
+    Record credit = withAmounts(StoredInvoices::invoice("26100008"), inHomeCurrency, Slot::Basic, -1000, -210);
+    credit.set(Poh1::dobropis, true).set(Poh1::poznamka, "Evidenční číslo původního dokladu: 26100007");
+    store(withAmounts(credit, inDocumentCurrency, Slot::Basic, -1000, -210), {row(-1000)});
+    const QString text = textOf(printed(credit));
+    EXPECT_TRUE(text.contains("Opravný daňový doklad")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Evidenční číslo původního dokladu: 26100007"));
+    EXPECT_FALSE(text.contains("QR Platba"));
+}
+
+TEST_F(InvoiceForm, PicksTheReportByRowsPayerAndLayout)
+{
+    struct Case {
+        TypFa type;
+        bool cumulated;
+        bool paysVat;
+        bool characterPrinter;
+        InvoiceLayout layout;
+        QString printed;
+        QString mailed;
+        QString title;
+    };
+    using enum TypFa;
+    const InvoiceLayout basic = InvoiceLayout::Basic;
+    const InvoiceLayout narrow = InvoiceLayout::Narrow;
+    for (const Case& each : std::vector<Case>{
+             {Textova, true, true, false, basic, "Fakk_roz", "Fakk_roz", "Faktura"},
+             {Textova, true, false, false, basic, "Fakk_bez", "Fakk_bez", "Kumulovaná faktura"},
+             {Textova, false, true, true, narrow, "Fakt_rzz", "Fakt_uzk", "Faktura"},
+             {Textova, false, true, false, narrow, "Fakt_uzk", "Fakt_uzk", "Faktura"},
+             {Textova, false, true, true, basic, "Fakt_rzz", "Fakt_roz", "Faktura"},
+             {Textova, false, false, false, basic, "Fakt_bez", "Fakt_bez", "Faktura"},
+             {BezRadku, true, true, false, basic, "Fakt_roR", "Fakk_roR", "Faktura"},
+             {DleZalohoveBezRadku, true, false, false, basic, "Fakt_beR", "Fakk_beR", "Kumulovaná faktura"},
+             {BezRadku, false, true, true, narrow, "Fakt_rzR", "Fakt_uzR", "Faktura"},
+             {BezRadku, false, true, false, narrow, "Fakt_uzR", "Fakt_uzR", "Faktura"},
+             {BezRadku, false, false, false, basic, "Fakt_beR", "Fakt_beR", "Faktura"},
+         }) {
+        company.oFConfig.set(lVrkPlatceDph, each.paysVat);
+        const Record invoice = StoredInvoices::invoice().set(Poh1::typfa, each.type);
+        const InvoicePrint print{
+            .nVrkTiskFakt = each.layout, .lVrkTiskKumul = each.cumulated, .lVrkTiskZnakovy = each.characterPrinter};
+        const InvoiceReport report = invoiceReport(company, invoice, print);
+        EXPECT_EQ(report.cSestava, each.printed);
+        EXPECT_EQ(report.title, each.title) << each.printed.toStdString();
+        EXPECT_EQ(mailedInvoiceReport(company, invoice, print).cSestava, each.mailed);
+    }
+}
+
+} // namespace
+} // namespace kolt
