@@ -42,10 +42,8 @@ public:
                                        invoice[Poh1::dobropis] ? TradeDocument::Kind::CreditNote
                                                                : TradeDocument::Kind::Invoice)),
           m_currency(m_document.isForeign ? m_document.currency : company[UcetniMena]),
-          m_texts(documentTexts(company,
-                                customerKindOf(company, invoice) == CustomerKind::Foreign ? TextsOf::ForeignInvoice
-                                                                                          : TextsOf::Invoice,
-                                invoice[Poh1::ex]))
+          m_abroad(customerKindOf(company, invoice) == CustomerKind::Foreign),
+          m_texts(documentTexts(company, m_abroad ? TextsOf::ForeignInvoice : TextsOf::Invoice, invoice[Poh1::ex]))
     {}
 
     PrintedForm form() const
@@ -78,11 +76,17 @@ private:
 
     // The parties
 
+    /// A letter abroad needs the countries; at home the settings decide.
+    bool showsCountries() const { return m_abroad || m_company[lVrkTiskStatOdb]; }
+
     Block parties() const
     {
         const TradeDocument::Party& supplier = m_document.supplier;
-        Blocks supplierLines = {text(supplier.name, strong), text(supplier.name2), text(supplier.address.line),
+        Blocks supplierLines = {text(supplier.name, strong),
+                                text(supplier.name2),
+                                text(supplier.address.line),
                                 text(joinFilled({supplier.address.postalCode, supplier.address.town}, " ")),
+                                showsCountries() ? text(supplier.countryName) : Block(),
                                 identifiers(supplier.ico, supplier.dic)};
         if (!m_document.supplierPaysVat)
             supplierLines.push_back(text(m_words.notVatPayer, smallPrint));
@@ -91,7 +95,7 @@ private:
                                       text(m_invoice[Poh1::i_nazev2]),
                                       text(m_invoice[Poh1::i_ulice]),
                                       text(joinFilled({m_invoice[Poh1::i_psc], m_invoice[Poh1::i_misto]}, " ")),
-                                      text(m_invoice[Poh1::i_stat]),
+                                      showsCountries() ? text(m_invoice[Poh1::i_stat]) : Block(),
                                       identifiers(m_invoice[Poh1::icoodb], m_invoice[Poh1::dic])};
         return sideBySide({box(m_words.supplier, supplierLines), box(m_words.customer, customerLines)});
     }
@@ -315,6 +319,7 @@ private:
     const Records m_rows;
     const TradeDocument m_document;
     const QString m_currency;
+    const bool m_abroad; ///< the customer has its seat in another country
     const DocumentTexts m_texts;
 };
 

@@ -52,6 +52,22 @@ TEST_F(InvoiceForm, NoQrCodeAsksForTheRefundOfACreditNote)
     EXPECT_FALSE(text.contains("QR Platba"));
 }
 
+TEST_F(InvoiceForm, AddsUpLikeRowsAndLeavesOutEmptyItemsWhenAsked)
+{
+    Record empty = row(0).set(Poh1r::material, "NIC").set(Poh1r::nazev, "Nevydáno").set(Poh1r::pocet, 0);
+    Record half = row(500).set(Poh1r::pocet, 0.5_d).set(Poh1r::cenapjs, 1000);
+    const Record invoice = store(withAmounts(StoredInvoices::invoice(), inHomeCurrency, Slot::Basic, 1500, 315),
+                                 {row().set(Poh1r::cenapjs, 1000), half, empty});
+
+    const QString each = textOf(printed(invoice, {.nVrkTiskFakt = InvoiceLayout::Brief}));
+    EXPECT_TRUE(each.contains("Práce 1,0 1 000,00 Práce 0,5 500,00 Nevydáno 0,0 0,00")) << each.toStdString();
+
+    const QString added =
+        textOf(printed(invoice, {.nVrkTiskFakt = InvoiceLayout::Brief, .lVrkTiskKumul = true, .lVrkTiskNenu = true}));
+    EXPECT_TRUE(added.contains("Práce 1,5 1 500,00")) << added.toStdString();
+    EXPECT_FALSE(added.contains("Nevydáno"));
+}
+
 TEST_F(InvoiceForm, PicksTheReportByRowsPayerAndLayout)
 {
     struct Case {
