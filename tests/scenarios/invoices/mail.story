@@ -38,3 +38,19 @@ expect message "E-mail byl odeslán."
 expect sent 2
   body "Dobrý den," "posíláme Vám fakturu &lt;za únor&gt;." "Faktura č. 26100001" "Díky &amp; zdravím" "Cena celkem s DPH"
   lacks "{SEM-PATRI-POZNAMKA}" "<za únor>"
+
+# While another workstation edits the invoice, the e-mail goes but its day is not written over the edit.
+workstation 2
+open Poh1
+press "Oprava plateb a zaúčtování"
+expect message "Opravujete fakturu, ke které je vygenerovaná výdejka."
+workstation 1
+date 14.3.2026
+setting lvrkEmailHtml ne
+press "Odeslat e-mailem"
+press "OK"
+expect message "E-mail byl odeslán."
+expect message "Nepodařilo se zapsat datum odeslání emailu! Záznam je blokován jiným uživatelem"
+expect mails 3
+expect table poh1 demail
+  12.03.2026
