@@ -112,8 +112,8 @@ void frmPoh1::emailBulk()
         const auto invoice = db.find(Poh1::table(), line[MailedInvoice::id_fa]);
         if (!invoice)
             continue;
-        entry.chyba =
-            entry.email.isEmpty() ? QString("Není zadaná e-mailová adresa") : mailOne(*invoice, entry.email, signer);
+        entry.chyba = entry.email.isEmpty() ? QString("Není zadaná e-mailová adresa")
+                                            : mailOne(*invoice, entry.email, signer, *waiting);
         journal.push_back(entry);
     }
     waiting.reset();
@@ -123,10 +123,11 @@ void frmPoh1::emailBulk()
 }
 
 /// The result of sending one invoice, as the journal words it.
-QString frmPoh1::mailOne(const Record& invoice, const QString& address, IsdocSigner& signer)
+QString frmPoh1::mailOne(const Record& invoice, const QString& address, IsdocSigner& signer, frmteplo& waiting)
 {
     try {
-        const MailContent content = invoiceMail(company, invoice, signer);
+        const auto tell = [&waiting](const QString& text) { waiting.ZapisAkci(text); };
+        const MailContent content = invoiceMail(company, invoice, signer, tell);
         const InvoicePrint print = pre_fakt(company, invoice);
         const Printout pdf =
             printout(company, invoiceForm(company, invoice, print, mailedInvoiceReport(company, invoice, print)));

@@ -14,6 +14,8 @@
 
 namespace kolt {
 
+class frmteplo;
+
 /// The register of issued invoices. It leads an invoice along the record road; the rules are those of its members.
 class frmPoh1 : public frmhlav {
 public:
@@ -80,7 +82,7 @@ private:
     void printInvoice(const InvoicePrint& print, bool withIssueNote);
     void noteMailed();
     bool stampMailed(const Record& invoice);
-    QString mailOne(const Record& invoice, const QString& address, IsdocSigner& signer);
+    QString mailOne(const Record& invoice, const QString& address, IsdocSigner& signer, frmteplo& waiting);
 
     NewInvoices m_newInvoices;
     CopyKind m_copyKind = CopyKind::Invoice;

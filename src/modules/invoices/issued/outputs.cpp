@@ -110,10 +110,13 @@ void frmPoh1::email_faktury()
 {
     const InvoicePrint print = pre_fakt(company, header);
     IsdocSigner signer(company, [this] { return Xml_podpis(oApp); });
-    const DocumentOutput output{.lcFileAgenda = "FV",
-                                .lcFileDoklad = header[Poh1::doklad],
-                                .cExportEmailAddress = AppKody::dej_kontaktni_email(company, header[Poh1::icoodb]),
-                                .mail = invoiceMail(company, header, signer)};
+    auto waiting = std::make_unique<frmteplo>(oApp, "Příprava e-mailu");
+    const DocumentOutput output{
+        .lcFileAgenda = "FV",
+        .lcFileDoklad = header[Poh1::doklad],
+        .cExportEmailAddress = AppKody::dej_kontaktni_email(company, header[Poh1::icoodb]),
+        .mail = invoiceMail(company, header, signer, [&](const QString& text) { waiting->ZapisAkci(text); })};
+    waiting.reset();
     const InvoiceReport report = mailedInvoiceReport(company, header, print);
     if (dlg_sendemail(oApp, invoiceForm(company, header, print, report), output))
         noteMailed();

@@ -103,7 +103,8 @@ PrintedForm deliveryNoteForm(Company& company, const Record& note)
              space(), table(goods, goodsColumns(goods)), signatures({"Vydal", "Převzal"})}};
 }
 
-std::vector<Attachment> pdf_vydejky(Company& company, const Record& invoice)
+std::vector<Attachment> pdf_vydejky(Company& company, const Record& invoice,
+                                    const std::function<void(const QString&)>& tell)
 {
     std::vector<Attachment> files;
     for (const QString& number : noteNumbers(company, invoice)) {
@@ -116,6 +117,8 @@ std::vector<Attachment> pdf_vydejky(Company& company, const Record& invoice)
             company.oMsg.Info("Dodací list \"" + number + "\" nemá odběratele!");
             continue;
         }
+        if (tell)
+            tell("PDF příloha DL " + number.trimmed() + ". Čekejte ...");
         const Printout pdf = printout(company, deliveryNoteForm(company, *note));
         files.push_back({"DL_" + dej_correct_filename(number.trimmed()) + ".pdf", pdfOf(pdf)});
     }

@@ -13,7 +13,8 @@ PrintedForm invoiceIssueNote(Company& company, const Record& invoice, bool cumul
 PrintedForm deliveryNoteForm(Company& company, const Record& note);
 
 /// The PDFs of the issue notes that an invoice's goods left on, each "DL_" and its number: those of its rows, then
-/// its delivery note. A note that is missing or has no customer is reported and left out.
-std::vector<Attachment> pdf_vydejky(Company& company, const Record& invoice);
+/// its delivery note. A note that is missing or has no customer is reported and left out. `tell` hears of each PDF.
+std::vector<Attachment> pdf_vydejky(Company& company, const Record& invoice,
+                                    const std::function<void(const QString&)>& tell = {});
 
 } // namespace kolt

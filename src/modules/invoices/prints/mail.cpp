@@ -90,7 +90,8 @@ QString mailedIsdocName(const Record& invoice, const DateTime& now)
     return "FV_" + dej_correct_filename(invoice[Poh1::doklad].trimmed()) + "_" + moment + ".ISDOC";
 }
 
-MailContent invoiceMail(Company& company, const Record& invoice, IsdocSigner& signer)
+MailContent invoiceMail(Company& company, const Record& invoice, IsdocSigner& signer,
+                        const std::function<void(const QString&)>& tell)
 {
     const Records rows = invoiceRows(company, invoice);
     const MailTexts texts = dej_texty_email(company);
@@ -108,7 +109,7 @@ MailContent invoiceMail(Company& company, const Record& invoice, IsdocSigner& si
             mail.attachments.push_back(std::move(*isdoc));
     }
     if (company[lvrkEmailFakDL]) {
-        for (Attachment& note : pdf_vydejky(company, invoice))
+        for (Attachment& note : pdf_vydejky(company, invoice, tell))
             mail.attachments.push_back(std::move(note));
     }
     return mail;
