@@ -18,8 +18,8 @@
 #include "invoices/prints/options_dialog.h"
 #include "invoices/prints/rows.h"
 #include "invoices/xml/windows.h"
-
 #include "platform/files.h"
+
 #include <memory>
 
 namespace kolt {
