@@ -95,6 +95,8 @@ ListReport journalReport(const std::vector<JournalLine>& journal)
 /// Each chosen invoice goes without a dialog of its own; the journal tells what became of each.
 void frmPoh1::emailBulk()
 {
+    if (!mayExport())
+        return;
     MailChoice choice(oApp, db.select(selection()));
     if (!choice.run(choice.content()))
         return;

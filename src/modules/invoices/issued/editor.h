@@ -43,8 +43,9 @@ public:
     void tiskr() override;
     void suma() override;
     void exdat() override;
-    /// The exports need no current record, only a list that is not being edited.
-    bool mayExport() const { return !isEditing(); }
+    /// The exports need no current record, only a list that is not being edited, and the right to see it.
+    bool mayExport() const { return !isEditing() && company.oUPrava.Muzu_tam(cPristup); }
+    bool mayMail() const { return hasRecord() && mayExport(); }
     /// Writes the current invoice, or a batch of the listed ones, as ISDOC or EDI files.
     void vytvorxml();
     /// Writes the listed invoices into the semicolon file of a numbered batch.

@@ -94,7 +94,7 @@ std::vector<ExtraButton> buttons(frmPoh1& editor)
         {.tooltip = "Odeslat e-mailem",
          .icon = "mail-send",
          .action = &frmPoh1::email_faktury,
-         .visible = {},
+         .enabled = &frmPoh1::mayMail,
          .alternative = &frmPoh1::emailBulk},
         {"Zakázkový export faktur", "text-csv", &frmPoh1::exdatr, &frmPoh1::mayExport},
     };
