@@ -52,6 +52,19 @@ TEST_F(InvoiceForm, NoQrCodeAsksForTheRefundOfACreditNote)
     EXPECT_FALSE(text.contains("QR Platba"));
 }
 
+TEST_F(InvoiceForm, ACompanyOutsideVatIssuesAPlainInvoice)
+{
+    company.oFConfig.set(lVrkPlatceDph, false);
+    Record invoice = StoredInvoices::invoice().set(Poh1::zaklad22, 0).set(Poh1::zakzal22, 0).set(Poh1::dan22, 0);
+    store(invoice.set(Poh1::zaklad0, 1000).set(Poh1::zakzal0, 1000).set(Poh1::kcs, 1000), {row(1000, "")});
+    const QString text = textOf(printed(invoice));
+    EXPECT_TRUE(text.startsWith("Faktura č. FV26001")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Není plátcem DPH."));
+    EXPECT_TRUE(text.contains("Název Množství MJ Cena za MJ Celkem CZK"));
+    EXPECT_FALSE(text.contains("Rekapitulace DPH"));
+    EXPECT_FALSE(text.contains("zdan. plnění"));
+}
+
 TEST_F(InvoiceForm, AddsUpLikeRowsAndLeavesOutEmptyItemsWhenAsked)
 {
     Record empty = row(0).set(Poh1r::material, "NIC").set(Poh1r::nazev, "Nevydáno").set(Poh1r::pocet, 0);
