@@ -3,6 +3,7 @@
 #include "app/register/attachments.h"
 #include "base/text.h"
 #include "company/company.h"
+#include "company/keys/invoice_print.h"
 #include "company/keys/messaging.h"
 #include "company/mail_template.h"
 #include "invoices/prints/issue_note.h"
@@ -52,8 +53,8 @@ QString htmlDetail(const Record& invoice, const Records& rows)
     return html + "</table><br><br>";
 }
 
-/// Number and the rows with a quantity or without an item, for a plain body.
-QString plainDetail(const Record& invoice, const Records& rows)
+/// Number and the rows, for a plain body; the print options may leave out items without quantity and amount.
+QString plainDetail(const Record& invoice, const Records& rows, bool nonZeroOnly)
 {
     const int nameWidth = Poh1r::table().info(Poh1r::nazev).shape.width;
     const int codeWidth = Poh1r::table().info(Poh1r::material).shape.width;
@@ -61,7 +62,7 @@ QString plainDetail(const Record& invoice, const Records& rows)
     text += "MJP  " + QString("Počet").rightJustified(14) + "   " + QString("označení").leftJustified(22) + " " +
             QString("název").leftJustified(nameWidth) + "\r\n";
     for (const Record& row : rows) {
-        if ((row[Poh1r::pocet] + row[Poh1r::kcs]).isZero() && !row[Poh1r::material].isEmpty())
+        if (nonZeroOnly && (row[Poh1r::pocet] + row[Poh1r::kcs]).isZero() && !row[Poh1r::material].isEmpty())
             continue;
         text += row[Poh1r::mer_jed] + row[Poh1r::pocet].toString(4).rightJustified(14) + "   " +
                 row[Poh1r::material].leftJustified(codeWidth) + " " + row[Poh1r::nazev].leftJustified(nameWidth) +
@@ -100,8 +101,9 @@ MailContent invoiceMail(Company& company, const Record& invoice, IsdocSigner& si
     if (company[lvrkEmailHtml])
         mail.html = htmlMailBody(company, texts, withDetail ? htmlDetail(invoice, rows) : QString());
     else
-        mail.text =
-            joinFilled({dej_text_email_body(texts), withDetail ? plainDetail(invoice, rows) : QString()}, "\r\n\r\n");
+        mail.text = joinFilled(
+            {dej_text_email_body(texts), withDetail ? plainDetail(invoice, rows, company[lVrkFaTiskNenu]) : QString()},
+            "\r\n\r\n");
     for (const QString& file : attachedFiles(company, Poh1::table(), invoice.id()))
         mail.attachments.push_back(Attachment::fromFile(file));
     if (company[lVrkEmailISDOC]) {
