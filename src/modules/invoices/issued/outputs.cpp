@@ -76,7 +76,8 @@ void frmPoh1::tisk()
         return DlgTisk(oApp, invoiceList(*this));
     if (!hasRecord())
         return;
-    const InvoicePrint print = pre_fakt(company, header);
+    InvoicePrint print = pre_fakt(company, header);
+    print.lVrkTiskNenu = false; // the quick print leaves out no row; only the print options may
     printInvoice(print, print.lVrkTiskFvy && !invoice.textova() && header[Poh1::zakazka].isEmpty());
 }
 
