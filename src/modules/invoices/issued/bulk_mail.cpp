@@ -3,6 +3,7 @@
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/frmteplo.h"
 #include "app/outputs/print.h"
+#include "app/register/attachments.h"
 #include "base/text.h"
 #include "books/partners.h"
 #include "company/mail_template.h"
@@ -129,7 +130,8 @@ QString frmPoh1::mailOne(const Record& invoice, const QString& address, IsdocSig
 {
     try {
         const auto tell = [&waiting](const QString& text) { waiting.ZapisAkci(text); };
-        const MailContent content = invoiceMail(company, invoice, signer, tell);
+        const QStringList attached = attachedFiles(company, Poh1::table(), invoice.id());
+        const MailContent content = invoiceMail(company, invoice, attached, signer, tell);
         const InvoicePrint print = pre_fakt(company, invoice);
         const Printout pdf =
             printout(company, invoiceForm(company, invoice, print, mailedInvoiceReport(company, invoice, print)));

@@ -6,6 +6,7 @@
 #include "app/outputs/output_file.h"
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
+#include "app/register/attachments.h"
 #include "books/partners.h"
 #include "books/vat_rates.h"
 #include "company/keys/currency.h"
@@ -111,12 +112,14 @@ void frmPoh1::email_faktury()
 {
     const InvoicePrint print = pre_fakt(company, header);
     IsdocSigner signer(company, [this] { return Xml_podpis(oApp); });
+    const QStringList attached = attachedFiles(company, Poh1::table(), header.id());
+    const QStringList chosen = attached.isEmpty() ? attached : dlg_med1(oApp, attached);
     auto waiting = std::make_unique<frmteplo>(oApp, "Příprava e-mailu");
     const DocumentOutput output{
         .lcFileAgenda = "FV",
         .lcFileDoklad = header[Poh1::doklad],
         .cExportEmailAddress = AppKody::dej_kontaktni_email(company, header[Poh1::icoodb]),
-        .mail = invoiceMail(company, header, signer, [&](const QString& text) { waiting->ZapisAkci(text); })};
+        .mail = invoiceMail(company, header, chosen, signer, [&](const QString& text) { waiting->ZapisAkci(text); })};
     waiting.reset();
     const InvoiceReport report = mailedInvoiceReport(company, header, print);
     if (dlg_sendemail(oApp, invoiceForm(company, header, print, report), output))

@@ -1,6 +1,6 @@
 #include "invoices/prints/mail.h"
 
-#include "app/register/attachments.h"
+#include "app/dialogs/dialog.h"
 #include "base/text.h"
 #include "company/company.h"
 #include "company/keys/invoice_print.h"
@@ -13,7 +13,10 @@
 #include "platform/files.h"
 #include "schema/invoices.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <deque>
 
 namespace kolt {
 
@@ -91,7 +94,7 @@ QString mailedIsdocName(const Record& invoice, const DateTime& now)
     return "FV_" + dej_correct_filename(invoice[Poh1::doklad].trimmed()) + "_" + moment + ".ISDOC";
 }
 
-MailContent invoiceMail(Company& company, const Record& invoice, IsdocSigner& signer,
+MailContent invoiceMail(Company& company, const Record& invoice, const QStringList& attached, IsdocSigner& signer,
                         const std::function<void(const QString&)>& tell)
 {
     const Records rows = invoiceRows(company, invoice);
@@ -104,7 +107,7 @@ MailContent invoiceMail(Company& company, const Record& invoice, IsdocSigner& si
         mail.text = joinFilled(
             {dej_text_email_body(texts), withDetail ? plainDetail(invoice, rows, company[lVrkFaTiskNenu]) : QString()},
             "\r\n\r\n");
-    for (const QString& file : attachedFiles(company, Poh1::table(), invoice.id()))
+    for (const QString& file : attached)
         mail.attachments.push_back(Attachment::fromFile(file));
     if (company[lVrkEmailISDOC]) {
         if (auto isdoc = isdocOf(company, invoice, signer))
@@ -115,6 +118,22 @@ MailContent invoiceMail(Company& company, const Record& invoice, IsdocSigner& si
             mail.attachments.push_back(std::move(note));
     }
     return mail;
+}
+
+QStringList dlg_med1(Aplikace& oApp, const QStringList& files)
+{
+    std::deque<bool> chosen(files.size(), true);
+    Items ticks;
+    for (qsizetype i = 0; i < files.size(); ++i)
+        ticks.push_back(field(QFileInfo(files[i]).fileName(), chosen[i], types::Flag));
+    if (!Dialog(oApp, "Přílohy e-mailu").run(Stack{label("Přiložit k e-mailu soubory faktury:"), Form(ticks)}))
+        return {};
+    QStringList sent;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (chosen[i])
+            sent << files[i];
+    }
+    return sent;
 }
 
 } // namespace kolt
