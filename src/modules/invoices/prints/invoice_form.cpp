@@ -197,8 +197,10 @@ private:
             }
         };
         add({}, whole(own), whole(m_document.home));
-        if (!own.advancesTotal.isZero()) {
+        const bool deducts = !own.advancesTotal.isZero();
+        if (deducts)
             add(m_words.advances + " ", negated(own.advances), negated(m_document.home.advances));
+        if (deducts || lines.size() > 1) {
             Values line{m_words.total, sum(own.remaining.base), sum(own.remaining.tax), own.remaining.total()};
             if (m_document.isForeign)
                 line.insert(line.end(), {sum(m_document.home.remaining.base), sum(m_document.home.remaining.tax)});
