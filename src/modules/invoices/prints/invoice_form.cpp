@@ -10,6 +10,7 @@
 #include "company/keys/identity.h"
 #include "invoices/prints/rows.h"
 #include "invoices/prints/words.h"
+#include "invoices/xml/payment_means.h"
 #include "invoices/xml/stored_document.h"
 #include "platform/barcode.h"
 #include "platform/spayd.h"
@@ -30,6 +31,13 @@ QString money(const Decimal& amount)
 QString withCurrency(const Decimal& amount, const QString& currency)
 {
     return money(amount) + " " + currency;
+}
+
+/// An invoice paid in cash or by card asks for no transfer.
+bool isPaidByTransfer(const QString& paymentForm)
+{
+    const QString means = isdocPaymentMeans(paymentForm);
+    return means != "10" && means != "48";
 }
 
 /// The invoice, with every look-up done, as its print needs it.
@@ -274,7 +282,7 @@ private:
     Block qrCode() const
     {
         const TradeDocument::Payment& payment = m_document.payment;
-        if (!m_print.lVrkTiskQR || totals().payable <= Decimal())
+        if (!m_print.lVrkTiskQR || totals().payable <= Decimal() || !isPaidByTransfer(payment.form))
             return {};
         const QString iban =
             payment.iban.isEmpty() ? ucet2iban(joinFilled({payment.account, payment.bankCode}, "/")) : payment.iban;

@@ -41,7 +41,7 @@ TEST_F(InvoiceForm, ItsTotalsAndItsQrCodeCanBeReadOffThePage)
     EXPECT_TRUE(code.contains("*X-VS:26100007*")) << code.toStdString();
 }
 
-TEST_F(InvoiceForm, NoQrCodeAsksForTheRefundOfACreditNote)
+TEST_F(InvoiceForm, NoQrCodeAsksForTheRefundOfACreditNoteOrForCash)
 {
     Record credit = withAmounts(StoredInvoices::invoice("26100008"), inHomeCurrency, Slot::Basic, -1000, -210);
     credit.set(Poh1::dobropis, true).set(Poh1::poznamka, "Evidenční číslo původního dokladu: 26100007");
@@ -50,6 +50,12 @@ TEST_F(InvoiceForm, NoQrCodeAsksForTheRefundOfACreditNote)
     EXPECT_TRUE(text.contains("Opravný daňový doklad")) << text.toStdString();
     EXPECT_TRUE(text.contains("Evidenční číslo původního dokladu: 26100007"));
     EXPECT_FALSE(text.contains("QR Platba"));
+
+    company.oFConfig.set(cVrkIBAN, "CZ6508000000192000145399");
+    const Record cash = store(StoredInvoices::invoice("26100009").set(Poh1::foruhr, "Hotově"));
+    EXPECT_FALSE(textOf(printed(cash)).contains("QR Platba"));
+    const Record transfer = store(StoredInvoices::invoice("26100010").set(Poh1::foruhr, "Převodem"));
+    EXPECT_TRUE(textOf(printed(transfer)).contains("QR Platba"));
 }
 
 TEST_F(InvoiceForm, ACompanyOutsideVatIssuesAPlainInvoice)
