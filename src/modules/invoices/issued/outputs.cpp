@@ -43,13 +43,13 @@ ListReport byCustomer(const frmPoh1& editor)
 PrintOptionsRequest optionsRequest(Company& company, const Record& invoice)
 {
     const bool isHome = isHomeCurrency(company, invoice[Poh1::mena]);
-    const Breakdown advances = inHomeCurrency.readAdvances(invoice);
+    const bool deducts = inHomeCurrency.readAdvances(invoice) != Breakdown();
     return {.cTitulek = "Zadání tisku faktury",
             .nTypFakt = customerKindOf(company, invoice),
             .cTypDD = invoice[Poh1::ex],
             .lTextova = textova(invoice[Poh1::typfa]),
             .lLzePrepoc = invoice[Poh1::mena] != "EUR",
-            .lNelzeTiskKc = isHome || !advances.total().isZero()};
+            .lNelzeTiskKc = isHome || deducts};
 }
 
 /// The progress window appears with the first document of a batch and stays until the run is over.
@@ -64,9 +64,9 @@ Progress exportProgress(Aplikace& oApp, std::shared_ptr<frmteplo>& window)
     });
 }
 
-Decimal tax(const Record& field)
+Decimal tax(const Record& invoice)
 {
-    return sum(inHomeCurrency.tax.read(field));
+    return sum(inHomeCurrency.tax.read(invoice));
 }
 
 } // namespace
