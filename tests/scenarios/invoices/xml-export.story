@@ -26,3 +26,17 @@ expect message "Export dokončen."
 expect file "$TMP/INVOIC26100001.ISDOC" "http://isdoc.cz/namespace/invoice" "version=" "5.2" "<ID>26100001</ID>"
 expect file "$TMP/INVOIC26100001-26100002.ZIP" INVOIC26100001.ISDOC INVOIC26100002.ISDOC
 expect setting cVrkPoslExpPoh1 26100002
+
+# An EDI file goes inside the envelope that the user confirms.
+setting cVrkXmlEdiIdfrom KOLTSTAVBY
+page "Faktura"
+press "Export faktury do XML tvaru."
+choose "EDI INVOIC (pro převodník XML2EDI)"
+press "OK"
+file "$TMP/edi.XML"
+expect "EDI identifikátor odesílatele" KOLTSTAVBY
+type "EDI identifikátor příjemce" ALFA-EDI
+screenshot edi-envelope
+press "OK"
+expect message "Export dokončen."
+expect file "$TMP/edi.XML" ALFA-EDI KOLTSTAVBY 26100002

@@ -10,8 +10,11 @@
 #include "invoices/issued/rows/row_entry.h"
 #include "invoices/issued/stock/stock_issue.h"
 #include "invoices/prints/invoice_form.h"
+#include "invoices/xml/signing.h"
 
 namespace kolt {
+
+class frmteplo;
 
 /// The register of issued invoices. It leads an invoice along the record road; the rules are those of its members.
 class frmPoh1 : public frmhlav {
@@ -40,14 +43,17 @@ public:
     void tiskr() override;
     void suma() override;
     void exdat() override;
-    /// The exports need no current record, only a list that is not being edited.
-    bool mayExport() const { return !isEditing(); }
+    /// The exports need no current record, only a list that is not being edited, and the right to see it.
+    bool mayExport() const { return !isEditing() && company.oUPrava.Muzu_tam(cPristup); }
+    bool mayMail() const { return hasRecord() && mayExport(); }
     /// Writes the current invoice, or a batch of the listed ones, as ISDOC or EDI files.
     void vytvorxml();
     /// Writes the listed invoices into the semicolon file of a numbered batch.
     void exdatr();
     /// Sends the current invoice by e-mail.
     void email_faktury();
+    /// Sends the listed invoices that the user chooses, each to its customer, and prints what became of each.
+    void emailBulk();
     void vratit() override;
     bool allows(Tool tool) const override;
     void grafy() override;
@@ -76,6 +82,8 @@ private:
     void lockCustomer(Locks& locks, const Record& document);
     void printInvoice(const InvoicePrint& print, bool withIssueNote);
     void noteMailed();
+    bool stampMailed(const Record& invoice);
+    QString mailOne(const Record& invoice, const QString& address, IsdocSigner& signer, frmteplo& waiting);
 
     NewInvoices m_newInvoices;
     CopyKind m_copyKind = CopyKind::Invoice;

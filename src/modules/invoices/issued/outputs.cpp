@@ -6,6 +6,7 @@
 #include "app/outputs/output_file.h"
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
+#include "app/register/attachments.h"
 #include "books/partners.h"
 #include "books/vat_rates.h"
 #include "company/keys/currency.h"
@@ -13,12 +14,13 @@
 #include "company/keys/invoicing.h"
 #include "invoices/exports/batch_file.h"
 #include "invoices/issued/rows/rate_checks.h"
+#include "invoices/prints/issue_note.h"
 #include "invoices/prints/mail.h"
 #include "invoices/prints/options_dialog.h"
 #include "invoices/prints/rows.h"
 #include "invoices/xml/windows.h"
-
 #include "platform/files.h"
+
 #include <memory>
 
 namespace kolt {
@@ -41,21 +43,13 @@ ListReport byCustomer(const frmPoh1& editor)
 PrintOptionsRequest optionsRequest(Company& company, const Record& invoice)
 {
     const bool isHome = isHomeCurrency(company, invoice[Poh1::mena]);
-    const Breakdown advances = inHomeCurrency.readAdvances(invoice);
+    const bool deducts = inHomeCurrency.readAdvances(invoice) != Breakdown();
     return {.cTitulek = "Zadání tisku faktury",
             .nTypFakt = customerKindOf(company, invoice),
             .cTypDD = invoice[Poh1::ex],
             .lTextova = textova(invoice[Poh1::typfa]),
             .lLzePrepoc = invoice[Poh1::mena] != "EUR",
-            .lNelzeTiskKc = isHome || !advances.total().isZero()};
-}
-
-/// Whether the invoice converts its amount into euros, as the settings say of its currency.
-bool convertsToEuro(Company& company, const Record& invoice)
-{
-    if (invoice[Poh1::mena] == "EUR")
-        return false;
-    return isHomeCurrency(company, invoice[Poh1::mena]) ? company[lVrkEuroPrepo] : company[lVrkEuroPrepo_z];
+            .lNelzeTiskKc = isHome || deducts};
 }
 
 /// The progress window appears with the first document of a batch and stays until the run is over.
@@ -70,9 +64,9 @@ Progress exportProgress(Aplikace& oApp, std::shared_ptr<frmteplo>& window)
     });
 }
 
-Decimal tax(const Record& field)
+Decimal tax(const Record& invoice)
 {
-    return sum(inHomeCurrency.tax.read(field));
+    return sum(inHomeCurrency.tax.read(invoice));
 }
 
 } // namespace
@@ -84,7 +78,7 @@ void frmPoh1::tisk()
     if (!hasRecord())
         return;
     InvoicePrint print = pre_fakt(company, header);
-    print.lVrkEuroPrepo = convertsToEuro(company, header);
+    print.lVrkTiskNenu = false; // the quick print leaves out no row; only the print options may
     printInvoice(print, print.lVrkTiskFvy && !invoice.textova() && header[Poh1::zakazka].isEmpty());
 }
 
@@ -100,47 +94,60 @@ void frmPoh1::tiskr()
 }
 
 /// A stored breakdown that its rows no longer give is not printed: the user has been told.
-void frmPoh1::printInvoice(const InvoicePrint& print, bool)
+void frmPoh1::printInvoice(const InvoicePrint& print, bool withIssueNote)
 {
     if (ZmenaVRozpisu(company, header, invoiceRows(company, header)))
         return;
     const InvoiceReport report = invoiceReport(company, header, print);
-    const DocumentOutput output{.lcFileAgenda = "Fa",
-                                .lcFileDoklad = header[Poh1::doklad],
-                                .cExportEmailAddress = AppKody::dej_kontaktni_email(company, header[Poh1::icoodb])};
+    const QString address = AppKody::dej_kontaktni_email(company, header[Poh1::icoodb]);
+    const DocumentOutput output{
+        .lcFileAgenda = "Fa", .lcFileDoklad = header[Poh1::doklad], .cExportEmailAddress = address};
     if (DlgTisk2(oApp, invoiceForm(company, header, print, report), output))
         noteMailed();
+    if (withIssueNote)
+        DlgTisk2(oApp, invoiceIssueNote(company, header, print.lVrkTiskKumul), {.cExportEmailAddress = address});
 }
 
 void frmPoh1::email_faktury()
 {
-    InvoicePrint print = pre_fakt(company, header);
-    print.lVrkEuroPrepo = convertsToEuro(company, header);
+    const InvoicePrint print = pre_fakt(company, header);
     IsdocSigner signer(company, [this] { return Xml_podpis(oApp); });
-    const DocumentOutput output{.lcFileAgenda = "FV",
-                                .lcFileDoklad = header[Poh1::doklad],
-                                .cExportEmailAddress = AppKody::dej_kontaktni_email(company, header[Poh1::icoodb]),
-                                .mail = invoiceMail(company, header, signer)};
+    const QStringList attached = attachedFiles(company, Poh1::table(), header.id());
+    const QStringList chosen = attached.isEmpty() ? attached : dlg_med1(oApp, attached);
+    auto waiting = std::make_unique<frmteplo>(oApp, "Příprava e-mailu");
+    const DocumentOutput output{
+        .lcFileAgenda = "FV",
+        .lcFileDoklad = header[Poh1::doklad],
+        .cExportEmailAddress = AppKody::dej_kontaktni_email(company, header[Poh1::icoodb]),
+        .mail = invoiceMail(company, header, chosen, signer, [&](const QString& text) { waiting->ZapisAkci(text); })};
+    waiting.reset();
     const InvoiceReport report = mailedInvoiceReport(company, header, print);
     if (dlg_sendemail(oApp, invoiceForm(company, header, print, report), output))
         noteMailed();
 }
 
-/// The day of the e-mail is written at once, unless another workstation holds the invoice.
 void frmPoh1::noteMailed()
 {
+    if (!stampMailed(header))
+        oMsg.Vystraha("Nepodařilo se zapsat datum odeslání emailu! Záznam je blokován jiným uživatelem", caption);
+    reload();
+}
+
+/// The day of the e-mail is written at once, unless another workstation holds the invoice. A credit note that the
+/// settings ask it of gets its day of sending too.
+bool frmPoh1::stampMailed(const Record& invoice)
+{
     Locks locks(db);
-    if (!locks.tryRecord(Poh1::table(), header.id()))
-        return oMsg.Vystraha("Nepodařilo se zapsat datum odeslání emailu! Záznam je blokován jiným uživatelem",
-                             caption);
+    if (!locks.tryRecord(Poh1::table(), invoice.id()))
+        return false;
     const Date today = company.now().date();
     std::vector<Assignment> stamps{{Poh1::demail, today}};
-    const bool datesCorrection = header[Poh1::dobropis] && header[Poh1::dobrdat].isEmpty() && company[lVrkDatZaslani] &&
-                                 tax(header).isNegative();
+    const bool datesCorrection = invoice[Poh1::dobropis] && invoice[Poh1::dobrdat].isEmpty() &&
+                                 company[lVrkDatZaslani] && tax(invoice).isNegative();
     if (datesCorrection)
         stamps.push_back({Poh1::dobrdat, today});
-    db.update(Poh1::id == header.id(), stamps);
-    reload();
+    db.update(Poh1::id == invoice.id(), stamps);
+    return true;
 }
 
 void frmPoh1::suma()

@@ -91,7 +91,11 @@ std::vector<ExtraButton> buttons(frmPoh1& editor)
         {"Opravný doklad.", "view-financial-transfer-unreconciled", &frmPoh1::dobropis, &frmPoh1::mayCredit},
         issueNoteButton(editor.stock, editor.invoice),
         {"Export faktury do XML tvaru.", "application-xml", &frmPoh1::vytvorxml, &frmPoh1::mayExport},
-        {"Odeslat e-mailem", "mail-send", &frmPoh1::email_faktury},
+        {.tooltip = "Odeslat e-mailem",
+         .icon = "mail-send",
+         .action = &frmPoh1::email_faktury,
+         .enabled = &frmPoh1::mayMail,
+         .alternative = &frmPoh1::emailBulk},
         {"Zakázkový export faktur", "text-csv", &frmPoh1::exdatr, &frmPoh1::mayExport},
     };
 }

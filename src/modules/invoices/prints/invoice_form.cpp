@@ -10,6 +10,7 @@
 #include "company/keys/identity.h"
 #include "invoices/prints/rows.h"
 #include "invoices/prints/words.h"
+#include "invoices/xml/payment_means.h"
 #include "invoices/xml/stored_document.h"
 #include "platform/barcode.h"
 #include "platform/spayd.h"
@@ -32,6 +33,13 @@ QString withCurrency(const Decimal& amount, const QString& currency)
     return money(amount) + " " + currency;
 }
 
+/// An invoice paid in cash or by card asks for no transfer.
+bool isPaidByTransfer(const QString& paymentForm)
+{
+    const QString means = isdocPaymentMeans(paymentForm);
+    return means != "10" && means != "48";
+}
+
 /// The invoice, with every look-up done, as its print needs it.
 class InvoiceForm {
 public:
@@ -42,10 +50,8 @@ public:
                                        invoice[Poh1::dobropis] ? TradeDocument::Kind::CreditNote
                                                                : TradeDocument::Kind::Invoice)),
           m_currency(m_document.isForeign ? m_document.currency : company[UcetniMena]),
-          m_texts(documentTexts(company,
-                                customerKindOf(company, invoice) == CustomerKind::Foreign ? TextsOf::ForeignInvoice
-                                                                                          : TextsOf::Invoice,
-                                invoice[Poh1::ex]))
+          m_abroad(customerKindOf(company, invoice) == CustomerKind::Foreign),
+          m_texts(documentTexts(company, m_abroad ? TextsOf::ForeignInvoice : TextsOf::Invoice, invoice[Poh1::ex]))
     {}
 
     PrintedForm form() const
@@ -78,11 +84,17 @@ private:
 
     // The parties
 
+    /// A letter abroad needs the countries; at home the settings decide.
+    bool showsCountries() const { return m_abroad || m_company[lVrkTiskStatOdb]; }
+
     Block parties() const
     {
         const TradeDocument::Party& supplier = m_document.supplier;
-        Blocks supplierLines = {text(supplier.name, strong), text(supplier.name2), text(supplier.address.line),
+        Blocks supplierLines = {text(supplier.name, strong),
+                                text(supplier.name2),
+                                text(supplier.address.line),
                                 text(joinFilled({supplier.address.postalCode, supplier.address.town}, " ")),
+                                showsCountries() ? text(supplier.countryName) : Block(),
                                 identifiers(supplier.ico, supplier.dic)};
         if (!m_document.supplierPaysVat)
             supplierLines.push_back(text(m_words.notVatPayer, smallPrint));
@@ -91,7 +103,7 @@ private:
                                       text(m_invoice[Poh1::i_nazev2]),
                                       text(m_invoice[Poh1::i_ulice]),
                                       text(joinFilled({m_invoice[Poh1::i_psc], m_invoice[Poh1::i_misto]}, " ")),
-                                      text(m_invoice[Poh1::i_stat]),
+                                      showsCountries() ? text(m_invoice[Poh1::i_stat]) : Block(),
                                       identifiers(m_invoice[Poh1::icoodb], m_invoice[Poh1::dic])};
         return sideBySide({box(m_words.supplier, supplierLines), box(m_words.customer, customerLines)});
     }
@@ -193,8 +205,10 @@ private:
             }
         };
         add({}, whole(own), whole(m_document.home));
-        if (!own.advancesTotal.isZero()) {
+        const bool deducts = !own.advancesTotal.isZero();
+        if (deducts)
             add(m_words.advances + " ", negated(own.advances), negated(m_document.home.advances));
+        if (deducts || lines.size() > 1) {
             Values line{m_words.total, sum(own.remaining.base), sum(own.remaining.tax), own.remaining.total()};
             if (m_document.isForeign)
                 line.insert(line.end(), {sum(m_document.home.remaining.base), sum(m_document.home.remaining.tax)});
@@ -268,7 +282,7 @@ private:
     Block qrCode() const
     {
         const TradeDocument::Payment& payment = m_document.payment;
-        if (!m_print.lVrkTiskQR || totals().payable <= Decimal())
+        if (!m_print.lVrkTiskQR || totals().payable <= Decimal() || !isPaidByTransfer(payment.form))
             return {};
         const QString iban =
             payment.iban.isEmpty() ? ucet2iban(joinFilled({payment.account, payment.bankCode}, "/")) : payment.iban;
@@ -315,6 +329,7 @@ private:
     const Records m_rows;
     const TradeDocument m_document;
     const QString m_currency;
+    const bool m_abroad; ///< the customer has its seat in another country
     const DocumentTexts m_texts;
 };
 

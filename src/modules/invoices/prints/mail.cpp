@@ -1,17 +1,22 @@
 #include "invoices/prints/mail.h"
 
-#include "app/register/attachments.h"
+#include "app/dialogs/dialog.h"
 #include "base/text.h"
 #include "company/company.h"
+#include "company/keys/invoice_print.h"
 #include "company/keys/messaging.h"
 #include "company/mail_template.h"
+#include "invoices/prints/issue_note.h"
 #include "invoices/prints/rows.h"
 #include "invoices/xml/isdoc.h"
 #include "invoices/xml/stored_document.h"
 #include "platform/files.h"
 #include "schema/invoices.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <deque>
 
 namespace kolt {
 
@@ -51,8 +56,8 @@ QString htmlDetail(const Record& invoice, const Records& rows)
     return html + "</table><br><br>";
 }
 
-/// Number and the rows with a quantity or without an item, for a plain body.
-QString plainDetail(const Record& invoice, const Records& rows)
+/// Number and the rows, for a plain body; the print options may leave out items without quantity and amount.
+QString plainDetail(const Record& invoice, const Records& rows, bool nonZeroOnly)
 {
     const int nameWidth = Poh1r::table().info(Poh1r::nazev).shape.width;
     const int codeWidth = Poh1r::table().info(Poh1r::material).shape.width;
@@ -60,7 +65,7 @@ QString plainDetail(const Record& invoice, const Records& rows)
     text += "MJP  " + QString("Počet").rightJustified(14) + "   " + QString("označení").leftJustified(22) + " " +
             QString("název").leftJustified(nameWidth) + "\r\n";
     for (const Record& row : rows) {
-        if ((row[Poh1r::pocet] + row[Poh1r::kcs]).isZero() && !row[Poh1r::material].isEmpty())
+        if (nonZeroOnly && (row[Poh1r::pocet] + row[Poh1r::kcs]).isZero() && !row[Poh1r::material].isEmpty())
             continue;
         text += row[Poh1r::mer_jed] + row[Poh1r::pocet].toString(4).rightJustified(14) + "   " +
                 row[Poh1r::material].leftJustified(codeWidth) + " " + row[Poh1r::nazev].leftJustified(nameWidth) +
@@ -89,7 +94,8 @@ QString mailedIsdocName(const Record& invoice, const DateTime& now)
     return "FV_" + dej_correct_filename(invoice[Poh1::doklad].trimmed()) + "_" + moment + ".ISDOC";
 }
 
-MailContent invoiceMail(Company& company, const Record& invoice, IsdocSigner& signer)
+MailContent invoiceMail(Company& company, const Record& invoice, const QStringList& attached, IsdocSigner& signer,
+                        const std::function<void(const QString&)>& tell)
 {
     const Records rows = invoiceRows(company, invoice);
     const MailTexts texts = dej_texty_email(company);
@@ -98,15 +104,36 @@ MailContent invoiceMail(Company& company, const Record& invoice, IsdocSigner& si
     if (company[lvrkEmailHtml])
         mail.html = htmlMailBody(company, texts, withDetail ? htmlDetail(invoice, rows) : QString());
     else
-        mail.text =
-            joinFilled({dej_text_email_body(texts), withDetail ? plainDetail(invoice, rows) : QString()}, "\r\n\r\n");
-    for (const QString& file : attachedFiles(company, Poh1::table(), invoice.id()))
+        mail.text = joinFilled(
+            {dej_text_email_body(texts), withDetail ? plainDetail(invoice, rows, company[lVrkFaTiskNenu]) : QString()},
+            "\r\n\r\n");
+    for (const QString& file : attached)
         mail.attachments.push_back(Attachment::fromFile(file));
     if (company[lVrkEmailISDOC]) {
         if (auto isdoc = isdocOf(company, invoice, signer))
             mail.attachments.push_back(std::move(*isdoc));
     }
+    if (company[lvrkEmailFakDL]) {
+        for (Attachment& note : pdf_vydejky(company, invoice, tell))
+            mail.attachments.push_back(std::move(note));
+    }
     return mail;
+}
+
+QStringList dlg_med1(Aplikace& oApp, const QStringList& files)
+{
+    std::deque<bool> chosen(files.size(), true);
+    Items ticks;
+    for (qsizetype i = 0; i < files.size(); ++i)
+        ticks.push_back(field(QFileInfo(files[i]).fileName(), chosen[i], types::Flag));
+    if (!Dialog(oApp, "Přílohy e-mailu").run(Stack{label("Přiložit k e-mailu soubory faktury:"), Form(ticks)}))
+        return {};
+    QStringList sent;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (chosen[i])
+            sent << files[i];
+    }
+    return sent;
 }
 
 } // namespace kolt

@@ -46,11 +46,12 @@ bool Dlg_Fak(Aplikace& oApp, const PrintOptionsRequest& request, InvoicePrint& p
             field("Pouze &nenulové položky", chosen.lVrkTiskNenu, types::Flag),
         }},
         Group{"Tisknout", Form{
-            field("&QR - kód pro platbu mobilem", chosen.lVrkTiskQR, types::Flag),
-            field("QR - &okamžitá platba", chosen.lVrkTiskQRop, types::Flag).enabledIf([&] { return chosen.lVrkTiskQR; }),
+            field("Tisknout &QR-kód pro platbu mobilem", chosen.lVrkTiskQR, types::Flag),
+            field("Tisknout QR-&okamžitá platba", chosen.lVrkTiskQRop, types::Flag).enabledIf([&] { return chosen.lVrkTiskQR; }),
             field("Přepočet na &EURO", chosen.lVrkEuroPrepo, types::Flag).enabledIf([=] { return mayConvert; }),
             field("Částky i v K&č", chosen.lTiskKc, types::Flag).enabledIf([=] { return mayShowCrowns; }),
-            field("Znakový &tisk", chosen.lVrkTiskZnakovy, types::Flag),
+            field("Fakturu i &výdejku", chosen.lVrkTiskFvy, types::Flag).enabledIf([=] { return mayCumulate; }),
+            field("Tisknout na znakové &tiskárně", chosen.lVrkTiskZnakovy, types::Flag),
         }},
     };
     // clang-format on

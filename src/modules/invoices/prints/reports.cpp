@@ -1,3 +1,4 @@
+#include "books/currency.h"
 #include "company/company.h"
 #include "company/keys/vat.h"
 #include "invoices/issued/invoicing_types.h"
@@ -31,6 +32,14 @@ Choice choiceOf(Company& company, const Record& invoice, const InvoicePrint& pri
             .narrow = print.nVrkTiskFakt == InvoiceLayout::Narrow || print.lVrkTiskZnakovy};
 }
 
+/// The euro conversion as the settings ask it of the invoice's currency.
+bool convertsToEuro(Company& company, const Record& invoice)
+{
+    if (invoice[Poh1::mena] == "EUR")
+        return false;
+    return isHomeCurrency(company, invoice[Poh1::mena]) ? company[lVrkEuroPrepo] : company[lVrkEuroPrepo_z];
+}
+
 } // namespace
 
 CustomerKind customerKindOf(Company& company, const Record& invoice)
@@ -40,7 +49,7 @@ CustomerKind customerKindOf(Company& company, const Record& invoice)
     return country.isEmpty() || country == "CZ" ? CustomerKind::Domestic : CustomerKind::Foreign;
 }
 
-InvoicePrint pre_fakt(Company& company, const Record&)
+InvoicePrint pre_fakt(Company& company, const Record& invoice)
 {
     return {.nVrkMutace = company[nVrkMutace],
             .nVrkTiskFakt = company[nVrkTiskFakt],
@@ -49,7 +58,8 @@ InvoicePrint pre_fakt(Company& company, const Record&)
             .lVrkTiskFvy = company[lVrkTiskFvy],
             .lVrkTiskZnakovy = company[lVrkTiskZnakovy],
             .lVrkTiskQR = company[lVrkTiskQR],
-            .lVrkTiskQRop = company[lVrkTiskQRop]};
+            .lVrkTiskQRop = company[lVrkTiskQRop],
+            .lVrkEuroPrepo = convertsToEuro(company, invoice)};
 }
 
 InvoiceReport invoiceReport(Company& company, const Record& invoice, const InvoicePrint& print)
@@ -75,12 +85,18 @@ InvoiceReport mailedInvoiceReport(Company& company, const Record& invoice, const
 {
     Choice choice = choiceOf(company, invoice, print);
     choice.narrow = print.nVrkTiskFakt == InvoiceLayout::Narrow;
-    const QString rows = choice.hasRows ? "z" : "R";
+    if (choice.hasRows) {
+        if (choice.cumulated)
+            return named(choice, choice.paysVat ? "Fakk_roz" : "Fakk_bez");
+        if (!choice.paysVat)
+            return named(choice, "Fakt_bez");
+        return named(choice, choice.narrow ? "Fakt_uzk" : "Fakt_roz");
+    }
     if (choice.cumulated)
-        return named(choice, (choice.paysVat ? "Fakk_ro" : "Fakk_be") + rows);
+        return named(choice, choice.paysVat ? "Fakk_roR" : "Fakk_beR");
     if (!choice.paysVat)
-        return named(choice, "Fakt_be" + rows);
-    return named(choice, (choice.narrow ? "Fakt_uz" : "Fakt_ro") + rows);
+        return named(choice, "Fakt_beR");
+    return named(choice, choice.narrow ? "Fakt_uzR" : "Fakt_roR");
 }
 
 } // namespace kolt

@@ -139,26 +139,26 @@ public:
     }
 
 private:
-    RowColumn code() const { return {sized(12, {m_words.code, types::Code(30)}), &PrintedRow::code}; }
-    RowColumn name() const { return {sized(40, {m_words.name, types::Name(100)}), &PrintedRow::name}; }
+    RowColumn code() const { return {sized(10, {m_words.code, types::Code(30)}), &PrintedRow::code}; }
+    RowColumn name() const { return {{m_words.name, types::Name(100)}, &PrintedRow::name}; }
     RowColumn unit() const { return {sized(4, {m_words.unit, types::Code(6)}), &PrintedRow::unit}; }
-    RowColumn rate() const { return {sized(7, {m_words.rate, types::Code(6)}), rateOf}; }
+    RowColumn rate() const { return {sized(4, {m_words.rate, types::Code(6)}), rateOf}; }
 
     RowColumn quantity() const
     {
-        return {sized(8, {m_words.quantity, types::Number(14, m_quantityDecimals)}), &PrintedRow::quantity};
+        return {sized(6, {m_words.quantity, types::Number(14, m_quantityDecimals)}), &PrintedRow::quantity};
     }
 
     RowColumn price() const
     {
-        return {sized(10, {m_words.unitPrice, types::Number(16, m_priceDecimals)}), &PrintedRow::price};
+        return {sized(7, {m_words.unitPrice, types::Number(16, m_priceDecimals)}), &PrintedRow::price};
     }
 
-    RowColumn amount() const { return {sized(12, {m_words.amount + m_currency, types::Money}), &PrintedRow::amount}; }
+    RowColumn amount() const { return {sized(7, {m_words.amount + m_currency, types::Money}), &PrintedRow::amount}; }
 
-    RowColumn net() const { return taxed(m_words.net, 11, 0); }
-    RowColumn tax() const { return taxed(m_words.vat, 10, 1); }
-    RowColumn gross() const { return taxed(m_words.gross + m_currency, 12, 2); }
+    RowColumn net() const { return taxed(m_words.net, 7, 0); }
+    RowColumn tax() const { return taxed(m_words.vat, 6, 1); }
+    RowColumn gross() const { return taxed(m_words.gross + m_currency, 7, 2); }
 
     RowColumn taxed(const QString& caption, int width, size_t part) const
     {

@@ -4,7 +4,10 @@
 #include "stored_invoices.h"
 #include "support/tools.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+
+#include <iostream>
 
 namespace kolt {
 namespace {
@@ -124,6 +127,31 @@ TEST_F(XmlExport, SignsTheFilesThatTheUserWantsWithOneCertificate)
                   runTool("xmlsec1", {"--verify", "--trusted-pem", keys.filePath("cert.pem"), files[2]});
               }),
               "");
+}
+
+/// Each document costs the same, however many came before it: ten times the batch takes about ten times as long, far
+/// from the hundred times of work that grows with the batch.
+TEST_F(XmlExport, ABatchOfAThousandTakesTimeInProportionToItsSize)
+{
+    std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    const auto exportBatch = [&](int count) {
+        db.remove(Query(Poh1::table()));
+        folders.push_back(std::make_unique<QTemporaryDir>());
+        company.oFConfig.set(cVrkPoh1Exp, folders.back()->path());
+        Transaction stored(db);
+        for (int number = 1; number <= count; ++number)
+            store(invoice(QString::number(number)));
+        stored.commit();
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(run().size(), count);
+        EXPECT_EQ(steps, count);
+        return clock.elapsed();
+    };
+    const qint64 tenth = exportBatch(100);
+    const qint64 whole = exportBatch(1000);
+    EXPECT_LT(whole, 25 * std::max<qint64>(tenth, 20)) << tenth << " ms for 100, " << whole << " ms for 1000";
+    std::cout << "XML export: " << tenth << " ms for 100 invoices, " << whole << " ms for 1000\n";
 }
 
 } // namespace
