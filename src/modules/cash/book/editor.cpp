@@ -3,6 +3,7 @@
 #include "books/money/amounts.h"
 #include "books/sales/sale_amounts.h"
 #include "books/vat_types.h"
+#include "cash/book/goods_rows.h"
 #include "cash/book/self_assessment.h"
 #include "cash/book/validation.h"
 #include "company/keys/defaults.h"
@@ -146,6 +147,39 @@ void frmPoklad::selfAssessmentTicked()
 void frmPoklad::rateChanged()
 {
     VypCelkem(document(), header);
+}
+
+// Goods rows
+
+void frmPoklad::pridefRow(Rows& rows, Record& row)
+{
+    MoneyEditor::pridefRow(rows, row);
+    if (&rows != &goodsRows)
+        return;
+    // A row may come from this branch's warehouse, so the document goes over to it.
+    header.set(Poklad::pobocka, company[nVrkPobocka]);
+    completeGoodsRow(document(), goodsRows.records, row, items.isEmpty() ? 0 : items.current()->id());
+}
+
+const Totals& frmPoklad::goodsTotals()
+{
+    std::pair<Records, Record> from{goodsRows.records, header};
+    if (!m_goodsTotals || m_goodsTotals->first != from)
+        m_goodsTotals.emplace(from, goodsRowsTotals(document(), goodsRows.records));
+    return m_goodsTotals->second;
+}
+
+void frmPoklad::goodsAmountChanged(const AnyColumn& column)
+{
+    kolt::goodsAmountChanged(document(), *goodsRows.current(), column);
+}
+
+bool frmPoklad::goodsRateChanged()
+{
+    if (hasAllowedRate(document(), *goodsRows.current()))
+        return true;
+    oMsg.Vystraha("Na řádku máte nepovolenou sazbu DPH!", title);
+    return false;
 }
 
 // Self-assessment of VAT

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/sales/eet.h"
+#include "books/totals.h"
 #include "cash/book/new_document.h"
 #include "documents/money/money_editor.h"
 
@@ -38,6 +39,12 @@ public:
     void selfAssessmentTicked();
     void rateChanged();
 
+    /// The goods rows' totals by rate, recomputed when the rows or what they depend on have changed.
+    const Totals& goodsTotals();
+    void goodsAmountChanged(const AnyColumn& column);
+    /// False, after a warning, for a rate that the day of supply does not have.
+    bool goodsRateChanged();
+
     /// Writes the self-assessment of VAT of a stored expenditure that is marked for it and has none yet.
     void selfAssess();
     bool maySelfAssess() const;
@@ -51,6 +58,7 @@ public:
 protected:
     void Init() override;
     void pridef() override;
+    void pridefRow(Rows& rows, Record& row) override;
     void defcopyrec() override;
     bool mayEdit() override;
     void editBegan() override;
@@ -63,6 +71,8 @@ protected:
 private:
     NewCashDocuments m_newDocuments{*this};
     Eet m_eet{company};
+    /// The goods totals with what they were computed from.
+    std::optional<std::pair<std::pair<Records, Record>, Totals>> m_goodsTotals;
 };
 
 /// Which documents a user may see: the kinds that the user may use in each direction, in the registers allowed.
