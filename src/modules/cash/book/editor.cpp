@@ -2,6 +2,7 @@
 
 #include "books/money/amounts.h"
 #include "books/sales/sale_amounts.h"
+#include "books/transfer/registers.h"
 #include "books/vat_types.h"
 #include "cash/book/goods_rows.h"
 #include "cash/book/self_assessment.h"
@@ -37,11 +38,13 @@ frmPoklad::frmPoklad(Aplikace& oApp, bool archive)
     MoneyEditor::goodsRows = &goodsRows;
     cUserFilter = cUserFilter && cashDocumentsAllowed(company);
     showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
+    offerTransfer(transfers::cashBook());
     setTooltips({{Tool::prvnih, "První doklad"},
                  {Tool::minulah, "Předchozí doklad"},
                  {Tool::dalsih, "Následující doklad"},
                  {Tool::poslednih, "Poslední doklad"},
                  {Tool::pridejh, "Nový doklad"},
+                 {Tool::copydok, "Kopie dokladu"},
                  {Tool::zmena, "Oprava dokladu"},
                  {Tool::vymazh, "Vymazání dokladu"},
                  {Tool::fkonec, "Zavření evidence"}});
@@ -205,10 +208,26 @@ void frmPoklad::selfAssess()
 
 // Editing and saving
 
+bool frmPoklad::zkopiruj()
+{
+    if (hasRecord())
+        requireRegisterAccess(header);
+    if (!MoneyEditor::zkopiruj())
+        return false;
+    focus(Poklad::variabil);
+    return true;
+}
+
+/// A copy is a new document of the same kind and amounts, without its items, rows, pairing or registered sale.
 void frmPoklad::defcopyrec()
 {
     MoneyEditor::defcopyrec();
-    // A copy is a sale of its own, which this installation registers.
+    items.records.clear();
+    goodsRows.records.clear();
+    const Date today = workingDate();
+    header.set(Poklad::zaplaceno, today).set(Poklad::uskut, today).set(Poklad::uplat, today);
+    header.clear({Poklad::variabil, Poklad::dokladdz, Poklad::dph_odna, Poklad::ecdd, Poklad::kontrola});
+    // This installation registers the copy's sale anew.
     header.set(Poklad::eet, false).set(Poklad::id_eet, 0).set(Poklad::prihranoi, false);
 }
 

@@ -50,6 +50,7 @@ public:
     bool maySelfAssess() const;
 
     bool pridejh() override;
+    bool zkopiruj() override;
     void tisk() override;
     void tiskr() override;
     void suma() override;

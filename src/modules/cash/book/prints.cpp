@@ -131,16 +131,13 @@ void frmPoklad::suma()
 
 void frmPoklad::exdat()
 {
-    DlgExdat(*this, fullAndShort("dokladů", {{"Pokladna", Poklad::uct},
-                                             {"Doklad", Poklad::doklad},
-                                             {"Zaplaceno", Poklad::zaplaceno},
-                                             {"P_V", Poklad::pv},
-                                             {"Druh", Poklad::druh},
-                                             {"Firma", Poklad::kdo},
-                                             {"Účel_platby", Poklad::obsah},
-                                             {"Měna", Poklad::mena},
-                                             {"Částka", Poklad::castka},
-                                             {"Částka_Kč", Poklad::kcs}}));
+    DlgExdat(*this, fullAndShort("pokladních dokladů", {{"Pokladna", Poklad::uct},
+                                                        {"Doklad", Poklad::doklad},
+                                                        {"Datum", Poklad::datum},
+                                                        {"PV", Poklad::pv},
+                                                        {"Druh", Poklad::druh},
+                                                        {"Firma", Poklad::kdo},
+                                                        {"Částka_Kč", Poklad::kcs}}));
 }
 
 } // namespace kolt
