@@ -62,6 +62,7 @@ page "Přehled"
 press "Součty"
 expect totals "Celkem" "122,00" "253,60" "122,00" "253,60"
 expect totals "Celkem počet" 1 1 1 1
+expect totals "Počet / Konečný stav" 2 "-131,60" 2 "-131,60"
 expect totals "DPH - 21%" "21,11" "42,07" "21,11" "42,07"
 screenshot cash-totals
 press "OK"

@@ -3,6 +3,7 @@
 #include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
+#include "app/register/selection.h"
 #include "books/vat_rates.h"
 #include "cash/book/editor.h"
 #include "schema/cash.h"
@@ -14,10 +15,64 @@ namespace {
 
 const QString voucherTitle = "Pokladní doklad";
 
-/// The opening balance of the registers, in crowns, that the cash book list starts from.
-Decimal openingOfRegisters(Database& db)
+/// The cash register that the user's selection names, or all others when it excludes one.
+struct ChosenRegister {
+    QString uct;
+    bool inverted = false;
+
+    Filter filter(const Column<QString>& code) const
+    {
+        if (uct.isEmpty())
+            return {};
+        return inverted ? upperOf(code) != uct.toUpper() : upperOf(code) == uct.toUpper();
+    }
+};
+
+ChosenRegister chosenRegister(const Selection& selection)
 {
-    return db.value(sumOf(Pokladny::pocstav), Query(Pokladny::table())).number();
+    for (const Selection::Line& line : selection.lines)
+        if (line.field.compare("uct", Qt::CaseInsensitive) == 0 &&
+            (line.test == Selection::Test::Equal || line.test == Selection::Test::NotEqual))
+            return {line.value.trimmed(), line.test == Selection::Test::NotEqual};
+    return {};
+}
+
+/// The first day of payment that the selection admits; empty when it sets none.
+Date firstDateOf(const Selection& selection)
+{
+    for (const Selection::Line& line : selection.lines)
+        if (line.field.compare("zaplaceno", Qt::CaseInsensitive) == 0 &&
+            (line.test == Selection::Test::GreaterOrEqual || line.test == Selection::Test::Greater))
+            return Date::parse(line.value).value_or(Date());
+    return {};
+}
+
+/// What the chosen cash registers held before the list begins, in crowns and in their currencies: their opening
+/// balances and every movement before the first day that the selection admits.
+struct OpeningBalance {
+    Decimal home, own;
+};
+
+OpeningBalance openingOf(Database& db, const ChosenRegister& chosen, Date from)
+{
+    const Query registers = Query(Pokladny::table()).where(chosen.filter(Pokladny::uct));
+    OpeningBalance opening{db.value(sumOf(Pokladny::pocstav), registers).number(),
+                           db.value(sumOf(Pokladny::pocstavc), registers).number()};
+    if (from.isEmpty())
+        return opening;
+    const Query earlier =
+        Query(Poklad::table()).where(chosen.filter(Poklad::uct) && Poklad::zaplaceno < from && !Filter(Poklad::archiv));
+    const auto movement = [&](const Column<Decimal>& amount) {
+        return db.value(sumOf(choose(Poklad::pv == "P", amount, Term(Decimal()) - amount)), earlier).number();
+    };
+    opening.home += movement(Poklad::kcs);
+    opening.own += movement(Poklad::castka);
+    return opening;
+}
+
+OpeningBalance openingOf(const frmPoklad& editor)
+{
+    return openingOf(editor.db, chosenRegister(editor.userSelection()), firstDateOf(editor.userSelection()));
 }
 
 /// What a receipt adds to the cash and an expenditure takes from it.
@@ -93,7 +148,7 @@ TotalsLine amountLine(const QString& label, const AnyColumn& own, const AnyColum
 void frmPoklad::tisk()
 {
     if (view().isOnOverview())
-        DlgTisk(oApp, cashJournal(*this, openingOfRegisters(db)));
+        DlgTisk(oApp, cashJournal(*this, openingOf(*this).home));
     else if (hasRecord())
         DlgTisk2(oApp, voucher(*this),
                  {.lcFileAgenda = "Pok",
@@ -105,28 +160,46 @@ void frmPoklad::tiskr()
 {
     if (!view().isOnOverview())
         return tisk();
-    ReportMenu(oApp, {cashJournal(*this, openingOfRegisters(db))});
+    ReportMenu(oApp, {cashJournal(*this, openingOf(*this).home)});
 }
 
 void frmPoklad::suma()
 {
     const auto rate = [this](Slot slot) { return AppKody::dph2str(ratesOn(company, workingDate())[slot]).trimmed(); };
+    const ChosenRegister chosen = chosenRegister(userSelection());
+    const OpeningBalance opening = openingOf(*this);
     const Terms count = byDirection(Term(1), Term(0));
+    const Terms own = byDirection(Poklad::castka);
+    const Terms home = byDirection(Poklad::kcs);
+    const Term none = Term(QString());
+    const bool hasSecondReduced = !ratesOn(company, workingDate())[Slot::SecondReduced].isZero();
+    QString title = caption;
+    if (!chosen.uct.isEmpty())
+        title += (chosen.inverted ? " (Kromě: " : " (Pokladna: ") + chosen.uct + ")";
     // clang-format off
-    frmSuma(*this, {
-        {"Celkem", {byDirection(Poklad::castka)[0], byDirection(Poklad::castka)[1],
-                    byDirection(Poklad::kcs)[0], byDirection(Poklad::kcs)[1]}},
+    TotalsLines lines{
+        {"", {Term(QString("Příjem v měně")), Term(QString("Výdej v měně")),
+              Term(QString("Příjem v Kč")), Term(QString("Výdej v Kč"))}},
+        {"Počáteční stav", {none, Term(opening.own), none, Term(opening.home)}, TotalsLine::Ruled},
+        {"Celkem", {own[0], own[1], home[0], home[1]}},
         {"Celkem počet", {count[0], count[1], count[0], count[1]}, TotalsLine::Ruled},
+        {"Počet / Konečný stav", {countOf(), Term(opening.own) + own[0] - own[1],
+                                  countOf(), Term(opening.home) + home[0] - home[1]}, TotalsLine::Ruled},
         amountLine("Základ - osvobozeno od daně", Poklad::zakladosvc, Poklad::zakladosv),
         amountLine("Základ - 0%", Poklad::zaklad0c, Poklad::zaklad0),
-        amountLine("Základ - " + rate(Slot::SecondReduced) + "%", Poklad::zaklad3c, Poklad::zaklad3),
+        hasSecondReduced ? amountLine("Základ - " + rate(Slot::SecondReduced) + "%", Poklad::zaklad3c, Poklad::zaklad3)
+                         : TotalsLine{},
         amountLine("Základ - " + rate(Slot::Reduced) + "%", Poklad::zaklad5c, Poklad::zaklad5),
         amountLine("Základ - " + rate(Slot::Basic) + "%", Poklad::zaklad22c, Poklad::zaklad22, TotalsLine::Ruled),
-        amountLine("DPH - " + rate(Slot::SecondReduced) + "%", Poklad::dan3c, Poklad::dan3),
+        hasSecondReduced ? amountLine("DPH - " + rate(Slot::SecondReduced) + "%", Poklad::dan3c, Poklad::dan3)
+                         : TotalsLine{},
         amountLine("DPH - " + rate(Slot::Reduced) + "%", Poklad::dan5c, Poklad::dan5),
         amountLine("DPH - " + rate(Slot::Basic) + "%", Poklad::dan22c, Poklad::dan22, TotalsLine::Ruled),
-    });
+    };
     // clang-format on
+    // Without a second reduced rate its lines would only repeat the caption of the zero rate.
+    std::erase_if(lines, [](const TotalsLine& line) { return line.label.isEmpty() && line.cells.empty(); });
+    frmSuma(oApp, title, selection(), lines);
 }
 
 void frmPoklad::exdat()
