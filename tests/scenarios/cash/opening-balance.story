@@ -36,3 +36,12 @@ choose "PDF"
 type "Soubor" "$TMP/výběr"
 press "OK"
 expect file "$TMP/výběr.pdf" "Počáteční stav" "1 200,00" "P2600002" "70,00" "1 130,00"
+
+# The chart of the balance starts from all registers and all that happened before the list.
+press "Grafy a tabulky"
+choose "Stav pokladny"
+page "Tabulka"
+expect list "Datum" "Stav pokladny"
+  11.03.2026 "1 180,00"
+screenshot cash-chart
+press "Zavřít"

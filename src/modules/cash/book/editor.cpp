@@ -37,7 +37,7 @@ frmPoklad::frmPoklad(Aplikace& oApp, bool archive)
 {
     MoneyEditor::goodsRows = &goodsRows;
     cUserFilter = cUserFilter && cashDocumentsAllowed(company);
-    showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
+    showTools({Tool::suma, Tool::grafy, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::cashBook());
     setTooltips({{Tool::prvnih, "První doklad"},
                  {Tool::minulah, "Předchozí doklad"},

@@ -54,6 +54,7 @@ public:
     void tisk() override;
     void tiskr() override;
     void suma() override;
+    void grafy() override;
     void exdat() override;
 
 protected:

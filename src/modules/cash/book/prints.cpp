@@ -1,11 +1,13 @@
 // The cash book's prints, totals and export.
 
+#include "app/outputs/chart_window.h"
 #include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
 #include "app/register/selection.h"
 #include "books/vat_rates.h"
 #include "cash/book/editor.h"
+#include "company/keys/periods.h"
 #include "schema/cash.h"
 #include "schema/partners.h"
 
@@ -200,6 +202,36 @@ void frmPoklad::suma()
     // Without a second reduced rate its lines would only repeat the caption of the zero rate.
     std::erase_if(lines, [](const TotalsLine& line) { return line.label.isEmpty() && line.cells.empty(); });
     frmSuma(oApp, title, selection(), lines);
+}
+
+void frmPoklad::grafy()
+{
+    const Query listed = selection();
+    const auto receipts = [listed](const Term& amount) {
+        return ChartAmounts{Query(listed).where(Poklad::pv == "P"), Poklad::datum, amount};
+    };
+    const auto expenditures = [listed](const Term& amount) {
+        return ChartAmounts{Query(listed).where(Poklad::pv != "P"), Poklad::datum, amount};
+    };
+    const auto balance = [this, receipts, expenditures, listed] {
+        const Date first = db.value(minOf(Poklad::datum), listed).date();
+        const Decimal opening = openingOf(db, {}, first).home;
+        return runningChart(
+            db, "Stav pokladny",
+            {{"Stav pokladny", {receipts(Poklad::kcs), expenditures(Term(Decimal()) - Poklad::kcs)}, opening}});
+    };
+    const auto turnover = [this, receipts, expenditures] {
+        return runningChart(db, "Obrat pokladny",
+                            {{"Příjem", {receipts(Poklad::kcs)}}, {"Výdej", {expenditures(Poklad::kcs)}}});
+    };
+    const auto byMonth = [this, receipts, expenditures] {
+        const QString year = company[cVrkRok].trimmed();
+        return monthlyChart(db, "Obrat pokladny po měsících za rok " + year, year.toInt(),
+                            {{"Příjem", {receipts(Poklad::kcs)}}, {"Výdej", {expenditures(Poklad::kcs)}}});
+    };
+    chartMenu(oApp, {{"Stav pokladny", Chart::Lines, balance},
+                     {"Obrat pokladny", Chart::Lines, turnover},
+                     {"Obrat po měsících", Chart::Bars, byMonth}});
 }
 
 void frmPoklad::exdat()
