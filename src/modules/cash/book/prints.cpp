@@ -1,5 +1,6 @@
 // The cash book's prints, totals and export.
 
+#include "app/dialogs/dialog.h"
 #include "app/outputs/chart_window.h"
 #include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
@@ -7,8 +8,11 @@
 #include "app/register/selection.h"
 #include "books/vat_rates.h"
 #include "cash/book/editor.h"
+#include "company/keys/edition.h"
 #include "company/keys/periods.h"
+#include "company/keys/posting.h"
 #include "schema/cash.h"
+#include "schema/ledger.h"
 #include "schema/partners.h"
 
 namespace kolt {
@@ -106,18 +110,54 @@ QString partnerAddress(Database& db, const Record& document)
     return partner ? (*partner)[Cisico::email] : QString();
 }
 
-PrintedForm voucher(frmPoklad& editor)
+/// What a voucher shows beside the document itself.
+enum class VoucherType { Basic = 1, WithPosting = 2, WithPostingAndItems = 3, WithItems = 4 };
+
+struct VoucherChoice {
+    VoucherType type = VoucherType::Basic;
+    /// The job of the document is printed.
+    bool lTiskZak = false;
+    /// The voucher is printed twice, as the original and its copy.
+    bool lTiskKopie = false;
+};
+
+/// The dialog of the print types of a voucher. False when it is cancelled.
+bool Dlg_PokDok(Aplikace& oApp, VoucherChoice& choice)
+{
+    const bool taxRecords = oApp.company()[lVrkDanEvid];
+    const QString posting = taxRecords ? "včetně zápisu v deníku" : "včetně účtovacího předpisu";
+    const Options types{{VoucherType::Basic, "základní tvar"},
+                        {VoucherType::WithPosting, posting},
+                        {VoucherType::WithPostingAndItems, posting + " a položek"},
+                        {VoucherType::WithItems, "včetně položek"}};
+    // clang-format off
+    return Dialog(oApp, "Tisk pokladního dokladu").run(Stack{
+        label("zadejte typ tisku dokladu"),
+        field("", choice.type, types::Choice<VoucherType>).options(types).radio(),
+        field("Tisk zakázky", choice.lTiskZak, types::Flag),
+        field("Tisk kopie", choice.lTiskKopie, types::Flag),
+    });
+    // clang-format on
+}
+
+paper::Blocks voucherOnce(frmPoklad& editor, const VoucherChoice& choice)
 {
     using namespace paper;
     const Record& document = editor.header;
     const QString name =
         (editor.isReceipt() ? "Příjmový pokladní doklad " : "Výdajový pokladní doklad ") + document[Poklad::doklad];
+    Facts ofDocument{{document, Poklad::uct},
+                     {document, Poklad::druh},
+                     {document, Poklad::zaplaceno},
+                     {document, Poklad::uskut},
+                     {document, Poklad::variabil}};
+    if (choice.lTiskZak)
+        ofDocument.push_back({document, Poklad::zakazka});
     // clang-format off
-    return {name, {
+    Blocks blocks{
         letterhead(name),
         sideBySide({
-            box("Doklad", {facts({{document, Poklad::uct}, {document, Poklad::druh}, {document, Poklad::zaplaceno},
-                                  {document, Poklad::uskut}, {document, Poklad::variabil}})}),
+            box("Doklad", {facts(ofDocument)}),
             box(editor.isReceipt() ? "Přijato od" : "Vyplaceno komu",
                 {text(document[Poklad::kdo], strong), facts({{document, Poklad::ico}, {document, Poklad::dic}})}),
         }),
@@ -125,9 +165,35 @@ PrintedForm voucher(frmPoklad& editor)
         table(Records{document}, {Poklad::zaklad22, Poklad::dan22, Poklad::zaklad5, Poklad::dan5, Poklad::zaklad3,
                                   Poklad::dan3, Poklad::zaklad0, Poklad::zakladosv}),
         sideBySide({{}, grandTotal("Celkem Kč", document.shown(Poklad::kcs))}),
-        signatures({"Vystavil", editor.isReceipt() ? "Přijal" : "Vyplatil", "Schválil"}),
-    }};
+    };
     // clang-format on
+    const bool withItems = choice.type == VoucherType::WithItems || choice.type == VoucherType::WithPostingAndItems;
+    if (withItems)
+        blocks.insert(blocks.end(), {section("Položky"), table(editor.items.records,
+                                                               {Pokladr::poznamka, Pokladr::variabil, Pokladr::kcs})});
+    const bool withPosting = choice.type == VoucherType::WithPosting || choice.type == VoucherType::WithPostingAndItems;
+    if (withPosting) {
+        const ReportColumns lines = editor.company[lVrkDanEvid]
+                                        ? ReportColumns{Uct8r::sloupec, Uct8r::text, Uct8r::kcs}
+                                        : ReportColumns{Uct2r::md, Uct2r::d, Uct2r::text, Uct2r::kcs};
+        blocks.insert(blocks.end(), {section(editor.company[lVrkDanEvid] ? "Zápis v deníku" : "Účtovací předpis"),
+                                     table(editor.journal.rows.records, lines)});
+    }
+    blocks.push_back(signatures({"Vystavil", editor.isReceipt() ? "Přijal" : "Vyplatil", "Schválil"}));
+    return blocks;
+}
+
+PrintedForm voucher(frmPoklad& editor, const VoucherChoice& choice = {})
+{
+    paper::Blocks blocks = voucherOnce(editor, choice);
+    if (choice.lTiskKopie) {
+        blocks.push_back(paper::pageBreak());
+        const paper::Blocks copy = voucherOnce(editor, choice);
+        blocks.insert(blocks.end(), copy.begin(), copy.end());
+    }
+    return {(editor.isReceipt() ? "Příjmový pokladní doklad " : "Výdajový pokladní doklad ") +
+                editor.header[Poklad::doklad],
+            blocks};
 }
 
 /// The receipts' and the expenditures' sums of a column, in that order.
@@ -152,7 +218,8 @@ void frmPoklad::tisk()
     if (view().isOnOverview())
         DlgTisk(oApp, cashJournal(*this, openingOf(*this).home));
     else if (hasRecord())
-        DlgTisk2(oApp, voucher(*this),
+        DlgTisk2(oApp,
+                 voucher(*this, {.type = company[lVrkAutoPoklad] ? VoucherType::WithPosting : VoucherType::Basic}),
                  {.lcFileAgenda = "Pok",
                   .lcFileDoklad = header[Poklad::doklad],
                   .cExportEmailAddress = partnerAddress(db, header)});
@@ -160,8 +227,16 @@ void frmPoklad::tisk()
 
 void frmPoklad::tiskr()
 {
-    if (!view().isOnOverview())
-        return tisk();
+    if (!view().isOnOverview()) {
+        VoucherChoice choice;
+        choice.type = company[lVrkAutoPoklad] ? VoucherType::WithPosting : VoucherType::Basic;
+        if (hasRecord() && Dlg_PokDok(oApp, choice))
+            DlgTisk2(oApp, voucher(*this, choice),
+                     {.lcFileAgenda = "Pok",
+                      .lcFileDoklad = header[Poklad::doklad],
+                      .cExportEmailAddress = partnerAddress(db, header)});
+        return;
+    }
     ReportMenu(oApp, {cashJournal(*this, openingOf(*this).home)});
 }
 
