@@ -1,12 +1,15 @@
 #include "cash/book/editor.h"
 
+#include "books/currency.h"
 #include "books/money/amounts.h"
+#include "books/money/cash_registers.h"
 #include "books/sales/sale_amounts.h"
 #include "books/transfer/registers.h"
 #include "books/vat_types.h"
 #include "cash/book/goods_rows.h"
 #include "cash/book/self_assessment.h"
 #include "cash/book/validation.h"
+#include "company/keys/currency.h"
 #include "company/keys/defaults.h"
 #include "company/keys/identity.h"
 #include "company/keys/sales_registration.h"
@@ -145,6 +148,69 @@ void frmPoklad::selfAssessmentTicked()
             kolt::amountChanged(document(), header, typed.base[slot]);
     }
     VypCelkem(document(), header);
+}
+
+Options frmPoklad::cashRegisterOptions() const
+{
+    Options options;
+    for (const Record& cashRegister : usableCashRegisters(company))
+        options.push_back(
+            {cashRegister[Pokladny::uct], cashRegister[Pokladny::uct] + "  " + cashRegister[Pokladny::nazev]});
+    return options;
+}
+
+void frmPoklad::cashRegisterChanged(const Value& former)
+{
+    const QString uct = header[Poklad::uct];
+    const auto putBack = [&] { header.setValue(Poklad::uct, former); };
+    if (uct.isEmpty()) {
+        putBack();
+        throw Refusal("Kód pokladny musí být vyplněn!", title);
+    }
+    const auto cashRegister = db.first(Pokladny::uct == uct);
+    if (!cashRegister) {
+        putBack();
+        throw Refusal("Kód pokladny " + uct + " nebyl nalezen!", title);
+    }
+    if (!allowedCashRegisters(company).allows(uct)) {
+        putBack();
+        throw Refusal("Do této pokladny nemáte povolen přístup!", title);
+    }
+    const QString mena =
+        (*cashRegister)[Pokladny::mena].isEmpty() ? company[UcetniMena] : (*cashRegister)[Pokladny::mena];
+    if (mena != header[Poklad::mena]) {
+        if (!oMsg.lAnoNe("Pokladna má jinou měnu. Chcete pokračovat?", true, title))
+            return putBack();
+        takeCurrency(mena);
+    }
+    showProvisionalNumber();
+    if (items.size() > 1)
+        rowChanged();
+    else
+        VypCelkem(document(), header);
+}
+
+/// The amounts in the document's currency stay; those in crowns follow at the new rate.
+void frmPoklad::takeCurrency(const QString& mena)
+{
+    const Date day = header[Poklad::zaplaceno];
+    Decimal kurz = AppKody::dejkurz(company, mena, day, RateKind::Nakup);
+    if (kurz.isZero())
+        kurz = AppKody::dejkurz(company, mena, day);
+    header.set(Poklad::mena, mena).set(Poklad::kurz, kurz);
+    const Exchange exchange = exchangeOf(company, header);
+    const auto convert = [&](Record& record) {
+        Breakdown own = inDocumentCurrency.read(record);
+        for (const Slot slot : allSlots) {
+            own.base[slot] = exchange.toHome(own.base[slot]).rounded(2);
+            own.tax[slot] = exchange.toHome(own.tax[slot]).rounded(2);
+        }
+        inHomeCurrency.write(record, own);
+    };
+    if (items.size() > 1)
+        std::ranges::for_each(items.records, convert);
+    else
+        convert(header);
 }
 
 void frmPoklad::rateChanged()

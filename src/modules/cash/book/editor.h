@@ -38,6 +38,10 @@ public:
     /// Without a tax of its own, a self-assessed expenditure has no VAT type; with one, its taxes come back.
     void selfAssessmentTicked();
     void rateChanged();
+    /// A new document moves to another of the user's cash registers, and takes its currency where the user agrees.
+    void cashRegisterChanged(const Value& former);
+    /// The registers that the user may write into, to choose from.
+    Options cashRegisterOptions() const;
 
     /// The goods rows' totals by rate, recomputed when the rows or what they depend on have changed.
     const Totals& goodsTotals();
@@ -71,6 +75,8 @@ protected:
     void faze6_inet(const Record& before) override;
 
 private:
+    void takeCurrency(const QString& mena);
+
     NewCashDocuments m_newDocuments{*this};
     Eet m_eet{company};
     /// The goods totals with what they were computed from.

@@ -51,7 +51,9 @@ Item documentGroup(frmPoklad& editor)
                 .onChange(&frmPoklad::paymentDateChanged)},
         Row{field("Uskut.zd.pl.", Poklad::uskut).tooltip("Datum uskutečnění zdanitelného plnění"),
             field("Upl. odpočtu", Poklad::uplat).tooltip("Datum uplatnění DPH (u výdejových dokladů).")},
-        Row{field("Pokladna", Poklad::uct).readOnly(),
+        Row{field("Pokladna", Poklad::uct).options([&editor] { return editor.cashRegisterOptions(); })
+                .onChange(&frmPoklad::cashRegisterChanged).enabledIf([&editor] { return editor.lpridanoh(); })
+                .tooltip("Pokladna (dle Seznamu pokladen)."),
             field("EET", Poklad::eet).tooltip("Platba do EET").enabledIf(&frmPoklad::mayTickRegistration)
                 .visibleIf([&editor] { return editor.registersSales() && editor.isReceipt(); }),
             registrationLabel(editor)},
