@@ -29,6 +29,10 @@ type "Název" "Podložka"
 type "Množství NJ" 1
 type "Cena NJ" 100
 type "MD" 501000
+press "Nový textový řádek"
+expect focus "Název"
+keys "Dodáno na dílnu"
+key Return
 screenshot cash-goods-rows
 press "Uložení zápisu"
 expect table poklad kcs zaklad22 dan22
@@ -36,9 +40,10 @@ expect table poklad kcs zaklad22 dan22
 expect table pokladr poznamka kcs
   Nářadí 1210.00
   Židle   726.00
-expect table pokladrr nazev pocetnj cenanj cenarad dan
-  "Židle kancelářská" 2 250 500.00 21
-  Podložka            1 100 100.00 21
+expect table pokladrr nazev typ pocetnj cenanj cenarad dan
+  "Židle kancelářská" 1 2 250 500.00 21
+  Podložka            1 1 100 100.00 21
+  "Dodáno na dílnu"   0 0   0   0.00 ""
 expect table uct2r md d kcs
   501000 211000 1000.00
   343021 211000  210.00

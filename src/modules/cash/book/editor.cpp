@@ -16,8 +16,10 @@
 #include "company/restrictions.h"
 #include "documents/header/currency_fields.h"
 #include "schema/cash.h"
+
 #include "schema/invoices.h"
 #include "schema/kinds.h"
+#include <QScopedValueRollback>
 
 namespace kolt {
 
@@ -40,7 +42,7 @@ frmPoklad::frmPoklad(Aplikace& oApp, bool archive)
 {
     MoneyEditor::goodsRows = &goodsRows;
     cUserFilter = cUserFilter && cashDocumentsAllowed(company);
-    showTools({Tool::suma, Tool::grafy, Tool::tisk, Tool::tiskr, Tool::exdat});
+    showTools({Tool::textrow, Tool::suma, Tool::grafy, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::cashBook());
     setTooltips({{Tool::prvnih, "První doklad"},
                  {Tool::minulah, "Předchozí doklad"},
@@ -228,6 +230,21 @@ void frmPoklad::pridefRow(Rows& rows, Record& row)
     // A row may come from this branch's warehouse, so the document goes over to it.
     header.set(Poklad::pobocka, company[nVrkPobocka]);
     completeGoodsRow(document(), goodsRows.records, row, items.isEmpty() ? 0 : items.current()->id());
+    row.set(Pokladrr::typ, lTextRadek ? 0 : 1);
+    if (lTextRadek)
+        row.clear({Pokladrr::dan});
+}
+
+void frmPoklad::textrow()
+{
+    const QScopedValueRollback text(lTextRadek, true);
+    if (pridejv(goodsRows))
+        focus(Pokladrr::nazev, goodsRows);
+}
+
+bool frmPoklad::allows(Tool tool) const
+{
+    return MoneyEditor::allows(tool) && (tool != Tool::textrow || view().rowsOfPage() == &goodsRows);
 }
 
 const Totals& frmPoklad::goodsTotals()

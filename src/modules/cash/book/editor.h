@@ -55,6 +55,9 @@ public:
 
     bool pridejh() override;
     bool zkopiruj() override;
+    /// A goods row of text alone.
+    void textrow() override;
+    bool allows(Tool tool) const override;
     void tisk() override;
     void tiskr() override;
     void suma() override;
@@ -79,6 +82,8 @@ private:
 
     NewCashDocuments m_newDocuments{*this};
     Eet m_eet{company};
+    /// The goods row being added carries text alone.
+    bool lTextRadek = false;
     /// The goods totals with what they were computed from.
     std::optional<std::pair<std::pair<Records, Record>, Totals>> m_goodsTotals;
 };

@@ -63,7 +63,8 @@ Item documentGroup(frmPoklad& editor)
         field("Úč&el platby", Poklad::obsah),
         Row{carried(lookup(field("Středisko", Poklad::stred), centres())),
             carried(lookup(field("Aktivita", Poklad::aktivita), activities()))},
-        carried(onOpenJob(editor, On::Header, lookup(field("Zakázka", Poklad::zakazka), jobs()))),
+        Row{carried(onOpenJob(editor, On::Header, lookup(field("Zakázka", Poklad::zakazka), jobs()))),
+            lookup(field("Sklad", Poklad::sklad), warehouses()).width(6)},
         balanceLine(editor, "Stav pokladny"),
     }};
     // clang-format on
@@ -94,6 +95,11 @@ Item otherGroup(frmPoklad& editor)
         pairingGroup(editor, On::Header),
         Form{
             field("Ev. číslo daňového dokladu", Poklad::ecdd).width(20),
+            Row{field("Kasa", Poklad::kasa).readOnly().width(6), field("Prodejka", Poklad::prodejka).readOnly().width(8),
+                field("Datum", Poklad::datprode).readOnly().tooltip("Datum prodeje.")}
+                .visibleIf([&editor] { return !editor.header[Poklad::kasa].isEmpty(); }),
+            Row{changeTypeField(editor, On::Header, field::typzmenymd, "Typ změny MD"),
+                changeTypeField(editor, On::Header, field::typzmenyd, "D")},
             Row{field("Oznamovací povinnost", Poklad::oznpovinno),
                 field("Kontrola", Poklad::kontrola).visibleIf([&editor] { return !editor.ArchivData; })},
         },
