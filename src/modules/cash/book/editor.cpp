@@ -5,6 +5,7 @@
 #include "books/money/cash_registers.h"
 #include "books/sales/sale_amounts.h"
 #include "books/transfer/registers.h"
+#include "books/vat_rates.h"
 #include "books/vat_types.h"
 #include "cash/book/goods_rows.h"
 #include "cash/book/self_assessment.h"
@@ -119,7 +120,53 @@ void frmPoklad::paymentDateChanged(const Value& former)
     const bool hadDate = !former.date().isEmpty();
     if (isForeign() && offerListedRate(*this, header[Poklad::zaplaceno]) && hadDate)
         rateChanged();
+    const Value formerSupply = header[Poklad::uskut];
     header.set(Poklad::uskut, header[Poklad::zaplaceno]).set(Poklad::uplat, header[Poklad::zaplaceno]);
+    supplyDateChanged(formerSupply);
+}
+
+void frmPoklad::paymentDateLeft()
+{
+    if (header[Poklad::uplat].isEmpty())
+        header.set(Poklad::uplat, header[Poklad::zaplaceno]);
+    noteClosedYear(Poklad::zaplaceno, "Datum zaplacení");
+}
+
+void frmPoklad::supplyDateChanged(const Value& former)
+{
+    const auto yearOf = [](const Date& day) { return day.isEmpty() ? 0 : day.year(); };
+    constexpr int ratesChanged = 2024;
+    const int was = yearOf(former.date());
+    const int is = yearOf(header[Poklad::uskut]);
+    if ((was < ratesChanged) == (is < ratesChanged))
+        return;
+    const bool noSecondReduced = ratesOn(company, header[Poklad::uskut])[Slot::SecondReduced].isZero();
+    if (is >= ratesChanged && noSecondReduced)
+        for (Record& item : items.records)
+            item.clear({Pokladr::zaklad3, Pokladr::zaklad3c, Pokladr::dan3, Pokladr::dan3c});
+    if (!oMsg.lAnoNe("Byly změněny sazby DPH, přejete si přepočítat částky daně?", true, "Přepočet DPH"))
+        return;
+    const auto recompute = [this](Record& record) {
+        for (const BreakdownFields* side : {&inDocumentCurrency, &inHomeCurrency})
+            for (const Slot slot : {Slot::SecondReduced, Slot::Reduced, Slot::Basic})
+                VypDan(document(), record, slot, *side, TypedTax::Overwrite);
+        VypCelkem(document(), record);
+    };
+    std::ranges::for_each(items.records, recompute);
+    recompute(header);
+}
+
+void frmPoklad::supplyDateLeft()
+{
+    if (header[Poklad::uskut].isEmpty())
+        oMsg.Info("Datum uskutečnění nemůže být prázdné.", "Pokladna");
+    else
+        noteClosedYear(Poklad::uskut, "Datum uskut. zdaň. plnění");
+}
+
+void frmPoklad::deductionDateLeft()
+{
+    noteClosedYear(Poklad::uplat, "Datum uplatnění DPH");
 }
 
 void frmPoklad::vatTypeChanged(const Value& former)

@@ -33,6 +33,11 @@ public:
     void directionChanged(const Value& former);
     /// Takes the rate of the new day, and makes it the day of supply and of the claim.
     void paymentDateChanged(const Value& former);
+    void paymentDateLeft();
+    /// Across the change of rates at the start of 2024, offers to compute the taxes anew.
+    void supplyDateChanged(const Value& former);
+    void supplyDateLeft();
+    void deductionDateLeft();
     /// Zeroes what the type allows no more, and recomputes where it computes tax differently.
     void vatTypeChanged(const Value& former);
     /// Without a tax of its own, a self-assessed expenditure has no VAT type; with one, its taxes come back.

@@ -48,9 +48,11 @@ Item documentGroup(frmPoklad& editor)
         number,
         Row{field("Datum", Poklad::datum).readOnly(),
             field("Zaplaceno", Poklad::zaplaceno).required("Datum zaplacení nemůže být prázdné!")
-                .onChange(&frmPoklad::paymentDateChanged)},
-        Row{field("Uskut.zd.pl.", Poklad::uskut).tooltip("Datum uskutečnění zdanitelného plnění"),
-            field("Upl. odpočtu", Poklad::uplat).tooltip("Datum uplatnění DPH (u výdejových dokladů).")},
+                .onChange(&frmPoklad::paymentDateChanged).onLeave(&frmPoklad::paymentDateLeft)},
+        Row{field("Uskut.zd.pl.", Poklad::uskut).tooltip("Datum uskutečnění zdanitelného plnění")
+                .onChange(&frmPoklad::supplyDateChanged).onLeave(&frmPoklad::supplyDateLeft),
+            field("Upl. odpočtu", Poklad::uplat).tooltip("Datum uplatnění DPH (u výdejových dokladů).")
+                .onLeave(&frmPoklad::deductionDateLeft).visibleIf([&editor] { return editor.isExpenditure(); })},
         Row{field("Pokladna", Poklad::uct).options([&editor] { return editor.cashRegisterOptions(); })
                 .onChange(&frmPoklad::cashRegisterChanged).enabledIf([&editor] { return editor.lpridanoh(); })
                 .tooltip("Pokladna (dle Seznamu pokladen)."),
