@@ -52,6 +52,11 @@ bool frmPoklad::mayTickRegistration() const
     return registersSales() && isReceipt() && !ArchivData && !lPuvEet;
 }
 
+bool frmPoklad::jeveet() const
+{
+    return header[Poklad::eet] && header[Poklad::prihranoi];
+}
+
 void frmPoklad::requireRegisterAccess(const Record& document) const
 {
     if (!allowedCashRegisters(company).allows(document[Poklad::uct]))

@@ -25,6 +25,9 @@ public:
     bool lPuvEet = false;
     /// Whether the user may tick the registration: on a receipt that was not registered yet.
     bool mayTickRegistration() const;
+    /// The document came from another installation that registers its sale, so its amounts and rows stay.
+    bool jeveet() const;
+    bool amountsAreOpen() const override { return !jeveet(); }
 
     // Rules of the header
 
@@ -63,6 +66,8 @@ public:
     /// A goods row of text alone.
     void textrow() override;
     bool allows(Tool tool) const override;
+    bool pridejv(Rows& rows) override;
+    bool vymazv(Rows& rows) override;
     void tisk() override;
     void tiskr() override;
     void suma() override;

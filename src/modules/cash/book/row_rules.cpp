@@ -22,6 +22,20 @@ void frmPoklad::pridefRow(Rows& rows, Record& row)
         row.clear({Pokladrr::dan});
 }
 
+bool frmPoklad::pridejv(Rows& rows)
+{
+    if (jeveet() && (&rows == &items || &rows == &goodsRows))
+        throw Refusal("Řádek nelze přidat! Doklad byl předán do EET!", book.title);
+    return MoneyEditor::pridejv(rows);
+}
+
+bool frmPoklad::vymazv(Rows& rows)
+{
+    if (jeveet() && (&rows == &items || &rows == &goodsRows))
+        throw Refusal("Řádek nelze vymazat! Doklad byl předán do EET!", book.title);
+    return MoneyEditor::vymazv(rows);
+}
+
 void frmPoklad::textrow()
 {
     const QScopedValueRollback text(lTextRadek, true);
