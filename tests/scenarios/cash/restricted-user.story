@@ -8,7 +8,7 @@ type "Druh" PP
 type zaklad0 500
 press "Uložení zápisu"
 
-user pokladni 60 Poklad=60
+user pokladni 60 Uct=0
 setting nVrkPokladny 2
 setting cVrkPokladny 2
 setting cVrkPokladV PV
@@ -27,9 +27,12 @@ press "OK"
 expect "Druh" PV
 type zaklad0 100
 press "Uložení zápisu"
+expect disabled "Zaúčtování"
 page "Přehled"
 expect list "Pokladna" "Doklad" "P/V"
   2 P2600002 V
+press "První doklad"
+expect disabled "Zaúčtování"
 
 # The administrator sees the documents of both registers.
 user správce

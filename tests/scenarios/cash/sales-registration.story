@@ -56,3 +56,19 @@ expect table etrzby porad_cis celk_trzba
   P2600001 -1210.00
   P2600001  2420.00
 expect requests cAdresaEet 3
+
+# An invoice whose sale was registered at invoicing is paid without a second registration.
+include invoice.steps
+change poh1 doklad=26100001 set eet=ano
+page "Pokladní deník"
+press "Nový doklad"
+choose "Příjmový doklad"
+press "OK"
+tick "EET"
+press "FAK.."
+press "OK"
+expect "EET" ne
+press "Uložení zápisu"
+expect table poklad spardoklad=26100001 eet id_eet
+  ne 0
+expect requests cAdresaEet 3

@@ -2,6 +2,7 @@
 #include "books/money/amounts.h"
 #include "books/money/row_split.h"
 #include "books/money/rows.h"
+#include "company/keys/periods.h"
 #include "company/keys/posting.h"
 #include "documents/money/money_editor.h"
 #include "documents/money/split_dialog.h"
@@ -125,6 +126,14 @@ void MoneyEditor::takePartner(On on, const Record& partner)
     record.set(field::ico, partner[Cisico::ico]).set(book.partnerName, partner[Cisico::nazev]);
     setIfKept(record, field::dic, partner[Cisico::dic]);
     setIfKept(record, Poklad::platcedph, partner[Cisico::platcedph]);
+}
+
+void MoneyEditor::noteClosedYear(const Column<Date>& date, const QString& title) const
+{
+    constexpr int daysOfGrace = 15;
+    const Date day = header[date];
+    if (!day.isEmpty() && day + daysOfGrace <= company[dVrkUzaverka])
+        oMsg.Info("Tento den spadá do minulé účetní závěrky.", title);
 }
 
 void MoneyEditor::splitRow()

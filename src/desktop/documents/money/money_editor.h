@@ -73,6 +73,9 @@ public:
 
     /// A pairing button: picks a document of the register that the code and the direction name.
     void pickPaidDocument(On on, const QString& sparevid, bool unpaidOnly);
+    /// Tells the user of a day that lies before the last annual closing, with fifteen days of grace.
+    void noteClosedYear(const Column<Date>& date, const QString& title) const;
+
     /// Looks the new symbol up. False takes it back.
     bool symbolChanged(On on);
     bool pairedTicked(On on);

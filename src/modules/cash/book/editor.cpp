@@ -1,26 +1,14 @@
 #include "cash/book/editor.h"
 
-#include "books/money/amounts.h"
-#include "books/sales/sale_amounts.h"
-#include "books/vat_types.h"
+#include "books/transfer/registers.h"
 #include "cash/book/self_assessment.h"
-#include "cash/book/validation.h"
-#include "company/keys/defaults.h"
 #include "company/keys/identity.h"
 #include "company/keys/sales_registration.h"
 #include "company/restrictions.h"
-#include "documents/header/currency_fields.h"
 #include "schema/cash.h"
 #include "schema/invoices.h"
-#include "schema/kinds.h"
 
 namespace kolt {
-
-namespace {
-
-const QString title = "Pokladní deník";
-
-} // namespace
 
 Filter cashDocumentsAllowed(const Company& company)
 {
@@ -35,12 +23,14 @@ frmPoklad::frmPoklad(Aplikace& oApp, bool archive)
 {
     MoneyEditor::goodsRows = &goodsRows;
     cUserFilter = cUserFilter && cashDocumentsAllowed(company);
-    showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
+    showTools({Tool::textrow, Tool::suma, Tool::grafy, Tool::tisk, Tool::tiskr, Tool::exdat});
+    offerTransfer(transfers::cashBook());
     setTooltips({{Tool::prvnih, "První doklad"},
                  {Tool::minulah, "Předchozí doklad"},
                  {Tool::dalsih, "Následující doklad"},
                  {Tool::poslednih, "Poslední doklad"},
                  {Tool::pridejh, "Nový doklad"},
+                 {Tool::copydok, "Kopie dokladu"},
                  {Tool::zmena, "Oprava dokladu"},
                  {Tool::vymazh, "Vymazání dokladu"},
                  {Tool::fkonec, "Zavření evidence"}});
@@ -62,10 +52,15 @@ bool frmPoklad::mayTickRegistration() const
     return registersSales() && isReceipt() && !ArchivData && !lPuvEet;
 }
 
+bool frmPoklad::jeveet() const
+{
+    return header[Poklad::eet] && header[Poklad::prihranoi];
+}
+
 void frmPoklad::requireRegisterAccess(const Record& document) const
 {
     if (!allowedCashRegisters(company).allows(document[Poklad::uct]))
-        throw Refusal("Do této pokladny nemáte povolen přístup!", title);
+        throw Refusal("Do této pokladny nemáte povolen přístup!", book.title);
 }
 
 // A new document
@@ -80,72 +75,6 @@ void frmPoklad::pridef()
 {
     MoneyEditor::pridef();
     m_newDocuments.fillDefaults();
-}
-
-// Rules of the header
-
-void frmPoklad::directionChanged(const Value& former)
-{
-    const auto putBack = [&] { header.setValue(Poklad::pv, former); };
-    if (!mayChangeDirection())
-        return putBack();
-    if (!lpridanoh()) {
-        const auto cashRegister = db.first(Pokladny::uct == header[Poklad::uct]);
-        if (!cashRegister || (*cashRegister)[Pokladny::cisradap].isEmpty() ||
-            (*cashRegister)[Pokladny::cisradap] != (*cashRegister)[Pokladny::cisradav]) {
-            oMsg.Info("P/V nelze změnit. Není shodná číselná řada pro příjem a výdej.", caption);
-            return putBack();
-        }
-    }
-    const Query usable = Query(kinds().filter).orderBy(Cisdokl::druh);
-    header.set(Poklad::druh, db.value(Cisdokl::druh, usable).text());
-    if (lpridanoh())
-        header.clear({Poklad::doklad});
-    kindChanged();
-    dropCompletedJobs();
-}
-
-void frmPoklad::paymentDateChanged(const Value& former)
-{
-    const bool hadDate = !former.date().isEmpty();
-    if (isForeign() && offerListedRate(*this, header[Poklad::zaplaceno]) && hadDate)
-        rateChanged();
-    header.set(Poklad::uskut, header[Poklad::zaplaceno]).set(Poklad::uplat, header[Poklad::zaplaceno]);
-}
-
-void frmPoklad::vatTypeChanged(const Value& former)
-{
-    const QString ex = header[Poklad::ex];
-    if (!AppKody::MaBytKodPlneni(ex) || isExpenditure())
-        header.clear({Poklad::kodpln});
-    if (!vatTypeIs(ex, VatType::EuRegistration))
-        header.clear({Poklad::kodsazeu});
-    ExJeOsNe(document());
-    Record before = header;
-    before.set(Poklad::ex, former.text());
-    if (pocdan(before) != pocdan(header))
-        VypCelkem(document(), header);
-}
-
-void frmPoklad::selfAssessmentTicked()
-{
-    if (header[Poklad::dph]) {
-        for (const Slot slot : taxedSlots)
-            header.clear({inHomeCurrency.tax[slot], inDocumentCurrency.tax[slot]});
-        header.set(Poklad::ex, QString()).set(Poklad::narok, "0");
-    } else {
-        header.set(Poklad::ex, "D1").set(Poklad::narok, "1");
-        takeVatDefaultsOfKind(document());
-        const BreakdownFields& typed = isForeign() ? inDocumentCurrency : inHomeCurrency;
-        for (const Slot slot : taxedSlots)
-            kolt::amountChanged(document(), header, typed.base[slot]);
-    }
-    VypCelkem(document(), header);
-}
-
-void frmPoklad::rateChanged()
-{
-    VypCelkem(document(), header);
 }
 
 // Self-assessment of VAT
@@ -171,10 +100,26 @@ void frmPoklad::selfAssess()
 
 // Editing and saving
 
+bool frmPoklad::zkopiruj()
+{
+    if (hasRecord())
+        requireRegisterAccess(header);
+    if (!MoneyEditor::zkopiruj())
+        return false;
+    focus(Poklad::variabil);
+    return true;
+}
+
+/// A copy is a new document of the same kind and amounts, without its items, rows, pairing or registered sale.
 void frmPoklad::defcopyrec()
 {
     MoneyEditor::defcopyrec();
-    // A copy is a sale of its own, which this installation registers.
+    items.records.clear();
+    goodsRows.records.clear();
+    const Date today = workingDate();
+    header.set(Poklad::zaplaceno, today).set(Poklad::uskut, today).set(Poklad::uplat, today);
+    header.clear({Poklad::variabil, Poklad::dokladdz, Poklad::dph_odna, Poklad::ecdd, Poklad::kontrola});
+    // This installation registers the copy's sale anew.
     header.set(Poklad::eet, false).set(Poklad::id_eet, 0).set(Poklad::prihranoi, false);
 }
 
@@ -199,7 +144,7 @@ bool frmPoklad::acceptsPaidDocument(On, const Record& paid)
                                     "doklad bude zaevidován v EET "
                                   : "Nelze vybrat Fakturu, která není zaevidována v EET, protože tento pokladní "
                                     "doklad nebude zaevidován v EET ",
-              title);
+              book.title);
     return false;
 }
 
@@ -214,34 +159,8 @@ bool frmPoklad::mayEdit()
     if (!company[lVrk_nepobocky] && header[Poklad::pobocka] != company[nVrkPobocka])
         throw Refusal("Není povoleno opravovat doklad patřící jiné pobočce.", "Oprava");
     if (header[Poklad::eet] && header[Poklad::id_eet] != 0)
-        oMsg.Vystraha("Pozor! Opravujete doklad, který byl zaevidován na Daňovém portálu.", title);
+        oMsg.Vystraha("Pozor! Opravujete doklad, který byl zaevidován na Daňovém portálu.", book.title);
     return MoneyEditor::mayEdit();
-}
-
-bool frmPoklad::validace()
-{
-    return MoneyEditor::validace() && validateCashDocument(*this);
-}
-
-bool frmPoklad::faze1_test()
-{
-    m_eet.prepare(header);
-    return MoneyEditor::faze1_test();
-}
-
-/// The sale is stored with the final number, before anything is paid with it.
-void frmPoklad::faze3_save()
-{
-    if (!ArchivData)
-        m_eet.evidence(header, DejPomery2(document()));
-    MoneyEditor::faze3_save();
-}
-
-void frmPoklad::faze6_inet(const Record& before)
-{
-    if (before.id() == 0)
-        m_newDocuments.remember(header);
-    m_eet.send(before, header, title);
 }
 
 } // namespace kolt

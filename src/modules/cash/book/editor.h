@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/sales/eet.h"
+#include "books/totals.h"
 #include "cash/book/new_document.h"
 #include "documents/money/money_editor.h"
 
@@ -24,6 +25,9 @@ public:
     bool lPuvEet = false;
     /// Whether the user may tick the registration: on a receipt that was not registered yet.
     bool mayTickRegistration() const;
+    /// The document came from another installation that registers its sale, so its amounts and rows stay.
+    bool jeveet() const;
+    bool amountsAreOpen() const override { return !jeveet(); }
 
     // Rules of the header
 
@@ -32,25 +36,48 @@ public:
     void directionChanged(const Value& former);
     /// Takes the rate of the new day, and makes it the day of supply and of the claim.
     void paymentDateChanged(const Value& former);
+    void paymentDateLeft();
+    /// Across the change of rates at the start of 2024, offers to compute the taxes anew.
+    void supplyDateChanged(const Value& former);
+    void supplyDateLeft();
+    void deductionDateLeft();
     /// Zeroes what the type allows no more, and recomputes where it computes tax differently.
     void vatTypeChanged(const Value& former);
     /// Without a tax of its own, a self-assessed expenditure has no VAT type; with one, its taxes come back.
     void selfAssessmentTicked();
     void rateChanged();
+    /// A new document moves to another of the user's cash registers, and takes its currency where the user agrees.
+    void cashRegisterChanged(const Value& former);
+    /// The registers that the user may write into, to choose from.
+    Options cashRegisterOptions() const;
+
+    /// The goods rows' totals by rate, recomputed when the rows or what they depend on have changed.
+    const Totals& goodsTotals();
+    void goodsAmountChanged(const AnyColumn& column);
+    /// False, after a warning, for a rate that the day of supply does not have.
+    bool goodsRateChanged();
 
     /// Writes the self-assessment of VAT of a stored expenditure that is marked for it and has none yet.
     void selfAssess();
     bool maySelfAssess() const;
 
     bool pridejh() override;
+    bool zkopiruj() override;
+    /// A goods row of text alone.
+    void textrow() override;
+    bool allows(Tool tool) const override;
+    bool pridejv(Rows& rows) override;
+    bool vymazv(Rows& rows) override;
     void tisk() override;
     void tiskr() override;
     void suma() override;
+    void grafy() override;
     void exdat() override;
 
 protected:
     void Init() override;
     void pridef() override;
+    void pridefRow(Rows& rows, Record& row) override;
     void defcopyrec() override;
     bool mayEdit() override;
     void editBegan() override;
@@ -61,8 +88,14 @@ protected:
     void faze6_inet(const Record& before) override;
 
 private:
+    void takeCurrency(const QString& mena);
+
     NewCashDocuments m_newDocuments{*this};
     Eet m_eet{company};
+    /// The goods row being added carries text alone.
+    bool lTextRadek = false;
+    /// The goods totals with what they were computed from.
+    std::optional<std::pair<std::pair<Records, Record>, Totals>> m_goodsTotals;
 };
 
 /// Which documents a user may see: the kinds that the user may use in each direction, in the registers allowed.

@@ -48,10 +48,14 @@ Item documentGroup(frmPoklad& editor)
         number,
         Row{field("Datum", Poklad::datum).readOnly(),
             field("Zaplaceno", Poklad::zaplaceno).required("Datum zaplacení nemůže být prázdné!")
-                .onChange(&frmPoklad::paymentDateChanged)},
-        Row{field("Uskut.zd.pl.", Poklad::uskut).tooltip("Datum uskutečnění zdanitelného plnění"),
-            field("Upl. odpočtu", Poklad::uplat).tooltip("Datum uplatnění DPH (u výdejových dokladů).")},
-        Row{field("Pokladna", Poklad::uct).readOnly(),
+                .onChange(&frmPoklad::paymentDateChanged).onLeave(&frmPoklad::paymentDateLeft)},
+        Row{field("Uskut.zd.pl.", Poklad::uskut).tooltip("Datum uskutečnění zdanitelného plnění")
+                .onChange(&frmPoklad::supplyDateChanged).onLeave(&frmPoklad::supplyDateLeft),
+            field("Upl. odpočtu", Poklad::uplat).tooltip("Datum uplatnění DPH (u výdejových dokladů).")
+                .onLeave(&frmPoklad::deductionDateLeft).visibleIf([&editor] { return editor.isExpenditure(); })},
+        Row{field("Pokladna", Poklad::uct).options([&editor] { return editor.cashRegisterOptions(); })
+                .onChange(&frmPoklad::cashRegisterChanged).enabledIf([&editor] { return editor.lpridanoh(); })
+                .tooltip("Pokladna (dle Seznamu pokladen)."),
             field("EET", Poklad::eet).tooltip("Platba do EET").enabledIf(&frmPoklad::mayTickRegistration)
                 .visibleIf([&editor] { return editor.registersSales() && editor.isReceipt(); }),
             registrationLabel(editor)},
@@ -61,7 +65,8 @@ Item documentGroup(frmPoklad& editor)
         field("Úč&el platby", Poklad::obsah),
         Row{carried(lookup(field("Středisko", Poklad::stred), centres())),
             carried(lookup(field("Aktivita", Poklad::aktivita), activities()))},
-        carried(onOpenJob(editor, On::Header, lookup(field("Zakázka", Poklad::zakazka), jobs()))),
+        Row{carried(onOpenJob(editor, On::Header, lookup(field("Zakázka", Poklad::zakazka), jobs()))),
+            lookup(field("Sklad", Poklad::sklad), warehouses()).width(6)},
         balanceLine(editor, "Stav pokladny"),
     }};
     // clang-format on
@@ -92,6 +97,11 @@ Item otherGroup(frmPoklad& editor)
         pairingGroup(editor, On::Header),
         Form{
             field("Ev. číslo daňového dokladu", Poklad::ecdd).width(20),
+            Row{field("Kasa", Poklad::kasa).readOnly().width(6), field("Prodejka", Poklad::prodejka).readOnly().width(8),
+                field("Datum", Poklad::datprode).readOnly().tooltip("Datum prodeje.")}
+                .visibleIf([&editor] { return !editor.header[Poklad::kasa].isEmpty(); }),
+            Row{changeTypeField(editor, On::Header, field::typzmenymd, "Typ změny MD"),
+                changeTypeField(editor, On::Header, field::typzmenyd, "D")},
             Row{field("Oznamovací povinnost", Poklad::oznpovinno),
                 field("Kontrola", Poklad::kontrola).visibleIf([&editor] { return !editor.ArchivData; })},
         },

@@ -1,11 +1,18 @@
 // The cash book's prints, totals and export.
 
+#include "app/dialogs/dialog.h"
+#include "app/outputs/chart_window.h"
 #include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
+#include "app/register/selection.h"
 #include "books/vat_rates.h"
 #include "cash/book/editor.h"
+#include "company/keys/edition.h"
+#include "company/keys/periods.h"
+#include "company/keys/posting.h"
 #include "schema/cash.h"
+#include "schema/ledger.h"
 #include "schema/partners.h"
 
 namespace kolt {
@@ -14,10 +21,64 @@ namespace {
 
 const QString voucherTitle = "Pokladní doklad";
 
-/// The opening balance of the registers, in crowns, that the cash book list starts from.
-Decimal openingOfRegisters(Database& db)
+/// The cash register that the user's selection names, or all others when it excludes one.
+struct ChosenRegister {
+    QString uct;
+    bool inverted = false;
+
+    Filter filter(const Column<QString>& code) const
+    {
+        if (uct.isEmpty())
+            return {};
+        return inverted ? upperOf(code) != uct.toUpper() : upperOf(code) == uct.toUpper();
+    }
+};
+
+ChosenRegister chosenRegister(const Selection& selection)
 {
-    return db.value(sumOf(Pokladny::pocstav), Query(Pokladny::table())).number();
+    for (const Selection::Line& line : selection.lines)
+        if (line.field.compare("uct", Qt::CaseInsensitive) == 0 &&
+            (line.test == Selection::Test::Equal || line.test == Selection::Test::NotEqual))
+            return {line.value.trimmed(), line.test == Selection::Test::NotEqual};
+    return {};
+}
+
+/// The first day of payment that the selection admits; empty when it sets none.
+Date firstDateOf(const Selection& selection)
+{
+    for (const Selection::Line& line : selection.lines)
+        if (line.field.compare("zaplaceno", Qt::CaseInsensitive) == 0 &&
+            (line.test == Selection::Test::GreaterOrEqual || line.test == Selection::Test::Greater))
+            return Date::parse(line.value).value_or(Date());
+    return {};
+}
+
+/// What the chosen cash registers held before the list begins, in crowns and in their currencies: their opening
+/// balances and every movement before the first day that the selection admits.
+struct OpeningBalance {
+    Decimal home, own;
+};
+
+OpeningBalance openingOf(Database& db, const ChosenRegister& chosen, Date from)
+{
+    const Query registers = Query(Pokladny::table()).where(chosen.filter(Pokladny::uct));
+    OpeningBalance opening{db.value(sumOf(Pokladny::pocstav), registers).number(),
+                           db.value(sumOf(Pokladny::pocstavc), registers).number()};
+    if (from.isEmpty())
+        return opening;
+    const Query earlier =
+        Query(Poklad::table()).where(chosen.filter(Poklad::uct) && Poklad::zaplaceno < from && !Filter(Poklad::archiv));
+    const auto movement = [&](const Column<Decimal>& amount) {
+        return db.value(sumOf(choose(Poklad::pv == "P", amount, Term(Decimal()) - amount)), earlier).number();
+    };
+    opening.home += movement(Poklad::kcs);
+    opening.own += movement(Poklad::castka);
+    return opening;
+}
+
+OpeningBalance openingOf(const frmPoklad& editor)
+{
+    return openingOf(editor.db, chosenRegister(editor.userSelection()), firstDateOf(editor.userSelection()));
 }
 
 /// What a receipt adds to the cash and an expenditure takes from it.
@@ -49,18 +110,54 @@ QString partnerAddress(Database& db, const Record& document)
     return partner ? (*partner)[Cisico::email] : QString();
 }
 
-PrintedForm voucher(frmPoklad& editor)
+/// What a voucher shows beside the document itself.
+enum class VoucherType { Basic = 1, WithPosting = 2, WithPostingAndItems = 3, WithItems = 4 };
+
+struct VoucherChoice {
+    VoucherType type = VoucherType::Basic;
+    /// The job of the document is printed.
+    bool lTiskZak = false;
+    /// The voucher is printed twice, as the original and its copy.
+    bool lTiskKopie = false;
+};
+
+/// The dialog of the print types of a voucher. False when it is cancelled.
+bool Dlg_PokDok(Aplikace& oApp, VoucherChoice& choice)
+{
+    const bool taxRecords = oApp.company()[lVrkDanEvid];
+    const QString posting = taxRecords ? "včetně zápisu v deníku" : "včetně účtovacího předpisu";
+    const Options types{{VoucherType::Basic, "základní tvar"},
+                        {VoucherType::WithPosting, posting},
+                        {VoucherType::WithPostingAndItems, posting + " a položek"},
+                        {VoucherType::WithItems, "včetně položek"}};
+    // clang-format off
+    return Dialog(oApp, "Tisk pokladního dokladu").run(Stack{
+        label("zadejte typ tisku dokladu"),
+        field("", choice.type, types::Choice<VoucherType>).options(types).radio(),
+        field("Tisk zakázky", choice.lTiskZak, types::Flag),
+        field("Tisk kopie", choice.lTiskKopie, types::Flag),
+    });
+    // clang-format on
+}
+
+paper::Blocks voucherOnce(frmPoklad& editor, const VoucherChoice& choice)
 {
     using namespace paper;
     const Record& document = editor.header;
     const QString name =
         (editor.isReceipt() ? "Příjmový pokladní doklad " : "Výdajový pokladní doklad ") + document[Poklad::doklad];
+    Facts ofDocument{{document, Poklad::uct},
+                     {document, Poklad::druh},
+                     {document, Poklad::zaplaceno},
+                     {document, Poklad::uskut},
+                     {document, Poklad::variabil}};
+    if (choice.lTiskZak)
+        ofDocument.push_back({document, Poklad::zakazka});
     // clang-format off
-    return {name, {
+    Blocks blocks{
         letterhead(name),
         sideBySide({
-            box("Doklad", {facts({{document, Poklad::uct}, {document, Poklad::druh}, {document, Poklad::zaplaceno},
-                                  {document, Poklad::uskut}, {document, Poklad::variabil}})}),
+            box("Doklad", {facts(ofDocument)}),
             box(editor.isReceipt() ? "Přijato od" : "Vyplaceno komu",
                 {text(document[Poklad::kdo], strong), facts({{document, Poklad::ico}, {document, Poklad::dic}})}),
         }),
@@ -68,9 +165,35 @@ PrintedForm voucher(frmPoklad& editor)
         table(Records{document}, {Poklad::zaklad22, Poklad::dan22, Poklad::zaklad5, Poklad::dan5, Poklad::zaklad3,
                                   Poklad::dan3, Poklad::zaklad0, Poklad::zakladosv}),
         sideBySide({{}, grandTotal("Celkem Kč", document.shown(Poklad::kcs))}),
-        signatures({"Vystavil", editor.isReceipt() ? "Přijal" : "Vyplatil", "Schválil"}),
-    }};
+    };
     // clang-format on
+    const bool withItems = choice.type == VoucherType::WithItems || choice.type == VoucherType::WithPostingAndItems;
+    if (withItems)
+        blocks.insert(blocks.end(), {section("Položky"), table(editor.items.records,
+                                                               {Pokladr::poznamka, Pokladr::variabil, Pokladr::kcs})});
+    const bool withPosting = choice.type == VoucherType::WithPosting || choice.type == VoucherType::WithPostingAndItems;
+    if (withPosting) {
+        const ReportColumns lines = editor.company[lVrkDanEvid]
+                                        ? ReportColumns{Uct8r::sloupec, Uct8r::text, Uct8r::kcs}
+                                        : ReportColumns{Uct2r::md, Uct2r::d, Uct2r::text, Uct2r::kcs};
+        blocks.insert(blocks.end(), {section(editor.company[lVrkDanEvid] ? "Zápis v deníku" : "Účtovací předpis"),
+                                     table(editor.journal.rows.records, lines)});
+    }
+    blocks.push_back(signatures({"Vystavil", editor.isReceipt() ? "Přijal" : "Vyplatil", "Schválil"}));
+    return blocks;
+}
+
+PrintedForm voucher(frmPoklad& editor, const VoucherChoice& choice = {})
+{
+    paper::Blocks blocks = voucherOnce(editor, choice);
+    if (choice.lTiskKopie) {
+        blocks.push_back(paper::pageBreak());
+        const paper::Blocks copy = voucherOnce(editor, choice);
+        blocks.insert(blocks.end(), copy.begin(), copy.end());
+    }
+    return {(editor.isReceipt() ? "Příjmový pokladní doklad " : "Výdajový pokladní doklad ") +
+                editor.header[Poklad::doklad],
+            blocks};
 }
 
 /// The receipts' and the expenditures' sums of a column, in that order.
@@ -93,9 +216,10 @@ TotalsLine amountLine(const QString& label, const AnyColumn& own, const AnyColum
 void frmPoklad::tisk()
 {
     if (view().isOnOverview())
-        DlgTisk(oApp, cashJournal(*this, openingOfRegisters(db)));
+        DlgTisk(oApp, cashJournal(*this, openingOf(*this).home));
     else if (hasRecord())
-        DlgTisk2(oApp, voucher(*this),
+        DlgTisk2(oApp,
+                 voucher(*this, {.type = company[lVrkAutoPoklad] ? VoucherType::WithPosting : VoucherType::Basic}),
                  {.lcFileAgenda = "Pok",
                   .lcFileDoklad = header[Poklad::doklad],
                   .cExportEmailAddress = partnerAddress(db, header)});
@@ -103,44 +227,97 @@ void frmPoklad::tisk()
 
 void frmPoklad::tiskr()
 {
-    if (!view().isOnOverview())
-        return tisk();
-    ReportMenu(oApp, {cashJournal(*this, openingOfRegisters(db))});
+    if (!view().isOnOverview()) {
+        VoucherChoice choice;
+        choice.type = company[lVrkAutoPoklad] ? VoucherType::WithPosting : VoucherType::Basic;
+        if (hasRecord() && Dlg_PokDok(oApp, choice))
+            DlgTisk2(oApp, voucher(*this, choice),
+                     {.lcFileAgenda = "Pok",
+                      .lcFileDoklad = header[Poklad::doklad],
+                      .cExportEmailAddress = partnerAddress(db, header)});
+        return;
+    }
+    ReportMenu(oApp, {cashJournal(*this, openingOf(*this).home)});
 }
 
 void frmPoklad::suma()
 {
     const auto rate = [this](Slot slot) { return AppKody::dph2str(ratesOn(company, workingDate())[slot]).trimmed(); };
+    const ChosenRegister chosen = chosenRegister(userSelection());
+    const OpeningBalance opening = openingOf(*this);
     const Terms count = byDirection(Term(1), Term(0));
+    const Terms own = byDirection(Poklad::castka);
+    const Terms home = byDirection(Poklad::kcs);
+    const Term none = Term(QString());
+    const bool hasSecondReduced = !ratesOn(company, workingDate())[Slot::SecondReduced].isZero();
+    QString title = caption;
+    if (!chosen.uct.isEmpty())
+        title += (chosen.inverted ? " (Kromě: " : " (Pokladna: ") + chosen.uct + ")";
     // clang-format off
-    frmSuma(*this, {
-        {"Celkem", {byDirection(Poklad::castka)[0], byDirection(Poklad::castka)[1],
-                    byDirection(Poklad::kcs)[0], byDirection(Poklad::kcs)[1]}},
+    TotalsLines lines{
+        {"", {Term(QString("Příjem v měně")), Term(QString("Výdej v měně")),
+              Term(QString("Příjem v Kč")), Term(QString("Výdej v Kč"))}},
+        {"Počáteční stav", {none, Term(opening.own), none, Term(opening.home)}, TotalsLine::Ruled},
+        {"Celkem", {own[0], own[1], home[0], home[1]}},
         {"Celkem počet", {count[0], count[1], count[0], count[1]}, TotalsLine::Ruled},
+        {"Počet / Konečný stav", {countOf(), Term(opening.own) + own[0] - own[1],
+                                  countOf(), Term(opening.home) + home[0] - home[1]}, TotalsLine::Ruled},
         amountLine("Základ - osvobozeno od daně", Poklad::zakladosvc, Poklad::zakladosv),
         amountLine("Základ - 0%", Poklad::zaklad0c, Poklad::zaklad0),
-        amountLine("Základ - " + rate(Slot::SecondReduced) + "%", Poklad::zaklad3c, Poklad::zaklad3),
+        hasSecondReduced ? amountLine("Základ - " + rate(Slot::SecondReduced) + "%", Poklad::zaklad3c, Poklad::zaklad3)
+                         : TotalsLine{},
         amountLine("Základ - " + rate(Slot::Reduced) + "%", Poklad::zaklad5c, Poklad::zaklad5),
         amountLine("Základ - " + rate(Slot::Basic) + "%", Poklad::zaklad22c, Poklad::zaklad22, TotalsLine::Ruled),
-        amountLine("DPH - " + rate(Slot::SecondReduced) + "%", Poklad::dan3c, Poklad::dan3),
+        hasSecondReduced ? amountLine("DPH - " + rate(Slot::SecondReduced) + "%", Poklad::dan3c, Poklad::dan3)
+                         : TotalsLine{},
         amountLine("DPH - " + rate(Slot::Reduced) + "%", Poklad::dan5c, Poklad::dan5),
         amountLine("DPH - " + rate(Slot::Basic) + "%", Poklad::dan22c, Poklad::dan22, TotalsLine::Ruled),
-    });
+    };
     // clang-format on
+    // Without a second reduced rate its lines would only repeat the caption of the zero rate.
+    std::erase_if(lines, [](const TotalsLine& line) { return line.label.isEmpty() && line.cells.empty(); });
+    frmSuma(oApp, title, selection(), lines);
+}
+
+void frmPoklad::grafy()
+{
+    const Query listed = selection();
+    const auto receipts = [listed](const Term& amount) {
+        return ChartAmounts{Query(listed).where(Poklad::pv == "P"), Poklad::datum, amount};
+    };
+    const auto expenditures = [listed](const Term& amount) {
+        return ChartAmounts{Query(listed).where(Poklad::pv != "P"), Poklad::datum, amount};
+    };
+    const auto balance = [this, receipts, expenditures, listed] {
+        const Date first = db.value(minOf(Poklad::datum), listed).date();
+        const Decimal opening = openingOf(db, {}, first).home;
+        return runningChart(
+            db, "Stav pokladny",
+            {{"Stav pokladny", {receipts(Poklad::kcs), expenditures(Term(Decimal()) - Poklad::kcs)}, opening}});
+    };
+    const auto turnover = [this, receipts, expenditures] {
+        return runningChart(db, "Obrat pokladny",
+                            {{"Příjem", {receipts(Poklad::kcs)}}, {"Výdej", {expenditures(Poklad::kcs)}}});
+    };
+    const auto byMonth = [this, receipts, expenditures] {
+        const QString year = company[cVrkRok].trimmed();
+        return monthlyChart(db, "Obrat pokladny po měsících za rok " + year, year.toInt(),
+                            {{"Příjem", {receipts(Poklad::kcs)}}, {"Výdej", {expenditures(Poklad::kcs)}}});
+    };
+    chartMenu(oApp, {{"Stav pokladny", Chart::Lines, balance},
+                     {"Obrat pokladny", Chart::Lines, turnover},
+                     {"Obrat po měsících", Chart::Bars, byMonth}});
 }
 
 void frmPoklad::exdat()
 {
-    DlgExdat(*this, fullAndShort("dokladů", {{"Pokladna", Poklad::uct},
-                                             {"Doklad", Poklad::doklad},
-                                             {"Zaplaceno", Poklad::zaplaceno},
-                                             {"P_V", Poklad::pv},
-                                             {"Druh", Poklad::druh},
-                                             {"Firma", Poklad::kdo},
-                                             {"Účel_platby", Poklad::obsah},
-                                             {"Měna", Poklad::mena},
-                                             {"Částka", Poklad::castka},
-                                             {"Částka_Kč", Poklad::kcs}}));
+    DlgExdat(*this, fullAndShort("pokladních dokladů", {{"Pokladna", Poklad::uct},
+                                                        {"Doklad", Poklad::doklad},
+                                                        {"Datum", Poklad::datum},
+                                                        {"PV", Poklad::pv},
+                                                        {"Druh", Poklad::druh},
+                                                        {"Firma", Poklad::kdo},
+                                                        {"Částka_Kč", Poklad::kcs}}));
 }
 
 } // namespace kolt

@@ -4,6 +4,7 @@
 #include "books/payable_registers.h"
 #include "books/vat_types.h"
 #include "cash/book/editor.h"
+#include "cash/book/goods_rows.h"
 #include "documents/money/money_checks.h"
 #include "schema/cash.h"
 #include "schema/invoices.h"
@@ -126,10 +127,34 @@ void checkRegistration(frmPoklad& editor, MoneyChecks& checks)
     }
 }
 
+/// A rate that the day of supply does not have stops the save at once, on the page of the rows.
+bool goodsRatesAllowed(frmPoklad& editor)
+{
+    const auto isAllowed = [&editor](const Record& row) { return hasAllowedRate(editor.document(), row); };
+    if (std::ranges::all_of(editor.goodsRows.records, isAllowed))
+        return true;
+    editor.oMsg.Vystraha("Na řádku máte nepovolenou sazbu DPH!", QString());
+    editor.view().showRows(editor.goodsRows);
+    return false;
+}
+
+void checkGoodsTotal(frmPoklad& editor, MoneyChecks& checks)
+{
+    if (!checks.passed() || editor.goodsRows.isEmpty())
+        return;
+    const Decimal excess = editor.goodsTotals().document.total.abs() - editor.header[Poklad::castka].abs();
+    if (excess >= 1)
+        checks.confirm(QString("Součet řádků je větší než částka za doklad celkem. Rozdíl je %1.\r\nChcete pokračovat?")
+                           .arg(twoDecimals(excess)),
+                       false);
+}
+
 } // namespace
 
 bool validateCashDocument(frmPoklad& editor)
 {
+    if (!goodsRatesAllowed(editor))
+        return false;
     MoneyChecks checks(editor);
     checkDates(editor, checks);
     checks.kindIsKnown();
@@ -140,6 +165,7 @@ bool validateCashDocument(frmPoklad& editor)
     checkSelfAssessment(editor, checks);
     checks.pairingInTaxRecords();
     checkHeaderSum(editor, checks);
+    checkGoodsTotal(editor, checks);
     checkClaimOfExpenditure(editor, checks);
     checkRegistration(editor, checks);
     return checks.passed();

@@ -1,6 +1,7 @@
 #include "cash/book/window.h"
 
 #include "app/pickers/branches.h"
+#include "cash/book/goods_rows_page.h"
 #include "cash/book/header_page.h"
 #include "cash/book/rows_page.h"
 #include "documents/money/money_pages.h"
@@ -24,7 +25,7 @@ Fields overviewColumns()
 
 std::vector<Page> pages(frmPoklad& editor)
 {
-    return {cashHeaderPage(editor), cashItemsPage(editor), postingPage(editor)};
+    return {cashHeaderPage(editor), cashItemsPage(editor), goodsRowsPage(editor), postingPage(editor)};
 }
 
 std::vector<ExtraButton> buttons()

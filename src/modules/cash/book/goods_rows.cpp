@@ -1,0 +1,78 @@
+#include "cash/book/goods_rows.h"
+
+#include "books/money/amounts.h"
+#include "books/vat_rates.h"
+#include "company/company.h"
+#include "company/keys/rounding.h"
+#include "schema/cash.h"
+
+namespace kolt {
+
+namespace {
+
+Decimal toHome(MoneyDocument document, const Decimal& amount)
+{
+    return exchangeOf(document.company, document.header).toHome(amount);
+}
+
+} // namespace
+
+Totals goodsRowsTotals(MoneyDocument document, const Records& goodsRows)
+{
+    std::vector<TotalsRow> rows;
+    for (const Record& row : goodsRows)
+        rows.push_back({VatCode::parse(row[Pokladrr::dan]), row[Pokladrr::cenarad], true});
+    const bool foreign = document.isForeign();
+    return computeTotals(rows, {
+                                   .rates = ratesOf(document.company, document.header, document.header[field::uskut]),
+                                   .taxed = pocdan(document.header),
+                                   .foreign = foreign,
+                                   .rowsInForeign = foreign,
+                                   .exchange = exchangeOf(document.company, document.header),
+                                   .vatRounding = document.company[nVrkZaokrDph],
+                               });
+}
+
+void goodsAmountChanged(MoneyDocument document, Record& row, const AnyColumn& column)
+{
+    const Decimal quantity = row[Pokladrr::pocetnj];
+    if (column.sameName(Pokladrr::cenarad) && !quantity.isZero())
+        row.set(Pokladrr::cenanj, row[Pokladrr::cenarad] / quantity);
+    else if (!column.sameName(Pokladrr::cenarad) && !column.sameName(Pokladrr::kcrad))
+        row.set(Pokladrr::cenarad, (quantity * row[Pokladrr::cenanj]).rounded(2));
+    if (!column.sameName(Pokladrr::kcrad))
+        row.set(Pokladrr::kcrad, toHome(document, row[Pokladrr::cenarad]).rounded(2));
+    else if (!document.isForeign())
+        row.set(Pokladrr::cenarad, row[Pokladrr::kcrad]);
+}
+
+bool hasAllowedRate(MoneyDocument document, const Record& row)
+{
+    const VatCode code = VatCode::parse(row[Pokladrr::dan]);
+    return code.isExempt() || code.isBlank() || ratesOn(document.company, document.header[field::uskut]).admits(code);
+}
+
+void completeGoodsRow(MoneyDocument document, const Records& goodsRows, Record& row, Id item)
+{
+    const Record& header = document.header;
+    row.set(Pokladrr::id_hlavar, item).set(Pokladrr::typ, 1);
+    row.set(Pokladrr::sklad, header[Poklad::sklad]);
+    for (auto earlier = goodsRows.rbegin(); earlier != goodsRows.rend(); ++earlier)
+        if (!(*earlier)[Pokladrr::sklad].isEmpty() && earlier->id() != row.id()) {
+            row.set(Pokladrr::sklad, (*earlier)[Pokladrr::sklad]);
+            break;
+        }
+    const Record* before = nullptr;
+    for (const Record& other : goodsRows)
+        if (other.id() != row.id())
+            before = &other;
+    if (before)
+        row.copy(*before, {Pokladrr::stredisko, Pokladrr::aktivita, Pokladrr::zakazka});
+    else
+        row.set(Pokladrr::stredisko, header[Poklad::stred])
+            .set(Pokladrr::aktivita, header[Poklad::aktivita])
+            .set(Pokladrr::zakazka, header[Poklad::zakazka]);
+    row.set(Pokladrr::dan, AppKody::dph2str(ratesOn(document.company, header[field::uskut])[Slot::Basic]));
+}
+
+} // namespace kolt
