@@ -26,13 +26,13 @@ QByteArray statementOf(const std::vector<Movement>& movements, const QString& nu
         (movement.hellers > 0 ? credits : debits) += std::abs(movement.hellers);
         items += "0750000002501129872" + QString(16, '0') + QString(13, '0') +
                  QString::number(std::abs(movement.hellers)).rightJustified(12, '0') +
-                 (movement.hellers > 0 ? "2" : "1") + movement.variabil.rightJustified(10, '0') +
-                 QString(20, '0') + "100326" + QString("Platba").leftJustified(20) + "00203100326\n";
+                 (movement.hellers > 0 ? "2" : "1") + movement.variabil.rightJustified(10, '0') + QString(20, '0') +
+                 "100326" + QString("Platba").leftJustified(20) + "00203100326\n";
     }
     const auto amount = [](qint64 hellers) { return QString::number(std::abs(hellers)).rightJustified(14, '0'); };
-    const QString header = "0740000002501129872" + QString("Ukázka s.r.o.").leftJustified(20) + "010326" +
-                           amount(0) + "+" + amount(credits - debits) + (credits >= debits ? "+" : "-") +
-                           amount(debits) + "+" + amount(credits) + "+" + number + "100326" + QString(14, ' ');
+    const QString header = "0740000002501129872" + QString("Ukázka s.r.o.").leftJustified(20) + "010326" + amount(0) +
+                           "+" + amount(credits - debits) + (credits >= debits ? "+" : "-") + amount(debits) + "+" +
+                           amount(credits) + "+" + number + "100326" + QString(14, ' ');
     return (header + "\n" + items).toLatin1();
 }
 
@@ -123,6 +123,33 @@ TEST_F(StatementImportTest, AFiveTimesLongerStatementTakesAboutFiveTimesAsLong)
     const qint64 many = timeOf(5000);
     EXPECT_EQ(db.count(Query(Banka::table())), 6000);
     EXPECT_LT(many, few * 8) << "1 000 entries took " << few / 1000000 << " ms, 5 000 took " << many / 1000000 << " ms";
+}
+
+TEST_F(StatementImportTest, ASymbolIsFoundAsQuicklyAmongManyDocumentsAsAmongAThousand)
+{
+    // Ten thousand tell an index from a scan as well as the two hundred thousand of a large company, in a twentieth
+    // of the time.
+    if (onPostgres())
+        GTEST_SKIP() << "measured on the file database";
+    const auto addInvoices = [this](int from, int to) {
+        Transaction transaction(db);
+        for (int number = from; number < to; ++number)
+            invoice(QString::number(26000000 + number), QString::number(number), 100);
+        transaction.commit();
+    };
+    const auto timeOfLookups = [this] {
+        QElapsedTimer timer;
+        timer.start();
+        for (int symbol = 0; symbol < 1000; ++symbol)
+            EXPECT_EQ(findUnpaidBySymbol(company, QString::number(symbol * 7 % 1000), "P").size(), 1u);
+        return timer.nsecsElapsed();
+    };
+    addInvoices(0, 1000);
+    timeOfLookups();
+    const qint64 few = timeOfLookups();
+    addInvoices(1000, 10000);
+    const qint64 many = timeOfLookups();
+    EXPECT_LT(many, few * 3 / 2) << "among 1 000: " << few / 1000 << " µs, among 10 000: " << many / 1000 << " µs";
 }
 
 } // namespace
