@@ -8,6 +8,7 @@
 #include "support/testing.h"
 
 #include <QElapsedTimer>
+#include <gmock/gmock.h>
 
 namespace kolt {
 namespace {
@@ -87,7 +88,12 @@ TEST_F(StatementImportTest, PairsWhereOneDocumentFitsAndSavesAllOrRefusesAgain)
     EXPECT_EQ(violatedInvariants(company), QStringList());
 
     EXPECT_THROW(prepare(statementOf({{40000, "11"}, {30000, "22"}, {-5000, ""}})), Refusal);
-    EXPECT_NO_THROW(prepare(statementOf({{100, ""}}, "008")));
+    EXPECT_EQ(import.discrepancies, QStringList());
+    // The account opened with a hundred, which the next statement does not know of.
+    db.update(Query(Banucty::table()).where(Banucty::uct == "1"), {{Banucty::pocstavzah, Decimal(100)}});
+    EXPECT_THAT(prepare(statementOf({{100, ""}}, "008")).discrepancies,
+                testing::ElementsAre("Počáteční zůstatek výpisu 0,00 nesouhlasí se stavem 100,00 účtu 1 ke dni "
+                                     "01.03.2026."));
 }
 
 TEST_F(StatementImportTest, APaymentThatAnotherWorkstationHoldsStoresNothing)

@@ -94,7 +94,7 @@ public:
                                      .arg(statement.previousBalance.toCzech(), statement.credits.toCzech(),
                                           statement.debits.toCzech(), statement.closingBalance.toCzech());
         Items lines{label(heading, TextStyle::Heading), label(balances)};
-        for (const QString& fault : statement.discrepancies())
+        for (const QString& fault : m_import.discrepancies)
             lines.push_back(label(fault, TextStyle::Warning));
         const Fields columns{field(ImportLine::zaplaceno).readOnly(),
                              field(ImportLine::pv).readOnly(),
@@ -111,7 +111,7 @@ public:
 protected:
     bool ok() override
     {
-        const QStringList faults = m_import.statement.discrepancies();
+        const QStringList& faults = m_import.discrepancies;
         return faults.isEmpty() ||
                oApp.oMsg.lAnoNe(faults.join('\n') + "\nPřesto výpis uložit?", false, "Zůstatky výpisu nesouhlasí");
     }
