@@ -94,6 +94,17 @@ TEST_F(Money, EachRegisterPaysAnInvoiceAndTakesThePaymentBack)
     }
 }
 
+TEST_F(Money, TheOnlyRowKeepsThePartnerOfWhatItPays)
+{
+    Record invoice = newInvoice("25063677").set(Poh1::variabil, "88").set(Poh1::nazodb, "Alfa s.r.o.");
+    saveInvoice(invoice, {invoiceRow(300, "0")});
+    begin(bankStatements(), "");
+    takeIntoRow(document(), addRow(), open(invoice), Found::BySymbol);
+    save();
+    EXPECT_EQ(rows.at(0)[field::ico], "25063677");
+    EXPECT_EQ(rows.at(0)[Bankar::organ], "Alfa s.r.o.");
+}
+
 TEST_F(Money, ProposesTheAmountOfThePaidDocument)
 {
     const Nalezy retained{

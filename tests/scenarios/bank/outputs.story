@@ -59,6 +59,16 @@ choose "Stav bankovních účtů"
 screenshot bank-chart
 press "Zavřít"
 
+# A copy continues the account's newest statement, which need not be the one copied.
+press "První zápis"
+expect "Č.výpisu" 1
+press "Kopie zápisu"
+expect "Č.výpisu" 2
+expect "Zaplaceno" 03.03.2026
+expect "Datum" 10.03.2026
+expect "Účel platby" Vklad
+press "Obnovení původního stavu"
+
 press "Uložení do souboru"
 file $TMP
 expect message "Počet uložených záznamů: 3"

@@ -13,8 +13,10 @@ expect "Celkem Kč" "500,00"
 press "Uložení zápisu"
 expect table poh1 doklad=26100002 zaplkcs zaplaceno
   500.00 ano
-expect table banka kcs variabil
-  500.00 26100002
+expect table banka kcs variabil organ
+  500.00 26100002 ""
+expect table bankar kcs variabil organ
+  500.00 26100002 "Alfa s.r.o."
 
 press "Oprava zápisu"
 page "Položky"

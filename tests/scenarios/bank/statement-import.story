@@ -8,10 +8,10 @@ open Banka
 press "Import elektronického výpisu"
 type "Soubor výpisu" $SAMPLES/bank/fio-year.gpc
 press "Další >"
-expect shown "Účet 1 (2501129872), výpis č. 000 ze dne 04.05.2017: 35 položek"
+expect shown "Účet 1 (2501129872), výpis č. 000 ze dne 04.05.2017, počet položek: 35"
 screenshot bank-import-pairing
 press "Uložit"
-expect message "Uloženo 35 položek výpisu."
+expect message "Počet uložených položek výpisu: 35"
 expect table banucty uct=1 stav
   363939.36
 expect table zav1 zaplkcs zaplaceno

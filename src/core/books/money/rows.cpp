@@ -18,6 +18,9 @@ void copyHeader(MoneyDocument document, Record& row)
 {
     const Record own = row;
     row.copyMatching(document.header).copy(own, {field::poznamka, field::id_plat});
+    // A header without a partner leaves the row the one that its pairing found.
+    if (document.header[field::ico].isEmpty() && document.header[document.book.partnerName].isEmpty())
+        row.copy(own, {field::ico, document.book.partnerName});
     if (row.has(field::druh))
         row.copy(own, {field::druh});
 }

@@ -6,6 +6,7 @@
 #include "documents/header/currency_fields.h"
 #include "documents/money/money_checks.h"
 #include "schema/bank.h"
+#include "schema/partners.h"
 
 namespace kolt {
 
@@ -49,6 +50,7 @@ void frmBanka::pohyb()
 {
     MoneyEditor::pohyb();
     dej_posl_hodnoty();
+    readPartnerAccounts();
 }
 
 void frmBanka::dej_posl_hodnoty()
@@ -115,6 +117,46 @@ void frmBanka::valueDateChanged()
 void frmBanka::rateChanged()
 {
     VypCelkem(document(), header);
+}
+
+// The partner's accounts
+
+void frmBanka::readPartnerAccounts()
+{
+    const QString ico = header[field::ico];
+    const auto partner = ico.isEmpty() ? std::nullopt : db.first(Cisico::ico == ico);
+    m_partnerAccounts = partner ? db.select(Query(Cisicobu::table())
+                                                .where(Cisicobu::id_hlava == partner->id())
+                                                .orderBy(Cisicobu::hlavni, Direction::Descending))
+                                : Records();
+}
+
+bool frmBanka::offersPartnerAccounts() const
+{
+    const QString ucet = header[Banka::ucet];
+    return isEditing() && !m_partnerAccounts.empty() &&
+           (ucet.isEmpty() || std::ranges::any_of(m_partnerAccounts, [&](const Record& account) {
+                return account[Cisicobu::ucet] == ucet;
+            }));
+}
+
+void frmBanka::partnerAccountChosen()
+{
+    for (const Record& account : m_partnerAccounts)
+        if (account[Cisicobu::ucet] == header[Banka::ucet])
+            header.set(Banka::iban, account[Cisicobu::iban]).set(Banka::bic, account[Cisicobu::bic]);
+}
+
+void frmBanka::takePartner(On on, const Record& partner)
+{
+    MoneyEditor::takePartner(on, partner);
+    if (on != On::Header)
+        return;
+    readPartnerAccounts();
+    if (header[Banka::ucet].isEmpty() && !m_partnerAccounts.empty()) {
+        header.set(Banka::ucet, m_partnerAccounts.front()[Cisicobu::ucet]);
+        partnerAccountChosen();
+    }
 }
 
 void frmBanka::defcopyrec()

@@ -18,6 +18,12 @@ public:
     void valueDateChanged();
     /// The amount in crowns follows a new rate.
     void rateChanged();
+    /// The accounts of the entry's partner, read whenever the partner changes.
+    const Records& partnerAccounts() const { return m_partnerAccounts; }
+    /// While editing, the partner's accounts are offered in place of a typed number that is not theirs.
+    bool offersPartnerAccounts() const;
+    /// Takes the IBAN and BIC of the partner's account that was chosen.
+    void partnerAccountChosen();
     /// The part of the account's statement numbers that they all begin with.
     QString dej_prefix(const QString& uct) const;
 
@@ -30,6 +36,7 @@ protected:
     void defcopyrec() override;
     bool mayEdit() override;
     bool validace() override;
+    void takePartner(On on, const Record& partner) override;
 
     void tisk() override;
     void tiskr() override;
@@ -43,9 +50,11 @@ private:
     /// Continues the account's newest statement: its number and value date.
     void continueStatementOf(const QString& uct);
     void takeAccount(const Record& account);
+    void readPartnerAccounts();
 
     /// Direction, kind and account of the last entry.
     QString cPoslPv, cPoslDruh, cPoslUct;
+    Records m_partnerAccounts;
 };
 
 inline constexpr auto bankTitle = "Bankovní výpisy";

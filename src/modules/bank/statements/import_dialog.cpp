@@ -5,6 +5,7 @@
 #include "app/dialogs/frmteplo.h"
 #include "bank/statements/editor.h"
 #include "bank/statements/statement_import.h"
+#include "documents/money/paid_choice.h"
 #include "platform/files.h"
 #include "schema/bank.h"
 #include "ui/grid.h"
@@ -69,6 +70,9 @@ public:
         okCaption = "&Uložit";
         size = {1100, 520};
         moreButtons = {Button("< &Zpět", [this] { goBack(); }),
+                       Button("&Vybrat doklad…", [this] { chooseDocument(); }).enabledIf([this] {
+                           return !m_lines.isEmpty() && entry().candidates.size() > 1;
+                       }),
                        Button("&Odpárovat", [this] { unpairCurrent(); }).enabledIf([this] { return isPaired(); })};
         for (std::size_t index = 0; index < m_import.entries.size(); ++index)
             m_lines.append(Record(ImportLine::table()));
@@ -82,7 +86,7 @@ public:
     Item content()
     {
         const GpcStatement& statement = m_import.statement;
-        const QString heading = QString("Účet %1 (%2), výpis č. %3 ze dne %4: %5 položek")
+        const QString heading = QString("Účet %1 (%2), výpis č. %3 ze dne %4, počet položek: %5")
                                     .arg(m_import.account[Banucty::uct], statement.account,
                                          statementNumber(m_import.account, statement), statement.date.toCzech())
                                     .arg(statement.movements.size());
@@ -90,7 +94,7 @@ public:
                                      .arg(statement.previousBalance.toCzech(), statement.credits.toCzech(),
                                           statement.debits.toCzech(), statement.closingBalance.toCzech());
         Items lines{label(heading, TextStyle::Heading), label(balances)};
-        for (const QString& fault : statement.discrepancies())
+        for (const QString& fault : m_import.discrepancies)
             lines.push_back(label(fault, TextStyle::Warning));
         const Fields columns{field(ImportLine::zaplaceno).readOnly(),
                              field(ImportLine::pv).readOnly(),
@@ -107,7 +111,7 @@ public:
 protected:
     bool ok() override
     {
-        const QStringList faults = m_import.statement.discrepancies();
+        const QStringList& faults = m_import.discrepancies;
         return faults.isEmpty() ||
                oApp.oMsg.lAnoNe(faults.join('\n') + "\nPřesto výpis uložit?", false, "Zůstatky výpisu nesouhlasí");
     }
@@ -134,6 +138,16 @@ private:
         pairBySymbol(oApp.company(), entry());
         show(index);
         return true;
+    }
+
+    /// One of several documents with the entry's symbol.
+    void chooseDocument()
+    {
+        const auto index = static_cast<std::size_t>(m_lines.currentIndex());
+        if (const std::optional<Nalezy> paid = chooseAmong(oApp, entry().candidates)) {
+            pairWith(oApp.company(), entry(), *paid);
+            show(index);
+        }
     }
 
     void unpairCurrent()
@@ -170,7 +184,7 @@ bool importOne(frmBanka& editor, const GpcStatement& statement)
         frmteplo progress(editor.oApp, "Ukládání výpisu");
         saveImport(editor.company, *import, progress.progress());
     }
-    editor.oMsg.Info(QString("Uloženo %1 položek výpisu.").arg(import->entries.size()), bankTitle);
+    editor.oMsg.Info(QString("Počet uložených položek výpisu: %1").arg(import->entries.size()), bankTitle);
     return true;
 }
 

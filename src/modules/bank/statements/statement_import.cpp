@@ -84,6 +84,26 @@ ImportedEntry entryOf(Company& company, const Record& account, const GpcStatemen
     return entry;
 }
 
+/// The account's balance in its own currency at the end of the day, from its opening and its entries.
+Decimal balanceOn(Database& db, const Record& account, Date day)
+{
+    const Term signedAmount = choose(field::pv == "P", Banka::castka, Term(0) - Banka::castka);
+    const Query entries = Query(Banka::table())
+                              .where(Banka::uct == account[Banucty::uct] && Banka::zaplaceno <= day &&
+                                     !Filter(field::archiv) && oneOfTexts(field::pv, {"P", "V"}));
+    return account[Banucty::pocstavzah] + db.sum(signedAmount, entries);
+}
+
+QStringList discrepanciesOf(Database& db, const Record& account, const GpcStatement& statement)
+{
+    QStringList faults = statement.discrepancies();
+    if (const Decimal kept = balanceOn(db, account, statement.previousDate); kept != statement.previousBalance)
+        faults << QString("Počáteční zůstatek výpisu %1 nesouhlasí se stavem %2 účtu %3 ke dni %4.")
+                      .arg(statement.previousBalance.toCzech(), kept.toCzech(), account[Banucty::uct],
+                           statement.previousDate.toCzech());
+    return faults;
+}
+
 } // namespace
 
 QString statementNumber(const Record& account, const GpcStatement& statement)
@@ -106,7 +126,7 @@ StatementImport prepareImport(Company& company, const GpcStatement& statement, c
 {
     const Record account = accountToImportInto(company.db, statement);
     const QHash<QString, QString> kinds{{"P", usualKind(company.db, "P")}, {"V", usualKind(company.db, "V")}};
-    StatementImport import{statement, account, {}};
+    StatementImport import{statement, account, {}, discrepanciesOf(company.db, account, statement)};
     const auto total = static_cast<qint64>(statement.movements.size());
     import.entries.reserve(statement.movements.size());
     for (const GpcMovement& movement : statement.movements) {

@@ -29,6 +29,8 @@ struct StatementImport {
     /// The company's account that the statement belongs to.
     Record account;
     std::vector<ImportedEntry> entries;
+    /// What does not add up: the statement's own sums, and its opening balance against the account's.
+    QStringList discrepancies;
 };
 
 /// The company's account that the statement belongs to. Refuses an unknown account and a statement already imported.

@@ -1,9 +1,11 @@
 #include "bank/statements/window.h"
 
 #include "app/pickers/codes.h"
+#include "base/text.h"
 #include "company/keys/edition.h"
 #include "documents/money/money_pages.h"
 #include "schema/bank.h"
+#include "schema/partners.h"
 
 namespace kolt {
 
@@ -34,7 +36,8 @@ Item entryGroup(frmBanka& editor)
         Row{accountField(editor),
             field("P/V", field::pv).options(directions).tooltip("Příjem/výdej (P/V).")
                 .onChange(&MoneyEditor::mayChangeDirection)},
-        Row{field("Datum", field::datum).tooltip("Datum zápisu."), kindField(editor)},
+        Row{field("Datum", field::datum).tooltip("Datum zápisu."),
+            kindField(editor).tooltip("Druh dokladu (dle Dokladové řady).")},
         Row{field("Č.výpisu", Banka::doklad).tooltip("Číslo bankovního výpisu."),
             field("Zaplaceno", Banka::zaplaceno).tooltip("Datum zaplacení.")
                 .onChange(&frmBanka::valueDateChanged)},
@@ -43,7 +46,7 @@ Item entryGroup(frmBanka& editor)
         Row{amountField(editor, On::Header, Banka::castka, "Čá&stka").tooltip("Částka v měně účtu."),
             inCrowns(editor, amountField(editor, On::Header, field::kcs, "Částka Kč").tooltip("Částka Kč."))},
         carried(lookup(field("Středisko", field::stred), centres())),
-        carried(lookup(field("Aktivita", field::aktivita), activities())),
+        carried(lookup(field("Aktivita", field::aktivita).tooltip("Číslo aktivity."), activities())),
         onOpenJob(editor, On::Header, carried(lookup(field("Zakázka", field::zakazka), jobs())))
             .enabledIf(notAccountingEdition),
         Row{changeTypeField(editor, On::Header, field::typzmenymd, "Typ změny MD"),
@@ -53,6 +56,16 @@ Item entryGroup(frmBanka& editor)
     // clang-format on
 }
 
+Options accountsOf(const frmBanka& editor)
+{
+    Options options{{QString(), ""}};
+    for (const Record& account : editor.partnerAccounts()) {
+        const QString number = account[Cisicobu::ucet];
+        options.push_back({number, joinFilled({number, account[Cisicobu::mena], account[Cisicobu::iban]}, "  ")});
+    }
+    return options;
+}
+
 Item partnerGroup(frmBanka& editor)
 {
     const auto inArchive = [&editor] { return editor.ArchivData; };
@@ -60,11 +73,17 @@ Item partnerGroup(frmBanka& editor)
     // clang-format off
     return Group{"Firma", Form{
         partnerNumberField(editor, On::Header),
-        partnerNameField(editor, On::Header),
-        field("Číslo účtu", Banka::ucet).tooltip("Číslo účtu."),
+        partnerNameField(editor, On::Header).tooltip("Název firmy."),
+        field("Číslo účtu", Banka::ucet).tooltip("Číslo účtu.")
+            .visibleIf([&editor] { return !editor.offersPartnerAccounts(); }),
+        field("Číslo účtu", Banka::ucet).tooltip("Bankovní účet odběratele.")
+            .options([&editor] { return accountsOf(editor); })
+            .width(60)
+            .onChange(&frmBanka::partnerAccountChosen)
+            .visibleIf(&frmBanka::offersPartnerAccounts),
         Row{field("IBAN", Banka::iban).tooltip("Mezinárodní číslo účtu."),
             field("BIC", Banka::bic).tooltip("Kód banky.")},
-        field("Ú&čel platby", Banka::poznamka),
+        field("Ú&čel platby", Banka::poznamka).tooltip("Poznámka."),
         field("Avízo", Banka::avizo).tooltip("Avízo z banky."),
         Row{field("Oznamovací povinnost", Banka::oznpovinno)
                 .tooltip("Příznak \"zahrnout do oznamovací povinnosti\"."),

@@ -1,0 +1,39 @@
+#include "documents/money/paid_choice.h"
+
+#include "app/dialogs/dialog.h"
+#include "ui/grid.h"
+
+namespace kolt {
+
+// clang-format off
+/// One of several unpaid documents with the same symbol.
+#define NALEZ(F)                            \
+    F(sparevid,  Code(3),  "Evidence")      \
+    F(doklad,    Code(10), "Doklad")        \
+    F(organ,     Name(30), "Firma")         \
+    F(predmet,   Name(30), "Předmět")       \
+    F(splatnost, Day,      "Splatnost")     \
+    F(zaplatit,  Money,    "Zbývá uhradit") \
+    F(mena,      Code(3),  "Měna")
+KOLT_MEMORY_TABLE(Nalez, nalez, NALEZ)
+// clang-format on
+
+std::optional<Nalezy> chooseAmong(Aplikace& oApp, const std::vector<Nalezy>& found)
+{
+    Rows lines(Nalez::table());
+    for (const Nalezy& paid : found) {
+        Record& line = lines.records.emplace_back(Nalez::table());
+        line.set(Nalez::sparevid, paid.sparevid).set(Nalez::doklad, paid.doklad).set(Nalez::organ, paid.organ);
+        line.set(Nalez::predmet, paid.predmet).set(Nalez::splatnost, paid.splatnost);
+        line.set(Nalez::zaplatit, paid.zaplatit).set(Nalez::mena, paid.mena);
+    }
+    Dialog dialog(oApp, "Doklady s variabilním symbolem " + found.front().variabil);
+    dialog.size = {960, 320};
+    Grid grid(lines, {field(Nalez::sparevid), field(Nalez::doklad), field(Nalez::organ), field(Nalez::predmet),
+                      field(Nalez::splatnost), field(Nalez::zaplatit), field(Nalez::mena)});
+    if (!dialog.run(grid.readOnly().onActivate([&] { dialog.finish(true); })))
+        return std::nullopt;
+    return found[lines.currentIndex()];
+}
+
+} // namespace kolt

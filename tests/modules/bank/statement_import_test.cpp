@@ -1,0 +1,162 @@
+#include "bank/statements/statement_import.h"
+#include "books/invariants.h"
+#include "schema/bank.h"
+#include "schema/invoices.h"
+#include "store/locks.h"
+#include "support/scratch_database.h"
+#include "support/test_company.h"
+#include "support/testing.h"
+
+#include <QElapsedTimer>
+#include <gmock/gmock.h>
+
+namespace kolt {
+namespace {
+
+struct Movement {
+    qint64 hellers; ///< positive for money in
+    QString variabil;
+};
+
+/// A statement of the account 2501129872 in the ABO format, starting from nothing.
+QByteArray statementOf(const std::vector<Movement>& movements, const QString& number = "007")
+{
+    qint64 credits = 0, debits = 0;
+    QString items;
+    for (const Movement& movement : movements) {
+        (movement.hellers > 0 ? credits : debits) += std::abs(movement.hellers);
+        items += "0750000002501129872" + QString(16, '0') + QString(13, '0') +
+                 QString::number(std::abs(movement.hellers)).rightJustified(12, '0') +
+                 (movement.hellers > 0 ? "2" : "1") + movement.variabil.rightJustified(10, '0') + QString(20, '0') +
+                 "100326" + QString("Platba").leftJustified(20) + "00203100326\n";
+    }
+    const auto amount = [](qint64 hellers) { return QString::number(std::abs(hellers)).rightJustified(14, '0'); };
+    const QString header = "0740000002501129872" + QString("Ukázka s.r.o.").leftJustified(20) + "010326" + amount(0) +
+                           "+" + amount(credits - debits) + (credits >= debits ? "+" : "-") + amount(debits) + "+" +
+                           amount(credits) + "+" + number + "100326" + QString(14, ' ');
+    return (header + "\n" + items).toLatin1();
+}
+
+struct StatementImportTest : testing::Test, TestCompany {
+    StatementImportTest()
+    {
+        db.update(Query(Banucty::table()).where(Banucty::uct == "1"),
+                  {{Banucty::ucet, QString("2501129872/2010")}, {Banucty::mena, QString("CZK")}});
+    }
+
+    void invoice(const QString& doklad, const QString& variabil, const Decimal& kcs)
+    {
+        db.insert(Record(Poh1::table())
+                      .set(Poh1::doklad, doklad)
+                      .set(Poh1::variabil, variabil)
+                      .set(Poh1::druh, "FV")
+                      .set(Poh1::kurz, 1)
+                      .set(Poh1::kcs, kcs)
+                      .set(Poh1::castka, kcs)
+                      .set(Poh1::zaklad0, kcs)
+                      .set(Poh1::zaklad0c, kcs));
+    }
+
+    StatementImport prepare(const QByteArray& file, const Progress& progress = {})
+    {
+        return prepareImport(company, readGpc(file).at(0), progress);
+    }
+
+    Decimal paidOn(const QString& doklad) { return db.first(Poh1::doklad == doklad)->value(Poh1::zaplkcs).number(); }
+};
+
+TEST_F(StatementImportTest, PairsWhereOneDocumentFitsAndSavesAllOrRefusesAgain)
+{
+    invoice("26100001", "11", 400);
+    invoice("26100002", "22", 300);
+    invoice("26100003", "22", 300);
+    StatementImport import = prepare(statementOf({{40000, "11"}, {30000, "22"}, {-5000, ""}}));
+    ASSERT_EQ(import.entries.size(), 3u);
+    EXPECT_EQ(import.entries[0].header[field::spardoklad], "26100001");
+    EXPECT_EQ(import.entries[0].header[field::druh], "BFV");
+    EXPECT_EQ(import.entries[1].candidates.size(), 2u);
+    EXPECT_FALSE(import.entries[1].header[field::sparovano]);
+    EXPECT_EQ(import.entries[2].header[field::pv], "V");
+    EXPECT_EQ(import.entries[2].header[field::druh], "BV");
+
+    pairWith(company, import.entries[1], import.entries[1].candidates[1]);
+    unpair(import.entries[0]);
+    saveImport(company, import);
+    EXPECT_EQ(paidOn("26100001"), 0);
+    EXPECT_EQ(paidOn("26100003"), 300);
+    EXPECT_EQ(db.first(Banucty::uct == "1")->value(Banucty::stav).number(), 650);
+    EXPECT_EQ(violatedInvariants(company), QStringList());
+
+    EXPECT_THROW(prepare(statementOf({{40000, "11"}, {30000, "22"}, {-5000, ""}})), Refusal);
+    EXPECT_EQ(import.discrepancies, QStringList());
+    // The account opened with a hundred, which the next statement does not know of.
+    db.update(Query(Banucty::table()).where(Banucty::uct == "1"), {{Banucty::pocstavzah, Decimal(100)}});
+    EXPECT_THAT(prepare(statementOf({{100, ""}}, "008")).discrepancies,
+                testing::ElementsAre("Počáteční zůstatek výpisu 0,00 nesouhlasí se stavem 100,00 účtu 1 ke dni "
+                                     "01.03.2026."));
+}
+
+TEST_F(StatementImportTest, APaymentThatAnotherWorkstationHoldsStoresNothing)
+{
+    invoice("26100001", "11", 400);
+    StatementImport import = prepare(statementOf({{10000, ""}, {40000, "11"}}));
+    const auto other = anotherWorkstation();
+    Locks held(other->db);
+    ASSERT_TRUE(held.tryRecord(Poh1::table(), db.first(Poh1::doklad == "26100001")->id()));
+    EXPECT_THROW(saveImport(company, import), Refusal);
+    EXPECT_EQ(db.count(Query(Banka::table())), 0);
+}
+
+TEST_F(StatementImportTest, AFiveTimesLongerStatementTakesAboutFiveTimesAsLong)
+{
+    // Only on the file database: the throw-away server of the tests takes minutes for it.
+    if (onPostgres())
+        GTEST_SKIP() << "measured on the file database";
+    const auto timeOf = [this](int count) {
+        std::vector<Movement> movements;
+        for (int index = 0; index < count; ++index)
+            movements.push_back({index % 2 ? 1000 + index : -500 - index, QString::number(index)});
+        qint64 reported = 0;
+        QElapsedTimer timer;
+        timer.start();
+        StatementImport import = prepare(statementOf(movements, QString::number(count / 1000).rightJustified(3, '0')),
+                                         Progress([&](qint64 done, qint64) { reported = done; }));
+        saveImport(company, import, Progress([&](qint64 done, qint64) { reported = done; }));
+        EXPECT_EQ(reported, count);
+        return timer.nsecsElapsed();
+    };
+    const qint64 few = timeOf(1000);
+    const qint64 many = timeOf(5000);
+    EXPECT_EQ(db.count(Query(Banka::table())), 6000);
+    EXPECT_LT(many, few * 8) << "1 000 entries took " << few / 1000000 << " ms, 5 000 took " << many / 1000000 << " ms";
+}
+
+TEST_F(StatementImportTest, ASymbolIsFoundAsQuicklyAmongManyDocumentsAsAmongAThousand)
+{
+    // Ten thousand tell an index from a scan as well as the two hundred thousand of a large company, in a twentieth
+    // of the time.
+    if (onPostgres())
+        GTEST_SKIP() << "measured on the file database";
+    const auto addInvoices = [this](int from, int to) {
+        Transaction transaction(db);
+        for (int number = from; number < to; ++number)
+            invoice(QString::number(26000000 + number), QString::number(number), 100);
+        transaction.commit();
+    };
+    const auto timeOfLookups = [this] {
+        QElapsedTimer timer;
+        timer.start();
+        for (int symbol = 0; symbol < 1000; ++symbol)
+            EXPECT_EQ(findUnpaidBySymbol(company, QString::number(symbol * 7 % 1000), "P").size(), 1u);
+        return timer.nsecsElapsed();
+    };
+    addInvoices(0, 1000);
+    timeOfLookups();
+    const qint64 few = timeOfLookups();
+    addInvoices(1000, 10000);
+    const qint64 many = timeOfLookups();
+    EXPECT_LT(many, few * 3 / 2) << "among 1 000: " << few / 1000 << " µs, among 10 000: " << many / 1000 << " µs";
+}
+
+} // namespace
+} // namespace kolt
