@@ -65,3 +65,34 @@ expect message "Operace se nezdařila! Soubor zly.xml není přijat."
 expect message "Není nic k importu."
 expect table cisico nazev
   "Alfa s.r.o."
+
+# The e-shop gives its new customers as an archive of such files; unconfigured, it says so.
+workstation 2
+press "Obnovení původního stavu"
+workstation 1
+press "Import nových zákazníků z e-shopu"
+answer "Přejete si importovat nové záznamy z e-shopu?" Ano
+expect message "V konfiguraci není vyplněna adresa e-shopu."
+given file $TMP/eshop/ICO_1.XML
+  <KOLTDATA agenda='Číselník organizací'>
+    <EXPORT_INFO><Agenda>Číselník organizací</Agenda><Typ_Exp>1</Typ_Exp></EXPORT_INFO>
+    <CisIco><Polozky><Polozka><ico>27082440</ico><nazev>Zákazník z webu</nazev></Polozka></Polozky></CisIco>
+  </KOLTDATA>
+serve cAdresaEshop zip $TMP/eshop/ICO_1.XML
+secret eshop:$SERVER klic
+press "Import nových zákazníků z e-shopu"
+answer "Přejete si importovat nové záznamy z e-shopu?" Ano
+expect message "Počet importovaných záznamů: 1 z 1"
+expect table cisico ico=27082440 nazev eshop
+  "Zákazník z webu" ano
+expect request cAdresaEshop "/api/getDocuments?kind=IC&entity=zakaznik" "Bearer klic"
+
+# An archive whose entry would land outside its folder writes nothing.
+serve cAdresaEshop zip ../ICO_2.XML=$TMP/eshop/ICO_1.XML
+press "Import nových zákazníků z e-shopu"
+answer "Přejete si importovat nové záznamy z e-shopu?" Ano
+expect message "nepřípustnou cestu"
+serve cAdresaEshop text "" 500
+press "Import nových zákazníků z e-shopu"
+answer "Přejete si importovat nové záznamy z e-shopu?" Ano
+expect message "Chyba"

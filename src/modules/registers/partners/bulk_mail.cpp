@@ -120,10 +120,16 @@ void frmCisIco::emailHromadny()
               .html = htmlOf(text, company[cVrkInternet])};
     for (const QString& file : files)
         mail.attachments.push_back(Attachment::fromFile(file));
-    if (sendMail(company, mail) == MailDelivery::Sent)
-        oMsg.Info("E-mail úspěšně odeslán.", "Úspěch!");
-    else
-        oMsg.Info("Email '" + subject + "' připraven k odeslání.", "Příprava emailu");
+    try {
+        if (sendMail(company, mail) == MailDelivery::Sent)
+            oMsg.Info("E-mail úspěšně odeslán.", "Úspěch!");
+        else
+            oMsg.Info("Email '" + subject + "' připraven k odeslání.", "Příprava emailu");
+    } catch (const Refusal&) {
+        throw;
+    } catch (const Error& error) {
+        oMsg.Chyba("Email '" + subject + "' neodeslán.\n\nDůvod:\n" + error.text(), "Chyba při přípravě emailu");
+    }
 }
 
 /// The same text to each marked partner, at the telephone of his main contact or else his own.

@@ -55,10 +55,10 @@ std::optional<ForeignAddress> splitViesAddress(const QString& prefix, const QStr
     return ForeignAddress{street, city.first, city.second};
 }
 
-/// A Czech card keeps postal codes as "999 99"; a foreign one as the country writes them.
+/// Five digits read "999 99", as the card writes postal codes; a code of another length stays whole.
 QString cardPostalCode(const QString& code)
 {
-    return code.size() >= 4 ? code.left(3) + ' ' + code.mid(3, 2) : code;
+    return code.size() == 5 ? code.left(3) + ' ' + code.mid(3) : code;
 }
 
 } // namespace

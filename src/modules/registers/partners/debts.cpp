@@ -9,6 +9,7 @@
 #include "schema/partners.h"
 #include "schema/payables.h"
 #include "store/locks.h"
+#include "store/store_error.h"
 
 namespace kolt {
 
@@ -82,6 +83,8 @@ void raiseLastContact(Company& company, const DebtSource& source)
 
 void recomputeDebts(Company& company, Date day, const std::function<void(const QString&)>& step)
 {
+    if (step)
+        step("Nuluji dosud zapsané dluhy...");
     resetDebts(company, day);
     for (const DebtSource& source : debtSources()) {
         if (step)
@@ -103,12 +106,17 @@ void CisIco_1(Aplikace& oApp)
     int done = 0;
     const auto step = [&](const QString& text) {
         window.ZapisAkci(text);
-        window.KresliTeplo(++done, static_cast<qint64>(debtSources().size() + 1));
+        window.KresliTeplo(++done, static_cast<qint64>(debtSources().size() + 2));
     };
-    Transaction transaction(company.db);
-    recomputeDebts(company, company.workingDate(), step);
-    window.ZapisAkci("Závěrečné ukládání může chvíli trvat...");
-    transaction.commit();
+    try {
+        Transaction transaction(company.db);
+        recomputeDebts(company, company.workingDate(), step);
+        window.ZapisAkci(
+            "Probíhá ukládání do číselníku organizací. Čekejte...\nZávěrečné ukládání může chvíli trvat...");
+        transaction.commit();
+    } catch (const StoreError&) {
+        company.oMsg.Info("Nepodařilo se uložit změny!", "Chyba");
+    }
 }
 
 } // namespace kolt

@@ -98,6 +98,7 @@ public:
     void vypdluhu();
     void webTests();
     void importFromFolder();
+    void import_eshop_b2b();
     void emailHromadny();
     void sendSms();
     void emailsToClipboard();

@@ -3,6 +3,7 @@
 #include "app/catalogue.h"
 #include "registers/partners/debts.h"
 #include "registers/partners/pages.h"
+#include "ui/list_view.h"
 
 namespace kolt {
 
@@ -101,6 +102,11 @@ std::vector<ExtraButton> buttons(frmCisIco& editor)
         {.tooltip = "Import číselníku organizací",
          .icon = "document-import",
          .action = &frmCisIco::importFromFolder,
+         .visible = notPayroll},
+        {.tooltip = "Import nových zákazníků z e-shopu",
+         .icon = "download",
+         .action = &frmCisIco::import_eshop_b2b,
+         .enabled = &frmCisIco::mayUseInternet,
          .visible = notPayroll},
         {.tooltip = "Testy s odkazem na data z webu",
          .icon = "internet-web-browser",
