@@ -14,6 +14,9 @@ KOLT_SETTING(cAdresaVies, Code(250), Installation, "https://ec.europa.eu", "Adre
 /// The SOAP service of the insolvency register.
 KOLT_SETTING(cAdresaIsir, Code(250), Installation, "https://isir.justice.cz:8443/isir_cuzk_ws/IsirWsCuzkService", "Adresa insolvenčního rejstříku")
 
+/// The web site of the packaging-recovery scheme, which publishes its list of clients.
+KOLT_SETTING(cAdresaEko, Code(250), Installation, "https://www.ekokom.cz", "Adresa webu EKOKOM")
+
 /// The SOAP service that registers sales.
 KOLT_SETTING(cAdresaEet, Code(250), Company, "https://prod.eet.cz/eet/services/EETServiceSOAP/v3", "EET: Adresa služby")
 /// The PKCS#12 file that signs registered sales.

@@ -1,15 +1,32 @@
 #include "app/public_registers/checks.h"
 #include "app/dialogs/frmteplo.h"
 #include "app/dialogs/popup_menu.h"
+#include "app/outputs/print.h"
 #include "app/public_registers/query.h"
 #include "books/partner_checks.h"
+#include "books/partners.h"
+#include "company/keys/services.h"
 #include "company/mailing.h"
 #include "platform/registers/ares.h"
+#include "platform/registers/packaging.h"
 #include "registers/partners/editor.h"
+#include "store/declare.h"
 
 namespace kolt {
 
 namespace {
+
+// clang-format off
+/// A partner whose flag differs from the packaging scheme's list.
+#define EKO_DIFFERENCE(F)                                        \
+    F(partner, Link)                      /* the partner's id */ \
+    F(ico,     Code(10),  "IČO")                                 \
+    F(nazev,   Name(50),  "Název")                               \
+    F(eko,     Flag,      "EKO v číselníku")                     \
+    F(nasel,   Flag,      "Na webu EKOKOM")  /* on the list */   \
+    F(ekonazev, Name(50), "Název na webu")
+// clang-format on
+KOLT_MEMORY_TABLE(EkoDifference, curtisk, EKO_DIFFERENCE)
 
 /// Street, postal code and place of a VIES address, for the countries whose form of it is known.
 struct ForeignAddress {
@@ -120,6 +137,53 @@ void frmCisIco::checkInsolvency()
     reload();
 }
 
+/// The partners of the list whose flag differs from the scheme's list; those not on it first, each part by name.
+void frmCisIco::test_eko()
+{
+    std::vector<PackagingClient> clients;
+    if (!runQuery(oApp, "Probíhá dotaz na web EKOKOM, prosím čekejte...",
+                  [&] { clients = askPackagingClients(company[cAdresaEko]); }))
+        return;
+    if (clients.empty())
+        throw Refusal("Nepodařilo se načíst seznam organizací z webu EKOKOM.");
+    std::map<QString, QString> listed;
+    for (const PackagingClient& client : clients)
+        listed.emplace(client.ico, client.firma);
+    Records differences;
+    db.forEach(selection().where(Cisico::ico != ""), [&](const Record& partner) {
+        const auto found = listed.find(partner[Cisico::ico]);
+        if (partner[Cisico::eko] != (found != listed.end()))
+            differences.push_back(Record(EkoDifference::table())
+                                      .set(EkoDifference::partner, partner.id())
+                                      .set(EkoDifference::ico, partner[Cisico::ico])
+                                      .set(EkoDifference::nazev, partner[Cisico::nazev])
+                                      .set(EkoDifference::eko, partner[Cisico::eko])
+                                      .set(EkoDifference::nasel, found != listed.end())
+                                      .set(EkoDifference::ekonazev, found != listed.end() ? found->second : QString()));
+    });
+    if (differences.empty()) {
+        oMsg.Info("V číselníku organizací nebyly nalezeny žádné rozdíly proti webu EKOKOM.");
+        return;
+    }
+    std::ranges::stable_sort(differences, [](const Record& a, const Record& b) {
+        return std::pair(a[EkoDifference::nasel], a[EkoDifference::nazev]) <
+               std::pair(b[EkoDifference::nasel], b[EkoDifference::nazev]);
+    });
+    requirePersonalDataRight(company);
+    DlgTisk(oApp, ListReport{.title = "Aktualizace číselníku organizací podle EKO",
+                             .source = differences,
+                             .columns = {EkoDifference::ico, EkoDifference::nazev, EkoDifference::eko,
+                                         EkoDifference::nasel, EkoDifference::ekonazev}});
+    if (!oMsg.lAnoNe("Chcete pokračovat aktualizací číselníku podle webu EKOKOM?", false))
+        return;
+    Transaction transaction(db);
+    for (const Record& difference : differences)
+        db.update(Cisico::id == difference[EkoDifference::partner], {{Cisico::eko, difference[EkoDifference::nasel]}});
+    transaction.commit();
+    reload();
+    oMsg.Info(QString("Byla provedena aktualizace EKO, %1 záznamů.").arg(differences.size()));
+}
+
 void frmCisIco::webTests()
 {
     const auto reliability = [this] {
@@ -142,16 +206,22 @@ void frmCisIco::webTests()
         const Records partners = db.select(selection().where(Cisico::ico != ""));
         frmteplo progress(oApp, "Test na insolvenční rejstřík");
         progress.ZapisAkci("Probíhá dotaz do insolvenčního rejstříku, prosím čekejte...");
-        for (int i = 0; i < static_cast<int>(partners.size()); ++i) {
-            const bool insolvent = AppKody::dej_stav_insolvence(company, partners[i][Cisico::ico]);
-            db.update(Cisico::id == partners[i].id(), {{Cisico::insol, insolvent}});
-            progress.KresliTeplo(i + 1, static_cast<qint64>(partners.size()));
+        // All the answers first, so that a failed query stores none of them.
+        std::vector<bool> insolvent;
+        for (const Record& partner : partners) {
+            insolvent.push_back(AppKody::dej_stav_insolvence(company, partner[Cisico::ico]));
+            progress.KresliTeplo(std::ssize(insolvent), std::ssize(partners));
         }
+        Transaction transaction(db);
+        for (std::size_t i = 0; i < partners.size(); ++i)
+            db.update(Cisico::id == partners[i].id(), {{Cisico::insol, bool(insolvent[i])}});
+        transaction.commit();
         reload();
         oMsg.Info("Hotovo.");
     };
     popupMenu(oApp, {{"Test spolehlivosti plátců DIČ", [this, reliability] { oApp.guarded(reliability); }},
-                     {"Test na insolvenční rejstřík", [this, insolvency] { oApp.guarded(insolvency); }}});
+                     {"Test na insolvenční rejstřík", [this, insolvency] { oApp.guarded(insolvency); }},
+                     {"Aktualizace podle webu EKO", [this] { oApp.guarded([this] { test_eko(); }); }}});
 }
 
 } // namespace kolt

@@ -97,6 +97,7 @@ public:
 
     void vypdluhu();
     void webTests();
+    void test_eko();
     void importFromFolder();
     void import_eshop_b2b();
     void emailHromadny();
