@@ -30,6 +30,8 @@ CodeList employeeList();
 CodeList countryList();
 CodeList branchList();
 CodeList transportList();
+/// The groups whose trade terms partners take over.
+CodeList partnerGroupList();
 CodeList reverseChargeList();
 CodeList euRateList();
 CodeList changeTypeList();

@@ -174,6 +174,11 @@ CodeList transportList()
     return plainList(Cisdopr::table(), "CisObch", Cisdopr::doprava);
 }
 
+CodeList partnerGroupList()
+{
+    return plainList(Cisgrup::table(), "CisObch", Cisgrup::grupa, "Vyhledejte grupu:");
+}
+
 CodeList reverseChargeList()
 {
     return plainList(Cispdp::table(), "CisEkon", Cispdp::kod);

@@ -168,7 +168,7 @@ Item tradePage(frmCisIco& editor)
     }};
     const Item credit = Group{"Kredity", Form{
         field("Kredity", Cisico::lkredity),
-        field("Celkem", Cisico::kredityc).onChange(&frmCisIco::creditLimitLeft),
+        field("Celkem", Cisico::kredityc).onLeave(&frmCisIco::creditLimitLeft),
         shownAmount("Použitelný", Cisico::kredityp),
         Row{shownAmount("Pohledávky celkem", Cisico::pohledavkc), shownAmount("po splatnosti", Cisico::pohledavkp)},
         Row{shownAmount("Závazky celkem", Cisico::zavazkyc), shownAmount("po splatnosti", Cisico::zavazkyp)},
