@@ -35,6 +35,26 @@ press "Přenesení e-mailových adres do schránky"
 expect message "Do clipboardu umístěno 2 email adres."
 expect clipboard "alfa@example.cz;beta@example.cz"
 
+# A text message goes to the main contact's telephone, or else to the partner's own.
+change cisico ico=25063677 set telefon="601 123 456"
+change cisico ico=47114983 set telefon="+421 905 111 222"
+change cisicok kontakt=Petr set telefon=602000111
+serve cAdresaSms text "{}" 200
+secret sms:$SERVER klic
+press "Zasílání SMS"
+expect list "IČO" "Telefon"
+  25063677 "601 123 456"
+  45274649 602000111
+  47114983 "+421 905 111 222"
+row 3
+untick "Vybrat"
+press OK
+type "Zpráva" "Zboží je připraveno."
+press OK
+expect message "Celkem bylo odesláno 2 SMS zpráv."
+expect requests cAdresaSms 2
+expect request cAdresaSms "+420602000111" "Zboží je připraveno." "Bearer klic"
+
 # Without the internet nothing is sent.
 setting lVrkInternet ne
 open CisIco

@@ -78,6 +78,10 @@ void frmCisIco::pridef()
         .set(Cisico::censkup, QString::number(company[nvrkcs_default] - 1))
         .set(Cisico::foruhr, company[cVrkZakForUhr])
         .set(Cisico::splatdnu, company[nVrkSplatDnu]);
+}
+
+void frmCisIco::editBegan()
+{
     m_customerNumberKind.clear();
 }
 
@@ -90,7 +94,6 @@ void frmCisIco::defcopyrec()
     header.clear({Cisico::kredityp, Cisico::pohledavkc, Cisico::pohledavkp, Cisico::zavazkyc, Cisico::zavazkyp,
                   Cisico::dluzi, Cisico::nezaplatil, Cisico::datumprep, Cisico::poslstyk});
     accounts.records.clear();
-    m_customerNumberKind.clear();
 }
 
 bool frmCisIco::validace()

@@ -54,6 +54,8 @@ public:
     void searchInAres();
     void loadFromAres();
     void checkDic();
+    /// Opens the public page of the partner's VAT group, when his DIČ says that he is in one.
+    void showVatGroup();
     void checkInsolvency();
 
     // The trade page
@@ -111,6 +113,7 @@ public:
 protected:
     void Init() override;
     void pridef() override;
+    void editBegan() override;
     void defcopyrec() override;
     bool validace() override;
     void faze2_cisl() override;
