@@ -136,6 +136,7 @@ void frmCisIco::emailHromadny()
 void frmCisIco::sendSms()
 {
     requireInternet(company);
+    const cusSMSgw gateway(company[cAdresaSms], oApp.installation.secrets);
     Rows lines(Recipient::table());
     const Query partners = view().isOnOverview() ? selection() : Query(Cisico::id == header.id());
     db.forEach(partners, [&](const Record& partner) {
@@ -179,7 +180,6 @@ void frmCisIco::sendSms()
         message.trimmed().isEmpty())
         return;
 
-    const cusSMSgw gateway(company[cAdresaSms], oApp.installation.secrets);
     const QString text = joinFilled({message.trimmed(), signature.trimmed()}, "\n");
     int sent = 0;
     for (const Record& line : lines.records) {
