@@ -39,6 +39,8 @@ expect clipboard "alfa@example.cz;beta@example.cz"
 change cisico ico=25063677 set telefon="601 123 456"
 change cisico ico=47114983 set telefon="+421 905 111 222"
 change cisicok kontakt=Petr set telefon=602000111
+press "Zasílání SMS"
+expect message "V konfiguraci není vyplněna adresa SMS brány."
 serve cAdresaSms text "{}" 200
 secret sms:$SERVER klic
 press "Zasílání SMS"
