@@ -90,3 +90,13 @@ expect table cisico ico=25063677 prijemce prijemce2
   "" ""
 expect table cisicok id_hlava=1 kontakt
   "Jan Novák"
+
+# Two contacts of one name are saved, with a warning.
+press "Oprava zápisu"
+press "Nový řádek"
+type "Kontakt" "Jan Novák"
+press "Uložení zápisu"
+expect message "Byly nalezeny duplicitní kontakty, prosím opravte."
+expect table cisicok id_hlava=1 kontakt
+  "Jan Novák"
+  "Jan Novák"
