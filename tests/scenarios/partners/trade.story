@@ -32,3 +32,22 @@ press "Oprava zápisu"
 type "Celkem" 10000
 expect "Použitelný" "9 000,00"
 press "Obnovení původního stavu"
+
+# Labels are given also outside an edit, and colour the partner's line.
+given cisstit nazev=VIP barvatext=#ffffff barvapoz=#aa0000
+given cisstit nazev=Dlužník
+open CisIco
+page "Obchod"
+press "Přiřazení štítků organizaci."
+expect list "Štítek" "Přiřazen"
+  Dlužník ne
+  VIP     ne
+row 2
+tick "Přiřazen"
+press OK
+expect table cisico stitky
+  VIP
+expect table stitky id_stitek
+  1
+page "Přehled"
+screenshot partner-labels

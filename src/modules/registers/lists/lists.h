@@ -32,6 +32,8 @@ CodeList branchList();
 CodeList transportList();
 /// The groups whose trade terms partners take over.
 CodeList partnerGroupList();
+/// The labels that partners can be given, with their colours as "#rrggbb".
+CodeList labelList();
 CodeList reverseChargeList();
 CodeList euRateList();
 CodeList changeTypeList();

@@ -179,6 +179,11 @@ CodeList partnerGroupList()
     return plainList(Cisgrup::table(), "CisObch", Cisgrup::grupa, "Vyhledejte grupu:");
 }
 
+CodeList labelList()
+{
+    return plainList(Cisstit::table(), "CisICO", Cisstit::nazev, "Vyhledejte štítek:");
+}
+
 CodeList reverseChargeList()
 {
     return plainList(Cispdp::table(), "CisEkon", Cispdp::kod);

@@ -12,7 +12,7 @@ namespace kolt {
 
 frmCisIco::frmCisIco(Aplikace& oApp)
     : frmhlav(oApp, title, Cisico::table(), oApp.company().isPayroll() ? "CisMzd" : "CisICO"),
-      contacts(ownRows(Cisicok::table())), accounts(ownRows(Cisicobu::table()))
+      contacts(ownRows(Cisicok::table())), accounts(ownRows(Cisicobu::table())), labels(ownRows(Stitky::table()))
 {
     pickerCaption = "Vyhledejte firmu:";
     pickerArea = "CisICO_hl";
@@ -25,6 +25,7 @@ frmCisIco::frmCisIco(Aplikace& oApp)
 
 void frmCisIco::Init()
 {
+    readLabelColors();
     if (isPicker() && !contactChoice() && !choice().cDejIco.isEmpty())
         pickBy = Cisico::ico;
 }
@@ -94,6 +95,7 @@ void frmCisIco::defcopyrec()
     header.clear({Cisico::kredityp, Cisico::pohledavkc, Cisico::pohledavkp, Cisico::zavazkyc, Cisico::zavazkyp,
                   Cisico::dluzi, Cisico::nezaplatil, Cisico::datumprep, Cisico::poslstyk});
     accounts.records.clear();
+    labels.records.clear();
 }
 
 bool frmCisIco::validace()

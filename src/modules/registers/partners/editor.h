@@ -3,6 +3,7 @@
 #include "app/pickers/partners.h"
 #include "app/register/frmhlav.h"
 #include "schema/partners.h"
+#include "ui/field.h"
 
 namespace kolt {
 
@@ -71,6 +72,14 @@ public:
     QString reliabilityText() const;
     QString testAge() const;
 
+    // Labels
+
+    /// Lets the user tick the partner's labels; outside an edit they are saved at once.
+    void chooseLabels();
+    /// The colours of the partner's first label that has any.
+    Colors labelColors(const Record& partner) const;
+    QString labelsTooltip() const;
+
     // Contacts
 
     bool mainContactTicked(const Value& before);
@@ -109,6 +118,7 @@ public:
 
     Rows& contacts;
     Rows& accounts;
+    Rows& labels;
 
 protected:
     void Init() override;
@@ -138,7 +148,11 @@ private:
     /// Warns of contact names that occur twice; with a name, only of that one.
     bool BezDuplicityKontaktu(const QString& name = {});
 
+    void readLabelColors();
+
     bool m_contactDetail = false;
+    /// Of each label by its name, so that a list's lines need no query.
+    std::map<QString, Colors> m_labelColors;
     /// The kind whose series gives the new partner his customer number in the save; empty for none.
     QString m_customerNumberKind;
 };

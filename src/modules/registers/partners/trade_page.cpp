@@ -185,7 +185,10 @@ Item tradePage(frmCisIco& editor)
         Row{field("Webora", Cisico::eshop), field("Tisk dod. listů s odb. čár. kódy", Cisico::odbcarkod),
             field("Email. komunikace", Cisico::poslimail)},
         Row{field("EDI ID", Cisico::idkup), field("EAN", Cisico::eankup)},
-        field("Štítky", Cisico::stitky).readOnly(),
+        Row{field("Štítky", Cisico::stitky).readOnly().colors([&editor](const Record& partner) {
+                return editor.labelColors(partner);
+            }),
+            Button("...", &frmCisIco::chooseLabels).tooltip("Přiřazení štítků organizaci.").evenWhenReading()},
     }};
     const Item reliability = Group{"Spolehlivost", Form{
         shownValue("Plátce DPH", types::Name(20), [&editor] { return editor.reliabilityText(); }),

@@ -58,7 +58,9 @@ Fields registerColumns(const frmCisIco& editor)
             reliabilityColumn(editor),
             field("Email", Cisico::poslimail),
             insolvencyColumn(),
-            field("Štítky", Cisico::stitky)};
+            field("Štítky", Cisico::stitky).colors([&editor](const Record& partner) {
+                return editor.labelColors(partner);
+            })};
 }
 
 Fields overviewColumns(const frmCisIco& editor)
