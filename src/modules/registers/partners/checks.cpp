@@ -10,6 +10,7 @@
 #include "platform/registers/ares.h"
 #include "platform/registers/packaging.h"
 #include "registers/partners/editor.h"
+#include "registers/partners/vies_address.h"
 #include "store/declare.h"
 
 namespace kolt {
@@ -27,50 +28,6 @@ namespace {
     F(ekonazev, Name(50), "Název na webu")
 // clang-format on
 KOLT_MEMORY_TABLE(EkoDifference, curtisk, EKO_DIFFERENCE)
-
-/// Street, postal code and place of a VIES address, for the countries whose form of it is known.
-struct ForeignAddress {
-    QString street;
-    QString postalCode;
-    QString place;
-};
-
-std::optional<ForeignAddress> splitViesAddress(const QString& prefix, const QString& address)
-{
-    const QStringList lines = address.split('\n');
-    const auto line = [&](int i) { return lines.value(i).trimmed(); };
-    const QString last = lines.last().trimmed();
-    const auto cityLine = [](const QString& city, int codeLength, int placeFrom, bool dropDash = false) {
-        QString code = city.left(codeLength);
-        if (dropDash)
-            code.remove('-').remove(' ');
-        return std::pair{code.trimmed(), city.mid(placeFrom - 1).trimmed()};
-    };
-    std::pair<QString, QString> city;
-    QString street = line(0);
-    if (prefix == "SK" || prefix == "IT")
-        city = cityLine(line(1), 5, 6);
-    else if (prefix == "AT")
-        city = cityLine(address.section('\n', 1).trimmed(), 7, 8), city.first = city.first.mid(3);
-    else if (prefix == "SI") {
-        street = address.section(',', 0, 0).trimmed();
-        city = cityLine(address.section(',', -1).mid(2), 4, 5);
-    } else if (prefix == "PL" || prefix == "FR") {
-        street = lines.size() > 2 ? line(1) : line(0);
-        city = prefix == "PL" ? cityLine(last, 6, 7, true) : cityLine(last, 5, 6);
-    } else if (prefix == "LV") {
-        street = address.section(',', 0, 0).trimmed();
-        city = {address.right(4), address.section(',', 1, 1).trimmed()};
-    } else if (prefix == "SE")
-        city = cityLine(last, 6, 7, true);
-    else if (prefix == "BE")
-        city = cityLine(last, 4, 6);
-    else if (prefix == "FI")
-        city = cityLine(last, 5, 7);
-    else
-        return std::nullopt;
-    return ForeignAddress{street, city.first, city.second};
-}
 
 /// Five digits read "999 99", as the card writes postal codes; a code of another length stays whole.
 QString cardPostalCode(const QString& code)
