@@ -51,3 +51,7 @@ press "Tisk nálepek"
 expect message "GDPR"
 press "Tisk"
 expect message "GDPR"
+expect disabled "Výběr zápisů"
+setting lvrkgdpr ne
+open CisIco
+expect enabled "Výběr zápisů"

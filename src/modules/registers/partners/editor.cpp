@@ -5,6 +5,7 @@
 #include "books/partners.h"
 #include "books/transfer/registers.h"
 #include "company/keys/defaults.h"
+#include "company/keys/privacy.h"
 #include "company/keys/user.h"
 #include "company/keys/vat.h"
 
@@ -52,6 +53,14 @@ bool frmCisIco::cmdOk1()
             return false;
     }
     return frmhlav::cmdOk1();
+}
+
+bool frmCisIco::allows(Tool tool) const
+{
+    constexpr int selectionLevel = 30;
+    if (tool == Tool::filtr && nPravo() < (company[lvrkgdpr] ? level::personalData : selectionLevel))
+        return false;
+    return frmhlav::allows(tool);
 }
 
 bool frmCisIco::mayUseInternet() const

@@ -22,6 +22,8 @@ public:
     const ContactChoice* contactChoice() const { return pickerDetails<ContactChoice>(); }
 
     bool cmdOk1() override;
+    /// In GDPR mode, choosing partners by their data needs the level for personal data.
+    bool allows(Tool tool) const override;
     bool vymazv(Rows& rows) override;
 
     // What the settings and the user's rights allow.
