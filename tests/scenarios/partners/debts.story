@@ -32,3 +32,15 @@ press "Přepočet dluhů jednotlivých firem"
 answer "Přejete si přepočítat dluhy" Ano
 expect table cisico ico=25063677 kredityp
   8600
+
+# While a partner is being edited elsewhere, the run does not start and changes nothing.
+workstation 2
+open CisIco
+press "Oprava zápisu"
+workstation 1
+change poh1 doklad=1 set zaplaceno=ano zaplkcs=0
+press "Přepočet dluhů jednotlivých firem"
+answer "Přejete si přepočítat dluhy" Ano
+expect message "Operaci nejde provést kvůli síťovému souběhu. Opakujte operaci později."
+expect table cisico ico=25063677 kredityp
+  8600
