@@ -48,35 +48,32 @@ void resetDebts(Company& company, Date day)
                                         {Cisico::datumprep, day}});
 }
 
-/// Adds the open and the overdue amounts of one register to the partners that its documents name.
+/// Adds the open and the overdue amounts of one register to the partners that its documents name, and moves their
+/// last contact forward to the newest of them. One statement writes each partner once.
 void addDebts(Company& company, const DebtSource& source, Date day)
 {
-    const Filter open = source.partner == Cisico::ico && !field::zaplaceno;
+    const Filter ofPartner = source.partner == Cisico::ico;
+    const Filter open = ofPartner && !field::zaplaceno;
     const Term remaining = sumOf(field::kcs - field::zaplkcs);
     const Term all = valueOf(remaining, Query(source.documents).where(open));
     const Term overdue = valueOf(remaining, Query(source.documents).where(open && field::splatnost < day));
     const Term drawn = company[lVrkObjKrPoSplat] ? overdue : all;
-    const Query partners = Query(Cisico::table()).where(exists(Query(source.documents).where(open)));
+    const Term latest = valueOf(maxOf(source.contact), Query(source.documents).where(ofPartner));
+    const Assignment lastContact{Cisico::poslstyk, choose(latest > Cisico::poslstyk, latest, Cisico::poslstyk)};
+    const Query partners = Query(Cisico::table()).where(exists(Query(source.documents).where(ofPartner)));
     if (source.receivable)
         company.db.update(partners, {{Cisico::pohledavkc, Cisico::pohledavkc + all},
                                      {Cisico::pohledavkp, Cisico::pohledavkp + overdue},
                                      {Cisico::dluzi, Cisico::dluzi + all},
                                      {Cisico::nezaplatil, Cisico::nezaplatil + overdue},
-                                     {Cisico::kredityp, Cisico::kredityp - drawn}});
+                                     {Cisico::kredityp, Cisico::kredityp - drawn},
+                                     lastContact});
     else
         company.db.update(partners, {{Cisico::zavazkyc, Cisico::zavazkyc + all},
                                      {Cisico::zavazkyp, Cisico::zavazkyp + overdue},
                                      {Cisico::dluzi, Cisico::dluzi - all},
-                                     {Cisico::nezaplatil, Cisico::nezaplatil - overdue}});
-}
-
-/// The last contact only ever moves forward.
-void raiseLastContact(Company& company, const DebtSource& source)
-{
-    const Filter later = source.partner == Cisico::ico && source.contact > Cisico::poslstyk;
-    const Term latest = valueOf(maxOf(source.contact), Query(source.documents).where(source.partner == Cisico::ico));
-    company.db.update(Query(Cisico::table()).where(exists(Query(source.documents).where(later))),
-                      {{Cisico::poslstyk, latest}});
+                                     {Cisico::nezaplatil, Cisico::nezaplatil - overdue},
+                                     lastContact});
 }
 
 } // namespace
@@ -90,7 +87,6 @@ void recomputeDebts(Company& company, Date day, const std::function<void(const Q
         if (step)
             step(source.step);
         addDebts(company, source, day);
-        raiseLastContact(company, source);
     }
 }
 
