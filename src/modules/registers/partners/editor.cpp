@@ -27,8 +27,6 @@ frmCisIco::frmCisIco(Aplikace& oApp)
 void frmCisIco::Init()
 {
     readLabelColors();
-    if (isPicker() && !contactChoice() && !choice().cDejIco.isEmpty())
-        pickBy = Cisico::ico;
 }
 
 PartnerChoice frmCisIco::choice() const
