@@ -36,7 +36,7 @@ enum class Reliability { NotTested = 0, Reliable = 1, Unreliable = 2, NotRegiste
     F(nazev,      Name(50),   "Název", Indexed)                  /* name */                                            \
     F(nazev2,     Name(50),   "Název 2")                         /* its continuation */                                \
     F(typfy,      Name(20),   "Typ organizace")                  /* legal form */                                      \
-    F(ulice,      Name(40),   "Ulice")                           /* postal address: street */                          \
+    F(ulice,      Name(40),   "Ulice", Indexed)                  /* postal address: street */                          \
     F(psc,        Code(8),    "PSČ")                             /* postal code */                                     \
     F(misto,      Name(40),   "Místo", Indexed)                  /* place */                                           \
     F(stat,       Name(40),   "Stát")                            /* country */                                         \
@@ -55,7 +55,7 @@ enum class Reliability { NotTested = 0, Reliable = 1, Unreliable = 2, NotRegiste
     F(internet,   Code(40),   "Internet")                        /* web address */                                     \
     F(poznamka,   Name(40),   "Poznámka")                        /* note */                                            \
     F(dic,        Code(20),   "DIČ", Indexed)                    /* VAT number */                                      \
-    F(platcedph,  Flag,       "Plátce DPH")                      /* VAT payer */                                       \
+    F(platcedph,  Flag,       "Plátce DPH", Indexed)             /* VAT payer */                                       \
     F(finurad,    Name(60),   "Finanční úřad")                   /* workplace of the tax office */                     \
     PARTNER_BANK_ACCOUNT(F)                                                                                            \
     F(prijemce,   Name(40),   "Příjemce")                        /* mirror of the main contact: its name */            \
@@ -83,7 +83,7 @@ enum class Reliability { NotTested = 0, Reliable = 1, Unreliable = 2, NotRegiste
     F(fu,         Code(10),   "Číslo FÚ")                        /* tax office in the test's answer */                 \
     F(insol,      Flag,       "Insolvence")                      /* listed in the insolvency register */               \
     F(eko,        Flag,       "EKO")                             /* listed in the packaging scheme */                  \
-    F(poslimail,  Flag,       "Email. komunikace")               /* gets documents by e-mail */                        \
+    F(poslimail,  Flag,       "Email. komunikace", Indexed)      /* gets documents by e-mail */                        \
     F(odbcarkod,  Flag,       "Čárové kódy odběratele")          /* delivery notes carry its bar codes */              \
     F(eshop,      Flag,       "Webora")                          /* came from the e-shop */                            \
     F(idkup,      Code(22),   "ID kupujícího")                   /* buyer's identifier for EDI */                      \

@@ -72,6 +72,8 @@ void addRegistersModule(Catalogue& catalogue)
     trade.add("CisCsk", ciscsk());
     trade.add<frmCisSlev>("CisSlev", "Přirážky a slevy (dokladové)", "CisObch");
     trade.add("CisDopr", transportList());
+    trade.add("CisGrup", partnerGroupList());
+    trade.add("CisStit", labelList());
     trade.add("CisSaz", cissaz());
     trade.add("CisInMj", intrastatList(Cisinmj::table()));
     trade.add("CisInZp", intrastatList(Cisinzp::table()));

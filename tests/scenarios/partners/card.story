@@ -42,3 +42,28 @@ expect "PSČ" "81101"
 press "Uložení zápisu"
 expect table cisico ico=35742364 kod2 telefon psc
   SK +421/ 81101
+
+# VIES confirms a foreign number, and its address is written into the card when the user wants it.
+serve cAdresaVies text "{'isValid':true,'name':'SLOVAK SRO','address':'Hlavna 1\n81101 Bratislava'}"
+press "Oprava zápisu"
+press "Dotaz do registru DIČ"
+answer "Chcete adresu zapsat do formuláře?" Ano
+expect "Adresa" "Hlavna 1"
+expect "PSČ" "811 01"
+expect "Místo" "Bratislava"
+expect request cAdresaVies "/ms/SK/vat/2020317068"
+
+# No answer, an error or an unreadable one changes nothing.
+serve cAdresaAres nothing
+press "Vyhledání na ARESu"
+expect message "Chyba:"
+serve cAdresaAres text "<html>" 500
+press "Vyhledání na ARESu"
+expect message "Chyba:"
+serve cAdresaAres text "not json"
+press "Vyhledání na ARESu"
+expect message "Chyba:"
+expect "Název" "SLOVAK SRO"
+press "Obnovení původního stavu"
+expect table cisico ico=35742364 nazev ulice
+  "Slovák s.r.o." ""

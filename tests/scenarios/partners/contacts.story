@@ -75,3 +75,28 @@ expect list "IČO" "Název"
 row 2
 key Return
 expect "IČO" 45274649
+
+# Deleting the main contact empties the recipient lines.
+open CisIco
+page "Přehled"
+row 1
+page "Kontakty"
+press "Oprava zápisu"
+press "Detail"
+row 2 "Kontakt"
+press "Vymazání řádku"
+press "Uložení zápisu"
+expect table cisico ico=25063677 prijemce prijemce2
+  "" ""
+expect table cisicok id_hlava=1 kontakt
+  "Jan Novák"
+
+# Two contacts of one name are saved, with a warning.
+press "Oprava zápisu"
+press "Nový řádek"
+type "Kontakt" "Jan Novák"
+press "Uložení zápisu"
+expect message "Byly nalezeny duplicitní kontakty, prosím opravte."
+expect table cisicok id_hlava=1 kontakt
+  "Jan Novák"
+  "Jan Novák"

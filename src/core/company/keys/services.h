@@ -14,12 +14,17 @@ KOLT_SETTING(cAdresaVies, Code(250), Installation, "https://ec.europa.eu", "Adre
 /// The SOAP service of the insolvency register.
 KOLT_SETTING(cAdresaIsir, Code(250), Installation, "https://isir.justice.cz:8443/isir_cuzk_ws/IsirWsCuzkService", "Adresa insolvenčního rejstříku")
 
+/// The web site of the packaging-recovery scheme, which publishes its list of clients.
+KOLT_SETTING(cAdresaEko, Code(250), Installation, "https://www.ekokom.cz", "Adresa webu EKOKOM")
+
 /// The SOAP service that registers sales.
 KOLT_SETTING(cAdresaEet, Code(250), Company, "https://prod.eet.cz/eet/services/EETServiceSOAP/v3", "EET: Adresa služby")
 /// The PKCS#12 file that signs registered sales.
 KOLT_SETTING(cCertifikatEet, Code(250), Company, "", "EET: Soubor s certifikátem")
 /// Where text messages are posted; empty when the company has no gateway.
 KOLT_SETTING(cAdresaSms, Code(250), Company, "", "Adresa SMS brány")
+/// The company's B2B e-shop, which gives its new customers; empty when the company has none.
+KOLT_SETTING(cAdresaEshop, Code(250), Company, "", "Adresa e-shopu Webora")
 
 /// The host name of the server for outgoing mail.
 KOLT_SETTING(cSmtpServer, Code(100), User, "", "Server odchozí pošty (SMTP)")

@@ -30,6 +30,10 @@ CodeList employeeList();
 CodeList countryList();
 CodeList branchList();
 CodeList transportList();
+/// The groups whose trade terms partners take over.
+CodeList partnerGroupList();
+/// The labels that partners can be given, with their colours as "#rrggbb".
+CodeList labelList();
 CodeList reverseChargeList();
 CodeList euRateList();
 CodeList changeTypeList();

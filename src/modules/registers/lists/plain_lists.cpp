@@ -174,6 +174,16 @@ CodeList transportList()
     return plainList(Cisdopr::table(), "CisObch", Cisdopr::doprava);
 }
 
+CodeList partnerGroupList()
+{
+    return plainList(Cisgrup::table(), "CisObch", Cisgrup::grupa, "Vyhledejte grupu:");
+}
+
+CodeList labelList()
+{
+    return plainList(Cisstit::table(), "CisICO", Cisstit::nazev, "Vyhledejte štítek:");
+}
+
 CodeList reverseChargeList()
 {
     return plainList(Cispdp::table(), "CisEkon", Cispdp::kod);

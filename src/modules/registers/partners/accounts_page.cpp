@@ -4,8 +4,11 @@
 #include "books/partners.h"
 #include "registers/partners/pages.h"
 #include "schema/currencies.h"
+#include "ui/binder.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QPixmap>
 
 namespace kolt {
 
@@ -120,6 +123,28 @@ void frmCisIco::openLogoAddress()
         oApp.installation.desktop->sys_runexe(webAddress(header[Cisico::logoi]));
 }
 
+namespace {
+
+/// The picture of the file named in the partner's `logo`; empty when there is none.
+Item logoPicture(frmCisIco& editor)
+{
+    constexpr QSize size(240, 120);
+    return custom([&editor, size](Binder& binder) {
+        auto* picture = new QLabel;
+        picture->setFixedSize(size);
+        picture->setFrameShape(QFrame::StyledPanel);
+        picture->setAlignment(Qt::AlignCenter);
+        picture->setToolTip("Logo firmy.");
+        binder.onRefresh([picture, &editor, size] {
+            const QPixmap logo(editor.header[Cisico::logo]); // Qt caches the file
+            picture->setPixmap(logo.isNull() ? logo : logo.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        });
+        return picture;
+    });
+}
+
+} // namespace
+
 // clang-format off
 Item accountsPage(frmCisIco& editor)
 {
@@ -140,12 +165,13 @@ Item accountsPage(frmCisIco& editor)
     }).onActivate([&editor] { if (editor.isPicker()) editor.cmdOk1(); })};
 }
 
-Item textsPage(frmCisIco& /*editor*/)
+Item textsPage(frmCisIco& editor)
 {
     return Stack{partnerHeading(), Form{
         field("Další texty a poznámky:", Cisico::texty).lines(12).tooltip("Texty a poznámky."),
         Row{field("Logo v souboru", Cisico::logo).width(60).tooltip("Logo firmy (název souboru typu BMP)."),
             Button("...", &frmCisIco::pickLogo).tooltip("Vyhledání souboru s logem firmy.")},
+        logoPicture(editor),
         Row{field("Logo na internetu", Cisico::logoi).lines(2).tooltip("Internetová adresa loga firmy"),
             Button("", &frmCisIco::openLogoAddress).icon("internet-web-browser")
                 .tooltip("Otevření zadané stránky na Internetu.").enabledIf(&frmCisIco::mayUseInternet)

@@ -120,16 +120,23 @@ void frmCisIco::emailHromadny()
               .html = htmlOf(text, company[cVrkInternet])};
     for (const QString& file : files)
         mail.attachments.push_back(Attachment::fromFile(file));
-    if (sendMail(company, mail) == MailDelivery::Sent)
-        oMsg.Info("E-mail úspěšně odeslán.", "Úspěch!");
-    else
-        oMsg.Info("Email '" + subject + "' připraven k odeslání.", "Příprava emailu");
+    try {
+        if (sendMail(company, mail) == MailDelivery::Sent)
+            oMsg.Info("E-mail úspěšně odeslán.", "Úspěch!");
+        else
+            oMsg.Info("Email '" + subject + "' připraven k odeslání.", "Příprava emailu");
+    } catch (const Refusal&) {
+        throw;
+    } catch (const Error& error) {
+        oMsg.Chyba("Email '" + subject + "' neodeslán.\n\nDůvod:\n" + error.text(), "Chyba při přípravě emailu");
+    }
 }
 
 /// The same text to each marked partner, at the telephone of his main contact or else his own.
 void frmCisIco::sendSms()
 {
     requireInternet(company);
+    const cusSMSgw gateway(company[cAdresaSms], oApp.installation.secrets);
     Rows lines(Recipient::table());
     const Query partners = view().isOnOverview() ? selection() : Query(Cisico::id == header.id());
     db.forEach(partners, [&](const Record& partner) {
@@ -173,7 +180,6 @@ void frmCisIco::sendSms()
         message.trimmed().isEmpty())
         return;
 
-    const cusSMSgw gateway(company[cAdresaSms], oApp.installation.secrets);
     const QString text = joinFilled({message.trimmed(), signature.trimmed()}, "\n");
     int sent = 0;
     for (const Record& line : lines.records) {

@@ -293,6 +293,12 @@ void frmCisIco::takeFirm(const RegisteredFirm& firm, bool withDic)
     header.set(Cisico::kod2, firm.kod2).set(Cisico::stat, firm.stat);
 }
 
+void frmCisIco::showVatGroup()
+{
+    if (header[Cisico::dic].trimmed() == lcSkupDIC)
+        go_web_skupinove_dic(oApp, header[Cisico::ico]);
+}
+
 void frmCisIco::loadFromAres()
 {
     if (luloz())
@@ -333,7 +339,8 @@ Item cardPage(frmCisIco& editor)
                 field("Název", Cisico::nazev),
                 field("", Cisico::nazev2),
                 field("Typ organizace", Cisico::typfy).options(legalFormOptions()).opensWhenEmpty(),
-                Row{field("DIČ", Cisico::dic).onEnter(&frmCisIco::dicEntered).onLeave(&frmCisIco::dicLeft),
+                Row{field("DIČ", Cisico::dic).onEnter(&frmCisIco::dicEntered).onLeave(&frmCisIco::dicLeft)
+                    .jump(&frmCisIco::showVatGroup),
                     field("DPH", Cisico::platcedph), field("EKO", Cisico::eko).visibleIf([payroll] { return !payroll(); })},
                 Row{field("Adresa", Cisico::ulice)},
                 Row{field("PSČ", Cisico::psc).width(8).onLeave(&frmCisIco::postalCodeLeft),

@@ -1,64 +1,38 @@
 #include "app/public_registers/checks.h"
 #include "app/dialogs/frmteplo.h"
 #include "app/dialogs/popup_menu.h"
+#include "app/outputs/print.h"
 #include "app/public_registers/query.h"
 #include "books/partner_checks.h"
+#include "books/partners.h"
+#include "company/keys/services.h"
 #include "company/mailing.h"
 #include "platform/registers/ares.h"
+#include "platform/registers/packaging.h"
 #include "registers/partners/editor.h"
+#include "registers/partners/vies_address.h"
+#include "store/declare.h"
 
 namespace kolt {
 
 namespace {
 
-/// Street, postal code and place of a VIES address, for the countries whose form of it is known.
-struct ForeignAddress {
-    QString street;
-    QString postalCode;
-    QString place;
-};
+// clang-format off
+/// A partner whose flag differs from the packaging scheme's list.
+#define EKO_DIFFERENCE(F)                                        \
+    F(partner, Link)                      /* the partner's id */ \
+    F(ico,     Code(10),  "IČO")                                 \
+    F(nazev,   Name(50),  "Název")                               \
+    F(eko,     Flag,      "EKO v číselníku")                     \
+    F(nasel,   Flag,      "Na webu EKOKOM")  /* on the list */   \
+    F(ekonazev, Name(50), "Název na webu")
+// clang-format on
+KOLT_MEMORY_TABLE(EkoDifference, curtisk, EKO_DIFFERENCE)
 
-std::optional<ForeignAddress> splitViesAddress(const QString& prefix, const QString& address)
-{
-    const QStringList lines = address.split('\n');
-    const auto line = [&](int i) { return lines.value(i).trimmed(); };
-    const QString last = lines.last().trimmed();
-    const auto cityLine = [](const QString& city, int codeLength, int placeFrom, bool dropDash = false) {
-        QString code = city.left(codeLength);
-        if (dropDash)
-            code.remove('-').remove(' ');
-        return std::pair{code.trimmed(), city.mid(placeFrom - 1).trimmed()};
-    };
-    std::pair<QString, QString> city;
-    QString street = line(0);
-    if (prefix == "SK" || prefix == "IT")
-        city = cityLine(line(1), 5, 6);
-    else if (prefix == "AT")
-        city = cityLine(address.section('\n', 1).trimmed(), 7, 8), city.first = city.first.mid(3);
-    else if (prefix == "SI") {
-        street = address.section(',', 0, 0).trimmed();
-        city = cityLine(address.section(',', -1).mid(2), 4, 5);
-    } else if (prefix == "PL" || prefix == "FR") {
-        street = lines.size() > 2 ? line(1) : line(0);
-        city = prefix == "PL" ? cityLine(last, 6, 7, true) : cityLine(last, 5, 6);
-    } else if (prefix == "LV") {
-        street = address.section(',', 0, 0).trimmed();
-        city = {address.right(4), address.section(',', 1, 1).trimmed()};
-    } else if (prefix == "SE")
-        city = cityLine(last, 6, 7, true);
-    else if (prefix == "BE")
-        city = cityLine(last, 4, 6);
-    else if (prefix == "FI")
-        city = cityLine(last, 5, 7);
-    else
-        return std::nullopt;
-    return ForeignAddress{street, city.first, city.second};
-}
-
-/// A Czech card keeps postal codes as "999 99"; a foreign one as the country writes them.
+/// Five digits read "999 99", as the card writes postal codes; a code of another length stays whole.
 QString cardPostalCode(const QString& code)
 {
-    return code.size() >= 4 ? code.left(3) + ' ' + code.mid(3, 2) : code;
+    return code.size() == 5 ? code.left(3) + ' ' + code.mid(3) : code;
 }
 
 } // namespace
@@ -120,6 +94,53 @@ void frmCisIco::checkInsolvency()
     reload();
 }
 
+/// The partners of the list whose flag differs from the scheme's list; those not on it first, each part by name.
+void frmCisIco::test_eko()
+{
+    std::vector<PackagingClient> clients;
+    if (!runQuery(oApp, "Probíhá dotaz na web EKOKOM, prosím čekejte...",
+                  [&] { clients = askPackagingClients(company[cAdresaEko]); }))
+        return;
+    if (clients.empty())
+        throw Refusal("Nepodařilo se načíst seznam organizací z webu EKOKOM.");
+    std::map<QString, QString> listed;
+    for (const PackagingClient& client : clients)
+        listed.emplace(client.ico, client.firma);
+    Records differences;
+    db.forEach(selection().where(Cisico::ico != ""), [&](const Record& partner) {
+        const auto found = listed.find(partner[Cisico::ico]);
+        if (partner[Cisico::eko] != (found != listed.end()))
+            differences.push_back(Record(EkoDifference::table())
+                                      .set(EkoDifference::partner, partner.id())
+                                      .set(EkoDifference::ico, partner[Cisico::ico])
+                                      .set(EkoDifference::nazev, partner[Cisico::nazev])
+                                      .set(EkoDifference::eko, partner[Cisico::eko])
+                                      .set(EkoDifference::nasel, found != listed.end())
+                                      .set(EkoDifference::ekonazev, found != listed.end() ? found->second : QString()));
+    });
+    if (differences.empty()) {
+        oMsg.Info("V číselníku organizací nebyly nalezeny žádné rozdíly proti webu EKOKOM.");
+        return;
+    }
+    std::ranges::stable_sort(differences, [](const Record& a, const Record& b) {
+        return std::pair(a[EkoDifference::nasel], a[EkoDifference::nazev]) <
+               std::pair(b[EkoDifference::nasel], b[EkoDifference::nazev]);
+    });
+    requirePersonalDataRight(company);
+    DlgTisk(oApp, ListReport{.title = "Aktualizace číselníku organizací podle EKO",
+                             .source = differences,
+                             .columns = {EkoDifference::ico, EkoDifference::nazev, EkoDifference::eko,
+                                         EkoDifference::nasel, EkoDifference::ekonazev}});
+    if (!oMsg.lAnoNe("Chcete pokračovat aktualizací číselníku podle webu EKOKOM?", false))
+        return;
+    Transaction transaction(db);
+    for (const Record& difference : differences)
+        db.update(Cisico::id == difference[EkoDifference::partner], {{Cisico::eko, difference[EkoDifference::nasel]}});
+    transaction.commit();
+    reload();
+    oMsg.Info(QString("Byla provedena aktualizace EKO, %1 záznamů.").arg(differences.size()));
+}
+
 void frmCisIco::webTests()
 {
     const auto reliability = [this] {
@@ -142,16 +163,22 @@ void frmCisIco::webTests()
         const Records partners = db.select(selection().where(Cisico::ico != ""));
         frmteplo progress(oApp, "Test na insolvenční rejstřík");
         progress.ZapisAkci("Probíhá dotaz do insolvenčního rejstříku, prosím čekejte...");
-        for (int i = 0; i < static_cast<int>(partners.size()); ++i) {
-            const bool insolvent = AppKody::dej_stav_insolvence(company, partners[i][Cisico::ico]);
-            db.update(Cisico::id == partners[i].id(), {{Cisico::insol, insolvent}});
-            progress.KresliTeplo(i + 1, static_cast<qint64>(partners.size()));
+        // All the answers first, so that a failed query stores none of them.
+        std::vector<bool> insolvent;
+        for (const Record& partner : partners) {
+            insolvent.push_back(AppKody::dej_stav_insolvence(company, partner[Cisico::ico]));
+            progress.KresliTeplo(std::ssize(insolvent), std::ssize(partners));
         }
+        Transaction transaction(db);
+        for (std::size_t i = 0; i < partners.size(); ++i)
+            db.update(Cisico::id == partners[i].id(), {{Cisico::insol, bool(insolvent[i])}});
+        transaction.commit();
         reload();
         oMsg.Info("Hotovo.");
     };
     popupMenu(oApp, {{"Test spolehlivosti plátců DIČ", [this, reliability] { oApp.guarded(reliability); }},
-                     {"Test na insolvenční rejstřík", [this, insolvency] { oApp.guarded(insolvency); }}});
+                     {"Test na insolvenční rejstřík", [this, insolvency] { oApp.guarded(insolvency); }},
+                     {"Aktualizace podle webu EKO", [this] { oApp.guarded([this] { test_eko(); }); }}});
 }
 
 } // namespace kolt

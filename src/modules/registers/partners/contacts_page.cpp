@@ -152,7 +152,8 @@ Item contactsPage(frmCisIco& editor)
     const Fields columns{
         address(Cisicok::kontakt).tooltip("Kontakt."),
         field(Cisicok::telefon).tooltip("Telefon (vč. předčíslí)."),
-        field(Cisicok::email).tooltip("E-mail adresa."),
+        field(Cisicok::email).tooltip("E-mail adresa.").jump(&frmCisIco::mailContact)
+            .linkIf(&frmCisIco::mayUseInternet, "Zapsání zprávy a odeslání e-mailu."),
         field(Cisicok::hlavni).onChange(&frmCisIco::mainContactTicked),
         field(Cisicok::poznamka).tooltip("Poznámka"),
         address(Cisicok::ulice).tooltip("Adresa - ulice a číslo."),
@@ -180,10 +181,12 @@ Item contactsPage(frmCisIco& editor)
         columns[3],
     };
     const Item partnerMail = Group{"Organizace", Form{
-        Row{field("E-mail", Cisico::email), Button("", &frmCisIco::mailPartner).icon("mail-message-new")
+        Row{field("E-mail", Cisico::email).jump(&frmCisIco::mailPartner)
+                .linkIf(&frmCisIco::mayUseInternet, "Zapsání zprávy a odeslání e-mailu."), Button("", &frmCisIco::mailPartner).icon("mail-message-new")
                 .tooltip("Zapsání zprávy a odeslání E-mailu.").enabledIf(&frmCisIco::mayUseInternet).evenWhenReading(),
             field("Jméno", Cisico::ejmeno), field("Přijmení", Cisico::eprijmeni)},
-        Row{field("Internet", Cisico::internet), Button("", &frmCisIco::openWebsite).icon("internet-web-browser")
+        Row{field("Internet", Cisico::internet).jump(&frmCisIco::openWebsite)
+                .linkIf(&frmCisIco::mayUseInternet, "Otevření zadané stránky na Internetu."), Button("", &frmCisIco::openWebsite).icon("internet-web-browser")
                 .tooltip("Otevření zadané stránky na Internetu.").enabledIf(&frmCisIco::mayUseInternet).evenWhenReading()},
         field("Mezinar. organiz.", Cisico::mezorg)
             .options(optionsFrom(Query(Pappar::table()).where(Pappar::typpar == "ORG"), Pappar::partner, Pappar::nazev))

@@ -9,6 +9,7 @@
 #include "schema/partners.h"
 #include "schema/payables.h"
 #include "store/locks.h"
+#include "store/store_error.h"
 
 namespace kolt {
 
@@ -47,47 +48,45 @@ void resetDebts(Company& company, Date day)
                                         {Cisico::datumprep, day}});
 }
 
-/// Adds the open and the overdue amounts of one register to the partners that its documents name.
+/// Adds the open and the overdue amounts of one register to the partners that its documents name, and moves their
+/// last contact forward to the newest of them. One statement writes each partner once.
 void addDebts(Company& company, const DebtSource& source, Date day)
 {
-    const Filter open = source.partner == Cisico::ico && !field::zaplaceno;
+    const Filter ofPartner = source.partner == Cisico::ico;
+    const Filter open = ofPartner && !field::zaplaceno;
     const Term remaining = sumOf(field::kcs - field::zaplkcs);
     const Term all = valueOf(remaining, Query(source.documents).where(open));
     const Term overdue = valueOf(remaining, Query(source.documents).where(open && field::splatnost < day));
     const Term drawn = company[lVrkObjKrPoSplat] ? overdue : all;
-    const Query partners = Query(Cisico::table()).where(exists(Query(source.documents).where(open)));
+    const Term latest = valueOf(maxOf(source.contact), Query(source.documents).where(ofPartner));
+    const Assignment lastContact{Cisico::poslstyk, choose(latest > Cisico::poslstyk, latest, Cisico::poslstyk)};
+    const Query partners = Query(Cisico::table()).where(exists(Query(source.documents).where(ofPartner)));
     if (source.receivable)
         company.db.update(partners, {{Cisico::pohledavkc, Cisico::pohledavkc + all},
                                      {Cisico::pohledavkp, Cisico::pohledavkp + overdue},
                                      {Cisico::dluzi, Cisico::dluzi + all},
                                      {Cisico::nezaplatil, Cisico::nezaplatil + overdue},
-                                     {Cisico::kredityp, Cisico::kredityp - drawn}});
+                                     {Cisico::kredityp, Cisico::kredityp - drawn},
+                                     lastContact});
     else
         company.db.update(partners, {{Cisico::zavazkyc, Cisico::zavazkyc + all},
                                      {Cisico::zavazkyp, Cisico::zavazkyp + overdue},
                                      {Cisico::dluzi, Cisico::dluzi - all},
-                                     {Cisico::nezaplatil, Cisico::nezaplatil - overdue}});
-}
-
-/// The last contact only ever moves forward.
-void raiseLastContact(Company& company, const DebtSource& source)
-{
-    const Filter later = source.partner == Cisico::ico && source.contact > Cisico::poslstyk;
-    const Term latest = valueOf(maxOf(source.contact), Query(source.documents).where(source.partner == Cisico::ico));
-    company.db.update(Query(Cisico::table()).where(exists(Query(source.documents).where(later))),
-                      {{Cisico::poslstyk, latest}});
+                                     {Cisico::nezaplatil, Cisico::nezaplatil - overdue},
+                                     lastContact});
 }
 
 } // namespace
 
 void recomputeDebts(Company& company, Date day, const std::function<void(const QString&)>& step)
 {
+    if (step)
+        step("Nuluji dosud zapsané dluhy...");
     resetDebts(company, day);
     for (const DebtSource& source : debtSources()) {
         if (step)
             step(source.step);
         addDebts(company, source, day);
-        raiseLastContact(company, source);
     }
 }
 
@@ -103,12 +102,17 @@ void CisIco_1(Aplikace& oApp)
     int done = 0;
     const auto step = [&](const QString& text) {
         window.ZapisAkci(text);
-        window.KresliTeplo(++done, static_cast<qint64>(debtSources().size() + 1));
+        window.KresliTeplo(++done, static_cast<qint64>(debtSources().size() + 2));
     };
-    Transaction transaction(company.db);
-    recomputeDebts(company, company.workingDate(), step);
-    window.ZapisAkci("Závěrečné ukládání může chvíli trvat...");
-    transaction.commit();
+    try {
+        Transaction transaction(company.db);
+        recomputeDebts(company, company.workingDate(), step);
+        window.ZapisAkci(
+            "Probíhá ukládání do číselníku organizací. Čekejte...\nZávěrečné ukládání může chvíli trvat...");
+        transaction.commit();
+    } catch (const StoreError&) {
+        company.oMsg.Info("Nepodařilo se uložit změny!", "Chyba");
+    }
 }
 
 } // namespace kolt

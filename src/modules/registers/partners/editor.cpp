@@ -5,6 +5,7 @@
 #include "books/partners.h"
 #include "books/transfer/registers.h"
 #include "company/keys/defaults.h"
+#include "company/keys/privacy.h"
 #include "company/keys/user.h"
 #include "company/keys/vat.h"
 
@@ -12,7 +13,7 @@ namespace kolt {
 
 frmCisIco::frmCisIco(Aplikace& oApp)
     : frmhlav(oApp, title, Cisico::table(), oApp.company().isPayroll() ? "CisMzd" : "CisICO"),
-      contacts(ownRows(Cisicok::table())), accounts(ownRows(Cisicobu::table()))
+      contacts(ownRows(Cisicok::table())), accounts(ownRows(Cisicobu::table())), labels(ownRows(Stitky::table()))
 {
     pickerCaption = "Vyhledejte firmu:";
     pickerArea = "CisICO_hl";
@@ -25,8 +26,7 @@ frmCisIco::frmCisIco(Aplikace& oApp)
 
 void frmCisIco::Init()
 {
-    if (isPicker() && !contactChoice() && !choice().cDejIco.isEmpty())
-        pickBy = Cisico::ico;
+    readLabelColors();
 }
 
 PartnerChoice frmCisIco::choice() const
@@ -51,6 +51,14 @@ bool frmCisIco::cmdOk1()
             return false;
     }
     return frmhlav::cmdOk1();
+}
+
+bool frmCisIco::allows(Tool tool) const
+{
+    constexpr int selectionLevel = 30;
+    if (tool == Tool::filtr && nPravo() < (company[lvrkgdpr] ? level::personalData : selectionLevel))
+        return false;
+    return frmhlav::allows(tool);
 }
 
 bool frmCisIco::mayUseInternet() const
@@ -78,6 +86,10 @@ void frmCisIco::pridef()
         .set(Cisico::censkup, QString::number(company[nvrkcs_default] - 1))
         .set(Cisico::foruhr, company[cVrkZakForUhr])
         .set(Cisico::splatdnu, company[nVrkSplatDnu]);
+}
+
+void frmCisIco::editBegan()
+{
     m_customerNumberKind.clear();
 }
 
@@ -90,7 +102,7 @@ void frmCisIco::defcopyrec()
     header.clear({Cisico::kredityp, Cisico::pohledavkc, Cisico::pohledavkp, Cisico::zavazkyc, Cisico::zavazkyp,
                   Cisico::dluzi, Cisico::nezaplatil, Cisico::datumprep, Cisico::poslstyk});
     accounts.records.clear();
-    m_customerNumberKind.clear();
+    labels.records.clear();
 }
 
 bool frmCisIco::validace()

@@ -3,6 +3,7 @@
 #include "app/pickers/partners.h"
 #include "app/register/frmhlav.h"
 #include "schema/partners.h"
+#include "ui/field.h"
 
 namespace kolt {
 
@@ -21,6 +22,8 @@ public:
     const ContactChoice* contactChoice() const { return pickerDetails<ContactChoice>(); }
 
     bool cmdOk1() override;
+    /// In GDPR mode, choosing partners by their data needs the level for personal data.
+    bool allows(Tool tool) const override;
     bool vymazv(Rows& rows) override;
 
     // What the settings and the user's rights allow.
@@ -54,6 +57,8 @@ public:
     void searchInAres();
     void loadFromAres();
     void checkDic();
+    /// Opens the public page of the partner's VAT group, when his DIČ says that he is in one.
+    void showVatGroup();
     void checkInsolvency();
 
     // The trade page
@@ -68,6 +73,14 @@ public:
     bool hasDiscount() const { return header[Cisico::skontoano]; }
     QString reliabilityText() const;
     QString testAge() const;
+
+    // Labels
+
+    /// Lets the user tick the partner's labels; outside an edit they are saved at once.
+    void chooseLabels();
+    /// The colours of the partner's first label that has any.
+    Colors labelColors(const Record& partner) const;
+    QString labelsTooltip() const;
 
     // Contacts
 
@@ -97,7 +110,9 @@ public:
 
     void vypdluhu();
     void webTests();
+    void test_eko();
     void importFromFolder();
+    void import_eshop_b2b();
     void emailHromadny();
     void sendSms();
     void emailsToClipboard();
@@ -105,10 +120,12 @@ public:
 
     Rows& contacts;
     Rows& accounts;
+    Rows& labels;
 
 protected:
     void Init() override;
     void pridef() override;
+    void editBegan() override;
     void defcopyrec() override;
     bool validace() override;
     void faze2_cisl() override;
@@ -133,7 +150,11 @@ private:
     /// Warns of contact names that occur twice; with a name, only of that one.
     bool BezDuplicityKontaktu(const QString& name = {});
 
+    void readLabelColors();
+
     bool m_contactDetail = false;
+    /// Of each label by its name, so that a list's lines need no query.
+    std::map<QString, Colors> m_labelColors;
     /// The kind whose series gives the new partner his customer number in the save; empty for none.
     QString m_customerNumberKind;
 };

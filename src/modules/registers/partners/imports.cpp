@@ -1,15 +1,21 @@
 #include "registers/partners/imports.h"
 
 #include "app/dialogs/file_choice.h"
+#include "app/public_registers/query.h"
 #include "books/partner_checks.h"
 #include "books/partners.h"
 #include "company/company.h"
 #include "company/keys/exchange.h"
+#include "company/keys/services.h"
+#include "company/mailing.h"
+#include "platform/eshop.h"
 #include "platform/files.h"
 #include "platform/xml.h"
+#include "platform/zip.h"
 #include "registers/partners/editor.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace kolt {
 
@@ -263,6 +269,39 @@ void frmCisIco::importFromFolder()
         oMsg.Info("Není nic k importu.", xmlTitle);
     else if (!single)
         oMsg.Info("Hotovo, import souborů byl dokončen.", xmlTitle);
+    reload();
+}
+
+/// The e-shop's new customers, each in a file of its own. Only names inside the working folder are unpacked.
+void frmCisIco::import_eshop_b2b()
+{
+    requireEditRight();
+    const QString title = "Import dat z Webora";
+    if (!oMsg.lAnoNe("Přejete si importovat nové záznamy z e-shopu?", true, "Číselník organizací"))
+        return;
+    requireInternet(company);
+    const Expeshop eshop(company[cAdresaEshop], oApp.installation.secrets);
+    QByteArray archive;
+    if (!runQuery(oApp, "Probíhá stahování nových záznamů z e-shopu, prosím čekejte...",
+                  [&] { archive = eshop.Api_Get_Documents("IC", "zakaznik"); }))
+        return;
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        throw Refusal("Nepodařilo se vytvořit pracovní adresář!", title);
+    QStringList files;
+    if (!archive.isEmpty())
+        for (const QString& path : extractZip(archive, folder.path()))
+            if (const QString name = QFileInfo(path).fileName().toUpper();
+                name.startsWith("ICO_") && name.endsWith(".XML"))
+                files << path;
+    if (files.isEmpty()) {
+        oMsg.Vystraha("Nebyly nalezeny žádné nové záznamy.", title);
+        return;
+    }
+    int taken = 0;
+    for (const QString& file : files)
+        taken += import_xml(company, file, true).taken ? 1 : 0;
+    oMsg.Info(QString("Počet importovaných záznamů: %1 z %2").arg(taken).arg(files.size()), title);
     reload();
 }
 

@@ -78,7 +78,7 @@ void frmCisIco::printLabels()
 {
     requirePersonalDataRight(company);
     const ReportSource partners = view().isOnOverview() ? ReportSource(selection()) : ReportSource(Records{header});
-    DlgTisk(oApp, labels(company, "Nálepky", partners, addressLines));
+    DlgTisk(oApp, kolt::labels(company, "Nálepky", partners, addressLines));
 }
 
 /// The partners' own addresses, not those of their contacts.

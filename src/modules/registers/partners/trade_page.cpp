@@ -168,7 +168,7 @@ Item tradePage(frmCisIco& editor)
     }};
     const Item credit = Group{"Kredity", Form{
         field("Kredity", Cisico::lkredity),
-        field("Celkem", Cisico::kredityc).onChange(&frmCisIco::creditLimitLeft),
+        field("Celkem", Cisico::kredityc).onLeave(&frmCisIco::creditLimitLeft),
         shownAmount("Použitelný", Cisico::kredityp),
         Row{shownAmount("Pohledávky celkem", Cisico::pohledavkc), shownAmount("po splatnosti", Cisico::pohledavkp)},
         Row{shownAmount("Závazky celkem", Cisico::zavazkyc), shownAmount("po splatnosti", Cisico::zavazkyp)},
@@ -185,7 +185,10 @@ Item tradePage(frmCisIco& editor)
         Row{field("Webora", Cisico::eshop), field("Tisk dod. listů s odb. čár. kódy", Cisico::odbcarkod),
             field("Email. komunikace", Cisico::poslimail)},
         Row{field("EDI ID", Cisico::idkup), field("EAN", Cisico::eankup)},
-        field("Štítky", Cisico::stitky).readOnly(),
+        Row{field("Štítky", Cisico::stitky).readOnly().colors([&editor](const Record& partner) {
+                return editor.labelColors(partner);
+            }),
+            Button("...", &frmCisIco::chooseLabels).tooltip("Přiřazení štítků organizaci.").evenWhenReading()},
     }};
     const Item reliability = Group{"Spolehlivost", Form{
         shownValue("Plátce DPH", types::Name(20), [&editor] { return editor.reliabilityText(); }),

@@ -3,6 +3,7 @@
 #include "app/catalogue.h"
 #include "registers/partners/debts.h"
 #include "registers/partners/pages.h"
+#include "ui/list_view.h"
 
 namespace kolt {
 
@@ -57,7 +58,9 @@ Fields registerColumns(const frmCisIco& editor)
             reliabilityColumn(editor),
             field("Email", Cisico::poslimail),
             insolvencyColumn(),
-            field("Štítky", Cisico::stitky)};
+            field("Štítky", Cisico::stitky).colors([&editor](const Record& partner) {
+                return editor.labelColors(partner);
+            })};
 }
 
 Fields overviewColumns(const frmCisIco& editor)
@@ -101,6 +104,11 @@ std::vector<ExtraButton> buttons(frmCisIco& editor)
         {.tooltip = "Import číselníku organizací",
          .icon = "document-import",
          .action = &frmCisIco::importFromFolder,
+         .visible = notPayroll},
+        {.tooltip = "Import nových zákazníků z e-shopu",
+         .icon = "download",
+         .action = &frmCisIco::import_eshop_b2b,
+         .enabled = &frmCisIco::mayUseInternet,
          .visible = notPayroll},
         {.tooltip = "Testy s odkazem na data z webu",
          .icon = "internet-web-browser",

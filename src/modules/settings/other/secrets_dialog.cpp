@@ -4,6 +4,7 @@
 #include "company/keys/services.h"
 #include "company/mailing.h"
 #include "platform/certificate.h"
+#include "platform/eshop.h"
 #include "platform/files.h"
 #include "platform/sms.h"
 #include "settings/settings_dialog.h"
@@ -60,6 +61,8 @@ private:
             return;
         if (!company[cAdresaSms].isEmpty())
             add(cusSMSgw::secretName(company[cAdresaSms]), "Přístupový klíč SMS brány");
+        if (!company[cAdresaEshop].isEmpty())
+            add(Expeshop::secretName(company[cAdresaEshop]), "Přístupový klíč e-shopu");
         if (!company[cCertifikatEet].isEmpty())
             addCertificate(company[cCertifikatEet]);
     }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kolt {
+
+class Secrets;
+
+/// The company's B2B e-shop, which hands over its new records as a ZIP of XML files; docs/outside-services.md
+/// describes what it is asked.
+class Expeshop {
+public:
+    /// Throws Error when there is no address, and Refusal when the user gives no access key.
+    Expeshop(const QString& address, Secrets& secrets);
+
+    /// The archive of the new records of a kind ("IC" partners) and an entity ("zakaznik"); empty when there are none.
+    /// Throws HttpError when the e-shop declines, otherwise Error.
+    QByteArray Api_Get_Documents(const QString& kind, const QString& entity) const;
+
+    /// The name under which the secrets know the access key of the e-shop.
+    static QString secretName(const QString& address) { return "eshop:" + address; }
+
+private:
+    QString m_address;
+    Secrets& m_secrets;
+    QString m_key;
+};
+
+} // namespace kolt
