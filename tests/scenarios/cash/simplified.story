@@ -29,3 +29,17 @@ type "Druh" VV
 press "Uložení zápisu"
 expect table poklad pv=V castka zaklad22c dan22c kcs zaklad22 dan22
   100.00 82.64 17.36 2530.00 2090.91 439.09
+
+# A non-payer's simplified receipt is outside VAT: its whole amount stands at the zero rate, and it has its number.
+company non-payer
+open Poklad
+press "Nový doklad"
+choose "Zjednodušený příjmový doklad"
+type "0 %" 250
+press "OK"
+expect "Č.dokladu" P2600001
+expect "Typ" "NE  Doklad neplátce DPH"
+type "Druh" PP
+press "Uložení zápisu"
+expect table poklad ex kcs zaklad0 dan22
+  NE 250.00 250.00 0.00

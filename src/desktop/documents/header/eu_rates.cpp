@@ -5,10 +5,20 @@
 
 namespace kolt {
 
+namespace {
+
+/// An empty code stands for the home country, at its current rates.
+VatRates ratesOfCountry(Company& company, const QString& country)
+{
+    return country.isEmpty() ? ratesOn(company, Date()) : AppKody::DejSazbyEU(company, country);
+}
+
+} // namespace
+
 void ZmenaKodSazEu(Company& company, Records& rows, const QString& country, const QString& former)
 {
-    const VatRates from = AppKody::DejSazbyEU(company, former);
-    const VatRates to = AppKody::DejSazbyEU(company, country);
+    const VatRates from = ratesOfCountry(company, former);
+    const VatRates to = ratesOfCountry(company, country);
     for (Record& row : rows) {
         const VatCode code = VatCode::parse(row[field::dan]);
         if (code.rate().isZero())

@@ -43,6 +43,8 @@ public:
     void deductionDateLeft();
     /// Zeroes what the type allows no more, and recomputes where it computes tax differently.
     void vatTypeChanged(const Value& former);
+    /// The goods rows move to the rates of the new country.
+    void euCountryChanged(const Value& former);
     /// Without a tax of its own, a self-assessed expenditure has no VAT type; with one, its taxes come back.
     void selfAssessmentTicked();
     void rateChanged();

@@ -49,7 +49,8 @@ void goodsAmountChanged(MoneyDocument document, Record& row, const AnyColumn& co
 bool hasAllowedRate(MoneyDocument document, const Record& row)
 {
     const VatCode code = VatCode::parse(row[Pokladrr::dan]);
-    return code.isExempt() || code.isBlank() || ratesOn(document.company, document.header[field::uskut]).admits(code);
+    return code.isExempt() || code.isBlank() ||
+           ratesOf(document.company, document.header, document.header[field::uskut]).admits(code);
 }
 
 void completeGoodsRow(MoneyDocument document, const Records& goodsRows, Record& row, Id item)

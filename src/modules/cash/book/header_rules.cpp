@@ -10,6 +10,7 @@
 #include "company/keys/currency.h"
 #include "company/restrictions.h"
 #include "documents/header/currency_fields.h"
+#include "documents/header/eu_rates.h"
 #include "schema/cash.h"
 #include "schema/kinds.h"
 
@@ -95,13 +96,23 @@ void frmPoklad::vatTypeChanged(const Value& former)
     const QString ex = header[Poklad::ex];
     if (!AppKody::MaBytKodPlneni(ex) || isExpenditure())
         header.clear({Poklad::kodpln});
-    if (!vatTypeIs(ex, VatType::EuRegistration))
+    const QString country = header[Poklad::kodsazeu];
+    const bool leavesCountry = !vatTypeIs(ex, VatType::EuRegistration) && !country.isEmpty();
+    if (leavesCountry) {
         header.clear({Poklad::kodsazeu});
+        ZmenaKodSazEu(company, goodsRows.records, QString(), country);
+    }
     ExJeOsNe(document());
     Record before = header;
     before.set(Poklad::ex, former.text());
-    if (pocdan(before) != pocdan(header))
+    if (leavesCountry || pocdan(before) != pocdan(header))
         VypCelkem(document(), header);
+}
+
+void frmPoklad::euCountryChanged(const Value& former)
+{
+    if (!header[Poklad::kodsazeu].isEmpty())
+        ZmenaKodSazEu(company, goodsRows.records, header[Poklad::kodsazeu], former.text());
 }
 
 void frmPoklad::selfAssessmentTicked()

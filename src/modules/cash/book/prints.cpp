@@ -19,8 +19,6 @@ namespace kolt {
 
 namespace {
 
-const QString voucherTitle = "Pokladní doklad";
-
 /// The cash register that the user's selection names, or all others when it excludes one.
 struct ChosenRegister {
     QString uct;
@@ -102,12 +100,16 @@ ListReport cashJournal(const frmPoklad& editor, Decimal opening)
     // clang-format on
 }
 
+/// Where a mailed voucher goes: the partner's main contact, or else the partner.
 QString partnerAddress(Database& db, const Record& document)
 {
     if (document[Poklad::ico].isEmpty())
         return {};
     const auto partner = db.first(Cisico::ico == document[Poklad::ico]);
-    return partner ? (*partner)[Cisico::email] : QString();
+    if (!partner)
+        return {};
+    const auto contact = db.first(Cisicok::id_hlava == partner->id() && Cisicok::hlavni);
+    return contact && !(*contact)[Cisicok::email].isEmpty() ? (*contact)[Cisicok::email] : (*partner)[Cisico::email];
 }
 
 /// What a voucher shows beside the document itself.
