@@ -155,7 +155,9 @@ TEST_F(StatementImportTest, ASymbolIsFoundAsQuicklyAmongManyDocumentsAsAmongATho
     const qint64 few = timeOfLookups();
     addInvoices(1000, 10000);
     const qint64 many = timeOfLookups();
-    EXPECT_LT(many, few * 3 / 2) << "among 1 000: " << few / 1000 << " µs, among 10 000: " << many / 1000 << " µs";
+    // A scan would take ten times as long; the margin is for a machine busy with other work. scripts/bench
+    // measures the ratio itself.
+    EXPECT_LT(many, few * 3) << "among 1 000: " << few / 1000 << " µs, among 10 000: " << many / 1000 << " µs";
 }
 
 } // namespace
