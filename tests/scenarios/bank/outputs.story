@@ -86,3 +86,8 @@ expect table bankar md d kcs
   221000 648000 1000.00
   568000 221000 200.00
   221000 648000 250.00
+# They came without journal documents, and are posted as they arrive.
+expect table uct2r md d kcs
+  221000 648000 1000.00
+  568000 221000 200.00
+  221000 648000 250.00
