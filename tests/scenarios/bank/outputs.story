@@ -5,7 +5,7 @@ given banka uct=1 doklad=1 pv=P druh=BP datum=2.2.2026 zaplaceno=2.2.2026 mena=C
 given bankar castka=1000 kcs=1000 md=221000 d=648000
 given banka uct=1 doklad=2 pv=V druh=BV datum=3.3.2026 zaplaceno=3.3.2026 mena=CZK kurz=1 castka=200 kcs=200 poznamka=Poplatky
 given bankar castka=200 kcs=200 md=568000 d=221000
-given banka uct=2 doklad=1 pv=P druh=BP datum=4.3.2026 zaplaceno=4.3.2026 mena=EUR kurz=25 castka=10 kcs=250 poznamka="Úrok"
+given banka uct=2 doklad=1 pv=P druh=BP datum=4.2.2026 zaplaceno=4.2.2026 mena=EUR kurz=25 castka=10 kcs=250 poznamka="Úrok"
 given bankar castka=10 kcs=250 md=221000 d=648000
 open Banka
 

@@ -20,12 +20,12 @@ struct Restriction {
     bool inverted = false;
     Date from;
 
-    Filter onAccounts(const AnyColumn& uct, const AnyColumn& mena, bool withCurrency) const
+    Filter onAccounts(const AnyColumn& uct, const AnyColumn& mena) const
     {
         Filter filter;
         if (!account.isEmpty())
             filter = filter && (inverted ? Filter(upperOf(uct) != account) : Filter(upperOf(uct) == account));
-        if (withCurrency && !currency.isEmpty())
+        if (!currency.isEmpty())
             filter = filter && (inverted ? Filter(upperOf(mena) != currency) : Filter(upperOf(mena) == currency));
         return filter;
     }
@@ -62,7 +62,7 @@ Term onlyOf(const QString& pv, const AnyColumn& amount)
 /// selection's first date. A currency restriction narrows both.
 std::pair<Decimal, Decimal> openingBalance(frmBanka& editor, const Restriction& restriction)
 {
-    const Query accounts = Query(Banucty::table()).where(restriction.onAccounts(Banucty::uct, Banucty::mena, true));
+    const Query accounts = Query(Banucty::table()).where(restriction.onAccounts(Banucty::uct, Banucty::mena));
     const Values own =
         computeTotals(editor.db, accounts, {{"", {sumOf(Banucty::pocstavzah), sumOf(Banucty::pocstav)}}}).front();
     Decimal inCurrency = own[0].number(), inCrowns = own[1].number();
@@ -70,7 +70,7 @@ std::pair<Decimal, Decimal> openingBalance(frmBanka& editor, const Restriction& 
         return {inCurrency, inCrowns};
     const Query earlier = Query(Banka::table())
                               .where(field::archiv == editor.ArchivData && field::datum < restriction.from &&
-                                     restriction.onAccounts(Banka::uct, Banka::mena, true));
+                                     restriction.onAccounts(Banka::uct, Banka::mena));
     const Values moved =
         computeTotals(editor.db, earlier, {{"", {sumOf(signedAmount(Banka::castka)), sumOf(signedAmount(field::kcs))}}})
             .front();
