@@ -1,6 +1,7 @@
 #include "bank/statements/statement_import.h"
 #include "books/invariants.h"
 #include "schema/bank.h"
+#include "schema/currencies.h"
 #include "schema/invoices.h"
 #include "store/locks.h"
 #include "support/scratch_database.h"
@@ -94,6 +95,16 @@ TEST_F(StatementImportTest, PairsWhereOneDocumentFitsAndSavesAllOrRefusesAgain)
     EXPECT_THAT(prepare(statementOf({{100, ""}}, "008")).discrepancies,
                 testing::ElementsAre("Počáteční zůstatek výpisu 0,00 nesouhlasí se stavem 100,00 účtu 1 ke dni "
                                      "01.03.2026."));
+}
+
+TEST_F(StatementImportTest, AForeignAccountNeedsTheRateOfEachDay)
+{
+    db.update(Query(Banucty::table()).where(Banucty::uct == "1"),
+              {{Banucty::mena, QString("EUR")}, {Banucty::devizovy, true}});
+    db.update(Query(Kurzy::table()).where(Kurzy::mena == "EUR"), {{Kurzy::devizy, Decimal(0)}});
+    EXPECT_THROW(prepare(statementOf({{10000, ""}})), Refusal);
+    db.update(Query(Kurzy::table()).where(Kurzy::mena == "EUR"), {{Kurzy::devizy, Decimal(25)}});
+    EXPECT_EQ(prepare(statementOf({{10000, ""}})).entries.at(0).header[field::kcs], 2500);
 }
 
 TEST_F(StatementImportTest, APaymentThatAnotherWorkstationHoldsStoresNothing)

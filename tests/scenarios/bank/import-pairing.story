@@ -12,6 +12,7 @@ type "Soubor výpisu" $SAMPLES/bank/made-up.gpc
 press "Další >"
 expect message "Výpis nelze načíst: řádek 1 má na pozici 40 neplatné datum 012340."
 type "Soubor výpisu" $SAMPLES/bank/debit-credit.gpc
+screenshot bank-import-file
 press "Další >"
 expect list "Variab.s." "Evidence" "Doklad" "Nalezeno dokladů"
   11 "" "" 2

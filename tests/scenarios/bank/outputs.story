@@ -5,7 +5,7 @@ given banka uct=1 doklad=1 pv=P druh=BP datum=2.2.2026 zaplaceno=2.2.2026 mena=C
 given bankar castka=1000 kcs=1000 md=221000 d=648000
 given banka uct=1 doklad=2 pv=V druh=BV datum=3.3.2026 zaplaceno=3.3.2026 mena=CZK kurz=1 castka=200 kcs=200 poznamka=Poplatky
 given bankar castka=200 kcs=200 md=568000 d=221000
-given banka uct=2 doklad=1 pv=P druh=BP datum=4.3.2026 zaplaceno=4.3.2026 mena=EUR kurz=25 castka=10 kcs=250 poznamka="Úrok"
+given banka uct=2 doklad=1 pv=P druh=BP datum=4.2.2026 zaplaceno=4.2.2026 mena=EUR kurz=25 castka=10 kcs=250 poznamka="Úrok"
 given bankar castka=10 kcs=250 md=221000 d=648000
 open Banka
 
@@ -39,7 +39,14 @@ press "Tisk"
 choose "PDF"
 type "Soubor" "$TMP/výpisy"
 press "OK"
-expect file "$TMP/výpisy.pdf" "Evidence bankovních výpisů" "Alfa s.r.o." "Celkem 1 250,00 200,00"
+expect file "$TMP/výpisy.pdf" "Evidence bankovních výpisů" "12 500,00" "Alfa s.r.o." "13 500,00" "Celkem 1 250,00 200,00"
+
+press "Další sestavy"
+choose "Bankovní výpisy po účtech"
+choose "PDF"
+type "Soubor" "$TMP/po účtech"
+press "OK"
+expect file "$TMP/po účtech.pdf" "10 000,00" "11 000,00" "10 800,00" "2 500,00" "2 750,00"
 
 press "Export dat do Excelu"
 choose "zkrácené tvary dokladů"
@@ -83,6 +90,11 @@ expect table banka uct doklad pv kcs
   1 2 V 200.00
   2 1 P 250.00
 expect table bankar md d kcs
+  221000 648000 1000.00
+  568000 221000 200.00
+  221000 648000 250.00
+# They came without journal documents, and are posted as they arrive.
+expect table uct2r md d kcs
   221000 648000 1000.00
   568000 221000 200.00
   221000 648000 250.00

@@ -66,11 +66,11 @@ void frmBanka::pridef()
 {
     MoneyEditor::pridef();
     header.set(field::pv, cPoslPv).set(field::druh, cPoslDruh).set(Banka::uct, cPoslUct);
+    continueStatementOf(cPoslUct);
     if (const auto account = db.first(Banucty::uct == cPoslUct)) {
         header.set(field::stred, (*account)[Banucty::stred]);
         takeAccount(*account);
     }
-    continueStatementOf(cPoslUct);
 }
 
 void frmBanka::continueStatementOf(const QString& uct)

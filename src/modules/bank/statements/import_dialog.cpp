@@ -28,22 +28,18 @@ namespace {
 KOLT_MEMORY_TABLE(ImportLine, import_line, IMPORT_LINE)
 // clang-format on
 
-/// The file of step 1, kept when the user comes back from step 2.
-struct FileChoice {
-    QString path;
-};
-
-/// Step 1: the file. OK reads it; a malformed one keeps the dialog open with the line at fault.
-std::optional<std::vector<GpcStatement>> chooseStatementFile(Aplikace& oApp, FileChoice& choice)
+/// Step 1: the file, kept when the user comes back from step 2. OK reads it; a malformed one keeps the dialog open
+/// with the line at fault.
+std::optional<std::vector<GpcStatement>> chooseStatementFile(Aplikace& oApp, QString& path)
 {
     std::vector<GpcStatement> statements;
     Dialog dialog(oApp, "Import elektronického výpisu");
     dialog.okCaption = "Další >";
     dialog.onOk = [&] {
-        if (choice.path.trimmed().isEmpty())
+        if (path.trimmed().isEmpty())
             throw Refusal("Vyberte soubor s výpisem.", dialog.caption);
         try {
-            statements = readGpc(readFile(choice.path.trimmed(), 64 * megabyte));
+            statements = readGpc(readFile(path.trimmed(), 64 * megabyte));
         } catch (const Error& error) {
             throw Refusal(error.text(), dialog.caption);
         }
@@ -53,7 +49,7 @@ std::optional<std::vector<GpcStatement>> chooseStatementFile(Aplikace& oApp, Fil
     };
     const Item content = Stack{
         label("Výpis ve formátu ABO (GPC), jak jej vydávají české banky.", TextStyle::Quiet),
-        fileField(field("&Soubor výpisu", choice.path, types::Name(250)).width(60),
+        fileField(field("&Soubor výpisu", path, types::Name(250)).width(60),
                   "Výpisy (*.gpc *.abo);;Všechny soubory (*)"),
     };
     if (!dialog.run(content))
@@ -193,9 +189,9 @@ bool importOne(frmBanka& editor, const GpcStatement& statement)
 void frmBanka::importStatement()
 {
     requireEditRight();
-    FileChoice choice;
+    QString path;
     for (;;) {
-        const auto statements = chooseStatementFile(oApp, choice);
+        const auto statements = chooseStatementFile(oApp, path);
         if (!statements)
             return;
         bool finished = true;

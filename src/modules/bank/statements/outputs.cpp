@@ -20,12 +20,12 @@ struct Restriction {
     bool inverted = false;
     Date from;
 
-    Filter onAccounts(const AnyColumn& uct, const AnyColumn& mena, bool withCurrency) const
+    Filter onAccounts(const AnyColumn& uct, const AnyColumn& mena) const
     {
         Filter filter;
         if (!account.isEmpty())
             filter = filter && (inverted ? Filter(upperOf(uct) != account) : Filter(upperOf(uct) == account));
-        if (withCurrency && !currency.isEmpty())
+        if (!currency.isEmpty())
             filter = filter && (inverted ? Filter(upperOf(mena) != currency) : Filter(upperOf(mena) == currency));
         return filter;
     }
@@ -62,7 +62,7 @@ Term onlyOf(const QString& pv, const AnyColumn& amount)
 /// selection's first date. A currency restriction narrows both.
 std::pair<Decimal, Decimal> openingBalance(frmBanka& editor, const Restriction& restriction)
 {
-    const Query accounts = Query(Banucty::table()).where(restriction.onAccounts(Banucty::uct, Banucty::mena, true));
+    const Query accounts = Query(Banucty::table()).where(restriction.onAccounts(Banucty::uct, Banucty::mena));
     const Values own =
         computeTotals(editor.db, accounts, {{"", {sumOf(Banucty::pocstavzah), sumOf(Banucty::pocstav)}}}).front();
     Decimal inCurrency = own[0].number(), inCrowns = own[1].number();
@@ -70,7 +70,7 @@ std::pair<Decimal, Decimal> openingBalance(frmBanka& editor, const Restriction& 
         return {inCurrency, inCrowns};
     const Query earlier = Query(Banka::table())
                               .where(field::archiv == editor.ArchivData && field::datum < restriction.from &&
-                                     restriction.onAccounts(Banka::uct, Banka::mena, true));
+                                     restriction.onAccounts(Banka::uct, Banka::mena));
     const Values moved =
         computeTotals(editor.db, earlier, {{"", {sumOf(signedAmount(Banka::castka)), sumOf(signedAmount(field::kcs))}}})
             .front();
@@ -89,7 +89,7 @@ ReportColumn inCrowns(const QString& caption, const QString& pv)
     return blankIfZero(summed({caption, types::Money, onlyOf(pv, Banka::kcs)}));
 }
 
-ReportColumns listColumns()
+ReportColumns listColumns(ReportColumn balance)
 {
     return {Banka::uct,
             Banka::doklad,
@@ -101,7 +101,36 @@ ReportColumns listColumns()
             Banka::mena,
             Banka::castka,
             inCrowns("Příjem Kč", "P"),
-            inCrowns("Výdej Kč", "V")};
+            inCrowns("Výdej Kč", "V"),
+            std::move(balance)};
+}
+
+ReportColumn balanceInCrowns()
+{
+    return {"Zůstatek Kč", types::Money, signedAmount(Banka::kcs)};
+}
+
+/// The list from the opening balance of what it shows.
+ListReport statementList(frmBanka& editor, const QString& title)
+{
+    const Decimal opening = openingBalance(editor, restrictionOf(editor)).second;
+    return listOf(editor, title, listColumns(runningBalance(balanceInCrowns(), opening)));
+}
+
+/// Each account from its own opening balance.
+ListReport listByAccounts(frmBanka& editor)
+{
+    const Restriction restriction = restrictionOf(editor);
+    const auto openingOf = [&editor, restriction](const Value& uct) {
+        Restriction ofAccount = restriction;
+        ofAccount.account = uct.text().toUpper();
+        ofAccount.inverted = false;
+        return openingBalance(editor, ofAccount).second;
+    };
+    ListReport list =
+        listOf(editor, "Bankovní výpisy po účtech", listColumns(runningBalance(balanceInCrowns(), openingOf)));
+    list.groups = {{Banka::uct}};
+    return list;
 }
 
 PrintedForm entryForm(const Record& entry, const Records& rows)
@@ -136,7 +165,7 @@ PrintedForm entryForm(const Record& entry, const Records& rows)
 void frmBanka::tisk()
 {
     if (view().isOnOverview())
-        DlgTisk(oApp, listOf(*this, "Evidence bankovních výpisů", listColumns()));
+        DlgTisk(oApp, statementList(*this, "Evidence bankovních výpisů"));
     else if (hasRecord())
         DlgTisk2(oApp, entryForm(header, items.records),
                  {.lcFileAgenda = "Ban", .lcFileDoklad = header[Banka::doklad]});
@@ -146,11 +175,9 @@ void frmBanka::tiskr()
 {
     if (!view().isOnOverview())
         return tisk();
-    ListReport byAccounts = listOf(*this, "Bankovní výpisy po účtech", listColumns());
-    byAccounts.groups = {{Banka::uct}};
-    ListReport withRows = listOf(*this, "Bankovní výpisy s řádky", listColumns());
+    ListReport withRows = statementList(*this, "Bankovní výpisy s řádky");
     withRows.rows = {items.table(), {Bankar::variabil, Bankar::spardoklad, Bankar::poznamka, Bankar::kcs}};
-    ReportMenu(oApp, {listOf(*this, "Evidence bankovních výpisů", listColumns()), byAccounts, withRows});
+    ReportMenu(oApp, {statementList(*this, "Evidence bankovních výpisů"), listByAccounts(*this), withRows});
 }
 
 void frmBanka::suma()

@@ -69,8 +69,12 @@ ImportedEntry entryOf(Company& company, const Record& account, const GpcStatemen
     Record& header = entry.unpaired;
     const QString pv = movement.amount < 0 ? "V" : "P";
     const QString mena = account[Banucty::mena];
-    const Decimal castka = movement.amount < 0 ? -movement.amount : movement.amount;
+    const Decimal castka = movement.amount.abs();
     const Decimal kurz = AppKody::dejkurz(company, mena, movement.valueDate);
+    if (kurz.isZero())
+        throw Refusal(QString("V kurzovním lístku chybí kurz měny %1 ke dni %2, řádek %3 výpisu.")
+                          .arg(mena, movement.valueDate.toCzech())
+                          .arg(movement.line));
     header.set(Banka::uct, account[Banucty::uct]).set(Banka::doklad, statementNumber(account, statement));
     header.set(field::pv, pv).set(field::druh, kinds.value(pv)).set(field::stred, account[Banucty::stred]);
     header.set(field::datum, movement.valueDate).set(Banka::zaplaceno, movement.valueDate);
