@@ -21,18 +21,23 @@ bool isSameFolder(const QString& one, const QString& other)
     return QDir(one).canonicalPath().compare(QDir(other).canonicalPath(), Qt::CaseInsensitive) == 0;
 }
 
-void forgetAttachments(Database& db, const Records& deleted)
+/// A replaced record's attachments and note go with it, in the import's own transaction, so that a failure after
+/// the records were taken cannot be reported as an import that changed nothing.
+Transfer forgettingAttachments(Transfer transfer)
 {
-    Transaction transaction(db);
-    for (const Record& record : deleted)
-        forgetAttachmentsAndNote(db, record);
-    transaction.commit();
+    transfer.takeBack = [takeBack = std::move(transfer.takeBack)](Company& company, const Record& record) {
+        if (takeBack)
+            takeBack(company, record);
+        forgetAttachmentsAndNote(company.db, record);
+    };
+    return transfer;
 }
 
 } // namespace
 
 TransferRoad::TransferRoad(Aplikace& oApp, Transfer transfer, bool ArchivData)
-    : m_app(oApp), m_company(oApp.company()), m_transfer(std::move(transfer)), m_intoArchive(ArchivData)
+    : m_app(oApp), m_company(oApp.company()), m_transfer(forgettingAttachments(std::move(transfer))),
+      m_intoArchive(ArchivData)
 {}
 
 QString TransferRoad::chooseFolder(const QString& title) const
@@ -75,9 +80,7 @@ bool TransferRoad::load() const
         options.prihr_mazat = answer == Answer::Yes;
     }
     return run(options, DeletedRecords::Skipped, [&](Package package, const Progress& progress) {
-        const ImportResult result = importPackage(m_company, m_transfer, std::move(package), options, progress);
-        forgetAttachments(m_company.db, result.replaced);
-        return result.warnings;
+        return importPackage(m_company, m_transfer, std::move(package), options, progress).warnings;
     });
 }
 
