@@ -84,18 +84,20 @@ bool TransferRoad::load() const
     });
 }
 
-bool TransferRoad::update(const Work& work, DeletedRecords deleted) const
+bool TransferRoad::update(const Work& work, DeletedRecords deleted, const QString& action) const
 {
-    return run({}, deleted, work);
+    return run({}, deleted, work, action);
 }
 
 bool TransferRoad::updatePayments() const
 {
     return update(
-        [this](Package package, const Progress&) { return aktzapl(m_company, m_transfer, std::move(package)); });
+        [this](Package package, const Progress&) { return aktzapl(m_company, m_transfer, std::move(package)); },
+        DeletedRecords::Read, "Aktualizuji údaje o zaplacení. Čekejte....");
 }
 
-bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, const Work& work) const
+bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, const Work& work,
+                       const QString& action) const
 {
     const Messages& oMsg = m_company.oMsg;
     const QString folder = chooseFolder("Přihrání ze souboru");
@@ -110,7 +112,7 @@ bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, con
 
     bool taken = false;
     try {
-        taken = takeFrom(folder, options, deleted, work);
+        taken = takeFrom(folder, options, deleted, work, action);
     } catch (const Refusal& refusal) {
         oMsg.Vystraha(refusal.text(), refusal.title().isEmpty() ? importTitle : refusal.title());
     } catch (const Error& error) {
@@ -124,7 +126,7 @@ bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, con
 }
 
 bool TransferRoad::takeFrom(const QString& folder, const ImportOptions& options, DeletedRecords deleted,
-                            const Work& work) const
+                            const Work& work, const QString& action) const
 {
     Package package = readPackage(m_company, m_transfer, folder, deleted);
     if (m_transfer.imp3_upr)
@@ -136,6 +138,8 @@ bool TransferRoad::takeFrom(const QString& folder, const ImportOptions& options,
         return false;
 
     frmteplo window(m_app, importTitle);
+    if (!action.isEmpty())
+        window.ZapisAkci(action);
     for (const QString& warning : work(std::move(package), window.progress()))
         window.ZapisTextChyby(warning);
     window.Chyba();
