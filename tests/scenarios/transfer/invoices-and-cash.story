@@ -73,3 +73,20 @@ expect table uct2 doklad kcs
   P2600001 12100.00
 expect table pokladny uct prijem stav
   1 12100.00 12100.00
+
+# Replacing all the invoices: the receipt here pays the invoice that succeeds the one that it paid.
+setting nVrkPrihrej15 13
+page "Evidence vydaných faktur (z Pohledávek)"
+press "Přihrání ze souboru"
+file $TMP/invoices
+answer "Přejete si provést import souborů?" Ano
+expect message "Import souborů byl dokončený."
+expect table poh1 doklad zaplkcs zaplaceno
+  26100001 12100.00 ano
+expect table poh1p zapldoklad zaplkcs
+  P2600001 12100.00
+expect table poklad doklad kcs sparovano
+  P2600001 12100.00 ano
+expect table uct2 doklad kcs
+  P2600001 12100.00
+  26100001 12100.00
