@@ -33,6 +33,12 @@ Transfer forgettingAttachments(Transfer transfer)
     return transfer;
 }
 
+/// What the progress window of an import says while the documents are matched with their journal documents and posted.
+QString preparingPostings(const Company& company, const Transfer& transfer)
+{
+    return packageJournal(company, transfer) ? "Připravuji zaúčtování dokladů. Prosím, čekejte.." : QString();
+}
+
 } // namespace
 
 TransferRoad::TransferRoad(Aplikace& oApp, Transfer transfer, bool ArchivData)
@@ -79,9 +85,10 @@ bool TransferRoad::load() const
             return false;
         options.prihr_mazat = answer == Answer::Yes;
     }
-    return run(options, DeletedRecords::Skipped, [&](Package package, const Progress& progress) {
+    const Work work = [&](Package package, const Progress& progress) {
         return importPackage(m_company, m_transfer, std::move(package), options, progress).warnings;
-    });
+    };
+    return run(options, DeletedRecords::Skipped, work, preparingPostings(m_company, m_transfer));
 }
 
 bool TransferRoad::update(const Work& work, DeletedRecords deleted, const QString& action) const
