@@ -63,3 +63,6 @@ expect table uct8r sloupec kcs pv
   4.01.  2100.00 P
 expect table uct9 doklad kcs
   26100001 12100.00
+# The invoice brought its customer, whom this company did not know.
+expect table cisico ico=25063677 nazev censkup
+  "Alfa s.r.o." 1
