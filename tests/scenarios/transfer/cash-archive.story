@@ -9,10 +9,16 @@ type zaklad0 500
 press "Uložení zápisu"
 given file $TMP/archive/obsah.txt
   Archiv
+given file $TMP/unposted/obsah.txt
+  Archiv
 page "Přehled"
 press "Uložení do souboru"
 file $TMP/archive
 expect message "Počet uložených záznamů: 1"
+press "Uložení do souboru"
+file $TMP/unposted
+expect message "Počet uložených záznamů: 1"
+spoil file $TMP/unposted/uct2.DBF away
 
 company
 open Poklad
@@ -22,7 +28,13 @@ answer "Přejete si provést import souborů?" Ano
 expect message "Import souborů byl dokončený."
 expect table poklad doklad
 
+# The archive takes its documents only with their journal.
 menu "Pokladna" "Archiv" "Pokladní deník"
+press "Přihrání ze souboru"
+file $TMP/unposted
+answer "Přejete si provést import souborů?" Ano
+expect message "povinný(é) soubor(y): uct2.DBF!"
+expect message "Import souborů nebyl úspěšný."
 press "Přihrání ze souboru"
 file $TMP/archive
 answer "Přejete si provést import souborů?" Ano
