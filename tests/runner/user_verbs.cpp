@@ -208,6 +208,25 @@ void writeFile(World&, const Step& step)
         file.write(line.join(' ').toUtf8() + '\n');
 }
 
+/// Damages a file as a failing disk or a careless program would: cuts off its end, overwrites bytes, or removes it.
+void spoilFile(World&, const Step& step)
+{
+    QFile file(step.words.value(0));
+    const QString how = step.words.value(1);
+    if (!file.exists())
+        fail("there is no file " + file.fileName());
+    if (how == "away" && file.remove())
+        return;
+    if (how == "cut" && file.resize(file.size() - step.words.value(2).toInt()))
+        return;
+    if (how == "at" && file.open(QIODevice::ReadWrite) && file.seek(step.words.value(2).toInt())) {
+        for (const QString& byte : step.words.mid(3))
+            file.putChar(static_cast<char>(byte.toInt(nullptr, 16)));
+        return;
+    }
+    fail("cannot spoil " + file.fileName() + " by " + how);
+}
+
 } // namespace
 
 void addUserVerbs(Verbs& verbs)
@@ -233,6 +252,7 @@ void addUserVerbs(Verbs& verbs)
     verbs["find"] = find;
     verbs["file"] = file;
     verbs["given file"] = writeFile;
+    verbs["spoil file"] = spoilFile;
 }
 
 } // namespace kolt

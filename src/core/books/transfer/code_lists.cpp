@@ -48,9 +48,15 @@ Transfer codeList(const Table& table)
         {Cisskl::table(), 0, {Cisskl::sklad}, Ask},
         {Ciszbo::table(), 0, {Ciszbo::skuzbo}, Ask},
     };
-    for (const Transfer& list : lists)
-        if (list.table == table)
+    // These lists say in their own words that the package lacks them.
+    static const std::vector<const Table*> testedSources{&Zak1::table(), &Cisdokl::table(), &Cispsc::table(),
+                                                         &Uctosn::table(), &Cisfu::table()};
+    for (Transfer list : lists)
+        if (list.table == table) {
+            if (std::ranges::count(testedSources, &table) != 0)
+                list.imp3_upr = requireSource(table);
             return list;
+        }
     programmingError("no transfer is described for " + table.name());
 }
 
@@ -60,6 +66,7 @@ Transfer numberSeries()
             .prihr_code = 37,
             .key = {Cisrady::cisrada},
             .present = Ask,
+            .imp3_upr = requireSource(Cisrady::table()),
             .imp2_zauct = keepHigherCounters};
 }
 
@@ -69,7 +76,8 @@ Transfer partners()
             .prihr_code = 39,
             .key = {Cisico::ico},
             .rows = {Cisicok::table(), Cisicobu::table()},
-            .requireExportRight = requirePersonalDataRight};
+            .requireExportRight = requirePersonalDataRight,
+            .imp3_upr = requireSource(Cisico::table())};
 }
 
 } // namespace kolt::transfers

@@ -241,10 +241,18 @@ QString MissingFiles::question() const
 MissingFiles missingFiles(const Company& company, const Transfer& transfer, const Package& package,
                           const ImportOptions& options)
 {
+    // The archive keeps money documents with the journal documents that they had, so a package without them is not
+    // whole.
+    const bool archiveJournal = options.ArchivData && transfer.dropsArchived;
+    const auto journal = packageJournal(company, transfer);
+    const auto isJournal = [&](const Table* table) {
+        return journal && (*table == journal->documents || *table == journal->lines);
+    };
     MissingFiles missing;
     for (const auto& [table, presence] : coprevadet(company, transfer)) {
-        const bool required =
-            presence == Presence::Required || (presence == Presence::Payments && options.Prihr_Neparuj);
+        const bool required = presence == Presence::Required ||
+                              (presence == Presence::Payments && options.Prihr_Neparuj) ||
+                              (archiveJournal && isJournal(table));
         if (!package.has(*table))
             (required ? missing.required : missing.optional) << packageFileName(*table);
     }

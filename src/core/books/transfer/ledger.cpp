@@ -27,21 +27,11 @@ void keepTurnovers(Company& company)
     recomputeTurnovers(company);
 }
 
-Transfer::PackageHook requireSource(const Table& table)
-{
-    return [&table](Company&, Package& package) {
-        if (!package.has(table))
-            throw Refusal("Zdrojový soubor nebyl nalezen, data nebudou přihrána!", "Import dat");
-    };
-}
-
 } // namespace
 
 Transfer chartOfAccounts()
 {
-    Transfer chart = codeList(Uctosn::table());
-    chart.imp3_upr = requireSource(Uctosn::table());
-    return chart;
+    return codeList(Uctosn::table());
 }
 
 Transfer accounts()

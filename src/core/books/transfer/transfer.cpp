@@ -50,6 +50,14 @@ bool postsAutomatically(const Company& company, const Transfer& transfer)
     return source && (!source->automatic || company[*source->automatic]);
 }
 
+Transfer::PackageHook requireSource(const Table& table)
+{
+    return [&table](Company&, Package& package) {
+        if (!package.has(table))
+            throw Refusal("Zdrojový soubor nebyl nalezen, data nebudou přihrána!", "Import dat");
+    };
+}
+
 std::vector<PackageTable> coprevadet(const Company& company, const Transfer& transfer)
 {
     std::vector<PackageTable> list;

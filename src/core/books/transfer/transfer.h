@@ -116,6 +116,9 @@ const PostingSource* postingSourceOf(const Transfer& transfer);
 /// Without automatic posting the documents travel and stay unposted.
 bool postsAutomatically(const Company& company, const Transfer& transfer);
 
+/// Refuses a package that lacks the register's own table, before it asks about any other file.
+Transfer::PackageHook requireSource(const Table& table);
+
 /// Every table of the register's package, each after the one it hangs on.
 std::vector<PackageTable> coprevadet(const Company& company, const Transfer& transfer);
 

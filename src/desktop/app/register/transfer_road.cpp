@@ -21,18 +21,29 @@ bool isSameFolder(const QString& one, const QString& other)
     return QDir(one).canonicalPath().compare(QDir(other).canonicalPath(), Qt::CaseInsensitive) == 0;
 }
 
-void forgetAttachments(Database& db, const Records& deleted)
+/// A replaced record's attachments and note go with it, in the import's own transaction, so that a failure after
+/// the records were taken cannot be reported as an import that changed nothing.
+Transfer forgettingAttachments(Transfer transfer)
 {
-    Transaction transaction(db);
-    for (const Record& record : deleted)
-        forgetAttachmentsAndNote(db, record);
-    transaction.commit();
+    transfer.takeBack = [takeBack = std::move(transfer.takeBack)](Company& company, const Record& record) {
+        if (takeBack)
+            takeBack(company, record);
+        forgetAttachmentsAndNote(company.db, record);
+    };
+    return transfer;
+}
+
+/// What the progress window of an import says while the documents are matched with their journal documents and posted.
+QString preparingPostings(const Company& company, const Transfer& transfer)
+{
+    return packageJournal(company, transfer) ? "Připravuji zaúčtování dokladů. Prosím, čekejte.." : QString();
 }
 
 } // namespace
 
 TransferRoad::TransferRoad(Aplikace& oApp, Transfer transfer, bool ArchivData)
-    : m_app(oApp), m_company(oApp.company()), m_transfer(std::move(transfer)), m_intoArchive(ArchivData)
+    : m_app(oApp), m_company(oApp.company()), m_transfer(forgettingAttachments(std::move(transfer))),
+      m_intoArchive(ArchivData)
 {}
 
 QString TransferRoad::chooseFolder(const QString& title) const
@@ -74,25 +85,26 @@ bool TransferRoad::load() const
             return false;
         options.prihr_mazat = answer == Answer::Yes;
     }
-    return run(options, DeletedRecords::Skipped, [&](Package package, const Progress& progress) {
-        const ImportResult result = importPackage(m_company, m_transfer, std::move(package), options, progress);
-        forgetAttachments(m_company.db, result.replaced);
-        return result.warnings;
-    });
+    const Work work = [&](Package package, const Progress& progress) {
+        return importPackage(m_company, m_transfer, std::move(package), options, progress).warnings;
+    };
+    return run(options, DeletedRecords::Skipped, work, preparingPostings(m_company, m_transfer));
 }
 
-bool TransferRoad::update(const Work& work, DeletedRecords deleted) const
+bool TransferRoad::update(const Work& work, DeletedRecords deleted, const QString& action) const
 {
-    return run({}, deleted, work);
+    return run({}, deleted, work, action);
 }
 
 bool TransferRoad::updatePayments() const
 {
     return update(
-        [this](Package package, const Progress&) { return aktzapl(m_company, m_transfer, std::move(package)); });
+        [this](Package package, const Progress&) { return aktzapl(m_company, m_transfer, std::move(package)); },
+        DeletedRecords::Read, "Aktualizuji údaje o zaplacení. Čekejte....");
 }
 
-bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, const Work& work) const
+bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, const Work& work,
+                       const QString& action) const
 {
     const Messages& oMsg = m_company.oMsg;
     const QString folder = chooseFolder("Přihrání ze souboru");
@@ -107,7 +119,7 @@ bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, con
 
     bool taken = false;
     try {
-        taken = takeFrom(folder, options, deleted, work);
+        taken = takeFrom(folder, options, deleted, work, action);
     } catch (const Refusal& refusal) {
         oMsg.Vystraha(refusal.text(), refusal.title().isEmpty() ? importTitle : refusal.title());
     } catch (const Error& error) {
@@ -121,7 +133,7 @@ bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, con
 }
 
 bool TransferRoad::takeFrom(const QString& folder, const ImportOptions& options, DeletedRecords deleted,
-                            const Work& work) const
+                            const Work& work, const QString& action) const
 {
     Package package = readPackage(m_company, m_transfer, folder, deleted);
     if (m_transfer.imp3_upr)
@@ -133,6 +145,8 @@ bool TransferRoad::takeFrom(const QString& folder, const ImportOptions& options,
         return false;
 
     frmteplo window(m_app, importTitle);
+    if (!action.isEmpty())
+        window.ZapisAkci(action);
     for (const QString& warning : work(std::move(package), window.progress()))
         window.ZapisTextChyby(warning);
     window.Chyba();

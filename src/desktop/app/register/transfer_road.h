@@ -20,15 +20,16 @@ public:
 
     /// Works on the package in a transaction of its own, and returns what the user should be told.
     using Work = std::function<QStringList(Package, const Progress&)>;
-    /// The same way for an update, which reads a package and adds none of its records.
-    bool update(const Work& work, DeletedRecords deleted = DeletedRecords::Read) const;
+    /// The same way for an update, which reads a package and adds none of its records; `action` says what it does.
+    bool update(const Work& work, DeletedRecords deleted = DeletedRecords::Read, const QString& action = {}) const;
     /// The update of the paid state of receivables or payables.
     bool updatePayments() const;
 
 private:
     QString chooseFolder(const QString& title) const;
-    bool run(const ImportOptions& options, DeletedRecords deleted, const Work& work) const;
-    bool takeFrom(const QString& folder, const ImportOptions& options, DeletedRecords deleted, const Work& work) const;
+    bool run(const ImportOptions& options, DeletedRecords deleted, const Work& work, const QString& action = {}) const;
+    bool takeFrom(const QString& folder, const ImportOptions& options, DeletedRecords deleted, const Work& work,
+                  const QString& action) const;
 
     Aplikace& m_app;
     Company& m_company;

@@ -24,7 +24,7 @@ frmPoklad::frmPoklad(Aplikace& oApp, bool archive)
     MoneyEditor::goodsRows = &goodsRows;
     cUserFilter = cUserFilter && cashDocumentsAllowed(company);
     showTools({Tool::textrow, Tool::suma, Tool::grafy, Tool::tisk, Tool::tiskr, Tool::exdat});
-    offerTransfer(transfers::cashBook());
+    offerTransfer(transfers::cashBook(), archive);
     setTooltips({{Tool::prvnih, "První doklad"},
                  {Tool::minulah, "Předchozí doklad"},
                  {Tool::dalsih, "Následující doklad"},

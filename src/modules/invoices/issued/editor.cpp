@@ -1,5 +1,6 @@
 #include "invoices/issued/editor.h"
 
+#include "app/register/transfer_road.h"
 #include "books/credit.h"
 #include "books/sales/sale_amounts.h"
 #include "books/transfer/registers.h"
@@ -262,6 +263,17 @@ bool frmPoh1::mayPayInCash() const
 void frmPoh1::payInCash()
 {
     if (PlacHot(oApp, header, "Fa"))
+        reload();
+}
+
+bool frmPoh1::mayUpdatePayments() const
+{
+    return !isEditing() && nPravo() >= level::edit;
+}
+
+void frmPoh1::aktzapl()
+{
+    if (transferRoad().updatePayments())
         reload();
 }
 

@@ -33,6 +33,9 @@ public:
     bool mayCredit() const;
     void payInCash();
     bool mayPayInCash() const;
+    /// Takes the paid state of the invoices from a package of another installation that keeps them too.
+    void aktzapl();
+    bool mayUpdatePayments() const;
 
     bool pridejh() override;
     bool uloz() override;

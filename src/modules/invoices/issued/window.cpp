@@ -87,6 +87,7 @@ std::vector<ExtraButton> buttons(frmPoh1& editor)
 {
     return {
         {"Zaplacení faktury v hotovosti", "view-financial-account-cash", &frmPoh1::payInCash, &frmPoh1::mayPayInCash},
+        {"Aktualizace údajů o zaplacení", "view-refresh", &frmPoh1::aktzapl, &frmPoh1::mayUpdatePayments},
         packagingButton(editor.stock, editor.rowEntry),
         {"Opravný doklad.", "view-financial-transfer-unreconciled", &frmPoh1::dobropis, &frmPoh1::mayCredit},
         issueNoteButton(editor.stock, editor.invoice),
