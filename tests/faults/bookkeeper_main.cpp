@@ -5,8 +5,10 @@
 //     kolt-bookkeeper FOLDER SEED COUNT sqlite PATH
 //     kolt-bookkeeper FOLDER SEED COUNT postgres HOST DATABASE
 //
-// It prints "ready" once the company is open, "saving" before each save, "invoice ID" or "paid ID AMOUNT" after it,
-// and "message TEXT" for whatever a user would have been shown. An error ends it with the error on its standard error.
+// It prints "ready" once the company is open and begins on a line of its standard input, so that several begin
+// together. It prints "saving" before each save, "invoice ID" or "paid ID AMOUNT" after it,
+// "refused" when the invoice it would pay is held by another workstation, and "message TEXT" for whatever a user would
+// have been shown. An error ends it with the error on its standard error.
 
 #include "bookkeeper.h"
 #include "books/money/amounts.h"
@@ -82,6 +84,7 @@ public:
             try {
                 return pay(book, m_company.db.get(Poh1::table(), open[m_random() % open.size()]));
             } catch (const Refusal&) {
+                say("refused");
                 QThread::msleep(m_random() % 5);
             }
         }
@@ -125,6 +128,8 @@ int work(const QStringList& arguments)
     const int count = arguments.value(3).toInt();
     Workstation workstation(arguments.value(1), locationOf(arguments.mid(4)), seed);
     say("ready");
+    std::string go;
+    std::getline(std::cin, go);
     for (int n = 1; count == 0 || n <= count; ++n) {
         workstation.issueInvoice(n);
         workstation.payAnInvoice(n);

@@ -103,6 +103,12 @@ bool Bookkeeping::ready()
     return m_unread.contains("ready\n");
 }
 
+void Bookkeeping::go()
+{
+    m_process.write("go\n");
+    m_process.waitForBytesWritten();
+}
+
 void Bookkeeping::kill()
 {
     ::kill(static_cast<pid_t>(m_process.processId()), SIGKILL);
@@ -130,6 +136,8 @@ void Bookkeeping::read()
         } else if (words[0] == "paid") {
             paid[words.value(1).toLongLong()] += Decimal::parse(words.value(2)).value_or(Decimal());
             ++payments;
+        } else if (words[0] == "refused") {
+            ++refusals;
         } else if (words[0] == "message") {
             messages << line.mid(8);
         }

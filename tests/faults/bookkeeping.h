@@ -17,6 +17,8 @@ public:
 
     /// Waits until it has opened the company.
     bool ready();
+    /// Sets it to work.
+    void go();
     void kill();
     /// Waits for its end; true when it ended by itself, having done all its work.
     bool finished(int milliseconds);
@@ -25,6 +27,8 @@ public:
     Ids invoices;
     std::map<Id, Decimal> paid;
     int payments = 0;
+    /// How often an invoice that it was to pay was held by another workstation.
+    int refusals = 0;
     QStringList messages;
     QString errors;
     /// Whether the last it said is that it was beginning a save.

@@ -32,6 +32,7 @@ TEST(Faults, AKilledSaveLeavesEachDocumentWholeOrAbsent)
     for (int kill = 1; kill <= kills(); ++kill) {
         auto& process = *killed.emplace_back(std::make_unique<Bookkeeping>(books, kill, 0));
         ASSERT_TRUE(process.ready()) << process.errors.toStdString();
+        process.go();
         QThread::usleep(random() % 100'000);
         process.kill();
         ASSERT_EQ(process.errors, "");

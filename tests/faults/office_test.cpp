@@ -27,6 +27,10 @@ TEST(Faults, EightWorkstationsIssueAndPayInOneCompany)
     std::vector<std::unique_ptr<Bookkeeping>> office;
     for (unsigned workstation = 1; workstation <= 8; ++workstation)
         office.push_back(std::make_unique<Bookkeeping>(books, workstation, invoicesEach()));
+    for (const auto& workstation : office)
+        ASSERT_TRUE(workstation->ready()) << workstation->errors.toStdString();
+    for (const auto& workstation : office)
+        workstation->go();
     std::vector<const Bookkeeping*> all;
     for (const auto& workstation : office) {
         EXPECT_TRUE(workstation->finished(300'000)) << workstation->errors.toStdString();
@@ -36,10 +40,13 @@ TEST(Faults, EightWorkstationsIssueAndPayInOneCompany)
     const std::unique_ptr<Company> company = books.anotherWorkstation();
     EXPECT_EQ(breachesAfter(*company, all, 0).join('\n'), "");
     int payments = 0;
-    for (const Bookkeeping* workstation : all)
+    int refusals = 0;
+    for (const Bookkeeping* workstation : all) {
         payments += workstation->payments;
-    std::cout << "8 workstations issued " << 8 * invoicesEach() << " invoices and paid " << payments << " times"
-              << std::endl;
+        refusals += workstation->refusals;
+    }
+    std::cout << "8 workstations issued " << 8 * invoicesEach() << " invoices and paid " << payments
+              << " times; an invoice being paid elsewhere was refused " << refusals << " times" << std::endl;
 }
 
 } // namespace kolt
