@@ -71,7 +71,17 @@ QString firstChange(const QStringList& before, const QStringList& after)
     return {};
 }
 
-/// One press of the save with the Nth statement within transactions failing for want of disk space.
+/// A fault of the database, a word of what the user is told of it, and the answer that gives up the save.
+struct Fault {
+    StoreFault fault;
+    QString message;
+    QString answer;
+};
+
+const Fault diskFull{StoreFault::DiskFull, "Na disku není místo", "Ignorovat"};
+const Fault recordHeld{StoreFault::Busy, "blokuje tento záznam", "Ne"};
+
+/// One press of the save with the Nth statement within transactions failing.
 struct FailedPress {
     /// Whether the save came as far as the Nth statement.
     bool reached = false;
@@ -79,24 +89,24 @@ struct FailedPress {
     QStringList messages;
 };
 
-/// Presses the button and ignores the error that the save raises, as the user may, keeping the entries.
-FailedPress pressWithFailure(World& world, QAbstractButton& button, int statement)
+/// Presses the button and gives up the save that fails, as the user may, keeping the entries.
+FailedPress pressWithFailure(World& world, QAbstractButton& button, const Fault& fault, int statement)
 {
     FailedPress press;
     Database& db = world.db();
-    db.beforeStatement = [&db, &press, left = statement]() mutable {
+    db.beforeStatement = [&db, &press, &fault, left = statement]() mutable {
         if (db.inTransaction() && --left == 0) {
             press.reached = true;
-            throw StoreError(StoreFault::DiskFull);
+            throw StoreError(fault.fault);
         }
     };
-    world.answerDialog = [&press](QWidget& dialog) {
+    world.answerDialog = [&press, &fault](QWidget& dialog) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);
         if (!box)
             fail("the failed save opened the window " + dialog.windowTitle());
         press.messages << box->text();
         for (QAbstractButton* answer : box->buttons())
-            if (plain(answer->text()) == "Ignorovat")
+            if (plain(answer->text()) == fault.answer)
                 return answer->click();
         fail("unexpected message: " + box->text());
     };
@@ -106,26 +116,28 @@ FailedPress pressWithFailure(World& world, QAbstractButton& button, int statemen
     return press;
 }
 
-/// "press failing BUTTON" saves with the first statement of its transaction failing, then the second and so on, until
-/// the save goes through. After each failure the database is as before and the register holds what the user entered.
+/// "press failing BUTTON [busy]" saves with the first statement of its transaction failing, then the second and so on,
+/// until the save goes through. After each failure the database is as before and the register holds what the user
+/// entered.
 void pressFailing(World& world, const Step& step)
 {
     constexpr int mostStatements = 2000;
+    const Fault& fault = step.words.value(1) == "busy" ? recordHeld : diskFull;
     auto* button = qobject_cast<QAbstractButton*>(Screen(world).findButton(step.words.value(0)));
     if (!button || !button->isEnabled())
         fail("the button " + step.words.value(0) + " is not on show and enabled");
     const Contents stored = contentsOf(world.db());
     const QStringList entered = entriesOf(world);
     for (int statement = 1; statement <= mostStatements; ++statement) {
-        const FailedPress press = pressWithFailure(world, *button, statement);
+        const FailedPress press = pressWithFailure(world, *button, fault, statement);
         if (!press.reached) {
             if (!press.messages.isEmpty())
                 fail("unexpected message: " + press.messages.join('\n'));
             return;
         }
         const QString where = QString("with statement %1 failing: ").arg(statement);
-        if (press.messages.size() != 1 || !press.messages[0].contains("Na disku není místo"))
-            fail(where + "the message of a full disk", press.messages.join('\n'));
+        if (press.messages.size() != 1 || !press.messages[0].contains(fault.message))
+            fail(where + "the message " + fault.message, press.messages.join('\n'));
         if (const QString change = differenceOf(stored, contentsOf(world.db())); !change.isEmpty())
             fail(where + "the database unchanged", change);
         if (const QString change = firstChange(entered, entriesOf(world)); !change.isEmpty())

@@ -18,3 +18,14 @@ expect table banka doklad pv druh kcs sparovano
   1 P BFV 400.00 ano
 expect table uct2r md d kcs
   221000 311000 400.00
+
+# The amount corrected while another workstation holds what the save writes: the old payment stays until it goes through.
+press "Oprava zápisu"
+type "Částka" 600
+press failing "Uložení zápisu" busy
+expect table poh1 doklad=26100001 zaplkcs zaplaceno
+  600.00 ne
+expect table poh1p zaplkcs
+  600.00
+expect table uct2r md d kcs
+  221000 311000 600.00

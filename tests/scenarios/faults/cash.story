@@ -19,3 +19,14 @@ expect table uct2r md d kcs
   311000 602000 10000.00
   311000 343021  2100.00
   211000 311000 12100.00
+
+# Unpaired while another workstation holds what the save writes, the receipt keeps paying until its save goes through.
+press "Oprava dokladu"
+untick "Spárováno"
+type "Druh" PP
+press failing "Uložení zápisu" busy
+expect table poh1 doklad zaplkcs zaplaceno
+  26100001 0.00 ne
+expect table poh1p zapldoklad
+expect table pokladny uct prijem stav
+  1 12100.00 12100.00

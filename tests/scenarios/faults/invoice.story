@@ -26,3 +26,16 @@ expect table uct2r md d kcs
   311000 602000 1000.00
   311000 602000  250.00
   311000 343021  262.50
+
+# Corrected while another workstation holds what the save writes, it keeps both the stored invoice and the edit.
+press "Oprava faktury"
+page "Řádky"
+row 2
+type kcs 300
+press failing "Uložení zápisu" busy
+expect table poh1 doklad kcs
+  26100001 1573.00
+expect table uct2r md d kcs
+  311000 602000 1000.00
+  311000 602000  300.00
+  311000 343021  273.00
