@@ -46,10 +46,12 @@ QString differenceOf(const Contents& before, const Contents& after)
     return {};
 }
 
-/// What the register on show holds: every field and every cell of its grids, on all its pages.
+/// What the dialog or register on show holds: every field and every cell of its grids, on all its pages.
 QStringList entriesOf(World& world)
 {
-    const RegisterWindow* window = world.app().mainWindow().currentRegister();
+    const QWidget* window = &Screen(world).window();
+    if (window == &world.app().mainWindow())
+        window = world.app().mainWindow().currentRegister();
     if (!window)
         fail("no register is open");
     QStringList entries;
