@@ -50,11 +50,13 @@ QStringList numbersOf(Database& db, const Table& table)
 /// An invoice of kolt-bookkeeper says in its subject which of its invoices it is, and so how many rows it has.
 QStringList brokenInvoices(Database& db)
 {
+    std::map<Id, int> rowsOf;
+    db.forEach(Query(Poh1r::table()), [&](const Record& row) { ++rowsOf[row[Poh1r::id_hlava]]; });
     QStringList breaches;
     for (const Record& invoice : db.select(Poh1::table())) {
         const int rows = invoice[Poh1::predmet].section('/', 1).toInt() % 3 + 1;
         const Decimal total = Decimal(121) * rows * (rows + 1) / 2;
-        if (db.rowsOf(Poh1r::table(), invoice.id()).size() != std::size_t(rows) || invoice[Poh1::kcs] != total)
+        if (rowsOf[invoice.id()] != rows || invoice[Poh1::kcs] != total)
             breaches << QString("invoice %1 is not whole").arg(invoice[Poh1::doklad]);
     }
     return breaches;
