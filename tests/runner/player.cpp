@@ -59,6 +59,7 @@ Player::Player(const QString& path) : m_place(path)
     addOutsideVerbs(m_verbs);
     addOutputVerbs(m_verbs);
     addBenchVerbs(m_verbs);
+    addFaultVerbs(m_verbs);
     m_verbs["measure"] = [this](World&, const Step& step) { measure(step); };
     m_world.variables["HERE"] = QFileInfo(path).absolutePath();
     try {
@@ -85,7 +86,10 @@ void Player::turn()
     if (!waitsForUser())
         return;
     try {
-        m_next < m_steps.size() ? perform(m_steps[m_next++]) : finish();
+        if (QWidget* dialog = topDialog(); dialog && m_world.answerDialog && !m_running.empty())
+            m_world.answerDialog(*dialog);
+        else
+            m_next < m_steps.size() ? perform(m_steps[m_next++]) : finish();
     } catch (const StoryFailure& failure) {
         stop(EXIT_FAILURE, failure.text);
     } catch (const StorySkipped& skipped) {

@@ -29,6 +29,8 @@ void addOutputVerbs(Verbs& verbs);
 void addOutsideVerbs(Verbs& verbs);
 /// Companies of many records, for the benchmark.
 void addBenchVerbs(Verbs& verbs);
+/// Saves that fail part-way.
+void addFaultVerbs(Verbs& verbs);
 
 const SettingInfo& settingNamed(const QString& name);
 

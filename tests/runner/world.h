@@ -53,6 +53,8 @@ public:
 
     Date today{2026, 3, 10};
     std::map<QString, QString> variables;
+    /// While a step answers the dialogs that it raises itself, what it does with each; the story waits meanwhile.
+    std::function<void(QWidget& dialog)> answerDialog;
     const std::shared_ptr<MemoryDesktop> desktop = std::make_shared<MemoryDesktop>();
 
 private:

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "books/document_totals.h"
+#include "books/fields.h"
 #include "books/invariants.h"
+#include "books/money/money_register.h"
 #include "books/numbering.h"
 #include "books/pairing.h"
 #include "books/posting.h"
@@ -13,9 +15,12 @@
 
 namespace kolt {
 
-/// A company whose documents are saved in the steps that a window takes.
-struct Bookkeeper : TestCompany {
-    using TestCompany::TestCompany;
+/// Saves the documents of a company in the steps that a window takes.
+struct Clerk {
+    explicit Clerk(Company& company) : company(company), db(company.db) {}
+
+    Company& company;
+    Database& db;
 
     Record newInvoice(const QString& ico = {}) const
     {
@@ -46,6 +51,20 @@ struct Bookkeeper : TestCompany {
         Record head(Uct5::table());
         head.set(Uct5::druh, pv == "P" ? "ZP" : "ZV").set(Uct5::pv, pv).set(Uct5::datum, company.workingDate());
         return {head};
+    }
+
+    /// The header of a new cash document, statement entry or general document of this kind, in crowns.
+    Record newMoneyHeader(const MoneyRegister& book, const QString& druh, const QString& pv = "P") const
+    {
+        Record header(book.header);
+        header.set(field::druh, druh).set(field::pv, pv).set(field::doklad, "1");
+        for (const auto& date : {field::datum, field::paidOn, field::uskut})
+            setIfKept(header, date, company.workingDate());
+        setIfKept(header, field::uct, "1");
+        setIfKept(header, field::ex, "D1");
+        setIfKept(header, field::mena, "CZK");
+        setIfKept(header, field::kurz, Decimal(1));
+        return header;
     }
 
     static Record rowPaying(const Record& document, const Decimal& amount, const Table& rows = Uct5r::table())
@@ -110,6 +129,16 @@ private:
             row.set(field::id_hlava, head.id());
         db.writeRows(db.rowsOf(rowsTable, head.id()), rows);
     }
+};
+
+/// A new company, and a clerk for it.
+struct Bookkeeper : TestCompany, Clerk {
+    explicit Bookkeeper(Edition edition = FullBooks, bool postgres = onPostgres())
+        : TestCompany(edition, postgres), Clerk(TestCompany::company)
+    {}
+
+    using TestCompany::company;
+    using TestCompany::db;
 };
 
 } // namespace kolt

@@ -21,12 +21,7 @@ struct Money : testing::Test, Bookkeeper {
     {
         book = &in;
         rows.clear();
-        header = Record(in.header).set(field::druh, druh).set(field::pv, pv).set(field::doklad, "1");
-        for (const auto& date : {field::datum, field::paidOn, field::uskut})
-            setIfKept(header, date, company.workingDate());
-        setIfKept(header, field::uct, "1");
-        setIfKept(header, field::ex, "D1");
-        inCurrency("CZK", 1);
+        header = newMoneyHeader(in, druh, pv);
     }
 
     void inCurrency(const QString& mena, const Decimal& kurz)

@@ -1,0 +1,153 @@
+// A workstation without windows: it issues invoices and pays them in part, through the books, until it has done so
+// COUNT times (or for ever, when COUNT is 0) or is killed. After each commit it says on its standard output what it
+// has stored, so that a test knows what must have survived:
+//
+//     kolt-bookkeeper FOLDER SEED COUNT sqlite PATH
+//     kolt-bookkeeper FOLDER SEED COUNT postgres HOST DATABASE
+//
+// It prints "ready" once the company is open and begins on a line of its standard input, so that several begin
+// together. It prints "saving" before each save, "invoice ID" or "paid ID AMOUNT" after it,
+// "refused" when the invoice it would pay is held by another workstation, and "message TEXT" for whatever a user would
+// have been shown. An error ends it with the error on its standard error.
+
+#include "bookkeeper.h"
+#include "books/money/amounts.h"
+#include "books/money/rows.h"
+#include "books/money/storing.h"
+#include "books/money/taking.h"
+#include "books/payable_registers.h"
+#include "schema/system.h"
+#include "store/locks.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <iostream>
+#include <random>
+
+namespace kolt {
+
+namespace {
+
+/// What each part payment pays, or the rest of the invoice when less is left.
+const Decimal partPayment = 100;
+
+void say(const QString& line)
+{
+    std::cout << line.toStdString() << std::endl;
+}
+
+Location locationOf(const QStringList& words)
+{
+    if (words.value(0) == "sqlite")
+        return DatabaseFile{words.value(1)};
+    return DatabaseServer{words.value(1), 5432, words.value(2), "kolt"};
+}
+
+/// The rows of invoice number `n` of a process: one to three, whose count the subject repeats.
+Records rowsOfInvoice(int n)
+{
+    Records rows;
+    for (int row = 1; row <= n % 3 + 1; ++row)
+        rows.push_back(Clerk::invoiceRow(100 * row));
+    return rows;
+}
+
+class Workstation {
+public:
+    Workstation(const QString& folder, const Location& location, unsigned seed)
+        : m_installation(
+              folder + QString("/installation%1").arg(seed), [](const Message& message) { return show(message); },
+              [] { return DateTime(Date(2026, 3, 10), QTime(9, 30)); }),
+          m_company(m_installation, folder, location), m_clerk(m_company), m_random(seed), m_seed(seed)
+    {
+        m_company.logIn(*m_company.db.first(Vrkuser::jmeno == "správce"));
+    }
+
+    void issueInvoice(int n)
+    {
+        say("saving");
+        Record invoice = m_clerk.newInvoice().set(Poh1::predmet, QString("%1/%2").arg(m_seed).arg(n));
+        m_clerk.saveInvoice(invoice, rowsOfInvoice(n));
+        say(QString("invoice %1").arg(invoice.id()));
+    }
+
+    /// Pays a part of an unpaid invoice, any workstation's, from the cash book or the bank; one that another
+    /// workstation is paying at the moment is left for the next try.
+    void payAnInvoice(int n)
+    {
+        const MoneyRegister& book = n % 2 ? bankStatements() : cashBook();
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const Ids open = m_company.db.ids(Query(Poh1::zaplaceno == false));
+            if (open.empty())
+                return;
+            try {
+                return pay(book, m_company.db.get(Poh1::table(), open[m_random() % open.size()]));
+            } catch (const Refusal&) {
+                say("refused");
+                QThread::msleep(m_random() % 5);
+            }
+        }
+        throw Error("Fakturu se nepodařilo zaplatit: všechny právě mění jiné stanice.");
+    }
+
+private:
+    void pay(const MoneyRegister& book, const Record& invoice)
+    {
+        say("saving");
+        Record header = m_clerk.newMoneyHeader(book, "");
+        Records rows;
+        const MoneyDocument document{m_company, book, header, rows};
+        const Nalezy open = describeForPayment(m_company, invoice);
+        const Decimal amount = std::min(partPayment, open.zaplatit);
+        setPlainAmount(header, amount, amount);
+        takeIntoHeader(document, open, Found::ByPicker);
+        bringInStep(document);
+        Locks locks(m_company.db);
+        lockPaidDocuments(document, locks);
+        writeMoneyDocument(document);
+        say(QString("paid %1 %2").arg(invoice.id()).arg(header[field::kcs].toString()));
+    }
+
+    static Answer show(const Message& message)
+    {
+        say("message " + QString(message.text).replace('\n', ' '));
+        return message.preferred;
+    }
+
+    Installation m_installation;
+    Company m_company;
+    Clerk m_clerk;
+    std::mt19937 m_random;
+    unsigned m_seed;
+};
+
+int work(const QStringList& arguments)
+{
+    const unsigned seed = arguments.value(2).toUInt();
+    const int count = arguments.value(3).toInt();
+    Workstation workstation(arguments.value(1), locationOf(arguments.mid(4)), seed);
+    say("ready");
+    std::string go;
+    std::getline(std::cin, go);
+    for (int n = 1; count == 0 || n <= count; ++n) {
+        workstation.issueInvoice(n);
+        workstation.payAnInvoice(n);
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+} // namespace kolt
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    try {
+        return kolt::work(QCoreApplication::arguments());
+    } catch (const kolt::Error& error) {
+        std::cerr << error.text().toStdString() << std::endl;
+    }
+    return EXIT_FAILURE;
+}

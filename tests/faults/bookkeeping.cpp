@@ -1,0 +1,177 @@
+#include "bookkeeping.h"
+
+#include "books/fields.h"
+#include "books/invariants.h"
+#include "schema/bank.h"
+#include "schema/cash.h"
+#include "schema/invoices.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <signal.h>
+
+namespace kolt {
+
+namespace {
+
+QStringList locationArguments(const Location& location)
+{
+    if (const auto* file = std::get_if<DatabaseFile>(&location))
+        return {"sqlite", file->path};
+    const auto& server = std::get<DatabaseServer>(location);
+    return {"postgres", server.host, server.database};
+}
+
+/// The breaches of a series of numbers such as "P2600001": each prefix must count up by one, with no repeat.
+QStringList gapsAndRepeats(QStringList numbers, const QString& what)
+{
+    numbers.sort();
+    QStringList breaches;
+    for (qsizetype i = 1; i < numbers.size(); ++i) {
+        const QString& before = numbers[i - 1];
+        const QString& number = numbers[i];
+        const qsizetype digits = number.size() - QString(number).remove(QRegularExpression("^[^0-9]*")).size();
+        if (before.left(digits) != number.left(digits))
+            continue; // another series
+        if (number.mid(digits).toLongLong() != before.mid(digits).toLongLong() + 1)
+            breaches << QString("%1 %2 follows %3").arg(what, number, before);
+    }
+    return breaches;
+}
+
+QStringList numbersOf(Database& db, const Table& table)
+{
+    QStringList numbers;
+    db.forEach(Query(table), [&](const Record& record) { numbers << record[field::doklad]; });
+    return numbers;
+}
+
+/// An invoice of kolt-bookkeeper says in its subject which of its invoices it is, and so how many rows it has.
+QStringList brokenInvoices(Database& db)
+{
+    std::map<Id, int> rowsOf;
+    db.forEach(Query(Poh1r::table()), [&](const Record& row) { ++rowsOf[row[Poh1r::id_hlava]]; });
+    QStringList breaches;
+    for (const Record& invoice : db.select(Poh1::table())) {
+        const int rows = invoice[Poh1::predmet].section('/', 1).toInt() % 3 + 1;
+        const Decimal total = Decimal(121) * rows * (rows + 1) / 2;
+        if (rowsOf[invoice.id()] != rows || invoice[Poh1::kcs] != total)
+            breaches << QString("invoice %1 is not whole").arg(invoice[Poh1::doklad]);
+    }
+    return breaches;
+}
+
+QStringList lostPayments(Database& db, const std::vector<const Bookkeeping*>& processes, int unsaid)
+{
+    std::map<Id, Decimal> said;
+    for (const Bookkeeping* process : processes)
+        for (const auto& [invoice, amount] : process->paid)
+            said[invoice] += amount;
+    QStringList breaches;
+    int unsaidPayments = 0;
+    for (const Record& invoice : db.select(Poh1::table())) {
+        const Decimal stored = invoice[Poh1::zaplkcs];
+        if (stored < said[invoice.id()])
+            breaches << QString("invoice %1 has lost a payment: %2 paid, %3 stored")
+                            .arg(invoice[Poh1::doklad], said[invoice.id()].toString(), stored.toString());
+        unsaidPayments += stored != said[invoice.id()];
+    }
+    if (unsaidPayments > unsaid)
+        breaches << QString("%1 invoices have been paid more than was said").arg(unsaidPayments);
+    return breaches;
+}
+
+} // namespace
+
+Bookkeeping::Bookkeeping(const TestCompany& books, unsigned seed, int count)
+{
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.start(QCoreApplication::applicationDirPath() + "/kolt-bookkeeper",
+                    QStringList{books.scratch.folder(), QString::number(seed), QString::number(count)} +
+                        locationArguments(books.scratch.location()));
+}
+
+Bookkeeping::~Bookkeeping()
+{
+    if (m_process.state() != QProcess::NotRunning)
+        kill();
+}
+
+bool Bookkeeping::ready()
+{
+    while (!m_unread.contains("ready\n") && m_process.waitForReadyRead(30'000))
+        m_unread += m_process.readAllStandardOutput();
+    return m_unread.contains("ready\n");
+}
+
+void Bookkeeping::go()
+{
+    m_process.write("go\n");
+    m_process.waitForBytesWritten();
+}
+
+void Bookkeeping::kill()
+{
+    ::kill(static_cast<pid_t>(m_process.processId()), SIGKILL);
+    m_process.waitForFinished();
+    read();
+}
+
+bool Bookkeeping::finished(int milliseconds)
+{
+    const bool ended = m_process.waitForFinished(milliseconds);
+    read();
+    return ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+}
+
+void Bookkeeping::read()
+{
+    m_unread += m_process.readAllStandardOutput();
+    errors += QString::fromUtf8(m_process.readAllStandardError());
+    const qsizetype end = m_unread.lastIndexOf('\n') + 1;
+    for (const QString& line : QString::fromUtf8(m_unread.left(end)).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList words = line.split(' ');
+        saving = words[0] == "saving";
+        if (words[0] == "invoice") {
+            invoices.push_back(words.value(1).toLongLong());
+        } else if (words[0] == "paid") {
+            paid[words.value(1).toLongLong()] += Decimal::parse(words.value(2)).value_or(Decimal());
+            ++payments;
+        } else if (words[0] == "refused") {
+            ++refusals;
+        } else if (words[0] == "message") {
+            messages << line.mid(8);
+        }
+    }
+    m_unread.remove(0, end);
+}
+
+int unsaidDocuments(Company& company, const std::vector<const Bookkeeping*>& processes)
+{
+    Database& db = company.db;
+    int said = 0;
+    for (const Bookkeeping* process : processes)
+        said += static_cast<int>(process->invoices.size()) + process->payments;
+    return db.count(Poh1::table()) + db.count(Poklad::table()) + db.count(Banka::table()) - said;
+}
+
+QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*>& processes, int unsaid)
+{
+    Database& db = company.db;
+    QStringList breaches = violatedInvariants(company);
+    for (const Bookkeeping* process : processes)
+        for (const Id invoice : process->invoices)
+            if (!db.find(Poh1::table(), invoice))
+                breaches << QString("the stored invoice %1 is lost").arg(invoice);
+    if (const int found = unsaidDocuments(company, processes); found < 0)
+        breaches << QString("%1 stored documents are lost").arg(-found);
+    else if (found > unsaid)
+        breaches << QString("%1 documents are there that no process has told of").arg(found);
+    breaches << brokenInvoices(db) << lostPayments(db, processes, unsaid);
+    breaches << gapsAndRepeats(numbersOf(db, Poh1::table()), "invoice");
+    breaches << gapsAndRepeats(numbersOf(db, Poklad::table()), "cash document");
+    return breaches;
+}
+
+} // namespace kolt

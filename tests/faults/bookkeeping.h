@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/decimal.h"
+#include "store/table.h"
+#include "support/test_company.h"
+
+#include <QProcess>
+
+namespace kolt {
+
+/// The program kolt-bookkeeper at work on the company of a test, and what it has said it stored.
+class Bookkeeping {
+public:
+    /// Starts it; it issues and pays `count` invoices, or goes on until it is killed when `count` is 0.
+    Bookkeeping(const TestCompany& books, unsigned seed, int count);
+    ~Bookkeeping();
+
+    /// Waits until it has opened the company.
+    bool ready();
+    /// Sets it to work.
+    void go();
+    void kill();
+    /// Waits for its end; true when it ended by itself, having done all its work.
+    bool finished(int milliseconds);
+
+    /// What it says, as far as it has said it.
+    Ids invoices;
+    std::map<Id, Decimal> paid;
+    int payments = 0;
+    /// How often an invoice that it was to pay was held by another workstation.
+    int refusals = 0;
+    QStringList messages;
+    QString errors;
+    /// Whether the last it said is that it was beginning a save.
+    bool saving = false;
+
+private:
+    void read();
+
+    QProcess m_process;
+    QByteArray m_unread;
+};
+
+/// What the books must show after the work of these processes, a line for each breach: every document that a
+/// process has stored is there, and whole; the numbers of invoices and cash documents run without a gap or a repeat;
+/// each invoice has been paid what the processes say, and `unsaid` documents at most are there that no process has
+/// told of. The books' invariants are part of it.
+QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*>& processes, int unsaid);
+
+/// How many documents the company holds that the processes have not told of.
+int unsaidDocuments(Company& company, const std::vector<const Bookkeeping*>& processes);
+
+} // namespace kolt
