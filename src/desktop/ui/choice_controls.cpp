@@ -59,7 +59,6 @@ private:
     {
         adopt(m_box = new QComboBox);
         m_box->setMaxVisibleItems(20);
-        m_box->setStyleSheet("combobox-popup: 0");
         // A choice from the opened list counts at once; one made by typing waits, as it changes with each letter.
         connect(m_box, &QComboBox::activated, this, [this] { m_byKey ? edited() : chosen(); });
     }

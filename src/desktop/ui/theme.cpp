@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTranslator>
 
 namespace kolt {
@@ -23,11 +25,54 @@ QPalette calmPalette()
     return palette;
 }
 
+/// Qt shows the focus of a list, a tick or a button only once Tab has been pressed in the window.
+template <typename Option>
+Option withFocusShown(const Option& option)
+{
+    Option shown(option);
+    if (shown.state & QStyle::State_HasFocus)
+        shown.state |= QStyle::State_KeyboardFocusChange;
+    return shown;
+}
+
+/// Fusion, whose lists open below their field with a scroll bar, so that a long code list keeps its field in sight,
+/// and whose windows always show where the focus is, since the program is worked from the keyboard.
+class CalmStyle final : public QProxyStyle {
+public:
+    CalmStyle() : QProxyStyle("Fusion") {}
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (const auto* list = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+            const QStyleOptionComboBox shown = withFocusShown(*list);
+            return QProxyStyle::drawComplexControl(control, &shown, painter, widget);
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            const QStyleOptionButton shown = withFocusShown(*button);
+            return QProxyStyle::drawControl(element, &shown, painter, widget);
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override
+    {
+        return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
 } // namespace
 
 void applyTheme(QApplication& application)
 {
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new CalmStyle);
     QApplication::setPalette(calmPalette());
     QFont font("Liberation Sans");
     font.setPointSize(10);

@@ -41,7 +41,8 @@ Item OutputFile::fields()
         const QString chosen = chooseNewFile(m_app, "Výstupní soubor", "*." + m_extension, typed.text());
         return chosen.isEmpty() ? std::nullopt : std::optional<Value>(chosen);
     };
-    return Form{field("&Soubor", m_typed, types::Memo).lines(1).width(50).pickValue("Výběr souboru", browse),
+    // Wide enough for a file in the user's home named after a register.
+    return Form{field("&Soubor", m_typed, types::Memo).lines(1).width(70).pickValue("Výběr souboru", browse),
                 field("Po uložení soubor &otevřít", m_opens, types::Flag)};
 }
 

@@ -58,8 +58,8 @@ void PrintDialog::show()
             .visibleIf(notOnlyMail),
         Group{"Uložení", m_file.fields()}.enabledIf(toFile).visibleIf(notOnlyMail),
         Group{"Odeslání",
-              Form{field("&Komu", m_recipient, types::Name(250)).width(50),
-                   field("Př&edmět", m_subject, types::Name(250)).width(50),
+              Form{field("&Komu", m_recipient, types::Name(250)).width(70),
+                   field("Př&edmět", m_subject, types::Name(250)).width(70),
                    field("&Zpráva", m_message, types::Memo).lines(3),
                    field("Přílohy", types::Memo, [attached] { return attached.join(", "); }, {}).readOnly()}}
             .enabledIf(toMail),

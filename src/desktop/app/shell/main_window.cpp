@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
@@ -29,6 +30,43 @@ QMenu* submenu(QMenu& menu, const QString& title)
     if (!existing)
         (existing = menu.addMenu(title))->setObjectName(title);
     return existing;
+}
+
+/// Where the caption's access key goes: the first free letter that begins a word, else any free letter, plain Latin
+/// letters first, as they are on every keyboard; -1 where every letter is taken.
+qsizetype freeLetter(const QString& caption, const QSet<QChar>& taken)
+{
+    const auto isFree = [&](qsizetype at) {
+        return caption[at].isLetterOrNumber() && !taken.contains(caption[at].toLower());
+    };
+    const auto startsWord = [&](qsizetype at) { return at == 0 || caption[at - 1] == ' '; };
+    const auto latin = [&](qsizetype at) { return caption[at].unicode() < 128; };
+    const std::function<bool(qsizetype)> preferences[] = {[&](qsizetype at) { return startsWord(at) && latin(at); },
+                                                          latin, [](qsizetype) { return true; }};
+    for (const auto& preferred : preferences)
+        for (qsizetype at = 0; at < caption.size(); ++at)
+            if (isFree(at) && preferred(at))
+                return at;
+    return -1;
+}
+
+/// Gives each entry of a menu, and of its submenus, a letter of its own, so that Alt and that letter choose it.
+/// An entry whose caption marks its letter already keeps it.
+void markAccessKeys(const QWidget& menu)
+{
+    QSet<QChar> taken;
+    for (const QAction* action : menu.actions())
+        if (const qsizetype at = action->text().indexOf('&'); at >= 0 && at + 1 < action->text().size())
+            taken.insert(action->text()[at + 1].toLower());
+    for (QAction* action : menu.actions()) {
+        QString caption = action->text();
+        if (const qsizetype at = freeLetter(caption, taken); at >= 0 && !caption.contains('&')) {
+            taken.insert(caption[at].toLower());
+            action->setText(caption.insert(at, '&'));
+        }
+        if (action->menu())
+            markAccessKeys(*action->menu());
+    }
 }
 
 } // namespace
@@ -102,6 +140,7 @@ void MainWindow::buildMenu()
                     [this, name = entry.window] { m_app.guarded([&] { m_app.oSession.SpustForm(name); }); });
         }
     }
+    markAccessKeys(*menuBar());
 }
 
 RegisterWindow& MainWindow::addTab(const QString& name, std::unique_ptr<RegisterWindow> owned)

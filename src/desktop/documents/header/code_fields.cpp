@@ -18,6 +18,8 @@ namespace kolt {
 namespace {
 
 constexpr int listWidth = 26;
+/// Wide enough for "D1  Daňový doklad - tuzemské zdanitelné plnění".
+constexpr int vatTypeWidth = 40;
 
 Option coded(const QString& code, const QString& text)
 {
@@ -56,7 +58,7 @@ Field vatTypeField(const QString& registerCode, const QString& pv)
     Options types;
     for (const VatType& type : AppKody::rozbaldantyp(registerCode, pv))
         types.push_back(coded(type.code, type.title));
-    return field("Typ", field::ex).options(types).width(listWidth).opensWhenEmpty().tooltip("Typ daňového dokladu.");
+    return field("Typ", field::ex).options(types).width(vatTypeWidth).opensWhenEmpty().tooltip("Typ daňového dokladu.");
 }
 
 Field supplyCodeField(frmhlav& editor)
