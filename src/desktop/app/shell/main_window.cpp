@@ -140,7 +140,11 @@ void MainWindow::buildMenu()
                     [this, name = entry.window] { m_app.guarded([&] { m_app.oSession.SpustForm(name); }); });
         }
     }
-    markAccessKeys(*menuBar());
+    // The menu bar's own titles get no letter: Alt and a letter belong to the fields of the open register
+    // ("Odběr&atel"), and F10 or Alt reach the bar.
+    for (const QAction* menu : menuBar()->actions())
+        if (menu->menu())
+            markAccessKeys(*menu->menu());
 }
 
 RegisterWindow& MainWindow::addTab(const QString& name, std::unique_ptr<RegisterWindow> owned)
