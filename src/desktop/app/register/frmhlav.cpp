@@ -178,6 +178,7 @@ void frmhlav::exportPackage()
 
 void frmhlav::importPackage()
 {
+    requireEditRight();
     if (!m_transferRoad->load())
         return;
     m_marked.clear();

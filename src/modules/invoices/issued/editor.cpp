@@ -273,6 +273,7 @@ bool frmPoh1::mayUpdatePayments() const
 
 void frmPoh1::aktzapl()
 {
+    requireEditRight();
     if (transferRoad().updatePayments())
         reload();
 }
