@@ -36,6 +36,8 @@ public:
     /// Also when Enter or Tab passes through it unchanged.
     Field& onLeave(Rule rule) { return rules.push_back({std::move(rule), false}), *this; }
     Field& onEnter(Action action) { return entered = std::move(action), *this; }
+    /// On entry the text is not selected: the caret stands behind this beginning of it, or else at its end.
+    Field& caretBehind(Callback<QString> prefix) { return keptPrefix = std::move(prefix), *this; }
     /// Runs on a changed value before it is stored.
     Field& resolve(Resolver function) { return resolver = std::move(function), *this; }
     /// Refuses to be passed through or left empty.
@@ -119,6 +121,7 @@ public:
     Qt::Orientation radioOrientation = Qt::Vertical;
     std::vector<LeaveRule> rules;
     Action entered;
+    Callback<QString> keptPrefix;
     Resolver resolver;
     std::optional<std::pair<QString, QString>> emptyWarning;
     std::optional<std::pair<Decimal, Decimal>> limits;

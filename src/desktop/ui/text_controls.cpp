@@ -115,7 +115,7 @@ private:
         m_edit->setText(text);
         m_edit->setCursorPosition(0);
         if (m_edit->hasFocus() && binding().isOpen())
-            m_edit->selectAll();
+            prepareForEntry();
     }
 
     void setOpen(bool open) override
@@ -145,7 +145,21 @@ private:
         m_edit->setToolTip(isLink ? field().link->second : field().hint);
     }
 
-    void prepareForEntry() override { m_edit->selectAll(); }
+    void prepareForEntry() override
+    {
+        if (!field().keptPrefix)
+            return m_edit->selectAll();
+        const QString prefix = field().keptPrefix.call(binding().editor());
+        // After the line edit's own handling of the focus, which selects everything.
+        QMetaObject::invokeMethod(
+            m_edit,
+            [edit = m_edit, prefix] {
+                const QString text = edit->text();
+                edit->deselect();
+                edit->setCursorPosition(!prefix.isEmpty() && text.startsWith(prefix) ? prefix.size() : text.size());
+            },
+            Qt::QueuedConnection);
+    }
 
     QLineEdit* m_edit = nullptr;
     QAction* m_button = nullptr;

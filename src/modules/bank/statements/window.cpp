@@ -38,7 +38,8 @@ Item entryGroup(frmBanka& editor)
                 .onChange(&MoneyEditor::mayChangeDirection)},
         Row{field("Datum", field::datum).tooltip("Datum zápisu."),
             kindField(editor).tooltip("Druh dokladu (dle Dokladové řady).")},
-        Row{field("Č.výpisu", Banka::doklad).tooltip("Číslo bankovního výpisu."),
+        Row{field("Č.výpisu", Banka::doklad).tooltip("Číslo bankovního výpisu.")
+                .caretBehind([&editor] { return editor.dej_prefix(editor.header[Banka::uct]); }),
             field("Zaplaceno", Banka::zaplaceno).tooltip("Datum zaplacení.")
                 .onChange(&frmBanka::valueDateChanged)},
         Row{field("Měna", Banka::mena).readOnly().tooltip("Měna účtu."),
