@@ -7,9 +7,6 @@
 #include "schema/invoices.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-
-#include <signal.h>
 
 namespace kolt {
 
@@ -113,7 +110,7 @@ void Bookkeeping::go()
 
 void Bookkeeping::kill()
 {
-    ::kill(static_cast<pid_t>(m_process.processId()), SIGKILL);
+    m_process.kill(); // SIGKILL: no handler runs, nothing is flushed
     m_process.waitForFinished();
     read();
 }
