@@ -47,7 +47,7 @@ Location locationOf(const QStringList& words)
     return DatabaseServer{words.value(1), 5432, words.value(2), "kolt"};
 }
 
-/// The rows of invoice number `n` of a process: one to three, whose count the subject repeats.
+/// The rows of invoice number `n` of a process: one to three, as the number in its subject tells.
 Records rowsOfInvoice(int n)
 {
     Records rows;

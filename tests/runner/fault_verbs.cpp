@@ -71,6 +71,16 @@ QStringList entriesOf(const QWidget& form)
     return entries;
 }
 
+/// The header of the edit in the register on show, field by field; nothing for a dialog.
+QStringList editOf(const QWidget& form)
+{
+    QStringList fields;
+    if (const auto* window = dynamic_cast<const RegisterWindow*>(&form))
+        for (const Value& value : window->editor().header.values())
+            fields << value.toPlain();
+    return fields;
+}
+
 QString firstChange(const QStringList& before, const QStringList& after)
 {
     for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i)
@@ -96,7 +106,7 @@ public:
     FailingSaves(World& world, const Step& step)
         : m_world(world), m_fault(step.words.contains("busy") ? recordHeld : diskFull),
           m_retrying(step.words.contains("retrying")), m_form(formOnShow(world)), m_stored(contentsOf(world.db())),
-          m_entered(entriesOf(m_form))
+          m_edit(editOf(m_form)), m_entered(entriesOf(m_form))
     {
         m_button = qobject_cast<QAbstractButton*>(Screen(world).findButton(step.words.value(0)));
         if (!m_button || !m_button->isEnabled())
@@ -110,6 +120,7 @@ public:
         failNext();
         m_button->click();
         while (m_reached && !m_retrying) {
+            expectUnchanged("the entries on show kept", m_entered, entriesOf(m_form));
             failNext();
             m_button->click();
         }
@@ -136,19 +147,29 @@ private:
         };
     }
 
-    /// The failure has been told: the database and the form are as before, and the user answers.
+    [[noreturn]] void failAt(const QString& expected, const QString& found) const
+    {
+        fail(QString("with statement %1 failing: %2").arg(m_statement).arg(expected), found);
+    }
+
+    void expectUnchanged(const QString& what, const QStringList& before, const QStringList& now) const
+    {
+        if (const QString change = firstChange(before, now); !change.isEmpty())
+            failAt(what, change);
+    }
+
+    /// The failure is being told: the database and the edit are as before, and the user answers. The fields show
+    /// the edit only once the message has been answered.
     void answer(QWidget& dialog)
     {
         const auto* box = qobject_cast<QMessageBox*>(&dialog);
         if (!box || !m_reached)
             fail(box ? "unexpected message: " + box->text() : "the save opened the window " + dialog.windowTitle());
-        const QString where = QString("with statement %1 failing: ").arg(m_statement);
         if (!box->text().contains(m_fault.message))
-            fail(where + "the message " + m_fault.message, box->text());
+            failAt("the message " + m_fault.message, box->text());
         if (const QString change = differenceOf(m_stored, contentsOf(m_world.db())); !change.isEmpty())
-            fail(where + "the database unchanged", change);
-        if (const QString change = firstChange(m_entered, entriesOf(m_form)); !change.isEmpty())
-            fail(where + "the entries kept", change);
+            failAt("the database unchanged", change);
+        expectUnchanged("the edit kept", m_edit, editOf(m_form));
         const QString& wanted = m_retrying ? m_fault.tryAgain : m_fault.giveUp;
         if (m_retrying)
             failNext();
@@ -163,6 +184,7 @@ private:
     const bool m_retrying;
     const QWidget& m_form;
     const Contents m_stored;
+    const QStringList m_edit;
     const QStringList m_entered;
     QAbstractButton* m_button = nullptr;
     int m_statement = 0;
