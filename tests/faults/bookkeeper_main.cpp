@@ -6,9 +6,10 @@
 //     kolt-bookkeeper FOLDER SEED COUNT postgres HOST DATABASE
 //
 // It prints "ready" once the company is open and begins on a line of its standard input, so that several begin
-// together. It prints "saving" before each save, "invoice ID" or "paid ID AMOUNT" after it,
-// "refused" when the invoice it would pay is held by another workstation, and "message TEXT" for whatever a user would
-// have been shown. An error ends it with the error on its standard error.
+// together. It prints "saving" before each new document and "invoice ID" or "paid ID AMOUNT" after it; "correcting
+// ID CHANGE" before it corrects what it paid on an invoice and "corrected" after; "refused" when the invoice is held
+// by another workstation, and "message TEXT" for whatever a user would have been shown. An error ends it with the error
+// on its standard error.
 
 #include "bookkeeper.h"
 #include "books/money/amounts.h"
@@ -31,6 +32,8 @@ namespace {
 
 /// What each part payment pays, or the rest of the invoice when less is left.
 const Decimal partPayment = 100;
+/// What a correction takes off a payment.
+const Decimal correction = 10;
 
 void say(const QString& line)
 {
@@ -44,7 +47,7 @@ Location locationOf(const QStringList& words)
     return DatabaseServer{words.value(1), 5432, words.value(2), "kolt"};
 }
 
-/// The rows of invoice number `n` of a process: one to three, whose count the subject repeats.
+/// The rows of invoice number `n` of a process: one to three, as the number in its subject tells.
 Records rowsOfInvoice(int n)
 {
     Records rows;
@@ -72,26 +75,39 @@ public:
         say(QString("invoice %1").arg(invoice.id()));
     }
 
-    /// Pays a part of an unpaid invoice, any workstation's, from the cash book or the bank; one that another
-    /// workstation is paying at the moment is left for the next try.
+    /// Pays a part of an unpaid invoice, any workstation's, from the cash book or the bank.
     void payAnInvoice(int n)
     {
         const MoneyRegister& book = n % 2 ? bankStatements() : cashBook();
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        retried([&] {
             const Ids open = m_company.db.ids(Query(Poh1::zaplaceno == false));
-            if (open.empty())
-                return;
+            if (!open.empty())
+                pay(book, m_company.db.get(Poh1::table(), open[m_random() % open.size()]));
+        });
+    }
+
+    /// Takes a little off the last payment that it made.
+    void correctLastPayment()
+    {
+        if (m_lastPayment)
+            retried([&] { correct(*m_lastPayment->first, m_lastPayment->second); });
+    }
+
+private:
+    /// Tries again while what the action would pay is being paid at another workstation, as a user would.
+    void retried(const std::function<void()>& action)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
             try {
-                return pay(book, m_company.db.get(Poh1::table(), open[m_random() % open.size()]));
+                return action();
             } catch (const Refusal&) {
                 say("refused");
                 QThread::msleep(m_random() % 5);
             }
         }
-        throw Error("Fakturu se nepodařilo zaplatit: všechny právě mění jiné stanice.");
+        throw Error("Platbu se nepodařilo uložit: faktury právě mění jiné stanice.");
     }
 
-private:
     void pay(const MoneyRegister& book, const Record& invoice)
     {
         say("saving");
@@ -106,7 +122,26 @@ private:
         Locks locks(m_company.db);
         lockPaidDocuments(document, locks);
         writeMoneyDocument(document);
+        m_lastPayment = {&book, header.id()};
         say(QString("paid %1 %2").arg(invoice.id()).arg(header[field::kcs].toString()));
+    }
+
+    void correct(const MoneyRegister& book, Id id)
+    {
+        PayingDocument stored = *storedMoneyDocument(m_company.db, book, id);
+        Record& header = stored.head;
+        const Decimal amount = header[field::kcs] - correction;
+        if (amount <= 0)
+            return;
+        say(QString("correcting %1 %2").arg(header[field::id_evid]).arg((-correction).toString()));
+        const MoneyDocument document{m_company, book, header, stored.rows};
+        setPlainAmount(header, amount, amount);
+        amountChanged(document, header, field::kcs);
+        bringInStep(document);
+        Locks locks(m_company.db);
+        lockPaidDocuments(document, locks);
+        writeMoneyDocument(document);
+        say("corrected");
     }
 
     static Answer show(const Message& message)
@@ -120,6 +155,7 @@ private:
     Clerk m_clerk;
     std::mt19937 m_random;
     unsigned m_seed;
+    std::optional<std::pair<const MoneyRegister*, Id>> m_lastPayment;
 };
 
 int work(const QStringList& arguments)
@@ -133,6 +169,8 @@ int work(const QStringList& arguments)
     for (int n = 1; count == 0 || n <= count; ++n) {
         workstation.issueInvoice(n);
         workstation.payAnInvoice(n);
+        if (n % 3 == 0)
+            workstation.correctLastPayment();
     }
     return EXIT_SUCCESS;
 }

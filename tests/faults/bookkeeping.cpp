@@ -7,9 +7,6 @@
 #include "schema/invoices.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-
-#include <signal.h>
 
 namespace kolt {
 
@@ -65,13 +62,19 @@ QStringList brokenInvoices(Database& db)
 QStringList lostPayments(Database& db, const std::vector<const Bookkeeping*>& processes, int unsaid)
 {
     std::map<Id, Decimal> said;
-    for (const Bookkeeping* process : processes)
+    std::map<Id, Decimal> corrected; // were the corrections in hand to have gone through
+    for (const Bookkeeping* process : processes) {
         for (const auto& [invoice, amount] : process->paid)
             said[invoice] += amount;
+        if (process->correcting)
+            corrected[process->correcting->first] += process->correcting->second;
+    }
     QStringList breaches;
     int unsaidPayments = 0;
     for (const Record& invoice : db.select(Poh1::table())) {
         const Decimal stored = invoice[Poh1::zaplkcs];
+        if (corrected.contains(invoice.id()) && stored == said[invoice.id()] + corrected[invoice.id()])
+            continue;
         if (stored < said[invoice.id()])
             breaches << QString("invoice %1 has lost a payment: %2 paid, %3 stored")
                             .arg(invoice[Poh1::doklad], said[invoice.id()].toString(), stored.toString());
@@ -113,7 +116,7 @@ void Bookkeeping::go()
 
 void Bookkeeping::kill()
 {
-    ::kill(static_cast<pid_t>(m_process.processId()), SIGKILL);
+    m_process.kill(); // SIGKILL: no handler runs, nothing is flushed
     m_process.waitForFinished();
     read();
 }
@@ -132,8 +135,14 @@ void Bookkeeping::read()
     const qsizetype end = m_unread.lastIndexOf('\n') + 1;
     for (const QString& line : QString::fromUtf8(m_unread.left(end)).split('\n', Qt::SkipEmptyParts)) {
         const QStringList words = line.split(' ');
-        saving = words[0] == "saving";
-        if (words[0] == "invoice") {
+        saving = words[0] == "saving" || words[0] == "correcting";
+        if (words[0] == "correcting") {
+            correcting = {words.value(1).toLongLong(), Decimal::parse(words.value(2)).value_or(Decimal())};
+        } else if (words[0] == "corrected") {
+            paid[correcting->first] += correcting->second;
+            correcting.reset();
+            ++corrections;
+        } else if (words[0] == "invoice") {
             invoices.push_back(words.value(1).toLongLong());
         } else if (words[0] == "paid") {
             paid[words.value(1).toLongLong()] += Decimal::parse(words.value(2)).value_or(Decimal());

@@ -27,12 +27,15 @@ public:
     Ids invoices;
     std::map<Id, Decimal> paid;
     int payments = 0;
+    int corrections = 0;
     /// How often an invoice that it was to pay was held by another workstation.
     int refusals = 0;
     QStringList messages;
     QString errors;
     /// Whether the last it said is that it was beginning a save.
     bool saving = false;
+    /// The correction of a payment that it has begun and not yet told the end of: the invoice and the change.
+    std::optional<std::pair<Id, Decimal>> correcting;
 
 private:
     void read();

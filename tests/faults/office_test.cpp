@@ -17,8 +17,8 @@ int invoicesEach()
 
 } // namespace
 
-// Eight workstations issue invoices and pay one another's at once: no number is given twice or skipped, no payment
-// is lost, and nobody is shown a deadlock or any other error.
+// Eight workstations issue invoices, pay one another's and correct their payments at once: no number is given twice
+// or skipped, no payment is lost, and nobody is shown a deadlock or any other error.
 TEST(Faults, EightWorkstationsIssueAndPayInOneCompany)
 {
     if (!onPostgres())
@@ -40,13 +40,16 @@ TEST(Faults, EightWorkstationsIssueAndPayInOneCompany)
     const std::unique_ptr<Company> company = books.anotherWorkstation();
     EXPECT_EQ(breachesAfter(*company, all, 0).join('\n'), "");
     int payments = 0;
+    int corrections = 0;
     int refusals = 0;
     for (const Bookkeeping* workstation : all) {
         payments += workstation->payments;
+        corrections += workstation->corrections;
         refusals += workstation->refusals;
     }
-    std::cout << "8 workstations issued " << 8 * invoicesEach() << " invoices and paid " << payments
-              << " times; an invoice being paid elsewhere was refused " << refusals << " times" << std::endl;
+    std::cout << "8 workstations issued " << 8 * invoicesEach() << " invoices, paid " << payments
+              << " times and corrected " << corrections << " payments; an invoice being paid elsewhere was refused "
+              << refusals << " times" << std::endl;
 }
 
 } // namespace kolt

@@ -46,23 +46,39 @@ QString differenceOf(const Contents& before, const Contents& after)
     return {};
 }
 
-/// What the dialog or register on show holds: every field and every cell of its grids, on all its pages.
-QStringList entriesOf(World& world)
+/// The dialog or register on show, whose entries a failed save must keep.
+const QWidget& formOnShow(World& world)
 {
     const QWidget* window = &Screen(world).window();
     if (window == &world.app().mainWindow())
         window = world.app().mainWindow().currentRegister();
     if (!window)
         fail("no register is open");
+    return *window;
+}
+
+/// Every field of the form and every cell of its grids, on all its pages.
+QStringList entriesOf(const QWidget& form)
+{
     QStringList entries;
-    for (const QWidget* field : window->findChildren<QWidget*>())
+    for (const QWidget* field : form.findChildren<QWidget*>())
         if (field->property("open").isValid() && !field->property("column").isValid())
             entries << field->objectName() + '=' + shownText(*field);
-    for (const QTableView* grid : window->findChildren<QTableView*>())
+    for (const QTableView* grid : form.findChildren<QTableView*>())
         for (int row = 0; row < grid->model()->rowCount(); ++row)
             for (int column = 0; column < grid->model()->columnCount(); ++column)
                 entries << QString("%1:%2=%3").arg(row).arg(column).arg(cellText(*grid, row, column));
     return entries;
+}
+
+/// The header of the edit in the register on show, field by field; nothing for a dialog.
+QStringList editOf(const QWidget& form)
+{
+    QStringList fields;
+    if (const auto* window = dynamic_cast<const RegisterWindow*>(&form))
+        for (const Value& value : window->editor().header.values())
+            fields << value.toPlain();
+    return fields;
 }
 
 QString firstChange(const QStringList& before, const QStringList& after)
@@ -73,86 +89,114 @@ QString firstChange(const QStringList& before, const QStringList& after)
     return {};
 }
 
-/// A fault of the database, a word of what the user is told of it, and the answer that gives up the save.
+/// A fault of the database, a word of what the user is told of it, and the answers that give up and try again.
 struct Fault {
     StoreFault fault;
     QString message;
-    QString answer;
+    QString giveUp;
+    QString tryAgain;
 };
 
-const Fault diskFull{StoreFault::DiskFull, "Na disku není místo", "Ignorovat"};
-const Fault recordHeld{StoreFault::Busy, "blokuje tento záznam", "Ne"};
+const Fault diskFull{StoreFault::DiskFull, "Na disku není místo", "Ignorovat", "Opakovat"};
+const Fault recordHeld{StoreFault::Busy, "blokuje tento záznam", "Ne", "Ano"};
 
-/// One press of the save with the Nth statement within transactions failing.
-struct FailedPress {
-    /// Whether the save came as far as the Nth statement.
-    bool reached = false;
-    /// The messages that the press raised.
-    QStringList messages;
-};
-
-/// Presses the button and gives up the save that fails, as the user may, keeping the entries.
-FailedPress pressWithFailure(World& world, QAbstractButton& button, const Fault& fault, int statement)
-{
-    FailedPress press;
-    Database& db = world.db();
-    db.beforeStatement = [&db, &press, &fault, left = statement]() mutable {
-        if (db.inTransaction() && --left == 0) {
-            press.reached = true;
-            throw StoreError(fault.fault);
-        }
-    };
-    world.answerDialog = [&press, &fault](QWidget& dialog) {
-        auto* box = qobject_cast<QMessageBox*>(&dialog);
-        if (!box)
-            fail("the failed save opened the window " + dialog.windowTitle());
-        press.messages << box->text();
-        for (QAbstractButton* answer : box->buttons())
-            if (plain(answer->text()) == fault.answer)
-                return answer->click();
-        fail("unexpected message: " + box->text());
-    };
-    button.click();
-    db.beforeStatement = {};
-    world.answerDialog = {};
-    return press;
-}
-
-/// "press failing BUTTON [busy]" saves with the first statement of its transaction failing, then the second and so on,
-/// until the save goes through. After each failure the database is as before and the register holds what the user
-/// entered.
-void pressFailing(World& world, const Step& step)
-{
-    constexpr int mostStatements = 2000;
-    const Fault& fault = step.words.value(1) == "busy" ? recordHeld : diskFull;
-    auto* button = qobject_cast<QAbstractButton*>(Screen(world).findButton(step.words.value(0)));
-    if (!button || !button->isEnabled())
-        fail("the button " + step.words.value(0) + " is not on show and enabled");
-    const Contents stored = contentsOf(world.db());
-    const QStringList entered = entriesOf(world);
-    for (int statement = 1; statement <= mostStatements; ++statement) {
-        const FailedPress press = pressWithFailure(world, *button, fault, statement);
-        if (!press.reached) {
-            if (!press.messages.isEmpty())
-                fail("unexpected message: " + press.messages.join('\n'));
-            return;
-        }
-        const QString where = QString("with statement %1 failing: ").arg(statement);
-        if (press.messages.size() != 1 || !press.messages[0].contains(fault.message))
-            fail(where + "the message " + fault.message, press.messages.join('\n'));
-        if (const QString change = differenceOf(stored, contentsOf(world.db())); !change.isEmpty())
-            fail(where + "the database unchanged", change);
-        if (const QString change = firstChange(entered, entriesOf(world)); !change.isEmpty())
-            fail(where + "the entries kept", change);
+/// A save pressed again and again, with the first statement of its transaction failing, then the second and so on.
+class FailingSaves {
+public:
+    FailingSaves(World& world, const Step& step)
+        : m_world(world), m_fault(step.words.contains("busy") ? recordHeld : diskFull),
+          m_retrying(step.words.contains("retrying")), m_form(formOnShow(world)), m_stored(contentsOf(world.db())),
+          m_edit(editOf(m_form)), m_entered(entriesOf(m_form))
+    {
+        m_button = qobject_cast<QAbstractButton*>(Screen(world).findButton(step.words.value(0)));
+        if (!m_button || !m_button->isEnabled())
+            fail("the button " + step.words.value(0) + " is not on show and enabled");
     }
-    fail(QString("the save still fails after %1 statements").arg(mostStatements));
-}
+
+    /// Until the save goes through: by pressing the button again, or by the answer that tries again.
+    void play()
+    {
+        m_world.answerDialog = [this](QWidget& dialog) { answer(dialog); };
+        failNext();
+        m_button->click();
+        while (m_reached && !m_retrying) {
+            expectUnchanged("the entries on show kept", m_entered, entriesOf(m_form));
+            failNext();
+            m_button->click();
+        }
+        m_world.db().beforeStatement = {};
+        m_world.answerDialog = {};
+    }
+
+private:
+    /// From here on the save goes through: no save has nearly so many.
+    static constexpr int mostStatements = 2000;
+
+    /// Makes the next statement of those counted fail from the first statement of a transaction on.
+    void failNext()
+    {
+        Database& db = m_world.db();
+        m_reached = false;
+        if (++m_statement > mostStatements)
+            return;
+        db.beforeStatement = [this, &db, left = m_statement]() mutable {
+            if (db.inTransaction() && --left == 0) {
+                m_reached = true;
+                throw StoreError(m_fault.fault);
+            }
+        };
+    }
+
+    [[noreturn]] void failAt(const QString& expected, const QString& found) const
+    {
+        fail(QString("with statement %1 failing: %2").arg(m_statement).arg(expected), found);
+    }
+
+    void expectUnchanged(const QString& what, const QStringList& before, const QStringList& now) const
+    {
+        if (const QString change = firstChange(before, now); !change.isEmpty())
+            failAt(what, change);
+    }
+
+    /// The failure is being told: the database and the edit are as before, and the user answers. The fields show
+    /// the edit only once the message has been answered.
+    void answer(QWidget& dialog)
+    {
+        const auto* box = qobject_cast<QMessageBox*>(&dialog);
+        if (!box || !m_reached)
+            fail(box ? "unexpected message: " + box->text() : "the save opened the window " + dialog.windowTitle());
+        if (!box->text().contains(m_fault.message))
+            failAt("the message " + m_fault.message, box->text());
+        if (const QString change = differenceOf(m_stored, contentsOf(m_world.db())); !change.isEmpty())
+            failAt("the database unchanged", change);
+        expectUnchanged("the edit kept", m_edit, editOf(m_form));
+        const QString& wanted = m_retrying ? m_fault.tryAgain : m_fault.giveUp;
+        if (m_retrying)
+            failNext();
+        for (QAbstractButton* button : box->buttons())
+            if (plain(button->text()) == wanted)
+                return button->click();
+        fail("the message has no button " + wanted);
+    }
+
+    World& m_world;
+    const Fault& m_fault;
+    const bool m_retrying;
+    const QWidget& m_form;
+    const Contents m_stored;
+    const QStringList m_edit;
+    const QStringList m_entered;
+    QAbstractButton* m_button = nullptr;
+    int m_statement = 0;
+    /// Whether the save came as far as the statement that fails.
+    bool m_reached = false;
+};
 
 } // namespace
 
 void addFaultVerbs(Verbs& verbs)
 {
-    verbs["press failing"] = pressFailing;
+    verbs["press failing"] = [](World& world, const Step& step) { FailingSaves(world, step).play(); };
 }
 
 } // namespace kolt

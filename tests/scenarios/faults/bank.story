@@ -29,3 +29,12 @@ expect table poh1p zaplkcs
   600.00
 expect table uct2r md d kcs
   221000 311000 600.00
+
+# Tried again from the message each time, the correction goes through at last.
+press "Oprava zápisu"
+type "Částka" 1000
+press failing "Uložení zápisu" retrying
+expect table poh1 doklad=26100001 zaplkcs zaplaceno
+  1000.00 ano
+expect table uct2r md d kcs
+  221000 311000 1000.00

@@ -30,3 +30,14 @@ expect table poh1 doklad zaplkcs zaplaceno
 expect table poh1p zapldoklad
 expect table pokladny uct prijem stav
   1 12100.00 12100.00
+
+# Paired again and tried again from the message each time, the receipt pays the invoice once more.
+press "Oprava dokladu"
+type "Druh" PFV
+press "FAK.."
+press "OK"
+press failing "Uložení zápisu" busy retrying
+expect table poh1 doklad zaplkcs zaplaceno
+  26100001 12100.00 ano
+expect table pokladny uct prijem stav
+  1 12100.00 12100.00

@@ -39,3 +39,11 @@ expect table uct2r md d kcs
   311000 602000 1000.00
   311000 602000  300.00
   311000 343021  273.00
+
+# Tried again from the message each time, the correction goes through at last.
+press "Oprava faktury"
+page "Faktura"
+type "Předmět" "Servis a materiál"
+press failing "Uložení zápisu" retrying
+expect table poh1 doklad predmet kcs
+  26100001 "Servis a materiál" 1573.00
