@@ -68,6 +68,21 @@ public:
     }
 };
 
+/// Czech for the kinds of entry in Qt's file dialog, which Qt's own Czech translation lacks.
+class FileKindsInCzech final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        return qstrcmp(source, "Folder") == 0 ? "Složka" : qstrcmp(source, "Drive") == 0 ? "Jednotka" : QString();
+    }
+};
+
 } // namespace
 
 void applyTheme(QApplication& application)
@@ -84,6 +99,7 @@ void applyTheme(QApplication& application)
     auto* czech = new QTranslator(&application);
     if (czech->load("qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(czech);
+    QApplication::installTranslator(new FileKindsInCzech(&application));
 }
 
 QIcon icon(const QString& name)

@@ -5,20 +5,9 @@
 #include "base/text.h"
 #include "company/keys/outputs.h"
 
-#include <QStandardPaths>
-
 namespace kolt {
 
 namespace {
-
-QDir usualFolder(const Aplikace& oApp)
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    for (const QString& folder : {oApp.installation.oAConfig[cSlozkaVystupu], documents})
-        if (!folder.isEmpty() && QFileInfo(folder).isDir())
-            return folder;
-    return QDir::home();
-}
 
 /// Only an extension of ours is taken off: the end of "Výpis 1.2026" is a part of the name.
 QString withExtension(QString name, const QString& extension)
