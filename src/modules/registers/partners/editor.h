@@ -80,7 +80,6 @@ public:
     void chooseLabels();
     /// The colours of the partner's first label that has any.
     Colors labelColors(const Record& partner) const;
-    QString labelsTooltip() const;
 
     // Contacts
 
