@@ -23,6 +23,16 @@ bool isHomeCurrency(const Company& company, const QString& mena)
     return mena.isEmpty() || mena == company[UcetniMena];
 }
 
+Breakdown Exchange::toHome(const Breakdown& breakdown) const
+{
+    Breakdown home;
+    for (const Slot slot : allSlots) {
+        home.base[slot] = toHome(breakdown.base[slot]).rounded();
+        home.tax[slot] = toHome(breakdown.tax[slot]).rounded();
+    }
+    return home;
+}
+
 Exchange exchangeOf(Company& company, const QString& mena, const Decimal& kurz)
 {
     if (isHomeCurrency(company, mena))

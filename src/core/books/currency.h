@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/vat_slots.h"
 #include "store/record.h"
 
 namespace kolt {
@@ -12,6 +13,8 @@ bool isHomeCurrency(const Company& company, const QString& mena);
 /// The price `rate` of `units` of a currency. Its conversions are not rounded.
 struct Exchange {
     Decimal toHome(const Decimal& amount) const { return amount * rate / units; }
+    /// Each base and tax on its own, rounded to hellers; their sum may miss the converted total.
+    Breakdown toHome(const Breakdown& breakdown) const;
     /// Zero while there is no rate.
     Decimal toForeign(const Decimal& amount) const { return rate.isZero() ? Decimal() : amount * units / rate; }
 

@@ -2,6 +2,7 @@
 needs samples
 given cisico ico=45274649 nazev="Stávající s.r.o." censkup=1
 given ciszemi stat="Slovensko" kod2=SK eu=ano telefon=+421
+given cispsc psc="602 00" misto="Brno" uto=05
 open CisIco
 press "Nový zápis"
 press "Uložení zápisu"
@@ -67,3 +68,13 @@ expect "Název" "SLOVAK SRO"
 press "Obnovení původního stavu"
 expect table cisico ico=35742364 nazev ulice
   "Slovák s.r.o." ""
+
+# The list of postal codes gives a place its code and a code its place; the seat's telephone takes the area code.
+press "Nový zápis"
+type "Název" "Brněnská s.r.o."
+type "Místo" "Brno"
+expect "PSČ" "602 00"
+type "PSČ sídla" "60200"
+expect "Místo sídla" "Brno"
+expect "Telefon sídla" 05
+press "Obnovení původního stavu"

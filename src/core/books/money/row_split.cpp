@@ -59,11 +59,7 @@ void RowSplit::amountChanged(Record& line, const AnyColumn& column) const
             if (column.sameName(side.base[slot]))
                 VypDan(m_document, line, slot, side, TypedTax::Overwrite);
         const Breakdown typed = side.read(line);
-        Breakdown home;
-        for (const Slot slot : allSlots) {
-            home.base[slot] = exchange.toHome(typed.base[slot]).rounded();
-            home.tax[slot] = exchange.toHome(typed.tax[slot]).rounded();
-        }
+        const Breakdown home = exchange.toHome(typed);
         inHomeCurrency.write(line, home);
         line.set(side.total, typed.total()).set(field::kcs, home.total());
     } else {

@@ -2,6 +2,7 @@
 
 #include "app/lookup.h"
 #include "app/register/frmhlav.h"
+#include "app/vat_type_options.h"
 #include "base/text.h"
 #include "books/fields.h"
 #include "books/sales/eet.h"
@@ -55,10 +56,11 @@ Options described(Database& db, const Query& query, const Terms& columns, Option
 
 Field vatTypeField(const QString& registerCode, const QString& pv)
 {
-    Options types;
-    for (const VatType& type : AppKody::rozbaldantyp(registerCode, pv))
-        types.push_back(coded(type.code, type.title));
-    return field("Typ", field::ex).options(types).width(vatTypeWidth).opensWhenEmpty().tooltip("Typ daňového dokladu.");
+    return field("Typ", field::ex)
+        .options(vatTypeOptions(registerCode, pv))
+        .width(vatTypeWidth)
+        .opensWhenEmpty()
+        .tooltip("Typ daňového dokladu.");
 }
 
 Field supplyCodeField(frmhlav& editor)

@@ -1,7 +1,7 @@
 #include "cash/book/header_page.h"
 
 #include "app/pickers/codes.h"
-#include "books/vat_types.h"
+#include "app/vat_type_options.h"
 #include "company/keys/vat.h"
 #include "documents/header/code_fields.h"
 #include "documents/money/money_pages.h"
@@ -14,14 +14,6 @@ namespace {
 Options directions()
 {
     return {{"P", "P - Příjem"}, {"V", "V - Výdej"}};
-}
-
-Options vatTypes(const frmPoklad& editor)
-{
-    Options types;
-    for (const VatType& type : AppKody::rozbaldantyp("POKLAD", editor.header[Poklad::pv]))
-        types.push_back({type.code, type.code + "  " + type.title});
-    return types;
 }
 
 Options deductionRights(const frmPoklad& editor)
@@ -78,7 +70,7 @@ Item vatGroup(frmPoklad& editor)
     const auto isTyped = [&editor] { return !editor.header[Poklad::dph]; };
     // clang-format off
     return Group{"DPH", Form{
-        field("Typ", Poklad::ex).options([&editor] { return vatTypes(editor); }).opensWhenEmpty()
+        field("Typ", Poklad::ex).options([&editor] { return vatTypeOptions("POKLAD", editor.header[Poklad::pv]); }).opensWhenEmpty()
             .tooltip("Typ daňového dokladu.").enabledIf(isTyped).onChange(&frmPoklad::vatTypeChanged),
         field("Nárok", Poklad::narok).options([&editor] { return deductionRights(editor); }).opensWhenEmpty()
             .tooltip("Nárok na odpočet DPH.").enabledIf(isTyped),

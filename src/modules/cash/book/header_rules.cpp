@@ -181,12 +181,7 @@ void frmPoklad::takeCurrency(const QString& mena)
     header.set(Poklad::mena, mena).set(Poklad::kurz, kurz);
     const Exchange exchange = exchangeOf(company, header);
     const auto convert = [&](Record& record) {
-        Breakdown own = inDocumentCurrency.read(record);
-        for (const Slot slot : allSlots) {
-            own.base[slot] = exchange.toHome(own.base[slot]).rounded(2);
-            own.tax[slot] = exchange.toHome(own.tax[slot]).rounded(2);
-        }
-        inHomeCurrency.write(record, own);
+        inHomeCurrency.write(record, exchange.toHome(inDocumentCurrency.read(record)));
     };
     if (items.size() > 1)
         std::ranges::for_each(items.records, convert);

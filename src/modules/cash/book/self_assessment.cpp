@@ -2,6 +2,7 @@
 
 #include "app/dialogs/dialog.h"
 #include "app/pickers/kinds.h"
+#include "app/vat_type_options.h"
 #include "books/currency.h"
 #include "books/numbering.h"
 #include "books/posting.h"
@@ -27,9 +28,7 @@ public:
 
     Item content()
     {
-        Options types;
-        for (const VatType& type : AppKody::rozbaldantyp("ODNA"))
-            types.push_back({type.code, type.code + "  " + type.title});
+        const Options types = vatTypeOptions("ODNA");
         const Options records{{"X", "X - odvod i nárok"}, {"U", "U - pouze odvod"}, {"P", "P - pouze nárok"}};
         const Options rights{{"0", "0 - nevstupuje do daňového přiznání"},
                              {"1", "1 - je nárok na odpočet"},

@@ -1,7 +1,7 @@
 #include "ledger/general/window.h"
 
 #include "app/pickers/codes.h"
-#include "books/vat_types.h"
+#include "app/vat_type_options.h"
 #include "company/keys/edition.h"
 #include "company/keys/public_sector.h"
 #include "documents/header/code_fields.h"
@@ -26,10 +26,7 @@ Options vatTypes(const frmUct5& editor)
 {
     if (editor.isOutsideVat())
         return {{"", "Nezahrnovat do DPH"}};
-    Options types;
-    for (const VatType& type : AppKody::rozbaldantyp("UCT5", editor.header[Uct5::pv]))
-        types.push_back({type.code, type.code + "  " + type.title});
-    return types;
+    return vatTypeOptions("UCT5", editor.header[Uct5::pv]);
 }
 
 Options claims(const frmUct5& editor)

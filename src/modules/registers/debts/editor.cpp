@@ -110,11 +110,7 @@ void DebtEditor::sumUp()
 {
     const Exchange exchange = exchangeOf(company, header);
     const Breakdown typed = inDocumentCurrency.read(header);
-    Breakdown home;
-    for (const Slot slot : allSlots) {
-        home.base[slot] = exchange.toHome(typed.base[slot]).rounded();
-        home.tax[slot] = exchange.toHome(typed.tax[slot]).rounded();
-    }
+    Breakdown home = exchange.toHome(typed);
     // The parts have to add up to the converted total; the largest base takes the difference.
     const Slot largest = std::ranges::max(allSlots, {}, [&](Slot slot) { return typed.base[slot].abs(); });
     home.base[largest] += exchange.toHome(typed.total()).rounded() - home.total();

@@ -1,4 +1,4 @@
-#include "books/vat_types.h"
+#include "app/vat_type_options.h"
 #include "company/keys/public_sector.h"
 #include "company/keys/sales_registration.h"
 #include "registers/kinds/groups.h"
@@ -17,14 +17,6 @@ Option coded(const QString& code, const QString& text)
 
 const Option unfilled{QString(), "nevyplněn"};
 
-Options vatTypes(const QString& registerCode, const QString& pv = {})
-{
-    Options options;
-    for (const VatType& type : AppKody::rozbaldantyp(registerCode, pv))
-        options.push_back(coded(type.code, type.title));
-    return options;
-}
-
 Options prefilledVatTypes(const QString& group)
 {
     const std::map<QString, std::pair<QString, QString>> registers{
@@ -32,7 +24,7 @@ Options prefilledVatTypes(const QString& group)
         {"FV", {"POH1", ""}},    {"FP", {"ZAV1", ""}},    {"D.", {"ODNA", "U"}},
     };
     const auto found = registers.find(group);
-    Options options = found == registers.end() ? Options() : vatTypes(found->second.first, found->second.second);
+    Options options = found == registers.end() ? Options() : vatTypeOptions(found->second.first, found->second.second);
     options.insert(options.begin(), unfilled);
     return options;
 }
@@ -104,7 +96,7 @@ Field list(const QString& caption, const AnyColumn& column, Callback<Options> op
 Item automaticInvoicing(frmCisDokl& editor)
 {
     return Group{"Automatická fakturace", Form{
-        list("Typ dokladu", Cisdokl::ex, [] { return vatTypes("POH1"); })
+        list("Typ dokladu", Cisdokl::ex, [] { return vatTypeOptions("POH1"); })
             .required("Typ daňového dokladu musí být vyplněn!", frmCisDokl::title),
         list("Kód plnění", Cisdokl::kodpln, supplyCodes),
     }}.visibleIf(groupIs(editor, {"FV", "JP", "SV", "DP"}));

@@ -165,21 +165,34 @@ void frmCisIco::putPrefix(const Column<QString>& telephone, const QString& prefi
         header.set(telephone, prefix.trimmed() + '/');
 }
 
+std::optional<Record> frmCisIco::completeAddress(Record& address, AddressPart given, AddressPart missing)
+{
+    if (address[given.own].isEmpty() || !address[missing.own].isEmpty())
+        return std::nullopt;
+    auto place = db.first(given.listed == address[given.own]);
+    if (place)
+        address.set(missing.own, (*place)[missing.listed]);
+    return place;
+}
+
+/// An empty telephone of the seat takes the area code of its place.
+void frmCisIco::giveSeatPrefix(const Record& place)
+{
+    if (header[Cisico::drutelefon].isEmpty())
+        header.set(Cisico::drutelefon, place[Cispsc::uto].trimmed());
+}
+
 bool frmCisIco::postalCodeLeft()
 {
     if (isCzechAddress())
         header.set(Cisico::psc, czechPostalCode(header[Cisico::psc]));
-    if (!header[Cisico::psc].isEmpty() && header[Cisico::misto].isEmpty())
-        if (const auto place = db.first(Cispsc::psc == header[Cisico::psc]))
-            header.set(Cisico::misto, (*place)[Cispsc::misto]);
+    completeAddress(header, {Cisico::psc, Cispsc::psc}, {Cisico::misto, Cispsc::misto});
     return true;
 }
 
 bool frmCisIco::placeLeft()
 {
-    if (!header[Cisico::misto].isEmpty() && header[Cisico::psc].isEmpty())
-        if (const auto place = db.first(Cispsc::misto == header[Cisico::misto]))
-            header.set(Cisico::psc, (*place)[Cispsc::psc]);
+    completeAddress(header, {Cisico::misto, Cispsc::misto}, {Cisico::psc, Cispsc::psc});
     return true;
 }
 
@@ -187,23 +200,15 @@ bool frmCisIco::seatPostalCodeLeft()
 {
     if (isCzechAddress())
         header.set(Cisico::drupsc, czechPostalCode(header[Cisico::drupsc]));
-    if (!header[Cisico::drupsc].isEmpty() && header[Cisico::drumisto].isEmpty())
-        if (const auto place = db.first(Cispsc::psc == header[Cisico::drupsc])) {
-            header.set(Cisico::drumisto, (*place)[Cispsc::misto]);
-            if (header[Cisico::drutelefon].isEmpty())
-                header.set(Cisico::drutelefon, (*place)[Cispsc::uto].trimmed());
-        }
+    if (const auto place = completeAddress(header, {Cisico::drupsc, Cispsc::psc}, {Cisico::drumisto, Cispsc::misto}))
+        giveSeatPrefix(*place);
     return true;
 }
 
 bool frmCisIco::seatPlaceLeft()
 {
-    if (!header[Cisico::drumisto].isEmpty() && header[Cisico::drupsc].isEmpty())
-        if (const auto place = db.first(Cispsc::misto == header[Cisico::drumisto])) {
-            header.set(Cisico::drupsc, (*place)[Cispsc::psc]);
-            if (header[Cisico::drutelefon].isEmpty())
-                header.set(Cisico::drutelefon, (*place)[Cispsc::uto].trimmed());
-        }
+    if (const auto place = completeAddress(header, {Cisico::drumisto, Cispsc::misto}, {Cisico::drupsc, Cispsc::psc}))
+        giveSeatPrefix(*place);
     return true;
 }
 

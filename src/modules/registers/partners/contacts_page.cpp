@@ -65,22 +65,16 @@ bool frmCisIco::contactAddressChanged()
 bool frmCisIco::contactPostalCodeLeft()
 {
     Record& contact = *contacts.current();
-    if (!contact[Cisicok::psc].isEmpty() && contact[Cisicok::misto].isEmpty())
-        if (const auto place = db.first(Cispsc::psc == contact[Cisicok::psc])) {
-            contact.set(Cisicok::misto, (*place)[Cispsc::misto]);
-            givePrefix(contact, (*place)[Cispsc::uto], false);
-        }
+    if (const auto place = completeAddress(contact, {Cisicok::psc, Cispsc::psc}, {Cisicok::misto, Cispsc::misto}))
+        givePrefix(contact, (*place)[Cispsc::uto], false);
     return contactAddressChanged();
 }
 
 bool frmCisIco::contactPlaceLeft()
 {
     Record& contact = *contacts.current();
-    if (!contact[Cisicok::misto].isEmpty() && contact[Cisicok::psc].isEmpty())
-        if (const auto place = db.first(Cispsc::misto == contact[Cisicok::misto])) {
-            contact.set(Cisicok::psc, (*place)[Cispsc::psc]);
-            givePrefix(contact, (*place)[Cispsc::uto], false);
-        }
+    if (const auto place = completeAddress(contact, {Cisicok::misto, Cispsc::misto}, {Cisicok::psc, Cispsc::psc}))
+        givePrefix(contact, (*place)[Cispsc::uto], false);
     return contactAddressChanged();
 }
 

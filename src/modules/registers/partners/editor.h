@@ -80,7 +80,6 @@ public:
     void chooseLabels();
     /// The colours of the partner's first label that has any.
     Colors labelColors(const Record& partner) const;
-    QString labelsTooltip() const;
 
     // Contacts
 
@@ -141,6 +140,14 @@ private:
     void dicChanged();
     void takeCountry(const Record& country);
     void putPrefix(const Column<QString>& telephone, const QString& prefix);
+    /// A column of an address and its counterpart in the list of postal codes.
+    struct AddressPart {
+        const Column<QString>& own;
+        const Column<QString>& listed;
+    };
+    /// Where the given part of an address is filled and the missing one is empty, fills it from the listed place.
+    std::optional<Record> completeAddress(Record& address, AddressPart given, AddressPart missing);
+    void giveSeatPrefix(const Record& place);
     void applyGroup(const Record& group);
     void recomputeUsableCredit();
     void mirrorMainContact();

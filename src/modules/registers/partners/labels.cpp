@@ -41,11 +41,6 @@ Colors frmCisIco::labelColors(const Record& partner) const
     return {};
 }
 
-QString frmCisIco::labelsTooltip() const
-{
-    return header[Cisico::stitky].isEmpty() ? "Štítky organizace" : header[Cisico::stitky];
-}
-
 void frmCisIco::chooseLabels()
 {
     // Labels are no part of the trade terms: outside an edit, choosing them is an edit of its own.

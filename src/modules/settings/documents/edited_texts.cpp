@@ -1,6 +1,6 @@
 #include "settings/documents/edited_texts.h"
 
-#include "books/vat_types.h"
+#include "app/vat_type_options.h"
 #include "schema/references.h"
 
 namespace kolt {
@@ -20,13 +20,12 @@ Item EditedTexts::headerAndFooter(TextsOf document, const QString& headerCaption
 
 Item EditedTexts::byVatType(TextsOf invoice)
 {
-    Options types;
-    for (const VatType& type : AppKody::rozbaldantyp("POH1"))
-        types.push_back({type.code, type.code + "  " + type.title});
     const auto place = [this, code = textCodes(invoice).dokltyp] { return Place{code, 0, m_vatType}; };
-    return Group{"Text tištěný podle typu dokladu",
-                 Form{field("Typ pro DPH", m_vatType, types::Code(2)).options(types).width(50).evenWhenReading(),
-                      textField("Text", place).lines(2)}};
+    return Group{
+        "Text tištěný podle typu dokladu",
+        Form{
+            field("Typ pro DPH", m_vatType, types::Code(2)).options(vatTypeOptions("POH1")).width(50).evenWhenReading(),
+            textField("Text", place).lines(2)}};
 }
 
 Item EditedTexts::choiceOfTexts(const QString& caption, const QString& code, const Setting<int>& chosen)

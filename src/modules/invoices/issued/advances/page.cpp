@@ -1,8 +1,8 @@
 #include "invoices/issued/advances/page.h"
 
 #include "app/pickers/items.h"
+#include "app/vat_type_options.h"
 #include "books/tax_advance_slots.h"
-#include "books/vat_types.h"
 #include "invoices/issued/advances/deductions.h"
 #include "invoices/issued/rows/pages.h"
 #include "ui/grid.h"
@@ -49,14 +49,6 @@ Field atRate(Invoice& invoice, const QString& kind, const SlotFields& family, Sl
         });
 }
 
-Options vatTypes()
-{
-    Options types;
-    for (const VatType& type : AppKody::rozbaldantyp("POH1"))
-        types.push_back({type.code, type.code + "  " + type.title});
-    return types;
-}
-
 Grid grid(Invoice& invoice)
 {
     const Condition isForeign = [&invoice] { return invoice.isForeign(); };
@@ -71,7 +63,7 @@ Grid grid(Invoice& invoice)
             .picker(receivedTaxAdvances({}).tooltip, [&invoice](const Value& typed) { pickAdvance(invoice, typed.text()); }),
         field("Přijato", Z::zaplaceno),
         field("Variabilní s.", Z::variabil),
-        field("Typ", Z::ex).upperCase().suggestions(vatTypes),
+        field("Typ", Z::ex).upperCase().suggestions([] { return vatTypeOptions("POH1"); }),
         field("Celkem Kč", Z::kc).width(11).onChange([&invoice] { drawnAmountChanged(invoice); }),
         amount(invoice, "Celkem", Z::fcastka).visibleIf(isForeign)
             .captionFrom([&invoice] { return "Celkem " + invoice.header[Poh1::mena]; }),
