@@ -32,6 +32,7 @@ expect table poh1 doklad zaplkcs
   26100002 400.00
 expect table zav1 zaplkcs
   600.00
-expect table banka doklad pv kcs
-  V002 P 400.00
-  V002 V 600.00
+# Each entry keeps the counter-account that the bank reported, whatever the partner of what it pays has.
+expect table banka doklad pv kcs ucet
+  V002 P 400.00 156789/1000
+  V002 V 600.00 256789/2000

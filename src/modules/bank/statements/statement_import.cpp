@@ -49,6 +49,13 @@ void keepBanksAmount(Company& company, Record& header, const Record& fromFile, c
                                             : AppKody::Castka_Kc_Cizi(company, header[field::kcs], paid.mena, rate));
 }
 
+/// The counter-account is the one that the bank reported, whatever the partner found by the pairing has.
+void keepBanksAccount(Record& header, const Record& fromFile)
+{
+    for (const auto& account : {Banka::ucet, Banka::iban, Banka::bic})
+        header.set(account, fromFile[account]);
+}
+
 bool isImported(Database& db, const Record& account, const GpcStatement& statement)
 {
     if (statement.movements.empty())
@@ -155,6 +162,7 @@ void pairWith(Company& company, ImportedEntry& entry, const Nalezy& paid)
     unpair(entry);
     takeIntoHeader(documentOf(company, entry), paid, Found::BySymbol);
     keepBanksAmount(company, entry.header, entry.unpaired, paid);
+    keepBanksAccount(entry.header, entry.unpaired);
 }
 
 void unpair(ImportedEntry& entry)
