@@ -1,20 +1,15 @@
 #include "platform/sms.h"
 
-#include "platform/http.h"
-#include "platform/secrets.h"
-
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 
 namespace kolt {
 
-cusSMSgw::cusSMSgw(const QString& address, Secrets& secrets) : m_address(address), m_secrets(secrets)
-{
-    if (address.isEmpty())
-        throw Error("V konfiguraci není vyplněna adresa SMS brány.");
-    m_key = secrets.require(secretName(address), "Přístupový klíč SMS brány").simplified();
-}
+cusSMSgw::cusSMSgw(const QString& address, Secrets& secrets)
+    : m_service(address, secrets,
+                {secretName(address), "Přístupový klíč SMS brány", "V konfiguraci není vyplněna adresa SMS brány."})
+{}
 
 QString cusSMSgw::Normalize_Recipient(const QString& phone)
 {
@@ -31,14 +26,11 @@ QString cusSMSgw::Normalize_Recipient(const QString& phone)
 
 void cusSMSgw::Send_SMS(const QString& number, const QString& text) const
 {
-    constexpr int unauthorized = 401;
-    const HttpAnswer answer =
-        httpExchange({m_address,
-                      QJsonDocument(QJsonObject{{"to", number}, {"text", text}}).toJson(QJsonDocument::Compact),
-                      {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + m_key.toUtf8()}}});
-    if (answer.status == unauthorized)
-        m_secrets.forget(secretName(m_address));
-    answer.successfulBody();
+    m_service
+        .exchange({m_service.address(),
+                   QJsonDocument(QJsonObject{{"to", number}, {"text", text}}).toJson(QJsonDocument::Compact),
+                   {{"Content-Type", "application/json"}}})
+        .successfulBody();
 }
 
 } // namespace kolt

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "platform/keyed_service.h"
 
 namespace kolt {
 
@@ -22,9 +22,7 @@ public:
     static QString secretName(const QString& address) { return "sms:" + address; }
 
 private:
-    QString m_address;
-    Secrets& m_secrets;
-    QString m_key;
+    KeyedService m_service;
 };
 
 } // namespace kolt

@@ -38,12 +38,6 @@ CodeSource warehouses(const Filter& allowed)
     return {"CisSkl1", Cisskl::sklad, "Vyhledání skladu v Seznamu skladů.", allowed};
 }
 
-CodeSource storageLocations(const QString& warehouse)
-{
-    return {"CisSklUm", Cissklum::umisteni, "Vyhledání umístění ve skladu.",
-            oneOf(Cissklum::id_hlava, Cisskl::id, Cisskl::sklad == warehouse), warehouse};
-}
-
 CodeSource employees()
 {
     return {"Perzon", Perzon::oscislo, "Vyhledání pracovníka v Personalistice."};
@@ -67,11 +61,6 @@ CodeSource reverseChargeCodes()
 CodeSource taxOffices()
 {
     return {"CisFu", Cisfu::finurad, "Vyhledání úřadu v Seznamu finančních úřadů."};
-}
-
-CodeSource nomenclatureCodes()
-{
-    return {"CisSaz", Cissaz::jkpov, "Vyhledání položky v Číselníku kódů nomenklatury."};
 }
 
 CodeSource currencies()

@@ -15,8 +15,6 @@ CodeSource accounts();
 CodeSource units();
 /// `allowedWarehouses(company).filter(Cisskl::sklad)` narrows them to the user's own.
 CodeSource warehouses(const Filter& allowed = {});
-/// The picker's details are the warehouse's number, as a QString.
-CodeSource storageLocations(const QString& warehouse);
 /// By personal number; give the result another `key` to pick by surname.
 CodeSource employees();
 /// By two-letter code; give the result another `key` to pick by name.
@@ -26,8 +24,6 @@ CodeSource places();
 CodeSource reverseChargeCodes();
 /// By the name of the office; `region` of the picked record is its workplace.
 CodeSource taxOffices();
-/// Items of the customs tariff.
-CodeSource nomenclatureCodes();
 CodeSource currencies();
 
 } // namespace kolt

@@ -70,6 +70,84 @@ QString htmlOf(const QString& text, const QString& web)
            "</body></html>";
 }
 
+/// Each partner at the telephone of his main contact, or else at his own.
+Rows textRecipients(Database& db, const Query& partners)
+{
+    Rows lines(Recipient::table());
+    db.forEach(partners, [&](const Record& partner) {
+        const auto contact = db.first(Cisicok::id_hlava == partner.id() && Cisicok::hlavni);
+        const QString phone = contact && !(*contact)[Cisicok::telefon].isEmpty() ? (*contact)[Cisicok::telefon]
+                                                                                 : partner[Cisico::telefon];
+        lines.append(Record(Recipient::table())
+                         .set(Recipient::mark, true)
+                         .set(Recipient::partner, partner.id())
+                         .set(Recipient::ico, partner[Cisico::ico])
+                         .set(Recipient::nazev, partner[Cisico::nazev])
+                         .set(Recipient::adresa, phone)
+                         .set(Recipient::kontakt, contact ? (*contact)[Cisicok::kontakt] : QString()));
+    });
+    return lines;
+}
+
+/// The user marks at least one recipient, or gives up.
+bool markTextRecipients(Aplikace& oApp, Rows& lines)
+{
+    for (;;) {
+        if (!markRecipients(oApp, lines, "SMS", mostTexts, "Bylo vybráno příliš mnoho adres. Počet je omezen na 10.",
+                            "Příprava SMS zprávy"))
+            return false;
+        if (!chosenAddresses(lines).isEmpty())
+            return true;
+        oApp.company().oMsg.Info("Nebyl vybrán žádný platný záznam.", "Příprava SMS zprávy");
+    }
+}
+
+/// The message that the user writes or picks from the prepared ones, with the company's signature.
+std::optional<QString> askText(Aplikace& oApp)
+{
+    const Company& company = oApp.company();
+    const QStringList templates{
+        company[cVrkSmsText1a] + company[cVrkSmsText1b], company[cVrkSmsText2a] + company[cVrkSmsText2b],
+        company[cVrkSmsText3a] + company[cVrkSmsText3b], company[cVrkSmsText4a] + company[cVrkSmsText4b],
+        company[cVrkSmsText5a] + company[cVrkSmsText5b]};
+    QString message = templates[0];
+    const auto offered = [templates] {
+        Options options;
+        for (const QString& text : templates)
+            if (!text.isEmpty())
+                options.push_back({text, text});
+        return options;
+    };
+    Dialog dialog(oApp, "Zaslání SMS");
+    dialog.size = {600, 300};
+    const QString signature = company[cVrkSmsPodpis];
+    if (!dialog.run(Form{field("Zpráva", message, types::Memo).lines(5).suggestions(offered),
+                         shownValue("Podpis", types::Memo, [&] { return signature; })}) ||
+        message.trimmed().isEmpty())
+        return std::nullopt;
+    return joinFilled({message.trimmed(), signature.trimmed()}, "\n");
+}
+
+/// Sends the text to each marked recipient; a failure is told and the rest still go. The number sent.
+int sendText(const Messages& messages, const cusSMSgw& gateway, const Rows& lines, const QString& text)
+{
+    int sent = 0;
+    for (const Record& line : lines.records) {
+        const QString number = cusSMSgw::Normalize_Recipient(line[Recipient::adresa]);
+        if (!line[Recipient::mark] || number.isEmpty())
+            continue;
+        try {
+            gateway.Send_SMS(number, text);
+            ++sent;
+        } catch (const Error& error) {
+            messages.Vystraha("Zprávu pro " + line[Recipient::nazev].trimmed() + " se nepodařila odeslat.\n\n[ " +
+                                  error.text() + " ]",
+                              "Pozor!");
+        }
+    }
+    return sent;
+}
+
 } // namespace
 
 /// One message, with the marked partners as blind copies. Only the register's own attachments go with it: a file of
@@ -137,64 +215,13 @@ void frmCisIco::sendSms()
 {
     requireInternet(company);
     const cusSMSgw gateway(company[cAdresaSms], oApp.installation.secrets);
-    Rows lines(Recipient::table());
-    const Query partners = view().isOnOverview() ? selection() : Query(Cisico::id == header.id());
-    db.forEach(partners, [&](const Record& partner) {
-        const auto contact = db.first(Cisicok::id_hlava == partner.id() && Cisicok::hlavni);
-        const QString phone = contact && !(*contact)[Cisicok::telefon].isEmpty() ? (*contact)[Cisicok::telefon]
-                                                                                 : partner[Cisico::telefon];
-        lines.append(Record(Recipient::table())
-                         .set(Recipient::mark, true)
-                         .set(Recipient::partner, partner.id())
-                         .set(Recipient::ico, partner[Cisico::ico])
-                         .set(Recipient::nazev, partner[Cisico::nazev])
-                         .set(Recipient::adresa, phone)
-                         .set(Recipient::kontakt, contact ? (*contact)[Cisicok::kontakt] : QString()));
-    });
-    for (;;) {
-        if (!markRecipients(oApp, lines, "SMS", mostTexts, "Bylo vybráno příliš mnoho adres. Počet je omezen na 10.",
-                            "Příprava SMS zprávy"))
-            return;
-        if (!chosenAddresses(lines).isEmpty())
-            break;
-        oMsg.Info("Nebyl vybrán žádný platný záznam.", "Příprava SMS zprávy");
-    }
-
-    const QStringList templates{
-        company[cVrkSmsText1a] + company[cVrkSmsText1b], company[cVrkSmsText2a] + company[cVrkSmsText2b],
-        company[cVrkSmsText3a] + company[cVrkSmsText3b], company[cVrkSmsText4a] + company[cVrkSmsText4b],
-        company[cVrkSmsText5a] + company[cVrkSmsText5b]};
-    QString message = templates[0];
-    const auto offered = [templates] {
-        Options options;
-        for (const QString& text : templates)
-            if (!text.isEmpty())
-                options.push_back({text, text});
-        return options;
-    };
-    Dialog dialog(oApp, "Zaslání SMS");
-    dialog.size = {600, 300};
-    const QString signature = company[cVrkSmsPodpis];
-    if (!dialog.run(Form{field("Zpráva", message, types::Memo).lines(5).suggestions(offered),
-                         shownValue("Podpis", types::Memo, [&] { return signature; })}) ||
-        message.trimmed().isEmpty())
+    Rows lines = textRecipients(db, view().isOnOverview() ? selection() : Query(Cisico::id == header.id()));
+    if (!markTextRecipients(oApp, lines))
         return;
-
-    const QString text = joinFilled({message.trimmed(), signature.trimmed()}, "\n");
-    int sent = 0;
-    for (const Record& line : lines.records) {
-        const QString number = cusSMSgw::Normalize_Recipient(line[Recipient::adresa]);
-        if (!line[Recipient::mark] || number.isEmpty())
-            continue;
-        try {
-            gateway.Send_SMS(number, text);
-            ++sent;
-        } catch (const Error& error) {
-            oMsg.Vystraha("Zprávu pro " + line[Recipient::nazev].trimmed() + " se nepodařila odeslat.\n\n[ " +
-                              error.text() + " ]",
-                          "Pozor!");
-        }
-    }
+    const auto text = askText(oApp);
+    if (!text)
+        return;
+    const int sent = sendText(oMsg, gateway, lines, *text);
     oMsg.Info(QString("Celkem bylo odesláno %1 SMS zpráv.").arg(sent), "Výsledek rozesílání SMS zpráv");
 }
 

@@ -148,6 +148,30 @@ void takeAccounts(Record& partner, Records& accounts, const std::vector<const Xm
         partner.copy(accounts[last], bankAccountFields());
 }
 
+/// Overwrites the stored partner, his contacts and his accounts with what the file says of him.
+Record writePartner(Database& db, Id id, const XmlElement& element, bool fromEshop)
+{
+    const Record before = db.get(Cisico::table(), id);
+    Record partner = before;
+    const Records contactsBefore = db.rowsOf(Cisicok::table(), id);
+    const Records accountsBefore = db.rowsOf(Cisicobu::table(), id);
+    Records contacts = contactsBefore;
+    Records accounts = accountsBefore;
+    overwrite(partner, element, partnerValues());
+    if (partner[Cisico::dic] != before[Cisico::dic])
+        forgetVatPayerAnswer(partner, accounts);
+    if (fromEshop)
+        partner.set(Cisico::eshop, true);
+    if (const auto recipients = childrenOf(element, "Prijemce"); !recipients.empty())
+        takeContacts(partner, contacts, recipients);
+    if (const auto bankAccounts = childrenOf(element, "Bucet"); !bankAccounts.empty())
+        takeAccounts(partner, accounts, bankAccounts);
+    db.writeRows(accountsBefore, accounts);
+    db.writeRows(contactsBefore, contacts);
+    db.update(before, partner);
+    return partner;
+}
+
 } // namespace
 
 PartnerFileResult import_xml(Company& company, const QString& path, bool fromEshop)
@@ -188,24 +212,7 @@ PartnerFileResult import_xml(Company& company, const QString& path, bool fromEsh
             result.taken = false;
             continue;
         }
-        const Record before = db.get(Cisico::table(), found.id());
-        Record partner = before;
-        const Records contactsBefore = db.rowsOf(Cisicok::table(), partner.id());
-        const Records accountsBefore = db.rowsOf(Cisicobu::table(), partner.id());
-        Records contacts = contactsBefore;
-        Records accounts = accountsBefore;
-        overwrite(partner, *element, partnerValues());
-        if (partner[Cisico::dic] != before[Cisico::dic])
-            forgetVatPayerAnswer(partner, accounts);
-        if (fromEshop)
-            partner.set(Cisico::eshop, true);
-        if (const auto recipients = childrenOf(*element, "Prijemce"); !recipients.empty())
-            takeContacts(partner, contacts, recipients);
-        if (const auto bankAccounts = childrenOf(*element, "Bucet"); !bankAccounts.empty())
-            takeAccounts(partner, accounts, bankAccounts);
-        db.writeRows(accountsBefore, accounts);
-        db.writeRows(contactsBefore, contacts);
-        db.update(before, partner);
+        const Record partner = writePartner(db, found.id(), *element, fromEshop);
         lastTaken = position;
         result.single = std::pair{partner[Cisico::nazev].trimmed(), added};
     }
