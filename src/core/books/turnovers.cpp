@@ -12,7 +12,7 @@ bool opensByBalances(const Company& company)
     return company[nVrkZpusobOte] == LedgerOpening::ByBalances;
 }
 
-std::vector<Assignment> relativeUpdate(const Company& company, const Turnovers& turnovers)
+std::vector<Addition> additionsOf(const Company& company, const Turnovers& turnovers)
 {
     // Each sum of the record is linear in its turnovers, so the sums of the change are the change of the sums.
     Record change(Uct1::table());
@@ -21,11 +21,11 @@ std::vector<Assignment> relativeUpdate(const Company& company, const Turnovers& 
             .set(creditTurnover(period), turnovers.credit[period]);
     sumUpAccount(company, change);
 
-    std::vector<Assignment> assignments;
+    std::vector<Addition> additions;
     for (const ColumnInfo& info : Uct1::table().columns())
         if (const Value& amount = change.value(info.column); !amount.isEmpty())
-            assignments.push_back({info.column, info.column + Term(amount)});
-    return assignments;
+            additions.push_back({info.column, amount.number()});
+    return additions;
 }
 
 } // namespace
@@ -96,8 +96,8 @@ void TurnoverChange::collect(const Record& document, const Records& lines, int s
 void TurnoverChange::write()
 {
     for (const auto& [id, turnovers] : std::exchange(m_byAccount, {}))
-        if (const auto assignments = relativeUpdate(m_company, turnovers); !assignments.empty())
-            m_company.db.update(Uct1::id == id, assignments);
+        if (const auto additions = additionsOf(m_company, turnovers); !additions.empty())
+            m_company.db.add(Uct1::table(), Uct1::id, id, additions);
 }
 
 } // namespace kolt

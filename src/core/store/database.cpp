@@ -8,11 +8,40 @@
 #include "store/sqlite.h"
 #include "store/store_error.h"
 
+#include <algorithm>
+#include <map>
 #include <utility>
 
 namespace kolt {
 
+/// The additions that a transaction holds back, in the order made, so that a rolled-back savepoint drops its own.
+struct HeldAdditions {
+    struct Held {
+        const Table* table;
+        AnyColumn key;
+        Value value;
+        std::vector<Addition> additions;
+    };
+
+    bool touches(const Table& table) const
+    {
+        return std::ranges::any_of(held, [&](const Held& each) { return *each.table == table; });
+    }
+
+    std::vector<Held> held;
+};
+
 namespace {
+
+void sumInto(std::vector<Addition>& sums, const Addition& addition)
+{
+    const auto same =
+        std::ranges::find_if(sums, [&](const Addition& sum) { return sum.column.sameName(addition.column); });
+    if (same == sums.end())
+        sums.push_back(addition);
+    else
+        same->amount += addition.amount;
+}
 
 std::unique_ptr<Connection> connectTo(const Location& location, Opening opening)
 {
@@ -87,6 +116,8 @@ std::optional<Record> Database::first(const Query& query)
 
 Records Database::select(const Query& query)
 {
+    // What is read to be rewritten must not miss what is held back.
+    KOLT_ASSERT(!query.isForUpdate() || !m_held || !m_held->touches(query.table()));
     Records records;
     connection().read(writer().selectRecords(query),
                       [&](Values& row) { records.emplace_back(query.table(), std::move(row)); });
@@ -214,6 +245,38 @@ void Database::remove(const Table& table, Id id)
     remove(byId(table, id));
 }
 
+void Database::add(const Table& table, const AnyColumn& key, const Value& value, const std::vector<Addition>& additions)
+{
+    if (m_held) {
+        m_held->held.push_back({&table, key, value, additions});
+        return;
+    }
+    std::vector<Assignment> assignments;
+    for (const Addition& addition : additions)
+        assignments.push_back({addition.column, addition.column + Term(addition.amount)});
+    update(Query(table).where(key == value), assignments);
+}
+
+// Table by table in the order first touched and record by record in key order, as the saves of single documents go.
+void Database::writeHeldAdditions()
+{
+    const std::unique_ptr<HeldAdditions> held = std::move(m_held);
+    std::vector<const HeldAdditions::Held*> targets; // the first addition to each table and key column
+    std::map<std::pair<std::size_t, Value>, std::vector<Addition>> sums;
+    for (const HeldAdditions::Held& each : held->held) {
+        auto target = std::ranges::find_if(targets, [&](const HeldAdditions::Held* first) {
+            return *first->table == *each.table && first->key.sameName(each.key);
+        });
+        if (target == targets.end())
+            target = targets.insert(target, &each);
+        std::vector<Addition>& sum = sums[{target - targets.begin(), each.value}];
+        for (const Addition& addition : each.additions)
+            sumInto(sum, addition);
+    }
+    for (const auto& [record, sum] : sums)
+        add(*targets[record.first]->table, targets[record.first]->key, record.second, sum);
+}
+
 void Database::writeRows(const Records& before, Records& after)
 {
     std::map<Id, const Record*> stored;
@@ -258,19 +321,29 @@ void Database::afterTransaction(std::function<void()> action)
         action();
 }
 
-Transaction::Transaction(Database& database) : m_database(database), m_level(database.m_depth)
+Transaction::Transaction(Database& database, Additions additions) : m_database(database), m_level(database.m_depth)
 {
     if (m_level == 0)
         database.connection().begin();
     else
         database.connection().execute({savepoint()});
     ++database.m_depth;
+    if (additions == Additions::AtCommit && !database.m_held) {
+        database.m_held = std::make_unique<HeldAdditions>();
+        m_holdsAdditions = true;
+    }
+    m_heldBefore = database.m_held ? database.m_held->held.size() : 0;
 }
 
 Transaction::~Transaction()
 {
     if (!m_open)
         return;
+    if (m_holdsAdditions)
+        m_database.m_held.reset();
+    else if (m_database.m_held)
+        m_database.m_held->held.erase(m_database.m_held->held.begin() + std::ptrdiff_t(m_heldBefore),
+                                      m_database.m_held->held.end());
     try {
         if (m_level == 0) {
             m_database.m_connection->rollback();
@@ -287,6 +360,8 @@ Transaction::~Transaction()
 void Transaction::commit()
 {
     KOLT_ASSERT(m_open && m_database.m_depth == m_level + 1);
+    if (m_holdsAdditions)
+        m_database.writeHeldAdditions();
     if (m_level == 0)
         m_database.connection().commit();
     else

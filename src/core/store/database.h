@@ -13,12 +13,25 @@ namespace kolt {
 class Connection;
 class LockTable;
 class SqlWriter;
+struct HeldAdditions;
 struct Statement;
 
 /// `{Uct1::md01, Uct1::md01 + amount}`: what an update writes into a column.
 struct Assignment {
     AnyColumn column;
     Term term;
+};
+
+/// `{Banucty::stav, amount}`: what add() puts on a number field.
+struct Addition {
+    AnyColumn column;
+    Decimal amount;
+};
+
+/// When a transaction writes the additions to shared sums.
+enum class Additions {
+    AtOnce,   ///< each add() is one relative update
+    AtCommit, ///< summed in memory for each record, and written once each, in key order, just before the commit
 };
 
 /// The database of one company, the same on SQLite and on PostgreSQL. Failures are thrown as StoreError.
@@ -75,6 +88,9 @@ public:
     int update(const Query& query, const std::vector<Assignment>& assignments);
     int remove(const Query& query);
     void remove(const Table& table, Id id);
+    /// Adds to the fields of the records whose `key` is `value`, by a relative update, at once or at the commit as the
+    /// transaction says. Until then a plain read sees the sums without it, and a read for update is not allowed.
+    void add(const Table& table, const AnyColumn& key, const Value& value, const std::vector<Addition>& additions);
     /// Inserts, updates and deletes so that the stored rows `before` become `after`.
     void writeRows(const Records& before, Records& after);
 
@@ -103,18 +119,22 @@ private:
 
     Connection& connection();
     SqlWriter writer() const;
+    void writeHeldAdditions();
 
     Tables m_tables;
     std::unique_ptr<Connection> m_connection;
     std::unique_ptr<LockTable> m_locks;
     int m_depth = 0;
+    std::unique_ptr<HeldAdditions> m_held; ///< within a transaction with Additions::AtCommit
     std::vector<std::function<void()>> m_afterTransaction;
 };
 
 /// All or nothing, for the length of a scope. Without commit() it rolls back. Inside another one it is a savepoint.
 class Transaction {
 public:
-    explicit Transaction(Database& database);
+    /// Additions::AtCommit serves a run that saves many documents: on PostgreSQL every update of a row leaves a version
+    /// that the next update within the transaction steps over, so updating a balance for each document is quadratic.
+    explicit Transaction(Database& database, Additions additions = Additions::AtOnce);
     Transaction(const Transaction&) = delete;
     ~Transaction();
 
@@ -126,6 +146,8 @@ private:
 
     Database& m_database;
     int m_level;
+    bool m_holdsAdditions = false; ///< the outermost transaction that holds them back
+    std::size_t m_heldBefore = 0;  ///< what a rollback of this savepoint keeps of them
     bool m_open = true;
 };
 

@@ -152,6 +152,41 @@ TEST_F(Shop, RollsBackTransactionsAndSavepoints)
     EXPECT_EQ(names(Customer::table()), QStringList{"kept"});
 }
 
+TEST_F(Shop, HoldsAdditionsBackToTheCommitAndDropsThoseOfARolledBackSavepoint)
+{
+    addOrder("A", Date(2026, 3, 1), 100);
+    addOrder("B", Date(2026, 3, 1), 100);
+    const auto totalOf = [&](const QString& customer) { return db.sum(Order::total, Order::customer == customer); };
+    const auto addTo = [&](const QString& customer, int amount) {
+        db.add(Order::table(), Order::customer, customer, {{Order::total, amount}});
+    };
+    {
+        Transaction forgotten(db, Additions::AtCommit);
+        addTo("A", 1000);
+    }
+    Transaction run(db, Additions::AtCommit);
+    for (int time = 0; time < 3; ++time) {
+        Transaction saved(db);
+        addTo("A", 10);
+        saved.commit();
+    }
+    {
+        Transaction failed(db);
+        addTo("B", 5);
+        addTo("A", 5);
+    }
+    EXPECT_EQ(totalOf("A"), 100);
+    int statements = 0;
+    db.beforeStatement = [&] { ++statements; };
+    run.commit();
+    db.beforeStatement = {};
+    EXPECT_EQ(statements, 2) << "one update and the commit";
+    EXPECT_EQ(totalOf("A"), 130);
+    EXPECT_EQ(totalOf("B"), 100);
+    addTo("B", 1);
+    EXPECT_EQ(totalOf("B"), 101) << "outside such a transaction at once";
+}
+
 TEST_F(Shop, CountersCanBeSetAndReserveBlocks)
 {
     const Table& table = Order::table();

@@ -120,9 +120,6 @@ TEST_F(StatementImportTest, APaymentThatAnotherWorkstationHoldsStoresNothing)
 
 TEST_F(StatementImportTest, AFiveTimesLongerStatementTakesAboutFiveTimesAsLong)
 {
-    // Only on the file database: the throw-away server of the tests takes minutes for it.
-    if (onPostgres())
-        GTEST_SKIP() << "measured on the file database";
     const auto timeOf = [this](int count) {
         std::vector<Movement> movements;
         for (int index = 0; index < count; ++index)
@@ -139,6 +136,7 @@ TEST_F(StatementImportTest, AFiveTimesLongerStatementTakesAboutFiveTimesAsLong)
     const qint64 few = timeOf(1000);
     const qint64 many = timeOf(5000);
     EXPECT_EQ(db.count(Query(Banka::table())), 6000);
+    EXPECT_EQ(violatedInvariants(company), QStringList());
     EXPECT_LT(many, few * 8) << "1 000 entries took " << few / 1000000 << " ms, 5 000 took " << many / 1000000 << " ms";
 }
 

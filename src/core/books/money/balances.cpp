@@ -159,13 +159,13 @@ const Balances& bankBalances()
 void moveBalance(Database& db, const Balances& balances, const Record* before, const Record* after)
 {
     for (const auto& [code, change] : changeOf(balances, before, after)) {
-        std::vector<Assignment> assignments;
+        std::vector<Addition> additions;
         for (const auto& [side, turnover] : {std::pair{balances.home, change.home}, {balances.own, change.own}}) {
-            assignments.push_back({side.receipts, side.receipts + turnover.receipts});
-            assignments.push_back({side.expenditures, side.expenditures + turnover.expenditures});
-            assignments.push_back({side.closing, side.closing + (turnover.receipts - turnover.expenditures)});
+            additions.push_back({side.receipts, turnover.receipts});
+            additions.push_back({side.expenditures, turnover.expenditures});
+            additions.push_back({side.closing, turnover.receipts - turnover.expenditures});
         }
-        db.update(Query(balances.accounts).where(balances.key == code), assignments);
+        db.add(balances.accounts, balances.key, code, additions);
     }
 }
 

@@ -178,7 +178,7 @@ void saveImport(Company& company, StatementImport& import, const Progress& progr
         bringInStep(documentOf(company, entry));
         lockPaidDocuments(documentOf(company, entry), locks);
     }
-    Transaction transaction(company.db);
+    Transaction transaction(company.db, Additions::AtCommit);
     if (isImported(company.db, import.account, import.statement))
         throw Refusal("Výpis mezitím naimportoval někdo jiný.");
     const auto total = static_cast<qint64>(import.entries.size());
