@@ -146,6 +146,7 @@ private:
         showCell(true);
     }
 
+    /// Enter in an empty list is left to the window, whose default button it then presses.
     void keyPressEvent(QKeyEvent* key) override
     {
         const bool isEnter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -153,7 +154,7 @@ private:
             return;
         if (isEnter && openColumn(0, 1) >= 0) {
             nextCell(true);
-        } else if (isEnter && m_grid.m_activated) {
+        } else if (isEnter && m_grid.m_activated && !m_rows.isEmpty()) {
             activate();
         } else if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
             moveTo(m_rows.currentIndex(), moveCursor(key->key() == Qt::Key_Left ? MoveLeft : MoveRight, {}).column());
