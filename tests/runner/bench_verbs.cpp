@@ -60,7 +60,7 @@ void generateInvoices(Company& company, int count, int rowsEach, int partners)
     std::optional<Transaction> transaction;
     for (int number = 1; number <= count; ++number) {
         if (!transaction)
-            transaction.emplace(company.db);
+            transaction.emplace(company.db, Additions::AtCommit);
         Record invoice(Poh1::table());
         invoice.set(Poh1::druh, "FV").set(Poh1::ex, "D1").set(Poh1::mena, "CZK").set(Poh1::kurz, 1);
         invoice.set(Poh1::typfa, TypFa::TextovaPoh).set(Poh1::datum, company.workingDate());

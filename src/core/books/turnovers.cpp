@@ -86,11 +86,20 @@ void TurnoverChange::collect(const Record& document, const Records& lines, int s
     const int period = periodOfCode(document[Uct2::obdobi]);
     for (const Record& line : lines) {
         const Decimal amount = line[Uct2r::kcs] * sign;
-        if (const auto debited = najdiucet(m_company, line[Uct2r::md], line[Uct2r::stred]))
-            m_byAccount[debited->id()].debit[period] += amount;
-        if (const auto credited = najdiucet(m_company, line[Uct2r::d], line[Uct2r::stred]))
-            m_byAccount[credited->id()].credit[period] += amount;
+        if (const auto debited = accountOf(line[Uct2r::md], line[Uct2r::stred]))
+            m_byAccount[*debited].debit[period] += amount;
+        if (const auto credited = accountOf(line[Uct2r::d], line[Uct2r::stred]))
+            m_byAccount[*credited].credit[period] += amount;
     }
+}
+
+std::optional<Id> TurnoverChange::accountOf(const QString& ucet, const QString& stred)
+{
+    const auto [known, isNew] = m_accounts.try_emplace({ucet, stred});
+    if (isNew)
+        if (const auto account = najdiucet(m_company, ucet, stred))
+            known->second = account->id();
+    return known->second;
 }
 
 void TurnoverChange::write()

@@ -50,9 +50,12 @@ public:
 
 private:
     void collect(const Record& document, const Records& lines, int sign);
+    std::optional<Id> accountOf(const QString& ucet, const QString& stred);
 
     Company& m_company;
     std::map<Id, Turnovers> m_byAccount;
+    std::map<std::pair<QString, QString>, std::optional<Id>>
+        m_accounts; ///< each record looked up once, by account and centre
 };
 
 /// The accounts file as the approved journal gives it.

@@ -282,6 +282,7 @@ void Database::writeRows(const Records& before, Records& after)
     std::map<Id, const Record*> stored;
     for (const Record& row : before)
         stored[row.id()] = &row;
+    drawIdsOfNew(after);
     for (Record& row : after) {
         if (const auto old = stored.extract(row.id()))
             update(*old.mapped(), row);
@@ -290,6 +291,21 @@ void Database::writeRows(const Records& before, Records& after)
     }
     for (const auto& [id, row] : stored)
         remove(row->table(), id);
+}
+
+void Database::drawIdsOfNew(Records& rows)
+{
+    const auto isNew = [](const Record& row) { return row.id() == 0; };
+    const auto count = std::ranges::count_if(rows, isNew);
+    if (count == 0)
+        return;
+    const Table& table = std::ranges::find_if(rows, isNew)->table();
+    Id id = reserveIds(table, int(count));
+    for (Record& row : rows)
+        if (isNew(row)) {
+            KOLT_ASSERT(&row.table() == &table);
+            row.set(idColumn, id++);
+        }
 }
 
 Id Database::reserveIds(const Table& table, int count)

@@ -91,7 +91,8 @@ public:
     /// Adds to the fields of the records whose `key` is `value`, by a relative update, at once or at the commit as the
     /// transaction says. Until then a plain read sees the sums without it, and a read for update is not allowed.
     void add(const Table& table, const AnyColumn& key, const Value& value, const std::vector<Addition>& additions);
-    /// Inserts, updates and deletes so that the stored rows `before` become `after`.
+    /// Inserts, updates and deletes so that the stored rows `before` become `after`; the new rows of `after` take
+    /// their ids in one block.
     void writeRows(const Records& before, Records& after);
 
     // Ids
@@ -100,6 +101,8 @@ public:
     /// The first id of a block that nobody else will get.
     Id reserveIds(const Table& table, int count);
     Id lastId(const Table& table);
+    /// Gives the rows without an id, all of one table, ids from one block in their order.
+    void drawIdsOfNew(Records& rows);
     void setLastId(const Table& table, Id id);
     /// Moves the counter up to `id`, never down.
     void raiseLastId(const Table& table, Id id);

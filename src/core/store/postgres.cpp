@@ -8,12 +8,17 @@
 #include <libpq-fe.h>
 
 #include <set>
+#include <unordered_map>
 
 namespace kolt {
 
 namespace {
 
 constexpr int streamBatch = 2000;
+constexpr std::size_t maxPrepared = 2000; // texts beyond it, as of lists of varying length, are parsed each time
+
+/// Whether a statement is worth keeping prepared for the rest of the session.
+enum class Reuse { Prepared, Once };
 constexpr auto sessionOptions = "-c DateStyle=ISO -c lock_timeout=10s -c client_min_messages=error -c jit=off";
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
@@ -80,7 +85,8 @@ public:
     void stream(const Statement& statement, const RowVisitor& visit) override
     {
         const QString cursor = QString("stream%1").arg(++m_cursors);
-        run({"DECLARE " + cursor + " NO SCROLL CURSOR WITH HOLD FOR " + statement.sql, statement.parameters});
+        run({"DECLARE " + cursor + " NO SCROLL CURSOR WITH HOLD FOR " + statement.sql, statement.parameters},
+            Reuse::Once); // each cursor has a name of its own
         const auto close = qScopeGuard([&] { send({"CLOSE " + cursor}); });
         const Statement fetch{QString("FETCH %1 FROM %2").arg(streamBatch).arg(cursor), {}, statement.results};
         while (readCounting(fetch, visit) == streamBatch) {
@@ -159,7 +165,10 @@ private:
         return {lockCall("pg_try_advisory_lock", mode), {{QString::number(key)}}};
     }
 
-    Result send(const Statement& statement)
+    /// A statement with parameters is parsed once for each connection and kept under a name of its own, so that a
+    /// save of many rows does not have the server read the same text again for each; the server's own plan cache
+    /// decides whether it plans the statement once or for each set of values.
+    Result send(const Statement& statement, Reuse reuse = Reuse::Prepared)
     {
         const QByteArray sql = statement.sql.toUtf8();
         if (statement.parameters.empty())
@@ -168,16 +177,25 @@ private:
         for (const Parameter& parameter : statement.parameters)
             texts.push_back(storedText(parameter.value));
         const std::vector<const char*> values(texts.begin(), texts.end());
-        return {PQexecParams(m_handle.get(), sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                             nullptr, 0),
-                PQclear};
+        const int count = static_cast<int>(values.size());
+        if (reuse == Reuse::Once || (!m_prepared.contains(sql) && m_prepared.size() >= maxPrepared))
+            return {PQexecParams(m_handle.get(), sql, count, nullptr, values.data(), nullptr, nullptr, 0), PQclear};
+        auto known = m_prepared.find(sql);
+        if (known == m_prepared.end()) {
+            const QByteArray name = "kolt" + QByteArray::number(m_prepared.size() + 1);
+            Result prepared{PQprepare(m_handle.get(), name, sql, count, nullptr), PQclear};
+            if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK)
+                return prepared;
+            known = m_prepared.emplace(sql, name).first;
+        }
+        return {PQexecPrepared(m_handle.get(), known->second, count, values.data(), nullptr, nullptr, 0), PQclear};
     }
 
-    Result run(const Statement& statement)
+    Result run(const Statement& statement, Reuse reuse = Reuse::Prepared)
     {
         if ((!isConnected() || m_locksLost) && !m_inTransaction)
             reconnect();
-        Result result = send(statement);
+        Result result = send(statement, reuse);
         const ExecStatusType status = PQresultStatus(result.get());
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
             return result;
@@ -190,6 +208,7 @@ private:
     void reconnect()
     {
         PQreset(m_handle.get());
+        m_prepared.clear(); // they died with the old session
         if (!isConnected())
             throw StoreError(StoreFault::Unreachable, lastError());
         m_locksLost = !std::ranges::all_of(m_locks, [this](const auto& lock) {
@@ -233,6 +252,7 @@ private:
     bool m_inTransaction = false;
     bool m_locksLost = false;
     int m_cursors = 0;
+    std::unordered_map<QByteArray, QByteArray> m_prepared; ///< the name each prepared statement's text has
 };
 
 void administer(DatabaseServer server, const QString& sql)

@@ -50,7 +50,7 @@ answer "Přejete si provést import souborů?" Ano
 expect message "Na disku není místo."
 expect message "Import souborů nebyl úspěšný."
 # Or at its very last write, when the replaced invoice's attachments are let go.
-fail statement 59
+fail statement 56
 press "Přihrání ze souboru"
 file $TMP/good
 answer "Přejete si provést import souborů?" Ano
