@@ -19,8 +19,6 @@ namespace kolt {
 namespace {
 
 constexpr int listWidth = 26;
-/// Wide enough for "D1  Daňový doklad - tuzemské zdanitelné plnění".
-constexpr int vatTypeWidth = 40;
 
 Option coded(const QString& code, const QString& text)
 {

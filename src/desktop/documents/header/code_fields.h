@@ -8,6 +8,9 @@ class frmhlav;
 
 // Fields of a document's header that several registers have alike. The caller adds its own rules.
 
+/// Wide enough for "D1  Daňový doklad - tuzemské zdanitelné plnění".
+constexpr int vatTypeWidth = 40;
+
 /// `ex`, with the types of the register that `rozbaldantyp` knows by this code.
 Field vatTypeField(const QString& registerCode, const QString& pv = {});
 /// `kodpln`, open for the VAT document types that take one.

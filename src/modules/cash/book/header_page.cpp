@@ -70,7 +70,8 @@ Item vatGroup(frmPoklad& editor)
     const auto isTyped = [&editor] { return !editor.header[Poklad::dph]; };
     // clang-format off
     return Group{"DPH", Form{
-        field("Typ", Poklad::ex).options([&editor] { return vatTypeOptions("POKLAD", editor.header[Poklad::pv]); }).opensWhenEmpty()
+        field("Typ", Poklad::ex).options([&editor] { return vatTypeOptions("POKLAD", editor.header[Poklad::pv]); })
+            .width(vatTypeWidth).opensWhenEmpty()
             .tooltip("Typ daňového dokladu.").enabledIf(isTyped).onChange(&frmPoklad::vatTypeChanged),
         field("Nárok", Poklad::narok).options([&editor] { return deductionRights(editor); }).opensWhenEmpty()
             .tooltip("Nárok na odpočet DPH.").enabledIf(isTyped),

@@ -14,8 +14,6 @@ namespace {
 
 constexpr int textWidth = 30;
 constexpr int listWidth = 26;
-/// The VAT types and claims, whose names are long.
-constexpr int vatListWidth = 40;
 
 Options directions()
 {
@@ -106,10 +104,10 @@ Item Pages::vat() const
 {
     const auto ticks = [&editor = editor] { return editor.offersDifferenceTicks(); };
     return Group{"DPH", Form{
-        field("Typ", Uct5::ex).options([&editor = editor] { return vatTypes(editor); }).width(vatListWidth)
+        field("Typ", Uct5::ex).options([&editor = editor] { return vatTypes(editor); }).width(vatTypeWidth)
             .opensWhenEmpty().tooltip("Typ daňového dokladu.").onChange(&frmUct5::vatTypeChanged)
             .visibleIf(withVat()),
-        field("Nárok", Uct5::narok).options([&editor = editor] { return claims(editor); }).width(vatListWidth)
+        field("Nárok", Uct5::narok).options([&editor = editor] { return claims(editor); }).width(vatTypeWidth)
             .opensWhenEmpty().visibleIf(withVat()),
         supplyCodeField(editor).visibleIf(&MoneyEditor::isReceipt),
         euCountryField(editor).onChange(&frmUct5::supplyDateLeft),
