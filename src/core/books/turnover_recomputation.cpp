@@ -33,7 +33,7 @@ private:
     QHash<QString, QHash<QString, int>> m_positions;
 };
 
-/// Led by the documents, so that the indexes give the order and nothing has to be sorted.
+/// Led by the documents, so that the indexes give the order of the faulty lines and nothing has to be sorted.
 Query approvedLines()
 {
     return Query(Uct2::table()).join(Uct2r::table(), Uct2r::id_hlava == Uct2::id).where(Uct2::schvaleno);
@@ -104,7 +104,6 @@ QStringList faultyLines(Database& db, const RecomputedAccounts& accounts)
 
 RecomputedAccounts computeTurnovers(Company& company, const Progress& progress)
 {
-    constexpr int linesPerReport = 20000;
     Database& db = company.db;
 
     // A posting that has not moved the accounts yet waits for this lock, and then adds to the new sums.
@@ -113,23 +112,23 @@ RecomputedAccounts computeTurnovers(Company& company, const Progress& progress)
     const AccountIndex index(accounts.stored);
     std::vector<Turnovers> turnovers(accounts.stored.size());
 
-    const qint64 total = db.count(Uct2r::table());
-    qint64 done = 0;
-    const Terms terms{Uct2::obdobi, Uct2r::stred, Uct2r::kcs, Uct2r::md, Uct2r::d};
-    db.forEachRow(approvedLines(), terms, [&](const Values& row) {
+    // The database sums the lines by what decides where they belong, so that only the sums reach the program: as
+    // many as the pairs of accounts used in each period, however long the journal.
+    const Terms keys{Uct2::obdobi, Uct2r::stred, Uct2r::md, Uct2r::d};
+    const Terms terms{Uct2::obdobi, Uct2r::stred, Uct2r::md, Uct2r::d, sumOf(Uct2r::kcs)};
+    progress(0, 1);
+    for (const Values& row : db.rows(approvedLines().unordered().groupBy(keys), terms)) {
         const int period = periodOfCode(row[0].text());
         const auto book = [&](const QString& ucet, auto side) {
             if (const auto position = index.find(ucet, row[1].text()))
-                (turnovers[*position].*side)[period] += row[2].number();
+                (turnovers[*position].*side)[period] += row[4].number();
             else
                 accounts.unplaced.insert(ucet);
         };
-        book(row[3].text(), &Turnovers::debit);
-        book(row[4].text(), &Turnovers::credit);
-        if (++done % linesPerReport == 0)
-            progress(done, total);
-    });
-    progress(total, total);
+        book(row[2].text(), &Turnovers::debit);
+        book(row[3].text(), &Turnovers::credit);
+    }
+    progress(1, 1);
 
     for (std::size_t i = 0; i < turnovers.size(); ++i)
         accounts.recomputed.push_back(withTurnovers(company, accounts.stored[i], turnovers[i]));
