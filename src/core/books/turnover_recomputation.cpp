@@ -112,12 +112,11 @@ RecomputedAccounts computeTurnovers(Company& company, const Progress& progress)
     const AccountIndex index(accounts.stored);
     std::vector<Turnovers> turnovers(accounts.stored.size());
 
-    // The database sums the lines by what decides where they belong, so that only the sums reach the program: as
-    // many as the pairs of accounts used in each period, however long the journal.
-    const Terms keys{Uct2::obdobi, Uct2r::stred, Uct2r::md, Uct2r::d};
-    const Terms terms{Uct2::obdobi, Uct2r::stred, Uct2r::md, Uct2r::d, sumOf(Uct2r::kcs)};
+    // The lines are summed by what decides where they belong: as many sums as pairs of accounts in each period,
+    // however long the journal.
     progress(0, 1);
-    for (const Values& row : db.rows(approvedLines().unordered().groupBy(keys), terms)) {
+    for (const Values& row :
+         db.sumsBy(approvedLines(), {Uct2::obdobi, Uct2r::stred, Uct2r::md, Uct2r::d}, Uct2r::kcs)) {
         const int period = periodOfCode(row[0].text());
         const auto book = [&](const QString& ucet, auto side) {
             if (const auto position = index.find(ucet, row[1].text()))

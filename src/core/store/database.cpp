@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace kolt {
@@ -198,6 +199,33 @@ std::vector<Values> Database::rows(const Query& query, const Terms& terms)
     std::vector<Values> rows;
     connection().read(writer().select(query, terms), [&](Values& row) { rows.push_back(std::move(row)); });
     return rows;
+}
+
+std::vector<Values> Database::sumsBy(const Query& query, const Terms& keys, const Term& number)
+{
+    Terms terms = keys;
+    if (connection().dialect() == Dialect::Postgres) {
+        terms.push_back(sumOf(number));
+        return rows(query.unordered().groupBy(keys), terms);
+    }
+    // Sorting the records into groups would take longer than the one pass, with a sum for each key in memory.
+    terms.push_back(number);
+    std::unordered_map<QString, Values> sums;
+    forEachRow(query, terms, [&](const Values& row) {
+        QString key; // each part led by its length, so that no two combinations make one key
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const QString part = row[i].toPlain();
+            key += QString::number(part.size()) + ':' + part;
+        }
+        const auto [found, isNew] = sums.try_emplace(key, row);
+        if (!isNew)
+            found->second.back() = found->second.back().number() + row.back().number();
+    });
+    std::vector<Values> result;
+    result.reserve(sums.size());
+    for (auto& [key, row] : sums)
+        result.push_back(std::move(row));
+    return result;
 }
 
 void Database::forEachRow(const Query& query, const Terms& terms, const std::function<void(const Values&)>& visit)

@@ -93,6 +93,18 @@ TEST_F(Shop, JoinsGroupsAndSums)
               (std::vector<Values>{{12.5_d, 2}, {-4, 0}, {7, 0}}));
 }
 
+TEST_F(Shop, SumsByKeysThatRunTogether)
+{
+    addCustomer("b", "a");
+    addOrder("ab", {2026, 1, 5}, 0.1_d);
+    addOrder("ab", {2026, 1, 6}, 0.2_d);
+    addOrder("a", {2026, 1, 7}, 5);
+    const Query orders = Query(Order::table()).leftJoin(Customer::table(), Customer::code == Order::customer);
+    std::vector<Values> sums = db.sumsBy(orders, {Order::customer, Customer::name}, Order::total);
+    std::ranges::sort(sums);
+    EXPECT_EQ(sums, (std::vector<Values>{{"a", "b", 5}, {"ab", "", 0.3_d}}));
+}
+
 TEST_F(Shop, PagesThroughTiesInBothDirections)
 {
     for (int i = 0; i < 25; ++i)
