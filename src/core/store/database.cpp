@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -33,6 +34,26 @@ struct HeldAdditions {
 };
 
 namespace {
+
+/// The keys of a group, found in a row without being copied out of it.
+struct KeysHash {
+    using is_transparent = void;
+    std::size_t operator()(std::span<const Value> keys) const
+    {
+        std::size_t hash = 0;
+        for (const Value& key : keys)
+            hash = hash * 31 + qHash(key.toPlain());
+        return hash;
+    }
+};
+
+struct KeysEqual {
+    using is_transparent = void;
+    bool operator()(std::span<const Value> left, std::span<const Value> right) const
+    {
+        return std::ranges::equal(left, right);
+    }
+};
 
 void sumInto(std::vector<Addition>& sums, const Addition& addition)
 {
@@ -210,21 +231,21 @@ std::vector<Values> Database::sumsBy(const Query& query, const Terms& keys, cons
     }
     // Sorting the records into groups would take longer than the one pass, with a sum for each key in memory.
     terms.push_back(number);
-    std::unordered_map<QString, Values> sums;
+    const auto count = std::ssize(keys);
+    std::unordered_map<Values, Decimal, KeysHash, KeysEqual> sums;
     forEachRow(query, terms, [&](const Values& row) {
-        QString key; // each part led by its length, so that no two combinations make one key
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            const QString part = row[i].toPlain();
-            key += QString::number(part.size()) + ':' + part;
-        }
-        const auto [found, isNew] = sums.try_emplace(key, row);
-        if (!isNew)
-            found->second.back() = found->second.back().number() + row.back().number();
+        const auto rowKeys = std::span(row).first(count);
+        if (const auto found = sums.find(rowKeys); found != sums.end())
+            found->second += row.back().number();
+        else
+            sums.emplace(Values(rowKeys.begin(), rowKeys.end()), row.back().number());
     });
     std::vector<Values> result;
     result.reserve(sums.size());
-    for (auto& [key, row] : sums)
-        result.push_back(std::move(row));
+    for (const auto& [rowKeys, sum] : sums) {
+        result.push_back(rowKeys);
+        result.back().push_back(sum);
+    }
     return result;
 }
 
