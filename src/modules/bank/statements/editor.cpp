@@ -159,9 +159,11 @@ void frmBanka::takePartner(On on, const Record& partner)
     }
 }
 
+/// A copy takes the header only: the original's rows would pay and post what they paid and posted.
 void frmBanka::defcopyrec()
 {
     MoneyEditor::defcopyrec();
+    items.load({});
     header.set(Banka::zaplaceno, workingDate()).clear({field::variabil, Banka::kontrola});
     continueStatementOf(header[Banka::uct]);
 }
