@@ -1,5 +1,6 @@
 #include "bank/statements/editor.h"
 
+#include "app/pickers/partners.h"
 #include "books/currency.h"
 #include "books/money/amounts.h"
 #include "books/transfer/registers.h"
@@ -145,6 +146,32 @@ void frmBanka::partnerAccountChosen()
     for (const Record& account : m_partnerAccounts)
         if (account[Cisicobu::ucet] == header[Banka::ucet])
             header.set(Banka::iban, account[Cisicobu::iban]).set(Banka::bic, account[Cisicobu::bic]);
+}
+
+void frmBanka::ibanChanged()
+{
+    const QString iban = header[Banka::iban];
+    if (iban.isEmpty())
+        return;
+    if (const auto partner = db.first(Cisico::iban == iban)) {
+        for (const auto& [entry, own] : {std::pair{field::ico, Cisico::ico},
+                                         {Banka::organ, Cisico::nazev},
+                                         {Banka::ucet, Cisico::ucet},
+                                         {Banka::bic, Cisico::bic}})
+            if (header[entry].isEmpty())
+                header.set(entry, (*partner)[own]);
+        readPartnerAccounts();
+        return;
+    }
+    const PartnerChoice choice{.cDejIco = header[field::ico],
+                               .cDejNazev = header[Banka::organ],
+                               .cDejUcet = header[Banka::ucet],
+                               .cDejIBAN = iban};
+    if (const auto picked = pickPartner(oApp, choice)) {
+        takePartner(On::Header, *picked);
+        header.set(Banka::ucet, (*picked)[Cisico::ucet]).set(Banka::iban, (*picked)[Cisico::iban]);
+        header.set(Banka::bic, (*picked)[Cisico::bic]);
+    }
 }
 
 void frmBanka::takePartner(On on, const Record& partner)
