@@ -65,6 +65,14 @@ QStringList sys_cut_string(const QString& text, int width)
     return lines;
 }
 
+QString shortened(const QString& text, qsizetype most)
+{
+    if (text.size() <= most)
+        return text;
+    const qsizetype start = most / 2;
+    return text.left(start) + u'…' + text.right(most - start - 1);
+}
+
 QString withoutControls(const QString& text)
 {
     QString clean;

@@ -79,4 +79,10 @@ TEST(Text, OutsideTextsLoseControlsAndDirectionMarks)
     EXPECT_EQ(withoutControls("Žluťoučký kůň"), "Žluťoučký kůň");
 }
 
+TEST(Text, ALongNameIsShownByItsStartAndEnd)
+{
+    EXPECT_EQ(shortened("faktura.xml", 11), "faktura.xml");
+    EXPECT_EQ(shortened(QString(2500, 'a') + QString(2500, 'z'), 11), "aaaaa…zzzzz");
+}
+
 } // namespace kolt
