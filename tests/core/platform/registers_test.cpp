@@ -122,3 +122,26 @@ TEST(Registers, AnUnreadableAnswerIsAFailedQuery)
         EXPECT_THROW(hasInsolvencyRecord(server.address(), "25063677"), Error);
     }
 }
+
+TEST(Ares, AValueOfTheWrongTypeOrShapeIsAFailedQueryAndTextsLoseControls)
+{
+    const auto answerWith = [](const QByteArray& name, const QByteArray& seat) {
+        return R"({"ico":"25063677","obchodniJmeno":)" + name + R"(,"sidlo":{)" + seat + "}}";
+    };
+    ReplayServer server;
+    server.answer(answerWith(R"("‮SAD‬	s.r.o.")", R"("nazevObce":"Cítov","psc":27704,"cisloDomovni":35)"));
+    const AresSubject subject = get_aresinfo(server.address(), "25063677").value();
+    EXPECT_EQ(subject.lcJmenoFirmy, "SAD s.r.o.");
+    EXPECT_EQ(subject.lcPsc, "277 04");
+    for (const auto& [name, seat] : {std::pair{"1e300", R"("nazevObce":"Cítov")"},
+                                     {R"("SAD")", R"("nazevObce":5)"},
+                                     {R"("SAD")", R"("psc":"abcdefghijklmnopqrstuvwxyz")"},
+                                     {R"("SAD")", R"("pscTxt":"abcdefghijklmnopqrstuvwxyz")"},
+                                     {R"("SAD")", R"("cisloDomovni":3.5)"},
+                                     {R"("SAD")", R"("psc":1234567)"}}) {
+        server.answer(answerWith(name, seat));
+        EXPECT_EQ(errorOf([&] { get_aresinfo(server.address(), "25063677"); }),
+                  "Dotaz se nezdařil: odpověď služby nelze přečíst.")
+            << seat;
+    }
+}
