@@ -1,6 +1,7 @@
 #include "platform/gpc.h"
 
 #include "base/error.h"
+#include "base/text.h"
 #include "platform/code_pages.h"
 
 #include <QRegularExpression>
@@ -18,7 +19,7 @@ class LineReader {
 public:
     LineReader(QString text, int number) : m_text(std::move(text)), m_number(number) {}
 
-    QString text(int from, int to) const { return m_text.mid(from, to - from).trimmed(); }
+    QString text(int from, int to) const { return withoutControls(m_text.mid(from, to - from)).trimmed(); }
 
     QString digits(int from, int to) const
     {

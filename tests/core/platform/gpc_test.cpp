@@ -118,6 +118,13 @@ TEST(Gpc, ReadsUtf8WithOrWithoutItsMark)
         EXPECT_EQ(readGpc(file).at(0).movements.at(0).counterName, name);
 }
 
+TEST(Gpc, TextsLoseControlCharacters)
+{
+    QByteArray file = statement();
+    file.replace(file.indexOf("Tran 1"), 6, "Tr\x1bn\t1");
+    EXPECT_EQ(readGpc(file).at(0).movements.at(0).counterName, "Tr n 1");
+}
+
 TEST(Gpc, ManyLinesOfAdviceAreReadInLinearTime)
 {
     QByteArray file = statement();
