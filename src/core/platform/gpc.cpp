@@ -58,7 +58,7 @@ public:
     {
         const Date given = date(from);
         if (given.isEmpty())
-            fail(QString("nemá na pozici %1 datum").arg(from + 1));
+            fail(QString("má na pozici %1 prázdné datum").arg(from + 1));
         return given;
     }
 

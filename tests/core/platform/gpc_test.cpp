@@ -99,8 +99,8 @@ TEST(Gpc, AMalformedFileIsRefusedNamingItsLine)
         {broken(item, "099"), "Výpis nelze načíst: řádek 2 nezačíná typem záznamu 074 ani 075."},
         {statement().mid(statement().indexOf(second) + 1),
          "Výpis nelze načíst: řádek 1 je položkou bez hlavičky výpisu."},
-        {broken(item + 91, "000000"), "Výpis nelze načíst: řádek 2 nemá na pozici 92 datum."},
-        {broken(108, "000000"), "Výpis nelze načíst: řádek 1 nemá na pozici 109 datum."},
+        {broken(item + 91, "000000"), "Výpis nelze načíst: řádek 2 má na pozici 92 prázdné datum."},
+        {broken(108, "000000"), "Výpis nelze načíst: řádek 1 má na pozici 109 prázdné datum."},
         {"\xff\xfe" + statement(), "Soubor je v kódování UTF-16. Uložte jej v kódování Windows-1250 nebo UTF-8."},
     };
     for (const auto& each : cases)

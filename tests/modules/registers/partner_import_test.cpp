@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/zip.h"
 #include "registers/partners/imports.h"
 #include "schema/partners.h"
 #include "support/test_company.h"
@@ -60,21 +61,27 @@ rlim_t addressSpaceInUse()
     return statm.readAll().split(' ').value(0).toULongLong() * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
 
-// Millions of empty elements once took seventy times the file's size. The limit is far below what they took.
+// Millions of empty elements once took seventy times the file's size, also when they came from the e-shop in a small
+// archive. The limit is far below what they took.
 TEST_F(PartnerImport, AFileOfMillionsOfElementsIsRefusedWithinALimitOfMemory)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
 #endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    writeFile(path, partnerFile(partner("25063677", "Alfa") + QByteArray("<x/>").repeated(15'000'000)));
+    const QByteArray huge = partnerFile(partner("25063677", "Alfa") + QByteArray("<x/>").repeated(15'000'000));
+    writeFile(path, huge);
+    const QByteArray archive = packZip({{"ICO_1.XML", huge}});
     const auto importUnderLimit = [&] {
         const rlim_t limit = addressSpaceInUse() + 768 * megabyte;
         const rlimit memory{limit, limit};
         setrlimit(RLIMIT_AS, &memory);
-        const bool refused = !import_xml(company, path).taken && messages.size() == 1 &&
-                             messages[0].contains("partneri.xml nelze načíst") && !isStored("Alfa");
-        std::_Exit(refused ? 0 : 1);
+        const bool fileRefused = !import_xml(company, path).taken;
+        const bool archiveRefused =
+            !import_xml(company, extractZip(archive, folder.filePath("eshop")).at(0), true).taken;
+        const bool told = messages.size() == 2 && messages[0].contains("partneri.xml nelze načíst") &&
+                          messages[1].contains("ICO_1.XML nelze načíst");
+        std::_Exit(fileRefused && archiveRefused && told && !isStored("Alfa") ? 0 : 1);
     };
     EXPECT_EXIT(importUnderLimit(), testing::ExitedWithCode(0), "");
 }
