@@ -76,6 +76,18 @@ TEST(VatPayers, AsksAboutAHundredAtATime)
     EXPECT_EQ(server.requests.size(), 3u);
 }
 
+TEST(VatPayers, AnAnswerOfManyMegabytesIsAFailedQuery)
+{
+    ReplayServer server;
+    const QByteArray account = "<ucet><standardniUcet cislo='2202295563' kodBanky='6210'/></ucet>";
+    server.answer("<Envelope><Body><StatusNespolehlivyPlatceResponse><status statusCode='0'/>"
+                  "<statusPlatceDPH nespolehlivyPlatce='NE' dic='26168685'><zverejneneUcty>" +
+                  account.repeated(300'000) +
+                  "</zverejneneUcty></statusPlatceDPH></StatusNespolehlivyPlatceResponse>"
+                  "</Body></Envelope>");
+    EXPECT_TRUE(errorOf([&] { askVatPayers(server.address(), {"CZ26168685"}); }).contains("příliš velká"));
+}
+
 TEST(Vies, TellsAnInvalidNumberFromAnUnavailableCountry)
 {
     ReplayServer server;
