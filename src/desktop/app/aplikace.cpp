@@ -84,7 +84,7 @@ bool Aplikace::guarded(const std::function<void()>& action, const QString& title
             retry = false;
         } catch (const Error& error) {
             if (error.number() == 0)
-                oMsg.Chyba(error.text(), title);
+                oMsg.Chyba(error.text(), title, error.details());
             retry = error.number() != 0 && on_error_glo(error.number(), error.text(), title, error.place());
         } catch (const std::exception& error) {
             retry = on_error_glo(unexpectedErrorNumber, QString("Vnitřní chyba programu: ") + error.what(), title);
