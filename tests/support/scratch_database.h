@@ -2,6 +2,7 @@
 
 #include "store/location.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace kolt {
@@ -11,6 +12,12 @@ bool onPostgres();
 
 /// Whether scripts/with-postgres has started a server, whichever database the tests run on.
 bool testServerIsAround();
+
+/// A login role on the server of scripts/with-postgres, with a password and member of the groups; roles live as long
+/// as the server, so a test gives them names of its own.
+void makeServerRole(const QString& name, const QString& password, const QStringList& groups = {});
+/// Restarts that server, which ends every session; it then takes connections again.
+void restartServer();
 
 /// A temporary folder and the place for a database that goes with it.
 class ScratchDatabase {
