@@ -33,14 +33,19 @@ QString testServer()
 
 } // namespace
 
-void makeServerRole(const QString& name, const QString& password, const QStringList& groups)
+void makeServerRole(const QString& name, const QString& password, const QStringList& groups, ServerRole role)
 {
     const auto server = openPostgres({testServer(), 5432, "postgres", "kolt"}, Opening::Existing);
     QString sql; // a password is a literal, which no parameter can stand for
     server->read(
-        {"SELECT format('CREATE ROLE %I LOGIN PASSWORD %L', $1::text, $2::text)", {{name}, {password}}, {{Type::Text}}},
+        {"SELECT format(CASE WHEN EXISTS (SELECT FROM pg_roles WHERE rolname = $1) THEN 'ALTER ROLE %I PASSWORD %L' "
+         "ELSE 'CREATE ROLE %I LOGIN PASSWORD %L' END, $1::text, $2::text)",
+         {{name}, {password}},
+         {{Type::Text}}},
         [&](Values& row) { sql = row[0].text(); });
     server->execute({sql});
+    if (role == ServerRole::Administrator)
+        server->execute({QString("ALTER ROLE %1 CREATEDB CREATEROLE").arg(quoted(name))});
     for (const QString& group : groups)
         server->execute({QString("GRANT %1 TO %2").arg(quoted(group), quoted(name))});
 }
