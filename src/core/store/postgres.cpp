@@ -233,7 +233,10 @@ private:
             return result;
         if (!isConnected())
             throw StoreError(StoreFault::ConnectionLost);
-        throw StoreError(faultOf(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE)), lastError());
+        const StoreFault fault = faultOf(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE));
+        if (fault == StoreFault::Other) // only the server's words say what went wrong
+            throw StoreError(fault, lastError());
+        throw StoreError(fault, ServerSaid{lastError()});
     }
 
     /// The locks died with the old connection. Work goes on only when all of them are ours again.
