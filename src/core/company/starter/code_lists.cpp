@@ -10,15 +10,17 @@ namespace {
 
 using Row = std::vector<const char*>;
 
-/// One record for each row, whose values go to `columns` in their order.
+/// One record for each row, whose values go to `columns` in their order, read as the columns' types.
 Records recordsOf(const Columns& columns, std::initializer_list<Row> rows)
 {
     Records records;
     for (const Row& row : rows) {
         Record& record = records.emplace_back(*columns.front().table());
         auto column = columns.begin();
-        for (const char* text : row)
-            record.setValue(*column++, QString(text));
+        for (const char* text : row) {
+            const Type type = record.table().info(*column).shape.type;
+            record.setValue(*column++, Value::parse(type, QString(text)).value());
+        }
     }
     return records;
 }
@@ -116,9 +118,9 @@ Records depreciationGroups()
         Row{"Z5", "Zrychlené odpisy, skupina 5 (30 let)", "30", "2", "50", "51", "50"},
         Row{"Z6", "Zrychlené odpisy, skupina 6 (50 let)", "50", "2", "100", "101", "100"},
         // By months.
-        Row{"H18", "Nehmotný majetek - audiovizuální díla (18 měsíců)", "18", "4", "0", "0", "0"},
+        Row{"H18", "Audiovizuální díla (18 měsíců)", "18", "4", "0", "0", "0"},
         Row{"H36", "Nehmotný majetek (36 měsíců)", "36", "4", "0", "0", "0"},
-        Row{"H72", "Nehmotný majetek - zřizovací výdaje (72 měsíců)", "72", "4", "0", "0", "0"},
+        Row{"H72", "Nehmotný majetek (72 měsíců)", "72", "4", "0", "0", "0"},
         Row{"K1", "Mimořádné odpisy skupina 1 (12 měsíců)", "12", "5", "100", "0", "0"},
         Row{"K2", "Mimořádné odpisy skupina 2 (24 měsíců)", "24", "5", "60", "40", "0"},
     };

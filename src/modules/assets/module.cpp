@@ -1,0 +1,22 @@
+#include "assets/module.h"
+
+#include "assets/lists/lists.h"
+
+namespace kolt {
+
+namespace {
+
+constexpr auto assetsMenu = "Majetek";
+
+} // namespace
+
+void addAssetsModule(Catalogue& catalogue)
+{
+    catalogue.addRegister("MajTri", classesLayout);
+    catalogue.addMenuEntry({Menu::Lists, "Třídy majetku", "MajTri", "CisEkon", {}, {}, assetsMenu});
+    catalogue.addRegister("MajSku", groupsLayout);
+    catalogue.addMenuEntry(
+        {Menu::Lists, "Odpisové skupiny pro hmotný a nehmotný majetek", "MajSku", "CisEkon", {}, {}, assetsMenu});
+}
+
+} // namespace kolt
