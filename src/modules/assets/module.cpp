@@ -1,5 +1,6 @@
 #include "assets/module.h"
 
+#include "assets/cards/window.h"
 #include "assets/lists/lists.h"
 
 namespace kolt {
@@ -12,6 +13,7 @@ constexpr auto assetsMenu = "Majetek";
 
 void addAssetsModule(Catalogue& catalogue)
 {
+    addFixedAssets(catalogue);
     catalogue.addRegister("MajTri", classesLayout);
     catalogue.addMenuEntry({Menu::Lists, "Třídy majetku", "MajTri", "CisEkon", {}, {}, assetsMenu});
     catalogue.addRegister("MajSku", groupsLayout);
