@@ -247,9 +247,13 @@ void frmMaj1::limitLeft(const Value& before)
     vypzustatk();
 }
 
-void frmMaj1::ratioTyped()
+bool frmMaj1::ratioTyped()
 {
+    const Decimal ratio = header[Maj1::pomerlimpc];
+    if (ratio < 0 || ratio > 1)
+        throw Refusal("Chybná hodnota!");
     llrecalc = false;
+    return true;
 }
 
 void frmMaj1::residualValueLeft()

@@ -32,7 +32,7 @@ public:
     void pickProducer();
     void taxPriceLeft(const Value& before);
     void limitLeft(const Value& before);
-    void ratioTyped();
+    bool ratioTyped();
     void residualValueLeft();
     void salvagePercentLeft(const Value& before);
 

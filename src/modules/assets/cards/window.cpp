@@ -82,7 +82,7 @@ Item cardPage(frmMaj1& editor)
                 Row{field("Úč.odpis (roční)", Maj1::ucsazba).range(0, 100), label("%"), gap()},
                 amount("Limit", Maj1::limit).onLeave(&frmMaj1::limitLeft),
                 amount("Daň. zůst. cena", Maj1::danzustcen).readOnly(),
-                field("Poměr", Maj1::pomerlimpc).range(0, 1).onChange(&frmMaj1::ratioTyped),
+                field("Poměr", Maj1::pomerlimpc).onChange(&frmMaj1::ratioTyped),
                 field("DDM", Maj1::ddm),
                 field("daňové odpisy <= účetní", Maj1::danjeuct).enabledIf(&frmMaj1::mayEqualTaxAndAccounting),
             },
