@@ -2,6 +2,7 @@
 
 #include "assets/cards/window.h"
 #include "assets/lists/lists.h"
+#include "assets/small/editor.h"
 
 namespace kolt {
 
@@ -19,6 +20,7 @@ void addAssetsModule(Catalogue& catalogue)
     catalogue.addRegister("MajSku", groupsLayout);
     catalogue.addMenuEntry(
         {Menu::Lists, "Odpisové skupiny pro hmotný a nehmotný majetek", "MajSku", "CisEkon", {}, {}, assetsMenu});
+    addSmallAssets(catalogue);
 }
 
 } // namespace kolt

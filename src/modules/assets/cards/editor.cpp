@@ -1,11 +1,11 @@
 #include "assets/cards/editor.h"
 
-#include "app/pickers/partners.h"
 #include "assets/lists/lists.h"
+#include "assets/numbering.h"
+#include "assets/partners.h"
 #include "books/transfer/registers.h"
 #include "company/business_year.h"
 #include "company/codes.h"
-#include "schema/partners.h"
 
 #include <QFileInfo>
 
@@ -17,6 +17,8 @@ const QString dateWindowWarning =
     "Není-li Datum uvedení v rozmezí 1.1.2020 do 31.12.2023, případně od 1.1.2009 až 30.6.2010, anebo od 1.1.2024 až "
     "31.12.2028, pak nelze uplatnit mimořádnou odpisovou skupinu!";
 const QString revaluedWarning = "Je-li zhodnocení, nelze uplatnit mimořádnou odpisovou skupinu!";
+const PartnerFields supplier{Maj1::icodod, Maj1::nazdod};
+const PartnerFields producer{Maj1::icovyr, Maj1::nazvyr};
 
 /// Whether an extraordinary group may be applied to an asset put into use on that day.
 bool mayBeExtraordinary(Date inUse)
@@ -62,8 +64,7 @@ frmMaj1::frmMaj1(Aplikace& oApp)
 
 void frmMaj1::Init()
 {
-    const auto last = db.first(Query(Maj1::table()).orderBy(Maj1::id, Direction::Descending));
-    cPoslInvent = last ? (*last)[Maj1::invent] : QString();
+    cPoslInvent = newestNumber(db, Maj1::invent);
 }
 
 void frmMaj1::pridef()
@@ -154,62 +155,30 @@ bool frmMaj1::groupChosen()
     return true;
 }
 
-void frmMaj1::takePartner(const std::optional<Record>& partner, const Column<QString>& number,
-                          const Column<QString>& name)
-{
-    if (partner)
-        header.set(number, (*partner)[Cisico::ico]).set(name, (*partner)[Cisico::nazev]);
-}
-
 void frmMaj1::pickSupplier()
 {
-    takePartner(pickPartner(oApp, {.cDejIco = header[Maj1::icodod], .cDejNazev = header[Maj1::nazdod]}), Maj1::icodod,
-                Maj1::nazdod);
+    pickPartnerOf(*this, supplier);
 }
 
 void frmMaj1::pickProducer()
 {
-    takePartner(pickPartner(oApp, {.cDejIco = header[Maj1::icovyr], .cDejNazev = header[Maj1::nazvyr]}), Maj1::icovyr,
-                Maj1::nazvyr);
+    pickPartnerOf(*this, producer);
 }
 
-bool frmMaj1::supplierNumberLeft()
+void frmMaj1::supplierNumberLeft()
 {
-    const QString number = header[Maj1::icodod];
-    if (number.isEmpty())
-        return true;
-    if (const auto partner = db.first(Cisico::ico == number))
-        header.set(Maj1::nazdod, (*partner)[Cisico::nazev]);
-    else
-        pickSupplier();
-    return true;
+    partnerNumberLeft(*this, supplier, true);
 }
 
-bool frmMaj1::supplierNameLeft()
+void frmMaj1::supplierNameLeft()
 {
-    const QString name = header[Maj1::nazdod];
-    if (name.isEmpty())
-        return true;
-    if (const auto partner = db.first(Query(startsWith(Cisico::nazev, name)).orderBy(Cisico::nazev)))
-        header.set(Maj1::icodod, (*partner)[Cisico::ico]);
-    else
-        pickSupplier();
-    return true;
+    partnerNameLeft(*this, supplier);
 }
 
 /// The producer's name is taken only where none has been written.
-bool frmMaj1::producerNumberLeft()
+void frmMaj1::producerNumberLeft()
 {
-    const QString number = header[Maj1::icovyr];
-    if (number.isEmpty())
-        return true;
-    if (const auto partner = db.first(Cisico::ico == number)) {
-        if (header[Maj1::nazvyr].isEmpty())
-            header.set(Maj1::nazvyr, (*partner)[Cisico::nazev]);
-    } else {
-        pickProducer();
-    }
-    return true;
+    partnerNumberLeft(*this, producer, false);
 }
 
 // Prices and the ratio

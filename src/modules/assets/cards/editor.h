@@ -25,10 +25,10 @@ public:
     bool inUseDateLeft();
     bool disposalDateLeft();
     bool groupChosen();
-    bool supplierNumberLeft();
-    bool supplierNameLeft();
+    void supplierNumberLeft();
+    void supplierNameLeft();
     void pickSupplier();
-    bool producerNumberLeft();
+    void producerNumberLeft();
     void pickProducer();
     void taxPriceLeft(const Value& before);
     void limitLeft(const Value& before);
@@ -81,7 +81,6 @@ private:
     /// The ratio to store, for a limit, a price and the ratio as stored.
     Decimal dej_pomerlimpc(const Decimal& limit, const Decimal& price, const Decimal& ratio) const;
     void recomputeRatio();
-    void takePartner(const std::optional<Record>& partner, const Column<QString>& number, const Column<QString>& name);
 
     /// The inventory number from which the next new card's number follows.
     QString cPoslInvent;
