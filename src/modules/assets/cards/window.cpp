@@ -30,7 +30,7 @@ Item heading()
 // clang-format off
 Item cardPage(frmMaj1& editor)
 {
-    const Options relations{{" ", "nevyplněno"}, {"V", "vlastní"}, {"S", "ve spoluvlastnictví"},
+    const Options relations{{"", "nevyplněno"}, {"V", "vlastní"}, {"S", "ve spoluvlastnictví"},
                             {"P", "pronajatý"}, {"M", "pronajímaný"}};
     const Condition noJobsInAccounting = [&editor] { return !editor.company[llParKoltUcto]; };
     return Row{
