@@ -31,6 +31,7 @@ const std::vector<RightsArea>& rightsAreas()
         {"Obj", "Objednávky"},
         {"Zak", "Zakázky"},
         {"Maj", "Majetek"},
+        {"Dmaj", "Drobný majetek"},
         {"Konfig", "Nastavení firmy"},
     };
     return areas;
