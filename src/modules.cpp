@@ -5,6 +5,7 @@
 #include "cash/module.h"
 #include "invoices/module.h"
 #include "ledger/module.h"
+#include "office/module.h"
 #include "registers/debts/window.h"
 #include "registers/module.h"
 #include "settings/module.h"
@@ -21,6 +22,7 @@ Catalogue allModules()
     addCashModule(catalogue);
     addBankModule(catalogue);
     addInvoicesModule(catalogue);
+    addOfficeModule(catalogue);
     addDebtRegisters(catalogue); // last: it fills in for the registers that no module has added
     return catalogue;
 }

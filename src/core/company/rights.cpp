@@ -31,6 +31,8 @@ const std::vector<RightsArea>& rightsAreas()
         {"Obj", "Objednávky"},
         {"Zak", "Zakázky"},
         {"Maj", "Majetek"},
+        {"Posta", "Pošta"},
+        {"cesty", "Cestovní deník a vozidla"},
         {"Konfig", "Nastavení firmy"},
     };
     return areas;

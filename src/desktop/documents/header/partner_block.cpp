@@ -44,7 +44,7 @@ bool PartnerBlock::numberTyped()
     } else if (const auto partner = m_editor.db.first(Cisico::ico == ico)) {
         take(*partner);
     } else {
-        return pick(ico, m_header[m_profile.name]);
+        return pick(ico, m_header[m_profile.name]) || m_profile.unknownStays;
     }
     return true;
 }

@@ -16,6 +16,8 @@ struct PartnerProfile {
     std::function<void()> nameCleared;
     /// Narrows the picker.
     std::function<Filter()> offered;
+    /// A number that no partner has stays when the user cancels the picker, as registers that refuse nothing want.
+    bool unknownStays = false;
 };
 
 /// The partner of a document's header, found by number, by name or in the picker.
