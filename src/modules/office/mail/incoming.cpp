@@ -1,7 +1,8 @@
 #include "office/mail/incoming.h"
 
 #include "app/outputs/print.h"
-#include "books/transfer/registers.h"
+#include "office/mail/fill.h"
+#include "office/mail/invoice_check.h"
 #include "schema/office.h"
 
 namespace kolt {
@@ -34,6 +35,40 @@ ReportColumns cardColumns()
 
 frmPosta1::frmPosta1(Aplikace& oApp) : MailEditor(oApp, description()) {}
 
+void frmPosta1::fillFromInvoices()
+{
+    MailEditor::fillFromInvoices(Posta1_1, "Naplnění evidence z přijatých faktur");
+}
+
+/// Reads the whole register, whatever the list shows.
+void frmPosta1::checkAgainstInvoices()
+{
+    const Records pairs = pairMailWithInvoices(db);
+    Records unhandled;
+    std::ranges::copy_if(pairs, std::back_inserter(unhandled),
+                         [](const Record& pair) { return pair[Porovna::vyrizeno].isEmpty(); });
+    if (!pairs.empty())
+        DlgTisk(oApp, ListReport{"Nevyřízená došlá pošta a přijaté doklady",
+                                 unhandled,
+                                 {Porovna::datum, Porovna::ico, Porovna::doklad, Porovna::termin, Porovna::cena,
+                                  Porovna::mena, Porovna::tb, Porovna::zdoklad, Porovna::z_mena, Porovna::castka,
+                                  Porovna::kcs}});
+    if (!unhandled.empty() && oMsg.lAnoNe("Doplnit údaje o vyřízení?", false, caption))
+        fillHandling(db, unhandled);
+    if (const Records mail = unpairedMail(db, pairs); !mail.empty())
+        DlgTisk(oApp, ListReport{"Nevyřízená došlá pošta bez přijatého dokladu",
+                                 mail,
+                                 {Posta1::cisjed, Posta1::datum, Posta1::ico, Posta1::nazev, Posta1::doklad,
+                                  Posta1::termin, Posta1::cena, Posta1::mena}});
+    if (const Records documents = unpairedInvoices(db, pairs); !documents.empty())
+        DlgTisk(oApp,
+                ListReport{"Přijaté doklady bez došlé pošty",
+                           documents,
+                           {Porovna3::tb, Porovna3::datum, Porovna3::doklad, Porovna3::variabil, Porovna3::icodod,
+                            Porovna3::nazdod, Porovna3::termin, Porovna3::castka, Porovna3::mena, Porovna3::kcs}});
+    reload();
+}
+
 void frmPosta1::tisk()
 {
     if (view().isOnOverview())
@@ -62,6 +97,12 @@ RegisterLayout incomingMailLayout(frmPosta1& editor)
     // clang-format on
     RegisterLayout layout = codeListLayout(editor);
     layout.pages.front().content = card;
+    layout.buttons = {
+        {"Naplnění evidence z přijatých faktur", "document-import", [&editor] { editor.fillFromInvoices(); },
+         [&editor] { return !editor.luloz(); }},
+        {"Kontrola na přijaté faktury", "view-task", [&editor] { editor.checkAgainstInvoices(); },
+         [&editor] { return !editor.luloz(); }},
+    };
     return layout;
 }
 

@@ -1,5 +1,6 @@
 #include "office/mail/mail_editor.h"
 
+#include "app/dialogs/dialog.h"
 #include "app/pickers/codes.h"
 #include "schema/office.h"
 #include "schema/references.h"
@@ -70,6 +71,25 @@ void MailEditor::pickEmployee()
             .set(Posta1::prijmeni, (*employee)[Perzon::prijmeni])
             .set(Posta1::titul, (*employee)[Perzon::titul])
             .set(Posta1::oscislo, (*employee)[Perzon::oscislo]);
+}
+
+void MailEditor::fillFromInvoices(Filling fill, const QString& title)
+{
+    requireEditRight();
+    const Date today = workingDate();
+    Date from(today.year(), today.month(), 1);
+    Date to = today;
+    Dialog dialog(oApp, title);
+    dialog.onOk = [&] {
+        if (from.isEmpty() || to < from)
+            throw Refusal("Zadejte období, ve kterém datum Od nepřesahuje datum Do.", title);
+        return true;
+    };
+    if (!dialog.run(Form{field("Od", from, types::Day), field("Do", to, types::Day)}))
+        return;
+    const int added = fill(db, from, to, lastNumber());
+    reload();
+    oMsg.Info(QString("Do evidence bylo přidáno %1 zápisů.").arg(added), title);
 }
 
 Field mailTypeField()

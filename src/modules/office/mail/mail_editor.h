@@ -17,6 +17,10 @@ public:
     /// The names of the employee, with the picker.
     Item employeeNames();
 
+    /// Asks for a period and adds the invoices of it that the register lacks.
+    using Filling = int (*)(Database&, Date from, Date to, const QString& last);
+    void fillFromInvoices(Filling fill, const QString& title);
+
 protected:
     void editBegan() override;
 
