@@ -64,7 +64,7 @@ TotalsProfile totalsProfileOf(Company& company, const Record& header, Date rateD
         .foreign = foreign,
         .rowsInForeign = header[Poh1::radkycizi],
         .exchange = exchangeOf(company, header),
-        .vatRounding = company[nVrkZaokrDph],
+        .tax = TaxRule::ofCompany(company),
         .totalRounding = foreign ? company[nVrkZaokrZahVyd] : company[cash ? nVrkZaokrFakVydVH : nVrkZaokrFakVyd],
         .cash = cash,
         .spreadByWeight = company[lVrkZaokrRozdil],

@@ -2,7 +2,7 @@
 
 #include "app/register/frmhlav.h"
 #include "books/document_totals.h"
-#include "documents/breakdown/typed_breakdown.h"
+#include "books/typed_breakdown.h"
 #include "invoices/issued/invoicing_types.h"
 
 namespace kolt {

@@ -1,6 +1,7 @@
 #include "invoices/issued/advances/deductions.h"
 
 #include "app/pickers/items.h"
+#include "books/tax.h"
 #include "books/tax_advance_slots.h"
 #include "schema/advances.h"
 
@@ -110,7 +111,8 @@ void computeTaxOf(const Invoice& invoice, Record& line, const Column<Decimal>& t
     const VatRates rates = ratesOf(invoice.company, invoice.header, line[Z::zaplaceno]);
     for (const Slot slot : taxedSlots)
         if (typed.sameName(advanceInHome.base[slot]))
-            line.set(advanceInHome.tax[slot], AppKody::Zaokrouhli(invoice.company, vatOn(line[typed], rates[slot])));
+            line.set(advanceInHome.tax[slot],
+                     taxOn(line[typed], rates[slot], TaxRule::ofCompany(invoice.company), TaxSide::Home));
 }
 
 } // namespace

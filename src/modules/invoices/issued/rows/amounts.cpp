@@ -1,6 +1,7 @@
 #include "invoices/issued/rows/amounts.h"
 
 #include "books/document_totals.h"
+#include "books/tax.h"
 #include "books/vat_types.h"
 #include "schema/invoices.h"
 
@@ -122,6 +123,8 @@ void vypkcraduct(Company& company, const Record& header, Records& rows)
     const Exchange exchange = inCurrency ? exchangeOf(company, header) : Exchange();
     const bool withVat = header[Poh1::lsdph] && AppKody::PocDan(header[Poh1::ex]);
     const Decimal factor = (100 + header[Poh1::prirazkapr]) / 100;
+    // Rows priced in another currency keep their tax to hellers.
+    const TaxSide side = inCurrency ? TaxSide::Foreign : TaxSide::Home;
     for (Record& row : rows) {
         Decimal amount = isComponentRow(row) ? Decimal() : row[R::kcs];
         if (!row[R::zamezslevu])
@@ -129,7 +132,7 @@ void vypkcraduct(Company& company, const Record& header, Records& rows)
         if (inCurrency)
             amount = exchange.toHome(amount).rounded();
         if (withVat)
-            amount -= AppKody::Zaokrouhli(company, vatWithin(amount, AppKody::dph2val(row[R::dan])), inCurrency);
+            amount -= taxWithin(amount, AppKody::dph2val(row[R::dan]), TaxRule::ofCompany(company), side);
         row.set(R::kcraduct, amount);
     }
 }
