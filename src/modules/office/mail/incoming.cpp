@@ -33,7 +33,8 @@ ReportColumns cardColumns()
 
 } // namespace
 
-frmPosta1::frmPosta1(Aplikace& oApp) : MailEditor(oApp, description()) {}
+frmPosta1::frmPosta1(Aplikace& oApp) : MailEditor(oApp, description(), "Vyhledání odesílatele v Číselníku organizací")
+{}
 
 void frmPosta1::fillFromInvoices()
 {

@@ -9,12 +9,13 @@ namespace kolt {
 
 // The columns of the incoming mail read the fields of the same names in the outgoing mail.
 
-MailEditor::MailEditor(Aplikace& oApp, CodeList description)
+MailEditor::MailEditor(Aplikace& oApp, CodeList description, const QString& partnerTooltip)
     : CodeListEditor(oApp, std::move(description)), m_partner(*this, {.ico = Posta1::ico,
                                                                       .name = Posta1::nazev,
                                                                       .taken = [](const Record&) {},
                                                                       .numberCleared = [] {},
                                                                       .nameCleared = [] {},
+                                                                      .pickerTooltip = partnerTooltip,
                                                                       .unknownStays = true})
 {
     opensOnLast = true;

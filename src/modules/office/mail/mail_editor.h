@@ -9,7 +9,8 @@ namespace kolt {
 /// partner and the employee who handles the consignment, looked up but never refused.
 class MailEditor : public CodeListEditor {
 public:
-    MailEditor(Aplikace& oApp, CodeList description);
+    /// `partnerTooltip` names the partner: the sender or the addressee.
+    MailEditor(Aplikace& oApp, CodeList description, const QString& partnerTooltip);
 
     Field partnerNumberField();
     Field partnerNameField(const QString& caption);

@@ -77,7 +77,7 @@ std::optional<OrderChoice> Dlg_odcdoc2(Aplikace& oApp)
 
 } // namespace
 
-frmPosta2::frmPosta2(Aplikace& oApp) : MailEditor(oApp, description())
+frmPosta2::frmPosta2(Aplikace& oApp) : MailEditor(oApp, description(), "Vyhledání adresáta v Číselníku organizací")
 {
     showTools({Tool::suma, Tool::exdat});
 }

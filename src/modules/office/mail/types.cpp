@@ -9,17 +9,30 @@ namespace kolt {
 
 namespace {
 
-const Column<Decimal> weightRates[] = {Posta3::s_do50g, Posta3::s_do200g, Posta3::s_do500g, Posta3::s_do1kg,
-                                       Posta3::s_do2kg, Posta3::s_do5kg,  Posta3::s_do10kg, Posta3::s_do15kg};
-const Column<Decimal> moneyOrderRates[] = {Posta3::s_do200, Posta3::s_do1000, Posta3::s_do5000, Posta3::s_do50000,
-                                           Posta3::s_nad50000};
+/// A rate of the tariff with what it is for.
+struct Rate {
+    Column<Decimal> column;
+    QString description;
+};
+
+const Rate weightRates[] = {
+    {Posta3::s_do50g, "Sazba Kč/do hmotnosti 50g."},    {Posta3::s_do200g, "Sazba Kč/do hmotnosti 200g."},
+    {Posta3::s_do500g, "Sazba Kč/do hmotnosti 500g."},  {Posta3::s_do1kg, "Sazba Kč/do hmotnosti 1 kg."},
+    {Posta3::s_do2kg, "Sazba Kč/do hmotnosti 2 kg."},   {Posta3::s_do5kg, "Sazba Kč/do hmotnosti 5 kg."},
+    {Posta3::s_do10kg, "Sazba Kč/do hmotnosti 10 kg."}, {Posta3::s_do15kg, "Sazba Kč/do hmotnosti 15 kg."}};
+const Rate moneyOrderRates[] = {{Posta3::s_do200, "Sazba Kč/do částky 200,- Kč."},
+                                {Posta3::s_do1000, "Sazba Kč/do částky 1000,- Kč."},
+                                {Posta3::s_do5000, "Sazba Kč/do částky 5000,- Kč."},
+                                {Posta3::s_do50000, "Sazba Kč/do částky 50000,- Kč."},
+                                {Posta3::s_nad50000, "Za každých dalších započatých 10 000Kč."}};
 
 /// A band's limit and its rate, under two column heads.
-Item bands(std::span<const Column<Decimal>> rates, const QString& limitHead)
+Item bands(std::span<const Rate> rates, const QString& limitHead)
 {
     std::vector<Items> lines{{label(limitHead, TextStyle::Quiet), label("Sazba  Kč", TextStyle::Quiet)}};
-    for (const Column<Decimal>& rate : rates)
-        lines.push_back({label(Posta3::table().info(rate).caption), field(rate).width(10)});
+    for (const Rate& rate : rates)
+        lines.push_back(
+            {label(Posta3::table().info(rate.column).caption), field(rate.column).width(10).tooltip(rate.description)});
     return Matrix(lines);
 }
 

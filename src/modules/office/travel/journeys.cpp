@@ -174,30 +174,34 @@ void frmCes1::suma()
 
 RegisterLayout travelLogLayout(frmCes1& editor)
 {
-    const auto required = [](const Column<Date>& column, const QString& warning) {
-        return field(column).required(warning, title);
+    const auto required = [](const QString& caption, const Column<Date>& column, const QString& warning) {
+        return field(caption, column).required(warning, title);
     };
     // clang-format off
     const Item card = Row{
         Form{
-            required(Ces1::datum, "Datum musí být vyplněno!"),
-            field(Ces1::jmeno).width(40).onLeave(&frmCes1::nameLeft)
+            required("Datum :", Ces1::datum, "Datum musí být vyplněno!").tooltip("Datum."),
+            field("Jméno :", Ces1::jmeno).width(40).tooltip("Jméno cestujícího.").onLeave(&frmCes1::nameLeft)
                 .picker("Vyhledání pracovníka", [&editor] { editor.pickTraveller(); }),
-            Row{required(Ces1::odjezddat, "Datum odjezdu musí být vyplněno!"), field("", Ces1::odjezd).width(30)},
-            Row{required(Ces1::prijezddat, "Datum příjezdu musí být vyplněno!"), field("", Ces1::prijezd).width(30)},
-            field(Ces1::misto).width(40),
-            field(Ces1::ucel).width(40),
-            field(Ces1::dop).options(meansOfTransport),
-            field(Ces1::spz).picker("vyhledání vozidla", [&editor] { editor.pickVehicle(); }),
+            Row{required("Odjezd :", Ces1::odjezddat, "Datum odjezdu musí být vyplněno!").tooltip("Datum odjezdu."),
+                field("", Ces1::odjezd).width(30).tooltip("Odjezd.")},
+            Row{required("Příjezd :", Ces1::prijezddat, "Datum příjezdu musí být vyplněno!").tooltip("Datum příjezdu."),
+                field("", Ces1::prijezd).width(30).tooltip("Příjezd.")},
+            field("Místo jednání :", Ces1::misto).width(40).tooltip("Místo jednání."),
+            field("Účel cesty :", Ces1::ucel).width(40).tooltip("Účel cesty."),
+            field("Dop.prostředek :", Ces1::dop).options(meansOfTransport),
+            field("Vozidlo :", Ces1::spz).tooltip("SPZ automobilu (dle Seznamu vozidel).")
+                .picker("vyhledání vozidla", [&editor] { editor.pickVehicle(); }),
         },
         Form{
-            Row{field("Ujeto  služebně : Km", Ces1::km).onLeave(&frmCes1::fareFactorLeft),
-                field("soukromě :", Ces1::soukrome)},
-            Row{field(Ces1::sazba).onLeave(&frmCes1::fareFactorLeft), label("Kč/km")},
-            field("Jízdné   :", Ces1::jizdne).onLeave(&frmCes1::costLeft),
-            field("Stravné :", Ces1::stravne).onLeave(&frmCes1::costLeft),
-            field("Ostatní  :", Ces1::ostatni).onLeave(&frmCes1::costLeft),
-            field("Celkem :", Ces1::celkem).onLeave(&frmCes1::costLeft),
+            Row{field("Ujeto  služebně : Km", Ces1::km).tooltip("Počet km ujetých služebně.")
+                    .onLeave(&frmCes1::fareFactorLeft),
+                field("soukromě :", Ces1::soukrome).tooltip("Počet km ujetých soukromě.")},
+            Row{field(Ces1::sazba).tooltip("Sazba Kč/1 km.").onLeave(&frmCes1::fareFactorLeft), label("Kč/km")},
+            field("Jízdné   :", Ces1::jizdne).tooltip("Jízdné (Kč).").onLeave(&frmCes1::costLeft),
+            field("Stravné :", Ces1::stravne).tooltip("Stravné (Kč).").onLeave(&frmCes1::costLeft),
+            field("Ostatní  :", Ces1::ostatni).tooltip("Ostatní (Kč).").onLeave(&frmCes1::costLeft),
+            field("Celkem :", Ces1::celkem).tooltip("Celkem Kč.").onLeave(&frmCes1::costLeft),
         },
     };
     // clang-format on

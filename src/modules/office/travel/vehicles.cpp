@@ -217,15 +217,15 @@ void frmCes2::rateModeChosen()
 
 bool frmCes2::confirmed(bool missing, const QString& question)
 {
-    return !missing || oMsg.lAnoNe(question + " Přesto chcete uložit?", true, title);
+    return !missing || oMsg.lAnoNe(question, true, title);
 }
 
 bool frmCes2::validace()
 {
     CodeListEditor::validace();
-    if (!confirmed(header[Ces2::nazev].isEmpty(), "Není vyplněn název vozidla!") ||
-        !confirmed(header[Ces2::typ].isEmpty(), "Není vyplněn typ vozidla!") ||
-        !confirmed(header[Ces2::kod].isEmpty(), "Není vyplněn kód vozidla!"))
+    if (!confirmed(header[Ces2::nazev].isEmpty(), "Není vyplněn název vozidla! Přesto chcete uložit?") ||
+        !confirmed(header[Ces2::typ].isEmpty(), "Není vyplněn typ vozidla! Přesto chcete uložit?") ||
+        !confirmed(header[Ces2::kod].isEmpty(), "Není vyplněn kód vozidla! Přesto chcete uložit?"))
         return false;
     const bool needsWeight = !header[Ces2::kod].isEmpty() && header[Ces2::kod] != "1";
     refuseIf(needsWeight && header[Ces2::hmotnost].isZero(), Ces2::hmotnost,
