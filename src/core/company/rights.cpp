@@ -32,6 +32,8 @@ const std::vector<RightsArea>& rightsAreas()
         {"Zak", "Zakázky"},
         {"Maj", "Majetek"},
         {"Dmaj", "Drobný majetek"},
+        {"Posta", "Pošta"},
+        {"cesty", "Cestovní deník a vozidla"},
         {"Konfig", "Nastavení firmy"},
     };
     return areas;
