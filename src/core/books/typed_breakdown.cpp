@@ -126,7 +126,7 @@ void TypedBreakdown::balanceHomeCurrency()
     if (advances != SlotAmounts())
         for (const Slot slot : allSlots)
             home.base[slot] = exchange.toHome(foreign.base[slot] + foreign.tax[slot]).rounded() - home.tax[slot];
-    const Slot largest = std::ranges::max(allSlots, {}, [&](Slot slot) { return foreign.base[slot].abs(); });
+    const Slot largest = largestOf(foreign.base);
     home.base[largest] += header[field::kcs] - home.total();
 
     inHomeCurrency.remainingBase.write(header, home.base);
