@@ -1,6 +1,7 @@
 #include "books/invoice/storing.h"
 
 #include "books/credit.h"
+#include "books/document_records.h"
 #include "books/document_totals.h"
 #include "books/invoice/deductions.h"
 #include "books/payments.h"
@@ -68,10 +69,7 @@ void markSourcesInvoiced(InvoiceDocument document)
 void writeRecords(InvoiceDocument document, const std::optional<StoredInvoice>& stored)
 {
     Database& db = document.company.db;
-    if (stored)
-        db.update(stored->header, document.header);
-    else
-        db.insert(document.header);
+    writeHeader(db, stored ? &stored->header : nullptr, document.header);
     const InvoiceProfile& profile = document.profile;
     const std::pair<const Table*, Records*> children[] = {
         {&profile.rows, &document.rows},
@@ -80,13 +78,9 @@ void writeRecords(InvoiceDocument document, const std::optional<StoredInvoice>& 
         {profile.retentions, &document.retentions},
         {profile.deductions, &document.deductions},
     };
-    for (const auto& [table, records] : children) {
-        if (!table)
-            continue;
-        for (Record& row : *records)
-            row.set(field::id_hlava, document.header.id());
-        db.writeRows(stored ? rowsOf(db, table, document.header.id()) : Records(), *records);
-    }
+    for (const auto& [table, records] : children)
+        if (table)
+            writeRowsOf(db, document.header, stored ? rowsOf(db, table, document.header.id()) : Records(), *records);
 }
 
 } // namespace
