@@ -124,19 +124,26 @@ void numberInvoice(InvoiceDocument document, Numbering numbering, bool isNew)
     }
 }
 
+void sumInvoice(InvoiceDocument document)
+{
+    Company& company = document.company;
+    Record& header = document.header;
+    if (document.profile.hasTypedBreakdown(header)) {
+        TypedBreakdown(company, header, {document.profile.rateDate}).vypcelkemrozpis();
+        return;
+    }
+    recomputeTotals(company, header, document.rows, header[document.profile.rateDate], DiscountSource::Stored);
+    vypkcraduct(company, header, document.rows);
+}
+
 void totalInvoice(InvoiceDocument document)
 {
     Company& company = document.company;
     Record& header = document.header;
     sumPayments(header, document.payments);
-    if (document.profile.hasTypedBreakdown(header)) {
-        TypedBreakdown(company, header, {document.profile.rateDate}).vypcelkemrozpis();
-        header.set(field::zaplaceno, isSettled(company, header));
-        return;
-    }
-    recomputeTotals(company, header, document.rows, header[document.profile.rateDate], DiscountSource::Stored);
-    vypkcraduct(company, header, document.rows);
-    header.set(field::zaplaceno, company[lVrkDanEvid] ? isCovered(company, header) : isSettled(company, header));
+    sumInvoice(document);
+    const bool byTotal = company[lVrkDanEvid] && !document.profile.hasTypedBreakdown(header);
+    header.set(field::zaplaceno, byTotal ? isCovered(company, header) : isSettled(company, header));
 }
 
 InvoiceSettlement::InvoiceSettlement(Company& company, const InvoiceProfile& profile, Id invoice)
