@@ -149,18 +149,26 @@ void TypedBreakdown::deductAdvances()
     leading().remainingBase.write(header, remaining.base);
 }
 
+bool TypedBreakdown::keepsTypedTax(Slot slot) const
+{
+    const Decimal rate = hasTax(slot) ? rates()[slot] : Decimal();
+    const Decimal typed = header[leading().tax[slot]];
+    const Decimal base = header[leading().base[slot]] - deducted(leading())[slot];
+    return isTaxed(slot) && !rate.isZero() && !typed.isZero() &&
+           !taxFits(typed, base, rate, TaxRule::ofTypedBreakdown(company),
+                    isForeign() ? TaxSide::Foreign : TaxSide::Home);
+}
+
 void TypedBreakdown::computeTax(Slot slot, bool ask)
 {
     const Decimal rate = hasTax(slot) ? rates()[slot] : Decimal();
     const Decimal base = header[leading().base[slot]] - deducted(leading())[slot];
-    const Decimal typed = header[leading().tax[slot]];
-    const TaxRule rule = TaxRule::ofTypedBreakdown(company);
-    const TaxSide side = isForeign() ? TaxSide::Foreign : TaxSide::Home;
-    if (ask && !rate.isZero() && !typed.isZero()) {
-        if (taxFits(typed, base, rate, rule, side) || !company.oMsg.lAnoNe(taxQuestion(slot), true, "Přepočet DPH"))
+    if (ask && !rate.isZero() && !header[leading().tax[slot]].isZero()) {
+        if (!keepsTypedTax(slot) || !company.oMsg.lAnoNe(taxQuestion(slot), true, "Přepočet DPH"))
             return;
     }
-    header.set(leading().tax[slot], taxOn(base, rate, rule, side));
+    header.set(leading().tax[slot],
+               taxOn(base, rate, TaxRule::ofTypedBreakdown(company), isForeign() ? TaxSide::Foreign : TaxSide::Home));
     convert(&BreakdownFields::tax, slot);
 }
 
