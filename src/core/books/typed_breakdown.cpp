@@ -114,18 +114,21 @@ bool TypedBreakdown::addsUp() const
     return parts == header[field::kcs];
 }
 
-/// Makes the accounting currency of a foreign document add up to its converted total; the largest base takes the
-/// difference.
+/// With deducted advances, makes the accounting currency of a foreign document add up to its converted total; the
+/// largest base takes the difference. Without them each base and tax stays the conversion of its own twin.
 void TypedBreakdown::balanceHomeCurrency()
 {
     const Exchange exchange = exchangeOf(company, header);
     const Breakdown foreign{inDocumentCurrency.remainingBase.read(header), inDocumentCurrency.tax.read(header)};
     const SlotAmounts advances = deducted(inHomeCurrency);
     Breakdown home = inHomeCurrency.read(header);
+    if (advances == SlotAmounts()) {
+        inHomeCurrency.remainingBase.write(header, home.base);
+        return;
+    }
     // Advances were received at a rate of their own, so only what remains is converted.
-    if (advances != SlotAmounts())
-        for (const Slot slot : allSlots)
-            home.base[slot] = exchange.toHome(foreign.base[slot] + foreign.tax[slot]).rounded() - home.tax[slot];
+    for (const Slot slot : allSlots)
+        home.base[slot] = exchange.toHome(foreign.base[slot] + foreign.tax[slot]).rounded() - home.tax[slot];
     const Slot largest = std::ranges::max(allSlots, {}, [&](Slot slot) { return foreign.base[slot].abs(); });
     home.base[largest] += header[field::kcs] - home.total();
 
