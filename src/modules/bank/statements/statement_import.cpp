@@ -58,17 +58,13 @@ void keepBanksAccount(Record& header, const Record& fromFile)
         header.set(account, fromFile[account]);
 }
 
+/// A statement is the one already imported when that has the same account and number and lies in the period that
+/// the header gives, whatever the items say; the number starts again each year.
 bool isImported(Database& db, const Record& account, const GpcStatement& statement)
 {
-    if (statement.movements.empty())
-        return false;
-    Date first = statement.movements.front().valueDate, last = first;
-    for (const GpcMovement& movement : statement.movements) {
-        first = std::min(first, movement.valueDate);
-        last = std::max(last, movement.valueDate);
-    }
+    const Date from = statement.previousDate.isEmpty() ? statement.date.addMonths(-12) : statement.previousDate;
     return db.exists(Banka::uct == account[Banucty::uct] && Banka::doklad == statementNumber(account, statement) &&
-                     between(Banka::zaplaceno, first, last) && !Filter(field::archiv));
+                     between(Banka::zaplaceno, from, statement.date) && !Filter(field::archiv));
 }
 
 ImportedEntry entryOf(Company& company, const Record& account, const GpcStatement& statement,
