@@ -1,5 +1,7 @@
 # A real statement is imported to its closing balance, and refused the second time.
 needs samples
+# The statement is of 2017, and so are the books.
+setting cVrkRok 2017
 change banucty uct=1 set ucet=2501129872/2010 mena=CZK nazev="Fio banka"
 given cisico ico=25063677 nazev="Alfa s.r.o."
 # The one payment with the symbol 1707 pays this received invoice.
