@@ -168,7 +168,8 @@ private:
     StoreFault refusal(const DatabaseServer& server) const
     {
         const QString said = lastError();
-        if (said.contains("too many clients") || said.contains("connection slots are reserved"))
+        if (said.contains("too many clients") || said.contains("too many connections") ||
+            said.contains("connection slots are reserved"))
             return StoreFault::TooManyConnections;
         if (said.contains("database \"" + server.database + "\" does not exist"))
             return StoreFault::Missing;
