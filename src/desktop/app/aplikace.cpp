@@ -28,7 +28,7 @@ std::optional<QString> askSecret(Aplikace& oApp, const QString& caption)
 QString detailsOf(const Error& error)
 {
     const auto* store = dynamic_cast<const StoreError*>(&error);
-    return joinFilled({store ? store->serverSaid() : QString(), error.place()}, "\n\n");
+    return joinFilled({error.details(), store ? store->serverSaid() : QString(), error.place()}, "\n\n");
 }
 
 } // namespace
@@ -92,7 +92,7 @@ bool Aplikace::guarded(const std::function<void()>& action, const QString& title
             retry = false;
         } catch (const Error& error) {
             if (error.number() == 0)
-                oMsg.Chyba(error.text(), title);
+                oMsg.Chyba(error.text(), title, error.details());
             retry = error.number() != 0 && on_error_glo(error.number(), error.text(), title, detailsOf(error));
         } catch (const std::exception& error) {
             retry = on_error_glo(unexpectedErrorNumber, QString("Vnitřní chyba programu: ") + error.what(), title);
