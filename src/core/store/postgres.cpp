@@ -168,7 +168,8 @@ private:
     StoreFault refusal(const DatabaseServer& server) const
     {
         const QString said = lastError();
-        if (said.contains("too many clients") || said.contains("connection slots are reserved"))
+        if (said.contains("too many clients") || said.contains("too many connections") ||
+            said.contains("connection slots are reserved"))
             return StoreFault::TooManyConnections;
         if (said.contains("database \"" + server.database + "\" does not exist"))
             return StoreFault::Missing;
@@ -178,15 +179,19 @@ private:
         return StoreFault::Unreachable;
     }
 
+    QString lastError() const { return QString::fromUtf8(PQerrorMessage(m_handle.get())).trimmed(); }
+
     void takeOwnersRole()
     {
         const Result owner = send({"SELECT quote_ident(pg_get_userbyid(datdba)) FROM pg_database "
                                    "WHERE datname = current_database() AND pg_get_userbyid(datdba) <> current_user "
                                    "AND pg_has_role(datdba, 'MEMBER')"});
-        if (PQntuples(owner.get()) == 1)
-            send({QString("SET ROLE ") + PQgetvalue(owner.get(), 0, 0)});
+        if (PQntuples(owner.get()) != 1)
+            return;
+        const Result taken{PQexec(m_handle.get(), QByteArray("SET ROLE ") + PQgetvalue(owner.get(), 0, 0)), PQclear};
+        if (PQresultStatus(taken.get()) != PGRES_COMMAND_OK)
+            throw StoreError(StoreFault::ReadOnly, ServerSaid{lastError()});
     }
-    QString lastError() const { return QString::fromUtf8(PQerrorMessage(m_handle.get())).trimmed(); }
 
     static Statement lockStatement(std::int64_t key, LockMode mode)
     {
