@@ -26,6 +26,7 @@ public:
 protected:
     void Init() override;
     void pohyb() override;
+    void editBegan() override { nameChart(); }
 
 private:
     std::map<QString, Record> m_kinds;
