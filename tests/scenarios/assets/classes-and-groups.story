@@ -75,6 +75,9 @@ expect list Třída Název Druh "Má dáti" Dal
 press "Nový zápis"
 press "Uložení zápisu"
 expect message "Kód třídy musí být vyplněn!"
+expect message "Název třídy nemůže být prázdný!"
+expect message "Druh dokladu musí být vyplněn!"
+expect focus trida
 type trida 22
 expect message "Tato třída majetku je již zavedena!"
 write trida 23

@@ -1,6 +1,8 @@
 #include "app/pickers/codes.h"
 #include "app/pickers/kinds.h"
+#include "app/register/objections.h"
 #include "assets/lists/lists.h"
+#include "company/codes.h"
 #include "company/keys/edition.h"
 #include "schema/assets.h"
 #include "schema/kinds.h"
@@ -95,18 +97,6 @@ Item card(CodeListEditor& list)
 }
 // clang-format on
 
-void check(CodeListEditor& list)
-{
-    auto& editor = static_cast<frmMajTri&>(list);
-    const Record& assetClass = editor.header;
-    editor.refuseIf(assetClass[Majtri::nazev].isEmpty(), Majtri::nazev, "Název třídy nemůže být prázdný!");
-    const QString kind = assetClass[Majtri::odpdr];
-    editor.refuseIf(!editor.keepsTaxRecords() && kind.isEmpty(), Majtri::odpdr, "Druh dokladu musí být vyplněn!");
-    editor.refuseIf(!kind.isEmpty() &&
-                        !editor.db.exists(Cisdokl::druh == kind && Cisdokl::skupina == depreciationKinds),
-                    Majtri::odpdr, "Druh dokladu nebyl nalezen v Dokladové řadě!");
-}
-
 Fields overview(const frmMajTri& editor)
 {
     if (editor.keepsTaxRecords())
@@ -125,7 +115,6 @@ CodeList description()
         .emptyKey = "Kód třídy musí být vyplněn!",
         .duplicateKey = "Tato třída majetku je již zavedena!",
         .warningTitle = frmMajTri::title,
-        .check = check,
         .card = card,
         .defaults = [](Record& assetClass) { assetClass.set(Majtri::typ, Intangible); },
         .hiddenTools = {Tool::filtr, Tool::hledej},
@@ -147,6 +136,21 @@ void frmMajTri::Init()
 {
     for (Record& kind : db.select(Query(Cisdokl::table())))
         m_kinds.emplace(kind[Cisdokl::druh], std::move(kind));
+}
+
+/// Every fault is told, one after another.
+bool frmMajTri::validace()
+{
+    const QString code = header[Majtri::trida];
+    const QString kind = header[Majtri::odpdr];
+    Objections objections(*this, title);
+    objections.warnIf(code.isEmpty(), Majtri::trida, list.emptyKey);
+    objections.warnIf(!code.isEmpty() && !Jedin(db, header, Majtri::trida), Majtri::trida, list.duplicateKey);
+    objections.warnIf(header[Majtri::nazev].isEmpty(), Majtri::nazev, "Název třídy nemůže být prázdný!");
+    objections.warnIf(!keepsTaxRecords() && kind.isEmpty(), Majtri::odpdr, "Druh dokladu musí být vyplněn!");
+    objections.warnIf(!kind.isEmpty() && !db.exists(Cisdokl::druh == kind && Cisdokl::skupina == depreciationKinds),
+                      Majtri::odpdr, "Druh dokladu nebyl nalezen v Dokladové řadě!");
+    return objections.none();
 }
 
 void frmMajTri::pohyb()

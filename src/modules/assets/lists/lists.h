@@ -27,6 +27,7 @@ protected:
     void Init() override;
     void pohyb() override;
     void editBegan() override { nameChart(); }
+    bool validace() override;
 
 private:
     std::map<QString, Record> m_kinds;
@@ -49,6 +50,9 @@ public:
     bool codeLeft();
     void methodChosen();
     bool increaseLeft();
+
+protected:
+    bool validace() override;
 };
 
 RegisterLayout groupsLayout(frmMajSku& editor);

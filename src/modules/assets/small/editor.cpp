@@ -1,5 +1,6 @@
 #include "assets/small/editor.h"
 
+#include "app/register/objections.h"
 #include "assets/numbering.h"
 #include "assets/partners.h"
 #include "books/transfer/registers.h"
@@ -96,19 +97,12 @@ void frmDmaj1::supplierNameLeft()
 
 bool frmDmaj1::validace()
 {
-    bool isValid = true;
-    const auto refuse = [&](const QString& warning, const AnyColumn& column) {
-        oMsg.Vystraha(warning, caption);
-        if (std::exchange(isValid, false))
-            focus(column);
-    };
-    if (header[Dmaj1::invent].isEmpty())
-        refuse("Inventární číslo musí být vyplněno!", Dmaj1::invent);
-    else if (!Jedin(db, header, Dmaj1::invent))
-        refuse("Toto inventární číslo je již zavedeno!", Dmaj1::invent);
-    if (header[Dmaj1::nazev].isEmpty())
-        refuse("Název nemůže být prázdný!", Dmaj1::nazev);
-    return isValid;
+    Objections objections(*this, caption);
+    objections.warnIf(header[Dmaj1::invent].isEmpty(), Dmaj1::invent, "Inventární číslo musí být vyplněno!");
+    objections.warnIf(!header[Dmaj1::invent].isEmpty() && !Jedin(db, header, Dmaj1::invent), Dmaj1::invent,
+                      "Toto inventární číslo je již zavedeno!");
+    objections.warnIf(header[Dmaj1::nazev].isEmpty(), Dmaj1::nazev, "Název nemůže být prázdný!");
+    return objections.none();
 }
 
 void frmDmaj1::faze6_inet(const Record& before)
