@@ -132,12 +132,6 @@ bool frmMajTri::keepsTaxRecords() const
     return company[lVrkDanEvid];
 }
 
-void frmMajTri::Init()
-{
-    for (Record& kind : db.select(Query(Cisdokl::table())))
-        m_kinds.emplace(kind[Cisdokl::druh], std::move(kind));
-}
-
 /// Every fault is told, one after another.
 bool frmMajTri::validace()
 {
@@ -153,8 +147,12 @@ bool frmMajTri::validace()
     return objections.none();
 }
 
+/// The kinds are read again, since the class shows what its kind says now.
 void frmMajTri::pohyb()
 {
+    m_kinds.clear();
+    for (Record& kind : db.select(Query(Cisdokl::table())))
+        m_kinds.emplace(kind[Cisdokl::druh], std::move(kind));
     nameChart();
 }
 

@@ -24,7 +24,6 @@ public:
     std::optional<Value> lineTyped(const Value& typed);
 
 protected:
-    void Init() override;
     void pohyb() override;
     void editBegan() override { nameChart(); }
     bool validace() override;
