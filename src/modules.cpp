@@ -21,8 +21,8 @@ Catalogue allModules()
     addLedgerModule(catalogue);
     addCashModule(catalogue);
     addBankModule(catalogue);
-    addInvoicesModule(catalogue);
     addAssetsModule(catalogue);
+    addInvoicesModule(catalogue);
     addDebtRegisters(catalogue); // last: it fills in for the registers that no module has added
     return catalogue;
 }

@@ -30,8 +30,8 @@ const std::vector<RightsArea>& rightsAreas()
         {"Vyk1_hl", "Výkony – výběr"},
         {"Obj", "Objednávky"},
         {"Zak", "Zakázky"},
-        {"Maj", "Majetek"},
         {"Dmaj", "Drobný majetek"},
+        {"Maj", "Majetek"},
         {"Konfig", "Nastavení firmy"},
     };
     return areas;
