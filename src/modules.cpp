@@ -6,6 +6,7 @@
 #include "cash/module.h"
 #include "invoices/module.h"
 #include "ledger/module.h"
+#include "office/module.h"
 #include "registers/debts/window.h"
 #include "registers/module.h"
 #include "settings/module.h"
@@ -21,8 +22,9 @@ Catalogue allModules()
     addLedgerModule(catalogue);
     addCashModule(catalogue);
     addBankModule(catalogue);
-    addAssetsModule(catalogue);
     addInvoicesModule(catalogue);
+    addAssetsModule(catalogue);
+    addOfficeModule(catalogue);
     addDebtRegisters(catalogue); // last: it fills in for the registers that no module has added
     return catalogue;
 }

@@ -30,8 +30,10 @@ const std::vector<RightsArea>& rightsAreas()
         {"Vyk1_hl", "Výkony – výběr"},
         {"Obj", "Objednávky"},
         {"Zak", "Zakázky"},
-        {"Dmaj", "Drobný majetek"},
         {"Maj", "Majetek"},
+        {"Dmaj", "Drobný majetek"},
+        {"Posta", "Pošta"},
+        {"cesty", "Cestovní deník a vozidla"},
         {"Konfig", "Nastavení firmy"},
     };
     return areas;

@@ -7,6 +7,7 @@
 #include "schema/jobs.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
+#include "schema/office.h"
 #include "schema/partners.h"
 
 namespace kolt::transfers {
@@ -31,6 +32,11 @@ Transfer codeList(const Table& table)
 {
     const Transfer lists[] = {
         {Zak1::table(), 27, {Zak1::zakazka}, Stay},
+        {Ces2::table(), 32, {Ces2::spz}, Ask},
+        {Ces1::table(), 33, {}, Ask},
+        {Posta1::table(), 34, {Posta1::cisjed}, Ask},
+        {Posta2::table(), 35, {Posta2::cisjed}, Ask},
+        {Posta3::table(), 0, {Posta3::typ}, AreReplaced},
         {Cisdokl::table(), 38, {Cisdokl::druh}, Ask},
         {Cispsc::table(), 40, {Cispsc::psc, Cispsc::misto}, Stay},
         {Uctosn::table(), 43, {Uctosn::ucet}, Stay},
