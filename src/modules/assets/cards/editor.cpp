@@ -2,7 +2,6 @@
 
 #include "app/register/objections.h"
 #include "assets/lists/lists.h"
-#include "assets/numbering.h"
 #include "assets/partners.h"
 #include "books/transfer/registers.h"
 #include "company/business_year.h"
@@ -65,7 +64,7 @@ frmMaj1::frmMaj1(Aplikace& oApp)
 
 void frmMaj1::Init()
 {
-    cPoslInvent = newestNumber(db, Maj1::invent);
+    cPoslInvent = db.value(Maj1::invent, Query(Maj1::table()).orderBy(idColumn, Direction::Descending)).text();
 }
 
 void frmMaj1::pridef()
