@@ -63,6 +63,7 @@ page "Karta"
 press "Oprava zápisu"
 choose kod 2
 type hmotnost 12
+screenshot vehicle-card
 press "Uložení zápisu"
 expect message "Pro tyto kódy je nutné vyplnit hmotnost a počet náprav"
 type pocnaprav 2
