@@ -86,3 +86,15 @@ expect message "nesmí být vyplněno snížení ani zvýšení!"
 type spz "1AB 2345"
 expect message "Tato SPZ je již zavedena!"
 press "Obnovení původního stavu"
+
+page "Přehled"
+press "Součty"
+expect totals "Počet vozidel" 2
+expect totals "Ujeto služebně" "241,00"
+press "OK"
+open Ces1
+press "Export dat do Excelu"
+choose "zkrácené tvary zápisů"
+type "Soubor" "$TMP/cesty"
+press "OK"
+expect file "$TMP/cesty.xlsx" "Datum" "Jméno" "Místo" "Km" "Celkem" "Nováková Jana,Ing." "Brno"
