@@ -1,6 +1,7 @@
 #include "modules.h"
 
 #include "app/shell/module.h"
+#include "assets/module.h"
 #include "bank/module.h"
 #include "cash/module.h"
 #include "invoices/module.h"
@@ -22,6 +23,7 @@ Catalogue allModules()
     addCashModule(catalogue);
     addBankModule(catalogue);
     addInvoicesModule(catalogue);
+    addAssetsModule(catalogue);
     addOfficeModule(catalogue);
     addDebtRegisters(catalogue); // last: it fills in for the registers that no module has added
     return catalogue;

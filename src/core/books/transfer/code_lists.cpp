@@ -3,6 +3,7 @@
 #include "books/partners.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
+#include "schema/assets.h"
 #include "schema/jobs.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
@@ -40,6 +41,8 @@ Transfer codeList(const Table& table)
         {Cispsc::table(), 40, {Cispsc::psc, Cispsc::misto}, Stay},
         {Uctosn::table(), 43, {Uctosn::ucet}, Stay},
         {Cisstred::table(), 44, {Cisstred::stred}, Ask},
+        {Majtri::table(), 47, {Majtri::trida}, AreReplaced},
+        {Majsku::table(), 48, {Majsku::skupina}, AreReplaced},
         {Cisks::table(), 49, {Cisks::konstsym}, Ask},
         {Cisuhr::table(), 50, {Cisuhr::foruhr}, Ask},
         {Cisfu::table(), 51, {Cisfu::finurad, Cisfu::region}, Stay},

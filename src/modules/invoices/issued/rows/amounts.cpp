@@ -117,26 +117,6 @@ void DejCenuPJS(Record& row, PriceSource source, bool ofTextInvoice)
     completeSums(row);
 }
 
-void vypkcraduct(Company& company, const Record& header, Records& rows)
-{
-    const bool inCurrency = header[Poh1::radkycizi];
-    const Exchange exchange = inCurrency ? exchangeOf(company, header) : Exchange();
-    const bool withVat = header[Poh1::lsdph] && AppKody::PocDan(header[Poh1::ex]);
-    const Decimal factor = (100 + header[Poh1::prirazkapr]) / 100;
-    // Rows priced in another currency keep their tax to hellers.
-    const TaxSide side = inCurrency ? TaxSide::Foreign : TaxSide::Home;
-    for (Record& row : rows) {
-        Decimal amount = isComponentRow(row) ? Decimal() : row[R::kcs];
-        if (!row[R::zamezslevu])
-            amount = (amount * factor).rounded();
-        if (inCurrency)
-            amount = exchange.toHome(amount).rounded();
-        if (withVat)
-            amount -= taxWithin(amount, AppKody::dph2val(row[R::dan]), TaxRule::ofCompany(company), side);
-        row.set(R::kcraduct, amount);
-    }
-}
-
 void dejPoradiRadku(Records& rows)
 {
     int position = 0;
