@@ -66,6 +66,14 @@ void expectWindow(World& world, const Step& step)
         fail(step.words.value(0), caption);
 }
 
+void expectPage(World& world, const Step& step)
+{
+    const auto* main = dynamic_cast<MainWindow*>(&Screen(world).window());
+    const QString page = main && main->currentRegister() ? main->currentRegister()->editor().view().page() : "";
+    if (plain(page) != plain(step.words.value(0)))
+        fail(step.words.value(0), page);
+}
+
 void expectText(World& world, const Step& step)
 {
     const Screen screen(world);
@@ -139,6 +147,7 @@ void addScreenVerbs(Verbs& verbs)
         verbs["expect " + state] = std::bind_front(expectState, state);
     verbs["expect focus"] = expectFocus;
     verbs["expect window"] = expectWindow;
+    verbs["expect page"] = expectPage;
     verbs["expect shown"] = expectText;
     verbs["expect list"] = expectList;
     verbs["expect current"] = expectCurrent;
