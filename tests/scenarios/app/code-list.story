@@ -34,7 +34,7 @@ press "Uložení zápisu"
 
 # Esc asks, and drops the edit.
 key F2
-write "Název" Omyl
+type "Název" Omyl
 key Esc
 answer "Zrušit provedené změny?" Ano
 expect "Název" Chata

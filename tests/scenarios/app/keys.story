@@ -51,3 +51,13 @@ expect page "Faktura"
 key Alt+B
 choose "Bankovní účty"
 expect window "Bankovní účty"
+
+# Enter on the last field of a dialog presses its OK, and Ctrl+S does it from any field.
+key F11
+keys 1.4.
+key Return
+expect shown "pracovní datum 01.04.2026"
+menu "Nastavení" "Údaje o firmě…"
+type "Název" "Nová jména s.r.o."
+key Ctrl+S
+expect setting cVrkFirma "Nová jména s.r.o."
