@@ -122,10 +122,16 @@ bool frmCisIco::icoLeft()
         throw Refusal("IČO " + ico + " je formálně chybné.", title);
     if (!isUnique(Cisico::ico, ico))
         throw Refusal("Toto IČO je již v číselníku zapsáno.", title);
+    return true;
+}
+
+/// Asked only of a changed number, so that passing the field again does not ask again.
+void frmCisIco::icoChanged()
+{
+    const QString ico = header[Cisico::ico];
     if (beginsWithDigit(ico) && header[Cisico::ulice].isEmpty() && header[Cisico::misto].isEmpty() &&
         mayUseInternet() && oMsg.lAnoNe("Načíst adresu z ARESu?", false))
         loadFromAres();
-    return true;
 }
 
 void frmCisIco::dicEntered()
@@ -340,7 +346,7 @@ Item cardPage(frmCisIco& editor)
         Stack{
             Form{
                 Row{field("ZakČ", Cisico::zakcislo).onChange(&frmCisIco::customerNumberLeft),
-                    field("IČO", Cisico::ico).onLeave(&frmCisIco::icoLeft)},
+                    field("IČO", Cisico::ico).onLeave(&frmCisIco::icoLeft).onChange(&frmCisIco::icoChanged)},
                 field("Název", Cisico::nazev),
                 field("", Cisico::nazev2),
                 field("Typ organizace", Cisico::typfy).options(legalFormOptions()).opensWhenEmpty(),
