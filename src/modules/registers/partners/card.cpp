@@ -345,14 +345,14 @@ Item cardPage(frmCisIco& editor)
     return Row{
         Stack{
             Form{
-                Row{field("ZakČ", Cisico::zakcislo).onChange(&frmCisIco::customerNumberLeft),
+                Row{field("Zák. číslo", Cisico::zakcislo).tooltip("Zákaznické číslo").onChange(&frmCisIco::customerNumberLeft),
                     field("IČO", Cisico::ico).onLeave(&frmCisIco::icoLeft).onChange(&frmCisIco::icoChanged)},
                 field("Název", Cisico::nazev),
                 field("", Cisico::nazev2),
                 field("Typ organizace", Cisico::typfy).options(legalFormOptions()).opensWhenEmpty(),
                 Row{field("DIČ", Cisico::dic).onEnter(&frmCisIco::dicEntered).onLeave(&frmCisIco::dicLeft)
                     .jump(&frmCisIco::showVatGroup),
-                    field("DPH", Cisico::platcedph), field("EKO", Cisico::eko).visibleIf([payroll] { return !payroll(); })},
+                    field("DPH", Cisico::platcedph), field("EKO-KOM", Cisico::eko).tooltip("Organizace je zapojena do systému EKO-KOM (obaly)").visibleIf([payroll] { return !payroll(); })},
                 Row{field("Adresa", Cisico::ulice)},
                 Row{field("PSČ", Cisico::psc).width(8).onLeave(&frmCisIco::postalCodeLeft),
                     field("Místo", Cisico::misto).onLeave(&frmCisIco::placeLeft), placeButton(&frmCisIco::pickPlace)},
