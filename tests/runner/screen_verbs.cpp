@@ -122,7 +122,9 @@ void answer(World& world, const QString& text, const QString& caption)
     const QMessageBox* box = screen.messageBox();
     if (!box || !plain(box->text()).contains(plain(text)))
         fail("the message " + text, box ? box->text() : "no message");
-    auto* button = static_cast<QAbstractButton*>(screen.findButton(caption));
+    // Enter presses the default button, whose answer is the one that a hurried user gives.
+    auto* button =
+        caption == "Enter" ? box->defaultButton() : static_cast<QAbstractButton*>(screen.findButton(caption));
     if (!button)
         fail("the message has no button " + caption);
     button->click();

@@ -11,7 +11,7 @@ expect kcs "10 000,00"
 expect "Text" "Stavební práce"
 # A second Esc would throw the invoice away; its question's default answer keeps it.
 key Escape
-answer "Zrušit provedené změny?" Ne
+answer "Zrušit provedené změny?" Enter
 expect kcs "10 000,00"
 key Ctrl+S
 expect table poh1 kcs
