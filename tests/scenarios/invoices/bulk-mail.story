@@ -22,7 +22,7 @@ mail-server
 date 13.3.2026
 page "Přehled"
 right-click "Odeslat e-mailem"
-expect list "Doklad" "Email" "Název odběratele"
+expect list "Doklad" "E-mail" "Název odběratele"
   26100001 fakturace@alfa.cz "Alfa s.r.o."
   26100002 ""                "Beta a.s."
   26100003 fakturace@alfa.cz "Alfa s.r.o."
