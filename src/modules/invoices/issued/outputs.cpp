@@ -98,6 +98,9 @@ void frmPoh1::printInvoice(const InvoicePrint& print, bool withIssueNote)
 {
     if (ZmenaVRozpisu(company, header, invoiceRows(company, header)))
         return;
+    if (const QString missing = missingPaymentAccount(company, header);
+        !missing.isEmpty() && !oMsg.lAnoNe(missing + "\n\nPřesto fakturu tisknout?", false, "Tisk faktury"))
+        return;
     const InvoiceReport report = invoiceReport(company, header, print);
     const QString address = AppKody::dej_kontaktni_email(company, header[Poh1::icoodb]);
     const DocumentOutput output{

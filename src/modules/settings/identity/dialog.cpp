@@ -4,6 +4,7 @@
 #include "company/keys/periods.h"
 #include "company/keys/tax_return.h"
 #include "company/keys/vat.h"
+#include "schema/bank.h"
 #include "schema/references.h"
 #include "settings/dialogs.h"
 #include "settings/identity/non_payer.h"
@@ -119,6 +120,23 @@ private:
         m_nonPayer->write(company.db);
         if (oFConfig[nVrkPobocka] == 0)
             aktual_pobo();
+        giveFirstBankAccountItsNumber();
+    }
+
+    /// A new company's own bank account, which has no number yet, takes the one of the company's bank details, so
+    /// that the first invoice says where to pay.
+    void giveFirstBankAccountItsNumber() const
+    {
+        const QString number = oFConfig[cVrkUcet].trimmed();
+        const auto first = company.db.first(Query(Banucty::table()).orderBy(Banucty::uct));
+        if (number.isEmpty() || !first || !(*first)[Banucty::ucet].isEmpty() ||
+            company.db.exists(Banucty::ucet == number))
+            return;
+        Record account = *first;
+        account.set(Banucty::ucet, number).set(Banucty::iban, oFConfig[cVrkIBAN]).set(Banucty::bic, oFConfig[cVrkBIC]);
+        if (!oFConfig[cVrkBanka].trimmed().isEmpty())
+            account.set(Banucty::nazev, oFConfig[cVrkBanka]);
+        company.db.update(account);
     }
 
     /// Names the head office in the list of branches after the company.
