@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 
 namespace kolt {
 
@@ -126,6 +127,10 @@ void MainWindow::showCompany()
 void MainWindow::notify(const QString& text)
 {
     m_notice->setText(text);
+    QTimer::singleShot(std::chrono::seconds(30), m_notice, [notice = m_notice, text] {
+        if (notice->text() == text)
+            notice->clear();
+    });
 }
 
 void MainWindow::buildMenu()
