@@ -76,7 +76,7 @@ void PartnerBlock::take(const Record& partner)
     m_partner = partner;
     m_header.set(m_profile.ico, partner[Cisico::ico]).set(m_profile.name, partner[Cisico::nazev]);
     setIfKept(m_header, field::dic, partner[Cisico::dic]);
-    setIfKept(m_header, Poh1::platcedph, partner[Cisico::platcedph]);
+    setIfKept(m_header, field::platcedph, partner[Cisico::platcedph]);
     takeAccount(partner);
     m_profile.taken(partner);
 }
@@ -84,9 +84,9 @@ void PartnerBlock::take(const Record& partner)
 void PartnerBlock::takeAccount(const Record& account)
 {
     setIfKept(m_header, field::ucet, account[Cisico::ucet]);
-    setIfKept(m_header, Poh1::iban, account[Cisico::iban]);
-    setIfKept(m_header, Poh1::bic, account[Cisico::bic]);
-    setIfKept(m_header, Poh1::menaorg, account[Cisico::mena]);
+    setIfKept(m_header, field::iban, account[Cisico::iban]);
+    setIfKept(m_header, field::bic, account[Cisico::bic]);
+    setIfKept(m_header, field::menaorg, account[Cisico::mena]);
 }
 
 Query PartnerBlock::accounts() const
