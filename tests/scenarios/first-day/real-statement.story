@@ -25,6 +25,7 @@ row 3 "Variab.s."
 expect current "Firma" "Poplatek za výběr a"
 expect current "Druh" BV
 expect current "Zaúčtovat" ne
+expect current "MD" ""
 expect enabled "Vybrat doklad…"
 type "Druh" XYZ
 expect message "Druh dokladu nebyl nalezen v Dokladové řadě!"

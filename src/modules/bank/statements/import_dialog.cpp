@@ -116,10 +116,13 @@ public:
             field(ImportLine::zauctovat).enabledIf([this] { return !isPaired(); }).onChange([this](const Value&) {
                 return postingTicked();
             })};
+        // An entry that is not posted goes nowhere yet.
+        const auto unposted = [](const Record& line) { return !line[ImportLine::zauctovat]; };
         if (oApp.company()[lVrkDanEvid])
-            columns.push_back(field(ImportLine::sloupec).readOnly());
+            columns.push_back(field(ImportLine::sloupec).readOnly().blankIf(unposted));
         else
-            columns.insert(columns.end(), {field(ImportLine::md).readOnly(), field(ImportLine::d).readOnly()});
+            columns.insert(columns.end(), {field(ImportLine::md).readOnly().blankIf(unposted),
+                                           field(ImportLine::d).readOnly().blankIf(unposted)});
         lines.push_back(Grid(m_lines, columns));
         lines.push_back(label("Položka, která neplatí žádný doklad, se uloží nezaúčtovaná, dokud jí neurčíte druh "
                               "nebo nezaškrtnete Zaúčtovat.",
