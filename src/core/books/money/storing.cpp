@@ -88,7 +88,8 @@ PostingResult MoneySettlement::post(MoneyDocument document) const
     return result;
 }
 
-PostingResult writeMoneyDocument(MoneyDocument document, const std::function<void(MoneyDocument)>& numbered)
+PostingResult writeMoneyDocument(MoneyDocument document, const std::function<void(MoneyDocument)>& numbered,
+                                 Posting posting)
 {
     Record header = document.header;
     Records rows = document.rows;
@@ -102,7 +103,8 @@ PostingResult writeMoneyDocument(MoneyDocument document, const std::function<voi
     MoneySettlement::complete(saved);
     writeRecords(saved, settlement.stored());
     settlement.pay(saved);
-    const PostingResult result = settlement.post(saved);
+    const PostingResult result =
+        posting == Posting::Post ? settlement.post(saved) : PostingResult{PostingResult::Skipped};
     transaction.commit();
 
     document.header = std::move(header);
