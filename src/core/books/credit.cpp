@@ -3,8 +3,6 @@
 #include "books/payable_registers.h"
 #include "company/company.h"
 #include "company/keys/receivables.h"
-#include "schema/invoices.h"
-#include "schema/other_debts.h"
 #include "schema/partners.h"
 
 namespace kolt {
@@ -29,7 +27,8 @@ std::optional<Record> partnerOf(Company& company, const Record& document)
 
 bool drawsOnCredit(const Table& documents)
 {
-    return documents == Poh1::table() || documents == Poh2::table();
+    const PayableRegister* payable = payableRegisterOf(documents);
+    return payable && payable->drawsCredit;
 }
 
 void AppKody::ZapisKreditPoh(Company& company, const std::optional<Record>& before, const std::optional<Record>& after)

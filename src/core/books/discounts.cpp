@@ -1,10 +1,10 @@
 #include "books/discounts.h"
 
 #include "books/fields.h"
+#include "books/payable_registers.h"
 #include "company/company.h"
 #include "company/keys/invoicing.h"
 #include "schema/code_lists.h"
-#include "schema/invoices.h"
 #include "schema/partners.h"
 
 namespace kolt {
@@ -12,7 +12,7 @@ namespace {
 
 QString kindOf(const Record& header)
 {
-    return header[Poh1::prirazkat].trimmed().toUpper();
+    return header[field::prirazkat].trimmed().toUpper();
 }
 
 Decimal percentOf(const Decimal& amount, const Decimal& whole)
@@ -24,8 +24,8 @@ Decimal percentOf(const Decimal& amount, const Decimal& whole)
 /// The entry bound to the customer wins over that of their group, and that over the one for everybody.
 std::optional<Record> automaticEntry(Database& db, const Record& header, const QString& group, const Decimal& total)
 {
-    const DateTime moment = header[Poh1::datump];
-    const Filter applies = Cisslev::rucni != 0 && oneOfTexts(Cisslev::ico, {"", header[Poh1::icoodb]}) &&
+    const DateTime moment = header[field::datump];
+    const Filter applies = Cisslev::rucni != 0 && oneOfTexts(Cisslev::ico, {"", partnerIcoOf(header)}) &&
                            oneOfTexts(Cisslev::grupa, {"", group}) && Cisslev::termod <= moment &&
                            Cisslev::termdo >= moment && Cisslev::mnod <= total && Cisslev::mndo >= total;
     return db.first(
@@ -34,8 +34,8 @@ std::optional<Record> automaticEntry(Database& db, const Record& header, const Q
 
 void load(Record& header, const QString& code, const Decimal& percent, const Decimal& amount = 0)
 {
-    header.set(Poh1::prirazka, code).set(Poh1::prirazkapr, percent).set(Poh1::prirazkaab, amount);
-    header.set(Poh1::prirazkat, amount.isZero() ? discountKind::foundPercent : discountKind::foundAmount);
+    header.set(field::prirazka, code).set(field::prirazkapr, percent).set(field::prirazkaab, amount);
+    header.set(field::prirazkat, amount.isZero() ? discountKind::foundPercent : discountKind::foundAmount);
 }
 
 void lookUp(Company& company, Record& header, const Decimal& discountable)
@@ -44,14 +44,14 @@ void lookUp(Company& company, Record& header, const Decimal& discountable)
     if (company[nVrkDoklSlevyF] == DocumentDiscounts::Forbidden)
         return;
 
-    const QString ico = header[Poh1::icoodb];
+    const QString ico = partnerIcoOf(header);
     const auto found = ico.isEmpty() ? std::nullopt : company.db.first(Cisico::ico == ico);
     const Record partner = found.value_or(Record(Cisico::table()));
     if (partner[Cisico::skontoano])
         return load(header, partner[Cisico::skonto], partner[Cisico::skontopr]);
 
     // The register speaks in the accounting currency.
-    const Exchange rows = header[Poh1::radkycizi] ? exchangeOf(company, header) : Exchange();
+    const Exchange rows = header[field::radkycizi] ? exchangeOf(company, header) : Exchange();
     if (const auto entry =
             automaticEntry(company.db, header, partner[Cisico::grupa], rows.toHome(discountable).rounded()))
         load(header, (*entry)[Cisslev::prirazka], (*entry)[Cisslev::proc], rows.toForeign((*entry)[Cisslev::castka]));
@@ -66,19 +66,19 @@ bool hasDiscountAmount(const Record& header)
 
 void fillDiscountMoment(Record& header)
 {
-    if (!header[Poh1::datump].isEmpty())
+    if (!header[field::datump].isEmpty())
         return;
-    const DateTime issued = header[Poh1::datvyst];
-    header.set(Poh1::datump, issued.date() == header[field::datum] ? issued : DateTime(header[field::datum]));
+    const DateTime issued = header[field::datvyst];
+    header.set(field::datump, issued.date() == header[field::datum] ? issued : DateTime(header[field::datum]));
 }
 
 Discount storedDiscount(const Record& header, const Decimal& discountable)
 {
     // The stored percentage is rounded. While it still stands for the stored amount, the amount is the exact one.
-    const Decimal percent = header[Poh1::prirazkapr];
-    const int scale = header.table().info(Poh1::prirazkapr).shape.scale;
+    const Decimal percent = header[field::prirazkapr];
+    const int scale = header.table().info(field::prirazkapr).shape.scale;
     if (hasDiscountAmount(header))
-        for (const Decimal& amount : {header[Poh1::prirazkaab], -header[Poh1::prirazkaab]})
+        for (const Decimal& amount : {header[field::prirazkaab], -header[field::prirazkaab]})
             if (percentOf(amount, discountable).rounded(scale) == percent)
                 return {percent, amount};
     return {percent};
@@ -89,9 +89,9 @@ Discount dejPrirazkuDoklICO(Company& company, Record& header, const Decimal& dis
     if (kindOf(header) != discountKind::typedPercent && kindOf(header) != discountKind::typedAmount)
         lookUp(company, header, discountable);
     if (!hasDiscountAmount(header))
-        return {header[Poh1::prirazkapr]};
-    header.set(Poh1::prirazkapr, percentOf(header[Poh1::prirazkaab], discountable));
-    return {header[Poh1::prirazkapr], header[Poh1::prirazkaab]};
+        return {header[field::prirazkapr]};
+    header.set(field::prirazkapr, percentOf(header[field::prirazkaab], discountable));
+    return {header[field::prirazkapr], header[field::prirazkaab]};
 }
 
 } // namespace kolt

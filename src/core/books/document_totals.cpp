@@ -6,7 +6,6 @@
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "schema/code_lists.h"
-#include "schema/invoices.h"
 
 namespace kolt {
 namespace {
@@ -16,13 +15,13 @@ std::vector<TotalsRow> totalsRows(const Records& rows)
     std::vector<TotalsRow> summed;
     for (const Record& row : rows)
         if (!isComponentRow(row))
-            summed.push_back({VatCode::parse(row[field::dan]), row[field::kcs], valueOr(row, Poh1r::zamezslevu)});
+            summed.push_back({VatCode::parse(row[field::dan]), row[field::kcs], valueOr(row, field::zamezslevu)});
     return summed;
 }
 
 bool isPaidInCash(Database& db, const Record& header)
 {
-    return db.value(Cisuhr::hotovost, Cisuhr::foruhr == valueOr(header, Poh1::foruhr)).flag();
+    return db.value(Cisuhr::hotovost, Cisuhr::foruhr == valueOr(header, field::foruhr)).flag();
 }
 
 void applyIn(const BreakdownFields& fields, Record& header, const CurrencyTotals& totals)
@@ -39,7 +38,7 @@ Decimal exciseOf(const Records& rows)
 {
     Decimal excise;
     for (const Record& row : rows)
-        excise += valueOr(row, Poh1r::spotdanrad);
+        excise += valueOr(row, field::spotdanrad);
     return excise;
 }
 
@@ -47,7 +46,7 @@ Decimal exciseOf(const Records& rows)
 
 bool isComponentRow(const Record& row)
 {
-    const Id set = valueOr(row, Poh1r::idsada);
+    const Id set = valueOr(row, field::idsada);
     return set != 0 && set != row.id();
 }
 
@@ -59,12 +58,12 @@ TotalsProfile totalsProfileOf(Company& company, const Record& header, Date rateD
     return {
         .rates = ratesOf(company, header, rateDate),
         .taxed = AppKody::PocDan(header[field::ex]),
-        .fromGross = header[Poh1::lsdph],
+        .fromGross = header[field::lsdph],
         .advances = inDocumentCurrency.readAdvances(header),
         .foreign = foreign,
-        .rowsInForeign = header[Poh1::radkycizi],
+        .rowsInForeign = header[field::radkycizi],
         .exchange = exchangeOf(company, header),
-        .vatRounding = company[nVrkZaokrDph],
+        .tax = TaxRule::ofCompany(company),
         .totalRounding = foreign ? company[nVrkZaokrZahVyd] : company[cash ? nVrkZaokrFakVydVH : nVrkZaokrFakVyd],
         .cash = cash,
         .spreadByWeight = company[lVrkZaokrRozdil],
@@ -92,21 +91,41 @@ Totals recomputeTotals(Company& company, Record& header, const Records& rows, Da
     const Totals totals = computeTotals(summed, profile);
 
     applyTotals(header, totals);
-    setIfKept(header, Poh1::spotdan, exciseOf(rows));
+    setIfKept(header, field::spotdan, exciseOf(rows));
     // An amount typed before the rows waits for them.
     if (!discountable.isZero() || !hasDiscountAmount(header))
-        header.set(Poh1::prirazkaab, totals.discount);
+        header.set(field::prirazkaab, totals.discount);
     return totals;
+}
+
+void vypkcraduct(Company& company, const Record& header, Records& rows)
+{
+    const bool inCurrency = header[field::radkycizi];
+    const Exchange exchange = inCurrency ? exchangeOf(company, header) : Exchange();
+    const bool withVat = header[field::lsdph] && AppKody::PocDan(header[field::ex]);
+    const Decimal factor = (100 + header[field::prirazkapr]) / 100;
+    // Rows priced in another currency keep their tax to hellers.
+    const TaxSide side = inCurrency ? TaxSide::Foreign : TaxSide::Home;
+    for (Record& row : rows) {
+        Decimal amount = isComponentRow(row) ? Decimal() : row[field::kcs];
+        if (!row[field::zamezslevu])
+            amount = (amount * factor).rounded();
+        if (inCurrency)
+            amount = exchange.toHome(amount).rounded();
+        if (withVat)
+            amount -= taxWithin(amount, AppKody::dph2val(row[field::dan]), TaxRule::ofCompany(company), side);
+        row.set(field::kcraduct, amount);
+    }
 }
 
 Totals AppKody::vypfakturu(Company& company, Record& invoice, const Records& rows, DiscountSource discount)
 {
-    return recomputeTotals(company, invoice, rows, invoice[Poh1::uskut], discount);
+    return recomputeTotals(company, invoice, rows, invoice[field::uskut], discount);
 }
 
 Totals AppKody::vypzalohu(Company& company, Record& invoice, const Records& rows, DiscountSource discount)
 {
-    return recomputeTotals(company, invoice, rows, invoice[Poh1::vystavena], discount);
+    return recomputeTotals(company, invoice, rows, invoice[field::vystavena], discount);
 }
 
 } // namespace kolt

@@ -22,6 +22,9 @@ void applyTotals(Record& header, const Totals& totals);
 /// Recomputes the header of an invoice-like document from its rows, in memory.
 Totals recomputeTotals(Company& company, Record& header, const Records& rows, Date rateDate, DiscountSource discount);
 
+/// Gives every row its amount for posting: after the document's discount, without VAT, in the accounting currency.
+void vypkcraduct(Company& company, const Record& header, Records& rows);
+
 namespace AppKody {
 
 /// The totals of an issued invoice, at the rates of its taxable supply and less its deducted advances.

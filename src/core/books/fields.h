@@ -85,6 +85,40 @@ struct field {
     static constexpr Column<Decimal> zaplkurz{"zaplkurz"};     ///< exchange rate of a payment
     static constexpr Column<bool>    zradku{"zradku"};         ///< paid by a row of the paying document
     static constexpr Column<Id>      id_radku{"id_radku"};     ///< that row
+    // An invoice of either direction, and its rows
+    static constexpr Column<Date>    vystavena{"vystavena"};   ///< issue date
+    static constexpr Column<Date>    pripad{"pripad"};         ///< date of the accounting case
+    static constexpr Column<DateTime> datvyst{"datvyst"};      ///< when it was written
+    static constexpr Column<DateTime> datump{"datump"};        ///< moment of the stock movement and of discounts
+    static constexpr Column<QString> predmet{"predmet"};       ///< subject
+    static constexpr Column<QString> foruhr{"foruhr"};         ///< payment form
+    static constexpr Column<QString> konstsym{"konstsym"};     ///< constant symbol
+    static constexpr Column<QString> oscislo{"oscislo"};       ///< salesman
+    static constexpr Column<bool>    platcedph{"platcedph"};   ///< the partner pays VAT
+    static constexpr Column<QString> iban{"iban"};             ///< partner's IBAN
+    static constexpr Column<QString> bic{"bic"};               ///< partner's bank code
+    static constexpr Column<QString> menaorg{"menaorg"};       ///< currency of the partner's account
+    static constexpr Column<bool>    starde{"starde"};         ///< of a closed period of tax records
+    static constexpr Column<bool>    radkycizi{"radkycizi"};   ///< rows are priced in the document's currency
+    static constexpr Column<bool>    lsdph{"lsdph"};           ///< row prices include VAT
+    static constexpr Column<QString> prirazka{"prirazka"};     ///< code of the surcharge or discount on the whole
+    static constexpr Column<QString> prirazkat{"prirazkat"};   ///< its kind: "PROC", "PROP", "ABS" or "ABSP"
+    static constexpr Column<Decimal> prirazkapr{"prirazkapr"}; ///< its percentage; a discount is negative
+    static constexpr Column<Decimal> prirazkaab{"prirazkaab"}; ///< its amount
+    static constexpr Column<Decimal> spotdan{"spotdan"};       ///< excise duty of the rows
+    static constexpr Column<bool>    zamezslevu{"zamezslevu"}; ///< a row takes no part in the discount on the whole
+    static constexpr Column<Decimal> spotdanrad{"spotdanrad"}; ///< excise duty of a row
+    static constexpr Column<Id>      idsada{"idsada"};         ///< the set that a row is a part of
+    static constexpr Column<bool>    vicesazeb{"vicesazeb"};   ///< admits the rates from before their last change
+    static constexpr Column<bool>    dobropis{"dobropis"};     ///< a credit note
+    static constexpr Column<QString> stredisko{"stredisko"};   ///< cost centre of a row
+    static constexpr Column<QString> nazev{"nazev"};           ///< name of a row
+    static constexpr Column<Decimal> kcraduct{"kcraduct"};     ///< a row's net amount to post, in the accounting currency
+    // A payment row of an invoice
+    static constexpr Column<bool>    kr{"kr"};                 ///< settles an exchange difference
+    static constexpr Column<bool>    hv{"hv"};                 ///< settles a rounding difference
+    static constexpr Column<bool>    eet{"eet"};               ///< the sale is to be registered
+    static constexpr Column<Id>      id_eet{"id_eet"};         ///< its registration
     // clang-format on
 };
 

@@ -21,7 +21,7 @@ const std::vector<PayableRegister>& payableRegisters()
     // clang-format off
     static const std::vector<PayableRegister> registers{
         {"FAK", "P", "Evidence vydaných faktur", "Poh1",
-         Poh1::table(), Poh1p::table(), Poh1::icoodb, Poh1::nazodb},
+         Poh1::table(), Poh1p::table(), Poh1::icoodb, Poh1::nazodb, field::doklad, field::predmet, nullptr, true},
         {"FAK", "V", "Evidence přijatých faktur", "Zav1N",
          Zav1::table(), Zav1p::table(), Zav1::icodod, Zav1::nazdod},
         {"ZAL", "P", "Evidence vydaných zálohových faktur", "Poh3",
@@ -29,7 +29,7 @@ const std::vector<PayableRegister>& payableRegisters()
         {"ZAL", "V", "Evidence přijatých zálohových faktur", "Zav3",
          Zav3::table(), Zav3p::table(), Zav3::icodod, Zav3::nazdod},
         {"OST", "P", "Evidence ostatních pohledávek", "Poh2",
-         Poh2::table(), Poh2p::table(), Poh2::ico, Poh2::kdo},
+         Poh2::table(), Poh2p::table(), Poh2::ico, Poh2::kdo, field::doklad, field::predmet, nullptr, true},
         {"OST", "V", "Evidence ostatních závazků", "Zav2",
          Zav2::table(), Zav2p::table(), Zav2::ico, Zav2::kdo},
         {"OPA", "P", "Pohledávky: opakující se platby", "Poh4",
@@ -49,6 +49,13 @@ const PayableRegister* payableRegisterOf(const Table& table)
         if (payable.documents == table || payable.payments == table)
             return &payable;
     return nullptr;
+}
+
+QString partnerIcoOf(const Record& document)
+{
+    const PayableRegister* payable = payableRegisterOf(document.table());
+    KOLT_ASSERT(payable);
+    return document[payable->ico];
 }
 
 const PayableRegister* AppKody::dejSparAlias(const QString& sparevid, const QString& pv)

@@ -31,13 +31,16 @@ struct PayableRegister {
     Column<QString> ico;
     Column<QString> partner;
     Column<QString> number = field::doklad;
-    Column<QString> subject{"predmet"};
+    Column<QString> subject = field::predmet;
     const Table* instalments = nullptr;
+    bool drawsCredit = false; ///< an unpaid document draws on its partner's credit
 };
 
 const std::vector<PayableRegister>& payableRegisters();
 /// By its table of documents or of payments; null for any other table.
 const PayableRegister* payableRegisterOf(const Table& table);
+/// The registration number of the document's partner, in whichever field its register keeps it.
+QString partnerIcoOf(const Record& document);
 
 /// A receivable or payable as a money document takes it over. A register without a currency speaks in the
 /// accounting one.

@@ -25,7 +25,7 @@ void takeIfFilled(QString& target, const Record& record, const Column<QString>& 
 /// The record's own cost objects, and the inherited ones where it has none.
 CostObjects objectsOf(const Record& record, CostObjects objects = {})
 {
-    takeIfFilled(objects.stred, record, record.has(field::stred) ? field::stred : Poh1r::stredisko);
+    takeIfFilled(objects.stred, record, record.has(field::stred) ? field::stred : field::stredisko);
     takeIfFilled(objects.zakazka, record, field::zakazka);
     takeIfFilled(objects.aktivita, record, field::aktivita);
     takeIfFilled(objects.sklad, record, field::sklad);
@@ -144,7 +144,7 @@ void RequestBuilder::addBySlot(const PostingItem& item, Role role, const SlotAmo
 void RequestBuilder::addRow(const Record& row, const Decimal& amount, const PostingItem& parent, SlotAmounts& bases)
 {
     const Slot slot = m_rates.slotOf(VatCode::parse(row[field::dan]));
-    add(itemOfRow(row, Poh1r::nazev, parent), Role::Base, slot, amount);
+    add(itemOfRow(row, field::nazev, parent), Role::Base, slot, amount);
     bases[slot] -= amount;
 }
 
@@ -162,7 +162,7 @@ void RequestBuilder::addInvoice(const Records& rows)
     const Decimal advances = sum(inHomeCurrency.advanceBase.read(m_document));
     SlotAmounts uncovered = breakdown.base;
     for (const Record& row : rows)
-        addRow(row, row[Poh1r::kcraduct], m_header, uncovered);
+        addRow(row, row[field::kcraduct], m_header, uncovered);
 
     // An advance paid at another exchange rate leaves a difference, which belongs to the revenue.
     const Slot largest = std::ranges::max(allSlots, {}, [&](Slot slot) { return breakdown.base[slot].abs(); });

@@ -34,11 +34,6 @@ Decimal AppKody::Desetniky(const Decimal& amount, RoundTo step)
     }
 }
 
-Decimal AppKody::Zaokrouhli(const Company& company, const Decimal& tax, bool foreign)
-{
-    return Desetniky(tax, foreign ? RoundTo::Hellers : company[nVrkZaokrDph]);
-}
-
 Breakdown AppKody::halire(const Decimal& difference, const SlotAmounts& weights, const VatRates& rates,
                           const Spreading& how)
 {
@@ -57,7 +52,7 @@ Breakdown AppKody::halire(const Decimal& difference, const SlotAmounts& weights,
     for (const Slot slot : allSlots) {
         const Decimal& part = parts[static_cast<int>(slot)];
         if (how.taxed)
-            corrections.tax[slot] = Desetniky(vatWithin(part, rates[slot]), how.vatRounding);
+            corrections.tax[slot] = taxWithin(part, rates[slot], how.tax, how.side);
         corrections.base[slot] = part - corrections.tax[slot];
     }
     return corrections;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "books/vat_rates.h"
-#include "company/keys/rounding.h"
+#include "books/tax.h"
 
 namespace kolt {
 
@@ -19,16 +18,14 @@ inline Date roundingTaxedSince()
 struct Spreading {
     bool byWeight = false; ///< otherwise, and always for cash, it is an amount outside VAT
     bool taxed = true;
-    RoundTo vatRounding = RoundTo::Hellers;
+    TaxRule tax;
+    TaxSide side = TaxSide::Home;
 };
 
 namespace AppKody {
 
 /// An amount rounded to a step; halves go away from zero. An unknown code rounds to hellers.
 Decimal Desetniky(const Decimal& amount, RoundTo step);
-
-/// A tax rounded by the company's setting; in a foreign currency always to two places.
-Decimal Zaokrouhli(const Company& company, const Decimal& tax, bool foreign = false);
 
 /// The corrections of bases and taxes that together make up a rounding difference.
 Breakdown halire(const Decimal& difference, const SlotAmounts& weights, const VatRates& rates, const Spreading& how);

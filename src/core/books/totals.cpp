@@ -96,11 +96,12 @@ void deductAdvances(RateGroups& groups, const TotalsProfile& profile)
 }
 
 /// An amount of a group, split into its base and its VAT.
-Breakdown taxed(const Decimal& amount, const RateGroup& group, const TotalsProfile& profile, RoundTo vatRounding)
+Breakdown taxed(const Decimal& amount, const RateGroup& group, const TotalsProfile& profile, TaxSide side)
 {
     Decimal tax;
     if (profile.taxed)
-        tax = Desetniky(profile.fromGross ? vatWithin(amount, group.rate) : vatOn(amount, group.rate), vatRounding);
+        tax = profile.fromGross ? taxWithin(amount, group.rate, profile.tax, side)
+                                : taxOn(amount, group.rate, profile.tax, side);
     Breakdown split;
     split.base[group.slot] = profile.fromGross ? amount - tax : amount;
     split.tax[group.slot] = tax;
@@ -123,17 +124,17 @@ void closeAt(CurrencyTotals& totals, const Decimal& total, const SlotAmounts& we
 
 CurrencyTotals totalsInDocumentCurrency(const RateGroups& groups, const TotalsProfile& profile)
 {
-    const RoundTo vatRounding = profile.foreign ? RoundTo::Hellers : profile.vatRounding;
+    const TaxSide side = profile.foreign ? TaxSide::Foreign : TaxSide::Home;
     CurrencyTotals totals;
     SlotAmounts weights;
     for (const RateGroup& group : groups) {
         const Decimal remaining = group.inDocument - group.advance;
-        const Breakdown split = taxed(remaining, group, profile, vatRounding);
+        const Breakdown split = taxed(remaining, group, profile, side);
         totals.remaining += split;
         totals.fullBase[group.slot] += split.base[group.slot] + group.advanceBase;
         weights[group.slot] += remaining;
     }
-    const Spreading spreading{profile.spreadByWeight && !profile.cash, profile.taxed, vatRounding};
+    const Spreading spreading{profile.spreadByWeight && !profile.cash, profile.taxed, profile.tax, side};
     closeAt(totals, Desetniky(totals.remaining.total(), profile.totalRounding), weights, spreading, profile);
     return totals;
 }
@@ -144,11 +145,11 @@ CurrencyTotals totalsInHomeCurrency(const RateGroups& groups, const Decimal& doc
     CurrencyTotals totals;
     for (const RateGroup& group : groups) {
         const Decimal remaining = profile.exchange.toHome(group.inDocument - group.advance).rounded();
-        totals.remaining += taxed(remaining, group, profile, profile.vatRounding);
-        totals.fullBase[group.slot] += taxed(group.inHome, group, profile, profile.vatRounding).base[group.slot];
+        totals.remaining += taxed(remaining, group, profile, TaxSide::Home);
+        totals.fullBase[group.slot] += taxed(group.inHome, group, profile, TaxSide::Home).base[group.slot];
     }
     const SlotAmounts weights = totals.remaining.base;
-    const Spreading spreading{profile.spreadByWeight, profile.taxed, profile.vatRounding};
+    const Spreading spreading{profile.spreadByWeight, profile.taxed, profile.tax};
     closeAt(totals, profile.exchange.toHome(documentTotal).rounded(), weights, spreading, profile);
     return totals;
 }

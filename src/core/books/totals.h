@@ -30,7 +30,7 @@ struct TotalsProfile {
     bool rowsInForeign = false;
     Exchange exchange;
 
-    RoundTo vatRounding = RoundTo::Hellers; ///< in the accounting currency
+    TaxRule tax; ///< how taxes are rounded in the accounting currency
     RoundTo totalRounding = RoundTo::Hellers;
     bool cash = false;
     bool spreadByWeight = false;

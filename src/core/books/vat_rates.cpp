@@ -84,7 +84,7 @@ VatRates ratesOf(Company& company, const Record& document, Date date)
 {
     if (usesEuRates(document))
         return AppKody::DejSazbyEU(company, document[field::kodsazeu]);
-    const bool withFormer = valueOr(document, Poh1::vicesazeb) || valueOr(document, Poh1::dobropis);
+    const bool withFormer = valueOr(document, field::vicesazeb) || valueOr(document, field::dobropis);
     return withFormer ? ratesWithFormerOn(company, date) : ratesOn(company, date);
 }
 

@@ -3,6 +3,7 @@
 #include "books/document_totals.h"
 #include "books/fields.h"
 #include "books/invariants.h"
+#include "books/invoice/storing.h"
 #include "books/money/money_register.h"
 #include "books/numbering.h"
 #include "books/pairing.h"
@@ -34,15 +35,16 @@ struct Clerk {
         return Record(Poh1r::table()).set(Poh1r::kcs, amount).set(Poh1r::kcraduct, amount).set(Poh1r::dan, code);
     }
 
+    /// Saves the invoice with these rows, as its window would, keeping what else hangs on it.
     PostingResult saveInvoice(Record& invoice, Records rows)
     {
         AppKody::vypfakturu(company, invoice, rows);
-        Transaction transaction(db);
-        const auto before = storedRequest(invoice);
-        write(invoice, rows, Poh1r::table());
-        const PostingResult result = zauctuj(company, invoice, postingRequestOf(company, invoice, rows), before);
-        transaction.commit();
-        return result;
+        const InvoiceProfile& profile = issuedInvoiceProfile();
+        std::optional<StoredInvoice> stored = storedInvoice(db, profile, invoice.id());
+        if (!stored)
+            stored = StoredInvoice{invoice};
+        return writeInvoice({company, profile, invoice, rows, stored->payments, stored->sources, stored->retentions,
+                             stored->deductions});
     }
 
     /// Money that moves through a general document, which has no balance of its own to keep.

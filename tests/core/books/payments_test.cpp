@@ -15,7 +15,6 @@ struct Payments : testing::Test, Bookkeeper {
     {
         db.insert(partner.set(Cisico::ico, "1").set(Cisico::kredityp, 5000));
         saveInvoice(invoice.set(Poh1::variabil, "77"), {invoiceRow(1000)});
-        AppKody::ZapisKreditPoh(company, {}, invoice);
     }
 
     void TearDown() override { EXPECT_EQ(breaches(), ""); }

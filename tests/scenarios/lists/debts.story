@@ -87,3 +87,13 @@ type kcs 800
 press "Uložení zápisu"
 expect table uct2r md=131000 d kcs
   321000 800
+
+# A payable's tax is rounded as the company rounds a typed breakdown.
+setting lVrkZaokrDph ano
+setting nVrkZaokrDph 4
+menu "Závazky" "Evidence přijatých faktur"
+press "Nový zápis"
+type druh FP
+type "IČO" 25063677
+type "Základ základní" 101
+expect dan22c "21,00"

@@ -3,6 +3,7 @@
 #include "books/currency.h"
 #include "books/money/rows.h"
 #include "books/rounding.h"
+#include "books/tax.h"
 #include "company/company.h"
 
 namespace kolt {
@@ -26,10 +27,15 @@ Decimal rateOf(MoneyDocument document, Slot slot)
                                    : 0;
 }
 
-Decimal roundedTax(MoneyDocument document, const Decimal& tax, const BreakdownFields& side)
+TaxRule taxRuleOf(MoneyDocument document)
 {
     const bool asOnTheReceipt = document.book.taxRules.expendituresToHellers && document.isExpenditure();
-    return AppKody::Zaokrouhli(document.company, tax, asOnTheReceipt || !isHome(side));
+    return asOnTheReceipt ? TaxRule::toHellers() : TaxRule::ofCompany(document.company);
+}
+
+TaxSide taxSideOf(const BreakdownFields& side)
+{
+    return isHome(side) ? TaxSide::Home : TaxSide::Foreign;
 }
 
 bool mayOverwriteTax(MoneyDocument document, Slot slot, const BreakdownFields& side)
@@ -99,18 +105,17 @@ bool pocdan(const Record& header)
 
 Decimal dejDan(MoneyDocument document, Slot slot, const Decimal& base, const BreakdownFields& side)
 {
-    return roundedTax(document, vatOn(base, rateOf(document, slot)), side);
+    return taxOn(base, rateOf(document, slot), taxRuleOf(document), taxSideOf(side));
 }
 
 void VypDan(MoneyDocument document, Record& record, Slot slot, const BreakdownFields& side, TypedTax typed)
 {
     const Decimal base = record[side.base[slot]];
     const Decimal tax = record[side.tax[slot]];
-    const Decimal fromNet = dejDan(document, slot, base, side);
-    const Decimal fromGross = roundedTax(document, vatWithin(base + tax, rateOf(document, slot)), side);
     const bool atOnce = typed == TypedTax::Overwrite || tax.isZero() || (!isHome(side) && !pocdan(document.header));
-    if (atOnce || (tax != fromNet && tax != fromGross && mayOverwriteTax(document, slot, side)))
-        record.set(side.tax[slot], fromNet);
+    const bool fits = taxFits(tax, base, rateOf(document, slot), taxRuleOf(document), taxSideOf(side));
+    if (atOnce || (!fits && mayOverwriteTax(document, slot, side)))
+        record.set(side.tax[slot], dejDan(document, slot, base, side));
 }
 
 void VypCelkem(MoneyDocument document, Record& record)

@@ -113,7 +113,7 @@ bool Eet::isDue(const Record& document) const
         return false;
     if (isCashDocument(document))
         return document[field::pv] == "P" && !document[field::archiv];
-    return !document[field::stara] && !document[Poh1::starde];
+    return !document[field::stara] && !document[field::starde];
 }
 
 void Eet::prepare(const Record& document)

@@ -1,8 +1,10 @@
 #include "books/currency.h"
 #include "books/fields.h"
 #include "books/partners.h"
+#include "books/tax_advance_slots.h"
 #include "books/transfer/deducted_advances.h"
 #include "books/transfer/registers.h"
+#include "books/vat_slots.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/invoice_print.h"
@@ -21,17 +23,12 @@ void fillIfEmpty(Record& record, const AnyColumn& column, const Value& value)
         record.setValue(column, value);
 }
 
-/// The field whose name is put together, such as a base of a rate slot.
-const AnyColumn& named(const Record& record, const QString& name)
+/// Fills each of the slot fields `to` that is empty from its twin in `from`.
+void fillEmptySlots(Record& record, const SlotFields& to, const SlotFields& from)
 {
-    const ColumnInfo* info = record.table().find(name);
-    KOLT_ASSERT(info);
-    return info->column;
-}
-
-Value valueOf(const Record& record, const QString& name)
-{
-    return record.value(named(record, name));
+    for (const Slot slot : allSlots)
+        if (to.has(slot))
+            fillIfEmpty(record, to[slot], record[from[slot]]);
 }
 
 void completeCurrency(Company& company, Record& record)
@@ -42,28 +39,27 @@ void completeCurrency(Company& company, Record& record)
         fillIfEmpty(record, field::kurz, 1);
 }
 
-/// `suffix` is "c" for the amounts in the document's currency.
-void computeBasesAfterAdvances(Record& invoice, const QString& suffix)
+void computeBasesAfterAdvances(Record& invoice, const BreakdownFields& side)
 {
-    for (const QString slot : {"osv", "0", "3", "5", "22"})
-        invoice.setValue(named(invoice, "zakzal" + slot + suffix),
-                         valueOf(invoice, "zaklad" + slot + suffix).number() -
-                             valueOf(invoice, "zaloha" + slot + suffix).number());
+    SlotAmounts remaining = side.base.read(invoice);
+    const SlotAmounts advances = side.advanceBase.read(invoice);
+    for (const Slot slot : allSlots)
+        remaining[slot] -= advances[slot];
+    side.remainingBase.write(invoice, remaining);
 }
 
+/// A package of an installation that keeps no other currency has only the accounting currency's amounts.
 void mirrorHomeAmounts(Record& invoice)
 {
-    for (const QString name : {"zakladosv", "zaklad0",   "zaklad3",  "zaklad5",   "zaklad22", "dan3",     "dan5",
-                               "dan22",     "zalohaosv", "zaloha0",  "zaloha3",   "zaloha5",  "zaloha22", "zaokrouh",
-                               "zaokzak0",  "zaokzak3",  "zaokzak5", "zaokzak22", "zaokdan3", "zaokdan5", "zaokdan22"})
-        invoice.setValue(named(invoice, name + "c"), valueOf(invoice, name));
-    for (const QString name : {"zaldan3", "zaldan5", "zaldan22"})
-        fillIfEmpty(invoice, named(invoice, name + "c"), valueOf(invoice, name));
-    fillIfEmpty(invoice, Poh1::zalohacast, invoice[Poh1::zalohakcs]);
+    inDocumentCurrency.write(invoice, inHomeCurrency.read(invoice));
+    inDocumentCurrency.writeCorrections(invoice, inHomeCurrency.readCorrections(invoice));
+    inDocumentCurrency.advanceBase.write(invoice, inHomeCurrency.advanceBase.read(invoice));
+    invoice.set(inDocumentCurrency.rounding, invoice[inHomeCurrency.rounding]);
+    fillEmptySlots(invoice, inDocumentCurrency.advanceTax, inHomeCurrency.advanceTax);
+    fillIfEmpty(invoice, inDocumentCurrency.advances, invoice[inHomeCurrency.advances]);
 
     const Decimal beforeAdvances = invoice[Poh1::kcs] + invoice[Poh1::zalohakcs];
-    invoice.set(Poh1::zaokzakosc, invoice[Poh1::zaokzakosv])
-        .set(Poh1::castka, invoice[Poh1::kcs])
+    invoice.set(Poh1::castka, invoice[Poh1::kcs])
         .set(Poh1::zaplcastka, invoice[Poh1::zaplkcs])
         .set(Poh1::zakladkcs, beforeAdvances)
         .set(Poh1::zakladcast, beforeAdvances);
@@ -76,8 +72,8 @@ void completeAmounts(Company& company, Record& invoice)
         mirrorHomeAmounts(invoice);
     else
         fillIfEmpty(invoice, Poh1::zakladkcs, invoice[Poh1::kcs] + invoice[Poh1::zalohakcs]);
-    computeBasesAfterAdvances(invoice, "");
-    computeBasesAfterAdvances(invoice, "c");
+    computeBasesAfterAdvances(invoice, inHomeCurrency);
+    computeBasesAfterAdvances(invoice, inDocumentCurrency);
     invoice.set(Poh1::zbyva, invoice[Poh1::kcs] - invoice[Poh1::zaplkcs])
         .set(Poh1::zbyvac, invoice[Poh1::castka] - invoice[Poh1::zaplcastka]);
 }
@@ -137,8 +133,8 @@ void completeDeduction(Company& company, Record& deduction)
         return;
     fillIfEmpty(deduction, Poh1dz::castka, deduction[Poh1dz::kc]);
     fillIfEmpty(deduction, Poh1dz::fcastka, deduction[Poh1dz::kc]);
-    for (const QString name : {"zakladosv", "zaklad0", "zaklad1", "zaklad2", "zaklad3", "dan1", "dan2", "dan3"})
-        fillIfEmpty(deduction, named(deduction, name + "c"), valueOf(deduction, name));
+    fillEmptySlots(deduction, advanceInCurrency.base, advanceInHome.base);
+    fillEmptySlots(deduction, advanceInCurrency.tax, advanceInHome.tax);
 }
 
 void complete(Company& company, Package& package)

@@ -153,7 +153,7 @@ QString slotCaption(const TypedBreakdown& breakdown, Slot slot)
     QStringList rates;
     if (!current.isZero())
         rates << current.toCzech(current.decimals());
-    if (valueOr(header, Poh1::vicesazeb) && !usesEuRates(header)) {
+    if (valueOr(header, field::vicesazeb) && !usesEuRates(header)) {
         const Decimal former = ratesOn(breakdown.company, Date(header[field::uskut].year() - 1, 12, 31))[slot];
         if (!former.isZero() && former != current)
             rates << former.toCzech(1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/breakdown/typed_breakdown.h"
+#include "books/typed_breakdown.h"
 #include "ui/layout.h"
 
 namespace kolt {

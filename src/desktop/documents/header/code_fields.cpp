@@ -82,7 +82,7 @@ Field paymentFormField(frmhlav& editor)
     const auto forms = [&editor] {
         return described(editor.db, Cisuhr::table(), {Cisuhr::foruhr, choose(Cisuhr::eet, "EET", "")});
     };
-    return field("For.úhrady", Poh1::foruhr).options(forms).width(16).opensWhenEmpty();
+    return field("For.úhrady", field::foruhr).options(forms).width(16).opensWhenEmpty();
 }
 
 Field constantSymbolField(frmhlav& editor)
@@ -90,7 +90,7 @@ Field constantSymbolField(frmhlav& editor)
     const auto symbols = [&editor] {
         return described(editor.db, Query(Cisks::table()).orderBy(Cisks::konstsym), {Cisks::konstsym, Cisks::nazev});
     };
-    return field("Konst.symbol", Poh1::konstsym).options(symbols).width(listWidth);
+    return field("Konst.symbol", field::konstsym).options(symbols).width(listWidth);
 }
 
 Field ownAccountField(frmhlav& editor)
@@ -112,7 +112,7 @@ Field salesmanField(frmhlav& editor)
         return described(editor.db, all, {Perzon::oscislo, Perzon::prijmeni, Perzon::jmeno}, {coded("", "")});
     };
     const bool anyEmployee = editor.db.exists(Perzon::table());
-    return field("Obchodník", Poh1::oscislo).options(employees).width(listWidth).enabledIf([anyEmployee] {
+    return field("Obchodník", field::oscislo).options(employees).width(listWidth).enabledIf([anyEmployee] {
         return anyEmployee;
     });
 }
@@ -126,9 +126,9 @@ Field changeTypeField(const QString& caption, const Column<QString>& side, const
 Field dueDaysField(frmhlav& editor)
 {
     Record& header = editor.header;
-    const auto days = [&header] { return Value(header[field::splatnost] - header[Poh1::vystavena]); };
+    const auto days = [&header] { return Value(header[field::splatnost] - header[field::vystavena]); };
     const auto moveDueDate = [&header](const Value& typed) {
-        header.set(field::splatnost, header[Poh1::vystavena] + typed.as<int>());
+        header.set(field::splatnost, header[field::vystavena] + typed.as<int>());
     };
     return field("dní", types::Integer(3), days, moveDueDate).tooltip("Splatnost dní.");
 }

@@ -21,18 +21,23 @@ void PartnerBlock::reload()
         (ico.isEmpty() ? std::nullopt : m_editor.db.first(Cisico::ico == ico)).value_or(Record(Cisico::table()));
 }
 
+QString PartnerBlock::pickerTooltip() const
+{
+    return m_profile.pickerTooltip.isEmpty() ? partners().tooltip : m_profile.pickerTooltip;
+}
+
 Field PartnerBlock::numberField(const QString& caption)
 {
     return field(caption, m_profile.ico)
         .onChange([this] { return numberTyped(); })
-        .picker(partners().tooltip, [this](const Value& typed) { pick(typed.text(), m_header[m_profile.name]); });
+        .picker(pickerTooltip(), [this](const Value& typed) { pick(typed.text(), m_header[m_profile.name]); });
 }
 
 Field PartnerBlock::nameField(const QString& caption)
 {
     return field(caption, m_profile.name)
         .onChange([this] { nameTyped(); })
-        .picker(partners().tooltip, [this](const Value& typed) { pick({}, typed.text()); });
+        .picker(pickerTooltip(), [this](const Value& typed) { pick({}, typed.text()); });
 }
 
 bool PartnerBlock::numberTyped()
@@ -44,7 +49,7 @@ bool PartnerBlock::numberTyped()
     } else if (const auto partner = m_editor.db.first(Cisico::ico == ico)) {
         take(*partner);
     } else {
-        return pick(ico, m_header[m_profile.name]);
+        return pick(ico, m_header[m_profile.name]) || m_profile.unknownStays;
     }
     return true;
 }
@@ -76,7 +81,7 @@ void PartnerBlock::take(const Record& partner)
     m_partner = partner;
     m_header.set(m_profile.ico, partner[Cisico::ico]).set(m_profile.name, partner[Cisico::nazev]);
     setIfKept(m_header, field::dic, partner[Cisico::dic]);
-    setIfKept(m_header, Poh1::platcedph, partner[Cisico::platcedph]);
+    setIfKept(m_header, field::platcedph, partner[Cisico::platcedph]);
     takeAccount(partner);
     m_profile.taken(partner);
 }
@@ -84,9 +89,9 @@ void PartnerBlock::take(const Record& partner)
 void PartnerBlock::takeAccount(const Record& account)
 {
     setIfKept(m_header, field::ucet, account[Cisico::ucet]);
-    setIfKept(m_header, Poh1::iban, account[Cisico::iban]);
-    setIfKept(m_header, Poh1::bic, account[Cisico::bic]);
-    setIfKept(m_header, Poh1::menaorg, account[Cisico::mena]);
+    setIfKept(m_header, field::iban, account[Cisico::iban]);
+    setIfKept(m_header, field::bic, account[Cisico::bic]);
+    setIfKept(m_header, field::menaorg, account[Cisico::mena]);
 }
 
 Query PartnerBlock::accounts() const

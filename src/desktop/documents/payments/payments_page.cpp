@@ -83,7 +83,7 @@ Fields amountColumns(const EditedPayments& payments)
                 .onChange(convert)
                 .onChange(sum),
             field("Zaplaceno Kč", field::zaplkcs).enabledIf(isForeign).onChange(sum),
-            field("KR", Poh1p::kr).tooltip("Kurzový rozdíl"), field("HV", Poh1p::hv).tooltip("Haléřové vyrovnání")};
+            field("KR", field::kr).tooltip("Kurzový rozdíl"), field("HV", field::hv).tooltip("Haléřové vyrovnání")};
 }
 
 Fields columnsOf(const EditedPayments& payments)
@@ -98,9 +98,9 @@ Fields columnsOf(const EditedPayments& payments)
         guarded(payments, field("Doklad", field::zapldoklad).jump([&payments] { payments.showPayingDocument(); })),
     };
     std::ranges::move(amountColumns(payments), std::back_inserter(columns));
-    if (payments.rows.table().has(Poh1p::id_eet) && payments.editor.company[lVrkEetEvid]) {
-        columns.push_back(field("EET", Poh1p::eet).readOnly());
-        columns.push_back(shown("FIK/PKP", types::Flag, [](const Record& row) { return row[Poh1p::id_eet] != 0; }));
+    if (payments.rows.table().has(field::id_eet) && payments.editor.company[lVrkEetEvid]) {
+        columns.push_back(field("EET", field::eet).readOnly());
+        columns.push_back(shown("FIK/PKP", types::Flag, [](const Record& row) { return row[field::id_eet] != 0; }));
     }
     return columns;
 }

@@ -29,7 +29,7 @@ Totals goodsRowsTotals(MoneyDocument document, const Records& goodsRows)
                                    .foreign = foreign,
                                    .rowsInForeign = foreign,
                                    .exchange = exchangeOf(document.company, document.header),
-                                   .vatRounding = document.company[nVrkZaokrDph],
+                                   .tax = TaxRule::ofCompany(document.company),
                                });
 }
 

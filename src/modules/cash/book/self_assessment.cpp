@@ -8,6 +8,7 @@
 #include "books/posting.h"
 #include "books/posting_request.h"
 #include "books/rounding.h"
+#include "books/tax.h"
 #include "books/vat_rates.h"
 #include "books/vat_types.h"
 #include "schema/cash.h"
@@ -75,7 +76,7 @@ private:
 /// The tax of a base in crowns at the rate of the levy's day.
 Decimal taxOn(Company& company, const Decimal& base, Slot slot, Date day)
 {
-    return AppKody::Zaokrouhli(company, vatOn(base, ratesOn(company, day)[slot]));
+    return taxOn(base, ratesOn(company, day)[slot], TaxRule::ofCompany(company), TaxSide::Home);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "books/currency.h"
 #include "books/money/amounts.h"
 #include "books/rounding.h"
+#include "books/tax.h"
 #include "books/vat_rates.h"
 #include "company/company.h"
 
@@ -21,8 +22,9 @@ Breakdown split(MoneyDocument document, const SlotAmounts& gross, bool foreign)
     breakdown.base = gross;
     if (!pocdan(document.header))
         return breakdown;
+    const TaxSide side = foreign ? TaxSide::Foreign : TaxSide::Home;
     for (const Slot slot : taxedSlots) {
-        breakdown.tax[slot] = AppKody::Zaokrouhli(document.company, vatWithin(gross[slot], rates[slot]), foreign);
+        breakdown.tax[slot] = taxWithin(gross[slot], rates[slot], TaxRule::ofCompany(document.company), side);
         breakdown.base[slot] = gross[slot] - breakdown.tax[slot];
     }
     return breakdown;

@@ -2,6 +2,7 @@
 
 #include "books/credit.h"
 #include "books/discounts.h"
+#include "books/invoice/storing.h"
 #include "books/payment_terms.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/sales_registration.h"
@@ -200,7 +201,7 @@ void completeCopy(Invoice& invoice, CopyKind kind)
     header.set(Poh1::typfa, *type);
     forgetHistory(invoice);
     undoDeductions(header);
-    numberInvoice(invoice, Numbering::Provisional);
+    numberInvoice(invoice.document(), Numbering::Provisional, invoice.isNew() && !invoice.ArchivData);
     if (kind == CopyKind::CreditNote)
         completeCreditNote(invoice, original, number);
     else

@@ -2,6 +2,7 @@
 
 #include "app/register/transfer_road.h"
 #include "books/credit.h"
+#include "books/invoice/deductions.h"
 #include "books/sales/sale_amounts.h"
 #include "books/transfer/registers.h"
 #include "company/keys/edition.h"
@@ -9,7 +10,6 @@
 #include "company/keys/invoicing.h"
 #include "company/keys/receivables.h"
 #include "documents/cash_payment.h"
-#include "invoices/issued/advances/drawing.h"
 #include "invoices/issued/charts.h"
 #include "invoices/issued/edit_rules.h"
 #include "invoices/issued/header/customer.h"
@@ -188,10 +188,7 @@ void frmPoh1::lockCustomer(Locks& locks, const Record& document)
 
 void frmPoh1::faze0_zamkni(Locks& locks)
 {
-    lockDeducted(invoice, locks);
-    lockSources(invoice, locks);
-    lockCustomer(locks, stored());
-    lockCustomer(locks, header);
+    lockInvoice(invoice.document(), locks);
     stock.prepare(locks);
 }
 
@@ -203,29 +200,27 @@ bool frmPoh1::faze1_test()
 
 void frmPoh1::faze2_cisl()
 {
-    numberInvoice(invoice, Numbering::Final);
+    m_settlement.emplace(company, invoice.profile, header.id());
+    m_settlement->number(invoice.document());
 }
 
 void frmPoh1::faze3_save()
 {
     stock.write();
-    AppKody::ZapisKreditPoh(company, lpridanoh() ? std::nullopt : std::optional(stored()), header);
-    if (company[lVrkFakPredmet] && header[Poh1::predmet].isEmpty() && !invoice.rows.isEmpty())
-        header.set(Poh1::predmet, invoice.rows.records.front()[Poh1r::nazev]);
+    m_settlement->complete(invoice.document());
+    m_settlement->settle(invoice.document());
     if (m_eet.isDue(header))
         m_eet.evidence(header, DejPomery(header, poslatdoeet(invoice)));
 }
 
 void frmPoh1::zauctuj()
 {
-    journal.post(invoice.rows);
+    journal.store(m_settlement->post(invoice.document()));
 }
 
 void frmPoh1::faze4_fin()
 {
-    writeDrawing(invoice);
-    if (lpridanoh())
-        markSourcesInvoiced(invoice);
+    m_settlement->writeBack(invoice.document());
 }
 
 void frmPoh1::faze6_inet(const Record& before)
@@ -240,16 +235,14 @@ void frmPoh1::faze6_inet(const Record& before)
 bool frmPoh1::mayDelete(Locks& locks)
 {
     requireRightToEdit(invoice);
-    lockDeducted(invoice, locks);
+    lockDrawn(invoice.document(), invoice.advances.records, locks);
     lockCustomer(locks, header);
     return true;
 }
 
 void frmPoh1::deleteDependents()
 {
-    releaseDrawing(invoice);
-    deletePosting(company, header);
-    AppKody::ZapisKreditPoh(company, header, std::nullopt);
+    unsettleInvoice(company, invoice.profile, header);
 }
 
 // Payment in cash

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/invoice/storing.h"
 #include "books/sales/eet.h"
 #include "documents/header/partner_block.h"
 #include "documents/payments/payments_page.h"
@@ -91,6 +92,7 @@ private:
     NewInvoices m_newInvoices;
     CopyKind m_copyKind = CopyKind::Invoice;
     Eet m_eet;
+    std::optional<InvoiceSettlement> m_settlement; ///< of the save under way
 };
 
 } // namespace kolt

@@ -9,11 +9,12 @@
 namespace kolt {
 
 Invoice::Invoice(frmhlav& editor, OpenedFrom openedFrom, bool archive)
-    : editor(editor), company(editor.company), db(editor.db), oMsg(editor.oMsg), cVolanoZ(openedFrom),
-      ArchivData(archive), header(editor.header), rows(editor.ownRows(Poh1r::table())),
-      payments(editor.ownRows(Poh1p::table())), retentions(editor.ownRows(Poh1poz::table())),
-      sources(editor.ownRows(Poh1z::table())), advances(editor.ownRows(Poh1dz::table())),
-      breakdown(company, header, {Poh1::uskut, [this] { header.set(Poh1::zaplaceno, isSettled(company, header)); }}),
+    : editor(editor), profile(issuedInvoiceProfile()), company(editor.company), db(editor.db), oMsg(editor.oMsg),
+      cVolanoZ(openedFrom), ArchivData(archive), header(editor.header), rows(editor.ownRows(profile.rows)),
+      payments(editor.ownRows(profile.payments())), retentions(editor.ownRows(*profile.retentions)),
+      sources(editor.ownRows(*profile.sources)), advances(editor.ownRows(*profile.deductions)),
+      breakdown(company, header,
+                {profile.rateDate, [this] { header.set(field::zaplaceno, isSettled(company, header)); }}),
       lCMzCZK(company[lVrkFakvCMzCZK])
 {}
 
@@ -31,6 +32,12 @@ bool Invoice::lPuvEet() const
 bool Invoice::lJeVeet() const
 {
     return company[lVrkEetEvid] && editor.stored()[Poh1::eet] && editor.stored()[Poh1::prihranoi];
+}
+
+InvoiceDocument Invoice::document()
+{
+    return {company,         profile, header, rows.records, payments.records, sources.records, retentions.records,
+            advances.records};
 }
 
 void Invoice::markArchived(Record& record) const

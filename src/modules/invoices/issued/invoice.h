@@ -2,7 +2,8 @@
 
 #include "app/register/frmhlav.h"
 #include "books/document_totals.h"
-#include "documents/breakdown/typed_breakdown.h"
+#include "books/invoice/document.h"
+#include "books/typed_breakdown.h"
 #include "invoices/issued/invoicing_types.h"
 
 namespace kolt {
@@ -18,6 +19,7 @@ public:
     Invoice(frmhlav& editor, OpenedFrom openedFrom, bool archive);
 
     frmhlav& editor;
+    const InvoiceProfile& profile;
     Company& company;
     Database& db;
     const Messages& oMsg;
@@ -57,6 +59,9 @@ public:
     bool lPuvEet() const;
     /// Another installation has registered the sale, so its amounts stay as they are.
     bool lJeVeet() const;
+
+    /// The edit as the books take it.
+    InvoiceDocument document();
 
     /// Marks a new header or row as belonging to the archive or not, as the window does.
     void markArchived(Record& record) const;

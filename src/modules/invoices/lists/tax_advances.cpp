@@ -5,6 +5,7 @@
 #include "app/register/code_list.h"
 #include "books/currency.h"
 #include "books/rounding.h"
+#include "books/tax.h"
 #include "books/tax_advance_slots.h"
 #include "company/keys/currency.h"
 #include "schema/advances.h"
@@ -41,7 +42,7 @@ public:
         const Decimal rate = ratesOn(company, header[D::zaplaceno])[slot];
         if (isTaxed(slot))
             header.set(advanceInHome.tax[slot],
-                       AppKody::Zaokrouhli(company, vatOn(header[advanceInHome.base[slot]], rate)));
+                       taxOn(header[advanceInHome.base[slot]], rate, TaxRule::ofCompany(company), TaxSide::Home));
         total();
     }
 

@@ -6,6 +6,7 @@
 #include "books/numbering.h"
 #include "books/payments.h"
 #include "books/posting.h"
+#include "books/tax.h"
 #include "books/vat_rates.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
@@ -102,7 +103,9 @@ void DebtEditor::currencyChosen()
 void DebtEditor::baseTyped(Slot slot)
 {
     if (isTaxed(slot))
-        header.set(inDocumentCurrency.tax[slot], vatOn(header[inDocumentCurrency.base[slot]], vatRate(slot)));
+        header.set(inDocumentCurrency.tax[slot],
+                   taxOn(header[inDocumentCurrency.base[slot]], vatRate(slot), TaxRule::ofTypedBreakdown(company),
+                         isForeign() ? TaxSide::Foreign : TaxSide::Home));
     sumUp();
 }
 

@@ -1,6 +1,8 @@
 #include "invoices/issued/advances/deductions.h"
 
 #include "app/pickers/items.h"
+#include "books/invoice/deductions.h"
+#include "books/tax.h"
 #include "books/tax_advance_slots.h"
 #include "schema/advances.h"
 
@@ -59,15 +61,6 @@ void draw(const Invoice& invoice, Record& line, const Record& advance, const Dec
     takeKnownAmount(invoice, line);
 }
 
-Decimal drawnBy(const Records& lines, Id advance)
-{
-    Decimal drawn;
-    for (const Record& line : lines)
-        if (line[Z::id_danzal] == advance)
-            drawn += line[Z::kc];
-    return drawn;
-}
-
 /// The current line takes all that is left of the advance.
 void take(Invoice& invoice, const Record& advance)
 {
@@ -87,7 +80,7 @@ void change(Invoice& invoice, const std::function<void(Record&)>& work)
 {
     auto takeBack = qScopeGuard([&invoice, typed = current(invoice)] { current(invoice) = typed; });
     work(current(invoice).set(Z::fmena, invoice.header[Poh1::mena]));
-    requireNotOverdrawn(invoice, current(invoice)[Z::id_danzal]);
+    requireNotOverdrawn(invoice.document(), invoice.advances.stored, current(invoice)[Z::id_danzal]);
     takeBack.dismiss();
     sectizal(invoice);
 }
@@ -110,7 +103,8 @@ void computeTaxOf(const Invoice& invoice, Record& line, const Column<Decimal>& t
     const VatRates rates = ratesOf(invoice.company, invoice.header, line[Z::zaplaceno]);
     for (const Slot slot : taxedSlots)
         if (typed.sameName(advanceInHome.base[slot]))
-            line.set(advanceInHome.tax[slot], AppKody::Zaokrouhli(invoice.company, vatOn(line[typed], rates[slot])));
+            line.set(advanceInHome.tax[slot],
+                     taxOn(line[typed], rates[slot], TaxRule::ofCompany(invoice.company), TaxSide::Home));
 }
 
 } // namespace
@@ -158,21 +152,6 @@ void deductTypedAdvance(Invoice& invoice)
     for (const auto& column : {Z::kc, Z::castka, Z::fcastka, Z::zaklad0, Z::zaklad0c})
         line.set(column, amount);
     sectizal(invoice);
-}
-
-Decimal sumdanzal(const Invoice& invoice, Id advance)
-{
-    return invoice.db.sum(Z::kc, Z::id_danzal == advance && Z::id_hlava != invoice.header.id()) +
-           drawnBy(invoice.advances.records, advance);
-}
-
-void requireNotOverdrawn(const Invoice& invoice, Id advance)
-{
-    const auto stored = invoice.db.find(Danzal::table(), advance);
-    const bool drawsMore =
-        drawnBy(invoice.advances.records, advance).abs() > drawnBy(invoice.advances.stored, advance).abs();
-    if (stored && drawsMore && sumdanzal(invoice, advance).abs() > (*stored)[Danzal::kcs].abs())
-        throw Refusal("Celková čerpaná částka nemůže být vyšší než částka daňové zálohy", invoicesTitle);
 }
 
 void advanceNumberChanged(Invoice& invoice)

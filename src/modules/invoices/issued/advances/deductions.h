@@ -13,11 +13,6 @@ void carryCurrencyIntoAdvances(Invoice& invoice);
 /// Turns the paid advance that was typed into the header into a deduction without a tax document.
 void deductTypedAdvance(Invoice& invoice);
 
-/// What all invoices draw on a tax advance in the accounting currency, this one as it is being edited.
-Decimal sumdanzal(const Invoice& invoice, Id advance);
-/// Refuses an edit that draws more on the tax advance than it has.
-void requireNotOverdrawn(const Invoice& invoice, Id advance);
-
 // The rules of the current deduction
 
 void advanceNumberChanged(Invoice& invoice);

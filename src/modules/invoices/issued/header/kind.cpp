@@ -1,6 +1,7 @@
 #include "invoices/issued/header/kind.h"
 
 #include "app/pickers/kinds.h"
+#include "books/invoice/storing.h"
 #include "company/keys/public_sector.h"
 #include "invoices/issued/header/vat_type.h"
 #include "schema/kinds.h"
@@ -33,24 +34,9 @@ bool lPravoDD(const Invoice& invoice)
     return allowedKinds(invoice.company, invoice.editor.cPristup).allows(invoice.header[Poh1::druh]);
 }
 
-void numberInvoice(Invoice& invoice, Numbering numbering)
-{
-    if (!invoice.isNew() || invoice.ArchivData)
-        return;
-    Record& header = invoice.header;
-    const QString former = header[Poh1::doklad].trimmed();
-    const QString number = AppKody::DejDoklad(invoice.company, header, numbering);
-    header.set(Poh1::doklad, number);
-    for (const auto& follower : {Poh1::variabil, Poh1::ecdd}) {
-        const QString own = header[follower].trimmed();
-        if (own == former || (own.isEmpty() && numbering == Numbering::Provisional))
-            header.set(follower, number);
-    }
-}
-
 void kindChanged(Invoice& invoice)
 {
-    numberInvoice(invoice, Numbering::Provisional);
+    numberInvoice(invoice.document(), Numbering::Provisional, invoice.isNew() && !invoice.ArchivData);
     const auto kind = invoice.db.first(Cisdokl::druh == invoice.header[Poh1::druh]);
     if (kind && invoice.isNew())
         takeVatDefaults(invoice, *kind);

@@ -15,7 +15,6 @@ bool lPravoDD(const Invoice& invoice);
 
 /// Gives a new invoice the next number of its kind. The variable symbol and the evidence number follow, unless the
 /// user has typed their own. The archive takes its numbers as they are typed.
-void numberInvoice(Invoice& invoice, Numbering numbering);
 
 /// A new invoice takes the kind's number and VAT defaults, and any invoice its change types.
 void kindChanged(Invoice& invoice);

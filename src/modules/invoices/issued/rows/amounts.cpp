@@ -1,6 +1,7 @@
 #include "invoices/issued/rows/amounts.h"
 
 #include "books/document_totals.h"
+#include "books/tax.h"
 #include "books/vat_types.h"
 #include "schema/invoices.h"
 
@@ -114,24 +115,6 @@ void DejCenuPJS(Record& row, PriceSource source, bool ofTextInvoice)
     if (source != PriceSource::Prepocet)
         row.set(R::kodslevy, "");
     completeSums(row);
-}
-
-void vypkcraduct(Company& company, const Record& header, Records& rows)
-{
-    const bool inCurrency = header[Poh1::radkycizi];
-    const Exchange exchange = inCurrency ? exchangeOf(company, header) : Exchange();
-    const bool withVat = header[Poh1::lsdph] && AppKody::PocDan(header[Poh1::ex]);
-    const Decimal factor = (100 + header[Poh1::prirazkapr]) / 100;
-    for (Record& row : rows) {
-        Decimal amount = isComponentRow(row) ? Decimal() : row[R::kcs];
-        if (!row[R::zamezslevu])
-            amount = (amount * factor).rounded();
-        if (inCurrency)
-            amount = exchange.toHome(amount).rounded();
-        if (withVat)
-            amount -= AppKody::Zaokrouhli(company, vatWithin(amount, AppKody::dph2val(row[R::dan])), inCurrency);
-        row.set(R::kcraduct, amount);
-    }
 }
 
 void dejPoradiRadku(Records& rows)

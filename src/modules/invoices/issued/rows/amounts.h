@@ -19,9 +19,6 @@ enum class PriceSource {
 /// Brings the prices and amounts of a row into line with the one that was set.
 void DejCenuPJS(Record& row, PriceSource source, bool ofTextInvoice = false);
 
-/// Gives every row its amount for posting: after the document's discount, without VAT, in the accounting currency.
-void vypkcraduct(Company& company, const Record& header, Records& rows);
-
 /// Numbers the rows in their order.
 void dejPoradiRadku(Records& rows);
 

@@ -1,8 +1,9 @@
-#include "documents/breakdown/typed_breakdown.h"
+#include "books/typed_breakdown.h"
 
 #include "books/currency.h"
 #include "books/fields.h"
 #include "books/rounding.h"
+#include "books/tax.h"
 #include "books/vat_types.h"
 #include "company/company.h"
 
@@ -153,16 +154,13 @@ void TypedBreakdown::computeTax(Slot slot, bool ask)
     const Decimal rate = hasTax(slot) ? rates()[slot] : Decimal();
     const Decimal base = header[leading().base[slot]] - deducted(leading())[slot];
     const Decimal typed = header[leading().tax[slot]];
-    const auto round = [&](const Decimal& tax) {
-        return company[lVrkZaokrDph] ? AppKody::Zaokrouhli(company, tax, isForeign()) : tax.rounded();
-    };
-    const Decimal computed = round(vatOn(base, rate));
+    const TaxRule rule = TaxRule::ofTypedBreakdown(company);
+    const TaxSide side = isForeign() ? TaxSide::Foreign : TaxSide::Home;
     if (ask && !rate.isZero() && !typed.isZero()) {
-        const bool fits = typed == computed || typed == round(vatWithin(base + typed, rate));
-        if (fits || !company.oMsg.lAnoNe(taxQuestion(slot), true, "Přepočet DPH"))
+        if (taxFits(typed, base, rate, rule, side) || !company.oMsg.lAnoNe(taxQuestion(slot), true, "Přepočet DPH"))
             return;
     }
-    header.set(leading().tax[slot], computed);
+    header.set(leading().tax[slot], taxOn(base, rate, rule, side));
     convert(&BreakdownFields::tax, slot);
 }
 

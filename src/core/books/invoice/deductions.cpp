@@ -1,0 +1,172 @@
+#include "books/invoice/deductions.h"
+
+#include "company/company.h"
+#include "schema/advances.h"
+#include "schema/bank.h"
+#include "schema/cash.h"
+#include "schema/invoices.h"
+#include "store/locks.h"
+
+#include <set>
+
+namespace kolt {
+
+namespace {
+
+using Z = Poh1dz;
+
+const char* const deductedMark = "VF odpočet";
+
+/// A register whose rows an invoice can deduct as advances without a tax document.
+struct PayingRegister {
+    QString mark; ///< `bapoza` of the deduction
+    const Table& headers;
+    const Table& rows;
+    QString name;
+};
+
+std::array<PayingRegister, 2> payingRegisters()
+{
+    return {{{"B", Banka::table(), Bankar::table(), "Bankový výpis"},
+             {"P", Poklad::table(), Pokladr::table(), "Pokladní deník"}}};
+}
+
+bool isTaxAdvance(const Record& line)
+{
+    return line[Z::bapoza].isEmpty() || line[Z::bapoza] == "Z";
+}
+
+/// What the lines name in `link`, before and now.
+std::set<Id> touched(const Records& before, const Records& now, const Column<Id>& link,
+                     const std::function<bool(const Record&)>& counts)
+{
+    std::set<Id> ids;
+    for (const Records* state : {&before, &now})
+        for (const Record& line : *state)
+            if (counts(line) && line[link] != 0)
+                ids.insert(line[link]);
+    return ids;
+}
+
+std::set<Id> touchedAdvances(const Records& before, const Records& now)
+{
+    return touched(before, now, Z::id_danzal, isTaxAdvance);
+}
+
+std::set<Id> touchedRows(const Records& before, const Records& now, const PayingRegister& paying)
+{
+    return touched(before, now, Z::id_bapo, [&](const Record& line) { return line[Z::bapoza] == paying.mark; });
+}
+
+void recomputeDrawn(Database& db, const Record& invoice, Id id, const Records& lines)
+{
+    const auto before = db.find(Danzal::table(), id);
+    if (!before)
+        return;
+    Records drawing = db.select(Z::id_danzal == id && Z::id_hlava != invoice.id());
+    std::ranges::copy_if(lines, std::back_inserter(drawing),
+                         [id](const Record& line) { return line[Z::id_danzal] == id; });
+    Record advance = *before;
+    advance.set(Danzal::cerpkcs, sum(drawing, Z::kc)).set(Danzal::cerpcast, sum(drawing, Z::castka));
+    advance.set(Danzal::cerpano, !drawing.empty() && advance[Danzal::cerpcast].abs() >= advance[Danzal::castka].abs());
+    db.update(*before, advance);
+}
+
+/// A header says whether all its rows are deducted, or each is either deducted or has a tax document.
+void markHeader(Database& db, const PayingRegister& paying, Id header)
+{
+    const Records rows = db.rowsOf(paying.rows, header);
+    const auto isDeducted = [](const Record& row) { return !row[Bankar::doklad_fa].isEmpty(); };
+    const auto isUsed = [&](const Record& row) { return isDeducted(row) || !row[field::dokladdz].isEmpty(); };
+    QString mark;
+    if (std::ranges::all_of(rows, isDeducted))
+        mark = deductedMark;
+    else if (rows.size() > 1 && std::ranges::all_of(rows, isUsed))
+        mark = "SOUHRN";
+    db.update(Query(paying.headers).where(idColumn == header), {{field::dokladdz, mark}});
+}
+
+void linkRow(Database& db, const Record& invoice, const PayingRegister& paying, Id id, const Records& lines)
+{
+    const auto before = db.find(paying.rows, id);
+    if (!before)
+        return;
+    const auto line = std::ranges::find_if(
+        lines, [&](const Record& line) { return line[Z::bapoza] == paying.mark && line[Z::id_bapo] == id; });
+    Record row = *before;
+    if (line != lines.end()) {
+        row.set(field::dokladdz, deductedMark).set(Bankar::doklad_fa, invoice[field::doklad]);
+        row.set(Bankar::id_poh1, invoice.id()).set(Bankar::id_poh1dz, line->id());
+    } else if (row[Bankar::id_poh1] == invoice.id()) {
+        row.clear({field::dokladdz, Bankar::doklad_fa, Bankar::id_poh1, Bankar::id_poh1dz});
+    }
+    db.update(*before, row);
+    markHeader(db, paying, row[field::id_hlava]);
+}
+
+void drawBy(Database& db, const Record& invoice, const Records& before, const Records& now)
+{
+    for (const Id advance : touchedAdvances(before, now))
+        recomputeDrawn(db, invoice, advance, now);
+    for (const PayingRegister& paying : payingRegisters())
+        for (const Id row : touchedRows(before, now, paying))
+            linkRow(db, invoice, paying, row, now);
+}
+
+} // namespace
+
+Decimal drawnBy(const Records& deductions, Id advance)
+{
+    Decimal drawn;
+    for (const Record& line : deductions)
+        if (line[Z::id_danzal] == advance)
+            drawn += line[Z::kc];
+    return drawn;
+}
+
+Decimal drawnByAll(InvoiceDocument document, Id advance)
+{
+    const Decimal others =
+        document.company.db.sum(Z::kc, Z::id_danzal == advance && Z::id_hlava != document.header.id());
+    return others + drawnBy(document.deductions, advance);
+}
+
+void requireNotOverdrawn(InvoiceDocument document, const Records& before, Id advance)
+{
+    const auto stored = document.company.db.find(Danzal::table(), advance);
+    const bool drawsMore = drawnBy(document.deductions, advance).abs() > drawnBy(before, advance).abs();
+    if (stored && drawsMore && drawnByAll(document, advance).abs() > (*stored)[Danzal::kcs].abs())
+        throw Refusal("Celková čerpaná částka nemůže být vyšší než částka daňové zálohy", document.profile.title);
+}
+
+void lockDrawn(InvoiceDocument document, const Records& before, Locks& locks)
+{
+    for (const Id advance : touchedAdvances(before, document.deductions)) {
+        locks.record(Danzal::table(), advance, "Daňová záloha");
+        requireNotOverdrawn(document, before, advance);
+    }
+    for (const PayingRegister& paying : payingRegisters())
+        for (const Id row : touchedRows(before, document.deductions, paying))
+            locks.record(paying.rows, row, paying.name);
+}
+
+void stampDeductions(InvoiceDocument document)
+{
+    const Record& header = document.header;
+    for (Record& line : document.deductions) {
+        line.set(Z::dokladfa, header[field::doklad]).set(Z::pripad, header[field::pripad]);
+        line.set(Z::fmena, header[field::mena]).set(isTaxAdvance(line) ? Z::id_bapo : Z::id_danzal, 0);
+    }
+}
+
+void writeDrawing(InvoiceDocument document, const Records& before)
+{
+    drawBy(document.company.db, document.header, before, document.deductions);
+}
+
+void releaseDrawing(Company& company, const Record& invoice, const Records& deductions)
+{
+    drawBy(company.db, invoice, deductions, {});
+}
+
+} // namespace kolt

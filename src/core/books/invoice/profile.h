@@ -1,0 +1,40 @@
+#pragma once
+
+#include "books/payable_registers.h"
+#include "books/posting_sources.h"
+
+namespace kolt {
+
+struct Transfer;
+
+/// All that tells one register of invoices from another: its tables, its partner's side, its VAT date and what it
+/// keeps beside the rows. The invoice pieces of the books and of the windows read an invoice through it.
+struct InvoiceProfile {
+    const Table& header() const { return payable.documents; }
+    const Table& payments() const { return payable.payments; }
+
+    const PayableRegister& payable; ///< its tables of documents and payments, and its partner's fields
+    const Table& rows;
+    const Table* sources = nullptr;    ///< what the invoice was made from; none where it is made from nothing
+    const Table* retentions = nullptr; ///< none where the register keeps no retentions
+    const Table* deductions = nullptr; ///< deducted advances; none where nothing is deducted
+    Column<Date> rateDate;             ///< the date whose VAT rates apply
+    bool (*hasTypedBreakdown)(const Record& header) = nullptr; ///< it has no rows, only a breakdown typed by hand
+    bool issuesStock = false;                                  ///< stock cards that no delivery note has issued
+    QString salesCode;                                         ///< of the registration of sales
+    const PostingSource& posting;
+    Transfer (*transfer)() = nullptr; ///< its transfer package
+
+    QString title; ///< of its window and messages
+    QString noun;  ///< of one document, in the tooltips: "faktura"
+    struct Reports {
+        QString list;             ///< the register's list
+        QString withBreakdown;    ///< the printed document with its VAT breakdown
+        QString withoutBreakdown; ///< and without it, for a partner who does not pay VAT
+    } reports;
+};
+
+/// The issued invoices.
+const InvoiceProfile& issuedInvoiceProfile();
+
+} // namespace kolt

@@ -1,0 +1,150 @@
+#include "bookkeeper.h"
+#include "books/invoice/deductions.h"
+#include "books/invoice/storing.h"
+#include "schema/advances.h"
+#include "schema/kinds.h"
+#include "schema/partners.h"
+#include "store/locks.h"
+
+namespace kolt {
+namespace {
+
+/// An issued invoice saved without a window, as imports and runs save it.
+struct InvoiceSave : testing::Test, Bookkeeper {
+    InvoiceDocument document() { return {company, profile, header, rows, payments, sources, retentions, deductions}; }
+
+    PostingResult save()
+    {
+        totalInvoice(document());
+        Locks locks(db);
+        lockInvoice(document(), locks);
+        const PostingResult result = writeInvoice(document());
+        EXPECT_EQ(breaches(), "");
+        return result;
+    }
+
+    /// Reads the invoice back as a window would begin to edit it.
+    void reopen()
+    {
+        StoredInvoice stored = *storedInvoice(db, profile, header.id());
+        header = stored.header;
+        rows = stored.rows;
+        payments = stored.payments;
+    }
+
+    /// What a failed save must leave as it was.
+    Records books()
+    {
+        Records all;
+        for (const Table* table : {&Poh1::table(), &Poh1r::table(), &Poh1p::table(), &Uct2::table(), &Uct2r::table(),
+                                   &Cisdokl::table(), &Cisico::table(), &Danzal::table()})
+            std::ranges::move(db.select(Query(*table).orderBy(idColumn)), std::back_inserter(all));
+        return all;
+    }
+
+    const InvoiceProfile& profile = issuedInvoiceProfile();
+    Record header = newInvoice("25063677").set(Poh1::foruhr, "Převodem");
+    Records rows{invoiceRow(1000), invoiceRow(500, "12")};
+    Records payments, sources, retentions, deductions;
+};
+
+TEST_F(InvoiceSave, NumbersPostsIsPaidAndPostsAnewWithoutAWindow)
+{
+    db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::kredityp, 5000));
+    save();
+    EXPECT_EQ(header[Poh1::doklad], header[Poh1::variabil]);
+    EXPECT_FALSE(header[Poh1::doklad].isEmpty());
+    EXPECT_EQ(stored(header)[Poh1::kcs], 1770);
+    EXPECT_EQ(postingOf(header), "311000/602000 1000; 311000/602000 500; 311000/343021 210; 311000/343012 60");
+    EXPECT_EQ((*db.first(Cisico::ico == "25063677"))[Cisico::kredityp], 5000 - 1770);
+
+    PayingDocument payment = newPayment();
+    payment.rows = {rowPaying(header, 1770)};
+    savePayment(payment);
+    EXPECT_TRUE(stored(header)[Poh1::zaplaceno]);
+
+    // A correction keeps the payment and posts the invoice anew.
+    reopen();
+    rows.front().set(Poh1r::kcs, 1100);
+    save();
+    const Record corrected = stored(header);
+    EXPECT_EQ(corrected[Poh1::kcs], 1891);
+    EXPECT_EQ(corrected[Poh1::zaplkcs], 1770);
+    EXPECT_FALSE(corrected[Poh1::zaplaceno]);
+    EXPECT_EQ(db.rowsOf(Poh1p::table(), header.id()).size(), 1u);
+    EXPECT_EQ(postingOf(header), "311000/602000 1100; 311000/602000 500; 311000/343021 231; 311000/343012 60");
+}
+
+TEST_F(InvoiceSave, AFailedSaveChangesNeitherTheBooksNorTheEntries)
+{
+    save();
+    PayingDocument payment = newPayment();
+    payment.rows = {rowPaying(header, 700)};
+    savePayment(payment);
+
+    const auto failEachStatement = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const Records before = books();
+        const Record enteredHeader = header;
+        const Records enteredRows = rows;
+        for (int failing = 1;; ++failing) {
+            int statements = 0;
+            db.beforeStatement = [&] {
+                if (++statements == failing)
+                    throw Error("Výpadek");
+            };
+            const bool failed = !errorOf([&] { writeInvoice(document()); }).isEmpty();
+            db.beforeStatement = {};
+            if (!failed)
+                break;
+            ASSERT_EQ(books(), before) << "statement " << failing;
+            ASSERT_EQ(header, enteredHeader) << "statement " << failing;
+            ASSERT_EQ(rows, enteredRows) << "statement " << failing;
+        }
+        EXPECT_EQ(breaches(), "");
+    };
+
+    reopen();
+    rows.push_back(invoiceRow(300, "0"));
+    totalInvoice(document());
+    failEachStatement("a correction of a paid invoice");
+
+    header = newInvoice();
+    rows = {invoiceRow(200)};
+    payments.clear();
+    totalInvoice(document());
+    failEachStatement("a new invoice");
+    EXPECT_EQ(stored(header)[Poh1::kcs], 242);
+}
+
+TEST_F(InvoiceSave, DrawsOnADeductedTaxAdvanceAndRefusesToOverdrawIt)
+{
+    Record advance(Danzal::table());
+    advance.set(Danzal::doklad, "ZD1").set(Danzal::kcs, 1210).set(Danzal::castka, 1210);
+    db.insert(advance);
+    const auto deduction = [&](const Decimal& amount) {
+        return Record(Poh1dz::table())
+            .set(Poh1dz::id_danzal, advance.id())
+            .set(Poh1dz::kc, amount)
+            .set(Poh1dz::castka, amount);
+    };
+
+    deductions = {deduction(1000)};
+    save();
+    EXPECT_EQ(stored(advance)[Danzal::cerpkcs], 1000);
+    EXPECT_EQ(db.rowsOf(Poh1dz::table(), header.id()).front()[Poh1dz::dokladfa], header[Poh1::doklad]);
+
+    deductions.front().set(Poh1dz::kc, 1300).set(Poh1dz::castka, 1300);
+    EXPECT_EQ(errorOf([&] {
+                  Locks locks(db);
+                  lockInvoice(document(), locks);
+              }),
+              "Celková čerpaná částka nemůže být vyšší než částka daňové zálohy");
+
+    deductions = {};
+    save();
+    EXPECT_EQ(stored(advance)[Danzal::cerpkcs], 0);
+}
+
+} // namespace
+} // namespace kolt
