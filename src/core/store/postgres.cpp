@@ -97,6 +97,16 @@ public:
         }
     }
 
+    std::vector<Values> sumsBy(const Statement& lines) override
+    {
+        const QString keys = keyNames(lines).join(", ");
+        std::vector<Values> groups;
+        read({withLines(lines) + "SELECT " + keys + ", sum(amount) FROM lines GROUP BY " + keys, lines.parameters,
+              lines.results},
+             [&](Values& row) { groups.push_back(std::move(row)); });
+        return groups;
+    }
+
     void begin() override
     {
         run({"BEGIN"});
