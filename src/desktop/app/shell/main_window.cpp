@@ -18,10 +18,11 @@ namespace kolt {
 
 namespace {
 
-const std::map<Menu, QString> menuCaptions = {
-    {Menu::Company, "Firma"},     {Menu::Invoicing, "Fakturace"}, {Menu::Receivables, "Pohledávky"},
-    {Menu::Payables, "Závazky"},  {Menu::Cash, "Pokladna"},       {Menu::Bank, "Banka"},
-    {Menu::Ledger, "Účetnictví"}, {Menu::Lists, "Číselníky"},     {Menu::Settings, "Nastavení"}};
+const std::map<Menu, QString> menuCaptions = {{Menu::Company, "Firma"},          {Menu::Invoicing, "Fakturace"},
+                                              {Menu::Receivables, "Pohledávky"}, {Menu::Payables, "Závazky"},
+                                              {Menu::Cash, "Pokladna"},          {Menu::Bank, "Banka"},
+                                              {Menu::Ledger, "Účetnictví"},      {Menu::Office, "Kancelář"},
+                                              {Menu::Lists, "Číselníky"},        {Menu::Settings, "Nastavení"}};
 
 QMenu* submenu(QMenu& menu, const QString& title)
 {
