@@ -6,15 +6,15 @@ type "Adresa serveru" $SERVER
 type "Název databáze" kolt_$UNIQUE
 type "Uživatel serveru" kolt
 type "Jméno" Jana
-type "Heslo" jiné
+write "Heslo" jiné
 press OK
 expect message "Firmu smí přesunout jen její správce."
-type "Heslo" tajné
+write "Heslo" tajné
 press OK
 expect message "Firma je na serveru a všechny tabulky souhlasí."
 expect current "Data" "na serveru"
 press "Otevřít"
-type "Heslo" tajné
+write "Heslo" tajné
 press OK
 given cisstred stred=10 nazev=Dílna
 
@@ -23,13 +23,13 @@ start
 press "Připojit…"
 type "Adresa serveru" $TMP
 type "Název databáze" kolt_$UNIQUE
-type "Uživatel serveru" kolt
+write "Uživatel serveru" kolt
 press OK
 answer "K databázovému serveru se nepodařilo připojit." Ignorovat
-type "Adresa serveru" $SERVER
+write "Adresa serveru" $SERVER
 press OK
 press "Otevřít"
-type "Heslo" tajné
+write "Heslo" tajné
 press OK
 open CisStred
 expect list "Název"
