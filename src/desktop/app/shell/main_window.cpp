@@ -138,7 +138,7 @@ void MainWindow::buildMenu()
 /// ("Odběr&atel"); F10 still reaches the menu.
 void MainWindow::yieldMenuLetters()
 {
-    const QSet<QChar> shown = currentRegister() ? accessKeysShown(*currentRegister()) : QSet<QChar>();
+    const QSet<QChar> shown = currentRegister() ? accessKeysIn(*currentRegister()) : QSet<QChar>();
     for (QAction* menu : menuBar()->actions()) {
         const QString caption = menu->menu() ? menu->menu()->title() : menu->text();
         const QString wanted = shown.contains(accessKeyOf(caption)) ? withoutAccessKey(caption) : caption;
