@@ -1,10 +1,12 @@
 #include "modules.h"
 
 #include "app/shell/module.h"
+#include "assets/module.h"
 #include "bank/module.h"
 #include "cash/module.h"
 #include "invoices/module.h"
 #include "ledger/module.h"
+#include "office/module.h"
 #include "registers/debts/window.h"
 #include "registers/module.h"
 #include "settings/module.h"
@@ -21,6 +23,8 @@ Catalogue allModules()
     addCashModule(catalogue);
     addBankModule(catalogue);
     addInvoicesModule(catalogue);
+    addAssetsModule(catalogue);
+    addOfficeModule(catalogue);
     addDebtRegisters(catalogue); // last: it fills in for the registers that no module has added
     return catalogue;
 }

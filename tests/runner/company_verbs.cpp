@@ -4,6 +4,7 @@
 #include "schema/system.h"
 #include "store/store_error.h"
 #include "support/samples.h"
+#include "support/scratch_database.h"
 
 namespace kolt {
 
@@ -188,6 +189,18 @@ void needsServer(World& world, const Step&)
         throw StorySkipped{"there is no test server"};
 }
 
+void serverRole(World& world, const Step& step, ServerRole role)
+{
+    needsServer(world, step);
+    makeServerRole(step.words.value(0), step.words.value(1), step.words.mid(2), role);
+}
+
+void serverRestart(World& world, const Step& step)
+{
+    needsServer(world, step);
+    restartServer();
+}
+
 void needsSamples(World&, const Step&)
 {
     if (!haveSamples())
@@ -218,6 +231,11 @@ void addCompanyVerbs(Verbs& verbs)
     verbs["fail statement"] = failStatement;
     verbs["needs samples"] = needsSamples;
     verbs["needs server"] = needsServer;
+    verbs["server role"] = [](World& world, const Step& step) { serverRole(world, step, ServerRole::Person); };
+    verbs["server administrator"] = [](World& world, const Step& step) {
+        serverRole(world, step, ServerRole::Administrator);
+    };
+    verbs["server restart"] = serverRestart;
     verbs["expect setting"] = expectSetting;
     verbs["expect table"] = expectTable;
 }

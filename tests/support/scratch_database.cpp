@@ -2,8 +2,11 @@
 
 #include "base/error.h"
 #include "store/database.h"
+#include "store/postgres.h"
+#include "store/sql_writer.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QUuid>
 
 namespace kolt {
@@ -18,14 +21,45 @@ bool testServerIsAround()
     return !qEnvironmentVariable("KOLT_TEST_SERVER").isEmpty();
 }
 
-ScratchDatabase::ScratchDatabase(bool postgres) : m_location(DatabaseFile{m_folder.filePath("kolt.sqlite")})
+namespace {
+
+QString testServer()
 {
-    if (!postgres)
-        return;
     const QString socket = qEnvironmentVariable("KOLT_TEST_SERVER");
     if (socket.isEmpty())
         programmingError("there is no test server: run this through scripts/with-postgres");
-    m_location = DatabaseServer{socket, 5432, "test_" + QUuid::createUuid().toString(QUuid::Id128), "kolt"};
+    return socket;
+}
+
+} // namespace
+
+void makeServerRole(const QString& name, const QString& password, const QStringList& groups, ServerRole role)
+{
+    const auto server = openPostgres({testServer(), 5432, "postgres", "kolt"}, Opening::Existing);
+    QString sql; // a password is a literal, which no parameter can stand for
+    server->read(
+        {"SELECT format(CASE WHEN EXISTS (SELECT FROM pg_roles WHERE rolname = $1) THEN 'ALTER ROLE %I PASSWORD %L' "
+         "ELSE 'CREATE ROLE %I LOGIN PASSWORD %L' END, $1::text, $2::text)",
+         {{name}, {password}},
+         {{Type::Text}}},
+        [&](Values& row) { sql = row[0].text(); });
+    server->execute({sql});
+    if (role == ServerRole::Administrator)
+        server->execute({QString("ALTER ROLE %1 CREATEDB CREATEROLE").arg(quoted(name))});
+    for (const QString& group : groups)
+        server->execute({QString("GRANT %1 TO %2").arg(quoted(group), quoted(name))});
+}
+
+void restartServer()
+{
+    if (QProcess::execute(testServer() + "/restart") != 0)
+        programmingError("the test server did not restart");
+}
+
+ScratchDatabase::ScratchDatabase(bool postgres) : m_location(DatabaseFile{m_folder.filePath("kolt.sqlite")})
+{
+    if (postgres)
+        m_location = DatabaseServer{testServer(), 5432, "test_" + QUuid::createUuid().toString(QUuid::Id128), "kolt"};
 }
 
 ScratchDatabase::~ScratchDatabase()

@@ -2,6 +2,7 @@
 
 #include "store/location.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace kolt {
@@ -11,6 +12,15 @@ bool onPostgres();
 
 /// Whether scripts/with-postgres has started a server, whichever database the tests run on.
 bool testServerIsAround();
+
+/// Makes a login role on the server of scripts/with-postgres, with a password and member of the groups, or gives the
+/// role a new password. Roles live as long as the server, so a test gives them names of its own. An office's
+/// administrator may also create databases and roles.
+enum class ServerRole { Person, Administrator };
+void makeServerRole(const QString& name, const QString& password, const QStringList& groups = {},
+                    ServerRole role = ServerRole::Person);
+/// Restarts that server, which ends every session; it then takes connections again.
+void restartServer();
 
 /// A temporary folder and the place for a database that goes with it.
 class ScratchDatabase {

@@ -15,7 +15,15 @@ public:
         : std::runtime_error(text.toStdString()), m_number(number), m_where(where)
     {}
 
+    /// With more for whoever looks into the failure, such as the system's own words, which the user sees folded.
+    Error(const QString& text, QString details, std::source_location where = std::source_location::current())
+        : Error(text, 0, where)
+    {
+        m_details = std::move(details);
+    }
+
     QString text() const { return QString::fromUtf8(what()); }
+    const QString& details() const { return m_details; }
     int number() const { return m_number; }
     /// The function that raised it, and its file and line, in two lines for the error dialog and the journal.
     QString place() const;
@@ -23,6 +31,7 @@ public:
 private:
     int m_number;
     std::source_location m_where;
+    QString m_details;
 };
 
 /// A rule of the books says no. The action is abandoned and the user gets a plain warning, not the error dialog.

@@ -52,16 +52,39 @@ QString dej_correct_filename(const QString& text)
 QStringList sys_cut_string(const QString& text, int width)
 {
     QStringList lines;
-    QString rest = text.simplified();
+    const QString simple = text.simplified();
+    QStringView rest(simple);
     while (rest.size() > width) {
         const qsizetype blank = rest.lastIndexOf(' ', width);
         const qsizetype cut = blank > 0 ? blank : width;
-        lines << rest.left(cut);
-        rest = rest.mid(cut).trimmed();
+        lines << rest.left(cut).toString();
+        rest = rest.sliced(cut).trimmed();
     }
     if (!rest.isEmpty())
-        lines << rest;
+        lines << rest.toString();
     return lines;
+}
+
+QString shortened(const QString& text, qsizetype most)
+{
+    if (text.size() <= most)
+        return text;
+    const qsizetype start = most / 2;
+    return text.left(start) + u'…' + text.right(most - start - 1);
+}
+
+QString withoutControls(const QString& text)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (const QChar letter : text) {
+        const char16_t code = letter.unicode();
+        if (letter.category() == QChar::Other_Control)
+            clean += ' ';
+        else if ((code < 0x202a || code > 0x202e) && (code < 0x2066 || code > 0x2069))
+            clean += letter;
+    }
+    return clean;
 }
 
 } // namespace kolt

@@ -24,4 +24,11 @@ QString dej_correct_filename(const QString& text);
 /// The text broken between words into lines of at most `width` characters.
 QStringList sys_cut_string(const QString& text, int width);
 
+/// A text from outside as a message shows it: a long one by its start and end around an ellipsis.
+QString shortened(const QString& text, qsizetype most = 60);
+
+/// A text from outside without control characters, which become blanks, and without the marks that override the
+/// direction of writing, which could make a name read otherwise than it is stored.
+QString withoutControls(const QString& text);
+
 } // namespace kolt

@@ -1,6 +1,7 @@
 #include "books/partner_checks.h"
 
 #include "base/bank_account.h"
+#include "base/ico.h"
 #include "company/company.h"
 #include "company/keys/services.h"
 #include "company/keys/vat.h"
@@ -64,6 +65,13 @@ void storeVatPayerAnswer(Company& company, const QString& dic, const VatPayer& p
 }
 
 } // namespace
+
+std::optional<QString> icoFault(const QString& ico)
+{
+    if (fullIco(ico).isEmpty() || check_ico(ico))
+        return std::nullopt;
+    return "IČO " + ico + " je formálně chybné.";
+}
 
 VatPayer askVatPayer(Company& company, const QString& dic)
 {

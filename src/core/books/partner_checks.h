@@ -10,6 +10,10 @@ namespace kolt {
 
 class Company;
 
+/// Why the partner card refuses an IČO: one of digits whose last digit does not check the others. A customer number
+/// in its place is no IČO and passes.
+std::optional<QString> icoFault(const QString& ico);
+
 /// Asks the register of VAT payers about a DIČ, with or without its "CZ", and stores nothing.
 VatPayer askVatPayer(Company& company, const QString& dic);
 /// Writes the register's answer into a partner and his accounts. Where the settings say so, it adds the published

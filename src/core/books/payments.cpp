@@ -64,16 +64,24 @@ void tickInstalment(Database& db, const Pairing& pairing, bool paid)
     db.update(byId(payable->documents, pairing.id_evid), {{Poh4::zaplsplat, paidCount}});
 }
 
+/// A document in another currency is paid in that currency, whatever the rates of its payments.
+bool isInOwnCurrency(const Company& company, const Record& document)
+{
+    return document.has(field::zaplcastka) && !isHomeCurrency(company, document[field::mena]);
+}
+
 } // namespace
 
 bool isCovered(const Company& company, const Record& document)
 {
+    if (isInOwnCurrency(company, document))
+        return document[field::castka].abs() <= document[field::zaplcastka].abs() + company[nVrkZaplDo_z];
     return valueOr(document, field::kcs).abs() <= document[field::zaplkcs].abs() + company[nVrkZaplDo];
 }
 
 bool isSettled(const Company& company, const Record& document)
 {
-    if (document.has(field::zaplcastka) && !isHomeCurrency(company, document[field::mena]))
+    if (isInOwnCurrency(company, document))
         return (document[field::castka] - document[field::zaplcastka]).abs() <= company[nVrkZaplDo_z];
     return (valueOr(document, field::kcs) - document[field::zaplkcs]).abs() <= company[nVrkZaplDo];
 }

@@ -12,7 +12,8 @@ struct PostingSource;
 /// Says whether a receivable or payable counts as paid.
 using PaidTest = std::function<bool(const Company& company, const Record& document)>;
 
-/// The usual test: the payments reach the total in the accounting currency, less the tolerance. Overpaid is paid.
+/// The usual test: the payments reach the total, less the tolerance, in the document's own currency where it keeps
+/// another than the accounting one, else in the accounting currency. Overpaid is paid.
 bool isCovered(const Company& company, const Record& document);
 /// The stricter one: the payments differ from the total by the tolerance at most, in the document's own currency.
 bool isSettled(const Company& company, const Record& document);

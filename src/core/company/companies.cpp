@@ -4,6 +4,7 @@
 #include "company/company_folder.h"
 #include "company/keys/edition.h"
 #include "company/keys/identity.h"
+#include "company/keys/server.h"
 #include "company/keys/vat.h"
 #include "company/passwords.h"
 #include "company/starter_data.h"
@@ -74,10 +75,32 @@ QString secretOf(const DatabaseServer& server)
     return "postgres/" + accountOf(server);
 }
 
-void rememberPassword(Installation& installation, const DatabaseServer& server)
+/// Keeps the password, and the server for the next company. Where the password cannot be kept, says so once.
+void rememberServer(Installation& installation, const DatabaseServer& server)
 {
-    if (!server.password.isEmpty())
-        installation.secrets.store(secretOf(server), server.password);
+    Settings& settings = installation.oAConfig;
+    settings.set(lastServerHost, server.host).set(lastServerPort, server.port).set(lastServerUser, server.user);
+    if (!server.password.isEmpty() && !installation.secrets.store(secretOf(server), server.password) &&
+        !settings[toldPasswordNotKept]) {
+        Messages(installation.display)
+            .Info("Heslo k databázovému serveru nelze na tomto počítači uchovat, protože v systému chybí úschovna "
+                  "hesel. Kolt se na ně zeptá při každém spuštění.");
+        settings.set(toldPasswordNotKept, true);
+    }
+    settings.UlozKonfig();
+}
+
+/// A mistyped name, password or database is the user's to mend in the form, not an error to retry as it stands.
+template <class Action>
+auto asTyped(const Action& action)
+{
+    try {
+        return action();
+    } catch (const StoreError& error) {
+        if (error.fault() == StoreFault::LoginRefused || error.fault() == StoreFault::Missing)
+            throw Refusal(error.text());
+        throw;
+    }
 }
 
 void checkAddress(const DatabaseServer& server)
@@ -91,19 +114,31 @@ ListedCompany entryOf(const Company& company)
     return {company.sys_datapath1, company[cVrkFirma], company[cVrkIco]};
 }
 
+/// Asks for the password again while the server refuses it, and keeps the one that it takes.
 std::unique_ptr<Company> openOnServer(Installation& installation, const QString& folder, DatabaseServer server)
 {
     Secrets& secrets = installation.secrets;
-    server.password = secrets.find(secretOf(server)).value_or(QString()); // a server may need none
-    try {
-        return std::make_unique<Company>(installation, folder, server);
-    } catch (const StoreError& error) {
-        if (error.fault() != StoreFault::LoginRefused)
-            throw;
+    const std::optional<QString> known = secrets.find(secretOf(server));
+    server.password = known.value_or(QString()); // a server may need none
+    for (;;) {
+        QString refused;
+        try {
+            auto company = std::make_unique<Company>(installation, folder, server);
+            if (!server.password.isEmpty() && server.password != known)
+                secrets.store(secretOf(server), server.password);
+            return company;
+        } catch (const StoreError& error) {
+            if (error.fault() != StoreFault::LoginRefused)
+                throw;
+            refused = server.password.isEmpty() ? QString() : error.text(); // none was given yet
+        }
+        secrets.forget(secretOf(server));
+        const auto typed =
+            secrets.ask(joinFilled({refused, "Heslo k databázovému serveru " + accountOf(server)}, "\n"));
+        if (!typed)
+            return nullptr;
+        server.password = *typed;
     }
-    secrets.forget(secretOf(server));
-    server.password = secrets.require(secretOf(server), "Heslo k databázovému serveru " + accountOf(server));
-    return std::make_unique<Company>(installation, folder, server);
 }
 
 void fill(Company& company, const NewCompany& wanted)
@@ -139,7 +174,7 @@ ListedCompany createCompany(Installation& installation, const NewCompany& wanted
 
     FolderInTheMaking folder(wanted.folder.isEmpty() ? unusedFolder(installation, wanted.name) : wanted.folder);
     const Location location = wanted.server ? *wanted.server : folder.location();
-    NewDatabase database(location, companyTables());
+    NewDatabase database = asTyped([&] { return NewDatabase(location, companyTables()); });
     Company company(installation, folder.path(), location);
     fill(company, wanted);
     if (wanted.server)
@@ -149,7 +184,7 @@ ListedCompany createCompany(Installation& installation, const NewCompany& wanted
     database.keep();
     folder.keep();
     if (wanted.server)
-        rememberPassword(installation, *wanted.server);
+        rememberServer(installation, *wanted.server);
     return entryOf(company);
 }
 
@@ -160,13 +195,17 @@ std::unique_ptr<Company> openCompany(Installation& installation, const QString& 
     const auto* server = std::get_if<DatabaseServer>(&location);
     auto company = server ? openOnServer(installation, folder.path(), *server)
                           : std::make_unique<Company>(installation, folder.path(), location);
-    putOnList(installation, entryOf(*company));
+    if (company)
+        putOnList(installation, entryOf(*company));
     return company;
 }
 
 ListedCompany attachCompany(Installation& installation, const QString& folder)
 {
-    return entryOf(*openCompany(installation, folder));
+    const auto company = openCompany(installation, folder);
+    if (!company)
+        throw Refusal("Firma nebyla připojena, protože chybí heslo k databázovému serveru.");
+    return entryOf(*company);
 }
 
 ListedCompany attachCompany(Installation& installation, const DatabaseServer& server)
@@ -176,13 +215,13 @@ ListedCompany attachCompany(Installation& installation, const DatabaseServer& se
         throw Refusal(QString("Tato databáze už je v seznamu jako firma %1.").arg(known->name));
 
     FolderInTheMaking folder(unusedFolder(installation, server.database));
-    const Company company(installation, folder.path(), server);
+    const auto company = asTyped([&] { return std::make_unique<Company>(installation, folder.path(), server); });
     folder.setServer(server);
-    putOnList(installation, entryOf(company));
+    putOnList(installation, entryOf(*company));
 
     folder.keep();
-    rememberPassword(installation, server);
-    return entryOf(company);
+    rememberServer(installation, server);
+    return entryOf(*company);
 }
 
 void moveToServer(Installation& installation, const QString& path, const Login& administrator,
@@ -193,21 +232,29 @@ void moveToServer(Installation& installation, const QString& path, const Login& 
         throw Refusal("Firma už na serveru je.");
     checkAddress(server);
 
-    Database source(folder.location(), companyTables());
-    const auto user = authenticate(source, administrator.name, administrator.password);
-    if (!user || !(*user)[Vrkuser::spravce])
-        throw Refusal("Firmu smí přesunout jen její správce. Zkontrolujte jméno a heslo.");
-    Locks locks(source);
-    if (!locks.tryCompany())
-        throw Refusal("Firmu nelze přesunout, dokud ji má někdo otevřenou.");
+    {
+        Database source(folder.location(), companyTables());
+        const auto user = authenticate(source, administrator.name, administrator.password);
+        if (!user || !(*user)[Vrkuser::spravce])
+            throw Refusal("Firmu smí přesunout jen její správce. Zkontrolujte jméno a heslo.");
+        Locks locks(source);
+        if (!locks.tryCompany())
+            throw Refusal("Firmu nelze přesunout, dokud ji má někdo otevřenou.");
 
-    NewDatabase database(server, companyTables());
-    Database target(server, companyTables());
-    copyDatabase(source, target, progress);
-    folder.setServer(server);
+        NewDatabase database = asTyped([&] { return NewDatabase(server, companyTables()); });
+        Database target(server, companyTables());
+        copyDatabase(source, target, progress);
+        folder.setServer(server);
+        database.keep();
+    }
+    rememberServer(installation, server);
+    folder.setMovedFileAside(installation.clock());
+}
 
-    database.keep();
-    rememberPassword(installation, server);
+DatabaseServer lastServer(const Installation& installation)
+{
+    const Settings& settings = installation.oAConfig;
+    return {.host = settings[lastServerHost], .port = settings[lastServerPort], .user = settings[lastServerUser]};
 }
 
 } // namespace kolt

@@ -27,7 +27,8 @@ struct NewCompany {
 /// Creates a company with its starter data. A failure leaves nothing behind.
 ListedCompany createCompany(Installation& installation, const NewCompany& wanted);
 
-/// Opens the company of a folder, with nobody logged in yet. Asks for the server's password when it is not known.
+/// Opens the company of a folder, with nobody logged in yet. Asks for the server's password when it is not known,
+/// and again while the server refuses it; null when the user gives up.
 std::unique_ptr<Company> openCompany(Installation& installation, const QString& folder);
 
 /// Takes up the company of an existing folder, such as a restored backup.
@@ -36,8 +37,13 @@ ListedCompany attachCompany(Installation& installation, const QString& folder);
 ListedCompany attachCompany(Installation& installation, const DatabaseServer& server);
 
 /// Copies a company that nobody has open to a server and checks every table. From then on its folder leads to the
-/// server; the old file stays there untouched. After a failure the company is where it was.
+/// server, and the old file stays there under a name that says when it was moved, so that nothing takes it for the
+/// company again. After a failure the company is where it was.
 void moveToServer(Installation& installation, const QString& folder, const Login& administrator,
                   const DatabaseServer& server, const Progress& progress = {});
+
+/// The address, port and user of the server that this installation last created, attached or moved a company to,
+/// for the next one; without a password.
+DatabaseServer lastServer(const Installation& installation);
 
 } // namespace kolt

@@ -59,4 +59,14 @@ void CompanyFolder::forgetServer() const
     QFile::remove(m_path + serverFile);
 }
 
+void CompanyFolder::setMovedFileAside(const DateTime& moved) const
+{
+    const QString file = m_path + databaseFile;
+    const QString asMoved = file + ".presunuto-" + moved.toQDateTime().toString("yyyy-MM-dd-HHmm");
+    if (!QFile::rename(file, asMoved))
+        throw Error(QString("Firma je na serveru, ale její původní soubor %1 se nepodařilo přejmenovat na %2. "
+                            "Přejmenujte ho, aby ho nikdo nepovažoval za firmu.")
+                        .arg(file, asMoved));
+}
+
 } // namespace kolt

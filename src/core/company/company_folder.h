@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/date.h"
 #include "store/location.h"
 
 namespace kolt {
@@ -22,6 +23,9 @@ public:
     /// Stores everything but the password.
     void setServer(const DatabaseServer& server) const;
     void forgetServer() const;
+    /// Renames the database file of a company that has moved to its server to "kolt.sqlite.presunuto-2026-03-10-0930",
+    /// which says that its data stopped at that moment, so that nothing takes it for the company again.
+    void setMovedFileAside(const DateTime& moved) const;
 
 private:
     QString m_path;

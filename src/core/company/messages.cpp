@@ -17,9 +17,9 @@ void Messages::Vystraha(const QString& text, const QString& title) const
     tell({Kind::Warning, text, title});
 }
 
-void Messages::Chyba(const QString& text, const QString& title) const
+void Messages::Chyba(const QString& text, const QString& title, const QString& details) const
 {
-    tell({Kind::Error, text, title});
+    tell({.kind = Kind::Error, .text = text, .title = title, .details = details});
 }
 
 void Messages::FatalChyba(const QString& text, const QString& title) const

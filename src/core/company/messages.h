@@ -20,6 +20,7 @@ struct Message {
     std::vector<Answer> answers = {Answer::Ok};
     Answer preferred = Answer::Ok;
     int timeoutMs = 0; ///< when it is not 0, the box gives the preferred answer by itself after this time
+    QString details;   ///< shown folded under the text, such as the system's own words for a failure
 };
 
 /// Shows a message and waits for the answer.
@@ -38,7 +39,7 @@ public:
     /// A warning.
     void Vystraha(const QString& text, const QString& title = {}) const;
     /// An error after which the caller goes on.
-    void Chyba(const QString& text, const QString& title = {}) const;
+    void Chyba(const QString& text, const QString& title = {}, const QString& details = {}) const;
     /// A serious error.
     void FatalChyba(const QString& text, const QString& title = {}) const;
 

@@ -31,6 +31,9 @@ const std::vector<RightsArea>& rightsAreas()
         {"Obj", "Objednávky"},
         {"Zak", "Zakázky"},
         {"Maj", "Majetek"},
+        {"Dmaj", "Drobný majetek"},
+        {"Posta", "Pošta"},
+        {"cesty", "Cestovní deník a vozidla"},
         {"Konfig", "Nastavení firmy"},
     };
     return areas;

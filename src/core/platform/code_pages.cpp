@@ -41,6 +41,19 @@ QString fromCodePage(QByteArrayView bytes, CodePage page)
     return text;
 }
 
+QString fromCodePageOrUtf8(QByteArrayView bytes, CodePage page)
+{
+    if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff"))
+        throw Error("Soubor je v kódování UTF-16. Uložte jej v kódování Windows-1250 nebo UTF-8.");
+    // Czech text in a code page is almost never valid UTF-8, while UTF-8 with a letter beyond ASCII never passes as
+    // one.
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return fromCodePage(bytes, page);
+}
+
 QByteArray toCodePage(QStringView text, CodePage page)
 {
     const QString& upper = upperHalf(page);

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include "base/error.h"
+#include "base/text.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -12,13 +13,13 @@ namespace {
 [[noreturn]] void failToRead(const QFile& file)
 {
     if (!file.exists())
-        throw Error(QString("Soubor %1 neexistuje.").arg(file.fileName()));
-    throw Error(QString("Soubor %1 nelze přečíst: %2").arg(file.fileName(), file.errorString()));
+        throw Error(QString("Soubor %1 neexistuje.").arg(shortened(file.fileName())));
+    throw Error(QString("Soubor %1 nelze přečíst.").arg(shortened(file.fileName())), file.errorString());
 }
 
 [[noreturn]] void failToWrite(const QSaveFile& file)
 {
-    throw Error(QString("Soubor %1 nelze zapsat: %2").arg(file.fileName(), file.errorString()));
+    throw Error(QString("Soubor %1 nelze zapsat.").arg(shortened(file.fileName())), file.errorString());
 }
 
 } // namespace
@@ -34,7 +35,7 @@ QByteArray readFile(const QString& path, qint64 limit)
     for (QByteArray piece = file.read(megabyte); !piece.isEmpty(); piece = file.read(megabyte)) {
         bytes += piece;
         if (bytes.size() > limit)
-            throw Error(QString("Soubor %1 je příliš velký.").arg(path));
+            throw Error(QString("Soubor %1 je příliš velký.").arg(shortened(path)));
     }
     if (file.error() != QFile::NoError)
         failToRead(file);
@@ -69,7 +70,7 @@ std::optional<QString> findFile(const QString& folder, const QString& name)
 void makeFolder(const QString& path)
 {
     if (!QDir().mkpath(path))
-        throw Error(QString("Složku %1 nelze vytvořit.").arg(path));
+        throw Error(QString("Složku %1 nelze vytvořit.").arg(shortened(path)));
 }
 
 } // namespace kolt

@@ -1,6 +1,7 @@
 #include "platform/gpc.h"
 
 #include "base/error.h"
+#include "base/text.h"
 #include "platform/code_pages.h"
 
 #include <QRegularExpression>
@@ -18,7 +19,7 @@ class LineReader {
 public:
     LineReader(QString text, int number) : m_text(std::move(text)), m_number(number) {}
 
-    QString text(int from, int to) const { return m_text.mid(from, to - from).trimmed(); }
+    QString text(int from, int to) const { return withoutControls(m_text.mid(from, to - from)).trimmed(); }
 
     QString digits(int from, int to) const
     {
@@ -50,6 +51,15 @@ public:
         if (!date.isValid())
             fail(QString("má na pozici %1 neplatné datum %2").arg(from + 1).arg(ddmmyy));
         return Date(date);
+    }
+
+    /// A date that must be given.
+    Date requiredDate(int from) const
+    {
+        const Date given = date(from);
+        if (given.isEmpty())
+            fail(QString("má na pozici %1 prázdné datum").arg(from + 1));
+        return given;
     }
 
     [[noreturn]] void fail(const QString& what) const
@@ -88,7 +98,7 @@ GpcStatement headerOf(const LineReader& line, int number)
     statement.debits = line.signedHellers(75, 89);
     statement.credits = line.signedHellers(90, 104);
     statement.number = line.digits(105, 108);
-    statement.date = line.date(108);
+    statement.date = line.requiredDate(108);
     return statement;
 }
 
@@ -111,7 +121,7 @@ GpcMovement movementOf(const LineReader& line, int number)
     movement.variabil = withoutLeadingZeros(line.digits(61, 71));
     movement.konstant = withoutLeadingZeros(line.digits(77, 81));
     movement.specific = withoutLeadingZeros(line.digits(81, 91));
-    movement.valueDate = line.date(91);
+    movement.valueDate = line.requiredDate(91);
     movement.counterName = line.text(97, 117);
     return movement;
 }
@@ -152,7 +162,7 @@ QStringList GpcStatement::discrepancies() const
 std::vector<GpcStatement> readGpc(QByteArrayView file)
 {
     std::vector<GpcStatement> statements;
-    const QStringList lines = fromCodePage(file, CodePage::Windows1250).split('\n');
+    const QStringList lines = fromCodePageOrUtf8(file, CodePage::Windows1250).split('\n');
     for (int index = 0; index < lines.size(); ++index) {
         QString text = lines[index];
         if (text.endsWith('\r'))
@@ -175,8 +185,12 @@ std::vector<GpcStatement> readGpc(QByteArrayView file)
         } else if (type == "076" || type == "078" || type == "079") {
             if (statements.empty() || statements.back().movements.empty())
                 line.fail("doplňuje položku, která mu nepředchází");
+            // Appended in place: a statement may give a movement many thousand lines of advice.
             QString& advice = statements.back().movements.back().advice;
-            advice = (advice + ' ' + line.text(3, lineWidth)).trimmed();
+            const QString more = line.text(3, lineWidth);
+            if (!advice.isEmpty() && !more.isEmpty())
+                advice += ' ';
+            advice += more;
         } else {
             line.fail("nezačíná typem záznamu 074 ani 075");
         }

@@ -8,7 +8,8 @@
 #include <vector>
 
 // The electronic statement that Czech banks export in the ABO format, as files named *.gpc: lines of 128 characters
-// in Windows-1250, a header (074) for each statement and a line (075) for each movement under it.
+// in Windows-1250 (or UTF-8, as some programs save them), a header (074) for each statement and a line (075) for each
+// movement under it.
 
 namespace kolt {
 

@@ -13,11 +13,16 @@ QString Secrets::require(const QString& name, const QString& caption)
 {
     if (const auto known = find(name))
         return *known;
-    const std::optional<QString> typed = m_prompt ? m_prompt(caption) : std::nullopt;
+    const std::optional<QString> typed = ask(caption);
     if (!typed)
         throw Refusal(QString("Chybí údaj: %1.").arg(caption));
     store(name, *typed);
     return *typed;
+}
+
+std::optional<QString> Secrets::ask(const QString& caption) const
+{
+    return m_prompt ? m_prompt(caption) : std::nullopt;
 }
 
 bool Secrets::store(const QString& name, const QString& secret)

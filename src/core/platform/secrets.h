@@ -26,6 +26,8 @@ public:
     void setPrompt(Prompt prompt) { m_prompt = std::move(prompt); }
 
     std::optional<QString> find(const QString& name);
+    /// Asks the user for a secret without keeping it; nothing when they cancel or there is nobody to ask.
+    std::optional<QString> ask(const QString& caption) const;
     /// The secret, asked for and stored when it is not known; throws Refusal when the user gives none.
     /// It may wait for a person, so it is called before a transaction opens.
     QString require(const QString& name, const QString& caption);

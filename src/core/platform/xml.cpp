@@ -4,6 +4,7 @@
 #include "platform/xml_document.h"
 
 #include <QFile>
+#include <QLocale>
 
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
@@ -22,30 +23,59 @@ QString describe(const xmlError& error)
     return QString("řádek %1: %2").arg(error.line).arg(QString::fromUtf8(error.message).trimmed());
 }
 
-QString textOfNodes(const xmlNode* first)
-{
-    QString text;
-    for (const xmlNode* node = first; node; node = node->next) {
-        if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE)
-            text += toText(node->content);
-    }
-    return text;
-}
+/// Builds the elements as the parser meets them, so that no tree of the parser's own is kept beside them, and stops
+/// the parser at the element beyond the limit.
+class ElementBuilder {
+public:
+    explicit ElementBuilder(qsizetype mostElements) : m_mostElements(mostElements) {}
 
-// The parser limits the depth of a document, and so that of this recursion.
-XmlElement toElement(const xmlNode& node)
-{
-    XmlElement element{.name = toText(node.name),
-                       .namespaceUri = node.ns ? toText(node.ns->href) : QString(),
-                       .text = textOfNodes(node.children).trimmed()};
-    for (const xmlAttr* attribute = node.properties; attribute; attribute = attribute->next)
-        element.attributes[toText(attribute->name)] = textOfNodes(attribute->children);
-    for (const xmlNode* child = node.children; child; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE)
-            element.children.push_back(toElement(*child));
+    static ElementBuilder& of(void* parser) { return *static_cast<ElementBuilder*>(contextOf(parser)._private); }
+
+    static void start(void* parser, const xmlChar* name, const xmlChar*, const xmlChar* uri, int, const xmlChar**,
+                      int attributeCount, int, const xmlChar** attributes)
+    {
+        ElementBuilder& builder = of(parser);
+        if (++builder.m_count > builder.m_mostElements) {
+            builder.m_tooMany = true;
+            xmlStopParser(&contextOf(parser));
+            return;
+        }
+        XmlElement element{.name = toText(name), .namespaceUri = uri ? toText(uri) : QString()};
+        // Five pointers for each: its local name, prefix, namespace, and the start and end of its value.
+        for (const xmlChar** attribute = attributes; attribute < attributes + 5 * attributeCount; attribute += 5)
+            element.attributes[toText(attribute[0])] =
+                QString::fromUtf8(reinterpret_cast<const char*>(attribute[3]), attribute[4] - attribute[3]);
+        // An open element gets no sibling until it ends, so the pointers to those that are open stay valid.
+        std::vector<XmlElement*>& open = builder.m_open;
+        open.push_back(open.empty() ? &(builder.m_root = std::move(element))
+                                    : &open.back()->children.emplace_back(std::move(element)));
     }
-    return element;
-}
+
+    static void end(void* parser, const xmlChar*, const xmlChar*, const xmlChar*)
+    {
+        std::vector<XmlElement*>& open = of(parser).m_open;
+        open.back()->text = open.back()->text.trimmed();
+        open.pop_back();
+    }
+
+    static void text(void* parser, const xmlChar* text, int length)
+    {
+        if (std::vector<XmlElement*>& open = of(parser).m_open; !open.empty())
+            open.back()->text += QString::fromUtf8(reinterpret_cast<const char*>(text), length);
+    }
+
+    bool tooMany() const { return m_tooMany; }
+    XmlElement root() && { return std::move(m_root); }
+
+private:
+    static xmlParserCtxt& contextOf(void* parser) { return *static_cast<xmlParserCtxt*>(parser); }
+
+    qsizetype m_mostElements;
+    qsizetype m_count = 0;
+    bool m_tooMany = false;
+    XmlElement m_root;
+    std::vector<XmlElement*> m_open;
+};
 
 void stopAtDocumentType(void* parser, const xmlChar*, const xmlChar*, const xmlChar*)
 {
@@ -88,9 +118,31 @@ std::vector<const XmlElement*> XmlElement::all(const QString& path) const
     return found;
 }
 
-XmlElement readXml(const QByteArray& document)
+XmlElement readXml(const QByteArray& document, qsizetype mostElements)
 {
-    return toElement(*xmlDocGetRootElement(parseXml(document).get()));
+    ElementBuilder builder(mostElements);
+    const Owned<xmlParserCtxt, xmlFreeParserCtxt> parser(xmlNewParserCtxt());
+    xmlSAXHandler& sax = *parser->sax;
+    sax.internalSubset = stopAtDocumentType;
+    sax.startElement = nullptr;
+    sax.endElement = nullptr;
+    sax.startElementNs = &ElementBuilder::start;
+    sax.endElementNs = &ElementBuilder::end;
+    sax.characters = sax.ignorableWhitespace = sax.cdataBlock = &ElementBuilder::text;
+    parser->_private = &builder;
+    // Without a document type only the entities of XML itself can be named, and they are given as text.
+    const XmlDocument unused(
+        xmlCtxtReadMemory(parser.get(), document.constData(), static_cast<int>(document.size()), nullptr, nullptr,
+                          XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (builder.tooMany())
+        throw XmlTooLarge(QString("Dokument XML má více než %1 prvků, tolik jich nelze načíst.")
+                              .arg(QLocale(QLocale::Czech).toString(mostElements)));
+    if (parser->errNo == XML_ERR_USER_STOP)
+        throw Error("Dokument XML obsahuje deklaraci DOCTYPE, která není z bezpečnostních důvodů povolena.");
+    XmlElement root = std::move(builder).root();
+    if (!parser->wellFormed || root.isNull())
+        throw Error(QString("Dokument není platné XML (%1).").arg(describe(parser->lastError)));
+    return root;
 }
 
 QStringList xmlSchemaFaults(const QByteArray& document, const QString& schemaFile)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/error.h"
+
 #include <QMap>
 #include <QStringList>
 
@@ -25,9 +27,20 @@ struct XmlElement {
     QString attribute(const QString& attributeName) const { return attributes.value(attributeName); }
 };
 
-/// The root of a document in any declared encoding. Throws Error when it is malformed or has a document type
-/// declaration, so no entity is ever fetched or expanded.
-XmlElement readXml(const QByteArray& document);
+/// A document of more elements than its reader takes.
+class XmlTooLarge : public Error {
+public:
+    using Error::Error;
+};
+
+/// The most elements that are read from outside, unless the caller names another limit. Each costs some hundred
+/// bytes even when it is empty.
+inline constexpr qsizetype usualElementLimit = 1'000'000;
+
+/// The root of a document in any declared encoding, read as a stream. Throws Error when it is malformed, when it has
+/// more than `mostElements` elements, or when it has a document type declaration, so no entity is ever fetched or
+/// expanded.
+XmlElement readXml(const QByteArray& document, qsizetype mostElements = usualElementLimit);
 
 /// What the XSD schema finds wrong with the document; nothing when it is valid.
 QStringList xmlSchemaFaults(const QByteArray& document, const QString& schemaFile);

@@ -1,6 +1,7 @@
 #include "platform/zip.h"
 
 #include "base/error.h"
+#include "base/text.h"
 #include "platform/owned.h"
 
 #include <QDir>
@@ -45,7 +46,7 @@ QString safeName(const char* stored)
     requireReadable(stored);
     const QString name = QString::fromUtf8(stored).replace('\\', '/');
     if (name.isEmpty() || name.startsWith('/') || name.contains(':') || name.split('/').contains(".."))
-        throw Error(QString("Archiv ZIP obsahuje nepřípustnou cestu „%1“.").arg(name));
+        throw Error(QString("Archiv ZIP obsahuje nepřípustnou cestu „%1“.").arg(shortened(name)));
     return name;
 }
 
@@ -112,8 +113,13 @@ QStringList extractZip(const QByteArray& archive, const QString& folder, qint64 
     QStringList paths;
     for (const ZipEntry& entry : unpackZip(archive, limit)) {
         const QString path = QDir(folder).filePath(entry.name);
-        makeFolder(QFileInfo(path).path());
-        writeFile(path, entry.bytes);
+        try {
+            makeFolder(QFileInfo(path).path());
+            writeFile(path, entry.bytes);
+        } catch (const Error& error) {
+            throw Error(QString("Soubor „%1“ z archivu ZIP nelze uložit.").arg(shortened(entry.name)),
+                        error.details().isEmpty() ? error.text() : error.details());
+        }
         paths << path;
     }
     return paths;

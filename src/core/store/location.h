@@ -18,6 +18,9 @@ struct DatabaseServer {
     QString database;
     QString user;
     QString password;
+    /// The server role that a new company's tables are given to, whose members may work in it; empty for one named
+    /// as the database.
+    QString group;
 };
 
 using Location = std::variant<DatabaseFile, DatabaseServer>;

@@ -68,12 +68,16 @@ public:
         const char* const values[] = {host,   port, name, user,    password, sessionOptions,
                                       "UTF8", "8",  "30", "30000", nullptr};
         m_handle.reset(PQconnectdbParams(keys, values, 0));
-        if (isConnected())
-            return;
-        if (PQconnectionNeedsPassword(m_handle.get()) || lastError().contains("password"))
-            throw StoreError(StoreFault::LoginRefused, lastError());
-        const bool isMissing = lastError().contains("database \"" + server.database + "\" does not exist");
-        throw StoreError(isMissing ? StoreFault::Missing : StoreFault::Unreachable, lastError());
+        if (!isConnected())
+            throw StoreError(refusal(server), ServerSaid{lastError()});
+    }
+
+    /// From now on, and after each reconnection, works as the role that owns the database, where this login is one
+    /// of its members: whatever one member creates, the others may then use.
+    void workAsOwner()
+    {
+        m_asOwner = true;
+        takeOwnersRole();
     }
 
     Dialect dialect() const override { return Dialect::Postgres; }
@@ -158,6 +162,30 @@ public:
 
 private:
     bool isConnected() const { return PQstatus(m_handle.get()) == CONNECTION_OK; }
+
+    /// Why the server would not take the connection. Its words are those of its own language, which is most often
+    /// English; a password that it was given and did not accept is known in any language.
+    StoreFault refusal(const DatabaseServer& server) const
+    {
+        const QString said = lastError();
+        if (said.contains("too many clients") || said.contains("connection slots are reserved"))
+            return StoreFault::TooManyConnections;
+        if (said.contains("database \"" + server.database + "\" does not exist"))
+            return StoreFault::Missing;
+        if (PQconnectionNeedsPassword(m_handle.get()) || PQconnectionUsedPassword(m_handle.get()) ||
+            said.contains("password") || said.contains("role \"" + server.user + "\" does not exist"))
+            return StoreFault::LoginRefused;
+        return StoreFault::Unreachable;
+    }
+
+    void takeOwnersRole()
+    {
+        const Result owner = send({"SELECT quote_ident(pg_get_userbyid(datdba)) FROM pg_database "
+                                   "WHERE datname = current_database() AND pg_get_userbyid(datdba) <> current_user "
+                                   "AND pg_has_role(datdba, 'MEMBER')"});
+        if (PQntuples(owner.get()) == 1)
+            send({QString("SET ROLE ") + PQgetvalue(owner.get(), 0, 0)});
+    }
     QString lastError() const { return QString::fromUtf8(PQerrorMessage(m_handle.get())).trimmed(); }
 
     static Statement lockStatement(std::int64_t key, LockMode mode)
@@ -196,12 +224,19 @@ private:
         if ((!isConnected() || m_locksLost) && !m_inTransaction)
             reconnect();
         Result result = send(statement, reuse);
+        if (!isConnected() && !m_inTransaction) { // the server restarted while the workstation was idle
+            reconnect();
+            result = send(statement, reuse);
+        }
         const ExecStatusType status = PQresultStatus(result.get());
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
             return result;
         if (!isConnected())
             throw StoreError(StoreFault::ConnectionLost);
-        throw StoreError(faultOf(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE)), lastError());
+        const StoreFault fault = faultOf(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE));
+        if (fault == StoreFault::Other) // only the server's words say what went wrong
+            throw StoreError(fault, lastError());
+        throw StoreError(fault, ServerSaid{lastError()});
     }
 
     /// The locks died with the old connection. Work goes on only when all of them are ours again.
@@ -210,7 +245,9 @@ private:
         PQreset(m_handle.get());
         m_prepared.clear(); // they died with the old session
         if (!isConnected())
-            throw StoreError(StoreFault::Unreachable, lastError());
+            throw StoreError(StoreFault::Unreachable, ServerSaid{lastError()});
+        if (m_asOwner)
+            takeOwnersRole();
         m_locksLost = !std::ranges::all_of(m_locks, [this](const auto& lock) {
             const Result result = send(lockStatement(lock.first, lock.second));
             return PQntuples(result.get()) == 1 && *PQgetvalue(result.get(), 0, 0) == 't';
@@ -251,6 +288,7 @@ private:
     std::vector<Statement> m_afterTransaction;
     bool m_inTransaction = false;
     bool m_locksLost = false;
+    bool m_asOwner = false;
     int m_cursors = 0;
     std::unordered_map<QByteArray, QByteArray> m_prepared; ///< the name each prepared statement's text has
 };
@@ -261,19 +299,45 @@ void administer(DatabaseServer server, const QString& sql)
     Postgres(server).execute({sql});
 }
 
+/// Gives a new company's database to the group of the people who work in it, made first where the server lacks it,
+/// and makes the one who creates the company a member.
+void giveToGroup(Postgres& database, const DatabaseServer& server)
+{
+    const QString group = server.group.trimmed().isEmpty() ? server.database : server.group.trimmed();
+    const auto holds = [&](const QString& sql) {
+        bool found = false;
+        database.read({sql, {{group}}, {{Type::Flag}}}, [&](Values& row) { found = row[0].flag(); });
+        return found;
+    };
+    if (!holds("SELECT true FROM pg_roles WHERE rolname = $1"))
+        database.execute({"CREATE ROLE " + quoted(group) + " NOLOGIN"});
+    if (!holds("SELECT pg_has_role($1, 'MEMBER')"))
+        database.execute({"GRANT " + quoted(group) + " TO CURRENT_USER"});
+    // A database that belongs to another role, as one that the server's administrator prepared, stays with it.
+    if (holds("SELECT $1 <> current_user AND pg_get_userbyid(datdba) = current_user FROM pg_database "
+              "WHERE datname = current_database()"))
+        database.execute({"ALTER DATABASE " + quoted(server.database) + " OWNER TO " + quoted(group)});
+}
+
 } // namespace
 
 std::unique_ptr<Connection> openPostgres(const DatabaseServer& server, Opening opening)
 {
+    std::unique_ptr<Postgres> database;
     try {
-        return std::make_unique<Postgres>(server);
+        database = std::make_unique<Postgres>(server);
     } catch (const StoreError& error) {
         // A server that speaks another language reports a missing database in words that we do not recognise.
-        if (opening == Opening::Existing || error.fault() == StoreFault::LoginRefused)
+        if (opening == Opening::Existing || error.fault() == StoreFault::LoginRefused ||
+            error.fault() == StoreFault::TooManyConnections)
             throw;
+        administer(server, "CREATE DATABASE " + quoted(server.database) + " TEMPLATE template0 ENCODING 'UTF8'");
+        database = std::make_unique<Postgres>(server);
     }
-    administer(server, "CREATE DATABASE " + quoted(server.database) + " TEMPLATE template0 ENCODING 'UTF8'");
-    return std::make_unique<Postgres>(server);
+    if (opening == Opening::New)
+        giveToGroup(*database, server);
+    database->workAsOwner();
+    return database;
 }
 
 void dropPostgres(const DatabaseServer& server)

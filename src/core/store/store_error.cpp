@@ -29,9 +29,12 @@ QString explanation(StoreFault fault)
     case StoreFault::NewerProgram:
         return "S firmou už pracovala novější verze programu. Aktualizujte Kolt i na tomto počítači.";
     case StoreFault::Unreachable:
-        return "K databázovému serveru se nepodařilo připojit.";
+        return "K databázovému serveru se nepodařilo připojit. Ověřte jeho adresu a port, a zda server běží.";
     case StoreFault::LoginRefused:
         return "Databázový server odmítl jméno nebo heslo.";
+    case StoreFault::TooManyConnections:
+        return "Databázový server už nepřijímá další spojení, má jich příliš mnoho. Zkuste to později, nebo požádejte "
+               "správce serveru, aby jich povolil víc.";
     case StoreFault::ConnectionLost:
         return "Spojení s databázovým serverem se přerušilo. Nic nebylo změněno; zkuste to znovu.";
     case StoreFault::CommitUnknown:
@@ -50,6 +53,10 @@ QString explanation(StoreFault fault)
 
 StoreError::StoreError(StoreFault fault, const QString& detail, std::source_location where)
     : Error(joinFilled({explanation(fault), detail}, "\n"), static_cast<int>(fault), where)
+{}
+
+StoreError::StoreError(StoreFault fault, const ServerSaid& said, std::source_location where)
+    : Error(explanation(fault), static_cast<int>(fault), where), m_serverSaid(said.text)
 {}
 
 } // namespace kolt

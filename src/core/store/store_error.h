@@ -21,7 +21,13 @@ enum class StoreFault {
     RecordGone = 3006,
     InUse = 3007,
     LoginRefused = 3008,
+    TooManyConnections = 3009,
     Other = 3000
+};
+
+/// What a server said in its own language, which the user gets only among the details.
+struct ServerSaid {
+    QString text;
 };
 
 class StoreError : public Error {
@@ -29,8 +35,14 @@ public:
     /// The detail is a path, or the database's own words; it follows the Czech explanation.
     explicit StoreError(StoreFault fault, const QString& detail = {},
                         std::source_location where = std::source_location::current());
+    StoreError(StoreFault fault, const ServerSaid& said, std::source_location where = std::source_location::current());
 
     StoreFault fault() const { return static_cast<StoreFault>(number()); }
+    /// The server's own words, for the error's details.
+    const QString& serverSaid() const { return m_serverSaid; }
+
+private:
+    QString m_serverSaid;
 };
 
 } // namespace kolt

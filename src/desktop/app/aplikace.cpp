@@ -3,6 +3,7 @@
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/message_box.h"
 #include "app/shell/main_window.h"
+#include "base/text.h"
 #include "schema/system.h"
 #include "store/store_error.h"
 
@@ -21,6 +22,13 @@ std::optional<QString> askSecret(Aplikace& oApp, const QString& caption)
     const bool given = Dialog(oApp, "Zadání hesla")
                            .run(Stack{label(caption), field("&Heslo", secret, types::Code(200)).password().width(30)});
     return given ? std::optional(secret) : std::nullopt;
+}
+
+/// What the error dialog shows on request: a server's own words, and where the program failed.
+QString detailsOf(const Error& error)
+{
+    const auto* store = dynamic_cast<const StoreError*>(&error);
+    return joinFilled({error.details(), store ? store->serverSaid() : QString(), error.place()}, "\n\n");
 }
 
 } // namespace
@@ -84,8 +92,8 @@ bool Aplikace::guarded(const std::function<void()>& action, const QString& title
             retry = false;
         } catch (const Error& error) {
             if (error.number() == 0)
-                oMsg.Chyba(error.text(), title);
-            retry = error.number() != 0 && on_error_glo(error.number(), error.text(), title, error.place());
+                oMsg.Chyba(error.text(), title, error.details());
+            retry = error.number() != 0 && on_error_glo(error.number(), error.text(), title, detailsOf(error));
         } catch (const std::exception& error) {
             retry = on_error_glo(unexpectedErrorNumber, QString("Vnitřní chyba programu: ") + error.what(), title);
         }

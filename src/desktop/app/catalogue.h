@@ -15,7 +15,7 @@ class frmhlav;
 struct RegisterLayout;
 
 /// The menus of the main window, in their order.
-enum class Menu { Company, Invoicing, Receivables, Payables, Cash, Bank, Ledger, Lists, Settings };
+enum class Menu { Company, Invoicing, Receivables, Payables, Cash, Bank, Ledger, Office, Lists, Settings };
 
 struct MenuEntry {
     Menu menu;

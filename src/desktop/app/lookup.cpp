@@ -20,7 +20,7 @@ std::optional<Value> knownCode(Editor& editor, const CodeSource& source, const V
     for (const QString& code : {typed.text(), typed.text().toUpper()})
         if (appOf(editor).company().db.exists(source.key == code && source.filter))
             return code;
-    return pickCode(editor, source, typed);
+    return editor.keepsUnknownCodes ? std::optional(typed) : pickCode(editor, source, typed);
 }
 
 } // namespace

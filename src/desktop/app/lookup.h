@@ -24,7 +24,8 @@ struct CodeSource {
 std::optional<Record> pickRecord(Aplikace& oApp, const CodeSource& source, const QString& start);
 
 /// A field for a code of another register. F4 opens the picker, and so does leaving it with an unknown code; a user who
-/// then cancels stays in the field. An empty code passes.
+/// then cancels stays in the field. An empty code passes. A save takes an unknown code as typed, for its checks to
+/// refuse.
 Field lookup(Field field, CodeSource source);
 /// For a source that depends on the state of the editor.
 Field lookup(Field field, const QString& tooltip, Callback<CodeSource> source);

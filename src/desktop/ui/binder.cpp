@@ -62,6 +62,12 @@ bool Binder::run(const std::function<void()>& action)
     return done;
 }
 
+bool Binder::runChecking(const std::function<void()>& action)
+{
+    const QScopedValueRollback keeping(m_editor.keepsUnknownCodes, true);
+    return run(action);
+}
+
 void Binder::focusEntered(Control& control)
 {
     if (m_inRule || m_entered == &control)

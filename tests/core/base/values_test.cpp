@@ -2,6 +2,8 @@
 #include "base/value.h"
 #include "support/testing.h"
 
+#include <QElapsedTimer>
+
 namespace kolt {
 
 TEST(Decimal, IsExactAndRoundsHalvesAwayFromZero)
@@ -55,6 +57,32 @@ TEST(Text, BreaksLinesAndMakesFileNames)
 {
     EXPECT_EQ(sys_cut_string("Alfa beta  gamadeltaepsilon", 10), QStringList({"Alfa beta", "gamadeltae", "psilon"}));
     EXPECT_EQ(dej_correct_filename("../FV 1/26"), "_._FV 1_26");
+}
+
+// A name of some megabytes from outside is broken in one pass, not by copying the rest of it at each line.
+TEST(Text, BreaksAHugeTextInLinearTime)
+{
+    const QString name = QString("Alfa ").repeated(1'000'000) + "konec";
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList lines = sys_cut_string(name, 50);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(lines.size(), 100'001);
+    EXPECT_EQ(lines.front(), QString("Alfa ").repeated(10).trimmed());
+    EXPECT_EQ(lines.back(), "konec");
+}
+
+TEST(Text, OutsideTextsLoseControlsAndDirectionMarks)
+{
+    EXPECT_EQ(withoutControls("Alfa\tBeta\u0007\u0085"), "Alfa Beta  ");
+    EXPECT_EQ(withoutControls("\u202eabc\u202c s.r.o.\u2066x\u2069"), "abc s.r.o.x");
+    EXPECT_EQ(withoutControls("Žluťoučký kůň"), "Žluťoučký kůň");
+}
+
+TEST(Text, ALongNameIsShownByItsStartAndEnd)
+{
+    EXPECT_EQ(shortened("faktura.xml", 11), "faktura.xml");
+    EXPECT_EQ(shortened(QString(2500, 'a') + QString(2500, 'z'), 11), "aaaaa…zzzzz");
 }
 
 } // namespace kolt

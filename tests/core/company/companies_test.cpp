@@ -142,7 +142,8 @@ TEST_F(CompaniesOnServer, AMovedOneIsSharedWithAnotherWorkstation)
     EXPECT_THROW(openPostgres(*server(), Opening::Existing), StoreError);
 
     ASSERT_EQ(move(wanted.administrator), "");
-    EXPECT_TRUE(QFile::exists(folder + "/kolt.sqlite"));
+    EXPECT_FALSE(QFile::exists(folder + "/kolt.sqlite"));
+    EXPECT_TRUE(QFile::exists(folder + "/kolt.sqlite.presunuto-2026-03-10-0000"));
     EXPECT_FALSE(readFile(folder + "/server.json").contains("heslo-serveru"));
     ASSERT_EQ(keychain->kept.size(), 1);
     EXPECT_EQ(keychain->kept.begin()->second, "heslo-serveru");
@@ -152,6 +153,57 @@ TEST_F(CompaniesOnServer, AMovedOneIsSharedWithAnotherWorkstation)
     EXPECT_THROW(attachCompany(second, *server()), Refusal);
     openCompany(second, attached.folder)->oFConfig.set(cVrkDic, "CZ25063677").UlozKonfig();
     EXPECT_EQ((*openCompany(installation, folder))[cVrkDic], "CZ25063677");
+}
+
+} // namespace kolt
+
+namespace kolt {
+
+TEST_F(CompaniesOnServer, AsksForAWrongPasswordAgainAndKeepsTheOneTaken)
+{
+    const QString database = server()->database;
+    createCompany(installation, wanted);
+    DatabaseServer eva = *server();
+    eva.user = "eva_" + database;
+    eva.password = "špatné";
+    makeServerRole(eva.user, "správné", {database});
+
+    Installation second = workstation("second");
+    EXPECT_EQ(errorOf([&] { attachCompany(second, eva); }), "Databázový server odmítl jméno nebo heslo.");
+    eva.password = "správné";
+    const QString folder = attachCompany(second, eva).folder;
+    EXPECT_EQ(lastServer(second).user, eva.user);
+
+    keychain->kept.clear();
+    Installation restarted = workstation("second");
+    QStringList asked;
+    QStringList answers{"překlep", "správné"};
+    restarted.secrets.setPrompt([&](const QString& caption) -> std::optional<QString> {
+        asked << caption;
+        return answers.isEmpty() ? std::nullopt : std::optional(answers.takeFirst());
+    });
+    EXPECT_TRUE(openCompany(restarted, folder));
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_FALSE(asked[0].contains("odmítl"));
+    EXPECT_TRUE(asked[1].startsWith("Databázový server odmítl jméno nebo heslo.\nHeslo k databázovému serveru eva_"));
+    EXPECT_EQ(keychain->kept.begin()->second, "správné"); // the password that the server took
+
+    keychain->kept.clear();
+    Installation unanswered = workstation("second");
+    EXPECT_FALSE(openCompany(unanswered, folder)); // as after Storno
+
+    keychain->available = false;
+    QStringList told;
+    Installation without{scratch.folder() + "/third",
+                         [&](const Message& message) {
+                             told << message.text;
+                             return message.preferred;
+                         },
+                         [] { return DateTime(Date(2026, 3, 10)); }, std::make_shared<MemoryDesktop>(), keychain};
+    takeOffList(without, attachCompany(without, eva).folder);
+    attachCompany(without, eva);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("zeptá při každém spuštění"));
 }
 
 } // namespace kolt

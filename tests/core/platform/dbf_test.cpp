@@ -100,6 +100,9 @@ TEST_F(Dbf, DamageIsAnErrorThatNamesTheFile)
         {"a memo that lies about its length", memoPath, 512 + 4, "\xff\xff\xff\xff"},
         {"memo blocks of no size", memoPath, 6, {"\x00\x00", 2}},
         {"half a memo", memoPath, 530},
+        {"a record neither live nor deleted", path, firstRecord, "X"},
+        {"a field named as a path", path, 2 * 32, "../"},
+        {"a field named by a control character", path, 2 * 32, "\x01"},
     };
     for (const auto& [what, file, at, bytes] : cases) {
         write();
@@ -108,6 +111,10 @@ TEST_F(Dbf, DamageIsAnErrorThatNamesTheFile)
                     testing::StartsWith("Soubor faktury.DBF je poškozený"))
             << what;
     }
+    write();
+    writeFile(path, readFile(path).replace(firstRecord, 1, QByteArray(1, 0)));
+    EXPECT_EQ(errorOf([&] { DbfReader(path).isDeleted(1); }),
+              "Soubor faktury.DBF je poškozený: záznam 1 nemá platnou značku smazání.");
 }
 
 TEST(DbfSamples, EveryRecordOfEveryKindOfTableIsRead)

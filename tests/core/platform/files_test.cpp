@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "platform/code_pages.h"
 #include "platform/secrets.h"
 #include "platform/zip.h"
@@ -50,6 +51,17 @@ TEST(Zip, RefusesHostileAndDamagedArchives)
     for (const char* name : {"../evil", "a/../../evil", "/tmp/evil", "..\\evil", "C:evil"})
         EXPECT_THROW(extractZip(packZip({{"good", "1"}, {name, "2"}}), folder.path()), Error) << name;
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+
+    // A name too long for the system is shown short, with the system's words apart.
+    const QString longName = QString(2500, 'a') + QString(2500, 'z');
+    try {
+        extractZip(packZip({{longName, "1"}}), folder.path());
+        ADD_FAILURE() << "a name of 5 000 characters was written";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.text(), "Soubor „" + shortened(longName) + "“ z archivu ZIP nelze uložit.");
+        EXPECT_FALSE(error.details().isEmpty());
+    }
+    EXPECT_LT(errorOf([&] { extractZip(packZip({{"../" + longName, "1"}}), folder.path()); }).size(), 120);
 
     QByteArray archive = packZip({{"a", QByteArray(600, 'a')}, {"b", QByteArray(600, 'b')}});
     EXPECT_THROW(unpackZip(archive, 1000), Error);

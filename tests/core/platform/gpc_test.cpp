@@ -1,8 +1,10 @@
 #include "base/error.h"
+#include "platform/code_pages.h"
 #include "platform/gpc.h"
 #include "support/samples.h"
 #include "support/testing.h"
 
+#include <QElapsedTimer>
 #include <gmock/gmock.h>
 
 namespace kolt {
@@ -97,9 +99,44 @@ TEST(Gpc, AMalformedFileIsRefusedNamingItsLine)
         {broken(item, "099"), "Výpis nelze načíst: řádek 2 nezačíná typem záznamu 074 ani 075."},
         {statement().mid(statement().indexOf(second) + 1),
          "Výpis nelze načíst: řádek 1 je položkou bez hlavičky výpisu."},
+        {broken(item + 91, "000000"), "Výpis nelze načíst: řádek 2 má na pozici 92 prázdné datum."},
+        {broken(108, "000000"), "Výpis nelze načíst: řádek 1 má na pozici 109 prázdné datum."},
+        {"\xff\xfe" + statement(), "Soubor je v kódování UTF-16. Uložte jej v kódování Windows-1250 nebo UTF-8."},
     };
     for (const auto& each : cases)
         EXPECT_EQ(errorOf(each.file), QString(each.error)) << each.file.toStdString();
+}
+
+TEST(Gpc, ReadsUtf8WithOrWithoutItsMark)
+{
+    const QString name = "Příliš žluťoučký kůň";
+    QByteArray windows = statement();
+    windows.replace(windows.indexOf("Tran 1") + 0, 20, toCodePage(name, CodePage::Windows1250));
+    QByteArray utf8 = statement();
+    utf8.replace(utf8.indexOf("Tran 1") + 0, 20, name.toUtf8());
+    for (const QByteArray& file : {windows, utf8, "\xef\xbb\xbf" + utf8})
+        EXPECT_EQ(readGpc(file).at(0).movements.at(0).counterName, name);
+}
+
+TEST(Gpc, TextsLoseControlCharacters)
+{
+    QByteArray file = statement();
+    file.replace(file.indexOf("Tran 1"), 6, "Tr\x1bn\t1");
+    EXPECT_EQ(readGpc(file).at(0).movements.at(0).counterName, "Tr n 1");
+}
+
+TEST(Gpc, ManyLinesOfAdviceAreReadInLinearTime)
+{
+    QByteArray file = statement();
+    const int afterFirst = file.indexOf("\n075", file.indexOf("\n075") + 1) + 1;
+    const QByteArray advice = "078" + QByteArray("Avizo").leftJustified(125, ' ') + "\n";
+    file.insert(afterFirst, advice.repeated(160'000));
+    QElapsedTimer clock;
+    clock.start();
+    const QString read = readGpc(file).at(0).movements.at(0).advice;
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(read.size(), 160'000 * 6 - 1);
+    EXPECT_TRUE(read.startsWith("Avizo Avizo"));
 }
 
 TEST(Gpc, AccountNumbersCompareInTheBanksDigits)

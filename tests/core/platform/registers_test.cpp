@@ -76,6 +76,18 @@ TEST(VatPayers, AsksAboutAHundredAtATime)
     EXPECT_EQ(server.requests.size(), 3u);
 }
 
+TEST(VatPayers, AnAnswerOfManyMegabytesIsAFailedQuery)
+{
+    ReplayServer server;
+    const QByteArray account = "<ucet><standardniUcet cislo='2202295563' kodBanky='6210'/></ucet>";
+    server.answer("<Envelope><Body><StatusNespolehlivyPlatceResponse><status statusCode='0'/>"
+                  "<statusPlatceDPH nespolehlivyPlatce='NE' dic='26168685'><zverejneneUcty>" +
+                  account.repeated(300'000) +
+                  "</zverejneneUcty></statusPlatceDPH></StatusNespolehlivyPlatceResponse>"
+                  "</Body></Envelope>");
+    EXPECT_TRUE(errorOf([&] { askVatPayers(server.address(), {"CZ26168685"}); }).contains("příliš velká"));
+}
+
 TEST(Vies, TellsAnInvalidNumberFromAnUnavailableCountry)
 {
     ReplayServer server;
@@ -120,5 +132,28 @@ TEST(Registers, AnUnreadableAnswerIsAFailedQuery)
         EXPECT_THROW(askVatPayers(server.address(), {"CZ25063677"}), Error);
         EXPECT_THROW(askVies(server.address(), "SK2020317068"), Error);
         EXPECT_THROW(hasInsolvencyRecord(server.address(), "25063677"), Error);
+    }
+}
+
+TEST(Ares, AValueOfTheWrongTypeOrShapeIsAFailedQueryAndTextsLoseControls)
+{
+    const auto answerWith = [](const QByteArray& name, const QByteArray& seat) {
+        return R"({"ico":"25063677","obchodniJmeno":)" + name + R"(,"sidlo":{)" + seat + "}}";
+    };
+    ReplayServer server;
+    server.answer(answerWith(R"("‮SAD‬	s.r.o.")", R"("nazevObce":"Cítov","psc":27704,"cisloDomovni":35)"));
+    const AresSubject subject = get_aresinfo(server.address(), "25063677").value();
+    EXPECT_EQ(subject.lcJmenoFirmy, "SAD s.r.o.");
+    EXPECT_EQ(subject.lcPsc, "277 04");
+    for (const auto& [name, seat] : {std::pair{"1e300", R"("nazevObce":"Cítov")"},
+                                     {R"("SAD")", R"("nazevObce":5)"},
+                                     {R"("SAD")", R"("psc":"abcdefghijklmnopqrstuvwxyz")"},
+                                     {R"("SAD")", R"("pscTxt":"abcdefghijklmnopqrstuvwxyz")"},
+                                     {R"("SAD")", R"("cisloDomovni":3.5)"},
+                                     {R"("SAD")", R"("psc":1234567)"}}) {
+        server.answer(answerWith(name, seat));
+        EXPECT_EQ(errorOf([&] { get_aresinfo(server.address(), "25063677"); }),
+                  "Dotaz se nezdařil: odpověď služby nelze přečíst.")
+            << seat;
     }
 }

@@ -31,6 +31,14 @@ TEST(Xml, RefusesEntitiesAndMalformedDocuments)
         EXPECT_THROW(readXml(bad), Error);
 }
 
+TEST(Xml, ADocumentOfTooManyElementsIsRefused)
+{
+    const QByteArray document = "<a>" + QByteArray("<b x='1'/>").repeated(1000) + "</a>";
+    EXPECT_EQ(readXml(document, 1001).children.size(), 1000u);
+    EXPECT_EQ(errorOf([&] { readXml(document, 1000); }), "Dokument XML má více než 1\u00a0000 prvků, tolik jich nelze "
+                                                         "načíst.");
+}
+
 TEST(Xml, ValidatesAgainstASchemaAlsoWhenSigned)
 {
     SKIP_WITHOUT_SAMPLES();

@@ -30,6 +30,16 @@ std::optional<StoreFault> faultOfOpening(const Location& location, const Table& 
     return faultOf([&] { Database(location, {&table}).count(table); });
 }
 
+/// Ends every session of the scratch database, as a restart of the server does.
+void endSessions(const ScratchDatabase& scratch)
+{
+    DatabaseServer administration = std::get<DatabaseServer>(scratch.location());
+    administration.database = "postgres"; // whose administrator may end the company's sessions
+    openPostgres(administration, Opening::Existing)
+        ->execute({"SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE datname = $1",
+                   {{std::get<DatabaseServer>(scratch.location()).database}}});
+}
+
 void overwrite(const QString& path, qint64 offset, const QByteArray& bytes)
 {
     QFile file(path);
@@ -111,19 +121,47 @@ TEST_F(Shop, ALostConnectionChangesNothingAndComesBackWithItsLocks)
     const auto save = [&](bool cut) {
         Transaction transaction(db);
         addCustomer("first");
-        if (cut) {
-            openPostgres(std::get<DatabaseServer>(scratch.location()), Opening::Existing)
-                ->execute({"SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity "
-                           "WHERE datname = current_database() AND pid <> pg_backend_pid()"});
-        }
+        if (cut)
+            endSessions(scratch);
         addCustomer("second");
         transaction.commit();
     };
-    EXPECT_EQ(faultOf([&] { save(true); }), StoreFault::ConnectionLost);
+    EXPECT_EQ(errorOf([&] { save(true); }),
+              "Spojení s databázovým serverem se přerušilo. Nic nebylo změněno; zkuste to znovu.");
+    EXPECT_EQ(names(Customer::table()), QStringList()); // connected again
+    endSessions(scratch); // with no transaction under way, the next statement connects again by itself
     save(false);
     EXPECT_EQ(names(Customer::table()), QStringList({"first", "second"}));
     Database elsewhere(scratch.location(), tables);
     EXPECT_FALSE(Locks(elsewhere).tryRecord(Order::table(), 1));
+}
+
+TEST(Opening, EveryMemberOfTheCompanysGroupWorksInIt)
+{
+    if (!onPostgres())
+        return; // a file has no logins
+    const ScratchDatabase scratch;
+    Database(scratch.location(), {&OldCustomer::table()}, Opening::New);
+    const auto login = [&](const QString& name, const QString& password = "heslo") {
+        DatabaseServer server = std::get<DatabaseServer>(scratch.location());
+        server.user = name + server.database; // roles are the whole server's
+        server.password = password;
+        return server;
+    };
+    const QString group = std::get<DatabaseServer>(scratch.location()).database;
+    makeServerRole(login("jana").user, "heslo", {group});
+    makeServerRole(login("petr").user, "heslo", {group});
+    makeServerRole(login("host").user, "heslo");
+
+    const Tables later{&Customer::table(), &Order::table()}; // a newer program adds a field and a table
+    Database(login("jana"), later).insert(Record(Customer::table()).set(Customer::name, "Alfa"));
+    Database petr(login("petr"), later);
+    EXPECT_EQ(petr.count(Customer::name == "Alfa"), 1);
+    EXPECT_EQ(petr.insert(Record(Order::table())), 1);
+
+    EXPECT_EQ(faultOfOpening(login("jana", "jiné")), StoreFault::LoginRefused);
+    EXPECT_EQ(faultOfOpening(login("nikdo")), StoreFault::LoginRefused);
+    EXPECT_EQ(faultOfOpening(login("host")), StoreFault::ReadOnly);
 }
 
 TEST_F(Shop, TakesACheckedCopyOfAFile)

@@ -1,6 +1,15 @@
-# A company moves to the server, and a second workstation attaches it there.
+# A company moves to the server, and a second workstation attaches it there. The old file is set aside under a name
+# that says when it was moved, and nothing opens it as the company again.
 needs server
-include new-company.steps
+start
+press "Nová firma…"
+type "Název firmy" "Žlutý kůň s.r.o."
+type "IČO" 25063677
+type "Jméno" Jana
+type "Heslo" tajné
+type "Heslo znovu" tajné
+write "Složka" $TMP/zluty-kun
+press OK
 press "Přesunout na server…"
 type "Adresa serveru" $SERVER
 type "Název databáze" kolt_$UNIQUE
@@ -10,9 +19,19 @@ write "Heslo" jiné
 press OK
 expect message "Firmu smí přesunout jen její správce."
 write "Heslo" tajné
+screenshot move-to-server
 press OK
-expect message "Firma je na serveru a všechny tabulky souhlasí."
-expect current "Data" "na serveru"
+expect message "přejmenovaný na kolt.sqlite.presunuto-"
+expect current "Data" "server $SERVER, databáze kolt_$UNIQUE"
+expect file $TMP/zluty-kun/kolt.sqlite.presunuto-2026-03-10-0930 "SQLite format 3"
+
+press "Odebrat"
+answer "Odebrat firmu" Ano
+press "Připojit…"
+choose "na tomto počítači"
+write "Složka" $TMP/zluty-kun
+press OK
+expect current "Data" "server $SERVER, databáze kolt_$UNIQUE"
 press "Otevřít"
 write "Heslo" tajné
 press OK

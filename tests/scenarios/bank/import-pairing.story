@@ -1,5 +1,7 @@
 # The user chooses between two invoices of one symbol before the statement is saved; a broken file is refused.
 needs samples
+# The statement is of 2014, and so are the books.
+setting cVrkRok 2014
 given cisico ico=25063677 nazev="Alfa s.r.o."
 change banucty uct=1 set ucet=12345/0100 mena=CZK nazev="Test banka" prefix=V pocstav=1000 pocstavzah=1000 stav=1000 stavzahr=1000
 given poh1 doklad=26100001 variabil=11 druh=FV datum=1.1.2014 splatnost=20.1.2014 icoodb=25063677 nazodb="Alfa s.r.o." kurz=1 kcs=400 castka=400 zaklad0=400 zaklad0c=400

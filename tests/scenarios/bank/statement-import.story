@@ -1,5 +1,7 @@
 # A real statement is imported to its closing balance, and refused the second time.
 needs samples
+# The statement is of 2017, and so are the books.
+setting cVrkRok 2017
 change banucty uct=1 set ucet=2501129872/2010 mena=CZK nazev="Fio banka"
 given cisico ico=25063677 nazev="Alfa s.r.o."
 # The one payment with the symbol 1707 pays this received invoice.
@@ -24,3 +26,15 @@ write "Soubor výpisu" $SAMPLES/bank/fio-year.gpc
 press "Další >"
 expect message "Výpis č. 000 účtu 1 již byl naimportován."
 press "Storno"
+
+# A statement whose item has no date is refused with its line, and stores nothing.
+given file $TMP/bez-data.gpc
+  0740000192000145399UkazkovaFirmaSroBrno01011400000000100000+00000000080000+00000000060000+00000000040000+002010214              
+  0750000192000145399000000000015678900000000020010000000400002000000001100100000120000000013000000PlatbaZaFakturu1234501102050114
+press "Import elektronického výpisu"
+type "Soubor výpisu" $TMP/bez-data.gpc
+press "Další >"
+screenshot bank-import-no-date
+expect message "Výpis nelze načíst: řádek 2 má na pozici 92 prázdné datum."
+press "Storno"
+expect table banka doklad=002 doklad

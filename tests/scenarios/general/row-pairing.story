@@ -9,6 +9,7 @@ press "Nový doklad"
 type "Druh" X
 type "Uskut.zd.pl." 10.03.2026
 choose "Typ" D1
+choose "Nárok" X
 page "Položky"
 row 1
 type zaklad22 100

@@ -92,7 +92,32 @@ serve cAdresaEshop zip ../ICO_2.XML=$TMP/eshop/ICO_1.XML
 press "Import nových zákazníků z e-shopu"
 answer "Přejete si importovat nové záznamy z e-shopu?" Ano
 expect message "nepřípustnou cestu"
+# A name longer than the system allows is shown by its start and end, with the system's words in the details.
+serve cAdresaEshop zip ICO_dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-dlouhe-jmeno-.XML=$TMP/eshop/ICO_1.XML
+press "Import nových zákazníků z e-shopu"
+answer "Přejete si importovat nové záznamy z e-shopu?" Ano
+screenshot eshop-long-name
+expect message "z archivu ZIP nelze uložit."
 serve cAdresaEshop text "" 500
 press "Import nových zákazníků z e-shopu"
 answer "Přejete si importovat nové záznamy z e-shopu?" Ano
 expect message "Chyba"
+
+# Partners whom the card would refuse are left out of the file, and the user learns which.
+given file $TMP/in/chyby.xml
+  <KOLTDATA agenda='Číselník organizací'>
+    <EXPORT_INFO><Agenda>Číselník organizací</Agenda><Typ_Exp>1</Typ_Exp></EXPORT_INFO>
+    <CisIco><Polozky>
+      <Polozka><ico>45274649</ico><nazev>Dobrá a.s.</nazev></Polozka>
+      <Polozka><ico>45274648</ico><nazev>Překlep s.r.o.</nazev></Polozka>
+      <Polozka><ico>111111111111111111111111111111111111111111111111111111111111111111111111111111111111</ico><nazev>Dlouhá s.r.o.</nazev></Polozka>
+    </Polozky></CisIco>
+  </KOLTDATA>
+spoil file $TMP/in/zly.xml away
+press "Import číselníku organizací"
+screenshot partner-import-skipped
+expect message "2. Překlep s.r.o.: IČO 45274648 je formálně chybné."
+expect message "Hotovo, firma Dobrá a.s. byla založena."
+expect table cisico ico=45274649 nazev
+  "Dobrá a.s."
+expect table cisico ico=45274648 nazev

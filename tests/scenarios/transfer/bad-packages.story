@@ -10,6 +10,8 @@ given file $TMP/lying/obsah.txt
   Faktury
 given file $TMP/other/obsah.txt
   Faktury
+given file $TMP/marked/obsah.txt
+  Faktury
 open Poh1
 press "Uložení do souboru"
 file $TMP/good
@@ -25,6 +27,9 @@ file $TMP/lying
 expect message "Počet uložených záznamů: 1"
 press "Uložení do souboru"
 file $TMP/other
+expect message "Počet uložených záznamů: 1"
+press "Uložení do souboru"
+file $TMP/marked
 expect message "Počet uložených záznamů: 1"
 
 # The other company has an invoice and its journal document, and the package is to replace them.
@@ -71,6 +76,18 @@ press "Přihrání ze souboru"
 file $TMP/memo
 answer "Přejete si provést import souborů?" Ano
 expect message "K souboru poh1.DBF chybí soubor poznámek poh1.FPT."
+expect message "Import souborů nebyl úspěšný."
+
+# A record marked neither as live nor as deleted: the table is damaged, not its record alive.
+given table-file $TMP/marked/poh1r.DBF poh1r
+  id id_hlava kcs
+  1  1        12100
+spoil file $TMP/marked/poh1r.DBF at 392 58
+press "Přihrání ze souboru"
+file $TMP/marked
+answer "Přejete si provést import souborů?" Ano
+screenshot transfer-record-mark
+expect message "Soubor poh1r.DBF je poškozený: záznam 1 nemá platnou značku smazání."
 expect message "Import souborů nebyl úspěšný."
 
 # The header says that a record is far longer than its fields.

@@ -3,9 +3,11 @@
 #include "books/partners.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
+#include "schema/assets.h"
 #include "schema/jobs.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
+#include "schema/office.h"
 #include "schema/partners.h"
 
 namespace kolt::transfers {
@@ -30,10 +32,17 @@ Transfer codeList(const Table& table)
 {
     const Transfer lists[] = {
         {Zak1::table(), 27, {Zak1::zakazka}, Stay},
+        {Ces2::table(), 32, {Ces2::spz}, Ask},
+        {Ces1::table(), 33, {}, Ask},
+        {Posta1::table(), 34, {Posta1::cisjed}, Ask},
+        {Posta2::table(), 35, {Posta2::cisjed}, Ask},
+        {Posta3::table(), 0, {Posta3::typ}, AreReplaced},
         {Cisdokl::table(), 38, {Cisdokl::druh}, Ask},
         {Cispsc::table(), 40, {Cispsc::psc, Cispsc::misto}, Stay},
         {Uctosn::table(), 43, {Uctosn::ucet}, Stay},
         {Cisstred::table(), 44, {Cisstred::stred}, Ask},
+        {Majtri::table(), 47, {Majtri::trida}, AreReplaced},
+        {Majsku::table(), 48, {Majsku::skupina}, AreReplaced},
         {Cisks::table(), 49, {Cisks::konstsym}, Ask},
         {Cisuhr::table(), 50, {Cisuhr::foruhr}, Ask},
         {Cisfu::table(), 51, {Cisfu::finurad, Cisfu::region}, Stay},

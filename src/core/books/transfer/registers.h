@@ -23,4 +23,8 @@ Transfer generalDocuments();
 
 Transfer issuedInvoices();
 
+/// The fixed-asset cards with their depreciation lines and revaluations.
+Transfer fixedAssets();
+Transfer smallAssets();
+
 } // namespace kolt::transfers

@@ -1,5 +1,6 @@
 #include "schema/code_lists.h"
 #include "company/starter/records.h"
+#include "schema/assets.h"
 #include "schema/currencies.h"
 #include "schema/references.h"
 
@@ -9,15 +10,17 @@ namespace {
 
 using Row = std::vector<const char*>;
 
-/// One record for each row, whose values go to `columns` in their order.
+/// One record for each row, whose values go to `columns` in their order, read as the columns' types.
 Records recordsOf(const Columns& columns, std::initializer_list<Row> rows)
 {
     Records records;
     for (const Row& row : rows) {
         Record& record = records.emplace_back(*columns.front().table());
         auto column = columns.begin();
-        for (const char* text : row)
-            record.setValue(*column++, QString(text));
+        for (const char* text : row) {
+            const Type type = record.table().info(*column).shape.type;
+            record.setValue(*column++, Value::parse(type, QString(text)).value());
+        }
     }
     return records;
 }
@@ -94,6 +97,55 @@ Records goodsGroups()
         goodsGroup("ZBOZI", "Zboží", GoodsType::Goods),
         goodsGroup("SLUZBY", "Služby", GoodsType::Services),
     };
+}
+
+Records depreciationGroups()
+{
+    // clang-format off
+    const auto groups = {
+        // Straight-line: the rates of the first year, of the further years and of an improved price, in per cent.
+        Row{"1", "Rovnoměrné odpisy, skupina 1 (3 roky)", "3", "1", "20", "40", "33,3"},
+        Row{"2", "Rovnoměrné odpisy, skupina 2 (5 let)", "5", "1", "11", "22,25", "20"},
+        Row{"3", "Rovnoměrné odpisy, skupina 3 (10 let)", "10", "1", "5,5", "10,5", "10"},
+        Row{"4", "Rovnoměrné odpisy, skupina 4 (20 let)", "20", "1", "2,15", "5,15", "4,3"},
+        Row{"5", "Rovnoměrné odpisy, skupina 5 (30 let)", "30", "1", "1,4", "3,4", "2,8"},
+        Row{"6", "Rovnoměrné odpisy, skupina 6 (50 let)", "50", "1", "1,02", "2,02", "1,4"},
+        // Accelerated: the coefficients of the same three.
+        Row{"Z1", "Zrychlené odpisy, skupina 1 (3 roky)", "3", "2", "3", "4", "3"},
+        Row{"Z2", "Zrychlené odpisy, skupina 2 (5 let)", "5", "2", "5", "6", "5"},
+        Row{"Z3", "Zrychlené odpisy, skupina 3 (10 let)", "10", "2", "10", "11", "10"},
+        Row{"Z4", "Zrychlené odpisy, skupina 4 (20 let)", "20", "2", "30", "31", "30"},
+        Row{"Z5", "Zrychlené odpisy, skupina 5 (30 let)", "30", "2", "50", "51", "50"},
+        Row{"Z6", "Zrychlené odpisy, skupina 6 (50 let)", "50", "2", "100", "101", "100"},
+        // By months.
+        Row{"H18", "Audiovizuální díla (18 měsíců)", "18", "4", "0", "0", "0"},
+        Row{"H36", "Nehmotný majetek (36 měsíců)", "36", "4", "0", "0", "0"},
+        Row{"H72", "Nehmotný majetek (72 měsíců)", "72", "4", "0", "0", "0"},
+        Row{"K1", "Mimořádné odpisy skupina 1 (12 měsíců)", "12", "5", "100", "0", "0"},
+        Row{"K2", "Mimořádné odpisy skupina 2 (24 měsíců)", "24", "5", "60", "40", "0"},
+    };
+    // clang-format on
+    return recordsOf({Majsku::skupina, Majsku::nazev, Majsku::doba, Majsku::zpvypoctu, Majsku::sazba1, Majsku::sazba2,
+                      Majsku::sazba_z},
+                     groups);
+}
+
+Records assetClasses()
+{
+    const auto classes = {
+        Row{"13", "Software", "1"},
+        Row{"14", "Ocenitelná práva", "1"},
+        Row{"19", "Ostatní nehmotný majetek", "1"},
+        Row{"21", "Stavby", "2"},
+        Row{"22", "Hmotné movité věci a jejich soubory", "2"},
+        Row{"25", "Pěstitelské celky trvalých porostů", "2"},
+        Row{"31", "Pozemky", "3"},
+        Row{"32", "Umělecká díla a sbírky", "3"},
+    };
+    Records records = recordsOf({Majtri::trida, Majtri::nazev, Majtri::typ}, classes);
+    for (Record& record : records)
+        record.set(Majtri::odpdr, "ODP");
+    return records;
 }
 
 Records currencies()

@@ -26,5 +26,9 @@ Records constantSymbols();
 Records units();
 Records goodsGroups();
 Records currencies();
+/// `majsku`: six groups of each method, the intangible and the extraordinary ones.
+Records depreciationGroups();
+/// `majtri`, depreciated under the kind `ODP`.
+Records assetClasses();
 
 } // namespace kolt::starter

@@ -27,6 +27,7 @@ constexpr int fieldFlagsAt = 18;
 constexpr char nullableFlag = 0x02;
 constexpr char endOfFields = 0x0d;
 constexpr char endOfFile = 0x1a;
+constexpr char liveMark = ' ';
 constexpr char deletedMark = '*';
 
 // A memo file (FPT); its numbers are big-endian.

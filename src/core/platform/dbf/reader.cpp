@@ -25,6 +25,13 @@ std::optional<MemoFile> memoBeside(const QFileInfo& table)
     return std::nullopt;
 }
 
+/// A name that could stand for a column; one that holds a path separator or a control character could not.
+bool isFieldName(const QString& name)
+{
+    return !name.isEmpty() &&
+           std::ranges::none_of(name, [](QChar letter) { return letter == '/' || letter == '\\' || letter < ' '; });
+}
+
 bool isBinary(char kind)
 {
     return std::string_view("GPQW0").find(kind) != std::string_view::npos;
@@ -110,6 +117,8 @@ void DbfReader::readFields()
             damaged("popis polí není úplný");
         const char* descriptor = m_table.constData() + at;
         const QString name = QString::fromLatin1(descriptor, qstrnlen(descriptor, dbf::kindAt)).trimmed().toLower();
+        if (!isFieldName(name))
+            damaged(QString("pole č. %1 má neplatný název „%2“").arg(m_cells.size() + 1).arg(withoutControls(name)));
         Cell cell{descriptor[dbf::kindAt], offset, static_cast<unsigned char>(descriptor[dbf::widthAt])};
         offset += cell.size;
         if (cell.kind == 'V' || cell.kind == 'Q')
@@ -144,12 +153,21 @@ QByteArrayView DbfReader::bytesOf(int number) const
 
 bool DbfReader::isDeleted(int number) const
 {
-    return bytesOf(number).front() == dbf::deletedMark;
+    return markedBytesOf(number).front() == dbf::deletedMark;
+}
+
+/// The record, whose first byte says whether it is deleted; any other byte there is damage.
+QByteArrayView DbfReader::markedBytesOf(int number) const
+{
+    const QByteArrayView bytes = bytesOf(number);
+    if (bytes.front() != dbf::liveMark && bytes.front() != dbf::deletedMark)
+        damaged(QString("záznam %1 nemá platnou značku smazání").arg(number));
+    return bytes;
 }
 
 Values DbfReader::record(int number) const
 {
-    const QByteArrayView bytes = bytesOf(number);
+    const QByteArrayView bytes = markedBytesOf(number);
     Values values;
     values.reserve(m_cells.size());
     for (const Cell& cell : m_cells) {

@@ -39,6 +39,7 @@ private:
     void readHeader();
     void readFields();
     QByteArrayView bytesOf(int number) const;
+    QByteArrayView markedBytesOf(int number) const;
     bool isSet(std::optional<int> bit, QByteArrayView record) const;
     std::optional<Value> decode(const Cell& cell, QByteArrayView record) const;
     std::optional<Value> memoText(QByteArrayView pointer) const;

@@ -1,10 +1,13 @@
 #include "platform/registers/ares.h"
 
 #include "base/ico.h"
+#include "base/text.h"
 #include "platform/answers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <cmath>
 
 namespace kolt {
 
@@ -22,9 +25,35 @@ QString resourceOf(AresSource source)
     }
 }
 
+/// A text of the answer; a value of another type means that the answer is not the register's.
 QString textOf(const QJsonValue& value)
 {
-    return value.isDouble() ? QString::number(value.toInteger()) : value.toString().trimmed();
+    if (value.isUndefined() || value.isNull())
+        return {};
+    if (!value.isString())
+        unreadableAnswer();
+    return withoutControls(value.toString()).trimmed();
+}
+
+/// A code or a number of the answer, which the register gives as a whole number of at most `digits` digits.
+QString numberOf(const QJsonValue& value, int digits)
+{
+    if (value.isUndefined() || value.isNull())
+        return {};
+    const double number = value.toDouble(-1);
+    if (!value.isDouble() || number < 0 || number != std::floor(number) || number >= std::pow(10.0, digits))
+        unreadableAnswer();
+    return QString::number(static_cast<qint64>(number));
+}
+
+/// A postcode written out, as for an address abroad; a longer text is no postcode.
+QString postcodeTextOf(const QJsonValue& value)
+{
+    constexpr int longestPostcode = 10;
+    const QString text = textOf(value);
+    if (text.size() > longestPostcode)
+        unreadableAnswer();
+    return text;
 }
 
 /// A single register may hold several records of one subject.
@@ -42,7 +71,7 @@ AresSubject toSubject(const QJsonObject& record)
     const QJsonValue seat = record["sidlo"];
     const QJsonValue registrations = record["seznamRegistraci"];
     const bool inGroup = !textOf(record["dicSkDph"]).isEmpty() || registrations["stavZdrojeSkDph"] == "AKTIVNI";
-    QString postcode = textOf(seat["psc"]);
+    QString postcode = numberOf(seat["psc"], 5);
     if (postcode.size() == 5)
         postcode.insert(3, ' ');
     return {.lcJmenoFirmy = textOf(record["obchodniJmeno"]),
@@ -51,13 +80,13 @@ AresSubject toSubject(const QJsonObject& record)
             .llskdic = inGroup,
             .lcTextovaAdresa = textOf(seat["textovaAdresa"]),
             .nu = textOf(seat["nazevUlice"]),
-            .cd = textOf(seat["cisloDomovni"]),
-            .co = textOf(seat["cisloOrientacni"]) + textOf(seat["cisloOrientacniPismeno"]),
+            .cd = numberOf(seat["cisloDomovni"], 6),
+            .co = numberOf(seat["cisloOrientacni"], 6) + textOf(seat["cisloOrientacniPismeno"]),
             .lcNazevObce = textOf(seat["nazevObce"]),
-            .lcKodObce = textOf(seat["kodObce"]),
+            .lcKodObce = numberOf(seat["kodObce"], 6),
             .lcNazevKraje = textOf(seat["nazevKraje"]),
             .nco = textOf(seat["nazevCastiObce"]),
-            .lcPsc = postcode.isEmpty() ? textOf(seat["pscTxt"]) : postcode,
+            .lcPsc = postcode.isEmpty() ? postcodeTextOf(seat["pscTxt"]) : postcode,
             .lcKodStatu = textOf(seat["kodStatu"]),
             .lcNazevStatu = textOf(seat["nazevStatu"])};
 }

@@ -12,6 +12,8 @@ namespace {
 
 constexpr auto serviceName = "http://adis.mfcr.cz/rozhraniCRPDPH/";
 constexpr qsizetype mostInOneQuery = 100;
+/// Enough for a hundred payers with a thousand published accounts each; the register's answers are far smaller.
+constexpr qint64 largestAnswer = 16 * megabyte;
 
 /// The digits of a Czech DIČ; empty for any other text.
 QString digitsOf(const QString& dic)
@@ -69,7 +71,8 @@ std::map<QString, VatPayer> askOnce(const QString& address, const QStringList& n
         for (const QString& number : numbers)
             xml.writeTextElement("dic", number);
     });
-    const HttpRequest request = soapRequest(address, QByteArray(serviceName) + "getStatusNespolehlivyPlatce", envelope);
+    HttpRequest request = soapRequest(address, QByteArray(serviceName) + "getStatusNespolehlivyPlatce", envelope);
+    request.sizeLimit = largestAnswer;
     const XmlElement answer = soapContentOf(httpExchange(request), "StatusNespolehlivyPlatceResponse");
     if (const XmlElement& status = answer.child("status"); status.attribute("statusCode") != "0")
         throw Error("Registr plátců DPH dotaz nevyřídil: " + status.attribute("statusText"));

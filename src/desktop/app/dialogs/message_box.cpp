@@ -49,6 +49,7 @@ Answer showMessage(QWidget* parent, const Message& message)
     const QString title = message.title.isEmpty() && parent ? parent->windowTitle() : message.title;
     QMessageBox box(iconOf(message.kind), title, QString(message.text).replace('\r', '\n'), {}, parent);
     box.setTextFormat(Qt::PlainText);
+    box.setDetailedText(message.details);
     std::map<QAbstractButton*, Answer> answers;
     for (const Answer answer : message.answers) {
         QPushButton* button = addButton(box, answer);

@@ -29,7 +29,8 @@ KOLT_MEMORY_TABLE(AresAnswer, c_si, ARES_ANSWER)
 
 RegisteredFirm firmOf(Company& company, const AresSubject& subject)
 {
-    const QStringList name = sys_cut_string(subject.lcJmenoFirmy, nameWidth);
+    // Two lines are kept; the start of a third is enough to break the second between words.
+    const QStringList name = sys_cut_string(subject.lcJmenoFirmy.left(3 * nameWidth), nameWidth);
     const QString& address = subject.lcTextovaAdresa;
     return {.nazev = name.value(0),
             .nazev2 = name.value(1),

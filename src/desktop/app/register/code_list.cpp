@@ -73,6 +73,8 @@ CodeListEditor::CodeListEditor(Aplikace& oApp, CodeList description)
     setTooltips({{Tool::fkonec, "Zavření číselníku"}});
     if (list.transferable)
         offerTransfer(transfers::codeList(*list.table));
+    if (list.numbered)
+        m_lastNumber = db.value(*list.numbered, Query(*list.table).orderBy(idColumn, Direction::Descending)).text();
     if (list.setUp)
         list.setUp(*this);
 }
@@ -84,6 +86,8 @@ Field CodeListEditor::keyField(const QString& caption)
 
 void CodeListEditor::pridef()
 {
+    if (list.numbered)
+        header.set(*list.numbered, DejNejbl(db, *list.table, *list.numbered, m_lastNumber));
     if (list.defaults)
         list.defaults.call(*this, header);
 }
@@ -97,6 +101,8 @@ void CodeListEditor::pridefRow(Rows&, Record& row)
 void CodeListEditor::defcopyrec()
 {
     header.clear(list.notCopied);
+    if (list.numbered)
+        header.set(*list.numbered, DejNejbl(db, *list.table, *list.numbered, header[*list.numbered]));
 }
 
 bool CodeListEditor::validace()
@@ -106,6 +112,12 @@ bool CodeListEditor::validace()
     if (list.check)
         list.check(*this);
     return true;
+}
+
+void CodeListEditor::faze6_inet(const Record& before)
+{
+    if (list.numbered && before.id() == 0)
+        m_lastNumber = header[*list.numbered];
 }
 
 void CodeListEditor::tisk()

@@ -25,6 +25,10 @@ struct CodeList {
     QString duplicateKey;
     /// The title of those warnings, when it is not the caption.
     QString warningTitle;
+    /// A card register numbers its cards: a new one is proposed the next free value after the last one used
+    /// (`DejNejbl`), which is the newest stored card's when the window opens and then that of each new card saved in
+    /// it. A copy is proposed the next free value after its original's.
+    std::optional<Column<QString>> numbered;
     /// What else a save has to refuse.
     std::function<void(CodeListEditor&)> check;
 
@@ -61,17 +65,23 @@ public:
 
     const CodeList list;
     Rows* const rows;
+    /// The number that the next new card counts on from.
+    const QString& lastNumber() const { return m_lastNumber; }
 
 protected:
     void pridef() override;
     void pridefRow(Rows&, Record& row) override;
     void defcopyrec() override;
     bool validace() override;
+    /// An override calls it, so that the numbering counts on from a new card.
+    void faze6_inet(const Record& before) override;
     void tisk() override;
     void exdat() override;
 
 private:
     void checkKey();
+
+    QString m_lastNumber;
 };
 
 RegisterLayout codeListLayout(CodeListEditor& editor);

@@ -109,7 +109,8 @@ void RegisterWindow::addBaseTool(QToolBar& toolbar, const ToolInfo& info)
             return void(requestClose());
         if (tool == Tool::vratit || tool == Tool::vymazv) // what is being thrown away need not be valid
             m_binder.discard();
-        m_binder.run([&] { m_editor->runTool(tool); });
+        const auto action = [&] { m_editor->runTool(tool); };
+        tool == Tool::uloz ? m_binder.runChecking(action) : m_binder.run(action);
     });
     m_binder.onRefresh([this, action, tool] {
         action->setVisible(m_editor->offers(tool));

@@ -16,7 +16,15 @@ QString placeOf(const CompanyFolder& folder)
 {
     if (!folder.holdsCompany())
         return "nenalezena: " + folder.path();
-    return folder.isOnServer() ? "na serveru" : folder.path();
+    if (!folder.isOnServer())
+        return folder.path();
+    try {
+        const auto server = std::get<DatabaseServer>(folder.location());
+        const QString port = server.port == DatabaseServer().port ? QString() : ':' + QString::number(server.port);
+        return QString("server %1, databáze %2").arg(server.host + port, server.database);
+    } catch (const Error& error) {
+        return error.text(); // the other companies are still listed
+    }
 }
 
 class CompanyChoice : public Dialog {

@@ -10,18 +10,26 @@ namespace kolt {
 
 namespace {
 
-Item serverForm(DatabaseServer& server)
+/// A new database is given to a group of the server's roles, which the form then names.
+Item serverForm(DatabaseServer& server, bool newDatabase)
 {
-    return Form{
+    Items items{
         Row{field("Adresa serveru", server.host, types::Code(200)).width(24),
             field("Port", server.port, types::Integer(5)).range(1, 65535)},
         field("Název databáze", server.database, types::Code(63)).width(24),
         field("Uživatel serveru", server.user, types::Code(63)).width(24),
         field("Heslo k serveru", server.password, types::Code(200)).password().width(24),
     };
+    if (newDatabase) {
+        items.push_back(field("Skupina na serveru", server.group, types::Code(63))
+                            .width(24)
+                            .tooltip("Role serveru, jejíž členové mohou s firmou pracovat. Zůstane-li prázdná, "
+                                     "založí program roli se stejným názvem, jako má databáze."));
+    }
+    return Form(std::move(items));
 }
 
-Item placeChoice(bool& onServer, QString& folder, DatabaseServer& server, const QString& folderHint)
+Item placeChoice(bool& onServer, QString& folder, DatabaseServer& server, const QString& folderHint, bool newDatabase)
 {
     return Stack{
         field("", onServer, types::Flag)
@@ -29,7 +37,7 @@ Item placeChoice(bool& onServer, QString& folder, DatabaseServer& server, const 
             .radio(Qt::Horizontal),
         Form{folderField(field("Složka", folder, types::Memo)).tooltip(folderHint)}.enabledIf(
             [&] { return !onServer; }),
-        serverForm(server).enabledIf([&] { return onServer; }),
+        serverForm(server, newDatabase).enabledIf([&] { return onServer; }),
     };
 }
 
@@ -38,7 +46,7 @@ Item placeChoice(bool& onServer, QString& folder, DatabaseServer& server, const 
 std::optional<ListedCompany> askNewCompany(Aplikace& oApp)
 {
     NewCompany wanted;
-    DatabaseServer server;
+    DatabaseServer server = lastServer(oApp.installation);
     bool onServer = false;
     QString passwordAgain;
     std::optional<ListedCompany> created;
@@ -65,7 +73,8 @@ std::optional<ListedCompany> askNewCompany(Aplikace& oApp)
             field("&Heslo", wanted.administrator.password, types::Code(200)).password().width(24),
             field("Heslo znovu", passwordAgain, types::Code(200)).password().width(24),
         }},
-        Group{"Data budou", placeChoice(onServer, wanted.folder, server, "Zůstane-li prázdná, zvolí ji program.")},
+        Group{"Data budou", placeChoice(onServer, wanted.folder, server, "Zůstane-li prázdná, zvolí ji program.",
+                                        true)},
     });
     // clang-format on
     return created;
@@ -73,7 +82,7 @@ std::optional<ListedCompany> askNewCompany(Aplikace& oApp)
 
 std::optional<ListedCompany> askCompanyToAttach(Aplikace& oApp)
 {
-    DatabaseServer server;
+    DatabaseServer server = lastServer(oApp.installation);
     bool onServer = true;
     QString folder;
     std::optional<ListedCompany> attached;
@@ -85,13 +94,13 @@ std::optional<ListedCompany> askCompanyToAttach(Aplikace& oApp)
         attached = onServer ? attachCompany(oApp.installation, server) : attachCompany(oApp.installation, folder);
         return true;
     };
-    dialog.run(Group{"Data jsou", placeChoice(onServer, folder, server, "Složka se souborem kolt.sqlite.")});
+    dialog.run(Group{"Data jsou", placeChoice(onServer, folder, server, "Složka se souborem kolt.sqlite.", false)});
     return attached;
 }
 
 void askMoveToServer(Aplikace& oApp, const QString& folder)
 {
-    DatabaseServer server;
+    DatabaseServer server = lastServer(oApp.installation);
     Login administrator;
 
     Dialog dialog(oApp, "Přesun firmy na server");
@@ -102,7 +111,7 @@ void askMoveToServer(Aplikace& oApp, const QString& folder)
     };
     // clang-format off
     const bool moved = dialog.run(Stack{
-        Group{"Server PostgreSQL", serverForm(server)},
+        Group{"Server PostgreSQL", serverForm(server, true)},
         Group{"Správce firmy", Form{
             field("&Jméno", administrator.name, types::Name(30)).width(24),
             field("&Heslo", administrator.password, types::Code(200)).password().width(24),
@@ -110,7 +119,8 @@ void askMoveToServer(Aplikace& oApp, const QString& folder)
     });
     // clang-format on
     if (moved)
-        oApp.oMsg.Info("Firma je na serveru a všechny tabulky souhlasí. Původní soubor zůstal ve složce firmy.",
+        oApp.oMsg.Info("Firma je na serveru a všechny tabulky souhlasí. Původní soubor zůstal ve složce firmy "
+                       "přejmenovaný na kolt.sqlite.presunuto-…, aby ho nikdo nepovažoval za firmu.",
                        dialog.caption);
 }
 

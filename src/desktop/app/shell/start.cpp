@@ -54,7 +54,7 @@ void enterCompany(Aplikace& oApp)
         oApp.guarded(
             [&] {
                 auto company = openCompany(oApp.installation, *folder);
-                if (login(oApp, *company))
+                if (company && login(oApp, *company))
                     oApp.zalozobjekty(std::move(company));
             },
             "Otevření firmy");

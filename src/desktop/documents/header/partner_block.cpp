@@ -21,18 +21,23 @@ void PartnerBlock::reload()
         (ico.isEmpty() ? std::nullopt : m_editor.db.first(Cisico::ico == ico)).value_or(Record(Cisico::table()));
 }
 
+QString PartnerBlock::pickerTooltip() const
+{
+    return m_profile.pickerTooltip.isEmpty() ? partners().tooltip : m_profile.pickerTooltip;
+}
+
 Field PartnerBlock::numberField(const QString& caption)
 {
     return field(caption, m_profile.ico)
         .onChange([this] { return numberTyped(); })
-        .picker(partners().tooltip, [this](const Value& typed) { pick(typed.text(), m_header[m_profile.name]); });
+        .picker(pickerTooltip(), [this](const Value& typed) { pick(typed.text(), m_header[m_profile.name]); });
 }
 
 Field PartnerBlock::nameField(const QString& caption)
 {
     return field(caption, m_profile.name)
         .onChange([this] { nameTyped(); })
-        .picker(partners().tooltip, [this](const Value& typed) { pick({}, typed.text()); });
+        .picker(pickerTooltip(), [this](const Value& typed) { pick({}, typed.text()); });
 }
 
 bool PartnerBlock::numberTyped()
@@ -44,7 +49,7 @@ bool PartnerBlock::numberTyped()
     } else if (const auto partner = m_editor.db.first(Cisico::ico == ico)) {
         take(*partner);
     } else {
-        return pick(ico, m_header[m_profile.name]);
+        return pick(ico, m_header[m_profile.name]) || m_profile.unknownStays;
     }
     return true;
 }

@@ -16,6 +16,10 @@ struct PartnerProfile {
     std::function<void()> nameCleared;
     /// Narrows the picker.
     std::function<Filter()> offered;
+    /// Of the picker's button, when it is not the partner register's own.
+    QString pickerTooltip;
+    /// A number that no partner has stays when the user cancels the picker, as registers that refuse nothing want.
+    bool unknownStays = false;
 };
 
 /// The partner of a document's header, found by number, by name or in the picker.
@@ -37,6 +41,7 @@ public:
     Button insolvencyQuery() const;
 
 private:
+    QString pickerTooltip() const;
     bool numberTyped();
     void nameTyped();
     bool pick(const QString& ico, const QString& name);

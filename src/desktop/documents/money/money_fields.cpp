@@ -184,8 +184,9 @@ Field partnerNumberField(MoneyEditor& editor, On on)
 {
     return lookup(fieldOn(editor, on, "IČO", field::ico), partners()).onChange([&editor, on] {
         const QString ico = editor.recordOn(on)[field::ico];
-        const auto partner = ico.isEmpty() ? std::nullopt : editor.db.first(Cisico::ico == ico);
-        editor.takePartner(on, partner.value_or(Record(Cisico::table())));
+        const auto partner = ico.isEmpty() ? Record(Cisico::table()) : editor.db.first(Cisico::ico == ico);
+        if (partner) // an unknown number that the save has taken waits for its check
+            editor.takePartner(on, *partner);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "bank/statements/editor.h"
 
+#include "app/pickers/partners.h"
 #include "books/currency.h"
 #include "books/money/amounts.h"
 #include "books/transfer/registers.h"
@@ -147,6 +148,32 @@ void frmBanka::partnerAccountChosen()
             header.set(Banka::iban, account[Cisicobu::iban]).set(Banka::bic, account[Cisicobu::bic]);
 }
 
+void frmBanka::ibanChanged()
+{
+    const QString iban = header[Banka::iban];
+    if (iban.isEmpty())
+        return;
+    if (const auto partner = db.first(Cisico::iban == iban)) {
+        for (const auto& [entry, own] : {std::pair{field::ico, Cisico::ico},
+                                         {Banka::organ, Cisico::nazev},
+                                         {Banka::ucet, Cisico::ucet},
+                                         {Banka::bic, Cisico::bic}})
+            if (header[entry].isEmpty())
+                header.set(entry, (*partner)[own]);
+        readPartnerAccounts();
+        return;
+    }
+    const PartnerChoice choice{.cDejIco = header[field::ico],
+                               .cDejNazev = header[Banka::organ],
+                               .cDejUcet = header[Banka::ucet],
+                               .cDejIBAN = iban};
+    if (const auto picked = pickPartner(oApp, choice)) {
+        takePartner(On::Header, *picked);
+        header.set(Banka::ucet, (*picked)[Cisico::ucet]).set(Banka::iban, (*picked)[Cisico::iban]);
+        header.set(Banka::bic, (*picked)[Cisico::bic]);
+    }
+}
+
 void frmBanka::takePartner(On on, const Record& partner)
 {
     MoneyEditor::takePartner(on, partner);
@@ -159,9 +186,11 @@ void frmBanka::takePartner(On on, const Record& partner)
     }
 }
 
+/// A copy takes the header only: the original's rows would pay and post what they paid and posted.
 void frmBanka::defcopyrec()
 {
     MoneyEditor::defcopyrec();
+    items.load({});
     header.set(Banka::zaplaceno, workingDate()).clear({field::variabil, Banka::kontrola});
     continueStatementOf(header[Banka::uct]);
 }

@@ -24,6 +24,8 @@ public:
     bool offersPartnerAccounts() const;
     /// Takes the IBAN and BIC of the partner's account that was chosen.
     void partnerAccountChosen();
+    /// A typed IBAN that is a partner's main one fills what is still empty of him; another opens the partner picker.
+    void ibanChanged();
     /// The part of the account's statement numbers that they all begin with.
     QString dej_prefix(const QString& uct) const;
 

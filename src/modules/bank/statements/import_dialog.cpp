@@ -90,7 +90,7 @@ public:
                                      .arg(statement.previousBalance.toCzech(), statement.credits.toCzech(),
                                           statement.debits.toCzech(), statement.closingBalance.toCzech());
         Items lines{label(heading, TextStyle::Heading), label(balances)};
-        for (const QString& fault : m_import.discrepancies)
+        for (const QString& fault : m_import.outsideYear + m_import.discrepancies)
             lines.push_back(label(fault, TextStyle::Warning));
         const Fields columns{field(ImportLine::zaplaceno).readOnly(),
                              field(ImportLine::pv).readOnly(),
@@ -105,14 +105,19 @@ public:
     }
 
 protected:
+    /// Entries of another year, like a statement that does not add up, are stored only when the user says so.
     bool ok() override
     {
-        const QStringList& faults = m_import.discrepancies;
-        return faults.isEmpty() ||
-               oApp.oMsg.lAnoNe(faults.join('\n') + "\nPřesto výpis uložit?", false, "Zůstatky výpisu nesouhlasí");
+        return confirmed(m_import.outsideYear, bankTitle) &&
+               confirmed(m_import.discrepancies, "Zůstatky výpisu nesouhlasí");
     }
 
 private:
+    bool confirmed(const QStringList& faults, const QString& title)
+    {
+        return faults.isEmpty() || oApp.oMsg.lAnoNe(faults.join('\n') + "\nPřesto výpis uložit?", false, title);
+    }
+
     ImportedEntry& entry() { return m_import.entries[static_cast<std::size_t>(m_lines.currentIndex())]; }
     bool isPaired() { return !m_lines.isEmpty() && entry().header[field::sparovano]; }
 

@@ -5,7 +5,9 @@
 #include "books/money/rows.h"
 #include "books/money/storing.h"
 #include "books/money/taking.h"
+#include "company/business_year.h"
 #include "company/company.h"
+#include "company/keys/periods.h"
 #include "schema/bank.h"
 #include "schema/kinds.h"
 #include "store/locks.h"
@@ -56,17 +58,13 @@ void keepBanksAccount(Record& header, const Record& fromFile)
         header.set(account, fromFile[account]);
 }
 
+/// A statement is the one already imported when that has the same account and number and lies in the period that
+/// the header gives, whatever the items say; the number starts again each year.
 bool isImported(Database& db, const Record& account, const GpcStatement& statement)
 {
-    if (statement.movements.empty())
-        return false;
-    Date first = statement.movements.front().valueDate, last = first;
-    for (const GpcMovement& movement : statement.movements) {
-        first = std::min(first, movement.valueDate);
-        last = std::max(last, movement.valueDate);
-    }
+    const Date from = statement.previousDate.isEmpty() ? statement.date.addMonths(-12) : statement.previousDate;
     return db.exists(Banka::uct == account[Banucty::uct] && Banka::doklad == statementNumber(account, statement) &&
-                     between(Banka::zaplaceno, first, last) && !Filter(field::archiv));
+                     between(Banka::zaplaceno, from, statement.date) && !Filter(field::archiv));
 }
 
 ImportedEntry entryOf(Company& company, const Record& account, const GpcStatement& statement,
@@ -115,6 +113,19 @@ QStringList discrepanciesOf(Database& db, const Record& account, const GpcStatem
     return faults;
 }
 
+/// The movements paid outside the processed year, each with its line of the file, under the typed entry's warning.
+QStringList outsideYearOf(const Company& company, const GpcStatement& statement)
+{
+    QStringList lines;
+    for (const GpcMovement& movement : statement.movements)
+        if (!movement.valueDate.isEmpty() && !PatriDoHR(company, movement.valueDate))
+            lines << QString("Řádek %1 výpisu: zaplaceno %2").arg(movement.line).arg(movement.valueDate.toCzech());
+    if (!lines.isEmpty())
+        lines.prepend(company[lVrkHospRok] ? "Datum zaplacení neodpovídá hospodářskému roku!"
+                                           : "Rok zaplacení neodpovídá zpracovávanému roku!");
+    return lines;
+}
+
 } // namespace
 
 QString statementNumber(const Record& account, const GpcStatement& statement)
@@ -137,7 +148,8 @@ StatementImport prepareImport(Company& company, const GpcStatement& statement, c
 {
     const Record account = accountToImportInto(company.db, statement);
     const QHash<QString, QString> kinds{{"P", usualKind(company.db, "P")}, {"V", usualKind(company.db, "V")}};
-    StatementImport import{statement, account, {}, discrepanciesOf(company.db, account, statement)};
+    StatementImport import{
+        statement, account, {}, discrepanciesOf(company.db, account, statement), outsideYearOf(company, statement)};
     const auto total = static_cast<qint64>(statement.movements.size());
     import.entries.reserve(statement.movements.size());
     for (const GpcMovement& movement : statement.movements) {

@@ -31,6 +31,9 @@ struct StatementImport {
     std::vector<ImportedEntry> entries;
     /// What does not add up: the statement's own sums, and its opening balance against the account's.
     QStringList discrepancies;
+    /// The entries paid outside the processed year, under the warning that a typed entry gets; empty when there are
+    /// none.
+    QStringList outsideYear;
 };
 
 /// The company's account that the statement belongs to. Refuses an unknown account and a statement already imported.

@@ -82,7 +82,7 @@ Item partnerGroup(frmBanka& editor)
             .width(60)
             .onChange(&frmBanka::partnerAccountChosen)
             .visibleIf(&frmBanka::offersPartnerAccounts),
-        Row{field("IBAN", Banka::iban).tooltip("Mezinárodní číslo účtu."),
+        Row{field("IBAN", Banka::iban).tooltip("Mezinárodní číslo účtu.").onChange(&frmBanka::ibanChanged),
             field("BIC", Banka::bic).tooltip("Kód banky.")},
         field("Ú&čel platby", Banka::poznamka).tooltip("Poznámka."),
         field("Avízo", Banka::avizo).tooltip("Avízo z banky."),

@@ -34,6 +34,8 @@ public:
     /// A receipt or an expenditure takes the first kind of its group; a saved one only where its register numbers
     /// both from one series.
     void directionChanged(const Value& former);
+    /// A new document takes the VAT type, the supply code and the claim that its kind proposes, and its totals follow.
+    void kindChanged() override;
     /// Takes the rate of the new day, and makes it the day of supply and of the claim.
     void paymentDateChanged(const Value& former);
     void paymentDateLeft();

@@ -37,6 +37,25 @@ void frmPoklad::directionChanged(const Value& former)
     dropCompletedJobs();
 }
 
+void frmPoklad::kindChanged()
+{
+    MoneyEditor::kindChanged();
+    const auto kind = db.first(Query(kinds().filter).where(Cisdokl::druh == header[Poklad::druh]));
+    if (!lpridanoh() || !kind)
+        return;
+    if (const QString type = (*kind)[Cisdokl::ex2]; !type.isEmpty() && !header[Poklad::dph]) {
+        const Value former = header[Poklad::ex];
+        header.set(Poklad::ex, type);
+        vatTypeChanged(former);
+    }
+    if (const QString code = (*kind)[Cisdokl::kodpln2];
+        isReceipt() && !code.isEmpty() && AppKody::MaBytKodPlneni(header[Poklad::ex]))
+        header.set(Poklad::kodpln, code);
+    if (const QString claim = (*kind)[Cisdokl::narok2]; isExpenditure() && !claim.isEmpty() && !header[Poklad::dph])
+        header.set(Poklad::narok, claim);
+    VypCelkem(document(), header);
+}
+
 void frmPoklad::paymentDateChanged(const Value& former)
 {
     const bool hadDate = !former.date().isEmpty();

@@ -55,6 +55,11 @@ void checkVat(frmPoklad& editor, MoneyChecks& checks)
     checks.evidenceNumber();
     if (!header[Poklad::narok].isEmpty())
         checks.claimFits(typesByClaim, "Uvedený nárok na odpočet DPH není přípustný pro příjem do pokladny!");
+}
+
+void checkEuRegistration(frmPoklad& editor, MoneyChecks& checks)
+{
+    const Record& header = editor.header;
     if (vatTypeIs(header[Poklad::ex], VatType::EuRegistration) && header[Poklad::kodsazeu].isEmpty())
         checks.refuse("Pro typ dokladu EU, EQ a ES musí být vyplněna i země registrace!", Poklad::ex);
 }
@@ -164,6 +169,7 @@ bool validateCashDocument(frmPoklad& editor)
     checks.partnerIsKnown();
     checkSelfAssessment(editor, checks);
     checks.pairingInTaxRecords();
+    checkEuRegistration(editor, checks);
     checkHeaderSum(editor, checks);
     checkGoodsTotal(editor, checks);
     checkClaimOfExpenditure(editor, checks);

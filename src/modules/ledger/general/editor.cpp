@@ -153,8 +153,6 @@ void frmUct5::pridef()
 {
     MoneyEditor::pridef();
     header.set(Uct5::pv, cPoslPv.isEmpty() ? "P" : cPoslPv).set(Uct5::druh, cPoslDruh);
-    if (isReceipt())
-        header.set(Uct5::narok, "X");
 }
 
 bool frmUct5::zkopiruj()

@@ -118,8 +118,8 @@ bool frmCisIco::icoLeft()
     }
     if (header[Cisico::zakcislo].isEmpty() && company[lVrkGenZakCis])
         drawCustomerNumber(customerNumbers);
-    if (!fullIco(ico).isEmpty() && !check_ico(ico))
-        throw Refusal("IČO " + ico + " je formálně chybné.", title);
+    if (const auto fault = icoFault(ico))
+        throw Refusal(*fault, title);
     if (!isUnique(Cisico::ico, ico))
         throw Refusal("Toto IČO je již v číselníku zapsáno.", title);
     return true;

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/file_choice.h"
 #include "app/public_registers/query.h"
+#include "base/text.h"
 #include "books/partner_checks.h"
 #include "books/partners.h"
 #include "company/company.h"
@@ -54,7 +55,7 @@ std::vector<const XmlElement*> childrenOf(const XmlElement& element, const QStri
 QString valueOf(const XmlElement& element, const QString& name)
 {
     const XmlElement* value = childOf(element, name);
-    return value ? value->text : QString();
+    return value ? withoutControls(value->text) : QString();
 }
 
 /// The partners of a file of the right form; nothing when it is not one.
@@ -172,6 +173,29 @@ Record writePartner(Database& db, Id id, const XmlElement& element, bool fromEsh
     return partner;
 }
 
+/// Why the card would refuse the partner whom the file describes so; nothing when it would take him. An IČO too long
+/// for its field would become another one when cut.
+std::optional<QString> partnerFault(const QString& ico)
+{
+    const int width = Cisico::table().info(Cisico::ico).shape.width;
+    if (ico.size() > width)
+        return QString("IČO %1 je delší než %2 znaků.").arg(shortened(ico, 2 * width)).arg(width);
+    return icoFault(ico);
+}
+
+/// The partners that the file named and the import left out, with the reason of each.
+void reportSkipped(Company& company, const QString& path, const QStringList& skipped)
+{
+    constexpr qsizetype mostShown = 20;
+    if (skipped.isEmpty())
+        return;
+    QStringList lines = skipped.mid(0, mostShown);
+    if (skipped.size() > mostShown)
+        lines << QString("… a dalších %1.").arg(skipped.size() - mostShown);
+    company.oMsg.Vystraha(
+        "Ze souboru " + QFileInfo(path).fileName() + " nebyly načteny tyto záznamy:\n" + lines.join('\n'), xmlTitle);
+}
+
 } // namespace
 
 PartnerFileResult import_xml(Company& company, const QString& path, bool fromEshop)
@@ -179,9 +203,18 @@ PartnerFileResult import_xml(Company& company, const QString& path, bool fromEsh
     const QString refused = "XML soubor " + path + " nemá správný formát!";
     XmlElement root;
     try {
-        root = readXml(readFile(path));
-    } catch (const Error&) {
-        company.oMsg.Vystraha(refused, xmlTitle);
+        const QByteArray bytes = readFile(path);
+        try {
+            root = readXml(bytes);
+        } catch (const XmlTooLarge& error) {
+            company.oMsg.Vystraha("XML soubor " + path + " nelze načíst. " + error.text(), xmlTitle);
+            return {};
+        } catch (const Error&) {
+            company.oMsg.Vystraha(refused, xmlTitle);
+            return {};
+        }
+    } catch (const Error& error) {
+        company.oMsg.Vystraha(error.text(), xmlTitle);
         return {};
     }
     const auto elements = partnersOf(root);
@@ -196,6 +229,7 @@ PartnerFileResult import_xml(Company& company, const QString& path, bool fromEsh
     Transaction transaction(db);
     int position = 0;
     int lastTaken = 0;
+    QStringList skipped;
     for (const XmlElement* element : *elements) {
         ++position;
         QString ico = valueOf(*element, "ico").trimmed();
@@ -205,6 +239,10 @@ PartnerFileResult import_xml(Company& company, const QString& path, bool fromEsh
             continue;
         if (ico.isEmpty())
             ico = zakcislo;
+        if (const auto fault = partnerFault(ico)) {
+            skipped << QString("%1. %2: %3").arg(position).arg(shortened(nazev.trimmed()), *fault);
+            continue;
+        }
         const auto [found, added] = AppKody::seek_zakaznik(company, ico, zakcislo, nazev);
         if (!added && !locks.tryRecord(Cisico::table(), found.id())) {
             company.oMsg.Vystraha("Záznam v číselníku organizací právě někdo mění.\nZkuste to znovu za chvíli.",
@@ -221,6 +259,7 @@ PartnerFileResult import_xml(Company& company, const QString& path, bool fromEsh
         return {};
     }
     transaction.commit();
+    reportSkipped(company, path, skipped);
     if (lastTaken != 1)
         result.single.reset();
     return result;

@@ -1,0 +1,20 @@
+#include "schema/assets.h"
+#include "books/transfer/registers.h"
+
+namespace kolt::transfers {
+
+Transfer fixedAssets()
+{
+    return {.table = Maj1::table(),
+            .prihr_code = 30,
+            .key = {Maj1::invent},
+            .present = PresentRecords::Ask,
+            .rows = {Maj1r::table(), Maj1z::table()}};
+}
+
+Transfer smallAssets()
+{
+    return {.table = Dmaj1::table(), .prihr_code = 31, .key = {Dmaj1::invent}, .present = PresentRecords::Ask};
+}
+
+} // namespace kolt::transfers

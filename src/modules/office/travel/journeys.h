@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/register/code_list.h"
+
+namespace kolt {
+
+/// The travel log: business journeys with their kilometres and costs.
+class frmCes1 : public CodeListEditor {
+public:
+    explicit frmCes1(Aplikace& oApp);
+
+    /// The fare is the business kilometres at the rate; the total follows it.
+    void fareFactorLeft();
+    void costLeft();
+    void nameLeft();
+    void pickTraveller();
+    void pickVehicle();
+
+protected:
+    void defcopyrec() override;
+    bool validace() override;
+    void tisk() override;
+    void exdat() override;
+    void suma() override;
+
+private:
+    void computeFare();
+    void computeTotal();
+};
+
+RegisterLayout travelLogLayout(frmCes1& editor);
+
+} // namespace kolt

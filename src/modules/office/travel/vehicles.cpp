@@ -1,0 +1,295 @@
+#include "office/travel/vehicles.h"
+
+#include "app/outputs/export_dialog.h"
+#include "app/outputs/print.h"
+#include "app/outputs/totals_window.h"
+#include "office/travel/odometer.h"
+#include "office/travel/road_tax.h"
+#include "schema/office.h"
+
+namespace kolt {
+
+namespace {
+
+const QString title = "Seznam vozidel";
+
+/// The road-tax reduction claimed (`osvobsd`).
+enum Reduction { FullAmount = 1, Exempt = 2, FirstRegistration = 4 };
+
+const Options vehicleTypes{{"", ""},
+                           {"AUS", "auto osobní služební"},
+                           {"AUV", "auto osobní vlastní"},
+                           {"AUN", "auto nákladní, tahač, návěs"},
+                           {"MOS", "motocykl služební"},
+                           {"MOV", "motocykl vlastní"},
+                           {"A", "autobus"},
+                           {"L", "letadlo"}};
+
+const Options vehicleCodes{
+    {"", ""},
+    {"1", " kategorie N2, N3 – druh karoserie BA"},
+    {"2", " kategorie N2, N3 – druh karoserie BB"},
+    {"3", " kategorie N2, N3 – druh karoserie BC"},
+    {"4", " kategorie N2, N3 – druh karoserie BD"},
+    {"5", " kategorie O4 – druh karoserie DB, DC, DE"},
+    {"6", " výše neuvedená vozidla kategorie N, u nichž je stanovena výše daně (hmotnost vozidla)"},
+    {"7", " výše neuvedená vozidla kategorie O, u nichž je stanovena výše daně (hmotnost vozidla)"},
+    {"8", " výše neuvedená vozidla kategorie N, u nichž je stanovena výše daně (hmotnost jízdní soupravy)"},
+    {"9", " neuvedený"}};
+
+/// A first registration after the start of operation; an empty start counts as earlier than every date.
+bool registeredLate(const Record& vehicle)
+{
+    return !vehicle[Ces2::registrace].isEmpty() && vehicle[Ces2::registrace] > vehicle[Ces2::zahajeni];
+}
+
+bool lacksRegistration(const Record& vehicle)
+{
+    return vehicle[Ces2::osvobsd] == FirstRegistration && vehicle[Ces2::registrace].isEmpty();
+}
+
+Item card(CodeListEditor& editor)
+{
+    auto& vehicles = static_cast<frmCes2&>(editor);
+    const Condition truck = [&vehicles] { return vehicles.isTruck(); };
+    const Condition noCode = [&vehicles] { return vehicles.header[Ces2::kod].isEmpty(); };
+    const auto odometer = [](const Column<Decimal>& column) { return field(column).onLeave(&frmCes2::odometerLeft); };
+    // clang-format off
+    return Row{
+        Form{
+            editor.keyField("SPZ"),
+            field(Ces2::typ).options(vehicleTypes).opensWhenEmpty().onChange(&frmCes2::typeChosen),
+            field(Ces2::nazev).width(40),
+            Row{field(Ces2::sazba), label("Kč/km")},
+            Row{odometer(Ces2::pocstav), label("km")},
+            Row{odometer(Ces2::ujeto_slu), label("km")},
+            Row{odometer(Ces2::ujeto_sou), label("km")},
+            Row{field(Ces2::stav).onEnter(&frmCes2::odometerLeft), label("km")},
+            field(Ces2::poznamka).lines(4).width(40),
+        },
+        Form{
+            field(Ces2::kod).options(vehicleCodes).opensWhenEmpty().visibleIf(truck).width(30),
+            Row{field(Ces2::objem).enabledIf(noCode), label("ccm")},
+            field(Ces2::pocnaprav),
+            Row{field(Ces2::hmotnost), label("tun")},
+            field(Ces2::zahajeni),
+            field(Ces2::ukonceni),
+            field(Ces2::registrace),
+        },
+    };
+    // clang-format on
+}
+
+std::vector<Page> roadTaxPage(CodeListEditor& editor)
+{
+    auto& vehicles = static_cast<frmCes2&>(editor);
+    const Condition truck = [&vehicles] { return vehicles.isTruck(); };
+    const Condition typedByHand = [&vehicles] { return vehicles.header[Ces2::jaka_dan] == int(TaxRate::ByHand); };
+    Field shownTax = shownValue("", types::Money, [&vehicles] { return Value(vehicles.roadTax()); });
+    // clang-format off
+    const Item content = Form{
+        field(Ces2::spz).readOnly(),
+        field(Ces2::nazev).readOnly().width(40),
+        field(Ces2::typ).options(vehicleTypes).readOnly(),
+        field(Ces2::kod).options(vehicleCodes).readOnly().width(30),
+        Row{field(Ces2::zahajeni).readOnly(), field(Ces2::ukonceni).readOnly()},
+        field(Ces2::registrace).readOnly(),
+        field("Roční sazba daně :", Ces2::jaka_dan)
+            .options({{int(TaxRate::ByTariff), " podle tabulky"}, {int(TaxRate::ByHand), " zadat ručně"}})
+            .radio(Qt::Horizontal)
+            .onChange(&frmCes2::rateModeChosen),
+        Row{shownTax.width(14), label("Kč"), field("", Ces2::sazba_dan).enabledIf(typedByHand).width(14), label("Kč")},
+        field("Uplatnění sazby", Ces2::osvobsd)
+            .options({{FullAmount, " plná výše"}, {Exempt, " osvobozeno, sleva, prominutí daně"}})
+            .radio(Qt::Horizontal),
+        field("Důvod  uplatnění slevy", Ces2::duvod).lines(3).width(60),
+    };
+    // clang-format on
+    return {{"Silniční &daň", content, nullptr, truck}};
+}
+
+CodeList description()
+{
+    return {
+        .table = &Ces2::table(),
+        .area = "cesty",
+        .caption = title,
+        .pickerCaption = "Vyhledejte vozidlo:",
+        .key = Ces2::spz,
+        .emptyKey = "SPZ musí být vyplněna!",
+        .duplicateKey = "Tato SPZ je již zavedena!",
+        .columns = {field(Ces2::spz), field(Ces2::typ), field(Ces2::nazev), field("Služebně", Ces2::ujeto_slu),
+                    field("Soukromě", Ces2::ujeto_sou), field("Kon.stav", Ces2::stav),
+                    field("Dat.zah.prov.", Ces2::zahajeni)},
+        .card = card,
+        .furtherPages = roadTaxPage,
+        .defaults =
+            [](Record& vehicle) { vehicle.set(Ces2::jaka_dan, int(TaxRate::ByTariff)).set(Ces2::osvobsd, FullAmount); },
+        .notCopied = {Ces2::spz},
+        .transferable = true,
+    };
+}
+
+ReportColumns cardColumns()
+{
+    return {Ces2::spz,       Ces2::typ,      Ces2::nazev,      Ces2::sazba,     Ces2::pocstav,  Ces2::ujeto_slu,
+            Ces2::ujeto_sou, Ces2::stav,     Ces2::objem,      Ces2::pocnaprav, Ces2::hmotnost, Ces2::kod,
+            Ces2::zahajeni,  Ces2::ukonceni, Ces2::registrace, Ces2::poznamka};
+}
+
+} // namespace
+
+frmCes2::frmCes2(Aplikace& oApp) : CodeListEditor(oApp, description())
+{
+    pickerArea = "cesty";
+    showTools({Tool::suma, Tool::exdat, Tool::tiskr});
+    hideTools({Tool::copydok});
+    setTooltips({{Tool::fkonec, "Zavření evidence"}});
+}
+
+bool frmCes2::isTruck() const
+{
+    return header[Ces2::typ] == "AUN";
+}
+
+Decimal frmCes2::roadTax() const
+{
+    return Sil_dan(header[Ces2::typ], header[Ces2::objem], header[Ces2::hmotnost], header[Ces2::pocnaprav],
+                   TaxRate(header[Ces2::jaka_dan]), header[Ces2::kod]);
+}
+
+void frmCes2::Init()
+{
+    if (isPicker())
+        return;
+    kontrolanaplneni();
+    vypkm();
+}
+
+/// Tells at opening which vehicles lack what the road tax needs.
+void frmCes2::kontrolanaplneni()
+{
+    QStringList withoutCode;
+    QStringList withoutRegistration;
+    QStringList registeredAfterStart;
+    for (const Record& vehicle : db.select(Query(Ces2::table()).orderBy(Ces2::id))) {
+        const QString plate = vehicle[Ces2::spz].trimmed();
+        if (vehicle[Ces2::kod].isEmpty())
+            withoutCode << plate;
+        if (lacksRegistration(vehicle))
+            withoutRegistration << plate;
+        if (registeredLate(vehicle))
+            registeredAfterStart << plate;
+    }
+    const std::pair<const QStringList&, QString> warnings[] = {
+        {withoutCode, " není vyplněn kód vozidla!"},
+        {withoutRegistration, " není vyplněno datum první registrace!"},
+        {registeredAfterStart, " je datum první registrace větší než datum zahájení provozu!"}};
+    for (const auto& [plates, ending] : warnings)
+        if (!plates.isEmpty())
+            oMsg.Vystraha("U SPZ " + plates.join(", ") + ending, title);
+}
+
+void frmCes2::vypkm()
+{
+    if (nPravo() < level::edit || !oMsg.lAnoNe("Mám provést výpočet nového stavu tachometru ?", true, title))
+        return;
+    Ces2_1(db);
+    reload();
+}
+
+void frmCes2::odometerLeft()
+{
+    header.set(Ces2::stav, header[Ces2::pocstav] + header[Ces2::ujeto_slu] + header[Ces2::ujeto_sou]);
+}
+
+void frmCes2::typeChosen()
+{
+    if (header[Ces2::typ] == "MOS" || header[Ces2::typ] == "MOV")
+        header.set(Ces2::osvobsd, Exempt);
+}
+
+void frmCes2::rateModeChosen()
+{
+    if (header[Ces2::jaka_dan] == int(TaxRate::ByTariff))
+        header.set(Ces2::sazba_dan, Decimal());
+}
+
+bool frmCes2::confirmed(bool missing, const QString& question)
+{
+    return !missing || oMsg.lAnoNe(question, true, title);
+}
+
+bool frmCes2::validace()
+{
+    CodeListEditor::validace();
+    if (!confirmed(header[Ces2::nazev].isEmpty(), "Není vyplněn název vozidla! Přesto chcete uložit?") ||
+        !confirmed(header[Ces2::typ].isEmpty(), "Není vyplněn typ vozidla! Přesto chcete uložit?") ||
+        !confirmed(header[Ces2::kod].isEmpty(), "Není vyplněn kód vozidla! Přesto chcete uložit?"))
+        return false;
+    const bool needsWeight = !header[Ces2::kod].isEmpty() && header[Ces2::kod] != "1";
+    refuseIf(needsWeight && header[Ces2::hmotnost].isZero(), Ces2::hmotnost,
+             "Pro tyto kódy je nutné vyplnit hmotnost a počet náprav");
+    refuseIf(needsWeight && header[Ces2::pocnaprav] == 0, Ces2::pocnaprav,
+             "Pro tyto kódy je nutné vyplnit hmotnost a počet náprav");
+    const bool dailyRate = header[Ces2::typ] == "AUV" && header[Ces2::jaka_dan] == int(TaxRate::ByTariff);
+    refuseIf(dailyRate && (header[Ces2::osvobsd] != FullAmount || header[Ces2::zvyssd]), Ces2::osvobsd,
+             "Pro auto vlastní s denní sazbou daně podle § 6 odstavec 4 nesmí být vyplněno snížení ani zvýšení!");
+    refuseIf(lacksRegistration(header), Ces2::registrace,
+             "Pro odpočet daně podle § 6 odstavec 6 musí být vyplněno datum první registrace!");
+    refuseIf(registeredLate(header), Ces2::registrace,
+             "Datum první registrace nemůže být větší než datum zahájení provozu!");
+    return true;
+}
+
+void frmCes2::tisk()
+{
+    if (view().isOnOverview())
+        DlgTisk(oApp, listOf(*this, title,
+                             {Ces2::spz, Ces2::typ, Ces2::nazev, Ces2::sazba, summed(Ces2::ujeto_slu),
+                              summed(Ces2::ujeto_sou), Ces2::stav, Ces2::zahajeni}));
+    else if (hasRecord())
+        DlgTisk2(oApp, recordCard("Karta vozidla", header, cardColumns()));
+}
+
+/// The card alone, or with the journeys of the vehicle.
+void frmCes2::tiskr()
+{
+    if (view().isOnOverview() || !hasRecord())
+        return;
+    ReportMenu(oApp,
+               {{"Karta vozidla", [this] { tisk(); }},
+                {"Karta vozidla s jízdami", [this] {
+                     PrintedForm card = recordCard("Karta vozidla", header, cardColumns());
+                     card.blocks.push_back(paper::section("Jízdy"));
+                     card.blocks.push_back(paper::table(Query(Ces1::spz == header[Ces2::spz]).orderBy(Ces1::odjezddat),
+                                                        {Ces1::odjezddat, Ces1::jmeno, Ces1::misto, summed(Ces1::km),
+                                                         summed(Ces1::soukrome), summed(Ces1::jizdne)}));
+                     DlgTisk2(oApp, card);
+                 }}});
+}
+
+void frmCes2::exdat()
+{
+    DlgExdat(*this, fullAndShort("karet", {{"SPZ", Ces2::spz},
+                                           {"Název", Ces2::nazev},
+                                           {"Služebně", Ces2::ujeto_slu},
+                                           {"Soukromě", Ces2::ujeto_sou},
+                                           {"Konečný_stav", Ces2::stav}}));
+}
+
+void frmCes2::suma()
+{
+    frmSuma(*this, {{"Počet vozidel", {countOf()}, TotalsLine::Ruled},
+                    {"Ujeto služebně", {sumOf(Ces2::ujeto_slu)}},
+                    {"Ujeto soukromě", {sumOf(Ces2::ujeto_sou)}}});
+}
+
+RegisterLayout vehiclesLayout(frmCes2& editor)
+{
+    RegisterLayout layout = codeListLayout(editor);
+    layout.buttons = {{"Výpočet nového stavu tachometru.", "view-refresh", [&editor] { editor.vypkm(); }}};
+    return layout;
+}
+
+} // namespace kolt

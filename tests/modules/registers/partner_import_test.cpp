@@ -1,0 +1,90 @@
+#include "platform/files.h"
+#include "platform/zip.h"
+#include "registers/partners/imports.h"
+#include "schema/partners.h"
+#include "support/test_company.h"
+#include "support/testing.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+namespace kolt {
+namespace {
+
+/// A file of the partner register's export with these items.
+QByteArray partnerFile(const QByteArray& items)
+{
+    return "<?xml version='1.0' encoding='UTF-8'?>\n<KOLTDATA agenda='Číselník organizací'><EXPORT_INFO>"
+           "<Agenda>Číselník organizací</Agenda><Typ_Exp>1</Typ_Exp></EXPORT_INFO><CisIco><Polozky>" +
+           items + "</Polozky></CisIco></KOLTDATA>";
+}
+
+QByteArray partner(const QByteArray& ico, const QByteArray& name)
+{
+    return "<Polozka><ico>" + ico + "</ico><nazev>" + name + "</nazev></Polozka>";
+}
+
+struct PartnerImport : testing::Test, TestCompany {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("partneri.xml");
+
+    bool isStored(const QString& nazev) { return db.exists(Cisico::nazev == nazev); }
+};
+
+TEST_F(PartnerImport, PartnersThatTheCardWouldRefuseAreLeftOutAndNamed)
+{
+    const QByteArray longIco(5000, '1');
+    writeFile(path, partnerFile(partner("25063677", "Alfa") + partner("25063678", "Beta") + partner(longIco, "Gama") +
+                                partner("\xe2\x80\xae"
+                                        "00006947",
+                                        "Delta\tplus")));
+    EXPECT_TRUE(import_xml(company, path).taken);
+    EXPECT_TRUE(isStored("Alfa"));
+    EXPECT_FALSE(isStored("Beta"));
+    EXPECT_FALSE(isStored("Gama"));
+    EXPECT_TRUE(isStored("Delta plus")); // a text from outside loses its controls
+    EXPECT_TRUE(db.exists(Cisico::ico == "00006947"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], "Ze souboru partneri.xml nebyly načteny tyto záznamy:\n"
+                           "2. Beta: IČO 25063678 je formálně chybné.\n"
+                           "3. Gama: IČO " +
+                               QString(10, '1') + "…" + QString(9, '1') + " je delší než 10 znaků.");
+}
+
+/// The address space that the process already has, in bytes.
+rlim_t addressSpaceInUse()
+{
+    QFile statm("/proc/self/statm");
+    statm.open(QIODevice::ReadOnly);
+    return statm.readAll().split(' ').value(0).toULongLong() * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Millions of empty elements once took seventy times the file's size, also when they came from the e-shop in a small
+// archive. The limit is far below what they took.
+TEST_F(PartnerImport, AFileOfMillionsOfElementsIsRefusedWithinALimitOfMemory)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QByteArray huge = partnerFile(partner("25063677", "Alfa") + QByteArray("<x/>").repeated(15'000'000));
+    writeFile(path, huge);
+    const QByteArray archive = packZip({{"ICO_1.XML", huge}});
+    const auto importUnderLimit = [&] {
+        const rlim_t limit = addressSpaceInUse() + 768 * megabyte;
+        const rlimit memory{limit, limit};
+        setrlimit(RLIMIT_AS, &memory);
+        const bool fileRefused = !import_xml(company, path).taken;
+        const bool archiveRefused =
+            !import_xml(company, extractZip(archive, folder.filePath("eshop")).at(0), true).taken;
+        const bool told = messages.size() == 2 && messages[0].contains("partneri.xml nelze načíst") &&
+                          messages[1].contains("ICO_1.XML nelze načíst");
+        std::_Exit(fileRefused && archiveRefused && told && !isStored("Alfa") ? 0 : 1);
+    };
+    EXPECT_EXIT(importUnderLimit(), testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+} // namespace kolt
