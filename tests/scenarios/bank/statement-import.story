@@ -32,7 +32,7 @@ given file $TMP/bez-data.gpc
   0740000192000145399UkazkovaFirmaSroBrno01011400000000100000+00000000080000+00000000060000+00000000040000+002010214              
   0750000192000145399000000000015678900000000020010000000400002000000001100100000120000000013000000PlatbaZaFakturu1234501102050114
 press "Import elektronického výpisu"
-type "Soubor výpisu" $TMP/bez-data.gpc
+write "Soubor výpisu" $TMP/bez-data.gpc
 press "Další >"
 screenshot bank-import-no-date
 expect message "Výpis nelze načíst: řádek 2 má na pozici 92 prázdné datum."
