@@ -17,7 +17,6 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTimer>
 
 namespace kolt {
 
@@ -26,7 +25,7 @@ namespace {
 const std::map<Menu, QString> menuCaptions = {{Menu::Company, "&Firma"},          {Menu::Invoicing, "Fa&kturace"},
                                               {Menu::Receivables, "&Pohledávky"}, {Menu::Payables, "&Závazky"},
                                               {Menu::Cash, "P&okladna"},          {Menu::Bank, "&Banka"},
-                                              {Menu::Ledger, "Účet&nictví"},      {Menu::Office, "K&ancelář"},
+                                              {Menu::Ledger, "Účet&nictví"},      {Menu::Office, "Kan&celář"},
                                               {Menu::Lists, "Čí&selníky"},        {Menu::Settings, "Nas&tavení"}};
 
 QMenu* submenu(QMenu& menu, const QString& title)
@@ -58,8 +57,7 @@ void markAccessKeys(const QWidget& menu)
 } // namespace
 
 MainWindow::MainWindow(Aplikace& oApp)
-    : m_app(oApp), m_center(new QStackedWidget), m_welcome(new QLabel), m_tabs(new QTabWidget), m_status(new QLabel),
-      m_notice(new QLabel)
+    : m_app(oApp), m_center(new QStackedWidget), m_welcome(new QLabel), m_tabs(new QTabWidget), m_status(new QLabel)
 {
     m_welcome->setAlignment(Qt::AlignCenter);
     m_tabs->setDocumentMode(true);
@@ -71,9 +69,6 @@ MainWindow::MainWindow(Aplikace& oApp)
     m_center->addWidget(m_tabs);
     setCentralWidget(m_center);
     m_status->setTextFormat(Qt::PlainText);
-    m_notice->setTextFormat(Qt::PlainText);
-    m_notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    statusBar()->addWidget(m_notice, 1);
     statusBar()->addPermanentWidget(m_status);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::tabChanged);
     connect(m_tabs, &QTabWidget::tabCloseRequested, this, [this](int index) {
@@ -96,7 +91,6 @@ MainWindow::~MainWindow()
 void MainWindow::showCompany()
 {
     buildMenu();
-    m_notice->clear();
     if (!m_app.hasCompany()) {
         setWindowTitle("Kolt");
         m_welcome->setText("<h1>Kolt</h1>");
@@ -112,15 +106,6 @@ void MainWindow::showCompany()
         joinFilled({name, company[lVrkDanEvid] ? "daňová evidence" : "účetnictví", "uživatel " + company.cUzivatel(),
                     "pracovní datum " + company.workingDate().toCzech()},
                    "   ·   "));
-}
-
-void MainWindow::notify(const QString& text)
-{
-    m_notice->setText(text);
-    QTimer::singleShot(std::chrono::seconds(30), m_notice, [notice = m_notice, text] {
-        if (notice->text() == text)
-            notice->clear();
-    });
 }
 
 void MainWindow::buildMenu()
@@ -154,7 +139,7 @@ void MainWindow::buildMenu()
 /// ("Odběr&atel"); F10 still reaches the menu.
 void MainWindow::yieldMenuLetters()
 {
-    const QSet<QChar> shown = currentRegister() ? accessKeysShown(*currentRegister()) : QSet<QChar>();
+    const QSet<QChar> shown = currentRegister() ? accessKeysIn(*currentRegister()) : QSet<QChar>();
     for (QAction* menu : menuBar()->actions()) {
         const QString caption = menu->menu() ? menu->menu()->title() : menu->text();
         const QString wanted = shown.contains(accessKeyOf(caption)) ? withoutAccessKey(caption) : caption;
