@@ -1,8 +1,6 @@
 #include "assets/cards/window.h"
 #include "app/dialogs/file_choice.h"
 #include "app/pickers/codes.h"
-#include "app/register/register_layout.h"
-#include "assets/cards/editor.h"
 #include "company/keys/edition.h"
 #include "schema/assets.h"
 #include "schema/code_lists.h"
@@ -174,6 +172,8 @@ Item textsPage()
 }
 // clang-format on
 
+} // namespace
+
 RegisterLayout cardsLayout(frmMaj1& editor)
 {
     // While the card is only read, its stored totals are shown.
@@ -201,14 +201,6 @@ RegisterLayout cardsLayout(frmMaj1& editor)
                      .enabled = &frmMaj1::mayCalculate}},
         .background = [](const Record& card) { return card[Maj1::datvyr].isEmpty() ? QColor() : disposedBackground; },
     };
-}
-
-} // namespace
-
-void addFixedAssets(Catalogue& catalogue)
-{
-    catalogue.addRegister("Maj1", cardsLayout);
-    catalogue.addMenuEntry({Menu::Lists, frmMaj1::caption, "Maj1", "Maj", {}, {}, "Majetek"});
 }
 
 } // namespace kolt
