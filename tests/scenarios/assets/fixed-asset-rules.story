@@ -156,3 +156,16 @@ expect zbythodn "15 000,00"
 press "Uložení zápisu"
 expect table maj1 invent=0020 zbythodn przbythodn zustatk uczustatk
   15000.00 15.00 100000.00 100000.00
+
+# A picture is chosen as a file; one that cannot be shown leaves the frame empty without a message.
+given file $TMP/vozik.bmp
+  není to obrázek
+page "Foto"
+press "Oprava karty"
+pick foto
+file $TMP/vozik.bmp
+type vyr_cis SN-123
+screenshot asset-photo
+press "Uložení zápisu"
+expect table maj1 invent=0020 foto vyr_cis
+  $TMP/vozik.bmp SN-123

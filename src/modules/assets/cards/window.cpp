@@ -1,5 +1,4 @@
 #include "assets/cards/window.h"
-#include "app/dialogs/file_choice.h"
 #include "app/pickers/codes.h"
 #include "company/keys/edition.h"
 #include "schema/assets.h"
@@ -155,7 +154,7 @@ Item photoPage(frmMaj1& editor)
         Row{
             picture(editor),
             Form{
-                fileField(field("Foto", Maj1::foto), "Obrázky (*.bmp *.png *.jpg);;Všechny soubory (*)"),
+                field("Foto", Maj1::foto).picker("Výběr obrázku majetku.", [&editor] { editor.pickPicture(); }),
                 field("Výrobní číslo", Maj1::vyr_cis),
                 field("Rok výroby", Maj1::rok_vyr),
                 Row{field("Výrobce", Maj1::icovyr).onLeave(&frmMaj1::producerNumberLeft)
