@@ -14,7 +14,7 @@ given media tabulka=CISICO id_hlava=1 soubor=smlouva-alfa.txt
 mail-server
 open CisIco
 press "Hromadný e-mail"
-expect list "IČO" "Email"
+expect list "IČO" "E-mail"
   25063677 alfa@example.cz
   45274649 petr@beta.example.cz
 screenshot partner-mail-recipients
@@ -32,7 +32,7 @@ expect mails 1
 
 # The clipboard gets the partners' own addresses.
 press "Přenesení e-mailových adres do schránky"
-expect message "Do clipboardu umístěno 2 email adres."
+expect message "Do schránky zkopírováno e-mailových adres: 2."
 expect clipboard "alfa@example.cz;beta@example.cz"
 
 # A text message goes to the main contact's telephone, or else to the partner's own.

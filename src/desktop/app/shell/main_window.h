@@ -22,6 +22,8 @@ public:
 
     /// Brings the caption, the menu and the status bar up to date with the open company, if any.
     void showCompany();
+    /// Tells the user in the status bar what has just been done, such as where a file went, until the next notice.
+    void notify(const QString& text);
 
     RegisterWindow& addTab(const QString& name, std::unique_ptr<RegisterWindow> window);
     /// Null when that register is not open.
@@ -35,6 +37,10 @@ public:
 private:
     void buildMenu();
     void tabChanged();
+    /// To the next open register, or with -1 to the previous one, round the tabs.
+    void turnTab(int step);
+    void yieldMenuLetters();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     Aplikace& m_app;
@@ -42,6 +48,7 @@ private:
     QLabel* m_welcome;
     QTabWidget* m_tabs;
     QLabel* m_status;
+    QLabel* m_notice; ///< what has just been done
 };
 
 } // namespace kolt

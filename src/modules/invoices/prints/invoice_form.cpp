@@ -10,6 +10,7 @@
 #include "company/keys/identity.h"
 #include "invoices/prints/rows.h"
 #include "invoices/prints/words.h"
+#include "invoices/xml/parties.h"
 #include "invoices/xml/payment_means.h"
 #include "invoices/xml/stored_document.h"
 #include "platform/barcode.h"
@@ -39,6 +40,20 @@ bool isPaidByTransfer(const QString& paymentForm)
     const QString means = isdocPaymentMeans(paymentForm);
     return means != "10" && means != "48";
 }
+
+} // namespace
+
+QString missingPaymentAccount(Company& company, const Record& invoice)
+{
+    const TradeDocument::Payment payment = paymentOf(company, invoice);
+    if (!isPaidByTransfer(payment.form) || !payment.account.trimmed().isEmpty() || !payment.iban.trimmed().isEmpty())
+        return {};
+    return QString("Faktura %1 se platí převodem, ale nemá bankovní účet, na který platit: na tisku nebude číslo "
+                   "účtu ani QR kód.\nČíslo účtu doplňte v Bankovních účtech nebo v Údajích o firmě.")
+        .arg(invoice[Poh1::doklad]);
+}
+
+namespace {
 
 /// The invoice, with every look-up done, as its print needs it.
 class InvoiceForm {
@@ -95,10 +110,12 @@ private:
                                 text(supplier.address.line),
                                 text(joinFilled({supplier.address.postalCode, supplier.address.town}, " ")),
                                 showsCountries() ? text(supplier.countryName) : Block(),
-                                identifiers(supplier.ico, supplier.dic)};
+                                facts({{m_words.ico, supplier.ico.trimmed()},
+                                       {m_words.dic, supplier.dic.trimmed()},
+                                       {"Tel.", supplier.address.phone},
+                                       {"E-mail", supplier.email}})};
         if (!m_document.supplierPaysVat)
             supplierLines.push_back(text(m_words.notVatPayer, smallPrint));
-        supplierLines.push_back(facts({{"Tel.", supplier.address.phone}, {"E-mail", supplier.email}}));
         const Blocks customerLines = {text(m_invoice[Poh1::nazodb], strong),
                                       text(m_invoice[Poh1::i_nazev2]),
                                       text(m_invoice[Poh1::i_ulice]),
@@ -136,7 +153,7 @@ private:
         const Facts paymentFacts{
             {m_words.paymentForm, payment.form},
             {m_words.account, joinFilled({payment.account, payment.bankCode}, "/")},
-            {"IBAN", payment.iban},
+            {"IBAN", printedIban(payment.iban)},
             {"BIC", payment.bic},
             {m_words.variableSymbol, payment.variableSymbol, strong},
             {m_words.constantSymbol, payment.constantSymbol},

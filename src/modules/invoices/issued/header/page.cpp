@@ -179,7 +179,7 @@ Item HeaderPage::customer() const
     const auto wantsMail = [&block] { return block.partner()[Cisico::poslimail]; };
     const auto showsCredit = [&block] { return block.partner()[Cisico::lkredity]; };
     return Group{"Odběratel", Form{
-        Row{block.numberField("Odběr&atel"), block.insolvencyQuery(), field("Cen.sk.", Poh1::censkup).readOnly()},
+        Row{block.numberField("Odběr&atel"), block.insolvencyQuery(), field("Cen.sk.", Poh1::censkup).readOnly().tooltip("Cenová skupina odběratele")},
         block.nameField("Název firmy").width(textWidth),
         Row{field("DIČ", Poh1::dic).readOnly().width(14), block.vatNumberQuery(),
             field("DPH", Poh1::platcedph).readOnly()},
@@ -189,7 +189,7 @@ Item HeaderPage::customer() const
         block.accountField("Účet").width(26),
         field("IBAN", Poh1::iban).width(textWidth),
         Row{field("Odesláno", Poh1::demail), label("e-mailem"),
-            label("Poslat email", TextStyle::Heading).visibleIf(wantsMail)},
+            label("Poslat e-mailem", TextStyle::Heading).visibleIf(wantsMail)},
         shownValue("Kredit", types::Money, [&block] { return block.partner()[Cisico::kredityp]; })
             .visibleIf(showsCredit),
     }};
