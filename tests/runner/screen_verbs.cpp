@@ -66,6 +66,14 @@ void expectWindow(World& world, const Step& step)
         fail(step.words.value(0), caption);
 }
 
+void expectPage(World& world, const Step& step)
+{
+    const auto* main = dynamic_cast<MainWindow*>(&Screen(world).window());
+    const QString page = main && main->currentRegister() ? main->currentRegister()->editor().view().page() : "";
+    if (plain(page) != plain(step.words.value(0)))
+        fail(step.words.value(0), page);
+}
+
 void expectText(World& world, const Step& step)
 {
     const Screen screen(world);
@@ -114,7 +122,9 @@ void answer(World& world, const QString& text, const QString& caption)
     const QMessageBox* box = screen.messageBox();
     if (!box || !plain(box->text()).contains(plain(text)))
         fail("the message " + text, box ? box->text() : "no message");
-    auto* button = static_cast<QAbstractButton*>(screen.findButton(caption));
+    // Enter presses the default button, whose answer is the one that a hurried user gives.
+    auto* button =
+        caption == "Enter" ? box->defaultButton() : static_cast<QAbstractButton*>(screen.findButton(caption));
     if (!button)
         fail("the message has no button " + caption);
     button->click();
@@ -139,6 +149,7 @@ void addScreenVerbs(Verbs& verbs)
         verbs["expect " + state] = std::bind_front(expectState, state);
     verbs["expect focus"] = expectFocus;
     verbs["expect window"] = expectWindow;
+    verbs["expect page"] = expectPage;
     verbs["expect shown"] = expectText;
     verbs["expect list"] = expectList;
     verbs["expect current"] = expectCurrent;

@@ -94,6 +94,15 @@ QString compactIban(const QString& iban)
     return withoutBlanks(iban).toUpper();
 }
 
+QString printedIban(const QString& iban)
+{
+    const QString compact = compactIban(iban);
+    QStringList groups;
+    for (qsizetype at = 0; at < compact.size(); at += 4)
+        groups << compact.mid(at, 4);
+    return groups.join(' ');
+}
+
 bool isValidIban(const QString& iban)
 {
     static const QRegularExpression shape(R"(^[A-Z]{2}\d{2}[A-Z\d]{11,30}$)");

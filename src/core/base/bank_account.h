@@ -32,6 +32,8 @@ QString ucet2bic(const QString& account);
 
 /// In capitals and without blanks.
 QString compactIban(const QString& iban);
+/// In capitals and in groups of four, as it is printed for people to read and type.
+QString printedIban(const QString& iban);
 bool isValidIban(const QString& iban);
 
 } // namespace kolt

@@ -39,9 +39,10 @@ Answer Messages::AnoNePozdeji(const QString& text, bool preferYes, const QString
         {Kind::Question, text, title, {Answer::Yes, Answer::No, Answer::Later}, preferYes ? Answer::Yes : Answer::No});
 }
 
-Answer Messages::AnoNeCanc(const QString& text, const QString& title) const
+Answer Messages::AnoNeCanc(const QString& text, const QString& title, bool preferYes) const
 {
-    return ask({Kind::Question, text, title, {Answer::Yes, Answer::No, Answer::Cancel}, Answer::Yes});
+    return ask(
+        {Kind::Question, text, title, {Answer::Yes, Answer::No, Answer::Cancel}, preferYes ? Answer::Yes : Answer::No});
 }
 
 Answer Messages::ask(const Message& question) const

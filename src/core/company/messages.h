@@ -48,7 +48,7 @@ public:
     /// Yes, no or later.
     [[nodiscard]] Answer AnoNePozdeji(const QString& text, bool preferYes, const QString& title) const;
     /// Yes, no or cancel.
-    [[nodiscard]] Answer AnoNeCanc(const QString& text, const QString& title = {}) const;
+    [[nodiscard]] Answer AnoNeCanc(const QString& text, const QString& title = {}, bool preferYes = true) const;
 
     [[nodiscard]] Answer ask(const Message& question) const;
 

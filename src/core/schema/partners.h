@@ -83,9 +83,9 @@ enum class Reliability { NotTested = 0, Reliable = 1, Unreliable = 2, NotRegiste
     F(fu,         Code(10),   "Číslo FÚ")                        /* tax office in the test's answer */                 \
     F(insol,      Flag,       "Insolvence")                      /* listed in the insolvency register */               \
     F(eko,        Flag,       "EKO")                             /* listed in the packaging scheme */                  \
-    F(poslimail,  Flag,       "Email. komunikace", Indexed)      /* gets documents by e-mail */                        \
+    F(poslimail,  Flag,       "Doklady e-mailem", Indexed)       /* gets documents by e-mail */                        \
     F(odbcarkod,  Flag,       "Čárové kódy odběratele")          /* delivery notes carry its bar codes */              \
-    F(eshop,      Flag,       "Webora")                          /* came from the e-shop */                            \
+    F(eshop,      Flag,       "Z e-shopu")                       /* came from the e-shop */                            \
     F(idkup,      Code(22),   "ID kupujícího")                   /* buyer's identifier for EDI */                      \
     F(eankup,     Code(22),   "EAN kupujícího")                  /* buyer's EAN for EDI */                             \
     F(mezorg,     Code(2),    "Mezinárodní organizace")          /* code in the public-sector statement */             \

@@ -27,7 +27,11 @@ Flow measured(const Block& block, const Place& place, Span span, qreal leastHeig
 void printFact(Flow& flow, const Fact& fact, Span caption, Span value, Qt::Alignment alignment)
 {
     flow.need(fact.style.lineHeight());
+    // The smaller caption stands on the baseline of its value.
+    const qreal lower = fact.style.baseline() - captionStyle.baseline();
+    flow.advance(lower);
     flow.text(caption, fact.caption, captionStyle);
+    flow.advance(-lower);
     flow.paragraph(value, fact.text, fact.style.aligned(alignment));
     flow.advance(0.5 * mm);
 }

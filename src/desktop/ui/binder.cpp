@@ -4,6 +4,7 @@
 #include "ui/control.h"
 
 #include <QAbstractItemView>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -198,6 +199,16 @@ bool Binder::applyFocusRequest()
     return false;
 }
 
+namespace {
+
+bool hasList(const QWidget& window)
+{
+    return std::ranges::any_of(window.findChildren<QAbstractItemView*>(),
+                               [](const QAbstractItemView* list) { return list->isVisible(); });
+}
+
+} // namespace
+
 void Binder::focusNext(QWidget& from, bool forward, bool byEnter)
 {
     const auto next = [&](QWidget* widget) {
@@ -207,6 +218,12 @@ void Binder::focusNext(QWidget& from, bool forward, bool byEnter)
         if (byEnter && widget->property("passedByEnter").toBool())
             continue;
         const bool takesTab = (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisible();
+        // Enter from the last field of a dialog presses its default button, as it does from the button itself; in a
+        // dialog with a list, what Enter chooses is a line of the list.
+        auto* button = qobject_cast<QPushButton*>(widget);
+        if (button && button->isDefault() && byEnter && forward && takesTab && widget->window() == from.window() &&
+            !hasList(*from.window()))
+            return button->click();
         if (takesTab && !widget->focusProxy() && !from.isAncestorOf(widget) && widget->window() == from.window())
             return widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }

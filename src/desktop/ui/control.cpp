@@ -103,6 +103,10 @@ bool Control::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
         m_binder.focusEntered(*this);
+    if (event->type() == QEvent::ShortcutOverride && undoesEntry(*static_cast<QKeyEvent*>(event))) {
+        event->accept(); // Esc undoes what was typed here before the window hears of it
+        return true;
+    }
     const bool asksForJump = event->type() == QEvent::MouseButtonDblClick ||
                              (event->type() == QEvent::ContextMenu && !m_binding.isOpen()); // an open field has a menu
     if (asksForJump && m_binding.field().jumpAction) {
@@ -118,6 +122,12 @@ bool Control::keyPressed(const QKeyEvent& key)
         return false;
     if (handle(key) || (m_grid && m_grid->cellKey(key)))
         return true;
+    if (undoesEntry(key)) {
+        m_hasEntry = false;
+        show(m_binding.value());
+        prepareForEntry();
+        return true;
+    }
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
 
@@ -140,6 +150,11 @@ bool Control::keyPressed(const QKeyEvent& key)
     default:
         return false;
     }
+}
+
+bool Control::undoesEntry(const QKeyEvent& key) const
+{
+    return key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier && m_hasEntry;
 }
 
 void Control::jump()

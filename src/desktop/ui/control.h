@@ -72,6 +72,8 @@ protected:
 
 private:
     bool keyPressed(const QKeyEvent& key);
+    /// Esc over an entry gives the field back the value it had.
+    bool undoesEntry(const QKeyEvent& key) const;
     void jump();
 
     Binding m_binding;

@@ -1,6 +1,7 @@
 #include "ui/page_tabs.h"
 
 #include "base/error.h"
+#include "ui/access_keys.h"
 #include "ui/binder.h"
 #include "ui/binding.h"
 
@@ -33,6 +34,9 @@ PageTabs::PageTabs(std::vector<Page> pages, const Surroundings& around)
 {
     setFocusPolicy(Qt::NoFocus);
     tabBar()->setFocusPolicy(Qt::NoFocus);
+    QSet<QChar> letters; // no two pages answer to one Alt letter
+    for (Page& page : m_pages)
+        page.caption = withFreeAccessKey(page.caption, letters);
     for (const Page& page : m_pages) {
         Surroundings inner = around;
         for (const Condition& condition : {page.enabled, page.visible})

@@ -97,6 +97,19 @@ TEST_F(StatementImportTest, PairsWhereOneDocumentFitsAndSavesAllOrRefusesAgain)
                                      "01.03.2026."));
 }
 
+TEST_F(StatementImportTest, AStatementIsKnownByItsHeaderWhateverItsItemsSay)
+{
+    const QByteArray file = statementOf({{40000, ""}, {-5000, ""}});
+    StatementImport import = prepare(file);
+    saveImport(company, import);
+
+    QByteArray moved = file;
+    moved.replace(moved.indexOf("\n075") + 92, 6, "090326"); // the first item a day earlier
+    EXPECT_THROW(prepare(moved), Refusal);
+    // The same number in a later period is another statement.
+    EXPECT_EQ(prepare(QByteArray(file).replace("0326", "0626")).entries.size(), 2u);
+}
+
 TEST_F(StatementImportTest, WhatPaysNothingIsStoredUnpostedUntilItsKindIsChosen)
 {
     invoice("26100001", "11", 400);
@@ -116,19 +129,6 @@ TEST_F(StatementImportTest, WhatPaysNothingIsStoredUnpostedUntilItsKindIsChosen)
     EXPECT_FALSE(posted(50));
     EXPECT_TRUE(posted(7));
     EXPECT_EQ(violatedInvariants(company), QStringList());
-}
-
-TEST_F(StatementImportTest, AStatementIsKnownByItsHeaderWhateverItsItemsSay)
-{
-    const QByteArray file = statementOf({{40000, ""}, {-5000, ""}});
-    StatementImport import = prepare(file);
-    saveImport(company, import);
-
-    QByteArray moved = file;
-    moved.replace(moved.indexOf("\n075") + 92, 6, "090326"); // the first item a day earlier
-    EXPECT_THROW(prepare(moved), Refusal);
-    // The same number in a later period is another statement.
-    EXPECT_EQ(prepare(QByteArray(file).replace("0326", "0626")).entries.size(), 2u);
 }
 
 TEST_F(StatementImportTest, AForeignAccountNeedsTheRateOfEachDay)

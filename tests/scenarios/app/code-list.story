@@ -22,7 +22,7 @@ expect message "Toto středisko již bylo do číselníku zapsáno!"
 expect focus "Středisko"
 type "Středisko" 05
 type "Název" Hala
-choose "Cen.skup." 2
+choose "Cenová skupina" 2
 screenshot code-list-card
 press "Uložení zápisu"
 press "Kopie zápisu"
@@ -34,7 +34,7 @@ press "Uložení zápisu"
 
 # Esc asks, and drops the edit.
 key F2
-write "Název" Omyl
+type "Název" Omyl
 key Esc
 answer "Zrušit provedené změny?" Ano
 expect "Název" Chata

@@ -8,17 +8,17 @@ type "IČO" 25063677
 type "Jméno" Jana
 type "Heslo" tajné
 type "Heslo znovu" tajné
-type "Složka" $TMP/zluty-kun
+write "Složka" $TMP/zluty-kun
 press OK
 press "Přesunout na server…"
 type "Adresa serveru" $SERVER
 type "Název databáze" kolt_$UNIQUE
 type "Uživatel serveru" kolt
 type "Jméno" Jana
-type "Heslo" jiné
+write "Heslo" jiné
 press OK
 expect message "Firmu smí přesunout jen její správce."
-type "Heslo" tajné
+write "Heslo" tajné
 screenshot move-to-server
 press OK
 expect message "přejmenovaný na kolt.sqlite.presunuto-"
@@ -29,11 +29,11 @@ press "Odebrat"
 answer "Odebrat firmu" Ano
 press "Připojit…"
 choose "na tomto počítači"
-type "Složka" $TMP/zluty-kun
+write "Složka" $TMP/zluty-kun
 press OK
 expect current "Data" "server $SERVER, databáze kolt_$UNIQUE"
 press "Otevřít"
-type "Heslo" tajné
+write "Heslo" tajné
 press OK
 given cisstred stred=10 nazev=Dílna
 
@@ -42,13 +42,14 @@ start
 press "Připojit…"
 type "Adresa serveru" $TMP
 type "Název databáze" kolt_$UNIQUE
-type "Uživatel serveru" kolt
+write "Uživatel serveru" kolt
 press OK
+screenshot server-unreachable
 answer "K databázovému serveru se nepodařilo připojit." Ignorovat
-type "Adresa serveru" $SERVER
+write "Adresa serveru" $SERVER
 press OK
 press "Otevřít"
-type "Heslo" tajné
+write "Heslo" tajné
 press OK
 open CisStred
 expect list "Název"

@@ -54,7 +54,7 @@ key F12
 answer "Uložit provedené změny?" Ano
 key Return
 type "Jméno" petr
-type "Heslo" heslo
+write "Heslo" heslo
 press OK
 expect setting cVrkPokladny 001
 open CisStred

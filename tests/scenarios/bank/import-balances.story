@@ -6,7 +6,7 @@ given file $TMP/vypis.gpc
   "0750000002501129872000000000000000000000000000000000000050004000000000000000000000000000000100326Storno poplatku     00203100326"
 open Banka
 press "Import elektronického výpisu"
-type "Soubor výpisu" $TMP/vypis.gpc
+write "Soubor výpisu" $TMP/vypis.gpc
 press "Další >"
 expect shown "Počáteční zůstatek 0,00 s příjmy 400,00 a výdaji -50,00 nedává konečný zůstatek 500,00."
 expect list "P/V" "Částka" "Firma"
@@ -19,7 +19,7 @@ answer "Přesto výpis uložit?" Ne
 press "Storno"
 expect table banka kcs
 press "Import elektronického výpisu"
-type "Soubor výpisu" $TMP/vypis.gpc
+write "Soubor výpisu" $TMP/vypis.gpc
 press "Další >"
 press "Uložit"
 answer "Přesto výpis uložit?" Ano

@@ -10,10 +10,10 @@ given zav1 doklad=FP2600001 variabil=21 druh=FP datum=1.1.2014 splatnost=20.1.20
 open Banka
 
 press "Import elektronického výpisu"
-type "Soubor výpisu" $SAMPLES/bank/made-up.gpc
+write "Soubor výpisu" $SAMPLES/bank/made-up.gpc
 press "Další >"
 expect message "Výpis nelze načíst: řádek 1 má na pozici 40 neplatné datum 012340."
-type "Soubor výpisu" $SAMPLES/bank/debit-credit.gpc
+write "Soubor výpisu" $SAMPLES/bank/debit-credit.gpc
 screenshot bank-import-file
 press "Další >"
 expect list "Variab.s." "Evidence" "Doklad" "Nalezeno dokladů"

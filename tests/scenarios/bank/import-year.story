@@ -7,7 +7,7 @@ given file $TMP/vypis.gpc
   "0750000002501129872000000000000000000000000000000000000050002000000001200000000000000000000100326Beta                00203100326"
 open Banka
 press "Import elektronického výpisu"
-type "Soubor výpisu" $TMP/vypis.gpc
+write "Soubor výpisu" $TMP/vypis.gpc
 press "Další >"
 expect shown "Rok zaplacení neodpovídá zpracovávanému roku!" "Řádek 2 výpisu: zaplaceno 24.09.2018"
 screenshot bank-import-year
@@ -21,7 +21,7 @@ setting lVrkHospRok ano
 setting dVrkHospRokOd 1.7.2025
 setting dVrkHospRokDo 30.6.2026
 press "Import elektronického výpisu"
-type "Soubor výpisu" $TMP/vypis.gpc
+write "Soubor výpisu" $TMP/vypis.gpc
 press "Další >"
 expect shown "Datum zaplacení neodpovídá hospodářskému roku!" "Řádek 2 výpisu: zaplaceno 24.09.2018"
 press "Uložit"

@@ -8,7 +8,7 @@ given cisico ico=25063677 nazev="Alfa s.r.o."
 given zav1 doklad=FP2600001 variabil=1707 druh=FP datum=1.3.2017 splatnost=20.3.2017 icodod=25063677 nazdod="Alfa s.r.o." kurz=1 kcs=1000 castka=1000 zaklad0=1000 zaklad0c=1000
 open Banka
 press "Import elektronického výpisu"
-type "Soubor výpisu" $SAMPLES/bank/fio-year.gpc
+write "Soubor výpisu" $SAMPLES/bank/fio-year.gpc
 press "Další >"
 expect shown "Účet 1 (2501129872), výpis č. 000 ze dne 04.05.2017, počet položek: 35"
 screenshot bank-import-pairing
@@ -22,7 +22,7 @@ expect table banka variabil=1707 doklad pv druh kcs sparovano spardoklad
   000 V BFP 1000.00 ano FP2600001
 
 press "Import elektronického výpisu"
-type "Soubor výpisu" $SAMPLES/bank/fio-year.gpc
+write "Soubor výpisu" $SAMPLES/bank/fio-year.gpc
 press "Další >"
 expect message "Výpis č. 000 účtu 1 již byl naimportován."
 press "Storno"
@@ -32,7 +32,7 @@ given file $TMP/bez-data.gpc
   0740000192000145399UkazkovaFirmaSroBrno01011400000000100000+00000000080000+00000000060000+00000000040000+002010214              
   0750000192000145399000000000015678900000000020010000000400002000000001100100000120000000013000000PlatbaZaFakturu1234501102050114
 press "Import elektronického výpisu"
-type "Soubor výpisu" $TMP/bez-data.gpc
+write "Soubor výpisu" $TMP/bez-data.gpc
 press "Další >"
 screenshot bank-import-no-date
 expect message "Výpis nelze načíst: řádek 2 má na pozici 92 prázdné datum."

@@ -3,7 +3,7 @@ open Poklad
 press "Nový doklad"
 choose "Zjednodušený příjmový doklad"
 type "21 %" 121
-type "0 %" 50
+write "0 %" 50
 screenshot cash-simplified-dialog
 press "OK"
 expect "Č.dokladu" P2600001
@@ -35,7 +35,7 @@ company non-payer
 open Poklad
 press "Nový doklad"
 choose "Zjednodušený příjmový doklad"
-type "0 %" 250
+write "0 %" 250
 press "OK"
 expect "Č.dokladu" P2600001
 expect "Typ" "NE  Doklad neplátce DPH"

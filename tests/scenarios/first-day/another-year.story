@@ -4,7 +4,7 @@ needs samples
 given banucty uct=2 ucet=2501129872/2010 mena=CZK nazev="Fio banka"
 open Banka
 press "Import elektronického výpisu"
-type "Soubor výpisu" $SAMPLES/bank/fio-year.gpc
+write "Soubor výpisu" $SAMPLES/bank/fio-year.gpc
 press "Další >"
 expect shown "Rok zaplacení neodpovídá zpracovávanému roku!" "Řádek 2 výpisu: zaplaceno 03.01.2017" "Celkem položek zaplacených mimo zpracovávaný rok: 35."
 screenshot first-day-another-year

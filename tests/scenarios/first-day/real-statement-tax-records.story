@@ -6,7 +6,7 @@ setting cVrkRok 2017
 change banucty uct=1 set ucet=2501129872/2010 mena=CZK nazev="Fio banka"
 open Banka
 press "Import elektronického výpisu"
-type "Soubor výpisu" $SAMPLES/bank/fio-year.gpc
+write "Soubor výpisu" $SAMPLES/bank/fio-year.gpc
 press "Další >"
 expect hidden "MD" "D"
 row 3 "Variab.s."

@@ -9,7 +9,7 @@ given poh1 doklad=17100001 variabil=1701827 druh=FV datum=20.4.2017 splatnost=4.
 given poh1 doklad=17100002 variabil=555 druh=FV datum=20.4.2017 splatnost=4.5.2017 icoodb=25063677 nazodb="Alfa s.r.o." kurz=1 kcs=908 castka=908 zaklad0=908 zaklad0c=908
 open Banka
 press "Import elektronického výpisu"
-type "Soubor výpisu" $SAMPLES/bank/fio-year.gpc
+write "Soubor výpisu" $SAMPLES/bank/fio-year.gpc
 press "Další >"
 
 # A receipt whose symbol one invoice has is paired, and goes against the customers' account.

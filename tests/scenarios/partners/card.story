@@ -57,7 +57,7 @@ expect request cAdresaVies "/ms/SK/vat/2020317068"
 # No answer, an error or an unreadable one changes nothing.
 serve cAdresaAres nothing
 press "Vyhledání na ARESu"
-expect message "Chyba:"
+expect message "Spojení s registrem se nezdařilo."
 serve cAdresaAres text "<html>" 500
 press "Vyhledání na ARESu"
 expect message "Chyba:"

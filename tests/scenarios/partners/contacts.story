@@ -51,7 +51,7 @@ change cisico ico=25063677 set zakcislo=Z1 dluzi=500 reliable=1
 open CisIco
 press "Kopie zápisu"
 expect "IČO" ""
-expect "ZakČ" ""
+expect "Zák. číslo" ""
 type "IČO" 45274649
 answer "Načíst adresu z ARESu?" Ne
 press "Uložení zápisu"

@@ -14,7 +14,7 @@ given media tabulka=CISICO id_hlava=1 soubor=smlouva-alfa.txt
 mail-server
 open CisIco
 press "Hromadný e-mail"
-expect list "IČO" "Email"
+expect list "IČO" "E-mail"
   25063677 alfa@example.cz
   45274649 petr@beta.example.cz
 screenshot partner-mail-recipients

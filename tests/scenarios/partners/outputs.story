@@ -31,13 +31,13 @@ expect file "$TMP/partneri.xlsx" "IČO" "Název" "Skupina" "Místo" "Alfa s.r.o.
 press "Nový zápis"
 type "IČO" ""
 answer "přejete si vygenerovat zákaznické číslo" Ano
-expect "ZakČ" Z00001
+expect "Zák. číslo" Z00001
 type "Název" "Bez IČ"
 press "Uložení zápisu"
 expect table cisico nazev="Bez IČ" ico zakcislo
   Z00001 Z00001
 press "Nový zápis"
-type "ZakČ" Z00001
+type "Zák. číslo" Z00001
 expect message "Toto zákaznické číslo je již v číselníku zapsáno."
 press "Obnovení původního stavu"
 

@@ -9,7 +9,7 @@ page "Karta"
 
 serve cAdresaPlatciDph nothing
 press "Dotaz do registru DIČ"
-expect message "Chyba:"
+expect message "Spojení s registrem se nezdařilo."
 serve cAdresaPlatciDph text "<html>Service unavailable</html>" 503
 press "Dotaz do registru DIČ"
 expect message "Chyba:"

@@ -15,7 +15,7 @@ expect table cisico ico=25063677 nazev insol
   "Alfa jinak" ano
 serve cAdresaIsir nothing
 press "Insolvenční rejstřík"
-expect message "Chyba:"
+expect message "Spojení s registrem se nezdařilo."
 
 # In bulk: every partner of the list, and nothing stored when a query fails.
 press "Testy s odkazem na data z webu"

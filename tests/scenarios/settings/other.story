@@ -23,7 +23,6 @@ type "Hledat" "Adresa služby VIES"
 press "Změnit…"
 type "Hodnota" https://vies.example.eu
 press OK
-press OK
 restart
 open OtherSettings
 type "Hledat" "Adresa služby VIES"
@@ -67,11 +66,9 @@ type "Hledat" cSmtpUzivatel
 press "Změnit…"
 type "Hodnota" jana
 press OK
-press OK
 open Secrets
 press "Zadat…"
 type "Heslo" tajné
-press OK
 press "Zavřít"
 restart
 open Secrets

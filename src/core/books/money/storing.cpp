@@ -1,5 +1,6 @@
 #include "books/money/storing.h"
 
+#include "books/document_records.h"
 #include "books/numbering.h"
 #include "company/company.h"
 #include "company/keys/edition.h"
@@ -22,13 +23,8 @@ Filter paidTaxAdvances(MoneyDocument document)
 void writeRecords(MoneyDocument document, const std::optional<PayingDocument>& stored)
 {
     Database& db = document.company.db;
-    if (stored)
-        db.update(stored->head, document.header);
-    else
-        db.insert(document.header);
-    for (Record& row : document.rows)
-        row.set(field::id_hlava, document.header.id());
-    db.writeRows(stored ? stored->rows : Records(), document.rows);
+    writeHeader(db, stored ? &stored->head : nullptr, document.header);
+    writeRowsOf(db, document.header, stored ? stored->rows : Records(), document.rows);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ KOLT_SETTING(cCertifikatEet, Code(250), Company, "", "EET: Soubor s certifikáte
 /// Where text messages are posted; empty when the company has no gateway.
 KOLT_SETTING(cAdresaSms, Code(250), Company, "", "Adresa SMS brány")
 /// The company's B2B e-shop, which gives its new customers; empty when the company has none.
-KOLT_SETTING(cAdresaEshop, Code(250), Company, "", "Adresa e-shopu Webora")
+KOLT_SETTING(cAdresaEshop, Code(250), Company, "", "Adresa e-shopu")
 
 /// The host name of the server for outgoing mail.
 KOLT_SETTING(cSmtpServer, Code(100), User, "", "Server odchozí pošty (SMTP)")

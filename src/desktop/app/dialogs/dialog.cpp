@@ -21,8 +21,8 @@ public:
         m_buttons->addStretch();
         addButton(dialog.okCaption, accept);
         addButton(dialog.cancelCaption, [this] { reject(); });
-        for (const auto enter : {Qt::Key_Return, Qt::Key_Enter})
-            new QShortcut(Qt::CTRL | enter, this, accept);
+        for (const QKeySequence keys : {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter, Qt::CTRL | Qt::Key_S})
+            new QShortcut(keys, this, accept);
 
         binder.refresh();
         forgetMeasures();

@@ -16,7 +16,8 @@ class Dialog : public AppEditor {
 public:
     using AppEditor::AppEditor;
 
-    /// True after OK. Enter leads through the fields to that button; Ctrl+Enter presses it from anywhere.
+    /// True after OK. Enter leads through the fields and, from the last, presses that button; Ctrl+Enter and Ctrl+S
+    /// press it from anywhere.
     bool run(const Item& content);
     /// Ends the dialog from one of its own actions, as OK or Cancel would.
     void finish(bool accepted);

@@ -1,5 +1,6 @@
 #include "app/dialogs/message_box.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -31,6 +32,16 @@ QPushButton* addButton(QMessageBox& box, Answer answer)
     return box.addButton("OK", QMessageBox::AcceptRole);
 }
 
+/// A window's title is not shortened by the window system when the box is at least as wide as the title.
+void makeRoomForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 120; // the frame's buttons
+    if (grid)
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 } // namespace
 
 Answer showMessage(QWidget* parent, const Message& message)
@@ -50,6 +61,7 @@ Answer showMessage(QWidget* parent, const Message& message)
         if (message.timeoutMs > 0)
             QTimer::singleShot(message.timeoutMs, button, &QPushButton::click);
     }
+    makeRoomForTitle(box);
     box.exec();
     return box.clickedButton() ? answers[box.clickedButton()] : message.answers.back();
 }

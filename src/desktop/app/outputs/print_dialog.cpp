@@ -123,7 +123,7 @@ bool PrintDialog::save()
 {
     const QString path = m_file.path();
     const QString question = QString("Soubor %1 již existuje. Chcete ho přepsat?").arg(QFileInfo(path).fileName());
-    if (!m_file.isReplaceable() || (QFile::exists(path) && !oApp.oMsg.lAnoNe(question)))
+    if (!m_file.isReplaceable() || (QFile::exists(path) && !oApp.oMsg.lAnoNe(question, false)))
         return false;
     if (m_target == Target::Pdf) {
         writePdf(m_printout, path, pageCounter(oApp));

@@ -3,6 +3,7 @@
 #include "app/aplikace.h"
 #include "app/dialogs/frmteplo.h"
 #include "company/mailing.h"
+#include "platform/http.h"
 
 namespace kolt {
 
@@ -16,6 +17,9 @@ bool runQuery(Aplikace& oApp, const QString& waitingText, const std::function<vo
         return true;
     } catch (const Refusal& refusal) {
         oApp.oMsg.Vystraha(refusal.text(), refusal.title());
+    } catch (const NoConnection&) { // what the network layer says of it helps nobody at a desk
+        oApp.oMsg.Chyba("Spojení s registrem se nezdařilo. Zkontrolujte připojení k internetu a zkuste to znovu, "
+                        "nebo údaje vyplňte ručně.");
     } catch (const Error& error) {
         oApp.oMsg.Chyba("Chyba: " + error.text());
     }

@@ -6,7 +6,8 @@
 
 namespace kolt {
 
-/// A button that one register adds to the toolbar. The Nth has the shortcut Ctrl+N.
+/// A button that one register adds to the toolbar. The Nth is the Nth entry of the menu that `ownButtonsShortcut`
+/// opens.
 struct ExtraButton {
     QString tooltip;
     QString icon;
@@ -14,8 +15,9 @@ struct ExtraButton {
     /// Without a condition, it works on a stored record that is not being edited.
     Condition enabled;
     Condition visible;
-    /// What a right click, or Ctrl+Alt+N, does.
+    /// What a right click, or its own entry of that menu, does.
     Action alternative;
+    QString alternativeCaption;
     /// For a button that stays pressed.
     Condition checked;
 };

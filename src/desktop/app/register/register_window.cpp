@@ -1,5 +1,6 @@
 #include "app/register/register_window.h"
 
+#include "app/dialogs/popup_menu.h"
 #include "base/text.h"
 #include "ui/list_view.h"
 #include "ui/page_tabs.h"
@@ -34,6 +35,10 @@ RegisterWindow::RegisterWindow(std::unique_ptr<frmhlav> editor, const RegisterLa
     box->insertWidget(0, makeToolbar(layout));
     box->addWidget(makeFooter());
     new QShortcut(Qt::Key_Escape, this, [this] { escape(); });
+    for (const auto& [key, step] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}})
+        new QShortcut(Qt::CTRL | key, this, [this, step] { turnPage(step); });
+    if (!layout.buttons.empty())
+        new QShortcut(QKeySequence(ownButtonsShortcut), this, [this] { showOwnButtons(); });
 
     m_editor->attach(*this);
     m_binder.refresh();
@@ -97,6 +102,8 @@ void RegisterWindow::addBaseTool(QToolBar& toolbar, const ToolInfo& info)
     if (info.beginsGroup)
         toolbar.addSeparator();
     QAction* action = addTool(toolbar, m_editor->tooltip(info), info.icon, info.shortcut);
+    if (!info.onPages.isEmpty())
+        action->setToolTip(action->toolTip() + "\n" + info.onPages);
     connect(action, &QAction::triggered, this, [this, tool] {
         if (tool == Tool::fkonec)
             return void(requestClose());
@@ -122,20 +129,44 @@ void RegisterWindow::addExtraButton(QToolBar& toolbar, const ExtraButton& button
         return [=, this] { m_binder.run([&] { isVisible() && isEnabled() ? action.call(*m_editor) : void(); }); };
     };
 
-    QAction* action = addTool(toolbar, button.tooltip, button.icon, digit.isEmpty() ? digit : "Ctrl+" + digit);
+    QAction* action = addTool(toolbar, button.tooltip, button.icon, {});
+    action->setToolTip(QString("%1 (%2, %3)").arg(button.tooltip, ownButtonsShortcut).arg(number));
     action->setCheckable(bool(button.checked));
     connect(action, &QAction::triggered, this, runner(button.action));
+    const auto isOpen = [=] { return isVisible() && isEnabled(); };
+    m_ownButtons.push_back(
+        {(digit.isEmpty() ? "   " : "&" + digit + " ") + button.tooltip, isOpen, runner(button.action)});
     if (button.alternative) {
         QWidget* widget = toolbar.widgetForAction(action);
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(widget, &QWidget::customContextMenuRequested, this, runner(button.alternative));
-        new QShortcut(QKeySequence("Ctrl+Alt+" + digit), this, runner(button.alternative));
+        m_ownButtons.push_back({"   " + button.alternativeCaption, isOpen, runner(button.alternative)});
+        action->setToolTip(action->toolTip() + "\nPravým tlačítkem: " + button.alternativeCaption);
     }
     m_binder.onRefresh([=, this] {
         action->setVisible(isVisible());
         action->setEnabled(isEnabled());
         action->setChecked(button.checked && button.checked.call(*m_editor));
     });
+}
+
+/// The register's own buttons that can be pressed now, as a menu, each with its digit, so that one key reaches them in
+/// every register.
+void RegisterWindow::showOwnButtons()
+{
+    std::vector<PopupEntry> entries;
+    for (const OwnButton& button : m_ownButtons)
+        if (button.isOpen())
+            entries.push_back({button.caption, button.run});
+    if (!entries.empty())
+        popupMenu(m_editor->oApp, entries);
+}
+
+void RegisterWindow::turnPage(int step)
+{
+    for (int index = m_pages->currentIndex() + step; index >= 0 && index < m_pages->count(); index += step)
+        if (m_pages->isTabEnabled(index) && m_pages->isTabVisible(index))
+            return m_pages->setCurrentIndex(index);
 }
 
 QWidget* RegisterWindow::makeFooter()
@@ -168,7 +199,7 @@ void RegisterWindow::escape()
     if (!m_editor->isEditing())
         return isOnOverview() || m_editor->isPicker() ? void(requestClose()) : m_pages->setCurrentIndex(0);
     const bool losesWork = m_editor->hasUnsavedChanges() || m_binder.hasEntry();
-    if (losesWork && !m_editor->oMsg.lAnoNe("Zrušit provedené změny?", true, m_editor->caption))
+    if (losesWork && !m_editor->oMsg.lAnoNe("Zrušit provedené změny?", false, m_editor->caption))
         return;
     m_binder.discard();
     m_binder.run([this] { m_editor->vratit(); });

@@ -41,6 +41,9 @@ private:
     QAction* addTool(QToolBar& toolbar, const QString& tooltip, const QString& iconName, const QString& shortcut);
     void addBaseTool(QToolBar& toolbar, const ToolInfo& info);
     void addExtraButton(QToolBar& toolbar, const ExtraButton& button, int number);
+    void showOwnButtons();
+    /// To the next page that is open, or with -1 to the previous one.
+    void turnPage(int step);
     QWidget* makeFooter();
     QString statusText() const;
     void escape();
@@ -50,6 +53,13 @@ private:
     std::vector<Rows*> m_rowsByPage;
     PageTabs* m_pages = nullptr;
     QString m_typed;
+    /// An entry of the menu of the register's own buttons.
+    struct OwnButton {
+        QString caption;
+        std::function<bool()> isOpen;
+        std::function<void()> run;
+    };
+    std::vector<OwnButton> m_ownButtons;
     bool m_closed = false;
 };
 

@@ -46,7 +46,12 @@ struct ToolInfo {
     QString icon;
     QString shortcut;
     bool beginsGroup = false;
+    /// Where the action does one thing on the overview and another on a record's pages, it says so.
+    QString onPages;
 };
+
+/// Opens the menu of the buttons that a register adds to its toolbar; its one meaning in every register.
+inline constexpr const char* ownButtonsShortcut = "Ctrl+E";
 
 /// In the order of the toolbar.
 const std::vector<ToolInfo>& toolbarTools();

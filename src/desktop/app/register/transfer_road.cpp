@@ -80,7 +80,7 @@ bool TransferRoad::load() const
     ImportOptions options = importOptions(m_company, m_transfer);
     options.ArchivData = m_intoArchive;
     if (asksToReplace(m_company, m_transfer)) {
-        const Answer answer = m_company.oMsg.AnoNeCanc("Vymazat původní záznamy?", "Nahradit nebo přidat");
+        const Answer answer = m_company.oMsg.AnoNeCanc("Vymazat původní záznamy?", "Nahradit nebo přidat", false);
         if (answer == Answer::Cancel)
             return false;
         options.prihr_mazat = answer == Answer::Yes;

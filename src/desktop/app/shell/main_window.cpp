@@ -4,11 +4,16 @@
 #include "base/text.h"
 #include "company/keys/edition.h"
 #include "company/keys/identity.h"
+#include "ui/access_keys.h"
+#include "ui/binding.h"
 #include "ui/theme.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QSet>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
@@ -18,11 +23,11 @@ namespace kolt {
 
 namespace {
 
-const std::map<Menu, QString> menuCaptions = {{Menu::Company, "Firma"},          {Menu::Invoicing, "Fakturace"},
-                                              {Menu::Receivables, "Pohledávky"}, {Menu::Payables, "Závazky"},
-                                              {Menu::Cash, "Pokladna"},          {Menu::Bank, "Banka"},
-                                              {Menu::Ledger, "Účetnictví"},      {Menu::Office, "Kancelář"},
-                                              {Menu::Lists, "Číselníky"},        {Menu::Settings, "Nastavení"}};
+const std::map<Menu, QString> menuCaptions = {{Menu::Company, "&Firma"},          {Menu::Invoicing, "Fa&kturace"},
+                                              {Menu::Receivables, "&Pohledávky"}, {Menu::Payables, "&Závazky"},
+                                              {Menu::Cash, "P&okladna"},          {Menu::Bank, "&Banka"},
+                                              {Menu::Ledger, "Účet&nictví"},      {Menu::Office, "K&ancelář"},
+                                              {Menu::Lists, "Čí&selníky"},        {Menu::Settings, "Nas&tavení"}};
 
 QMenu* submenu(QMenu& menu, const QString& title)
 {
@@ -34,38 +39,17 @@ QMenu* submenu(QMenu& menu, const QString& title)
     return existing;
 }
 
-/// Where the caption's access key goes: the first free letter that begins a word, else any free letter, plain Latin
-/// letters first, as they are on every keyboard; -1 where every letter is taken.
-qsizetype freeLetter(const QString& caption, const QSet<QChar>& taken)
-{
-    const auto isFree = [&](qsizetype at) {
-        return caption[at].isLetterOrNumber() && !taken.contains(caption[at].toLower());
-    };
-    const auto startsWord = [&](qsizetype at) { return at == 0 || caption[at - 1] == ' '; };
-    const auto latin = [&](qsizetype at) { return caption[at].unicode() < 128; };
-    const std::function<bool(qsizetype)> preferences[] = {[&](qsizetype at) { return startsWord(at) && latin(at); },
-                                                          latin, [](qsizetype) { return true; }};
-    for (const auto& preferred : preferences)
-        for (qsizetype at = 0; at < caption.size(); ++at)
-            if (isFree(at) && preferred(at))
-                return at;
-    return -1;
-}
-
 /// Gives each entry of a menu, and of its submenus, a letter of its own, so that Alt and that letter choose it.
 /// An entry whose caption marks its letter already keeps it.
 void markAccessKeys(const QWidget& menu)
 {
     QSet<QChar> taken;
     for (const QAction* action : menu.actions())
-        if (const qsizetype at = action->text().indexOf('&'); at >= 0 && at + 1 < action->text().size())
-            taken.insert(action->text()[at + 1].toLower());
+        if (const QChar own = accessKeyOf(action->text()); !own.isNull())
+            taken.insert(own);
     for (QAction* action : menu.actions()) {
-        QString caption = action->text();
-        if (const qsizetype at = freeLetter(caption, taken); at >= 0 && !caption.contains('&')) {
-            taken.insert(caption[at].toLower());
-            action->setText(caption.insert(at, '&'));
-        }
+        if (accessKeyOf(action->text()).isNull())
+            action->setText(withFreeAccessKey(action->text(), taken));
         if (action->menu())
             markAccessKeys(*action->menu());
     }
@@ -97,6 +81,11 @@ MainWindow::MainWindow(Aplikace& oApp)
         currentRegister()->requestClose();
     });
     resize(1366, 720);
+    // Qt takes Ctrl+Shift+Backtab, which is what the keyboard sends, for Ctrl+Shift+Tab.
+    for (const auto& [keys, step] :
+         {std::pair{Qt::CTRL | Qt::Key_Tab, 1}, std::pair{Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1}})
+        new QShortcut(keys, this, [this, step] { turnTab(step); });
+    qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow()
@@ -156,11 +145,36 @@ void MainWindow::buildMenu()
                     [this, name = entry.window] { m_app.guarded([&] { m_app.oSession.SpustForm(name); }); });
         }
     }
-    // The menu bar's own titles get no letter: Alt and a letter belong to the fields of the open register
-    // ("Odběr&atel"), and F10 or Alt reach the bar.
     for (const QAction* menu : menuBar()->actions())
         if (menu->menu())
             markAccessKeys(*menu->menu());
+}
+
+/// A letter of the menu bar that a field, button or page of the register on show has too is left to them there
+/// ("Odběr&atel"); F10 still reaches the menu.
+void MainWindow::yieldMenuLetters()
+{
+    const QSet<QChar> shown = currentRegister() ? accessKeysShown(*currentRegister()) : QSet<QChar>();
+    for (QAction* menu : menuBar()->actions()) {
+        const QString caption = menu->menu() ? menu->menu()->title() : menu->text();
+        const QString wanted = shown.contains(accessKeyOf(caption)) ? withoutAccessKey(caption) : caption;
+        if (menu->text() != wanted)
+            menu->setText(wanted);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (isKey && (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier) && isActiveWindow())
+        yieldMenuLetters();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::turnTab(int step)
+{
+    if (const int count = m_tabs->count(); count > 1)
+        m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
 }
 
 RegisterWindow& MainWindow::addTab(const QString& name, std::unique_ptr<RegisterWindow> owned)

@@ -37,6 +37,10 @@ public:
 private:
     void buildMenu();
     void tabChanged();
+    /// To the next open register, or with -1 to the previous one, round the tabs.
+    void turnTab(int step);
+    void yieldMenuLetters();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     Aplikace& m_app;

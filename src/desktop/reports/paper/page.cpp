@@ -24,7 +24,7 @@ void paintMark(QPainter& painter, const QRectF& place, const TextMark& mark)
     const qreal natural = widthOf(mark.text, mark.style);
     const qreal scale = natural > place.width() ? place.width() / natural : 1;
     const qreal indent = indentOf(mark.style.alignment, place.width() - natural * scale);
-    const qreal baseline = place.center().y() + mark.style.points * pt * 0.35;
+    const qreal baseline = place.center().y() - mark.style.lineHeight() / 2 + mark.style.baseline();
 
     Style fitted = mark.style;
     fitted.points = std::floor(fitted.points * pt * scale) / pt;

@@ -28,6 +28,8 @@ struct Style {
     Qt::Alignment alignment = Qt::AlignLeft;
 
     qreal lineHeight() const { return points * pt * 1.25; }
+    /// How far below the top of its line the text stands.
+    qreal baseline() const { return lineHeight() / 2 + points * pt * 0.35; }
     [[nodiscard]] Style aligned(Qt::Alignment to) const { return {points, bold, colour, to}; }
     [[nodiscard]] Style emboldened() const { return {points, true, colour, alignment}; }
 };

@@ -6,11 +6,14 @@
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
 #include "app/register/selection.h"
+#include "base/text.h"
 #include "books/vat_rates.h"
+#include "books/vat_types.h"
 #include "cash/book/editor.h"
 #include "company/keys/edition.h"
 #include "company/keys/periods.h"
 #include "company/keys/posting.h"
+#include "company/keys/vat.h"
 #include "schema/cash.h"
 #include "schema/ledger.h"
 #include "schema/partners.h"
@@ -142,6 +145,24 @@ bool Dlg_PokDok(Aplikace& oApp, VoucherChoice& choice)
     // clang-format on
 }
 
+/// The bases and taxes of the rates that the company had on the day of the supply, and of any rate that the
+/// document has amounts at; a non-payer's documents have none of them.
+ReportColumns voucherAmounts(frmPoklad& editor, const Record& document)
+{
+    const VatRates rates = ratesOf(editor.company, document, document[Poklad::uskut]);
+    ReportColumns columns;
+    const auto add = [&](Slot slot, const Column<Decimal>& base, const Column<Decimal>& tax) {
+        const bool inForce = editor.company[lVrkPlatceDph] && !rates[slot].isZero();
+        if (inForce || !document[base].isZero() || !document[tax].isZero())
+            columns.insert(columns.end(), {base, tax});
+    };
+    add(Slot::Basic, Poklad::zaklad22, Poklad::dan22);
+    add(Slot::Reduced, Poklad::zaklad5, Poklad::dan5);
+    add(Slot::SecondReduced, Poklad::zaklad3, Poklad::dan3);
+    columns.insert(columns.end(), {Poklad::zaklad0, Poklad::zakladosv});
+    return columns;
+}
+
 paper::Blocks voucherOnce(frmPoklad& editor, const VoucherChoice& choice)
 {
     using namespace paper;
@@ -152,7 +173,8 @@ paper::Blocks voucherOnce(frmPoklad& editor, const VoucherChoice& choice)
                      {document, Poklad::druh},
                      {document, Poklad::zaplaceno},
                      {document, Poklad::uskut},
-                     {document, Poklad::variabil}};
+                     {document, Poklad::variabil},
+                     {"Typ DPH", joinFilled({document[Poklad::ex], vatTypeTitle(document[Poklad::ex])}, "  ")}};
     if (choice.lTiskZak)
         ofDocument.push_back({document, Poklad::zakazka});
     // clang-format off
@@ -164,8 +186,7 @@ paper::Blocks voucherOnce(frmPoklad& editor, const VoucherChoice& choice)
                 {text(document[Poklad::kdo], strong), facts({{document, Poklad::ico}, {document, Poklad::dic}})}),
         }),
         box("Účel platby", {text(document[Poklad::obsah])}),
-        table(Records{document}, {Poklad::zaklad22, Poklad::dan22, Poklad::zaklad5, Poklad::dan5, Poklad::zaklad3,
-                                  Poklad::dan3, Poklad::zaklad0, Poklad::zakladosv}),
+        table(Records{document}, voucherAmounts(editor, document)),
         sideBySide({{}, grandTotal("Celkem Kč", document.shown(Poklad::kcs))}),
     };
     // clang-format on

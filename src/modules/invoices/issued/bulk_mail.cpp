@@ -23,7 +23,7 @@ namespace {
     F(mark,      Flag,      "Odeslat")                                  \
     F(datum,     Day,       "Datum")                                    \
     F(doklad,    Code(10),  "Doklad")                                   \
-    F(email,     Code(40),  "Email")                                    \
+    F(email,     Code(40),  "E-mail")                                   \
     F(ico,       Code(10),  "IČO")                                      \
     F(nazodb,    Name(100), "Název odběratele")
 // clang-format on
@@ -86,7 +86,7 @@ ListReport journalReport(const std::vector<JournalLine>& journal)
             .source = lines,
             .columns = {{"Datum", types::Day},
                         {"Doklad", types::Code(10)},
-                        {"Email", types::Code(40)},
+                        {"E-mail", types::Code(40)},
                         {"IČO", types::Code(10)},
                         {"Výsledek", types::Name(100)}}};
 }

@@ -96,7 +96,8 @@ std::vector<ExtraButton> buttons(frmPoh1& editor)
          .icon = "mail-send",
          .action = &frmPoh1::email_faktury,
          .enabled = &frmPoh1::mayMail,
-         .alternative = &frmPoh1::emailBulk},
+         .alternative = &frmPoh1::emailBulk,
+         .alternativeCaption = "Hromadné odeslání faktur e-mailem"},
         {"Zakázkový export faktur", "text-csv", &frmPoh1::exdatr, &frmPoh1::mayExport},
     };
 }

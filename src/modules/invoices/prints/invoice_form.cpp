@@ -110,10 +110,12 @@ private:
                                 text(supplier.address.line),
                                 text(joinFilled({supplier.address.postalCode, supplier.address.town}, " ")),
                                 showsCountries() ? text(supplier.countryName) : Block(),
-                                identifiers(supplier.ico, supplier.dic)};
+                                facts({{m_words.ico, supplier.ico.trimmed()},
+                                       {m_words.dic, supplier.dic.trimmed()},
+                                       {"Tel.", supplier.address.phone},
+                                       {"E-mail", supplier.email}})};
         if (!m_document.supplierPaysVat)
             supplierLines.push_back(text(m_words.notVatPayer, smallPrint));
-        supplierLines.push_back(facts({{"Tel.", supplier.address.phone}, {"E-mail", supplier.email}}));
         const Blocks customerLines = {text(m_invoice[Poh1::nazodb], strong),
                                       text(m_invoice[Poh1::i_nazev2]),
                                       text(m_invoice[Poh1::i_ulice]),
@@ -151,7 +153,7 @@ private:
         const Facts paymentFacts{
             {m_words.paymentForm, payment.form},
             {m_words.account, joinFilled({payment.account, payment.bankCode}, "/")},
-            {"IBAN", payment.iban},
+            {"IBAN", printedIban(payment.iban)},
             {"BIC", payment.bic},
             {m_words.variableSymbol, payment.variableSymbol, strong},
             {m_words.constantSymbol, payment.constantSymbol},

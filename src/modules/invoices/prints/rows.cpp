@@ -185,7 +185,10 @@ Records invoiceRows(Company& company, const Record& invoice)
 Block rowsTable(const Records& rows, const InvoiceWords& words, const RowsLayout& layout)
 {
     const std::vector<PrintedRow> printed = printedRows(rows, words, layout);
-    const std::vector<RowColumn> shown = RowColumns(printed, words, layout).ofLayout();
+    std::vector<RowColumn> shown = RowColumns(printed, words, layout).ofLayout();
+    // Rows typed as text have no codes, and an empty column would only narrow their names.
+    if (std::ranges::all_of(printed, [](const PrintedRow& row) { return row.code.isEmpty(); }))
+        std::erase_if(shown, [&](const RowColumn& column) { return column.column.caption == words.code; });
     ReportColumns columns;
     for (const RowColumn& column : shown)
         columns.push_back(column.column);

@@ -11,7 +11,7 @@ Item card(CodeListEditor& editor)
     return Form{
         editor.keyField("Středisko"),
         field("Název", Cisstred::nazev).width(40),
-        priceGroupField("Cen.skup.", Cisstred::censkup)
+        priceGroupField("Cenová skupina", Cisstred::censkup)
             .required("Cenová skupina musí být vyplněna!", "Seznam stredisek"),
     };
 }

@@ -27,7 +27,7 @@ constexpr int mostTexts = 10;
     F(partner, Link)                 /* the partner's id */           \
     F(ico,     Code(10), "IČO")                                       \
     F(nazev,   Name(50), "Název odběratele")                          \
-    F(adresa,  Code(40), "Email")    /* an address or a telephone */  \
+    F(adresa,  Code(40), "E-mail")   /* an address or a telephone */  \
     F(kontakt, Name(40), "Kontakt")  /* the main contact's name */
 // clang-format on
 KOLT_MEMORY_TABLE(Recipient, cur_vybrec, RECIPIENT)
@@ -55,7 +55,7 @@ bool markRecipients(Aplikace& oApp, Rows& lines, const QString& heading, int mos
         return count <= most;
     };
     const Fields columns{field(Recipient::mark), field(Recipient::ico).readOnly(), field(Recipient::nazev).readOnly(),
-                         field(heading == "E-mail" ? "Email" : "Telefon", Recipient::adresa).readOnly()};
+                         field(heading == "E-mail" ? "E-mail" : "Telefon", Recipient::adresa).readOnly()};
     return dialog.run(Grid(lines, columns));
 }
 

@@ -122,10 +122,16 @@ bool frmCisIco::icoLeft()
         throw Refusal(*fault, title);
     if (!isUnique(Cisico::ico, ico))
         throw Refusal("Toto IČO je již v číselníku zapsáno.", title);
+    return true;
+}
+
+/// Asked only of a changed number, so that passing the field again does not ask again.
+void frmCisIco::icoChanged()
+{
+    const QString ico = header[Cisico::ico];
     if (beginsWithDigit(ico) && header[Cisico::ulice].isEmpty() && header[Cisico::misto].isEmpty() &&
         mayUseInternet() && oMsg.lAnoNe("Načíst adresu z ARESu?", false))
         loadFromAres();
-    return true;
 }
 
 void frmCisIco::dicEntered()
@@ -342,14 +348,14 @@ Item cardPage(frmCisIco& editor)
     return Row{
         Stack{
             Form{
-                Row{field("ZakČ", Cisico::zakcislo).onChange(&frmCisIco::customerNumberLeft),
-                    field("IČO", Cisico::ico).onLeave(&frmCisIco::icoLeft)},
+                Row{field("Zák. číslo", Cisico::zakcislo).tooltip("Zákaznické číslo").onChange(&frmCisIco::customerNumberLeft),
+                    field("IČO", Cisico::ico).onLeave(&frmCisIco::icoLeft).onChange(&frmCisIco::icoChanged)},
                 field("Název", Cisico::nazev),
                 field("", Cisico::nazev2),
                 field("Typ organizace", Cisico::typfy).options(legalFormOptions()).opensWhenEmpty(),
                 Row{field("DIČ", Cisico::dic).onEnter(&frmCisIco::dicEntered).onLeave(&frmCisIco::dicLeft)
                     .jump(&frmCisIco::showVatGroup),
-                    field("DPH", Cisico::platcedph), field("EKO", Cisico::eko).visibleIf([payroll] { return !payroll(); })},
+                    field("DPH", Cisico::platcedph), field("EKO-KOM", Cisico::eko).tooltip("Organizace je zapojena do systému EKO-KOM (obaly)").visibleIf([payroll] { return !payroll(); })},
                 Row{field("Adresa", Cisico::ulice)},
                 Row{field("PSČ", Cisico::psc).width(8).onLeave(&frmCisIco::postalCodeLeft),
                     field("Místo", Cisico::misto).onLeave(&frmCisIco::placeLeft), placeButton(&frmCisIco::pickPlace)},

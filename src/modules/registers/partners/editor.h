@@ -39,6 +39,7 @@ public:
 
     bool customerNumberLeft();
     bool icoLeft();
+    void icoChanged();
     void dicEntered();
     bool dicLeft(const Value& before);
     bool postalCodeLeft();

@@ -322,7 +322,7 @@ void frmCisIco::importFromFolder()
 void frmCisIco::import_eshop_b2b()
 {
     requireEditRight();
-    const QString title = "Import dat z Webora";
+    const QString title = "Import dat z e-shopu";
     if (!oMsg.lAnoNe("Přejete si importovat nové záznamy z e-shopu?", true, "Číselník organizací"))
         return;
     requireInternet(company);

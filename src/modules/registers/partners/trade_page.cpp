@@ -52,7 +52,7 @@ QString frmCisIco::testAge() const
 {
     const Date tested = header[Cisico::dat_test].date();
     if (tested.isEmpty())
-        return "  .  .     (nikdy)";
+        return "nikdy";
     return tested.toCzech() + " (" + days(company.now().date() - tested + 1) + ")";
 }
 
@@ -151,7 +151,7 @@ Item tradePage(frmCisIco& editor)
         return field(caption, column).readOnly();
     };
     const Item terms = Group{"Obchodní podmínky", Form{
-        field("Cen.skupina", Cisico::censkup)
+        field("Cenová skupina", Cisico::censkup)
             .options(optionsFrom(Query(Ciscsk::table()).where(Ciscsk::used), Ciscsk::censkup, Ciscsk::nazev, false))
             .required("Cenová skupina nemůže být prázdná!", frmCisIco::title),
         field("Splatnost (dnů)", Cisico::splatdnu).range(0, 999),
@@ -175,16 +175,16 @@ Item tradePage(frmCisIco& editor)
         Row{field("Datum přepočtu", Cisico::datumprep).readOnly(), field("Posl.styk", Cisico::poslstyk).readOnly()},
     }};
     const Item sorting = Group{"Zařazení", Form{
-        field("Sk", Cisico::skupina).options(partnerCategories).opensWhenEmpty(),
+        field("Skupina", Cisico::skupina).options(partnerCategories).opensWhenEmpty(),
         Row{field("Grupa", Cisico::grupa).onLeave(&frmCisIco::groupLeft),
             Button("...", &frmCisIco::pickGroup).tooltip("Vyhledání skupiny.").enabledIf(&frmhlav::luloz)},
         Row{field("Os.číslo", Cisico::oscislo).onChange(&frmCisIco::salespersonNumberLeft),
             field("Příjmení", Cisico::prijmeni).onChange(&frmCisIco::salespersonNameLeft),
             Button("...", &frmCisIco::pickSalesperson).tooltip("Vyhledání obchodníka v personalistice.")
                 .enabledIf(&frmhlav::luloz)},
-        Row{field("Webora", Cisico::eshop), field("Tisk dod. listů s odb. čár. kódy", Cisico::odbcarkod),
-            field("Email. komunikace", Cisico::poslimail)},
-        Row{field("EDI ID", Cisico::idkup), field("EAN", Cisico::eankup)},
+        Row{field("Z e-shopu", Cisico::eshop), field("Tisk dod. listů s odb. čár. kódy", Cisico::odbcarkod),
+            field("Doklady e-mailem", Cisico::poslimail)},
+        Row{field("Kód pro EDI", Cisico::idkup).tooltip("Označení odběratele v elektronické výměně dokladů (EDI)"), field("EAN", Cisico::eankup)},
         Row{field("Štítky", Cisico::stitky).readOnly().colors([&editor](const Record& partner) {
                 return editor.labelColors(partner);
             }),

@@ -28,8 +28,9 @@ Colors reliabilityColors(const Record& partner)
 
 Field reliabilityColumn(const frmCisIco& editor)
 {
-    Field column =
-        shown("SP-DPH", types::Code(1), [](const Record&) { return QString(); }).tooltip("Spolehlivost plátce DPH");
+    Field column = shown("Spolehl. DPH", types::Code(1), [](const Record&) {
+                       return QString();
+                   }).tooltip("Spolehlivost plátce DPH");
     if (editor.testsPayers())
         column.colors(reliabilityColors);
     return column;
@@ -37,7 +38,7 @@ Field reliabilityColumn(const frmCisIco& editor)
 
 Field insolvencyColumn()
 {
-    return shown("IR", types::Code(1), [](const Record&) { return QString(); })
+    return shown("Insolv.", types::Code(1), [](const Record&) { return QString(); })
         .tooltip("Záznam v insolvenčním rejstříku")
         .colors([](const Record& partner) {
             return Colors{{}, partner[Cisico::insol] ? QColor(255, 0, 0) : QColor(255, 255, 255)};
@@ -52,11 +53,11 @@ Fields registerColumns(const frmCisIco& editor)
             field("Skupina", Cisico::skupina),
             field("DIČ", Cisico::dic),
             field("Plátce DPH", Cisico::platcedph),
-            field("Cen.skup", Cisico::censkup),
+            field("Cen. skupina", Cisico::censkup).tooltip("Cenová skupina"),
             shown("Texty", types::Name(50), [](const Record& partner) { return partner[Cisico::texty].left(50); }),
             field("IČO", Cisico::ico),
             reliabilityColumn(editor),
-            field("Email", Cisico::poslimail),
+            field("Doklady e-mailem", Cisico::poslimail),
             insolvencyColumn(),
             field("Štítky", Cisico::stitky).colors([&editor](const Record& partner) {
                 return editor.labelColors(partner);
@@ -74,11 +75,12 @@ Fields overviewColumns(const frmCisIco& editor)
                 field("Dluží", Cisico::dluzi),
                 field("Nezaplatil", Cisico::nezaplatil),
                 field("Skupina", Cisico::skupina),
-                field("Cen.skup.", Cisico::censkup),
+                field("Cen. skupina", Cisico::censkup).tooltip("Cenová skupina"),
                 field("Ulice", Cisico::ulice)};
-    return {field("Název", Cisico::nazev),     field("Skupina", Cisico::skupina), field("IČO", Cisico::ico),
-            field("Číslo účtu", Cisico::ucet), field("IBAN", Cisico::iban),       field("Cen.skup.", Cisico::censkup),
-            field("Misto", Cisico::misto),     field("Ulice", Cisico::ulice)};
+    return {field("Název", Cisico::nazev), field("Skupina", Cisico::skupina),
+            field("IČO", Cisico::ico),     field("Číslo účtu", Cisico::ucet),
+            field("IBAN", Cisico::iban),   field("Cen. skupina", Cisico::censkup).tooltip("Cenová skupina"),
+            field("Misto", Cisico::misto), field("Ulice", Cisico::ulice)};
 }
 
 std::vector<ExtraButton> buttons(frmCisIco& editor)
@@ -91,7 +93,8 @@ std::vector<ExtraButton> buttons(frmCisIco& editor)
          .action = &frmCisIco::printLabels,
          .enabled = always,
          .visible = notPayroll,
-         .alternative = &frmCisIco::emailHromadny},
+         .alternative = &frmCisIco::emailHromadny,
+         .alternativeCaption = "Hromadný e-mail"},
         {.tooltip = "Přepočet dluhů jednotlivých firem",
          .icon = "view-refresh",
          .action = &frmCisIco::vypdluhu,
@@ -104,6 +107,7 @@ std::vector<ExtraButton> buttons(frmCisIco& editor)
         {.tooltip = "Import číselníku organizací",
          .icon = "document-import",
          .action = &frmCisIco::importFromFolder,
+         .enabled = [&editor] { return !editor.isEditing(); }, // also in an empty register, for a new company
          .visible = notPayroll},
         {.tooltip = "Import nových zákazníků z e-shopu",
          .icon = "download",

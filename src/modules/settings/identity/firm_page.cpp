@@ -100,7 +100,7 @@ Item eshopAddress(SettingsDialog& dialog)
     };
     // clang-format off
     return Row{
-        dialog.setting("Internetová adresa pro Webora", cVrkEshopUrl)
+        dialog.setting("Internetová adresa e-shopu", cVrkEshopUrl)
             .onLeave([&] { settings.set(cVrkEshopUrl, webAddress(settings[cVrkEshopUrl])); }),
         Button("", spustinternet).icon("globe").tooltip("Otevření zadané stránky na Internetu.").evenWhenReading()
             .enabledIf([&] { return dialog.company[lVrkInternet]; }),
@@ -135,7 +135,7 @@ Item firmPage(SettingsDialog& dialog)
             .required("Název zpracovávané firmy nemůže být prázdný!", "Nastavení základní konfigurace"),
         dialog.setting("", cVrkFirma2),
         dialog.setting("IČO", cVrkIco).width(21).required("IČO nemůže být prázdné!")
-            .onLeave([&] { offerBusinessRegister(dialog); }),
+            .onChange([&] { offerBusinessRegister(dialog); }),
         Row{dialog.setting("DIČ (pro DPH)", cVrkDic), dialog.setting("DIČ (pro jiné daně)", cVrkDicX)},
         vatStatus(dialog),
         dialog.setting("Obch.rej.", cVrkObchRej).lines(2),

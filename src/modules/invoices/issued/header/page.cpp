@@ -179,7 +179,7 @@ Item HeaderPage::customer() const
     const auto wantsMail = [&block] { return block.partner()[Cisico::poslimail]; };
     const auto showsCredit = [&block] { return block.partner()[Cisico::lkredity]; };
     return Group{"Odběratel", Form{
-        Row{block.numberField("Odběr&atel"), block.insolvencyQuery(), field("Cen.sk.", Poh1::censkup).readOnly()},
+        Row{block.numberField("Odběr&atel"), block.insolvencyQuery(), field("Cen.sk.", Poh1::censkup).readOnly().tooltip("Cenová skupina odběratele")},
         block.nameField("Název firmy").width(textWidth),
         Row{field("DIČ", Poh1::dic).readOnly().width(14), block.vatNumberQuery(),
             field("DPH", Poh1::platcedph).readOnly()},

@@ -1,0 +1,79 @@
+#include "ui/access_keys.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTabBar>
+
+#include <functional>
+
+namespace kolt {
+
+namespace {
+
+qsizetype freeLetter(const QString& caption, const QSet<QChar>& taken)
+{
+    const auto isFree = [&](qsizetype at) {
+        return caption[at].isLetterOrNumber() && !taken.contains(caption[at].toLower());
+    };
+    const auto startsWord = [&](qsizetype at) { return at == 0 || caption[at - 1] == ' '; };
+    const auto latin = [&](qsizetype at) { return caption[at].unicode() < 128; };
+    const std::function<bool(qsizetype)> preferences[] = {[&](qsizetype at) { return startsWord(at) && latin(at); },
+                                                          latin, [](qsizetype) { return true; }};
+    for (const auto& preferred : preferences)
+        for (qsizetype at = 0; at < caption.size(); ++at)
+            if (isFree(at) && preferred(at))
+                return at;
+    return -1;
+}
+
+/// Where the "&" that marks the letter stands; "&&" is an ampersand.
+qsizetype markAt(const QString& caption)
+{
+    for (qsizetype at = caption.indexOf('&'); at >= 0 && at + 1 < caption.size(); at = caption.indexOf('&', at + 2))
+        if (caption[at + 1] != '&')
+            return at;
+    return -1;
+}
+
+} // namespace
+
+QChar accessKeyOf(const QString& caption)
+{
+    const qsizetype at = markAt(caption);
+    return at < 0 ? QChar() : caption[at + 1].toLower();
+}
+
+QString withFreeAccessKey(QString caption, QSet<QChar>& taken)
+{
+    if (const QChar own = accessKeyOf(caption); !own.isNull() && !taken.contains(own))
+        return taken.insert(own), caption;
+    if (const qsizetype at = markAt(caption); at >= 0)
+        caption.remove(at, 1);
+    if (const qsizetype at = freeLetter(caption, taken); at >= 0) {
+        taken.insert(caption[at].toLower());
+        caption.insert(at, '&');
+    }
+    return caption;
+}
+
+QSet<QChar> accessKeysShown(const QWidget& area)
+{
+    QSet<QChar> shown;
+    const auto add = [&](const QString& caption) {
+        if (const QChar letter = accessKeyOf(caption); !letter.isNull())
+            shown.insert(letter);
+    };
+    for (const QLabel* label : area.findChildren<QLabel*>())
+        if (label->buddy() && label->isVisible())
+            add(label->text());
+    for (const QAbstractButton* button : area.findChildren<QAbstractButton*>())
+        if (button->isVisible())
+            add(button->text());
+    for (const QTabBar* tabs : area.findChildren<QTabBar*>())
+        for (int index = 0; tabs->isVisible() && index < tabs->count(); ++index)
+            if (tabs->isTabVisible(index))
+                add(tabs->tabText(index));
+    return shown;
+}
+
+} // namespace kolt

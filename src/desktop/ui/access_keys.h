@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+class QWidget;
+
+namespace kolt {
+
+/// The letter that the caption marks with "&", in lower case; a null character where it marks none.
+QChar accessKeyOf(const QString& caption);
+
+/// The caption with a letter that no other caption of its group has taken, which it then takes. A marked letter that
+/// is free is kept; otherwise the first free letter that begins a word, else any free letter, plain Latin letters
+/// first, as they are on every keyboard. A caption whose every letter is taken goes without one.
+QString withFreeAccessKey(QString caption, QSet<QChar>& taken);
+
+/// The letters of the labels, buttons and tabs that are on show within the widget.
+QSet<QChar> accessKeysShown(const QWidget& area);
+
+} // namespace kolt

@@ -1,0 +1,63 @@
+# A key means one thing in every register: Ctrl+Tab goes round the open registers, Ctrl+PgDown and Ctrl+PgUp
+# through the pages of one, and Ctrl+E opens the menu of a register's own buttons.
+given cisico ico=25063677 nazev="Alfa s.r.o."
+open Poh1
+include ../invoice-rows/text-invoice.steps
+
+# Esc in a cell undoes what was typed there, and leaves the rest of the invoice.
+write kcs 2000
+key Escape
+expect kcs "10 000,00"
+expect "Text" "Stavební práce"
+# A second Esc would throw the invoice away; its question's default answer keeps it.
+key Escape
+answer "Zrušit provedené změny?" Enter
+expect kcs "10 000,00"
+key Ctrl+S
+expect table poh1 kcs
+  12100.00
+
+expect page "Řádky"
+key Ctrl+PgUp
+expect page "Faktura"
+key Ctrl+PgUp
+expect page "Přehled"
+key Ctrl+PgUp
+expect page "Přehled"
+key Ctrl+PgDown
+expect page "Faktura"
+
+open Poklad
+expect window "Pokladní deník"
+key Ctrl+Tab
+expect window "Evidence vydaných faktur (z Pohledávek)"
+key Ctrl+Shift+Tab
+expect window "Pokladní deník"
+
+key Ctrl+Tab
+key Ctrl+E
+choose "1 Zaplacení faktury v hotovosti"
+expect window "Platba v hotovosti"
+press "Storno"
+
+# The pages of a register answer to letters of their own, and the menus to letters that its fields leave free.
+key Alt+L
+expect page "Platby"
+key Alt+P
+expect page "Přehled"
+# "&Faktura" is a page of the invoices, so there Alt+F is not the menu "Firma"; Alt+B is the menu "Banka".
+key Alt+F
+expect page "Faktura"
+key Alt+B
+choose "Bankovní účty"
+expect window "Bankovní účty"
+
+# Enter on the last field of a dialog presses its OK, and Ctrl+S does it from any field.
+key F11
+keys 1.4.
+key Return
+expect shown "pracovní datum 01.04.2026"
+menu "Nastavení" "Údaje o firmě…"
+type "Název" "Nová jména s.r.o."
+key Ctrl+S
+expect setting cVrkFirma "Nová jména s.r.o."
