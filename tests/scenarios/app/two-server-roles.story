@@ -4,7 +4,7 @@ include office-on-server.steps
 expect current "Data" "server $SERVER, databáze kolt_$UNIQUE"
 screenshot company-choice-server
 press "Otevřít"
-type "Heslo" tajné
+write "Heslo" tajné
 press OK
 given cisstred stred=10 nazev=Dílna
 
@@ -14,10 +14,10 @@ press "Připojit…"
 type "Adresa serveru" $SERVER
 type "Název databáze" kolt_$UNIQUE
 type "Uživatel serveru" petr_$UNIQUE
-type "Heslo k serveru" heslo
+write "Heslo k serveru" heslo
 press OK
 press "Otevřít"
-type "Heslo" tajné
+write "Heslo" tajné
 press OK
 open CisStred
 expect list "Název"
