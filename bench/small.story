@@ -3,6 +3,5 @@ change cisrady cisrada=FV1 set citac=2610000000 pevna=3
 generate partners 1000
 generate invoices 1 rows 500 partners 1000
 generate invoices 999 rows 5 partners 1000
-# Measured as the company's user finds it, opened afresh rather than straight after its generation.
-restart
-include measures.steps
+journal lines
+include rounds.steps

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <iostream>
 #include <random>
 
 namespace kolt {
@@ -105,15 +106,21 @@ void generate(World& world, const Step& step)
         fail("generate partners or invoices, not " + what);
 }
 
-/// "journal recompute" rebuilds the turnovers; "journal scan" is the bare sum over the same lines, to compare with.
+/// "journal recompute" rebuilds the turnovers; "journal scan" is the bare sum over the same lines, to compare with;
+/// "journal lines" prints how many lines the journal holds, as "counted journal_lines N".
 void journal(World& world, const Step& step)
 {
     Company& company = world.company();
-    if (step.words.value(0) == "recompute")
+    const QString what = step.words.value(0);
+    if (what == "recompute")
         recomputeTurnovers(company);
-    else
+    else if (what == "scan")
         company.db.sum(Uct2r::kcs,
                        Query(Uct2::table()).join(Uct2r::table(), Uct2r::id_hlava == Uct2::id).where(Uct2::schvaleno));
+    else if (what == "lines")
+        std::cout << "counted journal_lines " << company.db.count(Uct2r::table()) << std::endl;
+    else
+        fail("journal recompute, scan or lines, not " + what);
 }
 
 } // namespace

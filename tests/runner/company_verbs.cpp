@@ -1,6 +1,9 @@
 #include "runner/verbs.h"
 
+#include "books/invoice/storing.h"
+#include "company/keys/currency.h"
 #include "platform/dbf/writer.h"
+#include "schema/invoices.h"
 #include "schema/system.h"
 #include "store/store_error.h"
 #include "support/samples.h"
@@ -95,6 +98,37 @@ void given(World& world, const Step& step)
     for (const auto& [column, value] : pairsOf(world, table, step.words))
         record.setValue(column, value);
     world.db().raiseLastId(table, world.db().insert(record));
+}
+
+/// An issued invoice of the fields given, with the rows of the table under it (its first line names their fields),
+/// and the totals that the rows give, or its typed breakdown where it has no rows. It is stored as it stands: not
+/// numbered or posted, and paid as far as the story says.
+void givenInvoice(World& world, const Step& step)
+{
+    Company& company = world.company();
+    Record header(Poh1::table());
+    header.set(Poh1::ex, "D1").set(Poh1::mena, company[UcetniMena]).set(Poh1::kurz, 1);
+    for (const auto& [column, value] : pairsOf(world, Poh1::table(), step.words))
+        header.setValue(column, value);
+
+    Records rows;
+    if (!step.table.empty()) {
+        const QStringList names = step.table.front();
+        for (const QStringList& line : std::vector(step.table.begin() + 1, step.table.end())) {
+            QStringList words;
+            for (int i = 0; i < names.size(); ++i)
+                words << names[i] + '=' + line.value(i);
+            Record& row = rows.emplace_back(Poh1r::table());
+            for (const auto& [column, value] : pairsOf(world, Poh1r::table(), words))
+                row.setValue(column, value);
+        }
+    }
+    Records none;
+    sumInvoice({company, issuedInvoiceProfile(), header, rows, none, none, none, none});
+
+    world.db().raiseLastId(Poh1::table(), world.db().insert(header));
+    for (Record& row : rows)
+        world.db().raiseLastId(Poh1r::table(), world.db().insert(row.set(Poh1r::id_hlava, header.id())));
 }
 
 /// A DBF file of the fields that the table's first line names, shaped as the company's table has them.
@@ -223,6 +257,7 @@ void addCompanyVerbs(Verbs& verbs)
     verbs["setting"] = setting;
     verbs["given"] = given;
     verbs["given table-file"] = givenTableFile;
+    verbs["given invoice"] = givenInvoice;
     verbs["change"] = change;
     verbs["remove"] = removeRecords;
     verbs["user"] = user;

@@ -11,7 +11,7 @@ QStringList wordsOf(const QString& line)
     static const QRegularExpression quoteOrEscape(R"(\\(.)|")");
     QStringList words;
     for (const auto& match : word.globalMatch(line))
-        words << match.captured().replace("\\n", "\n").replace(quoteOrEscape, "\\1");
+        words << match.captured().replace("\\n", "\n").replace("\\r", "\r").replace(quoteOrEscape, "\\1");
     return words;
 }
 

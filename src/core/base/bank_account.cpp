@@ -1,5 +1,6 @@
 #include "base/bank_account.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace kolt {
@@ -69,6 +70,23 @@ QString ucet2iban(const QString& account)
     const QString domestic =
         parsed->bank + parsed->prefix.rightJustified(6, '0') + parsed->number.rightJustified(10, '0');
     return "CZ" + QString::number(98 - ibanRemainder("CZ00" + domestic)).rightJustified(2, '0') + domestic;
+}
+
+QString ucet2bic(const QString& account)
+{
+    // The banks' codes of the Czech clearing and their BICs.
+    static const QHash<QString, QString> bics{
+        {"0100", "KOMBCZPP"}, {"0300", "CEKOCZPP"}, {"0600", "AGBACZPP"}, {"0710", "CNBACZPP"}, {"0800", "GIBACZPX"},
+        {"2010", "FIOBCZPP"}, {"2060", "CITFCZPP"}, {"2070", "MPUBCZPP"}, {"2220", "ARTTCZPP"}, {"2240", "POBNCZPP"},
+        {"2250", "CTASCZ22"}, {"2600", "CITICZPX"}, {"2700", "BACXCZPP"}, {"3030", "AIRACZPP"}, {"3050", "BPPFCZP1"},
+        {"3060", "BPKOCZPP"}, {"3500", "INGBCZPP"}, {"4000", "EXPNCZPP"}, {"4300", "CMZRCZP1"}, {"5500", "RZBCCZPP"},
+        {"5800", "JTBPCZPP"}, {"6000", "PMBPCZPP"}, {"6100", "EQBKCZPP"}, {"6200", "COBACZPX"}, {"6210", "BREXCZPP"},
+        {"6300", "GEBACZPP"}, {"6700", "SUBACZPP"}, {"7910", "DEUTCZPX"}, {"7940", "SPWTCZ21"}, {"8030", "GENOCZ21"},
+        {"8040", "OBKLCZ2X"}, {"8090", "CZEECZPP"}, {"8150", "MIDLCZPP"}, {"8250", "BKCHCZPP"}, {"8255", "COMMCZPP"},
+        {"8265", "ICBKCZPP"},
+    };
+    const std::optional<BankAccount> parsed = BankAccount::parse(account);
+    return parsed ? bics.value(parsed->bank) : QString();
 }
 
 QString compactIban(const QString& iban)

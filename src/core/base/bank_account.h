@@ -27,6 +27,9 @@ int check_bank_account(const QString& account);
 /// The IBAN of a domestic account number; empty unless the number is formally right and has its bank code.
 QString ucet2iban(const QString& account);
 
+/// The BIC of the Czech bank of a domestic account number; empty for a bank code that is not known here.
+QString ucet2bic(const QString& account);
+
 /// In capitals and without blanks.
 QString compactIban(const QString& iban);
 /// In capitals and in groups of four, as it is printed for people to read and type.

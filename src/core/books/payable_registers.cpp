@@ -100,19 +100,24 @@ Nalezy describeForPayment(const Company& company, const Record& document)
     };
 }
 
-std::vector<Nalezy> findUnpaidBySymbol(Company& company, const QString& variabil, const QString& pv)
+std::vector<Nalezy> findUnpaid(Company& company, const QString& pv, const Filter& condition)
 {
     std::vector<Nalezy> found;
-    const QString symbol = variabil.trimmed();
     for (const PayableRegister& payable : payableRegisters()) {
-        if (payable.pv != pv || symbol.isEmpty())
+        if (payable.pv != pv)
             continue;
-        const Query unpaid = Query(payable.documents).where(field::variabil == symbol && !Filter(field::zaplaceno));
-        for (const Record& document : company.db.select(unpaid))
+        for (const Record& document :
+             company.db.select(Query(payable.documents).where(condition && !Filter(field::zaplaceno))))
             if (!valueOr(document, Poh3::zrusena))
                 found.push_back(describeForPayment(company, document));
     }
     return found;
+}
+
+std::vector<Nalezy> findUnpaidBySymbol(Company& company, const QString& variabil, const QString& pv)
+{
+    const QString symbol = variabil.trimmed();
+    return symbol.isEmpty() ? std::vector<Nalezy>{} : findUnpaid(company, pv, field::variabil == symbol);
 }
 
 } // namespace kolt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/fields.h"
+#include "store/filter.h"
 
 namespace kolt {
 
@@ -71,6 +72,8 @@ struct Nalezy {
 class Company;
 
 Nalezy describeForPayment(const Company& company, const Record& document);
+/// The unpaid documents that money of direction `pv` can pay, of those that meet the condition.
+std::vector<Nalezy> findUnpaid(Company& company, const QString& pv, const Filter& condition = {});
 /// The unpaid documents with a variable symbol that money of direction `pv` can pay.
 std::vector<Nalezy> findUnpaidBySymbol(Company& company, const QString& variabil, const QString& pv);
 

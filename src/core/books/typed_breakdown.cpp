@@ -114,18 +114,21 @@ bool TypedBreakdown::addsUp() const
     return parts == header[field::kcs];
 }
 
-/// Makes the accounting currency of a foreign document add up to its converted total; the largest base takes the
-/// difference.
+/// With deducted advances, makes the accounting currency of a foreign document add up to its converted total; the
+/// largest base takes the difference. Without them each base and tax stays the conversion of its own twin.
 void TypedBreakdown::balanceHomeCurrency()
 {
     const Exchange exchange = exchangeOf(company, header);
     const Breakdown foreign{inDocumentCurrency.remainingBase.read(header), inDocumentCurrency.tax.read(header)};
     const SlotAmounts advances = deducted(inHomeCurrency);
     Breakdown home = inHomeCurrency.read(header);
+    if (advances == SlotAmounts()) {
+        inHomeCurrency.remainingBase.write(header, home.base);
+        return;
+    }
     // Advances were received at a rate of their own, so only what remains is converted.
-    if (advances != SlotAmounts())
-        for (const Slot slot : allSlots)
-            home.base[slot] = exchange.toHome(foreign.base[slot] + foreign.tax[slot]).rounded() - home.tax[slot];
+    for (const Slot slot : allSlots)
+        home.base[slot] = exchange.toHome(foreign.base[slot] + foreign.tax[slot]).rounded() - home.tax[slot];
     const Slot largest = std::ranges::max(allSlots, {}, [&](Slot slot) { return foreign.base[slot].abs(); });
     home.base[largest] += header[field::kcs] - home.total();
 
@@ -149,18 +152,26 @@ void TypedBreakdown::deductAdvances()
     leading().remainingBase.write(header, remaining.base);
 }
 
+bool TypedBreakdown::keepsTypedTax(Slot slot) const
+{
+    const Decimal rate = hasTax(slot) ? rates()[slot] : Decimal();
+    const Decimal typed = header[leading().tax[slot]];
+    const Decimal base = header[leading().base[slot]] - deducted(leading())[slot];
+    return isTaxed(slot) && !rate.isZero() && !typed.isZero() &&
+           !taxFits(typed, base, rate, TaxRule::ofTypedBreakdown(company),
+                    isForeign() ? TaxSide::Foreign : TaxSide::Home);
+}
+
 void TypedBreakdown::computeTax(Slot slot, bool ask)
 {
     const Decimal rate = hasTax(slot) ? rates()[slot] : Decimal();
     const Decimal base = header[leading().base[slot]] - deducted(leading())[slot];
-    const Decimal typed = header[leading().tax[slot]];
-    const TaxRule rule = TaxRule::ofTypedBreakdown(company);
-    const TaxSide side = isForeign() ? TaxSide::Foreign : TaxSide::Home;
-    if (ask && !rate.isZero() && !typed.isZero()) {
-        if (taxFits(typed, base, rate, rule, side) || !company.oMsg.lAnoNe(taxQuestion(slot), true, "Přepočet DPH"))
+    if (ask && !rate.isZero() && !header[leading().tax[slot]].isZero()) {
+        if (!keepsTypedTax(slot) || !company.oMsg.lAnoNe(taxQuestion(slot), true, "Přepočet DPH"))
             return;
     }
-    header.set(leading().tax[slot], taxOn(base, rate, rule, side));
+    header.set(leading().tax[slot],
+               taxOn(base, rate, TaxRule::ofTypedBreakdown(company), isForeign() ? TaxSide::Foreign : TaxSide::Home));
     convert(&BreakdownFields::tax, slot);
 }
 

@@ -44,6 +44,8 @@ public:
     void vypcelkemrozpis();
     /// False while a converted base that was corrected by hand waits for the matching correction of its tax.
     bool addsUp() const;
+    /// A tax typed by hand that its base does not give, which the user has kept so far.
+    bool keepsTypedTax(Slot slot) const;
 
 private:
     void balanceHomeCurrency();

@@ -31,6 +31,15 @@ QJsonObject jsonOf(const HttpAnswer& answer)
     return document.object();
 }
 
+QString jsonText(const QJsonValue& value)
+{
+    if (value.isUndefined() || value.isNull())
+        return {};
+    if (!value.isString())
+        unreadableAnswer();
+    return value.toString();
+}
+
 XmlElement soapContentOf(const HttpAnswer& answer, const QString& expected)
 {
     const XmlElement body = soapBodyOf(answer);

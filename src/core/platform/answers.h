@@ -12,6 +12,8 @@ namespace kolt {
 
 /// The JSON object of a successful answer.
 QJsonObject jsonOf(const HttpAnswer& answer);
+/// A text of a JSON answer, empty when it is missing; a value of another type fails the query.
+QString jsonText(const QJsonValue& value);
 
 /// The element in the body of a SOAP answer, which must be named `expected`. A SOAP fault is an Error.
 XmlElement soapContentOf(const HttpAnswer& answer, const QString& expected);

@@ -11,6 +11,19 @@ QByteArray storedText(const Value& value)
     return value.toPlain().remove(QChar::Null).toUtf8();
 }
 
+QStringList keyNames(const Statement& lines)
+{
+    QStringList names;
+    for (std::size_t i = 1; i < lines.results.size(); ++i)
+        names << 'k' + QString::number(i);
+    return names;
+}
+
+QString withLines(const Statement& lines)
+{
+    return "WITH lines (" + (keyNames(lines) << "amount").join(", ") + ") AS (" + lines.sql + ") ";
+}
+
 StoredLayout readLayout(Connection& connection, const QString& columnsSql, const QString& indexesSql)
 {
     StoredLayout layout;

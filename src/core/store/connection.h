@@ -48,6 +48,9 @@ public:
     virtual void read(const Statement& statement, const RowVisitor& visit) = 0;
     /// For a result of any size. The visitor may run other statements.
     virtual void stream(const Statement& statement, const RowVisitor& visit) = 0;
+    /// Adds up the last column of the statement's rows for each combination of the others, and returns a row of the
+    /// keys and their sum for each, in no order. The statement has no order.
+    virtual std::vector<Values> sumsBy(const Statement& lines) = 0;
 
     virtual void begin() = 0;
     virtual void commit() = 0;
@@ -70,6 +73,11 @@ public:
 
 /// A value as both databases take it in text. The empty date is the first day of year 1.
 QByteArray storedText(const Value& value);
+
+/// The names k1 ... kN that the keys of sumsBy()'s statement take in withLines().
+QStringList keyNames(const Statement& lines);
+/// "WITH lines (k1, ..., kN, amount) AS (...) ": sumsBy()'s statement, named for a query over its rows.
+QString withLines(const Statement& lines);
 
 /// Reads a layout by two statements, which list pairs of table and column, and the names of indexes.
 StoredLayout readLayout(Connection& connection, const QString& columnsSql, const QString& indexesSql);

@@ -10,8 +10,6 @@
 
 #include <algorithm>
 #include <map>
-#include <span>
-#include <unordered_map>
 #include <utility>
 
 namespace kolt {
@@ -34,26 +32,6 @@ struct HeldAdditions {
 };
 
 namespace {
-
-/// The keys of a group, found in a row without being copied out of it.
-struct KeysHash {
-    using is_transparent = void;
-    std::size_t operator()(std::span<const Value> keys) const
-    {
-        std::size_t hash = 0;
-        for (const Value& key : keys)
-            hash = hash * 31 + qHash(key.toPlain());
-        return hash;
-    }
-};
-
-struct KeysEqual {
-    using is_transparent = void;
-    bool operator()(std::span<const Value> left, std::span<const Value> right) const
-    {
-        return std::ranges::equal(left, right);
-    }
-};
 
 void sumInto(std::vector<Addition>& sums, const Addition& addition)
 {
@@ -225,28 +203,8 @@ std::vector<Values> Database::rows(const Query& query, const Terms& terms)
 std::vector<Values> Database::sumsBy(const Query& query, const Terms& keys, const Term& number)
 {
     Terms terms = keys;
-    if (connection().dialect() == Dialect::Postgres) {
-        terms.push_back(sumOf(number));
-        return rows(query.unordered().groupBy(keys), terms);
-    }
-    // Sorting the records into groups would take longer than the one pass, with a sum for each key in memory.
     terms.push_back(number);
-    const auto count = std::ssize(keys);
-    std::unordered_map<Values, Decimal, KeysHash, KeysEqual> sums;
-    forEachRow(query, terms, [&](const Values& row) {
-        const auto rowKeys = std::span(row).first(count);
-        if (const auto found = sums.find(rowKeys); found != sums.end())
-            found->second += row.back().number();
-        else
-            sums.emplace(Values(rowKeys.begin(), rowKeys.end()), row.back().number());
-    });
-    std::vector<Values> result;
-    result.reserve(sums.size());
-    for (const auto& [rowKeys, sum] : sums) {
-        result.push_back(rowKeys);
-        result.back().push_back(sum);
-    }
-    return result;
+    return connection().sumsBy(writer().select(query, terms, RowOrder::Any));
 }
 
 void Database::forEachRow(const Query& query, const Terms& terms, const std::function<void(const Values&)>& visit)

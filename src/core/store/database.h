@@ -75,7 +75,7 @@ public:
     std::vector<Values> rows(const Query& query, const Terms& terms);
     void forEachRow(const Query& query, const Terms& terms, const std::function<void(const Values&)>& visit);
     /// A row for each combination of the `keys` that the records have: the keys and the sum of `number`, in no order.
-    /// A server adds them up itself; a file is read through once.
+    /// The database adds them up: a server by its grouping, a file in one pass, with a sum for each group in memory.
     std::vector<Values> sumsBy(const Query& query, const Terms& keys, const Term& number);
 
     // Writing

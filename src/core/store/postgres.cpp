@@ -97,6 +97,16 @@ public:
         }
     }
 
+    std::vector<Values> sumsBy(const Statement& lines) override
+    {
+        const QString keys = keyNames(lines).join(", ");
+        std::vector<Values> groups;
+        read({withLines(lines) + "SELECT " + keys + ", sum(amount) FROM lines GROUP BY " + keys, lines.parameters,
+              lines.results},
+             [&](Values& row) { groups.push_back(std::move(row)); });
+        return groups;
+    }
+
     void begin() override
     {
         run({"BEGIN"});
@@ -168,7 +178,8 @@ private:
     StoreFault refusal(const DatabaseServer& server) const
     {
         const QString said = lastError();
-        if (said.contains("too many clients") || said.contains("connection slots are reserved"))
+        if (said.contains("too many clients") || said.contains("too many connections") ||
+            said.contains("connection slots are reserved"))
             return StoreFault::TooManyConnections;
         if (said.contains("database \"" + server.database + "\" does not exist"))
             return StoreFault::Missing;
@@ -178,15 +189,19 @@ private:
         return StoreFault::Unreachable;
     }
 
+    QString lastError() const { return QString::fromUtf8(PQerrorMessage(m_handle.get())).trimmed(); }
+
     void takeOwnersRole()
     {
         const Result owner = send({"SELECT quote_ident(pg_get_userbyid(datdba)) FROM pg_database "
                                    "WHERE datname = current_database() AND pg_get_userbyid(datdba) <> current_user "
                                    "AND pg_has_role(datdba, 'MEMBER')"});
-        if (PQntuples(owner.get()) == 1)
-            send({QString("SET ROLE ") + PQgetvalue(owner.get(), 0, 0)});
+        if (PQntuples(owner.get()) != 1)
+            return;
+        const Result taken{PQexec(m_handle.get(), QByteArray("SET ROLE ") + PQgetvalue(owner.get(), 0, 0)), PQclear};
+        if (PQresultStatus(taken.get()) != PGRES_COMMAND_OK)
+            throw StoreError(StoreFault::ReadOnly, ServerSaid{lastError()});
     }
-    QString lastError() const { return QString::fromUtf8(PQerrorMessage(m_handle.get())).trimmed(); }
 
     static Statement lockStatement(std::int64_t key, LockMode mode)
     {

@@ -66,7 +66,7 @@ QString collationName(const Shape& shape, Dialect dialect)
     return quoted(shape.czechOrder ? "cs-x-icu" : "C");
 }
 
-Statement SqlWriter::select(const Query& query, const Terms& terms)
+Statement SqlWriter::select(const Query& query, const Terms& terms, RowOrder order)
 {
     enter(query);
     QStringList list;
@@ -78,7 +78,8 @@ Statement SqlWriter::select(const Query& query, const Terms& terms)
     }
     const bool oneRow = query.groups().empty() && std::ranges::any_of(terms, isAggregate);
     const QString from = fromAndWhere(query);
-    return finish("SELECT " + list.join(", ") + from + tail(query, oneRow), std::move(results));
+    return finish("SELECT " + list.join(", ") + from + tail(query, !oneRow && order == RowOrder::Definite),
+                  std::move(results));
 }
 
 Statement SqlWriter::selectRecords(const Query& query)
@@ -91,7 +92,7 @@ Statement SqlWriter::selectRecords(const Query& query)
         results.push_back(info.shape);
     }
     const QString from = fromAndWhere(query);
-    return finish("SELECT " + list + from + tail(query, false), std::move(results));
+    return finish("SELECT " + list + from + tail(query, true), std::move(results));
 }
 
 Statement SqlWriter::selectAny(const Query& query)
@@ -166,13 +167,13 @@ QString SqlWriter::fromAndWhere(const Query& query)
     return sql;
 }
 
-QString SqlWriter::tail(const Query& query, bool oneRow)
+QString SqlWriter::tail(const Query& query, bool sorted)
 {
     QStringList groups;
     for (const Term& group : query.groups())
         groups << write(group).sql;
     QStringList keys;
-    for (const SortKey& key : oneRow ? std::vector<SortKey>() : query.fullOrder())
+    for (const SortKey& key : sorted ? query.fullOrder() : std::vector<SortKey>())
         keys << write(key.term).sql + (key.direction == Direction::Descending ? " DESC" : "");
 
     QString sql;

@@ -10,12 +10,15 @@ class Record;
 
 QString quoted(const QString& identifier);
 
+/// Whether a statement's rows come in the query's order, or as the database finds them quickest, for a sum over them.
+enum class RowOrder { Definite, Any };
+
 /// Turns queries into statements. Every value is bound and every name quoted. One writer makes one statement.
 class SqlWriter {
 public:
     explicit SqlWriter(Dialect dialect) : m_dialect(dialect) {}
 
-    Statement select(const Query& query, const Terms& terms);
+    Statement select(const Query& query, const Terms& terms, RowOrder order = RowOrder::Definite);
     Statement selectRecords(const Query& query);
     /// One row if the query finds anything.
     Statement selectAny(const Query& query);
@@ -38,7 +41,7 @@ private:
 
     void enter(const Query& query);
     QString fromAndWhere(const Query& query);
-    QString tail(const Query& query, bool oneRow);
+    QString tail(const Query& query, bool sorted);
     Statement finish(QString sql, std::vector<Shape> results = {});
 
     Piece write(const Term& term);

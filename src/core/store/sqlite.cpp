@@ -1,5 +1,6 @@
 #include "store/sqlite.h"
 
+#include "base/error.h"
 #include "base/text.h"
 #include "store/lock_file.h"
 #include "store/store_error.h"
@@ -10,6 +11,10 @@
 #include <QStorageInfo>
 
 #include <sqlite3.h>
+
+#include <cstring>
+#include <string>
+#include <unordered_map>
 
 namespace kolt {
 
@@ -53,6 +58,102 @@ void upperCase(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_text(context, upper.constData(), static_cast<int>(upper.size()), SQLITE_TRANSIENT);
 }
 
+/// What kolt_sums(amount, key1, ... keyN) gathers: the sum of the whole-number amounts for each combination of the
+/// keys, under the keys' stored bytes, each led by its length. It grows with the groups, not with the rows.
+struct GroupSums {
+    std::unordered_map<std::string, std::int64_t> sums;
+    std::string key; ///< the row's, kept for its capacity
+};
+
+void appendBytes(std::string& to, const void* bytes, std::size_t size)
+{
+    to.append(static_cast<const char*>(bytes), size);
+}
+
+void addToGroup(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    auto** state = static_cast<GroupSums**>(sqlite3_aggregate_context(context, sizeof(GroupSums*)));
+    try {
+        if (!state)
+            throw std::bad_alloc();
+        if (!*state)
+            *state = new GroupSums;
+        std::string& key = (*state)->key;
+        key.clear();
+        for (int i = 1; i < count; ++i) {
+            // As a blob, text comes straight from the page, without a copy to end it with a zero.
+            const void* bytes = sqlite3_value_blob(arguments[i]);
+            const auto size = static_cast<std::uint32_t>(sqlite3_value_bytes(arguments[i]));
+            appendBytes(key, &size, sizeof size);
+            appendBytes(key, bytes, size);
+        }
+        std::int64_t& sum = (*state)->sums.try_emplace(key, 0).first->second;
+        if (__builtin_add_overflow(sum, sqlite3_value_int64(arguments[0]), &sum))
+            sqlite3_result_error(context, "integer overflow", -1);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(context);
+    }
+}
+
+/// The groups in one blob: each group's keys as addToGroup() wrote them, followed by its sum. SQLite calls this
+/// also when the statement stops early, so the state is always freed here.
+void finishGroups(sqlite3_context* context)
+{
+    auto** state = static_cast<GroupSums**>(sqlite3_aggregate_context(context, 0));
+    const std::unique_ptr<GroupSums> groups(state ? *state : nullptr);
+    try {
+        std::string result;
+        if (groups)
+            for (const auto& [key, sum] : groups->sums) {
+                result += key;
+                appendBytes(result, &sum, sizeof sum);
+            }
+        sqlite3_result_blob64(context, result.data(), result.size(), SQLITE_TRANSIENT);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(context);
+    }
+}
+
+/// A value from the bytes that SQLite keeps, or gives as text, for a column of the shape.
+Value storedValue(QByteArrayView bytes, const Shape& shape)
+{
+    switch (shape.type) {
+    case Type::Number:
+        return Decimal::fromScaled(bytes.toLongLong(), shape.scale);
+    case Type::Integer:
+        return bytes.toInt();
+    case Type::Flag:
+        return bytes.toInt() != 0;
+    default:
+        QString text = bytes.isEmpty() ? QString() : QString::fromUtf8(bytes);
+        return shape.type == Type::Text ? Value(std::move(text)) : Value::fromPlain(shape.type, text);
+    }
+}
+
+/// Reads the result of kolt_sums() back into rows of the keys and the sum.
+std::vector<Values> groupsOf(QByteArrayView blob, const std::vector<Shape>& shapes)
+{
+    const auto take = [&](auto& value) {
+        KOLT_ASSERT(blob.size() >= qsizetype(sizeof value));
+        std::memcpy(&value, blob.data(), sizeof value);
+        blob = blob.sliced(sizeof value);
+    };
+    std::vector<Values> groups;
+    while (!blob.isEmpty()) {
+        Values& group = groups.emplace_back();
+        for (std::size_t i = 0; i + 1 < shapes.size(); ++i) {
+            std::uint32_t size = 0;
+            take(size);
+            group.push_back(storedValue(blob.first(size), shapes[i]));
+            blob = blob.sliced(size);
+        }
+        std::int64_t sum = 0;
+        take(sum);
+        group.push_back(Decimal::fromScaled(sum, shapes.back().scale));
+    }
+    return groups;
+}
+
 int bind(sqlite3_stmt* statement, int index, const Parameter& parameter)
 {
     const Value& value = parameter.value;
@@ -75,8 +176,7 @@ Value columnValue(sqlite3_stmt* statement, int index, const Shape& shape)
         return sqlite3_column_int(statement, index) != 0;
     default:
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-        QString text = bytes && *bytes ? QString::fromUtf8(bytes) : QString();
-        return shape.type == Type::Text ? Value(std::move(text)) : Value::fromPlain(shape.type, text);
+        return storedValue(bytes, shape);
     }
 }
 
@@ -108,6 +208,8 @@ public:
         check(sqlite3_create_collation(handle, "czech", SQLITE_UTF16_ALIGNED, nullptr, collateCzech));
         check(sqlite3_create_function(handle, "kolt_upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, upperCase,
                                       nullptr, nullptr));
+        check(sqlite3_create_function(handle, "kolt_sums", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
+                                      addToGroup, finishGroups));
         // Nothing is written before the file is known to be ours.
         if (opening == Opening::New)
             execute({QString("PRAGMA application_id = %1").arg(applicationId)});
@@ -129,24 +231,30 @@ public:
 
     void read(const Statement& statement, const RowVisitor& visit) override
     {
-        // After some errors SQLite rolls back by itself. Going on would write the rest outside any transaction.
-        if (m_inTransaction && sqlite3_get_autocommit(m_handle.get()))
-            throw StoreError(StoreFault::Other, "Zápis byl přerušen a nic nebylo změněno.");
-        Prepared prepared = take(statement.sql);
-        const auto giveBack = qScopeGuard([&] { keep(statement.sql, std::move(prepared)); });
-        for (int i = 0; i < std::ssize(statement.parameters); ++i)
-            check(bind(prepared.get(), i + 1, statement.parameters[i]));
         Values row;
         row.reserve(statement.results.size());
-        while (check(sqlite3_step(prepared.get())) == SQLITE_ROW) {
+        run(statement, [&](sqlite3_stmt* result) {
             row.clear();
             for (int i = 0; i < std::ssize(statement.results); ++i)
-                row.push_back(columnValue(prepared.get(), i, statement.results[i]));
+                row.push_back(columnValue(result, i, statement.results[i]));
             visit(row);
-        }
+        });
     }
 
     void stream(const Statement& statement, const RowVisitor& visit) override { read(statement, visit); }
+
+    // Sorting the rows into groups takes several times as long as reading them once, which kolt_sums() does.
+    std::vector<Values> sumsBy(const Statement& lines) override
+    {
+        const QString sql =
+            withLines(lines) + "SELECT kolt_sums(amount, " + keyNames(lines).join(", ") + ") FROM lines";
+        std::vector<Values> groups;
+        run({sql, lines.parameters}, [&](sqlite3_stmt* result) {
+            const auto* blob = static_cast<const char*>(sqlite3_column_blob(result, 0));
+            groups = groupsOf(QByteArrayView(blob, sqlite3_column_bytes(result, 0)), lines.results);
+        });
+        return groups;
+    }
 
     void begin() override
     {
@@ -206,6 +314,20 @@ private:
             return code;
         const StoreFault fault = faultOf(code);
         throw StoreError(fault, fault == StoreFault::Other ? sqlite3_errmsg(m_handle.get()) : m_path);
+    }
+
+    /// Runs the statement and shows the visitor each row of its result.
+    void run(const Statement& statement, const std::function<void(sqlite3_stmt*)>& visit)
+    {
+        // After some errors SQLite rolls back by itself. Going on would write the rest outside any transaction.
+        if (m_inTransaction && sqlite3_get_autocommit(m_handle.get()))
+            throw StoreError(StoreFault::Other, "Zápis byl přerušen a nic nebylo změněno.");
+        Prepared prepared = take(statement.sql);
+        const auto giveBack = qScopeGuard([&] { keep(statement.sql, std::move(prepared)); });
+        for (int i = 0; i < std::ssize(statement.parameters); ++i)
+            check(bind(prepared.get(), i + 1, statement.parameters[i]));
+        while (check(sqlite3_step(prepared.get())) == SQLITE_ROW)
+            visit(prepared.get());
     }
 
     /// A statement leaves the cache while it runs, so that a visitor may run the same one.

@@ -34,8 +34,9 @@ void dlg_maj(frmhlav& editor)
     dialog.okCaption = "Tisk";
     const QString which = ofList ? (editor.markedCount() > 0 ? "označené karty" : "karty vybrané v přehledu")
                                  : "karta " + editor.header[Maj1::invent];
-    if (!dialog.run(Form{label("Tisknou se: " + which),
-                         field("Nálepky", sheet, types::Integer(2)).options(sheetOptions()).radio()}))
+    const Item choice = Stack{label("Tisknou se " + which + "."),
+                              Form{field("Nálepky", sheet, types::Integer(2)).options(sheetOptions()).radio()}};
+    if (!dialog.run(choice))
         return;
     const QString owner = editor.company[cVrkFirma];
     // The small assets have fields of the same names.

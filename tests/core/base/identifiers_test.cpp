@@ -20,6 +20,11 @@ TEST(BankAccount, IsCheckedAndTurnedIntoAnIban)
         EXPECT_EQ(check_bank_account(account), fault) << account;
         EXPECT_EQ(ucet2iban(account), iban) << account;
     }
+    for (const auto& [account, bic] : {std::pair{"19-2000145399/0800", "GIBACZPX"},
+                                       {"2501129872/2010", "FIOBCZPP"},
+                                       {"168540115", ""},
+                                       {"168540115/9999", ""}})
+        EXPECT_EQ(ucet2bic(account), bic) << account;
     EXPECT_TRUE(isValidIban("gb82 west 1234 5698 7654 32"));
     EXPECT_FALSE(isValidIban("GB83WEST12345698765432"));
     EXPECT_EQ(printedIban("cz6508000000192000145399"), "CZ65 0800 0000 1920 0014 5399");

@@ -100,6 +100,22 @@ TEST_F(Money, TheOnlyRowKeepsThePartnerOfWhatItPays)
     EXPECT_EQ(rows.at(0)[Bankar::organ], "Alfa s.r.o.");
 }
 
+TEST_F(Money, ARunAnswersTheQuestionsOfTakingADocumentOverWithoutAWindow)
+{
+    const Record invoice = invoiceOf(300);
+    begin(bankStatements(), "ZZ");
+    QStringList asked;
+    MoneyDocument run = document();
+    run.answerer = [&](const QString& question, bool, const QString&) {
+        asked << question;
+        return false;
+    };
+    takeIntoRow(run, addRow(), open(invoice), Found::BySymbol);
+    EXPECT_EQ(header[field::druh], "ZZ");
+    EXPECT_EQ(asked, QStringList{"Související druh pro platbu je jiný, než máte v hlavičce dokladu. Mám jej přepsat?"});
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(Money, ProposesTheAmountOfThePaidDocument)
 {
     const Nalezy retained{

@@ -93,6 +93,11 @@ TEST(Vies, TellsAnInvalidNumberFromAnUnavailableCountry)
     ReplayServer server;
     server.answer(R"({"isValid":true,"userError":"VALID","name":"Alfa","address":"Rue 9\n1320 Ville"})");
     EXPECT_EQ(askVies(server.address(), "BE0829071668").value().address, "Rue 9\n1320 Ville");
+    server.answer(R"({"isValid":true,"name":"\u202eAlfa\u0007","address":"Rue\t9\r\n1320 Ville"})");
+    const ViesTrader trader = askVies(server.address(), "BE0829071668").value();
+    EXPECT_EQ(trader.name + '|' + trader.address, "Alfa|Rue 9\n1320 Ville");
+    server.answer(R"({"isValid":true,"name":1e300,"address":""})");
+    EXPECT_THROW(askVies(server.address(), "BE0829071668"), Error);
 
     server.answer(R"({"isValid":false,"userError":"INVALID"})");
     EXPECT_FALSE(askVies(server.address(), "BE1/../2?x"));

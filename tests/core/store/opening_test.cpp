@@ -3,6 +3,7 @@
 #include "store/copy.h"
 #include "store/locks.h"
 #include "store/postgres.h"
+#include "store/sql_writer.h"
 #include "store/sqlite.h"
 #include "store/store_error.h"
 
@@ -30,14 +31,19 @@ std::optional<StoreFault> faultOfOpening(const Location& location, const Table& 
     return faultOf([&] { Database(location, {&table}).count(table); });
 }
 
+/// The test server as its administrator, outside the company's database.
+std::unique_ptr<Connection> administration(const ScratchDatabase& scratch)
+{
+    DatabaseServer server = std::get<DatabaseServer>(scratch.location());
+    server.database = "postgres";
+    return openPostgres(server, Opening::Existing);
+}
+
 /// Ends every session of the scratch database, as a restart of the server does.
 void endSessions(const ScratchDatabase& scratch)
 {
-    DatabaseServer administration = std::get<DatabaseServer>(scratch.location());
-    administration.database = "postgres"; // whose administrator may end the company's sessions
-    openPostgres(administration, Opening::Existing)
-        ->execute({"SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE datname = $1",
-                   {{std::get<DatabaseServer>(scratch.location()).database}}});
+    administration(scratch)->execute({"SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE datname = $1",
+                                      {{std::get<DatabaseServer>(scratch.location()).database}}});
 }
 
 void overwrite(const QString& path, qint64 offset, const QByteArray& bytes)
@@ -162,6 +168,8 @@ TEST(Opening, EveryMemberOfTheCompanysGroupWorksInIt)
     EXPECT_EQ(faultOfOpening(login("jana", "jiné")), StoreFault::LoginRefused);
     EXPECT_EQ(faultOfOpening(login("nikdo")), StoreFault::LoginRefused);
     EXPECT_EQ(faultOfOpening(login("host")), StoreFault::ReadOnly);
+    administration(scratch)->execute({"ALTER ROLE " + quoted(login("petr").user) + " CONNECTION LIMIT 0"});
+    EXPECT_EQ(faultOfOpening(login("petr")), StoreFault::TooManyConnections);
 }
 
 TEST_F(Shop, TakesACheckedCopyOfAFile)

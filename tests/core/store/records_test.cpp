@@ -105,6 +105,21 @@ TEST_F(Shop, SumsByKeysThatRunTogether)
     EXPECT_EQ(sums, (std::vector<Values>{{"a", "b", 5}, {"ab", "", 0.3_d}}));
 }
 
+TEST_F(Shop, SumsByKeysOfEachTypeIntoTheirOwnGroups)
+{
+    addOrder("a", {2026, 1, 5}, 0.1_d);
+    addOrder("a", {2026, 1, 5}, -2.35_d);
+    addOrder("a", {2026, 2, 5}, 7);
+    addOrder("", {}, 1);
+    const Terms keys{Order::customer, Order::issued, monthOf(Order::issued), Order::paid};
+    std::vector<Values> sums = db.sumsBy(Order::table(), keys, Order::total);
+    std::ranges::sort(sums);
+    EXPECT_EQ(sums, (std::vector<Values>{{"", Date(), 0, false, 1},
+                                         {"a", Date(2026, 1, 5), 1, false, -2.25_d},
+                                         {"a", Date(2026, 2, 5), 2, false, 7}}));
+    EXPECT_EQ(db.sumsBy(Order::total > 100, keys, Order::total), std::vector<Values>{});
+}
+
 TEST_F(Shop, PagesThroughTiesInBothDirections)
 {
     for (int i = 0; i < 25; ++i)

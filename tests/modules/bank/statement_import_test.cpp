@@ -110,6 +110,27 @@ TEST_F(StatementImportTest, AStatementIsKnownByItsHeaderWhateverItsItemsSay)
     EXPECT_EQ(prepare(QByteArray(file).replace("0326", "0626")).entries.size(), 2u);
 }
 
+TEST_F(StatementImportTest, WhatPaysNothingIsStoredUnpostedUntilItsKindIsChosen)
+{
+    invoice("26100001", "11", 400);
+    StatementImport import = prepare(statementOf({{40000, "11"}, {-5000, ""}, {-700, ""}}));
+    EXPECT_TRUE(isToBePosted(import.entries[0]));
+    EXPECT_FALSE(isToBePosted(import.entries[1]));
+    EXPECT_EQ(previewPosting(company, import.entries[0]).d, "311000");
+    EXPECT_EQ(previewPosting(company, import.entries[1]).md, "548000");
+
+    EXPECT_THROW(chooseKind(company, import.entries[2], "BFV"), Refusal); // a kind of receipts
+    chooseKind(company, import.entries[2], "BPL");
+    EXPECT_EQ(previewPosting(company, import.entries[2]).md, "568000");
+    saveImport(company, import);
+
+    const auto posted = [this](const Decimal& kcs) { return db.first(Banka::kcs == kcs)->value(Banka::id_denik) != 0; };
+    EXPECT_TRUE(posted(400));
+    EXPECT_FALSE(posted(50));
+    EXPECT_TRUE(posted(7));
+    EXPECT_EQ(violatedInvariants(company), QStringList());
+}
+
 TEST_F(StatementImportTest, AForeignAccountNeedsTheRateOfEachDay)
 {
     db.update(Query(Banucty::table()).where(Banucty::uct == "1"),

@@ -44,6 +44,7 @@ type "Adresa serveru" $TMP
 type "Název databáze" kolt_$UNIQUE
 write "Uživatel serveru" kolt
 press OK
+screenshot server-unreachable
 answer "K databázovému serveru se nepodařilo připojit." Ignorovat
 write "Adresa serveru" $SERVER
 press OK

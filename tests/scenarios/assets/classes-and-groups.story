@@ -75,6 +75,9 @@ expect list Třída Název Druh "Má dáti" Dal
 press "Nový zápis"
 press "Uložení zápisu"
 expect message "Kód třídy musí být vyplněn!"
+expect message "Název třídy nemůže být prázdný!"
+expect message "Druh dokladu musí být vyplněn!"
+expect focus trida
 type trida 22
 expect message "Tato třída majetku je již zavedena!"
 write trida 23
@@ -89,3 +92,27 @@ screenshot asset-class
 press "Uložení zápisu"
 expect table majtri trida=23 nazev typ odpdr
   "Dopravní prostředky" 2 ODP
+
+# In tax records a class counts its depreciation in a column of the cash journal, and names a line of the overview.
+company tax-records
+open MajTri
+expect list Třída Název Druh "V přehledu" Odpis
+  13 Software                              ODP "" 6.02.
+  14 "Ocenitelná práva"                    ODP "" 6.02.
+  19 "Ostatní nehmotný majetek"            ODP "" 6.02.
+  21 Stavby                                ODP "" 6.02.
+  22 "Hmotné movité věci a jejich soubory" ODP "" 6.02.
+  25 "Pěstitelské celky trvalých porostů"  ODP "" 6.02.
+  31 Pozemky                               ODP "" 6.02.
+  32 "Umělecká díla a sbírky"              ODP "" 6.02.
+press "Nový zápis"
+type trida 40
+type nazev "Bez odpisů"
+type radek 02.
+expect window "Vyhledejte účet:"
+press "Storno"
+expect radek ""
+screenshot asset-class-tax-records
+press "Uložení zápisu"
+expect table majtri trida=40 nazev odpdr radek
+  "Bez odpisů" "" ""

@@ -89,7 +89,7 @@ press "Tisk plánu"
 choose "PDF"
 type "Soubor" "$TMP/limit"
 press "OK"
-expect file "$TMP/limit.pdf" "limit 2 000 000,00 Kč, poměr 0,800000" "Zkrácený odpis" "2026 11,00 275 000,00 220 000,00"
+expect file "$TMP/limit.pdf" "limit 2 000 000,00 Kč, poměr 0,800000" "Zkrácený odpis" "2026 11,00 275 000,00 220 000,00" "Celkem 2 500 000,00 2 000 000,00"
 
 # An improvement raises the price from its year on, at the increased rate; the interrupted processed year is left out.
 page "Přehled"

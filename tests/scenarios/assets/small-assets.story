@@ -118,3 +118,26 @@ expect table dmaj1 invent porizov
   DM-010 10000.00
   DM-011 10000.00
   DM-003 3751.50
+
+# With a business year from July to June, a copy keeps an acquisition of its last day and loses one of the day before
+# its first.
+setting lVrkHospRok ano
+setting dVrkHospRokOd 1.7.2025
+setting dVrkHospRokDo 30.6.2026
+given dmaj1 invent=HR-1 nazev="Vrtačka" datpor=30.6.2026 dokpor=FP1
+given dmaj1 invent=HR-5 nazev="Pila" datpor=30.6.2025 dokpor=FP5
+open Dmaj1
+page "Přehled"
+find HR-1
+press "Kopie zápisu"
+press "Uložení zápisu"
+page "Přehled"
+find HR-5
+press "Kopie zápisu"
+press "Uložení zápisu"
+expect table dmaj1 nazev=Vrtačka invent datpor dokpor
+  HR-1 30.06.2026 FP1
+  HR-2 30.06.2026 FP1
+expect table dmaj1 nazev=Pila invent datpor dokpor
+  HR-5 30.06.2025 FP5
+  HR-6 "" ""

@@ -4,7 +4,7 @@ menu "Banka" "Archiv" "Bankovní výpisy"
 press "Nový zápis"
 choose "Účet" 1
 choose "P/V" V
-type "Druh" BV
+type "Druh" BPL
 type "Datum" 2.1.2025
 type "Č.výpisu" 1
 type "Zaplaceno" 2.1.2025

@@ -6,18 +6,18 @@ include day.steps
 # Each payment is split between the sales and their VAT in the cash journal.
 menu "Účetnictví" "Peněžní deník"
 expect list "Druh" "Č.dokladu" "Zdroj" "Částka Kč"
-  PFV P2600001 "Pokladní deník" "2 100,00"
-  BFV 001      "Bankovní výpisy" "10 000,00"
+  PFV P2600001 "Pokladní deník" "2 000,00"
+  BFV 001      "Bankovní výpisy" "11 224,14"
 expect table uct8r sloupec kcs
-  2.02. 1735.54
-  4.01.  364.46
-  2.02. 8264.46
-  4.01. 1735.54
+  2.02. 1664.18
+  4.01.  335.82
+  2.02. 9339.52
+  4.01. 1884.62
 press "Součty"
-expect totals "Příjmy − výdaje" "12 100,00"
+expect totals "Příjmy − výdaje" "13 224,14"
 press "OK"
 
 # Tax records keep no accounts: the invoice stands in the journal of expected entries, fully realised.
 menu "Účetnictví" "Deník očekávaných zápisů"
 expect list "Druh" "Č.dokladu" "Zdroj" "Částka Kč" "Realizováno"
-  FV 26100001 "Vydané faktury" "12 100,00" "12 100,00"
+  FV 26100001 "Vydané faktury" "13 224,14" "13 224,14"

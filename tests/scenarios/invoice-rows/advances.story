@@ -22,6 +22,10 @@ press "OK"
 expect "Základ 21 %" "5 000,00"
 type "Celkem Kč" 7000
 expect message "nemůže být vyšší než částka daňové zálohy"
+# The refused amount is not shown as if drawn: the former one is back, and the user stays in the cell.
+expect "Celkem Kč" "6 050,00"
+expect "Základ 21 %" "5 000,00"
+expect focus "Celkem Kč"
 type "Celkem Kč" 2420
 expect "Dan 21 %" "420,00"
 screenshot advances

@@ -27,7 +27,7 @@ expect table uct2r md d kcs
   311000 343012   24.00
   311000 324000 -500.00
 
-# In a foreign currency the converted parts are made to add up to the converted total.
+# In a foreign currency each base and tax is converted at the invoice's rate.
 press "Nová faktura"
 choose "Měna" EUR
 type "Kurz" "24,335"

@@ -1,8 +1,9 @@
 # The listed invoices go by e-mail each to its customer; the journal tells which went and which had no address.
 include company.steps
 given cisico ico=45274649 nazev="Beta a.s." censkup=1
-given poh1 doklad=26100003 typfa=2 dobropis=ano datum=11.3.2026 vystavena=11.3.2026 uskut=11.3.2026 splatnost=25.3.2026 ex=D1 icoodb=25063677 nazodb="Alfa s.r.o." variabil=26100003 mena=CZK kurz=1 zaklad22=-100 zakzal22=-100 dan22=-21 kcs=-121 zakladkcs=-121 zaklad22c=-100 zakzal22c=-100 dan22c=-21 castka=-121 zakladcast=-121
-given poh1r pc=1 nazev="Vrácené zboží" pocet=-1 cena=100 cenapjs=100 kcs=-100 dan=21
+given invoice doklad=26100003 typfa=2 dobropis=ano datum=11.3.2026 vystavena=11.3.2026 uskut=11.3.2026 splatnost=25.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." variabil=26100003
+  pc nazev pocet cena cenapjs kcs dan
+  1 "Vrácené zboží" -1 100 100 -100 21
 include stock-invoice.steps
 press "Nová faktura"
 choose "dle skladové karty"

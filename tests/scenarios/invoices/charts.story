@@ -1,7 +1,9 @@
 # The charts of receivables take the period of the list, and the amounts of all invoices and their payments.
 setting lVrkNezobrArchiv ano
 given cisico ico=25063677 nazev="Alfa s.r.o." splatdnu=14
-given poh1 doklad=25100009 datum=15.12.2025 vystavena=15.12.2025 splatnost=29.12.2025 ex=D1 mena=CZK kurz=1 kcs=500 castka=500 zbyva=500 zbyvac=500 zaklad0=500 zaklad0c=500 zakzal0=500 zakzal0c=500 stara=ano
+given invoice doklad=25100009 datum=15.12.2025 vystavena=15.12.2025 splatnost=29.12.2025 stara=ano
+  kcs dan
+  500 0
 open Poh1
 date 20.02.2026
 include invoice.steps

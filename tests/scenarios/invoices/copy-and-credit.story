@@ -60,5 +60,8 @@ expect table uct2r id_hlava=3 md d kcs
   311000 602000 -2000.00
   311000 602000  -200.00
   311000 343021  -462.00
+# The note's two lines end as a Windows text does.
+expect table poh1 doklad=26100003 poznamka
+  "Evidenční číslo původního dokladu: 26100001\r\nDůvod opravy:"
 page "Faktura"
 expect shown "Evidenční číslo původního dokladu: 26100001"

@@ -1,12 +1,19 @@
 # The invoices on the list are summed, paid, overpaid and remaining apart, and exported in four layouts.
 include company.steps
-given poh1 doklad=26100001 datum=1.3.2026 nazodb="Alfa s.r.o." mena=CZK kurz=1 kcs=1210 castka=1210 zaklad22=1000 zakzal22=1000 dan22=210 zaplkcs=1210 zaplcastka=1210 zaplaceno=ano
-given poh1r nazev=Servis pocet=1 kcs=1000 dan=21
+given invoice doklad=26100001 datum=1.3.2026 nazodb="Alfa s.r.o." zaplkcs=1210 zaplcastka=1210 zaplaceno=ano
+  nazev pocet kcs dan
+  Servis 1 1000 21
 given poh1p zapldatum=5.3.2026 zaplzpusob=Banka zapldoklad=B0 zaplkcs=1210 zaplcastka=1210
-given poh1 doklad=26100002 datum=2.3.2026 nazodb="Beta a.s." mena=CZK kurz=1 kcs=242 castka=242 zaklad22=200 zakzal22=200 dan22=42 zaplkcs=300 zaplcastka=300
+given invoice doklad=26100002 datum=2.3.2026 nazodb="Beta a.s." zaplkcs=300 zaplcastka=300
+  kcs dan
+  200 21
 given poh1p zapldatum=5.3.2026 zaplzpusob=Banka zapldoklad=B1 zaplkcs=300 zaplcastka=300
-given poh1 doklad=26100003 datum=3.3.2026 nazodb="Alfa s.r.o." dobropis=ano mena=CZK kurz=1 kcs=-121 castka=-121 zaklad22=-100 zakzal22=-100 dan22=-21
-given poh1 doklad=26100004 datum=4.3.2026 nazodb="Gama GmbH" mena=EUR kurz=25 kcs=2500 castka=100 zaklad0=2500 zakzal0=2500 zaklad0c=100 zaplkcs=2480 zaplcastka=100 zaplaceno=ano
+given invoice doklad=26100003 datum=3.3.2026 nazodb="Alfa s.r.o." dobropis=ano
+  kcs dan
+  -100 21
+given invoice doklad=26100004 datum=4.3.2026 nazodb="Gama GmbH" mena=EUR kurz=25 radkycizi=ano zaplkcs=2480 zaplcastka=100 zaplaceno=ano
+  kcs dan
+  100 0
 given poh1p zapldatum=6.3.2026 zaplzpusob=Banka zapldoklad=B2 zaplkcs=2480 zaplcastka=100
 open Poh1
 press "Součty"

@@ -1,7 +1,7 @@
 # A card register numbers new cards from the last one saved in the window, skipping numbers in use.
 given posta1 cisjed=DP-012 nazev="Starší zásilka"
 given posta1 cisjed=DP-009 nazev="Poslední zapsaná"
-open Posta1
+menu "Kancelář" "Pošta" "Došlá pošta"
 press "Nový zápis"
 expect cisjed DP-010
 expect datum 10.03.2026

@@ -63,6 +63,7 @@ page "Karta"
 press "Oprava zápisu"
 choose kod 2
 type hmotnost 12
+screenshot vehicle-card
 press "Uložení zápisu"
 expect message "Pro tyto kódy je nutné vyplnit hmotnost a počet náprav"
 type pocnaprav 2
@@ -85,3 +86,15 @@ expect message "nesmí být vyplněno snížení ani zvýšení!"
 type spz "1AB 2345"
 expect message "Tato SPZ je již zavedena!"
 press "Obnovení původního stavu"
+
+page "Přehled"
+press "Součty"
+expect totals "Počet vozidel" 2
+expect totals "Ujeto služebně" "241,00"
+press "OK"
+open Ces1
+press "Export dat do Excelu"
+choose "zkrácené tvary zápisů"
+type "Soubor" "$TMP/cesty"
+press "OK"
+expect file "$TMP/cesty.xlsx" "Datum" "Jméno" "Místo" "Km" "Celkem" "Nováková Jana,Ing." "Brno"

@@ -104,15 +104,6 @@ void linkRow(Database& db, const Record& invoice, const PayingRegister& paying, 
     markHeader(db, paying, row[field::id_hlava]);
 }
 
-void drawBy(Database& db, const Record& invoice, const Records& before, const Records& now)
-{
-    for (const Id advance : touchedAdvances(before, now))
-        recomputeDrawn(db, invoice, advance, now);
-    for (const PayingRegister& paying : payingRegisters())
-        for (const Id row : touchedRows(before, now, paying))
-            linkRow(db, invoice, paying, row, now);
-}
-
 } // namespace
 
 Decimal drawnBy(const Records& deductions, Id advance)
@@ -159,14 +150,23 @@ void stampDeductions(InvoiceDocument document)
     }
 }
 
+void drawOnAdvances(Company& company, const Record& invoice, const Records& before, const Records& now)
+{
+    for (const Id advance : touchedAdvances(before, now))
+        recomputeDrawn(company.db, invoice, advance, now);
+    for (const PayingRegister& paying : payingRegisters())
+        for (const Id row : touchedRows(before, now, paying))
+            linkRow(company.db, invoice, paying, row, now);
+}
+
 void writeDrawing(InvoiceDocument document, const Records& before)
 {
-    drawBy(document.company.db, document.header, before, document.deductions);
+    drawOnAdvances(document.company, document.header, before, document.deductions);
 }
 
 void releaseDrawing(Company& company, const Record& invoice, const Records& deductions)
 {
-    drawBy(company.db, invoice, deductions, {});
+    drawOnAdvances(company, invoice, deductions, {});
 }
 
 } // namespace kolt

@@ -24,7 +24,11 @@ void lockDrawn(InvoiceDocument document, const Records& before, Locks& locks);
 /// Gives the deductions the invoice's number, date and currency, before they are written.
 void stampDeductions(InvoiceDocument document);
 
-/// Tells the records drawn on, now and `before`, what the invoice draws on them now; after the rows are written.
+/// Tells the records that the deductions of an invoice draw on, now and `before`, what it draws on them now; after
+/// its rows are written.
+void drawOnAdvances(Company& company, const Record& invoice, const Records& before, const Records& now);
+
+/// The same, for an invoice that is being saved.
 void writeDrawing(InvoiceDocument document, const Records& before);
 
 /// Frees what the deductions of an invoice that is being deleted drew on.

@@ -1,6 +1,7 @@
 #include "books/invoice/storing.h"
 
 #include "books/credit.h"
+#include "books/document_records.h"
 #include "books/document_totals.h"
 #include "books/invoice/deductions.h"
 #include "books/payments.h"
@@ -68,10 +69,7 @@ void markSourcesInvoiced(InvoiceDocument document)
 void writeRecords(InvoiceDocument document, const std::optional<StoredInvoice>& stored)
 {
     Database& db = document.company.db;
-    if (stored)
-        db.update(stored->header, document.header);
-    else
-        db.insert(document.header);
+    writeHeader(db, stored ? &stored->header : nullptr, document.header);
     const InvoiceProfile& profile = document.profile;
     const std::pair<const Table*, Records*> children[] = {
         {&profile.rows, &document.rows},
@@ -80,13 +78,9 @@ void writeRecords(InvoiceDocument document, const std::optional<StoredInvoice>& 
         {profile.retentions, &document.retentions},
         {profile.deductions, &document.deductions},
     };
-    for (const auto& [table, records] : children) {
-        if (!table)
-            continue;
-        for (Record& row : *records)
-            row.set(field::id_hlava, document.header.id());
-        db.writeRows(stored ? rowsOf(db, table, document.header.id()) : Records(), *records);
-    }
+    for (const auto& [table, records] : children)
+        if (table)
+            writeRowsOf(db, document.header, stored ? rowsOf(db, table, document.header.id()) : Records(), *records);
 }
 
 } // namespace
@@ -130,19 +124,26 @@ void numberInvoice(InvoiceDocument document, Numbering numbering, bool isNew)
     }
 }
 
+void sumInvoice(InvoiceDocument document)
+{
+    Company& company = document.company;
+    Record& header = document.header;
+    if (document.profile.hasTypedBreakdown(header)) {
+        TypedBreakdown(company, header, {document.profile.rateDate}).vypcelkemrozpis();
+        return;
+    }
+    recomputeTotals(company, header, document.rows, header[document.profile.rateDate], DiscountSource::Stored);
+    vypkcraduct(company, header, document.rows);
+}
+
 void totalInvoice(InvoiceDocument document)
 {
     Company& company = document.company;
     Record& header = document.header;
     sumPayments(header, document.payments);
-    if (document.profile.hasTypedBreakdown(header)) {
-        TypedBreakdown(company, header, {document.profile.rateDate}).vypcelkemrozpis();
-        header.set(field::zaplaceno, isSettled(company, header));
-        return;
-    }
-    recomputeTotals(company, header, document.rows, header[document.profile.rateDate], DiscountSource::Stored);
-    vypkcraduct(company, header, document.rows);
-    header.set(field::zaplaceno, company[lVrkDanEvid] ? isCovered(company, header) : isSettled(company, header));
+    sumInvoice(document);
+    const bool byTotal = company[lVrkDanEvid] && !document.profile.hasTypedBreakdown(header);
+    header.set(field::zaplaceno, byTotal ? isCovered(company, header) : isSettled(company, header));
 }
 
 InvoiceSettlement::InvoiceSettlement(Company& company, const InvoiceProfile& profile, Id invoice)

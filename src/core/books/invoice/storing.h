@@ -27,8 +27,11 @@ void lockInvoice(InvoiceDocument document, Locks& locks);
 /// evidence number follow it where they were the former number, or were empty while the number is provisional.
 void numberInvoice(InvoiceDocument document, Numbering numbering, bool isNew);
 
-/// Sums the header from the rows, or from its typed breakdown, as of the register's VAT date, and takes the paid
-/// amounts and the paid flag from the payment rows. A window does this as the user types.
+/// Sums the header from the rows, or from its typed breakdown, as of the register's VAT date. A window does this as
+/// the user types.
+void sumInvoice(InvoiceDocument document);
+
+/// The same, and takes the paid amounts and the paid flag from the payment rows.
 void totalInvoice(InvoiceDocument document);
 
 /// What a save does to the rest of the books. It is made before the invoice's records are written, and used in the

@@ -17,6 +17,11 @@ bool MoneyDocument::isForeign() const
     return !isHomeCurrency(company, valueOr(header, field::mena));
 }
 
+bool MoneyDocument::ask(const QString& question, bool preferYes, const QString& title) const
+{
+    return answerer ? answerer(question, preferYes, title) : company.oMsg.lAnoNe(question, preferYes, title);
+}
+
 bool paysDocument(const Record& record)
 {
     return record[field::sparovano] && !record[field::sparevid].isEmpty() && record[field::id_evid] != 0;

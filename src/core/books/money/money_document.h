@@ -2,9 +2,14 @@
 
 #include "books/money/money_register.h"
 
+#include <functional>
+
 namespace kolt {
 
 class Company;
+
+/// Answers a question that the rules of a document ask while it is being worked on: whether to do what it says.
+using Answerer = std::function<bool(const QString& question, bool preferYes, const QString& title)>;
 
 /// A cash document, a statement entry or a general document that is being worked on. Like a span it only refers to
 /// its header and rows, and is passed by value: `SectiRadky({company, bankStatements(), entry, rows})`.
@@ -15,11 +20,14 @@ struct MoneyDocument {
     /// The accounting currency in a register that keeps no other.
     QString currency() const;
     bool isForeign() const;
+    /// Asks the user, or the answerer of a run that works without a window.
+    bool ask(const QString& question, bool preferYes, const QString& title) const;
 
     Company& company;
     const MoneyRegister& book;
     Record& header;
-    Records& rows; ///< stays empty in a register without rows
+    Records& rows;          ///< stays empty in a register without rows
+    Answerer answerer = {}; ///< none where the user is asked
 };
 
 /// Whether a header or a row names the receivable or payable that it pays.

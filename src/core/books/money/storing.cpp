@@ -1,5 +1,6 @@
 #include "books/money/storing.h"
 
+#include "books/document_records.h"
 #include "books/numbering.h"
 #include "company/company.h"
 #include "company/keys/edition.h"
@@ -22,13 +23,8 @@ Filter paidTaxAdvances(MoneyDocument document)
 void writeRecords(MoneyDocument document, const std::optional<PayingDocument>& stored)
 {
     Database& db = document.company.db;
-    if (stored)
-        db.update(stored->head, document.header);
-    else
-        db.insert(document.header);
-    for (Record& row : document.rows)
-        row.set(field::id_hlava, document.header.id());
-    db.writeRows(stored ? stored->rows : Records(), document.rows);
+    writeHeader(db, stored ? &stored->head : nullptr, document.header);
+    writeRowsOf(db, document.header, stored ? stored->rows : Records(), document.rows);
 }
 
 } // namespace
@@ -92,7 +88,8 @@ PostingResult MoneySettlement::post(MoneyDocument document) const
     return result;
 }
 
-PostingResult writeMoneyDocument(MoneyDocument document, const std::function<void(MoneyDocument)>& numbered)
+PostingResult writeMoneyDocument(MoneyDocument document, const std::function<void(MoneyDocument)>& numbered,
+                                 Posting posting)
 {
     Record header = document.header;
     Records rows = document.rows;
@@ -106,7 +103,8 @@ PostingResult writeMoneyDocument(MoneyDocument document, const std::function<voi
     MoneySettlement::complete(saved);
     writeRecords(saved, settlement.stored());
     settlement.pay(saved);
-    const PostingResult result = settlement.post(saved);
+    const PostingResult result =
+        posting == Posting::Post ? settlement.post(saved) : PostingResult{PostingResult::Skipped};
     transaction.commit();
 
     document.header = std::move(header);

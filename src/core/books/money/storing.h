@@ -46,7 +46,10 @@ private:
 /// the caller's transaction if there is one. A new document that comes with a number still gets the next one of its
 /// series, except in the archive. When this throws, the header and the rows are as they were.
 /// `numbered` may add what needs the final number and has to be in the payments, such as a registered sale.
-PostingResult writeMoneyDocument(MoneyDocument document, const std::function<void(MoneyDocument)>& numbered = {});
+/// A document `Unposted` is left for the user to post once they have decided where it goes.
+enum class Posting { Post, Unposted };
+PostingResult writeMoneyDocument(MoneyDocument document, const std::function<void(MoneyDocument)>& numbered = {},
+                                 Posting posting = Posting::Post);
 
 /// Takes back the payments, the balance and the posting of a stored document, which the caller is deleting.
 /// Clearing out the archive leaves its payments: what was paid in closed years stays paid.

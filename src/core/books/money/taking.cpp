@@ -123,7 +123,7 @@ void offerPayingKind(MoneyDocument document, const Nalezy& paid)
     if (!kind || *kind == present)
         return;
     const QString question = "Související druh pro platbu je jiný, než máte v hlavičce dokladu. Mám jej přepsat?";
-    if (present.isEmpty() || document.company.oMsg.lAnoNe(question, false, document.book.title)) {
+    if (present.isEmpty() || document.ask(question, false, document.book.title)) {
         document.header.set(field::druh, *kind);
         takeVatDefaultsOfKind(document);
     }

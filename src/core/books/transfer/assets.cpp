@@ -12,9 +12,4 @@ Transfer fixedAssets()
             .rows = {Maj1r::table(), Maj1z::table()}};
 }
 
-Transfer smallAssets()
-{
-    return {.table = Dmaj1::table(), .prihr_code = 31, .key = {Dmaj1::invent}, .present = PresentRecords::Ask};
-}
-
 } // namespace kolt::transfers

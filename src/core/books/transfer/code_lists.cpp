@@ -43,6 +43,7 @@ Transfer codeList(const Table& table)
         {Cisstred::table(), 44, {Cisstred::stred}, Ask},
         {Majtri::table(), 47, {Majtri::trida}, AreReplaced},
         {Majsku::table(), 48, {Majsku::skupina}, AreReplaced},
+        {Dmaj1::table(), 31, {Dmaj1::invent}, Ask},
         {Cisks::table(), 49, {Cisks::konstsym}, Ask},
         {Cisuhr::table(), 50, {Cisuhr::foruhr}, Ask},
         {Cisfu::table(), 51, {Cisfu::finurad, Cisfu::region}, Stay},

@@ -1,5 +1,6 @@
 #include "books/currency.h"
 #include "books/fields.h"
+#include "books/invoice/deductions.h"
 #include "books/partners.h"
 #include "books/tax_advance_slots.h"
 #include "books/transfer/deducted_advances.h"
@@ -168,25 +169,21 @@ void addCustomers(Company& company, Package& package)
     }
 }
 
-/// Adds deductions to the drawn amounts of their tax advances; with the sign -1 it takes them back.
-void AktDanZal(Database& db, const Records& deductions, int sign)
-{
-    for (const Record& deduction : deductions) {
-        const Query advance = Danzal::id == deduction[Poh1dz::id_danzal];
-        db.update(advance, {{Danzal::cerpkcs, Danzal::cerpkcs + deduction[Poh1dz::kc] * sign},
-                            {Danzal::cerpcast, Danzal::cerpcast + deduction[Poh1dz::castka] * sign}});
-        db.update(advance, {{Danzal::cerpano, (Danzal::cerpcast >= Danzal::castka).term()}});
-    }
-}
-
+/// A replaced invoice frees what it drew, as its deletion would.
 void returnAdvances(Company& company, const Record& invoice)
 {
-    AktDanZal(company.db, company.db.rowsOf(Poh1dz::table(), invoice.id()), -1);
+    releaseDrawing(company, invoice, company.db.rowsOf(Poh1dz::table(), invoice.id()));
 }
 
+/// The incoming invoices draw on their advances, as their save would.
 void drawAdvances(Company& company, Package& package)
 {
-    AktDanZal(company.db, package[Poh1dz::table()], 1);
+    std::map<Id, Records> deductionsOf;
+    for (const Record& deduction : package[Poh1dz::table()])
+        deductionsOf[deduction[Poh1dz::id_hlava]].push_back(deduction);
+    for (const Record& invoice : package[Poh1::table()])
+        if (const auto deductions = deductionsOf.find(invoice.id()); deductions != deductionsOf.end())
+            drawOnAdvances(company, invoice, {}, deductions->second);
 }
 
 } // namespace

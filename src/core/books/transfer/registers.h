@@ -5,7 +5,7 @@
 /// The transfer descriptions of the registers.
 namespace kolt::transfers {
 
-/// A code list, the jobs or the document kinds: one table without hooks.
+/// A code list, a register of cards, the jobs or the document kinds: one table without hooks.
 Transfer codeList(const Table& table);
 Transfer numberSeries();
 Transfer partners();
@@ -25,6 +25,5 @@ Transfer issuedInvoices();
 
 /// The fixed-asset cards with their depreciation lines and revaluations.
 Transfer fixedAssets();
-Transfer smallAssets();
 
 } // namespace kolt::transfers

@@ -28,11 +28,7 @@ QString resourceOf(AresSource source)
 /// A text of the answer; a value of another type means that the answer is not the register's.
 QString textOf(const QJsonValue& value)
 {
-    if (value.isUndefined() || value.isNull())
-        return {};
-    if (!value.isString())
-        unreadableAnswer();
-    return withoutControls(value.toString()).trimmed();
+    return withoutControls(jsonText(value)).trimmed();
 }
 
 /// A code or a number of the answer, which the register gives as a whole number of at most `digits` digits.

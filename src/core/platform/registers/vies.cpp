@@ -1,8 +1,22 @@
 #include "platform/registers/vies.h"
 
+#include "base/text.h"
 #include "platform/answers.h"
 
 namespace kolt {
+
+namespace {
+
+/// The address keeps its lines, which tell its parts.
+QString linesOf(const QJsonValue& value)
+{
+    QStringList lines = jsonText(value).split('\n');
+    for (QString& line : lines)
+        line = withoutControls(line).trimmed();
+    return lines.join('\n');
+}
+
+} // namespace
 
 std::optional<ViesTrader> askVies(const QString& address, const QString& vatNumber)
 {
@@ -12,7 +26,7 @@ std::optional<ViesTrader> askVies(const QString& address, const QString& vatNumb
     if (!answer["isValid"].isBool())
         unreadableAnswer();
     if (answer["isValid"].toBool())
-        return ViesTrader{answer["name"].toString(), answer["address"].toString()};
+        return ViesTrader{withoutControls(jsonText(answer["name"])).trimmed(), linesOf(answer["address"])};
 
     // The service also says "not valid" when it could not ask the member state.
     const QString reason = answer["userError"].toString("INVALID");

@@ -2,6 +2,7 @@
 
 #include "app/aplikace.h"
 #include "app/dialogs/file_choice.h"
+#include "app/shell/main_window.h"
 #include "base/text.h"
 #include "company/keys/outputs.h"
 
@@ -19,7 +20,8 @@ QString withExtension(QString name, const QString& extension)
 } // namespace
 
 OutputFile::OutputFile(Aplikace& oApp, const QString& name, const QString& extension)
-    : m_app(oApp), m_typed(QDir::toNativeSeparators(usualFolder(oApp).filePath(dej_correct_filename(name))))
+    : m_app(oApp), m_typed(QDir::toNativeSeparators(usualFolder(oApp).filePath(dej_correct_filename(name)))),
+      m_opens(oApp.installation.oAConfig[lOtevritVystup])
 {
     setExtension(extension);
 }
@@ -64,7 +66,10 @@ bool OutputFile::isReplaceable() const
 void OutputFile::written() const
 {
     const QString file = path();
-    m_app.installation.oAConfig.set(cSlozkaVystupu, QFileInfo(file).absolutePath()).UlozHodnotu(cSlozkaVystupu.info());
+    Settings& settings = m_app.installation.oAConfig;
+    settings.set(cSlozkaVystupu, QFileInfo(file).absolutePath()).UlozHodnotu(cSlozkaVystupu.info());
+    settings.set(lOtevritVystup, m_opens).UlozHodnotu(lOtevritVystup.info());
+    m_app.mainWindow().notify("Uloženo do souboru " + QDir::toNativeSeparators(file));
     if (m_opens) // the file is there even when no program opens it
         m_app.guarded([&] { m_app.installation.desktop->sys_runexe(file); });
 }

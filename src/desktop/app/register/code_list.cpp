@@ -100,9 +100,10 @@ void CodeListEditor::pridefRow(Rows&, Record& row)
 
 void CodeListEditor::defcopyrec()
 {
+    const QString next = list.numbered ? DejNejbl(db, *list.table, *list.numbered, header[*list.numbered]) : QString();
     header.clear(list.notCopied);
     if (list.numbered)
-        header.set(*list.numbered, DejNejbl(db, *list.table, *list.numbered, header[*list.numbered]));
+        header.set(*list.numbered, next);
 }
 
 bool CodeListEditor::validace()

@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 
 namespace kolt {
 
@@ -57,7 +58,8 @@ void markAccessKeys(const QWidget& menu)
 } // namespace
 
 MainWindow::MainWindow(Aplikace& oApp)
-    : m_app(oApp), m_center(new QStackedWidget), m_welcome(new QLabel), m_tabs(new QTabWidget), m_status(new QLabel)
+    : m_app(oApp), m_center(new QStackedWidget), m_welcome(new QLabel), m_tabs(new QTabWidget), m_status(new QLabel),
+      m_notice(new QLabel)
 {
     m_welcome->setAlignment(Qt::AlignCenter);
     m_tabs->setDocumentMode(true);
@@ -69,6 +71,9 @@ MainWindow::MainWindow(Aplikace& oApp)
     m_center->addWidget(m_tabs);
     setCentralWidget(m_center);
     m_status->setTextFormat(Qt::PlainText);
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addWidget(m_notice, 1);
     statusBar()->addPermanentWidget(m_status);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::tabChanged);
     connect(m_tabs, &QTabWidget::tabCloseRequested, this, [this](int index) {
@@ -91,6 +96,7 @@ MainWindow::~MainWindow()
 void MainWindow::showCompany()
 {
     buildMenu();
+    m_notice->clear();
     if (!m_app.hasCompany()) {
         setWindowTitle("Kolt");
         m_welcome->setText("<h1>Kolt</h1>");
@@ -106,6 +112,15 @@ void MainWindow::showCompany()
         joinFilled({name, company[lVrkDanEvid] ? "daňová evidence" : "účetnictví", "uživatel " + company.cUzivatel(),
                     "pracovní datum " + company.workingDate().toCzech()},
                    "   ·   "));
+}
+
+void MainWindow::notify(const QString& text)
+{
+    m_notice->setText(text);
+    QTimer::singleShot(std::chrono::seconds(30), m_notice, [notice = m_notice, text] {
+        if (notice->text() == text)
+            notice->clear();
+    });
 }
 
 void MainWindow::buildMenu()

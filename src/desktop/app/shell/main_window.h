@@ -22,6 +22,8 @@ public:
 
     /// Brings the caption, the menu and the status bar up to date with the open company, if any.
     void showCompany();
+    /// Tells the user in the status bar what has just been done, such as where a file went, until the next notice.
+    void notify(const QString& text);
 
     RegisterWindow& addTab(const QString& name, std::unique_ptr<RegisterWindow> window);
     /// Null when that register is not open.
@@ -46,6 +48,7 @@ private:
     QLabel* m_welcome;
     QTabWidget* m_tabs;
     QLabel* m_status;
+    QLabel* m_notice; ///< what has just been done
 };
 
 } // namespace kolt

@@ -70,7 +70,12 @@ private:
         const QString baseCaption = captionOf(currency.base[slot]);
         Field base = amount(baseCaption, currency.base[slot], currency.baseCorrection[slot])
                          .enabledIf([&breakdown, slot] { return breakdown.edz(slot); })
-                         .onChange([&breakdown, &currency, slot] { breakdown.baseTyped(currency, slot); });
+                         .onLeave([&breakdown, &currency, slot](const Value& former) {
+                             // A tax that the user kept is asked about again each time the base is left.
+                             if (breakdown.header.value(currency.base[slot]) != former ||
+                                 (&currency == &breakdown.leading() && breakdown.keepsTypedTax(slot)))
+                                 breakdown.baseTyped(currency, slot);
+                         });
         Field remaining =
             amount("Upr.zákl. " + baseCaption, currency.remainingBase[slot], currency.baseCorrection[slot]).readOnly();
         const Item caption = label([&breakdown, slot] { return slotCaption(breakdown, slot); });

@@ -10,6 +10,7 @@ namespace kolt {
 #define NALEZ(F)                            \
     F(sparevid,  Code(3),  "Evidence")      \
     F(doklad,    Code(10), "Doklad")        \
+    F(variabil,  Code(10), "Variab.s.")     \
     F(organ,     Name(30), "Firma")         \
     F(predmet,   Name(30), "Předmět")       \
     F(splatnost, Day,      "Splatnost")     \
@@ -18,19 +19,24 @@ namespace kolt {
 KOLT_MEMORY_TABLE(Nalez, nalez, NALEZ)
 // clang-format on
 
-std::optional<Nalezy> chooseAmong(Aplikace& oApp, const std::vector<Nalezy>& found)
+std::optional<Nalezy> chooseAmong(Aplikace& oApp, const std::vector<Nalezy>& found, const QString& title)
 {
+    if (found.empty()) {
+        oApp.oMsg.Info("Není žádný neuhrazený doklad, který by šlo takto uhradit.", title);
+        return std::nullopt;
+    }
     Rows lines(Nalez::table());
     for (const Nalezy& paid : found) {
         Record& line = lines.records.emplace_back(Nalez::table());
         line.set(Nalez::sparevid, paid.sparevid).set(Nalez::doklad, paid.doklad).set(Nalez::organ, paid.organ);
+        line.set(Nalez::variabil, paid.variabil);
         line.set(Nalez::predmet, paid.predmet).set(Nalez::splatnost, paid.splatnost);
         line.set(Nalez::zaplatit, paid.zaplatit).set(Nalez::mena, paid.mena);
     }
-    Dialog dialog(oApp, "Doklady s variabilním symbolem " + found.front().variabil);
+    Dialog dialog(oApp, title.isEmpty() ? "Doklady s variabilním symbolem " + found.front().variabil : title);
     dialog.size = {960, 320};
-    Grid grid(lines, {field(Nalez::sparevid), field(Nalez::doklad), field(Nalez::organ), field(Nalez::predmet),
-                      field(Nalez::splatnost), field(Nalez::zaplatit), field(Nalez::mena)});
+    Grid grid(lines, {field(Nalez::sparevid), field(Nalez::doklad), field(Nalez::variabil), field(Nalez::organ),
+                      field(Nalez::predmet), field(Nalez::splatnost), field(Nalez::zaplatit), field(Nalez::mena)});
     if (!dialog.run(grid.readOnly().onActivate([&] { dialog.finish(true); })))
         return std::nullopt;
     return found[lines.currentIndex()];

@@ -92,9 +92,9 @@ QString description(const Record& card, const Record& group)
 
 ReportColumns planColumns(bool limited)
 {
-    ReportColumns columns{Planodp::rok, Planodp::sazba, Planodp::odpis};
+    ReportColumns columns{Planodp::rok, Planodp::sazba, summed(Planodp::odpis)};
     if (limited)
-        columns.push_back(Planodp::zkracene);
+        columns.push_back(summed(Planodp::zkracene));
     columns.insert(columns.end(), {Planodp::opravky, Planodp::zustatek});
     return columns;
 }
@@ -144,8 +144,7 @@ void frmMaj1::odpisovaKalkulacka()
     DlgTisk(oApp, ListReport{.title = "Plán odpisů",
                              .source = plan.records,
                              .columns = planColumns(input.limited),
-                             .selection = about,
-                             .totalCaption = {}});
+                             .selection = about});
 }
 
 } // namespace kolt

@@ -1,7 +1,8 @@
 #include "assets/cards/editor.h"
 
+#include "app/dialogs/file_choice.h"
+#include "app/register/objections.h"
 #include "assets/lists/lists.h"
-#include "assets/numbering.h"
 #include "assets/partners.h"
 #include "books/transfer/registers.h"
 #include "company/business_year.h"
@@ -64,7 +65,7 @@ frmMaj1::frmMaj1(Aplikace& oApp)
 
 void frmMaj1::Init()
 {
-    cPoslInvent = newestNumber(db, Maj1::invent);
+    cPoslInvent = db.value(Maj1::invent, Query(Maj1::table()).orderBy(idColumn, Direction::Descending)).text();
 }
 
 void frmMaj1::pridef()
@@ -245,6 +246,16 @@ void frmMaj1::salvagePercentLeft(const Value& before)
         header.set(Maj1::zbythodn, value);
 }
 
+void frmMaj1::pickPicture()
+{
+    const QString chosen =
+        chooseFile(oApp, "Obrázek majetku", "Obrázky (*.bmp *.png *.jpg);;Všechny soubory (*)", header[Maj1::foto]);
+    if (chosen.isEmpty())
+        return;
+    const QString relative = QDir::current().relativeFilePath(chosen);
+    header.set(Maj1::foto, relative.startsWith("..") ? chosen : relative);
+}
+
 // The rows
 
 void frmMaj1::revaluationDateLeft()
@@ -320,35 +331,27 @@ void frmMaj1::vratit()
 bool frmMaj1::validace()
 {
     const Record& card = header;
-    bool isValid = true;
-    const auto refuse = [&](const QString& warning, const AnyColumn& column, const QString& ownTitle = title) {
-        oMsg.Vystraha(warning, ownTitle);
-        if (std::exchange(isValid, false))
-            focus(column);
-    };
-    if (card[Maj1::invent].isEmpty())
-        refuse("Inventární číslo musí být vyplněno!", Maj1::invent);
-    else if (!Jedin(db, card, Maj1::invent))
-        refuse("Toto inventární číslo je již zavedeno!", Maj1::invent);
-    if (card[Maj1::nazev].isEmpty())
-        refuse("Název nemůže být prázdný!", Maj1::nazev);
     const Date inUse = card[Maj1::datuved];
+    Objections objections(*this, title);
+    objections.warnIf(card[Maj1::invent].isEmpty(), Maj1::invent, "Inventární číslo musí být vyplněno!");
+    objections.warnIf(!card[Maj1::invent].isEmpty() && !Jedin(db, card, Maj1::invent), Maj1::invent,
+                      "Toto inventární číslo je již zavedeno!");
+    objections.warnIf(card[Maj1::nazev].isEmpty(), Maj1::nazev, "Název nemůže být prázdný!");
     if (!inUse.isEmpty() && PredHR(company, inUse) && card[Maj1::odpislet] == 0)
         oMsg.Info("Upozornění: Přestože byl majetek již v minulých letech uveden do provozu, není vyplněn počet let "
                   "odpisování, což by mohlo zkreslit odpisování v následujících letech, resp. plán odpisů.",
                   title);
-    if (card[Maj1::reinvest] && (card[Maj1::datpor].isEmpty() || card[Maj1::datpor] > Date(2005, 1, 1)))
-        refuse("Nelze měnit datum pořízení, máte-li uplatněnou investici!", Maj1::datpor);
-    if (isExtraordinary() && !mayBeExtraordinary(inUse))
-        refuse(dateWindowWarning, Maj1::datuved);
-    if (isExtraordinary() && !card[Maj1::zhod_dat].isEmpty())
-        refuse(revaluedWarning, Maj1::skupina);
-    if (!mayEqualTaxAndAccounting() && card[Maj1::danjeuct])
-        refuse("Pro odpisovou skupinu " + card[Maj1::skupina] + " nemůže být zaškrtnuto daňové/účetní odpisy!",
-               Maj1::danjeuct, {});
+    objections.warnIf(card[Maj1::reinvest] && (card[Maj1::datpor].isEmpty() || card[Maj1::datpor] > Date(2005, 1, 1)),
+                      Maj1::datpor, "Nelze měnit datum pořízení, máte-li uplatněnou investici!");
+    objections.warnIf(isExtraordinary() && !mayBeExtraordinary(inUse), Maj1::datuved, dateWindowWarning);
+    objections.warnIf(isExtraordinary() && !card[Maj1::zhod_dat].isEmpty(), Maj1::skupina, revaluedWarning);
+    if (!mayEqualTaxAndAccounting() && card[Maj1::danjeuct]) {
+        oMsg.Vystraha("Pro odpisovou skupinu " + card[Maj1::skupina] + " nemůže být zaškrtnuto daňové/účetní odpisy!");
+        objections.add(Maj1::danjeuct);
+    }
     if (card[Maj1::pomerlimpc] > 1 || card[Maj1::pomerlimpc] < 0)
         oMsg.Vystraha("Poměr mezi limitovanou cenou a pořizovací cenou má chybnou hodnotu!");
-    return isValid;
+    return objections.none();
 }
 
 void frmMaj1::faze6_inet(const Record& before)

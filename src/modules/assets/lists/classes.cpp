@@ -1,6 +1,8 @@
 #include "app/pickers/codes.h"
 #include "app/pickers/kinds.h"
+#include "app/register/objections.h"
 #include "assets/lists/lists.h"
+#include "company/codes.h"
 #include "company/keys/edition.h"
 #include "schema/assets.h"
 #include "schema/kinds.h"
@@ -95,18 +97,6 @@ Item card(CodeListEditor& list)
 }
 // clang-format on
 
-void check(CodeListEditor& list)
-{
-    auto& editor = static_cast<frmMajTri&>(list);
-    const Record& assetClass = editor.header;
-    editor.refuseIf(assetClass[Majtri::nazev].isEmpty(), Majtri::nazev, "Název třídy nemůže být prázdný!");
-    const QString kind = assetClass[Majtri::odpdr];
-    editor.refuseIf(!editor.keepsTaxRecords() && kind.isEmpty(), Majtri::odpdr, "Druh dokladu musí být vyplněn!");
-    editor.refuseIf(!kind.isEmpty() &&
-                        !editor.db.exists(Cisdokl::druh == kind && Cisdokl::skupina == depreciationKinds),
-                    Majtri::odpdr, "Druh dokladu nebyl nalezen v Dokladové řadě!");
-}
-
 Fields overview(const frmMajTri& editor)
 {
     if (editor.keepsTaxRecords())
@@ -125,7 +115,6 @@ CodeList description()
         .emptyKey = "Kód třídy musí být vyplněn!",
         .duplicateKey = "Tato třída majetku je již zavedena!",
         .warningTitle = frmMajTri::title,
-        .check = check,
         .card = card,
         .defaults = [](Record& assetClass) { assetClass.set(Majtri::typ, Intangible); },
         .hiddenTools = {Tool::filtr, Tool::hledej},
@@ -143,14 +132,27 @@ bool frmMajTri::keepsTaxRecords() const
     return company[lVrkDanEvid];
 }
 
-void frmMajTri::Init()
+/// Every fault is told, one after another.
+bool frmMajTri::validace()
 {
-    for (Record& kind : db.select(Query(Cisdokl::table())))
-        m_kinds.emplace(kind[Cisdokl::druh], std::move(kind));
+    const QString code = header[Majtri::trida];
+    const QString kind = header[Majtri::odpdr];
+    Objections objections(*this, title);
+    objections.warnIf(code.isEmpty(), Majtri::trida, list.emptyKey);
+    objections.warnIf(!code.isEmpty() && !Jedin(db, header, Majtri::trida), Majtri::trida, list.duplicateKey);
+    objections.warnIf(header[Majtri::nazev].isEmpty(), Majtri::nazev, "Název třídy nemůže být prázdný!");
+    objections.warnIf(!keepsTaxRecords() && kind.isEmpty(), Majtri::odpdr, "Druh dokladu musí být vyplněn!");
+    objections.warnIf(!kind.isEmpty() && !db.exists(Cisdokl::druh == kind && Cisdokl::skupina == depreciationKinds),
+                      Majtri::odpdr, "Druh dokladu nebyl nalezen v Dokladové řadě!");
+    return objections.none();
 }
 
+/// The kinds are read again, since the class shows what its kind says now.
 void frmMajTri::pohyb()
 {
+    m_kinds.clear();
+    for (Record& kind : db.select(Query(Cisdokl::table())))
+        m_kinds.emplace(kind[Cisdokl::druh], std::move(kind));
     nameChart();
 }
 

@@ -1,4 +1,6 @@
+#include "app/register/objections.h"
 #include "assets/lists/lists.h"
+#include "company/codes.h"
 #include "schema/assets.h"
 
 namespace kolt {
@@ -61,13 +63,6 @@ Item card(CodeListEditor& list)
 }
 // clang-format on
 
-void check(CodeListEditor& list)
-{
-    list.refuseIf(list.header[Majsku::nazev].isEmpty(), Majsku::nazev, "Název odpisové skupiny nemůže být prázdný!");
-    list.refuseIf(list.header[Majsku::zpvypoctu] != Accelerated && list.header[Majsku::zvysproc] != 0, Majsku::zvysproc,
-                  increaseOnlyWhenAccelerated);
-}
-
 CodeList description()
 {
     return {
@@ -77,7 +72,6 @@ CodeList description()
         .emptyKey = "Kód odpisové skupiny musí být vyplněn!",
         .duplicateKey = "Tato odpisová skupina je již zavedena!",
         .warningTitle = frmMajSku::title,
-        .check = check,
         .columns = {field("Skupina", Majsku::skupina), field("Název", Majsku::nazev), field("Doba", Majsku::doba),
                     field("1. rok", Majsku::sazba1), field("Další", Majsku::sazba2), field("Zvýšená", Majsku::sazba_z),
                     field("Zvýšení 1. rok", Majsku::zvysproc)},
@@ -127,6 +121,19 @@ bool frmMajSku::increaseLeft()
     if (header[Majsku::zpvypoctu] != Accelerated && header[Majsku::zvysproc] != 0)
         throw Refusal(increaseOnlyWhenAccelerated, title);
     return true;
+}
+
+/// Every fault is told, one after another.
+bool frmMajSku::validace()
+{
+    const QString code = header[Majsku::skupina];
+    Objections objections(*this, title);
+    objections.warnIf(code.isEmpty(), Majsku::skupina, list.emptyKey);
+    objections.warnIf(!code.isEmpty() && !Jedin(db, header, Majsku::skupina), Majsku::skupina, list.duplicateKey);
+    objections.warnIf(header[Majsku::nazev].isEmpty(), Majsku::nazev, "Název odpisové skupiny nemůže být prázdný!");
+    objections.warnIf(header[Majsku::zpvypoctu] != Accelerated && header[Majsku::zvysproc] != 0, Majsku::zvysproc,
+                      increaseOnlyWhenAccelerated);
+    return objections.none();
 }
 
 RegisterLayout groupsLayout(frmMajSku& editor)

@@ -24,8 +24,9 @@ public:
     std::optional<Value> lineTyped(const Value& typed);
 
 protected:
-    void Init() override;
     void pohyb() override;
+    void editBegan() override { nameChart(); }
+    bool validace() override;
 
 private:
     std::map<QString, Record> m_kinds;
@@ -48,6 +49,9 @@ public:
     bool codeLeft();
     void methodChosen();
     bool increaseLeft();
+
+protected:
+    bool validace() override;
 };
 
 RegisterLayout groupsLayout(frmMajSku& editor);

@@ -1,8 +1,7 @@
 #include "assets/small/editor.h"
 
-#include "assets/numbering.h"
+#include "app/register/objections.h"
 #include "assets/partners.h"
-#include "books/transfer/registers.h"
 #include "company/codes.h"
 #include "company/keys/periods.h"
 #include "schema/assets.h"
@@ -15,11 +14,9 @@ const PartnerFields supplier{Dmaj1::icodod, Dmaj1::nazdod};
 
 } // namespace
 
-frmDmaj1::frmDmaj1(Aplikace& oApp) : frmhlav(oApp, caption, Dmaj1::table(), "Dmaj")
+frmDmaj1::frmDmaj1(Aplikace& oApp) : CodeListEditor(oApp, smallAssetList())
 {
-    sortBy(Dmaj1::invent);
-    showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
-    offerTransfer(transfers::smallAssets());
+    showTools({Tool::suma, Tool::tiskr, Tool::exdat});
     setTooltips({{Tool::prvnih, "První karta"},
                  {Tool::minulah, "Předchozí karta"},
                  {Tool::dalsih, "Následující karta"},
@@ -28,16 +25,6 @@ frmDmaj1::frmDmaj1(Aplikace& oApp) : frmhlav(oApp, caption, Dmaj1::table(), "Dma
                  {Tool::zmena, "Oprava karty"},
                  {Tool::vymazh, "Vymazání karty"},
                  {Tool::fkonec, "Zavření evidence"}});
-}
-
-void frmDmaj1::Init()
-{
-    cPoslInvent = newestNumber(db, Dmaj1::invent);
-}
-
-void frmDmaj1::pridef()
-{
-    header.set(Dmaj1::invent, DejNejbl(db, Dmaj1::table(), Dmaj1::invent, cPoslInvent));
 }
 
 void frmDmaj1::editBegan()
@@ -58,20 +45,10 @@ bool frmDmaj1::isInProcessedYear(Date day) const
 /// A copy is a new item that has not been disposed of; an acquisition outside the processed year is not its own.
 void frmDmaj1::defcopyrec()
 {
-    header.clear({Dmaj1::datvyr, Dmaj1::dokvyr});
-    header.set(Dmaj1::invent, DejNejbl(db, Dmaj1::table(), Dmaj1::invent, header[Dmaj1::invent]));
+    CodeListEditor::defcopyrec();
     const Date acquired = header[Dmaj1::datpor];
     if (acquired.isEmpty() || !isInProcessedYear(acquired))
         header.clear({Dmaj1::datpor, Dmaj1::dokpor});
-}
-
-bool frmDmaj1::inventLeft()
-{
-    if (header[Dmaj1::invent].isEmpty())
-        throw Refusal("Inventární číslo musí být vyplněno!", caption);
-    if (!Jedin(db, header, Dmaj1::invent))
-        throw Refusal("Toto inventární číslo je již zavedeno!", caption);
-    return true;
 }
 
 void frmDmaj1::vypporiz()
@@ -96,25 +73,12 @@ void frmDmaj1::supplierNameLeft()
 
 bool frmDmaj1::validace()
 {
-    bool isValid = true;
-    const auto refuse = [&](const QString& warning, const AnyColumn& column) {
-        oMsg.Vystraha(warning, caption);
-        if (std::exchange(isValid, false))
-            focus(column);
-    };
-    if (header[Dmaj1::invent].isEmpty())
-        refuse("Inventární číslo musí být vyplněno!", Dmaj1::invent);
-    else if (!Jedin(db, header, Dmaj1::invent))
-        refuse("Toto inventární číslo je již zavedeno!", Dmaj1::invent);
-    if (header[Dmaj1::nazev].isEmpty())
-        refuse("Název nemůže být prázdný!", Dmaj1::nazev);
-    return isValid;
-}
-
-void frmDmaj1::faze6_inet(const Record& before)
-{
-    if (before.id() == 0)
-        cPoslInvent = header[Dmaj1::invent];
+    Objections objections(*this, caption);
+    objections.warnIf(header[Dmaj1::invent].isEmpty(), Dmaj1::invent, "Inventární číslo musí být vyplněno!");
+    objections.warnIf(!header[Dmaj1::invent].isEmpty() && !Jedin(db, header, Dmaj1::invent), Dmaj1::invent,
+                      "Toto inventární číslo je již zavedeno!");
+    objections.warnIf(header[Dmaj1::nazev].isEmpty(), Dmaj1::nazev, "Název nemůže být prázdný!");
+    return objections.none();
 }
 
 } // namespace kolt

@@ -12,12 +12,13 @@ namespace kolt {
 namespace {
 
 // clang-format off
-Item card(frmDmaj1& editor)
+Item card(CodeListEditor& list)
 {
+    auto& editor = static_cast<frmDmaj1&>(list);
     const Condition editing = [&editor] { return editor.isEditing(); };
     return Stack{
         Form{
-            field("Inventární číslo", Dmaj1::invent).tooltip("Inventární číslo.").onLeave(&frmDmaj1::inventLeft),
+            editor.keyField("Inventární číslo").tooltip("Inventární číslo."),
             field("Název DM", Dmaj1::nazev).width(40).tooltip("Název.")
                 .required("Název nemůže být prázdný!", frmDmaj1::caption),
             field("Třída DM", Dmaj1::trida).tooltip("Třída."),
@@ -46,21 +47,7 @@ Item card(frmDmaj1& editor)
 }
 // clang-format on
 
-RegisterLayout smallAssetsLayout(frmDmaj1& editor)
-{
-    return {
-        .columns = {field("Invent.číslo", Dmaj1::invent), field("Název DM", Dmaj1::nazev),
-                    field("Pořízení", Dmaj1::datpor), field("Počet", Dmaj1::pocet), field("Cena/jednotku", Dmaj1::cena),
-                    field("Pořizov.cena", Dmaj1::porizov), field("Střed.", Dmaj1::stred)},
-        .pages = {{"&Karta", card(editor)}},
-        .buttons = {{.tooltip = "Tisk nálepek",
-                     .icon = "document-print-preview",
-                     .action = &frmDmaj1::printLabels,
-                     .enabled = [&editor] { return !editor.isEditing(); }}},
-    };
-}
-
-ListReport smallAssetList(const frmDmaj1& editor, const QString& title)
+ListReport printedList(const frmDmaj1& editor, const QString& title)
 {
     return listOf(editor, title,
                   {Dmaj1::invent, Dmaj1::nazev, Dmaj1::trida, Dmaj1::datpor, summed(Dmaj1::pocet), Dmaj1::cena,
@@ -69,10 +56,41 @@ ListReport smallAssetList(const frmDmaj1& editor, const QString& title)
 
 } // namespace
 
+RegisterLayout smallAssetsLayout(frmDmaj1& editor)
+{
+    RegisterLayout layout = codeListLayout(editor);
+    layout.buttons = {{.tooltip = "Tisk nálepek",
+                       .icon = "document-print-preview",
+                       .action = &frmDmaj1::printLabels,
+                       .enabled = [&editor] { return !editor.isEditing(); }}};
+    return layout;
+}
+
+CodeList smallAssetList()
+{
+    return {
+        .table = &Dmaj1::table(),
+        .area = "Dmaj",
+        .caption = frmDmaj1::caption,
+        .pickerCaption = "Vyhledejte drobný majetek:",
+        .key = Dmaj1::invent,
+        .emptyKey = "Inventární číslo musí být vyplněno!",
+        .duplicateKey = "Toto inventární číslo je již zavedeno!",
+        .warningTitle = frmDmaj1::caption,
+        .numbered = Dmaj1::invent,
+        .columns = {field("Invent.číslo", Dmaj1::invent), field("Název DM", Dmaj1::nazev),
+                    field("Pořízení", Dmaj1::datpor), field("Počet", Dmaj1::pocet), field("Cena/jednotku", Dmaj1::cena),
+                    field("Pořizov.cena", Dmaj1::porizov), field("Střed.", Dmaj1::stred)},
+        .card = card,
+        .notCopied = {Dmaj1::datvyr, Dmaj1::dokvyr},
+        .transferable = true,
+    };
+}
+
 void frmDmaj1::tisk()
 {
     if (view().isOnOverview())
-        DlgTisk(oApp, smallAssetList(*this, caption));
+        DlgTisk(oApp, printedList(*this, caption));
     else if (hasRecord())
         DlgTisk2(oApp, recordCard("Evidenční karta drobného majetku", header));
 }
@@ -81,9 +99,9 @@ void frmDmaj1::tiskr()
 {
     if (!view().isOnOverview())
         return tisk();
-    ListReport byCentre = smallAssetList(*this, "Drobný majetek podle středisek");
+    ListReport byCentre = printedList(*this, "Drobný majetek podle středisek");
     byCentre.groups = {{Dmaj1::stred}};
-    ReportMenu(oApp, {smallAssetList(*this, caption), byCentre});
+    ReportMenu(oApp, {printedList(*this, caption), byCentre});
 }
 
 void frmDmaj1::exdat()
@@ -106,12 +124,6 @@ void frmDmaj1::suma()
 void frmDmaj1::printLabels()
 {
     dlg_maj(*this);
-}
-
-void addSmallAssets(Catalogue& catalogue)
-{
-    catalogue.addRegister("Dmaj1", smallAssetsLayout);
-    catalogue.addMenuEntry({Menu::Lists, frmDmaj1::caption, "Dmaj1", "Dmaj", {}, {}, "Majetek"});
 }
 
 } // namespace kolt

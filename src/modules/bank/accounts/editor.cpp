@@ -24,11 +24,13 @@ bool frmBanUcty::offersHomeBanking() const
     return !company[llParKoltObchod];
 }
 
-/// An IBAN typed by hand stays where the number gives none, as a foreign one does not.
+/// An IBAN and a BIC typed by hand stay where the number gives none, as a foreign one does not.
 void frmBanUcty::numberChanged()
 {
     if (const QString iban = ucet2iban(header[Banucty::ucet]); !iban.isEmpty())
         header.set(Banucty::iban, iban);
+    if (const QString bic = ucet2bic(header[Banucty::ucet]); !bic.isEmpty())
+        header.set(Banucty::bic, bic);
 }
 
 void Banka_1(Aplikace& oApp)

@@ -5,9 +5,11 @@
 #include "app/dialogs/frmteplo.h"
 #include "bank/statements/editor.h"
 #include "bank/statements/statement_import.h"
+#include "company/keys/edition.h"
 #include "documents/money/paid_choice.h"
 #include "platform/files.h"
 #include "schema/bank.h"
+#include "schema/kinds.h"
 #include "ui/grid.h"
 
 namespace kolt {
@@ -22,9 +24,15 @@ namespace {
     F(castka,     Money,    "Částka")                   \
     F(variabil,   Code(10), "Variab.s.")                \
     F(organ,      Name(30), "Firma")                    \
+    F(ucet,       Code(35), "Protiúčet")                \
     F(sparevid,   Code(3),  "Evidence")                 \
     F(spardoklad, Code(10), "Doklad")                   \
-    F(nalezeno,   Integer(3), "Nalezeno dokladů")
+    F(nalezeno,   Integer(3), "Nalezeno dokladů")       \
+    F(druh,       Code(3),  "Druh")                     \
+    F(zauctovat,  Flag,     "Zaúčtovat")                \
+    F(md,         Code(6),  "MD")                       \
+    F(d,          Code(6),  "D")                        \
+    F(sloupec,    Code(6),  "Sloupec")
 KOLT_MEMORY_TABLE(ImportLine, import_line, IMPORT_LINE)
 // clang-format on
 
@@ -64,10 +72,10 @@ public:
         : Dialog(oApp, "Import elektronického výpisu - párování"), m_import(import)
     {
         okCaption = "&Uložit";
-        size = {1100, 520};
+        size = {1340, 600};
         moreButtons = {Button("< &Zpět", [this] { goBack(); }),
                        Button("&Vybrat doklad…", [this] { chooseDocument(); }).enabledIf([this] {
-                           return !m_lines.isEmpty() && entry().candidates.size() > 1;
+                           return !m_lines.isEmpty() && (!isPaired() || entry().candidates.size() > 1);
                        }),
                        Button("&Odpárovat", [this] { unpairCurrent(); }).enabledIf([this] { return isPaired(); })};
         for (std::size_t index = 0; index < m_import.entries.size(); ++index)
@@ -92,15 +100,33 @@ public:
         Items lines{label(heading, TextStyle::Heading), label(balances)};
         for (const QString& fault : m_import.outsideYear + m_import.discrepancies)
             lines.push_back(label(fault, TextStyle::Warning));
-        const Fields columns{field(ImportLine::zaplaceno).readOnly(),
-                             field(ImportLine::pv).readOnly(),
-                             field(ImportLine::castka).readOnly(),
-                             field(ImportLine::variabil).onChange([this](const Value&) { return symbolChanged(); }),
-                             field(ImportLine::organ).readOnly().width(30),
-                             field(ImportLine::sparevid).readOnly(),
-                             field(ImportLine::spardoklad).readOnly(),
-                             field(ImportLine::nalezeno).readOnly()};
+        Fields columns{
+            field(ImportLine::zaplaceno).readOnly(),
+            field(ImportLine::pv).readOnly(),
+            field(ImportLine::castka).readOnly(),
+            field(ImportLine::variabil).onChange([this](const Value&) { return symbolChanged(); }),
+            field(ImportLine::organ).readOnly().width(20),
+            field(ImportLine::ucet).readOnly().width(20),
+            field(ImportLine::sparevid).readOnly(),
+            field(ImportLine::spardoklad).readOnly(),
+            field(ImportLine::nalezeno).readOnly(),
+            field(ImportLine::druh).enabledIf([this] { return !isPaired(); }).onChange([this](const Value&) {
+                return kindChanged();
+            }),
+            field(ImportLine::zauctovat).enabledIf([this] { return !isPaired(); }).onChange([this](const Value&) {
+                return postingTicked();
+            })};
+        // An entry that is not posted goes nowhere yet.
+        const auto unposted = [](const Record& line) { return !line[ImportLine::zauctovat]; };
+        if (oApp.company()[lVrkDanEvid])
+            columns.push_back(field(ImportLine::sloupec).readOnly().blankIf(unposted));
+        else
+            columns.insert(columns.end(), {field(ImportLine::md).readOnly().blankIf(unposted),
+                                           field(ImportLine::d).readOnly().blankIf(unposted)});
         lines.push_back(Grid(m_lines, columns));
+        lines.push_back(label("Položka, která neplatí žádný doklad, se uloží nezaúčtovaná, dokud jí neurčíte druh "
+                              "nebo nezaškrtnete Zaúčtovat.",
+                              TextStyle::Quiet));
         return Stack(lines);
     }
 
@@ -130,6 +156,29 @@ private:
         line.set(ImportLine::organ, header[Banka::organ]).set(ImportLine::sparevid, header[field::sparevid]);
         line.set(ImportLine::spardoklad, header[field::spardoklad]);
         line.set(ImportLine::nalezeno, static_cast<int>(m_import.entries[index].candidates.size()));
+        line.set(ImportLine::ucet, header[Banka::ucet]).set(ImportLine::druh, header[field::druh]);
+        line.set(ImportLine::zauctovat, isToBePosted(m_import.entries[index]));
+        const PostingPreview posting = previewPosting(oApp.company(), m_import.entries[index]);
+        line.set(ImportLine::md, posting.md).set(ImportLine::d, posting.d).set(ImportLine::sloupec, posting.sloupec);
+    }
+
+    bool kindChanged()
+    {
+        const auto index = static_cast<std::size_t>(m_lines.currentIndex());
+        chooseKind(oApp.company(), entry(), (*m_lines.current())[ImportLine::druh]);
+        show(index);
+        return true;
+    }
+
+    bool postingTicked()
+    {
+        const auto index = static_cast<std::size_t>(m_lines.currentIndex());
+        if ((*m_lines.current())[ImportLine::zauctovat])
+            chooseKind(oApp.company(), entry(), entry().header[field::druh]);
+        else
+            entry().kindChosen = false;
+        show(index);
+        return true;
     }
 
     bool symbolChanged()
@@ -141,11 +190,13 @@ private:
         return true;
     }
 
-    /// One of several documents with the entry's symbol.
+    /// One of several documents with the entry's symbol, or of all the unpaid ones when none has it.
     void chooseDocument()
     {
         const auto index = static_cast<std::size_t>(m_lines.currentIndex());
-        if (const std::optional<Nalezy> paid = chooseAmong(oApp, entry().candidates)) {
+        const std::vector<Nalezy> documents = documentsToChooseFrom(oApp.company(), entry());
+        const QString title = entry().candidates.empty() ? QString("Neuhrazené doklady") : QString();
+        if (const std::optional<Nalezy> paid = chooseAmong(oApp, documents, title)) {
             pairWith(oApp.company(), entry(), *paid);
             show(index);
         }
@@ -185,7 +236,14 @@ bool importOne(frmBanka& editor, const GpcStatement& statement)
         frmteplo progress(editor.oApp, "Ukládání výpisu");
         saveImport(editor.company, *import, progress.progress());
     }
-    editor.oMsg.Info(QString("Počet uložených položek výpisu: %1").arg(import->entries.size()), bankTitle);
+    const auto unposted =
+        std::ranges::count_if(import->entries, [](const auto& entry) { return !isToBePosted(entry); });
+    QString text = QString("Počet uložených položek výpisu: %1").arg(import->entries.size());
+    if (unposted > 0)
+        text += QString("\nNezaúčtovaných položek: %1. Zaúčtují se, až jim v Bankovních výpisech určíte druh "
+                        "a uložíte je.")
+                    .arg(unposted);
+    editor.oMsg.Info(text, bankTitle);
     return true;
 }
 

@@ -1,10 +1,12 @@
 #include "bank/statements/statement_import.h"
 
 #include "books/currency.h"
+#include "books/journal.h"
 #include "books/money/amounts.h"
 #include "books/money/rows.h"
 #include "books/money/storing.h"
 #include "books/money/taking.h"
+#include "books/posting_lines.h"
 #include "company/business_year.h"
 #include "company/company.h"
 #include "company/keys/periods.h"
@@ -116,10 +118,15 @@ QStringList discrepanciesOf(Database& db, const Record& account, const GpcStatem
 /// The movements paid outside the processed year, each with its line of the file, under the typed entry's warning.
 QStringList outsideYearOf(const Company& company, const GpcStatement& statement)
 {
+    // A whole statement of another year would fill the window; its first lines and their count tell enough.
+    constexpr qsizetype listed = 5;
     QStringList lines;
+    qsizetype count = 0;
     for (const GpcMovement& movement : statement.movements)
-        if (!movement.valueDate.isEmpty() && !PatriDoHR(company, movement.valueDate))
+        if (!movement.valueDate.isEmpty() && !PatriDoHR(company, movement.valueDate) && ++count <= listed)
             lines << QString("Řádek %1 výpisu: zaplaceno %2").arg(movement.line).arg(movement.valueDate.toCzech());
+    if (count > listed)
+        lines << QString("Celkem položek zaplacených mimo zpracovávaný rok: %1.").arg(count);
     if (!lines.isEmpty())
         lines.prepend(company[lVrkHospRok] ? "Datum zaplacení neodpovídá hospodářskému roku!"
                                            : "Rok zaplacení neodpovídá zpracovávanému roku!");
@@ -183,6 +190,42 @@ void unpair(ImportedEntry& entry)
     entry.rows.clear();
 }
 
+std::vector<Nalezy> documentsToChooseFrom(Company& company, const ImportedEntry& entry)
+{
+    return entry.candidates.empty() ? findUnpaid(company, entry.header[field::pv]) : entry.candidates;
+}
+
+void chooseKind(Company& company, ImportedEntry& entry, const QString& druh)
+{
+    if (druh.trimmed().isEmpty())
+        throw Refusal("Druh dokladu nemůže být prázdný!");
+    const QString group = bankStatements().kindGroup(entry.header[field::pv]);
+    if (!company.db.exists(Cisdokl::druh == druh.trimmed() && Cisdokl::skupina == group))
+        throw Refusal("Druh dokladu nebyl nalezen v Dokladové řadě!");
+    entry.unpaired.set(field::druh, druh.trimmed());
+    entry.header.set(field::druh, druh.trimmed());
+    entry.kindChosen = true;
+}
+
+bool isToBePosted(const ImportedEntry& entry)
+{
+    return entry.header[field::sparovano] || entry.kindChosen;
+}
+
+PostingPreview previewPosting(Company& company, const ImportedEntry& entry)
+{
+    Record header = entry.header;
+    Records rows = entry.rows;
+    bringInStep({company, bankStatements(), header, rows});
+    const Record kind = company.db.first(Cisdokl::druh == header[field::druh]).value_or(Record(Cisdokl::table()));
+    const Records lines =
+        postingLines(company, postingRequestOf(company, header, rows), kind, journalOf(company, header).lines);
+    if (lines.empty())
+        return {};
+    const Record& line = lines.front();
+    return {valueOr(line, field::md), valueOr(line, field::d), valueOr(line, field::sloupec)};
+}
+
 void saveImport(Company& company, StatementImport& import, const Progress& progress)
 {
     Locks locks(company.db);
@@ -196,7 +239,7 @@ void saveImport(Company& company, StatementImport& import, const Progress& progr
     const auto total = static_cast<qint64>(import.entries.size());
     qint64 done = 0;
     for (ImportedEntry& entry : import.entries) {
-        writeMoneyDocument(documentOf(company, entry));
+        writeMoneyDocument(documentOf(company, entry), {}, isToBePosted(entry) ? Posting::Post : Posting::Unposted);
         progress(++done, total);
     }
     transaction.commit();

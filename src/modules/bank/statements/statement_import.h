@@ -22,6 +22,15 @@ struct ImportedEntry {
     Records rows;
     /// The open documents with the movement's symbol; it is paired only when there is exactly one.
     std::vector<Nalezy> candidates;
+    /// The user has said how an entry that pays nothing is posted; until then it is stored unposted.
+    bool kindChosen = false;
+};
+
+/// Where an entry will be posted: its accounts in full books, its column in tax records.
+struct PostingPreview {
+    QString md;
+    QString d;
+    QString sloupec;
 };
 
 struct StatementImport {
@@ -48,9 +57,19 @@ void pairBySymbol(Company& company, ImportedEntry& entry);
 void pairWith(Company& company, ImportedEntry& entry, const Nalezy& paid);
 /// Takes the pairing back, with all that it brought.
 void unpair(ImportedEntry& entry);
+/// The unpaid documents that money of the entry's direction can pay, for an entry whose symbol finds none.
+std::vector<Nalezy> documentsToChooseFrom(Company& company, const ImportedEntry& entry);
 
-/// Saves every entry with its payments, balance and posting, all or nothing. What the entries pay is locked first; a
-/// document that another workstation holds is a Refusal, and nothing is stored.
+/// Gives an entry that pays nothing a kind of its direction, and so has it posted. Refuses an unknown kind.
+void chooseKind(Company& company, ImportedEntry& entry, const QString& druh);
+/// Whether the save posts the entry: when it pays a document, or the user has chosen its kind.
+bool isToBePosted(const ImportedEntry& entry);
+/// The first line that posting the entry would give.
+PostingPreview previewPosting(Company& company, const ImportedEntry& entry);
+
+/// Saves every entry with its payments, balance and posting, all or nothing; an entry that is not to be posted is
+/// stored unposted. What the entries pay is locked first; a document that another workstation holds is a Refusal,
+/// and nothing is stored.
 void saveImport(Company& company, StatementImport& import, const Progress& progress = {});
 
 /// The statement number of an entry: the account's prefix and the bank's number.

@@ -154,6 +154,18 @@ void checkGoodsTotal(frmPoklad& editor, MoneyChecks& checks)
                        false);
 }
 
+/// A paired amount typed in the pairing's own currency that the document does not take in would pay another sum
+/// than the bookkeeper meant. The cash rounding is no such difference.
+void checkPairedAmount(frmPoklad& editor, MoneyChecks& checks)
+{
+    const Record& header = editor.header;
+    const QString pmena = header[field::pmena].trimmed();
+    if (!checks.passed() || !header[field::sparovano] || pmena.isEmpty() || pmena != header[Poklad::mena].trimmed())
+        return;
+    if (header[field::pcastka] != header[Poklad::castka] - header[inDocumentCurrency.rounding])
+        checks.confirm("Částky v měně pokladny a v měně platby jsou různé. Přejete si doklad přesto uložit?", false);
+}
+
 } // namespace
 
 bool validateCashDocument(frmPoklad& editor)
@@ -172,6 +184,7 @@ bool validateCashDocument(frmPoklad& editor)
     checkEuRegistration(editor, checks);
     checkHeaderSum(editor, checks);
     checkGoodsTotal(editor, checks);
+    checkPairedAmount(editor, checks);
     checkClaimOfExpenditure(editor, checks);
     checkRegistration(editor, checks);
     return checks.passed();

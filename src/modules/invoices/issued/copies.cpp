@@ -166,7 +166,7 @@ void completeCreditNote(Invoice& invoice, TypFa original, const QString& credite
 {
     Record& header = invoice.header;
     header.set(Poh1::dobropis, true)
-        .set(Poh1::poznamka, "Evidenční číslo původního dokladu: " + credited + "\nDůvod opravy: ");
+        .set(Poh1::poznamka, "Evidenční číslo původního dokladu: " + credited + "\r\nDůvod opravy: ");
     negate(invoice);
     dateAnew(invoice);
     detachRows(invoice);

@@ -85,6 +85,7 @@ protected:
 private:
     void lockCustomer(Locks& locks, const Record& document);
     void printInvoice(const InvoicePrint& print, bool withIssueNote);
+    bool mayGoWithoutAccount(const QString& question);
     void noteMailed();
     bool stampMailed(const Record& invoice);
     QString mailOne(const Record& invoice, const QString& address, IsdocSigner& signer, frmteplo& waiting);

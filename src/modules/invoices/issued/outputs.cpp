@@ -98,6 +98,8 @@ void frmPoh1::printInvoice(const InvoicePrint& print, bool withIssueNote)
 {
     if (ZmenaVRozpisu(company, header, invoiceRows(company, header)))
         return;
+    if (!mayGoWithoutAccount("Přesto fakturu tisknout?"))
+        return;
     const InvoiceReport report = invoiceReport(company, header, print);
     const QString address = AppKody::dej_kontaktni_email(company, header[Poh1::icoodb]);
     const DocumentOutput output{
@@ -108,8 +110,17 @@ void frmPoh1::printInvoice(const InvoicePrint& print, bool withIssueNote)
         DlgTisk2(oApp, invoiceIssueNote(company, header, print.lVrkTiskKumul), {.cExportEmailAddress = address});
 }
 
+/// The customer of an invoice to be paid by transfer needs to learn where to pay.
+bool frmPoh1::mayGoWithoutAccount(const QString& question)
+{
+    const QString missing = missingPaymentAccount(company, header);
+    return missing.isEmpty() || oMsg.lAnoNe(missing + "\n\n" + question, false, "Tisk faktury");
+}
+
 void frmPoh1::email_faktury()
 {
+    if (!mayGoWithoutAccount("Přesto fakturu odeslat?"))
+        return;
     const InvoicePrint print = pre_fakt(company, header);
     IsdocSigner signer(company, [this] { return Xml_podpis(oApp); });
     const QStringList attached = attachedFiles(company, Poh1::table(), header.id());

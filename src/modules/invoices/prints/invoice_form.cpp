@@ -10,6 +10,7 @@
 #include "company/keys/identity.h"
 #include "invoices/prints/rows.h"
 #include "invoices/prints/words.h"
+#include "invoices/xml/parties.h"
 #include "invoices/xml/payment_means.h"
 #include "invoices/xml/stored_document.h"
 #include "platform/barcode.h"
@@ -39,6 +40,20 @@ bool isPaidByTransfer(const QString& paymentForm)
     const QString means = isdocPaymentMeans(paymentForm);
     return means != "10" && means != "48";
 }
+
+} // namespace
+
+QString missingPaymentAccount(Company& company, const Record& invoice)
+{
+    const TradeDocument::Payment payment = paymentOf(company, invoice);
+    if (!isPaidByTransfer(payment.form) || !payment.account.trimmed().isEmpty() || !payment.iban.trimmed().isEmpty())
+        return {};
+    return QString("Faktura %1 se platí převodem, ale nemá bankovní účet, na který platit: na tisku nebude číslo "
+                   "účtu ani QR kód.\nČíslo účtu doplňte v Bankovních účtech nebo v Údajích o firmě.")
+        .arg(invoice[Poh1::doklad]);
+}
+
+namespace {
 
 /// The invoice, with every look-up done, as its print needs it.
 class InvoiceForm {

@@ -43,6 +43,10 @@ InvoiceReport invoiceReport(Company& company, const Record& invoice, const Invoi
 /// The report of the PDF that an e-mail carries, which is never one for a character printer.
 InvoiceReport mailedInvoiceReport(Company& company, const Record& invoice, const InvoicePrint& print);
 
+/// What to tell the user before printing an invoice that is to be paid by transfer into no account; empty when it
+/// names one, or is paid otherwise.
+QString missingPaymentAccount(Company& company, const Record& invoice);
+
 /// The printed invoice: a tax document with everything the law asks of one.
 PrintedForm invoiceForm(Company& company, const Record& invoice, const InvoicePrint& print,
                         const InvoiceReport& report);

@@ -41,7 +41,10 @@ struct TradeDocument {
 
     /// What the stock cards add to a line.
     struct Article {
+        /// Of the card in the row's warehouse where it has one, else of the document's.
         QString ean;
+        /// The EAN of the card in the row's warehouse whenever there is that card, even an empty one.
+        QString catalogueEan;
         int plu = 0;
         QString description;
         bool isPackaging = false;

@@ -104,7 +104,7 @@ void IsdocWriter::writeItem(const Line& line)
 {
     m_xml.group("Item", [&] {
         m_xml.element("Description", line.name);
-        m_xml.group("CatalogueItemIdentification", [&] { m_xml.element("ID", line.article.ean); });
+        m_xml.group("CatalogueItemIdentification", [&] { m_xml.element("ID", line.article.catalogueEan); });
         m_xml.group("SellersItemIdentification", [&] { m_xml.element("ID", line.code); });
         if (line.batch.isEmpty() && line.serialNumber.isEmpty())
             return;

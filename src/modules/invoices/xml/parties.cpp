@@ -114,7 +114,10 @@ void readParties(Company& company, const Record& header, TradeDocument& document
 TradeDocument::Payment paymentOf(Company& company, const Record& header)
 {
     const QString code = header[Poh1::uct];
-    const auto named = code.isEmpty() ? std::nullopt : company.db.first(Banucty::uct == code);
+    // An own account without a number yet leaves the word to the company's bank details.
+    auto named = code.isEmpty() ? std::nullopt : company.db.first(Banucty::uct == code);
+    if (named && (*named)[Banucty::ucet].trimmed().isEmpty())
+        named.reset();
     const QString account = named ? (*named)[Banucty::ucet] : company[cVrkUcet];
     return {.form = header[Poh1::foruhr],
             .due = header[Poh1::splatnost],

@@ -49,7 +49,8 @@ public:
         return note.isEmpty() ? Date() : m_db.value(Sklpoh::datump, Sklpoh::doklad == note).dateTime().date();
     }
 
-    /// What the card in the row's warehouse says wins over the card in the document's warehouse.
+    /// What the card in the row's warehouse says wins over the card in the document's warehouse, where it says
+    /// something; ISDOC takes the EAN of the row's card even when it has none.
     TradeDocument::Article article(const Record& row) const
     {
         TradeDocument::Article article;
@@ -59,8 +60,10 @@ public:
         QStringList warehouses{m_header[Poh1::sklad], row[Poh1r::sklad]};
         warehouses.removeDuplicates();
         for (const QString& warehouse : warehouses) {
-            if (const auto card = m_db.first(Sklkarta::sklad == warehouse && Sklkarta::oznaceni == code))
+            if (const auto card = m_db.first(Sklkarta::sklad == warehouse && Sklkarta::oznaceni == code)) {
                 take(*card, article);
+                article.catalogueEan = (*card)[Sklkarta::ean];
+            }
         }
         return article;
     }

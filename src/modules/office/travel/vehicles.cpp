@@ -76,6 +76,7 @@ Item card(CodeListEditor& editor)
             field(Ces2::ukonceni),
             field(Ces2::registrace),
         },
+        gap(),
     };
     // clang-format on
 }

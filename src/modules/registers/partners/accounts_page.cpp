@@ -39,9 +39,11 @@ bool frmCisIco::accountLeft(const Value& before)
         return false;
     if (const QString iban = ucet2iban(account); !iban.isEmpty())
         row.set(Cisicobu::iban, iban);
+    if (const QString bic = ucet2bic(account); !bic.isEmpty())
+        row.set(Cisicobu::bic, bic);
     forgetPublication(row);
     if (isMain(row))
-        header.set(Cisico::ucet, account).set(Cisico::iban, row[Cisicobu::iban]);
+        header.set(Cisico::ucet, account).set(Cisico::iban, row[Cisicobu::iban]).set(Cisico::bic, row[Cisicobu::bic]);
     return true;
 }
 

@@ -148,6 +148,9 @@ bool frmCisIco::dicLeft(const Value& before)
     const QString dic = header[Cisico::dic];
     if (dic != before.text())
         dicChanged();
+    // A Czech VAT number typed in full is mostly that of a payer; the box stays the user's to clear.
+    if (dic != before.text() && dic.toUpper().startsWith("CZ") && dic.size() > 2)
+        header.set(Cisico::platcedph, true);
     if (dic.startsWith(lcSkupDIC))
         return true;
     if (const auto country = db.first(upperOf(Ciszemi::kod2) == dic.left(2).toUpper()); country && dic.size() >= 2) {

@@ -107,6 +107,7 @@ std::vector<ExtraButton> buttons(frmCisIco& editor)
         {.tooltip = "Import číselníku organizací",
          .icon = "document-import",
          .action = &frmCisIco::importFromFolder,
+         .enabled = [&editor] { return !editor.isEditing(); }, // also in an empty register, for a new company
          .visible = notPayroll},
         {.tooltip = "Import nových zákazníků z e-shopu",
          .icon = "download",

@@ -1,3 +1,4 @@
+#include "base/bank_account.h"
 #include "company/keys/identity.h"
 #include "company/keys/public_sector.h"
 #include "settings/identity/pages.h"
@@ -16,6 +17,17 @@ Options approvingBodies()
           "Zastupitelstvo kraje", "Rada kraje", "Zastupitelstvo HMP", "Rada HMP", "Výbor RRRS"})
         bodies.push_back({body, body});
     return bodies;
+}
+
+/// A domestic account number gives its IBAN and, for a bank known here, its BIC.
+bool accountChanged(SettingsDialog& dialog)
+{
+    const QString account = dialog.oFConfig[cVrkUcet];
+    if (const QString iban = ucet2iban(account); !iban.isEmpty())
+        dialog.oFConfig.set(cVrkIBAN, iban);
+    if (const QString bic = ucet2bic(account); !bic.isEmpty())
+        dialog.oFConfig.set(cVrkBIC, bic);
+    return true;
 }
 
 Item publicSector(SettingsDialog& dialog)
@@ -69,7 +81,7 @@ Item contactsPage(SettingsDialog& dialog)
             }},
             Group{"Bankovní spojení", Form{
                 dialog.setting("Banka", cVrkBanka),
-                dialog.setting("Účet", cVrkUcet),
+                dialog.setting("Účet", cVrkUcet).onChange([&dialog](const Value&) { return accountChanged(dialog); }),
                 dialog.setting("IBAN", cVrkIBAN),
                 dialog.setting("BIC", cVrkBIC),
             }},

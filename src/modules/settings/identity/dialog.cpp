@@ -4,6 +4,7 @@
 #include "company/keys/periods.h"
 #include "company/keys/tax_return.h"
 #include "company/keys/vat.h"
+#include "schema/bank.h"
 #include "schema/references.h"
 #include "settings/dialogs.h"
 #include "settings/identity/non_payer.h"
@@ -38,6 +39,24 @@ QString faultOfRepresentative(const Settings& settings)
     return hasName ? "Nemáte vyplněné IČO právnické osoby!" : "Nemáte vyplněný název právnické osoby!";
 }
 
+using SettingPairs = std::vector<std::pair<Setting<QString>, Setting<QString>>>;
+
+/// The filer of the tax return is the company: what the return leaves empty, or still has as the company had it when
+/// the dialog was opened, follows the company's data. A natural person's name is the return's own.
+void takeFilerFromCompany(Settings& settings, const Settings& stored)
+{
+    SettingPairs taken{{cVrkFuOsMisto, cVrkMisto},     {cVrkFuOsPSC, cVrkPsc},         {cVrkFuOsStat, cVrkStat},
+                       {cVrkFuOsUlice, cVrkUlice},     {cVrkFuOsCis_pop, cVrkCis_Pop}, {cVrkFuOsCis_Ori, cVrkCis_Ori},
+                       {cVrkFuOsTelefon, cVrkTelefon}, {cVrkFuOsEmail, cVrkEmail}};
+    if (!settings[lVrkFyzOsoba])
+        taken.insert(taken.end(), {{cVrkFuPoJm1, cVrkFirma}, {cVrkFuPoJm2, cVrkFirma2}});
+    for (const auto& [ofFiler, ofCompany] : taken) {
+        const QString asStored = stored[ofCompany].left(ofFiler.info().shape.width);
+        if (settings[ofFiler].isEmpty() || settings[ofFiler] == asStored)
+            settings.set(ofFiler, settings[ofCompany]);
+    }
+}
+
 class frmCfg_fir : public SettingsDialog {
 public:
     explicit frmCfg_fir(Aplikace& oApp) : SettingsDialog(oApp, "Nastavení údajů o firmě")
@@ -62,21 +81,18 @@ private:
                     {"&Spojení", contactsPage(*this)},
                     {.caption = "&Fin.úřad", .content = taxOfficePage(*this), .enabled = beyondTrade},
                     {.caption = "S&tatistika", .content = statisticsPage(*this), .enabled = beyondTrade},
-                    {.caption = "&Daň.přiznání", .content = taxReturnPage(*this), .enabled = beyondTrade},
+                    {.caption = "&Daň.přiznání",
+                     .content = taxReturnPage(*this),
+                     .enabled = beyondTrade,
+                     .activated = [this] { takeFilerFromCompany(oFConfig, company.oFConfig); }},
                     {.caption = "&Odvod", .content = taxPaymentsPage(*this), .enabled = beyondTrade}};
     }
 
     /// These stay even when the dialog is cancelled.
     void storeTaxReturnDefaults()
     {
-        if (oFConfig[cVrkFuOsMisto].isEmpty()) {
-            const std::pair<Setting<QString>, Setting<QString>> address[] = {
-                {cVrkFuOsMisto, cVrkMisto},     {cVrkFuOsPSC, cVrkPsc},         {cVrkFuOsStat, cVrkStat},
-                {cVrkFuOsUlice, cVrkUlice},     {cVrkFuOsCis_pop, cVrkCis_Pop}, {cVrkFuOsCis_Ori, cVrkCis_Ori},
-                {cVrkFuOsTelefon, cVrkTelefon}, {cVrkFuOsEmail, cVrkEmail}};
-            for (const auto& [ofFiler, ofCompany] : address)
-                oFConfig.set(ofFiler, oFConfig[ofCompany]);
-        }
+        if (oFConfig[cVrkFuOsMisto].isEmpty())
+            takeFilerFromCompany(oFConfig, company.oFConfig);
         if (oFConfig[cVrkFuRok].isEmpty()) {
             const int processed = oFConfig[cVrkRok].toInt();
             const bool hasForm = processed >= firstFormYear && processed <= lastFormYear;
@@ -94,6 +110,8 @@ private:
         if (!m_nonPayer || !danpriznaniok())
             return false;
         oFConfig.set(cVrkAdresa, addressLine(oFConfig)).set(cVrkEshopUrl, webAddress(oFConfig[cVrkEshopUrl]));
+        if (!company[llParKoltObchod])
+            takeFilerFromCompany(oFConfig, company.oFConfig);
         return true;
     }
 
@@ -119,6 +137,23 @@ private:
         m_nonPayer->write(company.db);
         if (oFConfig[nVrkPobocka] == 0)
             aktual_pobo();
+        giveFirstBankAccountItsNumber();
+    }
+
+    /// A new company's own bank account, which has no number yet, takes the one of the company's bank details, so
+    /// that the first invoice says where to pay.
+    void giveFirstBankAccountItsNumber() const
+    {
+        const QString number = oFConfig[cVrkUcet].trimmed();
+        const auto first = company.db.first(Query(Banucty::table()).orderBy(Banucty::uct));
+        if (number.isEmpty() || !first || !(*first)[Banucty::ucet].isEmpty() ||
+            company.db.exists(Banucty::ucet == number))
+            return;
+        Record account = *first;
+        account.set(Banucty::ucet, number).set(Banucty::iban, oFConfig[cVrkIBAN]).set(Banucty::bic, oFConfig[cVrkBIC]);
+        if (!oFConfig[cVrkBanka].trimmed().isEmpty())
+            account.set(Banucty::nazev, oFConfig[cVrkBanka]);
+        company.db.update(account);
     }
 
     /// Names the head office in the list of branches after the company.

@@ -112,6 +112,19 @@ TEST_F(XmlExport, CountsOnlyTheFilesThatWereWritten)
     EXPECT_EQ(lastExported(), "1");
 }
 
+TEST_F(XmlExport, AsksAboutSigningOnlyOnceTheUserHasSetItUpAndThenProposesNo)
+{
+    store(invoice("1"));
+    for (const IsdocSigning signing : {IsdocSigning::NotSetUp, IsdocSigning::Ask}) {
+        company.oUConfig.set(nVrkCert, signing);
+        const QStringList files = run();
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_EQ(messages.contains("Chcete fakturu elektronicky podepsat?"), signing == IsdocSigning::Ask);
+        EXPECT_FALSE(readFile(files[0]).contains("Signature"));
+    }
+    EXPECT_EQ(certificatesChosen, 0);
+}
+
 TEST_F(XmlExport, SignsTheFilesThatTheUserWantsWithOneCertificate)
 {
     for (const char* number : {"1", "2", "3"})

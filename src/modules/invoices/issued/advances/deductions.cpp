@@ -176,12 +176,19 @@ void pickAdvance(Invoice& invoice, const QString& typed)
         change(invoice, [&](Record&) { take(invoice, *advance); });
 }
 
-void drawnAmountChanged(Invoice& invoice)
+void drawnAmountChanged(Invoice& invoice, const Value& former)
 {
-    if (const auto advance = invoice.db.find(Danzal::table(), current(invoice)[Z::id_danzal]))
+    const auto advance = invoice.db.find(Danzal::table(), current(invoice)[Z::id_danzal]);
+    if (!advance)
+        return prepocitej(invoice, Z::kc);
+    try {
         change(invoice, [&](Record& line) { draw(invoice, line, *advance, line[Z::kc]); });
-    else
-        prepocitej(invoice, Z::kc);
+    } catch (const Refusal& refusal) {
+        // An amount that the advance refuses is never shown as if drawn: the former one returns, and the user stays.
+        current(invoice).setValue(Z::kc, former);
+        invoice.oMsg.Info(refusal.text(), refusal.title());
+        invoice.editor.focus(Z::kc, invoice.advances);
+    }
 }
 
 void prepocitej(Invoice& invoice, const Column<Decimal>& typed)

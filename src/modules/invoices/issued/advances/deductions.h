@@ -17,8 +17,8 @@ void deductTypedAdvance(Invoice& invoice);
 
 void advanceNumberChanged(Invoice& invoice);
 void pickAdvance(Invoice& invoice, const QString& typed);
-/// The amount drawn in the accounting currency was typed.
-void drawnAmountChanged(Invoice& invoice);
+/// The amount drawn in the accounting currency was typed. One that overdraws the advance gives way to the former one.
+void drawnAmountChanged(Invoice& invoice, const Value& former);
 /// Keeps the line consistent after one of its amounts was typed.
 void prepocitej(Invoice& invoice, const Column<Decimal>& typed);
 

@@ -64,7 +64,7 @@ Grid grid(Invoice& invoice)
         field("Přijato", Z::zaplaceno),
         field("Variabilní s.", Z::variabil),
         field("Typ", Z::ex).upperCase().suggestions([] { return vatTypeOptions("POH1"); }),
-        field("Celkem Kč", Z::kc).width(11).onChange([&invoice] { drawnAmountChanged(invoice); }),
+        field("Celkem Kč", Z::kc).width(11).onChange([&invoice](const Value& former) { drawnAmountChanged(invoice, former); }),
         amount(invoice, "Celkem", Z::fcastka).visibleIf(isForeign)
             .captionFrom([&invoice] { return "Celkem " + invoice.header[Poh1::mena]; }),
         shown("Rozdíl Kč", types::Money, difference).width(8),

@@ -31,6 +31,14 @@ Grid grid(RowEntry& entry)
     const Condition hasCards = [&invoice] { return !invoice.textova() && !invoice.cenikovamala(); };
     const auto nameCaption = [&invoice] { return invoice.textova() || invoice.cenikovamala() ? "Text" : "Název"; };
     const auto priceCaption = [&invoice] { return invoice.cenikovamala() ? "Cena za MJ" : "Cena po slevě"; };
+    // A row posts to the accounts of the invoice's kind unless it names its own: empty columns are shown only while
+    // they may be filled.
+    const Condition namesAccounts = [&invoice] {
+        return invoice.editor.isEditing() || std::ranges::any_of(invoice.rows.records, [](const Record& shown) {
+                   return !shown[R::md].isEmpty() || !shown[R::d].isEmpty();
+               });
+    };
+    const QString ofKind = "Prázdný účet řádku znamená účet podle druhu dokladu; kam řádek jde, ukazuje Zaúčtování.";
     // clang-format off
     return Grid(invoice.rows, {
         field("Poř.č.", R::pc).width(3).readOnly(),
@@ -46,8 +54,8 @@ Grid grid(RowEntry& entry)
         row.priced("+/- %", R::sleva, PriceSource::Sleva).decimals(1).width(5).visibleIf(hasCards),
         row.priced("Kč", R::kcs, PriceSource::Cenarad).blankIf(isComponentRow)
             .captionFrom([&invoice] { return amountCaption(invoice.header); }),
-        row.account("MD", R::md),
-        row.account("D", R::d),
+        row.account("MD", R::md).visibleIf(namesAccounts).tooltip(ofKind),
+        row.account("D", R::d).visibleIf(namesAccounts).tooltip(ofKind),
         field("K zaúčtování", R::kcraduct).readOnly(),
         field("Sériové číslo", R::sn).width(12).enabledIf(row.when(&RowEntry::serialNumberIsOpen)).visibleIf(hasCards),
         field("Objednávka", R::objednavka).width(10).readOnly().visibleIf(hasCards),
