@@ -15,23 +15,6 @@ frmBanka::frmBanka(Aplikace& oApp, bool archive) : MoneyEditor(oApp, bankStateme
 {
     showTools({Tool::suma, Tool::grafy, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::bankStatements(), archive);
-    setTooltips({{Tool::prvnih, "První zápis"},
-                 {Tool::minulah, "Předchozí zápis"},
-                 {Tool::dalsih, "Následující zápis"},
-                 {Tool::poslednih, "Poslední zápis"},
-                 {Tool::prvniv, "První řádek"},
-                 {Tool::minulav, "Předchozí řádek"},
-                 {Tool::dalsiv, "Následující řádek"},
-                 {Tool::posledniv, "Poslední řádek"},
-                 {Tool::pridejh, "Nový zápis"},
-                 {Tool::pridejv, "Nový řádek"},
-                 {Tool::zmena, "Oprava zápisu"},
-                 {Tool::uloz, "Uložení zápisu"},
-                 {Tool::vratit, "Obnovení původního stavu"},
-                 {Tool::vymazh, "Vymazání zápisu"},
-                 {Tool::vymazv, "Vymazání řádku"},
-                 {Tool::grafy, "Grafy a tabulky"},
-                 {Tool::fkonec, "Zavření evidence"}});
 }
 
 bool frmBanka::isHomeAccount() const
