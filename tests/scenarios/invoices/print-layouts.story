@@ -32,9 +32,10 @@ given invoice doklad=26100002 typfa=15 datum=10.3.2026 vystavena=10.3.2026 uskut
 given invoice doklad=26100003 typfa=15 dobropis=ano datum=10.3.2026 vystavena=10.3.2026 uskut=10.3.2026 splatnost=24.3.2026 ex=D1 icoodb=25063677 nazodb="Alfa s.r.o." uct=1 variabil=26100003 mena=CZK kurz=1 poznamka="Evidenční číslo původního dokladu: 26100001 Důvod opravy: vrácené zboží"
   pc nazev pocet cena cenapjs kcs dan
   1 "Vrácené zboží" -1 1000 1000 -1000 21
-given poh1 doklad=26100004 typfa=15 datum=10.3.2026 vystavena=10.3.2026 uskut=10.3.2026 splatnost=24.3.2026 ex=D1 icoodb=25063677 nazodb="Alfa s.r.o." uct=1 variabil=26100004 mena=CZK kurz=1 zaklad22=10000 zaloha22=5000 zaldan22=1050 zakzal22=5000 dan22=1050 zalohakcs=6050 zakladkcs=12100 kcs=6050 zaklad22c=10000 zaloha22c=5000 zaldan22c=1050 zakzal22c=5000 dan22c=1050 zalohacast=6050 zakladcast=12100 castka=6050
-given poh1r pc=1 nazev="Stavba haly" pocet=1 cena=10000 cenapjs=10000 kcs=10000 dan=21
-given poh1 doklad=26100005 typfa=14 datum=10.3.2026 vystavena=10.3.2026 uskut=10.3.2026 splatnost=24.3.2026 ex=ZZ icoodb=25063677 nazodb="Alfa s.r.o." uct=1 variabil=26100005 mena=CZK kurz=1 predmet="Stavební práce - hala B" zaklad22=50000 zakzal22=50000 kcs=50000 zakladkcs=50000 zaklad22c=50000 zakzal22c=50000 castka=50000 zakladcast=50000
+given invoice doklad=26100004 typfa=15 datum=10.3.2026 vystavena=10.3.2026 uskut=10.3.2026 splatnost=24.3.2026 ex=D1 icoodb=25063677 nazodb="Alfa s.r.o." uct=1 variabil=26100004 mena=CZK kurz=1 zaloha22=5000 zaldan22=1050
+  pc nazev pocet cena cenapjs kcs dan
+  1 "Stavba haly" 1 10000 10000 10000 21
+given invoice doklad=26100005 typfa=14 datum=10.3.2026 vystavena=10.3.2026 uskut=10.3.2026 splatnost=24.3.2026 ex=ZZ icoodb=25063677 nazodb="Alfa s.r.o." uct=1 variabil=26100005 mena=CZK kurz=1 predmet="Stavební práce - hala B" zaklad22=50000
 open Poh1
 row 1
 page "Faktura"
