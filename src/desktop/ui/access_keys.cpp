@@ -56,24 +56,25 @@ QString withFreeAccessKey(QString caption, QSet<QChar>& taken)
     return caption;
 }
 
-QSet<QChar> accessKeysShown(const QWidget& area)
+QSet<QChar> accessKeysIn(const QWidget& area, bool onShowOnly)
 {
-    QSet<QChar> shown;
+    QSet<QChar> letters;
     const auto add = [&](const QString& caption) {
         if (const QChar letter = accessKeyOf(caption); !letter.isNull())
-            shown.insert(letter);
+            letters.insert(letter);
     };
+    const auto counts = [&](const QWidget* widget) { return !onShowOnly || widget->isVisible(); };
     for (const QLabel* label : area.findChildren<QLabel*>())
-        if (label->buddy() && label->isVisible())
+        if (label->buddy() && counts(label))
             add(label->text());
     for (const QAbstractButton* button : area.findChildren<QAbstractButton*>())
-        if (button->isVisible())
+        if (counts(button))
             add(button->text());
     for (const QTabBar* tabs : area.findChildren<QTabBar*>())
-        for (int index = 0; tabs->isVisible() && index < tabs->count(); ++index)
-            if (tabs->isTabVisible(index))
+        for (int index = 0; counts(tabs) && index < tabs->count(); ++index)
+            if (!onShowOnly || tabs->isTabVisible(index))
                 add(tabs->tabText(index));
-    return shown;
+    return letters;
 }
 
 } // namespace kolt

@@ -15,7 +15,7 @@ QChar accessKeyOf(const QString& caption);
 /// first, as they are on every keyboard. A caption whose every letter is taken goes without one.
 QString withFreeAccessKey(QString caption, QSet<QChar>& taken);
 
-/// The letters of the labels, buttons and tabs that are on show within the widget.
-QSet<QChar> accessKeysShown(const QWidget& area);
+/// The letters of the labels, buttons and tabs within the widget: of those on show, or of all of them.
+QSet<QChar> accessKeysIn(const QWidget& area, bool onShowOnly = true);
 
 } // namespace kolt

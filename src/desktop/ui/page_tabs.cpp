@@ -34,18 +34,35 @@ PageTabs::PageTabs(std::vector<Page> pages, const Surroundings& around)
 {
     setFocusPolicy(Qt::NoFocus);
     tabBar()->setFocusPolicy(Qt::NoFocus);
-    QSet<QChar> letters; // no two pages answer to one Alt letter
-    for (Page& page : m_pages)
-        page.caption = withFreeAccessKey(page.caption, letters);
+    std::vector<QWidget*> contents;
     for (const Page& page : m_pages) {
         Surroundings inner = around;
         for (const Condition& condition : {page.enabled, page.visible})
             if (condition)
                 inner.enabled.push_back(condition);
-        addTab(new PageArea(Stack{page.content}.build(inner).widget), page.caption);
+        contents.push_back(Stack{page.content}.build(inner).widget);
     }
+    markPageLetters(contents);
+    for (size_t index = 0; index < m_pages.size(); ++index)
+        addTab(new PageArea(contents[index]), m_pages[index].caption);
     connect(this, &QTabWidget::currentChanged, &m_binder, [this](int index) { turned(index); });
     m_binder.onRefresh([this] { applyConditions(); });
+}
+
+/// No two pages answer to one Alt letter, and a page takes none that a field of any page has, where it can.
+void PageTabs::markPageLetters(const std::vector<QWidget*>& contents)
+{
+    QSet<QChar> ofFields;
+    for (const QWidget* content : contents)
+        ofFields.unite(accessKeysIn(*content, false));
+    QSet<QChar> ofPages;
+    for (Page& page : m_pages) {
+        QSet<QChar> taken = ofPages + ofFields;
+        QString caption = withFreeAccessKey(page.caption, taken);
+        page.caption = accessKeyOf(caption).isNull() ? withFreeAccessKey(page.caption, ofPages) : caption;
+        if (const QChar letter = accessKeyOf(page.caption); !letter.isNull())
+            ofPages.insert(letter);
+    }
 }
 
 void PageTabs::showPage(const QString& caption)

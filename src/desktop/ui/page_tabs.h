@@ -16,6 +16,7 @@ public:
     void showPage(const QString& caption);
 
 private:
+    void markPageLetters(const std::vector<QWidget*>& contents);
     void turned(int index);
     void applyConditions();
 

@@ -10,17 +10,23 @@ namespace {
 
 constexpr auto assetsMenu = "Majetek";
 
+void addToMenu(Catalogue& catalogue, const QString& caption, const QString& window, const QString& area)
+{
+    catalogue.addMenuEntry({Menu::Lists, caption, window, area, {}, {}, assetsMenu});
+}
+
 } // namespace
 
 void addAssetsModule(Catalogue& catalogue)
 {
-    addFixedAssets(catalogue);
+    catalogue.addRegister("Maj1", cardsLayout);
+    addToMenu(catalogue, frmMaj1::caption, "Maj1", "Maj");
+    catalogue.addRegister("Dmaj1", smallAssetsLayout);
+    addToMenu(catalogue, frmDmaj1::caption, "Dmaj1", "Dmaj");
     catalogue.addRegister("MajTri", classesLayout);
-    catalogue.addMenuEntry({Menu::Lists, "Třídy majetku", "MajTri", "CisEkon", {}, {}, assetsMenu});
+    addToMenu(catalogue, "Třídy majetku", "MajTri", "CisEkon");
     catalogue.addRegister("MajSku", groupsLayout);
-    catalogue.addMenuEntry(
-        {Menu::Lists, "Odpisové skupiny pro hmotný a nehmotný majetek", "MajSku", "CisEkon", {}, {}, assetsMenu});
-    addSmallAssets(catalogue);
+    addToMenu(catalogue, "Odpisové skupiny pro hmotný a nehmotný majetek", "MajSku", "CisEkon");
 }
 
 } // namespace kolt

@@ -1,4 +1,5 @@
 # What a card allows: improvements, interruptions, a price limit, extraordinary groups, copies and deletion.
+given cisico ico=25063677 nazev="Alfa s.r.o."
 given maj1 invent=0001 nazev="Obráběcí stroj" skupina=2 porizov=500000 ucporizov=500000 zustatk=500000 uczustatk=500000 danzustcen=500000 datuved=10.3.2026
 open Maj1
 page "Karta"
@@ -156,3 +157,22 @@ expect zbythodn "15 000,00"
 press "Uložení zápisu"
 expect table maj1 invent=0020 zbythodn przbythodn zustatk uczustatk
   15000.00 15.00 100000.00 100000.00
+
+# A picture is chosen as a file; one that cannot be shown leaves the frame empty without a message.
+given file $TMP/vozik.bmp
+  není to obrázek
+page "Foto"
+press "Oprava karty"
+pick foto
+file $TMP/vozik.bmp
+type vyr_cis SN-123
+# A known producer fills an empty name only.
+type icovyr 25063677
+expect nazvyr "Alfa s.r.o."
+write nazvyr "Alfa, závod Brno"
+type icovyr 25063677
+expect nazvyr "Alfa, závod Brno"
+screenshot asset-photo
+press "Uložení zápisu"
+expect table maj1 invent=0020 foto vyr_cis icovyr nazvyr
+  $TMP/vozik.bmp SN-123 25063677 "Alfa, závod Brno"

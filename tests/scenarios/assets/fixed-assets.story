@@ -33,7 +33,8 @@ press "Nový řádek"
 type datum 31.12.2027
 type odpis 111250
 type uctodpis 100000
-press "Uložení zápisu"
+# A save that fails at any of its writes changes nothing and keeps the entries.
+press failing "Uložení zápisu"
 expect table maj1 invent opravky zustatk uczustatk
   0001 166250.00 333750.00 300000.00
 

@@ -65,3 +65,15 @@ expect table uct2r md d kcs
   568000 221000 60.00
   221000 311000 3089.00
   221000 311000 908.00
+
+# Later she gives another fee its kind in the register of statements, and its save posts it.
+row 4 "Částka Kč"
+expect current "Částka Kč" "9,00"
+press "Oprava zápisu"
+type "Druh" BPL
+press "Uložení zápisu"
+expect table uct2r md d kcs
+  568000 221000   60.00
+  221000 311000 3089.00
+  221000 311000  908.00
+  568000 221000    9.00

@@ -2,6 +2,7 @@
 
 #include "books/invoice/types.h"
 #include "books/transfer/registers.h"
+#include "schema/advances.h"
 #include "schema/invoices.h"
 
 namespace kolt {
@@ -25,6 +26,32 @@ const InvoiceProfile& issuedInvoiceProfile()
         .reports = {.list = "Poh1", .withBreakdown = "Fakt_roz", .withoutBreakdown = "Fakt_bez"},
     };
     return profile;
+}
+
+const InvoiceProfile& issuedAdvanceProfile()
+{
+    static const InvoiceProfile profile{
+        .payable = *payableRegisterOf(Poh3::table()),
+        .rows = Poh3r::table(),
+        .sources = &Poh3z::table(),
+        .rateDate = field::vystavena,
+        .hasTypedBreakdown = [](const Record& header) { return header[Poh3::typfa] == TypZalohy::BezRadku; },
+        .issuesStock = false,
+        .salesCode = "ZVF",
+        .posting = postingSourceOf(Poh3::table()),
+        .title = "Evidence vydaných zálohových faktur",
+        .noun = "zálohová faktura",
+        .reports = {.list = "Poh3", .withBreakdown = "Fakz_roz", .withoutBreakdown = "Fakz_bez"},
+    };
+    return profile;
+}
+
+const InvoiceProfile* invoiceProfileOf(const Table& table)
+{
+    for (const InvoiceProfile* profile : {&issuedInvoiceProfile(), &issuedAdvanceProfile()})
+        if (profile->header() == table)
+            return profile;
+    return nullptr;
 }
 
 } // namespace kolt

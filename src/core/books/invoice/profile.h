@@ -23,7 +23,7 @@ struct InvoiceProfile {
     bool issuesStock = false;                                  ///< stock cards that no delivery note has issued
     QString salesCode;                                         ///< of the registration of sales
     const PostingSource& posting;
-    Transfer (*transfer)() = nullptr; ///< its transfer package
+    Transfer (*transfer)() = nullptr; ///< its transfer package; none while it has no package
 
     QString title; ///< of its window and messages
     QString noun;  ///< of one document, in the tooltips: "faktura"
@@ -36,5 +36,10 @@ struct InvoiceProfile {
 
 /// The issued invoices.
 const InvoiceProfile& issuedInvoiceProfile();
+/// The issued advance invoices: no supply date, so the rates are those of the day of issue; nothing deducted.
+const InvoiceProfile& issuedAdvanceProfile();
+
+/// The profile of a register's table of invoices; null for any other table.
+const InvoiceProfile* invoiceProfileOf(const Table& table);
 
 } // namespace kolt

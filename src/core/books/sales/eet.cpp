@@ -1,5 +1,6 @@
 #include "books/sales/eet.h"
 
+#include "books/invoice/profile.h"
 #include "books/sales/sale_amounts.h"
 #include "company/company.h"
 #include "company/keys/identity.h"
@@ -7,7 +8,6 @@
 #include "company/keys/services.h"
 #include "platform/sales_registration.h"
 #include "schema/cash.h"
-#include "schema/invoices.h"
 #include "schema/kinds.h"
 #include "store/locks.h"
 
@@ -22,7 +22,11 @@ bool isCashDocument(const Record& document)
 
 QString sourceCodeOf(const Record& document)
 {
-    return isCashDocument(document) ? "POK" : document.table() == Poh1::table() ? "VF" : "ZVF";
+    if (isCashDocument(document))
+        return "POK";
+    const InvoiceProfile* invoices = invoiceProfileOf(document.table());
+    KOLT_ASSERT(invoices);
+    return invoices->salesCode;
 }
 
 SalePlace placeOf(Company& company, const Record& document)

@@ -1,11 +1,11 @@
 #include "books/sales/sale_amounts.h"
 
+#include "books/invoice/profile.h"
 #include "books/payable_registers.h"
 #include "books/rounding.h"
 #include "books/vat_types.h"
 #include "company/company.h"
 #include "schema/cash.h"
-#include "schema/invoices.h"
 
 namespace kolt {
 
@@ -28,7 +28,8 @@ constexpr SlotFields instalmentBases{{{"splatkaosv", "splatka0", "splatka5", "sp
 /// The bases that the taxes of a record are charged on, with those taxes.
 Breakdown chargedBy(const Record& record)
 {
-    const SlotFields& bases = record.table() == Poh1::table()        ? inHomeCurrency.remainingBase
+    const InvoiceProfile* invoices = invoiceProfileOf(record.table());
+    const SlotFields& bases = invoices && invoices->deductions       ? inHomeCurrency.remainingBase
                               : instalmentBases.isIn(record.table()) ? instalmentBases
                                                                      : inHomeCurrency.base;
     return {bases.read(record), inHomeCurrency.tax.read(record)};

@@ -23,11 +23,11 @@ namespace kolt {
 
 namespace {
 
-const std::map<Menu, QString> menuCaptions = {
-    {Menu::Company, "&Firma"},     {Menu::Invoicing, "Fa&kturace"}, {Menu::Receivables, "&Pohledávky"},
-    {Menu::Payables, "&Závazky"},  {Menu::Cash, "P&okladna"},       {Menu::Bank, "&Banka"},
-    {Menu::Ledger, "Účet&nictví"}, {Menu::Office, "K&ancelář"},     {Menu::Lists, "Čí&selníky"},
-    {Menu::Settings, "Nas&tavení"}};
+const std::map<Menu, QString> menuCaptions = {{Menu::Company, "&Firma"},          {Menu::Invoicing, "Fa&kturace"},
+                                              {Menu::Receivables, "&Pohledávky"}, {Menu::Payables, "&Závazky"},
+                                              {Menu::Cash, "P&okladna"},          {Menu::Bank, "&Banka"},
+                                              {Menu::Ledger, "Účet&nictví"},      {Menu::Office, "Kan&celář"},
+                                              {Menu::Lists, "Čí&selníky"},        {Menu::Settings, "Nas&tavení"}};
 
 QMenu* submenu(QMenu& menu, const QString& title)
 {
@@ -154,7 +154,7 @@ void MainWindow::buildMenu()
 /// ("Odběr&atel"); F10 still reaches the menu.
 void MainWindow::yieldMenuLetters()
 {
-    const QSet<QChar> shown = currentRegister() ? accessKeysShown(*currentRegister()) : QSet<QChar>();
+    const QSet<QChar> shown = currentRegister() ? accessKeysIn(*currentRegister()) : QSet<QChar>();
     for (QAction* menu : menuBar()->actions()) {
         const QString caption = menu->menu() ? menu->menu()->title() : menu->text();
         const QString wanted = shown.contains(accessKeyOf(caption)) ? withoutAccessKey(caption) : caption;

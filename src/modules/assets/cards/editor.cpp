@@ -1,5 +1,6 @@
 #include "assets/cards/editor.h"
 
+#include "app/dialogs/file_choice.h"
 #include "app/register/objections.h"
 #include "assets/lists/lists.h"
 #include "assets/partners.h"
@@ -236,6 +237,16 @@ void frmMaj1::salvagePercentLeft(const Value& before)
     if (header[Maj1::zbythodn].isZero() ||
         oMsg.lAnoNe("Chcete aktualizovat pole se zbytkovou hodnotou?", false, frmhlav::caption))
         header.set(Maj1::zbythodn, value);
+}
+
+void frmMaj1::pickPicture()
+{
+    const QString chosen =
+        chooseFile(oApp, "Obrázek majetku", "Obrázky (*.bmp *.png *.jpg);;Všechny soubory (*)", header[Maj1::foto]);
+    if (chosen.isEmpty())
+        return;
+    const QString relative = QDir::current().relativeFilePath(chosen);
+    header.set(Maj1::foto, relative.startsWith("..") ? chosen : relative);
 }
 
 // The rows

@@ -35,6 +35,8 @@ public:
     bool ratioTyped();
     void residualValueLeft();
     void salvagePercentLeft(const Value& before);
+    /// A picture under the program's folder is named relative to it.
+    void pickPicture();
 
     /// The tax-equals-accounting box is for a group beginning with N or a small long-term asset.
     bool mayEqualTaxAndAccounting() const;

@@ -1,8 +1,5 @@
 #include "assets/cards/window.h"
-#include "app/dialogs/file_choice.h"
 #include "app/pickers/codes.h"
-#include "app/register/register_layout.h"
-#include "assets/cards/editor.h"
 #include "company/keys/edition.h"
 #include "schema/assets.h"
 #include "schema/code_lists.h"
@@ -157,7 +154,7 @@ Item photoPage(frmMaj1& editor)
         Row{
             picture(editor),
             Form{
-                fileField(field("Foto", Maj1::foto), "Obrázky (*.bmp *.png *.jpg);;Všechny soubory (*)"),
+                field("Foto", Maj1::foto).picker("Výběr obrázku majetku.", [&editor] { editor.pickPicture(); }),
                 field("Výrobní číslo", Maj1::vyr_cis),
                 field("Rok výroby", Maj1::rok_vyr),
                 Row{field("Výrobce", Maj1::icovyr).onLeave(&frmMaj1::producerNumberLeft)
@@ -173,6 +170,8 @@ Item textsPage()
     return Stack{heading(), label("Další texty a poznámky:"), field("", Maj1::texty).lines(16)};
 }
 // clang-format on
+
+} // namespace
 
 RegisterLayout cardsLayout(frmMaj1& editor)
 {
@@ -201,14 +200,6 @@ RegisterLayout cardsLayout(frmMaj1& editor)
                      .enabled = &frmMaj1::mayCalculate}},
         .background = [](const Record& card) { return card[Maj1::datvyr].isEmpty() ? QColor() : disposedBackground; },
     };
-}
-
-} // namespace
-
-void addFixedAssets(Catalogue& catalogue)
-{
-    catalogue.addRegister("Maj1", cardsLayout);
-    catalogue.addMenuEntry({Menu::Lists, frmMaj1::caption, "Maj1", "Maj", {}, {}, "Majetek"});
 }
 
 } // namespace kolt

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/catalogue.h"
+#include "app/register/register_layout.h"
+#include "assets/cards/editor.h"
 
 namespace kolt {
 
-void addFixedAssets(Catalogue& catalogue);
+RegisterLayout cardsLayout(frmMaj1& editor);
 
 } // namespace kolt

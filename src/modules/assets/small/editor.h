@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/catalogue.h"
 #include "app/register/code_list.h"
 
 namespace kolt {
@@ -36,6 +35,6 @@ private:
 
 /// The description of the register.
 CodeList smallAssetList();
-void addSmallAssets(Catalogue& catalogue);
+RegisterLayout smallAssetsLayout(frmDmaj1& editor);
 
 } // namespace kolt

@@ -47,20 +47,6 @@ Item card(CodeListEditor& list)
 }
 // clang-format on
 
-RegisterLayout smallAssetsLayout(frmDmaj1& editor)
-{
-    return {
-        .columns = {field("Invent.číslo", Dmaj1::invent), field("Název DM", Dmaj1::nazev),
-                    field("Pořízení", Dmaj1::datpor), field("Počet", Dmaj1::pocet), field("Cena/jednotku", Dmaj1::cena),
-                    field("Pořizov.cena", Dmaj1::porizov), field("Střed.", Dmaj1::stred)},
-        .pages = {{"&Karta", card(editor)}},
-        .buttons = {{.tooltip = "Tisk nálepek",
-                     .icon = "document-print-preview",
-                     .action = &frmDmaj1::printLabels,
-                     .enabled = [&editor] { return !editor.isEditing(); }}},
-    };
-}
-
 ListReport printedList(const frmDmaj1& editor, const QString& title)
 {
     return listOf(editor, title,
@@ -69,6 +55,16 @@ ListReport printedList(const frmDmaj1& editor, const QString& title)
 }
 
 } // namespace
+
+RegisterLayout smallAssetsLayout(frmDmaj1& editor)
+{
+    RegisterLayout layout = codeListLayout(editor);
+    layout.buttons = {{.tooltip = "Tisk nálepek",
+                       .icon = "document-print-preview",
+                       .action = &frmDmaj1::printLabels,
+                       .enabled = [&editor] { return !editor.isEditing(); }}};
+    return layout;
+}
 
 CodeList smallAssetList()
 {
@@ -128,12 +124,6 @@ void frmDmaj1::suma()
 void frmDmaj1::printLabels()
 {
     dlg_maj(*this);
-}
-
-void addSmallAssets(Catalogue& catalogue)
-{
-    catalogue.addRegister("Dmaj1", smallAssetsLayout);
-    catalogue.addMenuEntry({Menu::Lists, frmDmaj1::caption, "Dmaj1", "Dmaj", {}, {}, "Majetek"});
 }
 
 } // namespace kolt

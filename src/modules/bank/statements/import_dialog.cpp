@@ -190,7 +190,7 @@ private:
         return true;
     }
 
-    /// One of several documents with the entry's symbol.
+    /// One of several documents with the entry's symbol, or of all the unpaid ones when none has it.
     void chooseDocument()
     {
         const auto index = static_cast<std::size_t>(m_lines.currentIndex());

@@ -118,10 +118,15 @@ QStringList discrepanciesOf(Database& db, const Record& account, const GpcStatem
 /// The movements paid outside the processed year, each with its line of the file, under the typed entry's warning.
 QStringList outsideYearOf(const Company& company, const GpcStatement& statement)
 {
+    // A whole statement of another year would fill the window; its first lines and their count tell enough.
+    constexpr qsizetype listed = 5;
     QStringList lines;
+    qsizetype count = 0;
     for (const GpcMovement& movement : statement.movements)
-        if (!movement.valueDate.isEmpty() && !PatriDoHR(company, movement.valueDate))
+        if (!movement.valueDate.isEmpty() && !PatriDoHR(company, movement.valueDate) && ++count <= listed)
             lines << QString("Řádek %1 výpisu: zaplaceno %2").arg(movement.line).arg(movement.valueDate.toCzech());
+    if (count > listed)
+        lines << QString("Celkem položek zaplacených mimo zpracovávaný rok: %1.").arg(count);
     if (!lines.isEmpty())
         lines.prepend(company[lVrkHospRok] ? "Datum zaplacení neodpovídá hospodářskému roku!"
                                            : "Rok zaplacení neodpovídá zpracovávanému roku!");

@@ -146,7 +146,7 @@ QString frmPoh1::mailOne(const Record& invoice, const QString& address, IsdocSig
     } catch (const Error& error) {
         return error.text().left(100); // a refusal too: no valid address, no account for the mail
     }
-    return stampMailed(invoice) ? "Odesláno" : "Nepodařilo se zapsat datum odeslání emailu";
+    return stampMailed(invoice) ? "Odesláno" : "Nepodařilo se zapsat datum odeslání e-mailu";
 }
 
 } // namespace kolt

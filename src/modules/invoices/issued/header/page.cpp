@@ -189,7 +189,7 @@ Item HeaderPage::customer() const
         block.accountField("Účet").width(26),
         field("IBAN", Poh1::iban).width(textWidth),
         Row{field("Odesláno", Poh1::demail), label("e-mailem"),
-            label("Poslat email", TextStyle::Heading).visibleIf(wantsMail)},
+            label("Poslat e-mailem", TextStyle::Heading).visibleIf(wantsMail)},
         shownValue("Kredit", types::Money, [&block] { return block.partner()[Cisico::kredityp]; })
             .visibleIf(showsCredit),
     }};
