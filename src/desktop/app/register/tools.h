@@ -72,8 +72,9 @@ struct ToolInfo {
     QString onPages;
 };
 
-/// Opens the menu of the buttons that a register adds to its toolbar; its one meaning in every register.
-inline constexpr const char* ownButtonsShortcut = "Ctrl+E";
+/// Opens the menu of the buttons that a register adds to its toolbar; its one meaning in every register. Not Ctrl+E,
+/// which a line of text takes for the end of the line on some desktops.
+inline constexpr const char* ownButtonsShortcut = "Ctrl+B";
 
 /// In the order of the toolbar.
 const std::vector<ToolInfo>& toolbarTools();
