@@ -119,9 +119,9 @@ private:
 
 } // namespace
 
-QString directionOf(TypPok type)
+MoneyDirection directionOf(TypPok type)
 {
-    return type == TypPok::Vydaj || type == TypPok::ZjednodusenyVydaj ? "V" : "P";
+    return type == TypPok::Vydaj || type == TypPok::ZjednodusenyVydaj ? MoneyDirection::Out : MoneyDirection::In;
 }
 
 bool isSimplified(TypPok type)
@@ -145,7 +145,7 @@ void NewCashDocuments::recallLast()
 void NewCashDocuments::remember(const Record& saved)
 {
     cPoslDruh = saved[Poklad::druh];
-    cPoslPv = saved[Poklad::pv];
+    cPoslPv = directionOf(saved);
     cPoslUct = saved[Poklad::uct];
     cPoslTyp = saved[Poklad::ex];
     cPoslNarok = saved[Poklad::narok];
@@ -153,7 +153,7 @@ void NewCashDocuments::remember(const Record& saved)
     cPoslMena = saved[Poklad::mena];
     nPoslKurz = saved[Poklad::kurz];
     m_choice.cPokladna = cPoslUct;
-    m_choice.nTypFa = cPoslPv == "V" ? TypPok::Vydaj : TypPok::Prijem;
+    m_choice.nTypFa = cPoslPv == MoneyDirection::Out ? TypPok::Vydaj : TypPok::Prijem;
 }
 
 bool NewCashDocuments::ask()
@@ -164,7 +164,7 @@ bool NewCashDocuments::ask()
         return false;
     m_choice = choice;
     // The VAT type, the right and the supply code of the other direction do not carry over.
-    const QString pv = directionOf(m_choice.nTypFa);
+    const MoneyDirection pv = directionOf(m_choice.nTypFa);
     if (cPoslPv != pv) {
         cPoslTyp.clear();
         cPoslKodPln.clear();
@@ -190,10 +190,10 @@ void NewCashDocuments::fillDefaults()
     Company& company = m_editor.company;
     Record& header = m_editor.header;
     const bool isPayer = company[lVrkPlatceDph];
-    const bool isExpenditure = cPoslPv == "V";
+    const bool isExpenditure = cPoslPv == MoneyDirection::Out;
     const Date today = m_editor.workingDate();
 
-    header.set(Poklad::pv, cPoslPv)
+    header.set(Poklad::pv, codeOf(cPoslPv))
         .set(Poklad::uct, cPoslUct)
         .set(Poklad::mena, cPoslMena)
         .set(Poklad::kurz, nPoslKurz);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/register/frmhlav.h"
+#include "books/money_direction.h"
 
 namespace kolt {
 
@@ -26,8 +27,8 @@ struct CashChoice {
     Decimal nCastka22, nCastka5, nCastka3, nCastka0;
 };
 
-/// "P" for a receipt, "V" for an expenditure.
-QString directionOf(TypPok type);
+/// Which way the money of a new document of the kind goes.
+MoneyDirection directionOf(TypPok type);
 bool isSimplified(TypPok type);
 
 /// The dialog of a new cash document. It begins with `choice` and leaves the answers there. False when it is cancelled.
@@ -56,7 +57,8 @@ private:
     MoneyEditor& m_editor;
     CashChoice m_choice;
     /// The last document's kind, direction, register, VAT type, deduction right, supply code, currency and rate.
-    QString cPoslDruh, cPoslPv, cPoslUct, cPoslTyp, cPoslNarok, cPoslKodPln, cPoslMena;
+    QString cPoslDruh, cPoslUct, cPoslTyp, cPoslNarok, cPoslKodPln, cPoslMena;
+    MoneyDirection cPoslPv = MoneyDirection::None;
     Decimal nPoslKurz;
 };
 
