@@ -1,6 +1,7 @@
 #include "runner/verbs.h"
 
 #include "books/invoice/storing.h"
+#include "books/vat_slots.h"
 #include "company/keys/currency.h"
 #include "platform/dbf/writer.h"
 #include "schema/invoices.h"
@@ -100,9 +101,22 @@ void given(World& world, const Step& step)
     world.db().raiseLastId(table, world.db().insert(record));
 }
 
+/// Deducted advances are given by their bases and taxes in the accounting currency, and also in the invoice's
+/// currency where that is another; their sums follow, as the deductions of a window give them.
+void sumAdvances(Company& company, Record& header)
+{
+    if (header[Poh1::mena] == company[UcetniMena]) {
+        const Breakdown advances = inHomeCurrency.readAdvances(header);
+        inDocumentCurrency.advanceBase.write(header, advances.base);
+        inDocumentCurrency.advanceTax.write(header, advances.tax);
+    }
+    for (const BreakdownFields* fields : {&inHomeCurrency, &inDocumentCurrency})
+        header.set(fields->advances, fields->readAdvances(header).total());
+}
+
 /// An issued invoice of the fields given, with the rows of the table under it (its first line names their fields),
-/// and the totals that the rows give, or its typed breakdown where it has no rows. It is stored as it stands: not
-/// numbered or posted, and paid as far as the story says.
+/// and the totals that the rows give, or its typed breakdown where it has no rows, less the advances that it deducts.
+/// It is stored as it stands: not numbered or posted, and paid as far as the story says.
 void givenInvoice(World& world, const Step& step)
 {
     Company& company = world.company();
@@ -123,6 +137,7 @@ void givenInvoice(World& world, const Step& step)
                 row.setValue(column, value);
         }
     }
+    sumAdvances(company, header);
     Records none;
     sumInvoice({company, issuedInvoiceProfile(), header, rows, none, none, none, none});
 

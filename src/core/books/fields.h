@@ -78,6 +78,11 @@ struct field {
     static constexpr Column<Decimal> zbyva{"zbyva"};           ///< remaining, in the accounting currency
     static constexpr Column<Decimal> zbyvac{"zbyvac"};         ///< remaining, in the document's currency
     static constexpr Column<Date>    dplatby{"dplatby"};       ///< date of the last payment
+
+    // An instalment of a recurring card, planned or entering VAT
+    static constexpr Column<Decimal> splatka{"splatka"};       ///< the instalment, bases and taxes
+    static constexpr Column<Decimal> zaloha{"zaloha"};         ///< its part that settles the advance
+    static constexpr Column<Decimal> kuhrade{"kuhrade"};       ///< and the part to pay
     static constexpr Column<Date>    zapldatum{"zapldatum"};   ///< date of a payment
     static constexpr Column<QString> zapldoklad{"zapldoklad"}; ///< number of the paying document
     static constexpr Column<QString> zaplucet{"zaplucet"};     ///< its bank account or cash register

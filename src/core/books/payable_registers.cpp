@@ -33,9 +33,11 @@ const std::vector<PayableRegister>& payableRegisters()
         {"OST", MoneyDirection::Out, "Evidence ostatních závazků", "Zav2",
          Zav2::table(), Zav2p::table(), Zav2::ico, Zav2::kdo},
         {"OPA", MoneyDirection::In, "Pohledávky: opakující se platby", "Poh4",
-         Poh4::table(), Poh4p::table(), Poh4::ico, Poh4::firma, Poh4::evidcis, Poh4::nazev, &Poh4s::table()},
+         Poh4::table(), Poh4p::table(), Poh4::ico, Poh4::firma, Poh4::evidcis, Poh4::nazev, &Poh4s::table(),
+         false, {.edit = EditRight::Any}},
         {"OPA", MoneyDirection::Out, "Závazky: opakující se platby", "Zav4",
-         Zav4::table(), Zav4p::table(), Zav4::ico, Zav4::firma, Zav4::evidcis, Zav4::nazev, &Zav4s::table()},
+         Zav4::table(), Zav4p::table(), Zav4::ico, Zav4::firma, Zav4::evidcis, Zav4::nazev, &Zav4s::table(),
+         false, {.edit = EditRight::Any}},
         {"JSD", MoneyDirection::Out, "Evidence JSD", "Zav_jcd",
          ZavJcd::table(), ZavpJcd::table(), ZavJcd::icocel, ZavJcd::nazcel},
     };
@@ -97,6 +99,17 @@ Nalezy describeForPayment(const Company& company, const Record& document)
         .zaplkcs = paidKcs,
         .zaplatit = amount - paid,
         .pozasc2 = valueOr(document, Poh1::pozasc2),
+        .konstsym = valueOr(document, field::konstsym),
+        .foruhr = valueOr(document, field::foruhr),
+        .ex = valueOr(document, field::ex),
+        .prijemce = valueOr(document, Zav3::prijemce),
+        .prijemce2 = valueOr(document, Zav3::prijemce2),
+        .doprava = valueOr(document, Zav3::doprava),
+        .konecnafa = valueOr(document, Zav3::konecnafa),
+        .zrusena = valueOr(document, Zav3::zrusena),
+        .zaplaceno = valueOr(document, field::zaplaceno),
+        .vat = inHomeCurrency.read(document),
+        .vatInCurrency = inDocumentCurrency.read(document),
     };
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "books/debt_rules.h"
 #include "books/fields.h"
 #include "books/money_direction.h"
+#include "books/vat_slots.h"
 #include "store/filter.h"
 
 namespace kolt {
@@ -37,6 +39,7 @@ struct PayableRegister {
     Column<QString> subject = field::predmet;
     const Table* instalments = nullptr;
     bool drawsCredit = false; ///< an unpaid document draws on its partner's credit
+    DebtRules rules = {};
 };
 
 const std::vector<PayableRegister>& payableRegisters();
@@ -45,8 +48,8 @@ const PayableRegister* payableRegisterOf(const Table& table);
 /// The registration number of the document's partner, in whichever field its register keeps it.
 QString partnerIcoOf(const Record& document);
 
-/// A receivable or payable as a money document takes it over. A register without a currency speaks in the
-/// accounting one.
+/// A receivable or payable as a money document takes it over, or as a register that pays or deducts it picks it. A
+/// register without a currency speaks in the accounting one; a field that the register lacks is empty.
 struct Nalezy {
     QString sparevid;
     MoneyDirection pv = MoneyDirection::None;
@@ -69,6 +72,17 @@ struct Nalezy {
     Decimal zaplkcs;
     Decimal zaplatit; ///< remains to be paid, in the document's currency
     Decimal pozasc2;  ///< retention, in the document's currency
+    QString konstsym;
+    QString foruhr;
+    QString ex;
+    QString prijemce; ///< the recipient, on two lines
+    QString prijemce2;
+    QString doprava;   ///< the way of transport
+    QString konecnafa; ///< of an advance invoice, the final invoice that deducts it
+    bool zrusena = false;
+    bool zaplaceno = false;
+    Breakdown vat;           ///< as stored, in the accounting currency
+    Breakdown vatInCurrency; ///< and in the document's
 };
 
 class Company;

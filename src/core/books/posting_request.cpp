@@ -168,7 +168,7 @@ void RequestBuilder::addInvoice(const Records& rows)
         addRow(row, row[field::kcraduct], m_header, uncovered);
 
     // An advance paid at another exchange rate leaves a difference, which belongs to the revenue.
-    const Slot largest = std::ranges::max(allSlots, {}, [&](Slot slot) { return breakdown.base[slot].abs(); });
+    const Slot largest = largestOf(breakdown.base);
     uncovered[largest] += request.total + advances - breakdown.total();
 
     addBySlot(m_header, Role::Base, uncovered);

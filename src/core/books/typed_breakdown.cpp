@@ -129,7 +129,7 @@ void TypedBreakdown::balanceHomeCurrency()
     // Advances were received at a rate of their own, so only what remains is converted.
     for (const Slot slot : allSlots)
         home.base[slot] = exchange.toHome(foreign.base[slot] + foreign.tax[slot]).rounded() - home.tax[slot];
-    const Slot largest = std::ranges::max(allSlots, {}, [&](Slot slot) { return foreign.base[slot].abs(); });
+    const Slot largest = largestOf(foreign.base);
     home.base[largest] += header[field::kcs] - home.total();
 
     inHomeCurrency.remainingBase.write(header, home.base);

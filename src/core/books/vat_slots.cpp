@@ -1,5 +1,6 @@
 #include "books/vat_slots.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace kolt {
@@ -7,6 +8,11 @@ namespace kolt {
 Decimal sum(const SlotAmounts& amounts)
 {
     return std::accumulate(amounts.items.begin(), amounts.items.end(), Decimal());
+}
+
+Slot largestOf(const SlotAmounts& amounts)
+{
+    return std::ranges::max(allSlots, {}, [&](Slot slot) { return amounts[slot].abs(); });
 }
 
 Breakdown& Breakdown::operator+=(const Breakdown& other)

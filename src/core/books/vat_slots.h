@@ -30,6 +30,8 @@ struct PerSlot {
 using SlotAmounts = PerSlot<Decimal>;
 
 Decimal sum(const SlotAmounts& amounts);
+/// The slot of the largest amount, whatever its sign: the one that takes a difference of rounding or of rates.
+Slot largestOf(const SlotAmounts& amounts);
 
 /// Bases and taxes by slot, in one currency.
 struct Breakdown {

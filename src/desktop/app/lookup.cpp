@@ -13,14 +13,34 @@ std::optional<Value> pickCode(Editor& editor, const CodeSource& source, const Va
     return picked ? std::optional(picked->value(source.key)) : std::nullopt;
 }
 
-std::optional<Value> knownCode(Editor& editor, const CodeSource& source, const Value& typed)
+enum class Unknown { Picked, KeptForTheSave };
+
+/// A known code as the register spells it. An unknown one opens the picker, except while a save takes what waits in
+/// the fields: the save then keeps it for its own check, or says what is wrong and stops.
+std::optional<Value> knownCode(Editor& editor, const CodeSource& source, const Value& typed, Unknown unknown,
+                               const QString& caption)
 {
     if (typed.isEmpty())
         return typed;
     for (const QString& code : {typed.text(), typed.text().toUpper()})
         if (appOf(editor).company().db.exists(source.key == code && source.filter))
             return code;
-    return editor.keepsUnknownCodes ? std::optional(typed) : pickCode(editor, source, typed);
+    if (!editor.keepsUnknownCodes)
+        return pickCode(editor, source, typed);
+    if (unknown == Unknown::KeptForTheSave)
+        return typed;
+    throw Refusal(QString("%1: kód %2 nebyl nalezen.").arg(QString(caption).remove('&'), typed.text()));
+}
+
+Field lookup(Field field, const QString& tooltip, Callback<CodeSource> source, Unknown unknown)
+{
+    const QString caption = field.caption;
+    return field
+        .pickValue(tooltip, [source](Editor& editor,
+                                     const Value& typed) { return pickCode(editor, source.call(editor), typed); })
+        .resolve([source, unknown, caption](Editor& editor, const Value& typed) {
+            return knownCode(editor, source.call(editor), typed, unknown, caption);
+        });
 }
 
 } // namespace
@@ -38,11 +58,17 @@ Field lookup(Field field, CodeSource source)
 
 Field lookup(Field field, const QString& tooltip, Callback<CodeSource> source)
 {
-    return field
-        .pickValue(tooltip, [source](Editor& editor,
-                                     const Value& typed) { return pickCode(editor, source.call(editor), typed); })
-        .resolve(
-            [source](Editor& editor, const Value& typed) { return knownCode(editor, source.call(editor), typed); });
+    return lookup(std::move(field), tooltip, std::move(source), Unknown::Picked);
+}
+
+Field checkedLookup(Field field, CodeSource source)
+{
+    return checkedLookup(std::move(field), source.tooltip, [source] { return source; });
+}
+
+Field checkedLookup(Field field, const QString& tooltip, Callback<CodeSource> source)
+{
+    return lookup(std::move(field), tooltip, std::move(source), Unknown::KeptForTheSave);
 }
 
 Callback<Options> optionsFrom(const Query& query, const AnyColumn& code, const AnyColumn& name, bool withBlank)

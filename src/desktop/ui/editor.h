@@ -50,8 +50,8 @@ public:
     void focus(const QString& name) { m_focus = {name}; }
     std::optional<FocusRequest> takeFocusRequest() { return std::exchange(m_focus, std::nullopt); }
 
-    /// While an action that checks the fields itself takes what waits in them, a field of codes keeps an unknown code
-    /// as typed and opens no picker.
+    /// While an action that checks the fields itself takes what waits in them, a field of codes that it checks keeps
+    /// an unknown code as typed and opens no picker.
     bool keepsUnknownCodes = false;
 
 private:

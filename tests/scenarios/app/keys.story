@@ -1,5 +1,5 @@
 # A key means one thing in every register: Ctrl+Tab goes round the open registers, Ctrl+PgDown and Ctrl+PgUp
-# through the pages of one, and Ctrl+E opens the menu of a register's own buttons.
+# through the pages of one, and Ctrl+B opens the menu of a register's own buttons.
 given cisico ico=25063677 nazev="Alfa s.r.o."
 open Poh1
 include ../invoice-rows/text-invoice.steps
@@ -35,7 +35,7 @@ key Ctrl+Shift+Tab
 expect window "Pokladní deník"
 
 key Ctrl+Tab
-key Ctrl+E
+key Ctrl+B
 choose "1 Zaplacení faktury v hotovosti"
 expect window "Platba v hotovosti"
 press "Storno"

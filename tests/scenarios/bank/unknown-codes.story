@@ -22,6 +22,14 @@ expect "Středisko" QQ
 expect table banka kcs
 type "Druh" BP
 type "Středisko" ""
+# A code that the save does not check itself stops it, saying which one.
+type "Aktivita" ZZZ
+press "Storno"
+press "Uložení zápisu"
+expect message "Aktivita: kód ZZZ nebyl nalezen."
+expect focus "Aktivita"
+expect table banka kcs
+type "Aktivita" ""
 press "Uložení zápisu"
 expect table banka druh kcs
   BP 10.00

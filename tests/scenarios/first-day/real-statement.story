@@ -5,8 +5,12 @@ date 5.5.2017
 setting cVrkRok 2017
 change banucty uct=1 set ucet=2501129872/2010 mena=CZK nazev="Fio banka"
 given cisico ico=25063677 nazev="Alfa s.r.o."
-given poh1 doklad=17100001 variabil=1701827 druh=FV datum=20.4.2017 splatnost=4.5.2017 icoodb=25063677 nazodb="Alfa s.r.o." kurz=1 kcs=3089 castka=3089 zaklad0=3089 zaklad0c=3089
-given poh1 doklad=17100002 variabil=555 druh=FV datum=20.4.2017 splatnost=4.5.2017 icoodb=25063677 nazodb="Alfa s.r.o." kurz=1 kcs=908 castka=908 zaklad0=908 zaklad0c=908
+given invoice doklad=17100001 variabil=1701827 druh=FV datum=20.4.2017 splatnost=4.5.2017 icoodb=25063677 nazodb="Alfa s.r.o."
+  kcs dan
+  3089 0
+given invoice doklad=17100002 variabil=555 druh=FV datum=20.4.2017 splatnost=4.5.2017 icoodb=25063677 nazodb="Alfa s.r.o."
+  kcs dan
+  908 0
 open Banka
 press "Import elektronického výpisu"
 write "Soubor výpisu" $SAMPLES/bank/fio-year.gpc

@@ -1,6 +1,8 @@
 # A general document cannot pay an invoice that another workstation is editing; the user tries again later.
 given cisico ico=25063677 nazev="Alfa s.r.o."
-given poh1 doklad=260030 variabil=260030 icoodb=25063677 nazodb="Alfa s.r.o." datum=1.3.2026 splatnost=15.3.2026 zaklad22=100 dan22=21 kcs=121
+given invoice doklad=260030 variabil=260030 icoodb=25063677 nazodb="Alfa s.r.o." datum=1.3.2026 splatnost=15.3.2026
+  kcs dan
+  100 21
 menu "Účetnictví" "Všeobecné účetní doklady"
 press "Nový doklad"
 type "Druh" X

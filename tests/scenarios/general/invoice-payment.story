@@ -1,6 +1,8 @@
 # A general document pays an issued invoice found by its symbol; a change of the amount pays it in part.
 given cisico ico=25063677 nazev="Alfa s.r.o."
-given poh1 doklad=260010 variabil=260010 icoodb=25063677 nazodb="Alfa s.r.o." datum=1.3.2026 splatnost=15.3.2026 zaklad22=1000 dan22=210 kcs=1210 predmet=Montáž
+given invoice doklad=260010 variabil=260010 icoodb=25063677 nazodb="Alfa s.r.o." datum=1.3.2026 splatnost=15.3.2026 predmet=Montáž
+  kcs dan
+  1000 21
 menu "Účetnictví" "Všeobecné účetní doklady"
 press "Nový doklad"
 type "Druh" X

@@ -1,8 +1,12 @@
 # Rows pay invoices of their own: a row found by its symbol drops its taxes, a foreign invoice is paid at its rate,
 # and what a row no longer pays is withdrawn, even when another row is added after it.
 given cisico ico=25063677 nazev="Alfa s.r.o."
-given poh1 doklad=260021 variabil=260021 icoodb=25063677 nazodb="Alfa s.r.o." datum=1.3.2026 splatnost=15.3.2026 zaklad22=1000 dan22=210 kcs=1210
-given poh1 doklad=260022 variabil=260022 icoodb=25063677 nazodb="Alfa s.r.o." datum=1.3.2026 splatnost=15.3.2026 mena=EUR kurz=25 castka=100 zaklad0=2500 kcs=2500 zaklad0c=100
+given invoice doklad=260021 variabil=260021 icoodb=25063677 nazodb="Alfa s.r.o." datum=1.3.2026 splatnost=15.3.2026
+  kcs dan
+  1000 21
+given invoice doklad=260022 variabil=260022 icoodb=25063677 nazodb="Alfa s.r.o." datum=1.3.2026 splatnost=15.3.2026 mena=EUR kurz=25 radkycizi=ano
+  kcs dan
+  100 0
 change cisdokl druh=X set dan22md=343021
 menu "Účetnictví" "Všeobecné účetní doklady"
 press "Nový doklad"

@@ -1,37 +1,41 @@
 # A long invoice breaks over pages with its row heading repeated, a foreign one speaks English and shows the tax
 # in crowns, and a credit note and an invoice with a deducted advance carry what the law asks of them.
 include company.steps
-given poh1 doklad=26100001 typfa=15 datum=10.3.2026 vystavena=10.3.2026 uskut=10.3.2026 splatnost=24.3.2026 ex=D1 icoodb=25063677 nazodb="Alfa s.r.o." i_ulice="Dlouhá 5" i_psc="612 00" i_misto=Brno dic=CZ25063677 uct=1 variabil=26100001 foruhr="Převodní příkaz" mena=CZK kurz=1 zaklad22=25300 zakzal22=25300 dan22=5313 kcs=30613 zakladkcs=30613 zaklad22c=25300 zakzal22c=25300 dan22c=5313 castka=30613 zakladcast=30613
-given poh1r pc=1 material=P001 nazev="Položka číslo 1" mer_jed=ks pocet=1 cena=100 cenapjs=100 kcs=100 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 1. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=2 material=P002 nazev="Položka číslo 2" mer_jed=ks pocet=2 cena=100 cenapjs=100 kcs=200 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 2. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=3 material=P003 nazev="Položka číslo 3" mer_jed=ks pocet=3 cena=100 cenapjs=100 kcs=300 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 3. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=4 material=P004 nazev="Položka číslo 4" mer_jed=ks pocet=4 cena=100 cenapjs=100 kcs=400 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 4. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=5 material=P005 nazev="Položka číslo 5" mer_jed=ks pocet=5 cena=100 cenapjs=100 kcs=500 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 5. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=6 material=P006 nazev="Položka číslo 6" mer_jed=ks pocet=6 cena=100 cenapjs=100 kcs=600 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 6. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=7 material=P007 nazev="Položka číslo 7" mer_jed=ks pocet=7 cena=100 cenapjs=100 kcs=700 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 7. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=8 material=P008 nazev="Položka číslo 8" mer_jed=ks pocet=8 cena=100 cenapjs=100 kcs=800 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 8. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=9 material=P009 nazev="Položka číslo 9" mer_jed=ks pocet=9 cena=100 cenapjs=100 kcs=900 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 9. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=10 material=P010 nazev="Položka číslo 10" mer_jed=ks pocet=10 cena=100 cenapjs=100 kcs=1000 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 10. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=11 material=P011 nazev="Položka číslo 11" mer_jed=ks pocet=11 cena=100 cenapjs=100 kcs=1100 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 11. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=12 material=P012 nazev="Položka číslo 12" mer_jed=ks pocet=12 cena=100 cenapjs=100 kcs=1200 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 12. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=13 material=P013 nazev="Položka číslo 13" mer_jed=ks pocet=13 cena=100 cenapjs=100 kcs=1300 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 13. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=14 material=P014 nazev="Položka číslo 14" mer_jed=ks pocet=14 cena=100 cenapjs=100 kcs=1400 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 14. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=15 material=P015 nazev="Položka číslo 15" mer_jed=ks pocet=15 cena=100 cenapjs=100 kcs=1500 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 15. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=16 material=P016 nazev="Položka číslo 16" mer_jed=ks pocet=16 cena=100 cenapjs=100 kcs=1600 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 16. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=17 material=P017 nazev="Položka číslo 17" mer_jed=ks pocet=17 cena=100 cenapjs=100 kcs=1700 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 17. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=18 material=P018 nazev="Položka číslo 18" mer_jed=ks pocet=18 cena=100 cenapjs=100 kcs=1800 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 18. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=19 material=P019 nazev="Položka číslo 19" mer_jed=ks pocet=19 cena=100 cenapjs=100 kcs=1900 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 19. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=20 material=P020 nazev="Položka číslo 20" mer_jed=ks pocet=20 cena=100 cenapjs=100 kcs=2000 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 20. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=21 material=P021 nazev="Položka číslo 21" mer_jed=ks pocet=21 cena=100 cenapjs=100 kcs=2100 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 21. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
-given poh1r pc=22 material=P022 nazev="Položka číslo 22" mer_jed=ks pocet=22 cena=100 cenapjs=100 kcs=2200 dan=21 poznamka="Dodáno na stavbu v Brně, etapa 22. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+given invoice doklad=26100001 typfa=15 datum=10.3.2026 vystavena=10.3.2026 uskut=10.3.2026 splatnost=24.3.2026 ex=D1 icoodb=25063677 nazodb="Alfa s.r.o." i_ulice="Dlouhá 5" i_psc="612 00" i_misto=Brno dic=CZ25063677 uct=1 variabil=26100001 foruhr="Převodní příkaz" mena=CZK kurz=1
+  pc material nazev mer_jed pocet cena cenapjs kcs dan poznamka
+  1 P001 "Položka číslo 1" ks 1 100 100 100 21 "Dodáno na stavbu v Brně, etapa 1. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  2 P002 "Položka číslo 2" ks 2 100 100 200 21 "Dodáno na stavbu v Brně, etapa 2. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  3 P003 "Položka číslo 3" ks 3 100 100 300 21 "Dodáno na stavbu v Brně, etapa 3. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  4 P004 "Položka číslo 4" ks 4 100 100 400 21 "Dodáno na stavbu v Brně, etapa 4. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  5 P005 "Položka číslo 5" ks 5 100 100 500 21 "Dodáno na stavbu v Brně, etapa 5. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  6 P006 "Položka číslo 6" ks 6 100 100 600 21 "Dodáno na stavbu v Brně, etapa 6. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  7 P007 "Položka číslo 7" ks 7 100 100 700 21 "Dodáno na stavbu v Brně, etapa 7. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  8 P008 "Položka číslo 8" ks 8 100 100 800 21 "Dodáno na stavbu v Brně, etapa 8. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  9 P009 "Položka číslo 9" ks 9 100 100 900 21 "Dodáno na stavbu v Brně, etapa 9. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  10 P010 "Položka číslo 10" ks 10 100 100 1000 21 "Dodáno na stavbu v Brně, etapa 10. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  11 P011 "Položka číslo 11" ks 11 100 100 1100 21 "Dodáno na stavbu v Brně, etapa 11. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  12 P012 "Položka číslo 12" ks 12 100 100 1200 21 "Dodáno na stavbu v Brně, etapa 12. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  13 P013 "Položka číslo 13" ks 13 100 100 1300 21 "Dodáno na stavbu v Brně, etapa 13. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  14 P014 "Položka číslo 14" ks 14 100 100 1400 21 "Dodáno na stavbu v Brně, etapa 14. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  15 P015 "Položka číslo 15" ks 15 100 100 1500 21 "Dodáno na stavbu v Brně, etapa 15. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  16 P016 "Položka číslo 16" ks 16 100 100 1600 21 "Dodáno na stavbu v Brně, etapa 16. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  17 P017 "Položka číslo 17" ks 17 100 100 1700 21 "Dodáno na stavbu v Brně, etapa 17. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  18 P018 "Položka číslo 18" ks 18 100 100 1800 21 "Dodáno na stavbu v Brně, etapa 18. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  19 P019 "Položka číslo 19" ks 19 100 100 1900 21 "Dodáno na stavbu v Brně, etapa 19. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  20 P020 "Položka číslo 20" ks 20 100 100 2000 21 "Dodáno na stavbu v Brně, etapa 20. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  21 P021 "Položka číslo 21" ks 21 100 100 2100 21 "Dodáno na stavbu v Brně, etapa 21. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
+  22 P022 "Položka číslo 22" ks 22 100 100 2200 21 "Dodáno na stavbu v Brně, etapa 22. Montáž a revize podle smlouvy o dílo, předávací protokol a podle smlouvy o dílo."
 given cisico ico=DE811 nazev="Gama GmbH" kod2=DE stat=Německo
-given poh1 doklad=26100002 typfa=15 datum=10.3.2026 vystavena=10.3.2026 uskut=10.3.2026 splatnost=24.3.2026 ex=D1 icoodb=DE811 nazodb="Gama GmbH" i_ulice="Hauptstraße 1" i_psc=80331 i_misto=München i_stat=Německo uct=1 variabil=26100002 mena=EUR kurz=25.285 radkycizi=ano zaklad22=25285 zakzal22=25285 dan22=5309.85 kcs=30594.85 zakladkcs=30594.85 zaklad22c=1000 zakzal22c=1000 dan22c=210 castka=1210 zakladcast=1210
-given poh1r pc=1 material=AUDIT nazev="Audit of the site" mer_jed=h pocet=8 cena=125 cenapjs=125 kcs=1000 dan=21
-given poh1 doklad=26100003 typfa=15 dobropis=ano datum=10.3.2026 vystavena=10.3.2026 uskut=10.3.2026 splatnost=24.3.2026 ex=D1 icoodb=25063677 nazodb="Alfa s.r.o." uct=1 variabil=26100003 mena=CZK kurz=1 poznamka="Evidenční číslo původního dokladu: 26100001 Důvod opravy: vrácené zboží" zaklad22=-1000 zakzal22=-1000 dan22=-210 kcs=-1210 zakladkcs=-1210 zaklad22c=-1000 zakzal22c=-1000 dan22c=-210 castka=-1210 zakladcast=-1210
-given poh1r pc=1 nazev="Vrácené zboží" pocet=-1 cena=1000 cenapjs=1000 kcs=-1000 dan=21
-given poh1 doklad=26100004 typfa=15 datum=10.3.2026 vystavena=10.3.2026 uskut=10.3.2026 splatnost=24.3.2026 ex=D1 icoodb=25063677 nazodb="Alfa s.r.o." uct=1 variabil=26100004 mena=CZK kurz=1 zaklad22=10000 zaloha22=5000 zaldan22=1050 zakzal22=5000 dan22=1050 zalohakcs=6050 zakladkcs=12100 kcs=6050 zaklad22c=10000 zaloha22c=5000 zaldan22c=1050 zakzal22c=5000 dan22c=1050 zalohacast=6050 zakladcast=12100 castka=6050
-given poh1r pc=1 nazev="Stavba haly" pocet=1 cena=10000 cenapjs=10000 kcs=10000 dan=21
-given poh1 doklad=26100005 typfa=14 datum=10.3.2026 vystavena=10.3.2026 uskut=10.3.2026 splatnost=24.3.2026 ex=ZZ icoodb=25063677 nazodb="Alfa s.r.o." uct=1 variabil=26100005 mena=CZK kurz=1 predmet="Stavební práce - hala B" zaklad22=50000 zakzal22=50000 kcs=50000 zakladkcs=50000 zaklad22c=50000 zakzal22c=50000 castka=50000 zakladcast=50000
+given invoice doklad=26100002 typfa=15 datum=10.3.2026 vystavena=10.3.2026 uskut=10.3.2026 splatnost=24.3.2026 ex=D1 icoodb=DE811 nazodb="Gama GmbH" i_ulice="Hauptstraße 1" i_psc=80331 i_misto=München i_stat=Německo uct=1 variabil=26100002 mena=EUR kurz=25.285 radkycizi=ano
+  pc material nazev mer_jed pocet cena cenapjs kcs dan
+  1 AUDIT "Audit of the site" h 8 125 125 1000 21
+given invoice doklad=26100003 typfa=15 dobropis=ano datum=10.3.2026 vystavena=10.3.2026 uskut=10.3.2026 splatnost=24.3.2026 ex=D1 icoodb=25063677 nazodb="Alfa s.r.o." uct=1 variabil=26100003 mena=CZK kurz=1 poznamka="Evidenční číslo původního dokladu: 26100001 Důvod opravy: vrácené zboží"
+  pc nazev pocet cena cenapjs kcs dan
+  1 "Vrácené zboží" -1 1000 1000 -1000 21
+given invoice doklad=26100004 typfa=15 datum=10.3.2026 vystavena=10.3.2026 uskut=10.3.2026 splatnost=24.3.2026 ex=D1 icoodb=25063677 nazodb="Alfa s.r.o." uct=1 variabil=26100004 mena=CZK kurz=1 zaloha22=5000 zaldan22=1050
+  pc nazev pocet cena cenapjs kcs dan
+  1 "Stavba haly" 1 10000 10000 10000 21
+given invoice doklad=26100005 typfa=14 datum=10.3.2026 vystavena=10.3.2026 uskut=10.3.2026 splatnost=24.3.2026 ex=ZZ icoodb=25063677 nazodb="Alfa s.r.o." uct=1 variabil=26100005 mena=CZK kurz=1 predmet="Stavební práce - hala B" zaklad22=50000
 open Poh1
 row 1
 page "Faktura"

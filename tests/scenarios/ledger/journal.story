@@ -2,8 +2,8 @@
 include small-journal.steps
 given uct2 doklad=260001 obdobi=03 datum=9.3.2026 datpripad=9.3.2026 zdroj="Vydané faktury" schvaleno=ano
 given uct2r md=311000 d=604000 kcs=-50
-given poh1 doklad=260001 datum=9.3.2026 id_denik=6
-given poh1 doklad=260002 datum=9.3.2026
+given invoice doklad=260001 datum=9.3.2026 id_denik=6
+given invoice doklad=260002 datum=9.3.2026
 change uct2 doklad=N2 set schvaleno=ano
 open Uct_1
 user Mladší 49

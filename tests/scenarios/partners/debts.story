@@ -4,12 +4,20 @@ given cisico ico=45274649 nazev="Beta a.s." censkup=1 kredityc=500 poslstyk=31.1
 given cisico ico=47114983 nazev="Gama" censkup=1 kredityc=100 dluzi=5 pohledavkc=5
 
 # Overdue, due today, partly paid, paid; and a document of nobody in the register.
-given poh1 doklad=1 icoodb=25063677 kcs=1000 splatnost=09.03.2026 vystavena=01.02.2026
-given poh1 doklad=2 icoodb=25063677 kcs=2000 zaplkcs=500 splatnost=10.03.2026 vystavena=05.03.2026
+given invoice doklad=1 icoodb=25063677 splatnost=09.03.2026 vystavena=01.02.2026
+  kcs dan
+  1000 0
+given invoice doklad=2 icoodb=25063677 zaplkcs=500 splatnost=10.03.2026 vystavena=05.03.2026
+  kcs dan
+  2000 0
 given poh1p zaplkcs=500
-given poh1 doklad=3 icoodb=25063677 kcs=300 zaplkcs=300 zaplaceno=ano splatnost=01.03.2026 vystavena=08.03.2026
+given invoice doklad=3 icoodb=25063677 zaplkcs=300 zaplaceno=ano splatnost=01.03.2026 vystavena=08.03.2026
+  kcs dan
+  300 0
 given poh1p zaplkcs=300
-given poh1 doklad=4 icoodb=11111111 kcs=999 splatnost=01.01.2026
+given invoice doklad=4 icoodb=11111111 splatnost=01.01.2026
+  kcs dan
+  999 0
 given poh2 doklad=5 ico=25063677 kcs=400 splatnost=01.03.2026 vystavena=02.02.2026
 given zav1 doklad=6 icodod=25063677 kcs=700 splatnost=01.03.2026 dosla=03.02.2026
 given zav2 doklad=7 ico=45274649 kcs=250 splatnost=20.03.2026 vystavena=09.03.2026

@@ -22,8 +22,12 @@ company sqlite
 given cisico ico=25063677 nazev="Alfa s.r.o."
 given cisico ico=45274649 nazev="Beta a.s."
 change banucty uct=1 set ucet=2501129872/2010 mena=CZK nazev="Fio banka"
-given poh1 doklad=26100003 variabil=26100003 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=45274649 nazodb="Beta a.s." kurz=1 kcs=300 castka=300 zaklad0=300 zaklad0c=300
-given poh1 doklad=26100002 variabil=26100002 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." kurz=1 kcs=500 castka=500 zaklad0=500 zaklad0c=500
+given invoice doklad=26100003 variabil=26100003 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=45274649 nazodb="Beta a.s."
+  kcs dan
+  300 0
+given invoice doklad=26100002 variabil=26100002 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o."
+  kcs dan
+  500 0
 open Banka
 press "Nový zápis"
 choose "Účet" 1

@@ -1,6 +1,8 @@
 # A general document that pays an invoice moves with or without its journal into a company whose ids are taken.
 given cisico ico=25063677 nazev="Alfa s.r.o."
-given poh1 doklad=260010 variabil=260010 icoodb=25063677 nazodb="Alfa s.r.o." datum=1.3.2026 splatnost=15.3.2026 zaklad22=1000 dan22=210 kcs=1210 predmet=Montáž
+given invoice doklad=260010 variabil=260010 icoodb=25063677 nazodb="Alfa s.r.o." datum=1.3.2026 splatnost=15.3.2026 predmet=Montáž
+  kcs dan
+  1000 21
 menu "Účetnictví" "Všeobecné účetní doklady"
 press "Nový doklad"
 type "Druh" X
@@ -28,7 +30,9 @@ spoil file $TMP/unposted/uct2r.DBF away
 # Here the same invoice is open, an unposted document holds the ids, and a cash receipt the journal's.
 company
 given cisico ico=25063677 nazev="Alfa s.r.o."
-given poh1 doklad=260010 variabil=260010 icoodb=25063677 nazodb="Alfa s.r.o." datum=1.3.2026 splatnost=15.3.2026 zaklad22=1000 dan22=210 kcs=1210 predmet=Montáž
+given invoice doklad=260010 variabil=260010 icoodb=25063677 nazodb="Alfa s.r.o." datum=1.3.2026 splatnost=15.3.2026 predmet=Montáž
+  kcs dan
+  1000 21
 given uct5 doklad=N1 druh=X pv=N datum=9.3.2026 uskut=9.3.2026 obsah=Nájem kcs=800 zaklad0=800
 open Poklad
 press "Nový doklad"

@@ -18,7 +18,9 @@ expect message "Počet uložených záznamů: 1"
 company sqlite
 include ../cash/invoice.steps
 given cisico ico=45274649 nazev="Beta a.s."
-given poh1 doklad=26100003 variabil=26100003 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=45274649 nazodb="Beta a.s." kurz=1 kcs=300 castka=300 zaklad0=300 zaklad0c=300
+given invoice doklad=26100003 variabil=26100003 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=45274649 nazodb="Beta a.s."
+  kcs dan
+  300 0
 change banucty uct=1 set ucet=2501129872/2010 mena=CZK nazev="Fio banka"
 open Banka
 press "Nový zápis"

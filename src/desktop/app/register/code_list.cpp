@@ -70,7 +70,7 @@ CodeListEditor::CodeListEditor(Aplikace& oApp, CodeList description)
     if (!list.exported.empty())
         showTools({Tool::exdat});
     hideTools(list.hiddenTools);
-    setTooltips({{Tool::fkonec, "Zavření číselníku"}});
+    noun = nouns::zapis.inRegister("číselníku");
     if (list.transferable)
         offerTransfer(transfers::codeList(*list.table));
     if (list.numbered)

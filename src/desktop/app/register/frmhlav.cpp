@@ -189,7 +189,7 @@ void frmhlav::importPackage()
 QString frmhlav::tooltip(const ToolInfo& info) const
 {
     const auto own = m_tooltips.find(info.tool);
-    return own == m_tooltips.end() ? info.tooltip : own->second;
+    return own == m_tooltips.end() ? kolt::tooltip(info, noun) : own->second;
 }
 
 bool frmhlav::allows(Tool tool) const

@@ -61,6 +61,8 @@ public:
     std::optional<AnyColumn> pickBy;
     /// Documents open on the newest record, code lists on the first.
     bool opensOnLast = false;
+    /// What the toolbar's captions call a record and the register.
+    RegisterNoun noun = nouns::zapis;
 
     void sortBy(const AnyColumn& column) { m_sortColumn = column; }
     /// Rows that hang on the header. They are read with it, and written, copied and deleted with it.
@@ -69,6 +71,7 @@ public:
     Rows& shownRows(const Table& table, std::function<Records()> read);
     void showTools(const std::vector<Tool>& tools);
     void hideTools(const std::vector<Tool>& tools);
+    /// Tooltips that the register's noun does not give.
     void setTooltips(const std::map<Tool, QString>& tooltips);
     /// Offers saving and loading of the register's transfer package; a window of the archive says so.
     void offerTransfer(const Transfer& transfer, bool ArchivData = false);

@@ -2,19 +2,43 @@
 
 namespace kolt {
 
+RegisterNoun RegisterNoun::inRegister(const QString& ofRegister) const
+{
+    RegisterNoun noun = *this;
+    noun.ofRegister = ofRegister;
+    return noun;
+}
+
+namespace {
+
+QString newOf(RegisterNoun::Gender gender)
+{
+    switch (gender) {
+    case RegisterNoun::Gender::masculine:
+        return "Nový";
+    case RegisterNoun::Gender::feminine:
+        return "Nová";
+    case RegisterNoun::Gender::neuter:
+        return "Nové";
+    }
+    return {};
+}
+
+} // namespace
+
 const std::vector<ToolInfo>& toolbarTools()
 {
     static const std::vector<ToolInfo> tools = {
-        {Tool::prvnih, "První zápis", "go-first", "F5"},
-        {Tool::minulah, "Předchozí zápis", "go-previous", "F6"},
-        {Tool::dalsih, "Následující zápis", "go-next", "F7"},
-        {Tool::poslednih, "Poslední zápis", "go-last", "F8"},
-        {Tool::pridejh, "Nový zápis", "document-new", "Ctrl+N", true},
+        {Tool::prvnih, "První %record", "go-first", "F5"},
+        {Tool::minulah, "Předchozí %record", "go-previous", "F6"},
+        {Tool::dalsih, "Následující %record", "go-next", "F7"},
+        {Tool::poslednih, "Poslední %record", "go-last", "F8"},
+        {Tool::pridejh, "%New %record", "document-new", "Ctrl+N", true},
         {Tool::copydok, "Kopie zápisu", "edit-copy", "Ctrl+K"},
-        {Tool::zmena, "Oprava zápisu", "document-edit", "F2"},
+        {Tool::zmena, "Oprava %ofRecord", "document-edit", "F2"},
         {Tool::uloz, "Uložení zápisu", "document-save", "Ctrl+S"},
         {Tool::vratit, "Obnovení původního stavu", "edit-undo", "Ctrl+Shift+Backspace"},
-        {Tool::vymazh, "Vymazání zápisu", "edit-delete", "Ctrl+D"},
+        {Tool::vymazh, "Vymazání %ofRecord", "edit-delete", "Ctrl+D"},
         {Tool::prvniv, "První řádek", "go-top", "Shift+F5", true},
         {Tool::minulav, "Předchozí řádek", "go-up", "Shift+F6"},
         {Tool::dalsiv, "Následující řádek", "go-down", "Shift+F7"},
@@ -36,9 +60,18 @@ const std::vector<ToolInfo>& toolbarTools()
         {Tool::mmedia, "Přílohy", "mail-attachment", "Ctrl+J", true},
         {Tool::oblacek, "Poznámka k zápisu", "note", "Ctrl+O"},
         {Tool::recinfo, "Informace o zápisu", "documentinfo", "Ctrl+I"},
-        {Tool::fkonec, "Zavření evidence", "window-close", "Ctrl+W", true},
+        {Tool::fkonec, "Zavření %ofRegister", "window-close", "Ctrl+W", true},
     };
     return tools;
+}
+
+QString tooltip(const ToolInfo& info, const RegisterNoun& noun)
+{
+    return QString(info.tooltip)
+        .replace("%record", noun.record)
+        .replace("%ofRecord", noun.ofRecord)
+        .replace("%New", newOf(noun.gender))
+        .replace("%ofRegister", noun.ofRegister);
 }
 
 } // namespace kolt

@@ -40,8 +40,30 @@ enum class Tool {
     fkonec     ///< close
 };
 
+/// What a register calls one of its records, and itself, in the forms that the toolbar's captions need.
+struct RegisterNoun {
+    enum class Gender { masculine, feminine, neuter };
+
+    QString record;                  ///< "faktura": "První faktura"
+    QString ofRecord;                ///< "faktury": "Oprava faktury", "Vymazání faktury"
+    Gender gender;                   ///< "Nový doklad", "Nová faktura", "Nové …"
+    QString ofRegister = "evidence"; ///< "Zavření evidence", "Zavření číselníku"
+
+    /// The same record in a register that calls itself otherwise: "deníku", "číselníku".
+    RegisterNoun inRegister(const QString& ofRegister) const;
+};
+
+namespace nouns {
+inline const RegisterNoun zapis{"zápis", "zápisu", RegisterNoun::Gender::masculine};
+inline const RegisterNoun doklad{"doklad", "dokladu", RegisterNoun::Gender::masculine};
+inline const RegisterNoun faktura{"faktura", "faktury", RegisterNoun::Gender::feminine};
+inline const RegisterNoun karta{"karta", "karty", RegisterNoun::Gender::feminine};
+inline const RegisterNoun ucet{"účet", "účtu", RegisterNoun::Gender::masculine};
+} // namespace nouns
+
 struct ToolInfo {
     Tool tool;
+    /// May hold %record, %ofRecord, %New and %ofRegister, which tooltip() fills from the register's noun.
     QString tooltip;
     QString icon;
     QString shortcut;
@@ -50,10 +72,14 @@ struct ToolInfo {
     QString onPages;
 };
 
-/// Opens the menu of the buttons that a register adds to its toolbar; its one meaning in every register.
-inline constexpr const char* ownButtonsShortcut = "Ctrl+E";
+/// Opens the menu of the buttons that a register adds to its toolbar; its one meaning in every register. Not Ctrl+E,
+/// which a line of text takes for the end of the line on some desktops.
+inline constexpr const char* ownButtonsShortcut = "Ctrl+B";
 
 /// In the order of the toolbar.
 const std::vector<ToolInfo>& toolbarTools();
+
+/// The tool's tooltip in a register of this noun.
+QString tooltip(const ToolInfo& info, const RegisterNoun& noun);
 
 } // namespace kolt

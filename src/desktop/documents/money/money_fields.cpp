@@ -175,14 +175,16 @@ Field amountField(MoneyEditor& editor, On on, const AnyColumn& column, const QSt
 
 Field kindField(MoneyEditor& editor)
 {
-    Field kind = lookup(field("Druh", field::druh), editor.kinds().tooltip, &MoneyEditor::kinds);
+    Field kind = checkedLookup(field("Druh", field::druh), editor.kinds().tooltip, &MoneyEditor::kinds);
     kind.onChange(&MoneyEditor::kindChanged);
     return editor.ArchivData ? kind.resolve({}) : kind;
 }
 
 Field partnerNumberField(MoneyEditor& editor, On on)
 {
-    return lookup(fieldOn(editor, on, "IČO", field::ico), partners()).onChange([&editor, on] {
+    // The save checks the header's partner; a row's is checked as it is left.
+    const Field number = fieldOn(editor, on, "IČO", field::ico);
+    return (on == On::Header ? checkedLookup(number, partners()) : lookup(number, partners())).onChange([&editor, on] {
         const QString ico = editor.recordOn(on)[field::ico];
         const auto partner = ico.isEmpty() ? Record(Cisico::table()) : editor.db.first(Cisico::ico == ico);
         if (partner) // an unknown number that the save has taken waits for its check

@@ -53,14 +53,7 @@ frmMaj1::frmMaj1(Aplikace& oApp)
     sortBy(Maj1::invent);
     showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::fixedAssets());
-    setTooltips({{Tool::prvnih, "První karta"},
-                 {Tool::minulah, "Předchozí karta"},
-                 {Tool::dalsih, "Následující karta"},
-                 {Tool::poslednih, "Poslední karta"},
-                 {Tool::pridejh, "Nová karta"},
-                 {Tool::zmena, "Oprava karty"},
-                 {Tool::vymazh, "Vymazání karty"},
-                 {Tool::fkonec, "Zavření evidence"}});
+    noun = nouns::karta;
 }
 
 void frmMaj1::Init()

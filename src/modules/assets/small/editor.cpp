@@ -17,14 +17,7 @@ const PartnerFields supplier{Dmaj1::icodod, Dmaj1::nazdod};
 frmDmaj1::frmDmaj1(Aplikace& oApp) : CodeListEditor(oApp, smallAssetList())
 {
     showTools({Tool::suma, Tool::tiskr, Tool::exdat});
-    setTooltips({{Tool::prvnih, "První karta"},
-                 {Tool::minulah, "Předchozí karta"},
-                 {Tool::dalsih, "Následující karta"},
-                 {Tool::poslednih, "Poslední karta"},
-                 {Tool::pridejh, "Nová karta"},
-                 {Tool::zmena, "Oprava karty"},
-                 {Tool::vymazh, "Vymazání karty"},
-                 {Tool::fkonec, "Zavření evidence"}});
+    noun = nouns::karta;
 }
 
 void frmDmaj1::editBegan()

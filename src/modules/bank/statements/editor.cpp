@@ -11,27 +11,11 @@
 
 namespace kolt {
 
-frmBanka::frmBanka(Aplikace& oApp, bool archive) : MoneyEditor(oApp, bankStatements(), "Banka", archive)
+frmBanka::frmBanka(Aplikace& oApp, bool archive)
+    : MoneyEditor(oApp, bankStatements(), "Banka", archive), m_last(*this, {field::pv, field::druh, Banka::uct})
 {
     showTools({Tool::suma, Tool::grafy, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::bankStatements(), archive);
-    setTooltips({{Tool::prvnih, "První zápis"},
-                 {Tool::minulah, "Předchozí zápis"},
-                 {Tool::dalsih, "Následující zápis"},
-                 {Tool::poslednih, "Poslední zápis"},
-                 {Tool::prvniv, "První řádek"},
-                 {Tool::minulav, "Předchozí řádek"},
-                 {Tool::dalsiv, "Následující řádek"},
-                 {Tool::posledniv, "Poslední řádek"},
-                 {Tool::pridejh, "Nový zápis"},
-                 {Tool::pridejv, "Nový řádek"},
-                 {Tool::zmena, "Oprava zápisu"},
-                 {Tool::uloz, "Uložení zápisu"},
-                 {Tool::vratit, "Obnovení původního stavu"},
-                 {Tool::vymazh, "Vymazání zápisu"},
-                 {Tool::vymazv, "Vymazání řádku"},
-                 {Tool::grafy, "Grafy a tabulky"},
-                 {Tool::fkonec, "Zavření evidence"}});
 }
 
 bool frmBanka::isHomeAccount() const
@@ -50,25 +34,16 @@ QString frmBanka::dej_prefix(const QString& uct) const
 void frmBanka::pohyb()
 {
     MoneyEditor::pohyb();
-    dej_posl_hodnoty();
+    m_last.remember(header);
     readPartnerAccounts();
-}
-
-void frmBanka::dej_posl_hodnoty()
-{
-    if (!hasRecord())
-        return;
-    cPoslPv = header[field::pv];
-    cPoslDruh = header[field::druh];
-    cPoslUct = header[Banka::uct];
 }
 
 void frmBanka::pridef()
 {
     MoneyEditor::pridef();
-    header.set(field::pv, cPoslPv).set(field::druh, cPoslDruh).set(Banka::uct, cPoslUct);
-    continueStatementOf(cPoslUct);
-    if (const auto account = db.first(Banucty::uct == cPoslUct)) {
+    header.copy(m_last.values(), {field::pv, field::druh, Banka::uct});
+    continueStatementOf(m_last[Banka::uct]);
+    if (const auto account = db.first(Banucty::uct == m_last[Banka::uct])) {
         header.set(field::stred, (*account)[Banucty::stred]);
         takeAccount(*account);
     }

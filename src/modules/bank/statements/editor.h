@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/last_document.h"
 #include "documents/money/money_editor.h"
 
 namespace kolt {
@@ -47,15 +48,13 @@ protected:
     void grafy() override;
 
 private:
-    /// Remembers what a new entry proposes: the direction, kind and account of the entry last shown or saved.
-    void dej_posl_hodnoty();
     /// Continues the account's newest statement: its number and value date.
     void continueStatementOf(const QString& uct);
     void takeAccount(const Record& account);
     void readPartnerAccounts();
 
-    /// Direction, kind and account of the last entry.
-    QString cPoslPv, cPoslDruh, cPoslUct;
+    /// What a new entry proposes: the direction, kind and account of the entry last shown or saved.
+    LastDocument m_last;
     Records m_partnerAccounts;
 };
 

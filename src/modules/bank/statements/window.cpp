@@ -46,7 +46,7 @@ Item entryGroup(frmBanka& editor)
             inCrowns(editor, field("Kurz", Banka::kurz).onChange(&frmBanka::rateChanged))},
         Row{amountField(editor, On::Header, Banka::castka, "Čá&stka").tooltip("Částka v měně účtu."),
             inCrowns(editor, amountField(editor, On::Header, field::kcs, "Částka Kč").tooltip("Částka Kč."))},
-        carried(lookup(field("Středisko", field::stred), centres())),
+        carried(checkedLookup(field("Středisko", field::stred), centres())),
         carried(lookup(field("Aktivita", field::aktivita).tooltip("Číslo aktivity."), activities())),
         onOpenJob(editor, On::Header, carried(lookup(field("Zakázka", field::zakazka), jobs())))
             .enabledIf(notAccountingEdition),

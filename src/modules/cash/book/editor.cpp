@@ -25,15 +25,8 @@ frmPoklad::frmPoklad(Aplikace& oApp, bool archive)
     cUserFilter = cUserFilter && cashDocumentsAllowed(company);
     showTools({Tool::textrow, Tool::suma, Tool::grafy, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::cashBook(), archive);
-    setTooltips({{Tool::prvnih, "První doklad"},
-                 {Tool::minulah, "Předchozí doklad"},
-                 {Tool::dalsih, "Následující doklad"},
-                 {Tool::poslednih, "Poslední doklad"},
-                 {Tool::pridejh, "Nový doklad"},
-                 {Tool::copydok, "Kopie dokladu"},
-                 {Tool::zmena, "Oprava dokladu"},
-                 {Tool::vymazh, "Vymazání dokladu"},
-                 {Tool::fkonec, "Zavření evidence"}});
+    noun = nouns::doklad;
+    setTooltips({{Tool::copydok, "Kopie dokladu"}});
 }
 
 void frmPoklad::Init()

@@ -55,7 +55,7 @@ Item documentGroup(frmPoklad& editor)
         partnerNameField(editor, On::Header, "Od koho/komu - N&ázev firmy"),
         Row{field("DIČ", Poklad::dic).readOnly(), field("Plátce DPH", Poklad::platcedph)},
         field("Úč&el platby", Poklad::obsah),
-        Row{carried(lookup(field("Středisko", Poklad::stred), centres())),
+        Row{carried(checkedLookup(field("Středisko", Poklad::stred), centres())),
             carried(lookup(field("Aktivita", Poklad::aktivita), activities()))},
         Row{carried(onOpenJob(editor, On::Header, lookup(field("Zakázka", Poklad::zakazka), jobs()))),
             lookup(field("Sklad", Poklad::sklad), warehouses()).width(6)},

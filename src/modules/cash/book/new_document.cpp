@@ -135,25 +135,27 @@ bool Dlg_Pok(Aplikace& oApp, CashChoice& choice)
     return dialog.run(dialog.content());
 }
 
+NewCashDocuments::NewCashDocuments(MoneyEditor& editor)
+    : m_editor(editor), m_last(editor, {Poklad::druh, Poklad::pv, Poklad::uct, Poklad::ex, Poklad::narok,
+                                        Poklad::kodpln, Poklad::mena, Poklad::kurz})
+{}
+
 void NewCashDocuments::recallLast()
 {
-    const Query listed = Query(Poklad::table()).where(m_editor.cUserFilter);
-    if (const auto last = m_editor.db.first(listed.orderBy(idColumn, Direction::Descending)))
-        remember(*last);
+    m_last.recallNewest();
+    chooseAsLast();
 }
 
 void NewCashDocuments::remember(const Record& saved)
 {
-    cPoslDruh = saved[Poklad::druh];
-    cPoslPv = directionOf(saved);
-    cPoslUct = saved[Poklad::uct];
-    cPoslTyp = saved[Poklad::ex];
-    cPoslNarok = saved[Poklad::narok];
-    cPoslKodPln = saved[Poklad::kodpln];
-    cPoslMena = saved[Poklad::mena];
-    nPoslKurz = saved[Poklad::kurz];
-    m_choice.cPokladna = cPoslUct;
-    m_choice.nTypFa = cPoslPv == MoneyDirection::Out ? TypPok::Vydaj : TypPok::Prijem;
+    m_last.remember(saved);
+    chooseAsLast();
+}
+
+void NewCashDocuments::chooseAsLast()
+{
+    m_choice.cPokladna = m_last[Poklad::uct];
+    m_choice.nTypFa = directionOf(m_last.values()) == MoneyDirection::Out ? TypPok::Vydaj : TypPok::Prijem;
 }
 
 bool NewCashDocuments::ask()
@@ -165,24 +167,22 @@ bool NewCashDocuments::ask()
     m_choice = choice;
     // The VAT type, the right and the supply code of the other direction do not carry over.
     const MoneyDirection pv = directionOf(m_choice.nTypFa);
-    if (cPoslPv != pv) {
-        cPoslTyp.clear();
-        cPoslKodPln.clear();
-        cPoslNarok.clear();
-    }
-    cPoslPv = pv;
-    cPoslUct = m_choice.cPokladna;
-    cPoslMena = m_choice.cMena;
-    nPoslKurz = m_choice.nKurz;
+    if (directionOf(m_last.values()) != pv)
+        m_last.forget({Poklad::ex, Poklad::kodpln, Poklad::narok});
+    m_last.set(Poklad::pv, codeOf(pv));
+    m_last.set(Poklad::uct, m_choice.cPokladna);
+    m_last.set(Poklad::mena, m_choice.cMena);
+    m_last.set(Poklad::kurz, m_choice.nKurz);
     return true;
 }
 
 QString NewCashDocuments::usableKind()
 {
     const Query usable = Query(m_editor.kinds().filter).orderBy(Cisdokl::druh);
-    if (cPoslDruh.isEmpty() || !m_editor.db.exists(usable.where(Cisdokl::druh == cPoslDruh)))
-        cPoslDruh = m_editor.db.value(Cisdokl::druh, usable).text();
-    return cPoslDruh;
+    const QString last = m_last[Poklad::druh];
+    if (last.isEmpty() || !m_editor.db.exists(usable.where(Cisdokl::druh == last)))
+        m_last.set(Poklad::druh, m_editor.db.value(Cisdokl::druh, usable).text());
+    return m_last[Poklad::druh];
 }
 
 void NewCashDocuments::fillDefaults()
@@ -190,30 +190,29 @@ void NewCashDocuments::fillDefaults()
     Company& company = m_editor.company;
     Record& header = m_editor.header;
     const bool isPayer = company[lVrkPlatceDph];
-    const bool isExpenditure = cPoslPv == MoneyDirection::Out;
+    const bool isExpenditure = directionOf(m_last.values()) == MoneyDirection::Out;
     const Date today = m_editor.workingDate();
 
-    header.set(Poklad::pv, codeOf(cPoslPv))
-        .set(Poklad::uct, cPoslUct)
-        .set(Poklad::mena, cPoslMena)
-        .set(Poklad::kurz, nPoslKurz);
+    header.copy(m_last.values(), {Poklad::pv, Poklad::uct, Poklad::mena, Poklad::kurz});
     header.set(Poklad::zaplaceno, today).set(Poklad::uskut, today).set(Poklad::uplat, isExpenditure ? today : Date());
     header.set(Poklad::pobocka, company[nVrkPobocka]).set(Poklad::eet, false);
     header.set(Poklad::druh, usableKind());
 
-    if (cPoslTyp.isEmpty())
-        cPoslTyp = isPayer ? "D1" : "NE";
-    header.set(Poklad::ex, cPoslTyp);
+    if (m_last[Poklad::ex].isEmpty())
+        m_last.set(Poklad::ex, isPayer ? "D1" : "NE");
+    const QString ex = m_last[Poklad::ex];
+    header.set(Poklad::ex, ex);
     const QString right = isExpenditure ? (isPayer ? "1" : "0") : "X";
-    header.set(Poklad::narok, cPoslNarok.isEmpty() ? right : cPoslNarok);
-    header.set(Poklad::kodpln, !isExpenditure && carriesSupplyCode(cPoslTyp) ? cPoslKodPln : QString());
+    header.set(Poklad::narok, m_last[Poklad::narok].isEmpty() ? right : m_last[Poklad::narok]);
+    header.set(Poklad::kodpln, !isExpenditure && carriesSupplyCode(ex) ? m_last[Poklad::kodpln] : QString());
 
     takeVatDefaultsOfKind(m_editor.document());
     if (!AppKody::MaBytKodPlneni(header[Poklad::ex]) || isExpenditure)
         header.clear({Poklad::kodpln});
-    if (const auto cashRegister = company.db.first(Pokladny::uct == cPoslUct))
+    if (const auto cashRegister = company.db.first(Pokladny::uct == m_last[Poklad::uct]))
         header.set(Poklad::stred, (*cashRegister)[Pokladny::stred]);
-    m_editor.focus(isHomeCurrency(company, cPoslMena) ? AnyColumn(Poklad::variabil) : AnyColumn(Poklad::kurz));
+    m_editor.focus(isHomeCurrency(company, m_last[Poklad::mena]) ? AnyColumn(Poklad::variabil)
+                                                                 : AnyColumn(Poklad::kurz));
     if (isSimplified(m_choice.nTypFa))
         fillSimplified();
 }
@@ -230,8 +229,8 @@ void NewCashDocuments::fillSimplified()
         if (!kind)
             kind = m_editor.db.first(usable.where(Cisdokl::ex2 == QString()));
         if (kind) {
-            cPoslDruh = (*kind)[Cisdokl::druh];
-            header.set(Poklad::druh, cPoslDruh);
+            m_last.set(Poklad::druh, (*kind)[Cisdokl::druh]);
+            header.set(Poklad::druh, m_last[Poklad::druh]);
             const QString kindType = (*kind)[Cisdokl::ex2];
             header.set(Poklad::ex, kindType.isEmpty() ? ex : kindType);
         } else {

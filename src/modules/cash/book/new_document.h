@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/register/frmhlav.h"
 #include "books/money_direction.h"
+#include "documents/last_document.h"
 
 namespace kolt {
 
@@ -37,7 +37,7 @@ bool Dlg_Pok(Aplikace& oApp, CashChoice& choice);
 /// What a window's new cash documents start with: the choice of the dialog, then the values of the last document.
 class NewCashDocuments {
 public:
-    explicit NewCashDocuments(MoneyEditor& editor) : m_editor(editor) {}
+    explicit NewCashDocuments(MoneyEditor& editor);
 
     /// Takes the values of the newest document of the window.
     void recallLast();
@@ -51,15 +51,15 @@ public:
     const CashChoice& choice() const { return m_choice; }
 
 private:
+    /// The dialog proposes the register and the direction of the last document.
+    void chooseAsLast();
     QString usableKind();
     void fillSimplified();
 
     MoneyEditor& m_editor;
     CashChoice m_choice;
     /// The last document's kind, direction, register, VAT type, deduction right, supply code, currency and rate.
-    QString cPoslDruh, cPoslUct, cPoslTyp, cPoslNarok, cPoslKodPln, cPoslMena;
-    MoneyDirection cPoslPv = MoneyDirection::None;
-    Decimal nPoslKurz;
+    LastDocument m_last;
 };
 
 } // namespace kolt

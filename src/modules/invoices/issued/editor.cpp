@@ -63,14 +63,9 @@ frmPoh1::frmPoh1(Aplikace& oApp, OpenedFrom openedFrom, bool archive)
         {Tool::copydok, Tool::textrow, Tool::mmedia, Tool::oblacek, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     if (!archive)
         hideTools({Tool::vymazh});
-    setTooltips({{Tool::prvnih, "První faktura"},
-                 {Tool::minulah, "Předchozí faktura"},
-                 {Tool::dalsih, "Následující faktura"},
-                 {Tool::poslednih, "Poslední faktura"},
-                 {Tool::pridejh, "Nová faktura"},
-                 {Tool::zmena, company[lVrkOdpDleFak] ? "Oprava plateb a zaúčtování" : "Oprava faktury"},
-                 {Tool::vymazh, "Vymazání faktury"},
-                 {Tool::fkonec, "Zavření evidence"}});
+    noun = nouns::faktura;
+    if (company[lVrkOdpDleFak])
+        setTooltips({{Tool::zmena, "Oprava plateb a zaúčtování"}});
     showTools({Tool::grafy});
     offerTransfer(transfers::issuedInvoices(), archive);
 }

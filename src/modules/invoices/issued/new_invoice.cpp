@@ -13,26 +13,26 @@
 
 namespace kolt {
 
+NewInvoices::NewInvoices(Invoice& invoice)
+    : m_invoice(invoice),
+      m_last(invoice.editor, {Poh1::druh, Poh1::mena, Poh1::radkycizi, Poh1::vystavena}, {Poh1::vystavena})
+{}
+
 void NewInvoices::recallLast()
 {
-    const Query listed = Query(Poh1::table()).where(m_invoice.editor.cUserFilter);
-    if (const auto last = m_invoice.db.first(listed.orderBy(idColumn, Direction::Descending)))
-        remember(Record(*last).clear({Poh1::vystavena}));
+    m_last.recallNewest();
 }
 
 void NewInvoices::remember(const Record& saved)
 {
-    cPoslDruh = saved[Poh1::druh];
-    cPoslMena = saved[Poh1::mena];
-    lPoslRadkyCizi = saved[Poh1::radkycizi];
-    cPoslVystavena = saved[Poh1::vystavena];
+    m_last.remember(saved);
 }
 
 bool NewInvoices::ask()
 {
     InvoiceChoice choice = m_choice;
-    choice.cMena = cPoslMena;
-    choice.lRadkyCizi = lPoslRadkyCizi;
+    choice.cMena = m_last[Poh1::mena];
+    choice.lRadkyCizi = m_last[Poh1::radkycizi];
     choice.lCMzCZK = m_invoice.company[lVrkFakvCMzCZK];
     choice.lDobropis = false;
     if (!Dlg_Poh1(m_invoice.editor.oApp, m_invoice.cVolanoZ, choice))
@@ -44,9 +44,9 @@ bool NewInvoices::ask()
 QString NewInvoices::usableKind()
 {
     const Query usable = Query(invoiceKinds(m_invoice).filter).orderBy(Cisdokl::druh);
-    if (!m_invoice.db.exists(usable.where(Cisdokl::druh == cPoslDruh)))
-        cPoslDruh = m_invoice.db.value(Cisdokl::druh, usable).text();
-    return cPoslDruh;
+    if (!m_invoice.db.exists(usable.where(Cisdokl::druh == m_last[Poh1::druh])))
+        m_last.set(Poh1::druh, m_invoice.db.value(Cisdokl::druh, usable).text());
+    return m_last[Poh1::druh];
 }
 
 QString NewInvoices::ownAccount() const
@@ -60,7 +60,8 @@ void NewInvoices::fillDefaults()
 {
     Company& company = m_invoice.company;
     const Date today = company.workingDate();
-    const bool repeatsDay = m_invoice.cVolanoZ == OpenedFrom::Receivables && !cPoslVystavena.isEmpty();
+    const Date lastDay = m_last[Poh1::vystavena];
+    const bool repeatsDay = m_invoice.cVolanoZ == OpenedFrom::Receivables && !lastDay.isEmpty();
     stampAsNew(m_invoice);
     m_invoice.lCMzCZK = m_choice.lCMzCZK;
     m_invoice.header.set(Poh1::typfa, m_choice.nTypFa)
@@ -70,7 +71,7 @@ void NewInvoices::fillDefaults()
         .set(Poh1::radkycizi, m_choice.lRadkyCizi)
         .set(Poh1::lsdph, m_choice.lsDPH)
         .set(Poh1::dobropis, m_choice.lDobropis)
-        .set(Poh1::vystavena, repeatsDay ? cPoslVystavena : today)
+        .set(Poh1::vystavena, repeatsDay ? lastDay : today)
         .set(Poh1::pripad, today)
         .set(Poh1::druh, usableKind())
         .set(Poh1::ex, company[lVrkPlatceDph] ? "D1" : "NE")

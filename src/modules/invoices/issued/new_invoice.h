@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/last_document.h"
 #include "invoices/issued/invoice.h"
 
 namespace kolt {
@@ -30,7 +31,7 @@ bool Dlg_Poh1(Aplikace& oApp, OpenedFrom openedFrom, InvoiceChoice& choice);
 /// What a window's new invoices start with. It remembers the last one for the next.
 class NewInvoices {
 public:
-    explicit NewInvoices(Invoice& invoice) : m_invoice(invoice) {}
+    explicit NewInvoices(Invoice& invoice);
 
     /// Takes the kind and the currency of the register's newest invoice.
     void recallLast();
@@ -49,14 +50,9 @@ private:
 
     Invoice& m_invoice;
     InvoiceChoice m_choice;
-    /// The kind of the last invoice.
-    QString cPoslDruh;
-    /// Its currency.
-    QString cPoslMena;
-    /// Whether its rows were priced in that currency.
-    bool lPoslRadkyCizi = false;
-    /// The day of issue of the last invoice saved in this window.
-    Date cPoslVystavena;
+    /// The kind of the last invoice, its currency, whether its rows were priced in that currency, and the day of issue
+    /// of the last invoice saved in this window.
+    LastDocument m_last;
 };
 
 /// What marks a header as written now, by this user, in this branch and window. A copy gets it too.

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "books/document_totals.h"
+#include "books/tax.h"
 #include "books/vat_code.h"
 #include "books/vat_rates.h"
 #include "company/company.h"
@@ -97,11 +98,13 @@ QString rateOf(const PrintedRow& row)
 std::array<Decimal, 3> taxedAmounts(const PrintedRow& row, bool pricesIncludeVat)
 {
     const Decimal rate = VatCode::parse(row.vat).rate();
+    // A row's own tax is only shown, so it keeps its hellers whatever the breakdown rounds to.
+    const TaxRule hellers = TaxRule::toHellers();
     if (pricesIncludeVat) {
-        const Decimal tax = vatWithin(row.amount, rate).rounded(2);
+        const Decimal tax = taxWithin(row.amount, rate, hellers, TaxSide::Home);
         return {row.amount - tax, tax, row.amount};
     }
-    const Decimal tax = vatOn(row.amount, rate).rounded(2);
+    const Decimal tax = taxOn(row.amount, rate, hellers, TaxSide::Home);
     return {row.amount, tax, row.amount + tax};
 }
 

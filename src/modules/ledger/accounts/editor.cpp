@@ -45,14 +45,7 @@ frmUct1::frmUct1(Aplikace& oApp)
     sortBy(Uct1::ucet);
     showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::accounts());
-    setTooltips({{Tool::prvnih, "První účet"},
-                 {Tool::minulah, "Předchozí účet"},
-                 {Tool::dalsih, "Následující účet"},
-                 {Tool::poslednih, "Poslední účet"},
-                 {Tool::pridejh, "Nový účet"},
-                 {Tool::zmena, "Oprava účtu"},
-                 {Tool::vymazh, "Vymazání účtu"},
-                 {Tool::fkonec, "Zavření souboru"}});
+    noun = nouns::ucet.inRegister("souboru");
 }
 
 void frmUct1::Init()

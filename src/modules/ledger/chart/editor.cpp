@@ -37,7 +37,7 @@ frmUctOsn::frmUctOsn(Aplikace& oApp)
     deleteTitle = "Výmaz účtu";
     sortBy(Uctosn::ucet);
     showTools({Tool::copydok, Tool::tisk, Tool::tiskr, Tool::exdat});
-    setTooltips({{Tool::fkonec, "Zavření číselníku"}});
+    noun = nouns::zapis.inRegister("číselníku");
     offerTransfer(transfers::chartOfAccounts());
 }
 

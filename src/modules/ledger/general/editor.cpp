@@ -39,20 +39,7 @@ frmUct5::frmUct5(Aplikace& oApp, bool archive) : MoneyEditor(oApp, generalDocume
         caption = generalDocumentsTitle(company);
     showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::generalDocuments(), archive);
-    setTooltips({{Tool::prvnih, "První doklad"},
-                 {Tool::minulah, "Předchozí doklad"},
-                 {Tool::dalsih, "Následující doklad"},
-                 {Tool::poslednih, "Poslední doklad"},
-                 {Tool::prvniv, "První řádek"},
-                 {Tool::minulav, "Předchozí řádek"},
-                 {Tool::dalsiv, "Následující řádek"},
-                 {Tool::posledniv, "Poslední řádek"},
-                 {Tool::pridejh, "Nový doklad"},
-                 {Tool::pridejv, "Nový řádek"},
-                 {Tool::zmena, "Oprava dokladu"},
-                 {Tool::vymazh, "Vymazání dokladu"},
-                 {Tool::vymazv, "Vymazání řádku"},
-                 {Tool::fkonec, "Zavření evidence"}});
+    noun = nouns::doklad;
 }
 
 bool frmUct5::keepsTaxRecords() const

@@ -125,7 +125,7 @@ Item Pages::classification() const
 {
     const auto hasJobs = [&company = company] { return !company[llParKoltUcto]; };
     const auto usesChangeTypes = [&company = company] { return company[lVrkPovolitPap]; };
-    Field centre = lookup(field("Středisko", Uct5::stred), centres());
+    Field centre = checkedLookup(field("Středisko", Uct5::stred), centres());
     Field job = lookup(field("Zakázka", Uct5::zakazka), jobs());
     if (editor.ArchivData) {
         centre.resolve({});

@@ -31,13 +31,7 @@ frmUct2::frmUct2(Aplikace& oApp, bool archive)
     hideTools({Tool::vymazh});
     if (!archive)
         hideTools({Tool::pridejh, Tool::pridejv, Tool::zmena, Tool::uloz, Tool::vratit, Tool::vymazv});
-    setTooltips({{Tool::prvnih, "První doklad"},
-                 {Tool::minulah, "Předchozí doklad"},
-                 {Tool::dalsih, "Následující doklad"},
-                 {Tool::poslednih, "Poslední doklad"},
-                 {Tool::pridejh, "Nový doklad"},
-                 {Tool::zmena, "Oprava dokladu"},
-                 {Tool::fkonec, "Zavření deníku"}});
+    noun = nouns::doklad.inRegister("deníku");
 }
 
 void frmUct2::zpusobzobr()

@@ -73,7 +73,7 @@ TaxRecordsJournal::TaxRecordsJournal(Aplikace& oApp, Kind kind)
     opensOnLast = true;
     hideTools({Tool::pridejh, Tool::zmena, Tool::uloz, Tool::vratit, Tool::vymazh, Tool::pridejv, Tool::vymazv});
     showTools({Tool::suma, Tool::tisk, Tool::tiskr});
-    setTooltips({{Tool::fkonec, "Zavření deníku"}});
+    noun = nouns::zapis.inRegister("deníku");
 }
 
 void TaxRecordsJournal::tisk()

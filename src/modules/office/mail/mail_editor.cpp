@@ -19,7 +19,7 @@ MailEditor::MailEditor(Aplikace& oApp, CodeList description, const QString& part
                                                                       .unknownStays = true})
 {
     opensOnLast = true;
-    setTooltips({{Tool::fkonec, "Zavření evidence"}, {Tool::pridejh, "Nový zápis"}, {Tool::zmena, "Oprava zápisu"}});
+    noun = nouns::zapis; // a register, not a code list
 }
 
 Field MailEditor::partnerNumberField()

@@ -57,7 +57,7 @@ frmCes1::frmCes1(Aplikace& oApp) : CodeListEditor(oApp, description())
     opensOnLast = true;
     sortBy(Ces1::datum);
     showTools({Tool::suma, Tool::exdat});
-    setTooltips({{Tool::fkonec, "Zavření evidence"}});
+    noun = nouns::zapis; // a register, not a code list
 }
 
 void frmCes1::fareFactorLeft()

@@ -145,7 +145,7 @@ frmCes2::frmCes2(Aplikace& oApp) : CodeListEditor(oApp, description())
     pickerArea = "cesty";
     showTools({Tool::suma, Tool::exdat, Tool::tiskr});
     hideTools({Tool::copydok});
-    setTooltips({{Tool::fkonec, "Zavření evidence"}});
+    noun = nouns::zapis; // a register, not a code list
 }
 
 bool frmCes2::isTruck() const

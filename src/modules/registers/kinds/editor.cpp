@@ -20,7 +20,7 @@ frmCisDokl::frmCisDokl(Aplikace& oApp)
     pickerCaption = "Vyhledejte druh dokladu:";
     sortBy(Cisdokl::druh);
     showTools({Tool::copydok, Tool::tisk, Tool::exdat});
-    setTooltips({{Tool::fkonec, "Zavření číselníku"}});
+    noun = nouns::zapis.inRegister("číselníku");
     offerTransfer(transfers::codeList(Cisdokl::table()));
 }
 

@@ -19,7 +19,7 @@ frmCisIco::frmCisIco(Aplikace& oApp)
     pickerArea = "CisICO_hl";
     sortBy(Cisico::ico);
     showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
-    setTooltips({{Tool::fkonec, "Zavření číselníku"}});
+    noun = nouns::zapis.inRegister("číselníku");
     if (!company.isPayroll())
         offerTransfer(transfers::partners());
 }

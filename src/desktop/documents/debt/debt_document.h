@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/register/code_list.h"
+#include "books/payable_registers.h"
+#include "books/vat_slots.h"
+
+namespace kolt {
+
+/// The window of a register of receivables or payables: a document with a partner, an amount or a VAT breakdown in
+/// its own currency, and the payments that money documents wrote to it. It is numbered, draws on the partner's credit
+/// and is posted as its register says; who may edit or delete it, and how it is numbered, are the register's rules.
+class DebtDocumentEditor : public CodeListEditor {
+public:
+    DebtDocumentEditor(Aplikace& oApp, const PayableRegister& payable, CodeList list);
+
+    const PayableRegister& payable;
+    Rows& payments;
+
+    /// Whether the amount is typed as a VAT breakdown in the document's own currency, and not as one sum in crowns.
+    bool hasBreakdown() const { return header.has(field::castka); }
+    bool isForeign() const;
+    /// The rate of a slot on the day of the supply.
+    Decimal vatRate(Slot slot) const;
+
+    /// Takes a number of the kind's series and the kind's VAT defaults.
+    void kindChosen();
+    void partnerChosen();
+    void currencyChosen();
+    void baseTyped(Slot slot);
+    /// Derives the totals, and the breakdown in crowns, from what was typed.
+    void sumUp();
+
+protected:
+    bool mayEdit() override;
+    void faze2_cisl() override;
+    void faze3_save() override;
+    void zauctuj() override;
+    bool mayDelete(Locks&) override;
+    void deleteDependents() override;
+
+private:
+    Date supplyDate() const;
+};
+
+/// The column that holds what is to be paid; of a recurring payment, one instalment.
+Column<Decimal> amountToPay(const PayableRegister& payable);
+QString rightsAreaOf(const PayableRegister& payable);
+
+} // namespace kolt
