@@ -2,6 +2,7 @@
 
 #include "books/money/amounts.h"
 #include "books/money/rows.h"
+#include "books/money_direction.h"
 #include "books/transfer/registers.h"
 #include "company/keys/edition.h"
 #include "company/keys/periods.h"
@@ -20,9 +21,9 @@ const std::map<QString, QString> typesByClaim{
     {"4", "PO,ZV,E9,ZO"}, {"5", "D1,DS,ZM,D4,DZ,EX,E7,M1,M7,I1,I2,I3"},
 };
 
-QString sideOf(const QString& pv)
+QString sideOf(MoneyDirection pv)
 {
-    return pv == "P" ? "příjmu" : "výdeji";
+    return pv == MoneyDirection::In ? "příjmu" : "výdeji";
 }
 
 } // namespace
@@ -218,8 +219,8 @@ void frmUct5::kindFitsDirection(MoneyChecks& checks)
     const auto column = kind ? db.first(Uctosn::ucet == (*kind)[Cisdokl::sloupec]) : std::nullopt;
     if (!column || (*column)[Uctosn::pv] == header[Uct5::pv])
         return;
-    checks.refuse("Doklad odpovídá " + sideOf(header[Uct5::pv]) + ", ale Druh dokladu odpovídá " +
-                      sideOf((*column)[Uctosn::pv]) + "!",
+    checks.refuse("Doklad odpovídá " + sideOf(directionOf(header)) + ", ale Druh dokladu odpovídá " +
+                      sideOf(directionOf(*column)) + "!",
                   Uct5::druh);
 }
 

@@ -13,7 +13,7 @@ class frmUct5 : public MoneyEditor {
 public:
     frmUct5(Aplikace& oApp, bool archive);
 
-    bool isOutsideVat() const { return header[field::pv] == "N"; }
+    bool isOutsideVat() const { return direction() == MoneyDirection::Neither; }
     bool keepsTaxRecords() const;
     /// The ticks KR, HV and "Ztráta" are offered: not in tax records, not outside VAT.
     bool offersDifferenceTicks() const;
