@@ -1,6 +1,7 @@
 #include "books/numbering.h"
 
 #include "base/text.h"
+#include "books/money_direction.h"
 #include "company/company.h"
 #include "schema/cash.h"
 #include "schema/kinds.h"
@@ -56,7 +57,7 @@ Record findSeries(Database& db, const QString& code, Numbering numbering)
 
 QString seriesOfCashRegister(Database& db, const Record& document)
 {
-    const auto series = document[field::pv] == "P" ? Pokladny::cisradap : Pokladny::cisradav;
+    const auto series = directionOf(document) == MoneyDirection::In ? Pokladny::cisradap : Pokladny::cisradav;
     return db.value(series, Pokladny::uct == document[field::uct]).text();
 }
 

@@ -20,25 +20,25 @@ const std::vector<PayableRegister>& payableRegisters()
 {
     // clang-format off
     static const std::vector<PayableRegister> registers{
-        {"FAK", "P", "Evidence vydaných faktur", "Poh1",
+        {"FAK", MoneyDirection::In, "Evidence vydaných faktur", "Poh1",
          Poh1::table(), Poh1p::table(), Poh1::icoodb, Poh1::nazodb, field::doklad, field::predmet, nullptr, true},
-        {"FAK", "V", "Evidence přijatých faktur", "Zav1N",
+        {"FAK", MoneyDirection::Out, "Evidence přijatých faktur", "Zav1N",
          Zav1::table(), Zav1p::table(), Zav1::icodod, Zav1::nazdod},
-        {"ZAL", "P", "Evidence vydaných zálohových faktur", "Poh3",
+        {"ZAL", MoneyDirection::In, "Evidence vydaných zálohových faktur", "Poh3",
          Poh3::table(), Poh3p::table(), Poh3::icoodb, Poh3::nazodb},
-        {"ZAL", "V", "Evidence přijatých zálohových faktur", "Zav3",
+        {"ZAL", MoneyDirection::Out, "Evidence přijatých zálohových faktur", "Zav3",
          Zav3::table(), Zav3p::table(), Zav3::icodod, Zav3::nazdod},
-        {"OST", "P", "Evidence ostatních pohledávek", "Poh2",
+        {"OST", MoneyDirection::In, "Evidence ostatních pohledávek", "Poh2",
          Poh2::table(), Poh2p::table(), Poh2::ico, Poh2::kdo, field::doklad, field::predmet, nullptr, true},
-        {"OST", "V", "Evidence ostatních závazků", "Zav2",
+        {"OST", MoneyDirection::Out, "Evidence ostatních závazků", "Zav2",
          Zav2::table(), Zav2p::table(), Zav2::ico, Zav2::kdo},
-        {"OPA", "P", "Pohledávky: opakující se platby", "Poh4",
+        {"OPA", MoneyDirection::In, "Pohledávky: opakující se platby", "Poh4",
          Poh4::table(), Poh4p::table(), Poh4::ico, Poh4::firma, Poh4::evidcis, Poh4::nazev, &Poh4s::table(),
          false, {.edit = EditRight::Any}},
-        {"OPA", "V", "Závazky: opakující se platby", "Zav4",
+        {"OPA", MoneyDirection::Out, "Závazky: opakující se platby", "Zav4",
          Zav4::table(), Zav4p::table(), Zav4::ico, Zav4::firma, Zav4::evidcis, Zav4::nazev, &Zav4s::table(),
          false, {.edit = EditRight::Any}},
-        {"JSD", "V", "Evidence JSD", "Zav_jcd",
+        {"JSD", MoneyDirection::Out, "Evidence JSD", "Zav_jcd",
          ZavJcd::table(), ZavpJcd::table(), ZavJcd::icocel, ZavJcd::nazcel},
     };
     // clang-format on
@@ -60,7 +60,7 @@ QString partnerIcoOf(const Record& document)
     return document[payable->ico];
 }
 
-const PayableRegister* AppKody::dejSparAlias(const QString& sparevid, const QString& pv)
+const PayableRegister* AppKody::dejSparAlias(const QString& sparevid, MoneyDirection pv)
 {
     for (const PayableRegister& payable : payableRegisters())
         if (payable.sparevid == sparevid && (payable.pv == pv || payable.documents == ZavJcd::table()))
@@ -113,7 +113,7 @@ Nalezy describeForPayment(const Company& company, const Record& document)
     };
 }
 
-std::vector<Nalezy> findUnpaid(Company& company, const QString& pv, const Filter& condition)
+std::vector<Nalezy> findUnpaid(Company& company, MoneyDirection pv, const Filter& condition)
 {
     std::vector<Nalezy> found;
     for (const PayableRegister& payable : payableRegisters()) {
@@ -127,7 +127,7 @@ std::vector<Nalezy> findUnpaid(Company& company, const QString& pv, const Filter
     return found;
 }
 
-std::vector<Nalezy> findUnpaidBySymbol(Company& company, const QString& variabil, const QString& pv)
+std::vector<Nalezy> findUnpaidBySymbol(Company& company, const QString& variabil, MoneyDirection pv)
 {
     const QString symbol = variabil.trimmed();
     return symbol.isEmpty() ? std::vector<Nalezy>{} : findUnpaid(company, pv, field::variabil == symbol);

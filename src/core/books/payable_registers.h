@@ -2,6 +2,7 @@
 
 #include "books/debt_rules.h"
 #include "books/fields.h"
+#include "books/money_direction.h"
 #include "books/vat_slots.h"
 #include "store/filter.h"
 
@@ -10,9 +11,10 @@ namespace kolt {
 /// The receivable or payable that a money document, a row of it or a line of tax records names.
 struct Pairing {
     bool isComplete() const { return !pv.isEmpty() && !sparevid.isEmpty() && id_evid != 0; }
+    MoneyDirection direction() const { return parseDirection(pv); }
     bool operator==(const Pairing&) const = default;
 
-    QString pv;
+    QString pv; ///< as stored, so that a line keeps whatever it names
     QString sparevid;
     Id id_evid = 0;
 };
@@ -22,11 +24,11 @@ Pairing pairingOf(const Record& paying, const QString& pv);
 
 /// One of the nine registers whose documents can be paid.
 struct PayableRegister {
-    bool isReceivable() const { return pv == "P"; }
+    bool isReceivable() const { return pv == MoneyDirection::In; }
     bool isRecurring() const { return instalments != nullptr; }
 
-    QString sparevid; ///< pairing code
-    QString pv;       ///< "P" receivables, "V" payables
+    QString sparevid;  ///< pairing code
+    MoneyDirection pv; ///< in: receivables, out: payables
     QString name;
     QString window; ///< the picker's
     const Table& documents;
@@ -50,7 +52,7 @@ QString partnerIcoOf(const Record& document);
 /// register without a currency speaks in the accounting one; a field that the register lacks is empty.
 struct Nalezy {
     QString sparevid;
-    QString pv;
+    MoneyDirection pv = MoneyDirection::None;
     Id id = 0;
     QString doklad;
     QString druh;
@@ -87,14 +89,14 @@ class Company;
 
 Nalezy describeForPayment(const Company& company, const Record& document);
 /// The unpaid documents that money of direction `pv` can pay, of those that meet the condition.
-std::vector<Nalezy> findUnpaid(Company& company, const QString& pv, const Filter& condition = {});
+std::vector<Nalezy> findUnpaid(Company& company, MoneyDirection pv, const Filter& condition = {});
 /// The unpaid documents with a variable symbol that money of direction `pv` can pay.
-std::vector<Nalezy> findUnpaidBySymbol(Company& company, const QString& variabil, const QString& pv);
+std::vector<Nalezy> findUnpaidBySymbol(Company& company, const QString& variabil, MoneyDirection pv);
 
 namespace AppKody {
 
 /// The register of a pairing code and a direction; null when there is none.
-const PayableRegister* dejSparAlias(const QString& sparevid, const QString& pv);
+const PayableRegister* dejSparAlias(const QString& sparevid, MoneyDirection pv);
 
 } // namespace AppKody
 } // namespace kolt

@@ -100,7 +100,7 @@ struct Shares {
 Shares sharesOfPaidDocument(Database& db, const Pairing& pairing)
 {
     Shares shares;
-    const PayableRegister* payable = AppKody::dejSparAlias(pairing.sparevid, pairing.pv);
+    const PayableRegister* payable = AppKody::dejSparAlias(pairing.sparevid, pairing.direction());
     const auto paid = payable ? db.find(payable->documents, pairing.id_evid) : std::nullopt;
     if (!paid)
         return shares;
@@ -115,7 +115,7 @@ Shares sharesOf(Company& company, const PostingItem& item, const Record& kind, c
 {
     QString column = item.sloupec;
     if (item.role == Role::Vat)
-        column = company[item.pairing.pv == "P" ? cVrkSloupecDPHP : cVrkSloupecDPHV];
+        column = company[item.pairing.direction() == MoneyDirection::In ? cVrkSloupecDPHP : cVrkSloupecDPHV];
 
     Shares shares;
     if (column.isEmpty() && kind[Cisdokl::pohlzav] && lines == Uct8r::table())

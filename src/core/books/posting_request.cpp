@@ -48,7 +48,7 @@ PostingItem itemOfRow(const Record& row, const Column<QString>& text, PostingIte
 Pairing headerPairing(const Record& document)
 {
     if (const PayableRegister* payable = payableRegisterOf(document.table()))
-        return {payable->pv, payable->sparevid, document.id()};
+        return {codeOf(payable->pv), payable->sparevid, document.id()};
     if (document.table() == Uct5::table())
         return {document[field::pv], "VUD", document.id()};
     return pairingOf(document, valueOr(document, field::pv));
@@ -56,7 +56,7 @@ Pairing headerPairing(const Record& document)
 
 Date caseDateOf(const Record& document, const PostingSource& source)
 {
-    const bool claim = source.amounts == PostingSource::Amounts::Vat && document[field::pv] == "P";
+    const bool claim = source.amounts == PostingSource::Amounts::Vat && directionOf(document) == MoneyDirection::In;
     const Date date = valueOr(document, claim ? Dph_odna::narok_dat : source.caseDate);
     return date.isEmpty() ? document[field::datum] : date;
 }
@@ -93,7 +93,10 @@ private:
     void addRow(const Record& row, const Decimal& amount, const PostingItem& parent, SlotAmounts& bases);
     void addMoneyItem(const Record& row, const Records& goodsRows);
     Decimal rest() const;
-    QString& moneySide(PostingItem& item) const { return request.pairing.pv == "P" ? item.md : item.d; }
+    QString& moneySide(PostingItem& item) const
+    {
+        return request.pairing.direction() == MoneyDirection::In ? item.md : item.d;
+    }
 
     Company& m_company;
     const Record& m_document;

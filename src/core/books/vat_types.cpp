@@ -1,5 +1,7 @@
 #include "books/vat_types.h"
 
+#include "books/money_direction.h"
+
 namespace kolt {
 namespace {
 
@@ -73,7 +75,8 @@ VatType::Trait offeredIn(const QString& registerCode, const QString& pv)
         return VatType::Customs;
     if (registerCode == "ODNA")
         return VatType::SelfAssessment;
-    return registerCode.startsWith("ZAV") || pv == "V" ? VatType::Purchase : VatType::Sale;
+    return registerCode.startsWith("ZAV") || parseDirection(pv) == MoneyDirection::Out ? VatType::Purchase
+                                                                                       : VatType::Sale;
 }
 
 } // namespace

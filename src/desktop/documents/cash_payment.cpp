@@ -60,13 +60,13 @@ public:
 private:
     bool mayRegisterSale() const
     {
-        return m_company[lVrkEetEvid] && m_paid.pv == "P" && !valueOr(m_document, Poklad::eet);
+        return m_company[lVrkEetEvid] && m_paid.pv == MoneyDirection::In && !valueOr(m_document, Poklad::eet);
     }
 
     CodeSource kinds() const
     {
         return documentKinds(m_company,
-                             {cashBook().kindGroup(m_paid.pv), allowedKinds(m_company, "Poklad", m_paid.pv)});
+                             {cashBook().kindGroup(m_paid.pv), allowedKinds(m_company, "Poklad", codeOf(m_paid.pv))});
     }
 
     void propose(const QString& content)
@@ -79,7 +79,7 @@ private:
                 {cashRegister[Pokladny::uct], cashRegister[Pokladny::uct] + "  " + cashRegister[Pokladny::nazev]});
 
         Records noItems;
-        m_voucher.set(Poklad::pv, m_paid.pv).set(Poklad::mena, m_paid.mena).set(Poklad::kurz, 1);
+        m_voucher.set(Poklad::pv, codeOf(m_paid.pv)).set(Poklad::mena, m_paid.mena).set(Poklad::kurz, 1);
         takeIntoHeader({m_company, cashBook(), m_voucher, noItems}, m_paid, Found::BySymbol);
         m_voucher.set(Poklad::uct, preferredCashRegister(m_company, registers)[Pokladny::uct]);
         m_voucher.set(Poklad::datum, workingDate()).set(Poklad::zaplaceno, workingDate());

@@ -29,7 +29,7 @@ struct ChartAmounts {
     Term amount;
 };
 
-/// `{"Příjem", {{listed.where(Poklad::pv == "P"), Poklad::datum, Poklad::kcs}}}`
+/// `{"Příjem", {{listed.where(Poklad::pv == MoneyDirection::In), Poklad::datum, Poklad::kcs}}}`
 struct ChartSeries {
     QString caption;
     std::vector<ChartAmounts> amounts;

@@ -36,15 +36,15 @@ TEST_F(Payments, MoveTheDocumentAndTheCreditAndAreTakenBackWhole)
     EXPECT_EQ(stored(invoice)[Poh1::zbyvac], 210);
     EXPECT_EQ(stored(invoice)[Poh1::dplatby], company.workingDate());
     EXPECT_EQ(stored(partner)[Cisico::kredityp], 4790);
-    EXPECT_EQ(findUnpaidBySymbol(company, "77", "P").at(0).zaplatit, 210);
-    EXPECT_TRUE(findUnpaidBySymbol(company, "77", "V").empty());
+    EXPECT_EQ(findUnpaidBySymbol(company, "77", MoneyDirection::In).at(0).zaplatit, 210);
+    EXPECT_TRUE(findUnpaidBySymbol(company, "77", MoneyDirection::Out).empty());
 
     company.oFConfig.set(nVrkZaplDo, 1);
     pay({rowPaying(invoice, 1000), rowPaying(invoice, 209)});
     EXPECT_TRUE(stored(invoice)[Poh1::zaplaceno]);
     EXPECT_TRUE(stored(payment.rows[1])[Uct5r::evidjezap]);
     EXPECT_EQ(stored(partner)[Cisico::kredityp], 5000);
-    EXPECT_TRUE(findUnpaidBySymbol(company, "77", "P").empty());
+    EXPECT_TRUE(findUnpaidBySymbol(company, "77", MoneyDirection::In).empty());
 
     deletePayment(payment);
     EXPECT_EQ(stored(invoice), invoice);
@@ -69,7 +69,7 @@ TEST_F(Payments, ReachEachOfTheNineRegisters)
         db.insert(document);
         EXPECT_EQ(findUnpaidBySymbol(company, "5", payable.pv).back().sparevid, payable.sparevid);
 
-        payment = newPayment(payable.pv);
+        payment = newPayment(codeOf(payable.pv));
         pay({rowPaying(document, -100)});
         EXPECT_EQ(stored(document)[field::zaplkcs], -100);
         EXPECT_EQ(stored(document)[field::zaplaceno], !payable.isRecurring());

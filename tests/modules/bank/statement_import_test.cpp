@@ -190,7 +190,7 @@ TEST_F(StatementImportTest, ASymbolIsFoundAsQuicklyAmongManyDocumentsAsAmongATho
         QElapsedTimer timer;
         timer.start();
         for (int symbol = 0; symbol < 1000; ++symbol)
-            EXPECT_EQ(findUnpaidBySymbol(company, QString::number(symbol * 7 % 1000), "P").size(), 1u);
+            EXPECT_EQ(findUnpaidBySymbol(company, QString::number(symbol * 7 % 1000), MoneyDirection::In).size(), 1u);
         return timer.nsecsElapsed();
     };
     addInvoices(0, 1000);

@@ -4,6 +4,7 @@
 #include "books/document_records.h"
 #include "books/document_totals.h"
 #include "books/invoice/deductions.h"
+#include "books/money_direction.h"
 #include "books/payments.h"
 #include "books/typed_breakdown.h"
 #include "company/company.h"
@@ -59,7 +60,7 @@ void markSourcesInvoiced(InvoiceDocument document)
     Database& db = document.company.db;
     for (const Record& source : document.sources) {
         // A collective issue note belongs to many invoices, whose numbers its rows carry.
-        const Filter ownNote = Sklpoh::pv == "V" && Sklpoh::doklad != "" && Sklpoh::souhrnna == "";
+        const Filter ownNote = Sklpoh::pv == MoneyDirection::Out && Sklpoh::doklad != "" && Sklpoh::souhrnna == "";
         if (const auto note = db.first(Sklpoh::doklad == source[Poh1z::dl_zbozi] && ownNote))
             markIssueNote(db, *note, document.header);
         db.update(advanceInvoiceOf(source), {{Poh3::konecnafa, document.header[field::doklad]}});

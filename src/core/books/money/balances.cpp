@@ -1,5 +1,6 @@
 #include "books/money/balances.h"
 
+#include "books/money_direction.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "store/database.h"
@@ -53,11 +54,11 @@ bool counts(const Balances& balances, const Record& document)
 }
 
 struct Turnover {
-    void add(const QString& pv, const Decimal& amount)
+    void add(MoneyDirection pv, const Decimal& amount)
     {
-        if (pv == "P")
+        if (pv == MoneyDirection::In)
             receipts += amount;
-        else if (pv == "V")
+        else if (pv == MoneyDirection::Out)
             expenditures += amount;
     }
 
@@ -79,8 +80,8 @@ Turnovers changeOf(const Balances& balances, const Record* before, const Record*
         if (!document || !counts(balances, *document))
             continue;
         AccountTurnover& account = change[(*document)[balances.key]];
-        account.home.add((*document)[field::pv], (*document)[balances.home.amount] * sign);
-        account.own.add((*document)[field::pv], (*document)[balances.own.amount] * sign);
+        account.home.add(directionOf(*document), (*document)[balances.home.amount] * sign);
+        account.own.add(directionOf(*document), (*document)[balances.own.amount] * sign);
     }
     return change;
 }
@@ -92,8 +93,8 @@ Turnovers storedTurnovers(Database& db, const Balances& balances)
                   {balances.key, field::pv, sumOf(balances.home.amount), sumOf(balances.own.amount)},
                   [&](const Values& group) {
                       AccountTurnover& account = turnovers[group[0].text()];
-                      account.home.add(group[1].text(), group[2].number());
-                      account.own.add(group[1].text(), group[3].number());
+                      account.home.add(parseDirection(group[1].text()), group[2].number());
+                      account.own.add(parseDirection(group[1].text()), group[3].number());
                   });
     return turnovers;
 }

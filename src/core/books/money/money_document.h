@@ -14,8 +14,9 @@ using Answerer = std::function<bool(const QString& question, bool preferYes, con
 /// A cash document, a statement entry or a general document that is being worked on. Like a span it only refers to
 /// its header and rows, and is passed by value: `SectiRadky({company, bankStatements(), entry, rows})`.
 struct MoneyDocument {
-    bool isReceipt() const { return header[field::pv] == "P"; }
-    bool isExpenditure() const { return header[field::pv] == "V"; }
+    bool isReceipt() const { return direction() == MoneyDirection::In; }
+    bool isExpenditure() const { return direction() == MoneyDirection::Out; }
+    MoneyDirection direction() const { return directionOf(header); }
     bool isHeader(const Record& record) const { return &record == &header; }
     /// The accounting currency in a register that keeps no other.
     QString currency() const;

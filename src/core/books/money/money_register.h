@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/money/balances.h"
+#include "books/money_direction.h"
 
 #include <optional>
 
@@ -51,7 +52,7 @@ struct PairingRules {
 /// without `castka` has no currency, one without `zaklad0` no VAT, one without `dorovn` no balancing item.
 struct MoneyRegister {
     /// The group of the kinds that a document of this direction may have.
-    QString kindGroup(const QString& pv) const { return pv == "V" ? expenditureKinds : receiptKinds; }
+    QString kindGroup(MoneyDirection pv) const { return pv == MoneyDirection::Out ? expenditureKinds : receiptKinds; }
 
     QString title; ///< of its messages
     const Table& header;

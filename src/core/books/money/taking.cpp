@@ -151,7 +151,7 @@ void fillEvidenceNumber(MoneyDocument document)
 
 QString dejpoznamku(const Nalezy& paid)
 {
-    const bool payable = paid.pv == "V";
+    const bool payable = paid.pv == MoneyDirection::Out;
     QString prefix = paid.sparevid;
     if (isInvoice(paid))
         prefix = payable ? "FP" : "FV";

@@ -1,6 +1,7 @@
 #include "books/sales/eet.h"
 
 #include "books/invoice/profile.h"
+#include "books/money_direction.h"
 #include "books/sales/sale_amounts.h"
 #include "company/company.h"
 #include "company/keys/identity.h"
@@ -116,7 +117,7 @@ bool Eet::isDue(const Record& document) const
     if (!m_company[lVrkEetEvid] || !document[Poklad::eet] || document[Poklad::prihranoi])
         return false;
     if (isCashDocument(document))
-        return document[field::pv] == "P" && !document[field::archiv];
+        return directionOf(document) == MoneyDirection::In && !document[field::archiv];
     return !document[field::stara] && !document[field::starde];
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 const PayableRegister* registerNamedBy(const Record& head, const Record& paying)
 {
-    return AppKody::dejSparAlias(paying[field::sparevid], head[field::pv]);
+    return AppKody::dejSparAlias(paying[field::sparevid], directionOf(head));
 }
 
 PayingDocument withRows(Database& db, const Record& head)
@@ -200,7 +200,7 @@ void Pairings::reattach(const Ids& paidDocuments, WithoutPayment rule)
         const Filter pays =
             source.rows ? oneOf(idColumn, field::id_hlava, Query(*source.rows).where(paysThem)) : paysThem;
         for (const Record& head : db.select(Query(*table).where(pays)))
-            if (AppKody::dejSparAlias(payable->sparevid, head[field::pv]) == payable)
+            if (AppKody::dejSparAlias(payable->sparevid, directionOf(head)) == payable)
                 reattachDocument(head, *payable, paid, rule);
     }
 }

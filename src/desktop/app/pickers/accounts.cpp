@@ -9,11 +9,11 @@ CodeSource keptAccounts()
     return {"Uct1", Uct1::ucet, "Vyhledání účtu v Souboru účtů."};
 }
 
-CodeSource journalColumns(const QString& pv)
+CodeSource journalColumns(MoneyDirection pv)
 {
     const Filter isColumn = matches(Uctosn::ucet, "????*"); // a heading has three characters at most
     return {"UctOsns", Uctosn::ucet, "Vyhledání sloupce v definici příjmů a výdajů.",
-            pv == "P" || pv == "V" ? isColumn && Uctosn::pv == pv : isColumn};
+            pv == MoneyDirection::In || pv == MoneyDirection::Out ? isColumn && Uctosn::pv == pv : isColumn};
 }
 
 } // namespace kolt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/lookup.h"
+#include "books/money_direction.h"
 
 namespace kolt {
 
@@ -11,6 +12,6 @@ CodeSource keptAccounts();
 
 /// Tax records: the columns of the cash journal, without their headings. With `pv` "P" only those of income, with "V"
 /// only those of expenses; `pv` of the picked record says which it is.
-CodeSource journalColumns(const QString& pv = {});
+CodeSource journalColumns(MoneyDirection pv = MoneyDirection::None);
 
 } // namespace kolt

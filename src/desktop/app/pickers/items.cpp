@@ -1,5 +1,6 @@
 #include "app/pickers/items.h"
 
+#include "books/money_direction.h"
 #include "schema/advances.h"
 #include "schema/stock.h"
 
@@ -17,7 +18,8 @@ CodeSource priceListItems()
 
 CodeSource receivedTaxAdvances(const QString& ico)
 {
-    return {"DanZal", Danzal::doklad, "Vyhledání daňové zálohy.", Danzal::pv == "P" && Danzal::ico == ico};
+    return {"DanZal", Danzal::doklad, "Vyhledání daňové zálohy.",
+            Danzal::pv == MoneyDirection::In && Danzal::ico == ico};
 }
 
 } // namespace kolt

@@ -61,7 +61,8 @@ bool MoneyEditor::mayChangeDirection()
 CodeSource MoneyEditor::kinds() const
 {
     const QString pv = header[field::pv];
-    return documentKinds(company, {.cDejSkupina = book.kindGroup(pv), .allowed = allowedKinds(company, cPristup, pv)});
+    return documentKinds(company,
+                         {.cDejSkupina = book.kindGroup(direction()), .allowed = allowedKinds(company, cPristup, pv)});
 }
 
 void MoneyEditor::kindChanged()

@@ -59,7 +59,7 @@ void MoneyChecks::kindIsKnown()
 {
     if (m_editor.ArchivData)
         return;
-    const QString group = m_editor.book.kindGroup(m_header[field::pv]);
+    const QString group = m_editor.book.kindGroup(directionOf(m_header));
     if (m_header[field::druh].isEmpty())
         refuse("Druh dokladu nemůže být prázdný!", field::druh);
     else if (!m_editor.db.exists(Cisdokl::druh == m_header[field::druh] && Cisdokl::skupina == group))

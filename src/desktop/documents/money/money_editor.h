@@ -32,8 +32,9 @@ public:
 
     // State, cheap enough for conditions
 
-    bool isReceipt() const { return header[field::pv] == "P"; }
-    bool isExpenditure() const { return header[field::pv] == "V"; }
+    bool isReceipt() const { return direction() == MoneyDirection::In; }
+    bool isExpenditure() const { return direction() == MoneyDirection::Out; }
+    MoneyDirection direction() const { return directionOf(header); }
     bool isForeign() const;
     /// The rates of the document's date of supply, or of its EU country.
     const VatRates& rates();

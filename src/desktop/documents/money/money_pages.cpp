@@ -47,7 +47,7 @@ Item pairingButtons(MoneyEditor& editor, On on)
     for (const auto& [sparevid, caption, where] : buttons) {
         const QString code = sparevid;
         const auto isOffered = [&editor, code] {
-            return code == "JSD" ? editor.isExpenditure() : editor.header[field::pv] != "N";
+            return code == "JSD" ? editor.isExpenditure() : editor.direction() != MoneyDirection::Neither;
         };
         row.push_back(Button(caption, [&editor, on, code] { editor.pickPaidDocument(on, code, false); })
                           .onRightClick([&editor, on, code] { editor.pickPaidDocument(on, code, true); })

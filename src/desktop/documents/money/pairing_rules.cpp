@@ -45,7 +45,7 @@ void MoneyEditor::pickPaidDocument(On on, const QString& sparevid, bool unpaidOn
         .unpaidOnly = unpaidOnly || (!isInvoice && (on == On::Row || rules.headerPicksUnpaidOnly)),
     };
     const auto picked =
-        oSession.SpustForm(paidDocumentPicker(*AppKody::dejSparAlias(sparevid, header[field::pv]), wanted));
+        oSession.SpustForm(paidDocumentPicker(*AppKody::dejSparAlias(sparevid, directionOf(header)), wanted));
     if (!picked || !acceptsPaidDocument(on, picked->record))
         return;
     take(on, describeForPayment(company, picked->record), Found::ByPicker);
@@ -86,7 +86,7 @@ bool MoneyEditor::confirmsOtherPartner(const Nalezy& paid)
 
 std::optional<Nalezy> MoneyEditor::findBySymbol(On on)
 {
-    const std::vector<Nalezy> found = findUnpaidBySymbol(company, recordOn(on)[field::variabil], header[field::pv]);
+    const std::vector<Nalezy> found = findUnpaidBySymbol(company, recordOn(on)[field::variabil], direction());
     if (found.empty())
         return std::nullopt;
     const std::optional<Nalezy> paid = found.size() == 1 ? found.front() : chooseAmong(oApp, found);
@@ -136,7 +136,7 @@ void MoneyEditor::taxAdvanceTicked(On on)
 void MoneyEditor::showPaidDocument(On on)
 {
     const Record* record = sourceOn(on).current();
-    if (const auto* payable = record ? AppKody::dejSparAlias((*record)[field::sparevid], header[field::pv]) : nullptr)
+    if (const auto* payable = record ? AppKody::dejSparAlias((*record)[field::sparevid], direction()) : nullptr)
         oSession.SynchForm(payable->window, idColumn == (*record)[field::id_evid]);
 }
 

@@ -5,6 +5,7 @@
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
 #include "bank/statements/editor.h"
+#include "books/money_direction.h"
 #include "company/keys/periods.h"
 #include "reports/blocks.h"
 #include "schema/bank.h"
@@ -50,7 +51,8 @@ Restriction restrictionOf(const frmhlav& editor)
 /// Money in counts up, money out down.
 Term signedAmount(const AnyColumn& amount)
 {
-    return choose(field::pv == "P", amount, choose(field::pv == "V", Term(0) - amount, Term(0)));
+    return choose(field::pv == MoneyDirection::In, amount,
+                  choose(field::pv == MoneyDirection::Out, Term(0) - amount, Term(0)));
 }
 
 Term onlyOf(const QString& pv, const AnyColumn& amount)
@@ -219,8 +221,8 @@ void frmBanka::grafy()
         const auto [unused, opening] = openingBalance(*this, {.from = first ? (*first)[field::datum] : Date()});
         return runningChart(db, "Stav bankovních účtů",
                             {{"Stav účtů",
-                              {{listed.where(field::pv == "P"), field::datum, field::kcs},
-                               {listed.where(field::pv != "P"), field::datum, Term(0) - field::kcs}},
+                              {{listed.where(field::pv == MoneyDirection::In), field::datum, field::kcs},
+                               {listed.where(field::pv != MoneyDirection::In), field::datum, Term(0) - field::kcs}},
                               opening}});
     };
     const int year = company[cVrkRok].toInt();

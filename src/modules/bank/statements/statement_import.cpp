@@ -33,7 +33,7 @@ std::optional<Record> accountOf(Database& db, const QString& gpcAccount)
 }
 
 /// The kind named as the direction's group, else its first, until the pairing names a better one.
-QString usualKind(Database& db, const QString& pv)
+QString usualKind(Database& db, MoneyDirection pv)
 {
     const QString group = bankStatements().kindGroup(pv);
     if (db.exists(Cisdokl::druh == group && Cisdokl::skupina == group))
@@ -70,11 +70,11 @@ bool isImported(Database& db, const Record& account, const GpcStatement& stateme
 }
 
 ImportedEntry entryOf(Company& company, const Record& account, const GpcStatement& statement,
-                      const GpcMovement& movement, const QHash<QString, QString>& kinds)
+                      const GpcMovement& movement, const std::map<MoneyDirection, QString>& kinds)
 {
     ImportedEntry entry{movement, Record(Banka::table()), Record(Banka::table()), {}, {}};
     Record& header = entry.unpaired;
-    const QString pv = movement.amount < 0 ? "V" : "P";
+    const MoneyDirection pv = movement.amount < 0 ? MoneyDirection::Out : MoneyDirection::In;
     const QString mena = account[Banucty::mena];
     const Decimal castka = movement.amount.abs();
     const Decimal kurz = AppKody::dejkurz(company, mena, movement.valueDate);
@@ -83,7 +83,7 @@ ImportedEntry entryOf(Company& company, const Record& account, const GpcStatemen
                           .arg(mena, movement.valueDate.toCzech())
                           .arg(movement.line));
     header.set(Banka::uct, account[Banucty::uct]).set(Banka::doklad, statementNumber(account, statement));
-    header.set(field::pv, pv).set(field::druh, kinds.value(pv)).set(field::stred, account[Banucty::stred]);
+    header.set(field::pv, codeOf(pv)).set(field::druh, kinds.at(pv)).set(field::stred, account[Banucty::stred]);
     header.set(field::datum, movement.valueDate).set(Banka::zaplaceno, movement.valueDate);
     header.set(Banka::mena, mena).set(Banka::kurz, kurz).set(Banka::devizovy, account[Banucty::devizovy]);
     header.set(Banka::castka, castka).set(field::kcs, AppKody::Castka_Cizi_Kc(company, castka, mena, kurz));
@@ -98,7 +98,7 @@ ImportedEntry entryOf(Company& company, const Record& account, const GpcStatemen
 /// The account's balance in its own currency at the end of the day, from its opening and its entries.
 Decimal balanceOn(Database& db, const Record& account, Date day)
 {
-    const Term signedAmount = choose(field::pv == "P", Banka::castka, Term(0) - Banka::castka);
+    const Term signedAmount = choose(field::pv == MoneyDirection::In, Banka::castka, Term(0) - Banka::castka);
     const Query entries = Query(Banka::table())
                               .where(Banka::uct == account[Banucty::uct] && Banka::zaplaceno <= day &&
                                      !Filter(field::archiv) && oneOfTexts(field::pv, {"P", "V"}));
@@ -154,7 +154,8 @@ Record accountToImportInto(Database& db, const GpcStatement& statement)
 StatementImport prepareImport(Company& company, const GpcStatement& statement, const Progress& progress)
 {
     const Record account = accountToImportInto(company.db, statement);
-    const QHash<QString, QString> kinds{{"P", usualKind(company.db, "P")}, {"V", usualKind(company.db, "V")}};
+    const std::map<MoneyDirection, QString> kinds{{MoneyDirection::In, usualKind(company.db, MoneyDirection::In)},
+                                                  {MoneyDirection::Out, usualKind(company.db, MoneyDirection::Out)}};
     StatementImport import{
         statement, account, {}, discrepanciesOf(company.db, account, statement), outsideYearOf(company, statement)};
     const auto total = static_cast<qint64>(statement.movements.size());
@@ -171,7 +172,7 @@ void pairBySymbol(Company& company, ImportedEntry& entry)
     const QString variabil = entry.header[field::variabil];
     unpair(entry);
     entry.header.set(field::variabil, variabil);
-    entry.candidates = findUnpaidBySymbol(company, variabil, entry.header[field::pv]);
+    entry.candidates = findUnpaidBySymbol(company, variabil, directionOf(entry.header));
     if (entry.candidates.size() == 1)
         pairWith(company, entry, entry.candidates.front());
 }
@@ -192,14 +193,14 @@ void unpair(ImportedEntry& entry)
 
 std::vector<Nalezy> documentsToChooseFrom(Company& company, const ImportedEntry& entry)
 {
-    return entry.candidates.empty() ? findUnpaid(company, entry.header[field::pv]) : entry.candidates;
+    return entry.candidates.empty() ? findUnpaid(company, directionOf(entry.header)) : entry.candidates;
 }
 
 void chooseKind(Company& company, ImportedEntry& entry, const QString& druh)
 {
     if (druh.trimmed().isEmpty())
         throw Refusal("Druh dokladu nemůže být prázdný!");
-    const QString group = bankStatements().kindGroup(entry.header[field::pv]);
+    const QString group = bankStatements().kindGroup(directionOf(entry.header));
     if (!company.db.exists(Cisdokl::druh == druh.trimmed() && Cisdokl::skupina == group))
         throw Refusal("Druh dokladu nebyl nalezen v Dokladové řadě!");
     entry.unpaired.set(field::druh, druh.trimmed());

@@ -119,9 +119,9 @@ private:
 
 } // namespace
 
-QString directionOf(TypPok type)
+MoneyDirection directionOf(TypPok type)
 {
-    return type == TypPok::Vydaj || type == TypPok::ZjednodusenyVydaj ? "V" : "P";
+    return type == TypPok::Vydaj || type == TypPok::ZjednodusenyVydaj ? MoneyDirection::Out : MoneyDirection::In;
 }
 
 bool isSimplified(TypPok type)
@@ -155,7 +155,7 @@ void NewCashDocuments::remember(const Record& saved)
 void NewCashDocuments::chooseAsLast()
 {
     m_choice.cPokladna = m_last[Poklad::uct];
-    m_choice.nTypFa = m_last[Poklad::pv] == "V" ? TypPok::Vydaj : TypPok::Prijem;
+    m_choice.nTypFa = directionOf(m_last.values()) == MoneyDirection::Out ? TypPok::Vydaj : TypPok::Prijem;
 }
 
 bool NewCashDocuments::ask()
@@ -166,10 +166,10 @@ bool NewCashDocuments::ask()
         return false;
     m_choice = choice;
     // The VAT type, the right and the supply code of the other direction do not carry over.
-    const QString pv = directionOf(m_choice.nTypFa);
-    if (m_last[Poklad::pv] != pv)
+    const MoneyDirection pv = directionOf(m_choice.nTypFa);
+    if (directionOf(m_last.values()) != pv)
         m_last.forget({Poklad::ex, Poklad::kodpln, Poklad::narok});
-    m_last.set(Poklad::pv, pv);
+    m_last.set(Poklad::pv, codeOf(pv));
     m_last.set(Poklad::uct, m_choice.cPokladna);
     m_last.set(Poklad::mena, m_choice.cMena);
     m_last.set(Poklad::kurz, m_choice.nKurz);
@@ -190,7 +190,7 @@ void NewCashDocuments::fillDefaults()
     Company& company = m_editor.company;
     Record& header = m_editor.header;
     const bool isPayer = company[lVrkPlatceDph];
-    const bool isExpenditure = m_last[Poklad::pv] == "V";
+    const bool isExpenditure = directionOf(m_last.values()) == MoneyDirection::Out;
     const Date today = m_editor.workingDate();
 
     header.copy(m_last.values(), {Poklad::pv, Poklad::uct, Poklad::mena, Poklad::kurz});

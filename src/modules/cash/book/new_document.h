@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/money_direction.h"
 #include "documents/last_document.h"
 
 namespace kolt {
@@ -26,8 +27,8 @@ struct CashChoice {
     Decimal nCastka22, nCastka5, nCastka3, nCastka0;
 };
 
-/// "P" for a receipt, "V" for an expenditure.
-QString directionOf(TypPok type);
+/// Which way the money of a new document of the kind goes.
+MoneyDirection directionOf(TypPok type);
 bool isSimplified(TypPok type);
 
 /// The dialog of a new cash document. It begins with `choice` and leaves the answers there. False when it is cancelled.

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "books/document_totals.h"
+#include "books/money_direction.h"
 #include "company/company.h"
 #include "company/keys/identity.h"
 #include "invoices/prints/rows.h"
@@ -108,7 +109,7 @@ std::vector<Attachment> pdf_vydejky(Company& company, const Record& invoice,
 {
     std::vector<Attachment> files;
     for (const QString& number : noteNumbers(company, invoice)) {
-        const auto note = company.db.first(Sklpoh::doklad == number && Sklpoh::pv == "V");
+        const auto note = company.db.first(Sklpoh::doklad == number && Sklpoh::pv == MoneyDirection::Out);
         if (!note) {
             company.oMsg.Info("Dodací list \"" + number + "\" nebyl nalezen!");
             continue;

@@ -2,6 +2,7 @@
 
 #include "books/money/amounts.h"
 #include "books/money/rows.h"
+#include "books/money_direction.h"
 #include "books/transfer/registers.h"
 #include "company/keys/edition.h"
 #include "company/keys/periods.h"
@@ -20,9 +21,9 @@ const std::map<QString, QString> typesByClaim{
     {"4", "PO,ZV,E9,ZO"}, {"5", "D1,DS,ZM,D4,DZ,EX,E7,M1,M7,I1,I2,I3"},
 };
 
-QString sideOf(const QString& pv)
+QString sideOf(MoneyDirection pv)
 {
-    return pv == "P" ? "příjmu" : "výdeji";
+    return pv == MoneyDirection::In ? "příjmu" : "výdeji";
 }
 
 } // namespace
@@ -32,7 +33,8 @@ QString generalDocumentsTitle(const Company& company)
     return company[lVrkDanEvid] ? "Nepeněžní operace" : generalDocuments().title;
 }
 
-frmUct5::frmUct5(Aplikace& oApp, bool archive) : MoneyEditor(oApp, generalDocuments(), "Uct5", archive)
+frmUct5::frmUct5(Aplikace& oApp, bool archive)
+    : MoneyEditor(oApp, generalDocuments(), "Uct5", archive), m_last(*this, {Uct5::pv, Uct5::druh})
 {
     if (company[lVrkDanEvid])
         caption = generalDocumentsTitle(company);
@@ -139,7 +141,9 @@ void frmUct5::deductionDateLeft()
 void frmUct5::pridef()
 {
     MoneyEditor::pridef();
-    header.set(Uct5::pv, cPoslPv.isEmpty() ? "P" : cPoslPv).set(Uct5::druh, cPoslDruh);
+    header.copy(m_last.values(), {Uct5::pv, Uct5::druh});
+    if (header[Uct5::pv].isEmpty())
+        header.set(Uct5::pv, "P");
 }
 
 bool frmUct5::zkopiruj()
@@ -215,17 +219,15 @@ void frmUct5::kindFitsDirection(MoneyChecks& checks)
     const auto column = kind ? db.first(Uctosn::ucet == (*kind)[Cisdokl::sloupec]) : std::nullopt;
     if (!column || (*column)[Uctosn::pv] == header[Uct5::pv])
         return;
-    checks.refuse("Doklad odpovídá " + sideOf(header[Uct5::pv]) + ", ale Druh dokladu odpovídá " +
-                      sideOf((*column)[Uctosn::pv]) + "!",
+    checks.refuse("Doklad odpovídá " + sideOf(directionOf(header)) + ", ale Druh dokladu odpovídá " +
+                      sideOf(directionOf(*column)) + "!",
                   Uct5::druh);
 }
 
 void frmUct5::faze6_inet(const Record& before)
 {
-    if (before.id() != 0)
-        return;
-    cPoslPv = header[Uct5::pv];
-    cPoslDruh = header[Uct5::druh];
+    if (before.id() == 0)
+        m_last.remember(header);
 }
 
 } // namespace kolt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/last_document.h"
 #include "documents/money/money_editor.h"
 
 namespace kolt {
@@ -12,7 +13,7 @@ class frmUct5 : public MoneyEditor {
 public:
     frmUct5(Aplikace& oApp, bool archive);
 
-    bool isOutsideVat() const { return header[field::pv] == "N"; }
+    bool isOutsideVat() const { return direction() == MoneyDirection::Neither; }
     bool keepsTaxRecords() const;
     /// The ticks KR, HV and "Ztráta" are offered: not in tax records, not outside VAT.
     bool offersDifferenceTicks() const;
@@ -53,8 +54,7 @@ private:
     void kindFitsDirection(MoneyChecks& checks);
 
     /// The direction and the kind of the last new document, for the next one.
-    QString cPoslPv;
-    QString cPoslDruh;
+    LastDocument m_last;
 };
 
 /// "Všeobecné účetní doklady", or "Nepeněžní operace" in tax records.

@@ -38,7 +38,8 @@ Record headerOf(const Record& source)
 
 bool isKnownKind(Database& db, const QString& druh)
 {
-    return db.exists(Cisdokl::druh == druh && Cisdokl::skupina == generalDocuments().kindGroup("N"));
+    return db.exists(Cisdokl::druh == druh &&
+                     Cisdokl::skupina == generalDocuments().kindGroup(MoneyDirection::Neither));
 }
 
 /// Why a record of a known kind cannot become a document, if it cannot.

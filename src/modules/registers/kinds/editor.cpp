@@ -137,10 +137,10 @@ QString frmCisDokl::columnName() const
 
 QString frmCisDokl::columnDirection() const
 {
-    const QString pv = jeprijem(group());
-    if (pv.isEmpty() && m_column.id() == 0)
+    const MoneyDirection pv = jeprijem(group());
+    if (pv == MoneyDirection::None && m_column.id() == 0)
         return "Příjem/Výdej";
-    return (pv.isEmpty() ? m_column[Uctosn::pv] : pv) == "P" ? "Příjem" : "Výdej";
+    return (pv == MoneyDirection::None ? directionOf(m_column) : pv) == MoneyDirection::In ? "Příjem" : "Výdej";
 }
 
 void frmCisDokl::setColumn(const QString& code)

@@ -106,11 +106,12 @@ bool paysDocuments(const QString& group)
     return isAmong(group, {"PP", "PV", "BP", "BV", "ZP", "ZV", "X"});
 }
 
-QString jeprijem(const QString& group)
+MoneyDirection jeprijem(const QString& group)
 {
     if (group == "X")
-        return {};
-    return isAmong(group, {"", "PP", "BP", "ZP", "FV", "OV", "SP", "JP", "DP"}) ? "P" : "V";
+        return MoneyDirection::None;
+    const bool receipt = isAmong(group, {"", "PP", "BP", "ZP", "FV", "OV", "SP", "JP", "DP"});
+    return receipt ? MoneyDirection::In : MoneyDirection::Out;
 }
 
 } // namespace kolt

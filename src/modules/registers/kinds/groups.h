@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/money_direction.h"
 #include "ui/field.h"
 
 namespace kolt {
@@ -20,6 +21,6 @@ bool jenastaveni(const QString& group);
 /// Whether it may take the columns of the document that it pays instead.
 bool paysDocuments(const QString& group);
 /// The direction of the group: "P" income, "V" expense, and nothing where the column decides.
-QString jeprijem(const QString& group);
+MoneyDirection jeprijem(const QString& group);
 
 } // namespace kolt

@@ -53,15 +53,15 @@ void checkAccounts(Database& db, const Record& kind, Objections& objections)
 
 void checkColumn(Database& db, const Record& kind, Objections& objections)
 {
-    const QString direction = jeprijem(kind[Cisdokl::skupina]);
-    if (kind[Cisdokl::sloupec].isEmpty() || direction.isEmpty())
+    const MoneyDirection direction = jeprijem(kind[Cisdokl::skupina]);
+    if (kind[Cisdokl::sloupec].isEmpty() || direction == MoneyDirection::None)
         return;
     const auto column = db.first(Uctosn::ucet == kind[Cisdokl::sloupec] && journalColumns().filter);
-    const QString pv = column ? (*column)[Uctosn::pv] : QString();
+    const MoneyDirection pv = column ? directionOf(*column) : MoneyDirection::None;
     objections.warnIf(!column, Cisdokl::sloupec, "Sloupec nebyl nalezen v Účtové osnově!");
-    objections.warnIf(direction == "P" && pv == "V", Cisdokl::sloupec,
+    objections.warnIf(direction == MoneyDirection::In && pv == MoneyDirection::Out, Cisdokl::sloupec,
                       "Skupina dokladů odpovídá příjmu, ale sloupec odpovídá výdeji!");
-    objections.warnIf(direction == "V" && pv == "P", Cisdokl::sloupec,
+    objections.warnIf(direction == MoneyDirection::Out && pv == MoneyDirection::In, Cisdokl::sloupec,
                       "Skupina dokladů odpovídá výdeji, ale sloupec odpovídá příjmu!");
 }
 

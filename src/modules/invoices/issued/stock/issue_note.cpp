@@ -3,6 +3,7 @@
 #include "books/currency.h"
 #include "books/discounts.h"
 #include "books/document_totals.h"
+#include "books/money_direction.h"
 #include "books/numbering.h"
 #include "books/posting.h"
 #include "company/company.h"
@@ -55,7 +56,7 @@ void IssueNote::startNew(bool joinOpen)
 
 bool IssueNote::continueOwn()
 {
-    const Filter named = N::doklad == m_invoice[Poh1::dodlist] && N::pv == "V";
+    const Filter named = N::doklad == m_invoice[Poh1::dodlist] && N::pv == MoneyDirection::Out;
     m_note = m_db.value(N::id, named && N::souhrnna != collectiveNote::closed).integer();
     return m_note != 0;
 }

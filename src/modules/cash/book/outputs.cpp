@@ -7,6 +7,7 @@
 #include "app/outputs/totals_window.h"
 #include "app/register/selection.h"
 #include "base/text.h"
+#include "books/money_direction.h"
 #include "books/vat_rates.h"
 #include "books/vat_types.h"
 #include "cash/book/editor.h"
@@ -70,7 +71,8 @@ OpeningBalance openingOf(Database& db, const ChosenRegister& chosen, Date from)
     const Query earlier =
         Query(Poklad::table()).where(chosen.filter(Poklad::uct) && Poklad::zaplaceno < from && !Filter(Poklad::archiv));
     const auto movement = [&](const Column<Decimal>& amount) {
-        return db.value(sumOf(choose(Poklad::pv == "P", amount, Term(Decimal()) - amount)), earlier).number();
+        return db.value(sumOf(choose(Poklad::pv == MoneyDirection::In, amount, Term(Decimal()) - amount)), earlier)
+            .number();
     };
     opening.home += movement(Poklad::kcs);
     opening.own += movement(Poklad::castka);
@@ -85,7 +87,7 @@ OpeningBalance openingOf(const frmPoklad& editor)
 /// What a receipt adds to the cash and an expenditure takes from it.
 Value movementOf(const Record& document)
 {
-    return document[Poklad::pv] == "V" ? -document[Poklad::kcs] : document[Poklad::kcs];
+    return directionOf(document) == MoneyDirection::Out ? -document[Poklad::kcs] : document[Poklad::kcs];
 }
 
 ListReport cashJournal(const frmPoklad& editor, Decimal opening)
@@ -95,9 +97,9 @@ ListReport cashJournal(const frmPoklad& editor, Decimal opening)
         Poklad::uct, Poklad::doklad, Poklad::zaplaceno, Poklad::pv, Poklad::druh, {"Firma", Poklad::kdo},
         {"Účel platby", Poklad::obsah},
         summed({"Příjem", types::Money, [](const Record& document) {
-            return document[Poklad::pv] == "P" ? Value(document[Poklad::kcs]) : Value(Decimal()); }}),
+            return directionOf(document) == MoneyDirection::In ? Value(document[Poklad::kcs]) : Value(Decimal()); }}),
         summed({"Výdej", types::Money, [](const Record& document) {
-            return document[Poklad::pv] == "V" ? Value(document[Poklad::kcs]) : Value(Decimal()); }}),
+            return directionOf(document) == MoneyDirection::Out ? Value(document[Poklad::kcs]) : Value(Decimal()); }}),
         runningBalance({"Zůstatek", types::Money, movementOf}, opening),
     });
     // clang-format on
@@ -222,7 +224,8 @@ PrintedForm voucher(frmPoklad& editor, const VoucherChoice& choice = {})
 /// The receipts' and the expenditures' sums of a column, in that order.
 Terms byDirection(const Term& amount, const Term& none = Term(Decimal()))
 {
-    return {sumOf(choose(Poklad::pv == "P", amount, none)), sumOf(choose(Poklad::pv == "V", amount, none))};
+    return {sumOf(choose(Poklad::pv == MoneyDirection::In, amount, none)),
+            sumOf(choose(Poklad::pv == MoneyDirection::Out, amount, none))};
 }
 
 TotalsLine amountLine(const QString& label, const AnyColumn& own, const AnyColumn& home,
@@ -306,10 +309,10 @@ void frmPoklad::grafy()
 {
     const Query listed = selection();
     const auto receipts = [listed](const Term& amount) {
-        return ChartAmounts{Query(listed).where(Poklad::pv == "P"), Poklad::datum, amount};
+        return ChartAmounts{Query(listed).where(Poklad::pv == MoneyDirection::In), Poklad::datum, amount};
     };
     const auto expenditures = [listed](const Term& amount) {
-        return ChartAmounts{Query(listed).where(Poklad::pv != "P"), Poklad::datum, amount};
+        return ChartAmounts{Query(listed).where(Poklad::pv != MoneyDirection::In), Poklad::datum, amount};
     };
     const auto balance = [this, receipts, expenditures, listed] {
         const Date first = db.value(minOf(Poklad::datum), listed).date();
