@@ -2,8 +2,6 @@
 
 #include "books/fields.h"
 #include "company/rights.h"
-#include "schema/other_debts.h"
-#include "schema/payables.h"
 
 namespace kolt {
 
@@ -35,7 +33,7 @@ void requireRightToEdit(EditRight right, const Record& document, int level, Date
             throw Refusal(onlyToday, "Oprava");
         return;
     case EditRight::FirstInstalmentMonth:
-        if (level < level::editAnyDate && isBeforeMonthOf(document[Poh4::prvsplatka], workingDate))
+        if (level < level::editAnyDate && isBeforeMonthOf(document[field::prvsplatka], workingDate))
             throw Refusal(onlyThisMonth, "Oprava");
         return;
     case EditRight::Any:
@@ -51,7 +49,7 @@ bool offersDeletion(DeleteRight right, bool archive)
 void requireRightToDelete(DeleteRight right, const Record& document, bool archive)
 {
     KOLT_ASSERT(offersDeletion(right, archive));
-    if (right == DeleteRight::Cancelled && !document[Zav3::zrusena])
+    if (right == DeleteRight::Cancelled && !document[field::zrusena])
         throw Refusal("Tato zálohová faktura nebyla zrušena. Nelze ji vymazat z evidence!",
                       "Evidence přijatých zálohových faktur");
     if (right == DeleteRight::Finished && !document[field::zaplaceno])

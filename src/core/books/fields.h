@@ -83,6 +83,11 @@ struct field {
     static constexpr Column<Decimal> splatka{"splatka"};       ///< the instalment, bases and taxes
     static constexpr Column<Decimal> zaloha{"zaloha"};         ///< its part that settles the advance
     static constexpr Column<Decimal> kuhrade{"kuhrade"};       ///< and the part to pay
+    static constexpr Column<Date>    prvsplatka{"prvsplatka"}; ///< of a recurring card, its first instalment
+    static constexpr Column<Decimal> splatkauhr{"splatkauhr"}; ///< its instalment's part to pay
+    // An advance invoice
+    static constexpr Column<QString> konecnafa{"konecnafa"};   ///< the final invoice that deducts it
+    static constexpr Column<bool>    zrusena{"zrusena"};       ///< cancelled
     static constexpr Column<Date>    zapldatum{"zapldatum"};   ///< date of a payment
     static constexpr Column<QString> zapldoklad{"zapldoklad"}; ///< number of the paying document
     static constexpr Column<QString> zaplucet{"zaplucet"};     ///< its bank account or cash register

@@ -4,15 +4,15 @@
 
 namespace kolt {
 
-/// What a window's new documents take from the last one: a few of its columns. The window remembers them from the
-/// newest document that it lists when it opens, and then from each new document that it saves; a window that proposes
-/// what the user looked at last remembers each document that it shows as well.
+/// What a window's new documents take from the last one: a few of its columns. The window remembers each new document
+/// that it saves, may begin with the newest one that it lists, and, where it proposes what the user looked at last,
+/// remembers each document that it shows.
 class LastDocument {
 public:
     /// `savedOnly` are those of `columns` that only a document saved in this window gives, not the newest at opening.
     LastDocument(const frmhlav& editor, Columns columns, Columns savedOnly = {});
 
-    /// When the window opens.
+    /// When the window opens: the newest document of its list.
     void recallNewest();
     /// A document that the window shows, or one saved; the empty record of an empty list is not.
     void remember(const Record& document);

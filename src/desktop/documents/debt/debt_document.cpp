@@ -8,11 +8,8 @@
 #include "books/tax.h"
 #include "books/vat_rates.h"
 #include "company/keys/currency.h"
-#include "schema/advances.h"
 #include "schema/kinds.h"
-#include "schema/other_debts.h"
 #include "schema/partners.h"
-#include "schema/payables.h"
 
 namespace kolt {
 
@@ -32,7 +29,7 @@ CodeList ruledBy(const DebtRules& rules, CodeList list, const Column<QString>& n
 
 Column<Decimal> amountToPay(const PayableRegister& payable)
 {
-    return payable.isRecurring() ? Poh4::splatkauhr : field::kcs;
+    return payable.isRecurring() ? field::splatkauhr : field::kcs;
 }
 
 QString rightsAreaOf(const PayableRegister& payable)
@@ -52,7 +49,7 @@ bool DebtDocumentEditor::isForeign() const
 
 Date DebtDocumentEditor::supplyDate() const
 {
-    return valueOr(header, field::uskut, header[Zav1::vystavena]);
+    return valueOr(header, field::uskut, header[field::vystavena]);
 }
 
 Decimal DebtDocumentEditor::vatRate(Slot slot) const
@@ -148,7 +145,7 @@ bool DebtDocumentEditor::mayDelete(Locks&)
 {
     if (!payments.isEmpty())
         throw Refusal("Doklad má zapsané platby, a proto ho nelze vymazat.");
-    if (!valueOr(header, Poh3::konecnafa).isEmpty())
+    if (!valueOr(header, field::konecnafa).isEmpty())
         throw Refusal("Záloha je odečtena v konečné faktuře, a proto ji nelze vymazat.");
     requireRightToDelete(payable.rules.deletion, header, false);
     return mayEdit();

@@ -33,7 +33,8 @@ QString generalDocumentsTitle(const Company& company)
     return company[lVrkDanEvid] ? "Nepeněžní operace" : generalDocuments().title;
 }
 
-frmUct5::frmUct5(Aplikace& oApp, bool archive) : MoneyEditor(oApp, generalDocuments(), "Uct5", archive)
+frmUct5::frmUct5(Aplikace& oApp, bool archive)
+    : MoneyEditor(oApp, generalDocuments(), "Uct5", archive), m_last(*this, {Uct5::pv, Uct5::druh})
 {
     if (company[lVrkDanEvid])
         caption = generalDocumentsTitle(company);
@@ -140,7 +141,9 @@ void frmUct5::deductionDateLeft()
 void frmUct5::pridef()
 {
     MoneyEditor::pridef();
-    header.set(Uct5::pv, cPoslPv.isEmpty() ? "P" : cPoslPv).set(Uct5::druh, cPoslDruh);
+    header.copy(m_last.values(), {Uct5::pv, Uct5::druh});
+    if (header[Uct5::pv].isEmpty())
+        header.set(Uct5::pv, "P");
 }
 
 bool frmUct5::zkopiruj()
@@ -223,10 +226,8 @@ void frmUct5::kindFitsDirection(MoneyChecks& checks)
 
 void frmUct5::faze6_inet(const Record& before)
 {
-    if (before.id() != 0)
-        return;
-    cPoslPv = header[Uct5::pv];
-    cPoslDruh = header[Uct5::druh];
+    if (before.id() == 0)
+        m_last.remember(header);
 }
 
 } // namespace kolt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/last_document.h"
 #include "documents/money/money_editor.h"
 
 namespace kolt {
@@ -53,8 +54,7 @@ private:
     void kindFitsDirection(MoneyChecks& checks);
 
     /// The direction and the kind of the last new document, for the next one.
-    QString cPoslPv;
-    QString cPoslDruh;
+    LastDocument m_last;
 };
 
 /// "Všeobecné účetní doklady", or "Nepeněžní operace" in tax records.

@@ -23,7 +23,7 @@ const std::vector<std::pair<AnyColumn, QString>> requiredFields = {
 frmUct2::frmUct2(Aplikace& oApp, bool archive)
     : frmhlav(oApp, archive ? "Účetní deník - dokladově - Archiv" : "Účetní deník - dokladově",
               archive ? Uct2c::table() : Uct2::table(), "Uct"),
-      ArchivData(archive), lines(ownRows(archive ? Uct2rc::table() : Uct2r::table()))
+      ArchivData(archive), lines(ownRows(archive ? Uct2rc::table() : Uct2r::table())), m_last(*this, {Uct2::druh})
 {
     opensOnLast = true;
     showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
@@ -49,7 +49,7 @@ void frmUct2::pohyb()
 void frmUct2::pridef()
 {
     header.set(Uct2::datum, workingDate())
-        .set(Uct2::druh, cPoslDruh)
+        .set(Uct2::druh, m_last[Uct2::druh])
         .set(Uct2::schvaleno, company[lVrkAutoSchvaleno])
         .set(Uct2::archiv, ArchivData)
         .set(Uct2::stara, ArchivData);
@@ -100,7 +100,7 @@ bool frmUct2::validace()
 void frmUct2::faze6_inet(const Record& before)
 {
     if (before.id() == 0)
-        cPoslDruh = header[Uct2::druh];
+        m_last.remember(header);
 }
 
 bool frmUct2::mayApprove() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/register/frmhlav.h"
+#include "documents/last_document.h"
 #include "ledger/journal/line_list.h"
 
 namespace kolt {
@@ -39,7 +40,7 @@ protected:
 
 private:
     /// The kind of the last new document.
-    QString cPoslDruh;
+    LastDocument m_last;
 };
 
 /// What the window says of a header field that is left empty.
