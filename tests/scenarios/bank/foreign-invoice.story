@@ -3,7 +3,9 @@
 given cisico ico=25063677 nazev="Alfa s.r.o."
 change kurzy mena=EUR set devizy=24
 given banucty uct=2 nazev="Eurový účet" ucet=2600123456/2010 mena=EUR devizovy=ano
-given poh1 doklad=26100001 variabil=26100001 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=EUR kurz=25 kcs=2500 castka=100 zaklad0=2500 zaklad0c=100
+given invoice doklad=26100001 variabil=26100001 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=EUR kurz=25 radkycizi=ano
+  kcs dan
+  100 0
 open Banka
 press "Nový zápis"
 choose "Účet" 2
@@ -30,7 +32,9 @@ expect table uct2r md d kcs
 
 # Within the tolerance in the document's currency, an invoice paid a little short counts as paid.
 setting nVrkZaplDo_z 1
-given poh1 doklad=26100002 variabil=26100002 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=EUR kurz=25 kcs=2500 castka=100 zaklad0=2500 zaklad0c=100
+given invoice doklad=26100002 variabil=26100002 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=EUR kurz=25 radkycizi=ano
+  kcs dan
+  100 0
 page "Doklad"
 press "Nový zápis"
 choose "Účet" 2

@@ -4,8 +4,12 @@ needs samples
 setting cVrkRok 2014
 given cisico ico=25063677 nazev="Alfa s.r.o."
 change banucty uct=1 set ucet=12345/0100 mena=CZK nazev="Test banka" prefix=V pocstav=1000 pocstavzah=1000 stav=1000 stavzahr=1000
-given poh1 doklad=26100001 variabil=11 druh=FV datum=1.1.2014 splatnost=20.1.2014 icoodb=25063677 nazodb="Alfa s.r.o." kurz=1 kcs=400 castka=400 zaklad0=400 zaklad0c=400
-given poh1 doklad=26100002 variabil=11 druh=FV datum=1.1.2014 splatnost=20.1.2014 icoodb=25063677 nazodb="Alfa s.r.o." kurz=1 kcs=400 castka=400 zaklad0=400 zaklad0c=400
+given invoice doklad=26100001 variabil=11 druh=FV datum=1.1.2014 splatnost=20.1.2014 icoodb=25063677 nazodb="Alfa s.r.o."
+  kcs dan
+  400 0
+given invoice doklad=26100002 variabil=11 druh=FV datum=1.1.2014 splatnost=20.1.2014 icoodb=25063677 nazodb="Alfa s.r.o."
+  kcs dan
+  400 0
 given zav1 doklad=FP2600001 variabil=21 druh=FP datum=1.1.2014 splatnost=20.1.2014 icodod=25063677 nazdod="Alfa s.r.o." kurz=1 kcs=600 castka=600 zaklad0=600 zaklad0c=600
 open Banka
 

@@ -76,8 +76,8 @@ press "OK"
 expect file "$TMP/posta.xlsx" "Adresát" "Cena_služby" "Alfa s.r.o."
 
 # Issued invoices of the period that the register lacks become consignments.
-given poh1 doklad=2026001 variabil=2026001 datum=05.03.2026 icoodb=25063677 nazodb="Alfa s.r.o."
-given poh1 doklad=2026002 variabil=2026002 datum=06.03.2026 icoodb=25063677 nazodb="Alfa s.r.o."
+given invoice doklad=2026001 variabil=2026001 datum=05.03.2026 icoodb=25063677 nazodb="Alfa s.r.o."
+given invoice doklad=2026002 variabil=2026002 datum=06.03.2026 icoodb=25063677 nazodb="Alfa s.r.o."
 press "Naplnění evidence z vydaných faktur"
 press "OK"
 expect message "Do evidence bylo přidáno 1 zápisů."
