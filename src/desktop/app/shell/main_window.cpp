@@ -23,11 +23,11 @@ namespace kolt {
 
 namespace {
 
-const std::map<Menu, QString> menuCaptions = {
-    {Menu::Company, "&Firma"},     {Menu::Invoicing, "Fa&kturace"}, {Menu::Receivables, "&Pohledávky"},
-    {Menu::Payables, "&Závazky"},  {Menu::Cash, "P&okladna"},       {Menu::Bank, "&Banka"},
-    {Menu::Ledger, "Účet&nictví"}, {Menu::Office, "K&ancelář"},     {Menu::Lists, "Čí&selníky"},
-    {Menu::Settings, "Nas&tavení"}};
+const std::map<Menu, QString> menuCaptions = {{Menu::Company, "&Firma"},          {Menu::Invoicing, "Fa&kturace"},
+                                              {Menu::Receivables, "&Pohledávky"}, {Menu::Payables, "&Závazky"},
+                                              {Menu::Cash, "P&okladna"},          {Menu::Bank, "&Banka"},
+                                              {Menu::Ledger, "Účet&nictví"},      {Menu::Office, "K&ancelář"},
+                                              {Menu::Lists, "Čí&selníky"},        {Menu::Settings, "Nas&tavení"}};
 
 QMenu* submenu(QMenu& menu, const QString& title)
 {
