@@ -98,6 +98,8 @@ expect disabled danjeuct
 tick ddm
 tick danjeuct
 untick ddm
+choose skupina 3
+expect message "Pozor! Pro odpisovou skupinu 3 nemůže být zaškrtnuto daňové/účetní odpisy!"
 press "Uložení zápisu"
 expect message "Pro odpisovou skupinu 2 nemůže být zaškrtnuto daňové/účetní odpisy!"
 press "Obnovení původního stavu"
