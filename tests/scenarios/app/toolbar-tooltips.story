@@ -36,3 +36,7 @@ open Ces1
 press "Zavření evidence"
 open CisSkl1
 press "Zavření číselníku"
+
+# A receivable or payable register closes an "evidence" too.
+open Zav2
+press "Zavření evidence"

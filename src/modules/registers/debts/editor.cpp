@@ -15,7 +15,7 @@ DebtEditor::DebtEditor(Aplikace& oApp, const PayableRegister& payable)
 {
     cUserFilter = !Filter(field::archiv);
     opensOnLast = true;
-    setTooltips({{Tool::fkonec, "Zavření evidence"}});
+    noun = nouns::zapis; // a register, not a code list
 }
 
 CodeSource DebtEditor::kinds() const
