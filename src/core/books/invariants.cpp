@@ -132,7 +132,7 @@ void pairingsHaveTheirPayments(Company& company, QStringList& breaches)
     Database& db = company.db;
     const auto check = [&](const Record& head, const Record& paying) {
         const Pairing pairing = pairingOf(paying, head[field::pv]);
-        const PayableRegister* payable = AppKody::dejSparAlias(pairing.sparevid, pairing.direction());
+        const PayableRegister* payable = AppKody::dejSparAlias(pairing.code(), pairing.direction());
         if (!payable || !db.find(payable->documents, pairing.id_evid))
             return;
         const auto payment = db.find(payable->payments, paying[field::id_plat]);

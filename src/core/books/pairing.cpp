@@ -37,7 +37,7 @@ void moveInstalments(Company& company, std::vector<Pairing> before, const std::v
 const PayableRegister* paidRegister(const Record& head, const Record& paying)
 {
     const Pairing pairing = pairingOf(paying, head[field::pv]);
-    return AppKody::dejSparAlias(pairing.sparevid, pairing.direction());
+    return AppKody::dejSparAlias(pairing.code(), pairing.direction());
 }
 
 QString currencyOf(const Company& company, const Record& document)

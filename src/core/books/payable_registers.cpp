@@ -16,29 +16,66 @@ Pairing pairingOf(const Record& paying, const QString& pv)
     return {pv, paying[field::sparevid], paying[field::id_evid]};
 }
 
+namespace {
+
+// clang-format off
+const std::vector<std::pair<PairingCode, QString>> pairingCodes{
+    {PairingCode::Invoice, "FAK"}, {PairingCode::Advance, "ZAL"}, {PairingCode::Other, "OST"},
+    {PairingCode::Recurring, "OPA"}, {PairingCode::Customs, "JSD"},
+};
+// clang-format on
+
+} // namespace
+
+PairingCode parsePairingCode(const QString& sparevid)
+{
+    for (const auto& [code, text] : pairingCodes)
+        if (text == sparevid)
+            return code;
+    return PairingCode::None;
+}
+
+QString codeOf(PairingCode code)
+{
+    for (const auto& [known, text] : pairingCodes)
+        if (known == code)
+            return text;
+    return {};
+}
+
+Filter operator==(const Column<QString>& column, PairingCode code)
+{
+    return compare(column, Comparison::Equal, codeOf(code));
+}
+
+Filter operator!=(const Column<QString>& column, PairingCode code)
+{
+    return compare(column, Comparison::NotEqual, codeOf(code));
+}
+
 const std::vector<PayableRegister>& payableRegisters()
 {
     // clang-format off
     static const std::vector<PayableRegister> registers{
-        {"FAK", MoneyDirection::In, "Evidence vydaných faktur", "Poh1",
+        {PairingCode::Invoice, MoneyDirection::In, "Evidence vydaných faktur", "Poh1",
          Poh1::table(), Poh1p::table(), Poh1::icoodb, Poh1::nazodb, field::doklad, field::predmet, nullptr, true},
-        {"FAK", MoneyDirection::Out, "Evidence přijatých faktur", "Zav1N",
+        {PairingCode::Invoice, MoneyDirection::Out, "Evidence přijatých faktur", "Zav1N",
          Zav1::table(), Zav1p::table(), Zav1::icodod, Zav1::nazdod},
-        {"ZAL", MoneyDirection::In, "Evidence vydaných zálohových faktur", "Poh3",
+        {PairingCode::Advance, MoneyDirection::In, "Evidence vydaných zálohových faktur", "Poh3",
          Poh3::table(), Poh3p::table(), Poh3::icoodb, Poh3::nazodb},
-        {"ZAL", MoneyDirection::Out, "Evidence přijatých zálohových faktur", "Zav3",
+        {PairingCode::Advance, MoneyDirection::Out, "Evidence přijatých zálohových faktur", "Zav3",
          Zav3::table(), Zav3p::table(), Zav3::icodod, Zav3::nazdod},
-        {"OST", MoneyDirection::In, "Evidence ostatních pohledávek", "Poh2",
+        {PairingCode::Other, MoneyDirection::In, "Evidence ostatních pohledávek", "Poh2",
          Poh2::table(), Poh2p::table(), Poh2::ico, Poh2::kdo, field::doklad, field::predmet, nullptr, true},
-        {"OST", MoneyDirection::Out, "Evidence ostatních závazků", "Zav2",
+        {PairingCode::Other, MoneyDirection::Out, "Evidence ostatních závazků", "Zav2",
          Zav2::table(), Zav2p::table(), Zav2::ico, Zav2::kdo},
-        {"OPA", MoneyDirection::In, "Pohledávky: opakující se platby", "Poh4",
+        {PairingCode::Recurring, MoneyDirection::In, "Pohledávky: opakující se platby", "Poh4",
          Poh4::table(), Poh4p::table(), Poh4::ico, Poh4::firma, Poh4::evidcis, Poh4::nazev, &Poh4s::table(),
          false, {.edit = EditRight::Any}},
-        {"OPA", MoneyDirection::Out, "Závazky: opakující se platby", "Zav4",
+        {PairingCode::Recurring, MoneyDirection::Out, "Závazky: opakující se platby", "Zav4",
          Zav4::table(), Zav4p::table(), Zav4::ico, Zav4::firma, Zav4::evidcis, Zav4::nazev, &Zav4s::table(),
          false, {.edit = EditRight::Any}},
-        {"JSD", MoneyDirection::Out, "Evidence JSD", "Zav_jcd",
+        {PairingCode::Customs, MoneyDirection::Out, "Evidence JSD", "Zav_jcd",
          ZavJcd::table(), ZavpJcd::table(), ZavJcd::icocel, ZavJcd::nazcel},
     };
     // clang-format on
@@ -60,7 +97,7 @@ QString partnerIcoOf(const Record& document)
     return document[payable->ico];
 }
 
-const PayableRegister* AppKody::dejSparAlias(const QString& sparevid, MoneyDirection pv)
+const PayableRegister* AppKody::dejSparAlias(PairingCode sparevid, MoneyDirection pv)
 {
     for (const PayableRegister& payable : payableRegisters())
         if (payable.sparevid == sparevid && (payable.pv == pv || payable.documents == ZavJcd::table()))

@@ -8,10 +8,29 @@
 
 namespace kolt {
 
+/// The code by which a money document names the register that it pays, parsed once from the `sparevid` it stores.
+enum class PairingCode {
+    None,      ///< blank, or a code of no payable register
+    Invoice,   ///< issued or received invoices
+    Advance,   ///< advance invoices
+    Other,     ///< other receivables and payables
+    Recurring, ///< recurring payments
+    Customs,   ///< customs declarations
+};
+
+/// Letter for letter, as the code is stored.
+PairingCode parsePairingCode(const QString& sparevid);
+/// As `sparevid` stores it.
+QString codeOf(PairingCode code);
+/// True where `column` stores `code`: `field::sparevid == payable.sparevid`.
+Filter operator==(const Column<QString>& column, PairingCode code);
+Filter operator!=(const Column<QString>& column, PairingCode code);
+
 /// The receivable or payable that a money document, a row of it or a line of tax records names.
 struct Pairing {
     bool isComplete() const { return !pv.isEmpty() && !sparevid.isEmpty() && id_evid != 0; }
     MoneyDirection direction() const { return parseDirection(pv); }
+    PairingCode code() const { return parsePairingCode(sparevid); }
     bool operator==(const Pairing&) const = default;
 
     QString pv; ///< as stored, so that a line keeps whatever it names
@@ -27,7 +46,7 @@ struct PayableRegister {
     bool isReceivable() const { return pv == MoneyDirection::In; }
     bool isRecurring() const { return instalments != nullptr; }
 
-    QString sparevid;  ///< pairing code
+    PairingCode sparevid;
     MoneyDirection pv; ///< in: receivables, out: payables
     QString name;
     QString window; ///< the picker's
@@ -51,7 +70,7 @@ QString partnerIcoOf(const Record& document);
 /// A receivable or payable as a money document takes it over, or as a register that pays or deducts it picks it. A
 /// register without a currency speaks in the accounting one; a field that the register lacks is empty.
 struct Nalezy {
-    QString sparevid;
+    PairingCode sparevid = PairingCode::None;
     MoneyDirection pv = MoneyDirection::None;
     Id id = 0;
     QString doklad;
@@ -96,7 +115,7 @@ std::vector<Nalezy> findUnpaidBySymbol(Company& company, const QString& variabil
 namespace AppKody {
 
 /// The register of a pairing code and a direction; null when there is none.
-const PayableRegister* dejSparAlias(const QString& sparevid, MoneyDirection pv);
+const PayableRegister* dejSparAlias(PairingCode sparevid, MoneyDirection pv);
 
 } // namespace AppKody
 } // namespace kolt

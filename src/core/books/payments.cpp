@@ -51,7 +51,7 @@ void followPayment(Company& company, const Record& before, const Record& payment
 
 void tickInstalment(Database& db, const Pairing& pairing, bool paid)
 {
-    const PayableRegister* payable = AppKody::dejSparAlias(pairing.sparevid, pairing.direction());
+    const PayableRegister* payable = AppKody::dejSparAlias(pairing.code(), pairing.direction());
     if (!payable || !payable->isRecurring())
         return;
     const Query instalments = Query(*payable->instalments).where(field::id_hlava == pairing.id_evid);

@@ -100,7 +100,7 @@ struct Shares {
 Shares sharesOfPaidDocument(Database& db, const Pairing& pairing)
 {
     Shares shares;
-    const PayableRegister* payable = AppKody::dejSparAlias(pairing.sparevid, pairing.direction());
+    const PayableRegister* payable = AppKody::dejSparAlias(pairing.code(), pairing.direction());
     const auto paid = payable ? db.find(payable->documents, pairing.id_evid) : std::nullopt;
     if (!paid)
         return shares;

@@ -48,7 +48,7 @@ PostingItem itemOfRow(const Record& row, const Column<QString>& text, PostingIte
 Pairing headerPairing(const Record& document)
 {
     if (const PayableRegister* payable = payableRegisterOf(document.table()))
-        return {codeOf(payable->pv), payable->sparevid, document.id()};
+        return {codeOf(payable->pv), codeOf(payable->sparevid), document.id()};
     if (document.table() == Uct5::table())
         return {document[field::pv], "VUD", document.id()};
     return pairingOf(document, valueOr(document, field::pv));

@@ -73,7 +73,7 @@ struct Clerk {
     {
         Record row(rows);
         row.set(field::kcs, amount).set(field::sparovano, true).set(field::id_evid, document.id());
-        return row.set(field::sparevid, payableRegisterOf(document.table())->sparevid);
+        return row.set(field::sparevid, codeOf(payableRegisterOf(document.table())->sparevid));
     }
 
     void savePayment(PayingDocument& document)

@@ -1,4 +1,5 @@
 #include "books/money_direction.h"
+#include "books/payable_registers.h"
 #include "support/testing.h"
 
 namespace kolt {
@@ -17,6 +18,17 @@ TEST(Codes, ADirectionIsReadLetterForLetterAndStoredAsItWasRead)
         }
     }
     EXPECT_EQ(codeOf(MoneyDirection::None), "");
+}
+
+TEST(Codes, EveryPayableRegisterIsFoundByTheCodeThatItsPaymentsStore)
+{
+    for (const PayableRegister& payable : payableRegisters()) {
+        const QString stored = codeOf(payable.sparevid);
+        EXPECT_EQ(parsePairingCode(stored), payable.sparevid) << stored.toStdString();
+        EXPECT_EQ(AppKody::dejSparAlias(parsePairingCode(stored), payable.pv), &payable) << stored.toStdString();
+    }
+    for (const char* stored : {"", "fak", "DZL", "VUD"})
+        EXPECT_EQ(parsePairingCode(stored), PairingCode::None) << stored;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "bookkeeper.h"
+#include "books/invoice/checks.h"
 #include "books/invoice/deductions.h"
 #include "books/invoice/storing.h"
 #include "schema/advances.h"
@@ -115,6 +116,39 @@ TEST_F(InvoiceSave, AFailedSaveChangesNeitherTheBooksNorTheEntries)
     totalInvoice(document());
     failEachStatement("a new invoice");
     EXPECT_EQ(stored(header)[Poh1::kcs], 242);
+}
+
+TEST_F(InvoiceSave, RefusesWhatItsWindowWouldRefuseInItsWords)
+{
+    db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677"));
+    const Date day = company.workingDate();
+    header.set(Poh1::typfa, TypFa::Textova).set(Poh1::vystavena, day).set(Poh1::splatnost, day + 14);
+    header.set(Poh1::uskut, day);
+    EXPECT_EQ(invoiceRefusals(document(), true), QStringList());
+
+    struct Case {
+        std::function<void(Record&)> spoil;
+        QString refused;
+    };
+    const Case cases[] = {
+        {[](Record& invoice) { invoice.clear({Poh1::splatnost}); }, "Datum splatnosti nemůže být prázdné!"},
+        {[](Record& invoice) { invoice.set(Poh1::druh, "XX"); }, "Druh dokladu nebyl nalezen v Dokladové řadě!"},
+        {[](Record& invoice) { invoice.clear({Poh1::ex}); }, "Typ daňového dokladu musí být vyplněn!"},
+        {[](Record& invoice) { invoice.clear({Poh1::uskut}); },
+         "Datum Uskutečnění zdanitelného plnění musí být vyplněno!"},
+        {[](Record& invoice) { invoice.set(Poh1::mena, "EUR").set(Poh1::kurz, 0); }, "Není uveden kurz!"},
+        {[](Record& invoice) { invoice.set(Poh1::stred, "ZZZ"); }, "Středisko nebylo nalezeno v Seznamu středisek!"},
+        {[](Record& invoice) { invoice.set(Poh1::icoodb, "12345678"); },
+         "Firma nebyla nalezena v Číselníku organizací!"},
+    };
+    for (const Case& each : cases) {
+        const Record complete = header;
+        each.spoil(header);
+        EXPECT_EQ(invoiceRefusals(document(), true), QStringList{each.refused});
+        header = complete;
+    }
+    // A stored invoice must have its number; a new one gets it from the save.
+    EXPECT_EQ(invoiceRefusals(document(), false), QStringList{"Číslo faktury musí být vyplněno!"});
 }
 
 TEST_F(InvoiceSave, DrawsOnADeductedTaxAdvanceAndRefusesToOverdrawIt)

@@ -118,12 +118,19 @@ TEST_F(Money, ARunAnswersTheQuestionsOfTakingADocumentOverWithoutAWindow)
 
 TEST_F(Money, ProposesTheAmountOfThePaidDocument)
 {
-    const Nalezy retained{
-        .sparevid = "FAK", .id = 1, .mena = "CZK", .kurz = 1, .castka = 1000, .zaplatit = 600, .pozasc2 = 100};
-    const Nalezy onlyRetention{.sparevid = "FAK", .mena = "CZK", .castka = 1000, .zaplatit = 100, .pozasc2 = 100};
-    const Nalezy creditNote{.sparevid = "FAK", .mena = "CZK", .castka = -600, .zaplatit = -600, .pozasc2 = -60};
-    const Nalezy inEuro{.sparevid = "FAK", .mena = "EUR", .kurz = 25, .castka = 100, .zaplatit = 100};
-    const Nalezy other{.sparevid = "OST", .mena = "CZK", .kurz = 1, .castka = 300, .zaplatit = 300};
+    const Nalezy retained{.sparevid = PairingCode::Invoice,
+                          .id = 1,
+                          .mena = "CZK",
+                          .kurz = 1,
+                          .castka = 1000,
+                          .zaplatit = 600,
+                          .pozasc2 = 100};
+    const Nalezy onlyRetention{
+        .sparevid = PairingCode::Invoice, .mena = "CZK", .castka = 1000, .zaplatit = 100, .pozasc2 = 100};
+    const Nalezy creditNote{
+        .sparevid = PairingCode::Invoice, .mena = "CZK", .castka = -600, .zaplatit = -600, .pozasc2 = -60};
+    const Nalezy inEuro{.sparevid = PairingCode::Invoice, .mena = "EUR", .kurz = 25, .castka = 100, .zaplatit = 100};
+    const Nalezy other{.sparevid = PairingCode::Other, .mena = "CZK", .kurz = 1, .castka = 300, .zaplatit = 300};
     struct Case {
         const MoneyRegister& in;
         QString mena;
@@ -159,7 +166,8 @@ TEST_F(Money, ARowPairedAnewLosesItsTaxAndItsFormerCurrency)
     takeIntoRow(document(), rows[0], open(invoiceOf(100)), Found::BySymbol);
     EXPECT_EQ(header[field::kcs], 100);
 
-    takeIntoHeader(document(), {.sparevid = "FAK", .mena = "EUR", .kurz = 25, .zaplatit = 4}, Found::ByPicker);
+    takeIntoHeader(document(), {.sparevid = PairingCode::Invoice, .mena = "EUR", .kurz = 25, .zaplatit = 4},
+                   Found::ByPicker);
     bringInStep(document());
     EXPECT_EQ(rows[0][field::pmena], "EUR");
 }

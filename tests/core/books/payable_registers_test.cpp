@@ -18,7 +18,7 @@ TEST_F(Payables, APickedAdvanceInvoiceCarriesItsStateAndBothBreakdowns)
     advance.set(Zav3::konecnafa, "FP7").set(Zav3::zrusena, true);
 
     const Nalezy picked = describeForPayment(company, advance);
-    EXPECT_EQ(picked.sparevid, "ZAL");
+    EXPECT_EQ(picked.sparevid, PairingCode::Advance);
     EXPECT_EQ(picked.zaplatit, Decimal(100));
     EXPECT_EQ(picked.konstsym, "0308");
     EXPECT_EQ(picked.konecnafa, "FP7");

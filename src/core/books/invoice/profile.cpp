@@ -17,6 +17,9 @@ const InvoiceProfile& issuedInvoiceProfile()
         .deductions = &Poh1dz::table(),
         .rateDate = field::uskut,
         .hasTypedBreakdown = [](const Record& header) { return isWithoutRows(header[Poh1::typfa]); },
+        .takesStock =
+            [](const Record& header) { return !textova(header[Poh1::typfa]) && !typyzpohledavek(header[Poh1::typfa]); },
+        .kindGroup = "FV",
         .issuesStock = true,
         .salesCode = "VF",
         .posting = postingSourceOf(Poh1::table()),
@@ -36,6 +39,8 @@ const InvoiceProfile& issuedAdvanceProfile()
         .sources = &Poh3z::table(),
         .rateDate = field::vystavena,
         .hasTypedBreakdown = [](const Record& header) { return header[Poh3::typfa] == TypZalohy::BezRadku; },
+        .takesStock = [](const Record& header) { return header[Poh3::typfa] == TypZalohy::Skladova; },
+        .kindGroup = "FV",
         .issuesStock = false,
         .salesCode = "ZVF",
         .posting = postingSourceOf(Poh3::table()),

@@ -20,6 +20,8 @@ struct InvoiceProfile {
     const Table* deductions = nullptr; ///< deducted advances; none where nothing is deducted
     Column<Date> rateDate;             ///< the date whose VAT rates apply
     bool (*hasTypedBreakdown)(const Record& header) = nullptr; ///< it has no rows, only a breakdown typed by hand
+    bool (*takesStock)(const Record& header) = nullptr;        ///< its rows are cards of a warehouse
+    QString kindGroup;                                         ///< of its kinds in the document series
     bool issuesStock = false;                                  ///< stock cards that no delivery note has issued
     QString salesCode;                                         ///< of the registration of sales
     const PostingSource& posting;

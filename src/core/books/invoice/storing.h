@@ -9,6 +9,7 @@
 // The save of an invoice. Without a window it is
 //
 //     totalInvoice(document);
+//     invoiceRefusals(document, isNew);   // nothing is stored while it refuses anything
 //     lockInvoice(document, locks);
 //     writeInvoice(document);
 //

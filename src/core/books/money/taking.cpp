@@ -17,12 +17,12 @@ namespace {
 
 bool isInvoice(const Nalezy& paid)
 {
-    return paid.sparevid == "FAK";
+    return paid.sparevid == PairingCode::Invoice;
 }
 
 bool isAdvance(const Nalezy& paid)
 {
-    return paid.sparevid == "ZAL";
+    return paid.sparevid == PairingCode::Advance;
 }
 
 // Amounts
@@ -135,9 +135,9 @@ void takeRowCostObjects(MoneyDocument document, Record& row, const Nalezy& paid,
 {
     const bool keepsActivity = document.book.pairingRules.rowKeepsActivity && paid.aktivita.isEmpty();
     row.set(field::stred, paid.stred);
-    if (found == Found::BySymbol ? !keepsActivity : paid.sparevid != "OPA")
+    if (found == Found::BySymbol ? !keepsActivity : paid.sparevid != PairingCode::Recurring)
         row.set(field::aktivita, paid.aktivita);
-    if (found == Found::ByPicker && paid.sparevid != "OPA" && paid.sparevid != "OST")
+    if (found == Found::ByPicker && paid.sparevid != PairingCode::Recurring && paid.sparevid != PairingCode::Other)
         row.set(field::zakazka, paid.zakazka);
 }
 
@@ -152,14 +152,14 @@ void fillEvidenceNumber(MoneyDocument document)
 QString dejpoznamku(const Nalezy& paid)
 {
     const bool payable = paid.pv == MoneyDirection::Out;
-    QString prefix = paid.sparevid;
+    QString prefix = codeOf(paid.sparevid);
     if (isInvoice(paid))
         prefix = payable ? "FP" : "FV";
     else if (isAdvance(paid))
         prefix = payable ? "ZalFP" : "ZalFV";
-    else if (paid.sparevid == "OST")
+    else if (paid.sparevid == PairingCode::Other)
         prefix = payable ? "OstZ" : "OstP";
-    else if (paid.sparevid == "OPA")
+    else if (paid.sparevid == PairingCode::Recurring)
         prefix = payable ? "OpakZ" : "OpakP";
     return prefix + ' ' + paid.doklad.trimmed() + (paid.predmet.isEmpty() ? QString() : " - " + paid.predmet);
 }
@@ -172,7 +172,7 @@ Decimal amountToPay(const Nalezy& paid)
 
 void SparDokl(Record& paying, const Nalezy& paid)
 {
-    paying.set(field::sparevid, paid.sparevid).set(field::spardoklad, paid.doklad);
+    paying.set(field::sparevid, codeOf(paid.sparevid)).set(field::spardoklad, paid.doklad);
     paying.set(field::id_evid, paid.id).set(field::sparovano, paid.id != 0);
     setIfKept(paying, field::danzal, isAdvance(paid));
 }

@@ -77,8 +77,9 @@ void addShare(Record& sale, const QString& vatType, const Decimal& amount, Break
 /// The paid document whose rates an item reports; other receivables lend none.
 std::optional<Record> lenderOfRates(MoneyDocument receipt, const Record& item)
 {
-    const PayableRegister* payable = AppKody::dejSparAlias(item[field::sparevid], receipt.direction());
-    if (!paysDocument(item) || !payable || payable->sparevid == "OST")
+    const PayableRegister* payable =
+        AppKody::dejSparAlias(parsePairingCode(item[field::sparevid]), receipt.direction());
+    if (!paysDocument(item) || !payable || payable->sparevid == PairingCode::Other)
         return std::nullopt;
     return receipt.company.db.find(payable->documents, item[field::id_evid]);
 }

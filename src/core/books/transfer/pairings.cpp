@@ -11,7 +11,7 @@ namespace {
 
 const PayableRegister* registerNamedBy(const Record& head, const Record& paying)
 {
-    return AppKody::dejSparAlias(paying[field::sparevid], directionOf(head));
+    return AppKody::dejSparAlias(parsePairingCode(paying[field::sparevid]), directionOf(head));
 }
 
 PayingDocument withRows(Database& db, const Record& head)

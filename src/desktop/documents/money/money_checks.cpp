@@ -18,7 +18,7 @@ const int controlStatementLimit = 10'000;
 /// A recurring payment has no expected entry to follow.
 bool paysExpectedEntry(const Record& record)
 {
-    return paysDocument(record) && record[field::sparevid] != "OPA";
+    return paysDocument(record) && parsePairingCode(record[field::sparevid]) != PairingCode::Recurring;
 }
 
 } // namespace

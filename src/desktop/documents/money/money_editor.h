@@ -73,7 +73,7 @@ public:
     // Pairing
 
     /// A pairing button: picks a document of the register that the code and the direction name.
-    void pickPaidDocument(On on, const QString& sparevid, bool unpaidOnly);
+    void pickPaidDocument(On on, PairingCode sparevid, bool unpaidOnly);
     /// Tells the user of a day that lies before the last annual closing, with fifteen days of grace.
     void noteClosedYear(const Column<Date>& date, const QString& title) const;
 

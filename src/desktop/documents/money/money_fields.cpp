@@ -36,11 +36,11 @@ Options paidRegisters(const MoneyEditor& editor)
 {
     const bool in = editor.isReceipt();
     return {{"", ""},
-            {"FAK", in ? "FAK  Evidence vydaných faktur" : "FAK  Evidence přijatých faktur"},
-            {"ZAL", "ZAL  Evidence zálohových faktur"},
-            {"JSD", "JSD  Evidence JSD"},
-            {"OST", in ? "OST  Ostatní pohledávky" : "OST  Ostatní závazky"},
-            {"OPA", "OPA  Opakující se platby"},
+            {codeOf(PairingCode::Invoice), in ? "FAK  Evidence vydaných faktur" : "FAK  Evidence přijatých faktur"},
+            {codeOf(PairingCode::Advance), "ZAL  Evidence zálohových faktur"},
+            {codeOf(PairingCode::Customs), "JSD  Evidence JSD"},
+            {codeOf(PairingCode::Other), in ? "OST  Ostatní pohledávky" : "OST  Ostatní závazky"},
+            {codeOf(PairingCode::Recurring), "OPA  Opakující se platby"},
             {"DZL", "DZL  Evidence záloh"}};
 }
 

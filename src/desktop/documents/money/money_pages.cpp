@@ -9,17 +9,17 @@ namespace {
 const QColor balancingItemColor(0xc6, 0x46, 0x00);
 
 struct PairingButton {
-    const char* sparevid;
+    PairingCode sparevid;
     const char* caption;
     const char* where;
 };
 
 constexpr PairingButton buttons[] = {
-    {"FAK", "&FAK..", "faktur"},
-    {"ZAL", "ZA&L..", "zálohových faktur"},
-    {"OST", "O&ST..", "ostatních pohledávek/závazků"},
-    {"OPA", "&OPA..", "opakujících se plateb"},
-    {"JSD", "&JSD..", "JSD"},
+    {PairingCode::Invoice, "&FAK..", "faktur"},
+    {PairingCode::Advance, "ZA&L..", "zálohových faktur"},
+    {PairingCode::Other, "O&ST..", "ostatních pohledávek/závazků"},
+    {PairingCode::Recurring, "&OPA..", "opakujících se plateb"},
+    {PairingCode::Customs, "&JSD..", "JSD"},
 };
 
 void append(Fields& fields, const Fields& more)
@@ -44,10 +44,10 @@ Item totalsOfRows(MoneyEditor& editor)
 Item pairingButtons(MoneyEditor& editor, On on)
 {
     Items row;
-    for (const auto& [sparevid, caption, where] : buttons) {
-        const QString code = sparevid;
+    for (const auto& [code, caption, where] : buttons) {
         const auto isOffered = [&editor, code] {
-            return code == "JSD" ? editor.isExpenditure() : editor.direction() != MoneyDirection::Neither;
+            return code == PairingCode::Customs ? editor.isExpenditure()
+                                                : editor.direction() != MoneyDirection::Neither;
         };
         row.push_back(Button(caption, [&editor, on, code] { editor.pickPaidDocument(on, code, false); })
                           .onRightClick([&editor, on, code] { editor.pickPaidDocument(on, code, true); })

@@ -28,7 +28,7 @@ std::optional<Nalezy> chooseAmong(Aplikace& oApp, const std::vector<Nalezy>& fou
     Rows lines(Nalez::table());
     for (const Nalezy& paid : found) {
         Record& line = lines.records.emplace_back(Nalez::table());
-        line.set(Nalez::sparevid, paid.sparevid).set(Nalez::doklad, paid.doklad).set(Nalez::organ, paid.organ);
+        line.set(Nalez::sparevid, codeOf(paid.sparevid)).set(Nalez::doklad, paid.doklad).set(Nalez::organ, paid.organ);
         line.set(Nalez::variabil, paid.variabil);
         line.set(Nalez::predmet, paid.predmet).set(Nalez::splatnost, paid.splatnost);
         line.set(Nalez::zaplatit, paid.zaplatit).set(Nalez::mena, paid.mena);

@@ -8,13 +8,13 @@ namespace kolt {
 
 namespace {
 
-QString alreadyPaid(const QString& sparevid)
+QString alreadyPaid(PairingCode sparevid)
 {
-    if (sparevid == "FAK")
+    if (sparevid == PairingCode::Invoice)
         return "Tato faktura již byla zaplacena.";
-    if (sparevid == "ZAL")
+    if (sparevid == PairingCode::Advance)
         return "Tato zálohová faktura již byla zaplacena.";
-    return sparevid == "OPA" ? "Tyto platby již byly ukončeny." : "Tento doklad již byl zaplacen.";
+    return sparevid == PairingCode::Recurring ? "Tyto platby již byly ukončeny." : "Tento doklad již byl zaplacen.";
 }
 
 } // namespace
@@ -28,17 +28,17 @@ bool MoneyEditor::mayPair(On on)
     return false;
 }
 
-void MoneyEditor::pickPaidDocument(On on, const QString& sparevid, bool unpaidOnly)
+void MoneyEditor::pickPaidDocument(On on, PairingCode sparevid, bool unpaidOnly)
 {
     if (!isReceipt() && !isExpenditure())
         return oMsg.Info("Vyberte příjem/výdej.", caption);
-    if (sparevid == "JSD" && isReceipt())
+    if (sparevid == PairingCode::Customs && isReceipt())
         return oMsg.Info("Hledání v evidenci JSD nemá u přijatých plateb smysl.", book.title);
     if (!mayPair(on))
         return;
 
     const PairingRules& rules = book.pairingRules;
-    const bool isInvoice = sparevid == "FAK" || sparevid == "ZAL";
+    const bool isInvoice = sparevid == PairingCode::Invoice || sparevid == PairingCode::Advance;
     const PaidDocuments wanted{
         .variabil = recordOn(on)[field::variabil],
         .ico = on == On::Row ? header[field::ico] : QString(),
@@ -49,7 +49,8 @@ void MoneyEditor::pickPaidDocument(On on, const QString& sparevid, bool unpaidOn
     if (!picked || !acceptsPaidDocument(on, picked->record))
         return;
     take(on, describeForPayment(company, picked->record), Found::ByPicker);
-    if (picked->record[field::zaplaceno] && (on == On::Row || sparevid != "FAK" || rules.headerTellsPaidInvoice))
+    if (picked->record[field::zaplaceno] &&
+        (on == On::Row || sparevid != PairingCode::Invoice || rules.headerTellsPaidInvoice))
         oMsg.Info(alreadyPaid(sparevid), "Předpárování dle variabilního symbolu");
 }
 
@@ -136,7 +137,8 @@ void MoneyEditor::taxAdvanceTicked(On on)
 void MoneyEditor::showPaidDocument(On on)
 {
     const Record* record = sourceOn(on).current();
-    if (const auto* payable = record ? AppKody::dejSparAlias((*record)[field::sparevid], direction()) : nullptr)
+    if (const auto* payable =
+            record ? AppKody::dejSparAlias(parsePairingCode((*record)[field::sparevid]), direction()) : nullptr)
         oSession.SynchForm(payable->window, idColumn == (*record)[field::id_evid]);
 }
 

@@ -89,7 +89,9 @@ void PostedLines::complete(Record& line) const
     if (!line.has(field::sparevid))
         return;
     if (const PayableRegister* own = payableRegisterOf(document.table()))
-        line.set(field::pv, codeOf(own->pv)).set(field::sparevid, own->sparevid).set(field::id_evid, document.id());
+        line.set(field::pv, codeOf(own->pv))
+            .set(field::sparevid, codeOf(own->sparevid))
+            .set(field::id_evid, document.id());
     else
         line.copy(document, {field::pv, field::sparevid, field::id_evid});
 }

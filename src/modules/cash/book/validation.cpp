@@ -95,7 +95,8 @@ void checkClaimOfExpenditure(frmPoklad& editor, MoneyChecks& checks)
 std::optional<Record> paidSale(frmPoklad& editor)
 {
     const Record& header = editor.header;
-    const PayableRegister* paid = AppKody::dejSparAlias(header[Poklad::sparevid], directionOf(header));
+    const PayableRegister* paid =
+        AppKody::dejSparAlias(parsePairingCode(header[Poklad::sparevid]), directionOf(header));
     if (!paid || !header[Poklad::sparovano] || !paid->documents.has(Poh1::eet))
         return std::nullopt;
     return editor.db.find(paid->documents, header[Poklad::id_evid]);
