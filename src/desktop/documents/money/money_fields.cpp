@@ -122,18 +122,21 @@ Field paidDocumentField(MoneyEditor& editor, On on)
 Field pairingCurrencyField(MoneyEditor& editor, On on, const QString& caption)
 {
     Field currency =
-        knownCode(moneyField(editor, on, caption, field::pmena), currencies(), "Zadejte měnu z Kurzovního lístku");
+        knownCode(moneyField(editor, on, caption, field::pmena), currencies(), "Zadejte měnu z Kurzovního lístku")
+            .tooltip("Párovací měna.");
     return on == On::Row ? currency.onChange(&MoneyEditor::rowChanged) : currency;
 }
 
 Field taxAdvanceTick(MoneyEditor& editor, On on, const QString& caption)
 {
-    return fieldOn(editor, on, caption, field::danzal).onChange([&editor, on] { editor.taxAdvanceTicked(on); });
+    return fieldOn(editor, on, caption, field::danzal).tooltip("Evidovat zálohu?").onChange([&editor, on] {
+        editor.taxAdvanceTicked(on);
+    });
 }
 
 Field taxAdvanceNumberField(MoneyEditor& editor, On on, const QString& caption)
 {
-    Field number = fieldOn(editor, on, caption, field::dokladdz);
+    Field number = fieldOn(editor, on, caption, field::dokladdz).tooltip("Č.dokladu zálohy");
     return on == On::Row ? number.onChange(&MoneyEditor::rowChanged) : number;
 }
 

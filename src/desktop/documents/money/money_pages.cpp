@@ -68,7 +68,9 @@ Item pairingGroup(MoneyEditor& editor, On on)
         lines.push_back(pairingButtons(editor, on));
     lines.insert(lines.end(), {paidRegisterField(editor, on), paidDocumentField(editor, on)});
     if (table.has(field::pmena))
-        lines.push_back(Row{pairingCurrencyField(editor, on), amountField(editor, on, field::pcastka).captionFrom({})});
+        lines.push_back(
+            Row{pairingCurrencyField(editor, on),
+                amountField(editor, on, field::pcastka).captionFrom({}).tooltip("Částka v párovací měně.")});
     if (table.has(field::danzal))
         lines.push_back(Row{taxAdvanceTick(editor, on), taxAdvanceNumberField(editor, on)});
     return Group{"Párování", Form(lines)};
