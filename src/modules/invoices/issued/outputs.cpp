@@ -124,7 +124,7 @@ void frmPoh1::email_faktury()
         return;
     const InvoicePrint print = pre_fakt(company, header);
     IsdocSigner signer(company, [this] { return Xml_podpis(oApp); });
-    const QStringList attached = attachedFiles(company, Poh1::table(), header.id());
+    const QStringList attached = attachedFiles(company, invoice.profile.header(), header.id());
     const QStringList chosen = attached.isEmpty() ? attached : dlg_med1(oApp, attached);
     auto waiting = std::make_unique<frmteplo>(oApp, "Příprava e-mailu");
     const DocumentOutput output{
@@ -150,7 +150,7 @@ void frmPoh1::noteMailed()
 bool frmPoh1::stampMailed(const Record& invoice)
 {
     Locks locks(db);
-    if (!locks.tryRecord(Poh1::table(), invoice.id()))
+    if (!locks.tryRecord(this->invoice.profile.header(), invoice.id()))
         return false;
     const Date today = company.now().date();
     std::vector<Assignment> stamps{{field::demail, today}};
@@ -158,7 +158,7 @@ bool frmPoh1::stampMailed(const Record& invoice)
                                  company[lVrkDatZaslani] && tax(invoice).isNegative();
     if (datesCorrection)
         stamps.push_back({field::dobrdat, today});
-    db.update(Poh1::id == invoice.id(), stamps);
+    db.update(Query(this->invoice.profile.header()).where(idColumn == invoice.id()), stamps);
     return true;
 }
 
@@ -213,7 +213,7 @@ void frmPoh1::exdat()
     withRows.push_back({"Zaplaceno", field::zaplaceno});
     ReportColumns withPayments = heading;
     withPayments.insert(withPayments.end(), {{"Celkem_Kč", field::kcs}, {"Zaplaceno", field::zaplaceno}});
-    const ReportRows rows{Query(Poh1r::table()).orderBy(field::pc),
+    const ReportRows rows{Query(invoice.profile.rows).orderBy(field::pc),
                           {{"Označení", field::material},
                            {"Název", field::nazev},
                            {"Měr_jed", field::mer_jed},
@@ -222,12 +222,12 @@ void frmPoh1::exdat()
                            {"DPH", field::dan},
                            {"Sleva", field::sleva},
                            {"Částka_Kč", field::kcs}}};
-    const ReportRows paid{Query(Poh1p::table()),
-                          {{"Zapl_datum", Poh1p::zapldatum},
-                           {"Zapl_zpusob", Poh1p::zaplzpusob},
-                           {"Zapl_účet", Poh1p::zaplucet},
-                           {"Zapl_doklad", Poh1p::zapldoklad},
-                           {"Zapl_Kč", Poh1p::zaplkcs}}};
+    const ReportRows paid{Query(invoice.profile.payments()),
+                          {{"Zapl_datum", field::zapldatum},
+                           {"Zapl_zpusob", field::zaplzpusob},
+                           {"Zapl_účet", field::zaplucet},
+                           {"Zapl_doklad", field::zapldoklad},
+                           {"Zapl_Kč", field::zaplkcs}}};
     const QString page = view().page();
     DlgExdat(*this, {.shapes = {{"úplné hlavičky faktur"},
                                 {"zkrácené hlavičky faktur", brief},

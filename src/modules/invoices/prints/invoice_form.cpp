@@ -117,12 +117,13 @@ private:
                                        {"E-mail", supplier.email}})};
         if (!m_document.supplierPaysVat)
             supplierLines.push_back(text(m_words.notVatPayer, smallPrint));
-        const Blocks customerLines = {text(m_invoice[field::nazodb], strong),
-                                      text(m_invoice[Poh1::i_nazev2]),
-                                      text(m_invoice[Poh1::i_ulice]),
-                                      text(joinFilled({m_invoice[Poh1::i_psc], m_invoice[Poh1::i_misto]}, " ")),
-                                      showsCountries() ? text(m_invoice[Poh1::i_stat]) : Block(),
-                                      identifiers(m_invoice[field::icoodb], m_invoice[field::dic])};
+        const Blocks customerLines = {
+            text(m_invoice[field::nazodb], strong),
+            text(valueOr(m_invoice, Poh1::i_nazev2)),
+            text(valueOr(m_invoice, Poh1::i_ulice)),
+            text(joinFilled({valueOr(m_invoice, Poh1::i_psc), valueOr(m_invoice, Poh1::i_misto)}, " ")),
+            showsCountries() ? text(valueOr(m_invoice, Poh1::i_stat)) : Block(),
+            identifiers(m_invoice[field::icoodb], m_invoice[field::dic])};
         return sideBySide({box(m_words.supplier, supplierLines), box(m_words.customer, customerLines)});
     }
 

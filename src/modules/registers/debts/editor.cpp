@@ -3,7 +3,6 @@
 #include "app/pickers/kinds.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
-#include "schema/advances.h"
 #include "schema/kinds.h"
 #include "schema/other_debts.h"
 #include "schema/payables.h"
@@ -34,7 +33,6 @@ void DebtEditor::pridef()
     header.set(field::splatnost, workingDate() + company[nVrkSplatDnu]).set(Zav1::foruhr, company[cVrkZakForUhr]);
     setIfKept(header, field::mena, company[UcetniMena]);
     setIfKept(header, field::kurz, 1);
-    setIfKept(header, Poh3::typfa, TypZalohy::BezRadku);
     setIfKept(header, Poh4::perioda, "měsíc");
 
     const QString lastKind = db.value(field::druh, Query(payable.documents).reversed()).text();

@@ -19,7 +19,8 @@ void vsedoczk(Record& header)
         (inDocumentCurrency.*family).write(header, (inHomeCurrency.*family).read(header));
     for (const auto amount : {&Fields::total, &Fields::totalWithAdvances, &Fields::advances})
         header.set(inDocumentCurrency.*amount, header[inHomeCurrency.*amount]);
-    header.set(field::zaplcastka, header[field::zaplkcs]).set(Poh1::zbyvac, header[Poh1::zbyva]);
+    header.set(field::zaplcastka, header[field::zaplkcs]);
+    setIfKept(header, Poh1::zbyvac, valueOr(header, Poh1::zbyva));
 }
 
 void offerPaidFlag(Invoice& invoice)
@@ -59,8 +60,8 @@ Decimal poslatdoeet(const Invoice& invoice)
 {
     Decimal amount = invoice.header[field::kcs];
     for (const Record& payment : invoice.payments.records)
-        if (payment[Poh1p::eet])
-            amount -= payment[Poh1p::zaplkcs];
+        if (payment[field::eet])
+            amount -= payment[field::zaplkcs];
     return amount;
 }
 
@@ -82,7 +83,7 @@ bool validateInvoice(Invoice& invoice)
     if (verdict.isValid())
         checkRegistration(invoice, verdict);
     if (verdict.isValid() && !header[field::stara])
-        header.set(Poh1::neuctovat, false);
+        setIfKept(header, Poh1::neuctovat, false);
     return verdict.isValid();
 }
 
