@@ -29,14 +29,18 @@ namespace {
 
 ListReport invoiceList(const frmPoh1& editor, const QString& title = {})
 {
-    return listOf(
-        editor, title.isEmpty() ? editor.invoice.profile.title : title,
-        {field::doklad, field::datum, field::nazodb, field::splatnost, summed(field::kcs), summed(Poh1::zbyva)});
+    const InvoiceProfile& profile = editor.invoice.profile;
+    // A register that keeps no remainder lists what was paid.
+    const auto last = profile.header().has(Poh1::zbyva) ? summed(Poh1::zbyva) : summed(field::zaplkcs);
+    return listOf(editor, title.isEmpty() ? profile.title : title,
+                  {field::doklad, field::datum, field::nazodb, field::splatnost, summed(field::kcs), last});
 }
 
 ListReport byCustomer(const frmPoh1& editor)
 {
-    ListReport list = invoiceList(editor, "Vydané faktury podle odběratelů");
+    ListReport list =
+        invoiceList(editor, editor.invoice.profile.isTaxDocument ? "Vydané faktury podle odběratelů"
+                                                                 : "Vydané zálohové faktury podle odběratelů");
     list.groups = {{field::nazodb}};
     return list;
 }
@@ -45,7 +49,8 @@ PrintOptionsRequest optionsRequest(Company& company, const Record& invoice)
 {
     const bool isHome = isHomeCurrency(company, invoice[field::mena]);
     const bool deducts = inHomeCurrency.readAdvances(invoice) != Breakdown();
-    return {.cTitulek = "Zadání tisku faktury",
+    const bool isAdvance = !invoiceProfileOf(invoice.table())->isTaxDocument;
+    return {.cTitulek = isAdvance ? "Zadání tisku zálohové faktury" : "Zadání tisku faktury",
             .nTypFakt = customerKindOf(company, invoice),
             .cTypDD = invoice[field::ex],
             .lTextova = textova(invoicingType(invoice)),
@@ -80,7 +85,8 @@ void frmPoh1::tisk()
         return;
     InvoicePrint print = pre_fakt(company, header);
     print.lVrkTiskNenu = false; // the quick print leaves out no row; only the print options may
-    printInvoice(print, print.lVrkTiskFvy && !invoice.textova() && header[field::zakazka].isEmpty());
+    printInvoice(print, print.lVrkTiskFvy && !invoice.textova() && header[field::zakazka].isEmpty() &&
+                            invoice.profile.issuesStock);
 }
 
 void frmPoh1::tiskr()
@@ -91,7 +97,7 @@ void frmPoh1::tiskr()
         return;
     InvoicePrint print = pre_fakt(company, header);
     if (Dlg_Fak(oApp, optionsRequest(company, header), print))
-        printInvoice(print, print.lVrkTiskFvy && !invoice.textova());
+        printInvoice(print, print.lVrkTiskFvy && !invoice.textova() && invoice.profile.issuesStock);
 }
 
 /// A stored breakdown that its rows no longer give is not printed: the user has been told.
@@ -103,8 +109,9 @@ void frmPoh1::printInvoice(const InvoicePrint& print, bool withIssueNote)
         return;
     const InvoiceReport report = invoiceReport(company, header, print);
     const QString address = AppKody::dej_kontaktni_email(company, header[field::icoodb]);
-    const DocumentOutput output{
-        .lcFileAgenda = "Fa", .lcFileDoklad = header[field::doklad], .cExportEmailAddress = address};
+    const DocumentOutput output{.lcFileAgenda = invoice.profile.isTaxDocument ? "Fa" : "ZalFa",
+                                .lcFileDoklad = header[field::doklad],
+                                .cExportEmailAddress = address};
     if (DlgTisk2(oApp, invoiceForm(company, header, print, report), output))
         noteMailed();
     if (withIssueNote)

@@ -3,6 +3,7 @@
 #include "app/dialogs/dialog.h"
 #include "base/text.h"
 #include "books/fields.h"
+#include "books/invoice/profile.h"
 #include "company/company.h"
 #include "company/keys/invoice_print.h"
 #include "company/keys/messaging.h"
@@ -110,11 +111,13 @@ MailContent invoiceMail(Company& company, const Record& invoice, const QStringLi
             "\r\n\r\n");
     for (const QString& file : attached)
         mail.attachments.push_back(Attachment::fromFile(file));
-    if (company[lVrkEmailISDOC]) {
+    // The ISDOC of an advance invoice, and its issue notes, are not written yet.
+    const bool isAdvance = !invoiceProfileOf(invoice.table())->isTaxDocument;
+    if (company[lVrkEmailISDOC] && !isAdvance) {
         if (auto isdoc = isdocOf(company, invoice, signer))
             mail.attachments.push_back(std::move(*isdoc));
     }
-    if (company[lvrkEmailFakDL]) {
+    if (company[lvrkEmailFakDL] && !isAdvance) {
         for (Attachment& note : pdf_vydejky(company, invoice, tell))
             mail.attachments.push_back(std::move(note));
     }
