@@ -258,7 +258,7 @@ bool frmPoh1::mayPayInCash() const
 
 void frmPoh1::payInCash()
 {
-    if (PlacHot(oApp, header, "Fa"))
+    if (PlacHot(oApp, header, invoice.profile.isTaxDocument ? "Fa" : "Zál.fa"))
         reload();
 }
 
