@@ -161,7 +161,12 @@ void completeInvoice(Invoice& invoice, TypFa original)
     detachRows(invoice);
     if (!rateFollowsSupply(invoice) && offerListedRate(invoice.editor, header[field::vystavena]))
         exchangeRateChanged(invoice);
+    // An advance invoice is copied without its discount, and its amounts follow.
+    if (!invoice.profile.isTaxDocument)
+        dropDiscount(header);
     priceCopy(invoice, original);
+    if (!invoice.profile.isTaxDocument)
+        invoice.VypFaktur(DiscountSource::Stored);
 }
 
 void completeCreditNote(Invoice& invoice, TypFa original, const QString& credited)
