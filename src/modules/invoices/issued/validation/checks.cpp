@@ -52,6 +52,13 @@ void checkRegistration(Invoice& invoice, Verdict& verdict)
     verdict.failIf(verdict.isValid() && company[lVrkEetEvid] && header[field::eet] &&
                        company.now().date() != company.workingDate(),
                    "Nelze vystavovat fakturu s povinností EET se změněným datem");
+    // A registered sale is not undone by cancelling the advance invoice: it stays valid instead.
+    if (verdict.isValid() && company[lVrkEetEvid] && header[field::eet] && valueOr(header, field::zrusena) &&
+        !header[field::kcs].isZero()) {
+        verdict.askIf(true, "Nelze rušit nenulovou fakturu s povinností EET. Chcete pokračovat v ukládání?");
+        if (verdict.isValid())
+            header.set(field::zrusena, false);
+    }
 }
 
 } // namespace
