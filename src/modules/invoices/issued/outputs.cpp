@@ -135,7 +135,7 @@ void frmPoh1::email_faktury()
     const QStringList chosen = attached.isEmpty() ? attached : dlg_med1(oApp, attached);
     auto waiting = std::make_unique<frmteplo>(oApp, "Příprava e-mailu");
     const DocumentOutput output{
-        .lcFileAgenda = "FV",
+        .lcFileAgenda = invoice.profile.isTaxDocument ? "FV" : "FZ",
         .lcFileDoklad = header[field::doklad],
         .cExportEmailAddress = AppKody::dej_kontaktni_email(company, header[field::icoodb]),
         .mail = invoiceMail(company, header, chosen, signer, [&](const QString& text) { waiting->ZapisAkci(text); })};

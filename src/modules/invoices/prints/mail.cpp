@@ -41,10 +41,17 @@ QString htmlRow(const Record& row)
            cell(row[field::kcrad].toCzech(4), "right") + "</tr>";
 }
 
+/// What the mail calls the document.
+QString documentName(const Record& invoice)
+{
+    return invoiceProfileOf(invoice.table())->isTaxDocument ? "Faktura" : "Zálohová faktura";
+}
+
 /// Number, symbol, due date and all the rows, for an HTML body.
 QString htmlDetail(const Record& invoice, const Records& rows)
 {
-    QString html = R"(<h4 style="font-size:20px">Faktura č. )" + invoice[field::doklad].trimmed().toHtmlEscaped() +
+    QString html = R"(<h4 style="font-size:20px">)" + documentName(invoice) + " č. " +
+                   invoice[field::doklad].trimmed().toHtmlEscaped() +
                    "</h4>Variabil: " + invoice[field::variabil].trimmed().toHtmlEscaped() +
                    "<br>Splatnost: " + invoice[field::splatnost].toCzech() + "<br><br>";
     html += R"(<table align="center" cellspacing="0" cellpadding="0" style="border:1px solid #aaa;width:600px">)";
@@ -63,7 +70,7 @@ QString plainDetail(const Record& invoice, const Records& rows, bool nonZeroOnly
 {
     const int nameWidth = Poh1r::table().info(field::nazev).shape.width;
     const int codeWidth = Poh1r::table().info(field::material).shape.width;
-    QString text = "Faktura číslo: " + invoice[field::doklad].trimmed() + "\r\n\r\n";
+    QString text = documentName(invoice) + " číslo: " + invoice[field::doklad].trimmed() + "\r\n\r\n";
     text += "MJP  " + QString("Počet").rightJustified(14) + "   " + QString("označení").leftJustified(22) + " " +
             QString("název").leftJustified(nameWidth) + "\r\n";
     for (const Record& row : rows) {
@@ -102,7 +109,7 @@ MailContent invoiceMail(Company& company, const Record& invoice, const QStringLi
     const Records rows = invoiceRows(company, invoice);
     const MailTexts texts = dej_texty_email(company);
     const bool withDetail = company[lVrkEmailDetail];
-    MailContent mail{.subject = "Faktura č. " + invoice[field::doklad].trimmed()};
+    MailContent mail{.subject = documentName(invoice) + " č. " + invoice[field::doklad].trimmed()};
     if (company[lvrkEmailHtml])
         mail.html = htmlMailBody(company, texts, withDetail ? htmlDetail(invoice, rows) : QString());
     else
