@@ -4,7 +4,7 @@
 #include "books/fields.h"
 #include "books/rounding.h"
 #include "books/tax.h"
-#include "books/vat_types.h"
+#include "books/vat_document_type.h"
 #include "company/company.h"
 
 namespace kolt {
@@ -42,13 +42,13 @@ VatRates TypedBreakdown::rates() const
 bool TypedBreakdown::edz(Slot slot) const
 {
     if (isTaxed(slot))
-        return vatTypeIs(header[field::ex], VatType::RateBases) && !rates()[slot].isZero();
-    return slot == Slot::Exempt || header[field::ex].toUpper() != "PO";
+        return vatTypeOf(header).has(VatType::RateBases) && !rates()[slot].isZero();
+    return slot == Slot::Exempt || vatTypeOf(header) != VatDocumentType::otherCorrection();
 }
 
 bool TypedBreakdown::hasTax(Slot slot) const
 {
-    return AppKody::PocDan(header[field::ex]) && !rates()[slot].isZero();
+    return vatTypeOf(header).computesTax() && !rates()[slot].isZero();
 }
 
 void TypedBreakdown::baseTyped(const BreakdownFields& currency, Slot slot)

@@ -3,6 +3,7 @@
 #include "books/currency.h"
 #include "books/money/amounts.h"
 #include "books/money/rows.h"
+#include "books/vat_document_type.h"
 #include "company/company.h"
 #include "company/keys/public_sector.h"
 #include "company/keys/vat.h"
@@ -194,7 +195,7 @@ void takeIntoHeader(MoneyDocument document, const Nalezy& paid, Found found)
         setIfKept(header, account, {});
 
     // The VAT belongs to the paid document.
-    setIfKept(header, field::ex, "OS");
+    setIfKept(header, field::ex, VatDocumentType::otherOutside().code());
     setIfKept(header, field::narok, document.isExpenditure() ? "0" : "X");
     if (document.book.pairingRules.payingKinds) {
         header.set(field::druh, payingKind(document, paid).value_or(QString()));

@@ -4,8 +4,8 @@
 #include "books/currency.h"
 #include "books/money/cash_registers.h"
 #include "books/money/taking.h"
+#include "books/vat_document_type.h"
 #include "books/vat_rates.h"
-#include "books/vat_types.h"
 #include "cash/book/simplified.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
@@ -199,7 +199,7 @@ void NewCashDocuments::fillDefaults()
     header.set(Poklad::druh, usableKind());
 
     if (m_last[Poklad::ex].isEmpty())
-        m_last.set(Poklad::ex, isPayer ? "D1" : "NE");
+        m_last.set(Poklad::ex, (isPayer ? VatDocumentType::domestic() : VatDocumentType::nonPayer()).code());
     const QString ex = m_last[Poklad::ex];
     header.set(Poklad::ex, ex);
     const QString right = isExpenditure ? (isPayer ? "1" : "0") : "X";
@@ -207,7 +207,7 @@ void NewCashDocuments::fillDefaults()
     header.set(Poklad::kodpln, !isExpenditure && carriesSupplyCode(ex) ? m_last[Poklad::kodpln] : QString());
 
     takeVatDefaultsOfKind(m_editor.document());
-    if (!AppKody::MaBytKodPlneni(header[Poklad::ex]) || isExpenditure)
+    if (!vatTypeOf(header).takesSupplyCode() || isExpenditure)
         header.clear({Poklad::kodpln});
     if (const auto cashRegister = company.db.first(Pokladny::uct == m_last[Poklad::uct]))
         header.set(Poklad::stred, (*cashRegister)[Pokladny::stred]);
