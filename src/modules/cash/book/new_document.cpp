@@ -36,10 +36,11 @@ QString captionOf(TypPok type)
     return {};
 }
 
-/// The receipts' VAT types that take a supply code.
-bool carriesSupplyCode(const QString& ex)
+/// The receipts' VAT types that keep the last document's supply code: not those of the EC sales list or another
+/// country's registration, whose codes are of their own.
+bool carriesSupplyCode(const VatDocumentType& type)
 {
-    return QStringList{"U1", "PO", "E4", "C1", "U5", "U8", "U6"}.contains(ex);
+    return type.takesSupplyCode() && type != VatDocumentType::summaryOnly() && !type.isEuRegistration();
 }
 
 class NewDocumentDialog : public Dialog {
@@ -204,7 +205,8 @@ void NewCashDocuments::fillDefaults()
     header.set(Poklad::ex, ex);
     const QString right = isExpenditure ? (isPayer ? "1" : "0") : "X";
     header.set(Poklad::narok, m_last[Poklad::narok].isEmpty() ? right : m_last[Poklad::narok]);
-    header.set(Poklad::kodpln, !isExpenditure && carriesSupplyCode(ex) ? m_last[Poklad::kodpln] : QString());
+    header.set(Poklad::kodpln,
+               !isExpenditure && carriesSupplyCode(VatDocumentType::parse(ex)) ? m_last[Poklad::kodpln] : QString());
 
     takeVatDefaultsOfKind(m_editor.document());
     if (!vatTypeOf(header).takesSupplyCode() || isExpenditure)
