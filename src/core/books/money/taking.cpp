@@ -57,12 +57,12 @@ void payInOwnCurrency(MoneyDocument document, Record& paying, const Nalezy& paid
 
 void takeAmounts(MoneyDocument document, Record& paying, const Nalezy& paid, Found found)
 {
-    const PairingRules& rules = document.book.pairingRules;
     const bool onHeader = document.isHeader(paying);
-    const bool holdsRetention = onHeader || found == Found::BySymbol || rules.rowPickerHoldsRetention;
-    const Decimal amount = holdsRetention ? amountToPay(paid) : paid.zaplatit;
+    const bool paysRetention =
+        !onHeader && found == Found::ByPicker && document.book.pairingRules.taking == TakingRule::WholePayment;
+    const Decimal amount = paysRetention ? paid.zaplatit : amountToPay(paid);
     const bool keepTyped =
-        onHeader ? rules.headerKeepsTypedAmount : found == Found::BySymbol || isInvoice(paid) || isAdvance(paid);
+        onHeader ? document.book.isReported() : found == Found::BySymbol || isInvoice(paid) || isAdvance(paid);
 
     setIfKept(paying, field::pmena, paid.mena);
     if (paying.has(field::castka))
@@ -84,10 +84,9 @@ void takePartner(MoneyDocument document, Record& record, const Nalezy& paid)
 
 void takeRowPartner(MoneyDocument document, Record& row, const Nalezy& paid, Found found)
 {
-    using enum PairingRules::RowPartner;
-    const auto rule = document.book.pairingRules.rowPartner;
+    const PartnerRule rule = document.book.pairingRules.partners;
     const bool headerHasNone = document.header[field::ico].isEmpty();
-    if (rule == Row) {
+    if (rule == PartnerRule::EachPayment) {
         if (found == Found::BySymbol || headerHasNone)
             takePartner(document, row, paid);
         if (found == Found::ByPicker && headerHasNone)
@@ -96,7 +95,7 @@ void takeRowPartner(MoneyDocument document, Record& row, const Nalezy& paid, Fou
     }
     if (found == Found::ByPicker)
         row.set(field::ico, paid.ico);
-    if (!paid.ico.isEmpty() && (headerHasNone || (rule == Header && found == Found::BySymbol)))
+    if (!paid.ico.isEmpty() && (headerHasNone || (rule == PartnerRule::EachRow && found == Found::BySymbol)))
         takePartner(document, document.header, paid);
 }
 
@@ -134,7 +133,7 @@ void offerPayingKind(MoneyDocument document, const Nalezy& paid)
 
 void takeRowCostObjects(MoneyDocument document, Record& row, const Nalezy& paid, Found found)
 {
-    const bool keepsActivity = document.book.pairingRules.rowKeepsActivity && paid.aktivita.isEmpty();
+    const bool keepsActivity = document.book.isReported() && paid.aktivita.isEmpty();
     row.set(field::stred, paid.stred);
     if (found == Found::BySymbol ? !keepsActivity : paid.sparevid != PairingCode::Recurring)
         row.set(field::aktivita, paid.aktivita);
@@ -187,7 +186,7 @@ void takeIntoHeader(MoneyDocument document, const Nalezy& paid, Found found)
         if (!paid.aktivita.isEmpty())
             header.set(field::aktivita, paid.aktivita);
     }
-    if (found == Found::BySymbol || document.book.pairingRules.pickerFillsEvidenceNumber)
+    if (found == Found::BySymbol || document.book.pairingRules.taking == TakingRule::WholePayment)
         fillEvidenceNumber(document);
 
     takePartner(document, header, paid);
