@@ -14,16 +14,24 @@ public:
     static VatDocumentType parse(const QString& code);
 
     // The types that the rules name.
-    static VatDocumentType domestic();     ///< "D1", a domestic taxable supply: a VAT payer's first choice
-    static VatDocumentType nonPayer();     ///< "NE", the document of one who pays no VAT: the others' first choice
-    static VatDocumentType otherOutside(); ///< "OS", any other document outside VAT, such as a payment
-    static VatDocumentType
-    reverseCharge(); ///< "ZZ", the supplier's side of a reverse charge: the customer owes the tax
-    static VatDocumentType importSelfAssessed(); ///< "IM", an import whose tax the payer assesses himself
-    static VatDocumentType travelServices();     ///< "ZR", the special scheme of travel services
-    static VatDocumentType usedGoods();          ///< "ZP", the special scheme of used goods
-    static VatDocumentType otherCorrection();    ///< "PO", a correction with a supply code
-    static VatDocumentType summaryOnly();        ///< "SH", a supply reported only in the EC sales list
+    /// "D1", a domestic taxable supply: a VAT payer's first choice.
+    static VatDocumentType domestic() { return VatDocumentType("D1"); }
+    /// "NE", the document of one who pays no VAT: the others' first choice.
+    static VatDocumentType nonPayer() { return VatDocumentType("NE"); }
+    /// "OS", any other document outside VAT, such as a payment.
+    static VatDocumentType otherOutside() { return VatDocumentType("OS"); }
+    /// "ZZ", the supplier's side of a reverse charge: the customer owes the tax.
+    static VatDocumentType reverseCharge() { return VatDocumentType("ZZ"); }
+    /// "IM", an import whose tax the payer assesses himself.
+    static VatDocumentType importSelfAssessed() { return VatDocumentType("IM"); }
+    /// "ZR", the special scheme of travel services.
+    static VatDocumentType travelServices() { return VatDocumentType("ZR"); }
+    /// "ZP", the special scheme of used goods.
+    static VatDocumentType usedGoods() { return VatDocumentType("ZP"); }
+    /// "PO", a correction with a supply code.
+    static VatDocumentType otherCorrection() { return VatDocumentType("PO"); }
+    /// "SH", a supply reported only in the EC sales list.
+    static VatDocumentType summaryOnly() { return VatDocumentType("SH"); }
 
     bool isBlank() const { return m_code.isEmpty(); }
     bool has(VatType::Trait trait) const { return vatTypeIs(m_code, trait); }
