@@ -23,8 +23,8 @@ struct TaxRules {
 
 /// Where the documents of a register come from, and so what of them the company decides.
 enum class MoneyOrigin {
-    Written,  ///< the company writes them: a series numbers them, and an expenditure may be barred from a closed job
-    Reported, ///< the bank reports them: the statement numbers them, and what moved keeps its amount, activity and job
+    Written,  ///< the company's: a series numbers them, and an expenditure may be barred from a completed job
+    Reported, ///< the bank's: its statement numbers them, the header keeps the amount moved, no completed job is barred
 };
 
 /// Who gets the partner of a document that a row pays.

@@ -133,6 +133,7 @@ void offerPayingKind(MoneyDocument document, const Nalezy& paid)
 
 void takeRowCostObjects(MoneyDocument document, Record& row, const Nalezy& paid, Found found)
 {
+    // A movement that the bank reported keeps the activity typed on it where the paid document names none.
     const bool keepsActivity = document.book.isReported() && paid.aktivita.isEmpty();
     row.set(field::stred, paid.stred);
     if (found == Found::BySymbol ? !keepsActivity : paid.sparevid != PairingCode::Recurring)
