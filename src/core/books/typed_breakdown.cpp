@@ -86,6 +86,18 @@ void TypedBreakdown::rateChanged()
     vypcelkemrozpis();
 }
 
+void TypedBreakdown::typeChanged()
+{
+    for (const Slot slot : taxedSlots)
+        for (const BreakdownFields* currency : {&inHomeCurrency, &inDocumentCurrency}) {
+            if (!edz(slot))
+                header.set(currency->base[slot], 0);
+            if (!hasTax(slot))
+                header.set(currency->tax[slot], 0);
+        }
+    vypcelkemrozpis();
+}
+
 void TypedBreakdown::followAdvances()
 {
     deductAdvances();

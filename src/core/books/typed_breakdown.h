@@ -50,6 +50,8 @@ public:
     void vypdan();
     /// The document's rate has changed: converts every base and tax of a foreign document anew, and then the totals.
     void rateChanged();
+    /// The VAT document type has changed: clears the bases and taxes that it does not admit, and totals.
+    void typeChanged();
     /// The deducted advances have changed: computes the taxes anew without asking, and then the totals.
     void followAdvances();
     /// The totals from the breakdown.

@@ -43,7 +43,7 @@ QString rightsAreaOf(const PayableRegister& payable)
 DebtDocumentEditor::DebtDocumentEditor(Aplikace& oApp, const PayableRegister& payable, CodeList list,
                                        std::optional<BreakdownProfile> profile)
     : CodeListEditor(oApp, ruledBy(payable.rules, std::move(list), payable.number)), payable(payable),
-      payments(shownRows(payable.payments, [this] { return db.rowsOf(this->payable.payments, header.id()); })),
+      payments(ownRows(payable.payments)),
       breakdown(company, header, profile.value_or(supplyDayRates(payable.documents)))
 {}
 
@@ -105,6 +105,12 @@ void DebtDocumentEditor::sumUp()
 {
     followTypedCurrency();
     breakdown.rateChanged();
+}
+
+void DebtDocumentEditor::defcopyrec()
+{
+    CodeListEditor::defcopyrec();
+    payments.records.clear();
 }
 
 bool DebtDocumentEditor::mayEdit()

@@ -16,6 +16,7 @@ public:
                        std::optional<BreakdownProfile> profile = {});
 
     const PayableRegister& payable;
+    /// Written by the money documents that pay it, and saved with the document.
     Rows& payments;
     /// Where the register has one, the VAT breakdown of the header.
     TypedBreakdown breakdown;
@@ -36,6 +37,8 @@ public:
     void sumUp();
 
 protected:
+    /// A copy is not paid.
+    void defcopyrec() override;
     bool mayEdit() override;
     void faze2_cisl() override;
     void faze3_save() override;
