@@ -30,3 +30,14 @@ expect table zav3 doklad variabil kcs castka dan22 dan5 ex narok
 
 # A full-bookkeeping company does not post them.
 expect table uct2r md d kcs
+
+# The next invoice proposes the last kind, and tells of a supplier's symbol that is there already.
+press "Nová faktura"
+expect "Druh" FZP
+expect "Č.faktury" FZ2600002
+type "Var.symbol" 2026100
+type "Dodavatel" 25063677
+expect message "Faktura daného dodavatele s tímto číslem je již v evidenci jednou zapsána."
+press "Obnovení původního stavu"
+page "Přehled"
+screenshot advance-list
