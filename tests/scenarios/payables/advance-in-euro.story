@@ -59,6 +59,17 @@ expect "Celkem" "4 602,00"
 expect "Zaplaceno" "4 248,00"
 page "Platby"
 screenshot advance-payments
+# The bank's payment is the bank's to change, cell by cell.
+type "Kurz" 30
+expect message "Tuto platbu zapsal doklad 1"
+key Escape
+expect "Kurz" "24,000"
+type "Datum" 1.3.2026
+expect message "Tuto platbu zapsal doklad 1"
+key Escape
+expect "Datum" 10.03.2026
 press "Uložení zápisu"
 expect table zav3 kcs zaklad22 zaplkcs
   4602.00 2600.00 4248.00
+expect table zav3p zapldatum zaplkurz zaplkcs
+  10.3.2026 24 4248.00
