@@ -27,6 +27,13 @@ expect table poh3 doklad variabil druh typfa kcs dan22 dan5 vystavena uskut id_d
 expect table uct2
 page "Faktura"
 screenshot advance-header
+page "Rozpis"
+screenshot advance-breakdown
+page "Platby"
+screenshot advance-payments
+page "Zdroje"
+expect "Typ fakturace:" "textová (z Pohledávek)"
+screenshot advance-sources
 page "Přehled"
 screenshot advance-list
 expect list "Č.faktury" "Odběratel" "Zbývá Kč" "Zrušena"
