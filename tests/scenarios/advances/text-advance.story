@@ -53,3 +53,9 @@ choose "PDF"
 type "Soubor" "$TMP/seznam"
 press "OK"
 expect file "$TMP/seznam.pdf" "Evidence vydaných zálohových faktur" "26200001" "Alfa s.r.o." "1 770,00"
+
+# Opened from invoicing, the register lists no advance invoice of the receivables' types.
+open Fak3
+expect window "Evidence vydaných zálohových faktur (z Fakturace)"
+page "Přehled"
+expect list "Č.faktury"
