@@ -84,7 +84,7 @@ frmZav3::frmZav3(Aplikace& oApp)
     pickBy = Zav3::variabil;
     noun = nouns::faktura;
     deleteQuestion = "Opravdu chcete fakturu vymazat?";
-    showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::exdat});
+    showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::exdat, Tool::grafy});
     offerTransfer(transfers::receivedAdvanceInvoices());
 }
 

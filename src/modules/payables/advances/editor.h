@@ -44,6 +44,7 @@ public:
     void tisk() override;
     void suma() override;
     void exdat() override;
+    void grafy() override;
 
 protected:
     void Init() override;

@@ -139,8 +139,27 @@ Page paymentsOf(frmZav3& editor)
 }
 // clang-format on
 
-Fields listColumns()
+const QColor unpaidColor(255, 0, 0);
+const QColor cancelledTint(220, 220, 255);
+const QColor overdueTint(255, 220, 220);
+
+QColor textColor(const Record& advance)
 {
+    return advance[Zav3::zaplaceno] ? QColor() : unpaidColor;
+}
+
+QColor lineTint(const Record& advance)
+{
+    return advance[Zav3::zrusena] ? cancelledTint : QColor();
+}
+
+Fields listColumns(const frmZav3& editor)
+{
+    // Overdue by the computer's clock, not by the working date.
+    const auto dueColors = [&company = editor.company](const Record& advance) {
+        const bool isOverdue = !advance[Zav3::zaplaceno] && advance[Zav3::splatnost] < company.now().date();
+        return Colors{textColor(advance), isOverdue ? overdueTint : lineTint(advance)};
+    };
     const auto remains = [](const Column<Decimal>& total, const Column<Decimal>& paid) {
         return [=](const Record& record) { return Value(record[total] - record[paid]); };
     };
@@ -150,7 +169,7 @@ Fields listColumns()
         field("Druh", Zav3::druh),
         field("Dodavatel", Zav3::nazdod),
         field("Variab.s.", Zav3::variabil),
-        field("Splatnost", Zav3::splatnost),
+        field("Splatnost", Zav3::splatnost).colors(dueColors),
         field("Částka", Zav3::castka),
         field("Měna", Zav3::mena),
         shown("Zbývá", types::Money, remains(Zav3::castka, Zav3::zaplcastka)),
@@ -170,13 +189,13 @@ RegisterLayout layOut(frmZav3& editor)
     if (editor.isPosted())
         pages.push_back(postingPage(editor.journal, field("Celkem doklad", Zav3::kcs)));
     return {
-        .columns = listColumns(),
+        .columns = listColumns(editor),
         .pages = pages,
         .buttons = {{"Zaplacení faktury v hotovosti", "view-financial-account-cash", &frmZav3::payInCash,
                      &frmZav3::mayPayInCash},
                     {"Aktualizace údajů o zaplacení", "view-refresh", &frmZav3::aktzapl, &frmZav3::mayUpdatePayments}},
-        .color = [](const Record& record) { return record[Zav3::zaplaceno] ? QColor() : QColor(255, 0, 0); },
-        .background = [](const Record& record) { return record[Zav3::zrusena] ? QColor(220, 220, 255) : QColor(); },
+        .color = textColor,
+        .background = lineTint,
     };
 }
 
