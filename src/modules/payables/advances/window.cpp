@@ -167,7 +167,7 @@ Fields listColumns(const frmZav3& editor)
         field("Č.faktury", Zav3::doklad),
         field("Datum", Zav3::datum),
         field("Druh", Zav3::druh),
-        field("Dodavatel", Zav3::nazdod),
+        field("Dodavatel", Zav3::nazdod).width(24),
         field("Variab.s.", Zav3::variabil),
         field("Splatnost", Zav3::splatnost).colors(dueColors),
         field("Částka", Zav3::castka),
@@ -179,7 +179,7 @@ Fields listColumns(const frmZav3& editor)
         field("Zrušena", Zav3::zrusena).tooltip("Příznak \"Zrušena\""),
         field("IČO", Zav3::icodod),
         field("Došla", Zav3::dosla),
-        field("Předmět", Zav3::predmet),
+        field("Předmět", Zav3::predmet).width(20),
     };
 }
 
