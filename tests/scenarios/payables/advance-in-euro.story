@@ -52,6 +52,10 @@ expect table zav3p zaplzpusob zaplcastka zaplkcs
 
 # A new rate of the invoice converts its breakdown anew, and leaves what was paid as the payments say.
 page "Evidence přijatých zálohových faktur"
+page "Zaúčtování"
+expect table uct8r sparevid pv kcs
+  ZAL V 4248.00
+screenshot advance-paid-posting
 page "Faktura"
 press "Oprava faktury"
 type "Kurz" 26
