@@ -59,3 +59,12 @@ type "Základ 0 %" 80
 press "Uložení zápisu"
 expect table uct9 doklad
 expect disabled "Zaúčtování"
+
+# Without the right to the postings the page stays closed, also after an undo.
+setting lVrkAutoZav ano
+user Jana 60 Uct=0
+open Zav3
+expect disabled "Zaúčtování"
+press "Oprava faktury"
+press "Obnovení původního stavu"
+expect disabled "Zaúčtování"
