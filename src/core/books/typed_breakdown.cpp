@@ -4,7 +4,7 @@
 #include "books/fields.h"
 #include "books/rounding.h"
 #include "books/tax.h"
-#include "books/vat_types.h"
+#include "books/vat_document_type.h"
 #include "company/company.h"
 
 namespace kolt {
@@ -30,18 +30,18 @@ VatRates TypedBreakdown::rates() const
 
 bool TypedBreakdown::isTaxedType() const
 {
-    const QString& type = header[field::ex];
-    return m_profile.taxedTypes.isEmpty() ? AppKody::PocDan(type) : m_profile.taxedTypes.contains(type.toUpper());
+    if (m_profile.taxedTypes.isEmpty())
+        return vatTypeOf(header).computesTax();
+    return m_profile.taxedTypes.contains(header[field::ex].toUpper());
 }
 
 bool TypedBreakdown::edz(Slot slot) const
 {
-    const QString& type = header[field::ex];
     if (!m_profile.taxedTypes.isEmpty())
         return !isTaxed(slot) || (isTaxedType() && !rates()[slot].isZero());
     if (isTaxed(slot))
-        return vatTypeIs(type, VatType::RateBases) && !rates()[slot].isZero();
-    return slot == Slot::Exempt || type.toUpper() != "PO";
+        return vatTypeOf(header).has(VatType::RateBases) && !rates()[slot].isZero();
+    return slot == Slot::Exempt || vatTypeOf(header) != VatDocumentType::otherCorrection();
 }
 
 bool TypedBreakdown::hasTax(Slot slot) const
