@@ -61,6 +61,7 @@ press "Oprava faktury"
 type "Kurz" 26
 expect "Celkem" "4 602,00"
 expect "Zaplaceno" "4 248,00"
+screenshot advance-euro-invoice
 page "Platby"
 screenshot advance-payments
 # The bank's payment is the bank's to change, cell by cell.
