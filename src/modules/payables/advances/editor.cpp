@@ -5,6 +5,7 @@
 #include "app/register/transfer_road.h"
 #include "books/currency.h"
 #include "books/numbering.h"
+#include "books/payment_terms.h"
 #include "books/posting.h"
 #include "books/transfer/registers.h"
 #include "books/vat_rates.h"
@@ -141,6 +142,8 @@ void frmZav3::pridef()
         .set(Zav3::uct, ownAccount.isEmpty() ? company[cVrkFaBankUct] : ownAccount)
         .set(Zav3::druh, last[Zav3::druh]);
     header.set(Zav3::kurz, isCzk() ? Decimal(1) : AppKody::dejkurz(company, header[Zav3::mena], today));
+    if (header[Zav3::uct].isEmpty())
+        header.set(Zav3::uct, ownAccountIn(company, header[Zav3::mena]));
     if (!header[Zav3::druh].isEmpty())
         kindChosen();
 }

@@ -21,6 +21,14 @@ Field required(Field field, const QString& warning)
     return field.required(warning, advancesTitle);
 }
 
+/// The company's account that pays, beside the supplier's that is paid.
+Field ownAccount(frmZav3& editor)
+{
+    Field account = ownAccountField(editor);
+    account.caption = "Vlastní účet";
+    return account;
+}
+
 CurrencyProfile currencyProfile(frmZav3& editor)
 {
     return {.rateDate = [&header = editor.header] { return header[Zav3::dosla]; },
@@ -66,8 +74,7 @@ Item supplierGroup(frmZav3& editor)
         field("Příjemce", Zav3::prijemce).width(textWidth),
         field("", Zav3::prijemce2).width(textWidth),
         editor.supplier.accountField("Účet").width(26),
-        field("IBAN", Zav3::iban).readOnly().width(textWidth)
-            .captionFrom([&editor] { return editor.isForeign() ? "IBAN / BIC" : "IBAN"; }),
+        field("IBAN", Zav3::iban).readOnly().width(textWidth),
         field("BIC", Zav3::bic).readOnly().visibleIf(isForeign),
     }};
 }
@@ -82,7 +89,7 @@ Item termsGroup(frmZav3& editor)
             .onChange(&frmZav3::arrivalDateChanged),
         required(paymentFormField(editor), "Forma úhrady musí být vyplněna!"),
         field("Doprava", Zav3::doprava).width(textWidth),
-        ownAccountField(editor),
+        ownAccount(editor),
         Row{currencyField(editor, currencyProfile(editor)).enabledIf([&editor] { return editor.payments.isEmpty(); }),
             rateField(editor, currencyProfile(editor))},
     }};
