@@ -7,6 +7,7 @@
 #include "invoices/module.h"
 #include "ledger/module.h"
 #include "office/module.h"
+#include "payables/module.h"
 #include "registers/debts/window.h"
 #include "registers/module.h"
 #include "settings/module.h"
@@ -25,6 +26,7 @@ Catalogue allModules()
     addInvoicesModule(catalogue);
     addAssetsModule(catalogue);
     addOfficeModule(catalogue);
+    addPayablesModule(catalogue);
     addDebtRegisters(catalogue); // last: it fills in for the registers that no module has added
     return catalogue;
 }

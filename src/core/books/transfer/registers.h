@@ -22,6 +22,8 @@ Transfer bankStatements();
 Transfer generalDocuments();
 
 Transfer issuedInvoices();
+/// Other receivables or other payables, by the table of their documents.
+Transfer otherDebts(const Table& table);
 
 /// The fixed-asset cards with their depreciation lines and revaluations.
 Transfer fixedAssets();

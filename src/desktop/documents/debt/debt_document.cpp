@@ -9,6 +9,7 @@
 #include "books/vat_rates.h"
 #include "company/keys/currency.h"
 #include "schema/kinds.h"
+#include "schema/other_debts.h"
 #include "schema/partners.h"
 
 namespace kolt {
@@ -16,11 +17,11 @@ namespace kolt {
 namespace {
 
 /// The list as the register's rules have it: numbered cards, and no deletion where the register keeps everything.
-CodeList ruledBy(const DebtRules& rules, CodeList list, const Column<QString>& number)
+CodeList ruledBy(const DebtRules& rules, CodeList list, const Column<QString>& number, bool archive)
 {
     if (rules.numbering == DebtNumbering::NextFree)
         list.numbered = number;
-    if (!offersDeletion(rules.deletion, false))
+    if (!offersDeletion(rules.deletion, archive))
         list.hiddenTools.push_back(Tool::vymazh);
     return list;
 }
@@ -34,12 +35,14 @@ Column<Decimal> amountToPay(const PayableRegister& payable)
 
 QString rightsAreaOf(const PayableRegister& payable)
 {
+    if (!payable.area.isEmpty())
+        return payable.area;
     return payable.isReceivable() ? "Poh1" : "Zav1";
 }
 
-DebtDocumentEditor::DebtDocumentEditor(Aplikace& oApp, const PayableRegister& payable, CodeList list)
-    : CodeListEditor(oApp, ruledBy(payable.rules, std::move(list), payable.number)), payable(payable),
-      payments(shownRows(payable.payments, [this] { return db.rowsOf(this->payable.payments, header.id()); }))
+DebtDocumentEditor::DebtDocumentEditor(Aplikace& oApp, const PayableRegister& payable, CodeList list, bool archive)
+    : CodeListEditor(oApp, ruledBy(payable.rules, std::move(list), payable.number, archive)), payable(payable),
+      ArchivData(archive), payments(ownRows(payable.payments))
 {}
 
 bool DebtDocumentEditor::isForeign() const
@@ -59,7 +62,7 @@ Decimal DebtDocumentEditor::vatRate(Slot slot) const
 
 void DebtDocumentEditor::kindChosen()
 {
-    if (payable.rules.numbering == DebtNumbering::Series)
+    if (numbersFromSeries())
         header.set(payable.number, AppKody::DejDoklad(company, header, Numbering::Provisional, payable.number));
     if (const auto kind = db.first(Cisdokl::druh == header[field::druh])) {
         setIfKept(header, field::ex, (*kind)[Cisdokl::ex2]);
@@ -107,21 +110,41 @@ void DebtDocumentEditor::sumUp()
     }
 }
 
+void DebtDocumentEditor::defcopyrec()
+{
+    CodeListEditor::defcopyrec();
+    // A copy is a new debt: nothing of it is paid, handed over for payment or posted yet.
+    payments.load({});
+    for (const AnyColumn& column :
+         Columns{field::zaplkcs, field::zaplaceno, field::dplatby, Poh2::uhradit, field::odeslano, Poh2::dodeslano,
+                 Poh2::zapoc, Poh2::dzapoc, field::id_denik})
+        if (header.has(column))
+            header.clear({column});
+}
+
 bool DebtDocumentEditor::mayEdit()
 {
-    if (header[field::stara])
+    if (header[field::stara] && !ArchivData)
         throw Refusal("Doklad patří do uzavřeného období.");
     if (!lpridanoh())
         requireRightToEdit(payable.rules.edit, header, nPravo(), workingDate());
     return true;
 }
 
+bool DebtDocumentEditor::numbersFromSeries() const
+{
+    return payable.rules.numbering == DebtNumbering::Series && !ArchivData;
+}
+
 void DebtDocumentEditor::faze2_cisl()
 {
-    if (!lpridanoh() || payable.rules.numbering != DebtNumbering::Series)
+    if (!lpridanoh() || !numbersFromSeries())
         return;
+    const QString provisional = header[payable.number];
     header.set(payable.number, AppKody::DejDoklad(company, header, Numbering::Final, payable.number));
-    if (payable.isReceivable() && header[field::variabil].isEmpty())
+    // A symbol taken from the provisional number follows the final one, which another document may have taken.
+    const QString symbol = header[field::variabil];
+    if (payable.isReceivable() && (symbol.isEmpty() || symbol == provisional))
         header.set(field::variabil, header[payable.number]);
 }
 
@@ -133,12 +156,16 @@ void DebtDocumentEditor::faze3_save()
         AppKody::ZapisKreditPoh(company, lpridanoh() ? std::nullopt : std::optional(stored()), header);
 }
 
+PostingResult DebtDocumentEditor::post()
+{
+    const auto before = lpridanoh() ? std::nullopt : std::optional(postingRequestOf(company, stored()));
+    return kolt::zauctuj(company, header, postingRequestOf(company, header), before);
+}
+
 void DebtDocumentEditor::zauctuj()
 {
-    if (!header.has(field::id_denik))
-        return;
-    const auto before = lpridanoh() ? std::nullopt : std::optional(postingRequestOf(company, stored()));
-    kolt::zauctuj(company, header, postingRequestOf(company, header), before);
+    if (header.has(field::id_denik))
+        post();
 }
 
 bool DebtDocumentEditor::mayDelete(Locks&)
@@ -147,7 +174,7 @@ bool DebtDocumentEditor::mayDelete(Locks&)
         throw Refusal("Doklad má zapsané platby, a proto ho nelze vymazat.");
     if (!valueOr(header, field::konecnafa).isEmpty())
         throw Refusal("Záloha je odečtena v konečné faktuře, a proto ji nelze vymazat.");
-    requireRightToDelete(payable.rules.deletion, header, false);
+    requireRightToDelete(payable.rules.deletion, header, ArchivData);
     return mayEdit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/register/code_list.h"
 #include "books/payable_registers.h"
+#include "books/posting.h"
 #include "books/vat_slots.h"
 
 namespace kolt {
@@ -11,9 +12,12 @@ namespace kolt {
 /// and is posted as its register says; who may edit or delete it, and how it is numbered, are the register's rules.
 class DebtDocumentEditor : public CodeListEditor {
 public:
-    DebtDocumentEditor(Aplikace& oApp, const PayableRegister& payable, CodeList list);
+    /// A window of the archive lists the documents of closed periods, and may change and delete them.
+    DebtDocumentEditor(Aplikace& oApp, const PayableRegister& payable, CodeList list, bool archive = false);
 
     const PayableRegister& payable;
+    /// The window shows the archive.
+    const bool ArchivData;
     Rows& payments;
 
     /// Whether the amount is typed as a VAT breakdown in the document's own currency, and not as one sum in crowns.
@@ -31,15 +35,20 @@ public:
     void sumUp();
 
 protected:
+    void defcopyrec() override;
     bool mayEdit() override;
     void faze2_cisl() override;
     void faze3_save() override;
     void zauctuj() override;
+    /// Posts the document, as its save does.
+    PostingResult post();
     bool mayDelete(Locks&) override;
     void deleteDependents() override;
 
 private:
     Date supplyDate() const;
+    /// In the archive the user types the numbers.
+    bool numbersFromSeries() const;
 };
 
 /// The column that holds what is to be paid; of a recurring payment, one instalment.

@@ -25,6 +25,18 @@ bool EditedPayments::mayChange() const
     return !stored || !AppKody::NelzeSmazatPlatbu(editor.company, *stored);
 }
 
+bool EditedPayments::isTypedHere() const
+{
+    const Record* payment = rows.current();
+    const Record* stored = payment ? findById(rows.stored, payment->id()) : nullptr;
+    if (!stored || (*stored)[field::zaplzpusob].isEmpty() || (*stored)[field::zapldoklad].isEmpty())
+        return true;
+    const auto [known, isNew] = m_written.try_emplace(stored->id(), false);
+    if (isNew)
+        known->second = originOf(editor.db, *stored).has_value();
+    return !known->second;
+}
+
 bool EditedPayments::removeCurrent() const
 {
     // The edit reads the payments again, and there may be other ones by now.
@@ -61,10 +73,13 @@ void EditedPayments::showPayingDocument() const
 
 namespace {
 
-/// A cell that only the paying document may change.
+/// A cell that only the paying document may change. Such a payment is not even entered here, since blanking its way
+/// or its document would make it look typed by hand.
 Field guarded(const EditedPayments& payments, Field cell)
 {
-    return cell.onChange([&payments] { return payments.mayChange(); });
+    return cell.onChange([&payments] { return payments.mayChange(); }).enabledIf([&payments] {
+        return payments.isTypedHere();
+    });
 }
 
 Fields amountColumns(const EditedPayments& payments)
@@ -78,11 +93,11 @@ Fields amountColumns(const EditedPayments& payments)
     const auto amountCaption = [&payments] {
         return payments.isForeign() ? "Částka " + payments.editor.header[field::mena] : "Částka";
     };
-    return {field("Kurz", field::zaplkurz).enabledIf(isForeign).onChange(convert).onChange(sum),
+    return {guarded(payments, field("Kurz", field::zaplkurz)).enabledIf(isForeign).onChange(convert).onChange(sum),
             guarded(payments, field("Částka", field::zaplcastka).captionFrom(amountCaption))
                 .onChange(convert)
                 .onChange(sum),
-            field("Zaplaceno Kč", field::zaplkcs).enabledIf(isForeign).onChange(sum),
+            guarded(payments, field("Zaplaceno Kč", field::zaplkcs)).enabledIf(isForeign).onChange(sum),
             field("KR", field::kr).tooltip("Kurzový rozdíl"), field("HV", field::hv).tooltip("Haléřové vyrovnání")};
 }
 
@@ -92,9 +107,9 @@ Fields columnsOf(const EditedPayments& payments)
     for (const QString way : {"Banka", "Pokladna", "Zápočet", "VÚD"})
         ways.push_back({way, way});
     Fields columns{
-        field("Datum", field::zapldatum).onChange([&payments] { payments.sum(); }),
+        guarded(payments, field("Datum", field::zapldatum).onChange([&payments] { payments.sum(); })),
         guarded(payments, field("Způsob", field::zaplzpusob).suggestions([ways] { return ways; })),
-        field("Účet", field::zaplucet),
+        guarded(payments, field("Účet", field::zaplucet)),
         guarded(payments, field("Doklad", field::zapldoklad).jump([&payments] { payments.showPayingDocument(); })),
     };
     std::ranges::move(amountColumns(payments), std::back_inserter(columns));
