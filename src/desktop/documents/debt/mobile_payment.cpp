@@ -4,6 +4,7 @@
 #include "base/bank_account.h"
 #include "books/mobile_payment.h"
 #include "company/keys/receivables.h"
+#include "company/rights.h"
 #include "platform/barcode.h"
 
 #include <QImage>
@@ -52,7 +53,8 @@ void payByCode(DebtDocumentEditor& editor, const MobilePaymentPages& pages)
         !question.isEmpty() && !editor.oMsg.lAnoNe(question, false))
         return;
     // Confirming marks the payable, so only a user who may change it is shown the code.
-    editor.requireEditRight();
+    if (editor.nPravo() < level::edit)
+        throw Refusal("Vaše přístupová práva nepovolují označit závazek jako odeslaný k úhradě.", editor.caption);
     if (!Dlg_QR(editor.oApp, mobilePaymentOf(company, editor.header, day)))
         return;
     markHandedOver(company, editor.stored(), day);
