@@ -1,5 +1,12 @@
 # An other receivable and an other payable are posted, paid in part by bank and in full by cash, and unpaired again.
+# They are posted into the periods of their own settings, not into those of the invoices.
+setting lVrkAutoObdobi ne
+setting cVrkObdOstPoh 05
+setting cVrkObdOstZav 06
 include other.steps
+expect table uct2 obdobi zdroj
+  05 "Ostatní pohledávky"
+  06 "Ostatní závazky"
 expect table poh2 doklad variabil ico kdo foruhr splatnost kcs
   26400001 26400001 25063677 "Alfa s.r.o." "Převodní příkaz" 24.3.2026 1000.00
 expect table zav2 doklad variabil iban splatnost kcs
