@@ -91,3 +91,24 @@ page "Evidence ostatních závazků"
 page "Přehled"
 expect list "Doklad" "Zbývá" "Zapl"
   OP2600001 "1 500,00" ne
+
+# A general document settles the rest of the payable.
+menu "Účetnictví" "Všeobecné účetní doklady"
+press "Nový doklad"
+type "Druh" X
+choose "P/V/N" V
+type "Uskut.zd.pl." 10.03.2026
+press "OST.."
+press "OK"
+expect "s dokladem" OP2600001
+expect "Celkem Kč" "1 500,00"
+page "Položky"
+row 1
+type md 325000
+type d 365000
+press "Uložení zápisu"
+expect table zav2 zaplkcs zaplaceno
+  2000.00 ano
+expect table zav2p zaplzpusob zapldoklad zaplkcs
+  Banka 1 500.00
+  VÚD X2600001 1500.00
