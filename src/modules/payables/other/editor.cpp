@@ -17,14 +17,16 @@ namespace {
 
 // clang-format off
 const OtherDebts receivables{
-    .payable = *payableRegisterOf(Poh2::table()), .title = "Ostatní pohledávky", .kindGroup = "OV",
+    .payable = *payableRegisterOf(Poh2::table()), .title = "Ostatní pohledávky",
+    .documentTitle = "Ostatní pohledávka", .kindGroup = "OV",
     .partnerCaption = "Dlužník", .subjectCaption = "Předmět pohledávky", .symbolCaption = "Variab.symbol",
     .unknownPartner = "Dlužník nebyl nalezen v Číselníku organizací!",
     .emptyDueDate = "Datum splatnosti pohledávky nemůže být prázdné!",
     .datesCase = true, .symbolFollowsNumber = true, .changeTypes = Papzmeny::lpoh,
 };
 const OtherDebts payables{
-    .payable = *payableRegisterOf(Zav2::table()), .title = "Ostatní závazky", .kindGroup = "OP",
+    .payable = *payableRegisterOf(Zav2::table()), .title = "Ostatní závazky",
+    .documentTitle = "Ostatní závazek", .kindGroup = "OP",
     .partnerCaption = "Věřitel", .subjectCaption = "Předmět závazku", .symbolCaption = "Variab.symb.",
     .unknownPartner = "Věřitel nebyl nalezen v Číselníku organizací!",
     .emptyDueDate = "Datum splatnosti závazku nemůže být prázdné!",
@@ -76,7 +78,7 @@ OtherDebtEditor::OtherDebtEditor(Aplikace& oApp, const OtherDebts& side, bool ar
     sortBy(field::datum);
     pickBy = field::variabil;
     noun = nouns::zapis;
-    showTools({Tool::copydok, Tool::mmedia, Tool::suma, Tool::tisk, Tool::exdat});
+    showTools({Tool::copydok, Tool::mmedia, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::otherDebts(side.payable.documents), archive);
 }
 

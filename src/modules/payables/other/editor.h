@@ -13,6 +13,8 @@ struct OtherDebts {
     const PayableRegister& payable;
     /// Of the messages.
     QString title;
+    /// Of one document, as it is printed.
+    QString documentTitle;
     /// Of the document kinds.
     QString kindGroup;
     QString partnerCaption;
@@ -65,6 +67,10 @@ protected:
     void defcopyrec() override;
     void editBegan() override;
     bool validace() override;
+    void suma() override;
+    void tisk() override;
+    void tiskr() override;
+    void exdat() override;
     void zauctuj() override;
     void faze6_inet(const Record& before) override;
 
