@@ -76,3 +76,30 @@ press "OST.."
 expect window "Vyhledejte variabilní symbol:"
 press "Storno"
 expect "Variab.symbol" 999
+
+# A variable symbol copied from the provisional number follows the final one, when another workstation has taken the
+# provisional number in the meantime.
+open Poh2
+press "Nový zápis"
+type "Druh" OV
+expect "Doklad" 26400002
+type variabil 26400002
+type kcs 90
+choose foruhr "Převodní příkaz"
+type splatnost 31.3.2026
+workstation 2
+open Poh2
+press "Nový zápis"
+type "Druh" OV
+type kdo "Eva Malá"
+press Storno
+type kcs 10
+choose foruhr "Převodní příkaz"
+type splatnost 31.3.2026
+press "Uložení zápisu"
+workstation 1
+press "Uložení zápisu"
+expect table poh2 doklad variabil kcs
+  26400001 26400001 250.00
+  26400003 26400003  90.00
+  26400002 26400002  10.00

@@ -42,3 +42,11 @@ expect table poh2 doklad kcs
   OV2 200.00
 expect table zav2 kcs
   300.00
+
+# Without access to the books the posting page stays closed, also after an undo.
+user bezuctu 60 Uct=0
+open Poh2
+expect disabled "Zaúčtování"
+press "Oprava zápisu"
+press "Obnovení původního stavu"
+expect disabled "Zaúčtování"

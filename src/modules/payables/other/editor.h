@@ -54,7 +54,7 @@ public:
     void kindLeft();
     /// The due date of a new document, by the partner and the payment form.
     void offerDueDate();
-    /// The variable symbol of a receivable takes the number it has now.
+    /// The variable symbol of a receivable takes the number typed in the archive.
     void numberPassed();
 
 protected:

@@ -48,7 +48,9 @@ Fields overviewColumns(OtherDebtEditor& editor)
 Field dueDays(OtherDebtEditor& editor)
 {
     Record& header = editor.header;
-    const auto days = [&header] { return Value(header[field::splatnost] - header[field::datum]); };
+    const auto days = [&header] {
+        return header[field::splatnost].isEmpty() ? Value() : Value(header[field::splatnost] - header[field::datum]);
+    };
     const auto move = [&header](const Value& typed) {
         header.set(field::splatnost, header[field::datum] + typed.as<int>());
     };
@@ -63,7 +65,7 @@ Item documentGroup(OtherDebtEditor& editor)
         field("Datum", field::datum).readOnly(),
         lookup(field("Druh", field::druh).tooltip("Vyhledání druhu dokladu v Dokladové řadě."), editor.kinds())
             .onLeave(&OtherDebtEditor::kindLeft),
-        field("Doklad", field::doklad).readOnly().onLeave(&OtherDebtEditor::numberPassed)
+        field("Doklad", field::doklad).readOnly()
             .visibleIf([&editor] { return !editor.ArchivData; }),
         field("Doklad", field::doklad).onChange(&OtherDebtEditor::numberPassed).visibleIf(inArchive),
         lookup(field("Středisko", field::stred).tooltip("Vyhledání střediska v Seznamu středisek."), centres()),
