@@ -23,6 +23,8 @@ const OtherDebts receivables{
     .unknownPartner = "Dlužník nebyl nalezen v Číselníku organizací!",
     .emptyDueDate = "Datum splatnosti pohledávky nemůže být prázdné!",
     .datesCase = true, .symbolFollowsNumber = true, .changeTypes = Papzmeny::lpoh,
+    .charts = {"Stav ostatních pohledávek", "Vývoj ostatních pohledávek", "Stav pohledávek",
+               "Vývoj ostatních pohledávek po měsících za rok", "Zapsané"},
 };
 const OtherDebts payables{
     .payable = *payableRegisterOf(Zav2::table()), .title = "Ostatní závazky",
@@ -31,6 +33,8 @@ const OtherDebts payables{
     .unknownPartner = "Věřitel nebyl nalezen v Číselníku organizací!",
     .emptyDueDate = "Datum splatnosti závazku nemůže být prázdné!",
     .asksForSymbol = true, .changeTypes = Papzmeny::lzav,
+    .charts = {"Stav ostatních závazků", "Vývoj ostatních závazků", "Stav závazků",
+               "Vývoj ostatních závazků po měsících za rok", "Zapsané"},
 };
 // clang-format on
 
@@ -78,7 +82,7 @@ OtherDebtEditor::OtherDebtEditor(Aplikace& oApp, const OtherDebts& side, bool ar
     sortBy(field::datum);
     pickBy = field::variabil;
     noun = nouns::zapis;
-    showTools({Tool::copydok, Tool::mmedia, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
+    showTools({Tool::copydok, Tool::mmedia, Tool::suma, Tool::grafy, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::otherDebts(side.payable.documents), archive);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/lookup.h"
+#include "documents/debt/debt_charts.h"
 #include "documents/debt/debt_document.h"
 #include "documents/header/partner_block.h"
 #include "documents/payments/payments_page.h"
@@ -30,6 +31,7 @@ struct OtherDebts {
     bool asksForSymbol = false;
     /// The flag of the change types of the public-sector statement that the register offers.
     Column<bool> changeTypes;
+    DebtChartTitles charts;
 };
 
 const OtherDebts& otherReceivables();
@@ -68,6 +70,7 @@ protected:
     void editBegan() override;
     bool validace() override;
     void suma() override;
+    void grafy() override;
     void tisk() override;
     void tiskr() override;
     void exdat() override;

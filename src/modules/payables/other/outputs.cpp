@@ -86,6 +86,11 @@ void OtherDebtEditor::suma()
                     {"Počet záznamů", {countOf()}, TotalsLine::Ruled}});
 }
 
+void OtherDebtEditor::grafy()
+{
+    chartMenu(oApp, debtCharts(company, payable, selection(), side.charts));
+}
+
 void OtherDebtEditor::exdat()
 {
     const ReportColumns shortForm{{"Doklad", field::doklad},       {"Datum", field::datum},
