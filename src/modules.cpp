@@ -24,9 +24,9 @@ Catalogue allModules()
     addCashModule(catalogue);
     addBankModule(catalogue);
     addInvoicesModule(catalogue);
+    addPayablesModule(catalogue);
     addAssetsModule(catalogue);
     addOfficeModule(catalogue);
-    addPayablesModule(catalogue);
     addDebtRegisters(catalogue); // last: it fills in for the registers that no module has added
     return catalogue;
 }

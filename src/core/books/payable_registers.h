@@ -59,8 +59,6 @@ struct PayableRegister {
     const Table* instalments = nullptr;
     bool drawsCredit = false; ///< an unpaid document draws on its partner's credit
     DebtRules rules = {};
-    /// The rights area of its window; empty where the register shares that of the invoices.
-    QString area;
 };
 
 const std::vector<PayableRegister>& payableRegisters();

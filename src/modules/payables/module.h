@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/catalogue.h"
-
 namespace kolt {
 
+class Catalogue;
+
+/// The registers of payables that have windows of their own.
 void addPayablesModule(Catalogue& catalogue);
 
 } // namespace kolt

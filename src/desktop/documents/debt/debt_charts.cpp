@@ -7,7 +7,7 @@ namespace kolt {
 
 namespace {
 
-/// The dates of the documents on the list. Within them every document and payment counts, listed or not.
+/// The dates of the documents on the list.
 struct Period {
     Date first;
     Date last;
@@ -15,71 +15,77 @@ struct Period {
     Filter covers(const Column<Date>& date) const { return between(date, first, last); }
 };
 
-struct DebtAmounts {
-    const PayableRegister& payable;
+class DebtCharts {
+public:
+    DebtCharts(Company& company, const PayableRegister& payable, DebtChartProfile profile)
+        : m_db(company.db), m_company(company), m_payable(payable), m_profile(std::move(profile))
+    {}
 
+    Chart balance(const Period& period) const
+    {
+        const Decimal opening =
+            m_db.sum(field::kcs, Query(m_payable.documents).where(m_profile.recorded < period.first)) -
+            m_db.sum(field::zaplkcs, Query(m_payable.payments).where(field::zapldatum < period.first));
+        const ChartAmounts paidOff{Query(m_payable.payments).where(period.covers(field::zapldatum)), field::zapldatum,
+                                   Term(Decimal()) - field::zaplkcs};
+        const ChartSeries owed{
+            m_profile.balanceSeries, {recorded(period.covers(m_profile.recorded)), paidOff}, opening};
+        return runningChart(m_db, balanceTitle(), {owed});
+    }
+
+    Chart running(const Period& period) const
+    {
+        return runningChart(m_db, runningTitle(),
+                            {{m_profile.series.value(0), {recorded(period.covers(m_profile.recorded))}},
+                             {m_profile.series.value(1), {due(period.covers(field::splatnost))}},
+                             {m_profile.series.value(2), {paid(period.covers(field::zapldatum))}}});
+    }
+
+    Chart months() const
+    {
+        const QString year = m_company[cVrkRok].trimmed();
+        return monthlyChart(m_db, runningTitle() + " po měsících za rok " + year, year.toInt(),
+                            {{m_profile.series.value(0), {recorded({})}},
+                             {m_profile.series.value(1), {due({})}},
+                             {m_profile.series.value(2), {paid({})}}});
+    }
+
+    QString balanceTitle() const { return "Stav " + m_profile.ofWhat; }
+    QString runningTitle() const { return "Vývoj " + m_profile.ofWhat; }
+
+private:
     ChartAmounts recorded(const Filter& when) const
     {
-        return {Query(payable.documents).where(when), field::datum, field::kcs};
+        return {Query(m_payable.documents).where(when), m_profile.recorded, field::kcs};
     }
     ChartAmounts due(const Filter& when) const
     {
-        return {Query(payable.documents).where(when), field::splatnost, field::kcs};
+        return {Query(m_payable.documents).where(when), field::splatnost, field::kcs};
     }
     ChartAmounts paid(const Filter& when) const
     {
-        return {Query(payable.payments).where(when), field::zapldatum, field::zaplkcs};
+        return {Query(m_payable.payments).where(when), field::zapldatum, field::zaplkcs};
     }
-    /// The payments as they lower what is owed.
-    ChartAmounts paidOff(const Filter& when) const
-    {
-        return {Query(payable.payments).where(when), field::zapldatum, Term(Decimal()) - field::zaplkcs};
-    }
+
+    Database& m_db;
+    Company& m_company;
+    const PayableRegister& m_payable;
+    DebtChartProfile m_profile;
 };
-
-Period periodOf(Database& db, const Query& listed)
-{
-    return {db.value(minOf(field::datum), listed).date(), db.value(maxOf(field::datum), listed).date()};
-}
-
-Chart balance(Database& db, const DebtAmounts& of, const Period& period, const DebtChartTitles& titles)
-{
-    const Decimal opening = db.sum(field::kcs, Query(of.payable.documents).where(field::datum < period.first)) -
-                            db.sum(field::zaplkcs, Query(of.payable.payments).where(field::zapldatum < period.first));
-    const ChartSeries owed{
-        titles.owed, {of.recorded(period.covers(field::datum)), of.paidOff(period.covers(field::zapldatum))}, opening};
-    return runningChart(db, titles.balance, {owed});
-}
-
-Chart running(Database& db, const DebtAmounts& of, const Period& period, const DebtChartTitles& titles)
-{
-    return runningChart(db, titles.running,
-                        {{titles.recorded, {of.recorded(period.covers(field::datum))}},
-                         {"Splatné", {of.due(period.covers(field::splatnost))}},
-                         {"Zaplacené", {of.paid(period.covers(field::zapldatum))}}});
-}
-
-Chart months(Company& company, const DebtAmounts& of, const DebtChartTitles& titles)
-{
-    const QString year = company[cVrkRok].trimmed();
-    return monthlyChart(
-        company.db, titles.months + " " + year, year.toInt(),
-        {{titles.recorded, {of.recorded({})}}, {"Splatné", {of.due({})}}, {"Zaplacené", {of.paid({})}}});
-}
 
 } // namespace
 
 std::vector<ChartEntry> debtCharts(Company& company, const PayableRegister& payable, const Query& listed,
-                                   const DebtChartTitles& titles)
+                                   const DebtChartProfile& profile)
 {
-    Database& db = company.db;
-    const DebtAmounts of{payable};
+    const auto charts = std::make_shared<DebtCharts>(company, payable, profile);
+    const auto period = [&db = company.db, listed] {
+        return Period{db.value(minOf(field::datum), listed).date(), db.value(maxOf(field::datum), listed).date()};
+    };
     return {
-        {titles.balance, Chart::Lines,
-         [&db, of, listed, titles] { return balance(db, of, periodOf(db, listed), titles); }},
-        {titles.running, Chart::Lines,
-         [&db, of, listed, titles] { return running(db, of, periodOf(db, listed), titles); }},
-        {"Vývoj po měsících", Chart::Bars, [&company, of, titles] { return months(company, of, titles); }},
+        {charts->balanceTitle(), Chart::Lines, [charts, period] { return charts->balance(period()); }},
+        {charts->runningTitle(), Chart::Lines, [charts, period] { return charts->running(period()); }},
+        {profile.monthsEntry, Chart::Bars, [charts] { return charts->months(); }},
     };
 }
 

@@ -5,20 +5,23 @@
 
 namespace kolt {
 
-class Company;
-
-/// The words of a register's charts.
-struct DebtChartTitles {
-    QString balance;  ///< the chart of what is owed, and the name of the register's debts
-    QString running;  ///< the chart of running sums
-    QString owed;     ///< the one line of the balance
-    QString months;   ///< the title of the monthly chart, before its year
-    QString recorded; ///< the line of what was entered
+/// What sets one register's charts of receivables or payables apart from another's.
+struct DebtChartProfile {
+    /// Of the amounts: "závazků z přijatých zálohových faktur".
+    QString ofWhat;
+    /// The day on which a document enters the books: its arrival, or its date.
+    Column<Date> recorded;
+    /// Of the three running sums: "Došlé", "Splatné", "Zaplacené".
+    QStringList series;
+    /// "Stav závazků".
+    QString balanceSeries;
+    /// "Vývoj závazků po měsících".
+    QString monthsEntry;
 };
 
-/// What a register of receivables or payables owes day by day, its running sums of what was entered, fell due and was
-/// paid, both over the period that the listed documents span, and its twelve months of the processed year.
+/// The balance, the running sums and the months of a register's documents and their payments, in the accounting
+/// currency. The period of the first two runs from the first to the last `datum` of the `listed` documents.
 std::vector<ChartEntry> debtCharts(Company& company, const PayableRegister& payable, const Query& listed,
-                                   const DebtChartTitles& titles);
+                                   const DebtChartProfile& profile);
 
 } // namespace kolt

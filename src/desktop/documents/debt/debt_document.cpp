@@ -9,7 +9,6 @@
 #include "books/vat_rates.h"
 #include "company/keys/currency.h"
 #include "schema/kinds.h"
-#include "schema/other_debts.h"
 #include "schema/partners.h"
 
 namespace kolt {
@@ -17,11 +16,11 @@ namespace kolt {
 namespace {
 
 /// The list as the register's rules have it: numbered cards, and no deletion where the register keeps everything.
-CodeList ruledBy(const DebtRules& rules, CodeList list, const Column<QString>& number, bool archive)
+CodeList ruledBy(const DebtRules& rules, CodeList list, const Column<QString>& number)
 {
     if (rules.numbering == DebtNumbering::NextFree)
         list.numbered = number;
-    if (!offersDeletion(rules.deletion, archive))
+    if (!offersDeletion(rules.deletion, false))
         list.hiddenTools.push_back(Tool::vymazh);
     return list;
 }
@@ -35,14 +34,12 @@ Column<Decimal> amountToPay(const PayableRegister& payable)
 
 QString rightsAreaOf(const PayableRegister& payable)
 {
-    if (!payable.area.isEmpty())
-        return payable.area;
     return payable.isReceivable() ? "Poh1" : "Zav1";
 }
 
-DebtDocumentEditor::DebtDocumentEditor(Aplikace& oApp, const PayableRegister& payable, CodeList list, bool archive)
-    : CodeListEditor(oApp, ruledBy(payable.rules, std::move(list), payable.number, archive)), payable(payable),
-      ArchivData(archive), payments(ownRows(payable.payments))
+DebtDocumentEditor::DebtDocumentEditor(Aplikace& oApp, const PayableRegister& payable, CodeList list)
+    : CodeListEditor(oApp, ruledBy(payable.rules, std::move(list), payable.number)), payable(payable),
+      payments(ownRows(payable.payments))
 {}
 
 bool DebtDocumentEditor::isForeign() const
@@ -62,7 +59,7 @@ Decimal DebtDocumentEditor::vatRate(Slot slot) const
 
 void DebtDocumentEditor::kindChosen()
 {
-    if (numbersFromSeries())
+    if (payable.rules.numbering == DebtNumbering::Series)
         header.set(payable.number, AppKody::DejDoklad(company, header, Numbering::Provisional, payable.number));
     if (const auto kind = db.first(Cisdokl::druh == header[field::druh])) {
         setIfKept(header, field::ex, (*kind)[Cisdokl::ex2]);
@@ -110,18 +107,6 @@ void DebtDocumentEditor::sumUp()
     }
 }
 
-void DebtDocumentEditor::defcopyrec()
-{
-    CodeListEditor::defcopyrec();
-    // A copy is a new debt: nothing of it is paid, handed over for payment or posted yet.
-    payments.load({});
-    for (const AnyColumn& column :
-         Columns{field::zaplkcs, field::zaplaceno, field::dplatby, Poh2::uhradit, field::odeslano, Poh2::dodeslano,
-                 Poh2::zapoc, Poh2::dzapoc, field::id_denik})
-        if (header.has(column))
-            header.clear({column});
-}
-
 bool DebtDocumentEditor::mayEdit()
 {
     if (header[field::stara] && !ArchivData)
@@ -131,14 +116,10 @@ bool DebtDocumentEditor::mayEdit()
     return true;
 }
 
-bool DebtDocumentEditor::numbersFromSeries() const
-{
-    return payable.rules.numbering == DebtNumbering::Series && !ArchivData;
-}
-
 void DebtDocumentEditor::faze2_cisl()
 {
-    if (!lpridanoh() || !numbersFromSeries())
+    // In the archive the user types the numbers.
+    if (!lpridanoh() || payable.rules.numbering != DebtNumbering::Series || ArchivData)
         return;
     const QString provisional = header[payable.number];
     header.set(payable.number, AppKody::DejDoklad(company, header, Numbering::Final, payable.number));

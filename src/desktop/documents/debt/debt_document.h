@@ -12,13 +12,13 @@ namespace kolt {
 /// and is posted as its register says; who may edit or delete it, and how it is numbered, are the register's rules.
 class DebtDocumentEditor : public CodeListEditor {
 public:
-    /// A window of the archive lists the documents of closed periods, and may change and delete them.
-    DebtDocumentEditor(Aplikace& oApp, const PayableRegister& payable, CodeList list, bool archive = false);
+    DebtDocumentEditor(Aplikace& oApp, const PayableRegister& payable, CodeList list);
 
     const PayableRegister& payable;
-    /// The window shows the archive.
-    const bool ArchivData;
     Rows& payments;
+    /// The window shows the archive: the documents of closed periods, which it numbers as typed and may delete. A
+    /// register whose deletion is `Archived` offers it there.
+    bool ArchivData = false;
 
     /// Whether the amount is typed as a VAT breakdown in the document's own currency, and not as one sum in crowns.
     bool hasBreakdown() const { return header.has(field::castka); }
@@ -35,7 +35,6 @@ public:
     void sumUp();
 
 protected:
-    void defcopyrec() override;
     bool mayEdit() override;
     void faze2_cisl() override;
     void faze3_save() override;
@@ -47,8 +46,6 @@ protected:
 
 private:
     Date supplyDate() const;
-    /// In the archive the user types the numbers.
-    bool numbersFromSeries() const;
 };
 
 /// The column that holds what is to be paid; of a recurring payment, one instalment.

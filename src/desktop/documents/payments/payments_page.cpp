@@ -73,13 +73,10 @@ void EditedPayments::showPayingDocument() const
 
 namespace {
 
-/// A cell that only the paying document may change. Such a payment is not even entered here, since blanking its way
-/// or its document would make it look typed by hand.
+/// A cell that only the paying document may change, as every cell of a payment that a money document wrote.
 Field guarded(const EditedPayments& payments, Field cell)
 {
-    return cell.onChange([&payments] { return payments.mayChange(); }).enabledIf([&payments] {
-        return payments.isTypedHere();
-    });
+    return cell.onChange([&payments] { return payments.mayChange(); });
 }
 
 Fields amountColumns(const EditedPayments& payments)
@@ -98,7 +95,8 @@ Fields amountColumns(const EditedPayments& payments)
                 .onChange(convert)
                 .onChange(sum),
             guarded(payments, field("Zaplaceno Kč", field::zaplkcs)).enabledIf(isForeign).onChange(sum),
-            field("KR", field::kr).tooltip("Kurzový rozdíl"), field("HV", field::hv).tooltip("Haléřové vyrovnání")};
+            guarded(payments, field("KR", field::kr)).tooltip("Kurzový rozdíl"),
+            guarded(payments, field("HV", field::hv)).tooltip("Haléřové vyrovnání")};
 }
 
 Fields columnsOf(const EditedPayments& payments)
@@ -107,7 +105,7 @@ Fields columnsOf(const EditedPayments& payments)
     for (const QString way : {"Banka", "Pokladna", "Zápočet", "VÚD"})
         ways.push_back({way, way});
     Fields columns{
-        guarded(payments, field("Datum", field::zapldatum).onChange([&payments] { payments.sum(); })),
+        guarded(payments, field("Datum", field::zapldatum)).onChange([&payments] { payments.sum(); }),
         guarded(payments, field("Způsob", field::zaplzpusob).suggestions([ways] { return ways; })),
         guarded(payments, field("Účet", field::zaplucet)),
         guarded(payments, field("Doklad", field::zapldoklad).jump([&payments] { payments.showPayingDocument(); })),
@@ -117,6 +115,9 @@ Fields columnsOf(const EditedPayments& payments)
         columns.push_back(field("EET", field::eet).readOnly());
         columns.push_back(shown("FIK/PKP", types::Flag, [](const Record& row) { return row[field::id_eet] != 0; }));
     }
+    // Such a payment is not even entered here, since blanking its way or its document would make it look typed by hand.
+    for (Field& column : columns)
+        column.enabledIf([&payments] { return payments.isTypedHere(); });
     return columns;
 }
 

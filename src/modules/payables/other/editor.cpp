@@ -17,24 +17,26 @@ namespace {
 
 // clang-format off
 const OtherDebts receivables{
-    .payable = *payableRegisterOf(Poh2::table()), .title = "Ostatní pohledávky",
+    .payable = *payableRegisterOf(Poh2::table()), .area = "Poh2", .title = "Ostatní pohledávky",
     .documentTitle = "Ostatní pohledávka", .kindGroup = "OV",
     .partnerCaption = "Dlužník", .subjectCaption = "Předmět pohledávky", .symbolCaption = "Variab.symbol",
     .unknownPartner = "Dlužník nebyl nalezen v Číselníku organizací!",
     .emptyDueDate = "Datum splatnosti pohledávky nemůže být prázdné!",
     .datesCase = true, .symbolFollowsNumber = true, .changeTypes = Papzmeny::lpoh,
-    .charts = {"Stav ostatních pohledávek", "Vývoj ostatních pohledávek", "Stav pohledávek",
-               "Vývoj ostatních pohledávek po měsících za rok", "Zapsané"},
+    .charts = {.ofWhat = "ostatních pohledávek", .recorded = field::datum,
+               .series = {"Zapsané", "Splatné", "Zaplacené"}, .balanceSeries = "Stav pohledávek",
+               .monthsEntry = "Vývoj po měsících"},
 };
 const OtherDebts payables{
-    .payable = *payableRegisterOf(Zav2::table()), .title = "Ostatní závazky",
+    .payable = *payableRegisterOf(Zav2::table()), .area = "Zav2", .title = "Ostatní závazky",
     .documentTitle = "Ostatní závazek", .kindGroup = "OP",
     .partnerCaption = "Věřitel", .subjectCaption = "Předmět závazku", .symbolCaption = "Variab.symb.",
     .unknownPartner = "Věřitel nebyl nalezen v Číselníku organizací!",
     .emptyDueDate = "Datum splatnosti závazku nemůže být prázdné!",
     .asksForSymbol = true, .changeTypes = Papzmeny::lzav,
-    .charts = {"Stav ostatních závazků", "Vývoj ostatních závazků", "Stav závazků",
-               "Vývoj ostatních závazků po měsících za rok", "Zapsané"},
+    .charts = {.ofWhat = "ostatních závazků", .recorded = field::datum,
+               .series = {"Zapsané", "Splatné", "Zaplacené"}, .balanceSeries = "Stav závazků",
+               .monthsEntry = "Vývoj po měsících"},
 };
 // clang-format on
 
@@ -49,7 +51,7 @@ Filter listedIn(const Company& company, bool archive)
 CodeList listOf(const OtherDebts& side, bool archive)
 {
     return {.table = &side.payable.documents,
-            .area = rightsAreaOf(side.payable),
+            .area = side.area,
             .caption = side.payable.name + (archive ? " - Archiv" : ""),
             .pickerCaption = "Vyhledejte variabilní symbol:",
             .key = field::doklad,
@@ -69,7 +71,7 @@ const OtherDebts& otherPayables()
 }
 
 OtherDebtEditor::OtherDebtEditor(Aplikace& oApp, const OtherDebts& side, bool archive)
-    : DebtDocumentEditor(oApp, side.payable, listOf(side, archive), archive), side(side), journal(*this, archive),
+    : DebtDocumentEditor(oApp, side.payable, listOf(side, archive)), side(side), journal(*this, archive),
       paidBy(*this, payments), partner(*this, {.ico = side.payable.ico,
                                                .name = side.payable.partner,
                                                .taken = [this](const Record& card) { partnerTaken(card); },
@@ -77,6 +79,9 @@ OtherDebtEditor::OtherDebtEditor(Aplikace& oApp, const OtherDebts& side, bool ar
                                                .nameCleared = [] {},
                                                .offered = [] { return Filter(); }})
 {
+    ArchivData = archive;
+    if (archive)
+        showTools({Tool::vymazh});
     cUserFilter = listedIn(company, archive);
     opensOnLast = true;
     sortBy(field::datum);
@@ -123,7 +128,7 @@ void OtherDebtEditor::pridef()
     markArchived(header);
     if (!cPoslDruh.isEmpty()) {
         header.set(field::druh, cPoslDruh);
-        kindChosen();
+        numberNew();
     }
 }
 
@@ -155,10 +160,13 @@ bool OtherDebtEditor::vymazv(Rows& rows)
 void OtherDebtEditor::defcopyrec()
 {
     DebtDocumentEditor::defcopyrec();
+    // A copy is a new debt: nothing of it is paid, handed over for payment or posted yet.
+    payments.load({});
+    header.clear({field::zaplkcs, field::zaplaceno, field::dplatby, Poh2::uhradit, field::odeslano, Poh2::dodeslano,
+                  Poh2::zapoc, Poh2::dzapoc, field::id_denik, field::vystavena, field::splatnost});
     header.set(field::datum, workingDate()).set(field::pripad, side.datesCase ? workingDate() : Date());
-    header.clear({field::vystavena, field::splatnost});
     markArchived(header);
-    kindChosen();
+    numberNew();
     if (side.asksForSymbol)
         focus(field::variabil);
 }
@@ -171,6 +179,12 @@ void OtherDebtEditor::kindLeft()
         if (const auto kind = db.first(Cisdokl::druh == header[field::druh]))
             header.copy(*kind, {Poh2::typzmenymd, Poh2::typzmenyd});
     if (lpridanoh())
+        numberNew();
+}
+
+void OtherDebtEditor::numberNew()
+{
+    if (!ArchivData)
         kindChosen();
 }
 

@@ -12,6 +12,8 @@ namespace kolt {
 /// What sets the other receivables apart from the other payables; the rest is one register.
 struct OtherDebts {
     const PayableRegister& payable;
+    /// The rights area.
+    QString area;
     /// Of the messages.
     QString title;
     /// Of one document, as it is printed.
@@ -31,7 +33,7 @@ struct OtherDebts {
     bool asksForSymbol = false;
     /// The flag of the change types of the public-sector statement that the register offers.
     Column<bool> changeTypes;
-    DebtChartTitles charts;
+    DebtChartProfile charts;
 };
 
 const OtherDebts& otherReceivables();
@@ -79,6 +81,8 @@ protected:
 
 private:
     void partnerTaken(const Record& card);
+    /// Proposes a new document the next number of its kind's series, outside the archive.
+    void numberNew();
     void markArchived(Record& record) const;
 
     /// The kind of the last new document saved in this window.

@@ -1,5 +1,6 @@
 #include "payables/other/window.h"
 
+#include "app/catalogue.h"
 #include "app/pickers/codes.h"
 #include "company/keys/public_sector.h"
 #include "documents/debt/debt_list.h"
@@ -151,6 +152,18 @@ RegisterLayout otherDebtsLayout(OtherDebtEditor& editor)
         layout.buttons.push_back(mobilePaymentButton(editor, {"Doklad", "Platby"}));
     colourDebtLines(editor, layout);
     return layout;
+}
+
+void addOtherDebts(Catalogue& catalogue)
+{
+    for (const auto& [side, menu] :
+         {std::pair{&otherReceivables(), Menu::Receivables}, std::pair{&otherPayables(), Menu::Payables}}) {
+        const QString window = side->payable.window;
+        catalogue.addRegister(window, otherDebtsLayout, std::cref(*side), false);
+        catalogue.addRegister(window + "Archiv", otherDebtsLayout, std::cref(*side), true);
+        catalogue.addMenuEntry({menu, side->payable.name, window, side->area});
+        catalogue.addMenuEntry({menu, side->payable.name, window + "Archiv", side->area, {}, {}, "Archiv"});
+    }
 }
 
 } // namespace kolt
