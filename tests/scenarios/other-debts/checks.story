@@ -1,6 +1,21 @@
 # A save tells every fault at once and starts only without any; a payable without a variable symbol is saved only when
 # the user says so.
 given cisico ico=45274649 nazev="Beta a.s." foruhr="Převodní příkaz"
+
+# A picker whose list is empty hands nothing back: its OK waits for a document.
+open Banka
+press "Nový zápis"
+choose "Účet" 1
+choose "P/V" P
+type "Variab.symbol" 999
+press "OST.."
+expect window "Vyhledejte variabilní symbol:"
+expect disabled "OK"
+press "Storno"
+expect "Variab.symbol" 999
+expect "s dokladem" ""
+press "Obnovení původního stavu"
+
 open Poh2
 press "Nový zápis"
 type pripad ""
@@ -65,17 +80,6 @@ press "Uložení zápisu"
 expect table zav2 doklad variabil kcs zaplkcs zaplaceno
   OP2600001 "" 800.00 800.00 ano
   OP2600002 8002 800.00 0.00 ne
-
-# A picker whose list is empty hands nothing back.
-open Banka
-press "Nový zápis"
-choose "Účet" 1
-choose "P/V" P
-type "Variab.symbol" 999
-press "OST.."
-expect window "Vyhledejte variabilní symbol:"
-press "Storno"
-expect "Variab.symbol" 999
 
 # A variable symbol copied from the provisional number follows the final one, when another workstation has taken the
 # provisional number in the meantime.
