@@ -28,7 +28,8 @@ void requireLeftToPay(const Company& company, const Record& payable)
 
 QString handedOverQuestion(const Record& payable)
 {
-    if (payable.has(Zav2::zapoc) && (payable[field::odeslano] || payable[Zav2::zapoc]))
+    // Other payables are also paid by set-offs, whose proposals take them in.
+    if (payable.table() == Zav2::table() && (payable[field::odeslano] || payable[Zav2::zapoc]))
         return "Úhrada závazku již byla zařazena do kontejneru pro platby z bankovního účtu nebo zahrnuta do návrhu "
                "zápočtu.\nVygenerovat QR kód?";
     if (payable[field::odeslano])
