@@ -1,4 +1,5 @@
-# In tax records an other payable is posted as an expected entry, which its payment realises.
+# In tax records an other payable is posted as an expected entry, which its payment realises; its posting page shows
+# the payment's line of the cash journal beside it.
 company tax-records
 include other.steps
 expect table uct9r pv sparevid sloupec kcs real_kcs
@@ -30,3 +31,6 @@ press "Zavření evidence"
 open Zav2
 page "Zaúčtování"
 expect "Čeká na realizaci" "800,00"
+expect list "Uhrazeno" "Sloupec"
+  "1 200,00" 3.06.
+screenshot other-payable-tax-records-paid
