@@ -1,5 +1,5 @@
 # Other payables are summed, printed as a list and as a card, and exported with their payments.
-include other.steps
+include other-debts.steps
 given zav2 doklad=OP9 druh=OP datum=1.3.2026 pripad=1.3.2026 splatnost=5.3.2026 foruhr="Převodní příkaz" kdo=Gama kcs=300 zaplkcs=350 zaplaceno=ano variabil=9
 given zav2p zapldatum=4.3.2026 zaplzpusob=Banka zapldoklad=7 zaplkcs=350
 press "Zavření evidence"

@@ -1,6 +1,6 @@
 # Other receivables and payables travel in a package with their payments, and arrive posted anew in another company;
 # into the archive they arrive as documents of a closed period.
-include other.steps
+include other-debts.steps
 open Banka
 press "Nový zápis"
 choose "Účet" 1

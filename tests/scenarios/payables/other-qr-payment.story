@@ -1,6 +1,6 @@
 # What remains of an other payable is shown as a QR payment code, which a mobile bank reads back; confirming it marks
 # the payable as handed over for payment, and nothing else of it changes.
-include other.steps
+include other-debts.steps
 setting nVrkDenSplat 2
 given zav2p zapldatum=9.3.2026 zaplzpusob=Banka zapldoklad=1 zaplkcs=500
 change zav2 doklad=OP2600001 set zaplkcs=500

@@ -3,7 +3,7 @@
 setting lVrkAutoObdobi ne
 setting cVrkObdOstPoh 05
 setting cVrkObdOstZav 06
-include other.steps
+include other-debts.steps
 expect table uct2 obdobi zdroj
   05 "Ostatní pohledávky"
   06 "Ostatní závazky"

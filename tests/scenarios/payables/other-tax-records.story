@@ -1,7 +1,7 @@
 # In tax records an other payable is posted as an expected entry, which its payment realises; its posting page shows
 # the payment's line of the cash journal beside it.
 company tax-records
-include other.steps
+include other-debts.steps
 expect table uct9r pv sparevid sloupec kcs real_kcs
   P OST 2.03. 1000.00 0.00
   V OST 3.06. 2000.00 0.00
