@@ -44,6 +44,7 @@ const InvoiceProfile& issuedAdvanceProfile()
         .issuesStock = false,
         .salesCode = "ZVF",
         .posting = postingSourceOf(Poh3::table()),
+        .transfer = transfers::issuedAdvances,
         .title = "Evidence vydaných zálohových faktur",
         .noun = "zálohová faktura",
         .reports = {.list = "Poh3", .withBreakdown = "Fakz_roz", .withoutBreakdown = "Fakz_bez"},

@@ -22,6 +22,7 @@ Transfer bankStatements();
 Transfer generalDocuments();
 
 Transfer issuedInvoices();
+Transfer issuedAdvances();
 
 /// The fixed-asset cards with their depreciation lines and revaluations.
 Transfer fixedAssets();

@@ -100,7 +100,8 @@ bool TransferRoad::updatePayments() const
 {
     return update(
         [this](Package package, const Progress&) { return aktzapl(m_company, m_transfer, std::move(package)); },
-        DeletedRecords::Read, "Aktualizuji údaje o zaplacení. Čekejte....");
+        m_transfer.updatesFromDeleted ? DeletedRecords::Read : DeletedRecords::Skipped,
+        "Aktualizuji údaje o zaplacení. Čekejte....");
 }
 
 bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, const Work& work,
