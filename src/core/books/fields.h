@@ -72,6 +72,7 @@ struct field {
 
     // A receivable or payable, and its payment rows
     static constexpr Column<bool>    zaplaceno{"zaplaceno"};   ///< paid
+    static constexpr Column<bool>    platbapt{"platbapt"};     ///< paid at a card terminal
     static constexpr Column<bool>    odeslano{"odeslano"};     ///< in a sent payment order
     static constexpr Column<Decimal> zaplkcs{"zaplkcs"};       ///< paid, in the accounting currency
     static constexpr Column<Decimal> zaplcastka{"zaplcastka"}; ///< paid, in the document's currency
