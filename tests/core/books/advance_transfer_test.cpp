@@ -145,8 +145,7 @@ TEST_F(AdvanceTransfers, ThePaymentUpdateTakesThePaidStateAndIgnoresWhatThePacka
     save();
     deleteFirstRecord(*findFile(folder.path(), packageFileName(Poh3::table())));
 
-    aktzapl(receiver.company, advances,
-            read(advances.updatesFromDeleted ? DeletedRecords::Read : DeletedRecords::Skipped));
+    aktzapl(receiver.company, advances, read(DeletedRecords::Skipped));
     EXPECT_EQ(receiver.paid(), "Z1 0; Z2 500; Z9 0");
     const Records payments = receiver.db.rowsOf(Poh3p::table(), ours);
     ASSERT_EQ(payments.size(), 1);

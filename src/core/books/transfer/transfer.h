@@ -64,8 +64,6 @@ struct Transfer {
     bool dropsArchived = false;
     /// The documents take their journal documents with them.
     bool carriesJournal = false;
-    /// The payment-data update also takes the records that the package's files mark as deleted.
-    bool updatesFromDeleted = false;
 
     std::vector<InnerLink> innerLinks;
     std::vector<OuterLink> outerLinks;
