@@ -2,6 +2,7 @@
 
 #include "books/fields.h"
 #include "company/company.h"
+#include "company/keys/services.h"
 #include "platform/card_terminal.h"
 #include "schema/references.h"
 
@@ -12,24 +13,25 @@ namespace {
 const QString refusedTitle = "Operace přerušena!";
 const QString paymentTitle = "Platba platebním terminálem!";
 
-QString secretOf(const Record& terminal)
-{
-    return "Platební terminál " + terminal[Cispterm::nazev];
-}
-
 /// One payment through a terminal of the type "COMGATE"; the answer 1 is paid.
 std::optional<int> payByComGate(Company& company, const Record& terminal, const Decimal& amount,
                                 const QString& currency, std::chrono::milliseconds timeLimit)
 {
     const auto operation = amount.isNegative() ? CardTerminal::Operation::Refund : CardTerminal::Operation::Sale;
     return company.installation.secrets.use(
-        secretOf(terminal), "Heslo platebního terminálu " + terminal[Cispterm::nazev], [&](const QString& password) {
+        terminalSecretName(terminal[Cispterm::nazev]), "Heslo platebního terminálu " + terminal[Cispterm::nazev],
+        [&](const QString& password) {
             const CardTerminal device(terminal[Cispterm::ip].trimmed(), terminal[Cispterm::port], password, timeLimit);
             return device.pay(currency, amount.abs(), operation);
         });
 }
 
 } // namespace
+
+QString terminalSecretName(const QString& terminal)
+{
+    return "Platební terminál " + terminal.trimmed();
+}
 
 Decimal terminalAmount(const Record& document)
 {
@@ -57,8 +59,7 @@ QStringList terminalNames(Company& company)
     return names;
 }
 
-bool payAtTerminal(Company& company, const Record& document, const QString& terminal,
-                   std::chrono::milliseconds timeLimit)
+bool payAtTerminal(Company& company, const Record& document, const QString& terminal)
 {
     const std::optional<Record> found = company.db.first(Cispterm::nazev == terminal.trimmed());
     if (!found) {
@@ -76,6 +77,7 @@ bool payAtTerminal(Company& company, const Record& document, const QString& term
     }
 
     const Decimal amount = terminalAmount(document);
+    const std::chrono::seconds timeLimit(company[nVrkPtermCekani]);
     const std::optional<int> answer = payByComGate(company, *found, amount, document[field::mena], timeLimit);
     if (!answer) {
         company.oMsg.Vystraha("Platební terminál neodpověděl včas. Faktura zůstává nezaplacená.", paymentTitle);

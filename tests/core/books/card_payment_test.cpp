@@ -1,4 +1,5 @@
 #include "books/card_payment.h"
+#include "company/keys/services.h"
 #include "schema/advances.h"
 #include "schema/references.h"
 #include "support/card_terminal.h"
@@ -10,8 +11,6 @@
 
 namespace kolt {
 namespace {
-
-using namespace std::chrono_literals;
 
 struct CardPayments : TestCompany, testing::Test {
     CardPayments()
@@ -32,7 +31,7 @@ struct CardPayments : TestCompany, testing::Test {
 
     bool pay(const Record& document, const QString& terminal = "Pokladna 1")
     {
-        return payAtTerminal(company, document, terminal, 2s);
+        return payAtTerminal(company, document, terminal);
     }
 
     bool marked(const Record& document) { return db.get(Poh3::table(), document.id())[Poh3::platbapt]; }
@@ -94,12 +93,13 @@ TEST_F(CardPayments, ATerminalThatDoesNotPayLeavesTheDocumentUnpaidAndSaysWhy)
     }
     const Record document = advance(1000, 0);
 
-    EXPECT_FALSE(payAtTerminal(company, document, "Tichý", 300ms));
+    company.settingsOf(Scope::Installation).set(nVrkPtermCekani, 1);
+    EXPECT_FALSE(pay(document, "Tichý"));
     EXPECT_EQ(silent.requests().size(), 1);
     EXPECT_FALSE(pay(document, "GPE terminál"));
     EXPECT_FALSE(pay(document, "Jiný"));
     EXPECT_FALSE(pay(document, "Neznámý"));
-    company.installation.secrets.forget("Platební terminál Pokladna 1");
+    company.installation.secrets.forget(terminalSecretName("Pokladna 1"));
     password = "špatné";
     EXPECT_FALSE(pay(document));
 
