@@ -280,7 +280,7 @@ void frmPoh1::aktzapl()
 
 void frmPoh1::grafy()
 {
-    chartMenu(oApp, receivableCharts(company, selection()));
+    chartMenu(oApp, receivableCharts(company, invoice.profile, selection()));
 }
 
 } // namespace kolt
