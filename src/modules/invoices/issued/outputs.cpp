@@ -213,7 +213,8 @@ void frmPoh1::exdat()
     withRows.push_back({"Zaplaceno", field::zaplaceno});
     ReportColumns withPayments = heading;
     withPayments.insert(withPayments.end(), {{"Celkem_Kč", field::kcs}, {"Zaplaceno", field::zaplaceno}});
-    const ReportRows rows{Query(Poh1r::table()).orderBy(field::pc),
+    const InvoiceProfile& profile = invoice.profile;
+    const ReportRows rows{Query(profile.rows).orderBy(field::pc),
                           {{"Označení", field::material},
                            {"Název", field::nazev},
                            {"Měr_jed", field::mer_jed},
@@ -222,12 +223,12 @@ void frmPoh1::exdat()
                            {"DPH", field::dan},
                            {"Sleva", field::sleva},
                            {"Částka_Kč", field::kcs}}};
-    const ReportRows paid{Query(Poh1p::table()),
-                          {{"Zapl_datum", Poh1p::zapldatum},
-                           {"Zapl_zpusob", Poh1p::zaplzpusob},
-                           {"Zapl_účet", Poh1p::zaplucet},
-                           {"Zapl_doklad", Poh1p::zapldoklad},
-                           {"Zapl_Kč", Poh1p::zaplkcs}}};
+    const ReportRows paid{Query(profile.payments()),
+                          {{"Zapl_datum", field::zapldatum},
+                           {"Zapl_zpusob", field::zaplzpusob},
+                           {"Zapl_účet", field::zaplucet},
+                           {"Zapl_doklad", field::zapldoklad},
+                           {"Zapl_Kč", field::zaplkcs}}};
     const QString page = view().page();
     DlgExdat(*this, {.shapes = {{"úplné hlavičky faktur"},
                                 {"zkrácené hlavičky faktur", brief},
@@ -236,7 +237,8 @@ void frmPoh1::exdat()
                      .lnTyp = page == "Řádky"    ? 3
                               : page == "Platby" ? 4
                                                  : 1,
-                     .withXmlAndCsv = true});
+                     // The advance invoices offer the spreadsheet alone.
+                     .withXmlAndCsv = &profile == &issuedInvoiceProfile()});
 }
 
 void frmPoh1::vytvorxml()
