@@ -7,6 +7,8 @@ namespace kolt {
 /// The company's vehicles, with their odometer and their road-tax data; the travel log picks its vehicles here.
 class frmCes2 : public CodeListEditor {
 public:
+    static inline const QString title = "Seznam vozidel";
+
     explicit frmCes2(Aplikace& oApp);
 
     bool isTruck() const;
