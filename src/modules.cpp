@@ -7,6 +7,7 @@
 #include "invoices/module.h"
 #include "ledger/module.h"
 #include "office/module.h"
+#include "payables/module.h"
 #include "registers/debts/window.h"
 #include "registers/module.h"
 #include "settings/module.h"
@@ -23,6 +24,7 @@ Catalogue allModules()
     addCashModule(catalogue);
     addBankModule(catalogue);
     addInvoicesModule(catalogue);
+    addPayablesModule(catalogue);
     addAssetsModule(catalogue);
     addOfficeModule(catalogue);
     addDebtRegisters(catalogue); // last: it fills in for the registers that no module has added

@@ -7,6 +7,7 @@
 #include "schema/invoices.h"
 #include "schema/ledger.h"
 #include "schema/partners.h"
+#include "schema/payables.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -152,6 +153,39 @@ void generateRecords(World& world, const QString& tableName, int count, const QS
     world.db().raiseLastId(*table, last);
 }
 
+/// "generate advances N [partners P]": received advance invoices in crowns, with the symbols 3000001 on, spread over
+/// the partners; every third is paid.
+void generateAdvances(Company& company, int count, int partners)
+{
+    std::mt19937 random(2026);
+    Transaction transaction(company.db);
+    for (int number = 1; number <= count; ++number) {
+        const Decimal base = Decimal::fromScaled(100 + qint64(random() % 1'000'000), 2);
+        const Decimal total = base + base * 21 / 100;
+        const int partner = 1 + int(random() % std::max(partners, 1));
+        Record advance(Zav3::table());
+        advance.set(Zav3::doklad, QString("Z%1").arg(number, 8, 10, QChar('0'))).set(Zav3::druh, "FZP");
+        advance.set(Zav3::datum, company.workingDate() - int(random() % 365)).set(Zav3::dosla, company.workingDate());
+        advance.set(Zav3::splatnost, company.workingDate() + 14)
+            .set(Zav3::variabil, QString::number(3'000'000 + number));
+        advance.set(Zav3::icodod, icoOf(partner)).set(Zav3::nazdod, QString("Dodavatel %1").arg(partner));
+        advance.set(Zav3::mena, "CZK").set(Zav3::kurz, 1).set(Zav3::ex, "D1").set(Zav3::narok, "1");
+        advance.set(Zav3::zaklad22, base).set(Zav3::zaklad22c, base);
+        advance.set(Zav3::dan22, total - base).set(Zav3::dan22c, total - base);
+        advance.set(Zav3::kcs, total).set(Zav3::castka, total);
+        company.db.insert(advance);
+        if (number % 3 == 0) {
+            Record payment(Zav3p::table());
+            payment.set(Zav3p::id_hlava, advance.id()).set(Zav3p::zapldatum, company.workingDate());
+            payment.set(Zav3p::zaplkcs, total).set(Zav3p::zaplcastka, total).set(Zav3p::zaplkurz, 1);
+            company.db.insert(payment);
+            company.db.update(
+                advance.set(Zav3::zaplkcs, total).set(Zav3::zaplcastka, total).set(Zav3::zaplaceno, true));
+        }
+    }
+    transaction.commit();
+}
+
 void generate(World& world, const Step& step)
 {
     Company& company = world.company();
@@ -161,10 +195,12 @@ void generate(World& world, const Step& step)
         generatePartners(company, count);
     else if (what == "invoices")
         generateInvoices(company, count, countAfter(step, "rows", 1), countAfter(step, "partners", 0));
+    else if (what == "advances")
+        generateAdvances(company, count, countAfter(step, "partners", 0));
     else if (what == "records")
         generateRecords(world, step.words.value(1), step.words.value(2).toInt(), step.words.mid(3));
     else
-        fail("generate partners, invoices or records, not " + what);
+        fail("generate partners, invoices, advances or records, not " + what);
 }
 
 /// "journal recompute" rebuilds the turnovers; "journal scan" is the bare sum over the same lines, to compare with;

@@ -2,7 +2,7 @@
 
 #include "books/discounts.h"
 #include "books/fields.h"
-#include "books/vat_types.h"
+#include "books/vat_document_type.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "schema/code_lists.h"
@@ -57,7 +57,7 @@ TotalsProfile totalsProfileOf(Company& company, const Record& header, Date rateD
     const Date date = header[field::datum];
     return {
         .rates = ratesOf(company, header, rateDate),
-        .taxed = AppKody::PocDan(header[field::ex]),
+        .taxed = vatTypeOf(header).computesTax(),
         .fromGross = header[field::lsdph],
         .advances = inDocumentCurrency.readAdvances(header),
         .foreign = foreign,
@@ -102,7 +102,7 @@ void vypkcraduct(Company& company, const Record& header, Records& rows)
 {
     const bool inCurrency = header[field::radkycizi];
     const Exchange exchange = inCurrency ? exchangeOf(company, header) : Exchange();
-    const bool withVat = header[field::lsdph] && AppKody::PocDan(header[field::ex]);
+    const bool withVat = header[field::lsdph] && vatTypeOf(header).computesTax();
     const Decimal factor = (100 + header[field::prirazkapr]) / 100;
     // Rows priced in another currency keep their tax to hellers.
     const TaxSide side = inCurrency ? TaxSide::Foreign : TaxSide::Home;

@@ -4,6 +4,8 @@
 
 namespace kolt {
 
+enum class TypKarty;
+
 /// Fields that mean the same in every register that has them.
 /// A struct, because a namespace could not share its name with the field() of the windows.
 struct field {
@@ -124,6 +126,80 @@ struct field {
     static constexpr Column<QString> stredisko{"stredisko"};   ///< cost centre of a row
     static constexpr Column<QString> nazev{"nazev"};           ///< name of a row
     static constexpr Column<Decimal> kcraduct{"kcraduct"};     ///< a row's net amount to post, in the accounting currency
+    // The header of an issued invoice or advance invoice
+    static constexpr Column<QString> icoodb{"icoodb"};         ///< customer's registration number
+    static constexpr Column<QString> nazodb{"nazodb"};         ///< customer's name
+    static constexpr Column<QString> prijemce{"prijemce"};     ///< recipient, first line
+    static constexpr Column<QString> prijemce2{"prijemce2"};   ///< recipient, second line
+    static constexpr Column<QString> prijemce3{"prijemce3"};   ///< recipient, third line
+    static constexpr Column<int>     pobocka{"pobocka"};       ///< branch that owns the document
+    static constexpr Column<Date>    demail{"demail"};         ///< when it was e-mailed
+    static constexpr Column<bool>    platbapt{"platbapt"};     ///< paid at a payment terminal
+    static constexpr Column<QString> cisobjed{"cisobjed"};     ///< number of the received order
+    static constexpr Column<QString> dodlist{"dodlist"};       ///< delivery note
+    static constexpr Column<QString> doprava{"doprava"};       ///< way of transport
+    static constexpr Column<QString> objednavka{"objednavka"}; ///< customer's order, or the received order of a row
+    static constexpr Column<QString> vystavil{"vystavil"};     ///< who wrote it
+    static constexpr Column<QString> censkup{"censkup"};       ///< price group
+    static constexpr Column<Decimal> zakladkcs{"zakladkcs"};   ///< total before deducted advances
+    static constexpr Column<Decimal> zakladcast{"zakladcast"}; ///< the same in the document currency
+    static constexpr Column<QString> fakzal{"fakzal"};         ///< advance invoice that it was made from
+    static constexpr Column<QString> zalohafa{"zalohafa"};     ///< advance invoice, as shown
+    static constexpr Column<QString> souhrnna{"souhrnna"};     ///< collective issue note: "s" open, "S" closed
+    static constexpr Column<Date>    dobrdat{"dobrdat"};       ///< delivery of the corrective document
+    static constexpr Column<Date>    celndat{"celndat"};       ///< when the goods left the EU
+    static constexpr Column<Decimal> celnkurz{"celnkurz"};     ///< customs rate of that day
+    static constexpr Column<Decimal> celnkcs{"celnkcs"};       ///< the total at that rate
+    static constexpr Column<Date>    dodeslano{"dodeslano"};   ///< when it went into a payment order
+    static constexpr Column<bool>    zapoc{"zapoc"};           ///< included in a set-off
+    static constexpr Column<Date>    dzapoc{"dzapoc"};         ///< when it was set off
+    static constexpr Column<bool>    uhradit{"uhradit"};       ///< marked for a payment order
+    static constexpr Column<Decimal> uhradkcs{"uhradkcs"};     ///< what that order pays
+    static constexpr Column<Decimal> uhradcast{"uhradcast"};   ///< the same in the document currency
+    static constexpr Column<bool>    prihranoi{"prihranoi"};   ///< arrived in a transfer package
+    static constexpr Column<Id>      iddavka{"iddavka"};       ///< the batch of that transfer
+    static constexpr Column<bool>    oldverze{"oldverze"};     ///< converted from an older format
+    // Its VAT by rate slot, and the deducted advances (zaloha) with the bases left after them (zakzal)
+    static constexpr Column<Decimal> zakladosv{"zakladosv"}, zaklad0{"zaklad0"}, zaklad5{"zaklad5"},
+                                     zaklad22{"zaklad22"}, zaklad3{"zaklad3"}, dan5{"dan5"}, dan22{"dan22"},
+                                     dan3{"dan3"}, zaklad5c{"zaklad5c"}, zaklad22c{"zaklad22c"},
+                                     zaklad3c{"zaklad3c"}, dan3c{"dan3c"};
+    static constexpr Column<Decimal> zalohakcs{"zalohakcs"}, zalohaosv{"zalohaosv"}, zaloha0{"zaloha0"},
+                                     zaloha5{"zaloha5"}, zaloha22{"zaloha22"}, zaloha3{"zaloha3"},
+                                     zakzalosv{"zakzalosv"}, zakzal0{"zakzal0"}, zakzal5{"zakzal5"},
+                                     zakzal22{"zakzal22"}, zakzal3{"zakzal3"}, zakzal3c{"zakzal3c"};
+    // A row of an issued invoice or advance invoice
+    static constexpr Column<int>     pc{"pc"};                 ///< position in the document
+    static constexpr Column<TypKarty> typ{"typ"};              ///< kind of item
+    static constexpr Column<Id>      idkarta{"idkarta"};       ///< stock card, or item of the small price list
+    static constexpr Column<QString> typceny{"typceny"};       ///< "C" when priced from the small price list
+    static constexpr Column<QString> material{"material"};     ///< item code
+    static constexpr Column<QString> puvozn{"puvozn"};         ///< former item code
+    static constexpr Column<QString> mer_jed{"mer_jed"};       ///< unit
+    static constexpr Column<Decimal> pocet{"pocet"};           ///< quantity
+    static constexpr Column<Decimal> pocetkv{"pocetkv"};       ///< of a component: quantity in one set
+    static constexpr Column<Decimal> cena{"cena"};             ///< unit price before the discount
+    static constexpr Column<Decimal> cenapj0{"cenapj0"};       ///< average purchase price of the card
+    static constexpr Column<Decimal> cenapjs{"cenapjs"};       ///< unit price after the discount
+    static constexpr Column<Decimal> cenarad{"cenarad"};       ///< row amount before the discount
+    static constexpr Column<Decimal> kcrad{"kcrad"};           ///< copy of the row amount for the stock documents
+    static constexpr Column<Decimal> sleva{"sleva"};           ///< surcharge percentage; a discount is negative
+    static constexpr Column<QString> kodslevy{"kodslevy"};     ///< the discount entry that gave it
+    static constexpr Column<Decimal> slevamjp{"slevamjp"};     ///< discount per unit
+    static constexpr Column<Decimal> slevarad{"slevarad"};     ///< discount of the row
+    static constexpr Column<bool>    tiskslevy{"tiskslevy"};   ///< the discount was set by hand
+    static constexpr Column<QString> predapo{"predapo"};       ///< reverse-charge code
+    static constexpr Column<QString> phe{"phe"};               ///< recycling-fee code
+    static constexpr Column<Decimal> phekc{"phekc"};           ///< recycling fee per unit
+    static constexpr Column<Decimal> phekcrad{"phekcrad"};     ///< and of the row
+    static constexpr Column<Decimal> spotdanpj{"spotdanpj"};   ///< excise duty per unit
+    static constexpr Column<QString> smlouva{"smlouva"};       ///< contract
+    static constexpr Column<QString> sn{"sn"};                 ///< serial number
+    static constexpr Column<QString> sarze{"sarze"};           ///< batch
+    static constexpr Column<Date>    expirace{"expirace"};     ///< expiry date
+    static constexpr Column<QString> umisteni{"umisteni"};     ///< storage place
+    static constexpr Column<QString> objodber{"objodber"};     ///< customer's own order number
+    static constexpr Column<QString> vydejka{"vydejka"};       ///< issue note that it comes from or went to
     // A payment row of an invoice
     static constexpr Column<bool>    kr{"kr"};                 ///< settles an exchange difference
     static constexpr Column<bool>    hv{"hv"};                 ///< settles a rounding difference

@@ -1,5 +1,6 @@
 #include "books/posting_request.h"
 
+#include "books/vat_document_type.h"
 #include "books/vat_rates.h"
 #include "company/company.h"
 #include "company/keys/edition.h"
@@ -218,7 +219,8 @@ void RequestBuilder::addCustoms()
 {
     // Import VAT that the company declares itself is not owed to the customs office, so the total lacks it.
     const SlotAmounts tax = inHomeCurrency.tax.read(m_document);
-    const bool selfAssessed = m_company[lVrkPlatceDph] && m_document[field::ex] == "IM";
+    const bool selfAssessed =
+        m_company[lVrkPlatceDph] && vatTypeOf(m_document) == VatDocumentType::importSelfAssessed();
     add(m_header, Role::Whole, Slot::Zero, selfAssessed ? request.total : request.total - sum(tax));
     if (!selfAssessed || !m_company[lVrkDanEvid])
         addBySlot(m_header, Role::Vat, tax);

@@ -4,21 +4,10 @@
 #include "books/fields.h"
 #include "books/rounding.h"
 #include "books/tax.h"
-#include "books/vat_types.h"
+#include "books/vat_document_type.h"
 #include "company/company.h"
 
 namespace kolt {
-namespace {
-
-QString taxQuestion(Slot slot)
-{
-    if (slot == Slot::Basic)
-        return "Přejete si přepočítat částku daně v základní sazbě?";
-    return slot == Slot::Reduced ? "Přejete si přepočítat částku daně v první snížené sazbě?"
-                                 : "Přejete si přepočítat částku daně ve druhé snížené sazbě?";
-}
-
-} // namespace
 
 TypedBreakdown::TypedBreakdown(Company& company, Record& header, BreakdownProfile profile)
     : company(company), header(header), m_profile(std::move(profile))
@@ -39,16 +28,25 @@ VatRates TypedBreakdown::rates() const
     return m_euRates->second;
 }
 
+bool TypedBreakdown::isTaxedType() const
+{
+    if (m_profile.taxedTypes.isEmpty())
+        return vatTypeOf(header).computesTax();
+    return m_profile.taxedTypes.contains(header[field::ex].toUpper());
+}
+
 bool TypedBreakdown::edz(Slot slot) const
 {
+    if (!m_profile.taxedTypes.isEmpty())
+        return !isTaxed(slot) || (isTaxedType() && !rates()[slot].isZero());
     if (isTaxed(slot))
-        return vatTypeIs(header[field::ex], VatType::RateBases) && !rates()[slot].isZero();
-    return slot == Slot::Exempt || header[field::ex].toUpper() != "PO";
+        return vatTypeOf(header).has(VatType::RateBases) && !rates()[slot].isZero();
+    return slot == Slot::Exempt || vatTypeOf(header) != VatDocumentType::otherCorrection();
 }
 
 bool TypedBreakdown::hasTax(Slot slot) const
 {
-    return AppKody::PocDan(header[field::ex]) && !rates()[slot].isZero();
+    return isTaxedType() && !rates()[slot].isZero();
 }
 
 void TypedBreakdown::baseTyped(const BreakdownFields& currency, Slot slot)
@@ -78,6 +76,28 @@ void TypedBreakdown::vypdan()
     vypcelkemrozpis();
 }
 
+void TypedBreakdown::rateChanged()
+{
+    for (const Slot slot : allSlots) {
+        convert(&BreakdownFields::base, slot);
+        if (isTaxed(slot))
+            convert(&BreakdownFields::tax, slot);
+    }
+    vypcelkemrozpis();
+}
+
+void TypedBreakdown::typeChanged()
+{
+    for (const Slot slot : taxedSlots)
+        for (const BreakdownFields* currency : {&inHomeCurrency, &inDocumentCurrency}) {
+            if (!edz(slot))
+                header.set(currency->base[slot], 0);
+            if (!hasTax(slot))
+                header.set(currency->tax[slot], 0);
+        }
+    vypcelkemrozpis();
+}
+
 void TypedBreakdown::followAdvances()
 {
     deductAdvances();
@@ -92,7 +112,7 @@ void TypedBreakdown::followAdvances()
 void TypedBreakdown::vypcelkemrozpis()
 {
     deductAdvances();
-    const Decimal total = sum(leading().remainingBase.read(header)) + sum(leading().tax.read(header));
+    const Decimal total = sum(charged(leading())) + sum(leading().tax.read(header));
     header.set(field::castka, total).set(field::kcs, exchangeOf(company, header).toHome(total));
     if (isForeign()) {
         balanceHomeCurrency();
@@ -110,19 +130,27 @@ void TypedBreakdown::vypcelkemrozpis()
 
 bool TypedBreakdown::addsUp() const
 {
-    const Decimal parts = sum(inHomeCurrency.remainingBase.read(header)) + sum(inHomeCurrency.tax.read(header));
+    const Decimal parts = sum(charged(inHomeCurrency)) + sum(inHomeCurrency.tax.read(header));
     return parts == header[field::kcs];
 }
 
-/// With deducted advances, makes the accounting currency of a foreign document add up to its converted total; the
-/// largest base takes the difference. Without them each base and tax stays the conversion of its own twin.
+/// The bases that the tax is charged on: less the deducted advances, where the table keeps those apart.
+SlotAmounts TypedBreakdown::charged(const BreakdownFields& currency) const
+{
+    const SlotFields& bases = currency.remainingBase.isIn(header.table()) ? currency.remainingBase : currency.base;
+    return bases.read(header);
+}
+
+/// With deducted advances, or where the profile asks for it, makes the accounting currency of a foreign document add
+/// up to its converted total; the largest base takes the difference. Otherwise each base and tax stays the conversion
+/// of its own twin.
 void TypedBreakdown::balanceHomeCurrency()
 {
     const Exchange exchange = exchangeOf(company, header);
-    const Breakdown foreign{inDocumentCurrency.remainingBase.read(header), inDocumentCurrency.tax.read(header)};
+    const Breakdown foreign{charged(inDocumentCurrency), inDocumentCurrency.tax.read(header)};
     const SlotAmounts advances = deducted(inHomeCurrency);
     Breakdown home = inHomeCurrency.read(header);
-    if (advances == SlotAmounts()) {
+    if (advances == SlotAmounts() && !m_profile.balancedHome) {
         inHomeCurrency.remainingBase.write(header, home.base);
         return;
     }
@@ -167,7 +195,7 @@ void TypedBreakdown::computeTax(Slot slot, bool ask)
     const Decimal rate = hasTax(slot) ? rates()[slot] : Decimal();
     const Decimal base = header[leading().base[slot]] - deducted(leading())[slot];
     if (ask && !rate.isZero() && !header[leading().tax[slot]].isZero()) {
-        if (!keepsTypedTax(slot) || !company.oMsg.lAnoNe(taxQuestion(slot), true, "Přepočet DPH"))
+        if (!keepsTypedTax(slot) || !company.oMsg.lAnoNe(m_profile.taxQuestions[slot], true, "Přepočet DPH"))
             return;
     }
     header.set(leading().tax[slot],

@@ -12,6 +12,16 @@ struct BreakdownProfile {
     Column<Date> rateDate;
     /// Runs after the totals were computed from the breakdown.
     std::function<void()> totalled;
+    /// The VAT document types that compute tax and take bases in the taxed slots; when empty, those whose traits say
+    /// so. A register that names them takes zero-rate and exempt bases under every type.
+    QStringList taxedTypes;
+    /// What the user is asked before a typed tax gives way to the one that its base gives.
+    PerSlot<QString> taxQuestions = {{{"", "", "Přejete si přepočítat částku daně v první snížené sazbě?",
+                                       "Přejete si přepočítat částku daně v základní sazbě?",
+                                       "Přejete si přepočítat částku daně ve druhé snížené sazbě?"}}};
+    /// The accounting currency of a foreign document adds up to its converted total, the largest base taking the
+    /// difference. Otherwise each base and tax is the conversion of its twin, unless advances are deducted.
+    bool balancedHome = false;
 };
 
 /// The VAT breakdown of a document's header, typed slot by slot. A foreign document is typed in its own currency, and
@@ -38,6 +48,10 @@ public:
     void taxTyped(const BreakdownFields& currency, Slot slot);
     /// The rates may have changed: computes the taxes anew, asking before a typed one is lost, and then the totals.
     void vypdan();
+    /// The document's rate has changed: converts every base and tax of a foreign document anew, and then the totals.
+    void rateChanged();
+    /// The VAT document type has changed: clears the bases and taxes that it does not admit, and totals.
+    void typeChanged();
     /// The deducted advances have changed: computes the taxes anew without asking, and then the totals.
     void followAdvances();
     /// The totals from the breakdown.
@@ -48,6 +62,8 @@ public:
     bool keepsTypedTax(Slot slot) const;
 
 private:
+    bool isTaxedType() const;
+    SlotAmounts charged(const BreakdownFields& currency) const;
     void balanceHomeCurrency();
     SlotAmounts deducted(const BreakdownFields& currency) const;
     void deductAdvances();

@@ -1,7 +1,7 @@
 #include "books/vat_rates.h"
 
 #include "books/fields.h"
-#include "books/vat_types.h"
+#include "books/vat_document_type.h"
 #include "company/company.h"
 #include "company/keys/vat.h"
 #include "schema/invoices.h"
@@ -76,8 +76,7 @@ VatRates ratesWithFormerOn(const Company& company, Date date)
 
 bool usesEuRates(const Record& document)
 {
-    return vatTypeIs(valueOr(document, field::ex), VatType::EuRegistration) &&
-           !valueOr(document, field::kodsazeu).isEmpty();
+    return vatTypeOf(document).isEuRegistration() && !valueOr(document, field::kodsazeu).isEmpty();
 }
 
 VatRates ratesOf(Company& company, const Record& document, Date date)

@@ -41,8 +41,12 @@ Binding::Binding(Field field, Editor& editor, const Table* table)
 {
     if (!table && !m_field.source && (m_field.column || m_field.computed))
         m_field.source = &editor.sourceOf(m_field.column.value_or(idColumn));
-    if (m_field.column && !m_field.computed)
-        m_shape = (table ? *table : m_field.source->table()).info(*m_field.column).shape;
+    if (m_field.column && !m_field.computed) {
+        const ColumnInfo& info = (table ? *table : m_field.source->table()).info(*m_field.column);
+        m_shape = info.shape;
+        if (m_field.captionOfColumn)
+            m_field.caption = info.captionOrName();
+    }
 }
 
 QString Binding::name() const

@@ -53,8 +53,11 @@ Field field(const QString& caption, const AnyColumn& column)
 
 Field field(const AnyColumn& column)
 {
-    KOLT_ASSERT(column.table());
-    return field(column.table()->info(column).captionOrName(), column);
+    if (column.table())
+        return field(column.table()->info(column).captionOrName(), column);
+    Field described = field(QString(), column);
+    described.captionOfColumn = true;
+    return described;
 }
 
 Field field(const QString& caption, const SettingInfo& key)

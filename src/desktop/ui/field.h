@@ -110,6 +110,7 @@ public:
     };
 
     QString caption;
+    bool captionOfColumn = false; ///< the caption is that of the column in the table it is bound to
     QString name;
     std::optional<AnyColumn> column;
     const SettingInfo* setting = nullptr;
@@ -156,7 +157,8 @@ using Fields = std::vector<Field>;
 
 // An "&" in a caption marks its access key. An empty caption gives no label.
 
-/// A field of a record. It takes its type and width from the column, and without a caption the column's.
+/// A field of a record. It takes its type and width from the column, and without a caption the column's: for a
+/// column that several tables share, that of the table it is bound to.
 Field field(const QString& caption, const AnyColumn& column);
 Field field(const AnyColumn& column);
 

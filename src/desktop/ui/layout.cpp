@@ -49,7 +49,7 @@ Built buildField(Field field, const Surroundings& around)
         field.source = around.source;
     field.enabled.insert(field.enabled.end(), around.enabled.begin(), around.enabled.end());
     field.visible.insert(field.visible.end(), around.visible.begin(), around.visible.end());
-    const bool hasCaption = !field.caption.isEmpty() || field.captionText;
+    const bool hasCaption = !field.caption.isEmpty() || field.captionText || field.captionOfColumn;
 
     Control& control = Control::create(std::move(field), around.binder);
     Built built{control.widget(), nullptr, control.growsWide(), control.growsTall()};

@@ -7,9 +7,10 @@ namespace kolt {
 
 void addInvoicesModule(Catalogue& catalogue)
 {
-    catalogue.addRegister("Fak1", issuedInvoicesLayout, OpenedFrom::Invoicing, false);
-    catalogue.addRegister("Poh1", issuedInvoicesLayout, OpenedFrom::Receivables, false);
-    catalogue.addRegister("Poh1Archiv", issuedInvoicesLayout, OpenedFrom::Receivables, true);
+    const auto issued = std::cref(issuedInvoiceProfile());
+    catalogue.addRegister("Fak1", issuedInvoicesLayout, issued, OpenedFrom::Invoicing, false);
+    catalogue.addRegister("Poh1", issuedInvoicesLayout, issued, OpenedFrom::Receivables, false);
+    catalogue.addRegister("Poh1Archiv", issuedInvoicesLayout, issued, OpenedFrom::Receivables, true);
 
     catalogue.addMenuEntry({Menu::Invoicing, "Vydané faktury", "Fak1", "Fak1"});
     catalogue.addMenuEntry({Menu::Receivables, "Vydané faktury", "Poh1", "Poh1"});

@@ -1,6 +1,7 @@
 #include "invoices/vat_breakdown.h"
 
 #include "books/currency.h"
+#include "books/fields.h"
 #include "books/vat_slots.h"
 #include "schema/invoices.h"
 
@@ -8,7 +9,7 @@ namespace kolt {
 
 void RozpisDoKc(Company& company, Record& invoice, const Decimal& rate)
 {
-    const Exchange exchange = exchangeOf(company, invoice[Poh1::mena], rate.isZero() ? invoice[Poh1::kurz] : rate);
+    const Exchange exchange = exchangeOf(company, invoice[field::mena], rate.isZero() ? invoice[field::kurz] : rate);
     for (const auto family : {&BreakdownFields::base, &BreakdownFields::remainingBase, &BreakdownFields::tax}) {
         SlotAmounts amounts = (inDocumentCurrency.*family).read(invoice);
         for (Decimal& amount : amounts.items)

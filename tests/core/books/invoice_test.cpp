@@ -151,6 +151,39 @@ TEST_F(InvoiceSave, RefusesWhatItsWindowWouldRefuseInItsWords)
     EXPECT_EQ(invoiceRefusals(document(), false), QStringList{"Číslo faktury musí být vyplněno!"});
 }
 
+TEST_F(InvoiceSave, RefusesTheAmountsAndRatesThatItsWindowRefuses)
+{
+    db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677"));
+    const Date day = company.workingDate();
+    header.set(Poh1::typfa, TypFa::Textova).set(Poh1::vystavena, day).set(Poh1::uskut, day);
+    header.set(Poh1::splatnost, day + 14);
+    const Record paid = Record(Poh1p::table()).set(Poh1p::zaplkcs, 100);
+    struct Case {
+        std::function<void()> spoil;
+        QString refused;
+    };
+    const Case cases[] = {
+        {[&] { payments = {Record(paid).set(Poh1p::zaplcastka, 4).clear({Poh1p::zaplkcs})}; },
+         "Částka v Kč není v jedné nebo více platbách vyplněna!"},
+        {[&] { payments = {paid}; }, "Částka v cizí měně není v jedné nebo více platbách vyplněna!"},
+        {[&] { rows.push_back(invoiceRow(100, "17")); }, "Na řádku máte nepovolenou sazbu DPH!"},
+        {[&] { header.set(Poh1::ex, "EU"); }, "Pro typ dokladu EU, EQ a ES musí být vyplněna i země registrace!"},
+        {[&] { deductions = {Record(Poh1dz::table()).set(Poh1dz::kc, 100).set(Poh1dz::fcastka, 100)}; },
+         "Součet základů a daní se nerovná částce celkem!"},
+    };
+    const Record entered = header;
+    const Records enteredRows = rows;
+    for (const Case& each : cases) {
+        each.spoil();
+        totalInvoice(document());
+        EXPECT_EQ(invoiceRefusals(document(), true), QStringList{each.refused}) << each.refused.toStdString();
+        header = entered;
+        rows = enteredRows;
+        payments.clear();
+        deductions.clear();
+    }
+}
+
 TEST_F(InvoiceSave, DrawsOnADeductedTaxAdvanceAndRefusesToOverdrawIt)
 {
     Record advance(Danzal::table());

@@ -137,6 +137,7 @@ TEST_F(Money, ProposesTheAmountOfThePaidDocument)
         Decimal typed;
         Nalezy paid;
         QString expected; ///< in the document's currency, in crowns and in the paid document's currency
+        bool onRow = false;
     };
     for (const Case& each : std::vector<Case>{
              {cashBook(), "CZK", 0, retained, "500 500 500"},
@@ -147,13 +148,22 @@ TEST_F(Money, ProposesTheAmountOfThePaidDocument)
              {cashBook(), "EUR", 0, other, "0 0 300"},
              {bankStatements(), "CZK", 400, retained, "400 400 500"},
              {generalDocuments(), "CZK", 7, inEuro, "2500 2500 100"},
+             // A row picked at the cash desk pays the retention too; elsewhere it waits.
+             {cashBook(), "CZK", 0, retained, "600 600 600", true},
+             {bankStatements(), "CZK", 0, retained, "500 500 500", true},
+             {generalDocuments(), "CZK", 0, retained, "500 500 500", true},
          }) {
+        SCOPED_TRACE(each.in.title.toStdString() + (each.onRow ? ", row" : ", header"));
         begin(each.in, "");
         inCurrency(each.mena, 24);
         setPlainAmount(header, each.typed, each.typed);
-        takeIntoHeader(document(), each.paid, Found::ByPicker);
-        EXPECT_EQ(totalOf(header).toString() + ' ' + header[field::kcs].toString() + ' ' +
-                      header[field::pcastka].toString(),
+        Record& paying = each.onRow ? addRow() : header;
+        if (each.onRow)
+            takeIntoRow(document(), paying, each.paid, Found::ByPicker);
+        else
+            takeIntoHeader(document(), each.paid, Found::ByPicker);
+        EXPECT_EQ(totalOf(paying).toString() + ' ' + paying[field::kcs].toString() + ' ' +
+                      paying[field::pcastka].toString(),
                   each.expected);
     }
 }

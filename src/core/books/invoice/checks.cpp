@@ -1,10 +1,16 @@
 #include "books/invoice/checks.h"
 
+#include "books/credit.h"
 #include "books/currency.h"
+#include "books/invoice/types.h"
+#include "books/vat_code.h"
+#include "books/vat_types.h"
 #include "company/company.h"
 #include "company/keys/edition.h"
+#include "company/keys/receivables.h"
 #include "company/keys/stock.h"
 #include "company/keys/vat.h"
+#include "schema/advances.h"
 #include "schema/code_lists.h"
 #include "schema/jobs.h"
 #include "schema/kinds.h"
@@ -14,10 +20,45 @@ namespace kolt {
 
 namespace {
 
+using Z = Poh1dz;
+
 void refuseIf(QStringList& refused, bool condition, const QString& text)
 {
     if (condition)
         refused << text;
+}
+
+/// Whether some record has the one amount and lacks the other. A payment that settles an exchange difference has
+/// only its amount in crowns.
+bool anyLacks(const Records& records, const Column<Decimal>& lacked, const Column<Decimal>& filled)
+{
+    return std::ranges::any_of(records, [&](const Record& record) {
+        return record[lacked].isZero() && !record[filled].isZero() && !valueOr(record, field::kr);
+    });
+}
+
+bool addsUp(const Record& advance)
+{
+    Decimal total;
+    for (const auto& part : {Z::zakladosv, Z::zaklad0, Z::zaklad1, Z::zaklad2, Z::zaklad3, Z::dan1, Z::dan2, Z::dan3})
+        total += advance[part];
+    return total == advance[Z::kc];
+}
+
+/// An advance that was taxed at a former rate can bring its slot down to nothing, but not below.
+bool overdrawsAcrossRateChange(InvoiceDocument document)
+{
+    const Record& header = document.header;
+    const auto overdraws = [&](const Column<Decimal>& base, const Column<Decimal>& invoiced, Date change) {
+        Decimal deducted;
+        for (const Record& advance : document.deductions)
+            if (advance[Z::zaplaceno] < change)
+                deducted += advance[base];
+        return !deducted.isZero() && header[field::uskut] >= change && deducted > header[invoiced];
+    };
+    return overdraws(Z::zaklad1c, field::zaklad5c, document.company[dVrkZmenaDph1]) ||
+           overdraws(Z::zaklad2c, field::zaklad22c, document.company[dVrkZmenaDph2]) ||
+           overdraws(Z::zaklad3c, field::zaklad3c, document.company[dVrkZmenaDph3]);
 }
 
 } // namespace
@@ -91,6 +132,101 @@ QStringList refusedCodes(InvoiceDocument document, bool archive)
     return refused;
 }
 
+QStringList refusedDeductions(InvoiceDocument document)
+{
+    const Record& header = document.header;
+    const Records& advances = document.deductions;
+    QStringList refused;
+    refuseIf(refused, !std::ranges::all_of(advances, addsUp), "Součet základů a daní se nerovná částce celkem!");
+    refuseIf(refused, anyLacks(advances, Z::fcastka, Z::kc),
+             "Částka v cizí měně není v jedné nebo více zálohách vyplněna!");
+    refuseIf(refused, anyLacks(advances, Z::kc, Z::fcastka), "Částka v Kč není v jedné nebo více zálohách vyplněna!");
+
+    const bool owesAtAbolishedRate =
+        std::max({header[field::zakzal3], header[field::dan3], header[field::zakzal3c], header[field::dan3c]}) > 0;
+    if (valueOr(header, field::vicesazeb))
+        refuseIf(refused, header[field::uskut] >= secondReducedRateEnd() && owesAtAbolishedRate,
+                 "V sazbě DPH 10% je vypočítán nedoplatek. Upravte fakturovanou částku v této sazbě!");
+    else
+        refuseIf(refused, AppKody::PocDan(header[field::ex]) && overdrawsAcrossRateChange(document),
+                 "Nelze použít odečet zálohy převyšující hodnotu faktury v případě rozdílných sazeb DPH. "
+                 "Proveďte odečet do 0 Kč!");
+    return refused;
+}
+
+QStringList refusedPayments(InvoiceDocument document)
+{
+    QStringList refused;
+    refuseIf(refused, anyLacks(document.payments, field::zaplkcs, field::zaplcastka),
+             "Částka v Kč není v jedné nebo více platbách vyplněna!");
+    refuseIf(refused, anyLacks(document.payments, field::zaplcastka, field::zaplkcs),
+             "Částka v cizí měně není v jedné nebo více platbách vyplněna!");
+    return refused;
+}
+
+bool exceedsCredit(InvoiceDocument document, bool isNew)
+{
+    const TypFa type = document.profile.invoicingType(document.header);
+    const bool isWatched = type == TypFa::Skladova || type == TypFa::Textova;
+    if (!document.company[lVrkObjUpoKred] || !isWatched || !isNew || !document.header.has(field::zbyva))
+        return false;
+    const auto customer = partnerOf(document.company, document.header);
+    return customer && (*customer)[Cisico::lkredity] && document.header[field::zbyva] > (*customer)[Cisico::kredityp];
+}
+
+QStringList refusedSupplyCode(const Record& header)
+{
+    const QString type = header[field::ex];
+    if (vatTypeIs(type, VatType::EuRegistration)) {
+        if (header[field::kodsazeu].isEmpty())
+            return {"Pro typ dokladu EU, EQ a ES musí být vyplněna i země registrace!"};
+        return {};
+    }
+    if (!header.has(field::kodpln))
+        return {};
+    const QString code = header[field::kodpln];
+    const bool isMissing = code.isEmpty() || (type == "SH" && !QStringList{"1", "2", "3"}.contains(code));
+    if (AppKody::MaBytKodPlneni(type) && isMissing)
+        return {"K tomuto Typu daňového dokladu je nutno vyplnit i Kód plnění!"};
+    return {};
+}
+
+VatRates admittedRates(InvoiceDocument document)
+{
+    const Record& header = document.header;
+    if (usesEuRates(header))
+        return AppKody::DejSazbyEU(document.company, header[field::kodsazeu]);
+    return ratesOf(document.company, header, header[document.profile.rateDate]);
+}
+
+QStringList refusedReducedSlot(InvoiceDocument document, const VatRates& rates)
+{
+    const Record& header = document.header;
+    const bool usesReducedSlot = !header[field::zaklad5].isZero() || !header[field::dan5].isZero();
+    if (rates.jednaSazbaDPH() && usesReducedSlot && !valueOr(header, field::vicesazeb) &&
+        !valueOr(header, field::dobropis))
+        return {"Platí jediná sazba DPH, částky ve snížené sazbě proto musí být nulové!"};
+    return {};
+}
+
+QStringList refusedRowRates(InvoiceDocument document, const VatRates& rates)
+{
+    const auto admitted = [&](const Record& row) { return rates.admits(VatCode::parse(row[field::dan])); };
+    if (!std::ranges::all_of(document.rows, admitted))
+        return {"Na řádku máte nepovolenou sazbu DPH!"};
+    return {};
+}
+
+QStringList refusedAbolishedRate(InvoiceDocument document)
+{
+    const Record& header = document.header;
+    const auto inSecondReduced = [](const Record& advance) { return !advance[Z::zaklad3].isZero(); };
+    if (!valueOr(header, field::vicesazeb) && !usesEuRates(header) && header[field::uskut] >= secondReducedRateEnd() &&
+        std::ranges::any_of(document.deductions, inSecondReduced))
+        return {"Zálohu ve druhé snížené sazbě DPH není od čeho odečíst!"};
+    return {};
+}
+
 QStringList invoiceRefusals(InvoiceDocument document, bool isNew)
 {
     QStringList refused = refusedTermDates(document.header);
@@ -99,6 +235,11 @@ QStringList invoiceRefusals(InvoiceDocument document, bool isNew)
     refuseIf(refused, !isNew && document.header[field::doklad].isEmpty(), "Číslo faktury musí být vyplněno!");
     refused << refusedVatType(document.header) << refusedSupplyDate(document)
             << refusedCodes(document, document.isArchived());
+    refused << refusedDeductions(document) << refusedPayments(document);
+    refuseIf(refused, document.company[lVrkObjUlozKred] && exceedsCredit(document, isNew), creditExceeded);
+    const VatRates rates = admittedRates(document);
+    refused << refusedSupplyCode(document.header) << refusedReducedSlot(document, rates)
+            << refusedRowRates(document, rates) << refusedAbolishedRate(document);
     return refused;
 }
 

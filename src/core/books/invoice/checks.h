@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/invoice/document.h"
+#include "books/vat_rates.h"
 
 // The checks of an invoice before its save that need no question, in the words that its window shows. A window runs
 // them among its questions, in the order of its checks; a save without a window runs them all at once.
@@ -18,6 +19,32 @@ QStringList refusedSupplyDate(InvoiceDocument document);
 /// The payment form, the rate of a foreign invoice, and codes that name nothing: centre, warehouse, job, partner. The
 /// archive keeps centres and jobs that are no longer listed.
 QStringList refusedCodes(InvoiceDocument document, bool archive);
+
+/// The deducted advances: each adds up and has both its amounts, and none takes more from a rate than the invoice
+/// bills at it, where the rate changed since the advance was paid.
+QStringList refusedDeductions(InvoiceDocument document);
+/// Payments that lack their amount in one of the two currencies.
+QStringList refusedPayments(InvoiceDocument document);
+/// A new invoice that takes its customer over the credit limit. Whether that stops the save, the settings say.
+bool exceedsCredit(InvoiceDocument document, bool isNew);
+inline constexpr auto creditExceeded = "Odběratel překročil svůj kredit!";
+
+/// The supply code and the country of registration that the VAT document type asks for.
+QStringList refusedSupplyCode(const Record& header);
+/// The rates that the invoice admits on its VAT date, or in its EU country of registration.
+VatRates admittedRates(InvoiceDocument document);
+/// Amounts in the first reduced rate while it is the same as the basic one.
+QStringList refusedReducedSlot(InvoiceDocument document, const VatRates& rates);
+/// Rows at a rate that the invoice does not admit.
+QStringList refusedRowRates(InvoiceDocument document, const VatRates& rates);
+/// A deducted advance in the second reduced rate after that rate was abolished.
+QStringList refusedAbolishedRate(InvoiceDocument document);
+
+/// The day from which there is no second reduced rate.
+inline Date secondReducedRateEnd()
+{
+    return {2024, 1, 1};
+}
 
 /// All of them, in the window's order. A new invoice needs no number yet: the save gives it its own.
 QStringList invoiceRefusals(InvoiceDocument document, bool isNew);

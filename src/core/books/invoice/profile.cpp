@@ -7,6 +7,37 @@
 
 namespace kolt {
 
+namespace {
+
+/// The advance types are the invoice types of the same name.
+constexpr std::pair<TypZalohy, TypFa> advanceTypes[]{
+    {TypZalohy::Skladova, TypFa::Skladova},
+    {TypZalohy::Textova, TypFa::Textova},
+    {TypZalohy::DleVzorove, TypFa::DleVzorove},
+    {TypZalohy::DleObjednavky, TypFa::DleObjednavky},
+    {TypZalohy::DleViceObjednavek, TypFa::DleViceObjednavek},
+    {TypZalohy::BezRadku, TypFa::BezRadku},
+    {TypZalohy::TextovaPoh, TypFa::TextovaPoh},
+    {TypZalohy::Cenikova, TypFa::Cenikova},
+};
+
+TypFa advanceType(const Record& header)
+{
+    for (const auto& [advance, invoice] : advanceTypes)
+        if (header[Poh3::typfa] == advance)
+            return invoice;
+    return TypFa::DleVzorove;
+}
+
+void setAdvanceType(Record& header, TypFa type)
+{
+    for (const auto& [advance, invoice] : advanceTypes)
+        if (invoice == type)
+            header.set(Poh3::typfa, advance);
+}
+
+} // namespace
+
 const InvoiceProfile& issuedInvoiceProfile()
 {
     static const InvoiceProfile profile{
@@ -19,6 +50,8 @@ const InvoiceProfile& issuedInvoiceProfile()
         .hasTypedBreakdown = [](const Record& header) { return isWithoutRows(header[Poh1::typfa]); },
         .takesStock =
             [](const Record& header) { return !textova(header[Poh1::typfa]) && !typyzpohledavek(header[Poh1::typfa]); },
+        .invoicingType = [](const Record& header) { return header[Poh1::typfa]; },
+        .setInvoicingType = [](Record& header, TypFa type) { header.set(Poh1::typfa, type); },
         .kindGroup = "FV",
         .issuesStock = true,
         .salesCode = "VF",
@@ -40,6 +73,8 @@ const InvoiceProfile& issuedAdvanceProfile()
         .rateDate = field::vystavena,
         .hasTypedBreakdown = [](const Record& header) { return header[Poh3::typfa] == TypZalohy::BezRadku; },
         .takesStock = [](const Record& header) { return header[Poh3::typfa] == TypZalohy::Skladova; },
+        .invoicingType = advanceType,
+        .setInvoicingType = setAdvanceType,
         .kindGroup = "FV",
         .issuesStock = false,
         .salesCode = "ZVF",
@@ -57,6 +92,11 @@ const InvoiceProfile* invoiceProfileOf(const Table& table)
         if (profile->header() == table)
             return profile;
     return nullptr;
+}
+
+TypFa invoicingType(const Record& header)
+{
+    return invoiceProfileOf(header.table())->invoicingType(header);
 }
 
 } // namespace kolt

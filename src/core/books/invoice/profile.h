@@ -6,6 +6,7 @@
 namespace kolt {
 
 struct Transfer;
+enum class TypFa;
 
 /// All that tells one register of invoices from another: its tables, its partner's side, its VAT date and what it
 /// keeps beside the rows. The invoice pieces of the books and of the windows read an invoice through it.
@@ -21,9 +22,11 @@ struct InvoiceProfile {
     Column<Date> rateDate;             ///< the date whose VAT rates apply
     bool (*hasTypedBreakdown)(const Record& header) = nullptr; ///< it has no rows, only a breakdown typed by hand
     bool (*takesStock)(const Record& header) = nullptr;        ///< its rows are cards of a warehouse
-    QString kindGroup;                                         ///< of its kinds in the document series
-    bool issuesStock = false;                                  ///< stock cards that no delivery note has issued
-    QString salesCode;                                         ///< of the registration of sales
+    TypFa (*invoicingType)(const Record& header) = nullptr;    ///< its type, as the rules of invoices read it
+    void (*setInvoicingType)(Record& header, TypFa type) = nullptr;
+    QString kindGroup;        ///< of its kinds in the document series
+    bool issuesStock = false; ///< stock cards that no delivery note has issued
+    QString salesCode;        ///< of the registration of sales
     const PostingSource& posting;
     Transfer (*transfer)() = nullptr; ///< its transfer package; none while it has no package
 
@@ -43,5 +46,8 @@ const InvoiceProfile& issuedAdvanceProfile();
 
 /// The profile of a register's table of invoices; null for any other table.
 const InvoiceProfile* invoiceProfileOf(const Table& table);
+
+/// The type of an invoice of any register, as the rules of invoices read it.
+TypFa invoicingType(const Record& header);
 
 } // namespace kolt

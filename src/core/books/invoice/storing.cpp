@@ -216,6 +216,15 @@ PostingResult writeInvoice(InvoiceDocument document, const std::function<void(In
     return result;
 }
 
+void writeImportedInvoice(InvoiceDocument document)
+{
+    const InvoiceSettlement settlement(document.company);
+    settlement.complete(document);
+    writeRecords(document, std::nullopt);
+    settlement.settle(document);
+    writeDrawing(document, {});
+}
+
 void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& invoice)
 {
     releaseDrawing(company, invoice,

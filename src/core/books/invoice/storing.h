@@ -40,6 +40,8 @@ void totalInvoice(InvoiceDocument document);
 class InvoiceSettlement {
 public:
     InvoiceSettlement(Company& company, const InvoiceProfile& profile, Id invoice);
+    /// Of an invoice that is not stored yet.
+    explicit InvoiceSettlement(Company& company) : m_company(company) {}
 
     const std::optional<StoredInvoice>& stored() const { return m_stored; }
 
@@ -64,6 +66,10 @@ private:
 /// others, all or nothing, within the caller's transaction if there is one. When this throws, the document is as it
 /// was. `numbered` may add what needs the final number, such as a registered sale or an issue of stock.
 PostingResult writeInvoice(InvoiceDocument document, const std::function<void(InvoiceDocument)>& numbered = {});
+
+/// Writes a new invoice that a transfer package brought, as writeInvoice does, but with the number that it came with
+/// and unposted: the import posts it once it is paid. Within the import's transaction.
+void writeImportedInvoice(InvoiceDocument document);
 
 /// Takes back what a stored invoice drew on others and its posting, within the deletion of the invoice.
 void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& invoice);

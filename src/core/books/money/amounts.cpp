@@ -4,6 +4,7 @@
 #include "books/money/rows.h"
 #include "books/rounding.h"
 #include "books/tax.h"
+#include "books/vat_document_type.h"
 #include "company/company.h"
 
 namespace kolt {
@@ -95,12 +96,12 @@ bool followBreakdown(MoneyDocument document, Record& record, const AnyColumn& co
 
 bool allowsOnlyZeroRate(const Record& header)
 {
-    return header[field::ex] == "OS" || header[field::ex] == "NE";
+    return vatTypeOf(header).isOutsideVat();
 }
 
 bool pocdan(const Record& header)
 {
-    return header[field::ex] != "ZZ" && !valueOr(header, field::dph);
+    return vatTypeOf(header) != VatDocumentType::reverseCharge() && !valueOr(header, field::dph);
 }
 
 Decimal dejDan(MoneyDocument document, Slot slot, const Decimal& base, const BreakdownFields& side)

@@ -22,10 +22,7 @@ const MoneyRegister& cashBook()
         .rowRules = {.inherited = {field::stred, field::zakazka, field::aktivita, field::sklad},
                      .inheritsFromLastRow = true},
         .taxRules = {.expendituresToHellers = true},
-        .pairingRules = {.payingKinds = {{Cisdokl::drzaphot, Cisdokl::drzalhot}},
-                         .pickerFillsEvidenceNumber = true,
-                         .rowPickerHoldsRetention = false,
-                         .repeatedSymbolIsUndone = true},
+        .pairingRules = {.payingKinds = {{Cisdokl::drzaphot, Cisdokl::drzalhot}}, .taking = TakingRule::WholePayment},
     };
     return book;
 }
@@ -40,16 +37,11 @@ const MoneyRegister& bankStatements()
         .purpose = Banka::poznamka,
         .receiptKinds = "BP",
         .expenditureKinds = "BV",
-        .numbered = false,
         .balances = &bankBalances(),
         .changeTypes = Papzmeny::lban,
-        .barsCompletedJobs = false,
+        .origin = MoneyOrigin::Reported,
         .rowRules = {.inherited = {}, .purposeOfSingleRow = true, .namesChangeTypeSide = true, .splitLines = 10},
-        .pairingRules = {.payingKinds = {{Cisdokl::drzapban, Cisdokl::drzalban}},
-                         .rowPartner = PairingRules::RowPartner::Row,
-                         .headerKeepsTypedAmount = true,
-                         .headerPicksUnpaidOnly = true,
-                         .rowKeepsActivity = true},
+        .pairingRules = {.payingKinds = {{Cisdokl::drzapban, Cisdokl::drzalban}}, .partners = PartnerRule::EachPayment},
     };
     return book;
 }
@@ -65,12 +57,9 @@ const MoneyRegister& generalDocuments()
         .receiptKinds = "X",
         .expenditureKinds = "X",
         .rowRules = {.inherited = {field::druh, field::stred, field::zakazka, field::aktivita, field::sklad,
-                                   field::typzmenymd, field::typzmenyd, field::stara},
-                     .ownPartners = true},
+                                   field::typzmenymd, field::typzmenyd, field::stara}},
         .taxRules = {.namesSecondReducedRate = true},
-        .pairingRules = {.payingKinds = {},
-                         .rowPartner = PairingRules::RowPartner::Header,
-                         .headerTellsPaidInvoice = false},
+        .pairingRules = {.payingKinds = {}, .partners = PartnerRule::EachRow, .taking = TakingRule::Settling},
     };
     return book;
 }

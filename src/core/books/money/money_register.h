@@ -11,7 +11,6 @@ namespace kolt {
 struct RowRules {
     Columns inherited;                ///< what a new row takes from the header
     bool inheritsFromLastRow = false; ///< or from the row before it, where there is one
-    bool ownPartners = false;         ///< rows keep their partners, and the header takes the one they agree on
     bool purposeOfSingleRow = false;  ///< the header shows a row's purpose only while no other row has one
     bool namesChangeTypeSide = false; ///< the question about carrying a change type into the rows says which
     int splitLines = 5;               ///< new lines that a split offers
@@ -22,6 +21,26 @@ struct TaxRules {
     bool namesSecondReducedRate = false; ///< the question about a typed tax tells the two reduced rates apart
 };
 
+/// Where the documents of a register come from, and so what of them the company decides.
+enum class MoneyOrigin {
+    Written,  ///< the company's: a series numbers them, and an expenditure may be barred from a completed job
+    Reported, ///< the bank's: its statement numbers them, the header keeps the amount moved, no completed job is barred
+};
+
+/// Who gets the partner of a document that a row pays.
+enum class PartnerRule {
+    Header,      ///< one partner for the document: the paid document's goes to a header that has none
+    EachPayment, ///< each row takes that of what it pays, asked about when it is not the header's
+    EachRow,     ///< rows keep their own and the header takes the one they agree on; a symbol's replaces it
+};
+
+/// How a header or row takes the document that it pays, beyond what every register does.
+enum class TakingRule {
+    AsProposed,   ///< the paid document proposes, and a retention waits until nothing else remains
+    WholePayment, ///< as the cashier pays: a picker also fills the evidence number, and a picked row the retention
+    Settling,     ///< it may settle a paid invoice, so paying one on the header goes without a word
+};
+
 /// How a register takes over the receivable or payable that it pays.
 struct PairingRules {
     /// The fields of a document kind that name the kind paying it.
@@ -30,22 +49,9 @@ struct PairingRules {
         Column<QString> advance;
     };
 
-    /// Who gets the partner of a document that a row pays.
-    enum class RowPartner {
-        HeaderWithoutOne,
-        Header, ///< found by symbol, it even replaces the header's
-        Row,    ///< found by symbol, one that is not the header's is asked about
-    };
-
     std::optional<PayingKinds> payingKinds; ///< none where the kind is left to the user
-    RowPartner rowPartner = RowPartner::HeaderWithoutOne;
-    bool headerKeepsTypedAmount = false;
-    bool headerPicksUnpaidOnly = false;     ///< of all but invoices, as rows always do
-    bool headerTellsPaidInvoice = true;     ///< as it does of any other paid document
-    bool pickerFillsEvidenceNumber = false; ///< as a typed symbol always does
-    bool rowPickerHoldsRetention = true;
-    bool rowKeepsActivity = false;       ///< when the document found by its symbol has none
-    bool repeatedSymbolIsUndone = false; ///< when the user declines a symbol that another row has
+    PartnerRule partners = PartnerRule::Header;
+    TakingRule taking = TakingRule::AsProposed;
 };
 
 /// All that tells one register of money documents from another. What its tables lack, it does not do: a register
@@ -53,6 +59,7 @@ struct PairingRules {
 struct MoneyRegister {
     /// The group of the kinds that a document of this direction may have.
     QString kindGroup(MoneyDirection pv) const { return pv == MoneyDirection::Out ? expenditureKinds : receiptKinds; }
+    bool isReported() const { return origin == MoneyOrigin::Reported; }
 
     QString title; ///< of its messages
     const Table& header;
@@ -61,10 +68,9 @@ struct MoneyRegister {
     Column<QString> purpose; ///< the header's text
     QString receiptKinds;
     QString expenditureKinds;
-    bool numbered = true; ///< from a series; otherwise the number is typed
     const Balances* balances = nullptr;
     std::optional<Column<bool>> changeTypes; ///< marks the change types that it offers; none offers all
-    bool barsCompletedJobs = true;           ///< on expenditures, where the company says so
+    MoneyOrigin origin = MoneyOrigin::Written;
     RowRules rowRules = {};
     TaxRules taxRules = {};
     PairingRules pairingRules = {};

@@ -68,7 +68,7 @@ void sharePartner(MoneyDocument document)
     if (document.header[field::ico].isEmpty())
         return;
     for (Record& row : document.rows) {
-        if (document.book.rowRules.ownPartners && !row[field::ico].isEmpty())
+        if (document.book.pairingRules.partners == PartnerRule::EachRow && !row[field::ico].isEmpty())
             continue;
         row.copy(document.header, {field::ico, document.book.partnerName});
         if (row.has(field::ucet))

@@ -91,7 +91,7 @@ void DoplnSouhrn(MoneyDocument document)
     summarisePurpose(document);
     if (document.header.has(field::danzal))
         summariseTaxAdvances(document.header, document.rows);
-    if (document.book.rowRules.ownPartners)
+    if (document.book.pairingRules.partners == PartnerRule::EachRow)
         summarisePartner(document, paying);
 }
 

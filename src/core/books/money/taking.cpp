@@ -3,6 +3,7 @@
 #include "books/currency.h"
 #include "books/money/amounts.h"
 #include "books/money/rows.h"
+#include "books/vat_document_type.h"
 #include "company/company.h"
 #include "company/keys/public_sector.h"
 #include "company/keys/vat.h"
@@ -56,12 +57,12 @@ void payInOwnCurrency(MoneyDocument document, Record& paying, const Nalezy& paid
 
 void takeAmounts(MoneyDocument document, Record& paying, const Nalezy& paid, Found found)
 {
-    const PairingRules& rules = document.book.pairingRules;
     const bool onHeader = document.isHeader(paying);
-    const bool holdsRetention = onHeader || found == Found::BySymbol || rules.rowPickerHoldsRetention;
-    const Decimal amount = holdsRetention ? amountToPay(paid) : paid.zaplatit;
+    const bool paysRetention =
+        !onHeader && found == Found::ByPicker && document.book.pairingRules.taking == TakingRule::WholePayment;
+    const Decimal amount = paysRetention ? paid.zaplatit : amountToPay(paid);
     const bool keepTyped =
-        onHeader ? rules.headerKeepsTypedAmount : found == Found::BySymbol || isInvoice(paid) || isAdvance(paid);
+        onHeader ? document.book.isReported() : found == Found::BySymbol || isInvoice(paid) || isAdvance(paid);
 
     setIfKept(paying, field::pmena, paid.mena);
     if (paying.has(field::castka))
@@ -83,10 +84,9 @@ void takePartner(MoneyDocument document, Record& record, const Nalezy& paid)
 
 void takeRowPartner(MoneyDocument document, Record& row, const Nalezy& paid, Found found)
 {
-    using enum PairingRules::RowPartner;
-    const auto rule = document.book.pairingRules.rowPartner;
+    const PartnerRule rule = document.book.pairingRules.partners;
     const bool headerHasNone = document.header[field::ico].isEmpty();
-    if (rule == Row) {
+    if (rule == PartnerRule::EachPayment) {
         if (found == Found::BySymbol || headerHasNone)
             takePartner(document, row, paid);
         if (found == Found::ByPicker && headerHasNone)
@@ -95,7 +95,7 @@ void takeRowPartner(MoneyDocument document, Record& row, const Nalezy& paid, Fou
     }
     if (found == Found::ByPicker)
         row.set(field::ico, paid.ico);
-    if (!paid.ico.isEmpty() && (headerHasNone || (rule == Header && found == Found::BySymbol)))
+    if (!paid.ico.isEmpty() && (headerHasNone || (rule == PartnerRule::EachRow && found == Found::BySymbol)))
         takePartner(document, document.header, paid);
 }
 
@@ -133,7 +133,8 @@ void offerPayingKind(MoneyDocument document, const Nalezy& paid)
 
 void takeRowCostObjects(MoneyDocument document, Record& row, const Nalezy& paid, Found found)
 {
-    const bool keepsActivity = document.book.pairingRules.rowKeepsActivity && paid.aktivita.isEmpty();
+    // A movement that the bank reported keeps the activity typed on it where the paid document names none.
+    const bool keepsActivity = document.book.isReported() && paid.aktivita.isEmpty();
     row.set(field::stred, paid.stred);
     if (found == Found::BySymbol ? !keepsActivity : paid.sparevid != PairingCode::Recurring)
         row.set(field::aktivita, paid.aktivita);
@@ -186,7 +187,7 @@ void takeIntoHeader(MoneyDocument document, const Nalezy& paid, Found found)
         if (!paid.aktivita.isEmpty())
             header.set(field::aktivita, paid.aktivita);
     }
-    if (found == Found::BySymbol || document.book.pairingRules.pickerFillsEvidenceNumber)
+    if (found == Found::BySymbol || document.book.pairingRules.taking == TakingRule::WholePayment)
         fillEvidenceNumber(document);
 
     takePartner(document, header, paid);
@@ -194,7 +195,7 @@ void takeIntoHeader(MoneyDocument document, const Nalezy& paid, Found found)
         setIfKept(header, account, {});
 
     // The VAT belongs to the paid document.
-    setIfKept(header, field::ex, "OS");
+    setIfKept(header, field::ex, VatDocumentType::otherOutside().code());
     setIfKept(header, field::narok, document.isExpenditure() ? "0" : "X");
     if (document.book.pairingRules.payingKinds) {
         header.set(field::druh, payingKind(document, paid).value_or(QString()));

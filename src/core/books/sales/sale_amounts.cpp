@@ -3,7 +3,7 @@
 #include "books/invoice/profile.h"
 #include "books/payable_registers.h"
 #include "books/rounding.h"
-#include "books/vat_types.h"
+#include "books/vat_document_type.h"
 #include "company/company.h"
 #include "schema/cash.h"
 
@@ -53,17 +53,17 @@ Breakdown proportional(const Decimal& amount, const Breakdown& weights)
     return shares;
 }
 
-void addShare(Record& sale, const QString& vatType, const Decimal& amount, Breakdown weights)
+void addShare(Record& sale, const VatDocumentType& vatType, const Decimal& amount, Breakdown weights)
 {
-    if (vatType == "ZR") {
+    if (vatType == VatDocumentType::travelServices()) {
         sale.add(Etrzby::celk_trzba, amount).add(Etrzby::cest_sluz, amount);
-    } else if (vatType == "ZP") {
+    } else if (vatType == VatDocumentType::usedGoods()) {
         weights.base[Slot::Exempt] = weights.base[Slot::Zero] = 0;
         const Breakdown shares = proportional(amount, weights);
         sale.add(Etrzby::celk_trzba, amount);
         for (const SaleSlot& place : saleSlots)
             sale.add(place.usedGoods, shares.base[place.slot] + shares.tax[place.slot]);
-    } else if (vatType == "ZZ" || vatTypeIs(vatType, VatType::EuRegistration)) {
+    } else if (vatType == VatDocumentType::reverseCharge() || vatType.isEuRegistration()) {
         const Decimal withoutTax = sum(proportional(amount, weights).base);
         sale.add(Etrzby::celk_trzba, withoutTax).add(Etrzby::zakl_nepodl_dph, withoutTax);
     } else {
@@ -101,7 +101,7 @@ const std::vector<Column<Decimal>>& saleAmountColumns()
 Record DejPomery(const Record& document, const Decimal& amount)
 {
     Record sale(Etrzby::table());
-    addShare(sale, valueOr(document, field::ex), amount, chargedBy(document));
+    addShare(sale, vatTypeOf(document), amount, chargedBy(document));
     return sale;
 }
 
@@ -110,8 +110,7 @@ Record DejPomery2(MoneyDocument receipt)
     Record sale(Etrzby::table());
     for (const Record& item : receipt.rows) {
         const std::optional<Record> paid = lenderOfRates(receipt, item);
-        addShare(sale, valueOr(paid.value_or(receipt.header), field::ex), item[field::kcs],
-                 chargedBy(paid.value_or(item)));
+        addShare(sale, vatTypeOf(paid.value_or(receipt.header)), item[field::kcs], chargedBy(paid.value_or(item)));
     }
     return sale;
 }

@@ -178,6 +178,11 @@ private:
 
     void append()
     {
+        if (m_transfer.store) {
+            m_transfer.store(m_company, m_package, m_progress);
+            m_result.added = idsIn(incoming());
+            return;
+        }
         for (Record& record : incoming()) {
             m_result.added.push_back(m_db.insert(record));
             if (drawsOnCredit(m_transfer.table))

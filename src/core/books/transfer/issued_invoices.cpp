@@ -1,9 +1,11 @@
 #include "books/currency.h"
 #include "books/fields.h"
 #include "books/invoice/deductions.h"
+#include "books/invoice/profile.h"
 #include "books/partners.h"
 #include "books/tax_advance_slots.h"
 #include "books/transfer/deducted_advances.h"
+#include "books/transfer/invoice_packages.h"
 #include "books/transfer/registers.h"
 #include "books/vat_slots.h"
 #include "company/company.h"
@@ -150,74 +152,46 @@ void complete(Company& company, Package& package)
         completeDeduction(company, deduction);
 }
 
-/// The package may describe its customers in `cisico` records.
-void addCustomers(Company& company, Package& package)
-{
-    const Records& described = package[Cisico::table()];
-    for (const Record& invoice : package[Poh1::table()]) {
-        const QString ico = invoice[Poh1::icoodb];
-        if (ico.isEmpty())
-            continue;
-        auto [partner, added] = AppKody::seek_zakaznik(company, ico, {}, invoice[Poh1::nazodb]);
-        if (!added)
-            continue;
-        const auto card = std::ranges::find(described, ico, [](const Record& record) { return record[Cisico::ico]; });
-        if (card != described.end())
-            for (const auto& [field, column] : issuedInvoices().partnerFields)
-                partner.copy(*card, {column});
-        company.db.update(partner.set(Cisico::censkup, "1"));
-    }
-}
-
 /// A replaced invoice frees what it drew, as its deletion would.
 void returnAdvances(Company& company, const Record& invoice)
 {
     releaseDrawing(company, invoice, company.db.rowsOf(Poh1dz::table(), invoice.id()));
 }
 
-/// The incoming invoices draw on their advances, as their save would.
-void drawAdvances(Company& company, Package& package)
-{
-    std::map<Id, Records> deductionsOf;
-    for (const Record& deduction : package[Poh1dz::table()])
-        deductionsOf[deduction[Poh1dz::id_hlava]].push_back(deduction);
-    for (const Record& invoice : package[Poh1::table()])
-        if (const auto deductions = deductionsOf.find(invoice.id()); deductions != deductionsOf.end())
-            drawOnAdvances(company, invoice, {}, deductions->second);
-}
-
 } // namespace
 
 Transfer issuedInvoices()
 {
-    return {.table = Poh1::table(),
-            .prihr_code = 15,
-            .key = {Poh1::doklad},
-            .rows = {Poh1r::table(),
-                     {Poh1p::table(), Presence::Payments},
-                     {Poh1z::table(), Presence::Optional},
-                     {Poh1poz::table(), Presence::Optional},
-                     {Poh1dz::table(), Presence::Optional}},
-            .carriesJournal = true,
-            .innerLinks = {{Poh1r::idsada, Poh1r::table()}},
-            .outerLinks = {{Poh1dz::id_danzal, Poh1dz::dokladdz, Danzal::doklad},
-                           {Poh1z::id_zalohy, Poh1z::zalohy, Poh3::doklad}},
-            .partnerFields = {{Poh1::icoodb, Cisico::ico},
-                              {Poh1::i_nazev2, Cisico::nazev2},
-                              {Poh1::i_zakcis, Cisico::zakcislo},
-                              {Poh1::i_ulice, Cisico::ulice},
-                              {Poh1::i_psc, Cisico::psc},
-                              {Poh1::i_misto, Cisico::misto},
-                              {Poh1::i_stat, Cisico::stat},
-                              {Poh1::i_kod2, Cisico::kod2},
-                              {Poh1::i_dulice, Cisico::druulice},
-                              {Poh1::i_dpsc, Cisico::drupsc},
-                              {Poh1::i_dmisto, Cisico::drumisto}},
-            .imp1_test = complete,
-            .imp2_zauct = addCustomers,
-            .takeBack = returnAdvances,
-            .imp4_fin = drawAdvances,
-            .imp5_end = relinkDeductedAdvances};
+    return {
+        .table = Poh1::table(),
+        .prihr_code = 15,
+        .key = {Poh1::doklad},
+        .rows = {Poh1r::table(),
+                 {Poh1p::table(), Presence::Payments},
+                 {Poh1z::table(), Presence::Optional},
+                 {Poh1poz::table(), Presence::Optional},
+                 {Poh1dz::table(), Presence::Optional}},
+        .carriesJournal = true,
+        .innerLinks = {{Poh1r::idsada, Poh1r::table()}},
+        .outerLinks = {{Poh1dz::id_danzal, Poh1dz::dokladdz, Danzal::doklad},
+                       {Poh1z::id_zalohy, Poh1z::zalohy, Poh3::doklad}},
+        .partnerFields = {{Poh1::icoodb, Cisico::ico},
+                          {Poh1::i_nazev2, Cisico::nazev2},
+                          {Poh1::i_zakcis, Cisico::zakcislo},
+                          {Poh1::i_ulice, Cisico::ulice},
+                          {Poh1::i_psc, Cisico::psc},
+                          {Poh1::i_misto, Cisico::misto},
+                          {Poh1::i_stat, Cisico::stat},
+                          {Poh1::i_kod2, Cisico::kod2},
+                          {Poh1::i_dulice, Cisico::druulice},
+                          {Poh1::i_dpsc, Cisico::drupsc},
+                          {Poh1::i_dmisto, Cisico::drumisto}},
+        .imp1_test = complete,
+        .imp2_zauct = [](Company& company, Package& package) { addCustomers(company, issuedInvoices(), package); },
+        .store = [](Company& company, Package& package,
+                    const Progress& progress) { storeInvoices(company, issuedInvoiceProfile(), package, progress); },
+        .takeBack = returnAdvances,
+        .imp5_end = relinkDeductedAdvances};
 }
 
 } // namespace kolt::transfers

@@ -22,6 +22,8 @@ Transfer bankStatements();
 Transfer generalDocuments();
 
 Transfer issuedInvoices();
+/// The received advance invoices with their payments. The package carries no journal: they are posted anew.
+Transfer receivedAdvanceInvoices();
 
 /// The fixed-asset cards with their depreciation lines and revaluations.
 Transfer fixedAssets();

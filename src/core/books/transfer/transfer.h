@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/progress.h"
 #include "books/journal.h"
 #include "books/posting_sources.h"
 #include "books/transfer/package.h"
@@ -79,6 +80,9 @@ struct Transfer {
     PackageHook imp1_test;
     /// Adds what the incoming records refer to, such as their partners.
     PackageHook imp2_zauct;
+    /// Saves the incoming documents with all their rows as the register's own save does, in place of inserting the
+    /// records as they came.
+    std::function<void(Company&, Package&, const Progress&)> store;
     /// Undoes what a present record has added to other registers, just before it is deleted.
     RecordHook takeBack;
     /// Adds the incoming records' share to other registers, after they are stored.

@@ -96,11 +96,11 @@ bool TransferRoad::update(const Work& work, DeletedRecords deleted, const QStrin
     return run({}, deleted, work, action);
 }
 
-bool TransferRoad::updatePayments() const
+bool TransferRoad::updatePayments(DeletedRecords deleted) const
 {
     return update(
         [this](Package package, const Progress&) { return aktzapl(m_company, m_transfer, std::move(package)); },
-        DeletedRecords::Read, "Aktualizuji údaje o zaplacení. Čekejte....");
+        deleted, "Aktualizuji údaje o zaplacení. Čekejte....");
 }
 
 bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, const Work& work,

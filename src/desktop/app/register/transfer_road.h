@@ -22,8 +22,8 @@ public:
     using Work = std::function<QStringList(Package, const Progress&)>;
     /// The same way for an update, which reads a package and adds none of its records; `action` says what it does.
     bool update(const Work& work, DeletedRecords deleted = DeletedRecords::Read, const QString& action = {}) const;
-    /// The update of the paid state of receivables or payables.
-    bool updatePayments() const;
+    /// The update of the paid state of receivables or payables. A register may leave out what the package deleted.
+    bool updatePayments(DeletedRecords deleted = DeletedRecords::Read) const;
 
 private:
     QString chooseFolder(const QString& title) const;

@@ -64,6 +64,9 @@ private:
 
     QString captionOf(const Column<Decimal>& column) const { return m_breakdown.header.table().info(column).caption; }
 
+    /// Whether the document deducts advances, and so keeps the bases that remain apart.
+    bool deductsAdvances() const { return inHomeCurrency.remainingBase.isIn(m_breakdown.header.table()); }
+
     Items slotLine(const BreakdownFields& currency, Slot slot) const
     {
         TypedBreakdown& breakdown = m_breakdown;
@@ -80,12 +83,14 @@ private:
             amount("Upr.zákl. " + baseCaption, currency.remainingBase[slot], currency.baseCorrection[slot]).readOnly();
         const Item caption = label([&breakdown, slot] { return slotCaption(breakdown, slot); });
         if (!isTaxed(slot))
-            return {caption, base, gap(), remaining};
+            return deductsAdvances() ? Items{caption, base, gap(), remaining} : Items{caption, base, gap()};
 
         Field tax = amount(captionOf(currency.tax[slot]), currency.tax[slot], currency.taxCorrection[slot])
                         .enabledIf([&breakdown, slot] { return breakdown.hasTax(slot); })
                         .onChange([&breakdown, &currency, slot] { breakdown.taxTyped(currency, slot); });
-        Items line{caption, base, tax, remaining};
+        Items line{caption, base, tax};
+        if (deductsAdvances())
+            line.push_back(remaining);
         if (slot == Slot::SecondReduced)
             for (Item& cell : line)
                 cell = cell.visibleIf([&breakdown, slot] {
@@ -97,7 +102,9 @@ private:
 
     Item byRate(const BreakdownFields& currency) const
     {
-        std::vector<Items> lines{{currencyHeading(currency), label("Základ"), label("DPH"), label("Upr.zákl.")}};
+        std::vector<Items> lines{{currencyHeading(currency), label("Základ"), label("DPH")}};
+        if (deductsAdvances())
+            lines.front().push_back(label("Upr.zákl."));
         for (const Slot slot : shownSlots)
             lines.push_back(slotLine(currency, slot));
         return Matrix(lines);
@@ -123,10 +130,13 @@ private:
         const auto remains = [&header = m_breakdown.header, &currency, paid] {
             return header[currency.total] - header[paid];
         };
-        return {amount(named("K úhradě", currency), currency.total, currency.rounding).readOnly().bold(),
-                advances(currency), plainAmount(named("Celkem za FA", currency), currency.totalWithAdvances),
-                plainAmount(named("Celkem zaplaceno", currency), paid),
-                shownValue(named("Zbývá", currency), types::Money, remains).width(amountWidth)};
+        Fields lines{amount(named("K úhradě", currency), currency.total, currency.rounding).readOnly().bold()};
+        if (deductsAdvances())
+            lines.insert(lines.end(), {advances(currency),
+                                       plainAmount(named("Celkem za FA", currency), currency.totalWithAdvances)});
+        lines.insert(lines.end(), {plainAmount(named("Celkem zaplaceno", currency), paid),
+                                   shownValue(named("Zbývá", currency), types::Money, remains).width(amountWidth)});
+        return lines;
     }
 
     Item totals() const

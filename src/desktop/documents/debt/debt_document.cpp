@@ -5,8 +5,6 @@
 #include "books/numbering.h"
 #include "books/payments.h"
 #include "books/posting.h"
-#include "books/tax.h"
-#include "books/vat_rates.h"
 #include "company/keys/currency.h"
 #include "schema/kinds.h"
 #include "schema/partners.h"
@@ -25,6 +23,11 @@ CodeList ruledBy(const DebtRules& rules, CodeList list, const Column<QString>& n
     return list;
 }
 
+BreakdownProfile supplyDayRates(const Table& documents)
+{
+    return {.rateDate = documents.has(field::uskut) ? field::uskut : field::vystavena, .balancedHome = true};
+}
+
 } // namespace
 
 Column<Decimal> amountToPay(const PayableRegister& payable)
@@ -37,9 +40,11 @@ QString rightsAreaOf(const PayableRegister& payable)
     return payable.isReceivable() ? "Poh1" : "Zav1";
 }
 
-DebtDocumentEditor::DebtDocumentEditor(Aplikace& oApp, const PayableRegister& payable, CodeList list)
+DebtDocumentEditor::DebtDocumentEditor(Aplikace& oApp, const PayableRegister& payable, CodeList list,
+                                       std::optional<BreakdownProfile> profile)
     : CodeListEditor(oApp, ruledBy(payable.rules, std::move(list), payable.number)), payable(payable),
-      payments(shownRows(payable.payments, [this] { return db.rowsOf(this->payable.payments, header.id()); }))
+      payments(ownRows(payable.payments)),
+      breakdown(company, header, profile.value_or(supplyDayRates(payable.documents)))
 {}
 
 bool DebtDocumentEditor::isForeign() const
@@ -54,7 +59,7 @@ Date DebtDocumentEditor::supplyDate() const
 
 Decimal DebtDocumentEditor::vatRate(Slot slot) const
 {
-    return ratesOn(company, supplyDate())[slot];
+    return breakdown.rates()[slot];
 }
 
 void DebtDocumentEditor::kindChosen()
@@ -62,8 +67,11 @@ void DebtDocumentEditor::kindChosen()
     if (payable.rules.numbering == DebtNumbering::Series)
         header.set(payable.number, AppKody::DejDoklad(company, header, Numbering::Provisional, payable.number));
     if (const auto kind = db.first(Cisdokl::druh == header[field::druh])) {
-        setIfKept(header, field::ex, (*kind)[Cisdokl::ex2]);
-        setIfKept(header, field::narok, (*kind)[Cisdokl::narok2]);
+        // A kind without VAT defaults keeps those of the document.
+        if (const QString ex = (*kind)[Cisdokl::ex2]; !ex.isEmpty())
+            setIfKept(header, field::ex, ex);
+        if (const QString narok = (*kind)[Cisdokl::narok2]; !narok.isEmpty())
+            setIfKept(header, field::narok, narok);
     }
 }
 
@@ -81,30 +89,28 @@ void DebtDocumentEditor::currencyChosen()
     sumUp();
 }
 
+void DebtDocumentEditor::followTypedCurrency()
+{
+    if (!isForeign())
+        inHomeCurrency.write(header, inDocumentCurrency.read(header));
+}
+
 void DebtDocumentEditor::baseTyped(Slot slot)
 {
-    if (isTaxed(slot))
-        header.set(inDocumentCurrency.tax[slot],
-                   taxOn(header[inDocumentCurrency.base[slot]], vatRate(slot), TaxRule::ofTypedBreakdown(company),
-                         isForeign() ? TaxSide::Foreign : TaxSide::Home));
-    sumUp();
+    followTypedCurrency();
+    breakdown.baseTyped(breakdown.leading(), slot);
 }
 
 void DebtDocumentEditor::sumUp()
 {
-    const Exchange exchange = exchangeOf(company, header);
-    const Breakdown typed = inDocumentCurrency.read(header);
-    Breakdown home = exchange.toHome(typed);
-    // The parts have to add up to the converted total; the largest base takes the difference.
-    const Slot largest = largestOf(typed.base);
-    home.base[largest] += exchange.toHome(typed.total()).rounded() - home.total();
+    followTypedCurrency();
+    breakdown.rateChanged();
+}
 
-    for (const auto& [fields, breakdown] : {std::pair{&inDocumentCurrency, typed}, std::pair{&inHomeCurrency, home}}) {
-        fields->write(header, breakdown);
-        fields->remainingBase.write(header, breakdown.base);
-        header.set(fields->totalWithAdvances, breakdown.total());
-        header.set(fields->total, breakdown.total() - valueOr(header, fields->advances));
-    }
+void DebtDocumentEditor::defcopyrec()
+{
+    CodeListEditor::defcopyrec();
+    payments.records.clear();
 }
 
 bool DebtDocumentEditor::mayEdit()

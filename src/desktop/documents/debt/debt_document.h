@@ -2,7 +2,7 @@
 
 #include "app/register/code_list.h"
 #include "books/payable_registers.h"
-#include "books/vat_slots.h"
+#include "books/typed_breakdown.h"
 
 namespace kolt {
 
@@ -11,10 +11,15 @@ namespace kolt {
 /// and is posted as its register says; who may edit or delete it, and how it is numbered, are the register's rules.
 class DebtDocumentEditor : public CodeListEditor {
 public:
-    DebtDocumentEditor(Aplikace& oApp, const PayableRegister& payable, CodeList list);
+    /// Without a profile the breakdown takes the rates of the day of the supply, and its crowns add up.
+    DebtDocumentEditor(Aplikace& oApp, const PayableRegister& payable, CodeList list,
+                       std::optional<BreakdownProfile> profile = {});
 
     const PayableRegister& payable;
+    /// Written by the money documents that pay it, and saved with the document.
     Rows& payments;
+    /// Where the register has one, the VAT breakdown of the header.
+    TypedBreakdown breakdown;
 
     /// Whether the amount is typed as a VAT breakdown in the document's own currency, and not as one sum in crowns.
     bool hasBreakdown() const { return header.has(field::castka); }
@@ -26,11 +31,14 @@ public:
     void kindChosen();
     void partnerChosen();
     void currencyChosen();
+    /// A base was typed in the document's currency, which a document in crowns shares with the crowns.
     void baseTyped(Slot slot);
-    /// Derives the totals, and the breakdown in crowns, from what was typed.
+    /// Derives the totals, and the breakdown in crowns, from what was typed in the document's currency.
     void sumUp();
 
 protected:
+    /// A copy is not paid.
+    void defcopyrec() override;
     bool mayEdit() override;
     void faze2_cisl() override;
     void faze3_save() override;
@@ -40,6 +48,7 @@ protected:
 
 private:
     Date supplyDate() const;
+    void followTypedCurrency();
 };
 
 /// The column that holds what is to be paid; of a recurring payment, one instalment.

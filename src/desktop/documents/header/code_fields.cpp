@@ -6,7 +6,7 @@
 #include "base/text.h"
 #include "books/fields.h"
 #include "books/sales/eet.h"
-#include "books/vat_types.h"
+#include "books/vat_document_type.h"
 #include "company/keys/sales_registration.h"
 #include "schema/bank.h"
 #include "schema/code_lists.h"
@@ -25,9 +25,9 @@ Option coded(const QString& code, const QString& text)
     return {code, joinFilled({code, text}, "  ")};
 }
 
-Options supplyCodes(const QString& ex)
+Options supplyCodes(const VatDocumentType& type)
 {
-    if (ex == "SH")
+    if (type == VatDocumentType::summaryOnly())
         return {coded("", "nevyplněn"), coded("1", "přeprava zboží 'call off stock'"),
                 coded("2", "vrácení zboží nebo oprava chyby 'call off stock'"),
                 coded("3", "změna předpokl. pořizovatele 'call off stock'")};
@@ -64,9 +64,9 @@ Field vatTypeField(const QString& registerCode, const QString& pv)
 Field supplyCodeField(frmhlav& editor)
 {
     return field("Kód plnění", field::kodpln)
-        .options([&editor] { return supplyCodes(editor.header[field::ex]); })
+        .options([&editor] { return supplyCodes(vatTypeOf(editor.header)); })
         .width(listWidth)
-        .enabledIf([&editor] { return AppKody::MaBytKodPlneni(editor.header[field::ex]); });
+        .enabledIf([&editor] { return vatTypeOf(editor.header).takesSupplyCode(); });
 }
 
 Field euCountryField(frmhlav& editor)
@@ -74,7 +74,7 @@ Field euCountryField(frmhlav& editor)
     return field("Země registrace", field::kodsazeu)
         .options(optionsFrom(Cissazeu::table(), Cissazeu::kod2, Cissazeu::nazev))
         .width(listWidth)
-        .visibleIf([&editor] { return vatTypeIs(editor.header[field::ex], VatType::EuRegistration); });
+        .visibleIf([&editor] { return vatTypeOf(editor.header).isEuRegistration(); });
 }
 
 Field paymentFormField(frmhlav& editor)

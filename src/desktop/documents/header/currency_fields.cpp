@@ -20,14 +20,15 @@ Decimal listedRate(frmhlav& editor, Date date)
     return AppKody::dejkurz(editor.company, editor.header[field::mena], date);
 }
 
-void currencyChanged(frmhlav& editor, const CurrencyProfile& profile)
+void currencyChanged(frmhlav& editor, const CurrencyProfile& profile, const QString& former)
 {
     Record& header = editor.header;
     const Decimal listed = listedRate(editor, profile.rateDate());
     const auto userWantsIt = [&] {
         return editor.oMsg.lAnoNe("Přejete si načíst kurz z Kurzovního lístku?", false, "Načtení kurzu");
     };
-    if (!isForeign(editor) || header[field::kurz].isZero() ||
+    // The rate 1 of the accounting currency is nobody's choice for another one.
+    if (!isForeign(editor) || header[field::kurz].isZero() || isHomeCurrency(editor.company, former) ||
         (!listed.isZero() && listed != header[field::kurz] && userWantsIt()))
         header.set(field::kurz, listed);
     if (header[field::kurz].isZero())
@@ -52,7 +53,7 @@ Field currencyField(frmhlav& editor, const CurrencyProfile& profile)
 {
     return field("Měna", field::mena)
         .options([&editor] { return currencyOptions(editor.company); })
-        .onChange([&editor, profile] { currencyChanged(editor, profile); });
+        .onChange([&editor, profile](const Value& former) { currencyChanged(editor, profile, former.text()); });
 }
 
 Field rateField(frmhlav& editor, const CurrencyProfile& profile)

@@ -18,7 +18,7 @@ const char* const jobsTitle = "Sledování zakázek";
 
 bool barsCompletedJobs(const MoneyEditor& editor)
 {
-    return editor.book.barsCompletedJobs && editor.company[lVrkNesplZak] && editor.isExpenditure();
+    return !editor.book.isReported() && editor.company[lVrkNesplZak] && editor.isExpenditure();
 }
 
 bool isCompletedJob(Database& db, const QString& zakazka)

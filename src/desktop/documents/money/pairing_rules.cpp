@@ -37,12 +37,12 @@ void MoneyEditor::pickPaidDocument(On on, PairingCode sparevid, bool unpaidOnly)
     if (!mayPair(on))
         return;
 
-    const PairingRules& rules = book.pairingRules;
     const bool isInvoice = sparevid == PairingCode::Invoice || sparevid == PairingCode::Advance;
+    // Money that has moved pays what is still open; a row offers no more than that in any register.
     const PaidDocuments wanted{
         .variabil = recordOn(on)[field::variabil],
         .ico = on == On::Row ? header[field::ico] : QString(),
-        .unpaidOnly = unpaidOnly || (!isInvoice && (on == On::Row || rules.headerPicksUnpaidOnly)),
+        .unpaidOnly = unpaidOnly || (!isInvoice && (on == On::Row || book.isReported())),
     };
     const auto picked =
         oSession.SpustForm(paidDocumentPicker(*AppKody::dejSparAlias(sparevid, directionOf(header)), wanted));
@@ -50,7 +50,7 @@ void MoneyEditor::pickPaidDocument(On on, PairingCode sparevid, bool unpaidOnly)
         return;
     take(on, describeForPayment(company, picked->record), Found::ByPicker);
     if (picked->record[field::zaplaceno] &&
-        (on == On::Row || sparevid != PairingCode::Invoice || rules.headerTellsPaidInvoice))
+        (on == On::Row || sparevid != PairingCode::Invoice || book.pairingRules.taking != TakingRule::Settling))
         oMsg.Info(alreadyPaid(sparevid), "Předpárování dle variabilního symbolu");
 }
 
@@ -59,8 +59,8 @@ bool MoneyEditor::symbolChanged(On on)
     if (!mayPair(on))
         return false;
     const bool goesOn = on == On::Header || confirmsRepeatedSymbol();
-    if (!goesOn && book.pairingRules.repeatedSymbolIsUndone)
-        return false;
+    if (!goesOn && book.pairingRules.taking == TakingRule::WholePayment)
+        return false; // the cashier's row stays as it was; elsewhere it pays nothing now
     if (const auto paid = goesOn ? findBySymbol(on) : std::nullopt)
         take(on, *paid, Found::BySymbol);
     else
@@ -79,7 +79,7 @@ bool MoneyEditor::confirmsRepeatedSymbol()
 bool MoneyEditor::confirmsOtherPartner(const Nalezy& paid)
 {
     const QString ico = header[field::ico];
-    return book.pairingRules.rowPartner != PairingRules::RowPartner::Row || ico.isEmpty() || ico == paid.ico ||
+    return book.pairingRules.partners != PartnerRule::EachPayment || ico.isEmpty() || ico == paid.ico ||
            oMsg.lAnoNe("Ičo na dokladu s variabilním symbolem " + paid.variabil +
                            " se neshoduje s Ičem na hlavičce tohoto dokladu. Chcete pokračovat? ",
                        false, caption);

@@ -61,7 +61,7 @@ void EditedPayments::showPayingDocument() const
 
 namespace {
 
-/// A cell that only the paying document may change.
+/// A cell that only the paying document may change, as every cell of a payment that a money document wrote.
 Field guarded(const EditedPayments& payments, Field cell)
 {
     return cell.onChange([&payments] { return payments.mayChange(); });
@@ -78,12 +78,13 @@ Fields amountColumns(const EditedPayments& payments)
     const auto amountCaption = [&payments] {
         return payments.isForeign() ? "Částka " + payments.editor.header[field::mena] : "Částka";
     };
-    return {field("Kurz", field::zaplkurz).enabledIf(isForeign).onChange(convert).onChange(sum),
+    return {guarded(payments, field("Kurz", field::zaplkurz)).enabledIf(isForeign).onChange(convert).onChange(sum),
             guarded(payments, field("Částka", field::zaplcastka).captionFrom(amountCaption))
                 .onChange(convert)
                 .onChange(sum),
-            field("Zaplaceno Kč", field::zaplkcs).enabledIf(isForeign).onChange(sum),
-            field("KR", field::kr).tooltip("Kurzový rozdíl"), field("HV", field::hv).tooltip("Haléřové vyrovnání")};
+            guarded(payments, field("Zaplaceno Kč", field::zaplkcs)).enabledIf(isForeign).onChange(sum),
+            guarded(payments, field("KR", field::kr)).tooltip("Kurzový rozdíl"),
+            guarded(payments, field("HV", field::hv)).tooltip("Haléřové vyrovnání")};
 }
 
 Fields columnsOf(const EditedPayments& payments)
@@ -92,9 +93,9 @@ Fields columnsOf(const EditedPayments& payments)
     for (const QString way : {"Banka", "Pokladna", "Zápočet", "VÚD"})
         ways.push_back({way, way});
     Fields columns{
-        field("Datum", field::zapldatum).onChange([&payments] { payments.sum(); }),
+        guarded(payments, field("Datum", field::zapldatum)).onChange([&payments] { payments.sum(); }),
         guarded(payments, field("Způsob", field::zaplzpusob).suggestions([ways] { return ways; })),
-        field("Účet", field::zaplucet),
+        guarded(payments, field("Účet", field::zaplucet)),
         guarded(payments, field("Doklad", field::zapldoklad).jump([&payments] { payments.showPayingDocument(); })),
     };
     std::ranges::move(amountColumns(payments), std::back_inserter(columns));

@@ -4,8 +4,8 @@
 #include "books/money/amounts.h"
 #include "books/money/cash_registers.h"
 #include "books/money/taking.h"
+#include "books/vat_document_type.h"
 #include "books/vat_rates.h"
-#include "books/vat_types.h"
 #include "cash/book/editor.h"
 #include "company/keys/currency.h"
 #include "company/restrictions.h"
@@ -49,7 +49,7 @@ void frmPoklad::kindChanged()
         vatTypeChanged(former);
     }
     if (const QString code = (*kind)[Cisdokl::kodpln2];
-        isReceipt() && !code.isEmpty() && AppKody::MaBytKodPlneni(header[Poklad::ex]))
+        isReceipt() && !code.isEmpty() && vatTypeOf(header).takesSupplyCode())
         header.set(Poklad::kodpln, code);
     if (const QString claim = (*kind)[Cisdokl::narok2]; isExpenditure() && !claim.isEmpty() && !header[Poklad::dph])
         header.set(Poklad::narok, claim);
@@ -112,11 +112,11 @@ void frmPoklad::deductionDateLeft()
 
 void frmPoklad::vatTypeChanged(const Value& former)
 {
-    const QString ex = header[Poklad::ex];
-    if (!AppKody::MaBytKodPlneni(ex) || isExpenditure())
+    const VatDocumentType type = vatTypeOf(header);
+    if (!type.takesSupplyCode() || isExpenditure())
         header.clear({Poklad::kodpln});
     const QString country = header[Poklad::kodsazeu];
-    const bool leavesCountry = !vatTypeIs(ex, VatType::EuRegistration) && !country.isEmpty();
+    const bool leavesCountry = !type.isEuRegistration() && !country.isEmpty();
     if (leavesCountry) {
         header.clear({Poklad::kodsazeu});
         ZmenaKodSazEu(company, goodsRows.records, QString(), country);
@@ -141,7 +141,7 @@ void frmPoklad::selfAssessmentTicked()
             header.clear({inHomeCurrency.tax[slot], inDocumentCurrency.tax[slot]});
         header.set(Poklad::ex, QString()).set(Poklad::narok, "0");
     } else {
-        header.set(Poklad::ex, "D1").set(Poklad::narok, "1");
+        header.set(Poklad::ex, VatDocumentType::domestic().code()).set(Poklad::narok, "1");
         takeVatDefaultsOfKind(document());
         const BreakdownFields& typed = isForeign() ? inDocumentCurrency : inHomeCurrency;
         for (const Slot slot : taxedSlots)

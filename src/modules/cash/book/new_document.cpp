@@ -4,8 +4,8 @@
 #include "books/currency.h"
 #include "books/money/cash_registers.h"
 #include "books/money/taking.h"
+#include "books/vat_document_type.h"
 #include "books/vat_rates.h"
-#include "books/vat_types.h"
 #include "cash/book/simplified.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
@@ -36,10 +36,11 @@ QString captionOf(TypPok type)
     return {};
 }
 
-/// The receipts' VAT types that take a supply code.
-bool carriesSupplyCode(const QString& ex)
+/// The receipts' VAT types that keep the last document's supply code: not those of the EC sales list or another
+/// country's registration, whose codes are of their own.
+bool carriesSupplyCode(const VatDocumentType& type)
 {
-    return QStringList{"U1", "PO", "E4", "C1", "U5", "U8", "U6"}.contains(ex);
+    return type.takesSupplyCode() && type != VatDocumentType::summaryOnly() && !type.isEuRegistration();
 }
 
 class NewDocumentDialog : public Dialog {
@@ -199,15 +200,16 @@ void NewCashDocuments::fillDefaults()
     header.set(Poklad::druh, usableKind());
 
     if (m_last[Poklad::ex].isEmpty())
-        m_last.set(Poklad::ex, isPayer ? "D1" : "NE");
+        m_last.set(Poklad::ex, (isPayer ? VatDocumentType::domestic() : VatDocumentType::nonPayer()).code());
     const QString ex = m_last[Poklad::ex];
     header.set(Poklad::ex, ex);
     const QString right = isExpenditure ? (isPayer ? "1" : "0") : "X";
     header.set(Poklad::narok, m_last[Poklad::narok].isEmpty() ? right : m_last[Poklad::narok]);
-    header.set(Poklad::kodpln, !isExpenditure && carriesSupplyCode(ex) ? m_last[Poklad::kodpln] : QString());
+    header.set(Poklad::kodpln,
+               !isExpenditure && carriesSupplyCode(VatDocumentType::parse(ex)) ? m_last[Poklad::kodpln] : QString());
 
     takeVatDefaultsOfKind(m_editor.document());
-    if (!AppKody::MaBytKodPlneni(header[Poklad::ex]) || isExpenditure)
+    if (!vatTypeOf(header).takesSupplyCode() || isExpenditure)
         header.clear({Poklad::kodpln});
     if (const auto cashRegister = company.db.first(Pokladny::uct == m_last[Poklad::uct]))
         header.set(Poklad::stred, (*cashRegister)[Pokladny::stred]);

@@ -8,8 +8,8 @@
 #include "app/register/selection.h"
 #include "base/text.h"
 #include "books/money_direction.h"
+#include "books/vat_document_type.h"
 #include "books/vat_rates.h"
-#include "books/vat_types.h"
 #include "cash/book/editor.h"
 #include "company/keys/edition.h"
 #include "company/keys/periods.h"
@@ -176,7 +176,7 @@ paper::Blocks voucherOnce(frmPoklad& editor, const VoucherChoice& choice)
                      {document, Poklad::zaplaceno},
                      {document, Poklad::uskut},
                      {document, Poklad::variabil},
-                     {"Typ DPH", joinFilled({document[Poklad::ex], vatTypeTitle(document[Poklad::ex])}, "  ")}};
+                     {"Typ DPH", joinFilled({document[Poklad::ex], vatTypeOf(document).title()}, "  ")}};
     if (choice.lTiskZak)
         ofDocument.push_back({document, Poklad::zakazka});
     // clang-format off

@@ -9,8 +9,8 @@
 #include "books/posting_request.h"
 #include "books/rounding.h"
 #include "books/tax.h"
+#include "books/vat_document_type.h"
 #include "books/vat_rates.h"
-#include "books/vat_types.h"
 #include "schema/cash.h"
 #include "schema/kinds.h"
 #include "store/database.h"
@@ -92,7 +92,9 @@ SelfAssessment proposedSelfAssessment(Company& company, const Record& document)
         assessment.lcNarok = (*ownKind)[Cisdokl::narok2];
     }
     assessment.ldPovinnost = document[Poklad::uskut];
-    const bool claimsAtSupply = assessment.lcEx == "ZZ" || assessment.lcEx == "M8";
+    const VatDocumentType type = VatDocumentType::parse(assessment.lcEx);
+    const bool claimsAtSupply = type == VatDocumentType::reverseCharge() ||
+                                type.code() == "M8"; // no type of the table, which a kind may still name
     assessment.ldOdpocet = claimsAtSupply ? document[Poklad::uskut] : document[Poklad::uplat];
     assessment.lnZaklad3 = document[Poklad::zaklad3c];
     assessment.lnZaklad5 = document[Poklad::zaklad5c];

@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "books/payable_registers.h"
-#include "books/vat_types.h"
+#include "books/vat_document_type.h"
 #include "cash/book/editor.h"
 #include "cash/book/goods_rows.h"
 #include "documents/money/money_checks.h"
@@ -20,11 +20,6 @@ const std::map<QString, QString> typesByClaim{
     {"4", "D4,ZV,PO,E9"},          {"5", "D1,DS,D5,EX,E7,DZ,M1,I1,I2,EU,EQ,ES"},
 };
 
-bool isOutsideVat(const QString& ex)
-{
-    return ex == "OS" || ex == "NE";
-}
-
 QString twoDecimals(const Decimal& amount)
 {
     return amount.rounded(2).toString(2).replace(QChar('.'), QChar(','));
@@ -35,7 +30,7 @@ void checkDates(frmPoklad& editor, MoneyChecks& checks)
     const Record& header = editor.header;
     checks.filled(Poklad::doklad, "Číslo dokladu nemůže být prázdné!");
     checks.filled(Poklad::zaplaceno, "Datum zaplacení nemůže být prázdné!");
-    if (!isOutsideVat(header[Poklad::ex]) || header[Poklad::danzal])
+    if (!vatTypeOf(header).isOutsideVat() || header[Poklad::danzal])
         checks.filled(Poklad::uskut, "Datum uskutečnění nemůže být prázdné!");
     checks.inBusinessYear(Poklad::zaplaceno, "zaplacení");
     checks.inBusinessYear(Poklad::uplat, "uplatnění odpočtu");
@@ -60,7 +55,7 @@ void checkVat(frmPoklad& editor, MoneyChecks& checks)
 void checkEuRegistration(frmPoklad& editor, MoneyChecks& checks)
 {
     const Record& header = editor.header;
-    if (vatTypeIs(header[Poklad::ex], VatType::EuRegistration) && header[Poklad::kodsazeu].isEmpty())
+    if (vatTypeOf(header).isEuRegistration() && header[Poklad::kodsazeu].isEmpty())
         checks.refuse("Pro typ dokladu EU, EQ a ES musí být vyplněna i země registrace!", Poklad::ex);
 }
 

@@ -53,12 +53,13 @@ void forgetHistory(Invoice& invoice)
     for (Rows* rows : {&invoice.payments, &invoice.retentions, &invoice.sources, &invoice.advances})
         rows->records.clear();
     invoice.header
-        .clear({Poh1::dodlist, Poh1::cisobjed, Poh1::objednavka, Poh1::zakazka, Poh1::zalohafa, Poh1::fakzal,
-                Poh1::souhrnna, Poh1::poznamka, Poh1::predmet, Poh1::dobrdat, Poh1::demail, Poh1::docsv})
-        .clear({Poh1::zaplkcs, Poh1::zaplcastka, Poh1::zaplaceno, Poh1::dplatby, Poh1::uhradit, Poh1::uhradkcs,
-                Poh1::uhradcast, Poh1::odeslano, Poh1::dodeslano, Poh1::zapoc, Poh1::dzapoc})
-        .clear({Poh1::celndat, Poh1::celnkurz, Poh1::celnkcs, Poh1::pozas, Poh1::pozasc, Poh1::pozas2, Poh1::pozasc2})
-        .clear({Poh1::id_denik, Poh1::id_eet, Poh1::iddavka, Poh1::prihranoi, Poh1::oldverze});
+        .clear({field::dodlist, field::cisobjed, field::objednavka, field::zakazka, field::zalohafa, field::fakzal,
+                field::souhrnna, field::poznamka, field::predmet, field::dobrdat, field::demail, Poh1::docsv})
+        .clear({field::zaplkcs, field::zaplcastka, field::zaplaceno, field::dplatby, field::uhradit, field::uhradkcs,
+                field::uhradcast, field::odeslano, field::dodeslano, field::zapoc, field::dzapoc})
+        .clear(
+            {field::celndat, field::celnkurz, field::celnkcs, Poh1::pozas, Poh1::pozasc, Poh1::pozas2, Poh1::pozasc2})
+        .clear({field::id_denik, field::id_eet, field::iddavka, field::prihranoi, field::oldverze});
 }
 
 /// The copy deducts no advances, so it carries their tax itself.
@@ -80,10 +81,10 @@ void detachRows(Invoice& invoice)
     for (int i = 0; i < rows.size(); ++i)
         copyOf[rows.stored[i].id()] = rows.records[i].id();
     for (Record& row : rows.records) {
-        const Id set = copyOf[row[Poh1r::idsada]];
-        row.clear({Poh1r::vydejka, Poh1r::zakazka, Poh1r::objednavka, Poh1r::objodber, Poh1r::fakzal, Poh1r::prihranoi})
-            .set(Poh1r::idsada, set == row.id() ? 0 : set)
-            .set(Poh1r::datump, invoice.header[Poh1::datump]);
+        const Id set = copyOf[row[field::idsada]];
+        row.clear({field::vydejka, field::zakazka, field::objednavka, field::objodber, field::fakzal, field::prihranoi})
+            .set(field::idsada, set == row.id() ? 0 : set)
+            .set(field::datump, invoice.header[field::datump]);
         invoice.markArchived(row);
     }
     dejPoradiRadku(rows.records);
@@ -93,7 +94,7 @@ void detachRows(Invoice& invoice)
 void dateAnew(Invoice& invoice)
 {
     stampAsNew(invoice);
-    for (const auto& date : {Poh1::vystavena, Poh1::uskut, Poh1::pripad})
+    for (const auto& date : {field::vystavena, field::uskut, field::pripad})
         invoice.header.set(date, invoice.company.workingDate());
     if (partnerOf(invoice.company, invoice.header))
         dejdatumy(invoice);
@@ -110,22 +111,22 @@ void negate(Invoice& invoice)
         }
     }
     for (Record& row : invoice.rows.records) {
-        row.set(Poh1r::kcs, -row[Poh1r::kcs]);
+        row.set(field::kcs, -row[field::kcs]);
         if (!invoice.textova())
-            row.set(Poh1r::pocet, -row[Poh1r::pocet]);
+            row.set(field::pocet, -row[field::pocet]);
     }
 }
 
 void dropDiscount(Record& header)
 {
-    header.clear({Poh1::prirazka, Poh1::prirazkat, Poh1::prirazkapr, Poh1::prirazkaab});
+    header.clear({field::prirazka, field::prirazkat, field::prirazkapr, field::prirazkaab});
 }
 
 /// As a typed one, the discount of the credited invoice outlasts the user's changes of the rows.
 void keepDiscount(Record& header)
 {
-    header.set(Poh1::prirazkat, hasDiscountAmount(header) ? discountKind::typedAmount : discountKind::typedPercent)
-        .set(Poh1::prirazkaab, -header[Poh1::prirazkaab]);
+    header.set(field::prirazkat, hasDiscountAmount(header) ? discountKind::typedAmount : discountKind::typedPercent)
+        .set(field::prirazkaab, -header[field::prirazkaab]);
 }
 
 /// Rows of cards take the present VAT rates and prices.
@@ -133,7 +134,7 @@ void priceAnew(Invoice& invoice, Repricing repricing)
 {
     for (Record& row : invoice.rows.records)
         if (const auto item = itemOf(invoice.company, row))
-            row.set(Poh1r::dan, (*item)[Sklkarta::dph]);
+            row.set(field::dan, (*item)[Sklkarta::dph]);
     zmenradkyodb(invoice, repricing);
 }
 
@@ -153,11 +154,11 @@ void completeInvoice(Invoice& invoice, TypFa original)
 {
     Record& header = invoice.header;
     header.set(Poh1::neuctovat, header[Poh1::neuctovat] && invoice.ArchivData);
-    header.set(Poh1::eet,
-               invoice.company[lVrkEetEvid] && paymentFormOf(invoice.company, header[Poh1::foruhr])[Cisuhr::eet]);
+    header.set(field::eet,
+               invoice.company[lVrkEetEvid] && paymentFormOf(invoice.company, header[field::foruhr])[Cisuhr::eet]);
     dateAnew(invoice);
     detachRows(invoice);
-    if (!rateFollowsSupply(invoice) && offerListedRate(invoice.editor, header[Poh1::vystavena]))
+    if (!rateFollowsSupply(invoice) && offerListedRate(invoice.editor, header[field::vystavena]))
         exchangeRateChanged(invoice);
     priceCopy(invoice, original);
 }
@@ -166,7 +167,7 @@ void completeCreditNote(Invoice& invoice, TypFa original, const QString& credite
 {
     Record& header = invoice.header;
     header.set(Poh1::dobropis, true)
-        .set(Poh1::poznamka, "Evidenční číslo původního dokladu: " + credited + "\r\nDůvod opravy: ");
+        .set(field::poznamka, "Evidenční číslo původního dokladu: " + credited + "\r\nDůvod opravy: ");
     negate(invoice);
     dateAnew(invoice);
     detachRows(invoice);
@@ -186,7 +187,7 @@ bool mayBeCredited(const Invoice& invoice)
     const TypFa type = invoice.type();
     const bool hasLeftStock =
         isOneOf(type, {DleDodacihoListu, DleViceDodacichListu, DleObjednavky, DleZalohove, ZKasy}) ||
-        (type == Skladova && !invoice.header[Poh1::dodlist].isEmpty());
+        (type == Skladova && !invoice.header[field::dodlist].isEmpty());
     return !hasLeftStock || creditKeepsPrices(invoice.company, type);
 }
 
@@ -194,7 +195,7 @@ void completeCopy(Invoice& invoice, CopyKind kind)
 {
     Record& header = invoice.header;
     const TypFa original = invoice.type();
-    const QString number = header[Poh1::doklad];
+    const QString number = header[field::doklad];
     const auto type = typeOfCopy(original, kind);
     if (!type)
         throw Refusal("Fakturu nelze kopírovat!", "Fakturace");

@@ -27,9 +27,9 @@ QString linkWarning(const Invoice& invoice)
         return correctToo + "objednávce.";
     if (type == TypFa::ZKasy)
         return "Pozor! Opravujete fakturu vycházející z Kasy.";
-    if (issuesStock(type) && !invoice.header[Poh1::dodlist].isEmpty())
+    if (issuesStock(type) && !invoice.header[field::dodlist].isEmpty())
         return "Pozor! Opravujete fakturu, ke které je vygenerovaná výdejka.";
-    if (invoice.company[lVrkDanEvid] && invoice.header[Poh1::oldverze])
+    if (invoice.company[lVrkDanEvid] && invoice.header[field::oldverze])
         return "Pozor! Opravujete fakturu, která je převzata ze Lantra. "
                "Při přeúčtování může dojít k zapsání špatných částek do Očekávaného deníku";
     return {};
@@ -50,7 +50,7 @@ bool confirmConvertedAdvances(Invoice& invoice)
         return !invoice.header[inHomeCurrency.advanceBase[slot]].isZero() ||
                !invoice.header[inDocumentCurrency.advanceBase[slot]].isZero();
     };
-    if (!invoice.header[Poh1::oldverze] || std::ranges::none_of(taxedSlots, deductsTaxed))
+    if (!invoice.header[field::oldverze] || std::ranges::none_of(taxedSlots, deductsTaxed))
         return true;
     const char* const recomputing = "Přepočet částek faktury";
     invoice.oMsg.Vystraha("Tato faktura se zálohou byla načtena z v.2005.2 nebo Pelmar / Lantra! "
@@ -59,7 +59,7 @@ bool confirmConvertedAdvances(Invoice& invoice)
     if (!invoice.oMsg.lAnoNe("Přejete si přepočtenou fakturu uložit (současně bude zrušen příznak o načtení faktury)?",
                              false, recomputing))
         return false;
-    invoice.header.set(Poh1::oldverze, false);
+    invoice.header.set(field::oldverze, false);
     return true;
 }
 
@@ -67,14 +67,14 @@ bool confirmConvertedAdvances(Invoice& invoice)
 bool isOfWorkingDate(Invoice& invoice)
 {
     Record& header = invoice.header;
-    const int days = invoice.company.workingDate() - header[Poh1::datum];
+    const int days = invoice.company.workingDate() - header[field::datum];
     if (days == 0)
         return true;
-    for (const auto& date : {Poh1::datum, Poh1::splatnost, Poh1::vystavena, Poh1::uskut, Poh1::pripad})
+    for (const auto& date : {field::datum, field::splatnost, field::vystavena, field::uskut, field::pripad})
         header.set(date, header[date] + days);
     invoice.oMsg.Info("Datum zápisu se lišilo od pracovního data, a proto se všechna data faktury posunula.\n"
                       "Zkontrolujte je a uložte fakturu znovu.",
-                      invoicesTitle);
+                      invoice.profile.title);
     return false;
 }
 
@@ -83,12 +83,12 @@ bool isOfWorkingDate(Invoice& invoice)
 void requireRightToEdit(const Invoice& invoice)
 {
     const Record& header = invoice.header;
-    invoice.editor.requireRightToDate(header[Poh1::datum]);
+    invoice.editor.requireRightToDate(header[field::datum]);
     if (!lPravoDD(invoice))
         throw Refusal(QString("Vaše přístupová práva nepovolují opravovat doklad s Druhem dokladu %1.")
-                          .arg(header[Poh1::druh].trimmed()),
+                          .arg(header[field::druh].trimmed()),
                       "Oprava");
-    if (!invoice.company[lVrk_nepobocky] && header[Poh1::pobocka] != invoice.company[nVrkPobocka])
+    if (!invoice.company[lVrk_nepobocky] && header[field::pobocka] != invoice.company[nVrkPobocka])
         throw Refusal("Není povoleno opravovat doklad patřící jiné pobočce.", "Oprava");
 }
 
@@ -98,7 +98,7 @@ void warnAboutLinks(const Invoice& invoice)
     const Rows* shown = invoice.editor.view().rowsOfPage();
     if (const QString warning = linkWarning(invoice); !warning.isEmpty() && (!shown || shown == &invoice.rows))
         invoice.oMsg.Vystraha(warning, title);
-    if (invoice.header[Poh1::eet] && invoice.header[Poh1::id_eet] != 0)
+    if (invoice.header[field::eet] && invoice.header[field::id_eet] != 0)
         invoice.oMsg.Vystraha("Pozor! Opravujete doklad, který byl zaevidován na Daňovém portálu.", title);
 }
 

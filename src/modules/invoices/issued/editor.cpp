@@ -25,7 +25,7 @@ namespace {
 
 QString captionOf(const Invoice& invoice)
 {
-    const QString name = QString(invoicesTitle) + (invoice.ArchivData ? " - Archiv" : "");
+    const QString name = invoice.profile.title + (invoice.ArchivData ? " - Archiv" : "");
     if (invoice.company[llParKoltUcto])
         return name;
     return name + (invoice.cVolanoZ == OpenedFrom::Receivables ? " (z Pohledávek)" : " (z Fakturace)");
@@ -33,7 +33,7 @@ QString captionOf(const Invoice& invoice)
 
 Filter listedInvoices(const Invoice& invoice)
 {
-    const Filter closed = invoice.company[lVrkDanEvid] ? Poh1::starde : Poh1::stara;
+    const Filter closed = invoice.company[lVrkDanEvid] ? field::starde : field::stara;
     Filter listed;
     if (invoice.ArchivData)
         listed = closed;
@@ -46,16 +46,16 @@ Filter listedInvoices(const Invoice& invoice)
 
 } // namespace
 
-frmPoh1::frmPoh1(Aplikace& oApp, OpenedFrom openedFrom, bool archive)
-    : frmhlav(oApp, invoicesTitle, Poh1::table(), openedFrom == OpenedFrom::Receivables ? "Poh1" : "Fak1"),
-      invoice(*this, openedFrom, archive), journal(*this, archive), customer(*this, customerProfile(invoice)),
+frmPoh1::frmPoh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom openedFrom, bool archive)
+    : frmhlav(oApp, profile.title, profile.header(), openedFrom == OpenedFrom::Receivables ? "Poh1" : "Fak1"),
+      invoice(*this, profile, openedFrom, archive), journal(*this, archive), customer(*this, customerProfile(invoice)),
       payments(*this, invoice.payments), m_newInvoices(invoice), m_eet(company)
 {
     caption = captionOf(invoice);
     cUserFilter = listedInvoices(invoice);
     opensOnLast = true;
-    sortBy(Poh1::datum);
-    pickBy = Poh1::variabil;
+    sortBy(field::datum);
+    pickBy = field::variabil;
     pickerCaption = "Vyhledejte variabilní symbol:";
     deleteQuestion = "Opravdu chcete fakturu vymazat?";
 
@@ -98,7 +98,7 @@ bool frmPoh1::pridejv(Rows& rows)
 void frmPoh1::pridefRow(Rows& rows, Record& row)
 {
     // A row may come from this branch's warehouse, so the invoice goes over to it.
-    header.set(Poh1::pobocka, company[nVrkPobocka]);
+    header.set(field::pobocka, company[nVrkPobocka]);
     invoice.markArchived(row);
     if (&rows == &payments.rows)
         payments.complete(row);
@@ -222,7 +222,7 @@ void frmPoh1::faze6_inet(const Record& before)
 {
     if (before.id() == 0)
         m_newInvoices.remember(header);
-    m_eet.send(before, header, invoicesTitle);
+    m_eet.send(before, header, invoice.profile.title);
 }
 
 // Deleting from the archive

@@ -20,7 +20,7 @@ class frmteplo;
 /// The register of issued invoices. It leads an invoice along the record road; the rules are those of its members.
 class frmPoh1 : public frmhlav {
 public:
-    frmPoh1(Aplikace& oApp, OpenedFrom openedFrom, bool archive);
+    frmPoh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom openedFrom, bool archive);
 
     Invoice invoice;
     PostedLines journal;

@@ -8,9 +8,9 @@
 
 namespace kolt {
 
-Invoice::Invoice(frmhlav& editor, OpenedFrom openedFrom, bool archive)
-    : editor(editor), profile(issuedInvoiceProfile()), company(editor.company), db(editor.db), oMsg(editor.oMsg),
-      cVolanoZ(openedFrom), ArchivData(archive), header(editor.header), rows(editor.ownRows(profile.rows)),
+Invoice::Invoice(frmhlav& editor, const InvoiceProfile& profile, OpenedFrom openedFrom, bool archive)
+    : editor(editor), profile(profile), company(editor.company), db(editor.db), oMsg(editor.oMsg), cVolanoZ(openedFrom),
+      ArchivData(archive), header(editor.header), rows(editor.ownRows(profile.rows)),
       payments(editor.ownRows(profile.payments())), retentions(editor.ownRows(*profile.retentions)),
       sources(editor.ownRows(*profile.sources)), advances(editor.ownRows(*profile.deductions)),
       breakdown(company, header,
@@ -20,18 +20,18 @@ Invoice::Invoice(frmhlav& editor, OpenedFrom openedFrom, bool archive)
 
 bool Invoice::isForeign() const
 {
-    return !isHomeCurrency(company, header[Poh1::mena]);
+    return !isHomeCurrency(company, header[field::mena]);
 }
 
 bool Invoice::lPuvEet() const
 {
     const Record& stored = editor.stored();
-    return company[lVrkEetEvid] && stored[Poh1::eet] && (stored[Poh1::id_eet] != 0 || stored[Poh1::prihranoi]);
+    return company[lVrkEetEvid] && stored[field::eet] && (stored[field::id_eet] != 0 || stored[field::prihranoi]);
 }
 
 bool Invoice::lJeVeet() const
 {
-    return company[lVrkEetEvid] && editor.stored()[Poh1::eet] && editor.stored()[Poh1::prihranoi];
+    return company[lVrkEetEvid] && editor.stored()[field::eet] && editor.stored()[field::prihranoi];
 }
 
 InvoiceDocument Invoice::document()
@@ -42,7 +42,7 @@ InvoiceDocument Invoice::document()
 
 void Invoice::markArchived(Record& record) const
 {
-    for (const auto& flag : {Poh1::stara, Poh1::starde, Poh1::archiv})
+    for (const auto& flag : {field::stara, field::starde, field::archiv})
         setIfKept(record, flag, ArchivData);
 }
 
@@ -53,7 +53,7 @@ void Invoice::VypFaktur(DiscountSource discount)
     nDPHundef = AppKody::vypfakturu(company, header, rows.records, discount).atUnknownRates;
     vypkcraduct(company, header, rows.records);
     if (company[lVrkDanEvid])
-        header.set(Poh1::zaplaceno, isCovered(company, header));
+        header.set(field::zaplaceno, isCovered(company, header));
 }
 
 } // namespace kolt

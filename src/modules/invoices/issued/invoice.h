@@ -8,15 +8,13 @@
 
 namespace kolt {
 
-inline constexpr auto invoicesTitle = "Evidence vydaných faktur";
-
 /// The menu that the window of issued invoices was opened from.
 enum class OpenedFrom { Receivables, Invoicing };
 
 /// The invoice that a window shows or edits, with all that hangs on it. The window's groups of rules share it.
 class Invoice {
 public:
-    Invoice(frmhlav& editor, OpenedFrom openedFrom, bool archive);
+    Invoice(frmhlav& editor, const InvoiceProfile& profile, OpenedFrom openedFrom, bool archive);
 
     frmhlav& editor;
     const InvoiceProfile& profile;
@@ -43,7 +41,7 @@ public:
     /// The sum of the rows whose VAT rate the invoice does not admit, as of the last recalculation.
     Decimal nDPHundef;
 
-    TypFa type() const { return header[Poh1::typfa]; }
+    TypFa type() const { return invoicingType(header); }
     bool isNew() const { return editor.lpridanoh(); }
     bool isForeign() const;
     bool textova() const { return kolt::textova(type()); }
@@ -52,7 +50,7 @@ public:
     bool isWithoutRows() const { return kolt::isWithoutRows(type()); }
     /// The VAT breakdown may be typed by hand.
     bool lupravarozpisu() const { return typyzpohledavek() && cVolanoZ == OpenedFrom::Receivables; }
-    bool isOfClosedPeriod() const { return header[Poh1::stara] || header[Poh1::starde]; }
+    bool isOfClosedPeriod() const { return header[field::stara] || header[field::starde]; }
     /// The VAT of all rates, in the accounting currency.
     Decimal tax() const { return sum(inHomeCurrency.tax.read(header)); }
     /// The sale was registered before this edit.

@@ -15,7 +15,7 @@ namespace kolt {
 
 NewInvoices::NewInvoices(Invoice& invoice)
     : m_invoice(invoice),
-      m_last(invoice.editor, {Poh1::druh, Poh1::mena, Poh1::radkycizi, Poh1::vystavena}, {Poh1::vystavena})
+      m_last(invoice.editor, {field::druh, field::mena, field::radkycizi, field::vystavena}, {field::vystavena})
 {}
 
 void NewInvoices::recallLast()
@@ -31,8 +31,8 @@ void NewInvoices::remember(const Record& saved)
 bool NewInvoices::ask()
 {
     InvoiceChoice choice = m_choice;
-    choice.cMena = m_last[Poh1::mena];
-    choice.lRadkyCizi = m_last[Poh1::radkycizi];
+    choice.cMena = m_last[field::mena];
+    choice.lRadkyCizi = m_last[field::radkycizi];
     choice.lCMzCZK = m_invoice.company[lVrkFakvCMzCZK];
     choice.lDobropis = false;
     if (!Dlg_Poh1(m_invoice.editor.oApp, m_invoice.cVolanoZ, choice))
@@ -44,9 +44,9 @@ bool NewInvoices::ask()
 QString NewInvoices::usableKind()
 {
     const Query usable = Query(invoiceKinds(m_invoice).filter).orderBy(Cisdokl::druh);
-    if (!m_invoice.db.exists(usable.where(Cisdokl::druh == m_last[Poh1::druh])))
-        m_last.set(Poh1::druh, m_invoice.db.value(Cisdokl::druh, usable).text());
-    return m_last[Poh1::druh];
+    if (!m_invoice.db.exists(usable.where(Cisdokl::druh == m_last[field::druh])))
+        m_last.set(field::druh, m_invoice.db.value(Cisdokl::druh, usable).text());
+    return m_last[field::druh];
 }
 
 QString NewInvoices::ownAccount() const
@@ -60,24 +60,24 @@ void NewInvoices::fillDefaults()
 {
     Company& company = m_invoice.company;
     const Date today = company.workingDate();
-    const Date lastDay = m_last[Poh1::vystavena];
+    const Date lastDay = m_last[field::vystavena];
     const bool repeatsDay = m_invoice.cVolanoZ == OpenedFrom::Receivables && !lastDay.isEmpty();
     stampAsNew(m_invoice);
     m_invoice.lCMzCZK = m_choice.lCMzCZK;
     m_invoice.header.set(Poh1::typfa, m_choice.nTypFa)
-        .set(Poh1::sklad, m_choice.cSklad)
-        .set(Poh1::mena, m_choice.cMena)
-        .set(Poh1::kurz, m_choice.nKurz)
-        .set(Poh1::radkycizi, m_choice.lRadkyCizi)
-        .set(Poh1::lsdph, m_choice.lsDPH)
+        .set(field::sklad, m_choice.cSklad)
+        .set(field::mena, m_choice.cMena)
+        .set(field::kurz, m_choice.nKurz)
+        .set(field::radkycizi, m_choice.lRadkyCizi)
+        .set(field::lsdph, m_choice.lsDPH)
         .set(Poh1::dobropis, m_choice.lDobropis)
-        .set(Poh1::vystavena, repeatsDay ? lastDay : today)
-        .set(Poh1::pripad, today)
-        .set(Poh1::druh, usableKind())
-        .set(Poh1::ex, company[lVrkPlatceDph] ? "D1" : "NE")
-        .set(Poh1::konstsym, company[cVrkZakKonSym])
-        .set(Poh1::foruhr, company[cVrkZakForUhr])
-        .set(Poh1::uct, ownAccount());
+        .set(field::vystavena, repeatsDay ? lastDay : today)
+        .set(field::pripad, today)
+        .set(field::druh, usableKind())
+        .set(field::ex, company[lVrkPlatceDph] ? "D1" : "NE")
+        .set(field::konstsym, company[cVrkZakKonSym])
+        .set(field::foruhr, company[cVrkZakForUhr])
+        .set(field::uct, ownAccount());
     kindChanged(m_invoice);
     paymentFormChanged(m_invoice, QString());
 }
@@ -87,11 +87,11 @@ void stampAsNew(Invoice& invoice)
     const Company& company = invoice.company;
     const Date today = company.workingDate();
     const DateTime now = company.now();
-    invoice.header.set(Poh1::datum, today)
-        .set(Poh1::datump, now.date() == today ? now : DateTime(today))
-        .set(Poh1::datvyst, now)
-        .set(Poh1::vystavil, company.cUzivatel())
-        .set(Poh1::pobocka, company[nVrkPobocka]);
+    invoice.header.set(field::datum, today)
+        .set(field::datump, now.date() == today ? now : DateTime(today))
+        .set(field::datvyst, now)
+        .set(field::vystavil, company.cUzivatel())
+        .set(field::pobocka, company[nVrkPobocka]);
     invoice.markArchived(invoice.header);
 }
 

@@ -27,28 +27,29 @@ namespace kolt {
 
 namespace {
 
-ListReport invoiceList(const frmPoh1& editor, const QString& title = invoicesTitle)
+ListReport invoiceList(const frmPoh1& editor, const QString& title = {})
 {
-    return listOf(editor, title,
-                  {Poh1::doklad, Poh1::datum, Poh1::nazodb, Poh1::splatnost, summed(Poh1::kcs), summed(Poh1::zbyva)});
+    return listOf(
+        editor, title.isEmpty() ? editor.invoice.profile.title : title,
+        {field::doklad, field::datum, field::nazodb, field::splatnost, summed(field::kcs), summed(Poh1::zbyva)});
 }
 
 ListReport byCustomer(const frmPoh1& editor)
 {
     ListReport list = invoiceList(editor, "Vydané faktury podle odběratelů");
-    list.groups = {{Poh1::nazodb}};
+    list.groups = {{field::nazodb}};
     return list;
 }
 
 PrintOptionsRequest optionsRequest(Company& company, const Record& invoice)
 {
-    const bool isHome = isHomeCurrency(company, invoice[Poh1::mena]);
+    const bool isHome = isHomeCurrency(company, invoice[field::mena]);
     const bool deducts = inHomeCurrency.readAdvances(invoice) != Breakdown();
     return {.cTitulek = "Zadání tisku faktury",
             .nTypFakt = customerKindOf(company, invoice),
-            .cTypDD = invoice[Poh1::ex],
-            .lTextova = textova(invoice[Poh1::typfa]),
-            .lLzePrepoc = invoice[Poh1::mena] != "EUR",
+            .cTypDD = invoice[field::ex],
+            .lTextova = textova(invoicingType(invoice)),
+            .lLzePrepoc = invoice[field::mena] != "EUR",
             .lNelzeTiskKc = isHome || deducts};
 }
 
@@ -79,7 +80,7 @@ void frmPoh1::tisk()
         return;
     InvoicePrint print = pre_fakt(company, header);
     print.lVrkTiskNenu = false; // the quick print leaves out no row; only the print options may
-    printInvoice(print, print.lVrkTiskFvy && !invoice.textova() && header[Poh1::zakazka].isEmpty());
+    printInvoice(print, print.lVrkTiskFvy && !invoice.textova() && header[field::zakazka].isEmpty());
 }
 
 void frmPoh1::tiskr()
@@ -101,9 +102,9 @@ void frmPoh1::printInvoice(const InvoicePrint& print, bool withIssueNote)
     if (!mayGoWithoutAccount("Přesto fakturu tisknout?"))
         return;
     const InvoiceReport report = invoiceReport(company, header, print);
-    const QString address = AppKody::dej_kontaktni_email(company, header[Poh1::icoodb]);
+    const QString address = AppKody::dej_kontaktni_email(company, header[field::icoodb]);
     const DocumentOutput output{
-        .lcFileAgenda = "Fa", .lcFileDoklad = header[Poh1::doklad], .cExportEmailAddress = address};
+        .lcFileAgenda = "Fa", .lcFileDoklad = header[field::doklad], .cExportEmailAddress = address};
     if (DlgTisk2(oApp, invoiceForm(company, header, print, report), output))
         noteMailed();
     if (withIssueNote)
@@ -128,8 +129,8 @@ void frmPoh1::email_faktury()
     auto waiting = std::make_unique<frmteplo>(oApp, "Příprava e-mailu");
     const DocumentOutput output{
         .lcFileAgenda = "FV",
-        .lcFileDoklad = header[Poh1::doklad],
-        .cExportEmailAddress = AppKody::dej_kontaktni_email(company, header[Poh1::icoodb]),
+        .lcFileDoklad = header[field::doklad],
+        .cExportEmailAddress = AppKody::dej_kontaktni_email(company, header[field::icoodb]),
         .mail = invoiceMail(company, header, chosen, signer, [&](const QString& text) { waiting->ZapisAkci(text); })};
     waiting.reset();
     const InvoiceReport report = mailedInvoiceReport(company, header, print);
@@ -152,23 +153,23 @@ bool frmPoh1::stampMailed(const Record& invoice)
     if (!locks.tryRecord(Poh1::table(), invoice.id()))
         return false;
     const Date today = company.now().date();
-    std::vector<Assignment> stamps{{Poh1::demail, today}};
-    const bool datesCorrection = invoice[Poh1::dobropis] && invoice[Poh1::dobrdat].isEmpty() &&
+    std::vector<Assignment> stamps{{field::demail, today}};
+    const bool datesCorrection = valueOr(invoice, field::dobropis) && invoice[field::dobrdat].isEmpty() &&
                                  company[lVrkDatZaslani] && tax(invoice).isNegative();
     if (datesCorrection)
-        stamps.push_back({Poh1::dobrdat, today});
+        stamps.push_back({field::dobrdat, today});
     db.update(Poh1::id == invoice.id(), stamps);
     return true;
 }
 
 void frmPoh1::suma()
 {
-    const Term overpaid = choose((Poh1::castka >= 0 && Poh1::zaplcastka - Poh1::castka > 0) ||
-                                     (Poh1::castka < 0 && Poh1::zaplcastka - Poh1::castka < 0),
-                                 Poh1::zaplkcs - Poh1::kcs, Decimal());
-    const Term remaining = choose((Poh1::castka >= 0 && Poh1::castka - Poh1::zaplcastka > 0) ||
-                                      (Poh1::castka < 0 && Poh1::castka - Poh1::zaplcastka < 0),
-                                  Poh1::kcs - Poh1::zaplkcs, Decimal());
+    const Term overpaid = choose((field::castka >= 0 && field::zaplcastka - field::castka > 0) ||
+                                     (field::castka < 0 && field::zaplcastka - field::castka < 0),
+                                 field::zaplkcs - field::kcs, Decimal());
+    const Term remaining = choose((field::castka >= 0 && field::castka - field::zaplcastka > 0) ||
+                                      (field::castka < 0 && field::castka - field::zaplcastka < 0),
+                                  field::kcs - field::zaplkcs, Decimal());
     // A slot without a rate today, as the second reduced one, is named so that it is not taken for the zero rate.
     const auto rate = [rates = ratesOn(company, {})](Slot slot) {
         const Decimal percent = rates[slot];
@@ -179,48 +180,48 @@ void frmPoh1::suma()
                 {"Počet záznamů", {countOf()}, TotalsLine::Ruled},
                 {"", {"K úhradě", "Zaplaceno", "Přeplaceno", "Zbývá"}},
                 {"Celkem v Kč",
-                 {sumOf(Poh1::kcs), sumOf(Poh1::zaplkcs), sumOf(overpaid), sumOf(remaining)},
+                 {sumOf(field::kcs), sumOf(field::zaplkcs), sumOf(overpaid), sumOf(remaining)},
                  TotalsLine::Ruled},
                 {"Rozpis", {"Základ", "Záloha bez DPH", "Upravený základ", "DPH"}},
-                {"Osvobozeno od daně", {sumOf(Poh1::zakladosv), sumOf(Poh1::zalohaosv), sumOf(Poh1::zakzalosv), ""}},
-                {"Sazba 0%", {sumOf(Poh1::zaklad0), sumOf(Poh1::zaloha0), sumOf(Poh1::zakzal0), ""}},
+                {"Osvobozeno od daně", {sumOf(field::zakladosv), sumOf(field::zalohaosv), sumOf(field::zakzalosv), ""}},
+                {"Sazba 0%", {sumOf(field::zaklad0), sumOf(field::zaloha0), sumOf(field::zakzal0), ""}},
                 {rate(Slot::SecondReduced),
-                 {sumOf(Poh1::zaklad3), sumOf(Poh1::zaloha3), sumOf(Poh1::zakzal3), sumOf(Poh1::dan3)}},
+                 {sumOf(field::zaklad3), sumOf(field::zaloha3), sumOf(field::zakzal3), sumOf(field::dan3)}},
                 {rate(Slot::Reduced),
-                 {sumOf(Poh1::zaklad5), sumOf(Poh1::zaloha5), sumOf(Poh1::zakzal5), sumOf(Poh1::dan5)}},
+                 {sumOf(field::zaklad5), sumOf(field::zaloha5), sumOf(field::zakzal5), sumOf(field::dan5)}},
                 {rate(Slot::Basic),
-                 {sumOf(Poh1::zaklad22), sumOf(Poh1::zaloha22), sumOf(Poh1::zakzal22), sumOf(Poh1::dan22)},
+                 {sumOf(field::zaklad22), sumOf(field::zaloha22), sumOf(field::zakzal22), sumOf(field::dan22)},
                  TotalsLine::Ruled},
                 {"Celkem",
-                 {sumOf(Poh1::zakladosv + Poh1::zaklad0 + Poh1::zaklad3 + Poh1::zaklad5 + Poh1::zaklad22),
-                  sumOf(Poh1::zalohaosv + Poh1::zaloha0 + Poh1::zaloha3 + Poh1::zaloha5 + Poh1::zaloha22),
-                  sumOf(Poh1::zakzalosv + Poh1::zakzal0 + Poh1::zakzal3 + Poh1::zakzal5 + Poh1::zakzal22),
-                  sumOf(Poh1::dan5 + Poh1::dan22 + Poh1::dan3)}},
+                 {sumOf(field::zakladosv + field::zaklad0 + field::zaklad3 + field::zaklad5 + field::zaklad22),
+                  sumOf(field::zalohaosv + field::zaloha0 + field::zaloha3 + field::zaloha5 + field::zaloha22),
+                  sumOf(field::zakzalosv + field::zakzal0 + field::zakzal3 + field::zakzal5 + field::zakzal22),
+                  sumOf(field::dan5 + field::dan22 + field::dan3)}},
             });
 }
 
 void frmPoh1::exdat()
 {
-    const ReportColumns heading{{"Č_faktury", Poh1::doklad},
-                                {"Datum", Poh1::datum},
-                                {"Druh", Poh1::druh},
-                                {"Odběratel", Poh1::nazodb},
-                                {"Splatnost", Poh1::splatnost}};
+    const ReportColumns heading{{"Č_faktury", field::doklad},
+                                {"Datum", field::datum},
+                                {"Druh", field::druh},
+                                {"Odběratel", field::nazodb},
+                                {"Splatnost", field::splatnost}};
     ReportColumns brief = heading;
-    brief.insert(brief.end(), {{"Částka_Kč", Poh1::kcs}, {"Zaplaceno", Poh1::zaplaceno}});
+    brief.insert(brief.end(), {{"Částka_Kč", field::kcs}, {"Zaplaceno", field::zaplaceno}});
     ReportColumns withRows = heading;
-    withRows.push_back({"Zaplaceno", Poh1::zaplaceno});
+    withRows.push_back({"Zaplaceno", field::zaplaceno});
     ReportColumns withPayments = heading;
-    withPayments.insert(withPayments.end(), {{"Celkem_Kč", Poh1::kcs}, {"Zaplaceno", Poh1::zaplaceno}});
-    const ReportRows rows{Query(Poh1r::table()).orderBy(Poh1r::pc),
-                          {{"Označení", Poh1r::material},
-                           {"Název", Poh1r::nazev},
-                           {"Měr_jed", Poh1r::mer_jed},
-                           {"Počet", Poh1r::pocet},
-                           {"Cena", Poh1r::cena},
-                           {"DPH", Poh1r::dan},
-                           {"Sleva", Poh1r::sleva},
-                           {"Částka_Kč", Poh1r::kcs}}};
+    withPayments.insert(withPayments.end(), {{"Celkem_Kč", field::kcs}, {"Zaplaceno", field::zaplaceno}});
+    const ReportRows rows{Query(Poh1r::table()).orderBy(field::pc),
+                          {{"Označení", field::material},
+                           {"Název", field::nazev},
+                           {"Měr_jed", field::mer_jed},
+                           {"Počet", field::pocet},
+                           {"Cena", field::cena},
+                           {"DPH", field::dan},
+                           {"Sleva", field::sleva},
+                           {"Částka_Kč", field::kcs}}};
     const ReportRows paid{Query(Poh1p::table()),
                           {{"Zapl_datum", Poh1p::zapldatum},
                            {"Zapl_zpusob", Poh1p::zaplzpusob},

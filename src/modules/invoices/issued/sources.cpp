@@ -13,7 +13,7 @@ Page sourcesPage(Invoice& invoice, const Item& heading)
     return {"Zdr&oje", Stack{
         heading,
         Row{shownValue("Typ fakturace:", types::Name(60), type).width(55),
-            field("Řádky faktury v cizí měně", Poh1::radkycizi).readOnly()},
+            field("Řádky faktury v cizí měně", field::radkycizi).readOnly()},
         Grid(invoice.sources,
              {field(Poh1z::dl_zbozi), field(Poh1z::objednavky), field(Poh1z::zalohy), field(Poh1z::prodejky)}).readOnly(),
     }};

@@ -20,29 +20,29 @@ const QColor overdueTint(255, 220, 220);
 
 QColor textColor(const Record& invoice)
 {
-    return invoice[Poh1::zaplaceno] ? QColor() : warningColor;
+    return invoice[field::zaplaceno] ? QColor() : warningColor;
 }
 
 QColor lineTint(Editor& editor, const Record& invoice)
 {
     const QColor ofBranch = tintOfOtherBranch(editor, invoice);
-    return !ofBranch.isValid() && invoice[Poh1::dobropis] ? creditNoteTint : ofBranch;
+    return !ofBranch.isValid() && valueOr(invoice, field::dobropis) ? creditNoteTint : ofBranch;
 }
 
 Fields overviewColumns(const frmPoh1& editor)
 {
     const auto dueColors = [&company = editor.company](const Record& invoice) {
-        const bool isOverdue = !invoice[Poh1::zaplaceno] && invoice[Poh1::splatnost] < company.now().date();
+        const bool isOverdue = !invoice[field::zaplaceno] && invoice[field::splatnost] < company.now().date();
         return Colors{textColor(invoice), isOverdue ? overdueTint : QColor()};
     };
-    const auto note = [](const Record& invoice) { return invoice[Poh1::poznamka].left(50); };
+    const auto note = [](const Record& invoice) { return invoice[field::poznamka].left(50); };
     // clang-format off
     Fields columns{
-        field(Poh1::doklad), field(Poh1::variabil), field(Poh1::datum), field(Poh1::druh), field(Poh1::nazodb),
-        field(Poh1::splatnost).colors(dueColors), field(Poh1::castka), field(Poh1::mena), field(Poh1::zbyvac),
-        field(Poh1::kcs), field(Poh1::zbyva), field("Zapl", Poh1::zaplaceno),
-        field(Poh1::vystavena), field(Poh1::uskut), field(Poh1::pripad), field(Poh1::predmet),
-        shown("Pozn.", types::Name(50), note), field(Poh1::oscislo), field(Poh1::smlouva),
+        field(field::doklad), field(field::variabil), field(field::datum), field(field::druh), field(field::nazodb),
+        field(field::splatnost).colors(dueColors), field(field::castka), field(field::mena), field(Poh1::zbyvac),
+        field(field::kcs), field(Poh1::zbyva), field("Zapl", field::zaplaceno),
+        field(field::vystavena), field(field::uskut), field(field::pripad), field(field::predmet),
+        shown("Pozn.", types::Name(50), note), field(field::oscislo), field(Poh1::smlouva),
     };
     // clang-format on
     if (editor.isPicker())
@@ -55,10 +55,10 @@ PaymentsProfile paymentsProfile(frmPoh1& editor)
     const auto registersSales = [&company = editor.company] { return company[lVrkEetEvid]; };
     // clang-format off
     return {invoiceEcho(), "K úhradě", {
-        Row{field("Odesláno do příkazu k úhradě", Poh1::odeslano), field("", Poh1::dodeslano).readOnly(),
-            field("Zahrnuto do zápočtu", Poh1::zapoc), field("", Poh1::dzapoc).readOnly()},
-        Row{field("Náhradní plnění", Poh1::docsv), field("Placeno platebním terminálem", Poh1::platbapt),
-            field("EET", Poh1::eet).readOnly().visibleIf(registersSales), registrationLabel(editor)},
+        Row{field("Odesláno do příkazu k úhradě", field::odeslano), field("", field::dodeslano).readOnly(),
+            field("Zahrnuto do zápočtu", field::zapoc), field("", field::dzapoc).readOnly()},
+        Row{field("Náhradní plnění", Poh1::docsv), field("Placeno platebním terminálem", field::platbapt),
+            field("EET", field::eet).readOnly().visibleIf(registersSales), registrationLabel(editor)},
     }};
     // clang-format on
 }
@@ -66,7 +66,7 @@ PaymentsProfile paymentsProfile(frmPoh1& editor)
 /// What the invoice's journal lines add up to: the amount to pay, also where an advance came at another rate.
 Field postedTotal(const Record& header)
 {
-    return shownValue("Celkem doklad", types::Money, [&header] { return header[Poh1::kcs]; });
+    return shownValue("Celkem doklad", types::Money, [&header] { return header[field::kcs]; });
 }
 
 std::vector<Page> pages(frmPoh1& editor)

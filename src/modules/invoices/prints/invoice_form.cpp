@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "books/currency.h"
 #include "books/document_texts.h"
+#include "books/fields.h"
 #include "books/vat_rates.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -50,7 +51,7 @@ QString missingPaymentAccount(Company& company, const Record& invoice)
         return {};
     return QString("Faktura %1 se platí převodem, ale nemá bankovní účet, na který platit: na tisku nebude číslo "
                    "účtu ani QR kód.\nČíslo účtu doplňte v Bankovních účtech nebo v Údajích o firmě.")
-        .arg(invoice[Poh1::doklad]);
+        .arg(invoice[field::doklad]);
 }
 
 namespace {
@@ -62,11 +63,11 @@ public:
         : m_company(company), m_invoice(invoice), m_print(print), m_report(report),
           m_words(invoiceWords(print.nVrkMutace)), m_rows(invoiceRows(company, invoice)),
           m_document(readTradeDocument(company, invoice, m_rows,
-                                       invoice[Poh1::dobropis] ? TradeDocument::Kind::CreditNote
-                                                               : TradeDocument::Kind::Invoice)),
+                                       valueOr(invoice, field::dobropis) ? TradeDocument::Kind::CreditNote
+                                                                         : TradeDocument::Kind::Invoice)),
           m_currency(m_document.isForeign ? m_document.currency : company[UcetniMena]),
           m_abroad(customerKindOf(company, invoice) == CustomerKind::Foreign),
-          m_texts(documentTexts(company, m_abroad ? TextsOf::ForeignInvoice : TextsOf::Invoice, invoice[Poh1::ex]))
+          m_texts(documentTexts(company, m_abroad ? TextsOf::ForeignInvoice : TextsOf::Invoice, invoice[field::ex]))
     {}
 
     PrintedForm form() const
@@ -116,12 +117,12 @@ private:
                                        {"E-mail", supplier.email}})};
         if (!m_document.supplierPaysVat)
             supplierLines.push_back(text(m_words.notVatPayer, smallPrint));
-        const Blocks customerLines = {text(m_invoice[Poh1::nazodb], strong),
+        const Blocks customerLines = {text(m_invoice[field::nazodb], strong),
                                       text(m_invoice[Poh1::i_nazev2]),
                                       text(m_invoice[Poh1::i_ulice]),
                                       text(joinFilled({m_invoice[Poh1::i_psc], m_invoice[Poh1::i_misto]}, " ")),
                                       showsCountries() ? text(m_invoice[Poh1::i_stat]) : Block(),
-                                      identifiers(m_invoice[Poh1::icoodb], m_invoice[Poh1::dic])};
+                                      identifiers(m_invoice[field::icoodb], m_invoice[field::dic])};
         return sideBySide({box(m_words.supplier, supplierLines), box(m_words.customer, customerLines)});
     }
 
@@ -132,11 +133,11 @@ private:
 
     Block recipient() const
     {
-        const QString name = m_invoice[Poh1::prijemce];
+        const QString name = m_invoice[field::prijemce];
         if (name.isEmpty())
             return {};
         return box(m_words.recipient,
-                   {text(name, strong), text(m_invoice[Poh1::prijemce2]), text(m_invoice[Poh1::prijemce3])});
+                   {text(name, strong), text(m_invoice[field::prijemce2]), text(m_invoice[field::prijemce3])});
     }
 
     // Dates and payment
@@ -148,8 +149,8 @@ private:
         if (isTaxDocument())
             dates.push_back({m_words.supplied, m_document.supplied});
         dates.push_back({m_words.due, payment.due, strong});
-        dates.push_back({m_words.order, m_invoice[Poh1::objednavka]});
-        dates.push_back({m_words.deliveryNote, m_invoice[Poh1::dodlist]});
+        dates.push_back({m_words.order, m_invoice[field::objednavka]});
+        dates.push_back({m_words.deliveryNote, m_invoice[field::dodlist]});
         const Facts paymentFacts{
             {m_words.paymentForm, payment.form},
             {m_words.account, joinFilled({payment.account, payment.bankCode}, "/")},
@@ -325,9 +326,9 @@ private:
     /// What the law asks a document of a reverse charge or of a supply into another member state to say.
     Block vatTexts() const
     {
-        const QString type = m_document.isReverseCharge || m_invoice[Poh1::ex] == "U5"    ? m_words.reverseCharge
-                             : m_invoice[Poh1::ex] == "U1" || m_invoice[Poh1::ex] == "U6" ? m_words.euSupply
-                                                                                          : QString();
+        const QString type = m_document.isReverseCharge || m_invoice[field::ex] == "U5"     ? m_words.reverseCharge
+                             : m_invoice[field::ex] == "U1" || m_invoice[field::ex] == "U6" ? m_words.euSupply
+                                                                                            : QString();
         return stack({space(), text(type, strong), text(m_texts.forVatType)});
     }
 
@@ -335,7 +336,7 @@ private:
     {
         if (!m_company[lVrkFaTiskKdo])
             return {};
-        return stack({space(), facts({{m_words.issuedBy, m_invoice[Poh1::vystavil]}})});
+        return stack({space(), facts({{m_words.issuedBy, m_invoice[field::vystavil]}})});
     }
 
     Company& m_company;

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "books/document_totals.h"
+#include "books/fields.h"
 #include "books/money_direction.h"
 #include "company/company.h"
 #include "company/keys/identity.h"
@@ -34,16 +35,16 @@ std::vector<Values> goodsOf(const Records& rows, bool cumulated)
     std::vector<Values> lines;
     std::map<QString, size_t> lineOfItem;
     for (const Record& row : rows) {
-        if (isComponentRow(row) || row[Poh1r::material].isEmpty())
+        if (isComponentRow(row) || row[field::material].isEmpty())
             continue;
-        const QString item = row[Poh1r::material] + '\n' + row[Poh1r::nazev];
+        const QString item = row[field::material] + '\n' + row[field::nazev];
         if (cumulated && lineOfItem.contains(item)) {
             Value& quantity = lines[lineOfItem[item]][2];
-            quantity = quantity.number() + row[Poh1r::pocet];
+            quantity = quantity.number() + row[field::pocet];
             continue;
         }
         lineOfItem[item] = lines.size();
-        lines.push_back({row[Poh1r::material], row[Poh1r::nazev], row[Poh1r::pocet], row[Poh1r::mer_jed]});
+        lines.push_back({row[field::material], row[field::nazev], row[field::pocet], row[field::mer_jed]});
     }
     return lines;
 }
@@ -66,11 +67,11 @@ QStringList noteNumbers(Company& company, const Record& invoice)
 {
     QStringList numbers;
     for (const Record& row : invoiceRows(company, invoice)) {
-        if (!row[Poh1r::vydejka].isEmpty())
-            numbers << row[Poh1r::vydejka];
+        if (!row[field::vydejka].isEmpty())
+            numbers << row[field::vydejka];
     }
-    if (!invoice[Poh1::dodlist].isEmpty())
-        numbers << invoice[Poh1::dodlist];
+    if (!invoice[field::dodlist].isEmpty())
+        numbers << invoice[field::dodlist];
     numbers.removeDuplicates();
     return numbers;
 }
@@ -80,12 +81,12 @@ QStringList noteNumbers(Company& company, const Record& invoice)
 PrintedForm invoiceIssueNote(Company& company, const Record& invoice, bool cumulated)
 {
     const QString title = cumulated ? "Kumulovaná výdejka k faktuře" : "Výdejka k faktuře";
-    const QString number = invoice[Poh1::doklad].trimmed();
+    const QString number = invoice[field::doklad].trimmed();
     const std::vector<Values> goods = goodsOf(invoiceRows(company, invoice), cumulated);
     return {title + " " + number,
             {paper::title(title, "č. " + number),
-             sideBySide({supplier(company), customer(invoice[Poh1::nazodb], invoice[Poh1::icoodb])}),
-             facts({{"Datum", invoice[Poh1::vystavena]}, {"Objednávka", invoice[Poh1::objednavka]}}), space(),
+             sideBySide({supplier(company), customer(invoice[field::nazodb], invoice[field::icoodb])}),
+             facts({{"Datum", invoice[field::vystavena]}, {"Objednávka", invoice[field::objednavka]}}), space(),
              table(goods, goodsColumns(goods)), signatures({"Vydal", "Převzal"})}};
 }
 

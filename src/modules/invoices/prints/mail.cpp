@@ -2,6 +2,7 @@
 
 #include "app/dialogs/dialog.h"
 #include "base/text.h"
+#include "books/fields.h"
 #include "company/company.h"
 #include "company/keys/invoice_print.h"
 #include "company/keys/messaging.h"
@@ -32,25 +33,25 @@ QString cell(const QString& content, const QString& alignment = "left", int span
 
 QString htmlRow(const Record& row)
 {
-    const QString name = row[Poh1r::nazev].trimmed().toHtmlEscaped() + "<br><em>" +
-                         row[Poh1r::material].trimmed().toHtmlEscaped() + "</em><br>";
-    const QString quantity = row[Poh1r::pocet].toCzech(4) + " " + row[Poh1r::mer_jed].toHtmlEscaped();
-    return "<tr>" + cell(name) + cell(quantity, "right") + cell(row[Poh1r::cenapjs].toCzech(4), "right") +
-           cell(row[Poh1r::kcrad].toCzech(4), "right") + "</tr>";
+    const QString name = row[field::nazev].trimmed().toHtmlEscaped() + "<br><em>" +
+                         row[field::material].trimmed().toHtmlEscaped() + "</em><br>";
+    const QString quantity = row[field::pocet].toCzech(4) + " " + row[field::mer_jed].toHtmlEscaped();
+    return "<tr>" + cell(name) + cell(quantity, "right") + cell(row[field::cenapjs].toCzech(4), "right") +
+           cell(row[field::kcrad].toCzech(4), "right") + "</tr>";
 }
 
 /// Number, symbol, due date and all the rows, for an HTML body.
 QString htmlDetail(const Record& invoice, const Records& rows)
 {
-    QString html = R"(<h4 style="font-size:20px">Faktura č. )" + invoice[Poh1::doklad].trimmed().toHtmlEscaped() +
-                   "</h4>Variabil: " + invoice[Poh1::variabil].trimmed().toHtmlEscaped() +
-                   "<br>Splatnost: " + invoice[Poh1::splatnost].toCzech() + "<br><br>";
+    QString html = R"(<h4 style="font-size:20px">Faktura č. )" + invoice[field::doklad].trimmed().toHtmlEscaped() +
+                   "</h4>Variabil: " + invoice[field::variabil].trimmed().toHtmlEscaped() +
+                   "<br>Splatnost: " + invoice[field::splatnost].toCzech() + "<br><br>";
     html += R"(<table align="center" cellspacing="0" cellpadding="0" style="border:1px solid #aaa;width:600px">)";
     html += "<tr>" + cell("Název zboží") + cell("Počet", "right") + cell("Cena/MJ", "right") +
             cell("Cena celkem", "right") + "</tr>";
     for (const Record& row : rows)
         html += htmlRow(row);
-    const QString total = invoice[Poh1::mena].toHtmlEscaped() + " " + invoice[Poh1::castka].toCzech(2) + " ";
+    const QString total = invoice[field::mena].toHtmlEscaped() + " " + invoice[field::castka].toCzech(2) + " ";
     html += "<tr>" + cell("<strong>Cena celkem s DPH</strong>", "left", 2) +
             cell("<strong>" + total + "</strong>", "right", 2) + "</tr>";
     return html + "</table><br><br>";
@@ -59,17 +60,17 @@ QString htmlDetail(const Record& invoice, const Records& rows)
 /// Number and the rows, for a plain body; the print options may leave out items without quantity and amount.
 QString plainDetail(const Record& invoice, const Records& rows, bool nonZeroOnly)
 {
-    const int nameWidth = Poh1r::table().info(Poh1r::nazev).shape.width;
-    const int codeWidth = Poh1r::table().info(Poh1r::material).shape.width;
-    QString text = "Faktura číslo: " + invoice[Poh1::doklad].trimmed() + "\r\n\r\n";
+    const int nameWidth = Poh1r::table().info(field::nazev).shape.width;
+    const int codeWidth = Poh1r::table().info(field::material).shape.width;
+    QString text = "Faktura číslo: " + invoice[field::doklad].trimmed() + "\r\n\r\n";
     text += "MJP  " + QString("Počet").rightJustified(14) + "   " + QString("označení").leftJustified(22) + " " +
             QString("název").leftJustified(nameWidth) + "\r\n";
     for (const Record& row : rows) {
-        if (nonZeroOnly && (row[Poh1r::pocet] + row[Poh1r::kcs]).isZero() && !row[Poh1r::material].isEmpty())
+        if (nonZeroOnly && (row[field::pocet] + row[field::kcs]).isZero() && !row[field::material].isEmpty())
             continue;
-        text += row[Poh1r::mer_jed] + row[Poh1r::pocet].toString(4).rightJustified(14) + "   " +
-                row[Poh1r::material].leftJustified(codeWidth) + " " + row[Poh1r::nazev].leftJustified(nameWidth) +
-                row[Poh1r::poznamka] + "\r\n";
+        text += row[field::mer_jed] + row[field::pocet].toString(4).rightJustified(14) + "   " +
+                row[field::material].leftJustified(codeWidth) + " " + row[field::nazev].leftJustified(nameWidth) +
+                row[field::poznamka] + "\r\n";
     }
     return text;
 }
@@ -91,7 +92,7 @@ std::optional<Attachment> isdocOf(Company& company, const Record& invoice, Isdoc
 QString mailedIsdocName(const Record& invoice, const DateTime& now)
 {
     const QString moment = now.toQDateTime().toString("yyyyMMdd-HHmmss");
-    return "FV_" + dej_correct_filename(invoice[Poh1::doklad].trimmed()) + "_" + moment + ".ISDOC";
+    return "FV_" + dej_correct_filename(invoice[field::doklad].trimmed()) + "_" + moment + ".ISDOC";
 }
 
 MailContent invoiceMail(Company& company, const Record& invoice, const QStringList& attached, IsdocSigner& signer,
@@ -100,7 +101,7 @@ MailContent invoiceMail(Company& company, const Record& invoice, const QStringLi
     const Records rows = invoiceRows(company, invoice);
     const MailTexts texts = dej_texty_email(company);
     const bool withDetail = company[lVrkEmailDetail];
-    MailContent mail{.subject = "Faktura č. " + invoice[Poh1::doklad].trimmed()};
+    MailContent mail{.subject = "Faktura č. " + invoice[field::doklad].trimmed()};
     if (company[lvrkEmailHtml])
         mail.html = htmlMailBody(company, texts, withDetail ? htmlDetail(invoice, rows) : QString());
     else

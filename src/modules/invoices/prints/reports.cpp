@@ -1,4 +1,6 @@
 #include "books/currency.h"
+#include "books/fields.h"
+#include "books/invoice/profile.h"
 #include "company/company.h"
 #include "company/keys/vat.h"
 #include "invoices/issued/invoicing_types.h"
@@ -26,7 +28,7 @@ InvoiceReport named(const Choice& choice, QString name, QString title = invoiceT
 
 Choice choiceOf(Company& company, const Record& invoice, const InvoicePrint& print)
 {
-    return {.hasRows = !isWithoutRows(invoice[Poh1::typfa]),
+    return {.hasRows = !isWithoutRows(invoicingType(invoice)),
             .cumulated = print.lVrkTiskKumul,
             .paysVat = company[lVrkPlatceDph],
             .narrow = print.nVrkTiskFakt == InvoiceLayout::Narrow || print.lVrkTiskZnakovy};
@@ -35,16 +37,16 @@ Choice choiceOf(Company& company, const Record& invoice, const InvoicePrint& pri
 /// The euro conversion as the settings ask it of the invoice's currency.
 bool convertsToEuro(Company& company, const Record& invoice)
 {
-    if (invoice[Poh1::mena] == "EUR")
+    if (invoice[field::mena] == "EUR")
         return false;
-    return isHomeCurrency(company, invoice[Poh1::mena]) ? company[lVrkEuroPrepo] : company[lVrkEuroPrepo_z];
+    return isHomeCurrency(company, invoice[field::mena]) ? company[lVrkEuroPrepo] : company[lVrkEuroPrepo_z];
 }
 
 } // namespace
 
 CustomerKind customerKindOf(Company& company, const Record& invoice)
 {
-    const QString ico = invoice[Poh1::icoodb];
+    const QString ico = invoice[field::icoodb];
     const QString country = ico.isEmpty() ? QString() : company.db.value(Cisico::kod2, Cisico::ico == ico).text();
     return country.isEmpty() || country == "CZ" ? CustomerKind::Domestic : CustomerKind::Foreign;
 }

@@ -2,6 +2,8 @@
 
 #include "base/text.h"
 #include "books/document_totals.h"
+#include "books/fields.h"
+#include "books/invoice/profile.h"
 #include "books/tax.h"
 #include "books/vat_code.h"
 #include "books/vat_rates.h"
@@ -26,16 +28,16 @@ struct PrintedRow {
 
 bool isLeftOut(const Record& row, const RowsLayout& layout)
 {
-    const bool isEmpty = (row[Poh1r::pocet] + row[Poh1r::kcs]).isZero() && !row[Poh1r::material].isEmpty();
+    const bool isEmpty = (row[field::pocet] + row[field::kcs]).isZero() && !row[field::material].isEmpty();
     return isComponentRow(row) || (layout.nonZeroOnly && isEmpty);
 }
 
 QString nameOf(const Record& row, const InvoiceWords& words, const RowsLayout& layout)
 {
     if (!layout.withNotes)
-        return row[Poh1r::nazev];
-    const QString code = row[Poh1r::predapo].trimmed();
-    return joinFilled({row[Poh1r::nazev], row[Poh1r::poznamka].trimmed(),
+        return row[field::nazev];
+    const QString code = row[field::predapo].trimmed();
+    return joinFilled({row[field::nazev], row[field::poznamka].trimmed(),
                        code.isEmpty() ? QString() : words.reverseChargeCode + " " + code},
                       "\n");
 }
@@ -62,13 +64,13 @@ std::vector<PrintedRow> printedRows(const Records& rows, const InvoiceWords& wor
     for (const Record& row : rows) {
         if (isLeftOut(row, layout))
             continue;
-        const PrintedRow line{.code = row[Poh1r::material],
+        const PrintedRow line{.code = row[field::material],
                               .name = nameOf(row, words, layout),
-                              .unit = row[Poh1r::mer_jed],
-                              .quantity = row[Poh1r::pocet],
-                              .price = row[Poh1r::cenapjs],
-                              .amount = row[Poh1r::kcs],
-                              .vat = row[Poh1r::dan]};
+                              .unit = row[field::mer_jed],
+                              .quantity = row[field::pocet],
+                              .price = row[field::cenapjs],
+                              .amount = row[field::kcs],
+                              .vat = row[field::dan]};
         if (layout.cumulated)
             addUp(printed, line);
         else
@@ -182,7 +184,8 @@ private:
 
 Records invoiceRows(Company& company, const Record& invoice)
 {
-    return company.db.select(Query(Poh1r::id_hlava == invoice.id()).orderBy(Poh1r::pc));
+    const Table& rows = invoiceProfileOf(invoice.table())->rows;
+    return company.db.select(Query(rows).where(field::id_hlava == invoice.id()).orderBy(field::pc));
 }
 
 Block rowsTable(const Records& rows, const InvoiceWords& words, const RowsLayout& layout)

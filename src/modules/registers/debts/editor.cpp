@@ -3,6 +3,7 @@
 #include "app/pickers/kinds.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
+#include "company/keys/vat.h"
 #include "schema/advances.h"
 #include "schema/kinds.h"
 #include "schema/other_debts.h"
@@ -36,6 +37,7 @@ void DebtEditor::pridef()
     setIfKept(header, field::kurz, 1);
     setIfKept(header, Poh3::typfa, TypZalohy::BezRadku);
     setIfKept(header, Poh4::perioda, "měsíc");
+    setIfKept(header, field::ex, company[lVrkPlatceDph] ? "D1" : "NE");
 
     const QString lastKind = db.value(field::druh, Query(payable.documents).reversed()).text();
     if (db.exists(Cisdokl::druh == lastKind && kinds().filter)) {

@@ -47,7 +47,7 @@ void takeKnownAmount(const Invoice& invoice, Record& line)
 {
     if (!invoice.isForeign())
         line.set(Z::fcastka, line[Z::kc]);
-    else if (line[Z::mena] == invoice.header[Poh1::mena])
+    else if (line[Z::mena] == invoice.header[field::mena])
         line.set(Z::fcastka, line[Z::castka]);
     followTotalInCurrency(line);
 }
@@ -71,7 +71,7 @@ void take(Invoice& invoice, const Record& advance)
                          drawnBy(invoice.advances.records, advance.id());
     line.copy(advance, {Z::zaplaceno, Z::ex, Z::mena, Z::kurz, Z::variabil, Z::zbanpok});
     line.set(Z::id_danzal, advance.id()).set(Z::dokladdz, advance[Danzal::doklad]);
-    line.set(Z::dokladfa, invoice.header[Poh1::doklad]);
+    line.set(Z::dokladfa, invoice.header[field::doklad]);
     draw(invoice, line, advance, left.sign() == advance[Danzal::kcs].sign() ? left : Decimal());
 }
 
@@ -79,7 +79,7 @@ void take(Invoice& invoice, const Record& advance)
 void change(Invoice& invoice, const std::function<void(Record&)>& work)
 {
     auto takeBack = qScopeGuard([&invoice, typed = current(invoice)] { current(invoice) = typed; });
-    work(current(invoice).set(Z::fmena, invoice.header[Poh1::mena]));
+    work(current(invoice).set(Z::fmena, invoice.header[field::mena]));
     requireNotOverdrawn(invoice.document(), invoice.advances.stored, current(invoice)[Z::id_danzal]);
     takeBack.dismiss();
     sectizal(invoice);
@@ -87,7 +87,7 @@ void change(Invoice& invoice, const std::function<void(Record&)>& work)
 
 CodeSource customersAdvances(const Invoice& invoice)
 {
-    return receivedTaxAdvances(invoice.header[Poh1::icoodb]);
+    return receivedTaxAdvances(invoice.header[field::icoodb]);
 }
 
 void followTotal(const Invoice& invoice, Record& line)
@@ -133,7 +133,7 @@ void sectizal(Invoice& invoice)
 
 void carryCurrencyIntoAdvances(Invoice& invoice)
 {
-    const QString currency = invoice.header[Poh1::mena];
+    const QString currency = invoice.header[field::mena];
     bool carried = false;
     for (Record& line : invoice.advances.records) {
         if (line[Z::fmena].isEmpty() || line[Z::fmena] == currency)
@@ -147,8 +147,8 @@ void carryCurrencyIntoAdvances(Invoice& invoice)
 
 void deductTypedAdvance(Invoice& invoice)
 {
-    const Decimal amount = invoice.header[Poh1::zalohakcs];
-    Record& line = invoice.editor.appendRow(invoice.advances).set(Z::fmena, invoice.header[Poh1::mena]);
+    const Decimal amount = invoice.header[field::zalohakcs];
+    Record& line = invoice.editor.appendRow(invoice.advances).set(Z::fmena, invoice.header[field::mena]);
     for (const auto& column : {Z::kc, Z::castka, Z::fcastka, Z::zaklad0, Z::zaklad0c})
         line.set(column, amount);
     sectizal(invoice);
@@ -198,7 +198,7 @@ void prepocitej(Invoice& invoice, const Column<Decimal>& typed)
         const bool isTotal = typed.sameName(Z::kc);
         if (isTotal)
             followTotal(invoice, line);
-        else if (typed.sameName(Z::fcastka) && line[Z::mena] == invoice.header[Poh1::mena])
+        else if (typed.sameName(Z::fcastka) && line[Z::mena] == invoice.header[field::mena])
             line.set(Z::castka, line[Z::fcastka]);
         else if (!hasDocument)
             computeTaxOf(invoice, line, typed);
@@ -206,7 +206,7 @@ void prepocitej(Invoice& invoice, const Column<Decimal>& typed)
         const Decimal parts = advanceInHome.read(line).total();
         if (parts.abs() > line[Z::kc].abs() && (!isTotal || line[Z::kc].isZero()) &&
             (!hasDocument || invoice.oMsg.lAnoNe("Součet základů a daní je větší než částka celkem! Přepočítat celkem?",
-                                                 false, invoicesTitle))) {
+                                                 false, invoice.profile.title))) {
             line.set(Z::kc, parts);
             followTotal(invoice, line);
         }

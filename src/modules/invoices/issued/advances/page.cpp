@@ -17,7 +17,7 @@ QString rateCaption(const Invoice& invoice, Slot slot)
 {
     const VatRates rates = usesEuRates(invoice.header)
                                ? invoice.breakdown.rates()
-                               : ratesWithFormerOn(invoice.company, invoice.header[Poh1::uskut]);
+                               : ratesWithFormerOn(invoice.company, invoice.header[field::uskut]);
     if (!isTaxed(slot))
         return slotCaption(invoice.breakdown, slot);
     return rates.all(slot).empty() ? QString() : rates.all(slot).front().toString().replace('.', ',') + " %";
@@ -54,7 +54,7 @@ Grid grid(Invoice& invoice)
     const Condition isForeign = [&invoice] { return invoice.isForeign(); };
     const auto inThirdCurrency = [&invoice] {
         const QString currency = (*invoice.advances.current())[Z::mena];
-        return !isHomeCurrency(invoice.company, currency) && currency != invoice.header[Poh1::mena];
+        return !isHomeCurrency(invoice.company, currency) && currency != invoice.header[field::mena];
     };
     const auto difference = [](const Record& line) { return advanceInHome.read(line).total() - line[Z::kc]; };
     // clang-format off
@@ -66,7 +66,7 @@ Grid grid(Invoice& invoice)
         field("Typ", Z::ex).upperCase().suggestions([] { return vatTypeOptions("POH1"); }),
         field("Celkem Kč", Z::kc).width(11).onChange([&invoice](const Value& former) { drawnAmountChanged(invoice, former); }),
         amount(invoice, "Celkem", Z::fcastka).visibleIf(isForeign)
-            .captionFrom([&invoice] { return "Celkem " + invoice.header[Poh1::mena]; }),
+            .captionFrom([&invoice] { return "Celkem " + invoice.header[field::mena]; }),
         shown("Rozdíl Kč", types::Money, difference).width(8),
         atRate(invoice, "Základ", advanceInHome.base, Slot::Basic),
         atRate(invoice, "Základ", advanceInHome.base, Slot::Reduced),
@@ -86,7 +86,7 @@ Grid grid(Invoice& invoice)
 Item sums(const Invoice& invoice, const BreakdownFields& currency)
 {
     const auto heading = [&invoice, &currency] {
-        return &currency == &inHomeCurrency ? "Záloha Kč" : "Záloha " + invoice.header[Poh1::mena];
+        return &currency == &inHomeCurrency ? "Záloha Kč" : "Záloha " + invoice.header[field::mena];
     };
     const auto sum = [](const Column<Decimal>& column) -> Item { return field("", column).readOnly(); };
     std::vector<Items> lines{{gap(), label("Základ"), label("DPH")}};

@@ -15,7 +15,7 @@ namespace {
 /// A discount that was typed for one customer does not pass to the next.
 void priceForCustomer(Invoice& invoice)
 {
-    invoice.header.set(Poh1::prirazkat,
+    invoice.header.set(field::prirazkat,
                        hasDiscountAmount(invoice.header) ? discountKind::foundAmount : discountKind::foundPercent);
     dejpriznak(invoice);
     zmenradkyodb(invoice);
@@ -23,15 +23,15 @@ void priceForCustomer(Invoice& invoice)
 
 void takeSalesman(Invoice& invoice, const QString& salesman)
 {
-    const QString former = invoice.header[Poh1::oscislo];
-    invoice.header.set(Poh1::oscislo, salesman);
+    const QString former = invoice.header[field::oscislo];
+    invoice.header.set(field::oscislo, salesman);
     zmenaobchodnika(invoice, former);
 }
 
 void takePaymentForm(Invoice& invoice, const QString& usual)
 {
-    const QString former = invoice.header[Poh1::foruhr];
-    invoice.header.set(Poh1::foruhr, usual.isEmpty() ? invoice.company[cVrkZakForUhr] : usual);
+    const QString former = invoice.header[field::foruhr];
+    invoice.header.set(field::foruhr, usual.isEmpty() ? invoice.company[cVrkZakForUhr] : usual);
     paymentFormChanged(invoice, former);
 }
 
@@ -46,7 +46,7 @@ void warnAbout(const Invoice& invoice, const Record& partner)
 
 void customerTaken(Invoice& invoice, const Record& partner)
 {
-    invoice.header.copy(partner, {Poh1::censkup, Poh1::prijemce, Poh1::prijemce2});
+    invoice.header.copy(partner, {field::censkup, field::prijemce, field::prijemce2});
     dopln_z_cisico(invoice.header, partner);
     takeSalesman(invoice, partner[Cisico::oscislo]);
     takePaymentForm(invoice, partner[Cisico::foruhr]);
@@ -56,14 +56,14 @@ void customerTaken(Invoice& invoice, const Record& partner)
 
 void numberCleared(Invoice& invoice)
 {
-    invoice.header.clear({Poh1::censkup, Poh1::dic, Poh1::platcedph});
+    invoice.header.clear({field::censkup, field::dic, field::platcedph});
     dopln_z_cisico(invoice.header, Record(Cisico::table()));
     priceForCustomer(invoice);
 }
 
 void nameCleared(Invoice& invoice)
 {
-    invoice.header.clear({Poh1::censkup, Poh1::foruhr, Poh1::prijemce, Poh1::prijemce2, Poh1::ucet, Poh1::iban});
+    invoice.header.clear({field::censkup, field::foruhr, field::prijemce, field::prijemce2, field::ucet, field::iban});
     priceForCustomer(invoice);
 }
 
@@ -71,8 +71,8 @@ void nameCleared(Invoice& invoice)
 
 PartnerProfile customerProfile(Invoice& invoice)
 {
-    return {.ico = Poh1::icoodb,
-            .name = Poh1::nazodb,
+    return {.ico = field::icoodb,
+            .name = field::nazodb,
             .taken = [&invoice](const Record& partner) { customerTaken(invoice, partner); },
             .numberCleared = [&invoice] { numberCleared(invoice); },
             .nameCleared = [&invoice] { nameCleared(invoice); }};

@@ -14,8 +14,8 @@ void takeVatDefaults(Invoice& invoice, const Record& kind)
 {
     Record& header = invoice.header;
     const QString type = kind[Cisdokl::ex2];
-    if (const QString former = header[Poh1::ex]; !type.isEmpty() && type != former) {
-        header.set(Poh1::ex, type);
+    if (const QString former = header[field::ex]; !type.isEmpty() && type != former) {
+        header.set(field::ex, type);
         vatTypeChanged(invoice, former);
     }
     if (!type.isEmpty() || !kind[Cisdokl::kodpln2].isEmpty())
@@ -31,13 +31,13 @@ CodeSource invoiceKinds(const Invoice& invoice)
 
 bool lPravoDD(const Invoice& invoice)
 {
-    return allowedKinds(invoice.company, invoice.editor.cPristup).allows(invoice.header[Poh1::druh]);
+    return allowedKinds(invoice.company, invoice.editor.cPristup).allows(invoice.header[field::druh]);
 }
 
 void kindChanged(Invoice& invoice)
 {
     numberInvoice(invoice.document(), Numbering::Provisional, invoice.isNew() && !invoice.ArchivData);
-    const auto kind = invoice.db.first(Cisdokl::druh == invoice.header[Poh1::druh]);
+    const auto kind = invoice.db.first(Cisdokl::druh == invoice.header[field::druh]);
     if (kind && invoice.isNew())
         takeVatDefaults(invoice, *kind);
     if (kind && invoice.company[lVrkPovolitPap])

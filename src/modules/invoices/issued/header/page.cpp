@@ -52,6 +52,7 @@ private:
     Field supplyDate() const;
     Item currency() const;
     Field costObject(const QString& caption, const Column<QString>& column, const CodeSource& source) const;
+    Field required(Field field, const QString& warning) const;
 
     frmPoh1& editor;
     Invoice& invoice;
@@ -69,14 +70,14 @@ bool mayChangeEvidenceNumber(const Invoice& invoice)
 bool mayChangeCurrency(const Invoice& invoice)
 {
     const auto isOfStock = [](const Record& row) {
-        return row[Poh1r::typ] != TypKarty::Text && row[Poh1r::typ] != TypKarty::Cenik;
+        return row[field::typ] != TypKarty::Text && row[field::typ] != TypKarty::Cenik;
     };
-    return !invoice.header[Poh1::radkycizi] || std::ranges::none_of(invoice.rows.records, isOfStock);
+    return !invoice.header[field::radkycizi] || std::ranges::none_of(invoice.rows.records, isOfStock);
 }
 
-Field required(Field field, const QString& warning)
+Field HeaderPage::required(Field field, const QString& warning) const
 {
-    return field.required(warning, invoicesTitle);
+    return field.required(warning, invoice.profile.title);
 }
 
 Condition HeaderPage::flag(const Column<bool>& column) const
@@ -102,15 +103,16 @@ Rule HeaderPage::closedYearNote(const Column<Date>& date, const QString& title) 
 Field HeaderPage::kind() const
 {
     const CodeSource kinds = invoiceKinds(invoice);
-    Field kind = field("Druh", Poh1::druh).onChange(on(kindChanged));
+    Field kind = field("Druh", field::druh).onChange(on(kindChanged));
     if (!invoice.ArchivData)
         return lookup(kind, kinds).options(optionsFrom(kinds.filter, Cisdokl::druh, Cisdokl::nazev, false)).width(26);
     // The archive takes any kind, and offers also those that its invoices have.
-    return kind.suggestions([&db = editor.db, kinds] {
+    return kind.suggestions([&db = editor.db, kinds, &invoices = invoice.profile.header()] {
         std::set<QString> codes;
         for (const Values& row : db.rows(kinds.filter, {Cisdokl::druh}))
             codes.insert(row[0].text());
-        for (const Values& row : db.rows(Query(Poh1::stara && Poh1::druh != "").groupBy({Poh1::druh}), {Poh1::druh}))
+        for (const Values& row :
+             db.rows(Query(invoices).where(field::stara && field::druh != "").groupBy({field::druh}), {field::druh}))
             codes.insert(row[0].text());
         Options options;
         for (const QString& code : codes)
@@ -121,22 +123,22 @@ Field HeaderPage::kind() const
 
 Field HeaderPage::number() const
 {
-    Field number = field("Č.faktury/E.č.DD", Poh1::doklad).bold();
+    Field number = field("Č.faktury/E.č.DD", field::doklad).bold();
     if (!invoice.ArchivData)
         return number.readOnly();
     return number.onChange([&header = invoice.header] {
-        header.set(Poh1::variabil, header[Poh1::doklad]).set(Poh1::ecdd, header[Poh1::doklad]);
+        header.set(field::variabil, header[field::doklad]).set(Poh1::ecdd, header[field::doklad]);
     });
 }
 
 Field HeaderPage::supplyDate() const
 {
     const auto caption = [&invoice = invoice]() -> QString {
-        if (invoice.header[Poh1::dobropis])
+        if (valueOr(invoice.header, field::dobropis))
             return "Opraveno";
         return invoice.company[lVrkPlatceDph] ? "Uskut.zd.pl." : "Splnění dod. ";
     };
-    return field(Poh1::uskut).captionFrom(caption).onLeave(on(supplyDateLeft)).enabledIf(keepsOwnVat());
+    return field(field::uskut).captionFrom(caption).onLeave(on(supplyDateLeft)).enabledIf(keepsOwnVat());
 }
 
 Item HeaderPage::currency() const
@@ -167,9 +169,9 @@ Item HeaderPage::document() const
         kind(),
         Row{number(), field("", Poh1::ecdd).width(14).tooltip("Evidenční číslo daňového dokladu")
                                            .enabledIf(on(mayChangeEvidenceNumber))},
-        Row{field("Var.symbol", Poh1::variabil),
-            label("Opravný doklad!", TextStyle::Warning).visibleIf(flag(Poh1::dobropis))},
-        required(field("Datum", Poh1::datum), "Datum zápisu nemůže být prázdné!"),
+        Row{field("Var.symbol", field::variabil),
+            label("Opravný doklad!", TextStyle::Warning).visibleIf(flag(field::dobropis))},
+        required(field("Datum", field::datum), "Datum zápisu nemůže být prázdné!"),
     }};
 }
 
@@ -179,16 +181,16 @@ Item HeaderPage::customer() const
     const auto wantsMail = [&block] { return block.partner()[Cisico::poslimail]; };
     const auto showsCredit = [&block] { return block.partner()[Cisico::lkredity]; };
     return Group{"Odběratel", Form{
-        Row{block.numberField("Odběr&atel"), block.insolvencyQuery(), field("Cen.sk.", Poh1::censkup).readOnly().tooltip("Cenová skupina odběratele")},
+        Row{block.numberField("Odběr&atel"), block.insolvencyQuery(), field("Cen.sk.", field::censkup).readOnly().tooltip("Cenová skupina odběratele")},
         block.nameField("Název firmy").width(textWidth),
-        Row{field("DIČ", Poh1::dic).readOnly().width(14), block.vatNumberQuery(),
-            field("DPH", Poh1::platcedph).readOnly()},
-        field("Příjemce", Poh1::prijemce).width(textWidth),
-        field("", Poh1::prijemce2).width(textWidth),
-        field("", Poh1::prijemce3).width(textWidth),
+        Row{field("DIČ", field::dic).readOnly().width(14), block.vatNumberQuery(),
+            field("DPH", field::platcedph).readOnly()},
+        field("Příjemce", field::prijemce).width(textWidth),
+        field("", field::prijemce2).width(textWidth),
+        field("", field::prijemce3).width(textWidth),
         block.accountField("Účet").width(26),
-        field("IBAN", Poh1::iban).width(textWidth),
-        Row{field("Odesláno", Poh1::demail), label("e-mailem"),
+        field("IBAN", field::iban).width(textWidth),
+        Row{field("Odesláno", field::demail), label("e-mailem"),
             label("Poslat e-mailem", TextStyle::Heading).visibleIf(wantsMail)},
         shownValue("Kredit", types::Money, [&block] { return block.partner()[Cisico::kredityp]; })
             .visibleIf(showsCredit),
@@ -200,16 +202,16 @@ Item HeaderPage::terms() const
     const auto registersSales = [&company = company] { return company[lVrkEetEvid]; };
     const auto notRegisteredYet = [&invoice = invoice] { return !invoice.lPuvEet(); };
     return Group{"Splatnost a úhrada", Form{
-        required(field("&Vystavena", Poh1::vystavena), "Datum vystavení nemůže být prázdné!")
+        required(field("&Vystavena", field::vystavena), "Datum vystavení nemůže být prázdné!")
             .onLeave(on(issueDateLeft)),
-        Row{required(field("Splatnost", Poh1::splatnost), "Datum splatnosti nemůže být prázdné!"),
+        Row{required(field("Splatnost", field::splatnost), "Datum splatnosti nemůže být prázdné!"),
             dueDaysField(editor)},
         supplyDate(),
-        required(field("Účet. případ", Poh1::pripad), "Datum Účetního případu nemůže být prázdné!"),
-        field("Dat. zaslání", Poh1::dobrdat).onLeave(closedYearNote(Poh1::dobrdat, "Datum doručení"))
-            .visibleIf(flag(Poh1::dobropis)),
+        required(field("Účet. případ", field::pripad), "Datum Účetního případu nemůže být prázdné!"),
+        field("Dat. zaslání", field::dobrdat).onLeave(closedYearNote(field::dobrdat, "Datum doručení"))
+            .visibleIf(flag(field::dobropis)),
         Row{required(paymentFormField(editor), "Forma úhrady musí být vyplněna!").onChange(on(paymentFormChanged)),
-            field("EET", Poh1::eet).visibleIf(registersSales).enabledIf(notRegisteredYet), registrationLabel(editor)},
+            field("EET", field::eet).visibleIf(registersSales).enabledIf(notRegisteredYet), registrationLabel(editor)},
         constantSymbolField(editor),
         ownAccountField(editor),
         currency(),
@@ -218,14 +220,14 @@ Item HeaderPage::terms() const
 
 Item HeaderPage::vat() const
 {
-    const auto atHomeRates = [&header = invoice.header] { return !vatTypeIs(header[Poh1::ex], VatType::EuRegistration); };
+    const auto atHomeRates = [&header = invoice.header] { return !vatTypeIs(header[field::ex], VatType::EuRegistration); };
     const auto recompute = [&invoice = invoice] { invoice.VypFaktur(); };
     return Group{"DPH", Form{
         required(vatTypeField("POH1"), "Typ daňového dokladu musí být vyplněn!")
             .onLeave(on(checkVatType)).onChange(on(vatTypeChanged)),
         supplyCodeField(editor),
         euCountryField(editor).onChange(on(euCountryChanged)),
-        Row{field("Ceny včetně DPH", Poh1::lsdph).readOnly(),
+        Row{field("Ceny včetně DPH", field::lsdph).readOnly(),
             field("Povolit staré sazby", Poh1::vicesazeb).onChange(recompute).visibleIf(atHomeRates)},
     }}.enabledIf(keepsOwnVat());
 }
@@ -233,10 +235,10 @@ Item HeaderPage::vat() const
 Item HeaderPage::customs() const
 {
     return Group{"Přechod přes celnici", Row{
-        field("", Poh1::celndat).tooltip("Datum přechodu přes celnici")
-            .onLeave(closedYearNote(Poh1::celndat, "Datum přechodu přes celnici")),
-        field("kurz", Poh1::celnkurz).width(8).onChange(on(vypcelnice)),
-        field("Kč", Poh1::celnkcs).width(13),
+        field("", field::celndat).tooltip("Datum přechodu přes celnici")
+            .onLeave(closedYearNote(field::celndat, "Datum přechodu přes celnici")),
+        field("kurz", field::celnkurz).width(8).onChange(on(vypcelnice)),
+        field("Kč", field::celnkcs).width(13),
     }};
 }
 
@@ -245,20 +247,20 @@ Item HeaderPage::details() const
     const auto hasJobs = [&company = company] { return !company[llParKoltUcto]; };
     const auto usesChangeTypes = [&company = company] { return company[lVrkPovolitPap]; };
     return Group{"Další údaje", Form{
-        field("Předmět", Poh1::predmet).width(textWidth),
-        Row{costObject("Středisko", Poh1::stred, centres()).onChange(carry(zmenastred)),
-            field("Sklad", Poh1::sklad).readOnly()},
-        lookup(field("Aktivita", Poh1::aktivita), activities()).onChange(carry(zmenaaktivity)),
-        costObject("Zakázka", Poh1::zakazka, jobs()).onChange(carry(zmenazakazky)).enabledIf(hasJobs),
+        field("Předmět", field::predmet).width(textWidth),
+        Row{costObject("Středisko", field::stred, centres()).onChange(carry(zmenastred)),
+            field("Sklad", field::sklad).readOnly()},
+        lookup(field("Aktivita", field::aktivita), activities()).onChange(carry(zmenaaktivity)),
+        costObject("Zakázka", field::zakazka, jobs()).onChange(carry(zmenazakazky)).enabledIf(hasJobs),
         salesmanField(editor).onChange(carry(zmenaobchodnika)),
         Row{changeTypeField("Typ změny MD", Poh1::typzmenymd, Papzmeny::lpoh).onChange(carry(zmenatypuzmenymd)),
             changeTypeField("D", Poh1::typzmenyd, Papzmeny::lpoh).onChange(carry(zmenatypuzmenyd))}
             .visibleIf(usesChangeTypes),
-        field("Doprava", Poh1::doprava).width(textWidth),
+        field("Doprava", field::doprava).width(textWidth),
         field("Smlouva", Poh1::smlouva).width(textWidth),
-        field("Obj.odběratele", Poh1::objednavka).width(textWidth),
-        Row{field("Č.objednávky", Poh1::cisobjed).readOnly().width(10), field("Zálohová fa", Poh1::zalohafa).width(10)},
-        field("Poznámka", Poh1::poznamka).lines(2),
+        field("Obj.odběratele", field::objednavka).width(textWidth),
+        Row{field("Č.objednávky", field::cisobjed).readOnly().width(10), field("Zálohová fa", field::zalohafa).width(10)},
+        field("Poznámka", field::poznamka).lines(2),
     }};
 }
 
@@ -266,8 +268,8 @@ Item HeaderPage::totals() const
 {
     return Group{"Celkem", Stack{
         paidAmounts(editor.payments, "K úhradě", "Zaplaceno", "Zbývá"),
-        field("Faktura je zaplacena", Poh1::zaplaceno).readOnly(),
-        label("Načteno z PEL/LAN nebo verze KOLTA před r. 2006", TextStyle::Quiet).visibleIf(flag(Poh1::oldverze)),
+        field("Faktura je zaplacena", field::zaplaceno).readOnly(),
+        label("Načteno z PEL/LAN nebo verze KOLTA před r. 2006", TextStyle::Quiet).visibleIf(flag(field::oldverze)),
     }};
 }
 

@@ -23,7 +23,7 @@ void offerRateOf(Invoice& invoice, const Column<Date>& date)
 bool ratesDiffer(Invoice& invoice, Date former)
 {
     const VatRates before = ratesOf(invoice.company, invoice.header, former);
-    const VatRates after = ratesOf(invoice.company, invoice.header, invoice.header[Poh1::uskut]);
+    const VatRates after = ratesOf(invoice.company, invoice.header, invoice.header[field::uskut]);
     return std::ranges::any_of(taxedSlots, [&](Slot slot) { return before[slot] != after[slot]; });
 }
 
@@ -35,7 +35,8 @@ void followVatRates(Invoice& invoice, Date former)
     if (!invoice.isWithoutRows())
         return invoice.VypFaktur();
     if (invoice.breakdown.rates()[Slot::SecondReduced].isZero())
-        invoice.header.clear({Poh1::zaklad3, Poh1::zakzal3, Poh1::dan3, Poh1::zaklad3c, Poh1::zakzal3c, Poh1::dan3c});
+        invoice.header.clear(
+            {field::zaklad3, field::zakzal3, field::dan3, field::zaklad3c, field::zakzal3c, field::dan3c});
     invoice.breakdown.vypdan();
 }
 
@@ -43,67 +44,67 @@ void followVatRates(Invoice& invoice, Date former)
 
 bool rateFollowsSupply(const Invoice& invoice)
 {
-    return invoice.company[lVrkTuzemPlneni] && vatTypeIs(invoice.header[Poh1::ex], VatType::Domestic);
+    return invoice.company[lVrkTuzemPlneni] && vatTypeIs(invoice.header[field::ex], VatType::Domestic);
 }
 
 Date exchangeRateDate(const Invoice& invoice)
 {
-    const Date supplied = invoice.header[Poh1::uskut];
-    return rateFollowsSupply(invoice) && !supplied.isEmpty() ? supplied : invoice.header[Poh1::vystavena];
+    const Date supplied = invoice.header[field::uskut];
+    return rateFollowsSupply(invoice) && !supplied.isEmpty() ? supplied : invoice.header[field::vystavena];
 }
 
 void dejdatumy(Invoice& invoice)
 {
     Record& header = invoice.header;
-    const Date issued = header[Poh1::vystavena];
-    const Date supplied = header[Poh1::uskut];
-    header.set(Poh1::splatnost,
-               issued + AppKody::dejSplatDnu(invoice.company, header[Poh1::foruhr], header[Poh1::icoodb]));
-    if (supplied.isEmpty() || (header[Poh1::dobropis] && issued < supplied)) {
-        header.set(Poh1::uskut, issued);
+    const Date issued = header[field::vystavena];
+    const Date supplied = header[field::uskut];
+    header.set(field::splatnost,
+               issued + AppKody::dejSplatDnu(invoice.company, header[field::foruhr], header[field::icoodb]));
+    if (supplied.isEmpty() || (valueOr(header, field::dobropis) && issued < supplied)) {
+        header.set(field::uskut, issued);
         supplyDateLeft(invoice, supplied);
     }
     if (invoice.isForeign())
-        header.set(Poh1::pripad, issued);
-    if (header[Poh1::dobropis] && header[Poh1::dobrdat].isEmpty() && invoice.tax() > 0)
-        header.set(Poh1::dobrdat, issued);
+        header.set(field::pripad, issued);
+    if (valueOr(header, field::dobropis) && header[field::dobrdat].isEmpty() && invoice.tax() > 0)
+        header.set(field::dobrdat, issued);
 }
 
 void issueDateLeft(Invoice& invoice, const Value& former)
 {
     const Record& header = invoice.header;
-    const bool changed = former.date() != header[Poh1::vystavena];
-    const bool lacksDates = header[Poh1::splatnost].isEmpty() || header[Poh1::uskut].isEmpty() ||
-                            (invoice.isForeign() && header[Poh1::pripad].isEmpty());
-    if (changed || lacksDates || header[Poh1::dobropis] || invoice.editor.isChanged({Poh1::vystavena}))
+    const bool changed = former.date() != header[field::vystavena];
+    const bool lacksDates = header[field::splatnost].isEmpty() || header[field::uskut].isEmpty() ||
+                            (invoice.isForeign() && header[field::pripad].isEmpty());
+    if (changed || lacksDates || valueOr(header, field::dobropis) || invoice.editor.isChanged({field::vystavena}))
         dejdatumy(invoice);
     if (changed && !rateFollowsSupply(invoice))
-        offerRateOf(invoice, Poh1::vystavena);
+        offerRateOf(invoice, field::vystavena);
 }
 
 void supplyDateLeft(Invoice& invoice, const Value& former)
 {
     Record& header = invoice.header;
-    noteClosedYear(invoice, Poh1::uskut,
-                   header[Poh1::dobropis] ? "Datum opravy" : "Datum uskutečnění zdanitelného plnění");
-    if (header[Poh1::uskut].isEmpty())
+    noteClosedYear(invoice, field::uskut,
+                   valueOr(header, field::dobropis) ? "Datum opravy" : "Datum uskutečnění zdanitelného plnění");
+    if (header[field::uskut].isEmpty())
         return;
     if (!invoice.isForeign())
-        header.set(Poh1::pripad, header[Poh1::uskut]);
-    if (former.date() == header[Poh1::uskut])
+        header.set(field::pripad, header[field::uskut]);
+    if (former.date() == header[field::uskut])
         return;
     followVatRates(invoice, former.date());
     if (!former.isEmpty() && rateFollowsSupply(invoice))
-        offerRateOf(invoice, Poh1::uskut);
+        offerRateOf(invoice, field::uskut);
 }
 
 void paymentFormChanged(Invoice& invoice, const Value& former)
 {
     Record& header = invoice.header;
-    const Record form = paymentFormOf(invoice.company, header[Poh1::foruhr]);
+    const Record form = paymentFormOf(invoice.company, header[field::foruhr]);
     const bool keepsRegistration = !invoice.isNew() && (invoice.lPuvEet() || invoice.isOfClosedPeriod());
     if (invoice.company[lVrkEetEvid] && !keepsRegistration)
-        header.set(Poh1::eet, form[Cisuhr::eet]);
+        header.set(field::eet, form[Cisuhr::eet]);
     dejdatumy(invoice);
     // Cash is rounded in its own way.
     if (form[Cisuhr::hotovost] != paymentFormOf(invoice.company, former.text())[Cisuhr::hotovost])
@@ -132,10 +133,10 @@ void vypcelnice(Invoice& invoice)
     // With an advance deducted, the amount to pay is not the value of the goods.
     if (inDocumentCurrency.advanceBase.read(header) != SlotAmounts())
         return;
-    if (header[Poh1::celnkcs].isZero() ||
+    if (header[field::celnkcs].isZero() ||
         invoice.oMsg.lAnoNe("Přejete si přepočítat částku Kč dle kurzu celnice?", true, "Přepočet na Kč"))
-        header.set(Poh1::celnkcs, AppKody::Castka_Cizi_Kc(invoice.company, header[Poh1::castka], header[Poh1::mena],
-                                                          header[Poh1::celnkurz]));
+        header.set(field::celnkcs, AppKody::Castka_Cizi_Kc(invoice.company, header[field::castka], header[field::mena],
+                                                           header[field::celnkurz]));
 }
 
 } // namespace kolt

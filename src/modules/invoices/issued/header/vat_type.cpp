@@ -14,15 +14,15 @@ namespace {
 bool dejPriznakDPH(Company& company, const Record& header)
 {
     if (company[lVrkSklTypCeny])
-        return company.db.exists(Cisskl::sklad == header[Poh1::sklad] && !Cisskl::bezdph);
+        return company.db.exists(Cisskl::sklad == header[field::sklad] && !Cisskl::bezdph);
     return company.db.exists(Ciscsk::censkup == DejCenSku(company, header) && Ciscsk::zpetdan);
 }
 
 void leaveEuRegistration(Invoice& invoice)
 {
-    const QString country = invoice.header[Poh1::kodsazeu];
-    const bool admittedFormerRates = invoice.header[Poh1::vicesazeb];
-    invoice.header.clear({Poh1::vicesazeb, Poh1::kodsazeu});
+    const QString country = invoice.header[field::kodsazeu];
+    const bool admittedFormerRates = valueOr(invoice.header, field::vicesazeb);
+    invoice.header.clear({Poh1::vicesazeb, field::kodsazeu});
     if (!country.isEmpty())
         ZmenaKodSazEu(invoice.company, invoice.rows.records, {}, country);
     if (!country.isEmpty() || admittedFormerRates)
@@ -34,8 +34,8 @@ void taxabilityChanged(Invoice& invoice)
     if (!invoice.isWithoutRows())
         invoice.VypFaktur();
     else if (lacksTax(invoice))
-        invoice.oMsg.Vystraha(QString("Faktura s typem %1 má obsahovat DPH. Opravte.").arg(invoice.header[Poh1::ex]),
-                              invoicesTitle);
+        invoice.oMsg.Vystraha(QString("Faktura s typem %1 má obsahovat DPH. Opravte.").arg(invoice.header[field::ex]),
+                              invoice.profile.title);
     else
         dropForbiddenTax(invoice);
 }
@@ -52,26 +52,26 @@ void dejpriznak(Invoice& invoice)
     if (invoice.type() == TypFa::Sberna || choosesVatMethod(invoice.company, invoice.type()))
         return;
     const bool withVat = dejPriznakDPH(invoice.company, invoice.header);
-    if (withVat == invoice.header[Poh1::lsdph])
+    if (withVat == invoice.header[field::lsdph])
         return;
-    invoice.header.set(Poh1::lsdph, withVat);
+    invoice.header.set(field::lsdph, withVat);
     invoice.VypFaktur();
 }
 
 void checkVatType(const Invoice& invoice)
 {
-    const QString type = invoice.header[Poh1::ex];
-    const auto hasOwnType = [](const Record& row) { return !row[Poh1r::ex].isEmpty(); };
+    const QString type = invoice.header[field::ex];
+    const auto hasOwnType = [](const Record& row) { return !row[field::ex].isEmpty(); };
     if ((type == "OS" || type == "NE") && std::ranges::any_of(invoice.rows.records, hasOwnType))
         throw Refusal(QString("Pro typ daňového dokladu %1 nemůže být vyplněn i typ v řádcích!").arg(type),
-                      invoicesTitle);
-    if (type == "ZZ" && invoice.header[Poh1::lsdph])
-        throw Refusal(grossPricesInZzWarning, invoicesTitle);
+                      invoice.profile.title);
+    if (type == "ZZ" && invoice.header[field::lsdph])
+        throw Refusal(grossPricesInZzWarning, invoice.profile.title);
 }
 
 void vatTypeChanged(Invoice& invoice, const Value& former)
 {
-    const QString type = invoice.header[Poh1::ex];
+    const QString type = invoice.header[field::ex];
     if (!AppKody::MaBytKodPlneni(type))
         invoice.header.clear({Poh1::kodpln});
     if (!vatTypeIs(type, VatType::EuRegistration))
@@ -83,9 +83,9 @@ void vatTypeChanged(Invoice& invoice, const Value& former)
 
 void euCountryChanged(Invoice& invoice, const Value& former)
 {
-    if (invoice.header[Poh1::kodsazeu].isEmpty())
+    if (invoice.header[field::kodsazeu].isEmpty())
         return;
-    ZmenaKodSazEu(invoice.company, invoice.rows.records, invoice.header[Poh1::kodsazeu], former.text());
+    ZmenaKodSazEu(invoice.company, invoice.rows.records, invoice.header[field::kodsazeu], former.text());
     if (invoice.isWithoutRows())
         invoice.breakdown.vypdan();
     else
@@ -96,17 +96,17 @@ bool lacksTax(const Invoice& invoice)
 {
     const SlotAmounts bases = inHomeCurrency.remainingBase.read(invoice.header);
     const SlotAmounts taxes = inHomeCurrency.tax.read(invoice.header);
-    return AppKody::PocDan(invoice.header[Poh1::ex]) &&
+    return AppKody::PocDan(invoice.header[field::ex]) &&
            std::ranges::any_of(taxedSlots, [&](Slot slot) { return !bases[slot].isZero() && taxes[slot].isZero(); });
 }
 
 bool dropForbiddenTax(Invoice& invoice)
 {
     Record& header = invoice.header;
-    if (AppKody::PocDan(header[Poh1::ex]) || inHomeCurrency.tax.read(header) == SlotAmounts())
+    if (AppKody::PocDan(header[field::ex]) || inHomeCurrency.tax.read(header) == SlotAmounts())
         return true;
     const QString question = "Faktura s typem %1 nemůže obsahovat DPH. Vynulovat částky DPH?";
-    if (!invoice.oMsg.lAnoNe(question.arg(header[Poh1::ex]), false, invoicesTitle))
+    if (!invoice.oMsg.lAnoNe(question.arg(header[field::ex]), false, invoice.profile.title))
         return false;
     header.clear(inHomeCurrency.tax.columns()).clear(inDocumentCurrency.tax.columns());
     invoice.VypFaktur();

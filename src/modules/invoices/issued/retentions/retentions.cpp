@@ -16,7 +16,7 @@ Record& current(Invoice& invoice)
 
 void requireSign(Invoice& invoice, const Column<Decimal>& column, const QString& refusal)
 {
-    if (current(invoice)[column].sign() * invoice.header[Poh1::castka].sign() < 0)
+    if (current(invoice)[column].sign() * invoice.header[field::castka].sign() < 0)
         throw Refusal(refusal);
 }
 
@@ -84,7 +84,7 @@ Item totalsIn(const Invoice& invoice, const QString& title, const Column<Decimal
     const auto remains = [&header, total, paid] { return header[total] - header[paid]; };
     const auto withoutRetentions = [&header, total, retained] {
         const Decimal rest = header[total] - header[retained];
-        return header[Poh1::castka].isNegative() ? std::min(rest, Decimal()) : std::max(rest, Decimal());
+        return header[field::castka].isNegative() ? std::min(rest, Decimal()) : std::max(rest, Decimal());
     };
     return Group{title,
                  Form{field("Celkem k úhradě", total).readOnly(), field("Celkem zaplaceno", paid).readOnly(),
@@ -98,7 +98,7 @@ void completeRetention(const Invoice& invoice, Record& retention)
 {
     const Records& before = invoice.retentions.records;
     retention.set(P::blokovat, true);
-    retention.set(P::celkem, before.empty() ? invoice.header[Poh1::castka] : before.back()[P::celkem]);
+    retention.set(P::celkem, before.empty() ? invoice.header[field::castka] : before.back()[P::celkem]);
 }
 
 void vyppozastavku(Invoice& invoice)
@@ -109,7 +109,7 @@ void vyppozastavku(Invoice& invoice)
     header.set(Poh1::pozas2, invoice.retentions.sum(P::kcs)).set(Poh1::pozasc2, invoice.retentions.sum(P::castka));
     header.set(Poh1::pozas, sum(blocked, P::kcs)).set(Poh1::pozasc, sum(blocked, P::castka));
 
-    const Decimal total = header[Poh1::castka];
+    const Decimal total = header[field::castka];
     if (total.isNegative() ? header[Poh1::pozasc] < total : header[Poh1::pozasc] > total)
         invoice.oMsg.Info("Celková hodnota pozastávek je větší než Celkem za fakturu");
 }
@@ -125,7 +125,7 @@ Page retentionsPage(Invoice& invoice)
     const Condition isForeign = [&invoice] { return invoice.isForeign(); };
     // clang-format off
     const Stack content{
-        Row{invoiceEcho(), field("Měna", Poh1::mena).readOnly()},
+        Row{invoiceEcho(), field("Měna", field::mena).readOnly()},
         Grid(invoice.retentions, {
             field("Blokovat", P::blokovat).onChange([&invoice] { vyppozastavku(invoice); }),
             field("%", P::proc).onChange(thenSum(percentageChanged)),
@@ -137,8 +137,8 @@ Page retentionsPage(Invoice& invoice)
         }),
         Row{
             Group{"Poznámka", field("", P::poznamka).lines(4)},
-            totalsIn(invoice, "Kč", Poh1::kcs, Poh1::zaplkcs, Poh1::pozas2),
-            totalsIn(invoice, "V měně faktury", Poh1::castka, Poh1::zaplcastka, Poh1::pozasc2).visibleIf(isForeign),
+            totalsIn(invoice, "Kč", field::kcs, field::zaplkcs, Poh1::pozas2),
+            totalsIn(invoice, "V měně faktury", field::castka, field::zaplcastka, Poh1::pozasc2).visibleIf(isForeign),
         },
     };
     // clang-format on

@@ -9,8 +9,6 @@
 namespace kolt {
 namespace {
 
-using R = Poh1r;
-
 Field lenientLookup(const Field& plain, const CodeSource& source)
 {
     Field looked = lookup(plain, source);
@@ -40,29 +38,29 @@ Field RowFields::itemField(const QString& caption, const Column<QString>& column
 
 Field RowFields::warehouse() const
 {
-    return withPicker(itemField("Sklad", R::sklad, &ItemEntry::warehouseChanged), warehouses())
+    return withPicker(itemField("Sklad", field::sklad, &ItemEntry::warehouseChanged), warehouses())
         .enabledIf([&company = m_invoice.company] { return company[lVrkSklSD1]; });
 }
 
 Field RowFields::code() const
 {
-    return itemField("Označení", R::material, &ItemEntry::codeChanged)
+    return itemField("Označení", field::material, &ItemEntry::codeChanged)
         .picker(stockCards().tooltip, [&items = m_entry.items](const Value& typed) { items.pick(typed.text()); });
 }
 
 Field RowFields::name() const
 {
-    return itemField("Název", R::nazev, &ItemEntry::nameChanged);
+    return itemField("Název", field::nazev, &ItemEntry::nameChanged);
 }
 
 Field RowFields::unit(const QString& caption) const
 {
-    return lenientLookup(field(caption, R::mer_jed), units()).enabledIf(when(&RowEntry::priceIsOpen));
+    return lenientLookup(field(caption, field::mer_jed), units()).enabledIf(when(&RowEntry::priceIsOpen));
 }
 
 Field RowFields::quantity(const QString& caption) const
 {
-    return field(caption, R::pocet).enabledIf(when(&RowEntry::quantityIsOpen)).onChange([&entry = m_entry] {
+    return field(caption, field::pocet).enabledIf(when(&RowEntry::quantityIsOpen)).onChange([&entry = m_entry] {
         entry.quantityChanged();
     });
 }
@@ -77,7 +75,7 @@ Field RowFields::priced(const QString& caption, const Column<Decimal>& column, P
 
 Field RowFields::rate() const
 {
-    return field("DPH", R::dan)
+    return field("DPH", field::dan)
         .enabledIf(when(&RowEntry::rateIsOpen))
         .onChange([&entry = m_entry] { entry.rateChanged(); })
         .onLeave([&entry = m_entry] { entry.rateLeft(); });
@@ -100,12 +98,12 @@ Field RowFields::account(const QString& caption, const Column<QString>& column) 
 
 Field RowFields::vatType() const
 {
-    return field("Typ", R::ex)
+    return field("Typ", field::ex)
         .tooltip("Typ daňového dokladu")
         .upperCase()
         .enabledIf(when(&RowEntry::amountsAreOpen))
         .onChange([&entry = m_entry] { entry.vatTypeChanged(); })
-        .visibleIf([&header = m_invoice.header] { return header[Poh1::ex] != "OS" && header[Poh1::ex] != "NE"; });
+        .visibleIf([&header = m_invoice.header] { return header[field::ex] != "OS" && header[field::ex] != "NE"; });
 }
 
 Field RowFields::coded(const QString& caption, const Column<QString>& column, const CodeSource& source) const
@@ -115,7 +113,7 @@ Field RowFields::coded(const QString& caption, const Column<QString>& column, co
 
 Field RowFields::changeType(const QString& caption, const Column<QString>& column) const
 {
-    const Filter ofSide = Papzmeny::lmd == column.sameName(R::typzmenymd);
+    const Filter ofSide = Papzmeny::lmd == column.sameName(field::typzmenymd);
     const auto check = [&invoice = m_invoice, column, ofSide] {
         const QString type = (*invoice.rows.current())[column];
         if (!type.isEmpty() && !invoice.db.exists(Papzmeny::zmena == type && ofSide))

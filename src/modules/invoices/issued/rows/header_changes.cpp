@@ -27,32 +27,32 @@ void carry(Invoice& invoice, const Column<QString>& ofHeader, const Column<QStri
 
 void zmenaaktivity(Invoice& invoice, const QString& former)
 {
-    carry(invoice, Poh1::aktivita, Poh1r::aktivita, former, "Aktivita");
+    carry(invoice, field::aktivita, field::aktivita, former, "Aktivita");
 }
 
 void zmenazakazky(Invoice& invoice, const QString& former)
 {
-    carry(invoice, Poh1::zakazka, Poh1r::zakazka, former, "Zakázka");
+    carry(invoice, field::zakazka, field::zakazka, former, "Zakázka");
 }
 
 void zmenastred(Invoice& invoice, const QString& former)
 {
-    carry(invoice, Poh1::stred, Poh1r::stredisko, former, "Středisko");
+    carry(invoice, field::stred, field::stredisko, former, "Středisko");
 }
 
 void zmenaobchodnika(Invoice& invoice, const QString& former)
 {
-    carry(invoice, Poh1::oscislo, Poh1r::oscislo, former, "Obchodník");
+    carry(invoice, field::oscislo, field::oscislo, former, "Obchodník");
 }
 
 void zmenatypuzmenymd(Invoice& invoice, const QString& former)
 {
-    carry(invoice, Poh1::typzmenymd, Poh1r::typzmenymd, former, invoice.editor.caption, intoItemsAndRows);
+    carry(invoice, Poh1::typzmenymd, field::typzmenymd, former, invoice.editor.caption, intoItemsAndRows);
 }
 
 void zmenatypuzmenyd(Invoice& invoice, const QString& former)
 {
-    carry(invoice, Poh1::typzmenyd, Poh1r::typzmenyd, former, invoice.editor.caption, intoItemsAndRows);
+    carry(invoice, Poh1::typzmenyd, field::typzmenyd, former, invoice.editor.caption, intoItemsAndRows);
 }
 
 void zmenradkyodb(Invoice& invoice, Repricing repricing, DiscountSource discount)

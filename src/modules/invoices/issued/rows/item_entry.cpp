@@ -11,41 +11,39 @@
 
 namespace kolt {
 
-using R = Poh1r;
-
 bool ItemEntry::looksUp() const
 {
     const Record* current = m_invoice.rows.current();
     if (!current || m_invoice.textova() || (m_invoice.company[llParKoltUcto] && !m_invoice.cenikovamala()))
         return false;
-    return (*current)[R::typ] != TypKarty::Text || m_awaiting.contains(current->id());
+    return (*current)[field::typ] != TypKarty::Text || m_awaiting.contains(current->id());
 }
 
 void ItemEntry::codeChanged()
 {
-    if (!looksUp() || row()[R::material].isEmpty())
+    if (!looksUp() || row()[field::material].isEmpty())
         return;
     TestSklad();
     const auto item = findByCode(true);
-    dejdata(item ? item : choose(source().key, row()[R::material]));
+    dejdata(item ? item : choose(source().key, row()[field::material]));
 }
 
 void ItemEntry::nameChanged()
 {
-    if (!looksUp() || row()[R::nazev].isEmpty())
+    if (!looksUp() || row()[field::nazev].isEmpty())
         return;
     TestSklad();
-    const auto item = find(nameColumn(), row()[R::nazev]);
-    dejdata(item && !(*item)[Cenik::nenabizet] ? item : choose(nameColumn(), row()[R::nazev]));
+    const auto item = find(nameColumn(), row()[field::nazev]);
+    dejdata(item && !(*item)[Cenik::nenabizet] ? item : choose(nameColumn(), row()[field::nazev]));
 }
 
 void ItemEntry::warehouseChanged()
 {
     TestSklad();
-    if (!looksUp() || row()[R::material].isEmpty())
+    if (!looksUp() || row()[field::material].isEmpty())
         return;
     const auto item = findByCode(false);
-    dejdata(item ? item : choose(source().key, row()[R::material]));
+    dejdata(item ? item : choose(source().key, row()[field::material]));
 }
 
 void ItemEntry::pick(const QString& code)
@@ -60,16 +58,16 @@ CodeSource ItemEntry::source() const
 {
     const Record& header = m_invoice.header;
     Company& company = m_invoice.company;
-    const bool inCurrency = header[Poh1::radkycizi] && m_invoice.isForeign() && !m_invoice.lCMzCZK;
+    const bool inCurrency = header[field::radkycizi] && m_invoice.isForeign() && !m_invoice.lCMzCZK;
     if (m_invoice.cenikovamala()) {
         CodeSource items = priceListItems();
-        items.details = PriceWanted{"", header[Poh1::lsdph], inCurrency};
+        items.details = PriceWanted{"", header[field::lsdph], inCurrency};
         return items;
     }
-    const bool anyWarehouse = company[lVrkSklSD1] || row()[R::sklad].isEmpty();
+    const bool anyWarehouse = company[lVrkSklSD1] || row()[field::sklad].isEmpty();
     CodeSource cards = stockCards(anyWarehouse ? allowedWarehouses(company).filter(Sklkarta::sklad)
-                                               : Sklkarta::sklad == row()[R::sklad]);
-    cards.details = PriceWanted{DejCenSku(company, header), header[Poh1::lsdph], inCurrency};
+                                               : Sklkarta::sklad == row()[field::sklad]);
+    cards.details = PriceWanted{DejCenSku(company, header), header[field::lsdph], inCurrency};
     return cards;
 }
 
@@ -83,7 +81,7 @@ std::optional<Record> ItemEntry::find(const Column<QString>& column, const QStri
 {
     if (m_invoice.cenikovamala())
         return m_invoice.db.first(Query(column == text).orderBy(Cenik::nenabizet));
-    const QString warehouse = row()[R::sklad];
+    const QString warehouse = row()[field::sklad];
     const Filter where = warehouse.isEmpty() ? allowedWarehouses(m_invoice.company).filter(Sklkarta::sklad)
                                              : Sklkarta::sklad == warehouse;
     return m_invoice.db.first(Query(column == text && where).orderBy(Sklkarta::nenabizet));
@@ -93,7 +91,7 @@ std::optional<Record> ItemEntry::findByCode(bool offeredOnly) const
 {
     const bool listed = m_invoice.cenikovamala();
     for (const auto& column : {listed ? Cenik::oznaceni : Sklkarta::oznaceni, listed ? Cenik::ean : Sklkarta::ean})
-        if (auto item = find(column, row()[R::material]); item && !(offeredOnly && (*item)[Cenik::nenabizet]))
+        if (auto item = find(column, row()[field::material]); item && !(offeredOnly && (*item)[Cenik::nenabizet]))
             return item;
     return std::nullopt;
 }
@@ -108,7 +106,7 @@ std::optional<Record> ItemEntry::choose(const Column<QString>& by, const QString
 /// Refuses a warehouse that does not exist or that the user may not issue from.
 void ItemEntry::TestSklad() const
 {
-    const QString warehouse = row()[R::sklad];
+    const QString warehouse = row()[field::sklad];
     if (m_invoice.cVolanoZ == OpenedFrom::Receivables || warehouse.isEmpty())
         return;
     if (!m_invoice.db.exists(Cisskl::sklad == warehouse))
@@ -121,17 +119,17 @@ void ItemEntry::TestSklad() const
 void ItemEntry::dejdata(const std::optional<Record>& item)
 {
     Record& header = m_invoice.header;
-    if (!item || item->id() != row()[R::idkarta])
-        row().clear({R::objednavka, R::objodber, R::vydejka, R::fakzal});
+    if (!item || item->id() != row()[field::idkarta])
+        row().clear({field::objednavka, field::objodber, field::vydejka, field::fakzal});
     if (item) {
         takeItem(m_invoice.company, header, row(), *item, m_invoice.lCMzCZK);
         if (!m_invoice.cenikovamala()) {
-            if (m_invoice.company[lVrkSklSD1] && row()[R::sklad] != header[Poh1::sklad])
-                header.set(Poh1::sklad, "");
+            if (m_invoice.company[lVrkSklSD1] && row()[field::sklad] != header[field::sklad])
+                header.set(field::sklad, "");
             DejDataSlozeneKarty(m_invoice, *item);
         }
-        m_invoice.editor.focus(R::pocet);
-    } else if (m_invoice.company[lVrkOdpDleFak] && row()[R::typ] != TypKarty::Sluzba) {
+        m_invoice.editor.focus(field::pocet, m_invoice.rows);
+    } else if (m_invoice.company[lVrkOdpDleFak] && row()[field::typ] != TypKarty::Sluzba) {
         clearItem(header, row());
         await(row().id());
     }

@@ -10,16 +10,14 @@
 namespace kolt {
 namespace {
 
-using R = Poh1r;
-
 QString amountCaption(const Record& header)
 {
-    return (header[Poh1::radkycizi] ? header[Poh1::mena] : "Kč") + (header[Poh1::lsdph] ? " s DPH" : " bez DPH");
+    return (header[field::radkycizi] ? header[field::mena] : "Kč") + (header[field::lsdph] ? " s DPH" : " bez DPH");
 }
 
 Field cardType(const QString& caption)
 {
-    return shown(caption, types::Integer(1), [](const Record& row) { return static_cast<int>(row[R::typ]); })
+    return shown(caption, types::Integer(1), [](const Record& row) { return static_cast<int>(row[field::typ]); })
         .tooltip("Typ karty");
 }
 
@@ -35,39 +33,39 @@ Grid grid(RowEntry& entry)
     // they may be filled.
     const Condition namesAccounts = [&invoice] {
         return invoice.editor.isEditing() || std::ranges::any_of(invoice.rows.records, [](const Record& shown) {
-                   return !shown[R::md].isEmpty() || !shown[R::d].isEmpty();
+                   return !shown[field::md].isEmpty() || !shown[field::d].isEmpty();
                });
     };
     const QString ofKind = "Prázdný účet řádku znamená účet podle druhu dokladu; kam řádek jde, ukazuje Zaúčtování.";
     // clang-format off
     return Grid(invoice.rows, {
-        field("Poř.č.", R::pc).width(3).readOnly(),
+        field("Poř.č.", field::pc).width(3).readOnly(),
         row.warehouse().visibleIf(hasCards),
         cardType("TK").blankIf(isComponentRow).visibleIf(hasItems),
         row.code().width(12).visibleIf(hasItems),
         row.name().captionFrom(nameCaption),
         row.unit("Měr.j.").width(4).visibleIf(hasItems),
         row.quantity("Počet").width(10).visibleIf(hasItems),
-        row.priced("Cena po slevě", R::cenapjs, PriceSource::CenaPJS).captionFrom(priceCaption)
+        row.priced("Cena po slevě", field::cenapjs, PriceSource::CenaPJS).captionFrom(priceCaption)
             .blankIf(isComponentRow).visibleIf(hasItems),
         row.rate().blankIf(isComponentRow),
-        row.priced("+/- %", R::sleva, PriceSource::Sleva).decimals(1).width(5).visibleIf(hasCards),
-        row.priced("Kč", R::kcs, PriceSource::Cenarad).blankIf(isComponentRow)
+        row.priced("+/- %", field::sleva, PriceSource::Sleva).decimals(1).width(5).visibleIf(hasCards),
+        row.priced("Kč", field::kcs, PriceSource::Cenarad).blankIf(isComponentRow)
             .captionFrom([&invoice] { return amountCaption(invoice.header); }),
-        row.account("MD", R::md).visibleIf(namesAccounts).tooltip(ofKind),
-        row.account("D", R::d).visibleIf(namesAccounts).tooltip(ofKind),
-        field("K zaúčtování", R::kcraduct).readOnly(),
-        field("Sériové číslo", R::sn).width(12).enabledIf(row.when(&RowEntry::serialNumberIsOpen)).visibleIf(hasCards),
-        field("Objednávka", R::objednavka).width(10).readOnly().visibleIf(hasCards),
-        field("Výdejka", R::vydejka).width(10).readOnly().visibleIf(hasCards),
+        row.account("MD", field::md).visibleIf(namesAccounts).tooltip(ofKind),
+        row.account("D", field::d).visibleIf(namesAccounts).tooltip(ofKind),
+        field("K zaúčtování", field::kcraduct).readOnly(),
+        field("Sériové číslo", field::sn).width(12).enabledIf(row.when(&RowEntry::serialNumberIsOpen)).visibleIf(hasCards),
+        field("Objednávka", field::objednavka).width(10).readOnly().visibleIf(hasCards),
+        field("Výdejka", field::vydejka).width(10).readOnly().visibleIf(hasCards),
         row.vatType(),
-        row.coded("Kód PDP", R::predapo, reverseChargeCodes()).width(5).tooltip("Harmonizovaný kód popisu."),
-        row.coded("Aktivita", R::aktivita, activities()).width(7),
-        row.coded("Středisko", R::stredisko, centres()),
-        row.changeType("ZměnaMD", R::typzmenymd),
-        row.changeType("Změna D", R::typzmenyd),
-        row.coded("Obchodník", R::oscislo, employees()).width(7),
-        field("Smlouva", R::smlouva).width(10),
+        row.coded("Kód PDP", field::predapo, reverseChargeCodes()).width(5).tooltip("Harmonizovaný kód popisu."),
+        row.coded("Aktivita", field::aktivita, activities()).width(7),
+        row.coded("Středisko", field::stredisko, centres()),
+        row.changeType("ZměnaMD", field::typzmenymd),
+        row.changeType("Změna D", field::typzmenyd),
+        row.coded("Obchodník", field::oscislo, employees()).width(7),
+        field("Smlouva", field::smlouva).width(10),
     }).color([](const Record& shown) { return isComponentRow(shown) ? QColor(Qt::red) : QColor(); });
     // clang-format on
 }
@@ -83,53 +81,53 @@ Item detail(RowEntry& entry)
         return field(caption, column).width(14).enabledIf(row.when(&RowEntry::isReturn));
     };
     const auto isReverseCharge = [&invoice] {
-        return invoice.header[Poh1::ex] == "ZZ" ||
-               (!invoice.rows.isEmpty() && (*invoice.rows.current())[R::ex] == "ZZ");
+        return invoice.header[field::ex] == "ZZ" ||
+               (!invoice.rows.isEmpty() && (*invoice.rows.current())[field::ex] == "ZZ");
     };
     // clang-format off
     return Group{"Detail řádku", Row{
         Form{
             Row{row.warehouse(), cardType("Typ")},
-            fixed("Označení", R::material).width(22),
-            fixed("Původní označení", R::puvozn).width(22),
-            fixed("Název", R::nazev).width(22),
+            fixed("Označení", field::material).width(22),
+            fixed("Původní označení", field::puvozn).width(22),
+            fixed("Název", field::nazev).width(22),
             row.unit("MJ prodej").enabledIf([&invoice] { return !invoice.textova(); }),
             row.quantity("Množství [PJ]"),
-            Row{fixed("Cena [PJ]", R::cena), fixed("C. sk.", R::censkup)},
-            row.priced("+/-  %", R::sleva, PriceSource::Sleva).decimals(1),
-            row.priced("Cena [PJ] po slevě", R::cenapjs, PriceSource::CenaPJS),
+            Row{fixed("Cena [PJ]", field::cena), fixed("C. sk.", field::censkup)},
+            row.priced("+/-  %", field::sleva, PriceSource::Sleva).decimals(1),
+            row.priced("Cena [PJ] po slevě", field::cenapjs, PriceSource::CenaPJS),
         },
         Form{
-            row.priced("Cena za řádek po sl.", R::kcs, PriceSource::Cenarad),
+            row.priced("Cena za řádek po sl.", field::kcs, PriceSource::Cenarad),
             row.rate(),
-            fixed("Cena za řádek", R::cenarad),
-            fixed("K zaúčtování", R::kcraduct),
-            fixed("Sleva [PJ] absol.", R::slevamjp),
-            fixed("Sleva za řád. absol.", R::slevarad),
-            fixed("Kód slevy", R::kodslevy),
-            fixed("Spot. daň [PJ]", R::spotdanpj),
-            fixed("Spot. daň za řádek", R::spotdanrad),
+            fixed("Cena za řádek", field::cenarad),
+            fixed("K zaúčtování", field::kcraduct),
+            fixed("Sleva [PJ] absol.", field::slevamjp),
+            fixed("Sleva za řád. absol.", field::slevarad),
+            fixed("Kód slevy", field::kodslevy),
+            fixed("Spot. daň [PJ]", field::spotdanpj),
+            fixed("Spot. daň za řádek", field::spotdanrad),
         },
         Form{
-            row.coded("Středisko", R::stredisko, centres()),
-            row.coded("Zakázka", R::zakazka, jobs()),
-            row.coded("Aktivita", R::aktivita, activities()),
-            row.coded("Obchodník", R::oscislo, employees()),
-            row.account("MD", R::md),
-            row.account("D", R::d),
-            row.changeType("Zm. MD", R::typzmenymd),
-            row.changeType("Zm. D", R::typzmenyd),
-            row.coded("Kód PDP", R::predapo, reverseChargeCodes()).width(10).visibleIf(isReverseCharge),
+            row.coded("Středisko", field::stredisko, centres()),
+            row.coded("Zakázka", field::zakazka, jobs()),
+            row.coded("Aktivita", field::aktivita, activities()),
+            row.coded("Obchodník", field::oscislo, employees()),
+            row.account("MD", field::md),
+            row.account("D", field::d),
+            row.changeType("Zm. MD", field::typzmenymd),
+            row.changeType("Zm. D", field::typzmenyd),
+            row.coded("Kód PDP", field::predapo, reverseChargeCodes()).width(10).visibleIf(isReverseCharge),
         },
         Form{
-            field("Poznámka", R::poznamka).width(20).lines(2).enabledIf(row.when(&RowEntry::codesAreOpen)),
-            ofReturn("Sériové číslo", R::sn),
-            ofReturn("Šarže", R::sarze),
-            ofReturn("Umístění", R::umisteni),
-            ofReturn("Expirace", R::expirace),
-            field("Objednávka odběratele", R::objodber).width(20),
-            field("Smlouva odběratele", R::smlouva).width(20),
-            fixed("Netisknout slevu", R::tiskslevy),
+            field("Poznámka", field::poznamka).width(20).lines(2).enabledIf(row.when(&RowEntry::codesAreOpen)),
+            ofReturn("Sériové číslo", field::sn),
+            ofReturn("Šarže", field::sarze),
+            ofReturn("Umístění", field::umisteni),
+            ofReturn("Expirace", field::expirace),
+            field("Objednávka odběratele", field::objodber).width(20),
+            field("Smlouva odběratele", field::smlouva).width(20),
+            fixed("Netisknout slevu", field::tiskslevy),
         },
     }}.of(invoice.rows);
     // clang-format on
@@ -140,18 +138,18 @@ Item discountAndFlags(RowEntry& entry)
     Invoice& invoice = entry.invoice;
     const auto typed = [&entry](const char* kind) { return [&entry, kind] { entry.discountTyped(kind); }; };
     const auto converts = [&invoice] {
-        return invoice.editor.luloz() && invoice.header[Poh1::radkycizi] && !invoice.textova();
+        return invoice.editor.luloz() && invoice.header[field::radkycizi] && !invoice.textova();
     };
     // clang-format off
     return Row{
         Row{
-            field("Přirážka", Poh1::prirazka).width(14)
+            field("Přirážka", field::prirazka).width(14)
                 .options(optionsFrom(Cisslev::rucni == 0, Cisslev::prirazka, Cisslev::nazev))
                 .onChange([&entry] { entry.discountChosen(); }),
-            field("%", Poh1::prirazkapr).width(7).range(-999, 9999).onChange(typed(discountKind::typedPercent)),
-            field("částkou", Poh1::prirazkaab).width(12).onChange(typed(discountKind::typedAmount)),
+            field("%", field::prirazkapr).width(7).range(-999, 9999).onChange(typed(discountKind::typedPercent)),
+            field("částkou", field::prirazkaab).width(12).onChange(typed(discountKind::typedAmount)),
         }.enabledIf([&entry] { return entry.discountIsOpen(); }),
-        field("Ceny včet. DPH", Poh1::lsdph).readOnly(),
+        field("Ceny včet. DPH", field::lsdph).readOnly(),
         field("Přepočet z CZK", invoice.lCMzCZK, types::Flag).visibleIf(converts),
         gap(),
         roundingViewField(entry.roundingView),
@@ -163,8 +161,8 @@ Item discountAndFlags(RowEntry& entry)
 
 Item invoiceEcho()
 {
-    return Row{field("Č.faktury", Poh1::doklad).readOnly(), field("Odběratel", Poh1::nazodb).width(40).readOnly(),
-               field("Var.symbol", Poh1::variabil).readOnly()};
+    return Row{field("Č.faktury", field::doklad).readOnly(), field("Odběratel", field::nazodb).width(40).readOnly(),
+               field("Var.symbol", field::variabil).readOnly()};
 }
 
 Page rowsPage(RowEntry& entry)

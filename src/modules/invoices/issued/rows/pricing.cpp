@@ -1,6 +1,7 @@
 #include "invoices/issued/rows/pricing.h"
 
 #include "books/currency.h"
+#include "books/fields.h"
 #include "books/vat_rates.h"
 #include "company/company.h"
 #include "invoices/issued/rows/amounts.h"
@@ -12,8 +13,6 @@
 namespace kolt {
 namespace {
 
-using R = Poh1r;
-
 /// The value of `typceny` on a row priced from the small price list.
 constexpr const char* fromPriceList = "C";
 
@@ -24,11 +23,11 @@ bool isCard(const Record& item)
 
 void takeCardData(Database& db, const Record& header, Record& row, const Record& card)
 {
-    row.copy(card, {R::nazev, R::sklad, R::cenapj0, R::spotdanpj, R::phe, R::poznamka});
-    row.set(R::predapo, card[Sklkarta::kn]).set(R::typceny, "");
-    row.set(R::zamezslevu, db.value(Ciszbo::zamezslevu, Ciszbo::skuzbo == card[Sklkarta::skuzbo]).flag());
-    if (db.value(Cisdokl::notkont, Cisdokl::druh == header[Poh1::druh]).flag())
-        row.clear({R::md, R::d});
+    row.copy(card, {field::nazev, field::sklad, field::cenapj0, field::spotdanpj, field::phe, field::poznamka});
+    row.set(field::predapo, card[Sklkarta::kn]).set(field::typceny, "");
+    row.set(field::zamezslevu, db.value(Ciszbo::zamezslevu, Ciszbo::skuzbo == card[Sklkarta::skuzbo]).flag());
+    if (db.value(Cisdokl::notkont, Cisdokl::druh == header[field::druh]).flag())
+        row.clear({field::md, field::d});
 }
 
 } // namespace
@@ -49,57 +48,64 @@ Decimal priceOf(const Record& item, const PriceWanted& wanted)
 
 QString DejCenSku(Company& company, const Record& header)
 {
-    QString group = header[Poh1::censkup];
-    if (group.isEmpty() && !header[Poh1::icoodb].isEmpty())
-        group = company.db.value(Cisico::censkup, Cisico::ico == header[Poh1::icoodb]).text();
+    QString group = header[field::censkup];
+    if (group.isEmpty() && !header[field::icoodb].isEmpty())
+        group = company.db.value(Cisico::censkup, Cisico::ico == header[field::icoodb]).text();
     return group.isEmpty() ? "0" : group;
 }
 
 std::optional<Record> itemOf(Company& company, const Record& row)
 {
-    if (row[R::idkarta] == 0)
+    if (row[field::idkarta] == 0)
         return std::nullopt;
-    const bool isListed = row[R::typceny] == fromPriceList || row[R::typ] == TypKarty::Cenik;
-    return company.db.find(isListed ? Cenik::table() : Sklkarta::table(), row[R::idkarta]);
+    const bool isListed = row[field::typceny] == fromPriceList || row[field::typ] == TypKarty::Cenik;
+    return company.db.find(isListed ? Cenik::table() : Sklkarta::table(), row[field::idkarta]);
 }
 
 void DejCenuPJ(Company& company, const Record& header, Record& row, const Record& item, bool lCMzCZK)
 {
     const QString group = isCard(item) ? DejCenSku(company, header) : QString();
-    const auto price = [&](bool inCurrency) { return priceOf(item, {group, header[Poh1::lsdph], inCurrency}); };
+    const auto price = [&](bool inCurrency) { return priceOf(item, {group, header[field::lsdph], inCurrency}); };
 
     Decimal unitPrice;
-    if (!header[Poh1::radkycizi] || isHomeCurrency(company, header[Poh1::mena]))
+    if (!header[field::radkycizi] || isHomeCurrency(company, header[field::mena]))
         unitPrice = price(false);
     else if (lCMzCZK)
         unitPrice = exchangeOf(company, header).toForeign(price(false));
-    else if (item[Sklkarta::mena] == header[Poh1::mena])
+    else if (item[Sklkarta::mena] == header[field::mena])
         unitPrice = price(true);
-    row.set(R::censkup, group).set(R::cena, unitPrice).set(R::sleva, 0);
+    row.set(field::censkup, group).set(field::cena, unitPrice).set(field::sleva, 0);
     DejCenuPJS(row, PriceSource::CenaPJ);
 }
 
 void takeItem(Company& company, const Record& header, Record& row, const Record& item, bool lCMzCZK)
 {
     // The two tables name these fields alike.
-    row.set(R::idkarta, item.id()).set(R::material, item[Cenik::oznaceni]).set(R::mer_jed, item[Cenik::mjp]);
-    row.set(R::md, item[Cenik::predkmd]).set(R::d, item[Cenik::predkd]).set(R::dan, item[Cenik::dph]);
-    row.set(R::typ, item[Cenik::typ]);
-    if (row[R::typ] == TypKarty::Text)
-        row.set(R::typ, isCard(item) ? TypKarty::Zbozi : TypKarty::Cenik);
+    row.set(field::idkarta, item.id())
+        .set(field::material, item[Cenik::oznaceni])
+        .set(field::mer_jed, item[Cenik::mjp]);
+    row.set(field::md, item[Cenik::predkmd]).set(field::d, item[Cenik::predkd]).set(field::dan, item[Cenik::dph]);
+    row.set(field::typ, item[Cenik::typ]);
+    if (row[field::typ] == TypKarty::Text)
+        row.set(field::typ, isCard(item) ? TypKarty::Zbozi : TypKarty::Cenik);
     if (isCard(item))
         takeCardData(company.db, header, row, item);
     else
-        row.set(R::nazev, item[Cenik::nazevz]).set(R::predapo, item[Cenik::predapo]).set(R::typceny, fromPriceList);
+        row.set(field::nazev, item[Cenik::nazevz])
+            .set(field::predapo, item[Cenik::predapo])
+            .set(field::typceny, fromPriceList);
     DejCenuPJ(company, header, row, item, lCMzCZK);
 }
 
 void clearItem(const Record& header, Record& row)
 {
-    row.clear({R::idkarta, R::typ, R::typceny, R::material, R::nazev, R::md, R::d, R::mer_jed, R::dan, R::phe});
-    row.clear({R::poznamka, R::vydejka, R::objednavka, R::sn, R::ex, R::sarze, R::umisteni, R::expirace});
-    row.clear({R::cenapj0, R::cena, R::cenapjs, R::pocet, R::spotdanpj, R::sleva, R::zamezslevu});
-    row.copy(header, {R::sklad, R::censkup});
+    row.clear({field::idkarta, field::typ, field::typceny, field::material, field::nazev, field::md, field::d,
+               field::mer_jed, field::dan, field::phe});
+    row.clear({field::poznamka, field::vydejka, field::objednavka, field::sn, field::ex, field::sarze, field::umisteni,
+               field::expirace});
+    row.clear(
+        {field::cenapj0, field::cena, field::cenapjs, field::pocet, field::spotdanpj, field::sleva, field::zamezslevu});
+    row.copy(header, {field::sklad, field::censkup});
     DejCenuPJS(row, PriceSource::Pocet);
 }
 

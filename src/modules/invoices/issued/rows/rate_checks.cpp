@@ -32,8 +32,8 @@ void requireAdmitted(Company& company, const Record& header, Date rateDate, cons
     if (isCode && code.rate().isZero())
         return;
     const VatRates rates = ratesOf(company, header, rateDate);
-    if (vatTypeIs(header[Poh1::ex], VatType::EuRegistration)) {
-        if (header[Poh1::kodsazeu].isEmpty())
+    if (vatTypeIs(header[field::ex], VatType::EuRegistration)) {
+        if (header[field::kodsazeu].isEmpty())
             throw Refusal("Není vyplněna země registrace", title);
         if (rates[Slot::Basic].isZero())
             throw Refusal("Země registrace nemá vyplněny sazby DPH", title);
@@ -52,13 +52,13 @@ struct WrongRate {
 std::vector<WrongRate> wrongRatesIn(const Invoice& invoice)
 {
     const Company& company = invoice.company;
-    const Date supply = invoice.header[Poh1::uskut];
+    const Date supply = invoice.header[field::uskut];
     const VatRates inForce = ratesOn(company, supply);
     std::vector<WrongRate> found;
     const auto test = [&](const Decimal& current, const Decimal& former, Date changed) {
         const bool early = !supply.isEmpty() && supply < changed;
         const WrongRate rate{early ? current : former, early ? former : current, !early};
-        const auto carriesIt = [&](const Record& row) { return AppKody::dph2val(row[Poh1r::dan]) == rate.wrong; };
+        const auto carriesIt = [&](const Record& row) { return AppKody::dph2val(row[field::dan]) == rate.wrong; };
         if (!inForce.admits(VatCode(rate.wrong)) && std::ranges::any_of(invoice.rows.records, carriesIt))
             found.push_back(rate);
     };
@@ -106,20 +106,20 @@ std::vector<ComparedGroup> comparedGroups(bool foreign)
 
 void acceptRowRate(Company& company, const Record& header, Date rateDate, Record& row)
 {
-    requireAdmitted(company, header, rateDate, row[Poh1r::dan]);
+    requireAdmitted(company, header, rateDate, row[field::dan]);
     if (!rowTypeFits(header, row))
         throw Refusal("Nepovolená sazba pro typ daňového dokladu");
-    const VatCode code = VatCode::parse(row[Poh1r::dan]);
-    row.set(Poh1r::dan, code == VatCode(0) ? "0" : code.toString());
+    const VatCode code = VatCode::parse(row[field::dan]);
+    row.set(field::dan, code == VatCode(0) ? "0" : code.toString());
 }
 
 bool rowTypeFits(const Record& header, const Record& row)
 {
     static const QStringList domestic{"D1", "D2", "D7", "D9", "DZ", "DS"};
     static const QStringList exempt{"U1", "U5", "U6", "EX", "E2", "E3", "E4", "E5", "E6", "E8", "MT", "OS", "C1", "U8"};
-    const QString type = row[Poh1r::ex];
-    const QString headerType = header[Poh1::ex];
-    const VatCode code = VatCode::parse(row[Poh1r::dan]);
+    const QString type = row[field::ex];
+    const QString headerType = header[field::ex];
+    const VatCode code = VatCode::parse(row[field::dan]);
     if (type.isEmpty())
         return true;
     if (code.isExempt())
@@ -129,26 +129,27 @@ bool rowTypeFits(const Record& header, const Record& row)
 
 bool kontrdphrad(Invoice& invoice)
 {
-    std::vector<WrongRate> rates = invoice.header[Poh1::vicesazeb] ? std::vector<WrongRate>() : wrongRatesIn(invoice);
+    std::vector<WrongRate> rates =
+        valueOr(invoice.header, field::vicesazeb) ? std::vector<WrongRate>() : wrongRatesIn(invoice);
     if (rates.empty())
         return true;
     const QString report =
         QString("Vzhledem k datu uskutečnění zdanitelného plnění %1 řádky obsahují %2 DPH = %3!")
-            .arg(invoice.header[Poh1::uskut].toCzech(), rates.size() > 1 ? "chybné sazby" : "chybnou sazbu",
+            .arg(invoice.header[field::uskut].toCzech(), rates.size() > 1 ? "chybné sazby" : "chybnou sazbu",
                  percents(rates, &WrongRate::wrong));
     std::erase_if(rates, [](const WrongRate& rate) { return !rate.isOutdated; });
     if (rates.empty()) {
-        invoice.oMsg.Vystraha(report, invoicesTitle);
+        invoice.oMsg.Vystraha(report, invoice.profile.title);
         return false;
     }
     const QString offer = QString(rates.size() > 1 ? "Přejete si sazby %1 nahradit sazbami %2?"
                                                    : "Přejete si sazbu %1 nahradit sazbou %2?")
                               .arg(percents(rates, &WrongRate::wrong), percents(rates, &WrongRate::right));
-    if (invoice.oMsg.lAnoNe(report + "\n" + offer, true, invoicesTitle)) {
+    if (invoice.oMsg.lAnoNe(report + "\n" + offer, true, invoice.profile.title)) {
         for (Record& row : invoice.rows.records) {
-            const auto rate = std::ranges::find(rates, AppKody::dph2val(row[Poh1r::dan]), &WrongRate::wrong);
+            const auto rate = std::ranges::find(rates, AppKody::dph2val(row[field::dan]), &WrongRate::wrong);
             if (rate != rates.end())
-                row.set(Poh1r::dan, AppKody::dph2str(rate->right));
+                row.set(field::dan, AppKody::dph2str(rate->right));
         }
         invoice.VypFaktur();
     }
@@ -157,13 +158,13 @@ bool kontrdphrad(Invoice& invoice)
 
 bool ZmenaVRozpisu(Company& company, const Record& invoice, const Records& rows)
 {
-    if (!typyzpohledavek(invoice[Poh1::typfa]) || isWithoutRows(invoice[Poh1::typfa]))
+    if (!typyzpohledavek(invoicingType(invoice)) || isWithoutRows(invoicingType(invoice)))
         return false;
     Record computed = invoice;
     AppKody::vypfakturu(company, computed, rows, DiscountSource::Stored);
 
     QStringList differences;
-    for (const ComparedGroup& group : comparedGroups(!isHomeCurrency(company, invoice[Poh1::mena]))) {
+    for (const ComparedGroup& group : comparedGroups(!isHomeCurrency(company, invoice[field::mena]))) {
         QString prefix = group.prefix;
         for (const auto& [slot, word] : group.words)
             if (invoice[group.fields[slot]] != computed[group.fields[slot]])

@@ -15,8 +15,6 @@
 namespace kolt {
 namespace {
 
-using R = Poh1r;
-
 constexpr int noticeMs = 2000;
 
 DateTime movementMoment(const Invoice& invoice)
@@ -24,30 +22,30 @@ DateTime movementMoment(const Invoice& invoice)
     const Record& header = invoice.header;
     const bool issuesNow =
         invoice.company[lVrkOdpDleFak] && issuesStock(invoice.type()) &&
-        (invoice.isNew() || (!invoice.sources.isEmpty() && header[Poh1::souhrnna] != collectiveNote::closed));
-    const Date supply = header[Poh1::uskut];
-    if (!issuesNow && !supply.isEmpty() && supply != header[Poh1::datump].date())
+        (invoice.isNew() || (!invoice.sources.isEmpty() && header[field::souhrnna] != collectiveNote::closed));
+    const Date supply = header[field::uskut];
+    if (!issuesNow && !supply.isEmpty() && supply != header[field::datump].date())
         return DateTime(supply);
-    return header[Poh1::datump].isEmpty() ? DateTime(header[Poh1::datum]) : header[Poh1::datump];
+    return header[field::datump].isEmpty() ? DateTime(header[field::datum]) : header[field::datump];
 }
 
 /// The last warehouse that a row names, and the cost objects of the last row; the header's before any.
 void inherit(const Invoice& invoice, Record& added)
 {
-    added.copy(invoice.header, {R::sklad, R::aktivita, R::zakazka, R::oscislo});
-    added.set(R::stredisko, invoice.header[Poh1::stred]);
+    added.copy(invoice.header, {field::sklad, field::aktivita, field::zakazka, field::oscislo});
+    added.set(field::stredisko, invoice.header[field::stred]);
     for (const Record& row : invoice.rows.records) {
-        if (!row[R::sklad].isEmpty())
-            added.copy(row, {R::sklad});
+        if (!row[field::sklad].isEmpty())
+            added.copy(row, {field::sklad});
         if (!isComponentRow(row))
-            added.copy(row, {R::stredisko, R::aktivita, R::zakazka, R::oscislo});
+            added.copy(row, {field::stredisko, field::aktivita, field::zakazka, field::oscislo});
     }
 }
 
 /// The company's most frequent rate, where the invoice computes VAT.
 QString usualRate(const Invoice& invoice)
 {
-    if (!AppKody::PocDan(invoice.header[Poh1::ex]))
+    if (!AppKody::PocDan(invoice.header[field::ex]))
         return {};
     const VatRates rates = invoice.breakdown.rates();
     const VatCode usual = VatCode::parse(invoice.company[cVrkZakSazDph]);
@@ -69,7 +67,7 @@ bool RowEntry::mayAdd(const Rows& rows) const
     if ((isRow || &rows == &invoice.advances) && !amountsAreOpen())
         return notice(invoice.lJeVeet() ? "Řádek nelze přidat! Doklad byl předán do EET!"
                                         : "Řádek nelze přidat! Doklad byl zahrnut do přiznání DPH!");
-    const bool isIssued = invoice.type() == TypFa::Skladova && !header[Poh1::dodlist].isEmpty();
+    const bool isIssued = invoice.type() == TypFa::Skladova && !header[field::dodlist].isEmpty();
     if (isIssued && &rows != &invoice.payments && &rows != &invoice.advances)
         return notice("Řádek nelze přidat! K dokladu již byla vygenerovaná výdejka!");
     if (!isRow)
@@ -78,8 +76,8 @@ bool RowEntry::mayAdd(const Rows& rows) const
         return notice("Řádek nelze přidat! Faktura má vazbu na uzavřenou souhrnnou výdejku!");
     if (invoice.isNew() && isFromDeliveryNotes(invoice.type()) && !m_addsText)
         return notice("Řádek nelze přidat! Faktura má vazbu na dotaženou výdejku!");
-    if (invoice.type() == TypFa::Skladova && header[Poh1::icoodb].isEmpty())
-        throw Refusal("Není zadán odběratel!", invoicesTitle);
+    if (invoice.type() == TypFa::Skladova && header[field::icoodb].isEmpty())
+        throw Refusal("Není zadán odběratel!", invoice.profile.title);
     return true;
 }
 
@@ -94,7 +92,9 @@ void RowEntry::complete(const Rows& rows, Record& row)
 void RowEntry::completeRow(Record& added)
 {
     dejPoradiRadku(invoice.rows.records);
-    added.set(R::pc, invoice.rows.size() + 1).set(R::datump, movementMoment(invoice)).set(R::dan, usualRate(invoice));
+    added.set(field::pc, invoice.rows.size() + 1)
+        .set(field::datump, movementMoment(invoice))
+        .set(field::dan, usualRate(invoice));
     inherit(invoice, added);
     if (!m_addsText)
         items.await(added.id());
@@ -105,7 +105,7 @@ bool RowEntry::add(Rows& rows)
     if (!mayAdd(rows) || !invoice.editor.frmhlav::pridejv(rows))
         return false;
     if (&rows == &invoice.rows)
-        invoice.editor.focus(invoice.textova() || m_addsText ? R::nazev : R::material);
+        invoice.editor.focus(invoice.textova() || m_addsText ? field::nazev : field::material, invoice.rows);
     else if (&rows == &invoice.retentions)
         invoice.editor.focus(Poh1poz::proc);
     return true;
@@ -138,7 +138,7 @@ bool RowEntry::mayRemove(const Rows& rows) const
         return true;
     if (!codesAreOpen())
         return notice("Řádek má vazbu na uzavřenou souhrnnou výdejku!");
-    if (issuesStock(invoice.type()) && !row()[R::vydejka].isEmpty())
+    if (issuesStock(invoice.type()) && !row()[field::vydejka].isEmpty())
         return notice("Řádek má vazbu na vygenerovanou výdejku!");
     return !isFixedByDeliveryNote() || notice("Řádek má vazbu na dotaženou výdejku!");
 }
@@ -148,7 +148,7 @@ bool RowEntry::remove(Rows& rows)
     // Beginning the edit reads the invoice again, and somebody may have changed it.
     if (!mayRemove(rows) || (!invoice.editor.luloz() && !(invoice.editor.zmena() && mayRemove(rows))))
         return false;
-    if (&rows != &invoice.rows || !(isSet(row()) || row()[R::idsada] != 0))
+    if (&rows != &invoice.rows || !(isSet(row()) || row()[field::idsada] != 0))
         rows.removeCurrent();
     else if (!VymazSlozenouKartu(invoice))
         return false;

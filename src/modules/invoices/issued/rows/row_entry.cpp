@@ -15,8 +15,6 @@
 
 namespace kolt {
 
-using R = Poh1r;
-
 void RowEntry::editBegan()
 {
     items.forgetAwaited();
@@ -25,12 +23,12 @@ void RowEntry::editBegan()
 
 bool RowEntry::amountsAreOpen() const
 {
-    return !invoice.lJeVeet() && !isInLockedVatReturn(invoice.editor.stored()[Poh1::uskut]);
+    return !invoice.lJeVeet() && !isInLockedVatReturn(invoice.editor.stored()[field::uskut]);
 }
 
 bool RowEntry::codesAreOpen() const
 {
-    return invoice.header[Poh1::souhrnna] != collectiveNote::closed;
+    return invoice.header[field::souhrnna] != collectiveNote::closed;
 }
 
 bool RowEntry::isFixedByDeliveryNote() const
@@ -46,13 +44,14 @@ bool RowEntry::itemIsOpen() const
 bool RowEntry::quantityIsOpen() const
 {
     if (!amountsAreOpen() || !codesAreOpen() || invoice.textova() || isComponentRow(row()) || isFixedByDeliveryNote() ||
-        !invoice.header[Poh1::dodlist].isEmpty())
+        !invoice.header[field::dodlist].isEmpty())
         return false;
     const auto isNumberedComponent = [this](const Record& other) {
-        return other[R::idsada] == row().id() && !isSet(other) &&
+        return other[field::idsada] == row().id() && !isSet(other) &&
                serialNumberMode(other) == serialNumbers::takenAtIssue;
     };
-    return !isSet(row()) || row()[R::pocet].isZero() || std::ranges::none_of(invoice.rows.records, isNumberedComponent);
+    return !isSet(row()) || row()[field::pocet].isZero() ||
+           std::ranges::none_of(invoice.rows.records, isNumberedComponent);
 }
 
 bool RowEntry::priceIsOpen() const
@@ -63,7 +62,7 @@ bool RowEntry::priceIsOpen() const
 
 bool RowEntry::rateIsOpen() const
 {
-    return priceIsOpen() && (isText() || !invoice.header[Poh1::lsdph]);
+    return priceIsOpen() && (isText() || !invoice.header[field::lsdph]);
 }
 
 bool RowEntry::serialNumberIsOpen() const
@@ -75,12 +74,12 @@ bool RowEntry::serialNumberIsOpen() const
 
 bool RowEntry::isReturn() const
 {
-    return row()[R::pocet].isNegative() && !isFixedByDeliveryNote();
+    return row()[field::pocet].isNegative() && !isFixedByDeliveryNote();
 }
 
 int RowEntry::serialNumberMode(const Record& row) const
 {
-    const Id card = row[R::idkarta];
+    const Id card = row[field::idkarta];
     if (card == 0 || invoice.cenikovamala())
         return 0;
     if (!m_serialNumberModes.contains(card))
@@ -112,27 +111,27 @@ void RowEntry::quantityChanged()
 void RowEntry::limitToStock()
 {
     const SetStock stock = DejStavSlozeneKarty(invoice);
-    if (!stock.lSKobsahujeSN || *stock.StavPj >= row()[R::pocet])
+    if (!stock.lSKobsahujeSN || *stock.StavPj >= row()[field::pocet])
         return;
     const Decimal available = stock.StavPj->truncated(4);
-    invoice.oMsg.Vystraha(
-        QString("Požadované množství je %1  stav na kartě je %2").arg(row()[R::pocet].toString(), available.toString()),
-        "Složená karta");
-    row().set(R::pocet, available);
+    invoice.oMsg.Vystraha(QString("Požadované množství je %1  stav na kartě je %2")
+                              .arg(row()[field::pocet].toString(), available.toString()),
+                          "Složená karta");
+    row().set(field::pocet, available);
 }
 
 void RowEntry::rateChanged()
 {
     Record checked = row();
-    acceptRowRate(invoice.company, invoice.header, invoice.header[Poh1::uskut], checked);
+    acceptRowRate(invoice.company, invoice.header, invoice.header[field::uskut], checked);
     row() = checked;
     invoice.VypFaktur();
 }
 
 void RowEntry::rateLeft()
 {
-    if (row()[R::dan].isEmpty())
-        row().set(R::dan, "0");
+    if (row()[field::dan].isEmpty())
+        row().set(field::dan, "0");
 }
 
 void RowEntry::vatTypeChanged() const
@@ -149,22 +148,22 @@ bool RowEntry::discountIsOpen() const
 void RowEntry::discountChosen()
 {
     Record& header = invoice.header;
-    const auto entry = invoice.db.first(Cisslev::prirazka == header[Poh1::prirazka] && Cisslev::rucni == 0);
-    if (entry && !header[Poh1::prirazka].isEmpty()) {
+    const auto entry = invoice.db.first(Cisslev::prirazka == header[field::prirazka] && Cisslev::rucni == 0);
+    if (entry && !header[field::prirazka].isEmpty()) {
         // The register speaks in the accounting currency.
-        const Exchange rows = header[Poh1::radkycizi] ? exchangeOf(invoice.company, header) : Exchange();
+        const Exchange rows = header[field::radkycizi] ? exchangeOf(invoice.company, header) : Exchange();
         const Decimal amount = (*entry)[Cisslev::castka];
-        header.set(Poh1::prirazkapr, (*entry)[Cisslev::proc]).set(Poh1::prirazkaab, rows.toForeign(amount));
-        header.set(Poh1::prirazkat, amount.isZero() ? discountKind::typedPercent : discountKind::typedAmount);
+        header.set(field::prirazkapr, (*entry)[Cisslev::proc]).set(field::prirazkaab, rows.toForeign(amount));
+        header.set(field::prirazkat, amount.isZero() ? discountKind::typedPercent : discountKind::typedAmount);
     } else {
-        header.set(Poh1::prirazkapr, 0).set(Poh1::prirazkat, discountKind::foundPercent);
+        header.set(field::prirazkapr, 0).set(field::prirazkat, discountKind::foundPercent);
     }
     invoice.VypFaktur();
 }
 
 void RowEntry::discountTyped(const char* kind)
 {
-    invoice.header.set(Poh1::prirazka, "").set(Poh1::prirazkat, kind);
+    invoice.header.set(field::prirazka, "").set(field::prirazkat, kind);
     invoice.VypFaktur();
 }
 

@@ -63,7 +63,7 @@ public:
 
 private:
     Record& row() const { return *invoice.rows.current(); }
-    bool isText() const { return row()[Poh1r::typ] == TypKarty::Text; }
+    bool isText() const { return row()[field::typ] == TypKarty::Text; }
     bool isFixedByDeliveryNote() const;
     bool mayAdd(const Rows& rows) const;
     bool mayRemove(const Rows& rows) const;

@@ -7,18 +7,16 @@
 namespace kolt {
 namespace {
 
-using R = Poh1r;
-
 bool belongsTo(const Record& row, Id set)
 {
-    return isComponentRow(row) && row[R::idsada] == set;
+    return isComponentRow(row) && row[field::idsada] == set;
 }
 
 } // namespace
 
 bool isSet(const Record& row)
 {
-    return isComposite(row[R::typ]);
+    return isComposite(row[field::typ]);
 }
 
 std::vector<std::pair<Record, Decimal>> billOfMaterials(Database& db, const Record& card, const QString& warehouse)
@@ -39,12 +37,15 @@ void DejDataSlozeneKarty(Invoice& invoice, const Record& card)
         return;
     Records& rows = invoice.rows.records;
     auto place = rows.begin() + invoice.rows.currentIndex();
-    for (const auto& [part, quantity] : billOfMaterials(invoice.db, card, set[R::sklad])) {
-        Record row(R::table());
-        row.set(R::id, invoice.company.oUniq.Nove_ID(R::table())).set(R::idsada, set.id()).set(R::pocetkv, quantity);
-        row.copy(set, {R::id_hlava, R::datump, R::fakzal, R::archiv}).set(R::pocet, quantity * set[R::pocet]);
+    for (const auto& [part, quantity] : billOfMaterials(invoice.db, card, set[field::sklad])) {
+        Record row(invoice.profile.rows);
+        row.set(idColumn, invoice.company.oUniq.Nove_ID(invoice.profile.rows))
+            .set(field::idsada, set.id())
+            .set(field::pocetkv, quantity);
+        row.copy(set, {field::id_hlava, field::datump, field::fakzal, field::archiv})
+            .set(field::pocet, quantity * set[field::pocet]);
         takeItem(invoice.company, invoice.header, row, part, invoice.lCMzCZK);
-        row.clear({R::md, R::d, R::zamezslevu});
+        row.clear({field::md, field::d, field::zamezslevu});
         place = rows.insert(place + 1, row);
     }
     dejPoradiRadku(rows);
@@ -57,7 +58,7 @@ SetStock DejStavSlozeneKarty(const Invoice& invoice)
         const auto card = belongsTo(row, invoice.rows.current()->id()) ? itemOf(invoice.company, row) : std::nullopt;
         if (!card)
             continue;
-        const Decimal sets = (*card)[Sklkarta::stavpj] / (row[R::pocetkv] > 0 ? row[R::pocetkv] : Decimal(1));
+        const Decimal sets = (*card)[Sklkarta::stavpj] / (row[field::pocetkv] > 0 ? row[field::pocetkv] : Decimal(1));
         stock.StavPj = std::max(Decimal(), std::min(sets, stock.StavPj.value_or(sets)));
         stock.lSKobsahujeSN |= (*card)[Sklkarta::nsn] == serialNumbers::takenAtIssue;
     }
@@ -71,12 +72,12 @@ void ZmenKusySlozeneKarty(Invoice& invoice)
     for (Record& row : invoice.rows.records) {
         if (!belongsTo(row, set.id()))
             continue;
-        row.set(R::pocet, row[R::pocetkv] * set[R::pocet]);
+        row.set(field::pocet, row[field::pocetkv] * set[field::pocet]);
         DejCenuPJS(row, PriceSource::Pocet);
-        components += row[R::cenarad];
+        components += row[field::cenarad];
     }
-    if (set[R::cenapj0].isZero() && !set[R::pocet].isZero())
-        set.set(R::cenapj0, components / set[R::pocet]);
+    if (set[field::cenapj0].isZero() && !set[field::pocet].isZero())
+        set.set(field::cenapj0, components / set[field::pocet]);
 }
 
 bool VymazSlozenouKartu(Invoice& invoice)
@@ -84,7 +85,7 @@ bool VymazSlozenouKartu(Invoice& invoice)
     if (!invoice.oMsg.lAnoNe("Opravdu chcete vymazat tento záznam?", false))
         return false;
     const Record& current = *invoice.rows.current();
-    const Id set = isComponentRow(current) ? current[R::idsada] : current.id();
+    const Id set = isComponentRow(current) ? current[field::idsada] : current.id();
     std::erase_if(invoice.rows.records, [set](const Record& row) { return row.id() == set || belongsTo(row, set); });
     return true;
 }

@@ -20,11 +20,10 @@ namespace {
 
 using N = Sklpoh;
 using NR = Sklpohr;
-using R = Poh1r;
 
 bool namesCard(const Record& row)
 {
-    return !row[R::material].isEmpty() && row[R::idkarta] != 0 && row[R::typ] != TypKarty::Cenik;
+    return !row[field::material].isEmpty() && row[field::idkarta] != 0 && row[field::typ] != TypKarty::Cenik;
 }
 
 } // namespace
@@ -35,13 +34,14 @@ IssueNote::IssueNote(Company& company, Record& invoice, Records& rows, Records& 
 
 QString IssueNote::kind() const
 {
-    return m_db.value(Cisdokl::drdfakvyd, Cisdokl::druh == m_invoice[Poh1::druh]).text();
+    return m_db.value(Cisdokl::drdfakvyd, Cisdokl::druh == m_invoice[field::druh]).text();
 }
 
 QString IssueNote::commonWarehouse() const
 {
-    const QString first = m_rows.empty() ? QString() : m_rows.front()[R::sklad];
-    return std::ranges::all_of(m_rows, [&](const Record& row) { return row[R::sklad] == first; }) ? first : QString();
+    const QString first = m_rows.empty() ? QString() : m_rows.front()[field::sklad];
+    return std::ranges::all_of(m_rows, [&](const Record& row) { return row[field::sklad] == first; }) ? first
+                                                                                                      : QString();
 }
 
 void IssueNote::startNew(bool joinOpen)
@@ -50,13 +50,13 @@ void IssueNote::startNew(bool joinOpen)
     if (joinOpen && m_company[lVrkOdpDleFakS])
         m_note = m_db.value(N::id, N::souhrnna == collectiveNote::open && N::zdroj == "F" &&
                                        N::sklad == commonWarehouse() && N::druh == kind() &&
-                                       N::stredisko == m_invoice[Poh1::stred] && N::lsdph == m_invoice[Poh1::lsdph])
+                                       N::stredisko == m_invoice[field::stred] && N::lsdph == m_invoice[field::lsdph])
                      .integer();
 }
 
 bool IssueNote::continueOwn()
 {
-    const Filter named = N::doklad == m_invoice[Poh1::dodlist] && N::pv == MoneyDirection::Out;
+    const Filter named = N::doklad == m_invoice[field::dodlist] && N::pv == MoneyDirection::Out;
     m_note = m_db.value(N::id, named && N::souhrnna != collectiveNote::closed).integer();
     return m_note != 0;
 }
@@ -67,7 +67,7 @@ void IssueNote::lock(Locks& locks)
         locks.record(N::table(), m_note, "Souhrnná výdejka");
     for (const Record& row : m_rows)
         if (namesCard(row))
-            locks.record(Sklkarta::table(), row[R::idkarta], "Skladová karta");
+            locks.record(Sklkarta::table(), row[field::idkarta], "Skladová karta");
 
     const char* const title = "Generování výdejek z fakturace";
     if (m_note == 0 && kind().isEmpty())
@@ -80,8 +80,8 @@ void IssueNote::genvydejku()
 {
     std::vector<Record*> due;
     for (Record& row : m_rows)
-        if (namesCard(row) && row[R::vydejka].isEmpty() && !row[R::pocet].isZero() &&
-            m_db.exists(Sklkarta::id == row[R::idkarta]))
+        if (namesCard(row) && row[field::vydejka].isEmpty() && !row[field::pocet].isZero() &&
+            m_db.exists(Sklkarta::id == row[field::idkarta]))
             due.push_back(&row);
     if (due.empty())
         return;
@@ -90,7 +90,7 @@ void IssueNote::genvydejku()
     if (note[N::souhrnna].isEmpty())
         takeDiscount(note);
     if (note[N::datum].isEmpty() || (!note[N::souhrnna].isEmpty() && note[N::datum] < m_company.workingDate())) {
-        note.set(N::datum, m_company.workingDate()).set(N::datumobj, m_invoice[Poh1::datump]);
+        note.set(N::datum, m_company.workingDate()).set(N::datumobj, m_invoice[field::datump]);
         note.set(N::datump, DateTime(m_company.workingDate(), m_company.now().time()));
     }
     note.set(N::pobocka, m_company[nVrkPobocka]);
@@ -107,16 +107,16 @@ Record IssueNote::newHeader() const
     note.set(N::druh, kind()).set(N::pv, "V").set(N::zdroj, "F").set(N::sklad, commonWarehouse());
     note.set(N::doklad, AppKody::DejDoklad(m_company, kind(), N::table(), N::doklad, Numbering::Final));
     note.copy(m_invoice, {N::lsdph, N::aktivita, N::zakazka, N::fakzal, N::mena});
-    note.set(N::stredisko, m_invoice[Poh1::stred]).set(N::cisfak, m_invoice[Poh1::doklad]);
+    note.set(N::stredisko, m_invoice[field::stred]).set(N::cisfak, m_invoice[field::doklad]);
     note.set(N::vyfaktur, true).set(N::fakturovat, true).set(N::foruhr, "Fakturou").set(N::datvyst, m_company.now());
     note.set(N::kurz, 1).set(N::mnmena, 1);
     if (m_company[lVrkOdpDleFakS])
         return note.set(N::souhrnna, collectiveNote::open).set(N::poznamka, "Účtenka souhrnná");
 
     note.copy(m_invoice, {N::censkup, N::vystavil, N::poznamka});
-    note.set(N::firma, m_invoice[Poh1::nazodb]).set(N::ico, m_invoice[Poh1::icoodb]);
-    note.set(N::objodber, m_invoice[Poh1::objednavka]);
-    if (!m_invoice[Poh1::radkycizi])
+    note.set(N::firma, m_invoice[field::nazodb]).set(N::ico, m_invoice[field::icoodb]);
+    note.set(N::objodber, m_invoice[field::objednavka]);
+    if (!m_invoice[field::radkycizi])
         return note.set(N::mena, m_company[UcetniMena]);
     const Exchange exchange = exchangeOf(m_company, m_invoice);
     return note.set(N::kurz, exchange.rate).set(N::mnmena, exchange.units.toInt());
@@ -134,16 +134,16 @@ Record IssueNote::noteRow(const Record& note, const Record& row, const Record& c
     Record issued(NR::table());
     issued.copyMatching(row).copy(card, {NR::cenapj0, NR::spotdanpj, NR::typ, NR::skuzbo});
     issued.set(NR::id, m_db.nextId(NR::table())).set(NR::id_hlava, note.id()).copy(note, {NR::pv, NR::datump});
-    issued.set(NR::faktura, m_invoice[Poh1::doklad]).set(NR::objodber, m_invoice[Poh1::objednavka]);
-    issued.set(NR::oznaceni, row[R::material]).set(NR::nazevz, row[R::nazev]).set(NR::mjp, row[R::mer_jed]);
-    issued.set(NR::pocetpj, row[R::pocet]).set(NR::vyfak, row[R::pocet]).set(NR::datumobj, row[R::datump]);
-    issued.set(NR::cenapj, row[R::cena]).set(NR::procento, row[R::sleva]).set(NR::kn, row[R::predapo]);
-    issued.set(NR::cenarad, card[Sklkarta::cenapj0] * row[R::pocet]);
+    issued.set(NR::faktura, m_invoice[field::doklad]).set(NR::objodber, m_invoice[field::objednavka]);
+    issued.set(NR::oznaceni, row[field::material]).set(NR::nazevz, row[field::nazev]).set(NR::mjp, row[field::mer_jed]);
+    issued.set(NR::pocetpj, row[field::pocet]).set(NR::vyfak, row[field::pocet]).set(NR::datumobj, row[field::datump]);
+    issued.set(NR::cenapj, row[field::cena]).set(NR::procento, row[field::sleva]).set(NR::kn, row[field::predapo]);
+    issued.set(NR::cenarad, card[Sklkarta::cenapj0] * row[field::pocet]);
     issued.set(NR::md, card[Sklkarta::predkvydmd]).set(NR::d, card[Sklkarta::predkvydd]);
 
-    const Decimal amount = row[R::kcs];
-    const Decimal rate = AppKody::dph2val(row[R::dan]);
-    const Decimal net = m_invoice[Poh1::lsdph] ? amount - vatWithin(amount, rate) : amount;
+    const Decimal amount = row[field::kcs];
+    const Decimal rate = AppKody::dph2val(row[field::dan]);
+    const Decimal net = m_invoice[field::lsdph] ? amount - vatWithin(amount, rate) : amount;
     issued.set(NR::kcrad, net).set(NR::fakkc, net).set(NR::kcradsdph, net + vatOn(net, rate));
 
     if (!card[Sklkarta::lse])
@@ -160,9 +160,9 @@ void IssueNote::writeRows(const Record& note, const std::vector<Record*>& rows)
     const bool withoutAccounts = m_db.value(Cisdokl::notkont, Cisdokl::druh == note[N::druh]).flag();
     Record set(NR::table());
     for (Record* row : rows) {
-        const Record card = m_db.get(Sklkarta::table(), (*row)[R::idkarta]);
+        const Record card = m_db.get(Sklkarta::table(), (*row)[field::idkarta]);
         Record issued = noteRow(note, *row, card);
-        const bool isLinked = (*row)[R::idsada] != 0;
+        const bool isLinked = (*row)[field::idsada] != 0;
         if (isComposite(issued[NR::typ]))
             set = issued.set(NR::idsada, isLinked ? issued.id() : 0);
         else if (isLinked)
@@ -170,8 +170,8 @@ void IssueNote::writeRows(const Record& note, const std::vector<Record*>& rows)
         if (withoutAccounts)
             issued.clear({NR::md, NR::d});
         m_db.insert(issued);
-        lowerStock(card, (*row)[R::pocet]);
-        row->set(R::vydejka, note[N::doklad]);
+        lowerStock(card, (*row)[field::pocet]);
+        row->set(field::vydejka, note[N::doklad]);
     }
 }
 
@@ -190,10 +190,11 @@ void IssueNote::lowerStock(const Record& card, const Decimal& quantity)
 void IssueNote::nameOnInvoice(const Record& note)
 {
     const QString number = note[N::doklad];
-    if (m_invoice[Poh1::dodlist].isEmpty()) {
-        m_invoice.set(Poh1::dodlist, number).set(Poh1::souhrnna, note[N::souhrnna]);
-        const QString text = m_invoice[Poh1::poznamka];
-        m_invoice.set(Poh1::poznamka, text + (text.isEmpty() || text.endsWith('\n') ? "" : "\n") + "Výdejka " + number);
+    if (m_invoice[field::dodlist].isEmpty()) {
+        m_invoice.set(field::dodlist, number).set(field::souhrnna, note[N::souhrnna]);
+        const QString text = m_invoice[field::poznamka];
+        m_invoice.set(field::poznamka,
+                      text + (text.isEmpty() || text.endsWith('\n') ? "" : "\n") + "Výdejka " + number);
     }
     if (std::ranges::none_of(m_sources, [&](const Record& source) { return source[Poh1z::dl_zbozi] == number; })) {
         Record& source = m_sources.emplace_back(Poh1z::table());

@@ -7,8 +7,6 @@
 namespace kolt {
 namespace {
 
-using R = Poh1r;
-
 /// The quantities that the rows call for, by card.
 std::map<Id, Decimal> packagingOf(const Invoice& invoice)
 {
@@ -16,16 +14,17 @@ std::map<Id, Decimal> packagingOf(const Invoice& invoice)
     if (invoice.textova() || invoice.cenikovamala())
         return needed;
     for (const Record& row : invoice.rows.records) {
-        const auto card = isKeptInStock(row[R::typ]) ? itemOf(invoice.company, row) : std::nullopt;
+        const auto card = isKeptInStock(row[field::typ]) ? itemOf(invoice.company, row) : std::nullopt;
         if (!card)
             continue;
-        for (const auto& [part, quantity] : billOfMaterials(invoice.db, *card, row[R::sklad]))
+        for (const auto& [part, quantity] : billOfMaterials(invoice.db, *card, row[field::sklad]))
             if (part[Sklkarta::lobal])
-                needed[part.id()] += quantity * row[R::pocet];
-        if (row[R::phe].isEmpty())
+                needed[part.id()] += quantity * row[field::pocet];
+        if (row[field::phe].isEmpty())
             continue;
-        if (const auto fee = invoice.db.first(Sklkarta::sklad == row[R::sklad] && Sklkarta::oznaceni == row[R::phe]))
-            needed[fee->id()] += row[R::pocet];
+        if (const auto fee =
+                invoice.db.first(Sklkarta::sklad == row[field::sklad] && Sklkarta::oznaceni == row[field::phe]))
+            needed[fee->id()] += row[field::pocet];
     }
     return needed;
 }
@@ -43,11 +42,11 @@ bool DejObaly(Invoice& invoice)
     for (const auto& [card, needed] : packagingOf(invoice)) {
         Decimal lacking = needed.roundedUp();
         for (const Record& row : invoice.rows.records)
-            if (row[R::idkarta] == card)
-                lacking -= row[R::pocet];
+            if (row[field::idkarta] == card)
+                lacking -= row[field::pocet];
         if (lacking.isZero() || lacking.sign() != needed.sign())
             continue;
-        Record& row = invoice.editor.appendRow(invoice.rows).set(R::pocet, lacking);
+        Record& row = invoice.editor.appendRow(invoice.rows).set(field::pocet, lacking);
         takeItem(invoice.company, invoice.header, row, invoice.db.get(Sklkarta::table(), card), invoice.lCMzCZK);
     }
     invoice.VypFaktur();

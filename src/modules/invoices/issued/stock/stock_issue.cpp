@@ -7,28 +7,26 @@
 namespace kolt {
 namespace {
 
-using R = Poh1r;
-
 const char* const packagingTitle = "Automatický výpočet obalů a PHE";
 
 /// Links the rows not issued yet to their cards, and refuses those that have none.
-void requireCards(Database& db, Records& rows)
+void requireCards(Database& db, Records& rows, const QString& title)
 {
     QStringList missing;
     for (Record& row : rows) {
-        if (!row[R::vydejka].isEmpty() || row[R::typ] == TypKarty::Text)
+        if (!row[field::vydejka].isEmpty() || row[field::typ] == TypKarty::Text)
             continue;
-        const auto card = db.first(Sklkarta::sklad == row[R::sklad] && Sklkarta::oznaceni == row[R::material]);
+        const auto card = db.first(Sklkarta::sklad == row[field::sklad] && Sklkarta::oznaceni == row[field::material]);
         if (!card)
-            missing << row[R::material];
-        else if (row[R::idkarta] == 0)
-            row.set(R::idkarta, card->id());
+            missing << row[field::material];
+        else if (row[field::idkarta] == 0)
+            row.set(field::idkarta, card->id());
     }
     if (!missing.isEmpty())
         throw Refusal(
             QString(missing.size() == 1 ? "Položka %1 není na skladové kartě." : "Položky %1 nejsou na skladové kartě.")
                 .arg(missing.join(", ")),
-            invoicesTitle);
+            title);
 }
 
 } // namespace
@@ -66,7 +64,8 @@ bool StockIssue::isDue() const
     if (!m_invoice.company[lVrkOdpDleFak] || !(issuesStock(type) || fromNotes || type == TypFa::DleObjednavky))
         return false;
     const auto isNewQuantity = [this](const Record& row) {
-        return !row[R::pocet].isZero() && row[R::typ] != TypKarty::Text && !findById(m_invoice.rows.stored, row.id());
+        return !row[field::pocet].isZero() && row[field::typ] != TypKarty::Text &&
+               !findById(m_invoice.rows.stored, row.id());
     };
     const auto isNote = [](const Record& source) { return !source[Poh1z::dl_zbozi].isEmpty(); };
     return std::ranges::any_of(m_invoice.rows.records, isNewQuantity) &&
@@ -100,18 +99,18 @@ void StockIssue::buton8()
         throw Refusal("Vaše přístupová práva nepovolují generovat výdejky!", "Fakturace");
     const Id id = m_invoice.header.id();
     Locks locks(db);
-    locks.record(Poh1::table(), id, "Faktura");
-    const Records rows = db.rowsOf(R::table(), id);
-    const auto isDue = [](const Record& row) { return row[R::vydejka].isEmpty() && !row[R::pocet].isZero(); };
+    locks.record(m_invoice.profile.header(), id, "Faktura");
+    const Records rows = db.rowsOf(m_invoice.profile.rows, id);
+    const auto isDue = [](const Record& row) { return row[field::vydejka].isEmpty() && !row[field::pocet].isZero(); };
     if (std::ranges::none_of(rows, isDue))
-        return m_invoice.oMsg.Info("Nic ke generování.", invoicesTitle);
+        return m_invoice.oMsg.Info("Nic ke generování.", m_invoice.profile.title);
 
-    const bool issued = issueStored(db.get(Poh1::table(), id), rows, locks);
+    const bool issued = issueStored(db.get(m_invoice.profile.header(), id), rows, locks);
     locks.release();
     m_invoice.editor.reload();
-    m_invoice.oMsg.Info(issued ? QString("Výdejka č. %1 byla vygenerována. ").arg(m_invoice.header[Poh1::dodlist])
+    m_invoice.oMsg.Info(issued ? QString("Výdejka č. %1 byla vygenerována. ").arg(m_invoice.header[field::dodlist])
                                : "Výdejku nelze vygenerovat.",
-                        invoicesTitle);
+                        m_invoice.profile.title);
 }
 
 bool StockIssue::issueStored(Record invoice, Records rows, Locks& locks)
@@ -119,11 +118,11 @@ bool StockIssue::issueStored(Record invoice, Records rows, Locks& locks)
     Database& db = m_invoice.db;
     Records sources = db.rowsOf(Poh1z::table(), invoice.id());
     const auto [storedInvoice, storedRows, storedSources] = std::tuple(invoice, rows, sources);
-    requireCards(db, rows);
+    requireCards(db, rows, m_invoice.profile.title);
     const Records linkedRows = rows;
 
     IssueNote note(m_invoice.company, invoice, rows, sources);
-    if (invoice[Poh1::dodlist].isEmpty())
+    if (invoice[field::dodlist].isEmpty())
         note.startNew(false);
     else if (!note.continueOwn())
         return false;

@@ -19,35 +19,36 @@ void vsedoczk(Record& header)
         (inDocumentCurrency.*family).write(header, (inHomeCurrency.*family).read(header));
     for (const auto amount : {&Fields::total, &Fields::totalWithAdvances, &Fields::advances})
         header.set(inDocumentCurrency.*amount, header[inHomeCurrency.*amount]);
-    header.set(Poh1::zaplcastka, header[Poh1::zaplkcs]).set(Poh1::zbyvac, header[Poh1::zbyva]);
+    header.set(field::zaplcastka, header[field::zaplkcs]).set(Poh1::zbyvac, header[Poh1::zbyva]);
 }
 
 void offerPaidFlag(Invoice& invoice)
 {
     Record& header = invoice.header;
     const bool settled = isSettled(invoice.company, header);
-    if (settled == header[Poh1::zaplaceno])
+    if (settled == header[field::zaplaceno])
         return;
-    const bool coveredByAdvances = isSettled(invoice.company, Record(header).clear({Poh1::zaplkcs, Poh1::zaplcastka}));
+    const bool coveredByAdvances =
+        isSettled(invoice.company, Record(header).clear({field::zaplkcs, field::zaplcastka}));
     const char* const question = settled ? "Není zaškrtnuto zaplaceno, ale zbývá je nulové! Zaškrtnout zaplaceno?"
                                          : "Je zaškrtnuto zaplaceno, ale faktura není vyrovnaná! Odškrtnout zaplaceno?";
-    if ((settled && coveredByAdvances) || invoice.oMsg.lAnoNe(question, true, invoicesTitle))
-        header.set(Poh1::zaplaceno, settled);
+    if ((settled && coveredByAdvances) || invoice.oMsg.lAnoNe(question, true, invoice.profile.title))
+        header.set(field::zaplaceno, settled);
 }
 
 void checkRegistration(Invoice& invoice, Verdict& verdict)
 {
     Record& header = invoice.header;
     Company& company = invoice.company;
-    verdict.askIf(company[lVrkEetEvid] && invoice.isNew() && !header[Poh1::eet] &&
-                      paymentFormOf(company, header[Poh1::foruhr])[Cisuhr::eet],
+    verdict.askIf(company[lVrkEetEvid] && invoice.isNew() && !header[field::eet] &&
+                      paymentFormOf(company, header[field::foruhr])[Cisuhr::eet],
                   "Podle typu úhrady by částka měla jít do EET, ale na dokladu není zaškrtnuta položka EET. "
                   "Chcete pokračovat v ukládání?");
-    if (header[Poh1::eet] && !invoice.lPuvEet() && poslatdoeet(invoice).isZero()) {
+    if (header[field::eet] && !invoice.lPuvEet() && poslatdoeet(invoice).isZero()) {
         verdict.askIf(true, "Položka Celkem je nulová, nelze zaškrtnout EET. Chcete pokračovat v ukládání?");
-        header.set(Poh1::eet, !verdict.isValid());
+        header.set(field::eet, !verdict.isValid());
     }
-    verdict.failIf(verdict.isValid() && company[lVrkEetEvid] && header[Poh1::eet] &&
+    verdict.failIf(verdict.isValid() && company[lVrkEetEvid] && header[field::eet] &&
                        company.now().date() != company.workingDate(),
                    "Nelze vystavovat fakturu s povinností EET se změněným datem");
 }
@@ -56,7 +57,7 @@ void checkRegistration(Invoice& invoice, Verdict& verdict)
 
 Decimal poslatdoeet(const Invoice& invoice)
 {
-    Decimal amount = invoice.header[Poh1::kcs];
+    Decimal amount = invoice.header[field::kcs];
     for (const Record& payment : invoice.payments.records)
         if (payment[Poh1p::eet])
             amount -= payment[Poh1p::zaplkcs];
@@ -66,7 +67,7 @@ Decimal poslatdoeet(const Invoice& invoice)
 bool validateInvoice(Invoice& invoice)
 {
     Record& header = invoice.header;
-    Verdict verdict(invoice.oMsg);
+    Verdict verdict(invoice.oMsg, invoice.profile.title);
     checkHeader(invoice, verdict);
     if (!invoice.isForeign())
         vsedoczk(header);
@@ -75,12 +76,12 @@ bool validateInvoice(Invoice& invoice)
                    "Součet základů a daní v Kč se nerovná částce k úhradě!");
     checkAmounts(invoice, verdict);
     checkVat(invoice, verdict);
-    if (verdict.isValid() && !header[Poh1::zakladcast].isZero() && !invoice.company[lVrkDanEvid])
+    if (verdict.isValid() && !header[field::zakladcast].isZero() && !invoice.company[lVrkDanEvid])
         offerPaidFlag(invoice);
-    verdict.failIf(header[Poh1::lsdph] && header[Poh1::ex] == "ZZ", grossPricesInZzWarning);
+    verdict.failIf(header[field::lsdph] && header[field::ex] == "ZZ", grossPricesInZzWarning);
     if (verdict.isValid())
         checkRegistration(invoice, verdict);
-    if (verdict.isValid() && !header[Poh1::stara])
+    if (verdict.isValid() && !header[field::stara])
         header.set(Poh1::neuctovat, false);
     return verdict.isValid();
 }

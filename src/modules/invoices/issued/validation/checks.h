@@ -10,12 +10,6 @@ bool validateInvoice(Invoice& invoice);
 /// The amount of the invoice that is registered as a cash sale: what remains, and what was paid unregistered.
 Decimal poslatdoeet(const Invoice& invoice);
 
-/// The day from which there is no second reduced rate.
-inline Date secondReducedRateEnd()
-{
-    return {2024, 1, 1};
-}
-
 // Its parts, in the order in which they run.
 
 /// Customer, dates, kind, number and codes.

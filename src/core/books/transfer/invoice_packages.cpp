@@ -1,0 +1,50 @@
+#include "books/transfer/invoice_packages.h"
+
+#include "books/invoice/storing.h"
+#include "books/partners.h"
+#include "company/company.h"
+#include "schema/partners.h"
+
+namespace kolt {
+
+void storeInvoices(Company& company, const InvoiceProfile& profile, Package& package, const Progress& progress)
+{
+    const auto rowsOf = [&](const Table* table) {
+        return table ? rowsByHeader(package, *table) : std::map<Id, Records>();
+    };
+    auto rows = rowsOf(&profile.rows);
+    auto payments = rowsOf(&profile.payments());
+    auto sources = rowsOf(profile.sources);
+    auto retentions = rowsOf(profile.retentions);
+    auto deductions = rowsOf(profile.deductions);
+
+    Records& invoices = package[profile.header()];
+    qint64 done = 0;
+    for (Record& invoice : invoices) {
+        const Id id = invoice.id();
+        writeImportedInvoice(
+            {company, profile, invoice, rows[id], payments[id], sources[id], retentions[id], deductions[id]});
+        progress(++done, std::ssize(invoices));
+    }
+}
+
+void addCustomers(Company& company, const Transfer& transfer, Package& package)
+{
+    const PayableRegister& payable = *payableRegisterOf(transfer.table);
+    const Records& described = package[Cisico::table()];
+    for (const Record& invoice : package[transfer.table]) {
+        const QString ico = invoice[payable.ico];
+        if (ico.isEmpty())
+            continue;
+        auto [partner, added] = AppKody::seek_zakaznik(company, ico, {}, invoice[payable.partner]);
+        if (!added)
+            continue;
+        const auto card = std::ranges::find(described, ico, [](const Record& record) { return record[Cisico::ico]; });
+        if (card != described.end())
+            for (const auto& [field, column] : transfer.partnerFields)
+                partner.copy(*card, {column});
+        company.db.update(partner.set(Cisico::censkup, "1"));
+    }
+}
+
+} // namespace kolt

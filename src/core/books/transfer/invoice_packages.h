@@ -1,0 +1,19 @@
+#pragma once
+
+#include "books/transfer/transfer.h"
+
+// What the transfer packages of the invoice registers share.
+
+namespace kolt {
+
+struct InvoiceProfile;
+
+/// Saves each incoming invoice with its rows through the invoice road, so that it draws on credit and advances as
+/// a save would.
+void storeInvoices(Company& company, const InvoiceProfile& profile, Package& package, const Progress& progress);
+
+/// Finds the customer of each incoming invoice, and adds one that this company lacks with the price group "1",
+/// taking his card from the package's `cisico` records where it has them.
+void addCustomers(Company& company, const Transfer& transfer, Package& package);
+
+} // namespace kolt

@@ -1,0 +1,289 @@
+#include "payables/advances/editor.h"
+
+#include "app/pickers/kinds.h"
+#include "app/register/objections.h"
+#include "app/register/transfer_road.h"
+#include "books/currency.h"
+#include "books/numbering.h"
+#include "books/posting.h"
+#include "books/transfer/registers.h"
+#include "books/vat_rates.h"
+#include "company/keys/currency.h"
+#include "company/keys/defaults.h"
+#include "company/keys/edition.h"
+#include "company/keys/invoice_print.h"
+#include "company/keys/vat.h"
+#include "company/rights.h"
+#include "documents/cash_payment.h"
+#include "documents/header/currency_fields.h"
+#include "schema/code_lists.h"
+#include "schema/jobs.h"
+#include "schema/kinds.h"
+#include "schema/partners.h"
+#include "schema/payables.h"
+
+namespace kolt {
+
+namespace {
+
+/// The list of the register; its fields and pages are in the window.
+CodeList advanceList()
+{
+    return {
+        .table = &Zav3::table(),
+        .area = "Zav1",
+        .caption = advancesTitle,
+        .pickerCaption = "Vyhledejte variabilní symbol:",
+        .key = Zav3::doklad,
+        .notCopied = {Zav3::vystavena, Zav3::splatnost, Zav3::dodeslano, Zav3::dplatby, Zav3::cisobjed, Zav3::dodlist,
+                      Zav3::zakazka, Zav3::konecnafa, Zav3::zaplaceno, Zav3::odeslano, Zav3::zrusena, Zav3::id_denik,
+                      Zav3::zaplcastka, Zav3::zaplkcs},
+    };
+}
+
+/// A received advance invoice computes tax under these types alone, and asks in its own words.
+BreakdownProfile advanceBreakdown()
+{
+    return {.rateDate = Zav3::vystavena,
+            .taxedTypes = {"D1", "DS", "DZ", "ZV"},
+            .taxQuestions = {{{"", "", "Přejete si přepočítat částku daně v 1. snížené sazbě?",
+                               "Přejete si přepočítat částku daně v základní sazbě?",
+                               "Přejete si přepočítat částku daně ve 2. snížené sazbě?"}}}};
+}
+
+/// The right to deduct VAT and the VAT document types that go with it.
+const std::map<QString, QStringList>& claimTypes()
+{
+    const QStringList deductible{"D1", "DS", "D5", "EX", "E7", "DZ", "ZM", "M1", "I1", "EU"};
+    static const std::map<QString, QStringList> types{
+        {"0", {"NE", "D3", "D2", "OS", "EU"}},       {"1", deductible},
+        {"2", {"D3", "D5", "EX", "E7", "DZ", "EU"}}, {"3", deductible},
+        {"4", {"D4", "ZV", "PO", "E9", "EU"}},       {"5", deductible},
+    };
+    return types;
+}
+
+} // namespace
+
+bool fitsClaim(const QString& ex, const QString& narok)
+{
+    const auto types = claimTypes().find(narok);
+    return types == claimTypes().end() || types->second.contains(ex.trimmed().toUpper());
+}
+
+frmZav3::frmZav3(Aplikace& oApp)
+    : DebtDocumentEditor(oApp, *payableRegisterOf(Zav3::table()), advanceList(), advanceBreakdown()),
+      supplier(*this, {.ico = Zav3::icodod,
+                       .name = Zav3::nazdod,
+                       .taken = [this](const Record& partner) { supplierTaken(partner); },
+                       .unknownStays = true}),
+      paid(*this, payments), journal(*this, false), last(*this, {Zav3::druh, Zav3::mena, Zav3::uct})
+{
+    opensOnLast = true;
+    sortBy(Zav3::datum);
+    pickBy = Zav3::variabil;
+    noun = nouns::faktura;
+    deleteQuestion = "Opravdu chcete fakturu vymazat?";
+    showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::exdat});
+    offerTransfer(transfers::receivedAdvanceInvoices());
+}
+
+bool frmZav3::isPosted() const
+{
+    return company[lVrkDanEvid];
+}
+
+void frmZav3::Init()
+{
+    last.recallNewest();
+}
+
+void frmZav3::pohyb()
+{
+    supplier.reload();
+}
+
+void frmZav3::editBegan()
+{
+    supplier.reload();
+    if (lpridanoh())
+        focus(Zav3::mena);
+}
+
+// A new invoice
+
+void frmZav3::pridef()
+{
+    DebtDocumentEditor::pridef();
+    const Date today = workingDate();
+    const bool payer = company[lVrkPlatceDph];
+    const QString currency = last[Zav3::mena];
+    const QString ownAccount = last[Zav3::uct];
+    header.set(Zav3::datum, today)
+        .set(Zav3::dosla, today)
+        .set(Zav3::mena, currency.isEmpty() ? company[UcetniMena] : currency)
+        .set(Zav3::konstsym, company[cVrkZakKonSym])
+        .set(Zav3::foruhr, company[cVrkZakForUhr])
+        .set(Zav3::ex, payer ? "D1" : "NE")
+        .set(Zav3::narok, payer ? "1" : "0")
+        .set(Zav3::uct, ownAccount.isEmpty() ? company[cVrkFaBankUct] : ownAccount)
+        .set(Zav3::druh, last[Zav3::druh]);
+    header.set(Zav3::kurz, isCzk() ? Decimal(1) : AppKody::dejkurz(company, header[Zav3::mena], today));
+    if (!header[Zav3::druh].isEmpty())
+        kindChosen();
+}
+
+void frmZav3::defcopyrec()
+{
+    DebtDocumentEditor::defcopyrec();
+    header.set(Zav3::datum, workingDate()).set(Zav3::dosla, workingDate());
+    header.set(Zav3::doklad, AppKody::DejDoklad(company, header, Numbering::Provisional, Zav3::doklad));
+}
+
+void frmZav3::faze6_inet(const Record& before)
+{
+    DebtDocumentEditor::faze6_inet(before);
+    if (before.id() == 0)
+        last.remember(header);
+}
+
+// The rules of the fields
+
+void frmZav3::supplierTaken(const Record& partner)
+{
+    const QString form = partner[Cisico::foruhr];
+    header.set(Zav3::foruhr, form.isEmpty() ? company[cVrkZakForUhr] : form);
+    checkDuplicate();
+}
+
+void frmZav3::checkDuplicate()
+{
+    const QString ico = header[Zav3::icodod];
+    const QString symbol = header[Zav3::variabil];
+    if (!lpridanoh() || ico.isEmpty() || symbol.isEmpty())
+        return;
+    if (db.exists(Zav3::icodod == ico && Zav3::variabil == symbol && idColumn != header.id()))
+        oMsg.Info("Faktura daného dodavatele s tímto číslem je již v evidenci jednou zapsána.",
+                  "Přijaté zálohové faktury");
+}
+
+void frmZav3::issueDateChanged(const Value& former)
+{
+    const Date issued = header[Zav3::vystavena];
+    if (header[Zav3::splatnost].isEmpty() && !issued.isEmpty())
+        header.set(Zav3::splatnost, issued + 14);
+    // The first issue date only dates the rates; a changed one may change them.
+    if (former.date().isEmpty())
+        return;
+    if (AppKody::DejSazbuZvlastni(company, issued).isZero())
+        for (const BreakdownFields* currency : {&inHomeCurrency, &inDocumentCurrency})
+            header.set(currency->base[Slot::SecondReduced], 0).set(currency->tax[Slot::SecondReduced], 0);
+    breakdown.vypdan();
+}
+
+void frmZav3::arrivalDateChanged()
+{
+    if (offerListedRate(*this, header[Zav3::dosla]))
+        breakdown.rateChanged();
+}
+
+// Payments and posting rows
+
+bool frmZav3::pridejv(Rows& rows)
+{
+    if (&rows == &journal.rows)
+        journal.requirePosted();
+    return DebtDocumentEditor::pridejv(rows);
+}
+
+void frmZav3::pridefRow(Rows& rows, Record& row)
+{
+    DebtDocumentEditor::pridefRow(rows, row);
+    if (&rows == &payments)
+        paid.complete(row);
+    if (&rows == &journal.rows)
+        journal.complete(row);
+}
+
+bool frmZav3::vymazv(Rows& rows)
+{
+    if (&rows == &payments)
+        return paid.removeCurrent();
+    if (&rows == &journal.rows)
+        journal.requireRight();
+    return DebtDocumentEditor::vymazv(rows);
+}
+
+void frmZav3::zauctuj()
+{
+    const auto before = lpridanoh() ? std::nullopt : std::optional(postingRequestOf(company, stored()));
+    journal.store(kolt::zauctuj(company, header, postingRequestOf(company, header), before));
+}
+
+bool frmZav3::mayPayInCash() const
+{
+    return hasRecord() && !isEditing() && isCzk() && company.oUPrava.Muzu_tam("Poklad", level::edit);
+}
+
+void frmZav3::payInCash()
+{
+    if (PlacHot(oApp, header, "Fa"))
+        reload();
+}
+
+bool frmZav3::mayUpdatePayments() const
+{
+    return !isEditing() && nPravo() >= level::edit;
+}
+
+void frmZav3::aktzapl()
+{
+    requireEditRight();
+    // What the other installation deleted is no longer paid there.
+    if (transferRoad().updatePayments(DeletedRecords::Skipped))
+        reload();
+}
+
+// The checks of a save
+
+bool frmZav3::validace()
+{
+    Objections faults(*this, advancesTitle);
+    const auto isEmpty = [this](const Column<Date>& date) { return header[date].isEmpty(); };
+    faults.warnIf(isEmpty(Zav3::datum), Zav3::datum, "Datum zápisu nemůže být prázdné!");
+    faults.warnIf(isEmpty(Zav3::dosla), Zav3::dosla, "Datum dojítí nemůže být prázdné!");
+    faults.warnIf(isEmpty(Zav3::splatnost), Zav3::splatnost, "Datum splatnosti nemůže být prázdné!");
+    // Only a warning: the supplier's dates stand as they are.
+    if (faults.none() && !isEmpty(Zav3::vystavena) && header[Zav3::vystavena] > header[Zav3::splatnost])
+        oMsg.Vystraha("Datum splatnosti je nižší než datum vystavení!", advancesTitle);
+
+    const QString kind = header[Zav3::druh];
+    faults.warnIf(kind.isEmpty(), Zav3::druh, "Druh dokladu nemůže být prázdný!");
+    faults.warnIf(!kind.isEmpty() && !db.exists(Cisdokl::druh == kind && documentKinds(company, {"FP"}).filter),
+                  Zav3::druh, "Druh dokladu nebyl nalezen v Dokladové řadě!");
+    faults.warnIf(header[Zav3::doklad].isEmpty(), Zav3::doklad, "Číslo faktury musí být vyplněno!");
+    faults.warnIf(header[Zav3::ex].isEmpty(), Zav3::ex, "Typ daňového dokladu musí být vyplněn!");
+    faults.warnIf(header[Zav3::foruhr].isEmpty(), Zav3::foruhr, "Forma úhrady musí být vyplněna!");
+    const auto isUnknown = [this](const Column<QString>& code, const Filter& known) {
+        return !header[code].isEmpty() && !db.exists(known);
+    };
+    faults.warnIf(isUnknown(Zav3::stred, Cisstred::stred == header[Zav3::stred]), Zav3::stred,
+                  "Středisko nebylo nalezeno v Seznamu středisek!");
+    faults.warnIf(isUnknown(Zav3::zakazka, Zak1::zakazka == header[Zav3::zakazka]), Zav3::zakazka,
+                  "Zakázka nebyla nalezena v Evidenci zakázek!");
+    faults.warnIf(isUnknown(Zav3::icodod, Cisico::ico == header[Zav3::icodod]), Zav3::icodod,
+                  "Firma nebyla nalezena v Číselníku organizací!");
+    if (faults.none() && header[Zav3::variabil].isEmpty() &&
+        !oMsg.lAnoNe("Nemáte vyplněný Variabilní symbol. Přejete si uložit?", true, advancesTitle)) {
+        focus(Zav3::variabil);
+        return false;
+    }
+
+    const QString claim = header[Zav3::narok];
+    faults.warnIf(claim.isEmpty(), Zav3::narok, "Nárok na odpočet DPH musí být vyplněn!");
+    faults.warnIf(!claim.isEmpty() && !fitsClaim(header[Zav3::ex], claim), Zav3::ex,
+                  "Uvedený typ daňového dokladu nemůže být v kombinaci s daným nárokem na odpočet DPH!");
+    return faults.none();
+}
+
+} // namespace kolt

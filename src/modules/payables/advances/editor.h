@@ -1,0 +1,63 @@
+#pragma once
+
+#include "documents/debt/debt_document.h"
+#include "documents/header/partner_block.h"
+#include "documents/last_document.h"
+#include "documents/payments/payments_page.h"
+#include "documents/posting/posted_lines.h"
+
+namespace kolt {
+
+inline constexpr auto advancesTitle = "Evidence přijatých zálohových faktur";
+
+/// The register of received advance invoices: pro-forma invoices of suppliers, paid before the delivery. Each has a VAT
+/// breakdown typed by rate in crowns and in its own currency; in tax records it is posted as an expected entry.
+class frmZav3 : public DebtDocumentEditor {
+public:
+    explicit frmZav3(Aplikace& oApp);
+
+    PartnerBlock supplier;
+    EditedPayments paid;
+    PostedLines journal;
+    /// The kind, currency and own bank account that a new invoice proposes.
+    LastDocument last;
+
+    bool isCzk() const { return !isForeign(); }
+    /// Whether the posting page is there at all: only tax records post these invoices.
+    bool isPosted() const;
+
+    // The rules of the fields
+    void supplierTaken(const Record& partner);
+    /// A new invoice whose supplier already has one with the variable symbol.
+    void checkDuplicate();
+    void issueDateChanged(const Value& former);
+    void arrivalDateChanged();
+
+    bool mayPayInCash() const;
+    void payInCash();
+    bool mayUpdatePayments() const;
+    /// Takes the paid state of the invoices from a package of another installation that keeps them too.
+    void aktzapl();
+
+    bool pridejv(Rows& rows) override;
+    bool vymazv(Rows& rows) override;
+    void tisk() override;
+    void suma() override;
+    void exdat() override;
+
+protected:
+    void Init() override;
+    void pohyb() override;
+    void pridef() override;
+    void pridefRow(Rows& rows, Record& row) override;
+    void defcopyrec() override;
+    void editBegan() override;
+    bool validace() override;
+    void zauctuj() override;
+    void faze6_inet(const Record& before) override;
+};
+
+/// The VAT document type fits the right to deduct VAT.
+bool fitsClaim(const QString& ex, const QString& narok);
+
+} // namespace kolt

@@ -1,0 +1,75 @@
+#include "app/outputs/export_dialog.h"
+#include "app/outputs/print.h"
+#include "app/outputs/totals_window.h"
+#include "books/vat_code.h"
+#include "company/keys/vat.h"
+#include "payables/advances/editor.h"
+#include "schema/payables.h"
+
+namespace kolt {
+
+void frmZav3::tisk()
+{
+    if (view().isOnOverview())
+        return DlgTisk(oApp, listOf(*this, advancesTitle,
+                                    {Zav3::doklad,
+                                     Zav3::datum,
+                                     Zav3::druh,
+                                     {"Dodavatel", Zav3::nazdod},
+                                     Zav3::variabil,
+                                     Zav3::splatnost,
+                                     summed(Zav3::kcs),
+                                     summed(Zav3::zaplkcs)}));
+    if (hasRecord())
+        DlgTisk2(oApp, recordCard("Přijatá zálohová faktura", header));
+}
+
+void frmZav3::suma()
+{
+    // The captions name the rates of the settings, whatever rates the invoices carry.
+    const auto rate = [this](const Setting<Decimal>& key) {
+        return "Základ / DPH - " + AppKody::dph2str(company[key]).trimmed() + "%";
+    };
+    const Term overpaid = choose(Filter(Zav3::zaplaceno), Zav3::zaplkcs - Zav3::kcs, Decimal());
+    const Term bases = Zav3::zakladosv + Zav3::zaklad0 + Zav3::zaklad5 + Zav3::zaklad22 + Zav3::zaklad3;
+    frmSuma(
+        *this,
+        {
+            {"Celkem Kč", {"", sumOf(Zav3::kcs)}, TotalsLine::Ruled},
+            {"Zaplaceno", {"", sumOf(Zav3::zaplkcs)}},
+            {"- z toho přeplaceno", {"", sumOf(overpaid)}, TotalsLine::Ruled},
+            {"Zbývá k úhradě", {"", sumOf(Zav3::kcs - Zav3::zaplkcs)}, TotalsLine::Ruled},
+            {"Základ - osvobozeno od daně", {sumOf(Zav3::zakladosv), ""}},
+            {"Základ - 0%", {sumOf(Zav3::zaklad0), ""}},
+            {rate(nVrkSazDph3), {sumOf(Zav3::zaklad3), sumOf(Zav3::dan3)}},
+            {rate(nVrkSazDph1), {sumOf(Zav3::zaklad5), sumOf(Zav3::dan5)}},
+            {rate(nVrkSazDph2), {sumOf(Zav3::zaklad22), sumOf(Zav3::dan22)}, TotalsLine::Ruled},
+            {"Základ / DPH - celkem", {sumOf(bases), sumOf(Zav3::dan5 + Zav3::dan22 + Zav3::dan3)}, TotalsLine::Ruled},
+            {"Počet záznamů", {"", countOf()}, TotalsLine::Ruled},
+        });
+}
+
+void frmZav3::exdat()
+{
+    const ReportColumns heading{{"Č_faktury", Zav3::doklad},
+                                {"Datum", Zav3::datum},
+                                {"Druh", Zav3::druh},
+                                {"Dodavatel", Zav3::nazdod},
+                                {"Splatnost", Zav3::splatnost}};
+    ReportColumns brief = heading;
+    brief.insert(brief.end(), {{"Částka_Kč", Zav3::kcs}, {"Zaplaceno", Zav3::zaplaceno}});
+    ReportColumns withPayments = heading;
+    withPayments.insert(withPayments.end(), {{"Celkem_Kč", Zav3::kcs}, {"Zaplaceno", Zav3::zaplaceno}});
+    const ReportRows paidBy{Query(Zav3p::table()),
+                            {{"Zapl_datum", Zav3p::zapldatum},
+                             {"Zapl_zpusob", Zav3p::zaplzpusob},
+                             {"Zapl_účet", Zav3p::zaplucet},
+                             {"Zapl_doklad", Zav3p::zapldoklad},
+                             {"Zapl_Kč", Zav3p::zaplkcs}}};
+    DlgExdat(*this, {.shapes = {{"úplné hlavičky faktur"},
+                                {"zkrácené hlavičky faktur", brief},
+                                {"zkrácené hlavičky + platby", withPayments, paidBy}},
+                     .lnTyp = view().page() == "Platby" ? 3 : 1});
+}
+
+} // namespace kolt

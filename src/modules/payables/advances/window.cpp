@@ -1,0 +1,191 @@
+#include "payables/advances/window.h"
+
+#include "app/pickers/codes.h"
+#include "app/pickers/kinds.h"
+#include "company/keys/edition.h"
+#include "documents/breakdown/breakdown_table.h"
+#include "documents/header/code_fields.h"
+#include "documents/header/currency_fields.h"
+#include "payables/advances/editor.h"
+#include "schema/payables.h"
+
+namespace kolt {
+
+namespace {
+
+constexpr int textWidth = 30;
+
+Field required(Field field, const QString& warning)
+{
+    return field.required(warning, advancesTitle);
+}
+
+CurrencyProfile currencyProfile(frmZav3& editor)
+{
+    return {.rateDate = [&header = editor.header] { return header[Zav3::dosla]; },
+            .changed = [&editor] { editor.breakdown.rateChanged(); },
+            .title = advancesTitle};
+}
+
+const Options claims{{"0", "0 - nevstupují do daňového přiznání"},
+                     {"1", "1 - je nárok na odpočet"},
+                     {"3", "3 - krátit nárok na odpočet"},
+                     {"4", "4 - skupina pro jiná plnění"},
+                     {"5", "5 - poměrný nárok na odpočet pro KH"}};
+
+Item oldVersionNote(const frmZav3& editor)
+{
+    return label("Načteno z PEL/LAN nebo verze KOLTA před r. 2006", TextStyle::Warning)
+        .visibleIf([&header = editor.header] { return header[Zav3::oldverze]; });
+}
+
+// clang-format off
+Item documentGroup(frmZav3& editor)
+{
+    return Group{"Doklad", Form{
+        field("Datum", Zav3::datum).readOnly(),
+        lookup(field("Druh", Zav3::druh), documentKinds(editor.company, {"FP"})).onChange(&frmZav3::kindChosen)
+            .enabledIf(&frmhlav::lpridanoh),
+        required(field("Č.faktury", Zav3::doklad), "Číslo faktury musí být vyplněno!"),
+        field("Var.symbol", Zav3::variabil).onChange(&frmZav3::checkDuplicate),
+        constantSymbolField(editor),
+        field("Dodací list", Zav3::dodlist),
+        field("Č.objednávky", Zav3::cisobjed).enabledIf([&editor] { return !editor.company[llParKoltUcto]; }),
+        field("Konečná fa", Zav3::konecnafa),
+        field("Zrušena", Zav3::zrusena),
+    }};
+}
+
+Item supplierGroup(frmZav3& editor)
+{
+    const auto isForeign = [&editor] { return editor.isForeign(); };
+    return Group{"Dodavatel", Form{
+        editor.supplier.numberField("Dodav&atel"),
+        editor.supplier.nameField("Název firmy").width(textWidth),
+        field("Příjemce", Zav3::prijemce).width(textWidth),
+        field("", Zav3::prijemce2).width(textWidth),
+        editor.supplier.accountField("Účet").width(26),
+        field("IBAN", Zav3::iban).readOnly().width(textWidth)
+            .captionFrom([&editor] { return editor.isForeign() ? "IBAN / BIC" : "IBAN"; }),
+        field("BIC", Zav3::bic).readOnly().visibleIf(isForeign),
+    }};
+}
+
+Item termsGroup(frmZav3& editor)
+{
+    return Group{"Termíny a úhrada", Form{
+        required(field("&Vystavena", Zav3::vystavena), "Datum vystavení nemůže být prázdné!")
+            .onChange([&editor](const Value& former) { editor.issueDateChanged(former); }),
+        required(field("Splatnost", Zav3::splatnost), "Datum splatnosti nemůže být prázdné!"),
+        required(field("Došla", Zav3::dosla), "Datum dojítí nemůže být prázdné!")
+            .onChange(&frmZav3::arrivalDateChanged),
+        required(paymentFormField(editor), "Forma úhrady musí být vyplněna!"),
+        field("Doprava", Zav3::doprava).width(textWidth),
+        ownAccountField(editor),
+        Row{currencyField(editor, currencyProfile(editor)).enabledIf([&editor] { return editor.payments.isEmpty(); }),
+            rateField(editor, currencyProfile(editor))},
+    }};
+}
+
+Item vatGroup(frmZav3& editor)
+{
+    const auto keepsJobs = [&editor] { return !editor.company[llParKoltUcto]; };
+    return Group{"DPH a členění", Form{
+        required(vatTypeField("ZAV1"), "Typ daňového dokladu musí být vyplněn!")
+            .onChange([&editor] { editor.breakdown.typeChanged(); }),
+        required(field("Nárok", Zav3::narok).options(claims), "Nárok na odpočet DPH musí být vyplněn!"),
+        lookup(field("Středisko", Zav3::stred), centres()),
+        lookup(field("Zakázka", Zav3::zakazka), jobs()).enabledIf(keepsJobs),
+        lookup(field("Aktivita", Zav3::aktivita), activities()),
+        field("Sklad", Zav3::sklad).enabledIf(keepsJobs),
+        field("Předmět", Zav3::predmet).width(textWidth),
+    }};
+}
+
+Page invoicePage(frmZav3& editor)
+{
+    return {"&Faktura", Stack{
+        Row{documentGroup(editor), supplierGroup(editor), termsGroup(editor)},
+        Row{vatGroup(editor),
+            Group{"Úhrada", Stack{paidAmounts(editor.paid, "Celkem", "Zaplaceno", "Zbývá"),
+                                  field("Zaplaceno", Zav3::zaplaceno).readOnly(),
+                                  Form{field("Poznámka", Zav3::poznamka).lines(2).width(textWidth)},
+                                  oldVersionNote(editor)}}},
+    }};
+}
+
+Page breakdownPage(frmZav3& editor)
+{
+    return {"&Rozpis", Stack{
+        Row{field("Č.faktury", Zav3::doklad).readOnly(), field("Dodavatel", Zav3::nazdod).readOnly().width(textWidth),
+            field("Var.symbol", Zav3::variabil).readOnly(), field("Měna", Zav3::mena).readOnly(),
+            field("Kurz", Zav3::kurz).readOnly()},
+        typedBreakdown(editor.breakdown),
+        oldVersionNote(editor),
+    }};
+}
+
+Page paymentsOf(frmZav3& editor)
+{
+    const Item heading = Row{field("Č.faktury", Zav3::doklad).readOnly(),
+                             field("Dodavatel", Zav3::nazdod).readOnly().width(textWidth),
+                             field("Var.symbol", Zav3::variabil).readOnly()};
+    return paymentsPage(editor.paid, {
+        .heading = heading,
+        .totalCaption = "K úhradě",
+        .flags = {field("Odesláno do příkazu k úhradě / vygenerovaný QR-kód", Zav3::odeslano),
+                  field("Odesláno dne", Zav3::dodeslano).readOnly()},
+    });
+}
+// clang-format on
+
+Fields listColumns()
+{
+    const auto remains = [](const Column<Decimal>& total, const Column<Decimal>& paid) {
+        return [=](const Record& record) { return Value(record[total] - record[paid]); };
+    };
+    return {
+        field("Č.faktury", Zav3::doklad),
+        field("Datum", Zav3::datum),
+        field("Druh", Zav3::druh),
+        field("Dodavatel", Zav3::nazdod),
+        field("Variab.s.", Zav3::variabil),
+        field("Splatnost", Zav3::splatnost),
+        field("Částka", Zav3::castka),
+        field("Měna", Zav3::mena),
+        shown("Zbývá", types::Money, remains(Zav3::castka, Zav3::zaplcastka)),
+        field("Částka Kč", Zav3::kcs),
+        shown("Zbývá Kč", types::Money, remains(Zav3::kcs, Zav3::zaplkcs)),
+        field("Zapl", Zav3::zaplaceno).tooltip("Příznak \"Zaplaceno\""),
+        field("Zrušena", Zav3::zrusena).tooltip("Příznak \"Zrušena\""),
+        field("IČO", Zav3::icodod),
+        field("Došla", Zav3::dosla),
+        field("Předmět", Zav3::predmet),
+    };
+}
+
+RegisterLayout layOut(frmZav3& editor)
+{
+    std::vector<Page> pages{invoicePage(editor), breakdownPage(editor), paymentsOf(editor)};
+    if (editor.isPosted())
+        pages.push_back(postingPage(editor.journal, field("Celkem doklad", Zav3::kcs)));
+    return {
+        .columns = listColumns(),
+        .pages = pages,
+        .buttons = {{"Zaplacení faktury v hotovosti", "view-financial-account-cash", &frmZav3::payInCash,
+                     &frmZav3::mayPayInCash},
+                    {"Aktualizace údajů o zaplacení", "view-refresh", &frmZav3::aktzapl, &frmZav3::mayUpdatePayments}},
+        .color = [](const Record& record) { return record[Zav3::zaplaceno] ? QColor() : QColor(255, 0, 0); },
+        .background = [](const Record& record) { return record[Zav3::zrusena] ? QColor(220, 220, 255) : QColor(); },
+    };
+}
+
+} // namespace
+
+void addReceivedAdvances(Catalogue& catalogue)
+{
+    catalogue.addRegister("Zav3", layOut);
+    catalogue.addMenuEntry({Menu::Payables, advancesTitle, "Zav3", "Zav1"});
+}
+
+} // namespace kolt
