@@ -68,7 +68,7 @@ Item cardPage(frmMaj1& editor)
         },
         Stack{
             Group{"", Matrix{
-                {label(""), label("Daň.odpisy"), label("Účet.odpisy"), gap()},
+                {label(""), label("Daň.odpisy"), label("Účet.odpisy"), label("Datum")},
                 {label("Pořizovací cena"),
                  amount("Pořizovací cena", Maj1::porizov).onLeave(&frmMaj1::taxPriceLeft),
                  amount("Účet.pořizov.cena", Maj1::ucporizov).onChange(&frmMaj1::vypzustatk), gap()},

@@ -24,12 +24,22 @@ std::optional<int> Dlg_Tiskv(Aplikace& oApp)
     return lnTyp;
 }
 
+/// A code with the name that the list gives it.
+ReportColumn named(const QString& caption, const Column<QString>& code, const Options& names)
+{
+    return {caption, types::Name(80), [code, &names](const Record& vehicle) {
+                const auto found = std::ranges::find(names, Value(vehicle[code]), &Option::value);
+                return Value(found == names.end() ? vehicle[code] : (vehicle[code] + ' ' + found->label).trimmed());
+            }};
+}
+
 PrintedForm vehicleCard(const Record& vehicle)
 {
     return recordCard("Karta vozidla", vehicle,
-                      {Ces2::spz, Ces2::typ, Ces2::nazev, Ces2::sazba, Ces2::pocstav, Ces2::ujeto_slu, Ces2::ujeto_sou,
-                       Ces2::stav, Ces2::objem, Ces2::pocnaprav, Ces2::hmotnost, Ces2::kod, Ces2::zahajeni,
-                       Ces2::ukonceni, Ces2::registrace, Ces2::poznamka});
+                      {Ces2::spz, named("Typ", Ces2::typ, vehicleTypes), Ces2::nazev, Ces2::sazba, Ces2::pocstav,
+                       Ces2::ujeto_slu, Ces2::ujeto_sou, Ces2::stav, Ces2::objem, Ces2::pocnaprav, Ces2::hmotnost,
+                       named("Kód", Ces2::kod, vehicleCodes), Ces2::zahajeni, Ces2::ukonceni, Ces2::registrace,
+                       Ces2::poznamka});
 }
 
 Query journeysOf(const Record& vehicle)

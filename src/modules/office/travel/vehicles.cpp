@@ -14,6 +14,8 @@ namespace {
 /// The road-tax reduction claimed (`osvobsd`).
 enum Reduction { FullAmount = 1, Exempt = 2, FirstRegistration = 4 };
 
+} // namespace
+
 const Options vehicleTypes{{"", ""},
                            {"AUS", "auto osobní služební"},
                            {"AUV", "auto osobní vlastní"},
@@ -34,6 +36,8 @@ const Options vehicleCodes{
     {"7", " výše neuvedená vozidla kategorie O, u nichž je stanovena výše daně (hmotnost vozidla)"},
     {"8", " výše neuvedená vozidla kategorie N, u nichž je stanovena výše daně (hmotnost jízdní soupravy)"},
     {"9", " neuvedený"}};
+
+namespace {
 
 /// A first registration after the start of operation; an empty start counts as earlier than every date.
 bool registeredLate(const Record& vehicle)

@@ -36,4 +36,8 @@ private:
 
 RegisterLayout vehiclesLayout(frmCes2& editor);
 
+/// The types of vehicles and the road-tax codes, with their names.
+extern const Options vehicleTypes;
+extern const Options vehicleCodes;
+
 } // namespace kolt
