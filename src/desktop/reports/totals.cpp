@@ -40,80 +40,95 @@ std::optional<std::vector<SummedColumn>> summedColumns(const Term& cell)
     return onlyColumns ? std::optional(columns) : std::nullopt;
 }
 
-/// What the database is asked for: each column's sum and the count once, however many cells show them. Every sum
-/// costs the database a step for each record, and the records may be many.
+/// Where a cell finds what it adds up: among the sums of the columns, whose last is the count, or among the other
+/// terms. Each column is summed once, however many cells show it.
+struct Place {
+    bool amongColumns;
+    std::size_t index;
+    bool subtracted = false;
+};
+
 class Asked {
 public:
-    std::size_t sumOf(const AnyColumn& column)
+    Place sumOf(const AnyColumn& column, bool subtracted)
     {
-        const auto known = std::ranges::find_if(m_columns, [&](const std::optional<AnyColumn>& asked) {
-            return asked && asked->sameName(column) && asked->table() == column.table();
+        auto known = std::ranges::find_if(m_columns, [&](const Term& asked) {
+            return asked.node().column->sameName(column) && asked.node().column->table() == column.table();
         });
-        if (known != m_columns.end())
-            return known - m_columns.begin();
-        return add(kolt::sumOf(column), column);
+        if (known == m_columns.end())
+            known = m_columns.insert(known, column);
+        return {true, std::size_t(known - m_columns.begin()), subtracted};
     }
 
-    std::size_t term(const Term& term)
+    Place term(const Term& term)
     {
-        if (term.node().kind != Node::Kind::Count)
-            return add(term, std::nullopt);
-        if (!m_count)
-            m_count = add(term, std::nullopt);
-        return *m_count;
+        if (term.node().kind == Node::Kind::Count)
+            return m_counted = true, Place{true, countPlace};
+        m_others.push_back(term);
+        return {false, m_others.size() - 1};
     }
 
-    const Terms& terms() const { return m_terms; }
+    /// The column sums and the count, then the other terms. A file adds up all the columns in one step for each
+    /// record, where a sum of its own would cost each of them a step.
+    std::pair<Values, Values> ask(Database& db, const Query& records) const
+    {
+        Values columns = !m_columns.empty() ? db.totals(records, m_columns)
+                         : m_counted        ? Values{db.count(records)}
+                                            : Values();
+        Values others = m_others.empty() ? Values() : db.rows(records, m_others).at(0);
+        return {std::move(columns), std::move(others)};
+    }
+
+    /// The count comes after the sums of the columns.
+    std::size_t countIndex() const { return m_columns.size(); }
+
+    static constexpr std::size_t countPlace = std::size_t(-1);
 
 private:
-    std::size_t add(const Term& term, std::optional<AnyColumn> column)
-    {
-        m_terms.push_back(term);
-        m_columns.push_back(column);
-        return m_terms.size() - 1;
-    }
-
-    Terms m_terms;
-    std::vector<std::optional<AnyColumn>> m_columns;
-    std::optional<std::size_t> m_count;
+    Terms m_columns;
+    Terms m_others;
+    bool m_counted = false;
 };
 
 } // namespace
 
 std::vector<Values> computeTotals(Database& db, const Query& records, const TotalsLines& lines)
 {
-    // Each cell that is no constant adds up the asked values at these places, subtracting those marked.
-    using Places = std::vector<std::pair<std::size_t, bool>>;
     Asked asked;
-    std::vector<std::vector<Places>> places;
+    std::vector<std::vector<std::vector<Place>>> places; // of each cell of each line; none for a constant
     for (const TotalsLine& line : lines) {
         places.emplace_back();
         for (const Term& cell : line.cells) {
-            Places& cellPlaces = places.back().emplace_back();
+            std::vector<Place>& cellPlaces = places.back().emplace_back();
             if (isConstant(cell))
                 continue;
             if (const auto columns = summedColumns(cell))
                 for (const auto& [column, subtracted] : *columns)
-                    cellPlaces.emplace_back(asked.sumOf(column), subtracted);
+                    cellPlaces.push_back(asked.sumOf(column, subtracted));
             else
-                cellPlaces.emplace_back(asked.term(cell), false);
+                cellPlaces.push_back(asked.term(cell));
         }
     }
-    const Values summed = asked.terms().empty() ? Values() : db.rows(records.unordered(), asked.terms()).at(0);
+    const auto [columns, others] = asked.ask(db, records.unordered());
+    const auto valueAt = [&](const Place& place) {
+        if (!place.amongColumns)
+            return others[place.index];
+        return columns[place.index == Asked::countPlace ? asked.countIndex() : place.index];
+    };
 
     std::vector<Values> cells;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         cells.emplace_back();
         for (std::size_t j = 0; j < lines[i].cells.size(); ++j) {
-            const Places& at = places[i][j];
+            const std::vector<Place>& at = places[i][j];
             if (at.empty()) {
                 cells.back().push_back(lines[i].cells[j].node().values.front());
-            } else if (at.size() == 1 && !at.front().second) {
-                cells.back().push_back(summed[at.front().first]);
+            } else if (at.size() == 1 && !at.front().subtracted) {
+                cells.back().push_back(valueAt(at.front()));
             } else {
                 Decimal total;
-                for (const auto& [place, subtracted] : at)
-                    total = subtracted ? total - summed[place].number() : total + summed[place].number();
+                for (const Place& place : at)
+                    total = place.subtracted ? total - valueAt(place).number() : total + valueAt(place).number();
                 cells.back().push_back(total);
             }
         }
