@@ -11,6 +11,7 @@
 #include "schema/payables.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <iostream>
@@ -93,6 +94,64 @@ void generateInvoices(Company& company, int count, int rowsEach, int partners)
             transaction.reset();
         }
     }
+}
+
+/// The text of a generated record's field. In the pattern "#" is the record's number ("####" with leading zeros to
+/// four digits), "@name" a name such as the partners have, "@amount" an amount up to 100 000 ("@amount<500" up to
+/// 500), "@day" a day of the working year, and "a|b|c" each alternative in turn.
+QString generatedText(QString pattern, int number, std::mt19937& random, Date today)
+{
+    if (pattern.contains('|')) {
+        const QStringList alternatives = pattern.split('|');
+        pattern = alternatives[number % alternatives.size()];
+    }
+    if (pattern == "@name")
+        return QString("%1 %2 %3")
+            .arg(firstWords[random() % firstWords.size()], secondWords[random() % secondWords.size()],
+                 QString::number(number));
+    if (pattern.startsWith("@amount")) {
+        const qint64 most = pattern.contains('<') ? pattern.section('<', 1).toLongLong() : 100'000;
+        return Decimal::fromScaled(qint64(random() % (most * 100)), 2).toString(2);
+    }
+    if (pattern == "@day")
+        return (Date(today.year(), 1, 1) + int(random() % 365)).toCzech();
+    static const QRegularExpression digits("#+");
+    for (auto match = digits.match(pattern); match.hasMatch(); match = digits.match(pattern))
+        pattern.replace(match.capturedStart(), match.capturedLength(),
+                        QString::number(number).rightJustified(match.capturedLength(), '0'));
+    return pattern;
+}
+
+/// "generate records TABLE N field=pattern...": records of any table, their fields made by `generatedText`.
+void generateRecords(World& world, const QString& tableName, int count, const QStringList& words)
+{
+    const Table* table = world.db().findTable(tableName);
+    if (!table)
+        fail("there is no table " + tableName);
+    std::mt19937 random(2026);
+    std::optional<Transaction> transaction;
+    Id last = 0;
+    for (int number = 1; number <= count; ++number) {
+        if (!transaction)
+            transaction.emplace(world.db());
+        Record record(*table);
+        for (const QString& word : words) {
+            const ColumnInfo* info = table->find(word.section('=', 0, 0));
+            if (!info)
+                fail(QString("the table %1 has no field %2").arg(tableName, word.section('=', 0, 0)));
+            const QString text = generatedText(word.section('=', 1), number, random, world.today);
+            const auto value = Value::parse(info->shape.type, text, world.today);
+            if (!value)
+                fail("cannot read the value " + text);
+            record.setValue(info->column, *value);
+        }
+        last = world.db().insert(record);
+        if (number % 1000 == 0 || number == count) {
+            transaction->commit();
+            transaction.reset();
+        }
+    }
+    world.db().raiseLastId(*table, last);
 }
 
 /// "generate advances N [partners P]": received advance invoices in crowns, with the symbols 3000001 on, spread over
@@ -179,8 +238,10 @@ void generate(World& world, const Step& step)
         generateAdvances(company, count, countAfter(step, "partners", 0));
     else if (what == "other-debts")
         generateOtherDebts(company, count, countAfter(step, "partners", 0));
+    else if (what == "records")
+        generateRecords(world, step.words.value(1), step.words.value(2).toInt(), step.words.mid(3));
     else
-        fail("generate partners, invoices, advances or other-debts, not " + what);
+        fail("generate partners, invoices, advances, other-debts or records, not " + what);
 }
 
 /// "journal recompute" rebuilds the turnovers; "journal scan" is the bare sum over the same lines, to compare with;

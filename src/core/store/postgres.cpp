@@ -111,6 +111,19 @@ public:
         return groups;
     }
 
+    Values totals(const Statement& amounts) override
+    {
+        QStringList sums = keyNames(amounts) << "amount";
+        for (QString& name : sums)
+            name = "coalesce(sum(" + name + "), 0)";
+        std::vector<Shape> shapes = amounts.results;
+        shapes.push_back({Type::Integer});
+        Values totals;
+        read({withLines(amounts) + "SELECT " + sums.join(", ") + ", count(*) FROM lines", amounts.parameters, shapes},
+             [&](Values& row) { totals = std::move(row); });
+        return totals;
+    }
+
     void begin() override
     {
         run({"BEGIN"});

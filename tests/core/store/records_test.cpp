@@ -144,6 +144,16 @@ TEST(Sums, LeaveTheServersWorkersToTheNextStatement)
     server->rollback();
 }
 
+TEST_F(Shop, TotalsSumEachColumnAndCountTheRecordsInOnePass)
+{
+    addOrder("a", {2026, 1, 5}, 0.1_d);
+    addOrder("a", {2026, 1, 6}, -2.35_d);
+    addOrder("b", {2026, 2, 5}, 7);
+    EXPECT_EQ(db.totals(Order::table(), {Order::total, Order::total}), (Values{4.75_d, 4.75_d, 3}));
+    EXPECT_EQ(db.totals(Order::customer == "a", {Order::total}), (Values{-2.25_d, 2}));
+    EXPECT_EQ(db.totals(Order::customer == "c", {Order::total}), (Values{Decimal(), 0}));
+}
+
 TEST_F(Shop, PagesThroughTiesInBothDirections)
 {
     for (int i = 0; i < 25; ++i)
