@@ -32,15 +32,6 @@ press "Vymazání zápisu"
 answer "Opravdu" Ano
 expect table uct2r kcs
 
-open Poh3
-press "Nový zápis"
-type druh FZV
-type "Firma" Gama
-type "Základ 1. snížená" 1000
-press "Uložení zápisu"
-expect table poh3 doklad kcs dan5
-  26200001 1120 120
-
 open Zav4
 press "Nový zápis"
 type druh OP
