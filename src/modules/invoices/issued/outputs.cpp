@@ -244,7 +244,7 @@ void frmPoh1::exdat()
                               : page == "Platby" ? 4
                                                  : 1,
                      // The advance invoices offer the spreadsheet alone.
-                     .withXmlAndCsv = &profile == &issuedInvoiceProfile()});
+                     .withXmlAndCsv = &invoice.profile == &issuedInvoiceProfile()});
 }
 
 void frmPoh1::vytvorxml()
