@@ -24,6 +24,7 @@ void addInvoicesModule(Catalogue& catalogue)
 
     addItemLists(catalogue);
     addTaxAdvances(catalogue);
+    addReceivedOrders(catalogue);
 }
 
 } // namespace kolt

@@ -60,6 +60,8 @@ const InvoiceProfile& issuedInvoiceProfile()
         .transfer = transfers::issuedInvoices,
         .title = "Evidence vydaných faktur",
         .noun = "faktura",
+        .filePrefix = "FV_",
+        .mailLogTitle = "Žurnál odesílání e-mailů - faktury vystavené",
         .reports = {.list = "Poh1", .withBreakdown = "Fakt_roz", .withoutBreakdown = "Fakt_bez"},
     };
     return profile;
@@ -82,8 +84,11 @@ const InvoiceProfile& issuedAdvanceProfile()
         .issuesStock = false,
         .salesCode = "ZVF",
         .posting = postingSourceOf(Poh3::table()),
+        .transfer = transfers::issuedAdvances,
         .title = "Evidence vydaných zálohových faktur",
         .noun = "zálohová faktura",
+        .filePrefix = "FZ_",
+        .mailLogTitle = "Žurnál odesílání e-mailů - zálohové faktury",
         .reports = {.list = "Poh3", .withBreakdown = "Fakz_roz", .withoutBreakdown = "Fakz_bez"},
     };
     return profile;

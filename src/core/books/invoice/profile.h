@@ -33,8 +33,10 @@ struct InvoiceProfile {
     const PostingSource& posting;
     Transfer (*transfer)() = nullptr; ///< its transfer package; none while it has no package
 
-    QString title; ///< of its window and messages
-    QString noun;  ///< of one document, in the tooltips: "faktura"
+    QString title;        ///< of its window and messages
+    QString noun;         ///< of one document, in the tooltips: "faktura"
+    QString filePrefix;   ///< of the names of its files that go by e-mail: "FV_"
+    QString mailLogTitle; ///< of the log of a mass e-mail
     struct Reports {
         QString list;             ///< the register's list
         QString withBreakdown;    ///< the printed document with its VAT breakdown

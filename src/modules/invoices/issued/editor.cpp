@@ -9,6 +9,7 @@
 #include "company/keys/identity.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/receivables.h"
+#include "documents/card_payment.h"
 #include "documents/cash_payment.h"
 #include "invoices/issued/charts.h"
 #include "invoices/issued/edit_rules.h"
@@ -262,6 +263,13 @@ void frmPoh1::payInCash()
         reload();
 }
 
+void frmPoh1::payByCard()
+{
+    requireEditRight();
+    if (hasRecord() && !isEditing() && payAtTerminal(oApp, db.get(header.table(), header.id())))
+        reload();
+}
+
 bool frmPoh1::mayUpdatePayments() const
 {
     return !isEditing() && nPravo() >= level::edit;
@@ -270,7 +278,9 @@ bool frmPoh1::mayUpdatePayments() const
 void frmPoh1::aktzapl()
 {
     requireEditRight();
-    if (transferRoad().updatePayments())
+    // The advance invoices leave out what the package has deleted.
+    const bool isAdvance = &invoice.profile == &issuedAdvanceProfile();
+    if (transferRoad().updatePayments(isAdvance ? DeletedRecords::Skipped : DeletedRecords::Read))
         reload();
 }
 
@@ -278,7 +288,7 @@ void frmPoh1::aktzapl()
 
 void frmPoh1::grafy()
 {
-    chartMenu(oApp, receivableCharts(company, selection()));
+    chartMenu(oApp, receivableCharts(company, invoice.profile, selection()));
 }
 
 } // namespace kolt

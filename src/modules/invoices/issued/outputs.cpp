@@ -243,7 +243,8 @@ void frmPoh1::exdat()
                      .lnTyp = page == "Řádky"    ? 3
                               : page == "Platby" ? 4
                                                  : 1,
-                     .withXmlAndCsv = true});
+                     // The advance invoices offer the spreadsheet alone.
+                     .withXmlAndCsv = &invoice.profile == &issuedInvoiceProfile()});
 }
 
 void frmPoh1::vytvorxml()

@@ -20,7 +20,7 @@ DebtEditor::DebtEditor(Aplikace& oApp, const PayableRegister& payable)
 
 CodeSource DebtEditor::kinds() const
 {
-    if (payable.sparevid == PairingCode::Other || payable.isRecurring())
+    if (payable.isRecurring())
         return documentKinds(company, {payable.isReceivable() ? "OV" : "OP"});
     return documentKinds(company, {payable.isReceivable() ? "FV" : "FP"});
 }
