@@ -4,6 +4,7 @@
 #include "books/currency.h"
 #include "books/invoice/types.h"
 #include "books/vat_code.h"
+#include "books/vat_document_type.h"
 #include "books/vat_types.h"
 #include "company/company.h"
 #include "company/keys/edition.h"
@@ -150,7 +151,7 @@ QStringList refusedDeductions(InvoiceDocument document)
         refuseIf(refused, header[field::uskut] >= secondReducedRateEnd() && owesAtAbolishedRate,
                  "V sazbě DPH 10% je vypočítán nedoplatek. Upravte fakturovanou částku v této sazbě!");
     else
-        refuseIf(refused, AppKody::PocDan(header[field::ex]) && overdrawsAcrossRateChange(document),
+        refuseIf(refused, vatTypeOf(header).computesTax() && overdrawsAcrossRateChange(document),
                  "Nelze použít odečet zálohy převyšující hodnotu faktury v případě rozdílných sazeb DPH. "
                  "Proveďte odečet do 0 Kč!");
     return refused;
@@ -178,8 +179,8 @@ bool exceedsCredit(InvoiceDocument document, bool isNew)
 
 QStringList refusedSupplyCode(const Record& header)
 {
-    const QString type = header[field::ex];
-    if (vatTypeIs(type, VatType::EuRegistration)) {
+    const VatDocumentType type = vatTypeOf(header);
+    if (type.isEuRegistration()) {
         if (header[field::kodsazeu].isEmpty())
             return {"Pro typ dokladu EU, EQ a ES musí být vyplněna i země registrace!"};
         return {};
@@ -187,8 +188,9 @@ QStringList refusedSupplyCode(const Record& header)
     if (!header.has(field::kodpln))
         return {};
     const QString code = header[field::kodpln];
-    const bool isMissing = code.isEmpty() || (type == "SH" && !QStringList{"1", "2", "3"}.contains(code));
-    if (AppKody::MaBytKodPlneni(type) && isMissing)
+    const bool isMissing =
+        code.isEmpty() || (type == VatDocumentType::summaryOnly() && !QStringList{"1", "2", "3"}.contains(code));
+    if (type.takesSupplyCode() && isMissing)
         return {"K tomuto Typu daňového dokladu je nutno vyplnit i Kód plnění!"};
     return {};
 }
