@@ -6,6 +6,7 @@
 #include "books/turnovers.h"
 #include "schema/invoices.h"
 #include "schema/ledger.h"
+#include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
 
@@ -186,6 +187,44 @@ void generateAdvances(Company& company, int count, int partners)
     transaction.commit();
 }
 
+/// "generate other-debts N [partners P]": N other receivables and N other payables, each paid in every second case,
+/// numbered and with a variable symbol of their own, spread over the partners.
+void generateOtherDebts(Company& company, int count, int partners)
+{
+    constexpr int documentsPerTransaction = 5000;
+    std::mt19937 random(2026);
+    std::optional<Transaction> transaction;
+    for (int number = 1; number <= count; ++number) {
+        if (!transaction)
+            transaction.emplace(company.db, Additions::AtCommit);
+        for (const Table* table : {&Poh2::table(), &Zav2::table()}) {
+            const bool receivable = table == &Poh2::table();
+            const QString doklad = QString("%1%2").arg(receivable ? 4 : 7).arg(number, 7, 10, QChar('0'));
+            const Decimal amount = Decimal::fromScaled(100 + qint64(random() % 1'000'000), 2);
+            const int partner = partners > 0 ? 1 + int(random() % partners) : 0;
+            Record document(*table);
+            document.set(field::doklad, doklad).set(field::variabil, doklad).set(field::druh, receivable ? "OV" : "OP");
+            document.set(field::datum, Date(2026, 1 + int(random() % 3), 1 + int(random() % 28)));
+            document.set(field::pripad, document[field::datum]).set(field::splatnost, document[field::datum] + 14);
+            document.set(field::foruhr, "Převodní příkaz").set(field::kcs, amount);
+            document.set(Poh2::ico, partner ? icoOf(partner) : QString())
+                .set(Poh2::kdo, QString("Partner %1").arg(partner));
+            if (number % 2 == 0)
+                document.set(field::zaplkcs, amount).set(field::zaplaceno, true);
+            company.db.insert(document);
+            if (number % 2 == 0) {
+                Record payment(receivable ? Poh2p::table() : Zav2p::table());
+                payment.set(field::id_hlava, document.id()).set(field::zapldatum, document[field::splatnost]);
+                company.db.insert(payment.set(field::zaplkcs, amount));
+            }
+        }
+        if (number % documentsPerTransaction == 0 || number == count) {
+            transaction->commit();
+            transaction.reset();
+        }
+    }
+}
+
 void generate(World& world, const Step& step)
 {
     Company& company = world.company();
@@ -197,10 +236,12 @@ void generate(World& world, const Step& step)
         generateInvoices(company, count, countAfter(step, "rows", 1), countAfter(step, "partners", 0));
     else if (what == "advances")
         generateAdvances(company, count, countAfter(step, "partners", 0));
+    else if (what == "other-debts")
+        generateOtherDebts(company, count, countAfter(step, "partners", 0));
     else if (what == "records")
         generateRecords(world, step.words.value(1), step.words.value(2).toInt(), step.words.mid(3));
     else
-        fail("generate partners, invoices, advances or records, not " + what);
+        fail("generate partners, invoices, advances, other-debts or records, not " + what);
 }
 
 /// "journal recompute" rebuilds the turnovers; "journal scan" is the bare sum over the same lines, to compare with;

@@ -99,6 +99,10 @@ public:
 
     std::vector<Values> sumsBy(const Statement& lines) override
     {
+        // A sum over a whole journal is rare and long: it takes as many parallel workers as the size of the tables
+        // calls for, within what the server allows all statements together, and not only the two of a statement.
+        run({"SELECT set_config('max_parallel_workers_per_gather', current_setting('max_parallel_workers'), false)"});
+        const auto usual = qScopeGuard([&] { send({"RESET max_parallel_workers_per_gather"}); });
         const QString keys = keyNames(lines).join(", ");
         std::vector<Values> groups;
         read({withLines(lines) + "SELECT " + keys + ", sum(amount) FROM lines GROUP BY " + keys, lines.parameters,
