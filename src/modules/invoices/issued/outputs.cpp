@@ -213,8 +213,7 @@ void frmPoh1::exdat()
     withRows.push_back({"Zaplaceno", field::zaplaceno});
     ReportColumns withPayments = heading;
     withPayments.insert(withPayments.end(), {{"Celkem_Kč", field::kcs}, {"Zaplaceno", field::zaplaceno}});
-    const InvoiceProfile& profile = invoice.profile;
-    const ReportRows rows{Query(profile.rows).orderBy(field::pc),
+    const ReportRows rows{Query(invoice.profile.rows).orderBy(field::pc),
                           {{"Označení", field::material},
                            {"Název", field::nazev},
                            {"Měr_jed", field::mer_jed},
@@ -223,7 +222,7 @@ void frmPoh1::exdat()
                            {"DPH", field::dan},
                            {"Sleva", field::sleva},
                            {"Částka_Kč", field::kcs}}};
-    const ReportRows paid{Query(profile.payments()),
+    const ReportRows paid{Query(invoice.profile.payments()),
                           {{"Zapl_datum", field::zapldatum},
                            {"Zapl_zpusob", field::zaplzpusob},
                            {"Zapl_účet", field::zaplucet},
@@ -238,7 +237,7 @@ void frmPoh1::exdat()
                               : page == "Platby" ? 4
                                                  : 1,
                      // The advance invoices offer the spreadsheet alone.
-                     .withXmlAndCsv = &profile == &issuedInvoiceProfile()});
+                     .withXmlAndCsv = &invoice.profile == &issuedInvoiceProfile()});
 }
 
 void frmPoh1::vytvorxml()
