@@ -52,22 +52,21 @@ expect table zav3p zaplzpusob zaplcastka zaplkcs
 
 # A new rate of the invoice converts its breakdown anew, and leaves what was paid as the payments say.
 page "Evidence přijatých zálohových faktur"
+page "Zaúčtování"
+expect table uct8r sparevid pv kcs
+  ZAL V 4248.00
+screenshot advance-paid-posting
 page "Faktura"
 press "Oprava faktury"
 type "Kurz" 26
 expect "Celkem" "4 602,00"
 expect "Zaplaceno" "4 248,00"
+screenshot advance-euro-invoice
 page "Platby"
 screenshot advance-payments
-# The bank's payment is the bank's to change, cell by cell.
-type "Kurz" 30
-expect message "Tuto platbu zapsal doklad 1"
-key Escape
+# The bank's payment is the bank's to change: none of its cells is entered here.
+expect disabled "Kurz" "Datum" "Způsob" "Doklad"
 expect "Kurz" "24,000"
-type "Datum" 1.3.2026
-expect message "Tuto platbu zapsal doklad 1"
-key Escape
-expect "Datum" 10.03.2026
 press "Uložení zápisu"
 expect table zav3 kcs zaklad22 zaplkcs
   4602.00 2600.00 4248.00

@@ -14,6 +14,10 @@ expect "Č.faktury" FZ2600001
 type "Dodavatel" 25063677
 expect "Název firmy" "Alfa s.r.o."
 expect "For.úhrady" Převodem
+# Passing through the supplier's number again keeps a payment form chosen by hand.
+choose "For.úhrady" Zápočet
+pass "Dodavatel"
+expect "For.úhrady" Zápočet
 type "Var.symbol" 2026100
 type "Vystavena" 8.3.2026
 expect "Splatnost" 22.03.2026

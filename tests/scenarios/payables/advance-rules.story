@@ -66,3 +66,19 @@ expect table zav3 doklad=FZ2600001 variabil kcs zaklad0 zaplkcs zaplaceno zrusen
   222 50.00 50.00 0.00 ne ne
 expect table zav3p zaplkcs
   50.00
+
+# A payment without a paying document is the user's own: typed by hand, and deleted again.
+page "Platby"
+press "Nový řádek"
+type "Datum" 10.3.2026
+type "Částka" 20
+expect "Zaplaceno Kč" "20,00"
+press "Uložení zápisu"
+expect table zav3 doklad=FZ2600001 zaplkcs zaplcastka
+  20.00 20.00
+press "Vymazání řádku"
+press "Uložení zápisu"
+expect table zav3 doklad=FZ2600001 zaplkcs zaplcastka
+  0.00 0.00
+expect table zav3p zaplkcs
+  50.00

@@ -24,6 +24,9 @@ struct InvoiceProfile {
     bool (*takesStock)(const Record& header) = nullptr;        ///< its rows are cards of a warehouse
     TypFa (*invoicingType)(const Record& header) = nullptr;    ///< its type, as the rules of invoices read it
     void (*setInvoicingType)(Record& header, TypFa type) = nullptr;
+    Filter ofReceivables; ///< its types that the receivables menu makes
+    bool isTaxDocument =
+        true;                 ///< it has a date of the taxable supply and of the accounting case, and is a tax document
     QString kindGroup;        ///< of its kinds in the document series
     bool issuesStock = false; ///< stock cards that no delivery note has issued
     QString salesCode;        ///< of the registration of sales

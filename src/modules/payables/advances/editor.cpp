@@ -5,6 +5,7 @@
 #include "app/register/transfer_road.h"
 #include "books/currency.h"
 #include "books/numbering.h"
+#include "books/payment_terms.h"
 #include "books/posting.h"
 #include "books/transfer/registers.h"
 #include "books/vat_rates.h"
@@ -19,6 +20,7 @@
 #include "schema/code_lists.h"
 #include "schema/jobs.h"
 #include "schema/kinds.h"
+#include "schema/ledger.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
 
@@ -77,20 +79,31 @@ frmZav3::frmZav3(Aplikace& oApp)
                        .name = Zav3::nazdod,
                        .taken = [this](const Record& partner) { supplierTaken(partner); },
                        .unknownStays = true}),
-      paid(*this, payments), journal(*this, false), last(*this, {Zav3::druh, Zav3::mena, Zav3::uct})
+      paid(*this, payments), journal(*this, false),
+      paidInCashJournal(shownRows(Uct8r::table(), [this] { return cashJournalLines(); })),
+      last(*this, {Zav3::druh, Zav3::mena, Zav3::uct})
 {
     opensOnLast = true;
     sortBy(Zav3::datum);
     pickBy = Zav3::variabil;
     noun = nouns::faktura;
     deleteQuestion = "Opravdu chcete fakturu vymazat?";
-    showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::exdat});
+    showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::exdat, Tool::grafy});
     offerTransfer(transfers::receivedAdvanceInvoices());
 }
 
 bool frmZav3::isPosted() const
 {
     return company[lVrkDanEvid];
+}
+
+Records frmZav3::cashJournalLines() const
+{
+    if (!isPosted() || !hasRecord())
+        return {};
+    return db.select(Query(Uct8r::table())
+                         .where(Uct8r::id_evid == header.id() && Uct8r::pv == codeOf(payable.pv) &&
+                                Uct8r::sparevid == payable.sparevid));
 }
 
 void frmZav3::Init()
@@ -129,6 +142,8 @@ void frmZav3::pridef()
         .set(Zav3::uct, ownAccount.isEmpty() ? company[cVrkFaBankUct] : ownAccount)
         .set(Zav3::druh, last[Zav3::druh]);
     header.set(Zav3::kurz, isCzk() ? Decimal(1) : AppKody::dejkurz(company, header[Zav3::mena], today));
+    if (header[Zav3::uct].isEmpty())
+        header.set(Zav3::uct, ownAccountIn(company, header[Zav3::mena]));
     if (!header[Zav3::druh].isEmpty())
         kindChosen();
 }

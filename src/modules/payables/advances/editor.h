@@ -19,6 +19,8 @@ public:
     PartnerBlock supplier;
     EditedPayments paid;
     PostedLines journal;
+    /// Tax records: the lines of the cash journal that pay the invoice.
+    Rows& paidInCashJournal;
     /// The kind, currency and own bank account that a new invoice proposes.
     LastDocument last;
 
@@ -44,6 +46,7 @@ public:
     void tisk() override;
     void suma() override;
     void exdat() override;
+    void grafy() override;
 
 protected:
     void Init() override;
@@ -55,6 +58,9 @@ protected:
     bool validace() override;
     void zauctuj() override;
     void faze6_inet(const Record& before) override;
+
+private:
+    Records cashJournalLines() const;
 };
 
 /// The VAT document type fits the right to deduct VAT.

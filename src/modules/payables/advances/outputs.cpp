@@ -3,6 +3,7 @@
 #include "app/outputs/totals_window.h"
 #include "books/vat_code.h"
 #include "company/keys/vat.h"
+#include "documents/debt/debt_charts.h"
 #include "payables/advances/editor.h"
 #include "schema/payables.h"
 
@@ -20,15 +21,27 @@ void frmZav3::tisk()
                                      Zav3::splatnost,
                                      summed(Zav3::kcs),
                                      summed(Zav3::zaplkcs)}));
-    if (hasRecord())
-        DlgTisk2(oApp, recordCard("Přijatá zálohová faktura", header));
+    if (!hasRecord())
+        return;
+    ReportColumns card{Zav3::doklad,    Zav3::druh,      Zav3::datum,    Zav3::dosla,   Zav3::vystavena,
+                       Zav3::splatnost, Zav3::variabil,  Zav3::konstsym, Zav3::foruhr,  Zav3::icodod,
+                       Zav3::nazdod,    Zav3::predmet,   Zav3::ucet,     Zav3::iban,    Zav3::ex,
+                       Zav3::narok,     Zav3::zakladosv, Zav3::zaklad0,  Zav3::zaklad5, Zav3::dan5,
+                       Zav3::zaklad3,   Zav3::dan3,      Zav3::zaklad22, Zav3::dan22,   Zav3::kcs,
+                       Zav3::zaplkcs,   Zav3::zaplaceno, Zav3::konecnafa};
+    if (isForeign())
+        card.insert(card.end(), {Zav3::mena, Zav3::kurz, Zav3::castka, Zav3::zaplcastka});
+    DlgTisk2(oApp, recordCard("Přijatá zálohová faktura", header, card));
 }
 
 void frmZav3::suma()
 {
-    // The captions name the rates of the settings, whatever rates the invoices carry.
+    // The captions name the rates of the settings, whatever rates the invoices carry; a second reduced rate that the
+    // settings do not have is named so that it is not taken for the zero rate.
     const auto rate = [this](const Setting<Decimal>& key) {
-        return "Základ / DPH - " + AppKody::dph2str(company[key]).trimmed() + "%";
+        const Decimal percent = company[key];
+        return "Základ / DPH - " +
+               (percent.isZero() ? QString("2. snížená") : AppKody::dph2str(percent).trimmed() + "%");
     };
     const Term overpaid = choose(Filter(Zav3::zaplaceno), Zav3::zaplkcs - Zav3::kcs, Decimal());
     const Term bases = Zav3::zakladosv + Zav3::zaklad0 + Zav3::zaklad5 + Zav3::zaklad22 + Zav3::zaklad3;
@@ -70,6 +83,17 @@ void frmZav3::exdat()
                                 {"zkrácené hlavičky faktur", brief},
                                 {"zkrácené hlavičky + platby", withPayments, paidBy}},
                      .lnTyp = view().page() == "Platby" ? 3 : 1});
+}
+
+void frmZav3::grafy()
+{
+    // An advance invoice enters the books on the day it arrived.
+    chartMenu(oApp, debtCharts(company, payable, selection(),
+                               {.ofWhat = "závazků z přijatých zálohových faktur",
+                                .recorded = Zav3::dosla,
+                                .series = {"Došlé", "Splatné", "Zaplacené"},
+                                .balanceSeries = "Stav závazků",
+                                .monthsEntry = "Vývoj závazků po měsících"}));
 }
 
 } // namespace kolt

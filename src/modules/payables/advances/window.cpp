@@ -7,6 +7,7 @@
 #include "documents/header/code_fields.h"
 #include "documents/header/currency_fields.h"
 #include "payables/advances/editor.h"
+#include "schema/ledger.h"
 #include "schema/payables.h"
 
 namespace kolt {
@@ -18,6 +19,14 @@ constexpr int textWidth = 30;
 Field required(Field field, const QString& warning)
 {
     return field.required(warning, advancesTitle);
+}
+
+/// The company's account that pays, beside the supplier's that is paid.
+Field ownAccount(frmZav3& editor)
+{
+    Field account = ownAccountField(editor);
+    account.caption = "Vlastní účet";
+    return account;
 }
 
 CurrencyProfile currencyProfile(frmZav3& editor)
@@ -65,8 +74,7 @@ Item supplierGroup(frmZav3& editor)
         field("Příjemce", Zav3::prijemce).width(textWidth),
         field("", Zav3::prijemce2).width(textWidth),
         editor.supplier.accountField("Účet").width(26),
-        field("IBAN", Zav3::iban).readOnly().width(textWidth)
-            .captionFrom([&editor] { return editor.isForeign() ? "IBAN / BIC" : "IBAN"; }),
+        field("IBAN", Zav3::iban).readOnly().width(textWidth),
         field("BIC", Zav3::bic).readOnly().visibleIf(isForeign),
     }};
 }
@@ -81,7 +89,7 @@ Item termsGroup(frmZav3& editor)
             .onChange(&frmZav3::arrivalDateChanged),
         required(paymentFormField(editor), "Forma úhrady musí být vyplněna!"),
         field("Doprava", Zav3::doprava).width(textWidth),
-        ownAccountField(editor),
+        ownAccount(editor),
         Row{currencyField(editor, currencyProfile(editor)).enabledIf([&editor] { return editor.payments.isEmpty(); }),
             rateField(editor, currencyProfile(editor))},
     }};
@@ -139,8 +147,27 @@ Page paymentsOf(frmZav3& editor)
 }
 // clang-format on
 
-Fields listColumns()
+const QColor unpaidColor(255, 0, 0);
+const QColor cancelledTint(220, 220, 255);
+const QColor overdueTint(255, 220, 220);
+
+QColor textColor(const Record& advance)
 {
+    return advance[Zav3::zaplaceno] ? QColor() : unpaidColor;
+}
+
+QColor lineTint(const Record& advance)
+{
+    return advance[Zav3::zrusena] ? cancelledTint : QColor();
+}
+
+Fields listColumns(const frmZav3& editor)
+{
+    // Overdue by the computer's clock, not by the working date.
+    const auto dueColors = [&company = editor.company](const Record& advance) {
+        const bool isOverdue = !advance[Zav3::zaplaceno] && advance[Zav3::splatnost] < company.now().date();
+        return Colors{textColor(advance), isOverdue ? overdueTint : lineTint(advance)};
+    };
     const auto remains = [](const Column<Decimal>& total, const Column<Decimal>& paid) {
         return [=](const Record& record) { return Value(record[total] - record[paid]); };
     };
@@ -148,9 +175,9 @@ Fields listColumns()
         field("Č.faktury", Zav3::doklad),
         field("Datum", Zav3::datum),
         field("Druh", Zav3::druh),
-        field("Dodavatel", Zav3::nazdod),
+        field("Dodavatel", Zav3::nazdod).width(24),
         field("Variab.s.", Zav3::variabil),
-        field("Splatnost", Zav3::splatnost),
+        field("Splatnost", Zav3::splatnost).colors(dueColors),
         field("Částka", Zav3::castka),
         field("Měna", Zav3::mena),
         shown("Zbývá", types::Money, remains(Zav3::castka, Zav3::zaplcastka)),
@@ -160,23 +187,33 @@ Fields listColumns()
         field("Zrušena", Zav3::zrusena).tooltip("Příznak \"Zrušena\""),
         field("IČO", Zav3::icodod),
         field("Došla", Zav3::dosla),
-        field("Předmět", Zav3::predmet),
+        field("Předmět", Zav3::predmet).width(20),
     };
+}
+
+/// The expected entry, and below it the lines of the cash journal that have paid it.
+Page expectedEntry(frmZav3& editor)
+{
+    Page page = postingPage(editor.journal, field("Celkem doklad", Zav3::kcs));
+    const Fields lines{field(Uct8r::sloupec), field(Uct8r::kcs), field(Uct8r::text).width(40), field(Uct8r::variabil)};
+    page.content =
+        Stack{page.content, Group{"Úhrady v peněžním deníku", Grid(editor.paidInCashJournal, lines).readOnly()}};
+    return page;
 }
 
 RegisterLayout layOut(frmZav3& editor)
 {
     std::vector<Page> pages{invoicePage(editor), breakdownPage(editor), paymentsOf(editor)};
     if (editor.isPosted())
-        pages.push_back(postingPage(editor.journal, field("Celkem doklad", Zav3::kcs)));
+        pages.push_back(expectedEntry(editor));
     return {
-        .columns = listColumns(),
+        .columns = listColumns(editor),
         .pages = pages,
         .buttons = {{"Zaplacení faktury v hotovosti", "view-financial-account-cash", &frmZav3::payInCash,
                      &frmZav3::mayPayInCash},
                     {"Aktualizace údajů o zaplacení", "view-refresh", &frmZav3::aktzapl, &frmZav3::mayUpdatePayments}},
-        .color = [](const Record& record) { return record[Zav3::zaplaceno] ? QColor() : QColor(255, 0, 0); },
-        .background = [](const Record& record) { return record[Zav3::zrusena] ? QColor(220, 220, 255) : QColor(); },
+        .color = textColor,
+        .background = lineTint,
     };
 }
 
