@@ -64,15 +64,9 @@ expect "Zaplaceno" "4 248,00"
 screenshot advance-euro-invoice
 page "Platby"
 screenshot advance-payments
-# The bank's payment is the bank's to change, cell by cell.
-type "Kurz" 30
-expect message "Tuto platbu zapsal doklad 1"
-key Escape
+# The bank's payment is the bank's to change: none of its cells is entered here.
+expect disabled "Kurz" "Datum" "Způsob" "Doklad"
 expect "Kurz" "24,000"
-type "Datum" 1.3.2026
-expect message "Tuto platbu zapsal doklad 1"
-key Escape
-expect "Datum" 10.03.2026
 press "Uložení zápisu"
 expect table zav3 kcs zaklad22 zaplkcs
   4602.00 2600.00 4248.00

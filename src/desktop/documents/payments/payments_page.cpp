@@ -25,6 +25,18 @@ bool EditedPayments::mayChange() const
     return !stored || !AppKody::NelzeSmazatPlatbu(editor.company, *stored);
 }
 
+bool EditedPayments::isTypedHere() const
+{
+    const Record* payment = rows.current();
+    const Record* stored = payment ? findById(rows.stored, payment->id()) : nullptr;
+    if (!stored || (*stored)[field::zaplzpusob].isEmpty() || (*stored)[field::zapldoklad].isEmpty())
+        return true;
+    const auto [known, isNew] = m_written.try_emplace(stored->id(), false);
+    if (isNew)
+        known->second = originOf(editor.db, *stored).has_value();
+    return !known->second;
+}
+
 bool EditedPayments::removeCurrent() const
 {
     // The edit reads the payments again, and there may be other ones by now.
@@ -103,6 +115,9 @@ Fields columnsOf(const EditedPayments& payments)
         columns.push_back(field("EET", field::eet).readOnly());
         columns.push_back(shown("FIK/PKP", types::Flag, [](const Record& row) { return row[field::id_eet] != 0; }));
     }
+    // Such a payment is not even entered here, since blanking its way or its document would make it look typed by hand.
+    for (Field& column : columns)
+        column.enabledIf([&payments] { return payments.isTypedHere(); });
     return columns;
 }
 

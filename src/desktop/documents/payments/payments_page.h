@@ -20,6 +20,8 @@ public:
     void complete(Record& payment) const;
     /// Whether the current payment is the user's to change. If not, they have been told.
     bool mayChange() const;
+    /// Whether the current payment is not one that a money document wrote. It asks nothing of the user.
+    bool isTypedHere() const;
     /// The editor's `vymazv`.
     bool removeCurrent() const;
     /// Sets the header's paid and remaining amounts.
@@ -28,6 +30,10 @@ public:
     void vypplatbykc() const;
     /// Opens the money document that wrote the current payment.
     void showPayingDocument() const;
+
+private:
+    /// Of the payments shown so far, by id: whether a money document wrote it.
+    mutable std::map<Id, bool> m_written;
 };
 
 /// What sets one register's page of payments apart from another's.

@@ -34,13 +34,29 @@ Fields columnsOf(Company& company, Rows& lines)
     return columns;
 }
 
+/// The lines of the cash journal that pay a receivable or payable, as its register's pairing names them.
+Records cashLinesPaying(Database& db, const Record& document)
+{
+    const PayableRegister* own = payableRegisterOf(document.table());
+    if (!own || document.id() == 0)
+        return {};
+    return db.select(
+        Query(Uct8r::table())
+            .where(Uct8r::id_evid == document.id() && Uct8r::pv == codeOf(own->pv) && Uct8r::sparevid == own->sparevid)
+            .orderBy(idColumn));
+}
+
 } // namespace
 
 PostedLines::PostedLines(frmhlav& editor, bool archive)
     : rows(editor.shownRows(linesOf(editor, archive),
                             [&editor] { return journalLinesOf(editor.company, editor.header); })),
       m_editor(editor), m_archive(archive)
-{}
+{
+    if (areExpected())
+        payingLines =
+            &editor.shownRows(Uct8r::table(), [&editor] { return cashLinesPaying(editor.db, editor.header); });
+}
 
 bool PostedLines::areOpen() const
 {
@@ -124,10 +140,15 @@ Page postingPage(PostedLines& lines, Field total)
     if (lines.areExpected())
         sums.insert(sums.begin() + 1, shownValue("Čeká na realizaci", types::Money, awaited));
     const Grid grid(lines.rows, columnsOf(lines.company(), lines.rows));
-    return {.caption = "&Zaúčtování",
-            .content = Stack{grid.enabledIf([&lines] { return lines.mayChange(); }), Row(sums)},
-            .rows = &lines.rows,
-            .enabled = [&lines] { return lines.areOpen(); }};
+    Items content{grid.enabledIf([&lines] { return lines.mayChange(); }), Row(sums)};
+    if (lines.payingLines)
+        content.push_back(Group{"Úhrady v peněžním deníku",
+                                Grid(*lines.payingLines, {field(Uct8r::sloupec), field("Uhrazeno", Uct8r::kcs),
+                                                          field(Uct8r::text).width(40), field(Uct8r::variabil)})
+                                    .readOnly()});
+    return {.caption = "&Zaúčtování", .content = Stack(content), .rows = &lines.rows, .enabled = [&lines] {
+                return lines.areOpen();
+            }};
 }
 
 } // namespace kolt

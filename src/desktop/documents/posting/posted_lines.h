@@ -31,6 +31,8 @@ public:
     void store(const PostingResult& posting) const;
 
     Rows& rows;
+    /// Tax records: the lines of the cash journal that pay the document; none in full books.
+    Rows* payingLines = nullptr;
 
 private:
     QString title() const;
