@@ -6,10 +6,12 @@
 #include "books/turnovers.h"
 #include "schema/invoices.h"
 #include "schema/ledger.h"
+#include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <iostream>
@@ -94,6 +96,64 @@ void generateInvoices(Company& company, int count, int rowsEach, int partners)
     }
 }
 
+/// The text of a generated record's field. In the pattern "#" is the record's number ("####" with leading zeros to
+/// four digits), "@name" a name such as the partners have, "@amount" an amount up to 100 000 ("@amount<500" up to
+/// 500), "@day" a day of the working year, and "a|b|c" each alternative in turn.
+QString generatedText(QString pattern, int number, std::mt19937& random, Date today)
+{
+    if (pattern.contains('|')) {
+        const QStringList alternatives = pattern.split('|');
+        pattern = alternatives[number % alternatives.size()];
+    }
+    if (pattern == "@name")
+        return QString("%1 %2 %3")
+            .arg(firstWords[random() % firstWords.size()], secondWords[random() % secondWords.size()],
+                 QString::number(number));
+    if (pattern.startsWith("@amount")) {
+        const qint64 most = pattern.contains('<') ? pattern.section('<', 1).toLongLong() : 100'000;
+        return Decimal::fromScaled(qint64(random() % (most * 100)), 2).toString(2);
+    }
+    if (pattern == "@day")
+        return (Date(today.year(), 1, 1) + int(random() % 365)).toCzech();
+    static const QRegularExpression digits("#+");
+    for (auto match = digits.match(pattern); match.hasMatch(); match = digits.match(pattern))
+        pattern.replace(match.capturedStart(), match.capturedLength(),
+                        QString::number(number).rightJustified(match.capturedLength(), '0'));
+    return pattern;
+}
+
+/// "generate records TABLE N field=pattern...": records of any table, their fields made by `generatedText`.
+void generateRecords(World& world, const QString& tableName, int count, const QStringList& words)
+{
+    const Table* table = world.db().findTable(tableName);
+    if (!table)
+        fail("there is no table " + tableName);
+    std::mt19937 random(2026);
+    std::optional<Transaction> transaction;
+    Id last = 0;
+    for (int number = 1; number <= count; ++number) {
+        if (!transaction)
+            transaction.emplace(world.db());
+        Record record(*table);
+        for (const QString& word : words) {
+            const ColumnInfo* info = table->find(word.section('=', 0, 0));
+            if (!info)
+                fail(QString("the table %1 has no field %2").arg(tableName, word.section('=', 0, 0)));
+            const QString text = generatedText(word.section('=', 1), number, random, world.today);
+            const auto value = Value::parse(info->shape.type, text, world.today);
+            if (!value)
+                fail("cannot read the value " + text);
+            record.setValue(info->column, *value);
+        }
+        last = world.db().insert(record);
+        if (number % 1000 == 0 || number == count) {
+            transaction->commit();
+            transaction.reset();
+        }
+    }
+    world.db().raiseLastId(*table, last);
+}
+
 /// "generate advances N [partners P]": received advance invoices in crowns, with the symbols 3000001 on, spread over
 /// the partners; every third is paid.
 void generateAdvances(Company& company, int count, int partners)
@@ -127,6 +187,44 @@ void generateAdvances(Company& company, int count, int partners)
     transaction.commit();
 }
 
+/// "generate other-debts N [partners P]": N other receivables and N other payables, each paid in every second case,
+/// numbered and with a variable symbol of their own, spread over the partners.
+void generateOtherDebts(Company& company, int count, int partners)
+{
+    constexpr int documentsPerTransaction = 5000;
+    std::mt19937 random(2026);
+    std::optional<Transaction> transaction;
+    for (int number = 1; number <= count; ++number) {
+        if (!transaction)
+            transaction.emplace(company.db, Additions::AtCommit);
+        for (const Table* table : {&Poh2::table(), &Zav2::table()}) {
+            const bool receivable = table == &Poh2::table();
+            const QString doklad = QString("%1%2").arg(receivable ? 4 : 7).arg(number, 7, 10, QChar('0'));
+            const Decimal amount = Decimal::fromScaled(100 + qint64(random() % 1'000'000), 2);
+            const int partner = partners > 0 ? 1 + int(random() % partners) : 0;
+            Record document(*table);
+            document.set(field::doklad, doklad).set(field::variabil, doklad).set(field::druh, receivable ? "OV" : "OP");
+            document.set(field::datum, Date(2026, 1 + int(random() % 3), 1 + int(random() % 28)));
+            document.set(field::pripad, document[field::datum]).set(field::splatnost, document[field::datum] + 14);
+            document.set(field::foruhr, "Převodní příkaz").set(field::kcs, amount);
+            document.set(Poh2::ico, partner ? icoOf(partner) : QString())
+                .set(Poh2::kdo, QString("Partner %1").arg(partner));
+            if (number % 2 == 0)
+                document.set(field::zaplkcs, amount).set(field::zaplaceno, true);
+            company.db.insert(document);
+            if (number % 2 == 0) {
+                Record payment(receivable ? Poh2p::table() : Zav2p::table());
+                payment.set(field::id_hlava, document.id()).set(field::zapldatum, document[field::splatnost]);
+                company.db.insert(payment.set(field::zaplkcs, amount));
+            }
+        }
+        if (number % documentsPerTransaction == 0 || number == count) {
+            transaction->commit();
+            transaction.reset();
+        }
+    }
+}
+
 void generate(World& world, const Step& step)
 {
     Company& company = world.company();
@@ -138,8 +236,12 @@ void generate(World& world, const Step& step)
         generateInvoices(company, count, countAfter(step, "rows", 1), countAfter(step, "partners", 0));
     else if (what == "advances")
         generateAdvances(company, count, countAfter(step, "partners", 0));
+    else if (what == "other-debts")
+        generateOtherDebts(company, count, countAfter(step, "partners", 0));
+    else if (what == "records")
+        generateRecords(world, step.words.value(1), step.words.value(2).toInt(), step.words.mid(3));
     else
-        fail("generate partners, invoices or advances, not " + what);
+        fail("generate partners, invoices, advances, other-debts or records, not " + what);
 }
 
 /// "journal recompute" rebuilds the turnovers; "journal scan" is the bare sum over the same lines, to compare with;

@@ -1,13 +1,17 @@
 #include "runner/verbs.h"
 
+#include "books/card_payment.h"
 #include "platform/certificate.h"
 #include "platform/zip.h"
+#include "support/card_terminal.h"
 #include "support/mail_server.h"
 #include "support/replay_server.h"
 #include "support/tools.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace kolt {
 
@@ -108,6 +112,27 @@ std::vector<ReceivedMail> drafts(World& world)
     return mails;
 }
 
+/// The card terminals by name.
+using Terminals = std::map<QString, std::unique_ptr<LoopbackTerminal>>;
+
+/// A terminal listed under its name, whose password waits in the keychain.
+void startTerminal(World& world, const Step& step)
+{
+    const QString name = step.words.value(0);
+    const auto mode = step.words.value(1) == "silent" ? LoopbackTerminal::Mode::Silent : LoopbackTerminal::Mode::Paying;
+    world.kept<Terminals>()[name] = std::make_unique<LoopbackTerminal>(world.company(), name, mode);
+    world.program().installation.secrets.store(terminalSecretName(name), LoopbackTerminal::password);
+}
+
+/// The last request that the terminal got contains the texts.
+void expectTerminal(World& world, const Step& step)
+{
+    const auto& terminal = world.kept<Terminals>()[step.words.value(0)];
+    const QJsonArray requests = terminal ? terminal->requests() : QJsonArray();
+    const QString last = requests.isEmpty() ? "no request" : QJsonDocument(requests.last().toObject()).toJson();
+    expectParts(step.words.mid(1), last);
+}
+
 void expectMail(const std::vector<ReceivedMail>& mails, const Step& step)
 {
     const int index = step.words.value(0, "1").toInt() - 1;
@@ -163,6 +188,8 @@ void addOutsideVerbs(Verbs& verbs)
     verbs["expect request"] = expectRequest;
     verbs["expect requests"] = expectRequests;
     verbs["mail-server"] = startMailServer;
+    verbs["card-terminal"] = startTerminal;
+    verbs["expect terminal"] = expectTerminal;
     verbs["expect sent"] = [](World& world, const Step& step) { expectMail(sentMails(world), step); };
     verbs["expect draft"] = [](World& world, const Step& step) { expectMail(drafts(world), step); };
     verbs["expect mails"] = expectMails;

@@ -85,6 +85,10 @@ void Player::turn()
     schedule();
     if (!waitsForUser())
         return;
+    // A measured step that opens a dialog counts until the dialog is shown, or past the questions that it asks.
+    const QStringList next = m_next < m_steps.size() ? m_steps[m_next].words : QStringList();
+    if (next.value(0) != "answer" && next.mid(0, 2) != QStringList{"expect", "message"})
+        measured();
     try {
         if (QWidget* dialog = topDialog(); dialog && m_world.answerDialog && !m_running.empty())
             m_world.answerDialog(*dialog);
@@ -129,8 +133,9 @@ void Player::perform(Step step)
     m_running.pop_back();
 }
 
-/// "measure NAME STEP..." prints how many milliseconds the step took, with painting what it changed, and
-/// "measure NAME" the most memory that the program has held so far, in MB.
+/// "measure NAME STEP..." prints how many milliseconds the step took, with painting what it changed, or until the
+/// dialog that it opens is shown (the questions that it asks, and what follows their answers, count), and "measure
+/// NAME" the most memory that the program has held so far, in MB.
 void Player::measure(const Step& step)
 {
     const QString name = step.words.value(0);
@@ -138,11 +143,20 @@ void Player::measure(const Step& step)
         std::cout << "measured " << name.toStdString() << ' ' << peakMemory() / 1024 << std::endl;
         return;
     }
-    QElapsedTimer timer;
-    timer.start();
+    m_measuring.emplace(name, QElapsedTimer());
+    m_measuring->second.start();
     perform({step.place, step.words.mid(1), step.table});
+    measured();
+}
+
+void Player::measured()
+{
+    if (!m_measuring)
+        return;
     QApplication::processEvents();
-    std::cout << "measured " << name.toStdString() << ' ' << double(timer.nsecsElapsed()) / 1e6 << std::endl;
+    const double elapsed = double(m_measuring->second.nsecsElapsed()) / 1e6;
+    std::cout << "measured " << m_measuring->first.toStdString() << ' ' << elapsed << std::endl;
+    m_measuring.reset();
 }
 
 void Player::finish()

@@ -2,6 +2,7 @@
 
 #include "runner/verbs.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -24,6 +25,8 @@ private:
     bool waitsForUser() const;
     void perform(Step step);
     void measure(const Step& step);
+    /// Prints the figure of the step being measured, once what it showed is painted.
+    void measured();
     void finish();
     [[noreturn]] void stop(int code, const QString& text);
 
@@ -34,6 +37,8 @@ private:
     QString m_place;
     /// For each step that has not returned yet, the dialogs that were open when it began.
     std::vector<QList<QPointer<QWidget>>> m_running;
+    /// The name of the figure being measured, and since when.
+    std::optional<std::pair<QString, QElapsedTimer>> m_measuring;
 };
 
 } // namespace kolt

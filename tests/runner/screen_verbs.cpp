@@ -8,8 +8,10 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTabBar>
 #include <QTableView>
+#include <QTemporaryDir>
 
 namespace kolt {
 
@@ -140,6 +142,24 @@ void screenshot(World& world, const Step& step)
         window.grab().save(folder.filePath(step.words.value(0) + ".png"));
 }
 
+/// Reads the QR code on show, as a payer's camera would, and looks for the texts in it in this order.
+void expectQrCode(World& world, const Step& step)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath("code.png");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    Screen(world).window().grab().save(picture);
+    QProcess reader;
+    reader.start("zbarimg", {"--raw", "-q", picture});
+    if (!reader.waitForFinished(20000) || reader.exitCode() != 0)
+        fail("a QR code on show", QString::fromUtf8(reader.readAllStandardError()));
+    const QString code = QString::fromUtf8(reader.readAllStandardOutput()).trimmed();
+    qsizetype from = 0;
+    for (const QString& wanted : step.words)
+        if ((from = code.indexOf(wanted, from)) < 0)
+            fail(wanted, code);
+}
+
 } // namespace
 
 void addScreenVerbs(Verbs& verbs)
@@ -156,6 +176,7 @@ void addScreenVerbs(Verbs& verbs)
     verbs["expect message"] = [](World& world, const Step& step) { answer(world, step.words.value(0), "OK"); };
     verbs["answer"] = [](World& world, const Step& step) { answer(world, step.words.value(0), step.words.value(1)); };
     verbs["screenshot"] = screenshot;
+    verbs["expect qr"] = expectQrCode;
 }
 
 } // namespace kolt

@@ -14,6 +14,8 @@ const std::vector<RightsArea>& rightsAreas()
         {"Fak1", "Fakturace"},
         {"Poh1", "Vydané faktury v pohledávkách"},
         {"Zav1", "Přijaté faktury"},
+        {"Poh2", "Ostatní pohledávky"},
+        {"Zav2", "Ostatní závazky"},
         {"Poklad", "Pokladna"},
         {"Banka", "Banka"},
         {"Uct", "Účetnictví"},

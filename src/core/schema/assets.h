@@ -92,7 +92,9 @@ KOLT_TABLE(Majsku, majsku, MAJSKU, "Odpisové skupiny pro hmotný a nehmotný ma
     F(nazvyr,     Name(50),     "Výrobce")                                                                       \
     F(foto,       Code(50),     "Foto")                      /* picture file */                                  \
     F(texty,      Memo,         "Další texty a poznámky")
-KOLT_TABLE(Maj1, maj1, MAJ1, "Evidence hmotného a nehmotného majetku")
+// The index holds what the totals window sums, so that it reads the amounts without the records.
+KOLT_TABLE(Maj1, maj1, MAJ1, "Evidence hmotného a nehmotného majetku",
+           Index{porizov, ucporizov, zhod_kcs, opravky, ucopravky, zustatk, uczustatk})
 
 /// Revaluation (technical improvement) of an asset card.
 #define MAJ1Z(F)                                 \

@@ -40,7 +40,8 @@ KOLT_TABLE(Posta1, posta1, POSTA1, "Došlá pošta")
     F(vyplatne, Number(8, 2),  "Cena služby (Kč)", Indexed) /* postage */                    \
     F(kod,      Code(20),      "Označení služby")           /* postal service, a `cispos.kod` */ \
     F(odeslano, Day,           "Odesláno dne")              /* date of dispatch */
-KOLT_TABLE(Posta2, posta2, POSTA2, "Odeslaná pošta")
+// The index holds what the totals window sums, so that it reads the amounts without the records.
+KOLT_TABLE(Posta2, posta2, POSTA2, "Odeslaná pošta", Index{dobirka, vyplatne})
 
 /// A correspondence type with the domestic postal tariff that prices it.
 #define POSTA3(F)                                                                                           \
@@ -115,6 +116,7 @@ KOLT_TABLE(Ces2, ces2, CES2, "Seznam vozidel")
     F(ostatni,    Number(9, 2), "Ostatní")                   /* other costs */                     \
     F(celkem,     Number(9, 2), "Celkem", Indexed)           /* total costs */                     \
     F(cislo,      Integer(9))                                /* sequence number, never filled here */
-KOLT_TABLE(Ces1, ces1, CES1, "Cestovní deník")
+// The index holds what the totals window sums, so that it reads the amounts without the records.
+KOLT_TABLE(Ces1, ces1, CES1, "Cestovní deník", Index{km, soukrome, jizdne, stravne, ostatni, celkem})
 
 } // namespace kolt

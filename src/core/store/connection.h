@@ -51,6 +51,9 @@ public:
     /// Adds up the last column of the statement's rows for each combination of the others, and returns a row of the
     /// keys and their sum for each, in no order. The statement has no order.
     virtual std::vector<Values> sumsBy(const Statement& lines) = 0;
+    /// Adds up each column of the statement's rows, all in one pass, and returns their sums followed by the number
+    /// of rows. The statement has no order.
+    virtual Values totals(const Statement& amounts) = 0;
 
     virtual void begin() = 0;
     virtual void commit() = 0;

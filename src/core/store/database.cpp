@@ -207,6 +207,12 @@ std::vector<Values> Database::sumsBy(const Query& query, const Terms& keys, cons
     return connection().sumsBy(writer().select(query, terms, RowOrder::Any));
 }
 
+Values Database::totals(const Query& query, const Terms& numbers)
+{
+    KOLT_ASSERT(!numbers.empty());
+    return connection().totals(writer().select(query, numbers, RowOrder::Any));
+}
+
 void Database::forEachRow(const Query& query, const Terms& terms, const std::function<void(const Values&)>& visit)
 {
     connection().stream(writer().select(query, terms), visit);

@@ -77,6 +77,9 @@ public:
     /// A row for each combination of the `keys` that the records have: the keys and the sum of `number`, in no order.
     /// The database adds them up: a server by its grouping, a file in one pass, with a sum for each group in memory.
     std::vector<Values> sumsBy(const Query& query, const Terms& keys, const Term& number);
+    /// The sum of each of the `numbers` over the records, followed by the number of records. A file adds them all up
+    /// in one step for each record, which for many sums takes a fraction of asking for each.
+    Values totals(const Query& query, const Terms& numbers);
 
     // Writing
 

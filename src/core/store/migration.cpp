@@ -96,6 +96,11 @@ QStringList addIndexes(const Table& table, const QStringList& stored, Dialect di
         }
         if (dialect == Dialect::Postgres) // SQLite ends every index with the id by itself
             columns << "id";
+        // A server cuts a name at 63 bytes: a longer one ends in a hash of itself, to be found again as it was made.
+        if (constexpr int longest = 63; name.size() > longest) {
+            const auto hash = AnyColumn::keyOf(name.toStdString()) & 0xffff'ffff;
+            name = name.left(longest - 9) + '_' + QString::number(hash, 16).rightJustified(8, '0');
+        }
         if (!stored.contains(name))
             statements
                 << QString("CREATE INDEX %1 ON %2 (%3)").arg(quoted(name), quoted(table.name()), columns.join(", "));

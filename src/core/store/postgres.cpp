@@ -99,12 +99,29 @@ public:
 
     std::vector<Values> sumsBy(const Statement& lines) override
     {
+        // A sum over a whole journal is rare and long: it takes as many parallel workers as the size of the tables
+        // calls for, within what the server allows all statements together, and not only the two of a statement.
+        run({"SELECT set_config('max_parallel_workers_per_gather', current_setting('max_parallel_workers'), false)"});
+        const auto usual = qScopeGuard([&] { send({"RESET max_parallel_workers_per_gather"}); });
         const QString keys = keyNames(lines).join(", ");
         std::vector<Values> groups;
         read({withLines(lines) + "SELECT " + keys + ", sum(amount) FROM lines GROUP BY " + keys, lines.parameters,
               lines.results},
              [&](Values& row) { groups.push_back(std::move(row)); });
         return groups;
+    }
+
+    Values totals(const Statement& amounts) override
+    {
+        QStringList sums = keyNames(amounts) << "amount";
+        for (QString& name : sums)
+            name = "coalesce(sum(" + name + "), 0)";
+        std::vector<Shape> shapes = amounts.results;
+        shapes.push_back({Type::Integer});
+        Values totals;
+        read({withLines(amounts) + "SELECT " + sums.join(", ") + ", count(*) FROM lines", amounts.parameters, shapes},
+             [&](Values& row) { totals = std::move(row); });
+        return totals;
     }
 
     void begin() override

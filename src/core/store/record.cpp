@@ -45,6 +45,14 @@ Record& Record::clear(const Columns& columns)
     return *this;
 }
 
+Record& Record::clearKept(const Columns& columns)
+{
+    for (const AnyColumn& column : columns)
+        if (has(column))
+            setValue(column, Value::empty(value(column).type()));
+    return *this;
+}
+
 Record& Record::copy(const Record& source, const Columns& columns)
 {
     for (const AnyColumn& column : columns)

@@ -45,6 +45,8 @@ public:
     QString shown(const AnyColumn& column) const;
 
     Record& clear(const Columns& columns);
+    /// Clears those of the columns that the table has.
+    Record& clearKept(const Columns& columns);
     /// Takes the given fields from a record of any table that has them.
     Record& copy(const Record& source, const Columns& columns);
     /// Takes every field that has the same name and type in `source`, except `id` and the link to the header.

@@ -130,6 +130,60 @@ Value storedValue(QByteArrayView bytes, const Shape& shape)
     }
 }
 
+/// What kolt_totals(amount1, ... amountN) gathers: the sum of each whole-number amount, and the number of rows.
+struct Totals {
+    std::vector<std::int64_t> sums;
+    std::int64_t rows = 0;
+};
+
+void addToTotals(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    auto** state = static_cast<Totals**>(sqlite3_aggregate_context(context, sizeof(Totals*)));
+    try {
+        if (!state)
+            throw std::bad_alloc();
+        if (!*state)
+            *state = new Totals{std::vector<std::int64_t>(count)};
+        for (int i = 0; i < count; ++i)
+            if (__builtin_add_overflow((*state)->sums[i], sqlite3_value_int64(arguments[i]), &(*state)->sums[i]))
+                return sqlite3_result_error(context, "integer overflow", -1);
+        ++(*state)->rows;
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(context);
+    }
+}
+
+/// The sums and then the number of rows in one blob; no blob where there were no rows.
+void finishTotals(sqlite3_context* context)
+{
+    auto** state = static_cast<Totals**>(sqlite3_aggregate_context(context, 0));
+    const std::unique_ptr<Totals> totals(state ? *state : nullptr);
+    if (!totals)
+        return sqlite3_result_null(context);
+    totals->sums.push_back(totals->rows);
+    const auto bytes = static_cast<int>(totals->sums.size() * sizeof(std::int64_t));
+    sqlite3_result_blob(context, totals->sums.data(), bytes, SQLITE_TRANSIENT);
+}
+
+/// Reads the result of kolt_totals() back into the sums in their shapes and the number of rows.
+Values totalsOf(QByteArrayView blob, const std::vector<Shape>& shapes)
+{
+    Values totals;
+    for (std::size_t i = 0; i <= shapes.size(); ++i) {
+        std::int64_t sum = 0;
+        if (!blob.isEmpty()) {
+            KOLT_ASSERT(blob.size() >= qsizetype(sizeof sum));
+            std::memcpy(&sum, blob.data(), sizeof sum);
+            blob = blob.sliced(sizeof sum);
+        }
+        if (i < shapes.size() && shapes[i].type == Type::Number)
+            totals.push_back(Decimal::fromScaled(sum, shapes[i].scale));
+        else
+            totals.push_back(static_cast<int>(sum));
+    }
+    return totals;
+}
+
 /// Reads the result of kolt_sums() back into rows of the keys and the sum.
 std::vector<Values> groupsOf(QByteArrayView blob, const std::vector<Shape>& shapes)
 {
@@ -210,6 +264,8 @@ public:
                                       nullptr, nullptr));
         check(sqlite3_create_function(handle, "kolt_sums", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
                                       addToGroup, finishGroups));
+        check(sqlite3_create_function(handle, "kolt_totals", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
+                                      addToTotals, finishTotals));
         // Nothing is written before the file is known to be ours.
         if (opening == Opening::New)
             execute({QString("PRAGMA application_id = %1").arg(applicationId)});
@@ -254,6 +310,18 @@ public:
             groups = groupsOf(QByteArrayView(blob, sqlite3_column_bytes(result, 0)), lines.results);
         });
         return groups;
+    }
+
+    Values totals(const Statement& amounts) override
+    {
+        const QString names = (keyNames(amounts) << "amount").join(", ");
+        Values totals;
+        run({withLines(amounts) + "SELECT kolt_totals(" + names + ") FROM lines", amounts.parameters},
+            [&](sqlite3_stmt* result) {
+                const auto* blob = static_cast<const char*>(sqlite3_column_blob(result, 0));
+                totals = totalsOf(QByteArrayView(blob, sqlite3_column_bytes(result, 0)), amounts.results);
+            });
+        return totals;
     }
 
     void begin() override

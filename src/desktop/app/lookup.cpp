@@ -61,6 +61,11 @@ Field lookup(Field field, const QString& tooltip, Callback<CodeSource> source)
     return lookup(std::move(field), tooltip, std::move(source), Unknown::Picked);
 }
 
+Condition holdsNothing(const Table& list)
+{
+    return [&list](Editor& editor) { return !appOf(editor).company().db.exists(list); };
+}
+
 Field checkedLookup(Field field, CodeSource source)
 {
     return checkedLookup(std::move(field), source.tooltip, [source] { return source; });

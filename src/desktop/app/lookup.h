@@ -34,6 +34,10 @@ Field lookup(Field field, const QString& tooltip, Callback<CodeSource> source);
 Field checkedLookup(Field field, CodeSource source);
 Field checkedLookup(Field field, const QString& tooltip, Callback<CodeSource> source);
 
+/// Holds while a register has no records, for a field of its codes that the keyboard then passes over:
+/// `.passedOverIf(holdsNothing(Cisstred::table()))`.
+Condition holdsNothing(const Table& list);
+
 /// "code  name" for each record, as a list to choose from. `withBlank` puts an empty entry first.
 Callback<Options> optionsFrom(const Query& query, const AnyColumn& code, const AnyColumn& name, bool withBlank = true);
 

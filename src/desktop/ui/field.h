@@ -68,6 +68,8 @@ public:
 
     Field& enabledIf(Condition condition) { return enabled.push_back(std::move(condition)), *this; }
     Field& visibleIf(Condition condition) { return visible.push_back(std::move(condition)), *this; }
+    /// Tab and Enter pass over the field while the condition holds; a click still reaches it and its "...".
+    Field& passedOverIf(Condition condition) { return passedOver = std::move(condition), *this; }
     Field& readOnly() { return isReadOnly = true, *this; }
     /// For a switch of the view rather than a part of the record.
     Field& evenWhenReading() { return ignoresEditing = true, *this; }
@@ -132,6 +134,7 @@ public:
     Callback<Options> optionList;
     Conditions enabled;
     Conditions visible;
+    Condition passedOver;
     Callback<QString> captionText;
     Callback<bool, const Record&> blank;
     Callback<Colors, const Record&> ownColors;

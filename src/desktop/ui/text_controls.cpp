@@ -18,14 +18,15 @@ constexpr int buttonPixels = 22;
 constexpr int narrowestGrowing = 16; // characters
 constexpr int growsFrom = 25;
 
-/// A closed field stays readable and can be copied from, but looks like the window and is passed over by Tab.
+/// A closed field stays readable and can be copied from, but looks like the window and is passed over by Tab, as is
+/// an open one that its field says Tab passes over.
 template <class Edit>
-void setClosedLook(Edit& edit, bool open)
+void setClosedLook(Edit& edit, bool open, bool passedOver = false)
 {
+    edit.setFocusPolicy(open && !passedOver ? Qt::StrongFocus : Qt::ClickFocus);
     if (edit.isReadOnly() != open)
         return;
     edit.setReadOnly(!open);
-    edit.setFocusPolicy(open ? Qt::StrongFocus : Qt::ClickFocus);
     edit.setPalette(open ? QPalette() : closedFieldPalette());
 }
 
@@ -120,7 +121,7 @@ private:
 
     void setOpen(bool open) override
     {
-        setClosedLook(*m_edit, open);
+        setClosedLook(*m_edit, open, binding().isPassedOver());
         if (m_button)
             m_button->setEnabled(open);
         if (field().ownColors || field().link)

@@ -12,12 +12,19 @@ void addInvoicesModule(Catalogue& catalogue)
     catalogue.addRegister("Poh1", issuedInvoicesLayout, issued, OpenedFrom::Receivables, false);
     catalogue.addRegister("Poh1Archiv", issuedInvoicesLayout, issued, OpenedFrom::Receivables, true);
 
+    const auto advance = std::cref(issuedAdvanceProfile());
+    catalogue.addRegister("Fak3", issuedInvoicesLayout, advance, OpenedFrom::Invoicing, false);
+    catalogue.addRegister("Poh3", issuedInvoicesLayout, advance, OpenedFrom::Receivables, false);
+
     catalogue.addMenuEntry({Menu::Invoicing, "Vydané faktury", "Fak1", "Fak1"});
+    catalogue.addMenuEntry({Menu::Invoicing, "Vydané zálohové faktury", "Fak3", "Fak1"});
     catalogue.addMenuEntry({Menu::Receivables, "Vydané faktury", "Poh1", "Poh1"});
     catalogue.addMenuEntry({Menu::Receivables, "Vydané faktury", "Poh1Archiv", "Poh1", {}, {}, "Archiv"});
+    catalogue.addMenuEntry({Menu::Receivables, "Vydané zálohové faktury", "Poh3", "Poh1"});
 
     addItemLists(catalogue);
     addTaxAdvances(catalogue);
+    addReceivedOrders(catalogue);
 }
 
 } // namespace kolt

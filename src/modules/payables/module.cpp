@@ -1,12 +1,14 @@
 #include "payables/module.h"
 
 #include "payables/advances/window.h"
+#include "payables/other/window.h"
 
 namespace kolt {
 
 void addPayablesModule(Catalogue& catalogue)
 {
     addReceivedAdvances(catalogue);
+    addOtherDebts(catalogue);
 }
 
 } // namespace kolt

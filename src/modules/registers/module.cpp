@@ -60,6 +60,7 @@ void addRegistersModule(Catalogue& catalogue)
     const ListsMenu money{catalogue, "Platby a daně"};
     money.add("CisUhr", cisuhr());
     money.add("CisKs", cisks());
+    money.add("CisPterm", cispterm());
     money.add<TaxOfficeEditor>("CisFu", "Seznam finančních úřadů", "CisEkon");
     money.add("CisPDP", reverseChargeList());
     money.add("CisSazEU", euRateList());

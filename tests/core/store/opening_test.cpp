@@ -74,6 +74,13 @@ TEST(Migration, AddsWhatIsMissingAndThenRefusesTheOlderProgram)
     }
 }
 
+TEST(Migration, FindsAnIndexWhoseNameIsLongerThanAServerKeeps)
+{
+    const ScratchDatabase scratch;
+    Database(scratch.location(), {&Balance::table()}, Opening::New).insert(Record(Balance::table()));
+    EXPECT_EQ(Database(scratch.location(), {&Balance::table()}).count(Balance::table()), 1);
+}
+
 TEST(Opening, SaysWhatIsWrongWithAFile)
 {
     const ScratchDatabase scratch(false);

@@ -1,6 +1,8 @@
 #define KOLT_DEFINE_TABLES
 #include "shop.h"
 
+#include "store/postgres.h"
+
 namespace kolt {
 
 TEST(Record, FieldsCutRoundAndRefuse)
@@ -118,6 +120,38 @@ TEST_F(Shop, SumsByKeysOfEachTypeIntoTheirOwnGroups)
                                          {"a", Date(2026, 1, 5), 1, false, -2.25_d},
                                          {"a", Date(2026, 2, 5), 2, false, 7}}));
     EXPECT_EQ(db.sumsBy(Order::total > 100, keys, Order::total), std::vector<Values>{});
+}
+
+TEST(Sums, LeaveTheServersWorkersToTheNextStatement)
+{
+    if (!onPostgres())
+        return; // a file has no workers
+    const ScratchDatabase scratch;
+    const auto server = openPostgres(std::get<DatabaseServer>(scratch.location()), Opening::New);
+    const auto workers = [&] {
+        QString setting;
+        server->read({"SHOW max_parallel_workers_per_gather", {}, {{Type::Text}}},
+                     [&](Values& row) { setting = row[0].text(); });
+        return setting;
+    };
+    const QString usual = workers();
+    const Statement lines{"SELECT 'a', 1.5 UNION ALL SELECT 'a', 2", {}, {{Type::Text}, {Type::Number}}};
+    EXPECT_EQ(server->sumsBy(lines), (std::vector<Values>{{"a", 3.5_d}}));
+    EXPECT_EQ(workers(), usual);
+    server->begin();
+    server->sumsBy(lines);
+    EXPECT_EQ(workers(), usual);
+    server->rollback();
+}
+
+TEST_F(Shop, TotalsSumEachColumnAndCountTheRecordsInOnePass)
+{
+    addOrder("a", {2026, 1, 5}, 0.1_d);
+    addOrder("a", {2026, 1, 6}, -2.35_d);
+    addOrder("b", {2026, 2, 5}, 7);
+    EXPECT_EQ(db.totals(Order::table(), {Order::total, Order::total}), (Values{4.75_d, 4.75_d, 3}));
+    EXPECT_EQ(db.totals(Order::customer == "a", {Order::total}), (Values{-2.25_d, 2}));
+    EXPECT_EQ(db.totals(Order::customer == "c", {Order::total}), (Values{Decimal(), 0}));
 }
 
 TEST_F(Shop, PagesThroughTiesInBothDirections)

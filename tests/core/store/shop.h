@@ -27,6 +27,12 @@ KOLT_TABLE(Order, order, ORDER, "Objednávky", Index{customer, issued})
     F(amount,   Money)
 KOLT_TABLE(Item, item, ITEM, "Položky")
 
+// Its index has a longer name than a server keeps.
+#define BALANCE(F)                                     \
+    F(opening_balance_of_the_year, Money, "Počáteční") \
+    F(closing_balance_of_the_year, Money, "Konečný")
+KOLT_TABLE(Balance, balance, BALANCE, "Zůstatky", Index{opening_balance_of_the_year, closing_balance_of_the_year})
+
 #define OLD_CUSTOMER(F) F(code, Code(5))
 KOLT_TABLE(OldCustomer, customer, OLD_CUSTOMER, "Zákazníci")
 // clang-format on

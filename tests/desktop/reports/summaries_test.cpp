@@ -16,6 +16,18 @@ TEST_F(Journal, TotalsMixSumsAndConstantsAlsoOverNoRecords)
                 ElementsAre(Values{0, ""}, Values{"Kč"}, Values{5.5_d, 5.5_d}));
 }
 
+TEST_F(Journal, TotalsRepeatingAColumnOrSummingSumsGiveWhatEachCellSays)
+{
+    const TotalsLines lines{{"Kč", {sumOf(Uct2::kcs), sumOf(Uct2::kcs)}},
+                            {"Dvakrát", {sumOf(Uct2::kcs + Uct2::kcs), sumOf(Uct2::kcs + Uct2::kcs - Uct2::kcs)}},
+                            {"Nic", {sumOf(Uct2::kcs - Uct2::kcs), sumOf(Uct2::kcs) - sumOf(Uct2::kcs)}},
+                            {"Počet", {countOf(), countOf()}}};
+    EXPECT_THAT(computeTotals(db, byNumber, lines),
+                ElementsAre(Values{1244.5_d, 1244.5_d}, Values{2489, 1244.5_d}, Values{0, 0}, Values{3, 3}));
+    EXPECT_THAT(computeTotals(db, byNumber.where(Uct2::doklad == "D1"), lines),
+                ElementsAre(Values{34.5_d, 34.5_d}, Values{69, 34.5_d}, Values{0, 0}, Values{1, 1}));
+}
+
 TEST_F(Journal, ChartsRunOnFromTheOpeningOrSumMonths)
 {
     addDocument("D4", {}, "", {{"518000", 7}});

@@ -93,6 +93,37 @@ press "Uložení zápisu"
 expect table majtri trida=23 nazev typ odpdr
   "Dopravní prostředky" 2 ODP
 
+# The kind's accounts sort the classes.
+given cisdokl druh=ODN skupina=X nazev="Odpisy nehmotného majetku" md=551100 d=072000
+given majtri trida=12 nazev="Nehmotné výsledky" typ=1 odpdr=ODN
+page "Přehled"
+sort "Dal"
+expect list Třída Dal
+  12 072000
+  13 082000
+  14 082000
+  19 082000
+  21 082000
+  22 082000
+  23 082000
+  25 082000
+  31 082000
+  32 082000
+sort "Má dáti"
+expect list Třída "Má dáti"
+  13 551000
+  14 551000
+  19 551000
+  21 551000
+  22 551000
+  23 551000
+  25 551000
+  31 551000
+  32 551000
+  12 551100
+find 5511
+expect current Třída 12
+
 # In tax records a class counts its depreciation in a column of the cash journal, and names a line of the overview.
 company tax-records
 open MajTri

@@ -178,3 +178,23 @@ screenshot asset-photo
 press "Uložení zápisu"
 expect table maj1 invent=0020 foto vyr_cis icovyr nazvyr
   $TMP/vozik.bmp SN-123 25063677 "Alfa, závod Brno"
+
+# While the centres, jobs and activities have no records, the keyboard passes over their fields; F4 still opens a list.
+page "Karta"
+press "Oprava karty"
+choose vztah V
+pass vztah
+expect focus umisteni
+pick stred
+expect window "Vyhledejte středisko:"
+press "Storno"
+press "Obnovení původního stavu"
+given cisstred stred=DIL nazev="Dílna"
+given cisakt aktivita=VYR popisakt="Výroba"
+press "Oprava karty"
+choose vztah V
+pass vztah
+expect focus stred
+pass stred
+expect focus aktivita
+press "Obnovení původního stavu"

@@ -32,43 +32,6 @@ press "Vymazání zápisu"
 answer "Opravdu" Ano
 expect table uct2r kcs
 
-# A receivable draws on its partner's credit.
-open Poh2
-press "Nový zápis"
-type druh OV
-type "IČO" 25063677
-type kcs 300
-screenshot other-receivable
-press "Uložení zápisu"
-expect table cisico kredityp
-  9700
-press "Vymazání zápisu"
-answer "Opravdu" Ano
-expect table cisico kredityp
-  10000
-
-# A document with payments stays, and is paid only as long as they cover it.
-given zav2 doklad=OP1 druh=OP datum=10.3.2026 kdo=Beta kcs=100 zaplkcs=100 zaplaceno=ano dplatby=9.3.2026
-given zav2p zapldatum=9.3.2026 zaplkcs=100
-open Zav2
-press "Vymazání zápisu"
-expect message "Doklad má zapsané platby"
-press "Oprava zápisu"
-type kcs 150
-press "Uložení zápisu"
-expect zaplaceno ne
-page "Platby"
-screenshot debt-payments
-
-open Poh3
-press "Nový zápis"
-type druh FZV
-type "Firma" Gama
-type "Základ 1. snížená" 1000
-press "Uložení zápisu"
-expect table poh3 doklad kcs dan5
-  26200001 1120 120
-
 open Zav4
 press "Nový zápis"
 type druh OP

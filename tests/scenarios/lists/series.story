@@ -75,7 +75,10 @@ open Poh2
 press "Nový zápis"
 type druh NAJ
 type kdo "Jan Novák"
+press Storno
 type kcs 5000
+type splatnost 24.3.2026
+choose foruhr "Převodní příkaz"
 press "Uložení zápisu"
 expect table poh2 doklad variabil
   770042 770042

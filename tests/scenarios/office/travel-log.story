@@ -73,6 +73,27 @@ screenshot road-tax
 press "Uložení zápisu"
 page "Silniční daň"
 
+# The card prints alone, or with the journeys, the road-tax data or the journeys by months.
+page "Karta"
+press "Další sestavy"
+choose "karta s údaji silniční daně"
+screenshot vehicle-print-choice
+press "OK"
+choose "PDF"
+type "Soubor" "$TMP/daň"
+press "OK"
+expect file "$TMP/daň.pdf" "Karta vozidla" "2CD 0001" "Silniční daň" "Roční sazba daně podle tabulky" "Roční sazba (Kč) 12 000,00"
+page "Přehled"
+row 1
+page "Karta"
+press "Další sestavy"
+choose "karta s jízdami po měsících"
+press "OK"
+choose "PDF"
+type "Soubor" "$TMP/měsíce"
+press "OK"
+expect file "$TMP/měsíce.pdf" "1AB 2345" "Jízdy po měsících" "2026 3 2 241,0 0,0 1 012,20"
+
 # An own car with the daily rate may claim no reduction; a motorcycle is exempt when chosen.
 page "Karta"
 press "Nový zápis"

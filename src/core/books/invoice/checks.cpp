@@ -93,6 +93,8 @@ QStringList refusedVatType(const Record& header)
 QStringList refusedSupplyDate(InvoiceDocument document)
 {
     const Record& header = document.header;
+    if (!document.profile.isTaxDocument)
+        return {};
     const Date issued = header[field::vystavena];
     const Date supplied = header[field::uskut];
     QStringList refused;

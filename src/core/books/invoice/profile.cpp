@@ -52,6 +52,7 @@ const InvoiceProfile& issuedInvoiceProfile()
             [](const Record& header) { return !textova(header[Poh1::typfa]) && !typyzpohledavek(header[Poh1::typfa]); },
         .invoicingType = [](const Record& header) { return header[Poh1::typfa]; },
         .setInvoicingType = [](Record& header, TypFa type) { header.set(Poh1::typfa, type); },
+        .ofReceivables = between(Poh1::typfa, TypFa::BezRadku, TypFa::DleZalohoveBezRadku),
         .kindGroup = "FV",
         .issuesStock = true,
         .salesCode = "VF",
@@ -59,6 +60,8 @@ const InvoiceProfile& issuedInvoiceProfile()
         .transfer = transfers::issuedInvoices,
         .title = "Evidence vydaných faktur",
         .noun = "faktura",
+        .filePrefix = "FV_",
+        .mailLogTitle = "Žurnál odesílání e-mailů - faktury vystavené",
         .reports = {.list = "Poh1", .withBreakdown = "Fakt_roz", .withoutBreakdown = "Fakt_bez"},
     };
     return profile;
@@ -75,12 +78,17 @@ const InvoiceProfile& issuedAdvanceProfile()
         .takesStock = [](const Record& header) { return header[Poh3::typfa] == TypZalohy::Skladova; },
         .invoicingType = advanceType,
         .setInvoicingType = setAdvanceType,
+        .ofReceivables = between(Poh3::typfa, TypZalohy::BezRadku, TypZalohy::Cenikova),
+        .isTaxDocument = false,
         .kindGroup = "FV",
         .issuesStock = false,
         .salesCode = "ZVF",
         .posting = postingSourceOf(Poh3::table()),
+        .transfer = transfers::issuedAdvances,
         .title = "Evidence vydaných zálohových faktur",
         .noun = "zálohová faktura",
+        .filePrefix = "FZ_",
+        .mailLogTitle = "Žurnál odesílání e-mailů - zálohové faktury",
         .reports = {.list = "Poh3", .withBreakdown = "Fakz_roz", .withoutBreakdown = "Fakz_bez"},
     };
     return profile;

@@ -24,14 +24,19 @@ struct InvoiceProfile {
     bool (*takesStock)(const Record& header) = nullptr;        ///< its rows are cards of a warehouse
     TypFa (*invoicingType)(const Record& header) = nullptr;    ///< its type, as the rules of invoices read it
     void (*setInvoicingType)(Record& header, TypFa type) = nullptr;
+    Filter ofReceivables; ///< its types that the receivables menu makes
+    bool isTaxDocument =
+        true;                 ///< it has a date of the taxable supply and of the accounting case, and is a tax document
     QString kindGroup;        ///< of its kinds in the document series
     bool issuesStock = false; ///< stock cards that no delivery note has issued
     QString salesCode;        ///< of the registration of sales
     const PostingSource& posting;
     Transfer (*transfer)() = nullptr; ///< its transfer package; none while it has no package
 
-    QString title; ///< of its window and messages
-    QString noun;  ///< of one document, in the tooltips: "faktura"
+    QString title;        ///< of its window and messages
+    QString noun;         ///< of one document, in the tooltips: "faktura"
+    QString filePrefix;   ///< of the names of its files that go by e-mail: "FV_"
+    QString mailLogTitle; ///< of the log of a mass e-mail
     struct Reports {
         QString list;             ///< the register's list
         QString withBreakdown;    ///< the printed document with its VAT breakdown

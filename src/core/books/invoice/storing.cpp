@@ -119,6 +119,8 @@ void numberInvoice(InvoiceDocument document, Numbering numbering, bool isNew)
     const QString number = AppKody::DejDoklad(document.company, header, numbering);
     header.set(field::doklad, number);
     for (const auto& follower : {field::variabil, field::ecdd}) {
+        if (!header.has(follower)) // an advance invoice has no evidence number
+            continue;
         const QString own = header[follower].trimmed();
         if (own == former || (own.isEmpty() && numbering == Numbering::Provisional))
             header.set(follower, number);

@@ -3,7 +3,9 @@
 #include "books/invoice/storing.h"
 #include "books/partners.h"
 #include "company/company.h"
+#include "schema/invoices.h"
 #include "schema/partners.h"
+#include "schema/stock.h"
 
 namespace kolt {
 
@@ -25,6 +27,20 @@ void storeInvoices(Company& company, const InvoiceProfile& profile, Package& pac
         writeImportedInvoice(
             {company, profile, invoice, rows[id], payments[id], sources[id], retentions[id], deductions[id]});
         progress(++done, std::ssize(invoices));
+    }
+}
+
+void findCards(Company& company, Package& package, const Table& rows)
+{
+    // The rows of every invoice register have the fields of the issued invoice's rows.
+    for (Record& row : package[rows]) {
+        const QString item = row[Poh1r::material];
+        if (row[Poh1r::typ] == TypKarty::Text || item.isEmpty())
+            continue;
+        const Query card = row[Poh1r::typ] == TypKarty::Cenik
+                               ? Cenik::oznaceni == item
+                               : Sklkarta::sklad == row[Poh1r::sklad] && Sklkarta::oznaceni == item;
+        row.set(Poh1r::idkarta, company.db.value(idColumn, card).integer());
     }
 }
 

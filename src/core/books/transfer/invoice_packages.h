@@ -12,6 +12,9 @@ struct InvoiceProfile;
 /// a save would.
 void storeInvoices(Company& company, const InvoiceProfile& profile, Package& package, const Progress& progress);
 
+/// Finds again by their codes the cards of the package's rows, as the sender's ids name other cards here.
+void findCards(Company& company, Package& package, const Table& rows);
+
 /// Finds the customer of each incoming invoice, and adds one that this company lacks with the price group "1",
 /// taking his card from the package's `cisico` records where it has them.
 void addCustomers(Company& company, const Transfer& transfer, Package& package);

@@ -113,17 +113,6 @@ void upgradeRows(Package& package)
     }
 }
 
-void findCard(Database& db, Record& row)
-{
-    const QString item = row[Poh1r::material];
-    if (row[Poh1r::typ] == TypKarty::Text || item.isEmpty())
-        return;
-    const Query card = row[Poh1r::typ] == TypKarty::Cenik
-                           ? Cenik::oznaceni == item
-                           : Sklkarta::sklad == row[Poh1r::sklad] && Sklkarta::oznaceni == item;
-    row.set(Poh1r::idkarta, db.value(idColumn, card).integer());
-}
-
 void completeDeduction(Company& company, Record& deduction)
 {
     if (deduction[Poh1dz::id_danzal] == 0) {
@@ -146,8 +135,7 @@ void complete(Company& company, Package& package)
         completeInvoice(company, invoice);
     if (package.lacked(Poh1r::table(), Poh1r::cenapjs))
         upgradeRows(package);
-    for (Record& row : package[Poh1r::table()])
-        findCard(company.db, row);
+    findCards(company, package, Poh1r::table());
     for (Record& deduction : package[Poh1dz::table()])
         completeDeduction(company, deduction);
 }

@@ -22,8 +22,13 @@ Transfer bankStatements();
 Transfer generalDocuments();
 
 Transfer issuedInvoices();
+/// The issued advance invoices with their rows, payments and sources. The package carries no journal: they are
+/// posted anew.
+Transfer issuedAdvances();
 /// The received advance invoices with their payments. The package carries no journal: they are posted anew.
 Transfer receivedAdvanceInvoices();
+/// Other receivables or other payables, by the table of their documents.
+Transfer otherDebts(const Table& table);
 
 /// The fixed-asset cards with their depreciation lines and revaluations.
 Transfer fixedAssets();

@@ -18,6 +18,9 @@ KOLT_SETTING(lVrkPozastavky, Flag, Company, false, "Pozastávky ve vydaných fak
 /// Received invoices keep retention money.
 KOLT_SETTING(lVrkPozastavkyPF, Flag, Company, false, "Pozastávky v přijatých fakturách")
 
+/// The day that a QR payment of a payable asks for: 1 today, 2 tomorrow, 3 today before noon and else tomorrow.
+KOLT_SETTING(nVrkDenSplat, Integer(1), Company, 1, "Datum splatnosti QR platby (1 dnes, 2 zítra, 3 dnes do 12 hodin)")
+
 /// The customer's credit limit is watched on invoices.
 KOLT_SETTING(lVrkObjUpoKred, Flag, Company, false, "Upozorňovat na překročení kreditu odběratele")
 /// A document over the limit may not be saved; otherwise the user is asked.

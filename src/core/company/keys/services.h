@@ -37,4 +37,7 @@ KOLT_SETTING(cSmtpUzivatel, Code(100), User, "", "Přihlašovací jméno k serve
 /// A PEM file that vouches for a server whose certificate the system does not know.
 KOLT_SETTING(cSmtpAutorita, Code(250), User, "", "Certifikát vlastní autority serveru odchozí pošty")
 
+/// How long a card terminal is waited for, while the customer pays.
+KOLT_SETTING(nVrkPtermCekani, Integer(4), Installation, 120, "Čekání na platební terminál (sekund)")
+
 } // namespace kolt

@@ -115,7 +115,7 @@ void DebtDocumentEditor::defcopyrec()
 
 bool DebtDocumentEditor::mayEdit()
 {
-    if (header[field::stara])
+    if (header[field::stara] && !ArchivData)
         throw Refusal("Doklad patří do uzavřeného období.");
     if (!lpridanoh())
         requireRightToEdit(payable.rules.edit, header, nPravo(), workingDate());
@@ -124,10 +124,14 @@ bool DebtDocumentEditor::mayEdit()
 
 void DebtDocumentEditor::faze2_cisl()
 {
-    if (!lpridanoh() || payable.rules.numbering != DebtNumbering::Series)
+    // In the archive the user types the numbers.
+    if (!lpridanoh() || payable.rules.numbering != DebtNumbering::Series || ArchivData)
         return;
+    const QString provisional = header[payable.number];
     header.set(payable.number, AppKody::DejDoklad(company, header, Numbering::Final, payable.number));
-    if (payable.isReceivable() && header[field::variabil].isEmpty())
+    // A symbol taken from the provisional number follows the final one, which another document may have taken.
+    const QString symbol = header[field::variabil];
+    if (payable.isReceivable() && (symbol.isEmpty() || symbol == provisional))
         header.set(field::variabil, header[payable.number]);
 }
 
@@ -139,12 +143,16 @@ void DebtDocumentEditor::faze3_save()
         AppKody::ZapisKreditPoh(company, lpridanoh() ? std::nullopt : std::optional(stored()), header);
 }
 
+PostingResult DebtDocumentEditor::post()
+{
+    const auto before = lpridanoh() ? std::nullopt : std::optional(postingRequestOf(company, stored()));
+    return kolt::zauctuj(company, header, postingRequestOf(company, header), before);
+}
+
 void DebtDocumentEditor::zauctuj()
 {
-    if (!header.has(field::id_denik))
-        return;
-    const auto before = lpridanoh() ? std::nullopt : std::optional(postingRequestOf(company, stored()));
-    kolt::zauctuj(company, header, postingRequestOf(company, header), before);
+    if (header.has(field::id_denik))
+        post();
 }
 
 bool DebtDocumentEditor::mayDelete(Locks&)
@@ -153,7 +161,7 @@ bool DebtDocumentEditor::mayDelete(Locks&)
         throw Refusal("Doklad má zapsané platby, a proto ho nelze vymazat.");
     if (!valueOr(header, field::konecnafa).isEmpty())
         throw Refusal("Záloha je odečtena v konečné faktuře, a proto ji nelze vymazat.");
-    requireRightToDelete(payable.rules.deletion, header, false);
+    requireRightToDelete(payable.rules.deletion, header, ArchivData);
     return mayEdit();
 }
 

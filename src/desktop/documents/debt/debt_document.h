@@ -2,6 +2,7 @@
 
 #include "app/register/code_list.h"
 #include "books/payable_registers.h"
+#include "books/posting.h"
 #include "books/typed_breakdown.h"
 
 namespace kolt {
@@ -20,6 +21,9 @@ public:
     Rows& payments;
     /// Where the register has one, the VAT breakdown of the header.
     TypedBreakdown breakdown;
+    /// The window shows the archive: the documents of closed periods, which it numbers as typed and may delete. A
+    /// register whose deletion is `Archived` offers it there.
+    bool ArchivData = false;
 
     /// Whether the amount is typed as a VAT breakdown in the document's own currency, and not as one sum in crowns.
     bool hasBreakdown() const { return header.has(field::castka); }
@@ -43,6 +47,8 @@ protected:
     void faze2_cisl() override;
     void faze3_save() override;
     void zauctuj() override;
+    /// Posts the document, as its save does.
+    PostingResult post();
     bool mayDelete(Locks&) override;
     void deleteDependents() override;
 

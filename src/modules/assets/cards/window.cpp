@@ -3,6 +3,8 @@
 #include "company/keys/edition.h"
 #include "schema/assets.h"
 #include "schema/code_lists.h"
+#include "schema/jobs.h"
+#include "schema/references.h"
 
 #include "ui/binder.h"
 
@@ -29,7 +31,8 @@ Item cardPage(frmMaj1& editor)
 {
     const Options relations{{"", "nevyplněno"}, {"V", "vlastní"}, {"S", "ve spoluvlastnictví"},
                             {"P", "pronajatý"}, {"M", "pronajímaný"}};
-    const Condition noJobsInAccounting = [&editor] { return !editor.company[llParKoltUcto]; };
+    // In the accounting edition the job is typed: there is no job register to pick from.
+    Field job = editor.company[llParKoltUcto] ? field("Zak.", Maj1::zakazka) : lookup(field("Zak.", Maj1::zakazka), jobs());
     return Row{
         Stack{
             Form{
@@ -52,11 +55,12 @@ Item cardPage(frmMaj1& editor)
                 {label("Vyřazení"), field("Vyřazení", Maj1::datvyr).onLeave(&frmMaj1::disposalDateLeft),
                  field("Doklad vyřazení", Maj1::dokvyr)},
             }},
+            // The keyboard passes over the centre, the job and the activity while their lists are empty.
             Form{
                 field("Vztah k maj.", Maj1::vztah).options(relations).opensWhenEmpty(),
-                lookup(field("Středisko", Maj1::stred), centres()),
-                lookup(field("Zak.", Maj1::zakazka), jobs()).enabledIf(noJobsInAccounting),
-                lookup(field("Aktiv.", Maj1::aktivita), activities()),
+                lookup(field("Středisko", Maj1::stred), centres()).passedOverIf(holdsNothing(Cisstred::table())),
+                job.passedOverIf(holdsNothing(Zak1::table())),
+                lookup(field("Aktiv.", Maj1::aktivita), activities()).passedOverIf(holdsNothing(Cisakt::table())),
                 field("Umístění", Maj1::umisteni).width(40),
                 field("Uživatel", Maj1::uzivatel).width(40),
                 field("Poznámka", Maj1::poznamka).width(40),
@@ -64,7 +68,7 @@ Item cardPage(frmMaj1& editor)
         },
         Stack{
             Group{"", Matrix{
-                {label(""), label("Daň.odpisy"), label("Účet.odpisy"), gap()},
+                {label(""), label("Daň.odpisy"), label("Účet.odpisy"), label("Datum")},
                 {label("Pořizovací cena"),
                  amount("Pořizovací cena", Maj1::porizov).onLeave(&frmMaj1::taxPriceLeft),
                  amount("Účet.pořizov.cena", Maj1::ucporizov).onChange(&frmMaj1::vypzustatk), gap()},

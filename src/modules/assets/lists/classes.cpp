@@ -7,6 +7,7 @@
 #include "schema/assets.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
+#include "ui/list_view.h"
 
 namespace kolt {
 
@@ -97,13 +98,19 @@ Item card(CodeListEditor& list)
 }
 // clang-format on
 
+/// A column of the class's kind, sorted by what the kind says.
+Field kindColumn(const frmMajTri& editor, const QString& caption, const Column<QString>& column)
+{
+    return sortedBy(column, shownOfKind(editor, caption, column));
+}
+
 Fields overview(const frmMajTri& editor)
 {
     if (editor.keepsTaxRecords())
         return {field("Třída", Majtri::trida), field("Název", Majtri::nazev), field("Druh", Majtri::odpdr),
-                field("V přehledu", Majtri::radek), shownOfKind(editor, "Odpis", Cisdokl::sloupec)};
+                field("V přehledu", Majtri::radek), kindColumn(editor, "Odpis", Cisdokl::sloupec)};
     return {field("Třída", Majtri::trida), field("Název", Majtri::nazev), field("Druh", Majtri::odpdr),
-            shownOfKind(editor, "Má dáti", Cisdokl::md), shownOfKind(editor, "Dal", Cisdokl::d)};
+            kindColumn(editor, "Má dáti", Cisdokl::md), kindColumn(editor, "Dal", Cisdokl::d)};
 }
 
 CodeList description()
@@ -154,6 +161,15 @@ void frmMajTri::pohyb()
     for (Record& kind : db.select(Query(Cisdokl::table())))
         m_kinds.emplace(kind[Cisdokl::druh], std::move(kind));
     nameChart();
+}
+
+/// The kind's accounts or column sort the classes, as though the class held them.
+Terms frmMajTri::sortKeys(const AnyColumn& column) const
+{
+    for (const Column<QString>& ofKind : {Cisdokl::md, Cisdokl::d, Cisdokl::sloupec})
+        if (column.sameName(ofKind) && !Majtri::table().has(column))
+            return {valueOf(minOf(ofKind), Query(Cisdokl::druh == Majtri::odpdr)), Majtri::trida};
+    return {column};
 }
 
 QString frmMajTri::ofKind(const Record& assetClass, const Column<QString>& column) const

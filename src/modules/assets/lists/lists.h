@@ -27,6 +27,7 @@ protected:
     void pohyb() override;
     void editBegan() override { nameChart(); }
     bool validace() override;
+    Terms sortKeys(const AnyColumn& column) const override;
 
 private:
     std::map<QString, Record> m_kinds;

@@ -6,6 +6,7 @@
 #include "assets/labels.h"
 #include "assets/small/editor.h"
 #include "schema/assets.h"
+#include "schema/code_lists.h"
 
 namespace kolt {
 
@@ -38,7 +39,8 @@ Item card(CodeListEditor& list)
                     .picker("Vyhledání firmy v Číselníku organizací.", [&editor] { editor.pickSupplier(); })
                     .enabledIf(editing),
                 field("", Dmaj1::nazdod).width(30).tooltip("Název dodavatele.").onLeave(&frmDmaj1::supplierNameLeft)},
-            lookup(field("Středisko", Dmaj1::stred).tooltip("Středisko."), centres()),
+            lookup(field("Středisko", Dmaj1::stred).tooltip("Středisko."), centres())
+                .passedOverIf(holdsNothing(Cisstred::table())),
             field("Umístění", Dmaj1::umisteni).width(40).tooltip("Umístění."),
             field("Uživatel", Dmaj1::uzivatel).width(40).tooltip("Uživatel."),
             field("Poznámka", Dmaj1::poznamka).width(40).tooltip("Poznámka."),

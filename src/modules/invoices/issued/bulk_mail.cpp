@@ -41,20 +41,22 @@ struct JournalLine {
 /// The invoices of the list, each with its customer's contact address, all chosen at first.
 class MailChoice : public Dialog {
 public:
-    MailChoice(Aplikace& oApp, const Records& invoices) : Dialog(oApp, "Hromadné odeslání faktur e-mailem")
+    MailChoice(Aplikace& oApp, const PayableRegister& invoices, const Records& listed)
+        : Dialog(oApp, "Hromadné odeslání faktur e-mailem")
     {
         size = {900, 460};
         okCaption = "Odeslat";
-        for (const Record& invoice : invoices)
-            m_lines.append(
-                Record(MailedInvoice::table())
-                    .set(MailedInvoice::id_fa, invoice.id())
-                    .set(MailedInvoice::mark, true)
-                    .set(MailedInvoice::datum, invoice[Poh1::datum])
-                    .set(MailedInvoice::doklad, invoice[Poh1::doklad])
-                    .set(MailedInvoice::email, AppKody::dej_kontaktni_email(oApp.company(), invoice[Poh1::icoodb]))
-                    .set(MailedInvoice::ico, invoice[Poh1::icoodb])
-                    .set(MailedInvoice::nazodb, invoice[Poh1::nazodb]));
+        for (const Record& invoice : listed) {
+            const QString ico = invoice[invoices.ico];
+            m_lines.append(Record(MailedInvoice::table())
+                               .set(MailedInvoice::id_fa, invoice.id())
+                               .set(MailedInvoice::mark, true)
+                               .set(MailedInvoice::datum, invoice[field::datum])
+                               .set(MailedInvoice::doklad, invoice[field::doklad])
+                               .set(MailedInvoice::email, AppKody::dej_kontaktni_email(oApp.company(), ico))
+                               .set(MailedInvoice::ico, ico)
+                               .set(MailedInvoice::nazodb, invoice[invoices.partner]));
+        }
         m_lines.moveTo(0);
     }
 
@@ -77,12 +79,12 @@ private:
     Rows m_lines{MailedInvoice::table()};
 };
 
-ListReport journalReport(const std::vector<JournalLine>& journal)
+ListReport journalReport(const QString& title, const std::vector<JournalLine>& journal)
 {
     std::vector<Values> lines;
     for (const JournalLine& line : journal)
         lines.push_back({line.datum, line.doklad, line.email, line.ico, line.chyba});
-    return {.title = "Žurnál odesílání e-mailů - faktury vystavené",
+    return {.title = title,
             .source = lines,
             .columns = {{"Datum", types::Day},
                         {"Doklad", types::Code(10)},
@@ -98,7 +100,8 @@ void frmPoh1::emailBulk()
 {
     if (!mayExport())
         return;
-    MailChoice choice(oApp, db.select(selection()));
+    const InvoiceProfile& profile = invoice.profile;
+    MailChoice choice(oApp, profile.payable, db.select(selection()));
     if (!choice.run(choice.content()))
         return;
     std::vector<JournalLine> journal;
@@ -112,41 +115,42 @@ void frmPoh1::emailBulk()
                           line[MailedInvoice::email],
                           line[MailedInvoice::ico],
                           {}};
-        const auto invoice = db.find(Poh1::table(), line[MailedInvoice::id_fa]);
-        if (!invoice)
+        const auto mailed = db.find(profile.header(), line[MailedInvoice::id_fa]);
+        if (!mailed)
             continue;
         entry.chyba = entry.email.isEmpty() ? QString("Není zadaná e-mailová adresa")
-                                            : mailOne(*invoice, entry.email, signer, *waiting);
+                                            : mailOne(*mailed, entry.email, signer, *waiting);
         journal.push_back(entry);
     }
     waiting.reset();
     reload();
     if (!journal.empty())
-        DlgTisk(oApp, journalReport(journal));
+        DlgTisk(oApp, journalReport(profile.mailLogTitle, journal));
 }
 
 /// The result of sending one invoice, as the journal words it.
-QString frmPoh1::mailOne(const Record& invoice, const QString& address, IsdocSigner& signer, frmteplo& waiting)
+QString frmPoh1::mailOne(const Record& document, const QString& address, IsdocSigner& signer, frmteplo& waiting)
 {
     try {
         const auto tell = [&waiting](const QString& text) { waiting.ZapisAkci(text); };
-        const QStringList attached = attachedFiles(company, Poh1::table(), invoice.id());
-        const MailContent content = invoiceMail(company, invoice, attached, signer, tell);
-        const InvoicePrint print = pre_fakt(company, invoice);
+        const QStringList attached = attachedFiles(company, document.table(), document.id());
+        const MailContent content = invoiceMail(company, document, attached, signer, tell);
+        const InvoicePrint print = pre_fakt(company, document);
         const Printout pdf =
-            printout(company, invoiceForm(company, invoice, print, mailedInvoiceReport(company, invoice, print)));
+            printout(company, invoiceForm(company, document, print, mailedInvoiceReport(company, document, print)));
         Mail mail{.to = mailAddresses(address),
                   .subject = content.subject,
                   .text = content.text,
                   .html = QString(content.html).replace(mailMessagePlace, ""),
                   .attachments = content.attachments};
-        const QString name = "FV_" + dej_correct_filename(invoice[Poh1::doklad].trimmed()) + ".pdf";
+        const QString name =
+            invoice.profile.filePrefix + dej_correct_filename(document[field::doklad].trimmed()) + ".pdf";
         mail.attachments.insert(mail.attachments.begin(), Attachment{name, pdfOf(pdf)});
         sendMail(company, std::move(mail));
     } catch (const Error& error) {
         return error.text().left(100); // a refusal too: no valid address, no account for the mail
     }
-    return stampMailed(invoice) ? "Odesláno" : "Nepodařilo se zapsat datum odeslání e-mailu";
+    return stampMailed(document) ? "Odesláno" : "Nepodařilo se zapsat datum odeslání e-mailu";
 }
 
 } // namespace kolt

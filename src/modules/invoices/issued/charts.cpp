@@ -1,15 +1,13 @@
 #include "invoices/issued/charts.h"
 
+#include "books/fields.h"
+#include "books/invoice/profile.h"
 #include "company/company.h"
 #include "company/keys/periods.h"
-#include "schema/invoices.h"
 
 namespace kolt {
 
 namespace {
-
-const char* const balanceTitle = "Stav pohledávek z vydaných faktur";
-const char* const runningTitle = "Vývoj pohledávek z vydaných faktur";
 
 /// The dates of the invoices on the list.
 struct Period {
@@ -19,67 +17,78 @@ struct Period {
     Filter covers(const Column<Date>& date) const { return between(date, first, last); }
 };
 
-Period periodOf(Database& db, const Query& listed)
-{
-    return {db.value(minOf(Poh1::datum), listed).date(), db.value(maxOf(Poh1::datum), listed).date()};
-}
+/// The amounts of one register of invoices, and its words.
+struct Receivables {
+    ChartAmounts issued(const Filter& when) const
+    {
+        return {Query(profile.header()).where(when), field::vystavena, field::kcs};
+    }
 
-ChartAmounts issued(const Filter& when)
-{
-    return {Query(Poh1::table()).where(when), Poh1::vystavena, Poh1::kcs};
-}
+    ChartAmounts due(const Filter& when) const
+    {
+        return {Query(profile.header()).where(when), field::splatnost, field::kcs};
+    }
 
-ChartAmounts due(const Filter& when)
-{
-    return {Query(Poh1::table()).where(when), Poh1::splatnost, Poh1::kcs};
-}
+    ChartAmounts paid(const Filter& when) const
+    {
+        return {Query(profile.payments()).where(when), field::zapldatum, field::zaplkcs};
+    }
 
-ChartAmounts paid(const Filter& when)
-{
-    return {Query(Poh1p::table()).where(when), Poh1p::zapldatum, Poh1p::zaplkcs};
-}
+    /// The payments as they lower what is owed.
+    ChartAmounts paidOff(const Filter& when) const
+    {
+        return {Query(profile.payments()).where(when), field::zapldatum, Term(Decimal()) - field::zaplkcs};
+    }
 
-/// The payments as they lower what is owed.
-ChartAmounts paidOff(const Filter& when)
-{
-    return {Query(Poh1p::table()).where(when), Poh1p::zapldatum, Term(Decimal()) - Poh1p::zaplkcs};
-}
+    Period periodOf(const Query& listed) const
+    {
+        return {db.value(minOf(field::datum), listed).date(), db.value(maxOf(field::datum), listed).date()};
+    }
 
-/// What was issued and not paid, day by day from what stood before the period.
-Chart balance(Database& db, const Period& period)
-{
-    const Decimal opening =
-        db.sum(Poh1::kcs, Poh1::vystavena < period.first) - db.sum(Poh1p::zaplkcs, Poh1p::zapldatum < period.first);
-    const ChartSeries owed{
-        "Stav pohledávek", {issued(period.covers(Poh1::vystavena)), paidOff(period.covers(Poh1p::zapldatum))}, opening};
-    return runningChart(db, balanceTitle, {owed});
-}
+    /// What was issued and not paid, day by day from what stood before the period.
+    Chart balance(const Period& period) const
+    {
+        const Decimal opening =
+            db.sum(field::kcs, Query(profile.header()).where(field::vystavena < period.first)) -
+            db.sum(field::zaplkcs, Query(profile.payments()).where(field::zapldatum < period.first));
+        const ChartSeries owed{"Stav pohledávek",
+                               {issued(period.covers(field::vystavena)), paidOff(period.covers(field::zapldatum))},
+                               opening};
+        return runningChart(db, balanceTitle, {owed});
+    }
 
-/// Running sums of what was issued, fell due and was paid within the period.
-Chart running(Database& db, const Period& period)
-{
-    return runningChart(db, runningTitle,
-                        {{"Vystavené", {issued(period.covers(Poh1::vystavena))}},
-                         {"Splatné", {due(period.covers(Poh1::splatnost))}},
-                         {"Zaplacené", {paid(period.covers(Poh1p::zapldatum))}}});
-}
+    /// Running sums of what was issued, fell due and was paid within the period.
+    Chart running(const Period& period) const
+    {
+        return runningChart(db, runningTitle,
+                            {{"Vystavené", {issued(period.covers(field::vystavena))}},
+                             {"Splatné", {due(period.covers(field::splatnost))}},
+                             {"Zaplacené", {paid(period.covers(field::zapldatum))}}});
+    }
 
-Chart months(Company& company)
-{
-    const QString year = company[cVrkRok].trimmed();
-    return monthlyChart(company.db, "Vývoj pohledávek z vydaných faktur po měsících za rok " + year, year.toInt(),
-                        {{"Vystavené", {issued({})}}, {"Splatné", {due({})}}, {"Zaplacené", {paid({})}}});
-}
+    Chart months(Company& company) const
+    {
+        const QString year = company[cVrkRok].trimmed();
+        return monthlyChart(db, runningTitle + " po měsících za rok " + year, year.toInt(),
+                            {{"Vystavené", {issued({})}}, {"Splatné", {due({})}}, {"Zaplacené", {paid({})}}});
+    }
+
+    Database& db;
+    const InvoiceProfile& profile;
+    const QString ofWhat = &profile == &issuedAdvanceProfile() ? "vydaných zálohových faktur" : "vydaných faktur";
+    const QString balanceTitle = "Stav pohledávek z " + ofWhat;
+    const QString runningTitle = "Vývoj pohledávek z " + ofWhat;
+};
 
 } // namespace
 
-std::vector<ChartEntry> receivableCharts(Company& company, const Query& listed)
+std::vector<ChartEntry> receivableCharts(Company& company, const InvoiceProfile& profile, const Query& listed)
 {
-    Database& db = company.db;
+    const auto charts = std::make_shared<const Receivables>(Receivables{company.db, profile});
     return {
-        {balanceTitle, Chart::Lines, [&db, listed] { return balance(db, periodOf(db, listed)); }},
-        {runningTitle, Chart::Lines, [&db, listed] { return running(db, periodOf(db, listed)); }},
-        {"Vývoj pohledávek po měsících", Chart::Bars, [&company] { return months(company); }},
+        {charts->balanceTitle, Chart::Lines, [charts, listed] { return charts->balance(charts->periodOf(listed)); }},
+        {charts->runningTitle, Chart::Lines, [charts, listed] { return charts->running(charts->periodOf(listed)); }},
+        {"Vývoj pohledávek po měsících", Chart::Bars, [charts, &company] { return charts->months(company); }},
     };
 }
 

@@ -54,12 +54,13 @@ void forgetHistory(Invoice& invoice)
         rows->records.clear();
     invoice.header
         .clear({field::dodlist, field::cisobjed, field::objednavka, field::zakazka, field::zalohafa, field::fakzal,
-                field::souhrnna, field::poznamka, field::predmet, field::dobrdat, field::demail, Poh1::docsv})
+                field::souhrnna, field::poznamka, field::predmet, field::dobrdat, field::demail})
         .clear({field::zaplkcs, field::zaplcastka, field::zaplaceno, field::dplatby, field::uhradit, field::uhradkcs,
                 field::uhradcast, field::odeslano, field::dodeslano, field::zapoc, field::dzapoc})
-        .clear(
-            {field::celndat, field::celnkurz, field::celnkcs, Poh1::pozas, Poh1::pozasc, Poh1::pozas2, Poh1::pozasc2})
-        .clear({field::id_denik, field::id_eet, field::iddavka, field::prihranoi, field::oldverze});
+        .clear({field::celndat, field::celnkurz, field::celnkcs})
+        .clear({field::id_denik, field::id_eet, field::iddavka, field::prihranoi, field::oldverze, field::platbapt})
+        .clearKept({Poh1::docsv, Poh1::pozas, Poh1::pozasc, Poh1::pozas2, Poh1::pozasc2})
+        .clearKept({field::konecnafa, field::zrusena});
 }
 
 /// The copy deducts no advances, so it carries their tax itself.
@@ -153,14 +154,19 @@ void priceCopy(Invoice& invoice, TypFa original)
 void completeInvoice(Invoice& invoice, TypFa original)
 {
     Record& header = invoice.header;
-    header.set(Poh1::neuctovat, header[Poh1::neuctovat] && invoice.ArchivData);
+    setIfKept(header, field::neuctovat, valueOr(header, field::neuctovat) && invoice.ArchivData);
     header.set(field::eet,
                invoice.company[lVrkEetEvid] && paymentFormOf(invoice.company, header[field::foruhr])[Cisuhr::eet]);
     dateAnew(invoice);
     detachRows(invoice);
     if (!rateFollowsSupply(invoice) && offerListedRate(invoice.editor, header[field::vystavena]))
         exchangeRateChanged(invoice);
+    // An advance invoice is copied without its discount, and its amounts follow.
+    if (!invoice.profile.isTaxDocument)
+        dropDiscount(header);
     priceCopy(invoice, original);
+    if (!invoice.profile.isTaxDocument)
+        invoice.VypFaktur(DiscountSource::Stored);
 }
 
 void completeCreditNote(Invoice& invoice, TypFa original, const QString& credited)
@@ -197,9 +203,11 @@ void completeCopy(Invoice& invoice, CopyKind kind)
     const TypFa original = invoice.type();
     const QString number = header[field::doklad];
     const auto type = typeOfCopy(original, kind);
-    if (!type)
-        throw Refusal("Fakturu nelze kopírovat!", "Fakturace");
-    header.set(Poh1::typfa, *type);
+    // An advance invoice without rows has nothing to copy but its amounts.
+    if (!type || (!invoice.profile.isTaxDocument && isWithoutRows(original)))
+        throw Refusal(invoice.profile.isTaxDocument ? "Fakturu nelze kopírovat!" : "Zálohovou fakturu nelze kopírovat!",
+                      "Fakturace");
+    invoice.profile.setInvoicingType(header, *type);
     forgetHistory(invoice);
     undoDeductions(header);
     numberInvoice(invoice.document(), Numbering::Provisional, invoice.isNew() && !invoice.ArchivData);

@@ -9,6 +9,7 @@
 #include "company/keys/identity.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/receivables.h"
+#include "documents/card_payment.h"
 #include "documents/cash_payment.h"
 #include "invoices/issued/charts.h"
 #include "invoices/issued/edit_rules.h"
@@ -40,7 +41,7 @@ Filter listedInvoices(const Invoice& invoice)
     else if (invoice.company[lVrkNezobrArchiv])
         listed = !closed;
     if (invoice.cVolanoZ == OpenedFrom::Invoicing)
-        listed = listed && !between(Poh1::typfa, TypFa::BezRadku, TypFa::DleZalohoveBezRadku);
+        listed = listed && !invoice.profile.ofReceivables;
     return listed;
 }
 
@@ -57,17 +58,23 @@ frmPoh1::frmPoh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom opene
     sortBy(field::datum);
     pickBy = field::variabil;
     pickerCaption = "Vyhledejte variabilní symbol:";
-    deleteQuestion = "Opravdu chcete fakturu vymazat?";
+    deleteQuestion =
+        profile.isTaxDocument ? "Opravdu chcete fakturu vymazat?" : "Opravdu chcete zálohovou fakturu vymazat?";
 
-    showTools(
-        {Tool::copydok, Tool::textrow, Tool::mmedia, Tool::oblacek, Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
-    if (!archive)
+    showTools({Tool::copydok, Tool::textrow, Tool::mmedia, Tool::oblacek, Tool::suma, Tool::tisk, Tool::tiskr});
+    // The advance invoices have no spreadsheet export and no charts yet.
+    if (profile.isTaxDocument)
+        showTools({Tool::exdat});
+    // An invoice leaves the books only with the archive; an advance invoice once it is cancelled.
+    if (!archive && profile.isTaxDocument)
         hideTools({Tool::vymazh});
-    noun = nouns::faktura;
-    if (company[lVrkOdpDleFak])
+    noun = profile.isTaxDocument ? nouns::faktura : nouns::zalohovaFaktura;
+    if (company[lVrkOdpDleFak] && profile.deductions)
         setTooltips({{Tool::zmena, "Oprava plateb a zaúčtování"}});
-    showTools({Tool::grafy});
-    offerTransfer(transfers::issuedInvoices(), archive);
+    if (profile.isTaxDocument)
+        showTools({Tool::grafy});
+    if (profile.transfer)
+        offerTransfer(profile.transfer(), archive);
 }
 
 void frmPoh1::Init()
@@ -230,6 +237,8 @@ void frmPoh1::faze6_inet(const Record& before)
 bool frmPoh1::mayDelete(Locks& locks)
 {
     requireRightToEdit(invoice);
+    if (!invoice.profile.isTaxDocument)
+        requireDeletable(invoice);
     lockDrawn(invoice.document(), invoice.advances.records, locks);
     lockCustomer(locks, header);
     return true;
@@ -250,7 +259,14 @@ bool frmPoh1::mayPayInCash() const
 
 void frmPoh1::payInCash()
 {
-    if (PlacHot(oApp, header, "Fa"))
+    if (PlacHot(oApp, header, invoice.profile.isTaxDocument ? "Fa" : "Zál.fa"))
+        reload();
+}
+
+void frmPoh1::payByCard()
+{
+    requireEditRight();
+    if (hasRecord() && !isEditing() && payAtTerminal(oApp, db.get(header.table(), header.id())))
         reload();
 }
 
@@ -262,7 +278,9 @@ bool frmPoh1::mayUpdatePayments() const
 void frmPoh1::aktzapl()
 {
     requireEditRight();
-    if (transferRoad().updatePayments())
+    // The advance invoices leave out what the package has deleted.
+    const bool isAdvance = &invoice.profile == &issuedAdvanceProfile();
+    if (transferRoad().updatePayments(isAdvance ? DeletedRecords::Skipped : DeletedRecords::Read))
         reload();
 }
 
@@ -270,7 +288,7 @@ void frmPoh1::aktzapl()
 
 void frmPoh1::grafy()
 {
-    chartMenu(oApp, receivableCharts(company, selection()));
+    chartMenu(oApp, receivableCharts(company, invoice.profile, selection()));
 }
 
 } // namespace kolt

@@ -34,6 +34,8 @@ public:
     bool mayCredit() const;
     void payInCash();
     bool mayPayInCash() const;
+    /// Has what remains of the current invoice paid by card at a terminal.
+    void payByCard();
     /// Takes the paid state of the invoices from a package of another installation that keeps them too.
     void aktzapl();
     bool mayUpdatePayments() const;

@@ -9,14 +9,19 @@
 namespace kolt {
 
 Invoice::Invoice(frmhlav& editor, const InvoiceProfile& profile, OpenedFrom openedFrom, bool archive)
-    : editor(editor), profile(profile), company(editor.company), db(editor.db), oMsg(editor.oMsg), cVolanoZ(openedFrom),
-      ArchivData(archive), header(editor.header), rows(editor.ownRows(profile.rows)),
-      payments(editor.ownRows(profile.payments())), retentions(editor.ownRows(*profile.retentions)),
-      sources(editor.ownRows(*profile.sources)), advances(editor.ownRows(*profile.deductions)),
+    : m_unkept(profile.rows), editor(editor), profile(profile), company(editor.company), db(editor.db),
+      oMsg(editor.oMsg), cVolanoZ(openedFrom), ArchivData(archive), header(editor.header),
+      rows(editor.ownRows(profile.rows)), payments(editor.ownRows(profile.payments())),
+      retentions(kept(profile.retentions)), sources(kept(profile.sources)), advances(kept(profile.deductions)),
       breakdown(company, header,
                 {profile.rateDate, [this] { header.set(field::zaplaceno, isSettled(company, header)); }}),
       lCMzCZK(company[lVrkFakvCMzCZK])
 {}
+
+Rows& Invoice::kept(const Table* table)
+{
+    return table ? editor.ownRows(*table) : m_unkept;
+}
 
 bool Invoice::isForeign() const
 {

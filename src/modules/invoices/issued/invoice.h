@@ -13,8 +13,12 @@ enum class OpenedFrom { Receivables, Invoicing };
 
 /// The invoice that a window shows or edits, with all that hangs on it. The window's groups of rules share it.
 class Invoice {
+    /// Stands for the tables of rows that the register does not keep: it stays empty and is never stored.
+    Rows m_unkept;
+
 public:
     Invoice(frmhlav& editor, const InvoiceProfile& profile, OpenedFrom openedFrom, bool archive);
+    Invoice(const Invoice&) = delete;
 
     frmhlav& editor;
     const InvoiceProfile& profile;
@@ -44,6 +48,8 @@ public:
     TypFa type() const { return invoicingType(header); }
     bool isNew() const { return editor.lpridanoh(); }
     bool isForeign() const;
+    /// The day whose VAT rates the invoice takes.
+    Date rateDate() const { return header[profile.rateDate]; }
     bool textova() const { return kolt::textova(type()); }
     bool cenikovamala() const { return kolt::cenikovamala(type()); }
     bool typyzpohledavek() const { return kolt::typyzpohledavek(type()); }
@@ -66,6 +72,9 @@ public:
 
     /// Recomputes the totals of the edit.
     void VypFaktur(DiscountSource discount = DiscountSource::LookUp);
+
+private:
+    Rows& kept(const Table* table);
 };
 
 } // namespace kolt

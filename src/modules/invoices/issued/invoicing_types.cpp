@@ -32,4 +32,16 @@ QString captionOf(TypFa type)
     return captions.value(static_cast<int>(type) - static_cast<int>(TypFa::Skladova));
 }
 
+QString captionOf(const InvoiceProfile& profile, TypFa type)
+{
+    // An advance invoice bills an order rather than being made from it.
+    if (!profile.isTaxDocument && type == TypFa::Textova)
+        return "textová";
+    if (!profile.isTaxDocument && type == TypFa::DleObjednavky)
+        return "vyfakturování objednávky";
+    if (!profile.isTaxDocument && type == TypFa::DleViceObjednavek)
+        return "vyfakturování více objednávek";
+    return captionOf(type);
+}
+
 } // namespace kolt

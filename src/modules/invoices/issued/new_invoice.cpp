@@ -35,7 +35,7 @@ bool NewInvoices::ask()
     choice.lRadkyCizi = m_last[field::radkycizi];
     choice.lCMzCZK = m_invoice.company[lVrkFakvCMzCZK];
     choice.lDobropis = false;
-    if (!Dlg_Poh1(m_invoice.editor.oApp, m_invoice.cVolanoZ, choice))
+    if (!Dlg_Poh1(m_invoice.editor.oApp, m_invoice.profile, m_invoice.cVolanoZ, choice))
         return false;
     m_choice = choice;
     return true;
@@ -43,6 +43,9 @@ bool NewInvoices::ask()
 
 QString NewInvoices::usableKind()
 {
+    // The kinds of advance invoices share their group with the invoices': the first one is the user's choice.
+    if (!m_invoice.profile.isTaxDocument && m_last[field::druh].isEmpty())
+        return {};
     const Query usable = Query(invoiceKinds(m_invoice).filter).orderBy(Cisdokl::druh);
     if (!m_invoice.db.exists(usable.where(Cisdokl::druh == m_last[field::druh])))
         m_last.set(field::druh, m_invoice.db.value(Cisdokl::druh, usable).text());
@@ -64,15 +67,15 @@ void NewInvoices::fillDefaults()
     const bool repeatsDay = m_invoice.cVolanoZ == OpenedFrom::Receivables && !lastDay.isEmpty();
     stampAsNew(m_invoice);
     m_invoice.lCMzCZK = m_choice.lCMzCZK;
-    m_invoice.header.set(Poh1::typfa, m_choice.nTypFa)
-        .set(field::sklad, m_choice.cSklad)
+    m_invoice.profile.setInvoicingType(m_invoice.header, m_choice.nTypFa);
+    setIfKept(m_invoice.header, field::dobropis, m_choice.lDobropis);
+    m_invoice.header.set(field::sklad, m_choice.cSklad)
         .set(field::mena, m_choice.cMena)
         .set(field::kurz, m_choice.nKurz)
         .set(field::radkycizi, m_choice.lRadkyCizi)
         .set(field::lsdph, m_choice.lsDPH)
-        .set(Poh1::dobropis, m_choice.lDobropis)
         .set(field::vystavena, repeatsDay ? lastDay : today)
-        .set(field::pripad, today)
+        .set(field::pripad, m_invoice.profile.isTaxDocument ? today : Date())
         .set(field::druh, usableKind())
         .set(field::ex, company[lVrkPlatceDph] ? "D1" : "NE")
         .set(field::konstsym, company[cVrkZakKonSym])

@@ -26,7 +26,7 @@ struct InvoiceChoice {
 };
 
 /// The dialog of the invoicing type. It begins with `choice` and leaves the answers there. False when it is cancelled.
-bool Dlg_Poh1(Aplikace& oApp, OpenedFrom openedFrom, InvoiceChoice& choice);
+bool Dlg_Poh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom openedFrom, InvoiceChoice& choice);
 
 /// What a window's new invoices start with. It remembers the last one for the next.
 class NewInvoices {

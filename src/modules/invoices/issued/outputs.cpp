@@ -29,14 +29,18 @@ namespace {
 
 ListReport invoiceList(const frmPoh1& editor, const QString& title = {})
 {
-    return listOf(
-        editor, title.isEmpty() ? editor.invoice.profile.title : title,
-        {field::doklad, field::datum, field::nazodb, field::splatnost, summed(field::kcs), summed(Poh1::zbyva)});
+    const InvoiceProfile& profile = editor.invoice.profile;
+    // A register that keeps no remainder lists what was paid.
+    const auto last = profile.header().has(Poh1::zbyva) ? summed(Poh1::zbyva) : summed(field::zaplkcs);
+    return listOf(editor, title.isEmpty() ? profile.title : title,
+                  {field::doklad, field::datum, field::nazodb, field::splatnost, summed(field::kcs), last});
 }
 
 ListReport byCustomer(const frmPoh1& editor)
 {
-    ListReport list = invoiceList(editor, "Vydané faktury podle odběratelů");
+    ListReport list =
+        invoiceList(editor, editor.invoice.profile.isTaxDocument ? "Vydané faktury podle odběratelů"
+                                                                 : "Vydané zálohové faktury podle odběratelů");
     list.groups = {{field::nazodb}};
     return list;
 }
@@ -45,7 +49,8 @@ PrintOptionsRequest optionsRequest(Company& company, const Record& invoice)
 {
     const bool isHome = isHomeCurrency(company, invoice[field::mena]);
     const bool deducts = inHomeCurrency.readAdvances(invoice) != Breakdown();
-    return {.cTitulek = "Zadání tisku faktury",
+    const bool isAdvance = !invoiceProfileOf(invoice.table())->isTaxDocument;
+    return {.cTitulek = isAdvance ? "Zadání tisku zálohové faktury" : "Zadání tisku faktury",
             .nTypFakt = customerKindOf(company, invoice),
             .cTypDD = invoice[field::ex],
             .lTextova = textova(invoicingType(invoice)),
@@ -80,7 +85,8 @@ void frmPoh1::tisk()
         return;
     InvoicePrint print = pre_fakt(company, header);
     print.lVrkTiskNenu = false; // the quick print leaves out no row; only the print options may
-    printInvoice(print, print.lVrkTiskFvy && !invoice.textova() && header[field::zakazka].isEmpty());
+    printInvoice(print, print.lVrkTiskFvy && !invoice.textova() && header[field::zakazka].isEmpty() &&
+                            invoice.profile.issuesStock);
 }
 
 void frmPoh1::tiskr()
@@ -91,7 +97,7 @@ void frmPoh1::tiskr()
         return;
     InvoicePrint print = pre_fakt(company, header);
     if (Dlg_Fak(oApp, optionsRequest(company, header), print))
-        printInvoice(print, print.lVrkTiskFvy && !invoice.textova());
+        printInvoice(print, print.lVrkTiskFvy && !invoice.textova() && invoice.profile.issuesStock);
 }
 
 /// A stored breakdown that its rows no longer give is not printed: the user has been told.
@@ -103,8 +109,9 @@ void frmPoh1::printInvoice(const InvoicePrint& print, bool withIssueNote)
         return;
     const InvoiceReport report = invoiceReport(company, header, print);
     const QString address = AppKody::dej_kontaktni_email(company, header[field::icoodb]);
-    const DocumentOutput output{
-        .lcFileAgenda = "Fa", .lcFileDoklad = header[field::doklad], .cExportEmailAddress = address};
+    const DocumentOutput output{.lcFileAgenda = invoice.profile.isTaxDocument ? "Fa" : "ZalFa",
+                                .lcFileDoklad = header[field::doklad],
+                                .cExportEmailAddress = address};
     if (DlgTisk2(oApp, invoiceForm(company, header, print, report), output))
         noteMailed();
     if (withIssueNote)
@@ -124,11 +131,11 @@ void frmPoh1::email_faktury()
         return;
     const InvoicePrint print = pre_fakt(company, header);
     IsdocSigner signer(company, [this] { return Xml_podpis(oApp); });
-    const QStringList attached = attachedFiles(company, Poh1::table(), header.id());
+    const QStringList attached = attachedFiles(company, invoice.profile.header(), header.id());
     const QStringList chosen = attached.isEmpty() ? attached : dlg_med1(oApp, attached);
     auto waiting = std::make_unique<frmteplo>(oApp, "Příprava e-mailu");
     const DocumentOutput output{
-        .lcFileAgenda = "FV",
+        .lcFileAgenda = invoice.profile.isTaxDocument ? "FV" : "FZ",
         .lcFileDoklad = header[field::doklad],
         .cExportEmailAddress = AppKody::dej_kontaktni_email(company, header[field::icoodb]),
         .mail = invoiceMail(company, header, chosen, signer, [&](const QString& text) { waiting->ZapisAkci(text); })};
@@ -150,7 +157,7 @@ void frmPoh1::noteMailed()
 bool frmPoh1::stampMailed(const Record& invoice)
 {
     Locks locks(db);
-    if (!locks.tryRecord(Poh1::table(), invoice.id()))
+    if (!locks.tryRecord(this->invoice.profile.header(), invoice.id()))
         return false;
     const Date today = company.now().date();
     std::vector<Assignment> stamps{{field::demail, today}};
@@ -158,7 +165,7 @@ bool frmPoh1::stampMailed(const Record& invoice)
                                  company[lVrkDatZaslani] && tax(invoice).isNegative();
     if (datesCorrection)
         stamps.push_back({field::dobrdat, today});
-    db.update(Poh1::id == invoice.id(), stamps);
+    db.update(Query(this->invoice.profile.header()).where(idColumn == invoice.id()), stamps);
     return true;
 }
 
@@ -213,7 +220,7 @@ void frmPoh1::exdat()
     withRows.push_back({"Zaplaceno", field::zaplaceno});
     ReportColumns withPayments = heading;
     withPayments.insert(withPayments.end(), {{"Celkem_Kč", field::kcs}, {"Zaplaceno", field::zaplaceno}});
-    const ReportRows rows{Query(Poh1r::table()).orderBy(field::pc),
+    const ReportRows rows{Query(invoice.profile.rows).orderBy(field::pc),
                           {{"Označení", field::material},
                            {"Název", field::nazev},
                            {"Měr_jed", field::mer_jed},
@@ -222,12 +229,12 @@ void frmPoh1::exdat()
                            {"DPH", field::dan},
                            {"Sleva", field::sleva},
                            {"Částka_Kč", field::kcs}}};
-    const ReportRows paid{Query(Poh1p::table()),
-                          {{"Zapl_datum", Poh1p::zapldatum},
-                           {"Zapl_zpusob", Poh1p::zaplzpusob},
-                           {"Zapl_účet", Poh1p::zaplucet},
-                           {"Zapl_doklad", Poh1p::zapldoklad},
-                           {"Zapl_Kč", Poh1p::zaplkcs}}};
+    const ReportRows paid{Query(invoice.profile.payments()),
+                          {{"Zapl_datum", field::zapldatum},
+                           {"Zapl_zpusob", field::zaplzpusob},
+                           {"Zapl_účet", field::zaplucet},
+                           {"Zapl_doklad", field::zapldoklad},
+                           {"Zapl_Kč", field::zaplkcs}}};
     const QString page = view().page();
     DlgExdat(*this, {.shapes = {{"úplné hlavičky faktur"},
                                 {"zkrácené hlavičky faktur", brief},
@@ -236,7 +243,8 @@ void frmPoh1::exdat()
                      .lnTyp = page == "Řádky"    ? 3
                               : page == "Platby" ? 4
                                                  : 1,
-                     .withXmlAndCsv = true});
+                     // The advance invoices offer the spreadsheet alone.
+                     .withXmlAndCsv = &invoice.profile == &issuedInvoiceProfile()});
 }
 
 void frmPoh1::vytvorxml()

@@ -25,7 +25,7 @@ std::vector<TypFa> offeredTypes(const Company& company, OpenedFrom openedFrom)
 
 class TypeDialog : public Dialog {
 public:
-    TypeDialog(Aplikace& oApp, OpenedFrom openedFrom, InvoiceChoice& choice);
+    TypeDialog(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom openedFrom, InvoiceChoice& choice);
 
     Item content();
 
@@ -41,14 +41,16 @@ private:
     Field typeField();
 
     Company& m_company;
+    const InvoiceProfile& m_profile;
     InvoiceChoice& m_choice;
     std::vector<TypFa> m_types;
     Filter m_warehouses;
 };
 
-TypeDialog::TypeDialog(Aplikace& oApp, OpenedFrom openedFrom, InvoiceChoice& choice)
-    : Dialog(oApp, "Vytvoření nové faktury"), m_company(oApp.company()), m_choice(choice),
-      m_types(offeredTypes(m_company, openedFrom)), m_warehouses(allowedWarehouses(m_company).filter(Cisskl::sklad))
+TypeDialog::TypeDialog(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom openedFrom, InvoiceChoice& choice)
+    : Dialog(oApp, profile.isTaxDocument ? "Vytvoření nové faktury" : "Vytvoření nové zálohové faktury"),
+      m_company(oApp.company()), m_profile(profile), m_choice(choice), m_types(offeredTypes(m_company, openedFrom)),
+      m_warehouses(allowedWarehouses(m_company).filter(Cisskl::sklad))
 {
     if (std::ranges::count(m_types, choice.nTypFa) == 0)
         choice.nTypFa = m_types.front();
@@ -71,7 +73,7 @@ Field TypeDialog::typeField()
 {
     Options types;
     for (const TypFa type : m_types)
-        types.push_back({type, captionOf(type)});
+        types.push_back({type, captionOf(m_profile, type)});
     return field("", m_choice.nTypFa, types::Choice<TypFa>).options(types).radio();
 }
 
@@ -92,7 +94,8 @@ Item TypeDialog::content()
                 .enabledIf(&TypeDialog::mayPriceInCurrency),
             field("Přepočet z CZK", m_choice.lCMzCZK, types::Flag).enabledIf(&TypeDialog::mayConvertPrices),
             field("Ceny včetně DPH", m_choice.lsDPH, types::Flag).enabledIf(&TypeDialog::mayIncludeVat),
-            field("Opravný doklad", m_choice.lDobropis, types::Flag),
+            field("Opravný doklad", m_choice.lDobropis, types::Flag)
+                .visibleIf([&profile = m_profile] { return profile.isTaxDocument; }),
         },
     };
     // clang-format on
@@ -113,9 +116,9 @@ bool TypeDialog::ok()
 
 } // namespace
 
-bool Dlg_Poh1(Aplikace& oApp, OpenedFrom openedFrom, InvoiceChoice& choice)
+bool Dlg_Poh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom openedFrom, InvoiceChoice& choice)
 {
-    TypeDialog dialog(oApp, openedFrom, choice);
+    TypeDialog dialog(oApp, profile, openedFrom, choice);
     return dialog.run(dialog.content());
 }
 

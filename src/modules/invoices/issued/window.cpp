@@ -1,6 +1,7 @@
 #include "invoices/issued/window.h"
 
 #include "app/pickers/branches.h"
+#include "company/keys/edition.h"
 #include "company/keys/sales_registration.h"
 #include "documents/header/code_fields.h"
 #include "invoices/issued/advances/page.h"
@@ -16,6 +17,7 @@ namespace kolt {
 namespace {
 
 const QColor creditNoteTint(220, 220, 220);
+const QColor cancelledTint(220, 220, 255);
 const QColor overdueTint(255, 220, 220);
 
 QColor textColor(const Record& invoice)
@@ -26,8 +28,35 @@ QColor textColor(const Record& invoice)
 QColor lineTint(Editor& editor, const Record& invoice)
 {
     const QColor ofBranch = tintOfOtherBranch(editor, invoice);
-    return !ofBranch.isValid() && valueOr(invoice, field::dobropis) ? creditNoteTint : ofBranch;
+    if (ofBranch.isValid())
+        return ofBranch;
+    if (valueOr(invoice, field::dobropis))
+        return creditNoteTint;
+    return valueOr(invoice, field::zrusena) ? cancelledTint : QColor();
 }
+
+/// What remains to pay of a document, in one of its currencies.
+Field remaining(const QString& caption, const Column<Decimal>& total, const Column<Decimal>& paid)
+{
+    return shown(caption, types::Money, [total, paid](const Record& shown) { return shown[total] - shown[paid]; });
+}
+
+// clang-format off
+Fields advanceColumns(const frmPoh1& editor, const Callback<Colors, const Record&>& dueColors,
+                      const Callback<Value, const Record&>& note)
+{
+    Fields columns{
+        field(field::doklad), field("Variabil.s.", field::variabil), field(field::datum), field(field::druh),
+        field(field::icoodb), field(field::nazodb), field(field::splatnost).colors(dueColors),
+        field("Částka", field::castka), field(field::mena), remaining("Zbývá", field::castka, field::zaplcastka),
+        field(field::kcs), remaining("Zbývá Kč", field::kcs, field::zaplkcs), field("Zapl", field::zaplaceno),
+        field(field::zrusena), field(field::vystavena), field(field::predmet), shown("Pozn.", types::Name(50), note),
+    };
+    if (editor.isPicker())
+        std::swap(columns[0], columns[1]);
+    return columns;
+}
+// clang-format on
 
 Fields overviewColumns(const frmPoh1& editor)
 {
@@ -36,6 +65,8 @@ Fields overviewColumns(const frmPoh1& editor)
         return Colors{textColor(invoice), isOverdue ? overdueTint : QColor()};
     };
     const auto note = [](const Record& invoice) { return invoice[field::poznamka].left(50); };
+    if (!editor.invoice.profile.isTaxDocument)
+        return advanceColumns(editor, dueColors, note);
     // clang-format off
     Fields columns{
         field(field::doklad), field(field::variabil), field(field::datum), field(field::druh), field(field::nazodb),
@@ -57,7 +88,8 @@ PaymentsProfile paymentsProfile(frmPoh1& editor)
     return {invoiceEcho(), "K úhradě", {
         Row{field("Odesláno do příkazu k úhradě", field::odeslano), field("", field::dodeslano).readOnly(),
             field("Zahrnuto do zápočtu", field::zapoc), field("", field::dzapoc).readOnly()},
-        Row{field("Náhradní plnění", Poh1::docsv), field("Placeno platebním terminálem", field::platbapt),
+        Row{editor.header.has(Poh1::docsv) ? Item(field("Náhradní plnění", Poh1::docsv)) : gap(),
+            field("Placeno platebním terminálem", field::platbapt),
             field("EET", field::eet).readOnly().visibleIf(registersSales), registrationLabel(editor)},
     }};
     // clang-format on
@@ -71,20 +103,42 @@ Field postedTotal(const Record& header)
 
 std::vector<Page> pages(frmPoh1& editor)
 {
-    return {
+    const InvoiceProfile& profile = editor.invoice.profile;
+    std::vector<Page> pages{
         headerPage(editor),
         rowsPage(editor.rowEntry),
         breakdownPage(editor.invoice),
         paymentsPage(editor.payments, paymentsProfile(editor)),
-        retentionsPage(editor.invoice),
-        sourcesPage(editor.invoice, invoiceEcho()),
-        advancesPage(editor.invoice),
-        postingPage(editor.journal, postedTotal(editor.header)),
+    };
+    if (profile.retentions)
+        pages.push_back(retentionsPage(editor.invoice));
+    pages.push_back(sourcesPage(editor.invoice, invoiceEcho()));
+    if (profile.deductions)
+        pages.push_back(advancesPage(editor.invoice));
+    Page posting = postingPage(editor.journal, postedTotal(editor.header));
+    if (profile.posting.onlyInTaxRecords)
+        posting.visible = [&company = editor.company] { return company[lVrkDanEvid]; };
+    pages.push_back(posting);
+    return pages;
+}
+
+std::vector<ExtraButton> advanceButtons(frmPoh1& editor)
+{
+    return {
+        {"Zaplacení zálohové faktury v hotovosti", "view-financial-account-cash", &frmPoh1::payInCash,
+         &frmPoh1::mayPayInCash},
+        packagingButton(editor.stock, editor.rowEntry),
+        {.tooltip = "Odeslat e-mailem",
+         .icon = "mail-send",
+         .action = &frmPoh1::email_faktury,
+         .enabled = &frmPoh1::mayMail},
     };
 }
 
 std::vector<ExtraButton> buttons(frmPoh1& editor)
 {
+    if (!editor.invoice.profile.isTaxDocument)
+        return advanceButtons(editor);
     return {
         {"Zaplacení faktury v hotovosti", "view-financial-account-cash", &frmPoh1::payInCash, &frmPoh1::mayPayInCash},
         {"Aktualizace údajů o zaplacení", "view-refresh", &frmPoh1::aktzapl, &frmPoh1::mayUpdatePayments},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/catalogue.h"
+#include "store/record.h"
 
 namespace kolt {
 
@@ -9,5 +10,12 @@ void addItemLists(Catalogue& catalogue);
 
 /// The tax advances that invoices deduct.
 void addTaxAdvances(Catalogue& catalogue);
+
+/// The received orders, read only.
+void addReceivedOrders(Catalogue& catalogue);
+
+/// The picker of a received order of the warehouse and currency, for an advance invoice to bill; nothing when the
+/// user cancels.
+std::optional<Record> Dlg_Objed(Aplikace& oApp, const QString& warehouse, const QString& currency);
 
 } // namespace kolt

@@ -5,6 +5,7 @@
 #include "books/currency.h"
 #include "books/document_texts.h"
 #include "books/fields.h"
+#include "books/invoice/profile.h"
 #include "books/vat_rates.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -17,6 +18,7 @@
 #include "platform/barcode.h"
 #include "platform/spayd.h"
 #include "schema/invoices.h"
+#include "schema/partners.h"
 
 namespace kolt {
 
@@ -83,10 +85,14 @@ public:
 
 private:
     const Totals& totals() const { return m_document.inOwnCurrency(); }
-    bool isTaxDocument() const { return m_report.paysVat; }
+    /// An advance invoice asks for a payment before the supply, and is no tax document.
+    bool isAdvance() const { return !invoiceProfileOf(m_invoice.table())->isTaxDocument; }
+    bool isTaxDocument() const { return m_report.paysVat && !isAdvance(); }
 
     QString title() const
     {
+        if (isAdvance())
+            return m_words.advanceInvoice;
         if (!isTaxDocument())
             return m_words.invoice;
         return m_document.kind == TradeDocument::Kind::CreditNote ? m_words.creditNote : m_words.taxDocument;
@@ -117,13 +123,32 @@ private:
                                        {"E-mail", supplier.email}})};
         if (!m_document.supplierPaysVat)
             supplierLines.push_back(text(m_words.notVatPayer, smallPrint));
+        const Address address = customerAddress();
         const Blocks customerLines = {text(m_invoice[field::nazodb], strong),
-                                      text(m_invoice[Poh1::i_nazev2]),
-                                      text(m_invoice[Poh1::i_ulice]),
-                                      text(joinFilled({m_invoice[Poh1::i_psc], m_invoice[Poh1::i_misto]}, " ")),
-                                      showsCountries() ? text(m_invoice[Poh1::i_stat]) : Block(),
+                                      text(address.name2),
+                                      text(address.street),
+                                      text(joinFilled({address.postalCode, address.town}, " ")),
+                                      showsCountries() ? text(address.country) : Block(),
                                       identifiers(m_invoice[field::icoodb], m_invoice[field::dic])};
         return sideBySide({box(m_words.supplier, supplierLines), box(m_words.customer, customerLines)});
+    }
+
+    struct Address {
+        QString name2, street, postalCode, town, country;
+    };
+
+    /// The address that the invoice keeps as it was written, or the partner's present one where it keeps none.
+    Address customerAddress() const
+    {
+        if (m_invoice.has(Poh1::i_ulice))
+            return {m_invoice[Poh1::i_nazev2], m_invoice[Poh1::i_ulice], m_invoice[Poh1::i_psc],
+                    m_invoice[Poh1::i_misto], m_invoice[Poh1::i_stat]};
+        const QString ico = m_invoice[field::icoodb];
+        const auto partner = ico.isEmpty() ? std::nullopt : m_company.db.first(Cisico::ico == ico);
+        if (!partner)
+            return {};
+        return {(*partner)[Cisico::nazev2], (*partner)[Cisico::ulice], (*partner)[Cisico::psc],
+                (*partner)[Cisico::misto], (*partner)[Cisico::stat]};
     }
 
     Block identifiers(const QString& ico, const QString& dic) const
@@ -190,7 +215,7 @@ private:
 
     Block summary() const
     {
-        return together({isTaxDocument() ? recapitulation() : Block(), sideBySide({qrCode(), amountsToPay()})});
+        return together({m_report.paysVat ? recapitulation() : Block(), sideBySide({qrCode(), amountsToPay()})});
     }
 
     /// The bases and taxes of each rate, the deducted advances, and the tax in crowns for a foreign invoice.

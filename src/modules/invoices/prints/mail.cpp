@@ -3,6 +3,7 @@
 #include "app/dialogs/dialog.h"
 #include "base/text.h"
 #include "books/fields.h"
+#include "books/invoice/profile.h"
 #include "company/company.h"
 #include "company/keys/invoice_print.h"
 #include "company/keys/messaging.h"
@@ -40,10 +41,17 @@ QString htmlRow(const Record& row)
            cell(row[field::kcrad].toCzech(4), "right") + "</tr>";
 }
 
+/// What the mail calls the document.
+QString documentName(const Record& invoice)
+{
+    return invoiceProfileOf(invoice.table())->isTaxDocument ? "Faktura" : "Zálohová faktura";
+}
+
 /// Number, symbol, due date and all the rows, for an HTML body.
 QString htmlDetail(const Record& invoice, const Records& rows)
 {
-    QString html = R"(<h4 style="font-size:20px">Faktura č. )" + invoice[field::doklad].trimmed().toHtmlEscaped() +
+    QString html = R"(<h4 style="font-size:20px">)" + documentName(invoice) + " č. " +
+                   invoice[field::doklad].trimmed().toHtmlEscaped() +
                    "</h4>Variabil: " + invoice[field::variabil].trimmed().toHtmlEscaped() +
                    "<br>Splatnost: " + invoice[field::splatnost].toCzech() + "<br><br>";
     html += R"(<table align="center" cellspacing="0" cellpadding="0" style="border:1px solid #aaa;width:600px">)";
@@ -62,7 +70,7 @@ QString plainDetail(const Record& invoice, const Records& rows, bool nonZeroOnly
 {
     const int nameWidth = Poh1r::table().info(field::nazev).shape.width;
     const int codeWidth = Poh1r::table().info(field::material).shape.width;
-    QString text = "Faktura číslo: " + invoice[field::doklad].trimmed() + "\r\n\r\n";
+    QString text = documentName(invoice) + " číslo: " + invoice[field::doklad].trimmed() + "\r\n\r\n";
     text += "MJP  " + QString("Počet").rightJustified(14) + "   " + QString("označení").leftJustified(22) + " " +
             QString("název").leftJustified(nameWidth) + "\r\n";
     for (const Record& row : rows) {
@@ -101,7 +109,7 @@ MailContent invoiceMail(Company& company, const Record& invoice, const QStringLi
     const Records rows = invoiceRows(company, invoice);
     const MailTexts texts = dej_texty_email(company);
     const bool withDetail = company[lVrkEmailDetail];
-    MailContent mail{.subject = "Faktura č. " + invoice[field::doklad].trimmed()};
+    MailContent mail{.subject = documentName(invoice) + " č. " + invoice[field::doklad].trimmed()};
     if (company[lvrkEmailHtml])
         mail.html = htmlMailBody(company, texts, withDetail ? htmlDetail(invoice, rows) : QString());
     else
@@ -110,11 +118,13 @@ MailContent invoiceMail(Company& company, const Record& invoice, const QStringLi
             "\r\n\r\n");
     for (const QString& file : attached)
         mail.attachments.push_back(Attachment::fromFile(file));
-    if (company[lVrkEmailISDOC]) {
+    // The ISDOC of an advance invoice, and its issue notes, are not written yet.
+    const bool isAdvance = !invoiceProfileOf(invoice.table())->isTaxDocument;
+    if (company[lVrkEmailISDOC] && !isAdvance) {
         if (auto isdoc = isdocOf(company, invoice, signer))
             mail.attachments.push_back(std::move(*isdoc));
     }
-    if (company[lvrkEmailFakDL]) {
+    if (company[lvrkEmailFakDL] && !isAdvance) {
         for (Attachment& note : pdf_vydejky(company, invoice, tell))
             mail.attachments.push_back(std::move(note));
     }

@@ -6,6 +6,7 @@ namespace {
 
 const InvoiceWords czech{
     .invoice = "Faktura",
+    .advanceInvoice = "Zálohová faktura",
     .taxDocument = "Faktura – daňový doklad",
     .creditNote = "Opravný daňový doklad",
     .number = "č.",
@@ -55,6 +56,7 @@ const InvoiceWords czech{
 
 const InvoiceWords english{
     .invoice = "Invoice",
+    .advanceInvoice = "Advance invoice",
     .taxDocument = "Invoice – tax document",
     .creditNote = "Credit note",
     .number = "No.",
@@ -104,6 +106,7 @@ const InvoiceWords english{
 
 const InvoiceWords german{
     .invoice = "Rechnung",
+    .advanceInvoice = "Vorauszahlungsrechnung",
     .taxDocument = "Rechnung – Steuerbeleg",
     .creditNote = "Gutschrift",
     .number = "Nr.",
@@ -153,6 +156,7 @@ const InvoiceWords german{
 
 const InvoiceWords slovak{
     .invoice = "Faktúra",
+    .advanceInvoice = "Zálohová faktúra",
     .taxDocument = "Faktúra – daňový doklad",
     .creditNote = "Opravný daňový doklad",
     .number = "č.",

@@ -7,6 +7,7 @@ namespace kolt {
 /// The captions of a printed invoice in one of the languages of output reports.
 struct InvoiceWords {
     QString invoice;
+    QString advanceInvoice;
     QString taxDocument; ///< what a VAT payer's invoice is
     QString creditNote;
     QString number;

@@ -5,13 +5,34 @@
 
 namespace kolt {
 
+namespace {
+
+/// The kilometres of the travel log by the vehicle's plate, summed in one pass.
+std::map<QString, Decimal> kilometresByVehicle(Database& db, const Term& kilometres)
+{
+    std::map<QString, Decimal> byPlate;
+    for (const Values& vehicle : db.sumsBy(Query(Ces1::table()), {Ces1::spz}, kilometres))
+        byPlate[vehicle[0].text()] = vehicle[1].number();
+    return byPlate;
+}
+
+Decimal kilometresOf(const std::map<QString, Decimal>& byPlate, const QString& plate)
+{
+    const auto found = byPlate.find(plate);
+    return found == byPlate.end() ? Decimal() : found->second;
+}
+
+} // namespace
+
 void Ces2_1(Database& db)
 {
     Transaction transaction(db);
+    const auto business = kilometresByVehicle(db, Ces1::km);
+    const auto personal = kilometresByVehicle(db, Ces1::soukrome);
     for (Record vehicle : db.select(Query(Ces2::table()).orderBy(Ces2::id))) {
         const Record before = vehicle;
-        const Query journeys(Ces1::spz == vehicle[Ces2::spz]);
-        vehicle.set(Ces2::ujeto_slu, db.sum(Ces1::km, journeys)).set(Ces2::ujeto_sou, db.sum(Ces1::soukrome, journeys));
+        vehicle.set(Ces2::ujeto_slu, kilometresOf(business, vehicle[Ces2::spz]))
+            .set(Ces2::ujeto_sou, kilometresOf(personal, vehicle[Ces2::spz]));
         vehicle.set(Ces2::stav, vehicle[Ces2::pocstav] + vehicle[Ces2::ujeto_slu] + vehicle[Ces2::ujeto_sou]);
         db.update(before, vehicle);
     }

@@ -11,10 +11,10 @@ namespace kolt {
 
 namespace {
 
-const QString title = "Seznam vozidel";
-
 /// The road-tax reduction claimed (`osvobsd`).
 enum Reduction { FullAmount = 1, Exempt = 2, FirstRegistration = 4 };
+
+} // namespace
 
 const Options vehicleTypes{{"", ""},
                            {"AUS", "auto osobní služební"},
@@ -36,6 +36,8 @@ const Options vehicleCodes{
     {"7", " výše neuvedená vozidla kategorie O, u nichž je stanovena výše daně (hmotnost vozidla)"},
     {"8", " výše neuvedená vozidla kategorie N, u nichž je stanovena výše daně (hmotnost jízdní soupravy)"},
     {"9", " neuvedený"}};
+
+namespace {
 
 /// A first registration after the start of operation; an empty start counts as earlier than every date.
 bool registeredLate(const Record& vehicle)
@@ -114,7 +116,7 @@ CodeList description()
     return {
         .table = &Ces2::table(),
         .area = "cesty",
-        .caption = title,
+        .caption = frmCes2::title,
         .pickerCaption = "Vyhledejte vozidlo:",
         .key = Ces2::spz,
         .emptyKey = "SPZ musí být vyplněna!",
@@ -129,13 +131,6 @@ CodeList description()
         .notCopied = {Ces2::spz},
         .transferable = true,
     };
-}
-
-ReportColumns cardColumns()
-{
-    return {Ces2::spz,       Ces2::typ,      Ces2::nazev,      Ces2::sazba,     Ces2::pocstav,  Ces2::ujeto_slu,
-            Ces2::ujeto_sou, Ces2::stav,     Ces2::objem,      Ces2::pocnaprav, Ces2::hmotnost, Ces2::kod,
-            Ces2::zahajeni,  Ces2::ukonceni, Ces2::registrace, Ces2::poznamka};
 }
 
 } // namespace
@@ -167,28 +162,26 @@ void frmCes2::Init()
     vypkm();
 }
 
-/// Tells at opening which vehicles lack what the road tax needs.
+/// Tells at opening which vehicles lack what the road tax needs. One pass reads the plates of those only.
 void frmCes2::kontrolanaplneni()
 {
-    QStringList withoutCode;
-    QStringList withoutRegistration;
-    QStringList registeredAfterStart;
-    for (const Record& vehicle : db.select(Query(Ces2::table()).orderBy(Ces2::id))) {
-        const QString plate = vehicle[Ces2::spz].trimmed();
-        if (vehicle[Ces2::kod].isEmpty())
-            withoutCode << plate;
-        if (lacksRegistration(vehicle))
-            withoutRegistration << plate;
-        if (registeredLate(vehicle))
-            registeredAfterStart << plate;
-    }
-    const std::pair<const QStringList&, QString> warnings[] = {
-        {withoutCode, " není vyplněn kód vozidla!"},
-        {withoutRegistration, " není vyplněno datum první registrace!"},
-        {registeredAfterStart, " je datum první registrace větší než datum zahájení provozu!"}};
-    for (const auto& [plates, ending] : warnings)
-        if (!plates.isEmpty())
-            oMsg.Vystraha("U SPZ " + plates.join(", ") + ending, title);
+    const Filter withoutCode = Ces2::kod == "";
+    const Filter withoutRegistration = Ces2::osvobsd == FirstRegistration && Ces2::registrace == Date();
+    const Filter registeredAfterStart = Ces2::registrace != Date() && Ces2::registrace > Ces2::zahajeni;
+    QStringList plates[3];
+    const Query lacking =
+        Query(Ces2::table()).where(withoutCode || withoutRegistration || registeredAfterStart).orderBy(Ces2::id);
+    for (const Values& vehicle :
+         db.rows(lacking, {Ces2::spz, choose(withoutCode, 1, 0), choose(withoutRegistration, 1, 0),
+                           choose(registeredAfterStart, 1, 0)}))
+        for (int i = 0; i < 3; ++i)
+            if (vehicle[i + 1].integer() == 1)
+                plates[i] << vehicle[0].text().trimmed();
+    const QString endings[] = {" není vyplněn kód vozidla!", " není vyplněno datum první registrace!",
+                               " je datum první registrace větší než datum zahájení provozu!"};
+    for (int i = 0; i < 3; ++i)
+        if (!plates[i].isEmpty())
+            oMsg.Vystraha("U SPZ " + plates[i].join(", ") + endings[i], title);
 }
 
 void frmCes2::vypkm()
@@ -241,33 +234,6 @@ bool frmCes2::validace()
     refuseIf(registeredLate(header), Ces2::registrace,
              "Datum první registrace nemůže být větší než datum zahájení provozu!");
     return true;
-}
-
-void frmCes2::tisk()
-{
-    if (view().isOnOverview())
-        DlgTisk(oApp, listOf(*this, title,
-                             {Ces2::spz, Ces2::typ, Ces2::nazev, Ces2::sazba, summed(Ces2::ujeto_slu),
-                              summed(Ces2::ujeto_sou), Ces2::stav, Ces2::zahajeni}));
-    else if (hasRecord())
-        DlgTisk2(oApp, recordCard("Karta vozidla", header, cardColumns()));
-}
-
-/// The card alone, or with the journeys of the vehicle.
-void frmCes2::tiskr()
-{
-    if (view().isOnOverview() || !hasRecord())
-        return;
-    ReportMenu(oApp,
-               {{"Karta vozidla", [this] { tisk(); }},
-                {"Karta vozidla s jízdami", [this] {
-                     PrintedForm card = recordCard("Karta vozidla", header, cardColumns());
-                     card.blocks.push_back(paper::section("Jízdy"));
-                     card.blocks.push_back(paper::table(Query(Ces1::spz == header[Ces2::spz]).orderBy(Ces1::odjezddat),
-                                                        {Ces1::odjezddat, Ces1::jmeno, Ces1::misto, summed(Ces1::km),
-                                                         summed(Ces1::soukrome), summed(Ces1::jizdne)}));
-                     DlgTisk2(oApp, card);
-                 }}});
 }
 
 void frmCes2::exdat()

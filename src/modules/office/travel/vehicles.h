@@ -7,6 +7,8 @@ namespace kolt {
 /// The company's vehicles, with their odometer and their road-tax data; the travel log picks its vehicles here.
 class frmCes2 : public CodeListEditor {
 public:
+    static inline const QString title = "Seznam vozidel";
+
     explicit frmCes2(Aplikace& oApp);
 
     bool isTruck() const;
@@ -33,5 +35,9 @@ private:
 };
 
 RegisterLayout vehiclesLayout(frmCes2& editor);
+
+/// The types of vehicles and the road-tax codes, with their names.
+extern const Options vehicleTypes;
+extern const Options vehicleCodes;
 
 } // namespace kolt

@@ -4,7 +4,6 @@
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
 #include "company/keys/vat.h"
-#include "schema/advances.h"
 #include "schema/kinds.h"
 #include "schema/other_debts.h"
 #include "schema/payables.h"
@@ -21,7 +20,7 @@ DebtEditor::DebtEditor(Aplikace& oApp, const PayableRegister& payable)
 
 CodeSource DebtEditor::kinds() const
 {
-    if (payable.sparevid == PairingCode::Other || payable.isRecurring())
+    if (payable.isRecurring())
         return documentKinds(company, {payable.isReceivable() ? "OV" : "OP"});
     return documentKinds(company, {payable.isReceivable() ? "FV" : "FP"});
 }
@@ -35,7 +34,6 @@ void DebtEditor::pridef()
     header.set(field::splatnost, workingDate() + company[nVrkSplatDnu]).set(Zav1::foruhr, company[cVrkZakForUhr]);
     setIfKept(header, field::mena, company[UcetniMena]);
     setIfKept(header, field::kurz, 1);
-    setIfKept(header, Poh3::typfa, TypZalohy::BezRadku);
     setIfKept(header, Poh4::perioda, "měsíc");
     setIfKept(header, field::ex, company[lVrkPlatceDph] ? "D1" : "NE");
 

@@ -4,7 +4,6 @@
 #include "app/pickers/partners.h"
 #include "company/keys/vat.h"
 #include "registers/debts/editor.h"
-#include "schema/advances.h"
 #include "schema/code_lists.h"
 #include "schema/other_debts.h"
 #include "schema/payables.h"
@@ -110,7 +109,6 @@ Item paidState(DebtEditor& editor)
         field("Poslední platba", field::dplatby).readOnly(),
         editor.payable.isRecurring() ? field("Platby ukončeny", field::zaplaceno)
                                      : field("Zaplaceno", field::zaplaceno).readOnly(),
-        field("Zrušena", Poh3::zrusena),
     });
 }
 

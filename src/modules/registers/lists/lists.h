@@ -10,6 +10,8 @@ CodeList cisstred();
 CodeList cisks();
 /// Payment forms.
 CodeList cisuhr();
+/// Card-payment terminals.
+CodeList cispterm();
 /// Price groups.
 CodeList ciscsk();
 /// Groups of goods and services.

@@ -2,6 +2,7 @@
 
 #include "company/keys/sales_registration.h"
 #include "schema/code_lists.h"
+#include "schema/references.h"
 
 namespace kolt {
 
@@ -17,6 +18,15 @@ Item paymentFormCard(CodeListEditor& editor)
         field("splatnost = vystavení", Cisuhr::spla_vy),
         field(Cisuhr::eet).visibleIf([&editor] { return editor.company[lVrkEetEvid]; }),
         field(Cisuhr::el_plat),
+    };
+}
+
+Item terminalCard(CodeListEditor& editor)
+{
+    return Form{
+        editor.keyField("Název").width(40), field(Cispterm::typ).options({{"COMGATE", "ComGate"}, {"GPE", "GPE"}}),
+        field(Cispterm::ip).width(30), field(Cispterm::port),
+        // The password is asked for at the first payment and kept in the system's keychain.
     };
 }
 
@@ -47,6 +57,23 @@ CodeList cisks()
         .duplicateKey = "Tento konstantní symbol byl již do číselníku zapsán!",
         .transferable = true,
         .printTitle = "Číselník konstantních symbolů",
+    };
+}
+
+CodeList cispterm()
+{
+    return {
+        .table = &Cispterm::table(),
+        .area = "CisEkon",
+        .caption = "Číselník platebních terminálů",
+        .key = Cispterm::nazev,
+        .emptyKey = "Název terminálu nesmí být prázdný!",
+        .duplicateKey = "Terminál tohoto názvu je již v číselníku!",
+        .columns = {field("Název", Cispterm::nazev), field(Cispterm::typ), field(Cispterm::ip), field(Cispterm::port)},
+        .card = terminalCard,
+        .defaults = [](Record& terminal) { terminal.set(Cispterm::typ, "COMGATE"); },
+        .notCopied = {Cispterm::secure},
+        .printed = {Cispterm::nazev, Cispterm::typ, Cispterm::ip, Cispterm::port},
     };
 }
 

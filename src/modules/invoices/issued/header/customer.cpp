@@ -80,6 +80,8 @@ PartnerProfile customerProfile(Invoice& invoice)
 
 void dopln_z_cisico(Record& invoice, const Record& partner)
 {
+    if (!invoice.has(Poh1::i_ulice)) // the register keeps no address of its own
+        return;
     invoice.set(Poh1::i_nazev2, partner[Cisico::nazev2])
         .set(Poh1::i_zakcis, partner[Cisico::zakcislo])
         .set(Poh1::i_ulice, partner[Cisico::ulice])

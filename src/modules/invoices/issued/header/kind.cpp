@@ -19,7 +19,7 @@ void takeVatDefaults(Invoice& invoice, const Record& kind)
         vatTypeChanged(invoice, former);
     }
     if (!type.isEmpty() || !kind[Cisdokl::kodpln2].isEmpty())
-        header.set(Poh1::kodpln, kind[Cisdokl::kodpln2]);
+        setIfKept(header, Poh1::kodpln, kind[Cisdokl::kodpln2]);
 }
 
 } // namespace
@@ -40,7 +40,7 @@ void kindChanged(Invoice& invoice)
     const auto kind = invoice.db.first(Cisdokl::druh == invoice.header[field::druh]);
     if (kind && invoice.isNew())
         takeVatDefaults(invoice, *kind);
-    if (kind && invoice.company[lVrkPovolitPap])
+    if (kind && invoice.company[lVrkPovolitPap] && invoice.header.has(Poh1::typzmenymd))
         invoice.header.copy(*kind, {Poh1::typzmenymd, Poh1::typzmenyd});
     dejpriznak(invoice);
 }

@@ -53,6 +53,10 @@ private:
     Item currency() const;
     Field costObject(const QString& caption, const Column<QString>& column, const CodeSource& source) const;
     Field required(Field field, const QString& warning) const;
+    /// The item where the register keeps the column, else nothing.
+    Item ifKept(const AnyColumn& column, Item item) const { return invoice.header.has(column) ? item : gap(); }
+    /// The item where the register's documents are tax documents, else nothing.
+    Item ifTaxDocument(Item item) const { return invoice.profile.isTaxDocument ? item : gap(); }
 
     frmPoh1& editor;
     Invoice& invoice;
@@ -62,7 +66,7 @@ private:
 bool mayChangeEvidenceNumber(const Invoice& invoice)
 {
     const bool isPrivileged = !invoice.isNew() && invoice.company.oUPrava.Muzu_tam("Poh1", evidenceNumberLevel);
-    return invoice.header[Poh1::cizi] ||
+    return valueOr(invoice.header, Poh1::cizi) ||
            (invoice.cVolanoZ == OpenedFrom::Receivables && (isPrivileged || invoice.type() == TypFa::BezRadku));
 }
 
@@ -82,7 +86,7 @@ Field HeaderPage::required(Field field, const QString& warning) const
 
 Condition HeaderPage::flag(const Column<bool>& column) const
 {
-    return [&header = invoice.header, column] { return header[column]; };
+    return [&header = invoice.header, column] { return valueOr(header, column); };
 }
 
 Condition HeaderPage::keepsOwnVat() const
@@ -123,11 +127,12 @@ Field HeaderPage::kind() const
 
 Field HeaderPage::number() const
 {
-    Field number = field("Č.faktury/E.č.DD", field::doklad).bold();
+    Field number = field(invoice.header.has(Poh1::ecdd) ? "Č.faktury/E.č.DD" : "Č.faktury", field::doklad).bold();
     if (!invoice.ArchivData)
         return number.readOnly();
     return number.onChange([&header = invoice.header] {
-        header.set(field::variabil, header[field::doklad]).set(Poh1::ecdd, header[field::doklad]);
+        header.set(field::variabil, header[field::doklad]);
+        setIfKept(header, Poh1::ecdd, header[field::doklad]);
     });
 }
 
@@ -144,11 +149,12 @@ Field HeaderPage::supplyDate() const
 Item HeaderPage::currency() const
 {
     const CurrencyProfile profile{on(exchangeRateDate), on(exchangeRateChanged), "Vydané faktury"};
-    return Row{
-        currencyField(editor, profile).enabledIf(on(mayChangeCurrency)), rateField(editor, profile).width(8),
-        field("", Poh1::kurz3112).readOnly().width(8).tooltip("Kurz k rozvahovému dni").visibleIf([&invoice = invoice] {
-            return invoice.isForeign();
-        })}
+    return Row{currencyField(editor, profile).enabledIf(on(mayChangeCurrency)), rateField(editor, profile).width(8),
+               ifKept(Poh1::kurz3112, field("", Poh1::kurz3112)
+                                          .readOnly()
+                                          .width(8)
+                                          .tooltip("Kurz k rozvahovému dni")
+                                          .visibleIf([&invoice = invoice] { return invoice.isForeign(); }))}
         .enabledIf(keepsOwnVat());
 }
 
@@ -167,10 +173,11 @@ Item HeaderPage::document() const
 {
     return Group{"Doklad", Form{
         kind(),
-        Row{number(), field("", Poh1::ecdd).width(14).tooltip("Evidenční číslo daňového dokladu")
-                                           .enabledIf(on(mayChangeEvidenceNumber))},
+        Row{number(), ifKept(Poh1::ecdd, field("", Poh1::ecdd).width(14).tooltip("Evidenční číslo daňového dokladu")
+                                           .enabledIf(on(mayChangeEvidenceNumber)))},
         Row{field("Var.symbol", field::variabil),
             label("Opravný doklad!", TextStyle::Warning).visibleIf(flag(field::dobropis))},
+        ifKept(field::konecnafa, field("Konečná fa", field::konecnafa).readOnly().tooltip("Konečná faktura.")),
         required(field("Datum", field::datum), "Datum zápisu nemůže být prázdné!"),
     }};
 }
@@ -206,8 +213,8 @@ Item HeaderPage::terms() const
             .onLeave(on(issueDateLeft)),
         Row{required(field("Splatnost", field::splatnost), "Datum splatnosti nemůže být prázdné!"),
             dueDaysField(editor)},
-        supplyDate(),
-        required(field("Účet. případ", field::pripad), "Datum Účetního případu nemůže být prázdné!"),
+        ifTaxDocument(supplyDate()),
+        ifTaxDocument(required(field("Účet. případ", field::pripad), "Datum Účetního případu nemůže být prázdné!")),
         field("Dat. zaslání", field::dobrdat).onLeave(closedYearNote(field::dobrdat, "Datum doručení"))
             .visibleIf(flag(field::dobropis)),
         Row{required(paymentFormField(editor), "Forma úhrady musí být vyplněna!").onChange(on(paymentFormChanged)),
@@ -225,10 +232,11 @@ Item HeaderPage::vat() const
     return Group{"DPH", Form{
         required(vatTypeField("POH1"), "Typ daňového dokladu musí být vyplněn!")
             .onLeave(on(checkVatType)).onChange(on(vatTypeChanged)),
-        supplyCodeField(editor),
+        ifKept(Poh1::kodpln, supplyCodeField(editor)),
         euCountryField(editor).onChange(on(euCountryChanged)),
         Row{field("Ceny včetně DPH", field::lsdph).readOnly(),
-            field("Povolit staré sazby", Poh1::vicesazeb).onChange(recompute).visibleIf(atHomeRates)},
+            ifKept(Poh1::vicesazeb, field("Povolit staré sazby", Poh1::vicesazeb).onChange(recompute)
+                                        .visibleIf(atHomeRates))},
     }}.enabledIf(keepsOwnVat());
 }
 
@@ -253,13 +261,16 @@ Item HeaderPage::details() const
         lookup(field("Aktivita", field::aktivita), activities()).onChange(carry(zmenaaktivity)),
         costObject("Zakázka", field::zakazka, jobs()).onChange(carry(zmenazakazky)).enabledIf(hasJobs),
         salesmanField(editor).onChange(carry(zmenaobchodnika)),
-        Row{changeTypeField("Typ změny MD", Poh1::typzmenymd, Papzmeny::lpoh).onChange(carry(zmenatypuzmenymd)),
+        ifKept(Poh1::typzmenymd, Row{
+            changeTypeField("Typ změny MD", Poh1::typzmenymd, Papzmeny::lpoh).onChange(carry(zmenatypuzmenymd)),
             changeTypeField("D", Poh1::typzmenyd, Papzmeny::lpoh).onChange(carry(zmenatypuzmenyd))}
-            .visibleIf(usesChangeTypes),
+            .visibleIf(usesChangeTypes)),
         field("Doprava", field::doprava).width(textWidth),
-        field("Smlouva", Poh1::smlouva).width(textWidth),
+        ifKept(Poh1::smlouva, field("Smlouva", Poh1::smlouva).width(textWidth)),
+        ifKept(field::zrusena, field("Zrušena", field::zrusena)),
         field("Obj.odběratele", field::objednavka).width(textWidth),
-        Row{field("Č.objednávky", field::cisobjed).readOnly().width(10), field("Zálohová fa", field::zalohafa).width(10)},
+        Row{field("Č.objednávky", field::cisobjed).readOnly().width(10),
+            ifTaxDocument(field("Zálohová fa", field::zalohafa).width(10))},
         field("Poznámka", field::poznamka).lines(2),
     }};
 }
@@ -268,7 +279,8 @@ Item HeaderPage::totals() const
 {
     return Group{"Celkem", Stack{
         paidAmounts(editor.payments, "K úhradě", "Zaplaceno", "Zbývá"),
-        field("Faktura je zaplacena", field::zaplaceno).readOnly(),
+        field(invoice.profile.isTaxDocument ? "Faktura je zaplacena" : "Zálohová faktura je zaplacena",
+              field::zaplaceno).readOnly(),
         label("Načteno z PEL/LAN nebo verze KOLTA před r. 2006", TextStyle::Quiet).visibleIf(flag(field::oldverze)),
     }};
 }
@@ -280,7 +292,7 @@ Page headerPage(frmPoh1& editor)
     const HeaderPage page(editor);
     return {"&Faktura", Row{
         Stack{page.document(), page.customer()},
-        Stack{page.terms(), page.vat(), page.customs()},
+        Stack{page.terms(), page.vat(), editor.invoice.profile.isTaxDocument ? page.customs() : gap()},
         Stack{page.details(), page.totals()},
     }};
 }

@@ -23,7 +23,7 @@ void offerRateOf(Invoice& invoice, const Column<Date>& date)
 bool ratesDiffer(Invoice& invoice, Date former)
 {
     const VatRates before = ratesOf(invoice.company, invoice.header, former);
-    const VatRates after = ratesOf(invoice.company, invoice.header, invoice.header[field::uskut]);
+    const VatRates after = ratesOf(invoice.company, invoice.header, invoice.rateDate());
     return std::ranges::any_of(taxedSlots, [&](Slot slot) { return before[slot] != after[slot]; });
 }
 
@@ -60,6 +60,8 @@ void dejdatumy(Invoice& invoice)
     const Date supplied = header[field::uskut];
     header.set(field::splatnost,
                issued + AppKody::dejSplatDnu(invoice.company, header[field::foruhr], header[field::icoodb]));
+    if (!invoice.profile.isTaxDocument) // its rates are those of the day of issue
+        return;
     if (supplied.isEmpty() || (valueOr(header, field::dobropis) && issued < supplied)) {
         header.set(field::uskut, issued);
         supplyDateLeft(invoice, supplied);
@@ -74,10 +76,14 @@ void issueDateLeft(Invoice& invoice, const Value& former)
 {
     const Record& header = invoice.header;
     const bool changed = former.date() != header[field::vystavena];
-    const bool lacksDates = header[field::splatnost].isEmpty() || header[field::uskut].isEmpty() ||
-                            (invoice.isForeign() && header[field::pripad].isEmpty());
+    const bool lacksDates =
+        header[field::splatnost].isEmpty() ||
+        (invoice.profile.isTaxDocument &&
+         (header[field::uskut].isEmpty() || (invoice.isForeign() && header[field::pripad].isEmpty())));
     if (changed || lacksDates || valueOr(header, field::dobropis) || invoice.editor.isChanged({field::vystavena}))
         dejdatumy(invoice);
+    if (changed && !invoice.profile.isTaxDocument)
+        followVatRates(invoice, former.date());
     if (changed && !rateFollowsSupply(invoice))
         offerRateOf(invoice, field::vystavena);
 }

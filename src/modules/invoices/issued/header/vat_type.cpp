@@ -22,7 +22,7 @@ void leaveEuRegistration(Invoice& invoice)
 {
     const QString country = invoice.header[field::kodsazeu];
     const bool admittedFormerRates = valueOr(invoice.header, field::vicesazeb);
-    invoice.header.clear({Poh1::vicesazeb, field::kodsazeu});
+    invoice.header.clear({field::kodsazeu}).clearKept({Poh1::vicesazeb});
     if (!country.isEmpty())
         ZmenaKodSazEu(invoice.company, invoice.rows.records, {}, country);
     if (!country.isEmpty() || admittedFormerRates)
@@ -73,7 +73,7 @@ void vatTypeChanged(Invoice& invoice, const Value& former)
 {
     const QString type = invoice.header[field::ex];
     if (!AppKody::MaBytKodPlneni(type))
-        invoice.header.clear({Poh1::kodpln});
+        invoice.header.clearKept({Poh1::kodpln});
     if (!vatTypeIs(type, VatType::EuRegistration))
         leaveEuRegistration(invoice);
     if (AppKody::PocDan(type) != AppKody::PocDan(former.text()))

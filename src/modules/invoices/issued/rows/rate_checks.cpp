@@ -52,7 +52,7 @@ struct WrongRate {
 std::vector<WrongRate> wrongRatesIn(const Invoice& invoice)
 {
     const Company& company = invoice.company;
-    const Date supply = invoice.header[field::uskut];
+    const Date supply = invoice.rateDate();
     const VatRates inForce = ratesOn(company, supply);
     std::vector<WrongRate> found;
     const auto test = [&](const Decimal& current, const Decimal& former, Date changed) {
@@ -134,8 +134,10 @@ bool kontrdphrad(Invoice& invoice)
     if (rates.empty())
         return true;
     const QString report =
-        QString("Vzhledem k datu uskutečnění zdanitelného plnění %1 řádky obsahují %2 DPH = %3!")
-            .arg(invoice.header[field::uskut].toCzech(), rates.size() > 1 ? "chybné sazby" : "chybnou sazbu",
+        QString(invoice.profile.isTaxDocument
+                    ? "Vzhledem k datu uskutečnění zdanitelného plnění %1 řádky obsahují %2 DPH = %3!"
+                    : "Vzhledem k datu vystavení %1 řádky obsahují %2 DPH = %3!")
+            .arg(invoice.rateDate().toCzech(), rates.size() > 1 ? "chybné sazby" : "chybnou sazbu",
                  percents(rates, &WrongRate::wrong));
     std::erase_if(rates, [](const WrongRate& rate) { return !rate.isOutdated; });
     if (rates.empty()) {

@@ -23,7 +23,7 @@ DateTime movementMoment(const Invoice& invoice)
     const bool issuesNow =
         invoice.company[lVrkOdpDleFak] && issuesStock(invoice.type()) &&
         (invoice.isNew() || (!invoice.sources.isEmpty() && header[field::souhrnna] != collectiveNote::closed));
-    const Date supply = header[field::uskut];
+    const Date supply = header[invoice.profile.rateDate];
     if (!issuesNow && !supply.isEmpty() && supply != header[field::datump].date())
         return DateTime(supply);
     return header[field::datump].isEmpty() ? DateTime(header[field::datum]) : header[field::datump];

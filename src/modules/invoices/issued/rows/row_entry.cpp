@@ -23,7 +23,7 @@ void RowEntry::editBegan()
 
 bool RowEntry::amountsAreOpen() const
 {
-    return !invoice.lJeVeet() && !isInLockedVatReturn(invoice.editor.stored()[field::uskut]);
+    return !invoice.lJeVeet() && !isInLockedVatReturn(invoice.editor.stored()[invoice.profile.rateDate]);
 }
 
 bool RowEntry::codesAreOpen() const
@@ -123,7 +123,7 @@ void RowEntry::limitToStock()
 void RowEntry::rateChanged()
 {
     Record checked = row();
-    acceptRowRate(invoice.company, invoice.header, invoice.header[field::uskut], checked);
+    acceptRowRate(invoice.company, invoice.header, invoice.rateDate(), checked);
     row() = checked;
     invoice.VypFaktur();
 }

@@ -61,7 +61,8 @@ bool StockIssue::isDue() const
 {
     const TypFa type = m_invoice.type();
     const bool fromNotes = type == TypFa::DleDodacihoListu || type == TypFa::DleViceDodacichListu;
-    if (!m_invoice.company[lVrkOdpDleFak] || !(issuesStock(type) || fromNotes || type == TypFa::DleObjednavky))
+    if (!m_invoice.profile.issuesStock || !m_invoice.company[lVrkOdpDleFak] ||
+        !(issuesStock(type) || fromNotes || type == TypFa::DleObjednavky))
         return false;
     const auto isNewQuantity = [this](const Record& row) {
         return !row[field::pocet].isZero() && row[field::typ] != TypKarty::Text &&

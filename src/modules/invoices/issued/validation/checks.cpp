@@ -19,7 +19,8 @@ void vsedoczk(Record& header)
         (inDocumentCurrency.*family).write(header, (inHomeCurrency.*family).read(header));
     for (const auto amount : {&Fields::total, &Fields::totalWithAdvances, &Fields::advances})
         header.set(inDocumentCurrency.*amount, header[inHomeCurrency.*amount]);
-    header.set(field::zaplcastka, header[field::zaplkcs]).set(Poh1::zbyvac, header[Poh1::zbyva]);
+    header.set(field::zaplcastka, header[field::zaplkcs]);
+    setIfKept(header, Poh1::zbyvac, valueOr(header, Poh1::zbyva));
 }
 
 void offerPaidFlag(Invoice& invoice)
@@ -51,6 +52,13 @@ void checkRegistration(Invoice& invoice, Verdict& verdict)
     verdict.failIf(verdict.isValid() && company[lVrkEetEvid] && header[field::eet] &&
                        company.now().date() != company.workingDate(),
                    "Nelze vystavovat fakturu s povinností EET se změněným datem");
+    // A registered sale is not undone by cancelling the advance invoice: it stays valid instead.
+    if (verdict.isValid() && company[lVrkEetEvid] && header[field::eet] && valueOr(header, field::zrusena) &&
+        !header[field::kcs].isZero()) {
+        verdict.askIf(true, "Nelze rušit nenulovou fakturu s povinností EET. Chcete pokračovat v ukládání?");
+        if (verdict.isValid())
+            header.set(field::zrusena, false);
+    }
 }
 
 } // namespace
@@ -59,8 +67,8 @@ Decimal poslatdoeet(const Invoice& invoice)
 {
     Decimal amount = invoice.header[field::kcs];
     for (const Record& payment : invoice.payments.records)
-        if (payment[Poh1p::eet])
-            amount -= payment[Poh1p::zaplkcs];
+        if (payment[field::eet])
+            amount -= payment[field::zaplkcs];
     return amount;
 }
 
@@ -82,7 +90,7 @@ bool validateInvoice(Invoice& invoice)
     if (verdict.isValid())
         checkRegistration(invoice, verdict);
     if (verdict.isValid() && !header[field::stara])
-        header.set(Poh1::neuctovat, false);
+        setIfKept(header, Poh1::neuctovat, false);
     return verdict.isValid();
 }
 

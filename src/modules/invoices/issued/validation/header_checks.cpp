@@ -38,6 +38,8 @@ void checkRowTypes(const Invoice& invoice, Verdict& verdict)
 void checkSupplyDate(Invoice& invoice, Verdict& verdict)
 {
     const Record& header = invoice.header;
+    if (!invoice.profile.isTaxDocument)
+        return;
     verdict.failEach(refusedSupplyDate(invoice.document()));
     const bool hasTimeLimit = QStringList{"D1", "D2", "D7", "D9", "DZ"}.contains(header[field::ex]);
     verdict.warnIf(verdict.isValid() && hasTimeLimit && header[field::uskut] > header[field::vystavena] + 15,

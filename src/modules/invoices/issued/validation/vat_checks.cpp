@@ -86,7 +86,7 @@ void checkVat(Invoice& invoice, Verdict& verdict)
         checkTypedTax(invoice, verdict);
 
     const RoundTo rounding = invoice.company[nVrkZaokrDph];
-    verdict.warnIf(header[field::uskut] >= Date(2009, 1, 1) && rounding != RoundTo::Hellers &&
+    verdict.warnIf(invoice.rateDate() >= Date(2009, 1, 1) && rounding != RoundTo::Hellers &&
                        rounding != RoundTo::Crowns,
                    "Od 1.1.2009 se DPH zaokrouhluje na haléře nebo na celé koruny!");
     checkRowRates(invoice, verdict);

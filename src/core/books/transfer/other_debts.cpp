@@ -1,0 +1,18 @@
+#include "schema/other_debts.h"
+#include "books/transfer/registers.h"
+#include "schema/partners.h"
+
+namespace kolt::transfers {
+
+Transfer otherDebts(const Table& table)
+{
+    const bool receivables = table == Poh2::table();
+    return {.table = table,
+            .prihr_code = receivables ? 16 : 20,
+            .key = {field::doklad},
+            .rows = {{receivables ? Poh2p::table() : Zav2p::table(), Presence::Payments}},
+            .carriesJournal = true,
+            .partnerFields = {{Poh2::ico, Cisico::ico}, {Poh2::kdo, Cisico::nazev}}};
+}
+
+} // namespace kolt::transfers

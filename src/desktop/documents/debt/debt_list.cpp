@@ -1,0 +1,65 @@
+#include "documents/debt/debt_list.h"
+
+#include "app/pickers/branches.h"
+#include "books/fields.h"
+#include "company/company.h"
+#include "schema/advances.h"
+#include "schema/invoices.h"
+#include "ui/theme.h"
+
+namespace kolt {
+
+namespace {
+
+const QColor overdueTint(255, 220, 220);
+const QColor creditNoteTint(220, 220, 220);
+const QColor cancelledTint(235, 235, 235);
+
+bool isPaid(const Record& document)
+{
+    return valueOr(document, field::zaplaceno);
+}
+
+QColor textColor(const Record& document)
+{
+    return isPaid(document) ? QColor() : warningColor;
+}
+
+bool isCreditNote(const Record& document)
+{
+    return valueOr(document, Poh1::dobropis) || valueOr(document, field::kcs) < Decimal();
+}
+
+} // namespace
+
+QColor debtLineTint(frmhlav& editor, const Record& document)
+{
+    if (const QColor ofBranch = document.has(Poh1::pobocka) ? tintOfOtherBranch(editor, document) : QColor();
+        ofBranch.isValid())
+        return ofBranch;
+    if (valueOr(document, Poh3::zrusena))
+        return cancelledTint;
+    return isCreditNote(document) ? creditNoteTint : QColor();
+}
+
+Fields debtColumns(frmhlav& editor, Fields columns)
+{
+    Company& company = editor.company;
+    const auto overdue = [&editor, &company](const Record& document) {
+        const bool isOverdue = !isPaid(document) && document[field::splatnost] < company.now().date();
+        return Colors{textColor(document), isOverdue ? overdueTint : debtLineTint(editor, document)};
+    };
+    for (Field& column : columns)
+        if (column.column && column.column->sameName(field::splatnost))
+            column.colors(overdue);
+    return columns;
+}
+
+void colourDebtLines(frmhlav& editor, RegisterLayout& layout)
+{
+    layout.columns = debtColumns(editor, std::move(layout.columns));
+    layout.color = textColor;
+    layout.background = [&editor](const Record& document) { return debtLineTint(editor, document); };
+}
+
+} // namespace kolt

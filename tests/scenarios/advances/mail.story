@@ -1,0 +1,22 @@
+# An advance invoice goes by e-mail with its PDF, and the day of sending is written on it.
+change banucty uct=1 set ucet=2000145399/0800
+include advance.steps
+setting cVrkEmailText2 "Dobrý den,"
+setting cVrkEmailText4 "posíláme Vám zálohovou fakturu."
+mail-server
+setting cVrkEmailUziv fakturace@koltstavby.cz
+date 12.3.2026
+press "Odeslat e-mailem"
+expect "Komu" fakturace@alfa.cz
+expect "Předmět" "Zálohová faktura č. 26200001"
+type "Zpráva" "Zálohu prosíme do 24. 3."
+screenshot advance-mail
+press "OK"
+expect message "E-mail byl odeslán."
+expect sent 1
+  to fakturace@alfa.cz
+  subject "Zálohová faktura č. 26200001"
+  attachments FZ_26200001.pdf
+  body "Zálohu prosíme do 24. 3." "Dobrý den," "posíláme Vám zálohovou fakturu."
+expect table poh3 demail
+  12.03.2026

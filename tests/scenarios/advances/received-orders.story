@@ -1,0 +1,19 @@
+# Received orders come from the stock part of the business; here they are only looked at.
+given objpri doklad=OP260001 datobj=2.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." sklad=01 mena=CZK foruhr=Převodem
+given objprir nazev="Stůl dubový" oznaceni=STUL mjp=ks pocetpj=2 cenapj=4500 kcrad=9000 dan=21
+given objprir nazev="Židle" oznaceni=ZIDLE mjp=ks pocetpj=4 cenapj=1200 kcrad=4800 dan=21 faktura=26100001
+given objpri doklad=OP260002 datobj=5.3.2026 icoodb=45274649 nazodb="Beta a.s." sklad=02 mena=EUR
+menu Pohledávky "Přijaté objednávky"
+expect list "Doklad" "Odběratel" "Sklad" "Měna"
+  OP260001 "Alfa s.r.o." 01 CZK
+  OP260002 "Beta a.s." 02 EUR
+expect hidden "Nový zápis" "Oprava zápisu" "Vymazání zápisu"
+row 1
+page "Karta"
+expect "Odběratel" "Alfa s.r.o."
+screenshot received-order
+page "Řádky"
+expect list "Označení" "Název" "Faktura"
+  STUL "Stůl dubový" ""
+  ZIDLE "Židle" 26100001
+screenshot received-order-rows
