@@ -119,7 +119,7 @@ void numberInvoice(InvoiceDocument document, Numbering numbering, bool isNew)
     const QString number = AppKody::DejDoklad(document.company, header, numbering);
     header.set(field::doklad, number);
     for (const auto& follower : {field::variabil, field::ecdd}) {
-        if (!header.has(follower)) // an advance invoice has no evidence number
+        if (!header.has(follower))
             continue;
         const QString own = header[follower].trimmed();
         if (own == former || (own.isEmpty() && numbering == Numbering::Provisional))

@@ -75,7 +75,7 @@ struct Receivables {
 
     Database& db;
     const InvoiceProfile& profile;
-    const QString ofWhat = &profile == &issuedAdvanceProfile() ? "vydaných zálohových faktur" : "vydaných faktur";
+    const QString ofWhat = profile.isTaxDocument ? "vydaných faktur" : "vydaných zálohových faktur";
     const QString balanceTitle = "Stav pohledávek z " + ofWhat;
     const QString runningTitle = "Vývoj pohledávek z " + ofWhat;
 };

@@ -62,17 +62,13 @@ frmPoh1::frmPoh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom opene
         profile.isTaxDocument ? "Opravdu chcete fakturu vymazat?" : "Opravdu chcete zálohovou fakturu vymazat?";
 
     showTools({Tool::copydok, Tool::textrow, Tool::mmedia, Tool::oblacek, Tool::suma, Tool::tisk, Tool::tiskr});
-    // The advance invoices have no spreadsheet export and no charts yet.
-    if (profile.isTaxDocument)
-        showTools({Tool::exdat});
+    showTools({Tool::exdat, Tool::grafy});
     // An invoice leaves the books only with the archive; an advance invoice once it is cancelled.
     if (!archive && profile.isTaxDocument)
         hideTools({Tool::vymazh});
     noun = profile.isTaxDocument ? nouns::faktura : nouns::zalohovaFaktura;
     if (company[lVrkOdpDleFak] && profile.deductions)
         setTooltips({{Tool::zmena, "Oprava plateb a zaúčtování"}});
-    if (profile.isTaxDocument)
-        showTools({Tool::grafy});
     if (profile.transfer)
         offerTransfer(profile.transfer(), archive);
 }
@@ -279,8 +275,8 @@ void frmPoh1::aktzapl()
 {
     requireEditRight();
     // The advance invoices leave out what the package has deleted.
-    const bool isAdvance = &invoice.profile == &issuedAdvanceProfile();
-    if (transferRoad().updatePayments(isAdvance ? DeletedRecords::Skipped : DeletedRecords::Read))
+    const bool takesDeleted = invoice.profile.isTaxDocument;
+    if (transferRoad().updatePayments(takesDeleted ? DeletedRecords::Read : DeletedRecords::Skipped))
         reload();
 }
 

@@ -244,7 +244,7 @@ void frmPoh1::exdat()
                               : page == "Platby" ? 4
                                                  : 1,
                      // The advance invoices offer the spreadsheet alone.
-                     .withXmlAndCsv = &invoice.profile == &issuedInvoiceProfile()});
+                     .withXmlAndCsv = invoice.profile.isTaxDocument});
 }
 
 void frmPoh1::vytvorxml()

@@ -125,13 +125,20 @@ std::vector<Page> pages(frmPoh1& editor)
 std::vector<ExtraButton> advanceButtons(frmPoh1& editor)
 {
     return {
-        {"Zaplacení zálohové faktury v hotovosti", "view-financial-account-cash", &frmPoh1::payInCash,
-         &frmPoh1::mayPayInCash},
+        {.tooltip = "Zaplacení zálohové faktury v hotovosti",
+         .icon = "view-financial-account-cash",
+         .action = &frmPoh1::payInCash,
+         .enabled = &frmPoh1::mayPayInCash,
+         .alternative = &frmPoh1::payByCard,
+         .alternativeCaption = "Platba platebním terminálem"},
+        {"Aktualizace údajů o zaplacení", "view-refresh", &frmPoh1::aktzapl, &frmPoh1::mayUpdatePayments},
         packagingButton(editor.stock, editor.rowEntry),
         {.tooltip = "Odeslat e-mailem",
          .icon = "mail-send",
          .action = &frmPoh1::email_faktury,
-         .enabled = &frmPoh1::mayMail},
+         .enabled = &frmPoh1::mayMail,
+         .alternative = &frmPoh1::emailBulk,
+         .alternativeCaption = "Hromadné odeslání zálohových faktur e-mailem"},
     };
 }
 

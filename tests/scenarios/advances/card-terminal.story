@@ -1,0 +1,33 @@
+# An advance invoice is paid by card at a terminal: one that does not answer leaves it unpaid, one that pays marks it.
+include advance.steps
+given cispterm nazev="Tichý" typ=GPE
+card-terminal "Pokladna 1"
+card-terminal "Zadní pult" silent
+setting nVrkPtermCekani 1
+
+right-click "Zaplacení zálohové faktury v hotovosti"
+expect "Částka" "12 100,00"
+choose "Terminál" "Zadní pult"
+screenshot card-terminal-dialog
+press "OK"
+expect message "Platební terminál neodpověděl včas. Faktura zůstává nezaplacená."
+expect terminal "Zadní pult" "12100.00"
+
+right-click "Zaplacení zálohové faktury v hotovosti"
+choose "Terminál" "Tichý"
+press "OK"
+expect message "Terminál GPE není zatím implementován."
+expect table poh3 platbapt zaplkcs
+  ne 0.00
+
+right-click "Zaplacení zálohové faktury v hotovosti"
+choose "Terminál" "Pokladna 1"
+press "OK"
+expect terminal "Pokladna 1" "\"operation\": \"S\"" "\"amount\": \"12100.00\"" "\"currency\": \"CZK\""
+expect table poh3 platbapt zaplkcs
+  ano 0.00
+page "Platby"
+expect "Placeno platebním terminálem" ano
+screenshot card-terminal-paid
+right-click "Zaplacení zálohové faktury v hotovosti"
+expect message "Faktura byla již placena platebním terminálem!"
