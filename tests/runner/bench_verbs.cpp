@@ -4,6 +4,7 @@
 #include "books/numbering.h"
 #include "books/posting.h"
 #include "books/turnovers.h"
+#include "schema/advances.h"
 #include "schema/invoices.h"
 #include "schema/ledger.h"
 #include "schema/other_debts.h"
@@ -225,6 +226,54 @@ void generateOtherDebts(Company& company, int count, int partners)
     }
 }
 
+/// "generate issued-advances N [partners P]": text advance invoices of two rows in crowns, with the symbols 4000001
+/// on, spread over the partners; every third is paid.
+void generateIssuedAdvances(Company& company, int count, int partners)
+{
+    constexpr int perTransaction = 1000;
+    std::mt19937 random(2026);
+    std::optional<Transaction> transaction;
+    for (int number = 1; number <= count; ++number) {
+        if (!transaction)
+            transaction.emplace(company.db, Additions::AtCommit);
+        const int partner = 1 + int(random() % std::max(partners, 1));
+        Record advance(Poh3::table());
+        advance.set(Poh3::typfa, TypZalohy::TextovaPoh).set(Poh3::druh, "FZV").set(Poh3::ex, "D1");
+        advance.set(Poh3::doklad, QString("ZV%1").arg(number, 8, 10, QChar('0')));
+        advance.set(Poh3::variabil, QString::number(4'000'000 + number)).set(Poh3::mena, "CZK").set(Poh3::kurz, 1);
+        advance.set(Poh3::datum, company.workingDate() - int(random() % 365))
+            .set(Poh3::vystavena, company.workingDate());
+        advance.set(Poh3::splatnost, company.workingDate() + 14);
+        advance.set(Poh3::icoodb, icoOf(partner)).set(Poh3::nazodb, QString("Odběratel %1").arg(partner));
+        Records rows;
+        for (const QString rate : {"21", "12"}) {
+            const Decimal amount = Decimal::fromScaled(100 + qint64(random() % 1'000'000), 2);
+            rows.push_back(
+                Record(Poh3r::table()).set(Poh3r::kcs, amount).set(Poh3r::kcraduct, amount).set(Poh3r::dan, rate));
+        }
+        AppKody::vypzalohu(company, advance, rows);
+        if (number % 3 == 0)
+            advance.set(Poh3::zaplkcs, advance[Poh3::kcs])
+                .set(Poh3::zaplcastka, advance[Poh3::castka])
+                .set(Poh3::zaplaceno, true);
+        company.db.insert(advance);
+        for (Record& row : rows)
+            row.set(Poh3r::id_hlava, advance.id());
+        company.db.writeRows({}, rows);
+        if (advance[Poh3::zaplaceno])
+            company.db.insert(Record(Poh3p::table())
+                                  .set(Poh3p::id_hlava, advance.id())
+                                  .set(Poh3p::zapldatum, company.workingDate())
+                                  .set(Poh3p::zaplkurz, 1)
+                                  .set(Poh3p::zaplkcs, advance[Poh3::kcs])
+                                  .set(Poh3p::zaplcastka, advance[Poh3::castka]));
+        if (number % perTransaction == 0 || number == count) {
+            transaction->commit();
+            transaction.reset();
+        }
+    }
+}
+
 void generate(World& world, const Step& step)
 {
     Company& company = world.company();
@@ -238,10 +287,12 @@ void generate(World& world, const Step& step)
         generateAdvances(company, count, countAfter(step, "partners", 0));
     else if (what == "other-debts")
         generateOtherDebts(company, count, countAfter(step, "partners", 0));
+    else if (what == "issued-advances")
+        generateIssuedAdvances(company, count, countAfter(step, "partners", 0));
     else if (what == "records")
         generateRecords(world, step.words.value(1), step.words.value(2).toInt(), step.words.mid(3));
     else
-        fail("generate partners, invoices, advances, other-debts or records, not " + what);
+        fail("generate partners, invoices, advances, issued-advances, other-debts or records, not " + what);
 }
 
 /// "journal recompute" rebuilds the turnovers; "journal scan" is the bare sum over the same lines, to compare with;

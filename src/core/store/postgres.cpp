@@ -99,10 +99,13 @@ public:
 
     std::vector<Values> sumsBy(const Statement& lines) override
     {
-        // A sum over a whole journal is rare and long: it takes as many parallel workers as the size of the tables
-        // calls for, within what the server allows all statements together, and not only the two of a statement.
-        run({"SELECT set_config('max_parallel_workers_per_gather', current_setting('max_parallel_workers'), false)"});
-        const auto usual = qScopeGuard([&] { send({"RESET max_parallel_workers_per_gather"}); });
+        // A sum over a whole journal is rare and long, and grouping costs the server half as much again as reading
+        // the lines: this statement takes a parallel worker for each threefold of a megabyte of a table, within what
+        // the server allows, where others take one for each threefold of eight megabytes and two at most.
+        run({"SELECT set_config('max_parallel_workers_per_gather', current_setting('max_parallel_workers'), false), "
+             "set_config('min_parallel_table_scan_size', '1MB', false)"});
+        const auto usual =
+            qScopeGuard([&] { send({"RESET max_parallel_workers_per_gather; RESET min_parallel_table_scan_size"}); });
         const QString keys = keyNames(lines).join(", ");
         std::vector<Values> groups;
         read({withLines(lines) + "SELECT " + keys + ", sum(amount) FROM lines GROUP BY " + keys, lines.parameters,

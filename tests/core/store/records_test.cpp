@@ -129,10 +129,13 @@ TEST(Sums, LeaveTheServersWorkersToTheNextStatement)
     const ScratchDatabase scratch;
     const auto server = openPostgres(std::get<DatabaseServer>(scratch.location()), Opening::New);
     const auto workers = [&] {
-        QString setting;
-        server->read({"SHOW max_parallel_workers_per_gather", {}, {{Type::Text}}},
-                     [&](Values& row) { setting = row[0].text(); });
-        return setting;
+        QString settings;
+        server->read({"SELECT current_setting('max_parallel_workers_per_gather') || ' ' || "
+                      "current_setting('min_parallel_table_scan_size')",
+                      {},
+                      {{Type::Text}}},
+                     [&](Values& row) { settings = row[0].text(); });
+        return settings;
     };
     const QString usual = workers();
     const Statement lines{"SELECT 'a', 1.5 UNION ALL SELECT 'a', 2", {}, {{Type::Text}, {Type::Number}}};

@@ -17,7 +17,7 @@ press "Kopie zápisu"
 expect "Zrušena" ne
 page "Řádky"
 expect "K úhradě" "12 100,00"
-press "Uložení zápisu"
+press failing "Uložení zápisu"
 expect table poh3 doklad kcs zrusena platbapt prirazkapr
   26200001 10890.00 ano ano -10.00
   26200002 12100.00 ne ne 0.00

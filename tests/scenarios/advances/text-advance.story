@@ -27,6 +27,13 @@ expect table poh3 doklad variabil druh typfa kcs dan22 dan5 vystavena uskut id_d
 expect table uct2
 page "Faktura"
 screenshot advance-header
+page "Rozpis"
+screenshot advance-breakdown
+page "Platby"
+screenshot advance-payments
+page "Zdroje"
+expect "Typ fakturace:" "textová (z Pohledávek)"
+screenshot advance-sources
 page "Přehled"
 screenshot advance-list
 expect list "Č.faktury" "Odběratel" "Zbývá Kč" "Zrušena"
@@ -46,3 +53,9 @@ choose "PDF"
 type "Soubor" "$TMP/seznam"
 press "OK"
 expect file "$TMP/seznam.pdf" "Evidence vydaných zálohových faktur" "26200001" "Alfa s.r.o." "1 770,00"
+
+# Opened from invoicing, the register lists no advance invoice of the receivables' types.
+open Fak3
+expect window "Evidence vydaných zálohových faktur (z Fakturace)"
+page "Přehled"
+expect list "Č.faktury"

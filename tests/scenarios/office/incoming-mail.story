@@ -47,3 +47,12 @@ expect file "$TMP/chybi.pdf" "Přijaté doklady bez došlé pošty" "FP-8" "2026
 expect table posta1 cisjed obsah mena cena vyrizeno
   1 "Zal.PF č. ZF-1" CZK  300.00 05.03.2026
   2 "PF č. FP-7"     CZK 1210.00 03.03.2026
+
+# Further lists of the mail: by its type, by who handles it, and what is still to be handled.
+page "Přehled"
+press "Další sestavy"
+choose "Došlá pošta podle typů"
+choose "PDF"
+type "Soubor" "$TMP/typy"
+press "OK"
+expect file "$TMP/typy.pdf" "Došlá pošta podle typů" "Zal.PF č. ZF-1" "PF č. FP-7"

@@ -84,3 +84,12 @@ expect message "Do evidence bylo přidáno 1 zápisů."
 expect table posta2 cisjed doklad obsah
   1 2026001 ""
   2 2026002 "Faktura č. 2026002"
+
+# Further lists of the mail: by its type, by the addressee, and what went cash on delivery.
+page "Přehled"
+press "Další sestavy"
+choose "Odeslaná pošta podle adresátů"
+choose "PDF"
+type "Soubor" "$TMP/adresáti"
+press "OK"
+expect file "$TMP/adresáti.pdf" "Odeslaná pošta podle adresátů" "Alfa s.r.o." "Faktura č. 2026002"

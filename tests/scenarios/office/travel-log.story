@@ -119,3 +119,12 @@ choose "zkrácené tvary zápisů"
 type "Soubor" "$TMP/cesty"
 press "OK"
 expect file "$TMP/cesty.xlsx" "Datum" "Jméno" "Místo" "Km" "Celkem" "Nováková Jana,Ing." "Brno"
+
+# The journeys by vehicle or by traveller.
+page "Přehled"
+press "Další sestavy"
+choose "Cestovní deník podle vozidel"
+choose "PDF"
+type "Soubor" "$TMP/vozidla"
+press "OK"
+expect file "$TMP/vozidla.pdf" "Cestovní deník podle vozidel" "1AB 2345" "Nováková Jana,Ing."

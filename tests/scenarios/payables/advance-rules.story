@@ -5,6 +5,13 @@ given zav3 doklad=FZ2 druh=FZP datum=10.3.2026 dosla=10.3.2026 splatnost=20.3.20
 given zav3p zapldatum=10.3.2026 zaplzpusob=Banka zapldoklad=7 zaplkcs=50 zaplcastka=50
 
 # Below level 60 only the invoices of the working day or later; there is no rule by month.
+user Eva 50 Zav1=50
+menu "Závazky" "Evidence přijatých zálohových faktur"
+sort "Č.faktury"
+page "Přehled"
+find FZ1
+press "Oprava faktury"
+expect message "Vaše přístupová práva povolují opravovat pouze dnešní zápisy."
 user Jana 55 Zav1=55
 menu "Závazky" "Evidence přijatých zálohových faktur"
 sort "Č.faktury"

@@ -32,7 +32,7 @@ void lockPartner(Company& company, Locks& locks, const Record& invoice)
 
 Filter advanceInvoiceOf(const Record& source)
 {
-    return Poh3::doklad == source[Poh1z::zalohy] && Poh3::doklad != "";
+    return Poh3::doklad == valueOr(source, Poh1z::zalohy) && Poh3::doklad != "";
 }
 
 /// The sources that a save writes back to: the issue notes and advance invoices of an invoice. An advance invoice's
@@ -72,7 +72,7 @@ void markSourcesInvoiced(InvoiceDocument document)
     for (const Record& source : document.sources) {
         // A collective issue note belongs to many invoices, whose numbers its rows carry.
         const Filter ownNote = Sklpoh::pv == MoneyDirection::Out && Sklpoh::doklad != "" && Sklpoh::souhrnna == "";
-        if (const auto note = db.first(Sklpoh::doklad == source[Poh1z::dl_zbozi] && ownNote))
+        if (const auto note = db.first(Sklpoh::doklad == valueOr(source, Poh1z::dl_zbozi) && ownNote))
             markIssueNote(db, *note, document.header);
         db.update(advanceInvoiceOf(source), {{Poh3::konecnafa, document.header[field::doklad]}});
     }

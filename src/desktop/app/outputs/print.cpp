@@ -17,6 +17,12 @@ ListReport listOf(const frmhlav& editor, QString title, ReportColumns columns)
             .selection = chosen.isEmpty() ? "" : "Výběr: " + chosen};
 }
 
+ListReport groupedBy(const AnyColumn& key, ListReport list)
+{
+    list.groups = {{key}};
+    return list;
+}
+
 void DlgTisk(Aplikace& oApp, ListReport report)
 {
     DlgTisk(oApp, printout(oApp.company(), std::move(report)));

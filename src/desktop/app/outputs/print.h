@@ -11,6 +11,8 @@ class frmhlav;
 
 /// The list report of what a register lists or has marked, in its order, with the user's selection in the heading.
 ListReport listOf(const frmhlav& editor, QString title, ReportColumns columns);
+/// The same list in groups of the key, each under its heading.
+ListReport groupedBy(const AnyColumn& key, ListReport list);
 
 /// The print dialog of a list: preview, printer, PDF, spreadsheet or e-mail.
 void DlgTisk(Aplikace& oApp, ListReport report);

@@ -24,12 +24,6 @@ ListReport cardList(const frmMaj1& editor, const QString& title)
                    summed(Maj1::porizov), summed(Maj1::zhod_kcs), summed(Maj1::opravky), summed(Maj1::zustatk)});
 }
 
-ListReport groupedBy(const AnyColumn& key, ListReport list)
-{
-    list.groups = {{key}};
-    return list;
-}
-
 /// The card-type dialog: which card to print; nothing when the user cancels.
 std::optional<int> Dlg_MajKar(Aplikace& oApp, int nTyp)
 {

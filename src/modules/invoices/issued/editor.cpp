@@ -57,7 +57,7 @@ frmPoh1::frmPoh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom opene
     opensOnLast = true;
     sortBy(field::datum);
     pickBy = field::variabil;
-    pickerCaption = "Vyhledejte variabilní symbol:";
+    pickerCaption = profile.isTaxDocument ? "Vyhledejte variabilní symbol:" : "Vyhledejte zálohovou fakturu:";
     deleteQuestion =
         profile.isTaxDocument ? "Opravdu chcete fakturu vymazat?" : "Opravdu chcete zálohovou fakturu vymazat?";
 

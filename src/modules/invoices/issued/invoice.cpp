@@ -55,7 +55,7 @@ void Invoice::VypFaktur(DiscountSource discount)
 {
     if (isWithoutRows())
         return breakdown.vypcelkemrozpis();
-    nDPHundef = AppKody::vypfakturu(company, header, rows.records, discount).atUnknownRates;
+    nDPHundef = recomputeTotals(company, header, rows.records, rateDate(), discount).atUnknownRates;
     vypkcraduct(company, header, rows.records);
     if (company[lVrkDanEvid])
         header.set(field::zaplaceno, isCovered(company, header));

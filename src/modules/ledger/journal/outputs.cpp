@@ -28,12 +28,6 @@ ListReport journalWithLines(const frmUct2& editor, const QString& title = journa
     return journal;
 }
 
-ListReport groupedBy(const AnyColumn& key, ListReport list)
-{
-    list.groups = {{key}};
-    return list;
-}
-
 PrintedForm voucher(const Record& document, const Records& lines)
 {
     using namespace paper;

@@ -34,7 +34,9 @@ ReportColumns cardColumns()
 } // namespace
 
 frmPosta1::frmPosta1(Aplikace& oApp) : MailEditor(oApp, description(), "Vyhledání odesílatele v Číselníku organizací")
-{}
+{
+    showTools({Tool::tiskr});
+}
 
 void frmPosta1::fillFromInvoices()
 {
@@ -70,14 +72,34 @@ void frmPosta1::checkAgainstInvoices()
     reload();
 }
 
+namespace {
+
+ListReport mailList(const frmPosta1& editor, const QString& title)
+{
+    return listOf(editor, title,
+                  {Posta1::cisjed, Posta1::datum, Posta1::nazev, Posta1::typ, Posta1::obsah, Posta1::doklad,
+                   Posta1::prijmeni, Posta1::termin, Posta1::vyrizeno});
+}
+
+} // namespace
+
 void frmPosta1::tisk()
 {
     if (view().isOnOverview())
-        DlgTisk(oApp, listOf(*this, "Evidence došlé pošty (výpis)",
-                             {Posta1::cisjed, Posta1::datum, Posta1::nazev, Posta1::typ, Posta1::obsah, Posta1::doklad,
-                              Posta1::prijmeni, Posta1::termin, Posta1::vyrizeno}));
+        DlgTisk(oApp, mailList(*this, "Evidence došlé pošty (výpis)"));
     else if (hasRecord())
         DlgTisk2(oApp, recordCard("Evidence došlé pošty ", header, cardColumns()));
+}
+
+/// The listed mail by its type or by who handles it, or what is still to be handled.
+void frmPosta1::tiskr()
+{
+    if (!view().isOnOverview())
+        return;
+    ListReport unhandled = mailList(*this, "Došlá pošta k vyřízení");
+    unhandled.source = selection().where(Posta1::vyrizeno == Date());
+    ReportMenu(oApp, {groupedBy(Posta1::typ, mailList(*this, "Došlá pošta podle typů")),
+                      groupedBy(Posta1::prijmeni, mailList(*this, "Došlá pošta podle vyřizujících")), unhandled});
 }
 
 RegisterLayout incomingMailLayout(frmPosta1& editor)

@@ -16,6 +16,7 @@ public:
 
 protected:
     void tisk() override;
+    void tiskr() override;
 };
 
 RegisterLayout incomingMailLayout(frmPosta1& editor);

@@ -79,7 +79,7 @@ std::optional<OrderChoice> Dlg_odcdoc2(Aplikace& oApp)
 
 frmPosta2::frmPosta2(Aplikace& oApp) : MailEditor(oApp, description(), "Vyhledání adresáta v Číselníku organizací")
 {
-    showTools({Tool::suma, Tool::exdat});
+    showTools({Tool::suma, Tool::exdat, Tool::tiskr});
 }
 
 void frmPosta2::fillFromInvoices()
@@ -137,14 +137,34 @@ void frmPosta2::serviceLeft()
     header.set(Posta2::kod, picked ? (*picked)[Cispos::kod] : QString());
 }
 
+namespace {
+
+ListReport mailList(const frmPosta2& editor, const QString& title)
+{
+    return listOf(editor, title,
+                  {Posta2::cisjed, Posta2::datum, Posta2::nazev, Posta2::typ, Posta2::obsah, summed(Posta2::dobirka),
+                   summed(Posta2::vyplatne), Posta2::odeslano});
+}
+
+} // namespace
+
 void frmPosta2::tisk()
 {
     if (view().isOnOverview())
-        DlgTisk(oApp, listOf(*this, "Evidence odeslané pošty (výpis)",
-                             {Posta2::cisjed, Posta2::datum, Posta2::nazev, Posta2::typ, Posta2::obsah,
-                              summed(Posta2::dobirka), summed(Posta2::vyplatne), Posta2::odeslano}));
+        DlgTisk(oApp, mailList(*this, "Evidence odeslané pošty (výpis)"));
     else if (hasRecord())
         DlgTisk2(oApp, recordCard("Evidence odeslané pošty ", header, cardColumns()));
+}
+
+/// The listed mail by its type or by the addressee, or the consignments sent cash on delivery.
+void frmPosta2::tiskr()
+{
+    if (!view().isOnOverview())
+        return;
+    ListReport cashOnDelivery = mailList(*this, "Odeslané dobírky");
+    cashOnDelivery.source = selection().where(Posta2::dobirka != 0);
+    ReportMenu(oApp, {groupedBy(Posta2::typ, mailList(*this, "Odeslaná pošta podle typů")),
+                      groupedBy(Posta2::nazev, mailList(*this, "Odeslaná pošta podle adresátů")), cashOnDelivery});
 }
 
 void frmPosta2::exdat()

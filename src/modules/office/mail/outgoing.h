@@ -25,6 +25,7 @@ public:
 protected:
     void editBegan() override;
     void tisk() override;
+    void tiskr() override;
     void exdat() override;
     void suma() override;
 

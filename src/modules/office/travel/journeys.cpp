@@ -56,7 +56,7 @@ frmCes1::frmCes1(Aplikace& oApp) : CodeListEditor(oApp, description())
 {
     opensOnLast = true;
     sortBy(Ces1::datum);
-    showTools({Tool::suma, Tool::exdat});
+    showTools({Tool::suma, Tool::exdat, Tool::tiskr});
     noun = nouns::zapis; // a register, not a code list
 }
 
@@ -141,15 +141,33 @@ bool frmCes1::validace()
     return objections.none();
 }
 
+namespace {
+
+ListReport journeyList(const frmCes1& editor, const QString& title)
+{
+    return listOf(editor, title,
+                  {Ces1::datum, Ces1::jmeno, Ces1::misto, Ces1::dop, Ces1::spz, summed(Ces1::km),
+                   summed(Ces1::soukrome), summed(Ces1::jizdne), summed(Ces1::stravne), summed(Ces1::ostatni),
+                   summed(Ces1::celkem)});
+}
+
+} // namespace
+
 void frmCes1::tisk()
 {
     if (view().isOnOverview())
-        DlgTisk(oApp, listOf(*this, "Cestovní deník (výpis)",
-                             {Ces1::datum, Ces1::jmeno, Ces1::misto, Ces1::dop, Ces1::spz, summed(Ces1::km),
-                              summed(Ces1::soukrome), summed(Ces1::jizdne), summed(Ces1::stravne),
-                              summed(Ces1::ostatni), summed(Ces1::celkem)}));
+        DlgTisk(oApp, journeyList(*this, "Cestovní deník (výpis)"));
     else if (hasRecord())
         DlgTisk2(oApp, recordCard("Cestovní příkaz", header, orderColumns()));
+}
+
+/// On the overview the journeys by vehicle or by traveller; on the card the same as the print.
+void frmCes1::tiskr()
+{
+    if (!view().isOnOverview())
+        return tisk();
+    ReportMenu(oApp, {groupedBy(Ces1::spz, journeyList(*this, "Cestovní deník podle vozidel")),
+                      groupedBy(Ces1::jmeno, journeyList(*this, "Cestovní deník podle cestujících"))});
 }
 
 void frmCes1::exdat()

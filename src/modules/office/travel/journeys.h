@@ -20,6 +20,7 @@ protected:
     void defcopyrec() override;
     bool validace() override;
     void tisk() override;
+    void tiskr() override;
     void exdat() override;
     void suma() override;
 

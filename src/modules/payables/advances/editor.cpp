@@ -20,7 +20,6 @@
 #include "schema/code_lists.h"
 #include "schema/jobs.h"
 #include "schema/kinds.h"
-#include "schema/ledger.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
 
@@ -79,9 +78,7 @@ frmZav3::frmZav3(Aplikace& oApp)
                        .name = Zav3::nazdod,
                        .taken = [this](const Record& partner) { supplierTaken(partner); },
                        .unknownStays = true}),
-      paid(*this, payments), journal(*this, false),
-      paidInCashJournal(shownRows(Uct8r::table(), [this] { return cashJournalLines(); })),
-      last(*this, {Zav3::druh, Zav3::mena, Zav3::uct})
+      paid(*this, payments), journal(*this, false), last(*this, {Zav3::druh, Zav3::mena, Zav3::uct})
 {
     opensOnLast = true;
     sortBy(Zav3::datum);
@@ -95,15 +92,6 @@ frmZav3::frmZav3(Aplikace& oApp)
 bool frmZav3::isPosted() const
 {
     return company[lVrkDanEvid];
-}
-
-Records frmZav3::cashJournalLines() const
-{
-    if (!isPosted() || !hasRecord())
-        return {};
-    return db.select(Query(Uct8r::table())
-                         .where(Uct8r::id_evid == header.id() && Uct8r::pv == codeOf(payable.pv) &&
-                                Uct8r::sparevid == payable.sparevid));
 }
 
 void frmZav3::Init()

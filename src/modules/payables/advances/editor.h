@@ -19,8 +19,6 @@ public:
     PartnerBlock supplier;
     EditedPayments paid;
     PostedLines journal;
-    /// Tax records: the lines of the cash journal that pay the invoice.
-    Rows& paidInCashJournal;
     /// The kind, currency and own bank account that a new invoice proposes.
     LastDocument last;
 
@@ -58,9 +56,6 @@ protected:
     bool validace() override;
     void zauctuj() override;
     void faze6_inet(const Record& before) override;
-
-private:
-    Records cashJournalLines() const;
 };
 
 /// The VAT document type fits the right to deduct VAT.

@@ -7,7 +7,6 @@
 #include "documents/header/code_fields.h"
 #include "documents/header/currency_fields.h"
 #include "payables/advances/editor.h"
-#include "schema/ledger.h"
 #include "schema/payables.h"
 
 namespace kolt {
@@ -191,21 +190,11 @@ Fields listColumns(const frmZav3& editor)
     };
 }
 
-/// The expected entry, and below it the lines of the cash journal that have paid it.
-Page expectedEntry(frmZav3& editor)
-{
-    Page page = postingPage(editor.journal, field("Celkem doklad", Zav3::kcs));
-    const Fields lines{field(Uct8r::sloupec), field(Uct8r::kcs), field(Uct8r::text).width(40), field(Uct8r::variabil)};
-    page.content =
-        Stack{page.content, Group{"Úhrady v peněžním deníku", Grid(editor.paidInCashJournal, lines).readOnly()}};
-    return page;
-}
-
 RegisterLayout layOut(frmZav3& editor)
 {
     std::vector<Page> pages{invoicePage(editor), breakdownPage(editor), paymentsOf(editor)};
     if (editor.isPosted())
-        pages.push_back(expectedEntry(editor));
+        pages.push_back(postingPage(editor.journal, field("Celkem doklad", Zav3::kcs)));
     return {
         .columns = listColumns(editor),
         .pages = pages,

@@ -96,11 +96,6 @@ CodeSource OtherDebtEditor::kinds() const
     return documentKinds(company, {side.kindGroup});
 }
 
-void OtherDebtEditor::Init()
-{
-    // The paid dates are kept by each payment, so nothing has to be brought up to date here.
-}
-
 void OtherDebtEditor::pohyb()
 {
     partner.reload();

@@ -62,7 +62,6 @@ public:
     void numberPassed();
 
 protected:
-    void Init() override;
     void pohyb() override;
     void pridef() override;
     void pridefRow(Rows& rows, Record& row) override;

@@ -163,7 +163,8 @@ bool ZmenaVRozpisu(Company& company, const Record& invoice, const Records& rows)
     if (!typyzpohledavek(invoicingType(invoice)) || isWithoutRows(invoicingType(invoice)))
         return false;
     Record computed = invoice;
-    AppKody::vypfakturu(company, computed, rows, DiscountSource::Stored);
+    recomputeTotals(company, computed, rows, invoice[invoiceProfileOf(invoice.table())->rateDate],
+                    DiscountSource::Stored);
 
     QStringList differences;
     for (const ComparedGroup& group : comparedGroups(!isHomeCurrency(company, invoice[field::mena]))) {
