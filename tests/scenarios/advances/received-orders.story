@@ -17,3 +17,31 @@ expect list "Označení" "Název" "Faktura"
   STUL "Stůl dubový" ""
   ZIDLE "Židle" 26100001
 screenshot received-order-rows
+
+# An advance invoice bills the open rows of an order of its warehouse and currency; the order stays open.
+given cisico ico=25063677 nazev="Alfa s.r.o." splatdnu=14 prijemce="Sklad Alfa"
+change objpri doklad=OP260001 set sklad=1
+given objpri doklad=OP260003 datobj=6.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." sklad=1 mena=EUR
+menu Fakturace "Vydané zálohové faktury"
+press "Nová zálohová faktura"
+choose "vyfakturování objednávky"
+choose "Sklad" 1
+screenshot advance-order-type
+press "OK"
+expect list "Doklad" "Měna"
+  OP260001 CZK
+screenshot advance-order-picker
+press "OK"
+choose druh FZV
+expect "Odběratel" 25063677
+page "Řádky"
+expect list "Název" "Počet"
+  "Stůl dubový" "2,0000"
+press "Uložení zápisu"
+expect table poh3 doklad cisobjed typfa icoodb prijemce kcs
+  26200001 OP260001 4 25063677 "Sklad Alfa" 10890.00
+expect table poh3z objednavky
+  OP260001
+expect table objprir nazev faktura
+  "Stůl dubový" ""
+  "Židle" 26100001

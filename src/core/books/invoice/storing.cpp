@@ -35,8 +35,17 @@ Filter advanceInvoiceOf(const Record& source)
     return Poh3::doklad == valueOr(source, Poh1z::zalohy) && Poh3::doklad != "";
 }
 
+/// The sources that a save writes back to: the issue notes and advance invoices of an invoice. An advance invoice's
+/// sources are received orders, which are never written.
+bool writesBackToSources(InvoiceDocument document)
+{
+    return document.profile.sources == &Poh1z::table();
+}
+
 void lockSources(InvoiceDocument document, Locks& locks)
 {
+    if (!writesBackToSources(document))
+        return;
     for (const Record& source : document.sources)
         for (const Id advanceInvoice : document.company.db.ids(advanceInvoiceOf(source)))
             locks.record(Poh3::table(), advanceInvoice, "Zálohová faktura");
@@ -57,6 +66,8 @@ void markIssueNote(Database& db, const Record& note, const Record& invoice)
 /// Writes a new invoice's number into the issue notes and the advance invoices that it was made from.
 void markSourcesInvoiced(InvoiceDocument document)
 {
+    if (!writesBackToSources(document))
+        return;
     Database& db = document.company.db;
     for (const Record& source : document.sources) {
         // A collective issue note belongs to many invoices, whose numbers its rows carry.

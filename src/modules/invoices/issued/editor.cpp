@@ -124,7 +124,11 @@ bool frmPoh1::vymazv(Rows& rows)
 bool frmPoh1::pridejh()
 {
     requireEditRight();
-    return m_newInvoices.ask() && frmhlav::pridejh();
+    if (!m_newInvoices.ask())
+        return false;
+    if (!invoice.profile.isTaxDocument && m_newInvoices.choice().nTypFa == TypFa::DleObjednavky)
+        return billReceivedOrder();
+    return frmhlav::pridejh();
 }
 
 void frmPoh1::pridef()

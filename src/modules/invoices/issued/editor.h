@@ -86,6 +86,8 @@ protected:
 
 private:
     void lockCustomer(Locks& locks, const Record& document);
+    /// A new advance invoice that bills a received order of the chosen warehouse and currency.
+    bool billReceivedOrder();
     void printInvoice(const InvoicePrint& print, bool withIssueNote);
     bool mayGoWithoutAccount(const QString& question);
     void noteMailed();

@@ -43,6 +43,8 @@ public:
     void remember(const Record& saved);
     /// The type that the dialog offers first.
     void prefer(TypFa type) { m_choice.nTypFa = type; }
+    /// What the user chose for the new invoice.
+    const InvoiceChoice& choice() const { return m_choice; }
 
 private:
     QString usableKind();

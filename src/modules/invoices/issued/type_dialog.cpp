@@ -14,13 +14,21 @@ namespace kolt {
 
 namespace {
 
-std::vector<TypFa> offeredTypes(const Company& company, OpenedFrom openedFrom)
+std::vector<TypFa> offeredTypes(const Company& company, const InvoiceProfile& profile, OpenedFrom openedFrom)
 {
     if (openedFrom == OpenedFrom::Receivables)
         return {TypFa::TextovaPoh, TypFa::Cenikova, TypFa::BezRadku};
     if (company[llParKoltUcto])
         return {TypFa::Textova};
+    if (!profile.isTaxDocument)
+        return {TypFa::Skladova, TypFa::Textova, TypFa::DleObjednavky};
     return {TypFa::Skladova, TypFa::Textova};
+}
+
+/// The type is made in one warehouse: its cards, or the received orders of that warehouse.
+bool isOfWarehouse(TypFa type)
+{
+    return issuesStock(type) || type == TypFa::DleObjednavky;
 }
 
 class TypeDialog : public Dialog {
@@ -32,7 +40,7 @@ public:
 private:
     bool ok() override;
     bool isForeign() const { return !isHomeCurrency(m_company, m_choice.cMena); }
-    bool needsWarehouse() const { return issuesStock(m_choice.nTypFa); }
+    bool needsWarehouse() const { return isOfWarehouse(m_choice.nTypFa); }
     bool mayPriceInCurrency() const { return isForeign() && !isWithoutRows(m_choice.nTypFa); }
     bool mayConvertPrices() const { return mayPriceInCurrency() && m_choice.lRadkyCizi && !textova(m_choice.nTypFa); }
     bool mayIncludeVat() const { return choosesVatMethod(m_company, m_choice.nTypFa); }
@@ -49,7 +57,8 @@ private:
 
 TypeDialog::TypeDialog(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom openedFrom, InvoiceChoice& choice)
     : Dialog(oApp, profile.isTaxDocument ? "Vytvoření nové faktury" : "Vytvoření nové zálohové faktury"),
-      m_company(oApp.company()), m_profile(profile), m_choice(choice), m_types(offeredTypes(m_company, openedFrom)),
+      m_company(oApp.company()), m_profile(profile), m_choice(choice),
+      m_types(offeredTypes(m_company, profile, openedFrom)),
       m_warehouses(allowedWarehouses(m_company).filter(Cisskl::sklad))
 {
     if (std::ranges::count(m_types, choice.nTypFa) == 0)
@@ -79,7 +88,7 @@ Field TypeDialog::typeField()
 
 Item TypeDialog::content()
 {
-    const bool hasStock = std::ranges::any_of(m_types, issuesStock);
+    const bool hasStock = std::ranges::any_of(m_types, isOfWarehouse);
     // clang-format off
     return Stack{
         Group{"Typ fakturace", typeField()},

@@ -1,0 +1,34 @@
+#include "invoices/issued/editor.h"
+
+#include "books/received_orders.h"
+#include "invoices/lists/lists.h"
+#include "schema/stock.h"
+
+namespace kolt {
+
+bool frmPoh1::billReceivedOrder()
+{
+    const InvoiceChoice& choice = m_newInvoices.choice();
+    const std::optional<Record> picked = Dlg_Objed(oApp, choice.cSklad, choice.cMena);
+    if (!picked)
+        return false;
+    pickedOrder(db, picked->id(), (*picked)[Objpri::doklad]);
+    if (!frmhlav::pridejh())
+        return false;
+
+    const std::optional<Record> order = db.find(Objpri::table(), picked->id());
+    if (!order) {
+        oMsg.Vystraha("Zadaná objednávka nebyla nalezena v evidenci!", "Vytvoření zálohové faktury");
+        return true;
+    }
+    Records rows, sources, none;
+    billOrder({company, invoice.profile, header, rows, none, sources, none, none}, *order);
+    for (Record& row : rows)
+        invoice.rows.append(row.set(field::id_hlava, header.id()));
+    for (Record& source : sources)
+        invoice.sources.append(source.set(field::id_hlava, header.id()));
+    invoice.VypFaktur();
+    return true;
+}
+
+} // namespace kolt
