@@ -186,7 +186,7 @@ Fields listColumns(const frmZav3& editor)
         field("Zapl", Zav3::zaplaceno).tooltip("Příznak \"Zaplaceno\""),
         field("Zrušena", Zav3::zrusena).tooltip("Příznak \"Zrušena\""),
         field("IČO", Zav3::icodod),
-        field("Došla", Zav3::dosla),
+        field("Došla", Zav3::dosla).sortsNewestFirst(),
         field("Předmět", Zav3::predmet).width(20),
     };
 }
@@ -205,6 +205,7 @@ RegisterLayout layOut(frmZav3& editor)
                     {"Aktualizace údajů o zaplacení", "view-refresh", &frmZav3::aktzapl, &frmZav3::mayUpdatePayments}},
         .color = textColor,
         .background = lineTint,
+        .pickColumnFirst = true,
     };
 }
 
