@@ -106,8 +106,11 @@ std::vector<QStringList> linesOf(const QTableView& table, const QStringList& cap
 void expectList(World& world, const Step& step)
 {
     const QTableView& table = Screen(world).table(step.words.value(0));
-    expectLines(step, linesOf(table, step.words, 0, table.model()->rowCount()),
-                [](int, const QString& cell) { return plain(cell); });
+    std::vector<QStringList> shown = linesOf(table, step.words, 0, 0);
+    for (int line = 0; line < table.model()->rowCount(); ++line)
+        if (!table.isRowHidden(line))
+            shown.push_back(linesOf(table, step.words, line, 1)[0]);
+    expectLines(step, shown, [](int, const QString& cell) { return plain(cell); });
 }
 
 void expectCurrent(World& world, const Step& step)

@@ -49,7 +49,17 @@ private:
     void follow()
     {
         updateLines();
+        hideRows();
         showCell(holdsFocus());
+    }
+
+    /// Hides the rows that the grid does not show, and keeps the current row among the shown ones.
+    void hideRows()
+    {
+        for (int row = 0; row < m_rows.size(); ++row)
+            setRowHidden(row, !m_rows.isShown(row));
+        if (const int row = m_rows.shownFrom(m_rows.currentIndex(), 1); row >= 0)
+            m_rows.moveTo(row);
     }
 
     void showCell(bool withFocus)
@@ -57,7 +67,8 @@ private:
         const QModelIndex cell = model()->index(m_rows.currentIndex(), m_column);
         if (cell != currentIndex())
             setCurrentIndex(cell);
-        Control* wanted = withFocus && cell.isValid() && isOpen(m_column) ? m_cells[m_column] : nullptr;
+        const bool shown = cell.isValid() && m_rows.isShown(cell.row());
+        Control* wanted = withFocus && shown && isOpen(m_column) ? m_cells[m_column] : nullptr;
         if (wanted == m_shown)
             return updateEditorGeometries();
         Control* former = std::exchange(m_shown, wanted);
@@ -85,7 +96,8 @@ private:
         if (!m_binder.commit())
             return false;
         const int former = m_rows.currentIndex();
-        m_rows.moveTo(row);
+        if (const int shown = m_rows.shownFrom(row, row < former ? -1 : 1); shown >= 0)
+            m_rows.moveTo(shown);
         m_column = std::clamp(column, 0, static_cast<int>(m_cells.size()) - 1);
         if (m_rows.currentIndex() != former) {
             m_binder.run([this] {

@@ -8,6 +8,16 @@ void Rows::moveToId(Id id)
         m_current = static_cast<int>(row - records.data());
 }
 
+int Rows::shownFrom(int index, int step) const
+{
+    const int from = std::clamp(index, 0, std::max(0, size() - 1));
+    for (int direction : {step < 0 ? -1 : 1, step < 0 ? 1 : -1})
+        for (int row = from; row >= 0 && row < size(); row += direction)
+            if (isShown(row))
+                return row;
+    return -1;
+}
+
 void Rows::load(Records loaded)
 {
     const Id currentId = isEmpty() ? 0 : current()->id();
@@ -24,7 +34,7 @@ Record& Rows::append(Record row)
 
 void Rows::removeCurrent()
 {
-    if (!isEmpty())
+    if (!isEmpty() && isShown(currentIndex()))
         records.erase(records.begin() + currentIndex());
     moveTo(m_current);
 }

@@ -27,6 +27,9 @@ public:
     int currentIndex() const { return std::min(m_current, size() - 1); }
     void moveTo(int index) { m_current = std::max(0, std::min(index, size() - 1)); }
     void moveToId(Id id);
+    /// The nearest shown row from `index` on, going by `step`, else the nearest one back; -1 when none is shown.
+    int shownFrom(int index, int step) const;
+    bool isShown(int index) const { return !shows || shows(records[index]); }
 
     int size() const { return static_cast<int>(records.size()); }
     bool isEmpty() const { return records.empty(); }
@@ -41,6 +44,9 @@ public:
 
     Records records;
     Records stored;
+    /// Which rows a grid shows; none means all. The hidden rows stay in `records` and are saved as they are, but
+    /// cannot be made current from the grid or deleted.
+    std::function<bool(const Record&)> shows;
 
 private:
     const Table* m_table;

@@ -278,7 +278,8 @@ void frmhlav::runTool(Tool tool)
 void frmhlav::moveInRows(int step)
 {
     Rows& rows = *m_view->rowsOfPage();
-    rows.moveTo(rows.currentIndex() + step);
+    if (const int row = rows.shownFrom(rows.currentIndex() + step, step); row >= 0)
+        rows.moveTo(row);
 }
 
 void frmhlav::select()

@@ -46,6 +46,13 @@ Records cashLinesPaying(Database& db, const Record& document)
             .orderBy(idColumn));
 }
 
+/// An expected entry that its payments have realised in full.
+bool isRealised(const Record& line)
+{
+    const Decimal realised = line[Uct9r::real_kcs];
+    return !realised.isZero() && realised == line[Uct9r::kcs];
+}
+
 } // namespace
 
 PostedLines::PostedLines(frmhlav& editor, bool archive)
@@ -76,6 +83,11 @@ bool PostedLines::mayChange() const
 bool PostedLines::areExpected() const
 {
     return rows.table() == Uct9r::table();
+}
+
+bool PostedLines::isOfClosedPeriod() const
+{
+    return valueOr(m_editor.header, field::starde);
 }
 
 QString PostedLines::title() const
@@ -139,6 +151,9 @@ Page postingPage(PostedLines& lines, Field total)
     Items sums{gap(), shownValue("Zaúčtováno", types::Money, posted), total.readOnly().bold()};
     if (lines.areExpected())
         sums.insert(sums.begin() + 1, shownValue("Čeká na realizaci", types::Money, awaited));
+    // A document of an open period shows only what is still to be realised; the save keeps every line all the same.
+    if (lines.areExpected())
+        lines.rows.shows = [&lines](const Record& line) { return lines.isOfClosedPeriod() || !isRealised(line); };
     const Grid grid(lines.rows, columnsOf(lines.company(), lines.rows));
     Items content{grid.enabledIf([&lines] { return lines.mayChange(); }), Row(sums)};
     if (lines.payingLines)

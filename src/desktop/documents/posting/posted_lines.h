@@ -17,6 +17,8 @@ public:
     bool mayChange() const;
     /// Tax records: they are the expected entries of a receivable or payable.
     bool areExpected() const;
+    /// Tax records: the document belongs to a closed period.
+    bool isOfClosedPeriod() const;
     Company& company() const { return m_editor.company; }
 
     /// Refuses a user who may not change postings.
