@@ -1,8 +1,10 @@
 #pragma once
 
+#include "books/vat_document_type.h"
 #include "books/vat_rates.h"
 
 #include <functional>
+#include <vector>
 
 namespace kolt {
 
@@ -14,7 +16,7 @@ struct BreakdownProfile {
     std::function<void()> totalled;
     /// The VAT document types that compute tax and take bases in the taxed slots; when empty, those whose traits say
     /// so. A register that names them takes zero-rate and exempt bases under every type.
-    QStringList taxedTypes;
+    std::vector<VatDocumentType> taxedTypes;
     /// What the user is asked before a typed tax gives way to the one that its base gives.
     PerSlot<QString> taxQuestions = {{{"", "", "Přejete si přepočítat částku daně v první snížené sazbě?",
                                        "Přejete si přepočítat částku daně v základní sazbě?",
