@@ -46,7 +46,7 @@ public:
     static VatDocumentType triangularTrade() { return VatDocumentType("U6"); }
 
     bool isBlank() const { return m_code.isEmpty(); }
-    bool has(VatType::Trait trait) const { return vatTypeIs(m_code, trait); }
+    bool has(VatType::Trait trait) const;
     /// An issued document of the type computes VAT.
     bool computesTax() const { return has(VatType::Taxed); }
     /// An invoice of the type takes a supply code.
@@ -60,7 +60,7 @@ public:
     /// As `ex` stores it.
     const QString& code() const { return m_code; }
     /// Empty for a text that is no type.
-    QString title() const { return vatTypeTitle(m_code); }
+    QString title() const;
 
     bool operator==(const VatDocumentType&) const = default;
 
