@@ -6,6 +6,11 @@
 
 namespace kolt {
 
+/// What the user is asked before a typed tax gives way to the one that its base gives, naming each reduced rate.
+inline const PerSlot<QString> rateTaxQuestions = {{{"", "", "Přejete si přepočítat částku daně v první snížené sazbě?",
+                                                    "Přejete si přepočítat částku daně v základní sazbě?",
+                                                    "Přejete si přepočítat částku daně ve druhé snížené sazbě?"}}};
+
 /// What sets one register's VAT breakdown apart from another's.
 struct BreakdownProfile {
     /// The date whose rates apply.
@@ -16,9 +21,7 @@ struct BreakdownProfile {
     /// so. A register that names them takes zero-rate and exempt bases under every type.
     QStringList taxedTypes;
     /// What the user is asked before a typed tax gives way to the one that its base gives.
-    PerSlot<QString> taxQuestions = {{{"", "", "Přejete si přepočítat částku daně v první snížené sazbě?",
-                                       "Přejete si přepočítat částku daně v základní sazbě?",
-                                       "Přejete si přepočítat částku daně ve druhé snížené sazbě?"}}};
+    PerSlot<QString> taxQuestions = rateTaxQuestions;
     /// The accounting currency of a foreign document adds up to its converted total, the largest base taking the
     /// difference. Otherwise each base and tax is the conversion of its twin, unless advances are deducted.
     bool balancedHome = false;
