@@ -25,6 +25,8 @@ struct BreakdownProfile {
     /// The accounting currency of a foreign document adds up to its converted total, the largest base taking the
     /// difference. Otherwise each base and tax is the conversion of its twin, unless advances are deducted.
     bool balancedHome = false;
+    /// The document deducts paid advances, and so shows the bases that remain after them.
+    bool deductsAdvances = true;
 };
 
 /// The VAT breakdown of a document's header, typed slot by slot. A foreign document is typed in its own currency, and
@@ -37,6 +39,7 @@ public:
     Record& header;
 
     bool isForeign() const;
+    bool deductsAdvances() const { return m_profile.deductsAdvances; }
     /// The fields of the currency that the document is typed in.
     const BreakdownFields& leading() const { return isForeign() ? inDocumentCurrency : inHomeCurrency; }
     /// The rates that the document admits. Cheap enough for a caption.

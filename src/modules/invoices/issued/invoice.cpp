@@ -16,7 +16,8 @@ Invoice::Invoice(frmhlav& editor, const InvoiceProfile& profile, OpenedFrom open
       breakdown(company, header,
                 {.rateDate = profile.rateDate,
                  .totalled = [this] { header.set(field::zaplaceno, isSettled(company, header)); },
-                 .taxQuestions = profile.taxQuestions}),
+                 .taxQuestions = profile.taxQuestions,
+                 .deductsAdvances = profile.deductions != nullptr}),
       lCMzCZK(company[lVrkFakvCMzCZK])
 {}
 
