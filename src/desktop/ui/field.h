@@ -93,6 +93,8 @@ public:
     Field& bold() { return isBold = true, *this; }
     /// In a list or a grid they take the place of the line's colour.
     Field& colors(Callback<Colors, const Record&> function) { return ownColors = std::move(function), *this; }
+    /// In a list, its heading sorts descending however it is clicked: for dates whose newest come first.
+    Field& sortsNewestFirst() { return newestFirst = true, *this; }
     /// Looks like a link, with this tooltip, while the condition holds; `jump` says where it leads.
     Field& linkIf(Condition condition, const QString& text) { return link = {std::move(condition), text}, *this; }
 
@@ -151,6 +153,7 @@ public:
     bool capitals = false;
     bool hidden = false;
     bool isBold = false;
+    bool newestFirst = false;
 };
 
 using Fields = std::vector<Field>;

@@ -89,6 +89,13 @@ void ListView::scrolled()
     follow();
 }
 
+void ListView::putFirst(const AnyColumn& column)
+{
+    for (int index = 0; index < model()->columnCount(); ++index)
+        if (binding(index).name() == column.name())
+            return horizontalHeader()->moveSection(horizontalHeader()->visualIndex(index), 0);
+}
+
 void ListView::sortBy(int column, Direction direction)
 {
     const bool sortable = column >= 0 && binding(column).field().column;
@@ -96,7 +103,8 @@ void ListView::sortBy(int column, Direction direction)
     m_topId = 0;
     m_binder.run([&] {
         if (sortable)
-            m_owner.setrid(*binding(column).field().column, direction);
+            m_owner.setrid(*binding(column).field().column,
+                           binding(column).field().newestFirst ? Direction::Descending : direction);
     });
 }
 

@@ -15,6 +15,9 @@ public:
     /// Told what has been typed for the search so far.
     std::function<void(const QString&)> onTyped;
 
+    /// Shows the column of the list that is bound to this one before the others.
+    void putFirst(const AnyColumn& column);
+
 private:
     void follow();
     void scrolled();

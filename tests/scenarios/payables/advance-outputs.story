@@ -46,3 +46,13 @@ expect list "Datum" "Došlé" "Splatné" "Zaplacené"
   03.03.2026 "1 300,00" "0,00" "0,00"
   04.03.2026 "1 860,00" "0,00" "0,00"
 press "Zavřít"
+
+# The arrivals sort newest first, however often their heading is clicked.
+sort "Došla"
+expect list "Č.faktury" "Došla"
+  FZ2 04.03.2026
+  FZ1 03.03.2026
+sort "Došla"
+expect list "Č.faktury"
+  FZ2
+  FZ1

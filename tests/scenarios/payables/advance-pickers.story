@@ -12,6 +12,7 @@ press "ZAL.."
 expect list "Č.faktury" "Variab.s."
   FZ1 111
   FZ3 222
+screenshot advance-picker-symbol-first
 press "OK"
 expect "s dokladem" FZ1
 expect "Celkem Kč" "300,00"

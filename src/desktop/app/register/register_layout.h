@@ -37,6 +37,8 @@ struct RegisterLayout {
     Condition listVisible;
     /// The caption of the page that the window opens on, when that is not the overview.
     QString firstPage;
+    /// A picker shows the column that it is positioned by first.
+    bool pickColumnFirst = false;
 };
 
 } // namespace kolt

@@ -58,6 +58,8 @@ Page RegisterWindow::overviewPage(const RegisterLayout& layout)
     Items items{custom([this, &layout](Binder& binder) {
         auto* list = new ListView(*m_editor, layout.columns, layout.color, binder);
         list->background = layout.background;
+        if (layout.pickColumnFirst && m_editor->isPicker())
+            list->putFirst(m_editor->sortColumn());
         list->onTyped = [this](const QString& typed) { m_typed = typed; };
         return list;
     })};

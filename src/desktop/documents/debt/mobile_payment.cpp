@@ -46,15 +46,15 @@ void payByCode(DebtDocumentEditor& editor, const MobilePaymentPages& pages)
 {
     if (editor.view().isOnOverview())
         editor.view().showPage(pages.document);
+    // Confirming marks the payable, so only a user who may change it is shown the code.
+    if (editor.nPravo() < level::edit)
+        throw Refusal("Vaše přístupová práva nepovolují označit závazek jako odeslaný k úhradě.", editor.caption);
     Company& company = editor.company;
     const Date day = mobilePaymentDay(company[nVrkDenSplat], company.now());
     requireLeftToPay(company, editor.header);
     if (const QString question = handedOverQuestion(editor.header);
         !question.isEmpty() && !editor.oMsg.lAnoNe(question, false))
         return;
-    // Confirming marks the payable, so only a user who may change it is shown the code.
-    if (editor.nPravo() < level::edit)
-        throw Refusal("Vaše přístupová práva nepovolují označit závazek jako odeslaný k úhradě.", editor.caption);
     if (!Dlg_QR(editor.oApp, mobilePaymentOf(company, editor.header, day)))
         return;
     markHandedOver(company, editor.stored(), day);

@@ -4,6 +4,7 @@
 #include "app/pickers/kinds.h"
 #include "company/keys/edition.h"
 #include "documents/breakdown/breakdown_table.h"
+#include "documents/debt/mobile_payment.h"
 #include "documents/header/code_fields.h"
 #include "documents/header/currency_fields.h"
 #include "payables/advances/editor.h"
@@ -185,7 +186,7 @@ Fields listColumns(const frmZav3& editor)
         field("Zapl", Zav3::zaplaceno).tooltip("Příznak \"Zaplaceno\""),
         field("Zrušena", Zav3::zrusena).tooltip("Příznak \"Zrušena\""),
         field("IČO", Zav3::icodod),
-        field("Došla", Zav3::dosla),
+        field("Došla", Zav3::dosla).sortsNewestFirst(),
         field("Předmět", Zav3::predmet).width(20),
     };
 }
@@ -200,9 +201,11 @@ RegisterLayout layOut(frmZav3& editor)
         .pages = pages,
         .buttons = {{"Zaplacení faktury v hotovosti", "view-financial-account-cash", &frmZav3::payInCash,
                      &frmZav3::mayPayInCash},
+                    mobilePaymentButton(editor, {"Faktura", "Platby"}),
                     {"Aktualizace údajů o zaplacení", "view-refresh", &frmZav3::aktzapl, &frmZav3::mayUpdatePayments}},
         .color = textColor,
         .background = lineTint,
+        .pickColumnFirst = true,
     };
 }
 
