@@ -32,7 +32,7 @@ screenshot advance-breakdown
 page "Platby"
 screenshot advance-payments
 page "Zdroje"
-expect "Typ fakturace:" "textová (z Pohledávek)"
+expect "Typ zálohové fakturace:" "textová (z Pohledávek)"
 screenshot advance-sources
 page "Přehled"
 screenshot advance-list
