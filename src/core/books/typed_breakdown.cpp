@@ -4,7 +4,6 @@
 #include "books/fields.h"
 #include "books/rounding.h"
 #include "books/tax.h"
-#include "books/vat_document_type.h"
 #include "company/company.h"
 
 namespace kolt {
@@ -30,14 +29,14 @@ VatRates TypedBreakdown::rates() const
 
 bool TypedBreakdown::isTaxedType() const
 {
-    if (m_profile.taxedTypes.isEmpty())
+    if (m_profile.taxedTypes.empty())
         return vatTypeOf(header).computesTax();
-    return m_profile.taxedTypes.contains(header[field::ex].toUpper());
+    return std::ranges::find(m_profile.taxedTypes, vatTypeOf(header)) != m_profile.taxedTypes.end();
 }
 
 bool TypedBreakdown::edz(Slot slot) const
 {
-    if (!m_profile.taxedTypes.isEmpty())
+    if (!m_profile.taxedTypes.empty())
         return !isTaxed(slot) || (isTaxedType() && !rates()[slot].isZero());
     if (isTaxed(slot))
         return vatTypeOf(header).has(VatType::RateBases) && !rates()[slot].isZero();

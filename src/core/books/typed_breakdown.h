@@ -1,10 +1,17 @@
 #pragma once
 
+#include "books/vat_document_type.h"
 #include "books/vat_rates.h"
 
 #include <functional>
+#include <vector>
 
 namespace kolt {
+
+/// What the user is asked before a typed tax gives way to the one that its base gives, naming each reduced rate.
+inline const PerSlot<QString> rateTaxQuestions = {{{"", "", "Přejete si přepočítat částku daně v první snížené sazbě?",
+                                                    "Přejete si přepočítat částku daně v základní sazbě?",
+                                                    "Přejete si přepočítat částku daně ve druhé snížené sazbě?"}}};
 
 /// What sets one register's VAT breakdown apart from another's.
 struct BreakdownProfile {
@@ -14,14 +21,14 @@ struct BreakdownProfile {
     std::function<void()> totalled;
     /// The VAT document types that compute tax and take bases in the taxed slots; when empty, those whose traits say
     /// so. A register that names them takes zero-rate and exempt bases under every type.
-    QStringList taxedTypes;
+    std::vector<VatDocumentType> taxedTypes;
     /// What the user is asked before a typed tax gives way to the one that its base gives.
-    PerSlot<QString> taxQuestions = {{{"", "", "Přejete si přepočítat částku daně v první snížené sazbě?",
-                                       "Přejete si přepočítat částku daně v základní sazbě?",
-                                       "Přejete si přepočítat částku daně ve druhé snížené sazbě?"}}};
+    PerSlot<QString> taxQuestions = rateTaxQuestions;
     /// The accounting currency of a foreign document adds up to its converted total, the largest base taking the
     /// difference. Otherwise each base and tax is the conversion of its twin, unless advances are deducted.
     bool balancedHome = false;
+    /// The document deducts paid advances, and so shows the bases that remain after them.
+    bool deductsAdvances = true;
 };
 
 /// The VAT breakdown of a document's header, typed slot by slot. A foreign document is typed in its own currency, and
@@ -34,6 +41,7 @@ public:
     Record& header;
 
     bool isForeign() const;
+    bool deductsAdvances() const { return m_profile.deductsAdvances; }
     /// The fields of the currency that the document is typed in.
     const BreakdownFields& leading() const { return isForeign() ? inDocumentCurrency : inHomeCurrency; }
     /// The rates that the document admits. Cheap enough for a caption.

@@ -18,6 +18,12 @@ public:
     static VatDocumentType domestic() { return VatDocumentType("D1"); }
     /// "NE", the document of one who pays no VAT: the others' first choice.
     static VatDocumentType nonPayer() { return VatDocumentType("NE"); }
+    /// "DS", a simplified tax document.
+    static VatDocumentType simplified() { return VatDocumentType("DS"); }
+    /// "DZ", the tax document of a received payment in advance.
+    static VatDocumentType advancePayment() { return VatDocumentType("DZ"); }
+    /// "ZV", a special correction or settlement of the tax.
+    static VatDocumentType specialCorrection() { return VatDocumentType("ZV"); }
     /// "OS", any other document outside VAT, such as a payment.
     static VatDocumentType otherOutside() { return VatDocumentType("OS"); }
     /// "ZZ", the supplier's side of a reverse charge: the customer owes the tax.
@@ -32,9 +38,15 @@ public:
     static VatDocumentType otherCorrection() { return VatDocumentType("PO"); }
     /// "SH", a supply reported only in the EC sales list.
     static VatDocumentType summaryOnly() { return VatDocumentType("SH"); }
+    /// "U1", goods delivered to another member state.
+    static VatDocumentType euGoods() { return VatDocumentType("U1"); }
+    /// "U5", a service supplied to another member state, whose customer owes the tax.
+    static VatDocumentType euService() { return VatDocumentType("U5"); }
+    /// "U6", goods delivered in a triangular trade.
+    static VatDocumentType triangularTrade() { return VatDocumentType("U6"); }
 
     bool isBlank() const { return m_code.isEmpty(); }
-    bool has(VatType::Trait trait) const { return vatTypeIs(m_code, trait); }
+    bool has(VatType::Trait trait) const;
     /// An issued document of the type computes VAT.
     bool computesTax() const { return has(VatType::Taxed); }
     /// An invoice of the type takes a supply code.
@@ -43,10 +55,12 @@ public:
     bool isOutsideVat() const { return has(VatType::OutsideVat); }
     /// Taxed under a registration in another EU country, which the document names.
     bool isEuRegistration() const { return has(VatType::EuRegistration); }
+    /// A domestic supply, whose exchange rate may follow the date of supply.
+    bool isDomestic() const { return has(VatType::Domestic); }
     /// As `ex` stores it.
     const QString& code() const { return m_code; }
     /// Empty for a text that is no type.
-    QString title() const { return vatTypeTitle(m_code); }
+    QString title() const;
 
     bool operator==(const VatDocumentType&) const = default;
 

@@ -63,12 +63,6 @@ const std::vector<VatType>& vatTypes()
     return types;
 }
 
-const VatType* findVatType(const QString& code)
-{
-    const auto found = std::ranges::find(vatTypes(), code.trimmed().toUpper(), &VatType::code);
-    return found == vatTypes().end() ? nullptr : &*found;
-}
-
 VatType::Trait offeredIn(const QString& registerCode, const QString& pv)
 {
     if (registerCode == "ZAV_JCD")
@@ -81,16 +75,10 @@ VatType::Trait offeredIn(const QString& registerCode, const QString& pv)
 
 } // namespace
 
-bool vatTypeIs(const QString& code, VatType::Trait trait)
+const VatType* findVatType(const QString& code)
 {
-    const VatType* type = findVatType(code);
-    return type && (type->traits & trait);
-}
-
-QString vatTypeTitle(const QString& code)
-{
-    const VatType* type = findVatType(code);
-    return type ? type->title : QString();
+    const auto found = std::ranges::find(vatTypes(), code, &VatType::code);
+    return found == vatTypes().end() ? nullptr : &*found;
 }
 
 bool isInLockedVatReturn(Date)

@@ -28,10 +28,8 @@ struct VatType {
     int traits;
 };
 
-/// Whether the type with this code, in any case, has the trait. An unknown code has none.
-bool vatTypeIs(const QString& code, VatType::Trait trait);
-/// Empty for an unknown code.
-QString vatTypeTitle(const QString& code);
+/// The type with this code, in upper case; null for an unknown code.
+const VatType* findVatType(const QString& code);
 
 /// Whether the day lies in a VAT return that was filed and locked. No returns are kept, so every period is open.
 bool isInLockedVatReturn(Date date);
@@ -41,18 +39,6 @@ namespace AppKody {
 /// The types that a register offers, by the name of its table or "ODNA" for self-assessment. Registers of both
 /// directions pass theirs, "P" or "V".
 std::vector<VatType> rozbaldantyp(const QString& registerCode, const QString& pv = {});
-
-/// Whether an issued document of the type computes VAT.
-inline bool PocDan(const QString& code)
-{
-    return vatTypeIs(code, VatType::Taxed);
-}
-
-/// Whether an invoice of the type takes a supply code.
-inline bool MaBytKodPlneni(const QString& code)
-{
-    return vatTypeIs(code, VatType::SupplyCode);
-}
 
 } // namespace AppKody
 } // namespace kolt

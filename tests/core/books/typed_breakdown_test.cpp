@@ -9,7 +9,8 @@ namespace {
 // A received advance invoice: it names its own taxed types and questions, and deducts no advances.
 const BreakdownProfile advanceProfile{
     .rateDate = Zav3::vystavena,
-    .taxedTypes = {"D1", "DS", "DZ", "ZV"},
+    .taxedTypes = {VatDocumentType::domestic(), VatDocumentType::simplified(), VatDocumentType::advancePayment(),
+                   VatDocumentType::specialCorrection()},
     .taxQuestions = {{{"", "", "v 1. snížené?", "v základní?", "ve 2. snížené?"}}},
 };
 

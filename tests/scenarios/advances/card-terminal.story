@@ -31,3 +31,28 @@ expect "Placeno platebním terminálem" ano
 screenshot card-terminal-paid
 right-click "Zaplacení zálohové faktury v hotovosti"
 expect message "Faktura byla již placena platebním terminálem!"
+
+# An overpaid advance invoice gets the overpayment back at the terminal.
+press "Kopie zápisu"
+press "Uložení zápisu"
+open Banka
+press "Nový zápis"
+choose "Účet" 1
+choose "P/V" P
+type "Č.výpisu" 1
+type "Zaplaceno" 10.3.2026
+press "ZAL.."
+row 2
+press "OK"
+expect "s dokladem" 26200002
+type "Částka" 13000
+press "Uložení zápisu"
+page "Evidence vydaných zálohových faktur (z Pohledávek)"
+right-click "Zaplacení zálohové faktury v hotovosti"
+expect "Částka" "-900,00"
+choose "Terminál" "Pokladna 1"
+press "OK"
+expect terminal "Pokladna 1" "\"operation\": \"R\"" "\"amount\": \"900.00\""
+expect table poh3 doklad platbapt zaplkcs
+  26200001 ano 0.00
+  26200002 ano 13000.00

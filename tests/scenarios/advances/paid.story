@@ -26,7 +26,7 @@ press "OK"
 expect table poh3 doklad zaplkcs zaplaceno
   26200001 12100.00 ano
 expect table poklad obsah kcs spardoklad
-  "Zál.fa 26200001" 8100.00 26200001
+  "Zál.Fa 26200001" 8100.00 26200001
 expect table uct2r md d kcs
   221000 324000 4000.00
   211000 324000 8100.00

@@ -19,7 +19,7 @@ expect list "Označení" "Název" "Faktura"
 screenshot received-order-rows
 
 # An advance invoice bills the open rows of an order of its warehouse and currency; the order stays open.
-given cisico ico=25063677 nazev="Alfa s.r.o." splatdnu=14 prijemce="Sklad Alfa"
+given cisico ico=25063677 nazev="Alfa s.r.o." splatdnu=14 prijemce="Sklad Alfa" ucet=19-2000145399/0800 iban=CZ6508000000192000145399 bic=GIBACZPX
 change objpri doklad=OP260001 set sklad=1
 given objpri doklad=OP260003 datobj=6.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." sklad=1 mena=EUR
 menu Fakturace "Vydané zálohové faktury"
@@ -38,8 +38,8 @@ page "Řádky"
 expect list "Název" "Počet"
   "Stůl dubový" "2,0000"
 press "Uložení zápisu"
-expect table poh3 doklad cisobjed typfa icoodb prijemce kcs
-  26200001 OP260001 4 25063677 "Sklad Alfa" 10890.00
+expect table poh3 doklad cisobjed typfa icoodb prijemce kcs ucet iban bic
+  26200001 OP260001 4 25063677 "Sklad Alfa" 10890.00 19-2000145399/0800 CZ6508000000192000145399 GIBACZPX
 expect table poh3z objednavky
   OP260001
 expect table objprir nazev faktura

@@ -32,7 +32,7 @@ screenshot advance-breakdown
 page "Platby"
 screenshot advance-payments
 page "Zdroje"
-expect "Typ fakturace:" "textová (z Pohledávek)"
+expect "Typ zálohové fakturace:" "textová (z Pohledávek)"
 screenshot advance-sources
 page "Přehled"
 screenshot advance-list
@@ -47,6 +47,16 @@ type "Soubor" "$TMP/zaloha"
 press "OK"
 expect file "$TMP/zaloha.pdf" "Zálohová faktura č. 26200001" "Alfa s.r.o." "Dlouhá 5" "Datum vystavení 10.03.2026" "Datum splatnosti 24.03.2026" "Variabilní symbol 26200001" "Montáž" "Příručka" "Rekapitulace DPH" "12 % 500,00 60,00 560,00" "K úhradě 1 770,00 CZK"
 expect not-in-file "$TMP/zaloha.pdf" "daňový doklad" "Datum uskut. zdan. plnění"
+
+# A business that does not pay VAT prints the advance invoice without the breakdown.
+setting lVrkPlatceDph ne
+press "Tisk"
+choose "PDF"
+type "Soubor" "$TMP/zaloha-bez"
+press "OK"
+expect file "$TMP/zaloha-bez.pdf" "Zálohová faktura č. 26200001" "Alfa s.r.o." "Montáž" "K úhradě 1 770,00 CZK"
+expect not-in-file "$TMP/zaloha-bez.pdf" "Rekapitulace DPH" "daňový doklad"
+setting lVrkPlatceDph ano
 page "Přehled"
 press "Tisk"
 choose "PDF"

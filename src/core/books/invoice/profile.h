@@ -2,6 +2,7 @@
 
 #include "books/payable_registers.h"
 #include "books/posting_sources.h"
+#include "books/typed_breakdown.h"
 
 namespace kolt {
 
@@ -20,6 +21,7 @@ struct InvoiceProfile {
     const Table* retentions = nullptr; ///< none where the register keeps no retentions
     const Table* deductions = nullptr; ///< deducted advances; none where nothing is deducted
     Column<Date> rateDate;             ///< the date whose VAT rates apply
+    PerSlot<QString> taxQuestions = rateTaxQuestions;          ///< asked before a typed tax is recomputed
     bool (*hasTypedBreakdown)(const Record& header) = nullptr; ///< it has no rows, only a breakdown typed by hand
     bool (*takesStock)(const Record& header) = nullptr;        ///< its rows are cards of a warehouse
     TypFa (*invoicingType)(const Record& header) = nullptr;    ///< its type, as the rules of invoices read it

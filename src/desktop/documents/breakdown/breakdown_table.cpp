@@ -65,7 +65,10 @@ private:
     QString captionOf(const Column<Decimal>& column) const { return m_breakdown.header.table().info(column).caption; }
 
     /// Whether the document deducts advances, and so keeps the bases that remain apart.
-    bool deductsAdvances() const { return inHomeCurrency.remainingBase.isIn(m_breakdown.header.table()); }
+    bool deductsAdvances() const
+    {
+        return m_breakdown.deductsAdvances() && inHomeCurrency.remainingBase.isIn(m_breakdown.header.table());
+    }
 
     Items slotLine(const BreakdownFields& currency, Slot slot) const
     {

@@ -3,8 +3,6 @@
 #include "app/pickers/branches.h"
 #include "books/fields.h"
 #include "company/company.h"
-#include "schema/advances.h"
-#include "schema/invoices.h"
 #include "ui/theme.h"
 
 namespace kolt {
@@ -27,17 +25,17 @@ QColor textColor(const Record& document)
 
 bool isCreditNote(const Record& document)
 {
-    return valueOr(document, Poh1::dobropis) || valueOr(document, field::kcs) < Decimal();
+    return valueOr(document, field::dobropis) || valueOr(document, field::kcs) < Decimal();
 }
 
 } // namespace
 
 QColor debtLineTint(frmhlav& editor, const Record& document)
 {
-    if (const QColor ofBranch = document.has(Poh1::pobocka) ? tintOfOtherBranch(editor, document) : QColor();
+    if (const QColor ofBranch = document.has(field::pobocka) ? tintOfOtherBranch(editor, document) : QColor();
         ofBranch.isValid())
         return ofBranch;
-    if (valueOr(document, Poh3::zrusena))
+    if (valueOr(document, field::zrusena))
         return cancelledTint;
     return isCreditNote(document) ? creditNoteTint : QColor();
 }

@@ -259,7 +259,7 @@ bool frmPoh1::mayPayInCash() const
 
 void frmPoh1::payInCash()
 {
-    if (PlacHot(oApp, header, invoice.profile.isTaxDocument ? "Fa" : "Zál.fa"))
+    if (PlacHot(oApp, header, invoice.profile.isTaxDocument ? "Fa" : "Zál.Fa"))
         reload();
 }
 

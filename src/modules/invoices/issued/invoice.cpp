@@ -14,7 +14,10 @@ Invoice::Invoice(frmhlav& editor, const InvoiceProfile& profile, OpenedFrom open
       rows(editor.ownRows(profile.rows)), payments(editor.ownRows(profile.payments())),
       retentions(kept(profile.retentions)), sources(kept(profile.sources)), advances(kept(profile.deductions)),
       breakdown(company, header,
-                {profile.rateDate, [this] { header.set(field::zaplaceno, isSettled(company, header)); }}),
+                {.rateDate = profile.rateDate,
+                 .totalled = [this] { header.set(field::zaplaceno, isSettled(company, header)); },
+                 .taxQuestions = profile.taxQuestions,
+                 .deductsAdvances = profile.deductions != nullptr}),
       lCMzCZK(company[lVrkFakvCMzCZK])
 {}
 

@@ -1,6 +1,7 @@
 #include "invoices/issued/new_invoice.h"
 
 #include "books/payment_terms.h"
+#include "books/vat_document_type.h"
 #include "company/keys/defaults.h"
 #include "company/keys/identity.h"
 #include "company/keys/invoice_print.h"
@@ -77,7 +78,7 @@ void NewInvoices::fillDefaults()
         .set(field::vystavena, repeatsDay ? lastDay : today)
         .set(field::pripad, m_invoice.profile.isTaxDocument ? today : Date())
         .set(field::druh, usableKind())
-        .set(field::ex, company[lVrkPlatceDph] ? "D1" : "NE")
+        .set(field::ex, (company[lVrkPlatceDph] ? VatDocumentType::domestic() : VatDocumentType::nonPayer()).code())
         .set(field::konstsym, company[cVrkZakKonSym])
         .set(field::foruhr, company[cVrkZakForUhr])
         .set(field::uct, ownAccount());

@@ -2,9 +2,25 @@
 
 #include "books/received_orders.h"
 #include "invoices/lists/lists.h"
+#include "schema/partners.h"
 #include "schema/stock.h"
 
 namespace kolt {
+
+namespace {
+
+/// An order names no bank account of the customer: the partner register gives it, unless one is already there.
+void takeCustomersAccount(Database& db, Record& header)
+{
+    if (!header[field::ucet].trimmed().isEmpty())
+        return;
+    if (const std::optional<Record> partner = db.first(Cisico::ico == header[field::icoodb]))
+        header.set(field::ucet, (*partner)[Cisico::ucet])
+            .set(field::iban, (*partner)[Cisico::iban])
+            .set(field::bic, (*partner)[Cisico::bic]);
+}
+
+} // namespace
 
 bool frmPoh1::billReceivedOrder()
 {
@@ -27,6 +43,7 @@ bool frmPoh1::billReceivedOrder()
         invoice.rows.append(row.set(field::id_hlava, header.id()));
     for (Record& source : sources)
         invoice.sources.append(source.set(field::id_hlava, header.id()));
+    takeCustomersAccount(db, header);
     invoice.VypFaktur();
     return true;
 }

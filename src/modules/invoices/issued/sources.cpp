@@ -10,11 +10,13 @@ Page sourcesPage(Invoice& invoice, const Item& heading)
     const auto type = [&invoice] {
         return invoice.editor.hasRecord() ? captionOf(invoice.profile, invoice.type()) : QString();
     };
+    const QString typeCaption = invoice.profile.isTaxDocument ? "Typ fakturace:" : "Typ zálohové fakturace:";
     // clang-format off
     return {"Zdr&oje", Stack{
         heading,
-        Row{shownValue("Typ fakturace:", types::Name(60), type).width(55),
-            field("Řádky faktury v cizí měně", field::radkycizi).readOnly()},
+        Row{shownValue(typeCaption, types::Name(60), type).width(55),
+            field("Řádky faktury v cizí měně", field::radkycizi).readOnly(),
+            field("Měna", field::mena).readOnly()},
         Grid(invoice.sources, captionedFields(*invoice.profile.sources)).readOnly(),
     }};
     // clang-format on

@@ -7,6 +7,7 @@
 #include "books/rounding.h"
 #include "books/tax.h"
 #include "books/tax_advance_slots.h"
+#include "books/vat_document_type.h"
 #include "company/keys/currency.h"
 #include "schema/advances.h"
 #include "schema/partners.h"
@@ -56,7 +57,7 @@ private:
     void pridef() override
     {
         header.set(D::pv, "P").set(D::datum, workingDate()).set(D::zaplaceno, workingDate());
-        header.set(D::mena, company[UcetniMena]).set(D::kurz, 1).set(D::ex, "D1");
+        header.set(D::mena, company[UcetniMena]).set(D::kurz, 1).set(D::ex, VatDocumentType::domestic().code());
     }
 
     bool validace() override

@@ -6,6 +6,7 @@
 #include "books/document_texts.h"
 #include "books/fields.h"
 #include "books/invoice/profile.h"
+#include "books/vat_document_type.h"
 #include "books/vat_rates.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -351,9 +352,12 @@ private:
     /// What the law asks a document of a reverse charge or of a supply into another member state to say.
     Block vatTexts() const
     {
-        const QString type = m_document.isReverseCharge || m_invoice[field::ex] == "U5"     ? m_words.reverseCharge
-                             : m_invoice[field::ex] == "U1" || m_invoice[field::ex] == "U6" ? m_words.euSupply
-                                                                                            : QString();
+        const VatDocumentType vatType = vatTypeOf(m_invoice);
+        QString type;
+        if (m_document.isReverseCharge || vatType == VatDocumentType::euService())
+            type = m_words.reverseCharge;
+        else if (vatType == VatDocumentType::euGoods() || vatType == VatDocumentType::triangularTrade())
+            type = m_words.euSupply;
         return stack({space(), text(type, strong), text(m_texts.forVatType)});
     }
 

@@ -1,7 +1,7 @@
 #include "invoices/prints/options_dialog.h"
 
 #include "app/dialogs/dialog.h"
-#include "books/vat_types.h"
+#include "books/vat_document_type.h"
 
 namespace kolt {
 
@@ -22,7 +22,7 @@ Options layouts()
 QString describe(const PrintOptionsRequest& request)
 {
     const QString kind = request.nTypFakt == CustomerKind::Foreign ? "Zahraniční odběratel" : "Tuzemský odběratel";
-    const QString type = vatTypeTitle(request.cTypDD.trimmed());
+    const QString type = VatDocumentType::parse(request.cTypDD).title();
     return type.isEmpty() ? kind : kind + ", " + type;
 }
 

@@ -1,6 +1,7 @@
 #include "invoices/xml/stored_document.h"
 
 #include "books/document_totals.h"
+#include "books/vat_document_type.h"
 #include "books/vat_rates.h"
 #include "company/company.h"
 #include "invoices/xml/parties.h"
@@ -155,7 +156,7 @@ void readCurrency(Company& company, const Record& header, TradeDocument& documen
 TradeDocument readTradeDocument(Company& company, const Record& header, const Records& rows, Kind kind)
 {
     const Sources sources(company.db, header);
-    const QString vatType = header[Poh1::ex].trimmed();
+    const VatDocumentType vatType = vatTypeOf(header);
     TradeDocument document{.kind = kind,
                            .number = header[Poh1::doklad].trimmed(),
                            .uuid = uuidOf(header, rows.empty() ? 0 : rows.front().id(), kind),
@@ -169,8 +170,8 @@ TradeDocument readTradeDocument(Company& company, const Record& header, const Re
                            .customersOrder = header[Poh1::objednavka],
                            .deliveryNote = sources.issueNote(header[Poh1::dodlist]),
                            .pricesIncludeVat = header[Poh1::lsdph],
-                           .vatApplies = vatType != "OS" && vatType != "NE",
-                           .isReverseCharge = vatType == "ZZ",
+                           .vatApplies = !vatType.isOutsideVat(),
+                           .isReverseCharge = vatType == VatDocumentType::reverseCharge(),
                            .surchargePercent = header[Poh1::prirazkapr],
                            .home = totalsOf(header, inHomeCurrency),
                            .foreign = totalsOf(header, inDocumentCurrency),

@@ -8,6 +8,7 @@
 #include "books/payment_terms.h"
 #include "books/posting.h"
 #include "books/transfer/registers.h"
+#include "books/vat_document_type.h"
 #include "books/vat_rates.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
@@ -46,7 +47,8 @@ CodeList advanceList()
 BreakdownProfile advanceBreakdown()
 {
     return {.rateDate = Zav3::vystavena,
-            .taxedTypes = {"D1", "DS", "DZ", "ZV"},
+            .taxedTypes = {VatDocumentType::domestic(), VatDocumentType::simplified(),
+                           VatDocumentType::advancePayment(), VatDocumentType::specialCorrection()},
             .taxQuestions = {{{"", "", "Přejete si přepočítat částku daně v 1. snížené sazbě?",
                                "Přejete si přepočítat částku daně v základní sazbě?",
                                "Přejete si přepočítat částku daně ve 2. snížené sazbě?"}}}};
@@ -125,7 +127,7 @@ void frmZav3::pridef()
         .set(Zav3::mena, currency.isEmpty() ? company[UcetniMena] : currency)
         .set(Zav3::konstsym, company[cVrkZakKonSym])
         .set(Zav3::foruhr, company[cVrkZakForUhr])
-        .set(Zav3::ex, payer ? "D1" : "NE")
+        .set(Zav3::ex, (payer ? VatDocumentType::domestic() : VatDocumentType::nonPayer()).code())
         .set(Zav3::narok, payer ? "1" : "0")
         .set(Zav3::uct, ownAccount.isEmpty() ? company[cVrkFaBankUct] : ownAccount)
         .set(Zav3::druh, last[Zav3::druh]);

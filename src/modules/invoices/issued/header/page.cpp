@@ -1,7 +1,7 @@
 #include "invoices/issued/header/page.h"
 
 #include "app/pickers/codes.h"
-#include "books/vat_types.h"
+#include "books/vat_document_type.h"
 #include "company/keys/edition.h"
 #include "company/keys/public_sector.h"
 #include "company/keys/sales_registration.h"
@@ -227,7 +227,7 @@ Item HeaderPage::terms() const
 
 Item HeaderPage::vat() const
 {
-    const auto atHomeRates = [&header = invoice.header] { return !vatTypeIs(header[field::ex], VatType::EuRegistration); };
+    const auto atHomeRates = [&header = invoice.header] { return !vatTypeOf(header).isEuRegistration(); };
     const auto recompute = [&invoice = invoice] { invoice.VypFaktur(); };
     return Group{"DPH", Form{
         required(vatTypeField("POH1"), "Typ daňového dokladu musí být vyplněn!")

@@ -1,7 +1,7 @@
 #include "invoices/issued/header/terms.h"
 
 #include "books/payment_terms.h"
-#include "books/vat_types.h"
+#include "books/vat_document_type.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/periods.h"
 #include "company/keys/sales_registration.h"
@@ -44,7 +44,7 @@ void followVatRates(Invoice& invoice, Date former)
 
 bool rateFollowsSupply(const Invoice& invoice)
 {
-    return invoice.company[lVrkTuzemPlneni] && vatTypeIs(invoice.header[field::ex], VatType::Domestic);
+    return invoice.company[lVrkTuzemPlneni] && vatTypeOf(invoice.header).isDomestic();
 }
 
 Date exchangeRateDate(const Invoice& invoice)

@@ -1,6 +1,6 @@
 #include "invoices/issued/header/vat_type.h"
 
-#include "books/vat_types.h"
+#include "books/vat_document_type.h"
 #include "company/keys/edition.h"
 #include "company/keys/stock.h"
 #include "documents/header/eu_rates.h"
@@ -60,23 +60,23 @@ void dejpriznak(Invoice& invoice)
 
 void checkVatType(const Invoice& invoice)
 {
-    const QString type = invoice.header[field::ex];
+    const VatDocumentType type = vatTypeOf(invoice.header);
     const auto hasOwnType = [](const Record& row) { return !row[field::ex].isEmpty(); };
-    if ((type == "OS" || type == "NE") && std::ranges::any_of(invoice.rows.records, hasOwnType))
-        throw Refusal(QString("Pro typ daňového dokladu %1 nemůže být vyplněn i typ v řádcích!").arg(type),
+    if (type.isOutsideVat() && std::ranges::any_of(invoice.rows.records, hasOwnType))
+        throw Refusal(QString("Pro typ daňového dokladu %1 nemůže být vyplněn i typ v řádcích!").arg(type.code()),
                       invoice.profile.title);
-    if (type == "ZZ" && invoice.header[field::lsdph])
+    if (type == VatDocumentType::reverseCharge() && invoice.header[field::lsdph])
         throw Refusal(grossPricesInZzWarning, invoice.profile.title);
 }
 
 void vatTypeChanged(Invoice& invoice, const Value& former)
 {
-    const QString type = invoice.header[field::ex];
-    if (!AppKody::MaBytKodPlneni(type))
+    const VatDocumentType type = vatTypeOf(invoice.header);
+    if (!type.takesSupplyCode())
         invoice.header.clearKept({Poh1::kodpln});
-    if (!vatTypeIs(type, VatType::EuRegistration))
+    if (!type.isEuRegistration())
         leaveEuRegistration(invoice);
-    if (AppKody::PocDan(type) != AppKody::PocDan(former.text()))
+    if (type.computesTax() != VatDocumentType::parse(former.text()).computesTax())
         taxabilityChanged(invoice);
     dejpriznak(invoice);
 }
@@ -96,14 +96,14 @@ bool lacksTax(const Invoice& invoice)
 {
     const SlotAmounts bases = inHomeCurrency.remainingBase.read(invoice.header);
     const SlotAmounts taxes = inHomeCurrency.tax.read(invoice.header);
-    return AppKody::PocDan(invoice.header[field::ex]) &&
+    return vatTypeOf(invoice.header).computesTax() &&
            std::ranges::any_of(taxedSlots, [&](Slot slot) { return !bases[slot].isZero() && taxes[slot].isZero(); });
 }
 
 bool dropForbiddenTax(Invoice& invoice)
 {
     Record& header = invoice.header;
-    if (AppKody::PocDan(header[field::ex]) || inHomeCurrency.tax.read(header) == SlotAmounts())
+    if (vatTypeOf(header).computesTax() || inHomeCurrency.tax.read(header) == SlotAmounts())
         return true;
     const QString question = "Faktura s typem %1 nemůže obsahovat DPH. Vynulovat částky DPH?";
     if (!invoice.oMsg.lAnoNe(question.arg(header[field::ex]), false, invoice.profile.title))

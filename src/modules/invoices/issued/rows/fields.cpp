@@ -1,6 +1,7 @@
 #include "invoices/issued/rows/fields.h"
 
 #include "app/pickers/codes.h"
+#include "books/vat_document_type.h"
 #include "company/keys/edition.h"
 #include "company/keys/public_sector.h"
 #include "company/keys/stock.h"
@@ -103,7 +104,7 @@ Field RowFields::vatType() const
         .upperCase()
         .enabledIf(when(&RowEntry::amountsAreOpen))
         .onChange([&entry = m_entry] { entry.vatTypeChanged(); })
-        .visibleIf([&header = m_invoice.header] { return header[field::ex] != "OS" && header[field::ex] != "NE"; });
+        .visibleIf([&header = m_invoice.header] { return !vatTypeOf(header).isOutsideVat(); });
 }
 
 Field RowFields::coded(const QString& caption, const Column<QString>& column, const CodeSource& source) const

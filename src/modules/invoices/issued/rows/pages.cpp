@@ -2,6 +2,7 @@
 
 #include "app/pickers/codes.h"
 #include "books/discounts.h"
+#include "books/vat_document_type.h"
 #include "invoices/issued/advances/deductions.h"
 #include "invoices/issued/rows/fields.h"
 #include "schema/code_lists.h"
@@ -81,8 +82,8 @@ Item detail(RowEntry& entry)
         return field(caption, column).width(14).enabledIf(row.when(&RowEntry::isReturn));
     };
     const auto isReverseCharge = [&invoice] {
-        return invoice.header[field::ex] == "ZZ" ||
-               (!invoice.rows.isEmpty() && (*invoice.rows.current())[field::ex] == "ZZ");
+        return vatTypeOf(invoice.header) == VatDocumentType::reverseCharge() ||
+               (!invoice.rows.isEmpty() && vatTypeOf(*invoice.rows.current()) == VatDocumentType::reverseCharge());
     };
     // clang-format off
     return Group{"Detail řádku", Row{

@@ -1,6 +1,6 @@
 #include "invoices/issued/rows/rate_checks.h"
 
-#include "books/vat_types.h"
+#include "books/vat_document_type.h"
 #include "company/keys/vat.h"
 
 namespace kolt {
@@ -32,7 +32,7 @@ void requireAdmitted(Company& company, const Record& header, Date rateDate, cons
     if (isCode && code.rate().isZero())
         return;
     const VatRates rates = ratesOf(company, header, rateDate);
-    if (vatTypeIs(header[field::ex], VatType::EuRegistration)) {
+    if (vatTypeOf(header).isEuRegistration()) {
         if (header[field::kodsazeu].isEmpty())
             throw Refusal("Není vyplněna země registrace", title);
         if (rates[Slot::Basic].isZero())
@@ -117,14 +117,14 @@ bool rowTypeFits(const Record& header, const Record& row)
 {
     static const QStringList domestic{"D1", "D2", "D7", "D9", "DZ", "DS"};
     static const QStringList exempt{"U1", "U5", "U6", "EX", "E2", "E3", "E4", "E5", "E6", "E8", "MT", "OS", "C1", "U8"};
-    const QString type = row[field::ex];
-    const QString headerType = header[field::ex];
+    const VatDocumentType type = vatTypeOf(row);
+    const VatDocumentType headerType = vatTypeOf(header);
     const VatCode code = VatCode::parse(row[field::dan]);
-    if (type.isEmpty())
+    if (type.isBlank())
         return true;
     if (code.isExempt())
-        return headerType != "OS" && headerType != "NE" && exempt.contains(type);
-    return type == "ZZ" && code.rate().isZero() && domestic.contains(headerType);
+        return !headerType.isOutsideVat() && exempt.contains(type.code());
+    return type == VatDocumentType::reverseCharge() && code.rate().isZero() && domestic.contains(headerType.code());
 }
 
 bool kontrdphrad(Invoice& invoice)

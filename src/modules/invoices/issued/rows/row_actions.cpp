@@ -2,7 +2,7 @@
 
 #include "invoices/issued/rows/row_entry.h"
 
-#include "books/vat_types.h"
+#include "books/vat_document_type.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/vat.h"
 #include "invoices/issued/advances/deductions.h"
@@ -45,7 +45,7 @@ void inherit(const Invoice& invoice, Record& added)
 /// The company's most frequent rate, where the invoice computes VAT.
 QString usualRate(const Invoice& invoice)
 {
-    if (!AppKody::PocDan(invoice.header[field::ex]))
+    if (!vatTypeOf(invoice.header).computesTax())
         return {};
     const VatRates rates = invoice.breakdown.rates();
     const VatCode usual = VatCode::parse(invoice.company[cVrkZakSazDph]);

@@ -2,6 +2,7 @@
 
 #include "books/payment_terms.h"
 #include "books/payments.h"
+#include "books/vat_document_type.h"
 #include "company/keys/edition.h"
 #include "company/keys/sales_registration.h"
 #include "invoices/issued/header/vat_type.h"
@@ -86,7 +87,8 @@ bool validateInvoice(Invoice& invoice)
     checkVat(invoice, verdict);
     if (verdict.isValid() && !header[field::zakladcast].isZero() && !invoice.company[lVrkDanEvid])
         offerPaidFlag(invoice);
-    verdict.failIf(header[field::lsdph] && header[field::ex] == "ZZ", grossPricesInZzWarning);
+    verdict.failIf(header[field::lsdph] && vatTypeOf(header) == VatDocumentType::reverseCharge(),
+                   grossPricesInZzWarning);
     if (verdict.isValid())
         checkRegistration(invoice, verdict);
     if (verdict.isValid() && !header[field::stara])

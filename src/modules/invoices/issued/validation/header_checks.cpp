@@ -1,4 +1,5 @@
 #include "books/invoice/checks.h"
+#include "books/vat_document_type.h"
 #include "company/business_year.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/periods.h"
@@ -26,11 +27,11 @@ void checkKind(Invoice& invoice, Verdict& verdict)
 
 void checkRowTypes(const Invoice& invoice, Verdict& verdict)
 {
-    const QString type = invoice.header[field::ex];
+    const VatDocumentType type = vatTypeOf(invoice.header);
     verdict.failEach(refusedVatType(invoice.header));
-    if (type.isEmpty() || type == "OS" || type == "NE" || invoice.typyzpohledavek() || invoice.rows.isEmpty())
+    if (type.isBlank() || type.isOutsideVat() || invoice.typyzpohledavek() || invoice.rows.isEmpty())
         return;
-    const auto hasOtherType = [&](const Record& row) { return !row[field::ex].isEmpty() && row[field::ex] != type; };
+    const auto hasOtherType = [&](const Record& row) { return !vatTypeOf(row).isBlank() && vatTypeOf(row) != type; };
     verdict.failIf(std::ranges::all_of(invoice.rows.records, hasOtherType),
                    "Pro všechny řádky nelze použít jiný typ daňového dokladu, než je uveden v záhlaví!");
 }
@@ -41,7 +42,7 @@ void checkSupplyDate(Invoice& invoice, Verdict& verdict)
     if (!invoice.profile.isTaxDocument)
         return;
     verdict.failEach(refusedSupplyDate(invoice.document()));
-    const bool hasTimeLimit = QStringList{"D1", "D2", "D7", "D9", "DZ"}.contains(header[field::ex]);
+    const bool hasTimeLimit = QStringList{"D1", "D2", "D7", "D9", "DZ"}.contains(vatTypeOf(header).code());
     verdict.warnIf(verdict.isValid() && hasTimeLimit && header[field::uskut] > header[field::vystavena] + 15,
                    "Datum uskutečnění musí být do 15 dní po vystavení!");
 }

@@ -1,5 +1,5 @@
 #include "books/invoice/checks.h"
-#include "books/vat_types.h"
+#include "books/vat_document_type.h"
 #include "company/keys/rounding.h"
 #include "invoices/issued/header/vat_type.h"
 #include "invoices/issued/rows/rate_checks.h"
@@ -26,10 +26,11 @@ void offerRewrite(Invoice& invoice, const QString& question, const VatCode& code
 
 void holdTypeAgainstRates(Invoice& invoice, Verdict& verdict)
 {
-    const QString type = invoice.header[field::ex];
-    if (AppKody::PocDan(type) || type == "ZZ" || std::ranges::none_of(invoice.rows.records, hasRate))
+    const VatDocumentType type = vatTypeOf(invoice.header);
+    if (type.computesTax() || type == VatDocumentType::reverseCharge() ||
+        std::ranges::none_of(invoice.rows.records, hasRate))
         return;
-    if (type == "NE")
+    if (type == VatDocumentType::nonPayer())
         offerRewrite(invoice,
                      "Řádky obsahují sazby DPH, ale typ dokladu %1 odpovídá nulové sazbe.\n"
                      "Přejete si přepsat tyto sazby na \"0\"?",
@@ -37,7 +38,7 @@ void holdTypeAgainstRates(Invoice& invoice, Verdict& verdict)
     else if (invoice.header[field::lsdph])
         verdict.askIf(true, QString("Typ dokladu %1 odpovídá osvobozenému plnění, ale ceny v řádcích jsou s DPH. "
                                     "Chcete pokračovat v ukládání?")
-                                .arg(type));
+                                .arg(type.code()));
     else
         offerRewrite(invoice,
                      "Řádky obsahují nenulové sazby DPH, ale typ dokladu %1 odpovídá osvobozenému plnění.\n"
@@ -57,7 +58,7 @@ void checkRowRates(Invoice& invoice, Verdict& verdict)
 {
     const Record& header = invoice.header;
     const QString caption = invoice.editor.caption;
-    if (verdict.isValid() && !vatTypeIs(header[field::ex], VatType::EuRegistration) && !kontrdphrad(invoice))
+    if (verdict.isValid() && !vatTypeOf(header).isEuRegistration() && !kontrdphrad(invoice))
         verdict.fail();
     const VatRates rates = invoice.breakdown.rates();
     if (verdict.isValid())
