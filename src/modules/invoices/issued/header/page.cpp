@@ -172,13 +172,13 @@ Field HeaderPage::costObject(const QString& caption, const Column<QString>& colu
 Item HeaderPage::document() const
 {
     return Group{"Doklad", Form{
-        kind(),
-        Row{number(), ifKept(Poh1::ecdd, field("", Poh1::ecdd).width(14).tooltip("Evidenční číslo daňového dokladu")
+        kind().tooltip("Druh dokladu (dle Dokladové řady)."),
+        Row{number().tooltip("Číslo faktury."), ifKept(Poh1::ecdd, field("", Poh1::ecdd).width(14).tooltip("Evidenční číslo daňového dokladu")
                                            .enabledIf(on(mayChangeEvidenceNumber)))},
-        Row{field("Var.symbol", field::variabil),
+        Row{field("Var.symbol", field::variabil).tooltip("Variabilní symbol."),
             label("Opravný doklad!", TextStyle::Warning).visibleIf(flag(field::dobropis))},
         ifKept(field::konecnafa, field("Konečná fa", field::konecnafa).readOnly().tooltip("Konečná faktura.")),
-        required(field("Datum", field::datum), "Datum zápisu nemůže být prázdné!"),
+        required(field("Datum", field::datum), "Datum zápisu nemůže být prázdné!").tooltip("Datum zápisu."),
     }};
 }
 
@@ -188,16 +188,16 @@ Item HeaderPage::customer() const
     const auto wantsMail = [&block] { return block.partner()[Cisico::poslimail]; };
     const auto showsCredit = [&block] { return block.partner()[Cisico::lkredity]; };
     return Group{"Odběratel", Form{
-        Row{block.numberField("Odběr&atel"), block.insolvencyQuery(), field("Cen.sk.", field::censkup).readOnly().tooltip("Cenová skupina odběratele")},
-        block.nameField("Název firmy").width(textWidth),
+        Row{block.numberField("Odběr&atel").tooltip("IČO odběratele."), block.insolvencyQuery(), field("Cen.sk.", field::censkup).readOnly().tooltip("Cenová skupina odběratele")},
+        block.nameField("Název firmy").width(textWidth).tooltip("Název odběratele."),
         Row{field("DIČ", field::dic).readOnly().width(14), block.vatNumberQuery(),
             field("DPH", field::platcedph).readOnly()},
-        field("Příjemce", field::prijemce).width(textWidth),
-        field("", field::prijemce2).width(textWidth),
-        field("", field::prijemce3).width(textWidth),
-        block.accountField("Účet").width(26),
-        field("IBAN", field::iban).width(textWidth),
-        Row{field("Odesláno", field::demail), label("e-mailem"),
+        field("Příjemce", field::prijemce).width(textWidth).tooltip("Příjemce (ulice)."),
+        field("", field::prijemce2).width(textWidth).tooltip("Příjemce (místo)."),
+        field("", field::prijemce3).width(textWidth).tooltip("Příjemce (telefon, resp. jiný údaj)."),
+        block.accountField("Účet").width(26).tooltip("Bankovní účet odběratele."),
+        field("IBAN", field::iban).width(textWidth).tooltip("IBAN odběratele"),
+        Row{field("Odesláno", field::demail).tooltip("Odesláno emailem."), label("e-mailem"),
             label("Poslat e-mailem", TextStyle::Heading).visibleIf(wantsMail)},
         shownValue("Kredit", types::Money, [&block] { return block.partner()[Cisico::kredityp]; })
             .visibleIf(showsCredit),
@@ -210,17 +210,19 @@ Item HeaderPage::terms() const
     const auto notRegisteredYet = [&invoice = invoice] { return !invoice.lPuvEet(); };
     return Group{"Splatnost a úhrada", Form{
         required(field("&Vystavena", field::vystavena), "Datum vystavení nemůže být prázdné!")
-            .onLeave(on(issueDateLeft)),
-        Row{required(field("Splatnost", field::splatnost), "Datum splatnosti nemůže být prázdné!"),
+            .onLeave(on(issueDateLeft)).tooltip("Datum vystavení."),
+        Row{required(field("Splatnost", field::splatnost), "Datum splatnosti nemůže být prázdné!")
+                .tooltip("Datum splatnosti."),
             dueDaysField(editor)},
         ifTaxDocument(supplyDate()),
         ifTaxDocument(required(field("Účet. případ", field::pripad), "Datum Účetního případu nemůže být prázdné!")),
         field("Dat. zaslání", field::dobrdat).onLeave(closedYearNote(field::dobrdat, "Datum doručení"))
             .visibleIf(flag(field::dobropis)),
-        Row{required(paymentFormField(editor), "Forma úhrady musí být vyplněna!").onChange(on(paymentFormChanged)),
-            field("EET", field::eet).visibleIf(registersSales).enabledIf(notRegisteredYet), registrationLabel(editor)},
-        constantSymbolField(editor),
-        ownAccountField(editor),
+        Row{required(paymentFormField(editor), "Forma úhrady musí být vyplněna!").onChange(on(paymentFormChanged))
+                .tooltip("Forma úhrady."),
+            field("EET", field::eet).tooltip("Platba do EET").visibleIf(registersSales).enabledIf(notRegisteredYet), registrationLabel(editor)},
+        constantSymbolField(editor).tooltip("Konstantní symbol (druh dodávky)."),
+        ownAccountField(editor).tooltip("Bankovní účet (dle Seznamu bankovních účtů)."),
         currency(),
     }};
 }
@@ -231,10 +233,10 @@ Item HeaderPage::vat() const
     const auto recompute = [&invoice = invoice] { invoice.VypFaktur(); };
     return Group{"DPH", Form{
         required(vatTypeField("POH1"), "Typ daňového dokladu musí být vyplněn!")
-            .onLeave(on(checkVatType)).onChange(on(vatTypeChanged)),
+            .onLeave(on(checkVatType)).onChange(on(vatTypeChanged)).tooltip("Typ daňového dokladu."),
         ifKept(Poh1::kodpln, supplyCodeField(editor)),
-        euCountryField(editor).onChange(on(euCountryChanged)),
-        Row{field("Ceny včetně DPH", field::lsdph).readOnly(),
+        euCountryField(editor).onChange(on(euCountryChanged)).tooltip("Země registrace."),
+        Row{field("Ceny včetně DPH", field::lsdph).readOnly().tooltip("Příznak \"ceny včetně DPH\"."),
             ifKept(Poh1::vicesazeb, field("Povolit staré sazby", Poh1::vicesazeb).onChange(recompute)
                                         .visibleIf(atHomeRates))},
     }}.enabledIf(keepsOwnVat());
@@ -255,23 +257,24 @@ Item HeaderPage::details() const
     const auto hasJobs = [&company = company] { return !company[llParKoltUcto]; };
     const auto usesChangeTypes = [&company = company] { return company[lVrkPovolitPap]; };
     return Group{"Další údaje", Form{
-        field("Předmět", field::predmet).width(textWidth),
-        Row{costObject("Středisko", field::stred, centres()).onChange(carry(zmenastred)),
-            field("Sklad", field::sklad).readOnly()},
-        lookup(field("Aktivita", field::aktivita), activities()).onChange(carry(zmenaaktivity)),
+        field("Předmět", field::predmet).width(textWidth).tooltip("Předmět fakturace."),
+        Row{costObject("Středisko", field::stred, centres()).onChange(carry(zmenastred)).tooltip("Středisko."),
+            field("Sklad", field::sklad).readOnly().tooltip("Číslo skladu.")},
+        lookup(field("Aktivita", field::aktivita), activities()).onChange(carry(zmenaaktivity))
+            .tooltip("Číslo aktivity."),
         costObject("Zakázka", field::zakazka, jobs()).onChange(carry(zmenazakazky)).enabledIf(hasJobs),
-        salesmanField(editor).onChange(carry(zmenaobchodnika)),
+        salesmanField(editor).onChange(carry(zmenaobchodnika)).tooltip("Obchodník."),
         ifKept(Poh1::typzmenymd, Row{
             changeTypeField("Typ změny MD", Poh1::typzmenymd, Papzmeny::lpoh).onChange(carry(zmenatypuzmenymd)),
             changeTypeField("D", Poh1::typzmenyd, Papzmeny::lpoh).onChange(carry(zmenatypuzmenyd))}
             .visibleIf(usesChangeTypes)),
-        field("Doprava", field::doprava).width(textWidth),
+        field("Doprava", field::doprava).width(textWidth).tooltip("Způsob dopravy."),
         ifKept(Poh1::smlouva, field("Smlouva", Poh1::smlouva).width(textWidth)),
-        ifKept(field::zrusena, field("Zrušena", field::zrusena)),
-        field("Obj.odběratele", field::objednavka).width(textWidth),
-        Row{field("Č.objednávky", field::cisobjed).readOnly().width(10),
+        ifKept(field::zrusena, field("Zrušena", field::zrusena).tooltip("Příznak \"zrušeno\".")),
+        field("Obj.odběratele", field::objednavka).width(textWidth).tooltip("Objednávka odběratele."),
+        Row{field("Č.objednávky", field::cisobjed).readOnly().width(10).tooltip("Číslo objednávky."),
             ifTaxDocument(field("Zálohová fa", field::zalohafa).width(10))},
-        field("Poznámka", field::poznamka).lines(2),
+        field("Poznámka", field::poznamka).lines(2).tooltip("Poznámka."),
     }};
 }
 
