@@ -83,18 +83,25 @@ Fields amountColumns(const EditedPayments& payments)
 {
     const auto sum = [&payments] { payments.sum(); };
     if (!payments.rows.table().has(field::zaplcastka))
-        return {guarded(payments, field("Zaplaceno Kč", field::zaplkcs)).onChange(sum)};
+        return {guarded(payments, field("Zaplaceno Kč", field::zaplkcs)).onChange(sum).tooltip("Zaplaceno Kč.")};
 
     const auto isForeign = [&payments] { return payments.isForeign(); };
     const auto convert = [&payments] { payments.vypplatbykc(); };
     const auto amountCaption = [&payments] {
         return payments.isForeign() ? "Částka " + payments.editor.header[field::mena] : "Částka";
     };
-    return {guarded(payments, field("Kurz", field::zaplkurz)).enabledIf(isForeign).onChange(convert).onChange(sum),
+    return {guarded(payments, field("Kurz", field::zaplkurz))
+                .enabledIf(isForeign)
+                .onChange(convert)
+                .onChange(sum)
+                .tooltip("Kurz platby"),
             guarded(payments, field("Částka", field::zaplcastka).captionFrom(amountCaption))
                 .onChange(convert)
                 .onChange(sum),
-            guarded(payments, field("Zaplaceno Kč", field::zaplkcs)).enabledIf(isForeign).onChange(sum),
+            guarded(payments, field("Zaplaceno Kč", field::zaplkcs))
+                .enabledIf(isForeign)
+                .onChange(sum)
+                .tooltip("Zaplaceno Kč."),
             guarded(payments, field("KR", field::kr)).tooltip("Kurzový rozdíl"),
             guarded(payments, field("HV", field::hv)).tooltip("Haléřové vyrovnání")};
 }
@@ -105,10 +112,16 @@ Fields columnsOf(const EditedPayments& payments)
     for (const QString way : {"Banka", "Pokladna", "Zápočet", "VÚD"})
         ways.push_back({way, way});
     Fields columns{
-        guarded(payments, field("Datum", field::zapldatum)).onChange([&payments] { payments.sum(); }),
-        guarded(payments, field("Způsob", field::zaplzpusob).suggestions([ways] { return ways; })),
-        guarded(payments, field("Účet", field::zaplucet)),
-        guarded(payments, field("Doklad", field::zapldoklad).jump([&payments] { payments.showPayingDocument(); })),
+        guarded(payments, field("Datum", field::zapldatum))
+            .onChange([&payments] { payments.sum(); })
+            .tooltip("Datum zaplacení."),
+        guarded(payments, field("Způsob", field::zaplzpusob).suggestions([ways] {
+            return ways;
+        })).tooltip("Způsob platby (pokladna, banka, zápočet)."),
+        guarded(payments, field("Účet", field::zaplucet)).tooltip("Zaplaceno na účet (do pokladny)."),
+        guarded(payments, field("Doklad", field::zapldoklad).jump([&payments] {
+            payments.showPayingDocument();
+        })).tooltip("Doklad o zaplacení."),
     };
     std::ranges::move(amountColumns(payments), std::back_inserter(columns));
     if (payments.rows.table().has(field::id_eet) && payments.editor.company[lVrkEetEvid]) {
@@ -138,10 +151,12 @@ Item paidAmounts(const EditedPayments& payments, const QString& total, const QSt
                      currency.visibleIf(isForeign)};
     };
     return Matrix{
-        line(amount(total, field::kcs).bold(), amount(total + " v měně", field::castka).bold()),
-        line(amount(paid, field::zaplkcs), amount(paid + " v měně", field::zaplcastka)),
-        line(amount(remaining, field::kcs, field::zaplkcs),
-             amount(remaining + " v měně", field::castka, field::zaplcastka)),
+        line(amount(total, field::kcs).bold().tooltip("Celkem Kč."),
+             amount(total + " v měně", field::castka).bold().tooltip("Celkem v cizí měně.")),
+        line(amount(paid, field::zaplkcs).tooltip("Celkem zaplaceno Kč."),
+             amount(paid + " v měně", field::zaplcastka).tooltip("Celkem zaplaceno v cizí měně.")),
+        line(amount(remaining, field::kcs, field::zaplkcs).tooltip("Zbývá Kč."),
+             amount(remaining + " v měně", field::castka, field::zaplcastka).tooltip("Zbývá v cizí měně.")),
     };
 }
 

@@ -15,7 +15,8 @@ Page sourcesPage(Invoice& invoice, const Item& heading)
     return {"Zdr&oje", Stack{
         heading,
         Row{shownValue(typeCaption, types::Name(60), type).width(55),
-            field("Řádky faktury v cizí měně", field::radkycizi).readOnly(),
+            field("Řádky faktury v cizí měně", field::radkycizi).readOnly()
+                .tooltip("Příznak \"řádky faktury zadávat přímo v cizí měně\"."),
             field("Měna", field::mena).readOnly()},
         Grid(invoice.sources, captionedFields(*invoice.profile.sources)).readOnly(),
     }};

@@ -86,10 +86,12 @@ PaymentsProfile paymentsProfile(frmPoh1& editor)
     const auto registersSales = [&company = editor.company] { return company[lVrkEetEvid]; };
     // clang-format off
     return {invoiceEcho(), "K úhradě", {
-        Row{field("Odesláno do příkazu k úhradě", field::odeslano), field("", field::dodeslano).readOnly(),
+        Row{field("Odesláno do příkazu k úhradě", field::odeslano)
+                .tooltip("Příznak \"odesláno do příkazu k úhradě\" (pouze u dobropisů)."),
+            field("", field::dodeslano).readOnly().tooltip("Datum odeslání příkazu k úhradě do kontejneru."),
             field("Zahrnuto do zápočtu", field::zapoc), field("", field::dzapoc).readOnly()},
         Row{editor.header.has(Poh1::docsv) ? Item(field("Náhradní plnění", Poh1::docsv)) : gap(),
-            field("Placeno platebním terminálem", field::platbapt),
+            field("Placeno platebním terminálem", field::platbapt).tooltip("Příznak \"Placeno platebním terminálem\"."),
             field("EET", field::eet).readOnly().visibleIf(registersSales), registrationLabel(editor)},
     }};
     // clang-format on
