@@ -2,6 +2,7 @@
 
 #include "books/fields.h"
 #include "company/company.h"
+#include "company/keys/vat.h"
 #include "schema/invoices.h"
 
 namespace kolt {
@@ -70,6 +71,20 @@ private:
         return m_breakdown.deductsAdvances() && inHomeCurrency.remainingBase.isIn(m_breakdown.header.table());
     }
 
+    /// What a base or tax field of a slot holds, naming the rate of the company's settings.
+    QString description(const QString& of, Slot slot) const
+    {
+        if (slot == Slot::Exempt)
+            return "Základ - osvobozeno od daně.";
+        if (slot == Slot::Zero)
+            return "Základ daně 0%.";
+        Company& company = m_breakdown.company;
+        const Decimal rate = slot == Slot::Reduced ? company[nVrkSazDph1]
+                             : slot == Slot::Basic ? company[nVrkSazDph2]
+                                                   : company[nVrkSazDph3];
+        return of + rate.toCzech(0) + "%";
+    }
+
     Items slotLine(const BreakdownFields& currency, Slot slot) const
     {
         TypedBreakdown& breakdown = m_breakdown;
@@ -81,7 +96,8 @@ private:
                              if (breakdown.header.value(currency.base[slot]) != former ||
                                  (&currency == &breakdown.leading() && breakdown.keepsTypedTax(slot)))
                                  breakdown.baseTyped(currency, slot);
-                         });
+                         })
+                         .tooltip(description("Základ daně ", slot));
         Field remaining =
             amount("Upr.zákl. " + baseCaption, currency.remainingBase[slot], currency.baseCorrection[slot]).readOnly();
         const Item caption = label([&breakdown, slot] { return slotCaption(breakdown, slot); });
@@ -90,7 +106,8 @@ private:
 
         Field tax = amount(captionOf(currency.tax[slot]), currency.tax[slot], currency.taxCorrection[slot])
                         .enabledIf([&breakdown, slot] { return breakdown.hasTax(slot); })
-                        .onChange([&breakdown, &currency, slot] { breakdown.taxTyped(currency, slot); });
+                        .onChange([&breakdown, &currency, slot] { breakdown.taxTyped(currency, slot); })
+                        .tooltip(description("DPH ", slot));
         Items line{caption, base, tax};
         if (deductsAdvances())
             line.push_back(remaining);
@@ -133,12 +150,20 @@ private:
         const auto remains = [&header = m_breakdown.header, &currency, paid] {
             return header[currency.total] - header[paid];
         };
-        Fields lines{amount(named("K úhradě", currency), currency.total, currency.rounding).readOnly().bold()};
+        const bool home = &currency == &inHomeCurrency;
+        Fields lines{amount(named("K úhradě", currency), currency.total, currency.rounding)
+                         .readOnly()
+                         .bold()
+                         .tooltip(home ? "K úhradě v Kč." : "K úhradě.")};
         if (deductsAdvances())
             lines.insert(lines.end(), {advances(currency),
                                        plainAmount(named("Celkem za FA", currency), currency.totalWithAdvances)});
-        lines.insert(lines.end(), {plainAmount(named("Celkem zaplaceno", currency), paid),
-                                   shownValue(named("Zbývá", currency), types::Money, remains).width(amountWidth)});
+        lines.insert(lines.end(), {plainAmount(named("Celkem zaplaceno", currency), paid)
+                                       .tooltip(home ? "Celkem zaplaceno Kč, připadně kurzový rozdíl."
+                                                     : "Celkem zaplaceno, připadně kurzový rozdíl."),
+                                   shownValue(named("Zbývá", currency), types::Money, remains)
+                                       .width(amountWidth)
+                                       .tooltip(home ? "Zbývá v Kč." : "Zbývá.")});
         return lines;
     }
 
