@@ -274,6 +274,10 @@ Item HeaderPage::details() const
         field("Obj.odběratele", field::objednavka).width(textWidth).tooltip("Objednávka odběratele."),
         Row{field("Č.objednávky", field::cisobjed).readOnly().width(10).tooltip("Číslo objednávky."),
             ifTaxDocument(field("Zálohová fa", field::zalohafa).width(10))},
+        // An advance invoice names the delivery note typed for it; an invoice's own issue note is on its rows.
+        invoice.profile.isTaxDocument
+            ? gap()
+            : Item(field("Dodací list", field::dodlist).width(20).tooltip("Číslo dodacího listu.")),
         field("Poznámka", field::poznamka).lines(2).tooltip("Poznámka."),
     }};
 }
