@@ -6,11 +6,16 @@
 namespace kolt {
 namespace {
 
-QString rateList(const VatRates& rates)
+/// The rates that a row may take, as the refusal lists them: those of another member state by its own names.
+QString rateList(const VatRates& rates, bool ofEuRegistration)
 {
-    const std::pair<Slot, const char*> kinds[] = {{Slot::Basic, "%   základní sazba DPH"},
-                                                  {Slot::Reduced, "%    1. snížená sazba DPH"},
-                                                  {Slot::SecondReduced, "%    2. snížená sazba DPH"}};
+    const std::pair<Slot, const char*> domestic[] = {{Slot::Basic, "%   základní sazba DPH"},
+                                                     {Slot::Reduced, "%    1. snížená sazba DPH"},
+                                                     {Slot::SecondReduced, "%    2. snížená sazba DPH"}};
+    const std::pair<Slot, const char*> foreign[] = {{Slot::Basic, "%   základní sazba DPH"},
+                                                    {Slot::Reduced, "%    snížená sazba DPH"},
+                                                    {Slot::SecondReduced, "%    zvýšená sazba DPH"}};
+    const auto& kinds = ofEuRegistration ? foreign : domestic;
     QStringList lines;
     for (const auto& [slot, kind] : kinds) {
         QStringList codes;
@@ -39,7 +44,7 @@ void requireAdmitted(Company& company, const Record& header, Date rateDate, cons
             throw Refusal("Země registrace nemá vyplněny sazby DPH", title);
     }
     if (!isCode || !rates.admits(code))
-        throw Refusal(rateList(rates), title);
+        throw Refusal(rateList(rates, vatTypeOf(header).isEuRegistration()), title);
 }
 
 /// A rate on the wrong side of its last change.
