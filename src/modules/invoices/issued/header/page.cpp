@@ -188,7 +188,7 @@ Item HeaderPage::customer() const
     const auto wantsMail = [&block] { return block.partner()[Cisico::poslimail]; };
     const auto showsCredit = [&block] { return block.partner()[Cisico::lkredity]; };
     return Group{"Odběratel", Form{
-        Row{block.numberField("Odběr&atel").tooltip("IČO odběratele."), block.insolvencyQuery(), field("Cen.sk.", field::censkup).readOnly().tooltip("Cenová skupina odběratele")},
+        Row{block.numberField("Odběr&atel").tooltip("IČO odběratele."), block.insolvencyQuery(), field("Cen.sk.", field::censkup).readOnly().tooltip(invoice.profile.isTaxDocument ? "Cenová skupina odběratele" : "Cenová skupina.")},
         block.nameField("Název firmy").width(textWidth).tooltip("Název odběratele."),
         Row{field("DIČ", field::dic).readOnly().width(14), block.vatNumberQuery(),
             field("DPH", field::platcedph).readOnly()},

@@ -8,7 +8,9 @@ namespace kolt {
 
 inline ExtraButton packagingButton(StockIssue& stock, const RowEntry& rows)
 {
-    return {"Výpočet obalů.", "package", [&stock] { stock.buton3(); },
+    const QString tooltip =
+        rows.invoice.profile.isTaxDocument ? "Výpočet obalů." : "Automatický výpočet obalů k zadanému zboží.";
+    return {tooltip, "package", [&stock] { stock.buton3(); },
             [&rows] { return rows.invoice.editor.luloz() && rows.takesItems() && rows.amountsAreOpen(); }};
 }
 
