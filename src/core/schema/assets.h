@@ -92,9 +92,11 @@ KOLT_TABLE(Majsku, majsku, MAJSKU, "Odpisové skupiny pro hmotný a nehmotný ma
     F(nazvyr,     Name(50),     "Výrobce")                                                                       \
     F(foto,       Code(50),     "Foto")                      /* picture file */                                  \
     F(texty,      Memo,         "Další texty a poznámky")
-// The index holds what the totals window sums, so that it reads the amounts without the records.
+// The database keeps the sums that the totals window shows of the whole register; the index holds the same fields, so
+// that a filtered list's totals read them without the records.
 KOLT_TABLE(Maj1, maj1, MAJ1, "Evidence hmotného a nehmotného majetku",
-           Index{porizov, ucporizov, zhod_kcs, opravky, ucopravky, zustatk, uczustatk})
+           Index{porizov, ucporizov, zhod_kcs, opravky, ucopravky, zustatk, uczustatk},
+           KeptTotals{porizov, ucporizov, zhod_kcs, opravky, ucopravky, zustatk, uczustatk})
 
 /// Revaluation (technical improvement) of an asset card.
 #define MAJ1Z(F)                                 \
@@ -134,7 +136,8 @@ KOLT_TABLE(Maj1r, maj1r, MAJ1R, "Odpisy majetku")
     F(umisteni, Name(40),      "Umístění")               /* location */              \
     F(uzivatel, Name(40),      "Uživatel")               /* who uses it */           \
     F(poznamka, Name(40),      "Poznámka")
-KOLT_TABLE(Dmaj1, dmaj1, DMAJ1, "Evidence drobného majetku")
+// The database keeps the sums that the totals window shows of the whole register.
+KOLT_TABLE(Dmaj1, dmaj1, DMAJ1, "Evidence drobného majetku", KeptTotals{pocet, porizov})
 // clang-format on
 
 } // namespace kolt

@@ -40,8 +40,9 @@ KOLT_TABLE(Posta1, posta1, POSTA1, "Došlá pošta")
     F(vyplatne, Number(8, 2),  "Cena služby (Kč)", Indexed) /* postage */                    \
     F(kod,      Code(20),      "Označení služby")           /* postal service, a `cispos.kod` */ \
     F(odeslano, Day,           "Odesláno dne")              /* date of dispatch */
-// The index holds what the totals window sums, so that it reads the amounts without the records.
-KOLT_TABLE(Posta2, posta2, POSTA2, "Odeslaná pošta", Index{dobirka, vyplatne})
+// The database keeps the sums that the totals window shows of the whole register; the index holds the same fields, so
+// that a filtered list's totals read them without the records.
+KOLT_TABLE(Posta2, posta2, POSTA2, "Odeslaná pošta", Index{dobirka, vyplatne}, KeptTotals{dobirka, vyplatne})
 
 /// A correspondence type with the domestic postal tariff that prices it.
 #define POSTA3(F)                                                                                           \
@@ -94,7 +95,8 @@ KOLT_TABLE(Cispos, cispos, CISPOS, "Poštovní služby")
     F(zvyssd,     Flag)                                                 /* the increase of the tax is claimed */ \
     F(duvod,      Memo)                                                 /* reason for the reduction */          \
     F(plat_dan,   Integer(1))                                           /* paid 1 yearly, 2 quarterly */
-KOLT_TABLE(Ces2, ces2, CES2, "Seznam vozidel")
+// The database keeps the sums that the totals window shows of all vehicles.
+KOLT_TABLE(Ces2, ces2, CES2, "Seznam vozidel", KeptTotals{ujeto_slu, ujeto_sou})
 
 /// A business journey of the travel log.
 #define CES1(F)                                                                                    \
@@ -116,7 +118,9 @@ KOLT_TABLE(Ces2, ces2, CES2, "Seznam vozidel")
     F(ostatni,    Number(9, 2), "Ostatní")                   /* other costs */                     \
     F(celkem,     Number(9, 2), "Celkem", Indexed)           /* total costs */                     \
     F(cislo,      Integer(9))                                /* sequence number, never filled here */
-// The index holds what the totals window sums, so that it reads the amounts without the records.
-KOLT_TABLE(Ces1, ces1, CES1, "Cestovní deník", Index{km, soukrome, jizdne, stravne, ostatni, celkem})
+// The database keeps the sums that the totals window shows of the whole register; the index holds the same fields, so
+// that a filtered list's totals read them without the records.
+KOLT_TABLE(Ces1, ces1, CES1, "Cestovní deník", Index{km, soukrome, jizdne, stravne, ostatni, celkem},
+           KeptTotals{km, soukrome, jizdne, stravne, ostatni, celkem})
 
 } // namespace kolt

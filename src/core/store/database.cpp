@@ -1,5 +1,6 @@
 #include "store/database.h"
 
+#include "store/kept_totals.h"
 #include "store/lock_table.h"
 #include "store/migration.h"
 #include "store/node.h"
@@ -210,6 +211,11 @@ std::vector<Values> Database::sumsBy(const Query& query, const Terms& keys, cons
 Values Database::totals(const Query& query, const Terms& numbers)
 {
     KOLT_ASSERT(!numbers.empty());
+    if (const auto kept = readKeptTotals(query, numbers)) {
+        Values totals;
+        connection().read(*kept, [&](Values& row) { totals = std::move(row); });
+        return totals;
+    }
     return connection().totals(writer().select(query, numbers, RowOrder::Any));
 }
 
@@ -222,7 +228,7 @@ Id Database::insert(Record& record)
 {
     if (record.id() == 0)
         record.set(idColumn, nextId(record.table()));
-    connection().execute(writer().insert(record));
+    write(record.table(), writer().insert(record));
     return record.id();
 }
 
@@ -245,12 +251,36 @@ void Database::update(const Record& before, const Record& after)
 
 int Database::update(const Query& query, const std::vector<Assignment>& assignments)
 {
-    return connection().execute(writer().update(query, assignments));
+    return write(query.table(), writer().update(query, assignments));
 }
 
 int Database::remove(const Query& query)
 {
-    return connection().execute(writer().remove(query));
+    return write(query.table(), writer().remove(query));
+}
+
+int Database::write(const Table& table, const Statement& statement)
+{
+    if (table.keptTotals().empty())
+        return connection().execute(statement);
+    if (!inTransaction()) {
+        Transaction transaction(*this);
+        const int changed = write(table, statement);
+        transaction.commit();
+        return changed;
+    }
+    if (std::ranges::find(m_keptWritten, &table) == m_keptWritten.end())
+        m_keptWritten.push_back(&table);
+    return connection().execute(statement);
+}
+
+// Table by table in the order of their names, so that two workstations take the kept rows in the same order.
+void Database::foldKeptChanges()
+{
+    std::ranges::sort(m_keptWritten, {}, &Table::name);
+    for (const Table* table : std::exchange(m_keptWritten, {}))
+        for (const Statement& statement : kolt::foldKeptChanges(*table, m_connection->dialect()))
+            connection().execute(statement);
 }
 
 void Database::remove(const Table& table, Id id)
@@ -391,10 +421,12 @@ void Transaction::commit()
     KOLT_ASSERT(m_open && m_database.m_depth == m_level + 1);
     if (m_holdsAdditions)
         m_database.writeHeldAdditions();
-    if (m_level == 0)
+    if (m_level == 0) {
+        m_database.foldKeptChanges();
         m_database.connection().commit();
-    else
+    } else {
         m_database.connection().execute({"RELEASE " + savepoint()});
+    }
     end();
 }
 
@@ -402,9 +434,11 @@ void Transaction::end()
 {
     m_open = false;
     m_database.m_depth = m_level;
-    if (m_level == 0)
-        for (const auto& action : std::exchange(m_database.m_afterTransaction, {}))
-            action();
+    if (m_level != 0)
+        return;
+    m_database.m_keptWritten.clear(); // what a rollback dropped
+    for (const auto& action : std::exchange(m_database.m_afterTransaction, {}))
+        action();
 }
 
 } // namespace kolt

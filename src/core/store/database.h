@@ -78,7 +78,8 @@ public:
     /// The database adds them up: a server by its grouping, a file in one pass, with a sum for each group in memory.
     std::vector<Values> sumsBy(const Query& query, const Terms& keys, const Term& number);
     /// The sum of each of the `numbers` over the records, followed by the number of records. A file adds them all up
-    /// in one step for each record, which for many sums takes a fraction of asking for each.
+    /// in one step for each record, which for many sums takes a fraction of asking for each. Over a whole table that
+    /// keeps the sums of the numbers (Table::keptTotals) they are read, not added up.
     Values totals(const Query& query, const Terms& numbers);
 
     // Writing
@@ -129,6 +130,10 @@ private:
     Connection& connection();
     SqlWriter writer() const;
     void writeHeldAdditions();
+    /// Runs a statement that writes the table. One that writes a table keeping totals is part of a transaction, whose
+    /// commit folds the changes of the sums that the database recorded.
+    int write(const Table& table, const Statement& statement);
+    void foldKeptChanges();
 
     Tables m_tables;
     std::unique_ptr<Connection> m_connection;
@@ -136,6 +141,7 @@ private:
     int m_depth = 0;
     std::unique_ptr<HeldAdditions> m_held; ///< within a transaction with Additions::AtCommit
     std::vector<std::function<void()>> m_afterTransaction;
+    std::vector<const Table*> m_keptWritten; ///< the tables keeping totals that the transaction has written
 };
 
 /// All or nothing, for the length of a scope. Without commit() it rolls back. Inside another one it is a savepoint.

@@ -1,5 +1,6 @@
 #include "store/migration.h"
 
+#include "store/kept_totals.h"
 #include "store/lock_table.h"
 #include "store/sql_writer.h"
 #include "store/store_error.h"
@@ -133,6 +134,19 @@ QStringList refreshCollation(const QString& stored, Dialect dialect)
     return {"REINDEX czech", QString("UPDATE kolt_meta SET value = '%1' WHERE name = 'collation'").arg(current)};
 }
 
+/// Whether the database keeps other sums of the table than its declaration asks for, or none that it asks for.
+bool keepsOtherwise(const Table& table, const std::map<QString, QStringList>& kept)
+{
+    QStringList declared;
+    for (const AnyColumn& field : table.keptTotals())
+        declared << field.name();
+    const auto stored = kept.find(table.name());
+    QStringList keeps = stored == kept.end() ? QStringList() : stored->second;
+    declared.sort();
+    keeps.sort();
+    return declared != keeps;
+}
+
 QStringList plan(Connection& connection, const Tables& tables, Opening opening)
 {
     const Dialect dialect = connection.dialect();
@@ -146,11 +160,17 @@ QStringList plan(Connection& connection, const Tables& tables, Opening opening)
         throw StoreError(StoreFault::NewerProgram);
 
     QStringList statements = isNew ? createInternals(dialect) : QStringList();
+    const bool keepsTotals = stored.columns.contains("kolt_kept_totals");
+    if (!keepsTotals)
+        statements << createKeptTotals(dialect);
+    const auto kept = keepsTotals ? keptFields(connection) : std::map<QString, QStringList>();
     for (const Table* table : headersFirst(tables)) {
         const auto columns = stored.columns.find(table->name());
         statements << (columns == stored.columns.end() ? createTable(*table, dialect)
                                                        : addColumns(*table, columns->second, dialect));
         statements << addIndexes(*table, stored.indexes, dialect);
+        if (keepsOtherwise(*table, kept))
+            statements << keepTotals(*table, dialect);
     }
     return statements << refreshCollation(isNew ? QString() : meta(connection, "collation"), dialect);
 }
@@ -187,10 +207,12 @@ void emptyPostgres(Connection& connection, const Tables& tables)
 {
     connection.begin();
     for (const Table* table : tables) {
+        for (const QString& sql : dropKeptTotals(*table))
+            connection.execute({sql});
         connection.execute({"DROP TABLE " + quoted(table->name()) + " CASCADE"});
         connection.execute({"DROP SEQUENCE " + quoted(table->name() + "_counter")});
     }
-    connection.execute({"DROP TABLE kolt_meta"});
+    connection.execute({"DROP TABLE kolt_meta, kolt_kept_totals, kolt_kept_changes"});
     connection.execute({"DROP FUNCTION kolt_upper, kolt_counter"});
     connection.commit();
 }

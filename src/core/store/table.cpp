@@ -35,14 +35,24 @@ ColumnInfo::ColumnInfo(AnyColumn column, Shape shape, const char* caption, Index
     : column(column), name(column.name()), shape(shape), caption(caption), indexed(indexing == Indexed || shape.parent)
 {}
 
-Table::Table(const char* name, const char* caption, std::vector<ColumnInfo> columns, std::vector<Index> indexes)
-    : m_name(name), m_caption(caption), m_columns(std::move(columns)), m_indexes(std::move(indexes))
+Table::Table(const char* name, const char* caption, std::vector<ColumnInfo> columns, std::vector<TableFeature> features)
+    : m_name(name), m_caption(caption), m_columns(std::move(columns))
 {
     KOLT_ASSERT(m_columns.front().column.sameName(idColumn));
+    for (TableFeature& feature : features) {
+        if (auto* index = std::get_if<Index>(&feature))
+            m_indexes.push_back(std::move(*index));
+        else
+            m_keptTotals = std::move(std::get<KeptTotals>(feature).columns);
+    }
     for (const ColumnInfo& info : m_columns) {
         m_positions.emplace(info.column.key(), static_cast<int>(m_positions.size()));
         if (info.indexed)
             m_indexes.push_back({info.column});
+    }
+    for (const AnyColumn& column : m_keptTotals) {
+        const Type type = info(column).shape.type;
+        KOLT_ASSERT(type == Type::Number || type == Type::Integer);
     }
 }
 

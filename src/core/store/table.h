@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 namespace kolt {
@@ -89,16 +90,29 @@ struct Index {
     Columns columns;
 };
 
+/// The number fields whose sums over the whole table the database keeps, with the count of records, as records are
+/// written, so that the totals of an unfiltered list are read and not added up.
+struct KeptTotals {
+    KeptTotals(std::initializer_list<AnyColumn> columns) : columns(columns) {}
+    Columns columns;
+};
+
+/// What a table's declaration adds after its fields.
+using TableFeature = std::variant<Index, KeptTotals>;
+
 /// The description of a table. Its first column is always `id`.
 class Table {
 public:
-    Table(const char* name, const char* caption, std::vector<ColumnInfo> columns, std::vector<Index> indexes = {});
+    Table(const char* name, const char* caption, std::vector<ColumnInfo> columns,
+          std::vector<TableFeature> features = {});
     Table(const Table&) = delete;
 
     const QString& name() const { return m_name; }
     const QString& caption() const { return m_caption; }
     const std::vector<ColumnInfo>& columns() const { return m_columns; }
     const std::vector<Index>& indexes() const { return m_indexes; }
+    /// The fields whose sums the database keeps; none where it keeps no count either.
+    const Columns& keptTotals() const { return m_keptTotals; }
 
     bool has(const AnyColumn& column) const { return m_positions.contains(column.key()); }
     /// A column that the table lacks is a programming error.
@@ -116,6 +130,7 @@ private:
     QString m_caption;
     std::vector<ColumnInfo> m_columns;
     std::vector<Index> m_indexes;
+    Columns m_keptTotals;
     std::unordered_map<std::uint64_t, int> m_positions;
 };
 
