@@ -271,7 +271,23 @@ int Database::write(const Table& table, const Statement& statement)
     }
     if (std::ranges::find(m_keptWritten, &table) == m_keptWritten.end())
         m_keptWritten.push_back(&table);
-    return connection().execute(statement);
+    const int changed = connection().execute(statement);
+    m_keptRecordsWritten += changed;
+    return changed;
+}
+
+// A few saves leave little, which the server's own vacuum frees in time; an import leaves a change for each record.
+void Database::tidyKeptChanges()
+{
+    constexpr int manyRecords = 1000;
+    const auto tidying = kolt::tidyKeptChanges(m_connection->dialect());
+    if (!tidying || std::exchange(m_keptRecordsWritten, 0) < manyRecords)
+        return;
+    try {
+        m_connection->execute(*tidying);
+    } catch (const StoreError&) {
+        // The transaction has been committed; what is left to free waits for the server's vacuum.
+    }
 }
 
 // Table by table in the order of their names, so that two workstations take the kept rows in the same order.
@@ -424,6 +440,7 @@ void Transaction::commit()
     if (m_level == 0) {
         m_database.foldKeptChanges();
         m_database.connection().commit();
+        m_database.tidyKeptChanges();
     } else {
         m_database.connection().execute({"RELEASE " + savepoint()});
     }
@@ -437,6 +454,7 @@ void Transaction::end()
     if (m_level != 0)
         return;
     m_database.m_keptWritten.clear(); // what a rollback dropped
+    m_database.m_keptRecordsWritten = 0;
     for (const auto& action : std::exchange(m_database.m_afterTransaction, {}))
         action();
 }

@@ -134,6 +134,7 @@ private:
     /// commit folds the changes of the sums that the database recorded.
     int write(const Table& table, const Statement& statement);
     void foldKeptChanges();
+    void tidyKeptChanges();
 
     Tables m_tables;
     std::unique_ptr<Connection> m_connection;
@@ -142,6 +143,7 @@ private:
     std::unique_ptr<HeldAdditions> m_held; ///< within a transaction with Additions::AtCommit
     std::vector<std::function<void()>> m_afterTransaction;
     std::vector<const Table*> m_keptWritten; ///< the tables keeping totals that the transaction has written
+    int m_keptRecordsWritten = 0;            ///< and the number of their records that it wrote
 };
 
 /// All or nothing, for the length of a scope. Without commit() it rolls back. Inside another one it is a savepoint.

@@ -179,6 +179,14 @@ std::vector<Statement> foldKeptChanges(const Table& table, Dialect dialect)
         {"DELETE FROM kolt_kept_changes WHERE table_name = $1", name}};
 }
 
+std::optional<Statement> tidyKeptChanges(Dialect dialect)
+{
+    // SKIP_LOCKED: another workstation's vacuum of it is as good.
+    if (dialect == Dialect::Sqlite)
+        return std::nullopt;
+    return Statement{"VACUUM (SKIP_LOCKED) kolt_kept_changes"};
+}
+
 std::optional<Statement> readKeptTotals(const Query& query, const Terms& numbers)
 {
     const Table& table = query.table();

@@ -26,6 +26,10 @@ std::map<QString, QStringList> keptFields(Connection& connection);
 /// The statements that add the recorded changes of the table's sums to its kept rows. Within a transaction only.
 std::vector<Statement> foldKeptChanges(const Table& table, Dialect dialect);
 
+/// After a transaction that changed many records of tables keeping totals: frees what the folded changes leave behind
+/// on PostgreSQL, where a reader would otherwise step over each of them until the server's own vacuum comes by.
+std::optional<Statement> tidyKeptChanges(Dialect dialect);
+
 /// Reads the sums of the numbers followed by the count, as Database::totals gives them, where the query is the whole
 /// table and the table keeps the sum of each number; nothing where the records have to be added up.
 std::optional<Statement> readKeptTotals(const Query& query, const Terms& numbers);
