@@ -15,6 +15,26 @@ bool hasOptions(const Company& company, const Transfer& transfer)
 
 } // namespace
 
+void RefusedDocuments::add(const Record& document, const QStringList& reasons)
+{
+    if (reasons.isEmpty())
+        return;
+    const QString number = valueOr(document, field::doklad);
+    m_lines << QString("Doklad %1: %2").arg(number.isEmpty() ? "bez čísla" : number, reasons.join(" "));
+}
+
+void RefusedDocuments::refuseAny() const
+{
+    if (m_lines.isEmpty())
+        return;
+    constexpr qsizetype shown = 10;
+    QStringList text{"Import nebyl proveden, žádný záznam nebyl uložen. Tyto doklady nelze uložit:"};
+    text << m_lines.first(std::min(shown, m_lines.size()));
+    if (m_lines.size() > shown)
+        text << QString("Dalších nevyhovujících dokladů: %1.").arg(m_lines.size() - shown);
+    throw Refusal(text.join("\n"), "Import");
+}
+
 bool asksToReplace(const Company& company, const Transfer& transfer)
 {
     return !hasOptions(company, transfer) && transfer.present == PresentRecords::Ask;
