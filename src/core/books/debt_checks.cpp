@@ -65,14 +65,6 @@ private:
 
 } // namespace
 
-QStringList textsOf(const FieldRefusals& refusals)
-{
-    QStringList texts;
-    for (const FieldRefusal& refusal : refusals)
-        texts << refusal.text;
-    return texts;
-}
-
 FieldRefusals refusedAdvanceHeader(Company& company, const Record& header, const Filter& kinds)
 {
     Checks checks(company, header);

@@ -15,12 +15,17 @@ bool hasOptions(const Company& company, const Transfer& transfer)
 
 } // namespace
 
+RefusedDocuments::RefusedDocuments(Columns name) : m_name(name.empty() ? Columns{field::doklad} : std::move(name)) {}
+
 void RefusedDocuments::add(const Record& document, const QStringList& reasons)
 {
     if (reasons.isEmpty())
         return;
-    const QString number = valueOr(document, field::doklad);
-    m_lines << QString("Doklad %1: %2").arg(number.isEmpty() ? "bez čísla" : number, reasons.join(" "));
+    QStringList name;
+    for (const AnyColumn& column : m_name)
+        if (document.has(column) && !document.value(column).isEmpty())
+            name << document.value(column).toCzech();
+    m_lines << QString("Doklad %1: %2").arg(name.isEmpty() ? "bez čísla" : name.join(" "), reasons.join(" "));
 }
 
 void RefusedDocuments::refuseAny() const

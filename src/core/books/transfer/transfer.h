@@ -114,11 +114,15 @@ struct ImportOptions {
 /// and says which they are and why.
 class RefusedDocuments {
 public:
+    /// A document is named by these fields, such as its register's key; by its number where none are given.
+    explicit RefusedDocuments(Columns name = {});
+
     void add(const Record& document, const QStringList& reasons);
     /// Throws the Refusal that names them; does nothing while none is refused.
     void refuseAny() const;
 
 private:
+    Columns m_name;
     QStringList m_lines;
 };
 
