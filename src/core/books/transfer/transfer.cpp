@@ -17,10 +17,19 @@ bool hasOptions(const Company& company, const Transfer& transfer)
 
 void RefusedDocuments::add(const Record& document, const QStringList& reasons)
 {
-    if (reasons.isEmpty())
-        return;
-    const QString number = valueOr(document, field::doklad);
-    m_lines << QString("Doklad %1: %2").arg(number.isEmpty() ? "bez čísla" : number, reasons.join(" "));
+    ++m_seen;
+    if (!reasons.isEmpty())
+        m_lines << nameOf(document) + ": " + reasons.join(" ");
+}
+
+QString RefusedDocuments::nameOf(const Record& document) const
+{
+    QStringList values;
+    for (const AnyColumn& column : m_key)
+        values << document.value(column).toPlain().trimmed();
+    if (m_key.empty() || values.join("").isEmpty())
+        return QString("Záznam %1").arg(m_seen);
+    return document.table().info(m_key.front()).captionOrName() + ' ' + values.join(", ");
 }
 
 void RefusedDocuments::refuseAny() const
