@@ -425,9 +425,9 @@ TEST_F(Transfers, AnInvoiceThatItsWindowWouldRefuseKeepsTheWholePackageOut)
             invoice.set(Poh1::splatnost, Date()).set(Poh1::foruhr, "");
     const Records before = receiver.everything();
     const QString error = errorOf([&] { importPackage(receiver.company, invoices, package, replacingAll); });
-    EXPECT_TRUE(error.contains("Doklad A2: Datum splatnosti nemůže být prázdné! Forma úhrady musí být vyplněna!"))
+    EXPECT_TRUE(error.contains("Č.faktury A2: Datum splatnosti nemůže být prázdné! Forma úhrady musí být vyplněna!"))
         << error.toStdString();
-    EXPECT_FALSE(error.contains("Doklad A1"));
+    EXPECT_FALSE(error.contains("A1:"));
     EXPECT_EQ(receiver.everything(), before);
 }
 

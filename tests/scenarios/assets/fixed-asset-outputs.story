@@ -96,13 +96,13 @@ open Maj1
 press "Přihrání ze souboru"
 file $TMP/zdvojené
 answer "Přejete si provést import souborů?" Ano
-expect message "Doklad 0002: Inventární číslo je v souboru vícekrát!"
+expect message "Invent.číslo 0002: Inventární číslo je v souboru vícekrát!"
 expect message "Import souborů nebyl úspěšný."
 press "Přihrání ze souboru"
 file $TMP/nevyplněné
 answer "Přejete si provést import souborů?" Ano
 screenshot refused-asset-package
-expect message "Doklad 0004: Název nemůže být prázdný! Není-li Datum uvedení v rozmezí"
+expect message "Invent.číslo 0004: Název nemůže být prázdný! Není-li Datum uvedení v rozmezí"
 expect message "Import souborů nebyl úspěšný."
 expect table maj1 invent
 expect table maj1r odpis

@@ -10,7 +10,7 @@ namespace {
 void refuseRepeatedNumbers(Company&, Package& package)
 {
     std::set<QString> numbers;
-    RefusedDocuments refused({Maj1::invent});
+    RefusedDocuments refused(fixedAssets());
     for (const Record& card : package[Maj1::table()])
         if (!card[Maj1::invent].isEmpty() && !numbers.insert(card[Maj1::invent]).second)
             refused.add(card, {"Inventární číslo je v souboru vícekrát!"});

@@ -184,7 +184,7 @@ private:
             return;
         }
         if (m_transfer.refusals) {
-            RefusedDocuments refused(m_transfer.key);
+            RefusedDocuments refused(m_transfer);
             for (const Record& record : incoming())
                 refused.add(record, m_transfer.refusals(m_company, m_package, record));
             refused.refuseAny();

@@ -24,7 +24,7 @@ void storeInvoices(Company& company, const InvoiceProfile& profile, Package& pac
     // Each invoice is checked as its window checks it, against what the invoices before it have drawn on; the
     // import's transaction takes back those already written when one is refused.
     Records& invoices = package[profile.header()];
-    RefusedDocuments refused;
+    RefusedDocuments refused(profile.transfer());
     qint64 done = 0;
     for (Record& invoice : invoices) {
         const Id id = invoice.id();

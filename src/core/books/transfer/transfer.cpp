@@ -15,17 +15,21 @@ bool hasOptions(const Company& company, const Transfer& transfer)
 
 } // namespace
 
-RefusedDocuments::RefusedDocuments(Columns name) : m_name(name.empty() ? Columns{field::doklad} : std::move(name)) {}
-
 void RefusedDocuments::add(const Record& document, const QStringList& reasons)
 {
-    if (reasons.isEmpty())
-        return;
-    QStringList name;
-    for (const AnyColumn& column : m_name)
-        if (document.has(column) && !document.value(column).isEmpty())
-            name << document.value(column).toCzech();
-    m_lines << QString("Doklad %1: %2").arg(name.isEmpty() ? "bez čísla" : name.join(" "), reasons.join(" "));
+    ++m_seen;
+    if (!reasons.isEmpty())
+        m_lines << nameOf(document) + ": " + reasons.join(" ");
+}
+
+QString RefusedDocuments::nameOf(const Record& document) const
+{
+    QStringList values;
+    for (const AnyColumn& column : m_key)
+        values << document.value(column).toPlain().trimmed();
+    if (m_key.empty() || values.join("").isEmpty())
+        return QString("Záznam %1").arg(m_seen);
+    return document.table().info(m_key.front()).captionOrName() + ' ' + values.join(", ");
 }
 
 void RefusedDocuments::refuseAny() const

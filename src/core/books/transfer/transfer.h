@@ -111,18 +111,21 @@ struct ImportOptions {
 };
 
 /// The incoming documents that their register would refuse to save. The import stores none of a package that has one,
-/// and says which they are and why.
+/// and says which they are, by the register's key, and why.
 class RefusedDocuments {
 public:
-    /// A document is named by these fields, such as its register's key; by its number where none are given.
-    explicit RefusedDocuments(Columns name = {});
+    explicit RefusedDocuments(const Transfer& transfer) : m_key(transfer.key) {}
 
+    /// Each incoming document in turn, refused or not, so that one without a key is named by its place.
     void add(const Record& document, const QStringList& reasons);
     /// Throws the Refusal that names them; does nothing while none is refused.
     void refuseAny() const;
 
 private:
-    Columns m_name;
+    QString nameOf(const Record& document) const;
+
+    Columns m_key;
+    qsizetype m_seen = 0;
     QStringList m_lines;
 };
 
