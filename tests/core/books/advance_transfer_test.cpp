@@ -22,7 +22,9 @@ struct AdvanceOffice : Bookkeeper {
         Record advance(Poh3::table());
         advance.set(Poh3::druh, "FV").set(Poh3::ex, "D1").set(Poh3::mena, "CZK").set(Poh3::kurz, 1);
         advance.set(Poh3::typfa, TypZalohy::Textova).set(Poh3::doklad, number).set(Poh3::variabil, number);
-        advance.set(Poh3::datum, company.workingDate()).set(Poh3::vystavena, company.workingDate());
+        for (const auto& date : {Poh3::datum, Poh3::vystavena, Poh3::splatnost})
+            advance.set(date, company.workingDate());
+        advance.set(Poh3::foruhr, "Převodem");
         advance.set(Poh3::icoodb, ico).set(Poh3::nazodb, "Odběratel " + ico);
         Records rows{Record(Poh3r::table()).set(Poh3r::kcs, base).set(Poh3r::dan, "21").set(Poh3r::nazev, "Záloha")};
         Records payments;
@@ -88,6 +90,22 @@ struct AdvanceTransfers : testing::Test {
 struct TaxRecordAdvanceTransfers : AdvanceTransfers {
     TaxRecordAdvanceTransfers() : AdvanceTransfers(TestCompany::TaxRecords) {}
 };
+
+TEST_F(AdvanceTransfers, OneThatItsWindowWouldRefuseKeepsTheWholePackageOut)
+{
+    save();
+    Package package = read();
+    for (Record& advance : package[Poh3::table()])
+        if (advance[Poh3::doklad] == "Z2")
+            advance.set(Poh3::vystavena, Date()).set(Poh3::druh, "XX");
+    const QString error = errorOf([&] { importPackage(receiver.company, advances, package, {}); });
+    EXPECT_TRUE(
+        error.contains("Č.faktury Z2: Datum vystavení nemůže být prázdné! Druh dokladu nebyl nalezen v Dokladové "
+                       "řadě!"))
+        << error.toStdString();
+    EXPECT_FALSE(error.contains("Z1:"));
+    EXPECT_EQ(receiver.paid(), "Z9 0");
+}
 
 TEST_F(AdvanceTransfers, TravelWithRowsPaymentsAndSourcesOfTheListedCustomersOnly)
 {

@@ -27,7 +27,9 @@ struct Clerk {
     {
         Record invoice(Poh1::table());
         invoice.set(Poh1::druh, "FV").set(Poh1::ex, "D1").set(Poh1::mena, "CZK").set(Poh1::kurz, 1);
-        return invoice.set(Poh1::datum, company.workingDate()).set(Poh1::icoodb, ico);
+        for (const auto& date : {Poh1::datum, Poh1::vystavena, Poh1::splatnost, Poh1::uskut})
+            invoice.set(date, company.workingDate());
+        return invoice.set(Poh1::foruhr, "Převodem").set(Poh1::icoodb, ico);
     }
 
     static Record invoiceRow(const Decimal& amount, const QString& code = "21")

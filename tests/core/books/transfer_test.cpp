@@ -35,7 +35,8 @@ struct Office : Bookkeeper {
 
     Record issue(const QString& number, const QString& ico, const Decimal& base)
     {
-        Record invoice = newInvoice(ico).set(Poh1::nazodb, "Čížek " + ico).set(Poh1::poznamka, "Děkujeme\nza nákup");
+        Record invoice = newInvoice(ico).set(Poh1::typfa, TypFa::Textova).set(Poh1::nazodb, "Čížek " + ico);
+        invoice.set(Poh1::poznamka, "Děkujeme\nza nákup");
         db.insert(invoice.set(Poh1::doklad, number));
         saveInvoice(invoice, {invoiceRow(base)});
         return invoice;
@@ -290,8 +291,13 @@ TEST_F(Transfers, AnAdvanceIsDrawnOnceHoweverOftenItsInvoiceComes)
 {
     const Id advance = receiver.db.insert(Record(Danzal::table()).set(Danzal::doklad, "Z1").set(Danzal::castka, 300));
     const Record deduction = Record(Poh1dz::table()).set(Poh1dz::id_hlava, sender.invoice("A2").id());
-    sender.db.insert(Record(deduction).set(Poh1dz::dokladdz, "Z1").set(Poh1dz::id_danzal, 77).set(Poh1dz::kc, 300));
-    sender.db.insert(Record(deduction).set(Poh1dz::dokladdz, "Z2").set(Poh1dz::id_danzal, advance).set(Poh1dz::kc, 5));
+    const auto drawing = [&](const char* number, Id id, const Decimal& amount) {
+        Record drawn(deduction);
+        drawn.set(Poh1dz::dokladdz, number).set(Poh1dz::id_danzal, id).set(Poh1dz::zaklad0, amount);
+        sender.db.insert(drawn.set(Poh1dz::kc, amount).set(Poh1dz::fcastka, amount));
+    };
+    drawing("Z1", 77, 300);
+    drawing("Z2", advance, 5);
     sender.db.insert(Record(deduction).set(Poh1dz::bapoza, "B").set(Poh1dz::id_bapo, 1));
     sender.db.update(Bankar::table(), {{Bankar::doklad_fa, "A2"}});
     for (const ImportOptions& options : {adding, replacingEqual, replacingAll}) {
@@ -323,9 +329,17 @@ TEST_F(Transfers, AnOldLayoutIsCompleted)
            text("icoodb"),
            text("i_misto"),
            text("stred"),
+           text("ex"),
+           text("foruhr"),
+           {"typfa", Type::Number, 2},
+           {"datum", Type::Date},
+           {"vystavena", Type::Date},
+           {"splatnost", Type::Date},
            {"uskut", Type::Date}},
-          {1, 80, 80, "S1", "FV", "5", "Třebíč", "10", Date(2026, 2, 1)});
+          {1, 80, 80, "S1", "FV", "5", "Třebíč", "10", "D1", "Hotově", 2, Date(2026, 2, 1), Date(2026, 2, 1),
+           Date(2026, 2, 15), Date(2026, 2, 1)});
     write("Poh1r.DBF", {id, {"id_hlava", Type::Integer}, kcs}, {1, 1, 80});
+    receiver.db.insert(Record(Cisstred::table()).set(Cisstred::stred, "10"));
     load(invoices);
 
     const Record invoice = receiver.invoice("S1");
@@ -401,6 +415,20 @@ TEST_F(Transfers, AnImportThatFailsAnywhereChangesNothing)
         }
     }
     EXPECT_EQ(receiver.paid(), "A1 1210; A2 420");
+}
+
+TEST_F(Transfers, AnInvoiceThatItsWindowWouldRefuseKeepsTheWholePackageOut)
+{
+    Package package = exportPackage(sender.company, invoices, invoices.table);
+    for (Record& invoice : package[Poh1::table()])
+        if (invoice[Poh1::doklad] == "A2")
+            invoice.set(Poh1::splatnost, Date()).set(Poh1::foruhr, "");
+    const Records before = receiver.everything();
+    const QString error = errorOf([&] { importPackage(receiver.company, invoices, package, replacingAll); });
+    EXPECT_TRUE(error.contains("Č.faktury A2: Datum splatnosti nemůže být prázdné! Forma úhrady musí být vyplněna!"))
+        << error.toStdString();
+    EXPECT_FALSE(error.contains("A1:"));
+    EXPECT_EQ(receiver.everything(), before);
 }
 
 TEST_F(Transfers, NothingIsReplacedUnderAnotherUsersHands)

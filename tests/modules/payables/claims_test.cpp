@@ -1,4 +1,4 @@
-#include "payables/advances/editor.h"
+#include "books/debt_checks.h"
 #include "support/testing.h"
 
 namespace kolt {

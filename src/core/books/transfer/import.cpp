@@ -183,6 +183,12 @@ private:
             m_result.added = idsIn(incoming());
             return;
         }
+        if (m_transfer.refusals) {
+            RefusedDocuments refused(m_transfer);
+            for (const Record& record : incoming())
+                refused.add(record, m_transfer.refusals(m_company, m_package, record));
+            refused.refuseAny();
+        }
         for (Record& record : incoming()) {
             m_result.added.push_back(m_db.insert(record));
             if (drawsOnCredit(m_transfer.table))

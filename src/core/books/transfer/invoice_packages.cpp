@@ -1,5 +1,6 @@
 #include "books/transfer/invoice_packages.h"
 
+#include "books/invoice/checks.h"
 #include "books/invoice/storing.h"
 #include "books/partners.h"
 #include "company/company.h"
@@ -20,14 +21,24 @@ void storeInvoices(Company& company, const InvoiceProfile& profile, Package& pac
     auto retentions = rowsOf(profile.retentions);
     auto deductions = rowsOf(profile.deductions);
 
+    // Each invoice is checked as its window checks it, against what the invoices before it have drawn on; the
+    // import's transaction takes back those already written when one is refused.
     Records& invoices = package[profile.header()];
+    RefusedDocuments refused(profile.transfer());
     qint64 done = 0;
     for (Record& invoice : invoices) {
         const Id id = invoice.id();
-        writeImportedInvoice(
-            {company, profile, invoice, rows[id], payments[id], sources[id], retentions[id], deductions[id]});
+        const InvoiceDocument document{company,      profile,     invoice,        rows[id],
+                                       payments[id], sources[id], retentions[id], deductions[id]};
+        QStringList reasons = invoiceRefusals(document, true);
+        if (invoice[field::doklad].isEmpty())
+            reasons.prepend("Číslo faktury musí být vyplněno!");
+        refused.add(invoice, reasons);
+        if (reasons.isEmpty())
+            writeImportedInvoice(document);
         progress(++done, std::ssize(invoices));
     }
+    refused.refuseAny();
 }
 
 void findCards(Company& company, Package& package, const Table& rows)

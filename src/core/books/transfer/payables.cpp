@@ -1,5 +1,7 @@
 #include "schema/payables.h"
+#include "books/debt_checks.h"
 #include "books/transfer/registers.h"
+#include "schema/kinds.h"
 
 namespace kolt::transfers {
 
@@ -8,7 +10,11 @@ Transfer receivedAdvanceInvoices()
     return {.table = Zav3::table(),
             .prihr_code = 21,
             .key = {Zav3::doklad},
-            .rows = {{Zav3p::table(), Presence::Payments}}};
+            .rows = {{Zav3p::table(), Presence::Payments}},
+            .refusals = [](Company& company, const Package&, const Record& advance) {
+                return textsOf(refusedAdvanceHeader(company, advance, Cisdokl::skupina == "FP")) +
+                       textsOf(refusedClaim(advance));
+            }};
 }
 
 } // namespace kolt::transfers

@@ -15,6 +15,35 @@ bool hasOptions(const Company& company, const Transfer& transfer)
 
 } // namespace
 
+void RefusedDocuments::add(const Record& document, const QStringList& reasons)
+{
+    ++m_seen;
+    if (!reasons.isEmpty())
+        m_lines << nameOf(document) + ": " + reasons.join(" ");
+}
+
+QString RefusedDocuments::nameOf(const Record& document) const
+{
+    QStringList values;
+    for (const AnyColumn& column : m_key)
+        values << document.value(column).toPlain().trimmed();
+    if (m_key.empty() || values.join("").isEmpty())
+        return QString("Záznam %1").arg(m_seen);
+    return document.table().info(m_key.front()).captionOrName() + ' ' + values.join(", ");
+}
+
+void RefusedDocuments::refuseAny() const
+{
+    if (m_lines.isEmpty())
+        return;
+    constexpr qsizetype shown = 10;
+    QStringList text{"Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:"};
+    text << m_lines.first(std::min(shown, m_lines.size()));
+    if (m_lines.size() > shown)
+        text << QString("Dalších takových záznamů: %1.").arg(m_lines.size() - shown);
+    throw Refusal(text.join("\n"), "Import");
+}
+
 bool asksToReplace(const Company& company, const Transfer& transfer)
 {
     return !hasOptions(company, transfer) && transfer.present == PresentRecords::Ask;

@@ -81,8 +81,11 @@ struct Transfer {
     /// Adds what the incoming records refer to, such as their partners.
     PackageHook imp2_zauct;
     /// Saves the incoming documents with all their rows as the register's own save does, in place of inserting the
-    /// records as they came.
+    /// records as they came. It refuses the package, through `RefusedDocuments`, where that save would refuse one.
     std::function<void(Company&, Package&, const Progress&)> store;
+    /// What the register's own save would refuse in an incoming document, in the words of its window; nothing where
+    /// it would save it. A register with its own `store` checks there.
+    std::function<QStringList(Company&, const Package&, const Record&)> refusals;
     /// Undoes what a present record has added to other registers, just before it is deleted.
     RecordHook takeBack;
     /// Adds the incoming records' share to other registers, after they are stored.
@@ -105,6 +108,25 @@ struct ImportOptions {
     bool Prihr_Neparuj = false;
     /// The records go into the archive.
     bool ArchivData = false;
+};
+
+/// The incoming documents that their register would refuse to save. The import stores none of a package that has one,
+/// and says which they are, by the register's key, and why.
+class RefusedDocuments {
+public:
+    explicit RefusedDocuments(const Transfer& transfer) : m_key(transfer.key) {}
+
+    /// Each incoming document in turn, refused or not, so that one without a key is named by its place.
+    void add(const Record& document, const QStringList& reasons);
+    /// Throws the Refusal that names them; does nothing while none is refused.
+    void refuseAny() const;
+
+private:
+    QString nameOf(const Record& document) const;
+
+    Columns m_key;
+    qsizetype m_seen = 0;
+    QStringList m_lines;
 };
 
 /// Whether the user has to say if the present records are deleted, because no setting does.

@@ -10,6 +10,12 @@ void Objections::warnIf(bool faulty, const AnyColumn& column, const QString& tex
     add(column);
 }
 
+void Objections::warnAll(const FieldRefusals& refusals)
+{
+    for (const auto& [column, text] : refusals)
+        warnIf(true, column, text);
+}
+
 void Objections::inform(const AnyColumn& column, const QString& text)
 {
     m_editor.oMsg.Info(text, m_title);

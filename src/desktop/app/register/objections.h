@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/register/frmhlav.h"
+#include "books/field_refusals.h"
 
 namespace kolt {
 
@@ -10,6 +11,8 @@ public:
     Objections(frmhlav& editor, QString title) : m_editor(editor), m_title(std::move(title)) {}
 
     void warnIf(bool faulty, const AnyColumn& column, const QString& text);
+    /// Each of the checks that failed, in their order.
+    void warnAll(const FieldRefusals& refusals);
     void inform(const AnyColumn& column, const QString& text);
     /// A fault that the user has been told about in another way.
     void add(const AnyColumn& column);

@@ -4,6 +4,7 @@
 #include "app/register/objections.h"
 #include "app/register/transfer_road.h"
 #include "books/currency.h"
+#include "books/debt_checks.h"
 #include "books/numbering.h"
 #include "books/payment_terms.h"
 #include "books/posting.h"
@@ -54,25 +55,7 @@ BreakdownProfile advanceBreakdown()
                                "Přejete si přepočítat částku daně ve 2. snížené sazbě?"}}}};
 }
 
-/// The right to deduct VAT and the VAT document types that go with it.
-const std::map<QString, QStringList>& claimTypes()
-{
-    const QStringList deductible{"D1", "DS", "D5", "EX", "E7", "DZ", "ZM", "M1", "I1", "EU"};
-    static const std::map<QString, QStringList> types{
-        {"0", {"NE", "D3", "D2", "OS", "EU"}},       {"1", deductible},
-        {"2", {"D3", "D5", "EX", "E7", "DZ", "EU"}}, {"3", deductible},
-        {"4", {"D4", "ZV", "PO", "E9", "EU"}},       {"5", deductible},
-    };
-    return types;
-}
-
 } // namespace
-
-bool fitsClaim(const QString& ex, const QString& narok)
-{
-    const auto types = claimTypes().find(narok);
-    return types == claimTypes().end() || types->second.contains(ex.trimmed().toUpper());
-}
 
 frmZav3::frmZav3(Aplikace& oApp)
     : DebtDocumentEditor(oApp, *payableRegisterOf(Zav3::table()), advanceList(), advanceBreakdown()),
@@ -254,40 +237,18 @@ void frmZav3::aktzapl()
 bool frmZav3::validace()
 {
     Objections faults(*this, advancesTitle);
-    const auto isEmpty = [this](const Column<Date>& date) { return header[date].isEmpty(); };
-    faults.warnIf(isEmpty(Zav3::datum), Zav3::datum, "Datum zápisu nemůže být prázdné!");
-    faults.warnIf(isEmpty(Zav3::dosla), Zav3::dosla, "Datum dojítí nemůže být prázdné!");
-    faults.warnIf(isEmpty(Zav3::splatnost), Zav3::splatnost, "Datum splatnosti nemůže být prázdné!");
+    faults.warnAll(refusedAdvanceHeader(company, header, documentKinds(company, {"FP"}).filter));
     // Only a warning: the supplier's dates stand as they are.
-    if (faults.none() && !isEmpty(Zav3::vystavena) && header[Zav3::vystavena] > header[Zav3::splatnost])
+    const Date issued = header[Zav3::vystavena];
+    if (faults.none() && !issued.isEmpty() && issued > header[Zav3::splatnost])
         oMsg.Vystraha("Datum splatnosti je nižší než datum vystavení!", advancesTitle);
-
-    const QString kind = header[Zav3::druh];
-    faults.warnIf(kind.isEmpty(), Zav3::druh, "Druh dokladu nemůže být prázdný!");
-    faults.warnIf(!kind.isEmpty() && !db.exists(Cisdokl::druh == kind && documentKinds(company, {"FP"}).filter),
-                  Zav3::druh, "Druh dokladu nebyl nalezen v Dokladové řadě!");
-    faults.warnIf(header[Zav3::doklad].isEmpty(), Zav3::doklad, "Číslo faktury musí být vyplněno!");
-    faults.warnIf(header[Zav3::ex].isEmpty(), Zav3::ex, "Typ daňového dokladu musí být vyplněn!");
-    faults.warnIf(header[Zav3::foruhr].isEmpty(), Zav3::foruhr, "Forma úhrady musí být vyplněna!");
-    const auto isUnknown = [this](const Column<QString>& code, const Filter& known) {
-        return !header[code].isEmpty() && !db.exists(known);
-    };
-    faults.warnIf(isUnknown(Zav3::stred, Cisstred::stred == header[Zav3::stred]), Zav3::stred,
-                  "Středisko nebylo nalezeno v Seznamu středisek!");
-    faults.warnIf(isUnknown(Zav3::zakazka, Zak1::zakazka == header[Zav3::zakazka]), Zav3::zakazka,
-                  "Zakázka nebyla nalezena v Evidenci zakázek!");
-    faults.warnIf(isUnknown(Zav3::icodod, Cisico::ico == header[Zav3::icodod]), Zav3::icodod,
-                  "Firma nebyla nalezena v Číselníku organizací!");
     if (faults.none() && header[Zav3::variabil].isEmpty() &&
         !oMsg.lAnoNe("Nemáte vyplněný Variabilní symbol. Přejete si uložit?", true, advancesTitle)) {
         focus(Zav3::variabil);
         return false;
     }
 
-    const QString claim = header[Zav3::narok];
-    faults.warnIf(claim.isEmpty(), Zav3::narok, "Nárok na odpočet DPH musí být vyplněn!");
-    faults.warnIf(!claim.isEmpty() && !fitsClaim(header[Zav3::ex], claim), Zav3::ex,
-                  "Uvedený typ daňového dokladu nemůže být v kombinaci s daným nárokem na odpočet DPH!");
+    faults.warnAll(refusedClaim(header));
     return faults.none();
 }
 

@@ -58,7 +58,4 @@ protected:
     void faze6_inet(const Record& before) override;
 };
 
-/// The VAT document type fits the right to deduct VAT.
-bool fitsClaim(const QString& ex, const QString& narok);
-
 } // namespace kolt

@@ -23,8 +23,6 @@ struct OtherDebts {
     QString partnerCaption;
     QString subjectCaption;
     QString symbolCaption;
-    QString unknownPartner;
-    QString emptyDueDate;
     /// A new document's accounting case is dated with the working date; otherwise the user types it.
     bool datesCase = false;
     /// An empty variable symbol takes the document number.
