@@ -295,8 +295,8 @@ void Database::foldKeptChanges()
 {
     std::ranges::sort(m_keptWritten, {}, &Table::name);
     for (const Table* table : std::exchange(m_keptWritten, {}))
-        for (const Statement& statement : kolt::foldKeptChanges(*table, m_connection->dialect()))
-            connection().execute(statement);
+        if (const auto folding = kolt::foldKeptChanges(*table, m_connection->dialect()))
+            connection().execute(*folding);
 }
 
 void Database::remove(const Table& table, Id id)

@@ -36,7 +36,7 @@ QString changes(const Table& table, const QString& count, const std::function<QS
     return rows.join(", ");
 }
 
-/// Records the changes, leaving out those that change nothing, as an edit of a name does not.
+/// Records the changes on PostgreSQL, leaving out those that change nothing, as an edit of a name does not.
 QString recorded(const Table& table, const QString& from, const QString& changeRows)
 {
     return QString("INSERT INTO kolt_kept_changes SELECT %1, column1, column2 FROM %2(VALUES %3) AS change "
@@ -44,23 +44,29 @@ QString recorded(const Table& table, const QString& from, const QString& changeR
         .arg(literal(table.name()), from, changeRows);
 }
 
-// SQLite has triggers for each record only.
+// SQLite has triggers for each record only. Its writers take turns and it updates a row in place, so its triggers add
+// each record's change to the kept rows at once.
 QStringList sqliteTriggers(const Table& table)
 {
-    const auto trigger = [&](const QString& event, const QString& on, const QString& changeRows) {
-        return QString("CREATE TRIGGER %1 AFTER %2 ON %3 BEGIN %4; END")
-            .arg(triggerName(table, event.toLower()), on, quoted(table.name()), recorded(table, "", changeRows));
+    const auto trigger = [&](const QString& event, const QString& on, const QString& count,
+                             const std::function<QString(const QString&)>& of) {
+        QString cases = count.isEmpty() ? "" : "WHEN '' THEN " + count + ' ';
+        for (const AnyColumn& field : table.keptTotals())
+            cases += QString("WHEN %1 THEN %2 ").arg(literal(field.name()), of(quoted(field.name())));
+        return QString("CREATE TRIGGER %1 AFTER %2 ON %3 BEGIN UPDATE kolt_kept_totals SET total = total + "
+                       "CASE column_name %4ELSE 0 END WHERE table_name = %5; END")
+            .arg(triggerName(table, event), on, quoted(table.name()), cases, literal(table.name()));
     };
     QStringList fields;
     for (const AnyColumn& field : table.keptTotals())
         fields << quoted(field.name());
-    return {trigger("INSERT", "INSERT", changes(table, "1", [](const QString& field) { return "NEW." + field; })),
-            trigger("DELETE", "DELETE", changes(table, "-1", [](const QString& field) { return "-OLD." + field; })),
-            trigger("UPDATE", "UPDATE OF " + fields.join(", "),
-                    changes(table, "", [](const QString& field) { return "NEW." + field + " - OLD." + field; }))};
+    return {trigger("insert", "INSERT", "1", [](const QString& field) { return "NEW." + field; }),
+            trigger("delete", "DELETE", "-1", [](const QString& field) { return "-OLD." + field; }),
+            trigger("update", "UPDATE OF " + fields.join(", "), "",
+                    [](const QString& field) { return "NEW." + field + " - OLD." + field; })};
 }
 
-/// `(SELECT count(*) AS records, sum("porizov") AS "porizov", ...) FROM added) added, `
+/// `(SELECT count(*) AS records, sum("porizov") AS "porizov", ... FROM added) added, `
 QString sumsOver(const Table& table, const QString& records)
 {
     QStringList sums{"count(*) AS records"};
@@ -160,23 +166,18 @@ std::map<QString, QStringList> keptFields(Connection& connection)
     return kept;
 }
 
-// Deleting the changes and adding them is one statement on PostgreSQL, so that of two workstations that fold at once
-// each adds exactly the changes that it deleted. SQLite has one writer at a time.
-std::vector<Statement> foldKeptChanges(const Table& table, Dialect dialect)
+// Deleting the changes and adding them is one statement, so that of two workstations that fold at once each adds
+// exactly the changes that it deleted.
+std::optional<Statement> foldKeptChanges(const Table& table, Dialect dialect)
 {
-    const std::vector<Parameter> name{{table.name()}};
-    if (dialect == Dialect::Postgres)
-        return {{"WITH moved AS (DELETE FROM kolt_kept_changes WHERE table_name = $1 RETURNING column_name, change), "
-                 "sums AS (SELECT column_name, sum(change) AS change FROM moved GROUP BY column_name) "
-                 "UPDATE kolt_kept_totals kept SET total = kept.total + sums.change FROM sums "
-                 "WHERE kept.table_name = $1 AND kept.column_name = sums.column_name",
-                 name}};
-    return {
-        {"UPDATE kolt_kept_totals SET total = total + (SELECT sum(change) FROM kolt_kept_changes "
-         "WHERE table_name = $1 AND column_name = kolt_kept_totals.column_name) "
-         "WHERE table_name = $1 AND column_name IN (SELECT column_name FROM kolt_kept_changes WHERE table_name = $1)",
-         name},
-        {"DELETE FROM kolt_kept_changes WHERE table_name = $1", name}};
+    if (dialect == Dialect::Sqlite)
+        return std::nullopt;
+    return Statement{
+        "WITH moved AS (DELETE FROM kolt_kept_changes WHERE table_name = $1 RETURNING column_name, change), "
+        "sums AS (SELECT column_name, sum(change) AS change FROM moved GROUP BY column_name) "
+        "UPDATE kolt_kept_totals kept SET total = kept.total + sums.change FROM sums "
+        "WHERE kept.table_name = $1 AND kept.column_name = sums.column_name",
+        {{table.name()}}};
 }
 
 std::optional<Statement> tidyKeptChanges(Dialect dialect)

@@ -8,10 +8,11 @@
 namespace kolt {
 
 // The sums that a table keeps (Table::keptTotals) lie in kolt_kept_totals, one row for each field and one with an
-// empty field name for the count of records. The database's own triggers record each write's change of them in
-// kolt_kept_changes, whatever makes the write, and add nothing to a kept row themselves: on PostgreSQL every update of
-// one row within a transaction makes the next one slower, and an import writes thousands of records in one. The
-// store folds the changes into the kept rows as it commits. A kept sum is therefore its row and its changes.
+// empty field name for the count of records, and the database's own triggers keep them, whatever makes the write.
+// On PostgreSQL every update of one row within a transaction makes the next one slower, and an import writes
+// thousands of records in one; so there the triggers record each statement's change in kolt_kept_changes, and the
+// store folds the changes into the kept rows as it commits. SQLite's triggers add to the kept rows at once. A kept sum
+// is its row and the changes recorded for it.
 
 /// The two tables of kept sums, for a new database or one that has none yet.
 QStringList createKeptTotals(Dialect dialect);
@@ -23,8 +24,9 @@ QStringList keepTotals(const Table& table, Dialect dialect);
 /// What the database keeps, by table: the names of the fields, without the count.
 std::map<QString, QStringList> keptFields(Connection& connection);
 
-/// The statements that add the recorded changes of the table's sums to its kept rows. Within a transaction only.
-std::vector<Statement> foldKeptChanges(const Table& table, Dialect dialect);
+/// The statement that adds the recorded changes of the table's sums to its kept rows, where the database records
+/// them. Within a transaction only.
+std::optional<Statement> foldKeptChanges(const Table& table, Dialect dialect);
 
 /// After a transaction that changed many records of tables keeping totals: frees what the folded changes leave behind
 /// on PostgreSQL, where a reader would otherwise step over each of them until the server's own vacuum comes by.

@@ -154,8 +154,8 @@ TEST_F(KeptTotalsTest, AreReadOnlyForAllTheRecordsAndFieldsThatAreKept)
     EXPECT_EQ(db.totals(Card::table(), {Card::amount + Card::pieces}), (Values{Decimal(123), 2}));
 }
 
-// The store records each change, and folds the changes as a transaction of its own commits. A tool that writes past
-// it leaves its changes recorded, and they count as well.
+// The database keeps the sums by itself: a tool that writes past the store, and commits nothing through it, changes
+// them as well.
 TEST_F(KeptTotalsTest, CountChangesMadePastTheStore)
 {
     add("Stůl", "100", 1);
