@@ -73,6 +73,12 @@ QStringList textsOf(const FieldRefusals& refusals)
     return texts;
 }
 
+void refuseIf(FieldRefusals& refusals, bool failed, const AnyColumn& field, const QString& text)
+{
+    if (failed)
+        refusals.push_back({field, text});
+}
+
 FieldRefusals refusedAdvanceHeader(Company& company, const Record& header, const Filter& kinds)
 {
     Checks checks(company, header);

@@ -19,6 +19,8 @@ struct FieldRefusal {
 using FieldRefusals = std::vector<FieldRefusal>;
 
 QStringList textsOf(const FieldRefusals& refusals);
+/// Adds the check's field and text where it failed.
+void refuseIf(FieldRefusals& refusals, bool failed, const AnyColumn& field, const QString& text);
 
 /// A received advance invoice's dates, kind, number, VAT type and payment form, and codes that name nothing.
 /// `kinds` are the document kinds that it may have.
