@@ -91,6 +91,22 @@ struct TaxRecordAdvanceTransfers : AdvanceTransfers {
     TaxRecordAdvanceTransfers() : AdvanceTransfers(TestCompany::TaxRecords) {}
 };
 
+TEST_F(AdvanceTransfers, OneThatItsWindowWouldRefuseKeepsTheWholePackageOut)
+{
+    save();
+    Package package = read();
+    for (Record& advance : package[Poh3::table()])
+        if (advance[Poh3::doklad] == "Z2")
+            advance.set(Poh3::vystavena, Date()).set(Poh3::druh, "XX");
+    const QString error = errorOf([&] { importPackage(receiver.company, advances, package, {}); });
+    EXPECT_TRUE(
+        error.contains("Č.faktury Z2: Datum vystavení nemůže být prázdné! Druh dokladu nebyl nalezen v Dokladové "
+                       "řadě!"))
+        << error.toStdString();
+    EXPECT_FALSE(error.contains("Z1:"));
+    EXPECT_EQ(receiver.paid(), "Z9 0");
+}
+
 TEST_F(AdvanceTransfers, TravelWithRowsPaymentsAndSourcesOfTheListedCustomersOnly)
 {
     save(Poh3::icoodb == "2");

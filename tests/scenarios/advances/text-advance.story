@@ -48,15 +48,6 @@ press "OK"
 expect file "$TMP/zaloha.pdf" "Zálohová faktura č. 26200001" "Alfa s.r.o." "Dlouhá 5" "Datum vystavení 10.03.2026" "Datum splatnosti 24.03.2026" "Variabilní symbol 26200001" "Montáž" "Příručka" "Rekapitulace DPH" "12 % 500,00 60,00 560,00" "K úhradě 1 770,00 CZK"
 expect not-in-file "$TMP/zaloha.pdf" "daňový doklad" "Datum uskut. zdan. plnění"
 
-# A business that does not pay VAT prints the advance invoice without the breakdown.
-setting lVrkPlatceDph ne
-press "Tisk"
-choose "PDF"
-type "Soubor" "$TMP/zaloha-bez"
-press "OK"
-expect file "$TMP/zaloha-bez.pdf" "Zálohová faktura č. 26200001" "Alfa s.r.o." "Montáž" "K úhradě 1 770,00 CZK"
-expect not-in-file "$TMP/zaloha-bez.pdf" "Rekapitulace DPH" "daňový doklad"
-setting lVrkPlatceDph ano
 page "Přehled"
 press "Tisk"
 choose "PDF"
@@ -69,3 +60,27 @@ open Fak3
 expect window "Evidence vydaných zálohových faktur (z Fakturace)"
 page "Přehled"
 expect list "Č.faktury"
+
+# A business that does not pay VAT bills its advances without VAT and prints them without the breakdown.
+setting lVrkPlatceDph ne
+open Poh3
+press "Nová zálohová faktura"
+choose "textová (z Pohledávek)"
+press "OK"
+choose druh FZV
+type "Odběratel" 25063677
+type "Předmět" "Záloha na montáž"
+page "Řádky"
+press "Nový řádek"
+type "Text" "Montáž"
+type "DPH" 0
+type kcs 1000
+expect "K úhradě" "1 000,00"
+press "Uložení zápisu"
+page "Faktura"
+press "Tisk"
+choose "PDF"
+type "Soubor" "$TMP/zaloha-bez"
+press "OK"
+expect file "$TMP/zaloha-bez.pdf" "Zálohová faktura č. 26200002" "Alfa s.r.o." "Montáž" "K úhradě 1 000,00 CZK"
+expect not-in-file "$TMP/zaloha-bez.pdf" "Rekapitulace DPH" "daňový doklad"
