@@ -65,20 +65,6 @@ private:
 
 } // namespace
 
-QStringList textsOf(const FieldRefusals& refusals)
-{
-    QStringList texts;
-    for (const FieldRefusal& refusal : refusals)
-        texts << refusal.text;
-    return texts;
-}
-
-void refuseIf(FieldRefusals& refusals, bool failed, const AnyColumn& field, const QString& text)
-{
-    if (failed)
-        refusals.push_back({field, text});
-}
-
 FieldRefusals refusedAdvanceHeader(Company& company, const Record& header, const Filter& kinds)
 {
     Checks checks(company, header);

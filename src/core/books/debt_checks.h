@@ -1,7 +1,7 @@
 #pragma once
 
+#include "books/field_refusals.h"
 #include "store/filter.h"
-#include "store/record.h"
 
 // The checks of a received advance invoice and of an other receivable or payable before their save, in the words
 // that their windows show. A window runs them among its questions; a transfer import runs them all, and refuses the
@@ -10,17 +10,6 @@
 namespace kolt {
 
 class Company;
-
-/// A check of a save that failed: the field that it sends the user to, and what it tells him.
-struct FieldRefusal {
-    AnyColumn field;
-    QString text;
-};
-using FieldRefusals = std::vector<FieldRefusal>;
-
-QStringList textsOf(const FieldRefusals& refusals);
-/// Adds the check's field and text where it failed.
-void refuseIf(FieldRefusals& refusals, bool failed, const AnyColumn& field, const QString& text);
 
 /// A received advance invoice's dates, kind, number, VAT type and payment form, and codes that name nothing.
 /// `kinds` are the document kinds that it may have.

@@ -74,12 +74,39 @@ type "Soubor" "$TMP/karty.xls"
 press "OK"
 expect file "$TMP/karty.xlsx" "invent" "pomerlimpc" "Starý soustruh"
 
-# In another company the cards come with their rows.
+# In another company the cards come with their rows. Cards that their window would refuse keep the whole package out,
+# and so do two cards of one number.
 press "Uložení do souboru"
 file $TMP
 expect message "Počet uložených záznamů: 3"
+given file $TMP/nevyplněné/popis.txt
+  karta bez názvu
+given file $TMP/zdvojené/popis.txt
+  dvě karty jednoho čísla
+given maj1 invent=0004 nazev="" skupina=K1 datuved=1.7.2010 porizov=80000 ucporizov=80000
+press "Uložení do souboru"
+file $TMP/nevyplněné
+expect message "Počet uložených záznamů: 4"
+given maj1 invent=0002 nazev="Sklad" skupina=5
+press "Uložení do souboru"
+file $TMP/zdvojené
+expect message "Počet uložených záznamů: 5"
 company
 open Maj1
+press "Přihrání ze souboru"
+file $TMP/zdvojené
+answer "Přejete si provést import souborů?" Ano
+expect message "Invent.číslo 0002: Inventární číslo je v souboru vícekrát!"
+expect message "Import souborů nebyl úspěšný."
+press "Přihrání ze souboru"
+file $TMP/nevyplněné
+answer "Přejete si provést import souborů?" Ano
+screenshot refused-asset-package
+expect message "Invent.číslo 0004: Název nemůže být prázdný! Není-li Datum uvedení v rozmezí"
+expect message "Import souborů nebyl úspěšný."
+expect table maj1 invent
+expect table maj1r odpis
+expect table maj1z kcs
 press "Přihrání ze souboru"
 file $TMP
 answer "Přejete si provést import souborů?" Ano

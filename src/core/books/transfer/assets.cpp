@@ -1,7 +1,23 @@
 #include "schema/assets.h"
+#include "books/asset_checks.h"
 #include "books/transfer/registers.h"
 
 namespace kolt::transfers {
+
+namespace {
+
+/// Both cards of one number would be stored, whatever becomes of the present card that has it.
+void refuseRepeatedNumbers(Company&, Package& package)
+{
+    std::set<QString> numbers;
+    RefusedDocuments refused(fixedAssets());
+    for (const Record& card : package[Maj1::table()])
+        if (!card[Maj1::invent].isEmpty() && !numbers.insert(card[Maj1::invent]).second)
+            refused.add(card, {"Inventární číslo je v souboru vícekrát!"});
+    refused.refuseAny();
+}
+
+} // namespace
 
 Transfer fixedAssets()
 {
@@ -9,7 +25,11 @@ Transfer fixedAssets()
             .prihr_code = 30,
             .key = {Maj1::invent},
             .present = PresentRecords::Ask,
-            .rows = {Maj1r::table(), Maj1z::table()}};
+            .rows = {Maj1r::table(), Maj1z::table()},
+            .imp3_upr = refuseRepeatedNumbers,
+            .refusals = [](Company&, const Package&, const Record& card) {
+                return textsOf(refusedAssetLabel(card)) + textsOf(refusedAssetDepreciation(card));
+            }};
 }
 
 } // namespace kolt::transfers

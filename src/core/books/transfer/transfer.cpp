@@ -37,10 +37,10 @@ void RefusedDocuments::refuseAny() const
     if (m_lines.isEmpty())
         return;
     constexpr qsizetype shown = 10;
-    QStringList text{"Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit:"};
+    QStringList text{"Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:"};
     text << m_lines.first(std::min(shown, m_lines.size()));
     if (m_lines.size() > shown)
-        text << QString("Dalších nevyhovujících záznamů: %1.").arg(m_lines.size() - shown);
+        text << QString("Dalších takových záznamů: %1.").arg(m_lines.size() - shown);
     throw Refusal(text.join("\n"), "Import");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/register/frmhlav.h"
-#include "books/debt_checks.h"
+#include "books/field_refusals.h"
 
 namespace kolt {
 

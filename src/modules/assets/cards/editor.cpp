@@ -4,6 +4,7 @@
 #include "app/register/objections.h"
 #include "assets/lists/lists.h"
 #include "assets/partners.h"
+#include "books/asset_checks.h"
 #include "books/transfer/registers.h"
 #include "company/business_year.h"
 #include "company/codes.h"
@@ -14,27 +15,8 @@ namespace kolt {
 
 namespace {
 
-const QString dateWindowWarning =
-    "Není-li Datum uvedení v rozmezí 1.1.2020 do 31.12.2023, případně od 1.1.2009 až 30.6.2010, anebo od 1.1.2024 až "
-    "31.12.2028, pak nelze uplatnit mimořádnou odpisovou skupinu!";
-const QString revaluedWarning = "Je-li zhodnocení, nelze uplatnit mimořádnou odpisovou skupinu!";
 const PartnerFields supplier{Maj1::icodod, Maj1::nazdod};
 const PartnerFields producer{Maj1::icovyr, Maj1::nazvyr};
-
-/// Whether an extraordinary group may be applied to an asset put into use on that day.
-bool mayBeExtraordinary(Date inUse)
-{
-    const std::pair<Date, Date> windows[] = {
-        {{2009, 1, 1}, {2010, 6, 30}}, {{2020, 1, 1}, {2023, 12, 31}}, {{2024, 1, 1}, {2028, 12, 31}}};
-    return inUse.isEmpty() || std::ranges::any_of(windows, [inUse](const auto& window) {
-               return window.first <= inUse && inUse <= window.second;
-           });
-}
-
-bool isUntaxedGroup(const QString& group)
-{
-    return group.startsWith('N');
-}
 
 Date latestDate(const Records& revaluations)
 {
@@ -93,7 +75,7 @@ bool frmMaj1::isExtraordinary() const
 
 bool frmMaj1::mayEqualTaxAndAccounting() const
 {
-    return isUntaxedGroup(header[Maj1::skupina]) || header[Maj1::ddm];
+    return kolt::mayEqualTaxAndAccounting(header);
 }
 
 bool frmMaj1::mayDateReinvestment() const
@@ -121,7 +103,7 @@ bool frmMaj1::inventLeft()
 bool frmMaj1::inUseDateLeft()
 {
     if (isExtraordinary() && !mayBeExtraordinary(header[Maj1::datuved]))
-        throw Refusal(dateWindowWarning, title);
+        throw Refusal(extraordinaryDateRefusal, title);
     return true;
 }
 
@@ -139,9 +121,9 @@ bool frmMaj1::groupChosen()
 {
     if (isExtraordinary()) {
         if (!mayBeExtraordinary(header[Maj1::datuved]))
-            throw Refusal(dateWindowWarning, title);
+            throw Refusal(extraordinaryDateRefusal, title);
         if (!header[Maj1::zhod_dat].isEmpty())
-            throw Refusal(revaluedWarning, title);
+            throw Refusal(extraordinaryRevaluedRefusal, title);
     }
     if (!mayEqualTaxAndAccounting() && header[Maj1::danjeuct])
         throw Refusal("Pozor! Pro odpisovou skupinu " + header[Maj1::skupina] +
@@ -326,22 +308,16 @@ bool frmMaj1::validace()
     const Record& card = header;
     const Date inUse = card[Maj1::datuved];
     Objections objections(*this, title);
-    objections.warnIf(card[Maj1::invent].isEmpty(), Maj1::invent, "Inventární číslo musí být vyplněno!");
+    // The import keeps or replaces a present card by its number, so only the window asks whether it is free.
     objections.warnIf(!card[Maj1::invent].isEmpty() && !Jedin(db, card, Maj1::invent), Maj1::invent,
                       "Toto inventární číslo je již zavedeno!");
-    objections.warnIf(card[Maj1::nazev].isEmpty(), Maj1::nazev, "Název nemůže být prázdný!");
+    objections.warnAll(refusedAssetLabel(card));
     if (!inUse.isEmpty() && PredHR(company, inUse) && card[Maj1::odpislet] == 0)
         oMsg.Info("Upozornění: Přestože byl majetek již v minulých letech uveden do provozu, není vyplněn počet let "
                   "odpisování, což by mohlo zkreslit odpisování v následujících letech, resp. plán odpisů.",
                   title);
-    objections.warnIf(card[Maj1::reinvest] && (card[Maj1::datpor].isEmpty() || card[Maj1::datpor] > Date(2005, 1, 1)),
-                      Maj1::datpor, "Nelze měnit datum pořízení, máte-li uplatněnou investici!");
-    objections.warnIf(isExtraordinary() && !mayBeExtraordinary(inUse), Maj1::datuved, dateWindowWarning);
-    objections.warnIf(isExtraordinary() && !card[Maj1::zhod_dat].isEmpty(), Maj1::skupina, revaluedWarning);
-    if (!mayEqualTaxAndAccounting() && card[Maj1::danjeuct]) {
-        oMsg.Vystraha("Pro odpisovou skupinu " + card[Maj1::skupina] + " nemůže být zaškrtnuto daňové/účetní odpisy!");
-        objections.add(Maj1::danjeuct);
-    }
+    objections.warnAll(refusedAssetDepreciation(card));
+    // Only a warning: the card is saved with the ratio as it stands.
     if (card[Maj1::pomerlimpc] > 1 || card[Maj1::pomerlimpc] < 0)
         oMsg.Vystraha("Poměr mezi limitovanou cenou a pořizovací cenou má chybnou hodnotu!");
     return objections.none();

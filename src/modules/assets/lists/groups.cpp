@@ -1,5 +1,6 @@
 #include "app/register/objections.h"
 #include "assets/lists/lists.h"
+#include "books/asset_checks.h"
 #include "schema/assets.h"
 
 namespace kolt {
@@ -93,11 +94,6 @@ CodeList description()
 }
 
 } // namespace
-
-bool isExtraordinaryGroup(const QString& code)
-{
-    return code.startsWith("K1") || code.startsWith("K2");
-}
 
 frmMajSku::frmMajSku(Aplikace& oApp) : CodeListEditor(oApp, description()) {}
 

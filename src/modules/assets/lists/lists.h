@@ -57,7 +57,4 @@ protected:
 
 RegisterLayout groupsLayout(frmMajSku& editor);
 
-/// "K1" or "K2" begins the code of an extraordinary group.
-bool isExtraordinaryGroup(const QString& code);
-
 } // namespace kolt

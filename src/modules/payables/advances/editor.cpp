@@ -4,6 +4,7 @@
 #include "app/register/objections.h"
 #include "app/register/transfer_road.h"
 #include "books/currency.h"
+#include "books/debt_checks.h"
 #include "books/numbering.h"
 #include "books/payment_terms.h"
 #include "books/posting.h"
