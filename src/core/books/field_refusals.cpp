@@ -10,4 +10,10 @@ QStringList textsOf(const FieldRefusals& refusals)
     return texts;
 }
 
+void refuseIf(FieldRefusals& refusals, bool failed, const AnyColumn& field, const QString& text)
+{
+    if (failed)
+        refusals.push_back({field, text});
+}
+
 } // namespace kolt

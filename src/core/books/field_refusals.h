@@ -15,5 +15,7 @@ struct FieldRefusal {
 using FieldRefusals = std::vector<FieldRefusal>;
 
 QStringList textsOf(const FieldRefusals& refusals);
+/// Adds the check's field and text where it failed.
+void refuseIf(FieldRefusals& refusals, bool failed, const AnyColumn& field, const QString& text);
 
 } // namespace kolt

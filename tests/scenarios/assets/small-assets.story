@@ -107,7 +107,18 @@ press "Uložení do souboru"
 file $TMP
 expect message "Počet uložených záznamů: 5"
 company
+# A card without a name, which the window would refuse, keeps the whole package out.
+given table-file $TMP/vadny/dmaj1.dbf dmaj1
+  id invent nazev pocet cena porizov
+  1 DM-020 "" 1 800 800
+  2 DM-021 Lampa 1 450 450
 open Dmaj1
+press "Přihrání ze souboru"
+file $TMP/vadny
+answer "Přejete si provést import souborů?" Ano
+expect message "Invent.číslo DM-020: Název nemůže být prázdný!"
+expect message "Import souborů nebyl úspěšný."
+expect table dmaj1 invent
 press "Přihrání ze souboru"
 file $TMP
 answer "Přejete si provést import souborů?" Ano

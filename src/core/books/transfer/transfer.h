@@ -110,8 +110,8 @@ struct ImportOptions {
     bool ArchivData = false;
 };
 
-/// The incoming documents that their register would refuse to save. The import stores none of a package that has one,
-/// and says which they are, by the register's key, and why.
+/// The incoming documents or cards that their register would refuse to save. The import stores none of a package that
+/// has one, and says which they are, by the register's key, and why.
 class RefusedDocuments {
 public:
     explicit RefusedDocuments(const Transfer& transfer) : m_key(transfer.key) {}

@@ -54,6 +54,13 @@ ReportColumns printedColumns(const CodeList& list)
     return columns;
 }
 
+FieldRefusals refusedEmptyKey(const CodeList& list, const Record& card)
+{
+    if (list.key && !list.emptyKey.isEmpty() && card.value(*list.key).isEmpty())
+        return {{*list.key, list.emptyKey}};
+    return {};
+}
+
 } // namespace
 
 CodeListEditor::CodeListEditor(Aplikace& oApp, CodeList description)
@@ -71,8 +78,13 @@ CodeListEditor::CodeListEditor(Aplikace& oApp, CodeList description)
         showTools({Tool::exdat});
     hideTools(list.hiddenTools);
     noun = nouns::zapis.inRegister("číselníku");
-    if (list.transferable)
-        offerTransfer(transfers::codeList(*list.table));
+    if (list.transferable) {
+        Transfer transfer = transfers::codeList(*list.table);
+        transfer.refusals = [described = list](Company& company, const Package&, const Record& card) {
+            return textsOf(importRefusals(described, company, card));
+        };
+        offerTransfer(transfer);
+    }
     if (list.numbered)
         m_lastNumber = db.value(*list.numbered, Query(*list.table).orderBy(idColumn, Direction::Descending)).text();
     if (list.setUp)
@@ -110,6 +122,7 @@ bool CodeListEditor::validace()
 {
     if (list.key)
         checkKey();
+    refuseFirst(refusedCard());
     if (list.check)
         list.check(*this);
     return true;
@@ -140,11 +153,36 @@ void CodeListEditor::refuseIf(bool faulty, const AnyColumn& column, const QStrin
     throw Refusal(warning, list.warningTitle);
 }
 
+void CodeListEditor::refuseFirst(const FieldRefusals& refusals)
+{
+    if (!refusals.empty())
+        refuseIf(true, refusals.front().field, refusals.front().text);
+}
+
+FieldRefusals CodeListEditor::refusedKey() const
+{
+    FieldRefusals refused = refusedEmptyKey(list, header);
+    if (refused.empty() && list.key && !list.duplicateKey.isEmpty() && !Jedin(db, header, *list.key))
+        refused.push_back({*list.key, list.duplicateKey});
+    return refused;
+}
+
+FieldRefusals CodeListEditor::refusedCard() const
+{
+    return list.refusals ? list.refusals(company, header) : FieldRefusals();
+}
+
 void CodeListEditor::checkKey()
 {
-    const AnyColumn& key = *list.key;
-    refuseIf(!list.emptyKey.isEmpty() && header.value(key).isEmpty(), key, list.emptyKey);
-    refuseIf(!list.duplicateKey.isEmpty() && !Jedin(db, header, key), key, list.duplicateKey);
+    refuseFirst(refusedKey());
+}
+
+FieldRefusals importRefusals(const CodeList& list, Company& company, const Record& card)
+{
+    FieldRefusals refused = refusedEmptyKey(list, card);
+    if (list.refusals)
+        std::ranges::move(list.refusals(company, card), std::back_inserter(refused));
+    return refused;
 }
 
 RegisterLayout codeListLayout(CodeListEditor& editor)

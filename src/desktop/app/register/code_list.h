@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/register/register_layout.h"
+#include "books/field_refusals.h"
 #include "reports/column.h"
 
 namespace kolt {
@@ -29,7 +30,10 @@ struct CodeList {
     /// (`DejNejbl`), which is the newest stored card's when the window opens and then that of each new card saved in
     /// it. A copy is proposed the next free value after its original's.
     std::optional<Column<QString>> numbered;
-    /// What else a save has to refuse.
+    /// What a save refuses without asking, in the words of the window, beside the key's own checks. The window
+    /// shows them; a transfer import refuses a package that has a card with one.
+    std::function<FieldRefusals(Company&, const Record&)> refusals;
+    /// What else a save has to refuse, where it needs the window.
     std::function<void(CodeListEditor&)> check;
 
     Fields columns;
@@ -62,6 +66,12 @@ public:
     Field keyField(const QString& caption);
     /// Refuses with a warning, and leaves the user in the field at fault.
     void refuseIf(bool faulty, const AnyColumn& column, const QString& warning);
+    /// Refuses with the first of them.
+    void refuseFirst(const FieldRefusals& refusals);
+    /// The key's checks that fail: an empty key, or one that another card has.
+    FieldRefusals refusedKey() const;
+    /// The list's own `refusals` of the card being edited.
+    FieldRefusals refusedCard() const;
 
     const CodeList list;
     Rows* const rows;
@@ -85,6 +95,10 @@ private:
 };
 
 RegisterLayout codeListLayout(CodeListEditor& editor);
+
+/// What a transfer import refuses in an incoming card: an empty key and the list's own `refusals`. A key that a
+/// present card has is the import's to settle: that card stays or is replaced.
+FieldRefusals importRefusals(const CodeList& list, Company& company, const Record& card);
 
 /// The fields of a table that have a caption.
 Fields captionedFields(const Table& table);

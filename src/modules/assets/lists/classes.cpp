@@ -2,7 +2,6 @@
 #include "app/pickers/kinds.h"
 #include "app/register/objections.h"
 #include "assets/lists/lists.h"
-#include "company/codes.h"
 #include "company/keys/edition.h"
 #include "schema/assets.h"
 #include "schema/kinds.h"
@@ -98,6 +97,19 @@ Item card(CodeListEditor& list)
 }
 // clang-format on
 
+/// A class needs a name, and in full bookkeeping a kind; a kind that it names has to be one for depreciation.
+FieldRefusals refusedClass(Company& company, const Record& assetClass)
+{
+    const QString kind = assetClass[Majtri::odpdr];
+    FieldRefusals refused;
+    refuseIf(refused, assetClass[Majtri::nazev].isEmpty(), Majtri::nazev, "Název třídy nemůže být prázdný!");
+    refuseIf(refused, !company[lVrkDanEvid] && kind.isEmpty(), Majtri::odpdr, "Druh dokladu musí být vyplněn!");
+    refuseIf(refused,
+             !kind.isEmpty() && !company.db.exists(Cisdokl::druh == kind && Cisdokl::skupina == depreciationKinds),
+             Majtri::odpdr, "Druh dokladu nebyl nalezen v Dokladové řadě!");
+    return refused;
+}
+
 /// A column of the class's kind, sorted by what the kind says.
 Field kindColumn(const frmMajTri& editor, const QString& caption, const Column<QString>& column)
 {
@@ -122,6 +134,7 @@ CodeList description()
         .emptyKey = "Kód třídy musí být vyplněn!",
         .duplicateKey = "Tato třída majetku je již zavedena!",
         .warningTitle = frmMajTri::title,
+        .refusals = refusedClass,
         .card = card,
         .defaults = [](Record& assetClass) { assetClass.set(Majtri::typ, Intangible); },
         .hiddenTools = {Tool::filtr, Tool::hledej},
@@ -142,15 +155,9 @@ bool frmMajTri::keepsTaxRecords() const
 /// Every fault is told, one after another.
 bool frmMajTri::validace()
 {
-    const QString code = header[Majtri::trida];
-    const QString kind = header[Majtri::odpdr];
     Objections objections(*this, title);
-    objections.warnIf(code.isEmpty(), Majtri::trida, list.emptyKey);
-    objections.warnIf(!code.isEmpty() && !Jedin(db, header, Majtri::trida), Majtri::trida, list.duplicateKey);
-    objections.warnIf(header[Majtri::nazev].isEmpty(), Majtri::nazev, "Název třídy nemůže být prázdný!");
-    objections.warnIf(!keepsTaxRecords() && kind.isEmpty(), Majtri::odpdr, "Druh dokladu musí být vyplněn!");
-    objections.warnIf(!kind.isEmpty() && !db.exists(Cisdokl::druh == kind && Cisdokl::skupina == depreciationKinds),
-                      Majtri::odpdr, "Druh dokladu nebyl nalezen v Dokladové řadě!");
+    objections.warnAll(refusedKey());
+    objections.warnAll(refusedCard());
     return objections.none();
 }
 

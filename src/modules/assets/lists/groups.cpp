@@ -1,7 +1,6 @@
 #include "app/register/objections.h"
 #include "assets/lists/lists.h"
 #include "books/asset_checks.h"
-#include "company/codes.h"
 #include "schema/assets.h"
 
 namespace kolt {
@@ -31,6 +30,15 @@ Field rate(const QString& caption, const Column<Decimal>& column, const QString&
     return field(caption, column).tooltip(description).enabledIf([](Editor& editor) {
         return !dynamic_cast<frmMajSku&>(editor).isExtraordinary();
     });
+}
+
+FieldRefusals refusedGroup(Company&, const Record& group)
+{
+    FieldRefusals refused;
+    refuseIf(refused, group[Majsku::nazev].isEmpty(), Majsku::nazev, "Název odpisové skupiny nemůže být prázdný!");
+    refuseIf(refused, group[Majsku::zpvypoctu] != Accelerated && group[Majsku::zvysproc] != 0, Majsku::zvysproc,
+             increaseOnlyWhenAccelerated);
+    return refused;
 }
 
 // clang-format off
@@ -73,6 +81,7 @@ CodeList description()
         .emptyKey = "Kód odpisové skupiny musí být vyplněn!",
         .duplicateKey = "Tato odpisová skupina je již zavedena!",
         .warningTitle = frmMajSku::title,
+        .refusals = refusedGroup,
         .columns = {field("Skupina", Majsku::skupina), field("Název", Majsku::nazev), field("Doba", Majsku::doba),
                     field("1. rok", Majsku::sazba1), field("Další", Majsku::sazba2), field("Zvýšená", Majsku::sazba_z),
                     field("Zvýšení 1. rok", Majsku::zvysproc)},
@@ -122,13 +131,9 @@ bool frmMajSku::increaseLeft()
 /// Every fault is told, one after another.
 bool frmMajSku::validace()
 {
-    const QString code = header[Majsku::skupina];
     Objections objections(*this, title);
-    objections.warnIf(code.isEmpty(), Majsku::skupina, list.emptyKey);
-    objections.warnIf(!code.isEmpty() && !Jedin(db, header, Majsku::skupina), Majsku::skupina, list.duplicateKey);
-    objections.warnIf(header[Majsku::nazev].isEmpty(), Majsku::nazev, "Název odpisové skupiny nemůže být prázdný!");
-    objections.warnIf(header[Majsku::zpvypoctu] != Accelerated && header[Majsku::zvysproc] != 0, Majsku::zvysproc,
-                      increaseOnlyWhenAccelerated);
+    objections.warnAll(refusedKey());
+    objections.warnAll(refusedCard());
     return objections.none();
 }
 

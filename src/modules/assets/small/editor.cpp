@@ -2,7 +2,6 @@
 
 #include "app/register/objections.h"
 #include "assets/partners.h"
-#include "company/codes.h"
 #include "company/keys/periods.h"
 #include "schema/assets.h"
 
@@ -67,10 +66,8 @@ void frmDmaj1::supplierNameLeft()
 bool frmDmaj1::validace()
 {
     Objections objections(*this, caption);
-    objections.warnIf(header[Dmaj1::invent].isEmpty(), Dmaj1::invent, "Inventární číslo musí být vyplněno!");
-    objections.warnIf(!header[Dmaj1::invent].isEmpty() && !Jedin(db, header, Dmaj1::invent), Dmaj1::invent,
-                      "Toto inventární číslo je již zavedeno!");
-    objections.warnIf(header[Dmaj1::nazev].isEmpty(), Dmaj1::nazev, "Název nemůže být prázdný!");
+    objections.warnAll(refusedKey());
+    objections.warnAll(refusedCard());
     return objections.none();
 }
 

@@ -49,6 +49,13 @@ Item card(CodeListEditor& list)
 }
 // clang-format on
 
+FieldRefusals refusedSmallAsset(Company&, const Record& item)
+{
+    FieldRefusals refused;
+    refuseIf(refused, item[Dmaj1::nazev].isEmpty(), Dmaj1::nazev, "Název nemůže být prázdný!");
+    return refused;
+}
+
 ListReport printedList(const frmDmaj1& editor, const QString& title)
 {
     return listOf(editor, title,
@@ -80,6 +87,7 @@ CodeList smallAssetList()
         .duplicateKey = "Toto inventární číslo je již zavedeno!",
         .warningTitle = frmDmaj1::caption,
         .numbered = Dmaj1::invent,
+        .refusals = refusedSmallAsset,
         .columns = {field("Invent.číslo", Dmaj1::invent), field("Název DM", Dmaj1::nazev),
                     field("Pořízení", Dmaj1::datpor), field("Počet", Dmaj1::pocet), field("Cena/jednotku", Dmaj1::cena),
                     field("Pořizov.cena", Dmaj1::porizov), field("Střed.", Dmaj1::stred)},

@@ -26,12 +26,26 @@ const Options meansOfTransport{{"", ""},
                                {"L", "letadlo"},
                                {"P", "pěšky"}};
 
+/// An empty date counts as earlier than every date, so a departure without an arrival is also one after it.
+FieldRefusals refusedJourney(Company&, const Record& journey)
+{
+    FieldRefusals refused;
+    refuseIf(refused, journey[Ces1::jmeno].isEmpty(), Ces1::jmeno, "Jméno musí být vyplněno!");
+    refuseIf(refused, journey[Ces1::datum].isEmpty(), Ces1::datum, "Datum musí být vyplněno!");
+    refuseIf(refused, journey[Ces1::odjezddat].isEmpty(), Ces1::odjezddat, "Datum odjezdu musí být vyplněno!");
+    refuseIf(refused, journey[Ces1::prijezddat].isEmpty(), Ces1::prijezddat, "Datum příjezdu musí být vyplněno!");
+    refuseIf(refused, journey[Ces1::odjezddat] > journey[Ces1::prijezddat], Ces1::prijezddat,
+             "Chybně zadané datum odjezdu nebo příjezdu. Nemůžete přijet dříve, než jste odjeli.");
+    return refused;
+}
+
 CodeList description()
 {
     return {
         .table = &Ces1::table(),
         .area = "cesty",
         .caption = title,
+        .refusals = refusedJourney,
         .columns = {field(Ces1::datum), field(Ces1::misto), field("Dop", Ces1::dop), field(Ces1::spz),
                     field("Služebně", Ces1::km), field("Soukromě", Ces1::soukrome), field("Celkem Kč", Ces1::celkem)},
         .defaults =
@@ -128,16 +142,8 @@ void frmCes1::defcopyrec()
 bool frmCes1::validace()
 {
     Objections objections(*this, title);
-    const auto check = [&](bool faulty, const AnyColumn& column, const QString& text) {
-        if (faulty)
-            objections.inform(column, text);
-    };
-    check(header[Ces1::jmeno].isEmpty(), Ces1::jmeno, "Jméno musí být vyplněno!");
-    check(header[Ces1::datum].isEmpty(), Ces1::datum, "Datum musí být vyplněno!");
-    check(header[Ces1::odjezddat].isEmpty(), Ces1::odjezddat, "Datum odjezdu musí být vyplněno!");
-    check(header[Ces1::prijezddat].isEmpty(), Ces1::prijezddat, "Datum příjezdu musí být vyplněno!");
-    check(header[Ces1::odjezddat] > header[Ces1::prijezddat], Ces1::prijezddat,
-          "Chybně zadané datum odjezdu nebo příjezdu. Nemůžete přijet dříve, než jste odjeli.");
+    for (const auto& [column, text] : refusedCard())
+        objections.inform(column, text);
     return objections.none();
 }
 

@@ -50,6 +50,24 @@ bool lacksRegistration(const Record& vehicle)
     return vehicle[Ces2::osvobsd] == FirstRegistration && vehicle[Ces2::registrace].isEmpty();
 }
 
+/// The weight and the axles that the road-tax code needs, and the road-tax reduction and first registration.
+FieldRefusals refusedVehicle(Company&, const Record& vehicle)
+{
+    const bool needsWeight = !vehicle[Ces2::kod].isEmpty() && vehicle[Ces2::kod] != "1";
+    const QString weightAndAxles = "Pro tyto kódy je nutné vyplnit hmotnost a počet náprav";
+    const bool dailyRate = vehicle[Ces2::typ] == "AUV" && vehicle[Ces2::jaka_dan] == int(TaxRate::ByTariff);
+    FieldRefusals refused;
+    refuseIf(refused, needsWeight && vehicle[Ces2::hmotnost].isZero(), Ces2::hmotnost, weightAndAxles);
+    refuseIf(refused, needsWeight && vehicle[Ces2::pocnaprav] == 0, Ces2::pocnaprav, weightAndAxles);
+    refuseIf(refused, dailyRate && (vehicle[Ces2::osvobsd] != FullAmount || vehicle[Ces2::zvyssd]), Ces2::osvobsd,
+             "Pro auto vlastní s denní sazbou daně podle § 6 odstavec 4 nesmí být vyplněno snížení ani zvýšení!");
+    refuseIf(refused, lacksRegistration(vehicle), Ces2::registrace,
+             "Pro odpočet daně podle § 6 odstavec 6 musí být vyplněno datum první registrace!");
+    refuseIf(refused, registeredLate(vehicle), Ces2::registrace,
+             "Datum první registrace nemůže být větší než datum zahájení provozu!");
+    return refused;
+}
+
 Item card(CodeListEditor& editor)
 {
     auto& vehicles = static_cast<frmCes2&>(editor);
@@ -121,6 +139,7 @@ CodeList description()
         .key = Ces2::spz,
         .emptyKey = "SPZ musí být vyplněna!",
         .duplicateKey = "Tato SPZ je již zavedena!",
+        .refusals = refusedVehicle,
         .columns = {field(Ces2::spz), field(Ces2::typ), field(Ces2::nazev), field("Služebně", Ces2::ujeto_slu),
                     field("Soukromě", Ces2::ujeto_sou), field("Kon.stav", Ces2::stav),
                     field("Dat.zah.prov.", Ces2::zahajeni)},
@@ -214,25 +233,15 @@ bool frmCes2::confirmed(bool missing, const QString& question)
     return !missing || oMsg.lAnoNe(question, true, title);
 }
 
+/// The key first, then the questions, then what is refused outright, the first fault at a time.
 bool frmCes2::validace()
 {
-    CodeListEditor::validace();
+    refuseFirst(refusedKey());
     if (!confirmed(header[Ces2::nazev].isEmpty(), "Není vyplněn název vozidla! Přesto chcete uložit?") ||
         !confirmed(header[Ces2::typ].isEmpty(), "Není vyplněn typ vozidla! Přesto chcete uložit?") ||
         !confirmed(header[Ces2::kod].isEmpty(), "Není vyplněn kód vozidla! Přesto chcete uložit?"))
         return false;
-    const bool needsWeight = !header[Ces2::kod].isEmpty() && header[Ces2::kod] != "1";
-    refuseIf(needsWeight && header[Ces2::hmotnost].isZero(), Ces2::hmotnost,
-             "Pro tyto kódy je nutné vyplnit hmotnost a počet náprav");
-    refuseIf(needsWeight && header[Ces2::pocnaprav] == 0, Ces2::pocnaprav,
-             "Pro tyto kódy je nutné vyplnit hmotnost a počet náprav");
-    const bool dailyRate = header[Ces2::typ] == "AUV" && header[Ces2::jaka_dan] == int(TaxRate::ByTariff);
-    refuseIf(dailyRate && (header[Ces2::osvobsd] != FullAmount || header[Ces2::zvyssd]), Ces2::osvobsd,
-             "Pro auto vlastní s denní sazbou daně podle § 6 odstavec 4 nesmí být vyplněno snížení ani zvýšení!");
-    refuseIf(lacksRegistration(header), Ces2::registrace,
-             "Pro odpočet daně podle § 6 odstavec 6 musí být vyplněno datum první registrace!");
-    refuseIf(registeredLate(header), Ces2::registrace,
-             "Datum první registrace nemůže být větší než datum zahájení provozu!");
+    refuseFirst(refusedCard());
     return true;
 }
 
