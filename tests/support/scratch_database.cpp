@@ -4,6 +4,7 @@
 #include "store/database.h"
 #include "store/postgres.h"
 #include "store/sql_writer.h"
+#include "store/sqlite.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -32,6 +33,13 @@ QString testServer()
 }
 
 } // namespace
+
+std::unique_ptr<Connection> byHand(const Location& location)
+{
+    if (const auto* file = std::get_if<DatabaseFile>(&location))
+        return openSqlite(*file, Opening::Existing);
+    return openPostgres(std::get<DatabaseServer>(location), Opening::Existing);
+}
 
 void makeServerRole(const QString& name, const QString& password, const QStringList& groups, ServerRole role)
 {

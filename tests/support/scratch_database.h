@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/connection.h"
 #include "store/location.h"
 
 #include <QStringList>
@@ -21,6 +22,9 @@ void makeServerRole(const QString& name, const QString& password, const QStringL
                     ServerRole role = ServerRole::Person);
 /// Restarts that server, which ends every session; it then takes connections again.
 void restartServer();
+
+/// A connection of its own, past the store, as an administrator's tool would write.
+std::unique_ptr<Connection> byHand(const Location& location);
 
 /// A temporary folder and the place for a database that goes with it.
 class ScratchDatabase {

@@ -84,7 +84,7 @@ KOLT_TABLE(Cispos, cispos, CISPOS, "Poštovní služby")
     F(objem,      Integer(4),    "Objem motoru")                        /* engine volume, ccm */               \
     F(pocnaprav,  Integer(1),    "Počet náprav")                        /* number of axles */                  \
     F(hmotnost,   Number(7, 3),  "Hmotnost")                            /* weight, tonnes */                   \
-    F(kod,        Code(1),       "Kód")                                 /* road-tax vehicle code "1" to "9" */ \
+    F(kod,        Code(1),       "Kód", Indexed)                        /* road-tax vehicle code "1" to "9" */ \
     F(zahajeni,   Day,           "Zahájení provozu")                    /* start of operation */               \
     F(ukonceni,   Day,           "Ukončení provozu")                    /* end of operation */                 \
     F(registrace, Day,           "První registrace")                    /* first registration */               \
@@ -95,8 +95,10 @@ KOLT_TABLE(Cispos, cispos, CISPOS, "Poštovní služby")
     F(zvyssd,     Flag)                                                 /* the increase of the tax is claimed */ \
     F(duvod,      Memo)                                                 /* reason for the reduction */          \
     F(plat_dan,   Integer(1))                                           /* paid 1 yearly, 2 quarterly */
-// The database keeps the sums that the totals window shows of all vehicles.
-KOLT_TABLE(Ces2, ces2, CES2, "Seznam vozidel", KeptTotals{ujeto_slu, ujeto_sou})
+// The database keeps the sums that the totals window shows of all vehicles. The indexes serve the check at opening
+// for vehicles without a code, without a first registration, or registered after the start of operation.
+KOLT_TABLE(Ces2, ces2, CES2, "Seznam vozidel", KeptTotals{ujeto_slu, ujeto_sou}, Index{osvobsd, registrace},
+           TermIndex{"registered_after_start", registrace > zahajeni})
 
 /// A business journey of the travel log.
 #define CES1(F)                                                                                    \

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/table.h"
+#include "store/filter.h"
 
 /// The types that a table's declaration gives its fields.
 namespace kolt::types {

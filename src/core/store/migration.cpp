@@ -85,9 +85,19 @@ QStringList addColumns(const Table& table, const QStringList& stored, Dialect di
     return statements;
 }
 
+/// A server cuts a name at 63 bytes: a longer one ends in a hash of itself, to be found again as it was made.
+QString indexName(QString name)
+{
+    if (constexpr int longest = 63; name.size() > longest) {
+        const auto hash = AnyColumn::keyOf(name.toStdString()) & 0xffff'ffff;
+        name = name.left(longest - 9) + '_' + QString::number(hash, 16).rightJustified(8, '0');
+    }
+    return name;
+}
+
 QStringList addIndexes(const Table& table, const QStringList& stored, Dialect dialect)
 {
-    QStringList statements;
+    std::vector<std::pair<QString, QString>> indexes; // the name and what the index holds
     for (const Index& index : table.indexes()) {
         QString name = table.name() + "_by";
         QStringList columns;
@@ -97,15 +107,15 @@ QStringList addIndexes(const Table& table, const QStringList& stored, Dialect di
         }
         if (dialect == Dialect::Postgres) // SQLite ends every index with the id by itself
             columns << "id";
-        // A server cuts a name at 63 bytes: a longer one ends in a hash of itself, to be found again as it was made.
-        if (constexpr int longest = 63; name.size() > longest) {
-            const auto hash = AnyColumn::keyOf(name.toStdString()) & 0xffff'ffff;
-            name = name.left(longest - 9) + '_' + QString::number(hash, 16).rightJustified(8, '0');
-        }
-        if (!stored.contains(name))
-            statements
-                << QString("CREATE INDEX %1 ON %2 (%3)").arg(quoted(name), quoted(table.name()), columns.join(", "));
+        indexes.emplace_back(indexName(name), columns.join(", "));
     }
+    for (const TermIndex& index : table.termIndexes())
+        indexes.emplace_back(indexName(table.name() + "_over_" + index.name),
+                             '(' + SqlWriter(dialect).indexed(table, *index.condition) + ')');
+    QStringList statements;
+    for (const auto& [name, held] : indexes)
+        if (!stored.contains(name))
+            statements << QString("CREATE INDEX %1 ON %2 (%3)").arg(quoted(name), quoted(table.name()), held);
     return statements;
 }
 

@@ -141,6 +141,16 @@ Statement SqlWriter::remove(const Query& query)
     return finish("DELETE" + fromAndWhere(query));
 }
 
+QString SqlWriter::indexed(const Table& table, const Filter& condition)
+{
+    m_scopes.push_back({{&table, QString(), false}});
+    m_comparing = true;
+    const QString sql = write(condition.term()).sql;
+    if (!m_parameters.empty())
+        programmingError("the index over " + sql + " holds a constant, which the statements bind and so never match");
+    return sql;
+}
+
 void SqlWriter::enter(const Query& query)
 {
     const auto alias = [this] { return 't' + QString::number(m_aliases++); };
@@ -195,7 +205,23 @@ Statement SqlWriter::finish(QString sql, std::vector<Shape> results)
 
 SqlWriter::Piece SqlWriter::write(const Term& term)
 {
-    return writeNode(term.node());
+    return indexable(writeNode(term.node()));
+}
+
+/// SQLite reads an index over a condition only where the condition is compared with a value.
+SqlWriter::Piece SqlWriter::indexable(Piece piece)
+{
+    const Source& main = m_scopes.back().front();
+    if (m_dialect != Dialect::Sqlite || piece.shape.type != Type::Flag || m_comparing)
+        return piece;
+    for (const TermIndex& index : main.table->termIndexes()) {
+        SqlWriter writer(m_dialect);
+        writer.m_comparing = true;
+        writer.m_scopes.push_back({{main.table, main.alias, false}});
+        if (writer.write(index.condition->term()).sql == piece.sql)
+            return {'(' + piece.sql + " = 1)", piece.shape};
+    }
+    return piece;
 }
 
 SqlWriter::Piece SqlWriter::writeNode(const Node& node)
@@ -274,7 +300,7 @@ SqlWriter::Piece SqlWriter::column(const AnyColumn& column)
             if (candidate.table == column.table())
                 source = &candidate;
     const ColumnInfo& info = source->table->info(column);
-    const QString sql = source->alias + '.' + quoted(info.name);
+    const QString sql = source->alias.isEmpty() ? quoted(info.name) : source->alias + '.' + quoted(info.name);
     if (!source->optional)
         return {sql, info.shape};
     return {collated(QString("coalesce(%1, %2)").arg(sql, emptyLiteral(info.shape.type)), info.shape), info.shape};

@@ -25,6 +25,8 @@ public:
     Statement insert(const Record& record);
     Statement update(const Query& query, const std::vector<Assignment>& assignments);
     Statement remove(const Query& query);
+    /// The SQL of the condition of an index over a term, with the table's bare field names.
+    QString indexed(const Table& table, const Filter& condition);
 
 private:
     /// A piece of SQL and the type of what it computes.
@@ -46,6 +48,7 @@ private:
 
     Piece write(const Term& term);
     Piece writeNode(const Node& node);
+    Piece indexable(Piece piece);
     Piece column(const AnyColumn& column);
     Piece constant(const Value& value, int scale = 0);
     std::pair<Piece, Piece> aligned(const Term& left, const Term& right);
@@ -62,6 +65,8 @@ private:
     std::vector<Parameter> m_parameters;
     std::vector<Scope> m_scopes;
     int m_aliases = 0;
+    /// Set while the writer writes the condition of an index, which it then does not compare with those of indexes.
+    bool m_comparing = false;
     /// A grouped term must read the same wherever it stands, so its constants are bound once.
     std::map<QString, QString> m_placeholders;
 };

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/text.h"
+#include "store/filter.h"
 
 namespace kolt {
 
@@ -35,6 +36,10 @@ ColumnInfo::ColumnInfo(AnyColumn column, Shape shape, const char* caption, Index
     : column(column), name(column.name()), shape(shape), caption(caption), indexed(indexing == Indexed || shape.parent)
 {}
 
+TermIndex::TermIndex(const char* name, const Filter& condition)
+    : name(name), condition(std::make_shared<const Filter>(condition))
+{}
+
 Table::Table(const char* name, const char* caption, std::vector<ColumnInfo> columns, std::vector<TableFeature> features)
     : m_name(name), m_caption(caption), m_columns(std::move(columns))
 {
@@ -42,6 +47,8 @@ Table::Table(const char* name, const char* caption, std::vector<ColumnInfo> colu
     for (TableFeature& feature : features) {
         if (auto* index = std::get_if<Index>(&feature))
             m_indexes.push_back(std::move(*index));
+        else if (auto* termIndex = std::get_if<TermIndex>(&feature))
+            m_termIndexes.push_back(std::move(*termIndex));
         else
             m_keptTotals = std::move(std::get<KeptTotals>(feature).columns);
     }

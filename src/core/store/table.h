@@ -3,6 +3,7 @@
 #include "base/value.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
@@ -11,6 +12,7 @@
 namespace kolt {
 
 class Table;
+class Filter;
 
 /// The identity of a record within its table; 0 is none.
 using Id = int;
@@ -90,6 +92,14 @@ struct Index {
     Columns columns;
 };
 
+/// An index over a condition on the fields of one record, such as a comparison of two of them, which no index over
+/// the fields themselves serves. The condition holds no constants; the index is known in the database by its name.
+struct TermIndex {
+    TermIndex(const char* name, const Filter& condition);
+    QString name;
+    std::shared_ptr<const Filter> condition;
+};
+
 /// The number fields whose sums over the whole table the database keeps, with the count of records, as records are
 /// written, so that the totals of an unfiltered list are read and not added up.
 struct KeptTotals {
@@ -98,7 +108,7 @@ struct KeptTotals {
 };
 
 /// What a table's declaration adds after its fields.
-using TableFeature = std::variant<Index, KeptTotals>;
+using TableFeature = std::variant<Index, TermIndex, KeptTotals>;
 
 /// The description of a table. Its first column is always `id`.
 class Table {
@@ -111,6 +121,7 @@ public:
     const QString& caption() const { return m_caption; }
     const std::vector<ColumnInfo>& columns() const { return m_columns; }
     const std::vector<Index>& indexes() const { return m_indexes; }
+    const std::vector<TermIndex>& termIndexes() const { return m_termIndexes; }
     /// The fields whose sums the database keeps; none where it keeps no count either.
     const Columns& keptTotals() const { return m_keptTotals; }
 
@@ -130,6 +141,7 @@ private:
     QString m_caption;
     std::vector<ColumnInfo> m_columns;
     std::vector<Index> m_indexes;
+    std::vector<TermIndex> m_termIndexes;
     Columns m_keptTotals;
     std::unordered_map<std::uint64_t, int> m_positions;
 };

@@ -38,14 +38,6 @@ Record card(const QString& name, const char* text, int pieces)
         .set(Card::weight, Decimal(1));
 }
 
-/// A connection of its own, past the store, as an administrator's tool would write.
-std::unique_ptr<Connection> byHand(const Location& location)
-{
-    if (const auto* file = std::get_if<DatabaseFile>(&location))
-        return openSqlite(*file, Opening::Existing);
-    return openPostgres(std::get<DatabaseServer>(location), Opening::Existing);
-}
-
 class KeptTotalsTest : public testing::Test {
 protected:
     /// The sums and the count as the records add up; the filter lets every record through.

@@ -81,6 +81,46 @@ TEST(Migration, FindsAnIndexWhoseNameIsLongerThanAServerKeeps)
     EXPECT_EQ(Database(scratch.location(), {&Balance::table()}).count(Balance::table()), 1);
 }
 
+TEST(Migration, IndexesAConditionOnTheFieldsOfARecordOnce)
+{
+    const ScratchDatabase scratch;
+    const Tables tables{&Delivery::table()};
+    Database db(scratch.location(), tables, Opening::New);
+    const auto deliver = [&](Date promised, Date delivered) {
+        return db.insert(
+            Record(Delivery::table()).set(Delivery::promised, promised).set(Delivery::delivered, delivered));
+    };
+    const Id onTime = deliver(Date(2026, 3, 10), Date(2026, 3, 9));
+    const Id late = deliver(Date(2026, 3, 10), Date(2026, 3, 11));
+    const Id unpromised = deliver(Date(), Date(2026, 3, 1));
+    const Id undelivered = deliver(Date(2026, 3, 10), Date());
+    const auto connection = byHand(scratch.location());
+    EXPECT_TRUE(connection->layout().indexes.contains("delivery_over_late"));
+
+    // A second workstation finds the index and has nothing to add, which it could not while the company is open.
+    Database second(scratch.location(), tables);
+    const Filter lateOrUnpromised =
+        (Delivery::delivered > Delivery::promised && Delivery::promised != Date()) || Delivery::promised == Date();
+    EXPECT_EQ(second.ids(Query(Delivery::table()).where(lateOrUnpromised).orderBy(Delivery::id)),
+              (Ids{late, unpromised}));
+    EXPECT_EQ(second.ids(!(Delivery::delivered > Delivery::promised)), (Ids{onTime, undelivered}));
+
+    // The statement reads the index, when the server is told to prefer any index to reading the whole table.
+    Statement plan =
+        SqlWriter(connection->dialect()).select(Query(Delivery::table()).where(lateOrUnpromised), {idColumn});
+    QString steps;
+    if (onPostgres()) {
+        connection->execute({"SET enable_seqscan = off"});
+        plan.sql = "EXPLAIN " + plan.sql;
+        plan.results = {{Type::Text}};
+    } else {
+        plan.sql = "EXPLAIN QUERY PLAN " + plan.sql;
+        plan.results = {{Type::Integer}, {Type::Integer}, {Type::Integer}, {Type::Text}};
+    }
+    connection->read(plan, [&](Values& row) { steps += row.back().text() + '\n'; });
+    EXPECT_TRUE(steps.contains("delivery_over_late")) << steps.toStdString();
+}
+
 TEST(Opening, SaysWhatIsWrongWithAFile)
 {
     const ScratchDatabase scratch(false);

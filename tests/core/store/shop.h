@@ -33,6 +33,12 @@ KOLT_TABLE(Item, item, ITEM, "Položky")
     F(closing_balance_of_the_year, Money, "Konečný")
 KOLT_TABLE(Balance, balance, BALANCE, "Zůstatky", Index{opening_balance_of_the_year, closing_balance_of_the_year})
 
+// Its index over a condition serves the search for late deliveries.
+#define DELIVERY(F)                       \
+    F(promised,  Day, "Slíbeno", Indexed) \
+    F(delivered, Day, "Dodáno")
+KOLT_TABLE(Delivery, delivery, DELIVERY, "Dodávky", TermIndex{"late", delivered > promised})
+
 #define OLD_CUSTOMER(F) F(code, Code(5))
 KOLT_TABLE(OldCustomer, customer, OLD_CUSTOMER, "Zákazníci")
 // clang-format on
