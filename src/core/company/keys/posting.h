@@ -23,15 +23,15 @@ KOLT_SETTING(lVrkAutoPoklad, Flag, Company, true, "Automatické účtování: Po
 /// Automatic posting of bank statements.
 KOLT_SETTING(lVrkAutoBanka, Flag, Company, true, "Automatické účtování: Banka")
 /// Automatic posting of set-offs.
-KOLT_SETTING(lVrkAutoZapoc, Flag, Company, true, "Automatické účtování: Zápočty")
+KOLT_SETTING(lVrkAutoZapoc, Flag, Company, true, "Automatické účtování zápočtů")
 /// Automatic posting of issued invoices.
 KOLT_SETTING(lVrkAutoPoh, Flag, Company, true, "Automatické účtování: Vydané faktury")
 /// Automatic posting of other receivables.
-KOLT_SETTING(lVrkAutoOstPoh, Flag, Company, true, "Automatické účtování: Ostatní pohledávky")
+KOLT_SETTING(lVrkAutoOstPoh, Flag, Company, true, "Automatické účtování ostatních pohledávek")
 /// Automatic posting of received invoices.
 KOLT_SETTING(lVrkAutoZav, Flag, Company, true, "Automatické účtování: Přijaté faktury")
 /// Automatic posting of other payables.
-KOLT_SETTING(lVrkAutoOstZav, Flag, Company, true, "Automatické účtování: Ostatní závazky")
+KOLT_SETTING(lVrkAutoOstZav, Flag, Company, true, "Automatické účtování ostatních závazků")
 /// Automatic posting of stock receipts.
 KOLT_SETTING(lVrkAutoSklPri, Flag, Company, true, "Automatické účtování: Příjem do skladu")
 /// Automatic posting of stock issues.
