@@ -1,15 +1,11 @@
 #pragma once
 
+#include "books/conversation.h"
 #include "books/money/money_register.h"
-
-#include <functional>
 
 namespace kolt {
 
 class Company;
-
-/// Answers a question that the rules of a document ask while it is being worked on: whether to do what it says.
-using Answerer = std::function<bool(const QString& question, bool preferYes, const QString& title)>;
 
 /// A cash document, a statement entry or a general document that is being worked on. Like a span it only refers to
 /// its header and rows, and is passed by value: `SectiRadky({company, bankStatements(), entry, rows})`.
