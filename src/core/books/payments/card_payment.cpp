@@ -78,7 +78,16 @@ bool payAtTerminal(Company& company, const Record& document, const QString& term
 
     const Decimal amount = terminalAmount(document);
     const std::chrono::seconds timeLimit(company[nVrkPtermCekani]);
-    const std::optional<int> answer = payByComGate(company, *found, amount, document[field::mena], timeLimit);
+    std::optional<int> answer;
+    try {
+        answer = payByComGate(company, *found, amount, document[field::mena], timeLimit);
+    } catch (const UnknownPayment& unknown) {
+        // The terminal may have taken the money: only the user, at the terminal, can tell.
+        company.oMsg.Chyba("Odpověď platebního terminálu nelze přečíst, stav platby proto není znám. Ověřte platbu "
+                           "na terminálu; je-li zaplacena, zaškrtněte na faktuře „Placeno platebním terminálem“.",
+                           paymentTitle, unknown.text());
+        return false;
+    }
     if (!answer) {
         company.oMsg.Vystraha("Platební terminál neodpověděl včas. Faktura zůstává nezaplacená.", paymentTitle);
         return false;

@@ -24,7 +24,8 @@ QStringList terminalNames(Company& company);
 
 /// Asks the named terminal for the remaining amount and, once it answers that it was paid, marks the document,
 /// writing nothing else of it. False, with the user told why, when the terminal did not pay or not in the time that
-/// the installation allows; the password is asked for the first time and kept in the keychain.
+/// the installation allows, and when its answer cannot be read: then the user is told that the payment's state is
+/// unknown and must be checked at the terminal. The password is asked for the first time and kept in the keychain.
 bool payAtTerminal(Company& company, const Record& document, const QString& terminal);
 
 } // namespace kolt
