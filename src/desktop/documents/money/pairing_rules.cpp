@@ -117,7 +117,8 @@ void MoneyEditor::tellAmountToType(const Record& paying)
     const QString currency = document().currency().trimmed();
     const QString paired = paying[field::pmena].trimmed();
     if (paying.has(field::castka) && !paired.isEmpty() && paired != currency && paying[field::castka].isZero())
-        oApp.mainWindow().notify(QString("Placený doklad je v %1 a zápis v %2: částku v %2 zapište.").arg(paired, currency));
+        oApp.mainWindow().notify(
+            QString("Placený doklad je v %1 a zápis v %2: částku v %2 zapište.").arg(paired, currency));
 }
 
 bool MoneyEditor::pairedTicked(On on)
