@@ -116,6 +116,7 @@ private:
     bool confirmsOtherPartner(const Nalezy& paid);
     std::optional<Nalezy> findBySymbol(On on);
     void take(On on, const Nalezy& paid, Found found);
+    void tellAmountToType(const Record& paying);
 
     Rows m_noRows;
     /// The header's page was shown since the only row was last refreshed from it.
