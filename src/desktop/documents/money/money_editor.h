@@ -3,7 +3,7 @@
 #include "app/lookup.h"
 #include "books/money/storing.h"
 #include "books/money/taking.h"
-#include "books/vat_rates.h"
+#include "books/vat/vat_rates.h"
 #include "documents/posting/posted_lines.h"
 
 namespace kolt {

@@ -1,7 +1,7 @@
 #include "app/dialogs/dialog.h"
 #include "app/outputs/print.h"
 #include "assets/cards/editor.h"
-#include "books/depreciation.h"
+#include "books/assets/depreciation.h"
 #include "company/keys/periods.h"
 #include "ui/grid.h"
 

@@ -1,8 +1,8 @@
 #include "invoices/issued/editor.h"
 
 #include "app/register/transfer_road.h"
-#include "books/credit.h"
 #include "books/invoice/deductions.h"
+#include "books/payments/credit.h"
 #include "books/sales/sale_amounts.h"
 #include "books/transfer/registers.h"
 #include "company/keys/edition.h"
