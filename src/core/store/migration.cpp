@@ -109,9 +109,12 @@ QStringList addIndexes(const Table& table, const QStringList& stored, Dialect di
             columns << "id";
         indexes.emplace_back(indexName(name), columns.join(", "));
     }
-    for (const TermIndex& index : table.termIndexes())
-        indexes.emplace_back(indexName(table.name() + "_over_" + index.name),
-                             '(' + SqlWriter(dialect).indexed(table, *index.condition) + ')');
+    for (const TermIndex& index : table.termIndexes()) {
+        QString held = '(' + SqlWriter(dialect).indexed(table, *index.condition) + ')';
+        if (dialect == Dialect::Postgres) // for a list that is ordered by it, with the id breaking ties
+            held += ", id";
+        indexes.emplace_back(indexName(table.name() + "_over_" + index.name), held);
+    }
     QStringList statements;
     for (const auto& [name, held] : indexes)
         if (!stored.contains(name))
