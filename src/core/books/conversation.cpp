@@ -1,6 +1,7 @@
 #include "books/conversation.h"
 
 #include "base/error.h"
+#include "store/database.h"
 
 namespace kolt {
 
@@ -41,6 +42,22 @@ Notices ignoredNotices()
 Notices collectedInto(std::vector<Message>& messages)
 {
     return [&messages](const Message& message) { messages.push_back(message); };
+}
+
+bool ask(const Answerer& answerer, const QString& question, bool preferYes, const QString& title)
+{
+    if (!answerer)
+        throw Refusal(question, title);
+    return answerer(question, preferYes, title);
+}
+
+Notices afterTransaction(Database& db, Notices notices)
+{
+    if (!notices)
+        return {};
+    return [&db, notices = std::move(notices)](const Message& message) {
+        db.afterTransaction([notices, message] { notices(message); });
+    };
 }
 
 void warn(const Notices& notices, const QString& text, const QString& title)
