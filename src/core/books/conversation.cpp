@@ -72,4 +72,10 @@ void inform(const Notices& notices, const QString& text, const QString& title)
         notices({Message::Kind::Information, text, title});
 }
 
+void tellFailure(const Notices& notices, const QString& text, const QString& title, const QString& details)
+{
+    if (notices)
+        notices({.kind = Message::Kind::Error, .text = text, .title = title, .details = details});
+}
+
 } // namespace kolt

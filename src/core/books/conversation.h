@@ -44,5 +44,7 @@ Notices afterTransaction(Database& db, Notices notices);
 void warn(const Notices& notices, const QString& text, const QString& title = {});
 /// An information of the rules.
 void inform(const Notices& notices, const QString& text, const QString& title = {});
+/// A failure after which the caller goes on, with the system's own words for it in `details`.
+void tellFailure(const Notices& notices, const QString& text, const QString& title, const QString& details = {});
 
 } // namespace kolt

@@ -9,7 +9,7 @@ class Company;
 
 /// A cash document, a statement entry or a general document that is being worked on. Like a span it only refers to
 /// its header and rows, and is passed by value: `SectiRadky({company, bankStatements(), entry, rows})`. A window
-/// adds `askingUser(company.oMsg), showingUser(company.oMsg)`.
+/// adds the answerer and the notices that ask and show its user.
 struct MoneyDocument {
     bool isReceipt() const { return direction() == MoneyDirection::In; }
     bool isExpenditure() const { return direction() == MoneyDirection::Out; }

@@ -2,7 +2,7 @@
 
 #include "base/progress.h"
 #include "books/conversation.h"
-#include "books/payable_registers.h"
+#include "books/payments/payable_registers.h"
 #include "platform/gpc.h"
 #include "store/record.h"
 
