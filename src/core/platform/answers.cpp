@@ -1,5 +1,7 @@
 #include "platform/answers.h"
 
+#include "base/text.h"
+
 #include <QJsonDocument>
 
 namespace kolt {
@@ -44,7 +46,7 @@ XmlElement soapContentOf(const HttpAnswer& answer, const QString& expected)
 {
     const XmlElement body = soapBodyOf(answer);
     if (!body.child("Fault").isNull())
-        throw Error("Služba ohlásila chybu: " + body.textOf("Fault/faultstring"));
+        throw Error("Služba ohlásila chybu: " + readableText(body.textOf("Fault/faultstring")));
     answer.successfulBody();
     if (body.child(expected).isNull())
         unreadableAnswer();

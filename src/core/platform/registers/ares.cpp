@@ -98,7 +98,7 @@ std::optional<AresSubject> get_aresinfo(const QString& address, const QString& i
     if (failure["kod"] == "NENALEZENO")
         return std::nullopt;
     if (failure["kod"].isString())
-        throw Error("ARES dotaz nevyřídil: " + textOf(failure["popis"]).replace('|', '\n'));
+        throw Error("ARES dotaz nevyřídil: " + readableText(textOf(failure["popis"]).replace('|', '\n')));
 
     const QJsonObject json = jsonOf(answer);
     const AresSubject subject = toSubject(json.contains("zaznamy") ? primaryRecord(json["zaznamy"].toArray()) : json);

@@ -1,6 +1,7 @@
 #include "platform/registers/insolvency.h"
 
 #include "base/ico.h"
+#include "base/text.h"
 #include "platform/answers.h"
 #include "platform/soap.h"
 
@@ -22,7 +23,7 @@ bool hasInsolvencyRecord(const QString& address, const QString& ico)
     if (failure == emptyResult)
         return false;
     if (!failure.isEmpty())
-        throw Error("Insolvenční rejstřík dotaz nevyřídil: " + answer.textOf("stav/textChyby"));
+        throw Error("Insolvenční rejstřík dotaz nevyřídil: " + readableText(answer.textOf("stav/textChyby")));
     if (answer.child("data").isNull())
         unreadableAnswer();
     return true;

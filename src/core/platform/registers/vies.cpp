@@ -10,10 +10,7 @@ namespace {
 /// The address keeps its lines, which tell its parts.
 QString linesOf(const QJsonValue& value)
 {
-    QStringList lines = jsonText(value).split('\n');
-    for (QString& line : lines)
-        line = withoutControls(line).trimmed();
-    return lines.join('\n');
+    return readableText(jsonText(value), 8, 255);
 }
 
 } // namespace
@@ -26,12 +23,12 @@ std::optional<ViesTrader> askVies(const QString& address, const QString& vatNumb
     if (!answer["isValid"].isBool())
         unreadableAnswer();
     if (answer["isValid"].toBool())
-        return ViesTrader{withoutControls(jsonText(answer["name"])).trimmed(), linesOf(answer["address"])};
+        return ViesTrader{readableText(jsonText(answer["name"]).replace('\n', ' '), 1, 255), linesOf(answer["address"])};
 
     // The service also says "not valid" when it could not ask the member state.
     const QString reason = answer["userError"].toString("INVALID");
     if (reason != "INVALID" && reason != "INVALID_INPUT")
-        throw Error(QString("Služba VIES nyní nemůže DIČ ověřit (%1).").arg(reason));
+        throw Error(QString("Služba VIES nyní nemůže DIČ ověřit (%1).").arg(readableText(reason, 1)));
     return std::nullopt;
 }
 
