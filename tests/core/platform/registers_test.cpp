@@ -125,12 +125,15 @@ TEST(Insolvency, SaysNoOnlyForAnEmptyResult)
 
 TEST(Registers, AnUnreadableAnswerIsAFailedQuery)
 {
-    const std::pair<const char*, int> answers[] = {
+    QByteArray attributes;
+    for (int number = 0; number < 10'000; ++number)
+        attributes += " a" + QByteArray::number(number) + "='1'";
+    const std::pair<QByteArray, int> answers[] = {
         {"", 200}, {"{}", 200}, {"<html>Odstávka</html>", 200}, {"<Envelope><Body/></Envelope>", 200},
-        {"", 404}, {"{}", 503},
+        {"", 404}, {"{}", 503}, {"<Envelope><Body><x" + attributes + "/></Body></Envelope>", 200},
     };
     for (const auto& [body, status] : answers) {
-        SCOPED_TRACE(body);
+        SCOPED_TRACE(body.left(60).toStdString());
         ReplayServer server;
         server.answer(body, status);
         EXPECT_THROW(get_aresinfo(server.address(), "25063677"), Error);
