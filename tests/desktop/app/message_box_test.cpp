@@ -33,11 +33,13 @@ TEST(MessageBoxes, AnOutsideFailureIsShownAtAReadableLength)
 
     const QByteArray letters(20 * megabyte, 'x');
     const QByteArray words = QByteArray("slovo ").repeated(5 * megabyte / 6);
-    EXPECT_BOUNDED(512 * megabyte, 20, [&] {
-        const QString first = aresFailure(letters);
-        const QString second = aresFailure(words);
-        return first.size() < 2000 && second.size() < 2000 && shows(first) && shows(second);
-    });
+    for (const QByteArray& description : {letters, words}) {
+        EXPECT_BOUNDED(512 * megabyte, 20, [&] {
+            const QString failure = aresFailure(description);
+            const bool shown = shows(failure);
+            return shown && failure.size() < 2000;
+        });
+    }
 }
 
 // Whatever the source, a box does not freeze on a text of megabytes.

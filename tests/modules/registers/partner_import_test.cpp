@@ -95,9 +95,12 @@ TEST_F(PartnerImport, AnEshopFileLargerThanAnyPartnersRecordIsRefusedWithinALimi
         packZip({{"ICO_1.XML", partnerFile(partner("25063677", QByteArray(225 * megabyte, 'A')))},
                  {"ICO_2.XML", partnerFile(partner("25063677", "Alfa"))}});
     EXPECT_BOUNDED(256 * megabyte, 10, [&] {
-        const QString error = errorOf([&] { unpackEshopPartners(archive, folder.filePath("eshop")); });
+        const QString error = errorOf([&] {
+            for (const QString& file : unpackEshopPartners(archive, folder.filePath("eshop")))
+                import_xml(company, file, true);
+        });
         return error == "Soubor „ICO_1.XML“ v archivu ZIP je větší než 1 MB, takový nelze načíst." &&
-               !QFileInfo::exists(folder.filePath("eshop/ICO_2.XML"));
+               !QFileInfo::exists(folder.filePath("eshop/ICO_2.XML")) && !isStored("Alfa");
     });
 }
 
