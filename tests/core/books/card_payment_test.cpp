@@ -1,4 +1,4 @@
-#include "books/card_payment.h"
+#include "books/payments/card_payment.h"
 #include "company/keys/services.h"
 #include "platform/files.h"
 #include "schema/advances.h"

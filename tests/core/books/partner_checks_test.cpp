@@ -1,5 +1,5 @@
 #include "base/bank_account.h"
-#include "books/partner_checks.h"
+#include "books/partners/partner_checks.h"
 #include "company/keys/vat.h"
 #include "platform/files.h"
 #include "platform/registers/vat_payers.h"

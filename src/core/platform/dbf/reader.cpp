@@ -192,8 +192,7 @@ bool DbfReader::isSet(std::optional<int> bit, QByteArrayView record) const
     return bit && m_flags && *bit / 8 < m_flags->size && (record[m_flags->offset + *bit / 8] & (1 << *bit % 8));
 }
 
-std::optional<Value> DbfReader::decode(const Cell& cell, QByteArrayView record, int number,
-                                      const QString& name) const
+std::optional<Value> DbfReader::decode(const Cell& cell, QByteArrayView record, int number, const QString& name) const
 {
     QByteArrayView bytes = record.sliced(cell.offset, cell.size);
     if (isSet(cell.lengthBit, record))
