@@ -25,6 +25,12 @@ void unreadableAnswer()
     throw Error("Dotaz se nezdařil: odpověď služby nelze přečíst.");
 }
 
+void answerAboutAnother(const QString& service, const QString& asked, const QString& answered)
+{
+    throw Error(QString("Dotaz se nezdařil: odpověď %1 je o %2, ne o %3.")
+                    .arg(service, shortened(answered.isEmpty() ? "neuvedeném subjektu" : answered), asked));
+}
+
 QJsonObject jsonOf(const HttpAnswer& answer)
 {
     const QJsonDocument document = QJsonDocument::fromJson(answer.successfulBody());

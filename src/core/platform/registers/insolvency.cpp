@@ -26,6 +26,10 @@ bool hasInsolvencyRecord(const QString& address, const QString& ico)
         throw Error("Insolvenční rejstřík dotaz nevyřídil: " + readableText(answer.textOf("stav/textChyby")));
     if (answer.child("data").isNull())
         unreadableAnswer();
+    for (const XmlElement* record : answer.all("data"))
+        if (const QString answered = record->textOf("ic"); fullIco(answered) != fullIco(ico))
+            answerAboutAnother("insolvenčního rejstříku", "IČO " + fullIco(ico),
+                               answered.isEmpty() ? QString() : "IČO " + answered);
     return true;
 }
 
