@@ -248,8 +248,9 @@ private:
     QString outsideGroup(const QString& group) const
     {
         const QString login = QString::fromUtf8(PQuser(m_handle.get()));
-        return QString("Uživatel serveru %1 není členem skupiny %2, které firma na serveru patří. Správce serveru ho do "
-                       "ní přidá příkazem GRANT %2 TO %1.")
+        return QString(
+                   "Uživatel serveru %1 není členem skupiny %2, které firma na serveru patří. Správce serveru ho do "
+                   "ní přidá příkazem GRANT %2 TO %1.")
             .arg(login, group);
     }
 
