@@ -51,7 +51,8 @@ bool TypedBreakdown::hasTax(Slot slot) const
 void TypedBreakdown::baseTyped(const BreakdownFields& currency, Slot slot)
 {
     if (&currency != &leading()) {
-        header.set(currency.remainingBase[slot], header[currency.base[slot]] - deducted(currency)[slot]);
+        // A hand correction of the converted base: the totals follow the document's own currency.
+        setIfKept(header, currency.remainingBase[slot], header[currency.base[slot]] - deducted(currency)[slot]);
         return;
     }
     deductAdvances();

@@ -66,13 +66,15 @@ void DebtDocumentEditor::kindChosen()
 {
     if (payable.rules.numbering == DebtNumbering::Series)
         header.set(payable.number, AppKody::DejDoklad(company, header, Numbering::Provisional, payable.number));
-    if (const auto kind = db.first(Cisdokl::druh == header[field::druh])) {
-        // A kind without VAT defaults keeps those of the document.
-        if (const QString ex = (*kind)[Cisdokl::ex2]; !ex.isEmpty())
-            setIfKept(header, field::ex, ex);
-        if (const QString narok = (*kind)[Cisdokl::narok2]; !narok.isEmpty())
-            setIfKept(header, field::narok, narok);
-    }
+}
+
+void DebtDocumentEditor::takeKindDefaults(const Record& kind)
+{
+    // A kind without VAT defaults keeps those of the document.
+    if (const QString ex = kind[Cisdokl::ex2]; !ex.isEmpty())
+        setIfKept(header, field::ex, ex);
+    if (const QString narok = kind[Cisdokl::narok2]; !narok.isEmpty())
+        setIfKept(header, field::narok, narok);
 }
 
 void DebtDocumentEditor::partnerChosen()
