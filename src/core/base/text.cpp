@@ -29,6 +29,12 @@ QString onlyDigits(const QString& text)
     return QString(text).removeIf([](QChar letter) { return letter < '0' || letter > '9'; });
 }
 
+QString telephoneNumber(const QString& text)
+{
+    const QString number = text.trimmed();
+    return number.endsWith('/') ? QString() : number;
+}
+
 QString joinFilled(const QStringList& parts, const QString& separator)
 {
     QStringList filled;
@@ -85,6 +91,23 @@ QString withoutControls(const QString& text)
             clean += letter;
     }
     return clean;
+}
+
+QString readableText(QStringView text, qsizetype mostLines, qsizetype lineWidth)
+{
+    QStringList lines;
+    for (const QStringView line : text.tokenize(u'\n')) {
+        if (lines.size() == mostLines) {
+            lines << QString(u'…');
+            break;
+        }
+        const qsizetype start = lineWidth / 2;
+        const QString shown =
+            line.size() > lineWidth ? line.left(start).toString() + u'…' + line.right(lineWidth - start - 1).toString()
+                                    : line.toString();
+        lines << withoutControls(shown).trimmed();
+    }
+    return lines.join('\n');
 }
 
 } // namespace kolt

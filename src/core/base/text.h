@@ -15,6 +15,9 @@ QString onlyDigits(const QString& text);
 /// Joins the parts that are not blank.
 QString joinFilled(const QStringList& parts, const QString& separator);
 
+/// A telephone number, or nothing where the text holds only the prefix that a field offers ("+420/").
+QString telephoneNumber(const QString& text);
+
 /// The trimmed items of a list such as "A, B,C".
 QStringList splitList(const QString& list, QChar separator = ',');
 
@@ -26,6 +29,10 @@ QStringList sys_cut_string(const QString& text, int width);
 
 /// A text from outside as a message shows it: a long one by its start and end around an ellipsis.
 QString shortened(const QString& text, qsizetype most = 60);
+
+/// A text from outside as a message box can show it: at most `mostLines` lines of at most `lineWidth` characters
+/// each, a long line by its start and end, further lines as one "…", and without control characters.
+QString readableText(QStringView text, qsizetype mostLines = 12, qsizetype lineWidth = 160);
 
 /// A text from outside without control characters, which become blanks, and without the marks that override the
 /// direction of writing, which could make a name read otherwise than it is stored.

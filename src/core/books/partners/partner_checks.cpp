@@ -9,6 +9,8 @@
 #include "platform/registers/insolvency.h"
 #include "schema/partners.h"
 
+#include <QSet>
+
 namespace kolt {
 
 namespace {
@@ -18,28 +20,36 @@ bool isPublishedOn(const PublishedAccount* account, Date day)
     return account && account->published <= day && (account->withdrawn.isEmpty() || account->withdrawn > day);
 }
 
-const PublishedAccount* publicationOf(const VatPayer& payer, const Record& account)
+const PublishedAccount* publicationOf(const PublishedAccounts& published, const Record& account)
 {
     const QString number = account[Cisicobu::ucet];
     const QString iban = account[Cisicobu::iban];
-    const PublishedAccount* found = number.isEmpty() ? nullptr : payer.findAccount(number);
+    const PublishedAccount* found = number.isEmpty() ? nullptr : published.find(number);
     // Payments go to the domestic number, so an IBAN of another account must not vouch for it.
-    return found || iban.isEmpty() || BankAccount::parse(number) ? found : payer.findAccount(iban);
+    return found || iban.isEmpty() || BankAccount::parse(number) ? found : published.find(iban);
 }
 
-void addPublishedAccounts(Company& company, const VatPayer& payer, const Record& partner, Records& accounts)
+void addPublishedAccounts(Company& company, const VatPayer& payer, const PublishedAccounts& published,
+                          const Record& partner, Records& accounts)
 {
-    for (const PublishedAccount& published : payer.accounts) {
-        const bool isIban = isValidIban(published.number);
+    QSet<const PublishedAccount*> present;
+    for (const Record& own : accounts)
+        present.insert(publicationOf(published, own));
+    int added = 0;
+    for (const PublishedAccount& publication : payer.accounts) {
+        if (added == mostAddedAccounts)
+            break;
+        const bool isIban = isValidIban(publication.number);
         Record account(Cisicobu::table());
         account.set(Cisicobu::id_hlava, partner.id())
-            .set(Cisicobu::ucet, isIban ? QString() : published.number)
-            .set(Cisicobu::iban, isIban ? published.number : ucet2iban(published.number));
-        const auto isSame = [&](const Record& own) {
-            return publicationOf(payer, own) == publicationOf(payer, account);
-        };
-        if (isPublishedOn(&published, company.now().date()) && std::ranges::none_of(accounts, isSame))
-            accounts.push_back(account.set(Cisicobu::id, company.oUniq.Nove_ID(Cisicobu::table())));
+            .set(Cisicobu::ucet, isIban ? QString() : publication.number)
+            .set(Cisicobu::iban, isIban ? publication.number : ucet2iban(publication.number));
+        const PublishedAccount* same = publicationOf(published, account);
+        if (!isPublishedOn(&publication, company.now().date()) || present.contains(same))
+            continue;
+        present.insert(same);
+        accounts.push_back(account.set(Cisicobu::id, company.oUniq.Nove_ID(Cisicobu::table())));
+        ++added;
     }
 }
 
@@ -86,11 +96,12 @@ void takeVatPayerAnswer(Company& company, const VatPayer& payer, Record& partner
         .set(Cisico::dat_zvere, payer.unreliableSince)
         .set(Cisico::tester, company.cUzivatel())
         .set(Cisico::fu, payer.taxOffice);
+    const PublishedAccounts publications(payer);
     if (company[lVrkTestDPHU])
-        addPublishedAccounts(company, payer, partner, accounts);
+        addPublishedAccounts(company, payer, publications, partner, accounts);
     for (Record& account : accounts) {
         forgetPublication(account);
-        if (const PublishedAccount* published = publicationOf(payer, account))
+        if (const PublishedAccount* published = publicationOf(publications, account))
             account.set(Cisicobu::zverejnen, isPublishedOn(published, company.now().date()))
                 .set(Cisicobu::datzareg, published->published)
                 .set(Cisicobu::datodreg, published->withdrawn);

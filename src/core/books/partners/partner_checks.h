@@ -16,8 +16,12 @@ std::optional<QString> icoFault(const QString& ico);
 
 /// Asks the register of VAT payers about a DIČ, with or without its "CZ", and stores nothing.
 VatPayer askVatPayer(Company& company, const QString& dic);
+/// The most published accounts that one answer adds to a partner; the register lists a hundred for a large bank's
+/// customer only rarely, and a partner card of more could not be read.
+inline constexpr int mostAddedAccounts = 100;
+
 /// Writes the register's answer into a partner and his accounts. Where the settings say so, it adds the published
-/// accounts that he lacks.
+/// accounts that he lacks, the first mostAddedAccounts of them.
 void takeVatPayerAnswer(Company& company, const VatPayer& payer, Record& partner, Records& accounts);
 /// For a partner whose DIČ has changed.
 void forgetVatPayerAnswer(Record& partner, Records& accounts);

@@ -44,7 +44,7 @@ DebtDocumentEditor::DebtDocumentEditor(Aplikace& oApp, const PayableRegister& pa
                                        std::optional<BreakdownProfile> profile)
     : CodeListEditor(oApp, ruledBy(payable.rules, std::move(list), payable.number)), payable(payable),
       payments(ownRows(payable.payments)),
-      breakdown(company, header, profile.value_or(supplyDayRates(payable.documents)))
+      breakdown(company, header, profile.value_or(supplyDayRates(payable.documents)), askingUser(oMsg))
 {}
 
 bool DebtDocumentEditor::isForeign() const
@@ -66,13 +66,15 @@ void DebtDocumentEditor::kindChosen()
 {
     if (payable.rules.numbering == DebtNumbering::Series)
         header.set(payable.number, AppKody::DejDoklad(company, header, Numbering::Provisional, payable.number));
-    if (const auto kind = db.first(Cisdokl::druh == header[field::druh])) {
-        // A kind without VAT defaults keeps those of the document.
-        if (const QString ex = (*kind)[Cisdokl::ex2]; !ex.isEmpty())
-            setIfKept(header, field::ex, ex);
-        if (const QString narok = (*kind)[Cisdokl::narok2]; !narok.isEmpty())
-            setIfKept(header, field::narok, narok);
-    }
+}
+
+void DebtDocumentEditor::takeKindDefaults(const Record& kind)
+{
+    // A kind without VAT defaults keeps those of the document.
+    if (const QString ex = kind[Cisdokl::ex2]; !ex.isEmpty())
+        setIfKept(header, field::ex, ex);
+    if (const QString narok = kind[Cisdokl::narok2]; !narok.isEmpty())
+        setIfKept(header, field::narok, narok);
 }
 
 void DebtDocumentEditor::partnerChosen()
@@ -146,7 +148,7 @@ void DebtDocumentEditor::faze3_save()
 PostingResult DebtDocumentEditor::post()
 {
     const auto before = lpridanoh() ? std::nullopt : std::optional(postingRequestOf(company, stored()));
-    return kolt::zauctuj(company, header, postingRequestOf(company, header), before);
+    return kolt::zauctuj(company, header, postingRequestOf(company, header), showingUser(oMsg), before);
 }
 
 void DebtDocumentEditor::zauctuj()

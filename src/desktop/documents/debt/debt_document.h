@@ -31,8 +31,11 @@ public:
     /// The rate of a slot on the day of the supply.
     Decimal vatRate(Slot slot) const;
 
-    /// Takes a number of the kind's series and the kind's VAT defaults.
+    /// Takes a number of the kind's series.
     void kindChosen();
+    /// The kind's VAT document type and claim, where it has them: for a new document, and for a kind chosen in the
+    /// picker, but not for one typed.
+    void takeKindDefaults(const Record& kind);
     void partnerChosen();
     void currencyChosen();
     /// A base was typed in the document's currency, which a document in crowns shares with the crowns.

@@ -26,7 +26,7 @@ public:
     /// The rows page shows one row in detail instead of the grid.
     bool DetailRad = false;
 
-    MoneyDocument document() { return {company, book, header, items.records}; }
+    MoneyDocument document() { return {company, book, header, items.records, askingUser(oMsg), showingUser(oMsg)}; }
     kolt::RecordSource& sourceOn(On on) { return on == On::Header ? sourceOf(idColumn) : items; }
     Record& recordOn(On on) { return *sourceOn(on).current(); }
 
@@ -116,6 +116,7 @@ private:
     bool confirmsOtherPartner(const Nalezy& paid);
     std::optional<Nalezy> findBySymbol(On on);
     void take(On on, const Nalezy& paid, Found found);
+    void tellAmountToType(const Record& paying);
 
     Rows m_noRows;
     /// The header's page was shown since the only row was last refreshed from it.

@@ -227,7 +227,7 @@ PostingPreview previewPosting(Company& company, const ImportedEntry& entry)
     return {valueOr(line, field::md), valueOr(line, field::d), valueOr(line, field::sloupec)};
 }
 
-void saveImport(Company& company, StatementImport& import, const Progress& progress)
+void saveImport(Company& company, StatementImport& import, const Notices& notices, const Progress& progress)
 {
     Locks locks(company.db);
     for (ImportedEntry& entry : import.entries) {
@@ -240,7 +240,9 @@ void saveImport(Company& company, StatementImport& import, const Progress& progr
     const auto total = static_cast<qint64>(import.entries.size());
     qint64 done = 0;
     for (ImportedEntry& entry : import.entries) {
-        writeMoneyDocument(documentOf(company, entry), {}, isToBePosted(entry) ? Posting::Post : Posting::Unposted);
+        MoneyDocument document = documentOf(company, entry);
+        document.notices = notices;
+        writeMoneyDocument(document, {}, isToBePosted(entry) ? Posting::Post : Posting::Unposted);
         progress(++done, total);
     }
     transaction.commit();

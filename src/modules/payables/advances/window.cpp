@@ -48,12 +48,20 @@ Item oldVersionNote(const frmZav3& editor)
         .visibleIf([&header = editor.header] { return header[Zav3::oldverze]; });
 }
 
+/// A kind chosen in the picker brings its VAT defaults; one typed only numbers.
+CodeSource kinds(frmZav3& editor)
+{
+    CodeSource source = documentKinds(editor.company, {"FP"});
+    source.chosen = [&editor](Editor&, const Record& kind) { editor.takeKindDefaults(kind); };
+    return source;
+}
+
 // clang-format off
 Item documentGroup(frmZav3& editor)
 {
     return Group{"Doklad", Form{
         field("Datum", Zav3::datum).readOnly(),
-        lookup(field("Druh", Zav3::druh), documentKinds(editor.company, {"FP"})).onChange(&frmZav3::kindChosen)
+        checkedLookup(field("Druh", Zav3::druh), kinds(editor)).onChange(&frmZav3::kindChosen)
             .enabledIf(&frmhlav::lpridanoh),
         required(field("Č.faktury", Zav3::doklad), "Číslo faktury musí být vyplněno!"),
         field("Var.symbol", Zav3::variabil).onChange(&frmZav3::checkDuplicate),

@@ -122,7 +122,18 @@ bool frmCisIco::validace()
     if (!contactChoice())
         BezDuplicityKontaktu();
     header.set(Cisico::iddavka, 0);
+    keepOnlyTelephoneNumbers();
     return true;
+}
+
+/// A telephone that still holds only the prefix that the card offered is stored empty.
+void frmCisIco::keepOnlyTelephoneNumbers()
+{
+    for (const auto* telephone :
+         {&Cisico::telefon, &Cisico::telefax, &Cisico::telefon2, &Cisico::telefon3, &Cisico::drutelefon})
+        header.set(*telephone, telephoneNumber(header[*telephone]));
+    for (Record& contact : contacts.records)
+        contact.set(Cisicok::telefon, telephoneNumber(contact[Cisicok::telefon]));
 }
 
 /// A customer number drawn on the card is taken from its series only now, so that a failed save burns none.
