@@ -8,6 +8,7 @@
 #include "company/keys/currency.h"
 #include "schema/kinds.h"
 #include "schema/partners.h"
+#include "ui/list_view.h"
 
 namespace kolt {
 
@@ -29,6 +30,30 @@ BreakdownProfile supplyDayRates(const Table& documents)
 }
 
 } // namespace
+
+namespace {
+
+/// What the list calls its remainder columns, which the tables do not hold: of the crowns and of the currency.
+constexpr Column<Decimal> remainsInCrowns{"zbyva_kcs"};
+constexpr Column<Decimal> remainsInCurrency{"zbyva_castka"};
+
+} // namespace
+
+Field remainderColumn(const QString& caption, const Column<Decimal>& total, const Column<Decimal>& paid)
+{
+    const auto remains = [total, paid](const Record& document) { return Value(document[total] - document[paid]); };
+    return sortedBy(total.sameName(field::castka) ? remainsInCurrency : remainsInCrowns,
+                    shown(caption, types::Money, remains));
+}
+
+Terms DebtDocumentEditor::sortKeys(const AnyColumn& column) const
+{
+    if (column.sameName(remainsInCrowns))
+        return {Term(field::kcs) - field::zaplkcs};
+    if (column.sameName(remainsInCurrency))
+        return {Term(field::castka) - field::zaplcastka};
+    return CodeListEditor::sortKeys(column);
+}
 
 Column<Decimal> amountToPay(const PayableRegister& payable)
 {

@@ -54,6 +54,7 @@ protected:
     PostingResult post();
     bool mayDelete(Locks&) override;
     void deleteDependents() override;
+    Terms sortKeys(const AnyColumn& column) const override;
 
 private:
     Date supplyDate() const;
@@ -62,6 +63,8 @@ private:
 
 /// The column that holds what is to be paid; of a recurring payment, one instalment.
 Column<Decimal> amountToPay(const PayableRegister& payable);
+/// A column of the list that shows what remains of the total after the paid amount, and sorts by it.
+Field remainderColumn(const QString& caption, const Column<Decimal>& total, const Column<Decimal>& paid);
 QString rightsAreaOf(const PayableRegister& payable);
 
 } // namespace kolt
