@@ -69,7 +69,7 @@ DebtDocumentEditor::DebtDocumentEditor(Aplikace& oApp, const PayableRegister& pa
                                        std::optional<BreakdownProfile> profile)
     : CodeListEditor(oApp, ruledBy(payable.rules, std::move(list), payable.number)), payable(payable),
       payments(ownRows(payable.payments)),
-      breakdown(company, header, profile.value_or(supplyDayRates(payable.documents)))
+      breakdown(company, header, profile.value_or(supplyDayRates(payable.documents)), askingUser(oMsg))
 {}
 
 bool DebtDocumentEditor::isForeign() const
@@ -173,7 +173,7 @@ void DebtDocumentEditor::faze3_save()
 PostingResult DebtDocumentEditor::post()
 {
     const auto before = lpridanoh() ? std::nullopt : std::optional(postingRequestOf(company, stored()));
-    return kolt::zauctuj(company, header, postingRequestOf(company, header), before);
+    return kolt::zauctuj(company, header, postingRequestOf(company, header), showingUser(oMsg), before);
 }
 
 void DebtDocumentEditor::zauctuj()

@@ -240,7 +240,7 @@ void frmPoh1::faze6_inet(const Record& before)
 {
     if (before.id() == 0)
         m_newInvoices.remember(header);
-    m_eet.send(before, header, invoice.profile.title);
+    m_eet.send(before, header, invoice.profile.title, showingUser(oMsg));
 }
 
 // Deleting from the archive

@@ -206,7 +206,7 @@ bool frmZav3::vymazv(Rows& rows)
 void frmZav3::zauctuj()
 {
     const auto before = lpridanoh() ? std::nullopt : std::optional(postingRequestOf(company, stored()));
-    journal.store(kolt::zauctuj(company, header, postingRequestOf(company, header), before));
+    journal.store(kolt::zauctuj(company, header, postingRequestOf(company, header), showingUser(oMsg), before));
 }
 
 bool frmZav3::mayPayInCash() const
