@@ -114,9 +114,13 @@ FieldRefusals refusedOtherDebt(Company& company, const Record& header, const Fil
     checks.requireKnown(field::ico, Cisico::ico == header[field::ico],
                         receivable ? "Dlužník nebyl nalezen v Číselníku organizací!"
                                    : "Věřitel nebyl nalezen v Číselníku organizací!");
-    checks.requireDate(field::pripad, "Datum účetního případu nemůže být prázdné!");
+    // A receivable tells of its case date first, a payable of its due date.
+    if (receivable)
+        checks.requireDate(field::pripad, "Datum účetního případu nemůže být prázdné!");
     checks.requireDate(field::splatnost, receivable ? "Datum splatnosti pohledávky nemůže být prázdné!"
                                                     : "Datum splatnosti závazku nemůže být prázdné!");
+    if (!receivable)
+        checks.requireDate(field::pripad, "Datum účetního případu nemůže být prázdné!");
     return checks.refused();
 }
 

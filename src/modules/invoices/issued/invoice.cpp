@@ -69,8 +69,11 @@ void Invoice::VypFaktur(DiscountSource discount)
         return breakdown.vypcelkemrozpis();
     nDPHundef = recomputeTotals(company, header, rows.records, rateDate(), discount).atUnknownRates;
     vypkcraduct(company, header, rows.records);
+    // An advance invoice's paid flag follows its totals, whether its rows or its breakdown gave them.
     if (company[lVrkDanEvid])
         header.set(field::zaplaceno, isCovered(company, header));
+    else if (!profile.isTaxDocument)
+        header.set(field::zaplaceno, isSettled(company, header));
 }
 
 } // namespace kolt
