@@ -109,7 +109,7 @@ bool Binder::leave(Control& control, bool forward)
 {
     if (m_inRule)
         return false;
-    if ((control.hasEntry() || (forward && control.binding().isOpen())) && !take(control, forward))
+    if ((control.hasEntry() || (forward && control.binding().isVisited())) && !take(control, forward))
         return false;
     m_entered = nullptr;
     return !applyFocusRequest();

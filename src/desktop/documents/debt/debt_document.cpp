@@ -142,8 +142,7 @@ void DebtDocumentEditor::defcopyrec()
 
 bool DebtDocumentEditor::mayEdit()
 {
-    if (header[field::stara] && !ArchivData)
-        throw Refusal("Doklad patří do uzavřeného období.");
+    // A document of a closed period is edited in either window; only the archive posts it.
     if (!lpridanoh())
         requireRightToEdit(payable.rules.edit, header, nPravo(), workingDate());
     return true;
@@ -172,8 +171,14 @@ void DebtDocumentEditor::faze3_save()
 
 PostingResult DebtDocumentEditor::post()
 {
-    const auto before = lpridanoh() ? std::nullopt : std::optional(postingRequestOf(company, stored()));
-    return kolt::zauctuj(company, header, postingRequestOf(company, header), showingUser(oMsg), before);
+    // The archive window posts what it shows as archived, whatever the document's own flag says.
+    const auto request = [this](const Record& document) {
+        PostingRequest request = postingRequestOf(company, document);
+        request.archiv = request.archiv || ArchivData;
+        return request;
+    };
+    const auto before = lpridanoh() ? std::nullopt : std::optional(request(stored()));
+    return kolt::zauctuj(company, header, request(header), showingUser(oMsg), before);
 }
 
 void DebtDocumentEditor::zauctuj()
