@@ -157,8 +157,10 @@ bool Binder::take(Control& control, bool passing, const std::optional<Value>& pi
         const QScopedValueRollback inRule(m_inRule, true);
         m_editor.guarded([&] { accepted = applyRules(control, passing, picked); });
     }
-    if (accepted)
+    if (accepted) {
         control.dropEntry();
+        m_editor.entryNotice.clear();
+    }
     m_editor.guarded([this] { refresh(); });
     if (!accepted) {
         m_editor.takeFocusRequest(); // the user stays here, whatever the rule asked for

@@ -191,6 +191,8 @@ QWidget* RegisterWindow::makeFooter()
 QString RegisterWindow::statusText() const
 {
     const frmhlav& editor = *m_editor;
+    if (editor.isEditing() && !editor.entryNotice.isEmpty())
+        return editor.entryNotice;
     if (editor.isEditing())
         return QString(editor.lpridanoh() ? "Nový zápis" : "Oprava zápisu") + " – Ctrl+S uloží, Esc vrátí změny";
     const QString selection = editor.userSelection().description;

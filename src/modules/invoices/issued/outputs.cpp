@@ -12,7 +12,7 @@
 #include "company/keys/currency.h"
 #include "company/keys/exchange.h"
 #include "company/keys/invoicing.h"
-#include "company/keys/vat.h"
+#include "documents/debt/advance_totals.h"
 #include "invoices/exports/batch_file.h"
 #include "invoices/issued/rows/rate_checks.h"
 #include "invoices/prints/issue_note.h"
@@ -169,36 +169,6 @@ bool frmPoh1::stampMailed(const Record& invoice)
     db.update(Query(this->invoice.profile.header()).where(idColumn == invoice.id()), stamps);
     return true;
 }
-
-namespace {
-
-/// The advance invoices' totals, all in crowns: what is to pay and what was paid, with the overpayments of the paid
-/// ones, then the breakdown by the rates of the settings.
-TotalsLines advanceTotals(const Company& company)
-{
-    const auto rate = [&company](const Setting<Decimal>& key) {
-        return "Základ / DPH - " + AppKody::dph2str(company[key]).trimmed() + "%";
-    };
-    const Term overpaid = choose(Filter(field::zaplaceno), field::zaplkcs - field::kcs, Decimal());
-    return {
-        {"Celkem Kč", {"", sumOf(field::kcs)}, TotalsLine::Ruled},
-        {"Zaplaceno", {"", sumOf(field::zaplkcs)}},
-        {"- z toho přeplaceno", {"", sumOf(overpaid)}, TotalsLine::Ruled},
-        {"Zbývá k úhradě", {"", sumOf(field::kcs - field::zaplkcs)}, TotalsLine::Ruled},
-        {"Základ - osvobozeno od daně", {sumOf(field::zakladosv), ""}},
-        {"Základ - 0%", {sumOf(field::zaklad0), ""}},
-        {rate(nVrkSazDph3), {sumOf(field::zaklad3), sumOf(field::dan3)}},
-        {rate(nVrkSazDph1), {sumOf(field::zaklad5), sumOf(field::dan5)}},
-        {rate(nVrkSazDph2), {sumOf(field::zaklad22), sumOf(field::dan22)}, TotalsLine::Ruled},
-        {"Základ / DPH - celkem",
-         {sumOf(field::zakladosv + field::zaklad0 + field::zaklad3 + field::zaklad5 + field::zaklad22),
-          sumOf(field::dan5 + field::dan22 + field::dan3)},
-         TotalsLine::Ruled},
-        {"Počet záznamů", {"", countOf()}, TotalsLine::Ruled},
-    };
-}
-
-} // namespace
 
 void frmPoh1::suma()
 {
