@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "schema/advances.h"
 #include "schema/partners.h"
+#include "store/locks.h"
 
 #include <QFile>
 
@@ -37,7 +38,8 @@ struct AdvanceOffice : Bookkeeper {
         db.insert(advance); // numbered by hand
         const InvoiceDocument document{company, issuedAdvanceProfile(), advance, rows, payments, none, none, none};
         totalInvoice(document);
-        writeInvoice(document);
+        Locks locks(db);
+        writeInvoice(document, {.locks = &locks});
         Record source(Poh3z::table());
         db.insert(source.set(Poh3z::id_hlava, advance.id()).set(Poh3z::objednavky, "OP" + number));
         return advance;

@@ -11,6 +11,7 @@
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
 #include "schema/ledger.h"
+#include "store/locks.h"
 #include "support/test_company.h"
 #include "support/testing.h"
 
@@ -45,8 +46,10 @@ struct Clerk {
         std::optional<StoredInvoice> stored = storedInvoice(db, profile, invoice.id());
         if (!stored)
             stored = StoredInvoice{invoice};
-        return writeInvoice({company, profile, invoice, rows, stored->payments, stored->sources, stored->retentions,
-                             stored->deductions});
+        const InvoiceDocument document{
+            company, profile, invoice, rows, stored->payments, stored->sources, stored->retentions, stored->deductions};
+        Locks locks(db);
+        return writeInvoice(document, {.locks = &locks});
     }
 
     /// Money that moves through a general document, which has no balance of its own to keep.

@@ -18,8 +18,7 @@ struct InvoiceSave : testing::Test, Bookkeeper {
     {
         totalInvoice(document());
         Locks locks(db);
-        lockInvoice(document(), locks);
-        const PostingResult result = writeInvoice(document());
+        const PostingResult result = writeInvoice(document(), {.locks = &locks});
         EXPECT_EQ(breaches(), "");
         return result;
     }
@@ -94,14 +93,27 @@ TEST_F(InvoiceSave, AFailedSaveChangesNeitherTheBooksNorTheEntries)
                 if (++statements == failing)
                     throw Error("Výpadek");
             };
-            const bool failed = !errorOf([&] { writeInvoice(document()); }).isEmpty();
+            const QString error = errorOf([&] {
+                Locks locks(db);
+                writeInvoice(document(), {.locks = &locks});
+            });
             db.beforeStatement = {};
-            if (!failed)
+            if (statements < failing) { // the save ran out of statements before the failing one: it is stored
+                ASSERT_EQ(error, "") << "statement " << failing;
                 break;
+            }
+            // Every other round failed by its statement, and by nothing else.
+            ASSERT_EQ(error, "Výpadek") << "statement " << failing;
             ASSERT_EQ(books(), before) << "statement " << failing;
             ASSERT_EQ(header, enteredHeader) << "statement " << failing;
             ASSERT_EQ(rows, enteredRows) << "statement " << failing;
         }
+        // What was finally stored is the entered invoice, numbered, with its rows and posted.
+        const StoredInvoice stored = *storedInvoice(db, profile, header.id());
+        EXPECT_EQ(stored.header, header);
+        EXPECT_EQ(stored.rows, rows);
+        EXPECT_FALSE(header[Poh1::doklad].isEmpty());
+        EXPECT_NE(header[Poh1::id_denik], 0);
         EXPECT_EQ(breaches(), "");
     };
 
