@@ -1,11 +1,11 @@
 #pragma once
 
 #include "books/conversation.h"
-#include "books/document_totals.h"
 #include "books/invoice/document.h"
-#include "books/numbering.h"
-#include "books/posting.h"
-#include "books/typed_breakdown.h"
+#include "books/numbering/numbering.h"
+#include "books/posting/posting.h"
+#include "books/totals/document_totals.h"
+#include "books/vat/typed_breakdown.h"
 
 #include <functional>
 

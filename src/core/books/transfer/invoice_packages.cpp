@@ -3,7 +3,7 @@
 #include "books/currency.h"
 #include "books/invoice/checks.h"
 #include "books/invoice/storing.h"
-#include "books/partners.h"
+#include "books/partners/partners.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "schema/partners.h"

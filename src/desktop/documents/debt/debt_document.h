@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/register/code_list.h"
-#include "books/payable_registers.h"
-#include "books/posting.h"
-#include "books/typed_breakdown.h"
+#include "books/payments/payable_registers.h"
+#include "books/posting/posting.h"
+#include "books/vat/typed_breakdown.h"
 
 namespace kolt {
 

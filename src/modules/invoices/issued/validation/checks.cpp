@@ -1,10 +1,10 @@
 #include "invoices/issued/validation/checks.h"
 
 #include "books/invoice/checks.h"
-#include "books/payment_terms.h"
-#include "books/payments.h"
+#include "books/payments/payment_terms.h"
+#include "books/payments/payments.h"
 #include "books/sales/invoice_sale.h"
-#include "books/vat_document_type.h"
+#include "books/vat/vat_document_type.h"
 #include "company/keys/edition.h"
 #include "company/keys/sales_registration.h"
 #include "invoices/issued/header/vat_type.h"
