@@ -122,6 +122,25 @@ TEST_F(AdvanceTransfers, TravelWithRowsPaymentsAndSourcesOfTheListedCustomersOnl
     EXPECT_EQ(receiver.db.count(Cisico::ico == "1"), 0);
 }
 
+TEST_F(AdvanceTransfers, AnAdvanceInvoiceKeepsItsNumberAndHasTheAmountsThatItsPackageLacksCompleted)
+{
+    save();
+    Package package = read();
+    for (Record& advance : package[Poh3::table()])
+        advance.clearKept(derivedInvoiceAmounts());
+    importPackage(receiver.company, advances, package, {});
+    for (const QString number : {"Z1", "Z2"}) {
+        SCOPED_TRACE(number.toStdString());
+        const Record sent = sender.advance(number);
+        const Record arrived = receiver.advance(number);
+        for (const AnyColumn& amount : derivedInvoiceAmounts()) {
+            if (sent.has(amount)) {
+                EXPECT_EQ(arrived.value(amount), sent.value(amount)) << amount.name().toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(AdvanceTransfers, WithoutPairingAPaidAdvanceInvoiceArrivesUnpaid)
 {
     save();

@@ -17,6 +17,18 @@
 
 namespace kolt {
 
+/// The amounts that an invoice's totals derive from the others, which a package of an older installation lacks.
+inline Columns derivedInvoiceAmounts()
+{
+    return {field::castka,
+            field::zbyva,
+            field::zbyvac,
+            inDocumentCurrency.base[Slot::Basic],
+            inDocumentCurrency.tax[Slot::Basic],
+            inHomeCurrency.remainingBase[Slot::Basic],
+            inDocumentCurrency.remainingBase[Slot::Basic]};
+}
+
 /// Saves the documents of a company in the steps that a window takes.
 struct Clerk {
     explicit Clerk(Company& company) : company(company), db(company.db) {}

@@ -2,9 +2,12 @@
 #include "books/invoice/checks.h"
 #include "books/invoice/deductions.h"
 #include "books/invoice/storing.h"
+#include "company/keys/invoicing.h"
+#include "company/keys/sales_registration.h"
 #include "schema/advances.h"
 #include "schema/kinds.h"
 #include "schema/partners.h"
+#include "schema/stock.h"
 #include "store/locks.h"
 
 namespace kolt {
@@ -30,6 +33,7 @@ struct InvoiceSave : testing::Test, Bookkeeper {
         header = stored.header;
         rows = stored.rows;
         payments = stored.payments;
+        sources = stored.sources;
     }
 
     /// What a failed save must leave as it was.
@@ -152,12 +156,21 @@ TEST_F(InvoiceSave, RefusesWhatItsWindowWouldRefuseInItsWords)
         {[](Record& invoice) { invoice.set(Poh1::stred, "ZZZ"); }, "Středisko nebylo nalezeno v Seznamu středisek!"},
         {[](Record& invoice) { invoice.set(Poh1::icoodb, "12345678"); },
          "Firma nebyla nalezena v Číselníku organizací!"},
+        {[](Record& invoice) { invoice.set(Poh1::lsdph, true).set(Poh1::ex, "ZZ"); },
+         "Pro typ ceny s DPH nelze použít typ daňového dokladu \"ZZ\"!"},
+        {[&](Record& invoice) {
+             company.oFConfig.set(lVrkEetEvid, true);
+             company.oMojeAplikace.dDatum = day + 1;
+             invoice.set(Poh1::eet, true);
+         },
+         "Nelze vystavovat fakturu s povinností EET se změněným datem"},
     };
     for (const Case& each : cases) {
         const Record complete = header;
         each.spoil(header);
         EXPECT_EQ(invoiceRefusals(document(), true), QStringList{each.refused});
         header = complete;
+        company.oMojeAplikace.dDatum = day;
     }
     // A stored invoice must have its number; a new one gets it from the save.
     EXPECT_EQ(invoiceRefusals(document(), false), QStringList{"Číslo faktury musí být vyplněno!"});
@@ -223,6 +236,42 @@ TEST_F(InvoiceSave, DrawsOnADeductedTaxAdvanceAndRefusesToOverdrawIt)
     deductions = {};
     save();
     EXPECT_EQ(stored(advance)[Danzal::cerpkcs], 0);
+}
+
+TEST_F(InvoiceSave, AStockInvoiceIssuesItsGoodsWithoutAWindow)
+{
+    company.oFConfig.set(lVrkOdpDleFak, true);
+    Record card(Sklkarta::table());
+    card.set(Sklkarta::sklad, "1").set(Sklkarta::typ, TypKarty::Zbozi).set(Sklkarta::oznaceni, "SROUB");
+    db.insert(card.set(Sklkarta::stavpj, 1000).set(Sklkarta::cenapj0, 4));
+    const auto goods = [&](const Decimal& quantity) {
+        return invoiceRow(quantity * 10)
+            .set(Poh1r::typ, TypKarty::Zbozi)
+            .set(Poh1r::material, "SROUB")
+            .set(Poh1r::sklad, "1")
+            .set(Poh1r::idkarta, card.id())
+            .set(Poh1r::pocet, quantity)
+            .set(Poh1r::cena, 10);
+    };
+    header.set(Poh1::typfa, TypFa::Skladova).set(Poh1::sklad, "1");
+    rows = {goods(120)};
+    save();
+
+    const Record note = db.first(Sklpoh::cisfak == header[Poh1::doklad]).value();
+    EXPECT_EQ(note[Sklpoh::ico], "25063677");
+    EXPECT_EQ(stored(header)[Poh1::dodlist], note[Sklpoh::doklad]);
+    EXPECT_EQ(stored(card)[Sklkarta::stavpj], 880);
+    EXPECT_EQ(db.rowsOf(Poh1r::table(), header.id()).at(0)[Poh1r::vydejka], note[Sklpoh::doklad]);
+    EXPECT_EQ(db.rowsOf(Poh1z::table(), header.id()).at(0)[Poh1z::dl_zbozi], note[Sklpoh::doklad]);
+    EXPECT_EQ(db.rowsOf(Sklpohr::table(), note.id()).at(0)[Sklpohr::pocetpj], 120);
+
+    // A row added later is issued on the same note; the row issued already is not issued again.
+    reopen();
+    rows.push_back(goods(5));
+    save();
+    EXPECT_EQ(stored(card)[Sklkarta::stavpj], 875);
+    EXPECT_EQ(db.count(Sklpoh::table()), 1);
+    EXPECT_EQ(db.rowsOf(Sklpohr::table(), note.id()).size(), 2u);
 }
 
 } // namespace
