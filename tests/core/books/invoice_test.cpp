@@ -1,7 +1,9 @@
 #include "bookkeeper.h"
 #include "books/invoice/checks.h"
 #include "books/invoice/deductions.h"
+#include "books/invoice/new_invoice.h"
 #include "books/invoice/storing.h"
+#include "company/keys/defaults.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/sales_registration.h"
 #include "schema/advances.h"
@@ -272,6 +274,38 @@ TEST_F(InvoiceSave, AStockInvoiceIssuesItsGoodsWithoutAWindow)
     EXPECT_EQ(stored(card)[Sklkarta::stavpj], 875);
     EXPECT_EQ(db.count(Sklpoh::table()), 1);
     EXPECT_EQ(db.rowsOf(Sklpohr::table(), note.id()).size(), 2u);
+}
+
+TEST_F(InvoiceSave, ANewInvoiceOfEitherRegisterTakesItsDefaultsDatesAndTerms)
+{
+    company.oFConfig.set(cVrkZakForUhr, "Převodem").set(cVrkZakKonSym, "0308");
+    db.insert(
+        Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa").set(Cisico::splatdnu, 10));
+    const Date day = company.workingDate() - 3;
+    struct Case {
+        const InvoiceProfile& profile;
+        QString kind;
+        Date supplied;
+    };
+    for (const Case& each : {Case{issuedInvoiceProfile(), "FV", day}, Case{issuedAdvanceProfile(), "FZV", Date()}}) {
+        SCOPED_TRACE(each.kind.toStdString());
+        Record invoice = kolt::newInvoice(company, each.profile, "25063677", each.kind, day);
+        EXPECT_EQ(invoice[field::datum], company.workingDate());
+        EXPECT_EQ(invoice[field::vystavena], day);
+        EXPECT_EQ(valueOr(invoice, field::uskut), each.supplied);
+        EXPECT_EQ(invoice[field::pripad], each.supplied);
+        EXPECT_EQ(invoice[field::splatnost], day + 10);
+        EXPECT_EQ(invoice[field::nazodb], "Alfa");
+        EXPECT_EQ(invoice[field::foruhr], "Převodem");
+        EXPECT_EQ(invoice[field::konstsym], "0308");
+        EXPECT_EQ(invoice[field::ex], "D1");
+        EXPECT_FALSE(invoice[field::doklad].isEmpty());
+        EXPECT_EQ(invoice[field::variabil], invoice[field::doklad]);
+        each.profile.setInvoicingType(invoice, TypFa::Textova); // the type is the caller's
+        EXPECT_EQ(
+            invoiceRefusals({company, each.profile, invoice, rows, payments, sources, retentions, deductions}, true),
+            QStringList());
+    }
 }
 
 } // namespace
