@@ -36,7 +36,8 @@ struct AdvanceOffice : Bookkeeper {
                                    .set(Poh3p::zapldatum, company.workingDate()));
         Records none;
         db.insert(advance); // numbered by hand
-        const InvoiceDocument document{company, issuedAdvanceProfile(), advance, rows, payments, none, none, none};
+        const InvoiceDocument document{company, issuedAdvanceProfile(), advance, rows, payments, none, none,
+                                       none,    preferredAnswers()};
         totalInvoice(document);
         Locks locks(db);
         writeInvoice(document, {.locks = &locks});

@@ -17,7 +17,11 @@ namespace {
 
 /// An issued invoice saved without a window, as imports and runs save it.
 struct InvoiceSave : testing::Test, Bookkeeper {
-    InvoiceDocument document() { return {company, profile, header, rows, payments, sources, retentions, deductions}; }
+    /// A run that takes the answer that each question prefers.
+    InvoiceDocument document()
+    {
+        return {company, profile, header, rows, payments, sources, retentions, deductions, preferredAnswers()};
+    }
 
     PostingResult save()
     {

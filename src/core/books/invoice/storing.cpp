@@ -196,7 +196,7 @@ Decimal sumInvoice(InvoiceDocument document, DiscountSource discount)
     Company& company = document.company;
     Record& header = document.header;
     if (document.profile.hasTypedBreakdown(header)) {
-        TypedBreakdown(company, header, breakdownProfileOf(document.profile)).vypcelkemrozpis();
+        TypedBreakdown(company, header, breakdownProfileOf(document.profile), document.answerer).vypcelkemrozpis();
         return {};
     }
     const Totals totals = recomputeTotals(company, header, document.rows, header[document.profile.rateDate], discount);
@@ -223,7 +223,7 @@ void offerPaidFlag(InvoiceDocument document, const Answerer& answerer)
     const bool coveredByAdvances = isSettled(company, Record(header).clear({field::zaplkcs, field::zaplcastka}));
     const char* const question = settled ? "Není zaškrtnuto zaplaceno, ale zbývá je nulové! Zaškrtnout zaplaceno?"
                                          : "Je zaškrtnuto zaplaceno, ale faktura není vyrovnaná! Odškrtnout zaplaceno?";
-    if ((settled && coveredByAdvances) || answerer(question, true, document.profile.title))
+    if ((settled && coveredByAdvances) || ask(answerer, question, true, document.profile.title))
         header.set(field::zaplaceno, settled);
 }
 
@@ -237,7 +237,7 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
         KOLT_ASSERT(saving.locks);
         lockInvoice(document, stored, *saving.locks);
         steps.prepare(document, stored, *saving.locks);
-        offerPaidFlag(document, saving.answerer);
+        offerPaidFlag(document, document.answerer);
     }
 
     Record header = document.header;
@@ -246,7 +246,8 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     Records sources = document.sources;
     Records retentions = document.retentions;
     Records deductions = document.deductions;
-    const InvoiceDocument saved{company, profile, header, rows, payments, sources, retentions, deductions};
+    const InvoiceDocument saved{company,    profile,           header,          rows, payments, sources, retentions,
+                                deductions, document.answerer, document.notices};
 
     Transaction transaction(company.db);
     if (saving.fromPackage)
@@ -261,7 +262,7 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     if (!saving.fromPackage) {
         const std::optional<PostingRequest> posted =
             stored ? std::optional(storedPostingRequestOf(company, stored->header)) : std::nullopt;
-        result = zauctuj(company, header, postingRequestOf(company, header, rows), posted);
+        result = zauctuj(company, header, postingRequestOf(company, header, rows), document.notices, posted);
         if (saving.posted)
             saving.posted(result);
     }
@@ -281,7 +282,7 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     try {
         steps.tell(stored ? stored->header : Record(profile.header()), document);
     } catch (const Error& error) {
-        warn(saving.notices, QString::fromStdString(error.what()), profile.title);
+        warn(document.notices, QString::fromStdString(error.what()), profile.title);
     }
     return result;
 }

@@ -16,7 +16,8 @@
 //     writeInvoice(document, {.locks = &locks});
 //
 // and a window takes the same road: it totals as the user types, shows the refusals among its own questions and
-// saves through writeInvoice, which asks it what the save must ask and tells it what the save has done.
+// saves through writeInvoice, which asks the document's answerer what the save must ask and tells its notices what
+// the save has done.
 
 namespace kolt {
 
@@ -56,10 +57,6 @@ struct InvoiceSaving {
     /// What the save locks beside the invoice, which the caller has locked in them. None for an invoice from a
     /// package, whose import holds its whole register.
     Locks* locks = nullptr;
-    /// Answers what the save asks before its transaction.
-    Answerer answerer = preferredAnswers();
-    /// Hears what it tells after the commit.
-    Notices notices = ignoredNotices();
     /// Within the transaction, once the invoice is posted: what the caller keeps beside it, such as the user's own
     /// corrections of the journal lines.
     std::function<void(const PostingResult&)> posted;
@@ -69,7 +66,8 @@ struct InvoiceSaving {
     bool fromPackage = false;
 };
 
-/// Saves an invoice: before the transaction it locks what it changes and prepares its register's steps, which may ask;
+/// Saves an invoice: before the transaction it locks what it changes and prepares its register's steps, which may ask
+/// the document's answerer;
 /// then it writes, all or nothing and within the caller's transaction if there is one, the final number, the issue of
 /// its stock and the registration of its sale where they are due, the invoice with all its rows, the credit, the
 /// posting and what it draws on and writes back to others; after the commit it sends the sale. When this throws,

@@ -26,7 +26,7 @@ void InvoiceSaleRegistration::write(InvoiceDocument document)
 
 void InvoiceSaleRegistration::send(const Record& before, InvoiceDocument document)
 {
-    m_eet.send(before, document.header, document.profile.title);
+    m_eet.send(before, document.header, document.profile.title, document.notices);
 }
 
 } // namespace kolt

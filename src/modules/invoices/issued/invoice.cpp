@@ -29,7 +29,7 @@ Invoice::Invoice(frmhlav& editor, const InvoiceProfile& profile, OpenedFrom open
       oMsg(editor.oMsg), cVolanoZ(openedFrom), ArchivData(archive), header(editor.header),
       rows(editor.ownRows(profile.rows)), payments(editor.ownRows(profile.payments())),
       retentions(kept(profile.retentions)), sources(kept(profile.sources)), advances(kept(profile.deductions)),
-      breakdown(company, header, typedBreakdownOf(*this)), lCMzCZK(company[lVrkFakvCMzCZK])
+      breakdown(company, header, typedBreakdownOf(*this), askingUser(oMsg)), lCMzCZK(company[lVrkFakvCMzCZK])
 {}
 
 Rows& Invoice::kept(const Table* table)
@@ -55,8 +55,16 @@ bool Invoice::lJeVeet() const
 
 InvoiceDocument Invoice::document()
 {
-    return {company,         profile, header, rows.records, payments.records, sources.records, retentions.records,
-            advances.records};
+    return {company,
+            profile,
+            header,
+            rows.records,
+            payments.records,
+            sources.records,
+            retentions.records,
+            advances.records,
+            askingUser(oMsg),
+            showingUser(oMsg)};
 }
 
 void Invoice::markArchived(Record& record) const
