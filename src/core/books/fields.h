@@ -205,6 +205,13 @@ struct field {
     static constexpr Column<bool>    hv{"hv"};                 ///< settles a rounding difference
     static constexpr Column<bool>    eet{"eet"};               ///< the sale is to be registered
     static constexpr Column<Id>      id_eet{"id_eet"};         ///< its registration
+    // A deducted advance of an invoice
+    static constexpr Column<QString> bapoza{"bapoza"};         ///< what it deducts: blank or "Z" a tax advance, "B", "P"
+    static constexpr Column<Id>      id_bapo{"id_bapo"};       ///< the bank or cash row that it deducts
+    static constexpr Column<QString> dokladfa{"dokladfa"};     ///< number of the invoice that deducts it
+    static constexpr Column<Decimal> kc{"kc"};                 ///< its total in the accounting currency
+    static constexpr Column<QString> fmena{"fmena"};           ///< currency of the invoice
+    static constexpr Column<Decimal> fcastka{"fcastka"};       ///< its total in that currency
     // clang-format on
 };
 

@@ -311,6 +311,25 @@ TEST_F(Transfers, AnAdvanceIsDrawnOnceHoweverOftenItsInvoiceComes)
     }
 }
 
+TEST_F(Transfers, AnInvoiceKeepsItsNumberAndHasTheAmountsThatItsPackageLacksCompleted)
+{
+    save(invoices);
+    Package package = readPackage(receiver.company, invoices, folder.path());
+    for (Record& invoice : package[Poh1::table()])
+        invoice.clearKept(derivedInvoiceAmounts());
+    importPackage(receiver.company, invoices, package, adding);
+    for (const QString number : {"A1", "A2"}) {
+        SCOPED_TRACE(number.toStdString());
+        const Record sent = sender.invoice(number);
+        const Record arrived = receiver.invoice(number);
+        for (const AnyColumn& amount : derivedInvoiceAmounts()) {
+            if (sent.has(amount)) {
+                EXPECT_EQ(arrived.value(amount), sent.value(amount)) << amount.name().toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(Transfers, AnOldLayoutIsCompleted)
 {
     const auto write = [&](const char* file, const DbfFields& fields, const Values& values) {

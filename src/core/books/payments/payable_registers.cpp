@@ -161,7 +161,7 @@ std::vector<Nalezy> findUnpaid(Company& company, MoneyDirection pv, const Filter
             continue;
         for (const Record& document :
              company.db.select(Query(payable.documents).where(condition && !Filter(field::zaplaceno))))
-            if (!valueOr(document, Poh3::zrusena))
+            if (!valueOr(document, field::zrusena))
                 found.push_back(describeForPayment(company, document));
     }
     return found;

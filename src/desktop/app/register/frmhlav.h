@@ -193,6 +193,9 @@ protected:
 
     /// Checks, and may ask. No lock of the save is held yet.
     virtual bool validace() { return true; }
+    /// Locks and writes the edit, beside the edit's own lock: by the phases below, or by a save of the books that
+    /// takes them itself. False when the user declined.
+    virtual bool lockAndWrite(Locks& locks);
     /// Locks every other record that the save will change.
     virtual void faze0_zamkni(Locks&) {}
     /// Tests what has to be read under those locks; the last chance to ask.
