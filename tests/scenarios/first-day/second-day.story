@@ -89,3 +89,24 @@ screenshot second-day-bank-euro
 key Ctrl+S
 expect table zav3 zaplcastka zaplkcs zaplaceno
   1000.00 24500.00 ne
+
+# The rent of a store is an other payable, paid from a mobile bank through its QR code.
+menu "Závazky" "Evidence ostatních závazků"
+key Ctrl+N
+type "Druh" OP
+type "IČO" 45274649
+type kcs 3000
+type variabil 7001
+type predmet "Nájem skladu"
+type "Účet. případ" 12.3.2026
+# The new supplier has no account in the partners yet; the one of his invoice is typed here.
+type "IBAN" CZ6508000000192000145399
+type "BIC" GIBACZPX
+screenshot second-day-other-payable
+key Ctrl+S
+press "Mobilní platba"
+expect qr "SPD*1.0*ACC:CZ6508000000192000145399+GIBACZPX*AM:3000.00*CC:CZK" "X-VS:7001"
+screenshot second-day-qr-payment
+press "Potvrdit úhradu"
+expect table zav2 odeslano dodeslano zaplaceno
+  ano 12.3.2026 ne

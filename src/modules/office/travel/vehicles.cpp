@@ -71,7 +71,6 @@ FieldRefusals refusedVehicle(Company&, const Record& vehicle)
 Item card(CodeListEditor& editor)
 {
     auto& vehicles = static_cast<frmCes2&>(editor);
-    const Condition truck = [&vehicles] { return vehicles.isTruck(); };
     const Condition noCode = [&vehicles] { return vehicles.header[Ces2::kod].isEmpty(); };
     const auto odometer = [](const Column<Decimal>& column) { return field(column).onLeave(&frmCes2::odometerLeft); };
     // clang-format off
@@ -88,7 +87,8 @@ Item card(CodeListEditor& editor)
             field(Ces2::poznamka).lines(4).width(40),
         },
         Form{
-            field(Ces2::kod).options(vehicleCodes).opensWhenEmpty().visibleIf(truck).width(30),
+            // Shown for every type, since the save asks for it of every vehicle.
+            field(Ces2::kod).options(vehicleCodes).opensWhenEmpty().width(30),
             Row{field(Ces2::objem).enabledIf(noCode), label("ccm")},
             field(Ces2::pocnaprav),
             Row{field(Ces2::hmotnost), label("tun")},
@@ -237,10 +237,16 @@ bool frmCes2::confirmed(bool missing, const QString& question)
 bool frmCes2::validace()
 {
     refuseFirst(refusedKey());
-    if (!confirmed(header[Ces2::nazev].isEmpty(), "Není vyplněn název vozidla! Přesto chcete uložit?") ||
-        !confirmed(header[Ces2::typ].isEmpty(), "Není vyplněn typ vozidla! Přesto chcete uložit?") ||
-        !confirmed(header[Ces2::kod].isEmpty(), "Není vyplněn kód vozidla! Přesto chcete uložit?"))
-        return false;
+    const std::pair<const Column<QString>*, QString> asked[] = {
+        {&Ces2::nazev, "Není vyplněn název vozidla! Přesto chcete uložit?"},
+        {&Ces2::typ, "Není vyplněn typ vozidla! Přesto chcete uložit?"},
+        {&Ces2::kod, "Není vyplněn kód vozidla! Přesto chcete uložit?"}};
+    for (const auto& [column, question] : asked) {
+        if (!confirmed(header[*column].isEmpty(), question)) {
+            focus(*column); // the user goes on where the question pointed
+            return false;
+        }
+    }
     refuseFirst(refusedCard());
     return true;
 }
