@@ -15,6 +15,8 @@ public:
     void nameLeft();
     void pickTraveller();
     void pickVehicle();
+    /// A plate typed in full, as the vehicle register keeps it, brings the vehicle's rate as the picker does.
+    void vehicleChanged();
 
 protected:
     void defcopyrec() override;

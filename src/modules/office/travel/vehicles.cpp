@@ -71,6 +71,7 @@ FieldRefusals refusedVehicle(Company&, const Record& vehicle)
 Item card(CodeListEditor& editor)
 {
     auto& vehicles = static_cast<frmCes2&>(editor);
+    const Condition truck = [&vehicles] { return vehicles.isTruck(); };
     const Condition noCode = [&vehicles] { return vehicles.header[Ces2::kod].isEmpty(); };
     const auto odometer = [](const Column<Decimal>& column) { return field(column).onLeave(&frmCes2::odometerLeft); };
     // clang-format off
@@ -87,8 +88,7 @@ Item card(CodeListEditor& editor)
             field(Ces2::poznamka).lines(4).width(40),
         },
         Form{
-            // Shown for every type, since the save asks for it of every vehicle.
-            field(Ces2::kod).options(vehicleCodes).opensWhenEmpty().width(30),
+            field(Ces2::kod).options(vehicleCodes).opensWhenEmpty().visibleIf(truck).width(30),
             Row{field(Ces2::objem).enabledIf(noCode), label("ccm")},
             field(Ces2::pocnaprav),
             Row{field(Ces2::hmotnost), label("tun")},
@@ -184,7 +184,7 @@ void frmCes2::Init()
 /// Tells at opening which vehicles lack what the road tax needs. One pass reads the plates of those only.
 void frmCes2::kontrolanaplneni()
 {
-    const Filter withoutCode = Ces2::kod == "";
+    const Filter withoutCode = Ces2::kod == "" && Ces2::typ == "AUN";
     const Filter withoutRegistration = Ces2::osvobsd == FirstRegistration && Ces2::registrace == Date();
     const Filter registeredAfterStart = Ces2::registrace != Date() && Ces2::registrace > Ces2::zahajeni;
     QStringList plates[3];
@@ -237,12 +237,14 @@ bool frmCes2::confirmed(bool missing, const QString& question)
 bool frmCes2::validace()
 {
     refuseFirst(refusedKey());
-    const std::pair<const Column<QString>*, QString> asked[] = {
-        {&Ces2::nazev, "Není vyplněn název vozidla! Přesto chcete uložit?"},
-        {&Ces2::typ, "Není vyplněn typ vozidla! Přesto chcete uložit?"},
-        {&Ces2::kod, "Není vyplněn kód vozidla! Přesto chcete uložit?"}};
-    for (const auto& [column, question] : asked) {
-        if (!confirmed(header[*column].isEmpty(), question)) {
+    // The road-tax codes are those of lorries and trailers, the only vehicles whose card shows the code; another
+    // vehicle has none to give.
+    const std::tuple<const Column<QString>*, bool, QString> asked[] = {
+        {&Ces2::nazev, true, "Není vyplněn název vozidla! Přesto chcete uložit?"},
+        {&Ces2::typ, true, "Není vyplněn typ vozidla! Přesto chcete uložit?"},
+        {&Ces2::kod, isTruck(), "Není vyplněn kód vozidla! Přesto chcete uložit?"}};
+    for (const auto& [column, applies, question] : asked) {
+        if (!confirmed(applies && header[*column].isEmpty(), question)) {
             focus(*column); // the user goes on where the question pointed
             return false;
         }
