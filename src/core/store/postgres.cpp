@@ -108,8 +108,9 @@ public:
             qScopeGuard([&] { send({"RESET max_parallel_workers_per_gather; RESET min_parallel_table_scan_size"}); });
         const QString keys = keyNames(lines).join(", ");
         std::vector<Values> groups;
-        read({withLines(lines) + "SELECT " + keys + ", sum(amount) FROM lines GROUP BY " + keys, lines.parameters,
-              lines.results},
+        const QString grouped = keys.isEmpty() ? "SELECT coalesce(sum(amount), 0) FROM lines"
+                                               : "SELECT " + keys + ", sum(amount) FROM lines GROUP BY " + keys;
+        read({withLines(lines) + grouped, lines.parameters, lines.results},
              [&](Values& row) { groups.push_back(std::move(row)); });
         return groups;
     }

@@ -306,9 +306,14 @@ public:
     // Sorting the rows into groups takes several times as long as reading them once, which kolt_sums() does.
     std::vector<Values> sumsBy(const Statement& lines) override
     {
+        std::vector<Values> groups;
+        if (lines.results.size() == 1) {
+            read({withLines(lines) + "SELECT coalesce(sum(amount), 0) FROM lines", lines.parameters, lines.results},
+                 [&](Values& row) { groups.push_back(std::move(row)); });
+            return groups;
+        }
         const QString sql =
             withLines(lines) + "SELECT kolt_sums(amount, " + keyNames(lines).join(", ") + ") FROM lines";
-        std::vector<Values> groups;
         run({sql, lines.parameters}, [&](sqlite3_stmt* result) {
             const auto* blob = static_cast<const char*>(sqlite3_column_blob(result, 0));
             groups = groupsOf(QByteArrayView(blob, sqlite3_column_bytes(result, 0)), lines.results);

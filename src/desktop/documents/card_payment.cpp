@@ -1,15 +1,16 @@
 #include "documents/card_payment.h"
 
 #include "app/dialogs/dialog.h"
-#include "books/card_payment.h"
 #include "books/fields.h"
+#include "books/payments/card_payment.h"
 
 namespace kolt {
 
 bool payAtTerminal(Aplikace& oApp, const Record& document)
 {
     Company& company = oApp.company();
-    if (!mayPayAtTerminal(company, document))
+    const Notices notices = showingUser(company.oMsg);
+    if (!mayPayAtTerminal(document, notices))
         return false;
     const QStringList names = terminalNames(company);
     if (names.isEmpty()) {
@@ -29,7 +30,7 @@ bool payAtTerminal(Aplikace& oApp, const Record& document)
         field("&Terminál", terminal, types::Name(40)).options(choices),
     };
     // clang-format on
-    return dialog.run(form) && payAtTerminal(company, document, terminal);
+    return dialog.run(form) && payAtTerminal(company, document, terminal, notices);
 }
 
 } // namespace kolt

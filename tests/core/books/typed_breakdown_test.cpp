@@ -1,4 +1,4 @@
-#include "books/typed_breakdown.h"
+#include "books/vat/typed_breakdown.h"
 #include "schema/payables.h"
 #include "support/test_company.h"
 #include "support/testing.h"
@@ -18,7 +18,7 @@ struct AdvanceInvoice : TestCompany {
     AdvanceInvoice() { header.set(Zav3::vystavena, Date(2026, 3, 10)).set(Zav3::mena, "CZK").set(Zav3::kurz, 1); }
 
     Record header{Zav3::table()};
-    TypedBreakdown breakdown{company, header, advanceProfile};
+    TypedBreakdown breakdown{company, header, advanceProfile, askingUser(company.oMsg)};
 };
 
 TEST(TypedBreakdown, TotalsTheBasesOfATableWithoutDeductedAdvances)

@@ -81,6 +81,20 @@ TEST(Migration, FindsAnIndexWhoseNameIsLongerThanAServerKeeps)
     EXPECT_EQ(Database(scratch.location(), {&Balance::table()}).count(Balance::table()), 1);
 }
 
+TEST(Migration, DropsTheIndexesThatATableNoLongerDeclares)
+{
+    const ScratchDatabase scratch;
+    Database(scratch.location(), {&Delivery::table(), &Customer::table()}, Opening::New)
+        .insert(Record(Delivery::table()).set(Delivery::promised, Date(2026, 3, 10)));
+    Database later(scratch.location(), {&LaterDelivery::table()});
+    EXPECT_EQ(later.count(LaterDelivery::promised == Date(2026, 3, 10)), 1);
+    const QStringList indexes = byHand(scratch.location())->layout().indexes;
+    EXPECT_TRUE(indexes.contains("delivery_by_delivered"));
+    EXPECT_FALSE(indexes.contains("delivery_by_promised"));
+    EXPECT_FALSE(indexes.contains("delivery_over_late"));
+    EXPECT_TRUE(indexes.contains("customer_by_name")) << "a table that the program does not open keeps its own";
+}
+
 TEST(Migration, IndexesAConditionOnTheFieldsOfARecordOnce)
 {
     const ScratchDatabase scratch;

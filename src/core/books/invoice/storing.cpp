@@ -1,12 +1,12 @@
 #include "books/invoice/storing.h"
 
-#include "books/credit.h"
-#include "books/document_records.h"
-#include "books/document_totals.h"
+#include "books/document/document_records.h"
 #include "books/invoice/deductions.h"
-#include "books/money_direction.h"
-#include "books/payments.h"
-#include "books/typed_breakdown.h"
+#include "books/money/money_direction.h"
+#include "books/payments/credit.h"
+#include "books/payments/payments.h"
+#include "books/totals/document_totals.h"
+#include "books/vat/typed_breakdown.h"
 #include "company/company.h"
 #include "company/keys/edition.h"
 #include "company/keys/invoicing.h"
@@ -187,7 +187,8 @@ void InvoiceSettlement::settle(InvoiceDocument document) const
 
 PostingResult InvoiceSettlement::post(InvoiceDocument document) const
 {
-    return zauctuj(m_company, document.header, postingRequestOf(m_company, document.header, document.rows), m_posted);
+    return zauctuj(m_company, document.header, postingRequestOf(m_company, document.header, document.rows),
+                   document.notices, m_posted);
 }
 
 void InvoiceSettlement::writeBack(InvoiceDocument document) const
@@ -205,8 +206,9 @@ PostingResult writeInvoice(InvoiceDocument document, const std::function<void(In
     Records sources = document.sources;
     Records retentions = document.retentions;
     Records deductions = document.deductions;
-    const InvoiceDocument saved{document.company, document.profile, header,     rows,
-                                payments,         sources,          retentions, deductions};
+    const InvoiceDocument saved{document.company,  document.profile, header,     rows,
+                                payments,          sources,          retentions, deductions,
+                                document.answerer, document.notices};
 
     Transaction transaction(document.company.db);
     const InvoiceSettlement settlement(document.company, document.profile, header.id());

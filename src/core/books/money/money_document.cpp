@@ -1,7 +1,7 @@
 #include "books/money/money_document.h"
 
 #include "books/currency.h"
-#include "books/vat_slots.h"
+#include "books/vat/vat_slots.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 
@@ -19,7 +19,7 @@ bool MoneyDocument::isForeign() const
 
 bool MoneyDocument::ask(const QString& question, bool preferYes, const QString& title) const
 {
-    return answerer ? answerer(question, preferYes, title) : company.oMsg.lAnoNe(question, preferYes, title);
+    return kolt::ask(answerer, question, preferYes, title);
 }
 
 bool paysDocument(const Record& record)

@@ -1,5 +1,5 @@
 #include "schema/other_debts.h"
-#include "books/debt_checks.h"
+#include "books/debt/debt_checks.h"
 #include "books/fields.h"
 #include "books/transfer/registers.h"
 #include "schema/kinds.h"

@@ -1,5 +1,5 @@
 #include "schema/payables.h"
-#include "books/debt_checks.h"
+#include "books/debt/debt_checks.h"
 #include "books/transfer/registers.h"
 #include "schema/kinds.h"
 

@@ -1,6 +1,7 @@
 #include "platform/registers/vat_payers.h"
 
 #include "base/bank_account.h"
+#include "base/text.h"
 #include "platform/answers.h"
 #include "platform/soap.h"
 
@@ -75,7 +76,7 @@ std::map<QString, VatPayer> askOnce(const QString& address, const QStringList& n
     request.sizeLimit = largestAnswer;
     const XmlElement answer = soapContentOf(httpExchange(request), "StatusNespolehlivyPlatceResponse");
     if (const XmlElement& status = answer.child("status"); status.attribute("statusCode") != "0")
-        throw Error("Registr plátců DPH dotaz nevyřídil: " + status.attribute("statusText"));
+        throw Error("Registr plátců DPH dotaz nevyřídil: " + readableText(status.attribute("statusText")));
 
     std::map<QString, VatPayer> payers;
     for (const XmlElement* payer : answer.all("statusPlatceDPH"))
@@ -91,13 +92,21 @@ std::map<QString, VatPayer> askOnce(const QString& address, const QStringList& n
 
 const PublishedAccount* VatPayer::findAccount(const QString& numberOrIban) const
 {
-    const QString wanted = comparable(numberOrIban);
-    const PublishedAccount* found = nullptr;
-    for (const PublishedAccount& account : accounts) {
-        if (comparable(account.number) == wanted && (!found || account.withdrawn.isEmpty()))
+    return PublishedAccounts(*this).find(numberOrIban);
+}
+
+PublishedAccounts::PublishedAccounts(const VatPayer& payer)
+{
+    for (const PublishedAccount& account : payer.accounts) {
+        const PublishedAccount*& found = m_byNumber[comparable(account.number)];
+        if (!found || account.withdrawn.isEmpty())
             found = &account;
     }
-    return found;
+}
+
+const PublishedAccount* PublishedAccounts::find(const QString& numberOrIban) const
+{
+    return m_byNumber.value(comparable(numberOrIban));
 }
 
 std::vector<VatPayer> askVatPayers(const QString& address, const QStringList& dics, const Progress& progress)

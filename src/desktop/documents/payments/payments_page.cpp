@@ -1,8 +1,8 @@
 #include "documents/payments/payments_page.h"
 
 #include "books/currency.h"
-#include "books/payments.h"
-#include "books/posting_sources.h"
+#include "books/payments/payments.h"
+#include "books/posting/posting_sources.h"
 #include "company/keys/sales_registration.h"
 #include "schema/invoices.h"
 #include "ui/grid.h"
@@ -22,7 +22,7 @@ void EditedPayments::complete(Record& payment) const
 bool EditedPayments::mayChange() const
 {
     const Record* stored = findById(rows.stored, rows.current()->id());
-    return !stored || !AppKody::NelzeSmazatPlatbu(editor.company, *stored);
+    return !stored || !AppKody::NelzeSmazatPlatbu(editor.company, *stored, showingUser(editor.oMsg));
 }
 
 bool EditedPayments::isTypedHere() const

@@ -2,7 +2,7 @@
 #include "app/outputs/print_dialog.h"
 #include "assets/cards/editor.h"
 #include "base/text.h"
-#include "books/depreciation.h"
+#include "books/assets/depreciation.h"
 #include "company/keys/periods.h"
 #include "ui/grid.h"
 

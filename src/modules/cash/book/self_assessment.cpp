@@ -4,13 +4,13 @@
 #include "app/pickers/kinds.h"
 #include "app/vat_type_options.h"
 #include "books/currency.h"
-#include "books/numbering.h"
-#include "books/posting.h"
-#include "books/posting_request.h"
-#include "books/rounding.h"
-#include "books/tax.h"
-#include "books/vat_document_type.h"
-#include "books/vat_rates.h"
+#include "books/numbering/numbering.h"
+#include "books/posting/posting.h"
+#include "books/posting/posting_request.h"
+#include "books/totals/rounding.h"
+#include "books/vat/tax.h"
+#include "books/vat/vat_document_type.h"
+#include "books/vat/vat_rates.h"
 #include "schema/cash.h"
 #include "schema/kinds.h"
 #include "store/database.h"
@@ -149,7 +149,7 @@ QString writeSelfAssessment(Company& company, Record& document, const SelfAssess
     Transaction transaction(company.db);
     record.set(Dph_odna::doklad, AppKody::DejDoklad(company, record, Numbering::Final));
     company.db.insert(record);
-    zauctuj(company, record, postingRequestOf(company, record));
+    zauctuj(company, record, postingRequestOf(company, record), showingUser(company.oMsg));
     const Record before = company.db.get(Poklad::table(), document.id());
     Record marked = before;
     marked.set(Poklad::dph_odna, record[Dph_odna::doklad]).set(Poklad::uplat, assessment.ldOdpocet);

@@ -1,8 +1,8 @@
 #include "invoices/issued/editor.h"
 
 #include "app/register/transfer_road.h"
-#include "books/credit.h"
 #include "books/invoice/deductions.h"
+#include "books/payments/credit.h"
 #include "books/sales/sale_amounts.h"
 #include "books/transfer/registers.h"
 #include "company/keys/edition.h"
@@ -11,7 +11,7 @@
 #include "company/keys/receivables.h"
 #include "documents/card_payment.h"
 #include "documents/cash_payment.h"
-#include "invoices/issued/charts.h"
+#include "documents/debt/debt_charts.h"
 #include "invoices/issued/edit_rules.h"
 #include "invoices/issued/header/customer.h"
 #include "invoices/issued/header/kind.h"
@@ -45,6 +45,17 @@ Filter listedInvoices(const Invoice& invoice)
     return listed;
 }
 
+/// The charts speak of the register's invoices, which enter the receivables on the day of their issue.
+DebtChartProfile chartsOf(const InvoiceProfile& profile)
+{
+    return {.ofWhat =
+                profile.isTaxDocument ? "pohledávek z vydaných faktur" : "pohledávek z vydaných zálohových faktur",
+            .recorded = field::vystavena,
+            .series = {"Vystavené", "Splatné", "Zaplacené"},
+            .balanceSeries = "Stav pohledávek",
+            .monthsEntry = "Vývoj pohledávek po měsících"};
+}
+
 } // namespace
 
 frmPoh1::frmPoh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom openedFrom, bool archive)
@@ -57,7 +68,7 @@ frmPoh1::frmPoh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom opene
     opensOnLast = true;
     sortBy(field::datum);
     pickBy = field::variabil;
-    pickerCaption = profile.isTaxDocument ? "Vyhledejte variabilní symbol:" : "Vyhledejte zálohovou fakturu:";
+    pickerCaption = "Vyhledejte variabilní symbol:";
     deleteQuestion =
         profile.isTaxDocument ? "Opravdu chcete fakturu vymazat?" : "Opravdu chcete zálohovou fakturu vymazat?";
 
@@ -66,7 +77,7 @@ frmPoh1::frmPoh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom opene
     // An invoice leaves the books only with the archive; an advance invoice once it is cancelled.
     if (!archive && profile.isTaxDocument)
         hideTools({Tool::vymazh});
-    noun = profile.isTaxDocument ? nouns::faktura : nouns::zalohovaFaktura;
+    noun = nouns::faktura;
     if (company[lVrkOdpDleFak] && profile.deductions)
         setTooltips({{Tool::zmena, "Oprava plateb a zaúčtování"}});
     if (profile.transfer)
@@ -229,7 +240,7 @@ void frmPoh1::faze6_inet(const Record& before)
 {
     if (before.id() == 0)
         m_newInvoices.remember(header);
-    m_eet.send(before, header, invoice.profile.title);
+    m_eet.send(before, header, invoice.profile.title, showingUser(oMsg));
 }
 
 // Deleting from the archive
@@ -288,7 +299,7 @@ void frmPoh1::aktzapl()
 
 void frmPoh1::grafy()
 {
-    chartMenu(oApp, receivableCharts(company, invoice.profile, selection()));
+    chartMenu(oApp, debtCharts(company, invoice.profile.payable, selection(), chartsOf(invoice.profile)));
 }
 
 } // namespace kolt

@@ -4,13 +4,13 @@
 #include "app/register/objections.h"
 #include "app/register/transfer_road.h"
 #include "books/currency.h"
-#include "books/debt_checks.h"
-#include "books/numbering.h"
-#include "books/payment_terms.h"
-#include "books/posting.h"
+#include "books/debt/debt_checks.h"
+#include "books/numbering/numbering.h"
+#include "books/payments/payment_terms.h"
+#include "books/posting/posting.h"
 #include "books/transfer/registers.h"
-#include "books/vat_document_type.h"
-#include "books/vat_rates.h"
+#include "books/vat/vat_document_type.h"
+#include "books/vat/vat_rates.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
 #include "company/keys/edition.h"
@@ -61,8 +61,7 @@ frmZav3::frmZav3(Aplikace& oApp)
     : DebtDocumentEditor(oApp, *payableRegisterOf(Zav3::table()), advanceList(), advanceBreakdown()),
       supplier(*this, {.ico = Zav3::icodod,
                        .name = Zav3::nazdod,
-                       .taken = [this](const Record& partner) { supplierTaken(partner); },
-                       .unknownStays = true}),
+                       .taken = [this](const Record& partner) { supplierTaken(partner); }}),
       paid(*this, payments), journal(*this, false), last(*this, {Zav3::druh, Zav3::mena, Zav3::uct})
 {
     opensOnLast = true;
@@ -119,6 +118,8 @@ void frmZav3::pridef()
         header.set(Zav3::uct, ownAccountIn(company, header[Zav3::mena]));
     if (!header[Zav3::druh].isEmpty())
         kindChosen();
+    if (const auto kind = db.first(Cisdokl::druh == header[Zav3::druh] && Cisdokl::skupina == "FP"))
+        takeKindDefaults(*kind);
 }
 
 void frmZav3::defcopyrec()
@@ -205,7 +206,7 @@ bool frmZav3::vymazv(Rows& rows)
 void frmZav3::zauctuj()
 {
     const auto before = lpridanoh() ? std::nullopt : std::optional(postingRequestOf(company, stored()));
-    journal.store(kolt::zauctuj(company, header, postingRequestOf(company, header), before));
+    journal.store(kolt::zauctuj(company, header, postingRequestOf(company, header), showingUser(oMsg), before));
 }
 
 bool frmZav3::mayPayInCash() const

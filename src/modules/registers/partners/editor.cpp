@@ -1,8 +1,8 @@
 #include "registers/partners/editor.h"
 
 #include "base/text.h"
-#include "books/numbering.h"
-#include "books/partners.h"
+#include "books/numbering/numbering.h"
+#include "books/partners/partners.h"
 #include "books/transfer/registers.h"
 #include "company/keys/defaults.h"
 #include "company/keys/privacy.h"

@@ -3,8 +3,8 @@
 #include "app/dialogs/file_choice.h"
 #include "app/public_registers/query.h"
 #include "base/text.h"
-#include "books/partner_checks.h"
-#include "books/partners.h"
+#include "books/partners/partner_checks.h"
+#include "books/partners/partners.h"
 #include "company/company.h"
 #include "company/keys/exchange.h"
 #include "company/keys/services.h"
@@ -12,7 +12,6 @@
 #include "platform/eshop.h"
 #include "platform/files.h"
 #include "platform/xml.h"
-#include "platform/zip.h"
 #include "registers/partners/editor.h"
 
 #include <QDir>
@@ -334,12 +333,7 @@ void frmCisIco::import_eshop_b2b()
     const QTemporaryDir folder;
     if (!folder.isValid())
         throw Refusal("Nepodařilo se vytvořit pracovní adresář!", title);
-    QStringList files;
-    if (!archive.isEmpty())
-        for (const QString& path : extractZip(archive, folder.path()))
-            if (const QString name = QFileInfo(path).fileName().toUpper();
-                name.startsWith("ICO_") && name.endsWith(".XML"))
-                files << path;
+    const QStringList files = unpackEshopPartners(archive, folder.path());
     if (files.isEmpty()) {
         oMsg.Vystraha("Nebyly nalezeny žádné nové záznamy.", title);
         return;

@@ -1,11 +1,11 @@
 #include "invoices/issued/stock/issue_note.h"
 
 #include "books/currency.h"
-#include "books/discounts.h"
-#include "books/document_totals.h"
-#include "books/money_direction.h"
-#include "books/numbering.h"
-#include "books/posting.h"
+#include "books/money/money_direction.h"
+#include "books/numbering/numbering.h"
+#include "books/posting/posting.h"
+#include "books/totals/discounts.h"
+#include "books/totals/document_totals.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/edition.h"
@@ -215,7 +215,7 @@ void IssueNote::totalAndPost(Record& note)
     }
     m_db.update(note);
     if (note[N::souhrnna].isEmpty() && !m_company[lVrkDanEvid] && !(note[N::kcs].isZero() && note[N::id_denik] == 0))
-        zauctuj(m_company, note, postingRequestOf(m_company, note, rows));
+        zauctuj(m_company, note, postingRequestOf(m_company, note, rows), showingUser(m_company.oMsg));
 }
 
 } // namespace kolt
