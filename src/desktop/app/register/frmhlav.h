@@ -260,6 +260,9 @@ private:
     void moveInRows(int step);
 
     Record m_stored;
+    /// The edit as it stood when it began, defaults and all: what the user has changed since is what Esc would lose.
+    Record m_began;
+    std::vector<std::vector<Record>> m_beganRows;
     std::deque<Child> m_children;
     Browser m_browser;
     AnyColumn m_sortColumn = idColumn;
