@@ -1,7 +1,6 @@
 #include "schema/payables.h"
-#include "books/debt_checks.h"
+#include "books/transfer/debt_packages.h"
 #include "books/transfer/registers.h"
-#include "schema/kinds.h"
 
 namespace kolt::transfers {
 
@@ -11,9 +10,10 @@ Transfer receivedAdvanceInvoices()
             .prihr_code = 21,
             .key = {Zav3::doklad},
             .rows = {{Zav3p::table(), Presence::Payments}},
+            .store = [](Company& company, Package& package,
+                        const Progress& progress) { storeDebts(company, receivedAdvanceInvoices(), package, progress); },
             .refusals = [](Company& company, const Package&, const Record& advance) {
-                return textsOf(refusedAdvanceHeader(company, advance, Cisdokl::skupina == "FP")) +
-                       textsOf(refusedClaim(advance));
+                return debtImportRefusals(company, advance);
             }};
 }
 
