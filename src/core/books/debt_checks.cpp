@@ -25,8 +25,10 @@ const std::map<QString, QStringList>& claimTypes()
 
 class Checks {
 public:
-    Checks(DebtDocument document, const Filter& kinds)
-        : m_db(document.company.db), m_document(document), m_header(document.header), m_kinds(kinds)
+    Checks(DebtDocument document, const Filter& kinds, bool numberedBySave)
+        : m_db(document.company.db), m_document(document), m_header(document.header), m_kinds(kinds),
+          m_numberedBySave(numberedBySave && !document.archive &&
+                           document.payable.rules.numbering == DebtNumbering::Series)
     {}
 
     void make(const DebtCheck& check)
@@ -34,7 +36,7 @@ public:
         const PayableRegister& payable = m_document.payable;
         switch (check.test) {
         case DebtCheck::Given:
-            if (m_header.has(*check.field))
+            if (m_header.has(*check.field) && !(m_numberedBySave && check.field->sameName(payable.number)))
                 refuseIf(m_header.value(*check.field).isEmpty(), *check.field, check.text);
             return;
         case DebtCheck::OfKinds:
@@ -102,6 +104,7 @@ private:
     DebtDocument m_document;
     const Record& m_header;
     const Filter& m_kinds;
+    const bool m_numberedBySave;
     FieldRefusals m_refused;
 };
 
@@ -120,12 +123,11 @@ Filter kindsOf(const PayableRegister& payable)
     return Cisdokl::skupina == kindGroupOf(payable);
 }
 
-FieldRefusals debtRefusals(DebtDocument document, const Filter& kinds, DebtChecking checking)
+FieldRefusals debtRefusals(DebtDocument document, const Filter& kinds, bool numberedBySave, DebtChecking checking)
 {
-    Checks checks(document, kinds);
+    Checks checks(document, kinds, numberedBySave);
     for (const DebtCheck& check : document.payable.rules.checks)
-        if (checking == DebtChecking::All ||
-            check.afterQuestions == (checking == DebtChecking::AfterQuestions))
+        if (checking == DebtChecking::All || check.afterQuestions == (checking == DebtChecking::AfterQuestions))
             checks.make(check);
     return checks.refused();
 }

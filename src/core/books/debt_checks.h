@@ -18,8 +18,10 @@ Filter kindsOf(const PayableRegister& payable);
 enum class DebtChecking { BeforeQuestions, AfterQuestions, All };
 
 /// What the register's checks refuse in the document, in their order. `kinds` are the kinds that it may have, as the
-/// window offers them.
-FieldRefusals debtRefusals(DebtDocument document, const Filter& kinds, DebtChecking checking = DebtChecking::All);
+/// window offers them. A document `numberedBySave`, a new one that takes the next number of its series, may have none
+/// yet; a window checks the number that it proposed, and a package's document keeps the one it came with.
+FieldRefusals debtRefusals(DebtDocument document, const Filter& kinds, bool numberedBySave,
+                           DebtChecking checking = DebtChecking::All);
 
 /// The VAT document type fits the right to deduct VAT.
 bool fitsClaim(const QString& ex, const QString& narok);

@@ -22,7 +22,8 @@ std::vector<DebtCheck> essentialDebtChecks()
 {
     return {DebtCheck::given(field::druh, "Druh dokladu musí být vyplněn!"),
             DebtCheck::of(DebtCheck::PartnerNamed, "Název firmy musí být vyplněn!"),
-            DebtCheck::given(field::datum, "Datum musí být vyplněno!"), DebtCheck::of(DebtCheck::Rate, "Není uveden kurz!")};
+            DebtCheck::given(field::datum, "Datum musí být vyplněno!"),
+            DebtCheck::of(DebtCheck::Rate, "Není uveden kurz!")};
 }
 
 void requireRightToEdit(EditRight right, const Record& document, int level, Date workingDate)

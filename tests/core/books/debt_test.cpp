@@ -34,7 +34,7 @@ struct DebtSave : testing::Test, Bookkeeper {
 
     void save()
     {
-        EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable))), QStringList());
+        EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable), true)), QStringList());
         writeDebtDocument(document());
         EXPECT_EQ(breaches(), "");
     }
@@ -269,9 +269,7 @@ TEST_F(DebtSave, RefusesWhatItsWindowWouldRefuseInItsWords)
         std::function<void(Record&)> spoil;
         QString refused;
     };
-    const auto clear = [](const AnyColumn& column) {
-        return [column](Record& debt) { debt.setValue(column, Value()); };
-    };
+    const auto clear = [](const AnyColumn& column) { return [column](Record& debt) { debt.clear({column}); }; };
     const auto set = [](const Column<QString>& column, const QString& value) {
         return [column, value](Record& debt) { debt.set(column, value); };
     };
@@ -291,16 +289,17 @@ TEST_F(DebtSave, RefusesWhatItsWindowWouldRefuseInItsWords)
         begin(*payableRegisterOf(each.documents), each.kind, 100);
         setIfKept(header, field::ex, "D1");
         setIfKept(header, field::narok, "1");
-        EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable))), QStringList()) << each.refused.toStdString();
+        EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable), true)), QStringList())
+            << each.refused.toStdString();
         each.spoil(header);
-        EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable))), QStringList{each.refused});
+        EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable), true)), QStringList{each.refused});
     }
     // The claim is the window's last check, after its questions.
     begin(*payableRegisterOf(Zav3::table()), "", 100);
     header.set(field::ex, "D1");
-    EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable), DebtChecking::BeforeQuestions)),
+    EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable), true, DebtChecking::BeforeQuestions)),
               QStringList{"Druh dokladu nemůže být prázdný!"});
-    EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable), DebtChecking::AfterQuestions)),
+    EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable), true, DebtChecking::AfterQuestions)),
               QStringList{"Nárok na odpočet DPH musí být vyplněn!"});
 }
 

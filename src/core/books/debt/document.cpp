@@ -74,6 +74,11 @@ void requireDeletable(DebtDocument document)
         throw Refusal("Doklad má zapsané platby, a proto ho nelze vymazat.");
     if (!valueOr(header, field::konecnafa).isEmpty())
         throw Refusal("Záloha je odečtena v konečné faktuře, a proto ji nelze vymazat.");
+    // The window offers no deletion here; a run is told so.
+    const DeleteRight right = document.payable.rules.deletion;
+    if (!offersDeletion(right, document.archive))
+        throw Refusal(right == DeleteRight::Archived ? "Doklady této evidence lze vymazat jen v archivu."
+                                                     : "Doklady této evidence nelze mazat.");
     requireRightToDelete(document.payable.rules.deletion, header, document.archive);
 }
 

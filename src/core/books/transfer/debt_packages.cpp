@@ -19,7 +19,7 @@ QStringList debtImportRefusals(Company& company, const Record& document)
     const PayableRegister& payable = *payableRegisterOf(document.table());
     Record header = document;
     Records payments;
-    return textsOf(debtRefusals({company, payable, header, payments, isArchived(document)}, kindsOf(payable)));
+    return textsOf(debtRefusals({company, payable, header, payments, isArchived(document)}, kindsOf(payable), false));
 }
 
 void storeDebts(Company& company, const Transfer& transfer, Package& package, const Progress& progress)

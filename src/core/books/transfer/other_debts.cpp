@@ -15,12 +15,12 @@ Transfer otherDebts(const Table& table)
             .rows = {{receivables ? Poh2p::table() : Zav2p::table(), Presence::Payments}},
             .carriesJournal = true,
             .partnerFields = {{Poh2::ico, Cisico::ico}, {Poh2::kdo, Cisico::nazev}},
-            .store = [receivables](Company& company, Package& package, const Progress& progress) {
-                storeDebts(company, otherDebts(receivables ? Poh2::table() : Zav2::table()), package, progress);
-            },
-            .refusals = [](Company& company, const Package&, const Record& debt) {
-                return debtImportRefusals(company, debt);
-            }};
+            .store =
+                [receivables](Company& company, Package& package, const Progress& progress) {
+                    storeDebts(company, otherDebts(receivables ? Poh2::table() : Zav2::table()), package, progress);
+                },
+            .refusals = [](Company& company, const Package&,
+                           const Record& debt) { return debtImportRefusals(company, debt); }};
 }
 
 } // namespace kolt::transfers

@@ -6,15 +6,15 @@ namespace kolt::transfers {
 
 Transfer receivedAdvanceInvoices()
 {
-    return {.table = Zav3::table(),
-            .prihr_code = 21,
-            .key = {Zav3::doklad},
-            .rows = {{Zav3p::table(), Presence::Payments}},
-            .store = [](Company& company, Package& package,
-                        const Progress& progress) { storeDebts(company, receivedAdvanceInvoices(), package, progress); },
-            .refusals = [](Company& company, const Package&, const Record& advance) {
-                return debtImportRefusals(company, advance);
-            }};
+    return {
+        .table = Zav3::table(),
+        .prihr_code = 21,
+        .key = {Zav3::doklad},
+        .rows = {{Zav3p::table(), Presence::Payments}},
+        .store = [](Company& company, Package& package,
+                    const Progress& progress) { storeDebts(company, receivedAdvanceInvoices(), package, progress); },
+        .refusals = [](Company& company, const Package&,
+                       const Record& advance) { return debtImportRefusals(company, advance); }};
 }
 
 } // namespace kolt::transfers

@@ -237,7 +237,7 @@ bool frmZav3::validace()
 {
     Objections faults(*this, advancesTitle);
     const Filter kinds = documentKinds(company, {kindGroupOf(payable)}).filter;
-    faults.warnAll(debtRefusals(document(), kinds, DebtChecking::BeforeQuestions));
+    faults.warnAll(debtRefusals(document(), kinds, false, DebtChecking::BeforeQuestions));
     // Only a warning: the supplier's dates stand as they are.
     const Date issued = header[Zav3::vystavena];
     if (faults.none() && !issued.isEmpty() && issued > header[Zav3::splatnost])
@@ -248,7 +248,7 @@ bool frmZav3::validace()
         return false;
     }
 
-    faults.warnAll(debtRefusals(document(), kinds, DebtChecking::AfterQuestions));
+    faults.warnAll(debtRefusals(document(), kinds, false, DebtChecking::AfterQuestions));
     return faults.none();
 }
 

@@ -47,7 +47,7 @@ void DebtEditor::pridef()
 
 bool DebtEditor::validace()
 {
-    refuseFirst(debtRefusals(document(), kinds().filter));
+    refuseFirst(debtRefusals(document(), kinds().filter, false));
     return true;
 }
 
