@@ -16,7 +16,7 @@
 #include "books/money/rows.h"
 #include "books/money/storing.h"
 #include "books/money/taking.h"
-#include "books/payable_registers.h"
+#include "books/payments/payable_registers.h"
 #include "schema/system.h"
 #include "store/locks.h"
 

@@ -1,9 +1,9 @@
 #include "runner/verbs.h"
 
-#include "books/document_totals.h"
-#include "books/numbering.h"
-#include "books/posting.h"
-#include "books/turnovers.h"
+#include "books/ledger/turnovers.h"
+#include "books/numbering/numbering.h"
+#include "books/posting/posting.h"
+#include "books/totals/document_totals.h"
 #include "schema/advances.h"
 #include "schema/invoices.h"
 #include "schema/ledger.h"

@@ -1,7 +1,7 @@
 #include "runner/verbs.h"
 
 #include "books/invoice/storing.h"
-#include "books/vat_slots.h"
+#include "books/vat/vat_slots.h"
 #include "company/keys/currency.h"
 #include "platform/dbf/writer.h"
 #include "schema/invoices.h"

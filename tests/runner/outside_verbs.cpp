@@ -1,6 +1,6 @@
 #include "runner/verbs.h"
 
-#include "books/card_payment.h"
+#include "books/payments/card_payment.h"
 #include "platform/certificate.h"
 #include "platform/zip.h"
 #include "support/card_terminal.h"

@@ -11,8 +11,8 @@ namespace kolt {
 
 LoopbackTerminal::LoopbackTerminal(Company& company, const QString& name, Mode mode)
 {
-    m_process.start("/usr/bin/python3",
-                    {KOLT_CARD_TERMINAL, m_folder.path(), password, mode == Mode::Silent ? "silent" : "paying"});
+    const char* modes[] = {"paying", "silent", "streaming", "cut"};
+    m_process.start("/usr/bin/python3", {KOLT_CARD_TERMINAL, m_folder.path(), password, modes[int(mode)]});
     while (!m_process.canReadLine()) {
         if (!m_process.waitForReadyRead())
             throw Error("The card terminal did not start: " + m_process.readAllStandardError());

@@ -29,6 +29,12 @@ QString onlyDigits(const QString& text)
     return QString(text).removeIf([](QChar letter) { return letter < '0' || letter > '9'; });
 }
 
+QString telephoneNumber(const QString& text)
+{
+    const QString number = text.trimmed();
+    return number.endsWith('/') ? QString() : number;
+}
+
 QString joinFilled(const QStringList& parts, const QString& separator)
 {
     QStringList filled;

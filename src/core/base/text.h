@@ -15,6 +15,9 @@ QString onlyDigits(const QString& text);
 /// Joins the parts that are not blank.
 QString joinFilled(const QStringList& parts, const QString& separator);
 
+/// A telephone number, or nothing where the text holds only the prefix that a field offers ("+420/").
+QString telephoneNumber(const QString& text);
+
 /// The trimmed items of a list such as "A, B,C".
 QStringList splitList(const QString& list, QChar separator = ',');
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "books/vat_slots.h"
+#include "books/vat/vat_slots.h"
 #include "store/record.h"
 
 namespace kolt {

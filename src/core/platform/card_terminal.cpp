@@ -12,24 +12,32 @@ namespace kolt {
 
 namespace {
 
-/// Reads one line, and nothing when the time limit passes first. Windows keep painting meanwhile.
-std::optional<QByteArray> readLine(QTcpSocket& socket, std::chrono::milliseconds timeLimit)
+/// Reads one line of at most `longest` bytes, and nothing when the time limit passes first. Windows keep painting
+/// meanwhile. A line too long, or a connection closed before the line ends, is UnknownPayment.
+std::optional<QByteArray> readLine(QTcpSocket& socket, std::chrono::milliseconds timeLimit, qint64 longest,
+                                   const QString& where)
 {
+    socket.setReadBufferSize(longest);
+    const auto isFull = [&] { return socket.bytesAvailable() >= longest; };
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(&socket, &QTcpSocket::readyRead, &loop, [&] {
-        if (socket.canReadLine())
+        if (socket.canReadLine() || isFull())
             loop.quit();
     });
     QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
     timer.start(timeLimit);
-    if (!socket.canReadLine())
+    if (!socket.canReadLine() && !isFull() && socket.state() == QAbstractSocket::ConnectedState)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!socket.canReadLine())
-        return std::nullopt;
-    return socket.readLine(4096);
+    if (socket.canReadLine())
+        return socket.readLine(longest);
+    if (isFull())
+        throw UnknownPayment("Platební terminál " + where + " poslal odpověď delší, než může být.");
+    if (socket.state() != QAbstractSocket::ConnectedState)
+        throw UnknownPayment("Platební terminál " + where + " ukončil spojení před koncem odpovědi.");
+    return std::nullopt;
 }
 
 } // namespace
@@ -52,12 +60,12 @@ std::optional<int> CardTerminal::pay(const QString& currency, const Decimal& amo
                               {"amount", amount.toString(2)},
                               {"currency", currency}};
     socket.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
-    const std::optional<QByteArray> line = readLine(socket, m_timeLimit);
+    const std::optional<QByteArray> line = readLine(socket, m_timeLimit, longestAnswer, where);
     if (!line)
         return std::nullopt;
     const QJsonValue result = QJsonDocument::fromJson(*line)["result"];
     if (!result.isDouble())
-        throw Error("Platební terminál " + where + " odpověděl nesrozumitelně.");
+        throw UnknownPayment("Platební terminál " + where + " odpověděl nesrozumitelně.");
     return result.toInt();
 }
 

@@ -1,6 +1,6 @@
 #include "app/vat_type_options.h"
 
-#include "books/vat_types.h"
+#include "books/vat/vat_types.h"
 
 namespace kolt {
 

@@ -1,8 +1,8 @@
 #include "documents/card_payment.h"
 
 #include "app/dialogs/dialog.h"
-#include "books/card_payment.h"
 #include "books/fields.h"
+#include "books/payments/card_payment.h"
 
 namespace kolt {
 

@@ -94,10 +94,34 @@ private:
 
     bool handle(const QKeyEvent& key) override
     {
+        if (typesSeparator(key))
+            return true;
         const bool opensList = key.key() == Qt::Key_F4 && field().optionList && binding().isOpen();
         if (opensList)
             suggest();
         return opensList;
+    }
+
+    /// A mask's separator typed where it stands ("602 00" into "999 99") only steps over it, as it would in a field
+    /// without a mask; the line edit would take it for a blank in the next place and push the last digit out.
+    bool typesSeparator(const QKeyEvent& key) const
+    {
+        const QString& mask = field().inputMask;
+        if (mask.isEmpty() || key.text().size() != 1 || key.text()[0].isLetterOrNumber() || m_edit->hasSelectedText())
+            return false;
+        const QChar typed = key.text()[0];
+        const int at = m_edit->cursorPosition();
+        if (isSeparatorAt(mask, at) && mask[at] == typed) {
+            m_edit->setCursorPosition(at + 1);
+            return true;
+        }
+        return at > 0 && isSeparatorAt(mask, at - 1) && mask[at - 1] == typed;
+    }
+
+    /// The masks of fields use only '9' (a digit) and 'x' (any character) for places; anything else is shown as is.
+    static bool isSeparatorAt(const QString& mask, int at)
+    {
+        return at < mask.size() && mask[at] != '9' && mask[at] != 'x';
     }
 
     Value read() const override

@@ -2,7 +2,7 @@
 
 #include "books/currency.h"
 #include "books/fields.h"
-#include "books/vat_slots.h"
+#include "books/vat/vat_slots.h"
 #include "schema/invoices.h"
 
 namespace kolt {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "books/document_totals.h"
 #include "books/fields.h"
 #include "books/invariants.h"
 #include "books/invoice/storing.h"
 #include "books/money/money_register.h"
-#include "books/numbering.h"
-#include "books/pairing.h"
-#include "books/posting.h"
+#include "books/numbering/numbering.h"
+#include "books/payments/pairing.h"
+#include "books/posting/posting.h"
+#include "books/totals/document_totals.h"
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
 #include "schema/ledger.h"

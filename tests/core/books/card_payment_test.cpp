@@ -1,8 +1,10 @@
-#include "books/card_payment.h"
+#include "books/payments/card_payment.h"
 #include "company/keys/services.h"
+#include "platform/files.h"
 #include "schema/advances.h"
 #include "schema/references.h"
 #include "support/card_terminal.h"
+#include "support/limits.h"
 #include "support/test_company.h"
 #include "support/testing.h"
 
@@ -108,6 +110,30 @@ TEST_F(CardPayments, ATerminalThatDoesNotPayLeavesTheDocumentUnpaidAndSaysWhy)
                                      "Terminál GPE není zatím implementován.", "Neznámý typ platebního terminálu!",
                                      "Nepodařilo se najít záznam v číselníku platebních terminálů!",
                                      "Platební terminál platbu neprovedl (odpověď 0)."}));
+}
+
+const QString unknownState =
+    "Odpověď platebního terminálu nelze přečíst, stav platby proto není znám. Ověřte platbu na "
+    "terminálu; je-li zaplacena, zaškrtněte na faktuře „Placeno platebním terminálem“.";
+
+// A terminal that streams bytes once filled gigabytes while the sale waited for its answer.
+TEST_F(CardPayments, AnAnswerWithoutEndLeavesThePaymentUnknownWithinALimitOfMemory)
+{
+    const LoopbackTerminal streaming(company, "Proud", LoopbackTerminal::Mode::Streaming);
+    const Record document = advance(1000, 0);
+    company.settingsOf(Scope::Installation).set(nVrkPtermCekani, 60);
+    EXPECT_BOUNDED(64 * megabyte, 10, [&] {
+        return !pay(document, "Proud") && !marked(document) && messages == QStringList{unknownState};
+    });
+}
+
+TEST_F(CardPayments, AnAnswerCutShortLeavesThePaymentUnknown)
+{
+    const LoopbackTerminal cut(company, "Přerušený", LoopbackTerminal::Mode::Cut);
+    const Record document = advance(1000, 0);
+    EXPECT_FALSE(pay(document, "Přerušený"));
+    EXPECT_FALSE(marked(document));
+    EXPECT_EQ(messages, QStringList{unknownState});
 }
 
 TEST_F(CardPayments, AnUnreachableTerminalIsAnError)

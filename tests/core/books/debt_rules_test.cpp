@@ -1,4 +1,4 @@
-#include "books/debt_rules.h"
+#include "books/debt/debt_rules.h"
 #include "schema/other_debts.h"
 #include "schema/payables.h"
 #include "support/testing.h"

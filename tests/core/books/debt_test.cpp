@@ -1,6 +1,6 @@
 #include "bookkeeper.h"
+#include "books/debt/debt_checks.h"
 #include "books/debt/document.h"
-#include "books/debt_checks.h"
 #include "schema/advances.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"

@@ -1,4 +1,4 @@
-#include "books/depreciation.h"
+#include "books/assets/depreciation.h"
 #include "support/testing.h"
 
 namespace kolt {

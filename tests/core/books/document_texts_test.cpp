@@ -1,4 +1,4 @@
-#include "books/document_texts.h"
+#include "books/document/document_texts.h"
 #include "company/keys/invoice_print.h"
 #include "schema/references.h"
 #include "support/test_company.h"

@@ -1,4 +1,4 @@
-#include "books/mobile_payment.h"
+#include "books/payments/mobile_payment.h"
 #include "schema/other_debts.h"
 #include "schema/payables.h"
 #include "support/test_company.h"

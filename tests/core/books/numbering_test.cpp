@@ -1,4 +1,4 @@
-#include "books/numbering.h"
+#include "books/numbering/numbering.h"
 #include "schema/cash.h"
 #include "schema/invoices.h"
 #include "schema/kinds.h"

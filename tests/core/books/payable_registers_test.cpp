@@ -1,4 +1,4 @@
-#include "books/payable_registers.h"
+#include "books/payments/payable_registers.h"
 #include "schema/other_debts.h"
 #include "schema/payables.h"
 #include "support/test_company.h"

@@ -1,6 +1,6 @@
 #include "bookkeeper.h"
-#include "books/credit.h"
-#include "books/payments.h"
+#include "books/payments/credit.h"
+#include "books/payments/payments.h"
 #include "company/keys/receivables.h"
 #include "schema/bank.h"
 #include "schema/other_debts.h"

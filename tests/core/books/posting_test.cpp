@@ -1,5 +1,5 @@
 #include "bookkeeper.h"
-#include "books/turnovers.h"
+#include "books/ledger/turnovers.h"
 #include "company/keys/periods.h"
 #include "company/keys/posting.h"
 #include "schema/cash.h"

@@ -1,4 +1,4 @@
-#include "books/received_orders.h"
+#include "books/sales/received_orders.h"
 #include "company/keys/defaults.h"
 #include "schema/advances.h"
 #include "schema/partners.h"

@@ -1,4 +1,4 @@
-#include "books/tax.h"
+#include "books/vat/tax.h"
 #include "support/testing.h"
 
 namespace kolt {

@@ -1,4 +1,4 @@
-#include "books/document_totals.h"
+#include "books/totals/document_totals.h"
 #include "schema/code_lists.h"
 #include "schema/currencies.h"
 #include "schema/invoices.h"

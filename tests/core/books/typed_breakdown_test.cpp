@@ -1,4 +1,4 @@
-#include "books/typed_breakdown.h"
+#include "books/vat/typed_breakdown.h"
 #include "schema/payables.h"
 #include "support/test_company.h"
 #include "support/testing.h"

@@ -1,11 +1,14 @@
 #include "platform/dbf/reader.h"
 #include "platform/dbf/writer.h"
 #include "platform/files.h"
+#include "support/limits.h"
 #include "support/samples.h"
 #include "support/testing.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gmock/gmock.h>
 
@@ -115,6 +118,50 @@ TEST_F(Dbf, DamageIsAnErrorThatNamesTheFile)
     writeFile(path, readFile(path).replace(firstRecord, 1, QByteArray(1, 0)));
     EXPECT_EQ(errorOf([&] { DbfReader(path).isDeleted(1); }),
               "Soubor faktury.DBF je poškozený: záznam 1 nemá platnou značku smazání.");
+}
+
+/// A table of `records` cards whose notes all point at one memo of `memoSize` letters.
+void writeSharedMemo(const QString& path, int records, qsizetype memoSize)
+{
+    DbfWriter writer({{"spz", Type::Text, 10}, {"poznamka", Type::Text}});
+    for (int number = 1; number <= records; ++number)
+        writer.append({QString("1AB %1").arg(number), "-"});
+    writer.save(path, {2026, 3, 10});
+    QByteArray table = readFile(path);
+    const int firstRecord = qFromLittleEndian<quint16>(table.constData() + 8);
+    for (int number = 0; number < records; ++number)
+        qToLittleEndian<quint32>(8, table.data() + firstRecord + number * 15 + 11); // block 8, after the header
+    writeFile(path, table);
+    QByteArray memo(512, 0);
+    qToBigEndian<quint32>(9 + memoSize / 64, memo.data());
+    qToBigEndian<quint16>(64, memo.data() + 6);
+    QByteArray entry(8, 0);
+    qToBigEndian<quint32>(1, entry.data());
+    qToBigEndian<quint32>(memoSize, entry.data() + 4);
+    writeFile(QFileInfo(path).path() + "/vozidla.FPT", memo + entry + QByteArray(memoSize, 'x'));
+}
+
+// A thousand cards sharing a memo of a megabyte once took 2 GB and wrote a gigabyte into the company.
+TEST(DbfMemos, TextsOutOfProportionToTheFilesAreRefusedWithinALimitOfMemory)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("vozidla.DBF");
+    writeSharedMemo(path, 1000, megabyte);
+    EXPECT_BOUNDED(256 * megabyte, 10, [&] {
+        const DbfReader table(path);
+        std::vector<Values> records;
+        const QString error = errorOf([&] {
+            for (int number = 1; number <= table.recordCount(); ++number)
+                records.push_back(table.record(number));
+        });
+        return error.startsWith("Soubor vozidla.DBF nelze načíst: jeho texty jsou mnohem delší než soubor sám");
+    });
+
+    writeSharedMemo(path, 2, 2 * megabyte);
+    EXPECT_EQ(errorOf([&] { DbfReader(path).record(1); }),
+              "Soubor vozidla.DBF nelze načíst: v záznamu 1 je pole poznamka delší než 1\u00a0048\u00a0576 znaků.");
+    writeSharedMemo(path, 3, 1000); // a memo may be shared, as long as the texts stay in proportion
+    EXPECT_EQ(DbfReader(path).record(3).at(1).text(), QString(1000, 'x'));
 }
 
 TEST(DbfSamples, EveryRecordOfEveryKindOfTableIsRead)

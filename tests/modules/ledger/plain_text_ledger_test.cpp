@@ -1,7 +1,7 @@
 // The balances are checked against those that the independent program `ledger` computes from the same journal.
 
-#include "books/journal.h"
-#include "books/turnovers.h"
+#include "books/ledger/journal.h"
+#include "books/ledger/turnovers.h"
 #include "ledger/accounts/generation.h"
 #include "schema/code_lists.h"
 #include "schema/ledger.h"

@@ -1,4 +1,4 @@
-#include "books/debt_checks.h"
+#include "books/debt/debt_checks.h"
 #include "support/testing.h"
 
 namespace kolt {

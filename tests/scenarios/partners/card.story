@@ -40,9 +40,10 @@ expect "Kód" SK
 expect "Telefon" "+421/"
 type "PSČ" "81101"
 expect "PSČ" "81101"
+# The prefix alone is no telephone, so it is not stored.
 press "Uložení zápisu"
 expect table cisico ico=35742364 kod2 telefon psc
-  SK +421/ 81101
+  SK "" 81101
 
 # VIES confirms a foreign number, and its address is written into the card when the user wants it.
 serve cAdresaVies text "{'isValid':true,'name':'SLOVAK SRO','address':'Hlavna 1\n81101 Bratislava'}"

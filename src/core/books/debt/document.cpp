@@ -1,9 +1,9 @@
 #include "books/debt/document.h"
 
-#include "books/credit.h"
-#include "books/document_records.h"
-#include "books/numbering.h"
-#include "books/payments.h"
+#include "books/document/document_records.h"
+#include "books/numbering/numbering.h"
+#include "books/payments/credit.h"
+#include "books/payments/payments.h"
 #include "company/company.h"
 
 namespace kolt {

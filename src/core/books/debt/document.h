@@ -1,7 +1,7 @@
 #pragma once
 
-#include "books/payable_registers.h"
-#include "books/posting.h"
+#include "books/payments/payable_registers.h"
+#include "books/posting/posting.h"
 
 // The save of a receivable or payable. Without a window it is
 //

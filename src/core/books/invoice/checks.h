@@ -1,7 +1,7 @@
 #pragma once
 
 #include "books/invoice/document.h"
-#include "books/vat_rates.h"
+#include "books/vat/vat_rates.h"
 
 // The checks of an invoice before its save that need no question, in the words that its window shows. A window runs
 // them among its questions, in the order of its checks; a save without a window runs them all at once.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "books/payable_registers.h"
-#include "books/posting_sources.h"
-#include "books/typed_breakdown.h"
+#include "books/payments/payable_registers.h"
+#include "books/posting/posting_sources.h"
+#include "books/vat/typed_breakdown.h"
 
 namespace kolt {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "books/invoice/document.h"
-#include "books/numbering.h"
-#include "books/posting.h"
+#include "books/numbering/numbering.h"
+#include "books/posting/posting.h"
 
 #include <functional>
 

@@ -2,9 +2,9 @@
 
 #include "books/currency.h"
 #include "books/money/rows.h"
-#include "books/rounding.h"
-#include "books/tax.h"
-#include "books/vat_document_type.h"
+#include "books/totals/rounding.h"
+#include "books/vat/tax.h"
+#include "books/vat/vat_document_type.h"
 #include "company/company.h"
 
 namespace kolt {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "books/money/money_document.h"
-#include "books/vat_slots.h"
+#include "books/vat/vat_slots.h"
 
 // What a change of an amount does to the rest of a header or a row. `record` is the header or one of the rows.
 

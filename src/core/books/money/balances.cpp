@@ -1,6 +1,6 @@
 #include "books/money/balances.h"
 
-#include "books/money_direction.h"
+#include "books/money/money_direction.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "store/database.h"

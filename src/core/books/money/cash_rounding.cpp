@@ -1,6 +1,6 @@
 #include "books/money/cash_rounding.h"
 
-#include "books/rounding.h"
+#include "books/totals/rounding.h"
 #include "company/company.h"
 
 #include <algorithm>

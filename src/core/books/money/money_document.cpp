@@ -1,7 +1,7 @@
 #include "books/money/money_document.h"
 
 #include "books/currency.h"
-#include "books/vat_slots.h"
+#include "books/vat/vat_slots.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 

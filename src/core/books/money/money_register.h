@@ -1,7 +1,7 @@
 #pragma once
 
 #include "books/money/balances.h"
-#include "books/money_direction.h"
+#include "books/money/money_direction.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "books/money/storing.h"
 
-#include "books/document_records.h"
-#include "books/numbering.h"
+#include "books/document/document_records.h"
+#include "books/numbering/numbering.h"
 #include "company/company.h"
 #include "company/keys/edition.h"
 #include "schema/advances.h"

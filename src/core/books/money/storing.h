@@ -1,8 +1,8 @@
 #pragma once
 
 #include "books/money/money_document.h"
-#include "books/pairing.h"
-#include "books/posting.h"
+#include "books/payments/pairing.h"
+#include "books/posting/posting.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "books/currency.h"
 #include "books/money/amounts.h"
 #include "books/money/rows.h"
-#include "books/vat_document_type.h"
+#include "books/vat/vat_document_type.h"
 #include "company/company.h"
 #include "company/keys/public_sector.h"
 #include "company/keys/vat.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "books/money/money_document.h"
-#include "books/payable_registers.h"
+#include "books/payments/payable_registers.h"
 
 // Taking a receivable or payable into the header or the row that is to pay it. Nothing is stored before the save.
 

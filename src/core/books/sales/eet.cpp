@@ -1,7 +1,7 @@
 #include "books/sales/eet.h"
 
 #include "books/invoice/profile.h"
-#include "books/money_direction.h"
+#include "books/money/money_direction.h"
 #include "books/sales/sale_amounts.h"
 #include "company/company.h"
 #include "company/keys/identity.h"

@@ -1,9 +1,9 @@
 #include "books/sales/sale_amounts.h"
 
 #include "books/invoice/profile.h"
-#include "books/payable_registers.h"
-#include "books/rounding.h"
-#include "books/vat_document_type.h"
+#include "books/payments/payable_registers.h"
+#include "books/totals/rounding.h"
+#include "books/vat/vat_document_type.h"
 #include "company/company.h"
 #include "schema/cash.h"
 

@@ -1,5 +1,5 @@
 #include "schema/assets.h"
-#include "books/asset_checks.h"
+#include "books/assets/asset_checks.h"
 #include "books/transfer/registers.h"
 
 namespace kolt::transfers {

@@ -1,6 +1,6 @@
 #include "schema/code_lists.h"
-#include "books/numbering.h"
-#include "books/partners.h"
+#include "books/numbering/numbering.h"
+#include "books/partners/partners.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
 #include "schema/assets.h"

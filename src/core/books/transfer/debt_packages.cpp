@@ -1,6 +1,6 @@
 #include "books/transfer/debt_packages.h"
 
-#include "books/debt_checks.h"
+#include "books/debt/debt_checks.h"
 
 namespace kolt {
 

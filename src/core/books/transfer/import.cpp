@@ -1,7 +1,7 @@
 #include "books/transfer/import.h"
 
-#include "books/credit.h"
-#include "books/posting.h"
+#include "books/payments/credit.h"
+#include "books/posting/posting.h"
 #include "books/transfer/keys.h"
 #include "books/transfer/paid_amounts.h"
 #include "books/transfer/pairings.h"

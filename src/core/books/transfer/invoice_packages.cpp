@@ -2,7 +2,7 @@
 
 #include "books/invoice/checks.h"
 #include "books/invoice/storing.h"
-#include "books/partners.h"
+#include "books/partners/partners.h"
 #include "company/company.h"
 #include "schema/invoices.h"
 #include "schema/partners.h"

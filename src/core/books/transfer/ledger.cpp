@@ -1,6 +1,6 @@
 #include "schema/ledger.h"
+#include "books/ledger/turnovers.h"
 #include "books/transfer/registers.h"
-#include "books/turnovers.h"
 #include "company/company.h"
 #include "company/keys/periods.h"
 

@@ -1,7 +1,7 @@
 #include "books/transfer/paid_amounts.h"
 
 #include "books/currency.h"
-#include "books/payments.h"
+#include "books/payments/payments.h"
 #include "books/transfer/keys.h"
 #include "books/transfer/pairings.h"
 #include "company/company.h"

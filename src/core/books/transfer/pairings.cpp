@@ -1,6 +1,6 @@
 #include "books/transfer/pairings.h"
 
-#include "books/payments.h"
+#include "books/payments/payments.h"
 #include "company/company.h"
 #include "schema/ledger.h"
 #include "store/locks.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "books/pairing.h"
+#include "books/payments/pairing.h"
 #include "books/transfer/transfer.h"
 
 namespace kolt {

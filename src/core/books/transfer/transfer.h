@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/progress.h"
-#include "books/journal.h"
-#include "books/posting_sources.h"
+#include "books/ledger/journal.h"
+#include "books/posting/posting_sources.h"
 #include "books/transfer/package.h"
 
 #include <functional>

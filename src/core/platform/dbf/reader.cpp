@@ -7,6 +7,7 @@
 #include "platform/files.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QtEndian>
 
 namespace kolt {
@@ -16,6 +17,9 @@ namespace {
 constexpr char flagsKind = '0';
 constexpr int currencyScale = 4;
 constexpr qint64 largestFile = 2048 * megabyte; // the limit of the format
+/// How many times the files' size the memos read may hold together: a memo is usually read once, and a letter is
+/// never shorter than its byte.
+constexpr qint64 memoTextsPerByte = 4;
 
 std::optional<MemoFile> memoBeside(const QFileInfo& table)
 {
@@ -80,6 +84,7 @@ DbfReader::DbfReader(QString fileName, QByteArray table, std::optional<MemoFile>
 {
     readHeader();
     readFields();
+    m_memoTextLeft = memoTextsPerByte * (m_table.size() + (m_memo ? m_memo->bytes.size() : 0)) + megabyte;
     if (!m_memo && std::ranges::any_of(m_fields, &DbfField::isMemo))
         throw Error(QString("K souboru %1 chybí soubor poznámek %2.FPT.")
                         .arg(m_fileName, QFileInfo(m_fileName).completeBaseName()));
@@ -172,7 +177,7 @@ Values DbfReader::record(int number) const
     values.reserve(m_cells.size());
     for (const Cell& cell : m_cells) {
         const DbfField& field = m_fields[values.size()];
-        auto value = isSet(cell.nullBit, bytes) ? Value::empty(field.type) : decode(cell, bytes);
+        auto value = isSet(cell.nullBit, bytes) ? Value::empty(field.type) : decode(cell, bytes, number, field.name);
         if (!value) {
             const QString place = field.isMemo() ? " ze souboru poznámek" : "";
             damaged(QString("v záznamu %1 nelze přečíst pole %2%3").arg(number).arg(field.name, place));
@@ -187,14 +192,14 @@ bool DbfReader::isSet(std::optional<int> bit, QByteArrayView record) const
     return bit && m_flags && *bit / 8 < m_flags->size && (record[m_flags->offset + *bit / 8] & (1 << *bit % 8));
 }
 
-std::optional<Value> DbfReader::decode(const Cell& cell, QByteArrayView record) const
+std::optional<Value> DbfReader::decode(const Cell& cell, QByteArrayView record, int number, const QString& name) const
 {
     QByteArrayView bytes = record.sliced(cell.offset, cell.size);
     if (isSet(cell.lengthBit, record))
         bytes.truncate(std::min<int>(static_cast<unsigned char>(bytes.back()), cell.size - 1));
     switch (cell.kind) {
     case 'M':
-        return memoText(bytes);
+        return memoText(bytes, number, name);
     case 'N':
     case 'F':
         return dbf::writtenNumber(bytes);
@@ -216,7 +221,7 @@ std::optional<Value> DbfReader::decode(const Cell& cell, QByteArrayView record) 
 }
 
 /// The pointer is a block number, in four bytes or written out; a blank one is an empty text.
-std::optional<Value> DbfReader::memoText(QByteArrayView pointer) const
+std::optional<Value> DbfReader::memoText(QByteArrayView pointer, int number, const QString& name) const
 {
     const QByteArray written = pointer.toByteArray().replace('\0', ' ').trimmed();
     const bool isWritten = pointer.size() != 4;
@@ -226,15 +231,32 @@ std::optional<Value> DbfReader::memoText(QByteArrayView pointer) const
     const qint64 block = isWritten ? written.toUInt(&isNumber) : qFromLittleEndian<quint32>(pointer.data());
     if (isNumber && block == 0)
         return QString();
-    const auto bytes = m_memo->at(block);
-    if (!bytes)
-        return std::nullopt;
-    return fromCodePage(*bytes, m_codePage).replace("\r\n", "\n");
+    auto known = m_memoTexts.constFind(block);
+    if (known == m_memoTexts.cend()) {
+        const auto bytes = m_memo->at(block);
+        if (!bytes)
+            return std::nullopt;
+        if (bytes->size() > mostMemoText)
+            refused(QString("v záznamu %1 je pole %2 delší než %3 znaků")
+                        .arg(number)
+                        .arg(name)
+                        .arg(QLocale(QLocale::Czech).toString(mostMemoText)));
+        known = m_memoTexts.insert(block, fromCodePage(*bytes, m_codePage).replace("\r\n", "\n"));
+    }
+    m_memoTextLeft -= known->size();
+    if (m_memoTextLeft < 0)
+        refused(QString("jeho texty jsou mnohem delší než soubor sám (od záznamu %1)").arg(number));
+    return *known;
 }
 
 void DbfReader::damaged(const QString& how) const
 {
     throw Error(QString("Soubor %1 je poškozený: %2.").arg(m_fileName, how));
+}
+
+void DbfReader::refused(const QString& why) const
+{
+    throw Error(QString("Soubor %1 nelze načíst: %2.").arg(m_fileName, why));
 }
 
 } // namespace kolt

@@ -4,12 +4,18 @@
 #include "platform/dbf/field.h"
 #include "platform/dbf/memo_file.h"
 
+#include <QHash>
+
 namespace kolt {
 
 /// Reads a DBF table and its memo file. Nothing in the files is trusted: damage is an Error that names the file.
-/// Binary fields are left out, and a null is read as the empty value.
+/// Binary fields are left out, and a null is read as the empty value. The texts read stay in proportion to the
+/// files: a memo is read once however many records point at it, holds at most mostMemoText characters, and all
+/// the memos read hold at most a few times what the files do.
 class DbfReader {
 public:
+    static constexpr qsizetype mostMemoText = 1024 * 1024;
+
     /// The memo file is looked for beside the table, with its name in any case.
     /// `unmarked` is the code page of a table that does not name its own.
     explicit DbfReader(const QString& path, CodePage unmarked = CodePage::Dos852);
@@ -41,9 +47,11 @@ private:
     QByteArrayView bytesOf(int number) const;
     QByteArrayView markedBytesOf(int number) const;
     bool isSet(std::optional<int> bit, QByteArrayView record) const;
-    std::optional<Value> decode(const Cell& cell, QByteArrayView record) const;
-    std::optional<Value> memoText(QByteArrayView pointer) const;
+    /// The field's name and the record's number only name what is refused.
+    std::optional<Value> decode(const Cell& cell, QByteArrayView record, int number, const QString& name) const;
+    std::optional<Value> memoText(QByteArrayView pointer, int number, const QString& name) const;
     [[noreturn]] void damaged(const QString& how) const;
+    [[noreturn]] void refused(const QString& why) const;
 
     QString m_fileName;
     QByteArray m_table;
@@ -55,6 +63,8 @@ private:
     DbfFields m_fields;
     std::vector<Cell> m_cells;
     std::optional<Cell> m_flags;
+    mutable QHash<qint64, QString> m_memoTexts; ///< by their block
+    mutable qint64 m_memoTextLeft = 0;          ///< of what the memos read may hold together
 };
 
 } // namespace kolt

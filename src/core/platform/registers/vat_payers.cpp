@@ -91,13 +91,21 @@ std::map<QString, VatPayer> askOnce(const QString& address, const QStringList& n
 
 const PublishedAccount* VatPayer::findAccount(const QString& numberOrIban) const
 {
-    const QString wanted = comparable(numberOrIban);
-    const PublishedAccount* found = nullptr;
-    for (const PublishedAccount& account : accounts) {
-        if (comparable(account.number) == wanted && (!found || account.withdrawn.isEmpty()))
+    return PublishedAccounts(*this).find(numberOrIban);
+}
+
+PublishedAccounts::PublishedAccounts(const VatPayer& payer)
+{
+    for (const PublishedAccount& account : payer.accounts) {
+        const PublishedAccount*& found = m_byNumber[comparable(account.number)];
+        if (!found || account.withdrawn.isEmpty())
             found = &account;
     }
-    return found;
+}
+
+const PublishedAccount* PublishedAccounts::find(const QString& numberOrIban) const
+{
+    return m_byNumber.value(comparable(numberOrIban));
 }
 
 std::vector<VatPayer> askVatPayers(const QString& address, const QStringList& dics, const Progress& progress)

@@ -3,6 +3,7 @@
 #include "base/date.h"
 #include "base/progress.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <vector>
@@ -26,6 +27,19 @@ struct VatPayer {
     Date unreliableSince;
     QString taxOffice; ///< its number
     std::vector<PublishedAccount> accounts;
+};
+
+/// The published accounts of a payer, each found by its domestic number or IBAN in one step: an answer may list
+/// hundreds of them.
+class PublishedAccounts {
+public:
+    explicit PublishedAccounts(const VatPayer& payer);
+
+    /// As VatPayer::findAccount().
+    const PublishedAccount* find(const QString& numberOrIban) const;
+
+private:
+    QHash<QString, const PublishedAccount*> m_byNumber;
 };
 
 /// Asks the Czech register of VAT payers and gives one result for each DIČ (with or without "CZ"), in their order.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lookup.h"
-#include "books/money_direction.h"
+#include "books/money/money_direction.h"
 
 namespace kolt {
 

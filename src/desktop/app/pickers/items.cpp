@@ -1,6 +1,6 @@
 #include "app/pickers/items.h"
 
-#include "books/money_direction.h"
+#include "books/money/money_direction.h"
 #include "schema/advances.h"
 #include "schema/stock.h"
 

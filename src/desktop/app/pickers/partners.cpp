@@ -1,7 +1,7 @@
 #include "app/pickers/partners.h"
 
 #include "app/aplikace.h"
-#include "books/partners.h"
+#include "books/partners/partners.h"
 #include "schema/partners.h"
 
 namespace kolt {

@@ -1,6 +1,6 @@
 #include "app/pickers/payments.h"
 
-#include "books/payable_registers.h"
+#include "books/payments/payable_registers.h"
 #include "schema/advances.h"
 
 namespace kolt {

@@ -2,7 +2,7 @@
 
 #include "app/aplikace.h"
 #include "app/public_registers/query.h"
-#include "books/partner_checks.h"
+#include "books/partners/partner_checks.h"
 #include "company/keys/services.h"
 #include "schema/partners.h"
 

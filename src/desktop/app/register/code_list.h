@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/register/register_layout.h"
-#include "books/field_refusals.h"
+#include "books/document/field_refusals.h"
 #include "reports/column.h"
 
 namespace kolt {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/register/frmhlav.h"
-#include "books/field_refusals.h"
+#include "books/document/field_refusals.h"
 
 namespace kolt {
 

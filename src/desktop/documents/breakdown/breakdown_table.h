@@ -1,6 +1,6 @@
 #pragma once
 
-#include "books/typed_breakdown.h"
+#include "books/vat/typed_breakdown.h"
 #include "ui/layout.h"
 
 namespace kolt {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/outputs/chart_window.h"
-#include "books/payable_registers.h"
+#include "books/payments/payable_registers.h"
 
 namespace kolt {
 

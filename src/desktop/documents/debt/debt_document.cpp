@@ -1,8 +1,8 @@
 #include "documents/debt/debt_document.h"
 
-#include "books/credit.h"
 #include "books/currency.h"
-#include "books/numbering.h"
+#include "books/numbering/numbering.h"
+#include "books/payments/credit.h"
 #include "company/keys/currency.h"
 #include "schema/kinds.h"
 #include "schema/partners.h"

@@ -2,7 +2,7 @@
 
 #include "app/register/code_list.h"
 #include "books/debt/document.h"
-#include "books/typed_breakdown.h"
+#include "books/vat/typed_breakdown.h"
 
 namespace kolt {
 

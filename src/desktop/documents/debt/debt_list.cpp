@@ -11,7 +11,7 @@ namespace {
 
 const QColor overdueTint(255, 220, 220);
 const QColor creditNoteTint(220, 220, 220);
-const QColor cancelledTint(235, 235, 235);
+const QColor cancelledTint(220, 220, 255);
 
 bool isPaid(const Record& document)
 {
@@ -23,29 +23,35 @@ QColor textColor(const Record& document)
     return isPaid(document) ? QColor() : warningColor;
 }
 
-bool isCreditNote(const Record& document)
+bool isCreditNote(const Record& document, DebtLineMarks marks)
 {
-    return valueOr(document, field::dobropis) || valueOr(document, field::kcs) < Decimal();
+    return valueOr(document, field::dobropis) ||
+           (marks.negativeIsCreditNote && valueOr(document, field::kcs) < Decimal());
 }
 
 } // namespace
 
-QColor debtLineTint(frmhlav& editor, const Record& document)
+QColor debtDocumentTint(const Record& document, DebtLineMarks marks)
+{
+    if (valueOr(document, field::zrusena))
+        return cancelledTint;
+    return isCreditNote(document, marks) ? creditNoteTint : QColor();
+}
+
+QColor debtLineTint(frmhlav& editor, const Record& document, DebtLineMarks marks)
 {
     if (const QColor ofBranch = document.has(field::pobocka) ? tintOfOtherBranch(editor, document) : QColor();
         ofBranch.isValid())
         return ofBranch;
-    if (valueOr(document, field::zrusena))
-        return cancelledTint;
-    return isCreditNote(document) ? creditNoteTint : QColor();
+    return debtDocumentTint(document, marks);
 }
 
-Fields debtColumns(frmhlav& editor, Fields columns)
+Fields debtColumns(frmhlav& editor, Fields columns, DebtLineMarks marks)
 {
     Company& company = editor.company;
-    const auto overdue = [&editor, &company](const Record& document) {
+    const auto overdue = [&editor, &company, marks](const Record& document) {
         const bool isOverdue = !isPaid(document) && document[field::splatnost] < company.now().date();
-        return Colors{textColor(document), isOverdue ? overdueTint : debtLineTint(editor, document)};
+        return Colors{textColor(document), isOverdue ? overdueTint : debtLineTint(editor, document, marks)};
     };
     for (Field& column : columns)
         if (column.column && column.column->sameName(field::splatnost))
@@ -53,11 +59,11 @@ Fields debtColumns(frmhlav& editor, Fields columns)
     return columns;
 }
 
-void colourDebtLines(frmhlav& editor, RegisterLayout& layout)
+void colourDebtLines(frmhlav& editor, RegisterLayout& layout, DebtLineMarks marks)
 {
-    layout.columns = debtColumns(editor, std::move(layout.columns));
+    layout.columns = debtColumns(editor, std::move(layout.columns), marks);
     layout.color = textColor;
-    layout.background = [&editor](const Record& document) { return debtLineTint(editor, document); };
+    layout.background = [&editor, marks](const Record& document) { return debtLineTint(editor, document, marks); };
 }
 
 } // namespace kolt

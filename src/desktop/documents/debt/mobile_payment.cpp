@@ -2,7 +2,7 @@
 
 #include "app/dialogs/dialog.h"
 #include "base/bank_account.h"
-#include "books/mobile_payment.h"
+#include "books/payments/mobile_payment.h"
 #include "company/keys/receivables.h"
 #include "company/rights.h"
 #include "platform/barcode.h"

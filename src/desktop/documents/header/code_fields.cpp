@@ -6,7 +6,7 @@
 #include "base/text.h"
 #include "books/fields.h"
 #include "books/sales/eet.h"
-#include "books/vat_document_type.h"
+#include "books/vat/vat_document_type.h"
 #include "company/keys/sales_registration.h"
 #include "schema/bank.h"
 #include "schema/code_lists.h"

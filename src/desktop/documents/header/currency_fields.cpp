@@ -2,7 +2,7 @@
 
 #include "books/currency.h"
 #include "books/fields.h"
-#include "books/payment_terms.h"
+#include "books/payments/payment_terms.h"
 #include "company/keys/currency.h"
 #include "schema/currencies.h"
 

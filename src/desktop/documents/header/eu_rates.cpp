@@ -1,7 +1,7 @@
 #include "documents/header/eu_rates.h"
 
 #include "books/fields.h"
-#include "books/vat_rates.h"
+#include "books/vat/vat_rates.h"
 
 namespace kolt {
 

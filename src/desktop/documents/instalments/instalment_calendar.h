@@ -1,6 +1,6 @@
 #pragma once
 
-#include "books/instalments.h"
+#include "books/debt/instalments.h"
 #include "ui/layout.h"
 #include "ui/rows.h"
 

@@ -6,7 +6,7 @@
 #include "books/currency.h"
 #include "books/money/cash_rounding.h"
 #include "books/money/rows.h"
-#include "books/numbering.h"
+#include "books/numbering/numbering.h"
 #include "schema/cash.h"
 
 namespace kolt {

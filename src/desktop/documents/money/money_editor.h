@@ -3,7 +3,7 @@
 #include "app/lookup.h"
 #include "books/money/storing.h"
 #include "books/money/taking.h"
-#include "books/vat_rates.h"
+#include "books/vat/vat_rates.h"
 #include "documents/posting/posted_lines.h"
 
 namespace kolt {
@@ -116,6 +116,7 @@ private:
     bool confirmsOtherPartner(const Nalezy& paid);
     std::optional<Nalezy> findBySymbol(On on);
     void take(On on, const Nalezy& paid, Found found);
+    void tellAmountToType(const Record& paying);
 
     Rows m_noRows;
     /// The header's page was shown since the only row was last refreshed from it.

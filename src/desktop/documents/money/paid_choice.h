@@ -1,6 +1,6 @@
 #pragma once
 
-#include "books/payable_registers.h"
+#include "books/payments/payable_registers.h"
 
 #include <QString>
 #include <optional>

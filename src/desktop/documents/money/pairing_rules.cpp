@@ -1,4 +1,6 @@
+#include "app/aplikace.h"
 #include "app/pickers/payments.h"
+#include "app/shell/main_window.h"
 #include "books/money/rows.h"
 #include "company/keys/edition.h"
 #include "documents/money/money_editor.h"
@@ -106,6 +108,17 @@ void MoneyEditor::take(On on, const Nalezy& paid, Found found)
         cUcelPlatby = found == Found::ByPicker ? dejpoznamku(paid) : QString();
     }
     showProvisionalNumber();
+    tellAmountToType(recordOn(on));
+}
+
+/// A document in another currency than the money's leaves the amount to the user, who is told so.
+void MoneyEditor::tellAmountToType(const Record& paying)
+{
+    const QString currency = document().currency().trimmed();
+    const QString paired = paying[field::pmena].trimmed();
+    if (paying.has(field::castka) && !paired.isEmpty() && paired != currency && paying[field::castka].isZero())
+        oApp.mainWindow().notify(
+            QString("Placený doklad je v %1 a zápis v %2: částku v %2 zapište.").arg(paired, currency));
 }
 
 bool MoneyEditor::pairedTicked(On on)

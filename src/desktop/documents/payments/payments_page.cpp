@@ -1,8 +1,8 @@
 #include "documents/payments/payments_page.h"
 
 #include "books/currency.h"
-#include "books/payments.h"
-#include "books/posting_sources.h"
+#include "books/payments/payments.h"
+#include "books/posting/posting_sources.h"
 #include "company/keys/sales_registration.h"
 #include "schema/invoices.h"
 #include "ui/grid.h"

@@ -2,7 +2,7 @@
 
 #include "app/app_editor.h"
 #include "app/pickers/codes.h"
-#include "books/turnovers.h"
+#include "books/ledger/turnovers.h"
 #include "company/company.h"
 #include "schema/ledger.h"
 

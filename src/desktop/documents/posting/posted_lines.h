@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/register/frmhlav.h"
-#include "books/posting.h"
+#include "books/posting/posting.h"
 #include "ui/layout.h"
 
 namespace kolt {

@@ -1,7 +1,8 @@
 #include "app/dialogs/dialog.h"
-#include "app/outputs/print.h"
+#include "app/outputs/print_dialog.h"
 #include "assets/cards/editor.h"
-#include "books/depreciation.h"
+#include "base/text.h"
+#include "books/assets/depreciation.h"
 #include "company/keys/periods.h"
 #include "ui/grid.h"
 
@@ -141,10 +142,11 @@ void frmMaj1::odpisovaKalkulacka()
     const QString about = description(header, *group);
     if (!dlgOdpisKalk(oApp, about, plan, input.limited))
         return;
-    DlgTisk(oApp, ListReport{.title = "Plán odpisů",
-                             .source = plan.records,
-                             .columns = planColumns(input.limited),
-                             .selection = about});
+    // Each card's plan has a file of its own, so that the plan of the next card does not take its place.
+    const QString fileName = joinFilled({"Plán odpisů", header[Maj1::invent]}, " ");
+    const ListReport report{
+        .title = "Plán odpisů", .source = plan.records, .columns = planColumns(input.limited), .selection = about};
+    PrintDialog(oApp, printout(company, report), fileName, {}).show();
 }
 
 } // namespace kolt

@@ -4,7 +4,7 @@
 #include "app/register/objections.h"
 #include "assets/lists/lists.h"
 #include "assets/partners.h"
-#include "books/asset_checks.h"
+#include "books/assets/asset_checks.h"
 #include "books/transfer/registers.h"
 #include "company/business_year.h"
 #include "company/codes.h"

@@ -1,6 +1,6 @@
 #include "app/register/objections.h"
 #include "assets/lists/lists.h"
-#include "books/asset_checks.h"
+#include "books/assets/asset_checks.h"
 #include "schema/assets.h"
 
 namespace kolt {

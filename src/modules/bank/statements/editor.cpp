@@ -207,6 +207,11 @@ bool frmBanka::validace()
     if (paysBySymbol && !pmena.isEmpty() && pmena == header[Banka::mena].trimmed() &&
         header[field::pcastka] != header[Banka::castka])
         checks.confirm("Částky v měně účtu a v měně platby jsou různé. Přejete si doklad přesto uložit?", false);
+    else if (!pmena.isEmpty() && pmena != header[Banka::mena].trimmed() && !header[field::pcastka].isZero() &&
+             header[Banka::castka].isZero())
+        checks.confirm(QString("Zápis páruje %1 %2, ale jeho částka je 0,00 %3. Přejete si doklad přesto uložit?")
+                           .arg(header[field::pcastka].toCzech(), pmena, header[Banka::mena].trimmed()),
+                       false);
     return checks.passed();
 }
 

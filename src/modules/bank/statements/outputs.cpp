@@ -5,7 +5,7 @@
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
 #include "bank/statements/editor.h"
-#include "books/money_direction.h"
+#include "books/money/money_direction.h"
 #include "company/keys/periods.h"
 #include "reports/blocks.h"
 #include "schema/bank.h"

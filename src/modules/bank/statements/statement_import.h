@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/progress.h"
-#include "books/payable_registers.h"
+#include "books/payments/payable_registers.h"
 #include "platform/gpc.h"
 #include "store/record.h"
 

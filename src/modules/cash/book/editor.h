@@ -1,7 +1,7 @@
 #pragma once
 
 #include "books/sales/eet.h"
-#include "books/totals.h"
+#include "books/totals/totals.h"
 #include "cash/book/new_document.h"
 #include "documents/money/money_editor.h"
 

@@ -1,7 +1,7 @@
 #include "cash/book/goods_rows.h"
 
 #include "books/money/amounts.h"
-#include "books/vat_rates.h"
+#include "books/vat/vat_rates.h"
 #include "company/company.h"
 #include "company/keys/rounding.h"
 #include "schema/cash.h"

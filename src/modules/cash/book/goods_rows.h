@@ -1,7 +1,7 @@
 #pragma once
 
 #include "books/money/money_document.h"
-#include "books/totals.h"
+#include "books/totals/totals.h"
 
 // The goods rows of a cash document: what was bought or sold, each row under the item it was entered with.
 

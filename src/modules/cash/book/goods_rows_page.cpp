@@ -1,7 +1,7 @@
 #include "cash/book/goods_rows_page.h"
 
 #include "app/pickers/codes.h"
-#include "books/vat_rates.h"
+#include "books/vat/vat_rates.h"
 #include "company/keys/edition.h"
 #include "documents/money/money_fields.h"
 #include "schema/cash.h"

@@ -2,9 +2,9 @@
 
 #include "books/currency.h"
 #include "books/money/amounts.h"
-#include "books/rounding.h"
-#include "books/tax.h"
-#include "books/vat_rates.h"
+#include "books/totals/rounding.h"
+#include "books/vat/tax.h"
+#include "books/vat/vat_rates.h"
 #include "company/company.h"
 
 namespace kolt {

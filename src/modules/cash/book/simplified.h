@@ -1,7 +1,7 @@
 #pragma once
 
 #include "books/money/money_document.h"
-#include "books/vat_slots.h"
+#include "books/vat/vat_slots.h"
 
 namespace kolt {
 

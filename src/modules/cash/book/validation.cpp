@@ -1,8 +1,8 @@
 #include "cash/book/validation.h"
 
 #include "base/text.h"
-#include "books/payable_registers.h"
-#include "books/vat_document_type.h"
+#include "books/payments/payable_registers.h"
+#include "books/vat/vat_document_type.h"
 #include "cash/book/editor.h"
 #include "cash/book/goods_rows.h"
 #include "documents/money/money_checks.h"

@@ -5,7 +5,7 @@
 #include "app/outputs/print.h"
 #include "app/register/attachments.h"
 #include "base/text.h"
-#include "books/partners.h"
+#include "books/partners/partners.h"
 #include "company/mail_template.h"
 #include "company/mailing.h"
 #include "invoices/prints/mail.h"

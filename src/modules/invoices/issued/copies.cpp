@@ -1,9 +1,9 @@
 #include "invoices/issued/copies.h"
 
-#include "books/credit.h"
-#include "books/discounts.h"
 #include "books/invoice/storing.h"
-#include "books/payment_terms.h"
+#include "books/payments/credit.h"
+#include "books/payments/payment_terms.h"
+#include "books/totals/discounts.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/sales_registration.h"
 #include "documents/header/currency_fields.h"

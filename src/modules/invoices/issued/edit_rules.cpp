@@ -1,7 +1,7 @@
 #include "invoices/issued/edit_rules.h"
 
-#include "books/payments.h"
-#include "books/posting_sources.h"
+#include "books/payments/payments.h"
+#include "books/posting/posting_sources.h"
 #include "company/keys/edition.h"
 #include "company/keys/identity.h"
 #include "invoices/issued/header/kind.h"

@@ -1,8 +1,8 @@
 #include "invoices/issued/editor.h"
 
 #include "app/register/transfer_road.h"
-#include "books/credit.h"
 #include "books/invoice/deductions.h"
+#include "books/payments/credit.h"
 #include "books/sales/sale_amounts.h"
 #include "books/transfer/registers.h"
 #include "company/keys/edition.h"
@@ -11,7 +11,7 @@
 #include "company/keys/receivables.h"
 #include "documents/card_payment.h"
 #include "documents/cash_payment.h"
-#include "invoices/issued/charts.h"
+#include "documents/debt/debt_charts.h"
 #include "invoices/issued/edit_rules.h"
 #include "invoices/issued/header/customer.h"
 #include "invoices/issued/header/kind.h"
@@ -43,6 +43,17 @@ Filter listedInvoices(const Invoice& invoice)
     if (invoice.cVolanoZ == OpenedFrom::Invoicing)
         listed = listed && !invoice.profile.ofReceivables;
     return listed;
+}
+
+/// The charts speak of the register's invoices, which enter the receivables on the day of their issue.
+DebtChartProfile chartsOf(const InvoiceProfile& profile)
+{
+    return {.ofWhat =
+                profile.isTaxDocument ? "pohledávek z vydaných faktur" : "pohledávek z vydaných zálohových faktur",
+            .recorded = field::vystavena,
+            .series = {"Vystavené", "Splatné", "Zaplacené"},
+            .balanceSeries = "Stav pohledávek",
+            .monthsEntry = "Vývoj pohledávek po měsících"};
 }
 
 } // namespace
@@ -288,7 +299,7 @@ void frmPoh1::aktzapl()
 
 void frmPoh1::grafy()
 {
-    chartMenu(oApp, receivableCharts(company, invoice.profile, selection()));
+    chartMenu(oApp, debtCharts(company, invoice.profile.payable, selection(), chartsOf(invoice.profile)));
 }
 
 } // namespace kolt

@@ -1,6 +1,6 @@
 #include "invoices/issued/invoice.h"
 
-#include "books/payments.h"
+#include "books/payments/payments.h"
 #include "company/keys/edition.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/sales_registration.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/register/frmhlav.h"
-#include "books/document_totals.h"
 #include "books/invoice/document.h"
-#include "books/typed_breakdown.h"
+#include "books/totals/document_totals.h"
+#include "books/vat/typed_breakdown.h"
 #include "invoices/issued/invoicing_types.h"
 
 namespace kolt {

@@ -1,7 +1,7 @@
 #include "invoices/issued/new_invoice.h"
 
-#include "books/payment_terms.h"
-#include "books/vat_document_type.h"
+#include "books/payments/payment_terms.h"
+#include "books/vat/vat_document_type.h"
 #include "company/keys/defaults.h"
 #include "company/keys/identity.h"
 #include "company/keys/invoice_print.h"

@@ -1,6 +1,6 @@
 #include "invoices/issued/editor.h"
 
-#include "books/received_orders.h"
+#include "books/sales/received_orders.h"
 #include "invoices/lists/lists.h"
 #include "schema/partners.h"
 #include "schema/stock.h"

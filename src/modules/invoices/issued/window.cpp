@@ -1,8 +1,8 @@
 #include "invoices/issued/window.h"
 
-#include "app/pickers/branches.h"
 #include "company/keys/edition.h"
 #include "company/keys/sales_registration.h"
+#include "documents/debt/debt_list.h"
 #include "documents/header/code_fields.h"
 #include "invoices/issued/advances/page.h"
 #include "invoices/issued/header/page.h"
@@ -10,30 +10,10 @@
 #include "invoices/issued/rows/pages.h"
 #include "invoices/issued/sources.h"
 #include "invoices/issued/stock/buttons.h"
-#include "ui/theme.h"
 
 namespace kolt {
 
 namespace {
-
-const QColor creditNoteTint(220, 220, 220);
-const QColor cancelledTint(220, 220, 255);
-const QColor overdueTint(255, 220, 220);
-
-QColor textColor(const Record& invoice)
-{
-    return invoice[field::zaplaceno] ? QColor() : warningColor;
-}
-
-QColor lineTint(Editor& editor, const Record& invoice)
-{
-    const QColor ofBranch = tintOfOtherBranch(editor, invoice);
-    if (ofBranch.isValid())
-        return ofBranch;
-    if (valueOr(invoice, field::dobropis))
-        return creditNoteTint;
-    return valueOr(invoice, field::zrusena) ? cancelledTint : QColor();
-}
 
 /// What remains to pay of a document, in one of its currencies.
 Field remaining(const QString& caption, const Column<Decimal>& total, const Column<Decimal>& paid)
@@ -42,12 +22,11 @@ Field remaining(const QString& caption, const Column<Decimal>& total, const Colu
 }
 
 // clang-format off
-Fields advanceColumns(const frmPoh1& editor, const Callback<Colors, const Record&>& dueColors,
-                      const Callback<Value, const Record&>& note)
+Fields advanceColumns(const frmPoh1& editor, const Callback<Value, const Record&>& note)
 {
     Fields columns{
         field(field::doklad), field("Variabil.s.", field::variabil), field(field::datum), field(field::druh),
-        field(field::icoodb), field(field::nazodb), field(field::splatnost).colors(dueColors),
+        field(field::icoodb), field(field::nazodb), field(field::splatnost),
         field("Částka", field::castka), field(field::mena), remaining("Zbývá", field::castka, field::zaplcastka),
         field(field::kcs), remaining("Zbývá Kč", field::kcs, field::zaplkcs), field("Zapl", field::zaplaceno),
         field(field::zrusena), field(field::vystavena), field(field::predmet), shown("Pozn.", types::Name(50), note),
@@ -60,17 +39,13 @@ Fields advanceColumns(const frmPoh1& editor, const Callback<Colors, const Record
 
 Fields overviewColumns(const frmPoh1& editor)
 {
-    const auto dueColors = [&company = editor.company](const Record& invoice) {
-        const bool isOverdue = !invoice[field::zaplaceno] && invoice[field::splatnost] < company.now().date();
-        return Colors{textColor(invoice), isOverdue ? overdueTint : QColor()};
-    };
     const auto note = [](const Record& invoice) { return invoice[field::poznamka].left(50); };
     if (!editor.invoice.profile.isTaxDocument)
-        return advanceColumns(editor, dueColors, note);
+        return advanceColumns(editor, note);
     // clang-format off
     Fields columns{
         field(field::doklad), field(field::variabil), field(field::datum), field(field::druh), field(field::nazodb),
-        field(field::splatnost).colors(dueColors), field(field::castka), field(field::mena), field(Poh1::zbyvac),
+        field(field::splatnost), field(field::castka), field(field::mena), field(Poh1::zbyvac),
         field(field::kcs), field(Poh1::zbyva), field("Zapl", field::zaplaceno),
         field(field::vystavena), field(field::uskut), field(field::pripad), field(field::predmet),
         shown("Pozn.", types::Name(50), note), field(field::oscislo), field(Poh1::smlouva),
@@ -170,8 +145,8 @@ std::vector<ExtraButton> buttons(frmPoh1& editor)
 RegisterLayout issuedInvoicesLayout(frmPoh1& editor)
 {
     RegisterLayout layout{.columns = overviewColumns(editor), .pages = pages(editor), .buttons = buttons(editor)};
-    layout.color = textColor;
-    layout.background = lineTint;
+    // An invoice may be negative without correcting another: only the flag makes it a credit note.
+    colourDebtLines(editor, layout, {.negativeIsCreditNote = false});
     return layout;
 }
 

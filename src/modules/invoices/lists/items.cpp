@@ -2,7 +2,7 @@
 
 #include "app/pickers/codes.h"
 #include "app/register/code_list.h"
-#include "books/vat_rates.h"
+#include "books/vat/vat_rates.h"
 #include "company/keys/defaults.h"
 #include "company/keys/edition.h"
 #include "company/keys/vat.h"

@@ -2,7 +2,7 @@
 
 #include "app/lookup.h"
 #include "app/register/code_list.h"
-#include "books/received_orders.h"
+#include "books/sales/received_orders.h"
 #include "schema/stock.h"
 
 namespace kolt {

@@ -1,9 +1,9 @@
 #include "invoices/prints/issue_note.h"
 
 #include "base/text.h"
-#include "books/document_totals.h"
 #include "books/fields.h"
-#include "books/money_direction.h"
+#include "books/money/money_direction.h"
+#include "books/totals/document_totals.h"
 #include "company/company.h"
 #include "company/keys/identity.h"
 #include "invoices/prints/rows.h"

@@ -1,7 +1,7 @@
 #include "invoices/prints/options_dialog.h"
 
 #include "app/dialogs/dialog.h"
-#include "books/vat_document_type.h"
+#include "books/vat/vat_document_type.h"
 
 namespace kolt {
 

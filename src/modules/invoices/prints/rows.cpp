@@ -1,12 +1,12 @@
 #include "invoices/prints/rows.h"
 
 #include "base/text.h"
-#include "books/document_totals.h"
 #include "books/fields.h"
 #include "books/invoice/profile.h"
-#include "books/tax.h"
-#include "books/vat_code.h"
-#include "books/vat_rates.h"
+#include "books/totals/document_totals.h"
+#include "books/vat/tax.h"
+#include "books/vat/vat_code.h"
+#include "books/vat/vat_rates.h"
 #include "company/company.h"
 #include "schema/invoices.h"
 

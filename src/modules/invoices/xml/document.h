@@ -1,8 +1,8 @@
 #pragma once
 
 #include "books/currency.h"
-#include "books/vat_code.h"
-#include "books/vat_slots.h"
+#include "books/vat/vat_code.h"
+#include "books/vat/vat_slots.h"
 
 namespace kolt {
 

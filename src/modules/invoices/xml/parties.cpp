@@ -29,17 +29,16 @@ void readOwnCountry(Company& company, Party& supplier)
 
 Party supplierOf(Company& company)
 {
-    const QString houseNumber = company[cVrkCis_Pop].trimmed();
     Party supplier{.ico = company[cVrkIco],
                    .dic = company[cVrkDic],
                    .name = company[cVrkFirma],
                    .name2 = company[cVrkFirma2],
                    .address = {.line = company[cVrkAdresa],
                                .street = company[cVrkUlice],
-                               .buildingNumber = houseNumber.isEmpty() ? company[cVrkCis_Ori] : houseNumber,
+                               .buildingNumber = joinFilled({company[cVrkCis_Pop], company[cVrkCis_Ori]}, "/"),
                                .town = company[cVrkMisto],
                                .postalCode = company[cVrkPsc],
-                               .phone = company[cVrkTelefon]},
+                               .phone = telephoneNumber(company[cVrkTelefon])},
                    .email = company[cVrkEmail]};
     readOwnCountry(company, supplier);
     return supplier;
@@ -48,7 +47,7 @@ Party supplierOf(Company& company)
 /// The last word of the street line is the building number.
 Address partnerAddress(const QString& line, const QString& postalCode, const QString& town, const QString& phone)
 {
-    Address address{.line = line.trimmed(), .town = town, .postalCode = postalCode, .phone = phone};
+    Address address{.line = line.trimmed(), .town = town, .postalCode = postalCode, .phone = telephoneNumber(phone)};
     const qsizetype blank = address.line.lastIndexOf(' ');
     address.street = blank < 0 ? address.line : address.line.left(blank);
     address.buildingNumber = blank < 0 ? QString() : address.line.mid(blank + 1);

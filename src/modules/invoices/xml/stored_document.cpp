@@ -1,8 +1,8 @@
 #include "invoices/xml/stored_document.h"
 
-#include "books/document_totals.h"
-#include "books/vat_document_type.h"
-#include "books/vat_rates.h"
+#include "books/totals/document_totals.h"
+#include "books/vat/vat_document_type.h"
+#include "books/vat/vat_rates.h"
 #include "company/company.h"
 #include "invoices/xml/parties.h"
 #include "schema/stock.h"

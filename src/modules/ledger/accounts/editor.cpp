@@ -2,8 +2,8 @@
 
 #include "app/dialogs/frmteplo.h"
 #include "app/register/transfer_road.h"
+#include "books/ledger/turnovers.h"
 #include "books/transfer/registers.h"
-#include "books/turnovers.h"
 #include "company/keys/periods.h"
 #include "ledger/accounts/delete_guard.h"
 #include "ledger/accounts/dialogs.h"

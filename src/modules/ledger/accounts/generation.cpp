@@ -1,6 +1,6 @@
 #include "ledger/accounts/generation.h"
 
-#include "books/turnovers.h"
+#include "books/ledger/turnovers.h"
 #include "company/company.h"
 #include "company/keys/identity.h"
 #include "schema/code_lists.h"

@@ -1,6 +1,6 @@
 #include "ledger/accounts/opening_update.h"
 
-#include "books/turnovers.h"
+#include "books/ledger/turnovers.h"
 #include "company/company.h"
 #include "ledger/accounts/generation.h"
 #include "schema/ledger.h"

@@ -3,7 +3,7 @@
 #include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
-#include "books/turnovers.h"
+#include "books/ledger/turnovers.h"
 #include "company/business_year.h"
 #include "company/keys/periods.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/aplikace.h"
 #include "app/dialogs/frmteplo.h"
+#include "books/ledger/turnovers.h"
 #include "books/transfer/package.h"
-#include "books/turnovers.h"
 #include "ledger/accounts/checks.h"
 #include "schema/ledger.h"
 #include "store/locks.h"

@@ -1,7 +1,7 @@
 #include "ledger/accounts/window.h"
 
 #include "app/pickers/codes.h"
-#include "books/turnovers.h"
+#include "books/ledger/turnovers.h"
 #include "company/business_year.h"
 #include "company/keys/periods.h"
 #include "ui/list_view.h"

@@ -1,8 +1,8 @@
 #include "ledger/general/editor.h"
 
 #include "books/money/amounts.h"
+#include "books/money/money_direction.h"
 #include "books/money/rows.h"
-#include "books/money_direction.h"
 #include "books/transfer/registers.h"
 #include "company/keys/edition.h"
 #include "company/keys/periods.h"

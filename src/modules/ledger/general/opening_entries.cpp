@@ -1,6 +1,6 @@
 #include "ledger/general/opening_entries.h"
 
-#include "books/journal.h"
+#include "books/ledger/journal.h"
 #include "books/transfer/folder.h"
 #include "company/company.h"
 #include "platform/files.h"

@@ -1,7 +1,7 @@
 #include "ledger/general/table_import.h"
 
 #include "books/money/storing.h"
-#include "books/numbering.h"
+#include "books/numbering/numbering.h"
 #include "books/transfer/folder.h"
 #include "company/company.h"
 #include "platform/dbf/reader.h"

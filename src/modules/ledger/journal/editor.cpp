@@ -1,6 +1,6 @@
 #include "ledger/journal/editor.h"
 
-#include "books/journal.h"
+#include "books/ledger/journal.h"
 #include "books/transfer/registers.h"
 #include "company/keys/posting.h"
 #include "schema/ledger.h"

@@ -1,7 +1,7 @@
 #include "ledger/journal/source_document.h"
 
 #include "app/register/frmhlav.h"
-#include "books/posting_sources.h"
+#include "books/posting/posting_sources.h"
 #include "company/keys/edition.h"
 #include "schema/ledger.h"
 

@@ -1,7 +1,7 @@
 #include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
-#include "books/vat_code.h"
+#include "books/vat/vat_code.h"
 #include "company/keys/vat.h"
 #include "documents/debt/debt_charts.h"
 #include "payables/advances/editor.h"

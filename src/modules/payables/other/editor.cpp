@@ -1,7 +1,7 @@
 #include "payables/other/editor.h"
 
 #include "app/pickers/kinds.h"
-#include "books/payment_terms.h"
+#include "books/payments/payment_terms.h"
 #include "books/transfer/registers.h"
 #include "company/keys/defaults.h"
 #include "company/keys/edition.h"

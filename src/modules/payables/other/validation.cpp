@@ -1,5 +1,5 @@
 #include "app/register/objections.h"
-#include "books/debt_checks.h"
+#include "books/debt/debt_checks.h"
 #include "company/business_year.h"
 #include "company/keys/periods.h"
 #include "payables/other/editor.h"

@@ -1,7 +1,7 @@
 #include "registers/debts/editor.h"
 
 #include "app/pickers/kinds.h"
-#include "books/debt_checks.h"
+#include "books/debt/debt_checks.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
 #include "company/keys/vat.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "books/money_direction.h"
+#include "books/money/money_direction.h"
 #include "ui/field.h"
 
 namespace kolt {

@@ -1,7 +1,7 @@
 #include "registers/lists/lists.h"
 
 #include "app/lookup.h"
-#include "books/vat_rates.h"
+#include "books/vat/vat_rates.h"
 #include "schema/code_lists.h"
 
 namespace kolt {

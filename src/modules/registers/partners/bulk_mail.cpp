@@ -1,7 +1,7 @@
 #include "app/dialogs/dialog.h"
 #include "app/register/attachments.h"
 #include "base/text.h"
-#include "books/partners.h"
+#include "books/partners/partners.h"
 #include "company/keys/identity.h"
 #include "company/keys/messaging.h"
 #include "company/keys/services.h"

@@ -1,8 +1,8 @@
 #include "registers/partners/editor.h"
 
 #include "base/text.h"
-#include "books/numbering.h"
-#include "books/partners.h"
+#include "books/numbering/numbering.h"
+#include "books/partners/partners.h"
 #include "books/transfer/registers.h"
 #include "company/keys/defaults.h"
 #include "company/keys/privacy.h"
@@ -122,7 +122,18 @@ bool frmCisIco::validace()
     if (!contactChoice())
         BezDuplicityKontaktu();
     header.set(Cisico::iddavka, 0);
+    keepOnlyTelephoneNumbers();
     return true;
+}
+
+/// A telephone that still holds only the prefix that the card offered is stored empty.
+void frmCisIco::keepOnlyTelephoneNumbers()
+{
+    for (const auto* telephone :
+         {&Cisico::telefon, &Cisico::telefax, &Cisico::telefon2, &Cisico::telefon3, &Cisico::drutelefon})
+        header.set(*telephone, telephoneNumber(header[*telephone]));
+    for (Record& contact : contacts.records)
+        contact.set(Cisicok::telefon, telephoneNumber(contact[Cisicok::telefon]));
 }
 
 /// A customer number drawn on the card is taken from its series only now, so that a failed save burns none.

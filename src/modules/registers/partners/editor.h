@@ -128,6 +128,7 @@ protected:
     void editBegan() override;
     void defcopyrec() override;
     bool validace() override;
+    void keepOnlyTelephoneNumbers();
     void faze2_cisl() override;
     void tisk() override;
     void tiskr() override;

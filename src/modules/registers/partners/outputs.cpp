@@ -2,7 +2,7 @@
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
 #include "base/text.h"
-#include "books/partners.h"
+#include "books/partners/partners.h"
 #include "registers/partners/debts.h"
 #include "registers/partners/editor.h"
 

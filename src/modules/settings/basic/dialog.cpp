@@ -1,6 +1,6 @@
 #include "app/lookup.h"
 #include "base/text.h"
-#include "books/vat_code.h"
+#include "books/vat/vat_code.h"
 #include "company/keys/defaults.h"
 #include "company/keys/edition.h"
 #include "company/keys/invoice_print.h"

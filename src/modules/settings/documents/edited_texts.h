@@ -1,6 +1,6 @@
 #pragma once
 
-#include "books/document_texts.h"
+#include "books/document/document_texts.h"
 #include "settings/settings_dialog.h"
 
 namespace kolt {

@@ -1,6 +1,6 @@
 #include "settings/identity/non_payer.h"
 
-#include "books/vat_code.h"
+#include "books/vat/vat_code.h"
 #include "company/keys/delivery_notes.h"
 #include "company/keys/stock.h"
 #include "schema/code_lists.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "books/vat_slots.h"
+#include "books/vat/vat_slots.h"
 #include "company/keys/identity.h"
 #include "invoices/xml/stored_document.h"
 #include "schema/invoices.h"

@@ -2,8 +2,8 @@
 
 #include "app/pickers/items.h"
 #include "books/invoice/deductions.h"
-#include "books/tax.h"
-#include "books/tax_advance_slots.h"
+#include "books/vat/tax.h"
+#include "books/vat/tax_advance_slots.h"
 #include "schema/advances.h"
 
 #include <QScopeGuard>

@@ -2,7 +2,7 @@
 
 #include "app/pickers/items.h"
 #include "app/vat_type_options.h"
-#include "books/tax_advance_slots.h"
+#include "books/vat/tax_advance_slots.h"
 #include "invoices/issued/advances/deductions.h"
 #include "invoices/issued/rows/pages.h"
 #include "ui/grid.h"

@@ -1,6 +1,6 @@
 #include "invoices/issued/header/customer.h"
 
-#include "books/discounts.h"
+#include "books/totals/discounts.h"
 #include "company/keys/defaults.h"
 #include "company/keys/receivables.h"
 #include "invoices/issued/header/terms.h"

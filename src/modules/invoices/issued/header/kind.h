@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lookup.h"
-#include "books/numbering.h"
+#include "books/numbering/numbering.h"
 #include "invoices/issued/invoice.h"
 
 // The kind of an invoice and the numbers that come from its series.

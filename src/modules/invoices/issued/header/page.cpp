@@ -1,7 +1,7 @@
 #include "invoices/issued/header/page.h"
 
 #include "app/pickers/codes.h"
-#include "books/vat_document_type.h"
+#include "books/vat/vat_document_type.h"
 #include "company/keys/edition.h"
 #include "company/keys/public_sector.h"
 #include "company/keys/sales_registration.h"

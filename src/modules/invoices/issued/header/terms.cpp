@@ -1,7 +1,7 @@
 #include "invoices/issued/header/terms.h"
 
-#include "books/payment_terms.h"
-#include "books/vat_document_type.h"
+#include "books/payments/payment_terms.h"
+#include "books/vat/vat_document_type.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/periods.h"
 #include "company/keys/sales_registration.h"

@@ -1,6 +1,6 @@
 #include "invoices/issued/header/vat_type.h"
 
-#include "books/vat_document_type.h"
+#include "books/vat/vat_document_type.h"
 #include "company/keys/edition.h"
 #include "company/keys/stock.h"
 #include "documents/header/eu_rates.h"

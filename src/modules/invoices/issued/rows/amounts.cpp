@@ -1,9 +1,9 @@
 #include "invoices/issued/rows/amounts.h"
 
-#include "books/document_totals.h"
 #include "books/fields.h"
-#include "books/tax.h"
-#include "books/vat_types.h"
+#include "books/totals/document_totals.h"
+#include "books/vat/tax.h"
+#include "books/vat/vat_types.h"
 #include "schema/invoices.h"
 
 namespace kolt {

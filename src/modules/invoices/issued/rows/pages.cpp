@@ -1,8 +1,8 @@
 #include "invoices/issued/rows/pages.h"
 
 #include "app/pickers/codes.h"
-#include "books/discounts.h"
-#include "books/vat_document_type.h"
+#include "books/totals/discounts.h"
+#include "books/vat/vat_document_type.h"
 #include "invoices/issued/advances/deductions.h"
 #include "invoices/issued/rows/fields.h"
 #include "schema/code_lists.h"

@@ -2,7 +2,7 @@
 
 #include "books/currency.h"
 #include "books/fields.h"
-#include "books/vat_rates.h"
+#include "books/vat/vat_rates.h"
 #include "company/company.h"
 #include "invoices/issued/rows/amounts.h"
 #include "schema/code_lists.h"

@@ -1,6 +1,6 @@
 #include "invoices/issued/rows/rate_checks.h"
 
-#include "books/vat_document_type.h"
+#include "books/vat/vat_document_type.h"
 #include "company/keys/vat.h"
 
 namespace kolt {

@@ -2,7 +2,7 @@
 
 #include "invoices/issued/rows/row_entry.h"
 
-#include "books/vat_document_type.h"
+#include "books/vat/vat_document_type.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/vat.h"
 #include "invoices/issued/advances/deductions.h"

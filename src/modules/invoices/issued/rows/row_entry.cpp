@@ -2,8 +2,8 @@
 
 #include "invoices/issued/rows/row_entry.h"
 
-#include "books/discounts.h"
-#include "books/vat_types.h"
+#include "books/totals/discounts.h"
+#include "books/vat/vat_types.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/restrictions.h"
 #include "invoices/issued/rows/rate_checks.h"

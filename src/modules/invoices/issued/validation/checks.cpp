@@ -1,8 +1,8 @@
 #include "invoices/issued/validation/checks.h"
 
-#include "books/payment_terms.h"
-#include "books/payments.h"
-#include "books/vat_document_type.h"
+#include "books/payments/payment_terms.h"
+#include "books/payments/payments.h"
+#include "books/vat/vat_document_type.h"
 #include "company/keys/edition.h"
 #include "company/keys/sales_registration.h"
 #include "invoices/issued/header/vat_type.h"

@@ -1,5 +1,5 @@
 #include "books/invoice/checks.h"
-#include "books/vat_document_type.h"
+#include "books/vat/vat_document_type.h"
 #include "company/business_year.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/periods.h"

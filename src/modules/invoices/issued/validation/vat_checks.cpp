@@ -1,5 +1,5 @@
 #include "books/invoice/checks.h"
-#include "books/vat_document_type.h"
+#include "books/vat/vat_document_type.h"
 #include "company/keys/rounding.h"
 #include "invoices/issued/header/vat_type.h"
 #include "invoices/issued/rows/rate_checks.h"

@@ -1,0 +1,141 @@
+#include "books/debt/debt_checks.h"
+
+#include "books/currency.h"
+#include "company/company.h"
+#include "schema/code_lists.h"
+#include "schema/jobs.h"
+#include "schema/kinds.h"
+#include "schema/partners.h"
+
+namespace kolt {
+
+namespace {
+
+/// The right to deduct VAT and the VAT document types that go with it.
+const std::map<QString, QStringList>& claimTypes()
+{
+    const QStringList deductible{"D1", "DS", "D5", "EX", "E7", "DZ", "ZM", "M1", "I1", "EU"};
+    static const std::map<QString, QStringList> types{
+        {"0", {"NE", "D3", "D2", "OS", "EU"}},       {"1", deductible},
+        {"2", {"D3", "D5", "EX", "E7", "DZ", "EU"}}, {"3", deductible},
+        {"4", {"D4", "ZV", "PO", "E9", "EU"}},       {"5", deductible},
+    };
+    return types;
+}
+
+class Checks {
+public:
+    Checks(DebtDocument document, const Filter& kinds, bool numberedBySave)
+        : m_db(document.company.db), m_document(document), m_header(document.header), m_kinds(kinds),
+          m_numberedBySave(numberedBySave && !document.archive &&
+                           document.payable.rules.numbering == DebtNumbering::Series)
+    {}
+
+    void make(const DebtCheck& check)
+    {
+        const PayableRegister& payable = m_document.payable;
+        switch (check.test) {
+        case DebtCheck::Given:
+            if (m_header.has(*check.field) && !(m_numberedBySave && check.field->sameName(payable.number)))
+                refuseIf(m_header.value(*check.field).isEmpty(), *check.field, check.text);
+            return;
+        case DebtCheck::OfKinds:
+            if (!m_document.archive)
+                requireKind();
+            return;
+        case DebtCheck::PartnerNamed:
+            refuseIf(m_header[payable.partner].isEmpty(), payable.partner, check.text);
+            return;
+        case DebtCheck::KnownPartner:
+            requireKnown(payable.ico, Cisico::ico == m_header[payable.ico], check.text);
+            return;
+        case DebtCheck::KnownCentre:
+            requireKnown(field::stred, Cisstred::stred == m_header[field::stred],
+                         "Středisko nebylo nalezeno v Seznamu středisek!");
+            return;
+        case DebtCheck::KnownJob:
+            if (m_header.has(field::zakazka))
+                requireKnown(field::zakazka, Zak1::zakazka == m_header[field::zakazka],
+                             "Zakázka nebyla nalezena v Evidenci zakázek!");
+            return;
+        case DebtCheck::Claim:
+            requireClaim();
+            return;
+        case DebtCheck::Rate:
+            refuseIf(m_header.has(field::castka) && !isHomeCurrency(m_document.company, m_header[field::mena]) &&
+                         m_header[field::kurz] <= 0,
+                     field::kurz, check.text);
+            return;
+        }
+    }
+
+    FieldRefusals refused() { return std::move(m_refused); }
+
+private:
+    void refuseIf(bool refused, const AnyColumn& field, const QString& text)
+    {
+        kolt::refuseIf(m_refused, refused, field, text);
+    }
+
+    void requireKind()
+    {
+        const QString kind = m_header[field::druh];
+        refuseIf(kind.isEmpty(), field::druh, "Druh dokladu nemůže být prázdný!");
+        refuseIf(!kind.isEmpty() && !m_db.exists(Cisdokl::druh == kind && m_kinds), field::druh,
+                 "Druh dokladu nebyl nalezen v Dokladové řadě!");
+    }
+
+    /// A code that is given must name a record.
+    void requireKnown(const Column<QString>& code, const Filter& known, const QString& text)
+    {
+        refuseIf(!m_header[code].isEmpty() && !m_db.exists(known), code, text);
+    }
+
+    void requireClaim()
+    {
+        const QString claim = m_header[field::narok];
+        if (claim.isEmpty())
+            return refuseIf(true, field::narok, "Nárok na odpočet DPH musí být vyplněn!");
+        refuseIf(!fitsClaim(m_header[field::ex], claim), field::ex,
+                 "Uvedený typ daňového dokladu nemůže být v kombinaci s daným nárokem na odpočet DPH!");
+    }
+
+    Database& m_db;
+    DebtDocument m_document;
+    const Record& m_header;
+    const Filter& m_kinds;
+    const bool m_numberedBySave;
+    FieldRefusals m_refused;
+};
+
+} // namespace
+
+QString kindGroupOf(const PayableRegister& payable)
+{
+    const bool other = payable.isRecurring() || payable.sparevid == PairingCode::Other;
+    if (payable.isReceivable())
+        return other ? "OV" : "FV";
+    return other ? "OP" : "FP";
+}
+
+Filter kindsOf(const PayableRegister& payable)
+{
+    return Cisdokl::skupina == kindGroupOf(payable);
+}
+
+FieldRefusals debtRefusals(DebtDocument document, const Filter& kinds, bool numberedBySave, DebtChecking checking)
+{
+    Checks checks(document, kinds, numberedBySave);
+    for (const DebtCheck& check : document.payable.rules.checks)
+        if (checking == DebtChecking::All || check.afterQuestions == (checking == DebtChecking::AfterQuestions))
+            checks.make(check);
+    return checks.refused();
+}
+
+bool fitsClaim(const QString& ex, const QString& narok)
+{
+    const auto types = claimTypes().find(narok);
+    return types == claimTypes().end() || types->second.contains(ex.trimmed().toUpper());
+}
+
+} // namespace kolt

@@ -1,0 +1,160 @@
+#include "books/ledger/journal.h"
+
+#include "books/ledger/turnovers.h"
+#include "books/totals/rounding.h"
+#include "company/company.h"
+#include "company/keys/edition.h"
+#include "schema/ledger.h"
+
+namespace kolt {
+namespace {
+
+const Journal& journalWith(const Table& documents)
+{
+    const auto found = std::ranges::find(journals(), &documents, [](const Journal& each) { return &each.documents; });
+    KOLT_ASSERT(found != journals().end());
+    return *found;
+}
+
+Query linesNaming(const Table& lines, const Pairing& paid)
+{
+    return Query(lines).where(field::id_evid == paid.id_evid && field::sparevid == paid.sparevid &&
+                              field::pv == paid.pv);
+}
+
+void collectPairings(const JournalDocument& document, std::vector<Pairing>& pairings)
+{
+    for (const Record& line : document.lines) {
+        const Pairing pairing = pairingOfLine(line);
+        if (pairing.isComplete() && std::ranges::count(pairings, pairing) == 0)
+            pairings.push_back(pairing);
+    }
+}
+
+/// Brings what is derived from a journal into step with one document's change.
+void followChange(Company& company, const Table& documents, const JournalDocument* before, const JournalDocument* after)
+{
+    if (documents == Uct2::table()) {
+        TurnoverChange change(company);
+        if (before)
+            change.subtract(before->head, before->lines);
+        if (after)
+            change.add(after->head, after->lines);
+        change.write();
+    } else if (documents != Uct2c::table()) {
+        std::vector<Pairing> pairings;
+        for (const JournalDocument* state : {before, after})
+            if (state)
+                collectPairings(*state, pairings);
+        for (const Pairing& pairing : pairings)
+            AppKody::AktualizujODpodlePD(company, pairing);
+    }
+}
+
+void writeLines(Database& db, const Records& stored, JournalDocument& document)
+{
+    for (Record& line : document.lines) {
+        line.set(field::id_hlava, document.head.id());
+        if (!findById(stored, line.id()))
+            line.set(idColumn, 0);
+    }
+    db.writeRows(stored, document.lines);
+}
+
+} // namespace
+
+const std::vector<Journal>& journals()
+{
+    static const std::vector<Journal> all{
+        {Uct2::table(), Uct2r::table()},
+        {Uct2c::table(), Uct2rc::table()},
+        {Uct8::table(), Uct8r::table()},
+        {Uct9::table(), Uct9r::table()},
+    };
+    return all;
+}
+
+Journal journalOf(const Company& company, const Record& document)
+{
+    if (company[lVrkDanEvid])
+        return journalWith(payableRegisterOf(document.table()) ? Uct9::table() : Uct8::table());
+    return journalWith(valueOr(document, field::archiv) ? Uct2c::table() : Uct2::table());
+}
+
+std::optional<JournalDocument> findJournalDocument(Database& db, const Table& documents, Id id)
+{
+    const Query query = Query(documents).where(idColumn == id);
+    const auto head = id == 0 ? std::nullopt : db.first(db.inTransaction() ? query.forUpdate() : query);
+    if (!head)
+        return std::nullopt;
+    return JournalDocument{*head, db.rowsOf(journalWith(documents).lines, id)};
+}
+
+void storeJournalDocument(Company& company, JournalDocument& document, Id replaced)
+{
+    Database& db = company.db;
+    const Table& documents = document.head.table();
+    Transaction transaction(db);
+    const auto stored = findJournalDocument(db, documents, replaced != 0 ? replaced : document.head.id());
+    if (stored && stored->head.id() == document.head.id()) {
+        db.update(stored->head, document.head);
+        writeLines(db, stored->lines, document);
+    } else {
+        if (stored)
+            db.remove(documents, replaced);
+        db.insert(document.head);
+        writeLines(db, {}, document);
+    }
+    followChange(company, documents, stored ? &*stored : nullptr, &document);
+    transaction.commit();
+}
+
+void deleteJournalDocument(Company& company, const Table& documents, Id id)
+{
+    Transaction transaction(company.db);
+    if (const auto stored = findJournalDocument(company.db, documents, id)) {
+        company.db.remove(documents, id);
+        followChange(company, documents, &*stored, nullptr);
+    }
+    transaction.commit();
+}
+
+void setApproved(Company& company, const Table& documents, Id id, bool approved)
+{
+    Transaction transaction(company.db);
+    if (auto document = findJournalDocument(company.db, documents, id)) {
+        document->head.set(Uct2::schvaleno, approved);
+        storeJournalDocument(company, *document);
+    }
+    transaction.commit();
+}
+
+Pairing pairingOfLine(const Record& line)
+{
+    return {line[field::pv], line[field::sparevid], line[field::id_evid]};
+}
+
+Decimal realisedAmount(Database& db, const Pairing& paid)
+{
+    return db.sum(field::kcs, linesNaming(Uct8r::table(), paid));
+}
+
+void AppKody::AktualizujODpodlePD(Company& company, const Pairing& paid)
+{
+    Database& db = company.db;
+    Transaction transaction(db);
+    const Id id = db.value(field::id_hlava, linesNaming(Uct9r::table(), paid)).integer();
+    if (const auto expected = findJournalDocument(db, Uct9::table(), id)) {
+        const Decimal realised = realisedAmount(db, paid);
+        std::vector<Decimal> weights;
+        for (const Record& line : expected->lines)
+            weights.push_back(line[field::kcs]);
+        const std::vector<Decimal> parts = apportion(realised, weights);
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            db.update(expected->lines[i], Record(expected->lines[i]).set(Uct9r::real_kcs, parts[i]));
+        db.update(Uct9::id == id, {{Uct9::real_kcs, realised}});
+    }
+    transaction.commit();
+}
+
+} // namespace kolt

@@ -1,0 +1,112 @@
+#include "books/ledger/turnovers.h"
+
+#include "company/company.h"
+#include "company/keys/periods.h"
+#include "schema/ledger.h"
+
+namespace kolt {
+namespace {
+
+bool opensByBalances(const Company& company)
+{
+    return company[nVrkZpusobOte] == LedgerOpening::ByBalances;
+}
+
+std::vector<Addition> additionsOf(const Company& company, const Turnovers& turnovers)
+{
+    // Each sum of the record is linear in its turnovers, so the sums of the change are the change of the sums.
+    Record change(Uct1::table());
+    for (int period = openingPeriod; period <= closingPeriod; ++period)
+        change.set(debitTurnover(period), turnovers.debit[period])
+            .set(creditTurnover(period), turnovers.credit[period]);
+    sumUpAccount(company, change);
+
+    std::vector<Addition> additions;
+    for (const ColumnInfo& info : Uct1::table().columns())
+        if (const Value& amount = change.value(info.column); !amount.isEmpty())
+            additions.push_back({info.column, amount.number()});
+    return additions;
+}
+
+} // namespace
+
+int periodOfCode(const QString& obdobi)
+{
+    if (obdobi.size() != 2 || !obdobi[0].isDigit() || !obdobi[1].isDigit())
+        return closingPeriod;
+    return std::min(obdobi[0].digitValue() * 10 + obdobi[1].digitValue(), closingPeriod);
+}
+
+Column<Decimal> debitTurnover(int period)
+{
+    static constexpr std::array fields{Uct1::mdote, Uct1::md01, Uct1::md02, Uct1::md03, Uct1::md04,
+                                       Uct1::md05,  Uct1::md06, Uct1::md07, Uct1::md08, Uct1::md09,
+                                       Uct1::md10,  Uct1::md11, Uct1::md12, Uct1::mdzav};
+    return fields.at(period);
+}
+
+Column<Decimal> creditTurnover(int period)
+{
+    static constexpr std::array fields{Uct1::dote, Uct1::d01, Uct1::d02, Uct1::d03, Uct1::d04, Uct1::d05, Uct1::d06,
+                                       Uct1::d07,  Uct1::d08, Uct1::d09, Uct1::d10, Uct1::d11, Uct1::d12, Uct1::dzav};
+    return fields.at(period);
+}
+
+std::optional<Record> najdiucet(Company& company, const QString& ucet, const QString& stred)
+{
+    if (ucet.isEmpty())
+        return std::nullopt;
+    const auto own = company.db.first(Uct1::ucet == ucet && Uct1::stred == stred);
+    return own || stred.isEmpty() ? own : najdiucet(company, ucet, "");
+}
+
+Decimal openingState(const Company& company, const Record& account)
+{
+    return opensByBalances(company) ? account[Uct1::mdpoc] - account[Uct1::dpoc]
+                                    : account[Uct1::mdote] - account[Uct1::dote];
+}
+
+void sumUpAccount(const Company& company, Record& account)
+{
+    Decimal debit;
+    Decimal credit;
+    for (int month = openingPeriod + 1; month < closingPeriod; ++month) {
+        debit += account[debitTurnover(month)];
+        credit += account[creditTurnover(month)];
+    }
+    const Decimal closing = account[Uct1::mdzav] - account[Uct1::dzav];
+    account.set(Uct1::mdkon, debit).set(Uct1::dkon, credit);
+    account.set(Uct1::zustatek, openingState(company, account) + debit - credit + closing);
+}
+
+void TurnoverChange::collect(const Record& document, const Records& lines, int sign)
+{
+    if (!document[Uct2::schvaleno])
+        return;
+    const int period = periodOfCode(document[Uct2::obdobi]);
+    for (const Record& line : lines) {
+        const Decimal amount = line[Uct2r::kcs] * sign;
+        if (const auto debited = accountOf(line[Uct2r::md], line[Uct2r::stred]))
+            m_byAccount[*debited].debit[period] += amount;
+        if (const auto credited = accountOf(line[Uct2r::d], line[Uct2r::stred]))
+            m_byAccount[*credited].credit[period] += amount;
+    }
+}
+
+std::optional<Id> TurnoverChange::accountOf(const QString& ucet, const QString& stred)
+{
+    const auto [known, isNew] = m_accounts.try_emplace({ucet, stred});
+    if (isNew)
+        if (const auto account = najdiucet(m_company, ucet, stred))
+            known->second = account->id();
+    return known->second;
+}
+
+void TurnoverChange::write()
+{
+    for (const auto& [id, turnovers] : std::exchange(m_byAccount, {}))
+        if (const auto additions = additionsOf(m_company, turnovers); !additions.empty())
+            m_company.db.add(Uct1::table(), Uct1::id, id, additions);
+}
+
+} // namespace kolt

@@ -1,0 +1,49 @@
+#include "books/payments/credit.h"
+
+#include "books/payments/payable_registers.h"
+#include "company/company.h"
+#include "company/keys/receivables.h"
+#include "schema/partners.h"
+
+namespace kolt {
+namespace {
+
+/// Overdue is judged as of the partner's last recomputation, so a payment returns only credit that was drawn.
+Decimal creditDrawn(const Company& company, const Record& document, const Record& partner)
+{
+    const bool counts = !company[lVrkObjKrPoSplat] || partner[Cisico::datumprep] > document[field::splatnost];
+    return counts && !document[field::zaplaceno] ? document[field::kcs] - document[field::zaplkcs] : Decimal();
+}
+
+} // namespace
+
+std::optional<Record> partnerOf(Company& company, const Record& document)
+{
+    const PayableRegister* payable = payableRegisterOf(document.table());
+    KOLT_ASSERT(payable);
+    const QString ico = document[payable->ico];
+    return ico.isEmpty() ? std::nullopt : company.db.first(Cisico::ico == ico);
+}
+
+bool drawsOnCredit(const Table& documents)
+{
+    const PayableRegister* payable = payableRegisterOf(documents);
+    return payable && payable->drawsCredit;
+}
+
+void AppKody::ZapisKreditPoh(Company& company, const std::optional<Record>& before, const std::optional<Record>& after)
+{
+    std::map<Id, Decimal> returned;
+    const auto count = [&](const std::optional<Record>& document, int sign) {
+        if (document && drawsOnCredit(document->table()))
+            if (const auto partner = partnerOf(company, *document))
+                returned[partner->id()] += creditDrawn(company, *document, *partner) * sign;
+    };
+    count(before, 1);
+    count(after, -1);
+    for (const auto& [partner, amount] : returned)
+        if (!amount.isZero())
+            company.db.update(Cisico::id == partner, {{Cisico::kredityp, Cisico::kredityp + amount}});
+}
+
+} // namespace kolt

@@ -1,0 +1,215 @@
+#include "books/payments/payable_registers.h"
+
+#include "books/currency.h"
+#include "company/company.h"
+#include "company/keys/currency.h"
+#include "schema/advances.h"
+#include "schema/other_debts.h"
+#include "schema/payables.h"
+
+namespace kolt {
+
+Pairing pairingOf(const Record& paying, const QString& pv)
+{
+    if (!valueOr(paying, field::sparovano) || paying[field::id_evid] == 0)
+        return {pv};
+    return {pv, paying[field::sparevid], paying[field::id_evid]};
+}
+
+namespace {
+
+// clang-format off
+const std::vector<std::pair<PairingCode, QString>> pairingCodes{
+    {PairingCode::Invoice, "FAK"}, {PairingCode::Advance, "ZAL"}, {PairingCode::Other, "OST"},
+    {PairingCode::Recurring, "OPA"}, {PairingCode::Customs, "JSD"},
+};
+// clang-format on
+
+/// What the window of received advance invoices refuses to save.
+std::vector<DebtCheck> advanceChecks()
+{
+    using enum DebtCheck::Test;
+    return {
+        DebtCheck::given(field::datum, "Datum zápisu nemůže být prázdné!"),
+        DebtCheck::given(field::dosla, "Datum dojítí nemůže být prázdné!"),
+        DebtCheck::given(field::splatnost, "Datum splatnosti nemůže být prázdné!"),
+        DebtCheck::of(OfKinds),
+        DebtCheck::given(field::doklad, "Číslo faktury musí být vyplněno!"),
+        DebtCheck::given(field::ex, "Typ daňového dokladu musí být vyplněn!"),
+        DebtCheck::given(field::foruhr, "Forma úhrady musí být vyplněna!"),
+        DebtCheck::of(KnownCentre),
+        DebtCheck::of(KnownJob),
+        DebtCheck::of(KnownPartner, "Firma nebyla nalezena v Číselníku organizací!"),
+        {.test = Claim, .afterQuestions = true},
+    };
+}
+
+/// What the windows of other receivables and other payables refuse to save; they name the partner as they call him.
+std::vector<DebtCheck> otherDebtChecks(MoneyDirection pv)
+{
+    using enum DebtCheck::Test;
+    const bool receivable = pv == MoneyDirection::In;
+    return {
+        DebtCheck::given(field::datum, "Datum zápisu nemůže být prázdné!"),
+        DebtCheck::of(OfKinds),
+        DebtCheck::given(field::doklad, "Číslo dokladu musí být vyplněno!"),
+        DebtCheck::given(field::foruhr, "Forma úhrady musí být vyplněna!"),
+        DebtCheck::of(KnownCentre),
+        DebtCheck::of(KnownPartner, receivable ? "Dlužník nebyl nalezen v Číselníku organizací!"
+                                               : "Věřitel nebyl nalezen v Číselníku organizací!"),
+        DebtCheck::given(field::pripad, "Datum účetního případu nemůže být prázdné!"),
+        DebtCheck::given(field::splatnost, receivable ? "Datum splatnosti pohledávky nemůže být prázdné!"
+                                                      : "Datum splatnosti závazku nemůže být prázdné!"),
+    };
+}
+
+} // namespace
+
+PairingCode parsePairingCode(const QString& sparevid)
+{
+    for (const auto& [code, text] : pairingCodes)
+        if (text == sparevid)
+            return code;
+    return PairingCode::None;
+}
+
+QString codeOf(PairingCode code)
+{
+    for (const auto& [known, text] : pairingCodes)
+        if (known == code)
+            return text;
+    return {};
+}
+
+Filter operator==(const Column<QString>& column, PairingCode code)
+{
+    return compare(column, Comparison::Equal, codeOf(code));
+}
+
+Filter operator!=(const Column<QString>& column, PairingCode code)
+{
+    return compare(column, Comparison::NotEqual, codeOf(code));
+}
+
+const std::vector<PayableRegister>& payableRegisters()
+{
+    // clang-format off
+    static const std::vector<PayableRegister> registers{
+        {PairingCode::Invoice, MoneyDirection::In, "Evidence vydaných faktur", "Poh1",
+         Poh1::table(), Poh1p::table(), Poh1::icoodb, Poh1::nazodb, field::doklad, field::predmet, nullptr, true},
+        {PairingCode::Invoice, MoneyDirection::Out, "Evidence přijatých faktur", "Zav1N",
+         Zav1::table(), Zav1p::table(), Zav1::icodod, Zav1::nazdod},
+        {PairingCode::Advance, MoneyDirection::In, "Evidence vydaných zálohových faktur", "Poh3",
+         Poh3::table(), Poh3p::table(), Poh3::icoodb, Poh3::nazodb},
+        {PairingCode::Advance, MoneyDirection::Out, "Evidence přijatých zálohových faktur", "Zav3",
+         Zav3::table(), Zav3p::table(), Zav3::icodod, Zav3::nazdod, field::doklad, field::predmet, nullptr, false,
+         {.edit = EditRight::Day, .deletion = DeleteRight::Cancelled, .checks = advanceChecks()}},
+        {PairingCode::Other, MoneyDirection::In, "Evidence ostatních pohledávek", "Poh2",
+         Poh2::table(), Poh2p::table(), Poh2::ico, Poh2::kdo, field::doklad, field::predmet, nullptr, true,
+         {.edit = EditRight::DayAndMonth, .deletion = DeleteRight::Archived,
+          .checks = otherDebtChecks(MoneyDirection::In)}},
+        {PairingCode::Other, MoneyDirection::Out, "Evidence ostatních závazků", "Zav2",
+         Zav2::table(), Zav2p::table(), Zav2::ico, Zav2::kdo, field::doklad, field::predmet, nullptr, false,
+         {.edit = EditRight::Day, .deletion = DeleteRight::Archived, .checks = otherDebtChecks(MoneyDirection::Out)}},
+        {PairingCode::Recurring, MoneyDirection::In, "Pohledávky: opakující se platby", "Poh4",
+         Poh4::table(), Poh4p::table(), Poh4::ico, Poh4::firma, Poh4::evidcis, Poh4::nazev, &Poh4s::table(),
+         false, {.edit = EditRight::Any}},
+        {PairingCode::Recurring, MoneyDirection::Out, "Závazky: opakující se platby", "Zav4",
+         Zav4::table(), Zav4p::table(), Zav4::ico, Zav4::firma, Zav4::evidcis, Zav4::nazev, &Zav4s::table(),
+         false, {.edit = EditRight::Any}},
+        {PairingCode::Customs, MoneyDirection::Out, "Evidence JSD", "Zav_jcd",
+         ZavJcd::table(), ZavpJcd::table(), ZavJcd::icocel, ZavJcd::nazcel},
+    };
+    // clang-format on
+    return registers;
+}
+
+const PayableRegister* payableRegisterOf(const Table& table)
+{
+    for (const PayableRegister& payable : payableRegisters())
+        if (payable.documents == table || payable.payments == table)
+            return &payable;
+    return nullptr;
+}
+
+QString partnerIcoOf(const Record& document)
+{
+    const PayableRegister* payable = payableRegisterOf(document.table());
+    KOLT_ASSERT(payable);
+    return document[payable->ico];
+}
+
+const PayableRegister* AppKody::dejSparAlias(PairingCode sparevid, MoneyDirection pv)
+{
+    for (const PayableRegister& payable : payableRegisters())
+        if (payable.sparevid == sparevid && (payable.pv == pv || payable.documents == ZavJcd::table()))
+            return &payable;
+    return nullptr;
+}
+
+Nalezy describeForPayment(const Company& company, const Record& document)
+{
+    const PayableRegister* payable = payableRegisterOf(document.table());
+    KOLT_ASSERT(payable);
+    const bool foreign = document.has(field::zaplcastka) && !isHomeCurrency(company, document[field::mena]);
+    const Decimal kcs = document[payable->isRecurring() ? Poh4::splatkauhr : field::kcs];
+    const Decimal paidKcs = payable->isRecurring() ? Decimal() : document[field::zaplkcs];
+    const Decimal amount = foreign ? document[field::castka] : kcs;
+    const Decimal paid = foreign ? document[field::zaplcastka] : paidKcs;
+    return {
+        .sparevid = payable->sparevid,
+        .pv = payable->pv,
+        .id = document.id(),
+        .doklad = document[payable->number],
+        .druh = document[field::druh],
+        .variabil = document[field::variabil],
+        .ico = document[payable->ico],
+        .organ = document[payable->partner],
+        .stred = document[field::stred],
+        .aktivita = valueOr(document, field::aktivita),
+        .zakazka = valueOr(document, field::zakazka),
+        .predmet = document[payable->subject],
+        .splatnost = document[field::splatnost],
+        .mena = foreign ? document[field::mena] : company[UcetniMena],
+        .kurz = foreign ? document[field::kurz] : 1,
+        .castka = amount,
+        .zaplcastka = paid,
+        .kcs = kcs,
+        .zaplkcs = paidKcs,
+        .zaplatit = amount - paid,
+        .pozasc2 = valueOr(document, Poh1::pozasc2),
+        .konstsym = valueOr(document, field::konstsym),
+        .foruhr = valueOr(document, field::foruhr),
+        .ex = valueOr(document, field::ex),
+        .prijemce = valueOr(document, Zav3::prijemce),
+        .prijemce2 = valueOr(document, Zav3::prijemce2),
+        .doprava = valueOr(document, Zav3::doprava),
+        .konecnafa = valueOr(document, field::konecnafa),
+        .zrusena = valueOr(document, field::zrusena),
+        .zaplaceno = valueOr(document, field::zaplaceno),
+        .vat = inHomeCurrency.read(document),
+        .vatInCurrency = inDocumentCurrency.read(document),
+    };
+}
+
+std::vector<Nalezy> findUnpaid(Company& company, MoneyDirection pv, const Filter& condition)
+{
+    std::vector<Nalezy> found;
+    for (const PayableRegister& payable : payableRegisters()) {
+        if (payable.pv != pv)
+            continue;
+        for (const Record& document :
+             company.db.select(Query(payable.documents).where(condition && !Filter(field::zaplaceno))))
+            if (!valueOr(document, Poh3::zrusena))
+                found.push_back(describeForPayment(company, document));
+    }
+    return found;
+}
+
+std::vector<Nalezy> findUnpaidBySymbol(Company& company, const QString& variabil, MoneyDirection pv)
+{
+    const QString symbol = variabil.trimmed();
+    return symbol.isEmpty() ? std::vector<Nalezy>{} : findUnpaid(company, pv, field::variabil == symbol);
+}
+
+} // namespace kolt

@@ -1,0 +1,172 @@
+#include "books/payments/payments.h"
+
+#include "books/currency.h"
+#include "books/payments/credit.h"
+#include "books/posting/posting_sources.h"
+#include "company/company.h"
+#include "company/keys/receivables.h"
+#include "schema/other_debts.h"
+
+namespace kolt {
+namespace {
+
+const PayableRegister& registerOf(const Table& table)
+{
+    const PayableRegister* payable = payableRegisterOf(table);
+    KOLT_ASSERT(payable);
+    return *payable;
+}
+
+Query byId(const Table& table, Id id)
+{
+    return Query(table).where(idColumn == id);
+}
+
+void setPaid(Record& document, const Decimal& kcs, const Decimal& castka, Date last)
+{
+    document.set(field::zaplkcs, kcs).set(field::dplatby, last);
+    setIfKept(document, field::zaplcastka, castka);
+    setIfKept(document, field::zbyva, valueOr(document, field::kcs) - kcs);
+    setIfKept(document, field::zbyvac, valueOr(document, field::castka) - castka);
+}
+
+/// Moves a document by a payment that was just written (sign 1) or deleted (-1).
+void followPayment(Company& company, const Record& before, const Record& payment, int sign, const PaidTest& isPaid)
+{
+    const Query payments = Query(payment.table()).where(field::id_hlava == before.id());
+    Record after = before;
+    setPaid(after, before[field::zaplkcs] + payment[field::zaplkcs] * sign,
+            valueOr(before, field::zaplcastka) + valueOr(payment, field::zaplcastka) * sign,
+            company.db.value(maxOf(field::zapldatum), payments).date());
+
+    // A recurring payment has no total to reach; its flag says that the user has ended it.
+    if (!registerOf(before.table()).isRecurring())
+        after.set(field::zaplaceno, isPaid(company, after));
+    if (!after[field::zaplaceno])
+        after.clear({field::odeslano, Poh2::dodeslano});
+
+    company.db.update(before, after);
+    AppKody::ZapisKreditPoh(company, before, after);
+}
+
+void tickInstalment(Database& db, const Pairing& pairing, bool paid)
+{
+    const PayableRegister* payable = AppKody::dejSparAlias(pairing.code(), pairing.direction());
+    if (!payable || !payable->isRecurring())
+        return;
+    const Query instalments = Query(*payable->instalments).where(field::id_hlava == pairing.id_evid);
+    const Query candidates = instalments.where(field::zaplaceno == !paid);
+    const auto instalment = db.first(paid ? candidates : candidates.reversed());
+    if (!instalment)
+        return;
+    db.update(byId(*payable->instalments, instalment->id()), {{field::zaplaceno, paid}});
+    const int paidCount = db.count(instalments.where(field::zaplaceno));
+    db.update(byId(payable->documents, pairing.id_evid), {{Poh4::zaplsplat, paidCount}});
+}
+
+/// A document in another currency is paid in that currency, whatever the rates of its payments.
+bool isInOwnCurrency(const Company& company, const Record& document)
+{
+    return document.has(field::zaplcastka) && !isHomeCurrency(company, document[field::mena]);
+}
+
+} // namespace
+
+bool isCovered(const Company& company, const Record& document)
+{
+    if (isInOwnCurrency(company, document))
+        return document[field::castka].abs() <= document[field::zaplcastka].abs() + company[nVrkZaplDo_z];
+    return valueOr(document, field::kcs).abs() <= document[field::zaplkcs].abs() + company[nVrkZaplDo];
+}
+
+bool isSettled(const Company& company, const Record& document)
+{
+    if (isInOwnCurrency(company, document))
+        return (document[field::castka] - document[field::zaplcastka]).abs() <= company[nVrkZaplDo_z];
+    return (valueOr(document, field::kcs) - document[field::zaplkcs]).abs() <= company[nVrkZaplDo];
+}
+
+void sumPayments(Record& document, const Records& payments)
+{
+    Date last;
+    for (const Record& payment : payments)
+        last = std::max(last, payment[field::zapldatum]);
+    const Decimal inCurrency = document.has(field::zaplcastka) ? sum(payments, field::zaplcastka) : Decimal();
+    setPaid(document, sum(payments, field::zaplkcs), inCurrency, last);
+}
+
+Id applyPayment(Company& company, Record payment, const PaidTest& isPaid)
+{
+    const PayableRegister& payable = registerOf(payment.table());
+    Transaction transaction(company.db);
+    const auto document = company.db.first(byId(payable.documents, payment[field::id_hlava]).forUpdate());
+    if (!document)
+        throw Refusal(QString("Placený doklad už neexistuje (%1).").arg(payable.name), "Párování");
+    company.db.insert(payment);
+    followPayment(company, *document, payment, 1, isPaid);
+    transaction.commit();
+    return payment.id();
+}
+
+void withdrawPayment(Company& company, const PayableRegister& payable, Id document, Id payment, const PaidTest& isPaid)
+{
+    Database& db = company.db;
+    Transaction transaction(db);
+    const auto paid = db.first(byId(payable.documents, document).forUpdate());
+    const auto stored = db.first(byId(payable.payments, payment).where(field::id_hlava == document));
+    if (paid && stored) {
+        db.remove(payable.payments, payment);
+        followPayment(company, *paid, *stored, -1, isPaid);
+    }
+    transaction.commit();
+}
+
+void writeEditedPayments(Company& company, Record& document, const Records& before, Records& after)
+{
+    Database& db = company.db;
+    Transaction transaction(db);
+    for (Record& payment : after)
+        payment.set(field::id_hlava, document.id());
+    db.writeRows(before, after);
+
+    const Records payments = db.rowsOf(registerOf(document.table()).payments, document.id());
+    Record stored = db.get(document.table(), document.id());
+    sumPayments(stored, payments);
+    db.update(stored);
+    sumPayments(document, payments);
+    transaction.commit();
+}
+
+void AppKody::ZaskrOdskrOpa(Company& company, const Pairing& before, const Pairing& after)
+{
+    if (before == after)
+        return;
+    tickInstalment(company.db, before, false);
+    tickInstalment(company.db, after, true);
+}
+
+std::optional<PaymentOrigin> originOf(Database& db, const Record& payment)
+{
+    const Filter paying = field::id_evid == payment[field::id_hlava] && field::id_plat == payment.id() &&
+                          field::sparevid == registerOf(payment.table()).sparevid;
+    for (const PostingSource& source : postingSources()) {
+        const Table* table = source.rows ? source.rows : db.findTable(source.table);
+        if (!table || !source.isMoney() || source.wayOfPayment != payment[field::zaplzpusob])
+            continue;
+        if (const auto found = db.first(Query(*table).where(paying)))
+            return PaymentOrigin{&source, source.rows ? (*found)[field::id_hlava] : found->id()};
+    }
+    return std::nullopt;
+}
+
+bool AppKody::NelzeSmazatPlatbu(Company& company, const Record& payment)
+{
+    const auto paying = originOf(company.db, payment);
+    if (paying)
+        company.oMsg.Vystraha(QString("Tuto platbu zapsal doklad %1 (%2).\nZměnit nebo vymazat ji lze jen tam.")
+                                  .arg(payment[field::zapldoklad], journalTitle(company, *paying->source)),
+                              "Platby");
+    return paying.has_value();
+}
+
+} // namespace kolt

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "books/payments/payable_registers.h"
+
+#include <functional>
+
+namespace kolt {
+
+class Database;
+struct PostingSource;
+
+/// Says whether a receivable or payable counts as paid.
+using PaidTest = std::function<bool(const Company& company, const Record& document)>;
+
+/// The usual test: the payments reach the total, less the tolerance, in the document's own currency where it keeps
+/// another than the accounting one, else in the accounting currency. Overpaid is paid.
+bool isCovered(const Company& company, const Record& document);
+/// The stricter one: the payments differ from the total by the tolerance at most, in the document's own currency.
+bool isSettled(const Company& company, const Record& document);
+
+/// Sets a document's paid and remaining amounts and the date of its last payment from its payments, in memory.
+void sumPayments(Record& document, const Records& payments);
+
+// The only writers of payments. The caller holds the lock of the paid document; they join its transaction.
+
+/// Adds a payment, a record of one of the nine payment tables, to the document in its `id_hlava`, and returns its id.
+/// The document's amounts and flags and the partner's credit follow. A document that is gone is a Refusal.
+Id applyPayment(Company& company, Record payment, const PaidTest& isPaid = isCovered);
+/// The reverse. Nothing happens when the document has no such payment.
+void withdrawPayment(Company& company, const PayableRegister& payable, Id document, Id payment,
+                     const PaidTest& isPaid = isCovered);
+/// Stores the payments as the user left them on the document's own page, and its sums in the record and in the
+/// database. The paid flag and the credit are left to the document's save.
+void writeEditedPayments(Company& company, Record& document, const Records& before, Records& after);
+
+struct PaymentOrigin {
+    const PostingSource* source;
+    Id id;
+};
+
+/// The money document that wrote the payment, while that document exists.
+std::optional<PaymentOrigin> originOf(Database& db, const Record& payment);
+
+namespace AppKody {
+
+/// Unticks the last paid instalment of the recurring payment of the old pairing, and ticks the first unpaid one of
+/// the new. Equal pairings, and those of other registers, change nothing.
+void ZaskrOdskrOpa(Company& company, const Pairing& before, const Pairing& after);
+
+/// True, after telling the user why, when a money document wrote the payment, so that only it may change it.
+bool NelzeSmazatPlatbu(Company& company, const Record& payment);
+
+} // namespace AppKody
+} // namespace kolt

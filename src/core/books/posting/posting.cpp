@@ -1,0 +1,150 @@
+#include "books/posting/posting.h"
+
+#include "books/posting/posting_lines.h"
+#include "company/company.h"
+#include "company/keys/edition.h"
+#include "company/keys/periods.h"
+#include "company/keys/posting.h"
+#include "schema/kinds.h"
+#include "schema/ledger.h"
+
+namespace kolt {
+namespace {
+
+const char* const title = "Zaúčtování";
+
+/// Why the document is not to be posted now, if it is not.
+std::optional<PostingResult> reasonToSkip(Company& company, const PostingRequest& request, bool posted)
+{
+    const PostingSource& source = *request.source;
+    const auto skip = [&](bool tell, const char* reason) {
+        const QString text = posted ? "Zaúčtování dokladu %1 zůstalo beze změny: %2" : "Doklad %1 nebyl zaúčtován: %2";
+        return PostingResult{PostingResult::Skipped, tell ? text.arg(request.doklad, reason) : QString()};
+    };
+    if (request.neuctovat || (source.onlyInTaxRecords && !company[lVrkDanEvid]))
+        return skip(false, "");
+    if (source.automatic && !company[*source.automatic])
+        return skip(posted, "automatické účtování je vypnuto.");
+    if (request.stara && !request.archiv)
+        return skip(true, "patří do uzavřeného období.");
+    if (!request.archiv && !company.db.exists(Cisdokl::druh == request.druh))
+        return skip(true, "jeho druh nebyl nalezen v Dokladové řadě.");
+    return std::nullopt;
+}
+
+Record journalHead(const Company& company, const PostingRequest& request, const Record& kind, const Table& documents)
+{
+    Record head(documents);
+    head.set(Uct2::doklad, request.doklad).set(Uct2::druh, request.druh).set(Uct2::kcs, request.total);
+    head.set(Uct2::datum, request.datum).set(Uct2::datpripad, request.pripad);
+    head.set(Uct2::obdobi, postingPeriod(company, request)).set(Uct2::schvaleno, company[lVrkAutoSchvaleno]);
+    head.set(Uct2::zdroj, journalTitle(company, *request.source)).set(Uct2::obsah, kind[Cisdokl::nazev]);
+    head.set(Uct2::firma, request.firma).set(Uct2::poznamka, request.poznamka);
+    head.set(Uct2::variabil, request.objects.variabil);
+    head.set(Uct2::stara, request.stara).set(Uct2::archiv, request.archiv);
+    setIfKept(head, Uct9::stred, request.objects.stred);
+    setIfKept(head, Uct9::zakazka, request.objects.zakazka);
+    setIfKept(head, Uct9::aktivita, request.objects.aktivita);
+    setIfKept(head, Uct9::id_evid, request.pairing.id_evid);
+    return head;
+}
+
+QString warningAbout(const Records& lines, const QString& doklad)
+{
+    for (const Record& line : lines) {
+        if (line.has(field::sloupec) && line[field::sloupec].isEmpty())
+            return QString("V zaúčtování dokladu %1 chybí sloupec příjmů/výdajů. Doplňte jej.").arg(doklad);
+        if (line.has(field::md) && (line[field::md].isEmpty() || line[field::d].isEmpty()))
+            return QString("V zaúčtování dokladu %1 chybí účet. Doplňte jej.").arg(doklad);
+    }
+    return {};
+}
+
+void linkToJournal(Database& db, Record& document, Id journalDocument)
+{
+    db.update(Query(document.table()).where(idColumn == document.id()), {{field::id_denik, journalDocument}});
+    document.set(field::id_denik, journalDocument);
+}
+
+std::optional<JournalDocument> postingOf(Company& company, const Record& document)
+{
+    return findJournalDocument(company.db, journalOf(company, document).documents, document[field::id_denik]);
+}
+
+} // namespace
+
+QString postingPeriod(const Company& company, const PostingRequest& request)
+{
+    if (!company[lVrkAutoObdobi] || request.pripad.isEmpty())
+        return company[request.source->period];
+    const int monthsIntoYear = ((request.pripad.month() - 1 - company[nVrkObdobiPosun]) % 12 + 12) % 12;
+    return QString::number(monthsIntoYear + 1).rightJustified(2, '0');
+}
+
+PostingResult post(Company& company, Record& document, const PostingRequest& request,
+                   const std::optional<PostingRequest>& before)
+{
+    KOLT_ASSERT(document.id() != 0);
+    const Journal journal = journalOf(company, document);
+    const bool posted = company.db.find(journal.documents, document[field::id_denik]).has_value();
+    if (posted && before == request)
+        return {PostingResult::Kept};
+    if (const auto skipped = reasonToSkip(company, request, posted))
+        return *skipped;
+
+    Transaction transaction(company.db);
+    const Record kind = company.db.first(Cisdokl::druh == request.druh).value_or(Record(Cisdokl::table()));
+    JournalDocument written{journalHead(company, request, kind, journal.documents),
+                            postingLines(company, request, kind, journal.lines)};
+    storeJournalDocument(company, written, document[field::id_denik]);
+    linkToJournal(company.db, document, written.head.id());
+    transaction.commit();
+    return {PostingResult::Written, warningAbout(written.lines, request.doklad)};
+}
+
+PostingResult zauctuj(Company& company, Record& document, const PostingRequest& request,
+                      const std::optional<PostingRequest>& before)
+{
+    const PostingResult result = post(company, document, request, before);
+    if (!result.warning.isEmpty())
+        company.oMsg.Vystraha(result.warning, title);
+    return result;
+}
+
+Records journalLinesOf(Company& company, const Record& document)
+{
+    return company.db.rowsOf(journalOf(company, document).lines, document[field::id_denik]);
+}
+
+void replaceJournalLines(Company& company, const Record& document, Records lines)
+{
+    Transaction transaction(company.db);
+    auto posting = postingOf(company, document);
+    if (!posting)
+        throw Refusal(QString("Doklad %1 není zaúčtován!").arg(document[field::doklad]), title);
+    posting->lines = std::move(lines);
+    storeJournalDocument(company, *posting);
+    transaction.commit();
+}
+
+void deletePosting(Company& company, Record& document)
+{
+    Transaction transaction(company.db);
+    deleteJournalDocument(company, journalOf(company, document).documents, document[field::id_denik]);
+    linkToJournal(company.db, document, 0);
+    transaction.commit();
+}
+
+PostingResult AppKody::AutoUct(Company& company, Record& document, const Decimal& dan5, const Decimal& dan22)
+{
+    PostingRequest request = postingRequestOf(company, document);
+    for (const auto& [slot, tax] : {std::pair{Slot::Basic, dan22}, std::pair{Slot::Reduced, dan5}}) {
+        if (tax.isZero() || request.items.empty())
+            continue;
+        request.items.front().amount -= tax;
+        request.items.push_back({PostingItem::Role::Vat, slot, tax, {}, {}, {}, {}, request.objects, request.pairing});
+    }
+    return zauctuj(company, document, request);
+}
+
+} // namespace kolt

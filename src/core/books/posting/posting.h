@@ -1,0 +1,45 @@
+#pragma once
+
+#include "books/ledger/journal.h"
+#include "books/posting/posting_request.h"
+
+namespace kolt {
+
+struct PostingResult {
+    enum Outcome {
+        Written, ///< a new journal document stands in place of any former one
+        Kept,    ///< nothing that posting reads has changed, so the lines stay as the user may have corrected them
+        Skipped, ///< the settings, the period or the document say not to post
+    };
+
+    Outcome outcome;
+    QString warning; ///< what the user should be told; mostly empty
+};
+
+/// The period that a posting goes to.
+QString postingPeriod(const Company& company, const PostingRequest& request);
+
+/// Posts a document that has its id, and stores the new `id_denik` in the record and in the database. `before` is
+/// the request of the state that an edit began from. Joins the caller's transaction and shows nothing.
+PostingResult post(Company& company, Record& document, const PostingRequest& request,
+                   const std::optional<PostingRequest>& before = {});
+
+/// Like post(), and tells the user its warning once the transaction has ended. A window writes lines that the user
+/// corrected in the same edit afterwards, with replaceJournalLines(), unless the outcome is Written.
+PostingResult zauctuj(Company& company, Record& document, const PostingRequest& request,
+                      const std::optional<PostingRequest>& before = {});
+
+/// The journal lines of a document; none when it is not posted.
+Records journalLinesOf(Company& company, const Record& document);
+/// Stores the lines as the user corrected them. A document that is not posted is refused.
+void replaceJournalLines(Company& company, const Record& document, Records lines);
+/// Deletes the document's journal document, if it has one, and clears `id_denik`.
+void deletePosting(Company& company, Record& document);
+
+namespace AppKody {
+
+/// Posts a document of a register without rows: its total, of which the taxes given go to the kind's VAT accounts.
+PostingResult AutoUct(Company& company, Record& document, const Decimal& dan5 = 0, const Decimal& dan22 = 0);
+
+} // namespace AppKody
+} // namespace kolt

@@ -1,0 +1,273 @@
+#include "books/posting/posting_request.h"
+
+#include "books/vat/vat_document_type.h"
+#include "books/vat/vat_rates.h"
+#include "company/company.h"
+#include "company/keys/edition.h"
+#include "company/keys/posting.h"
+#include "company/keys/vat.h"
+#include "schema/bank.h"
+#include "schema/cash.h"
+#include "schema/general_documents.h"
+#include "schema/invoices.h"
+#include "schema/stock.h"
+
+namespace kolt {
+namespace {
+
+using Role = PostingItem::Role;
+
+void takeIfFilled(QString& target, const Record& record, const Column<QString>& column)
+{
+    if (const QString value = valueOr(record, column); !value.isEmpty())
+        target = value;
+}
+
+/// The record's own cost objects, and the inherited ones where it has none.
+CostObjects objectsOf(const Record& record, CostObjects objects = {})
+{
+    takeIfFilled(objects.stred, record, record.has(field::stred) ? field::stred : field::stredisko);
+    takeIfFilled(objects.zakazka, record, field::zakazka);
+    takeIfFilled(objects.aktivita, record, field::aktivita);
+    takeIfFilled(objects.sklad, record, field::sklad);
+    takeIfFilled(objects.variabil, record, field::variabil);
+    return objects;
+}
+
+/// An item with what the row says, and otherwise with what `item` does.
+PostingItem itemOfRow(const Record& row, const Column<QString>& text, PostingItem item)
+{
+    takeIfFilled(item.md, row, field::md);
+    takeIfFilled(item.d, row, field::d);
+    takeIfFilled(item.sloupec, row, field::sloupec);
+    takeIfFilled(item.text, row, text);
+    item.objects = objectsOf(row, item.objects);
+    return item;
+}
+
+/// A receivable or payable names itself, a money document what it pays.
+Pairing headerPairing(const Record& document)
+{
+    if (const PayableRegister* payable = payableRegisterOf(document.table()))
+        return {codeOf(payable->pv), codeOf(payable->sparevid), document.id()};
+    if (document.table() == Uct5::table())
+        return {document[field::pv], "VUD", document.id()};
+    return pairingOf(document, valueOr(document, field::pv));
+}
+
+Date caseDateOf(const Record& document, const PostingSource& source)
+{
+    const bool claim = source.amounts == PostingSource::Amounts::Vat && directionOf(document) == MoneyDirection::In;
+    const Date date = valueOr(document, claim ? Dph_odna::narok_dat : source.caseDate);
+    return date.isEmpty() ? document[field::datum] : date;
+}
+
+/// The analytic account of the document's cash register or bank account, where the company keeps those.
+QString ownAccountOf(Company& company, const Record& document)
+{
+    if (document.table() == Poklad::table() && company[lVrkPoklUct])
+        return company.db.value(Pokladny::pomuct, Pokladny::uct == document[field::uct]).text();
+    if (document.table() == Banka::table() && company[lVrkBanUct])
+        return company.db.value(Banucty::pomuct, Banucty::uct == document[field::uct]).text();
+    return {};
+}
+
+/// Collects the items of one document's request.
+class RequestBuilder {
+public:
+    RequestBuilder(Company& company, const Record& document);
+
+    void addInvoice(const Records& rows);
+    void addMoneyItems(const Records& rows, const Records& goodsRows);
+    void addStockRows(const Records& rows);
+    void addCustoms();
+    void addSelfAssessment();
+    /// Whatever of the total no item covers yet.
+    void addRest() { add(m_header, Role::Whole, Slot::Zero, rest()); }
+
+    PostingRequest request;
+
+private:
+    void add(PostingItem item, Role role, Slot slot, const Decimal& amount);
+    void addBySlot(const PostingItem& item, Role role, const SlotAmounts& amounts);
+    /// Adds a row that is a part of `bases`, and takes it out of them.
+    void addRow(const Record& row, const Decimal& amount, const PostingItem& parent, SlotAmounts& bases);
+    void addMoneyItem(const Record& row, const Records& goodsRows);
+    Decimal rest() const;
+    QString& moneySide(PostingItem& item) const
+    {
+        return request.pairing.direction() == MoneyDirection::In ? item.md : item.d;
+    }
+
+    Company& m_company;
+    const Record& m_document;
+    VatRates m_rates;
+    PostingItem m_header; ///< what every item starts from
+};
+
+RequestBuilder::RequestBuilder(Company& company, const Record& document) : m_company(company), m_document(document)
+{
+    const PostingSource& source = postingSourceOf(document.table());
+    const bool archive = valueOr(document, field::archiv);
+    request = {
+        .source = &source,
+        .doklad = document[field::doklad],
+        .druh = document[field::druh],
+        .firma = valueOr(document, source.partner),
+        .poznamka = valueOr(document, source.note),
+        .datum = document[field::datum],
+        .pripad = caseDateOf(document, source),
+        .total = valueOr(document, field::kcs),
+        .objects = objectsOf(document),
+        .pairing = headerPairing(document),
+        .stara = valueOr(document, field::stara),
+        .archiv = archive,
+        .neuctovat = valueOr(document, field::neuctovat) && (archive || !source.isMoney()),
+    };
+    m_rates = ratesOf(company, document, valueOr(document, field::uskut));
+    m_header.objects = request.objects;
+    m_header.pairing = request.pairing;
+    moneySide(m_header) = ownAccountOf(company, document);
+}
+
+void RequestBuilder::add(PostingItem item, Role role, Slot slot, const Decimal& amount)
+{
+    item.role = role;
+    item.slot = slot;
+    item.amount = amount;
+    if (!amount.isZero())
+        request.items.push_back(std::move(item));
+}
+
+void RequestBuilder::addBySlot(const PostingItem& item, Role role, const SlotAmounts& amounts)
+{
+    for (const Slot slot : {Slot::Basic, Slot::Reduced, Slot::SecondReduced, Slot::Zero, Slot::Exempt})
+        add(item, role, slot, amounts[slot]);
+}
+
+void RequestBuilder::addRow(const Record& row, const Decimal& amount, const PostingItem& parent, SlotAmounts& bases)
+{
+    const Slot slot = m_rates.slotOf(VatCode::parse(row[field::dan]));
+    add(itemOfRow(row, field::nazev, parent), Role::Base, slot, amount);
+    bases[slot] -= amount;
+}
+
+Decimal RequestBuilder::rest() const
+{
+    Decimal rest = request.total;
+    for (const PostingItem& item : request.items)
+        rest -= item.amount;
+    return rest;
+}
+
+void RequestBuilder::addInvoice(const Records& rows)
+{
+    const Breakdown breakdown = inHomeCurrency.read(m_document);
+    const Decimal advances = sum(inHomeCurrency.advanceBase.read(m_document));
+    SlotAmounts uncovered = breakdown.base;
+    for (const Record& row : rows)
+        addRow(row, row[field::kcraduct], m_header, uncovered);
+
+    // An advance paid at another exchange rate leaves a difference, which belongs to the revenue.
+    const Slot largest = largestOf(breakdown.base);
+    uncovered[largest] += request.total + advances - breakdown.total();
+
+    addBySlot(m_header, Role::Base, uncovered);
+    addBySlot(m_header, Role::Vat, breakdown.tax);
+    add(m_header, Role::Advance, Slot::Zero, -advances);
+}
+
+void RequestBuilder::addMoneyItems(const Records& rows, const Records& goodsRows)
+{
+    // The header only sums up the pairings of its rows.
+    if (!rows.empty() && m_document.table() != Uct5::table())
+        m_header.pairing = {request.pairing.pv};
+    if (rows.empty())
+        addMoneyItem(m_document, {});
+    for (const Record& row : rows)
+        addMoneyItem(row, goodsRows);
+}
+
+void RequestBuilder::addMoneyItem(const Record& row, const Records& goodsRows)
+{
+    PostingItem item = itemOfRow(row, Pokladr::poznamka, m_header);
+    if (const Pairing paid = pairingOf(row, request.pairing.pv); paid.isComplete())
+        item.pairing = paid;
+
+    const Breakdown breakdown = inHomeCurrency.read(row);
+    SlotAmounts uncovered = breakdown.base;
+    for (const Record& goods : goodsRows)
+        if (goods[Pokladrr::id_hlavar] == row.id())
+            addRow(goods, goods[Pokladrr::kcrad].rounded(), item, uncovered);
+    addBySlot(item, Role::Base, uncovered);
+    add(item, Role::Whole, Slot::Zero, row[field::kcs] - breakdown.total());
+
+    // The tax is paid from where the base is, but goes to the kind's VAT account.
+    PostingItem tax{.objects = item.objects, .pairing = item.pairing};
+    moneySide(tax) = moneySide(item);
+    addBySlot(tax, Role::Vat, breakdown.tax);
+}
+
+void RequestBuilder::addStockRows(const Records& rows)
+{
+    for (const Record& row : rows)
+        if (isKeptInStock(row[Sklpohr::typ]))
+            add(itemOfRow(row, Sklpohr::nazevz, m_header), Role::Whole, Slot::Zero, row[Sklpohr::cenarad]);
+}
+
+void RequestBuilder::addCustoms()
+{
+    // Import VAT that the company declares itself is not owed to the customs office, so the total lacks it.
+    const SlotAmounts tax = inHomeCurrency.tax.read(m_document);
+    const bool selfAssessed =
+        m_company[lVrkPlatceDph] && vatTypeOf(m_document) == VatDocumentType::importSelfAssessed();
+    add(m_header, Role::Whole, Slot::Zero, selfAssessed ? request.total : request.total - sum(tax));
+    if (!selfAssessed || !m_company[lVrkDanEvid])
+        addBySlot(m_header, Role::Vat, tax);
+}
+
+void RequestBuilder::addSelfAssessment()
+{
+    constexpr SlotFields taxes{{{"", "", "dan1", "dan2", "dan3"}}};
+    request.total = m_document[Dph_odna::castka_dan];
+    addBySlot(m_header, Role::Vat, taxes.read(m_document));
+}
+
+} // namespace
+
+PostingRequest postingRequestOf(Company& company, const Record& document, const Records& rows, const Records& goodsRows)
+{
+    RequestBuilder builder(company, document);
+    switch (builder.request.source->amounts) {
+    case PostingSource::Amounts::Invoice:
+        builder.addInvoice(rows);
+        break;
+    case PostingSource::Amounts::Items:
+        builder.addMoneyItems(rows, goodsRows);
+        [[fallthrough]];
+    case PostingSource::Amounts::Whole:
+        builder.addRest();
+        break;
+    case PostingSource::Amounts::Stock:
+        builder.addStockRows(rows);
+        break;
+    case PostingSource::Amounts::Customs:
+        builder.addCustoms();
+        break;
+    case PostingSource::Amounts::Vat:
+        builder.addSelfAssessment();
+        break;
+    }
+    return builder.request;
+}
+
+PostingRequest storedPostingRequestOf(Company& company, const Record& document)
+{
+    const auto rowsIn = [&](const Table* table) {
+        return table ? company.db.rowsOf(*table, document.id()) : Records();
+    };
+    const Table* goodsRows = document.table() == Poklad::table() ? &Pokladrr::table() : nullptr;
+    return postingRequestOf(company, document, rowsIn(postingSourceOf(document.table()).rows), rowsIn(goodsRows));
+}
+
+} // namespace kolt

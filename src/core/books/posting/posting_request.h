@@ -1,0 +1,65 @@
+#pragma once
+
+#include "books/payments/payable_registers.h"
+#include "books/posting/posting_sources.h"
+#include "books/vat/vat_slots.h"
+
+namespace kolt {
+
+/// What a journal line is filed under beside its accounts.
+struct CostObjects {
+    bool operator==(const CostObjects&) const = default;
+
+    QString stred;
+    QString zakazka;
+    QString aktivita;
+    QString sklad;
+    QString variabil;
+};
+
+/// One amount to post, in the accounting currency. What it leaves empty comes from the document kind.
+struct PostingItem {
+    enum class Role { Whole, Base, Vat, Advance };
+
+    bool operator==(const PostingItem&) const = default;
+
+    Role role = Role::Whole;
+    Slot slot = Slot::Zero; ///< of a base or a tax
+    Decimal amount;
+    QString md;
+    QString d;
+    QString sloupec;
+    QString text;
+    CostObjects objects;
+    Pairing pairing;
+};
+
+/// All that posting reads from a document. Two states of a document with equal requests are posted alike.
+struct PostingRequest {
+    bool operator==(const PostingRequest&) const = default;
+
+    const PostingSource* source = nullptr;
+    QString doklad;
+    QString druh;
+    QString firma;
+    QString poznamka;
+    Date datum;
+    Date pripad; ///< date of the accounting case
+    Decimal total;
+    CostObjects objects;
+    Pairing pairing;
+    bool stara = false;
+    bool archiv = false;
+    bool neuctovat = false;
+    std::vector<PostingItem> items;
+};
+
+/// The request for a document of any posted register, with its rows and, in the cash book, its goods rows.
+/// The items add up to the document's total, apart from VAT that the company assesses itself.
+PostingRequest postingRequestOf(Company& company, const Record& document, const Records& rows = {},
+                                const Records& goodsRows = {});
+
+/// The same with the rows that the database holds.
+PostingRequest storedPostingRequestOf(Company& company, const Record& document);
+
+} // namespace kolt
