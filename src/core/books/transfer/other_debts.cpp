@@ -19,8 +19,8 @@ Transfer otherDebts(const Table& table)
                 [receivables](Company& company, Package& package, const Progress& progress) {
                     storeDebts(company, otherDebts(receivables ? Poh2::table() : Zav2::table()), package, progress);
                 },
-            .refusals = [](Company& company, const Package&,
-                           const Record& debt) { return debtImportRefusals(company, debt); }};
+            .refusals = [](Company& company, const Package&, const Record& debt,
+                           const Records&) { return debtImportRefusals(company, debt); }};
 }
 
 } // namespace kolt::transfers

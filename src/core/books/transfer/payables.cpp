@@ -13,8 +13,8 @@ Transfer receivedAdvanceInvoices()
         .rows = {{Zav3p::table(), Presence::Payments}},
         .store = [](Company& company, Package& package,
                     const Progress& progress) { storeDebts(company, receivedAdvanceInvoices(), package, progress); },
-        .refusals = [](Company& company, const Package&,
-                       const Record& advance) { return debtImportRefusals(company, advance); }};
+        .refusals = [](Company& company, const Package&, const Record& advance,
+                       const Records&) { return debtImportRefusals(company, advance); }};
 }
 
 } // namespace kolt::transfers
