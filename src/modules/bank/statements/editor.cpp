@@ -186,10 +186,16 @@ bool frmBanka::validace()
     const bool paysBySymbol =
         std::ranges::any_of(items.records, [](const Record& row) { return !row[field::variabil].isEmpty(); });
     const QString pmena = header[field::pmena].trimmed();
-    return !paysBySymbol || pmena.isEmpty() || pmena != header[Banka::mena].trimmed() ||
-           header[field::pcastka] == header[Banka::castka] ||
-           oMsg.lAnoNe("Částky v měně účtu a v měně platby jsou různé. Přejete si doklad přesto uložit?", false,
-                       book.title);
+    if (paysBySymbol && !pmena.isEmpty() && pmena == header[Banka::mena].trimmed() &&
+        header[field::pcastka] != header[Banka::castka])
+        return oMsg.lAnoNe("Částky v měně účtu a v měně platby jsou různé. Přejete si doklad přesto uložit?", false,
+                           book.title);
+    if (!pmena.isEmpty() && pmena != header[Banka::mena].trimmed() && !header[field::pcastka].isZero() &&
+        header[Banka::castka].isZero())
+        return oMsg.lAnoNe(QString("Zápis páruje %1 %2, ale jeho částka je 0,00 %3. Přejete si doklad přesto uložit?")
+                               .arg(header[field::pcastka].toCzech(), pmena, header[Banka::mena].trimmed()),
+                           false, book.title);
+    return true;
 }
 
 } // namespace kolt
