@@ -13,12 +13,30 @@ namespace kolt {
 
 namespace {
 
+constexpr qint64 megabyte = 1024 * 1024;
+
 /// The address space that the process already has, in bytes.
 rlim_t addressSpaceInUse()
 {
     QFile statm("/proc/self/statm");
     statm.open(QIODevice::ReadOnly);
     return statm.readAll().split(' ').value(0).toULongLong() * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// The resident size now, in bytes.
+qint64 residentSize()
+{
+    QFile statm("/proc/self/statm");
+    statm.open(QIODevice::ReadOnly);
+    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+/// Makes the peak resident size that the kernel keeps start again from the present size.
+void restartPeak()
+{
+    QFile clearRefs("/proc/self/clear_refs");
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
 }
 
 void limit(int resource, rlim_t most)
@@ -44,6 +62,8 @@ void runBounded(qint64 moreBytes, int cpuSeconds, const std::function<bool()>& w
         limit(RLIMIT_AS, addressSpaceInUse() + static_cast<rlim_t>(moreBytes));
         limit(RLIMIT_CPU, static_cast<rlim_t>(cpuSeconds));
     }
+    restartPeak();
+    const qint64 residentBefore = residentSize();
     QElapsedTimer clock;
     clock.start();
     bool done = false;
@@ -55,9 +75,10 @@ void runBounded(qint64 moreBytes, int cpuSeconds, const std::function<bool()>& w
     getrusage(RUSAGE_SELF, &usage);
     QFile report(reportPath(getppid()));
     if (report.open(QIODevice::WriteOnly))
-        report.write(QString("%1 s, peak %2 MB%3")
+        report.write(QString("%1 s, peak %2 MB, %3 MB above the start%4")
                          .arg(clock.elapsed() / 1000.0, 0, 'f', 2)
                          .arg(usage.ru_maxrss / 1024)
+                         .arg((usage.ru_maxrss * 1024 - residentBefore) / megabyte)
                          .arg(done ? "" : ", not done")
                          .toUtf8());
     report.close(); // nothing is flushed after _Exit

@@ -14,7 +14,8 @@ namespace kolt {
 /// limited, so that the same work can be measured where it takes far more.
 [[noreturn]] void runBounded(qint64 moreBytes, int cpuSeconds, const std::function<bool()>& work);
 
-/// Shows the wall time and peak memory of the last runBounded() of this test, and forgets them.
+/// Shows the wall time and peak resident memory of the last runBounded() of this test, and how far the peak rose
+/// above what the child had when the work began, and forgets them.
 void reportBounded();
 
 } // namespace kolt

@@ -93,4 +93,21 @@ QString withoutControls(const QString& text)
     return clean;
 }
 
+QString readableText(QStringView text, qsizetype mostLines, qsizetype lineWidth)
+{
+    QStringList lines;
+    for (const QStringView line : text.tokenize(u'\n')) {
+        if (lines.size() == mostLines) {
+            lines << QString(u'…');
+            break;
+        }
+        const qsizetype start = lineWidth / 2;
+        const QString shown = line.size() > lineWidth
+                                  ? line.left(start).toString() + u'…' + line.right(lineWidth - start - 1).toString()
+                                  : line.toString();
+        lines << withoutControls(shown).trimmed();
+    }
+    return lines.join('\n');
+}
+
 } // namespace kolt

@@ -30,6 +30,10 @@ QStringList sys_cut_string(const QString& text, int width);
 /// A text from outside as a message shows it: a long one by its start and end around an ellipsis.
 QString shortened(const QString& text, qsizetype most = 60);
 
+/// A text from outside as a message box can show it: at most `mostLines` lines of at most `lineWidth` characters
+/// each, a long line by its start and end, further lines as one "…", and without control characters.
+QString readableText(QStringView text, qsizetype mostLines = 12, qsizetype lineWidth = 160);
+
 /// A text from outside without control characters, which become blanks, and without the marks that override the
 /// direction of writing, which could make a name read otherwise than it is stored.
 QString withoutControls(const QString& text);

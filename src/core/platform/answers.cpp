@@ -1,5 +1,7 @@
 #include "platform/answers.h"
 
+#include "base/text.h"
+
 #include <QJsonDocument>
 
 namespace kolt {
@@ -23,6 +25,12 @@ void unreadableAnswer()
     throw Error("Dotaz se nezdařil: odpověď služby nelze přečíst.");
 }
 
+void answerAboutAnother(const QString& service, const QString& asked, const QString& answered)
+{
+    throw Error(QString("Dotaz se nezdařil: odpověď %1 je o %2, ne o %3.")
+                    .arg(service, shortened(answered.isEmpty() ? "neuvedeném subjektu" : answered), asked));
+}
+
 QJsonObject jsonOf(const HttpAnswer& answer)
 {
     const QJsonDocument document = QJsonDocument::fromJson(answer.successfulBody());
@@ -44,7 +52,7 @@ XmlElement soapContentOf(const HttpAnswer& answer, const QString& expected)
 {
     const XmlElement body = soapBodyOf(answer);
     if (!body.child("Fault").isNull())
-        throw Error("Služba ohlásila chybu: " + body.textOf("Fault/faultstring"));
+        throw Error("Služba ohlásila chybu: " + readableText(body.textOf("Fault/faultstring")));
     answer.successfulBody();
     if (body.child(expected).isNull())
         unreadableAnswer();

@@ -1,5 +1,8 @@
 #include "platform/eshop.h"
 
+#include "platform/zip.h"
+
+#include <QFileInfo>
 #include <QUrlQuery>
 
 namespace kolt {
@@ -21,6 +24,18 @@ QByteArray Expeshop::Api_Get_Documents(const QString& kind, const QString& entit
     if (answer.status == noContent)
         return {};
     return answer.successfulBody();
+}
+
+QStringList unpackEshopPartners(const QByteArray& archive, const QString& folder)
+{
+    constexpr qint64 largestPartnerFile = megabyte; // one partner's record, of some kilobytes
+    QStringList files;
+    if (!archive.isEmpty())
+        for (const QString& path : extractZip(archive, folder, usualSizeLimit, largestPartnerFile))
+            if (const QString name = QFileInfo(path).fileName().toUpper();
+                name.startsWith("ICO_") && name.endsWith(".XML"))
+                files << path;
+    return files;
 }
 
 } // namespace kolt

@@ -24,4 +24,8 @@ private:
     KeyedService m_service;
 };
 
+/// Unpacks the partners' files ("ICO_*.XML") of an archive of the e-shop into the folder, and gives their paths.
+/// Each holds one partner's record: an archive with a file of more than a megabyte is refused.
+QStringList unpackEshopPartners(const QByteArray& archive, const QString& folder);
+
 } // namespace kolt

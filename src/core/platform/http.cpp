@@ -1,5 +1,6 @@
 #include "platform/http.h"
 
+#include "base/text.h"
 #include "platform/waiting.h"
 
 #include <QHostAddress>
@@ -60,8 +61,8 @@ const QByteArray& HttpAnswer::successfulBody() const
 }
 
 HttpError::HttpError(const HttpAnswer& answer)
-    : Error(QString("Server požadavek nevyřídil (HTTP %1).").arg(answer.statusLine)), status(answer.status),
-      statusLine(answer.statusLine)
+    : Error(QString("Server požadavek nevyřídil (HTTP %1).").arg(readableText(answer.statusLine, 1, 100))),
+      status(answer.status), statusLine(answer.statusLine)
 {}
 
 HttpAnswer httpExchange(const HttpRequest& request)

@@ -35,7 +35,9 @@ public:
                       int attributeCount, int, const xmlChar** attributes)
     {
         ElementBuilder& builder = of(parser);
-        if (++builder.m_count > builder.m_mostElements) {
+        // Attributes cost memory as elements do, and are counted on their own against the same limit.
+        builder.m_attributes += attributeCount;
+        if (++builder.m_count > builder.m_mostElements || builder.m_attributes > builder.m_mostElements) {
             builder.m_tooMany = true;
             xmlStopParser(&contextOf(parser));
             return;
@@ -72,10 +74,47 @@ private:
 
     qsizetype m_mostElements;
     qsizetype m_count = 0;
+    qsizetype m_attributes = 0;
     bool m_tooMany = false;
     XmlElement m_root;
     std::vector<XmlElement*> m_open;
 };
+
+/// Refuses a document with an element of more than mostXmlAttributes attributes before the parser sees it: its
+/// check of duplicate attributes takes time that grows with the square of their number.
+void requireFewAttributes(QByteArrayView bytes)
+{
+    // UTF-16 keeps the characters of markup, each with a zero byte beside it.
+    if (bytes.first(std::min<qsizetype>(4, bytes.size())).contains('\0')) {
+        requireFewAttributes(QByteArray(bytes.toByteArray()).replace('\0', QByteArray()));
+        return;
+    }
+    const auto skipTo = [&](qsizetype from, QByteArrayView end) {
+        const qsizetype found = bytes.indexOf(end, from);
+        return found < 0 ? bytes.size() : found + end.size();
+    };
+    for (qsizetype at = bytes.indexOf('<'); at >= 0 && at < bytes.size(); at = bytes.indexOf('<', at)) {
+        const QByteArrayView rest = bytes.sliced(at);
+        if (rest.startsWith("<!--"))
+            at = skipTo(at, "-->");
+        else if (rest.startsWith("<![CDATA["))
+            at = skipTo(at, "]]>");
+        else if (rest.startsWith("<?"))
+            at = skipTo(at, "?>");
+        else if (rest.startsWith("</") || rest.startsWith("<!"))
+            at = skipTo(at, ">");
+        else {
+            int attributes = 0;
+            for (++at; at < bytes.size() && bytes[at] != '>'; ++at) {
+                if (bytes[at] == '"' || bytes[at] == '\'')
+                    at = skipTo(at + 1, bytes.sliced(at, 1)) - 1;
+                else if (bytes[at] == '=' && ++attributes > mostXmlAttributes)
+                    throw XmlTooLarge(QString("Dokument XML má prvek s více než %1 atributy, takový nelze načíst.")
+                                          .arg(mostXmlAttributes));
+            }
+        }
+    }
+}
 
 void stopAtDocumentType(void* parser, const xmlChar*, const xmlChar*, const xmlChar*)
 {
@@ -86,6 +125,7 @@ void stopAtDocumentType(void* parser, const xmlChar*, const xmlChar*, const xmlC
 
 XmlDocument parseXml(const QByteArray& bytes)
 {
+    requireFewAttributes(bytes);
     const Owned<xmlParserCtxt, xmlFreeParserCtxt> parser(xmlNewParserCtxt());
     parser->sax->internalSubset = stopAtDocumentType;
     XmlDocument document(xmlCtxtReadMemory(parser.get(), bytes.constData(), static_cast<int>(bytes.size()), nullptr,
@@ -120,6 +160,7 @@ std::vector<const XmlElement*> XmlElement::all(const QString& path) const
 
 XmlElement readXml(const QByteArray& document, qsizetype mostElements)
 {
+    requireFewAttributes(document);
     ElementBuilder builder(mostElements);
     const Owned<xmlParserCtxt, xmlFreeParserCtxt> parser(xmlNewParserCtxt());
     xmlSAXHandler& sax = *parser->sax;

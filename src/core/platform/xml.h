@@ -37,9 +37,12 @@ public:
 /// bytes even when it is empty.
 inline constexpr qsizetype usualElementLimit = 1'000'000;
 
+/// The most attributes that an element of any format read here has; ISDOC's richest has a handful.
+inline constexpr int mostXmlAttributes = 256;
+
 /// The root of a document in any declared encoding, read as a stream. Throws Error when it is malformed, when it has
-/// more than `mostElements` elements, or when it has a document type declaration, so no entity is ever fetched or
-/// expanded.
+/// more than `mostElements` elements or attributes, or an element of more than mostXmlAttributes attributes, or when
+/// it has a document type declaration, so no entity is ever fetched or expanded.
 XmlElement readXml(const QByteArray& document, qsizetype mostElements = usualElementLimit);
 
 /// What the XSD schema finds wrong with the document; nothing when it is valid.

@@ -50,7 +50,8 @@ QString safeName(const char* stored)
     return name;
 }
 
-QByteArray readEntry(zip_t* archive, zip_int64_t index, qint64 limit)
+/// The entry read piece by piece, so that no more than a piece beyond the limits is ever held.
+QByteArray readEntry(zip_t* archive, zip_int64_t index, const QString& name, qint64 limit, qint64 entryLimit)
 {
     const Owned<zip_file_t, zip_fclose> file(zip_fopen_index(archive, index, 0));
     requireReadable(file != nullptr);
@@ -59,6 +60,10 @@ QByteArray readEntry(zip_t* archive, zip_int64_t index, qint64 limit)
     while (const zip_int64_t count = zip_fread(file.get(), piece, sizeof piece)) {
         requireReadable(count > 0);
         bytes.append(piece, count);
+        if (bytes.size() > entryLimit)
+            throw Error(QString("Soubor „%1“ v archivu ZIP je větší než %2 MB, takový nelze načíst.")
+                            .arg(shortened(name))
+                            .arg(entryLimit / megabyte));
         if (bytes.size() > limit)
             throw Error("Obsah archivu ZIP je příliš velký.");
     }
@@ -91,7 +96,7 @@ QByteArray packZip(const std::vector<ZipEntry>& entries)
     return contentOf(target);
 }
 
-std::vector<ZipEntry> unpackZip(const QByteArray& archive, qint64 limit)
+std::vector<ZipEntry> unpackZip(const QByteArray& archive, qint64 limit, qint64 entryLimit)
 {
     const Source source = sourceOf(archive);
     const Archive opened = openArchive(source, ZIP_RDONLY);
@@ -102,16 +107,16 @@ std::vector<ZipEntry> unpackZip(const QByteArray& archive, qint64 limit)
         const QString name = safeName(zip_get_name(opened.get(), index, 0));
         if (name.endsWith('/'))
             continue;
-        entries.push_back({name, readEntry(opened.get(), index, limit)});
+        entries.push_back({name, readEntry(opened.get(), index, name, limit, entryLimit)});
         limit -= entries.back().bytes.size();
     }
     return entries;
 }
 
-QStringList extractZip(const QByteArray& archive, const QString& folder, qint64 limit)
+QStringList extractZip(const QByteArray& archive, const QString& folder, qint64 limit, qint64 entryLimit)
 {
     QStringList paths;
-    for (const ZipEntry& entry : unpackZip(archive, limit)) {
+    for (const ZipEntry& entry : unpackZip(archive, limit, entryLimit)) {
         const QString path = QDir(folder).filePath(entry.name);
         try {
             makeFolder(QFileInfo(path).path());

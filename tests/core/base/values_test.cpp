@@ -85,4 +85,11 @@ TEST(Text, ALongNameIsShownByItsStartAndEnd)
     EXPECT_EQ(shortened(QString(2500, 'a') + QString(2500, 'z'), 11), "aaaaa…zzzzz");
 }
 
+TEST(Text, AnOutsideTextIsCutToLinesThatABoxCanShow)
+{
+    EXPECT_EQ(readableText(u"Chyba\r\n\u202evstupu\t1"), "Chyba\nvstupu 1");
+    EXPECT_EQ(readableText(QString(5000, 'a') + QString(5000, 'z'), 3, 11), "aaaaa…zzzzz");
+    EXPECT_EQ(readableText(QString("řádek\n").repeated(100'000), 2), "řádek\nřádek\n…");
+}
+
 } // namespace kolt

@@ -125,12 +125,20 @@ TEST(Insolvency, SaysNoOnlyForAnEmptyResult)
 
 TEST(Registers, AnUnreadableAnswerIsAFailedQuery)
 {
-    const std::pair<const char*, int> answers[] = {
-        {"", 200}, {"{}", 200}, {"<html>Odstávka</html>", 200}, {"<Envelope><Body/></Envelope>", 200},
-        {"", 404}, {"{}", 503},
+    QByteArray attributes;
+    for (int number = 0; number < 10'000; ++number)
+        attributes += " a" + QByteArray::number(number) + "='1'";
+    const std::pair<QByteArray, int> answers[] = {
+        {"", 200},
+        {"{}", 200},
+        {"<html>Odstávka</html>", 200},
+        {"<Envelope><Body/></Envelope>", 200},
+        {"", 404},
+        {"{}", 503},
+        {"<Envelope><Body><x" + attributes + "/></Body></Envelope>", 200},
     };
     for (const auto& [body, status] : answers) {
-        SCOPED_TRACE(body);
+        SCOPED_TRACE(body.left(60).toStdString());
         ReplayServer server;
         server.answer(body, status);
         EXPECT_THROW(get_aresinfo(server.address(), "25063677"), Error);
@@ -155,10 +163,47 @@ TEST(Ares, AValueOfTheWrongTypeOrShapeIsAFailedQueryAndTextsLoseControls)
                                      {R"("SAD")", R"("psc":"abcdefghijklmnopqrstuvwxyz")"},
                                      {R"("SAD")", R"("pscTxt":"abcdefghijklmnopqrstuvwxyz")"},
                                      {R"("SAD")", R"("cisloDomovni":3.5)"},
-                                     {R"("SAD")", R"("psc":1234567)"}}) {
+                                     {R"("SAD")", R"("psc":1234567)"},
+                                     {R"("SAD")", R"("psc":2770)"}}) {
         server.answer(answerWith(name, seat));
         EXPECT_EQ(errorOf([&] { get_aresinfo(server.address(), "25063677"); }),
                   "Dotaz se nezdařil: odpověď služby nelze přečíst.")
             << seat;
     }
+}
+
+TEST(Ares, PartsOfTheWrongTypeAreAFailedQuery)
+{
+    ReplayServer server;
+    for (const char* answer : {R"({"ico":"25063677","obchodniJmeno":"SAD","sidlo":[{"nazevObce":"Cítov"}]})",
+                               R"({"ico":"25063677","obchodniJmeno":"SAD","seznamRegistraci":"AKTIVNI"})"}) {
+        server.answer(answer);
+        EXPECT_EQ(errorOf([&] { get_aresinfo(server.address(), "25063677"); }),
+                  "Dotaz se nezdařil: odpověď služby nelze přečíst.")
+            << answer;
+    }
+}
+
+// An answer about another subject than the one asked about is no answer to the question.
+TEST(Registers, AnAnswerAboutAnotherSubjectIsAFailedQuery)
+{
+    SKIP_WITHOUT_SAMPLES();
+    ReplayServer server;
+    server.answer(sampleBytes("ares/company-25063677.json"));
+    EXPECT_EQ(errorOf([&] { get_aresinfo(server.address(), "45274649"); }),
+              "Dotaz se nezdařil: odpověď registru ARES je o IČO 25063677, ne o IČO 45274649.");
+    server.answer(R"({"obchodniJmeno":"SAD s.r.o."})");
+    EXPECT_EQ(errorOf([&] { get_aresinfo(server.address(), "25063677"); }),
+              "Dotaz se nezdařil: odpověď registru ARES je o neuvedeném subjektu, ne o IČO 25063677.");
+
+    server.answer(insolvencyAnswer("isir/company-found.xml"));
+    EXPECT_EQ(errorOf([&] { hasInsolvencyRecord(server.address(), "25063677"); }),
+              "Dotaz se nezdařil: odpověď insolvenčního rejstříku je o IČO 27680339, ne o IČO 25063677.");
+
+    server.answer(R"({"isValid":true,"countryCode":"BE","vatNumber":"0829071668","name":"SPRL BIGUP"})");
+    EXPECT_EQ(errorOf([&] { askVies(server.address(), "DE123456789"); }),
+              "Dotaz se nezdařil: odpověď služby VIES je o DIČ BE0829071668, ne o DIČ DE123456789.");
+    EXPECT_EQ(askVies(server.address(), "BE 0829.071.668").value().name, "SPRL BIGUP");
+    server.answer(R"({"isValid":false,"vatNumber":"BE0829071668"})");
+    EXPECT_EQ(askVies(server.address(), "BE0829071668"), std::nullopt);
 }

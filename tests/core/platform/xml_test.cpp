@@ -2,6 +2,7 @@
 #include "platform/secrets.h"
 #include "platform/xml.h"
 #include "platform/xml_signature.h"
+#include "support/limits.h"
 #include "support/memory_platform.h"
 #include "support/samples.h"
 #include "support/testing.h"
@@ -37,6 +38,31 @@ TEST(Xml, ADocumentOfTooManyElementsIsRefused)
     EXPECT_EQ(readXml(document, 1001).children.size(), 1000u);
     EXPECT_EQ(errorOf([&] { readXml(document, 1000); }), "Dokument XML má více než 1\u00a0000 prvků, tolik jich nelze "
                                                          "načíst.");
+}
+
+/// One element with this many attributes.
+QByteArray manyAttributes(int count)
+{
+    QByteArray element = "<a";
+    for (int number = 0; number < count; ++number)
+        element += " a" + QByteArray::number(number) + "='1'";
+    return element + "/>";
+}
+
+// The parser's check of duplicate attributes grows with the square of their number: 200 000 once took 16 s.
+TEST(Xml, AnElementOfMoreAttributesThanAnyFormatHasIsRefusedBeforeItIsParsed)
+{
+    EXPECT_EQ(readXml(manyAttributes(mostXmlAttributes)).attributes.size(), mostXmlAttributes);
+    const QString refused = "Dokument XML má prvek s více než 256 atributy, takový nelze načíst.";
+    EXPECT_EQ(errorOf([] { readXml(manyAttributes(mostXmlAttributes + 1)); }), refused);
+    // Quoted and commented look-alikes are no attributes.
+    const QByteArray lookalikes = "<a b='" + QByteArray("x=1 ").repeated(300) + "'><!-- " +
+                                  QByteArray("<c d=1 ").repeated(300) + "--><![CDATA[<c " +
+                                  QByteArray("e=1 ").repeated(300) + "]]>" + QByteArray("f=1 ").repeated(300) + "</a>";
+    EXPECT_EQ(readXml(lookalikes).attributes.size(), 1);
+
+    const QByteArray huge = manyAttributes(200'000);
+    EXPECT_BOUNDED(256 * megabyte, 2, [&] { return errorOf([&] { readXml(huge); }) == refused; });
 }
 
 TEST(Xml, ValidatesAgainstASchemaAlsoWhenSigned)

@@ -1,7 +1,9 @@
+#include "platform/eshop.h"
 #include "platform/files.h"
 #include "platform/zip.h"
 #include "registers/partners/imports.h"
 #include "schema/partners.h"
+#include "support/limits.h"
 #include "support/test_company.h"
 #include "support/testing.h"
 
@@ -84,6 +86,22 @@ TEST_F(PartnerImport, AFileOfMillionsOfElementsIsRefusedWithinALimitOfMemory)
         std::_Exit(fileRefused && archiveRefused && told && !isStored("Alfa") ? 0 : 1);
     };
     EXPECT_EXIT(importUnderLimit(), testing::ExitedWithCode(0), "");
+}
+
+// An archive of 230 KB holding one file of 225 MB once took 1.45 GB to store a name of 50 characters.
+TEST_F(PartnerImport, AnEshopFileLargerThanAnyPartnersRecordIsRefusedWithinALimitOfMemory)
+{
+    const QByteArray archive =
+        packZip({{"ICO_1.XML", partnerFile(partner("25063677", QByteArray(225 * megabyte, 'A')))},
+                 {"ICO_2.XML", partnerFile(partner("25063677", "Alfa"))}});
+    EXPECT_BOUNDED(256 * megabyte, 10, [&] {
+        const QString error = errorOf([&] {
+            for (const QString& file : unpackEshopPartners(archive, folder.filePath("eshop")))
+                import_xml(company, file, true);
+        });
+        return error == "Soubor „ICO_1.XML“ v archivu ZIP je větší než 1 MB, takový nelze načíst." &&
+               !QFileInfo::exists(folder.filePath("eshop/ICO_2.XML")) && !isStored("Alfa");
+    });
 }
 
 } // namespace

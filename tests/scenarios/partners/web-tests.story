@@ -1,17 +1,17 @@
 # The insolvency register, the register of VAT payers in bulk and the packaging scheme's list.
 needs samples
-given cisico ico=25063677 nazev="Alfa s.r.o." censkup=1 dic=CZ26168685
+given cisico ico=27680339 nazev="Alfa s.r.o." censkup=1 dic=CZ26168685
 given cisico ico=45274649 nazev="Beta a.s." censkup=1 eko=ano
 given cisico ico=47114983 nazev="Gama" censkup=1
 open CisIco
 page "Karta"
 
 # Outside an edit only the flag is stored, and another workstation's change of the partner stays.
-change cisico ico=25063677 set nazev="Alfa jinak"
+change cisico ico=27680339 set nazev="Alfa jinak"
 serve cAdresaIsir file $SAMPLES/isir/company-found.xml
 press "Insolvenční rejstřík"
-expect message "IČO: 25063677 má aktuální záznam v insolvenčním rejstříku."
-expect table cisico ico=25063677 nazev insol
+expect message "IČO: 27680339 má aktuální záznam v insolvenčním rejstříku."
+expect table cisico ico=27680339 nazev insol
   "Alfa jinak" ano
 serve cAdresaIsir nothing
 press "Insolvenční rejstřík"
@@ -48,7 +48,7 @@ page "Přehled"
 screenshot partner-overview
 
 # The packaging scheme: a difference is listed, and taken over when the user agrees.
-serve cAdresaEko text "{'DBExportData':{'rows':[{'ico':'25063677','firma':'Alfa','id':'7'},{'ico':'12345678901','firma':'Dlouhé','id':'8'}]}}"
+serve cAdresaEko text "{'DBExportData':{'rows':[{'ico':'27680339','firma':'Alfa','id':'7'},{'ico':'12345678901','firma':'Dlouhé','id':'8'}]}}"
 press "Testy s odkazem na data z webu"
 choose "Aktualizace podle webu EKO"
 choose "PDF"

@@ -10,7 +10,7 @@ type "Název" "Stará firma"
 
 # A look-up that finds nothing changes nothing.
 serve cAdresaAres text "{'kod':'NENALEZENO'}" 404
-serve cAdresaAres text "{'obchodniJmeno':'Žlutý kůň s.r.o.','dic':'CZ25063677','seznamRegistraci':{'stavZdrojeDph':'AKTIVNI'},'sidlo':{'kodStatu':'CZ','nazevKraje':'Středočeský kraj','kodObce':534676,'nazevObce':'Mělník','nazevUlice':'Dlouhá','cisloDomovni':12,'cisloOrientacni':5,'psc':27601}}"
+serve cAdresaAres text "{'ico':'25063677','obchodniJmeno':'Žlutý kůň s.r.o.','dic':'CZ25063677','seznamRegistraci':{'stavZdrojeDph':'AKTIVNI'},'sidlo':{'kodStatu':'CZ','nazevKraje':'Středočeský kraj','kodObce':534676,'nazevObce':'Mělník','nazevUlice':'Dlouhá','cisloDomovni':12,'cisloOrientacni':5,'psc':27601}}"
 type "IČO" 68407700
 answer "Načíst adresu z ARESu?" Ano
 expect message "nebylo v registru ARES nalezeno"

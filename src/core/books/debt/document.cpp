@@ -44,7 +44,7 @@ PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing)
     const PayableRegister& payable = document.payable;
     Record header = document.header;
     Records payments = document.payments;
-    const DebtDocument saved{company, payable, header, payments, document.archive};
+    const DebtDocument saved{company, payable, header, payments, document.archive, document.notices};
 
     Transaction transaction(db);
     const std::optional<Record> stored = db.find(payable.documents, header.id());
@@ -58,7 +58,7 @@ PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing)
     PostingResult posting{PostingResult::Skipped};
     if (writing.posts && header.has(field::id_denik)) {
         const auto before = stored ? std::optional(postingRequestOf(company, *stored)) : std::nullopt;
-        posting = zauctuj(company, header, postingRequestOf(company, header), before);
+        posting = zauctuj(company, header, postingRequestOf(company, header), document.notices, before);
     }
     transaction.commit();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/conversation.h"
 #include "books/payments/payable_registers.h"
 #include "books/posting/posting.h"
 
@@ -24,6 +25,8 @@ struct DebtDocument {
     Records& payments;
     /// The archive: documents of closed periods, which keep the numbers that the user types.
     bool archive = false;
+    /// Takes what the save tells, such as a posting that went wrong, once its transaction has ended.
+    Notices notices = {};
 };
 
 /// How a save writes a document.

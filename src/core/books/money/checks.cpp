@@ -49,12 +49,12 @@ void MoneyChecks::confirm(const QString& question, bool preferYes, const QString
 
 void MoneyChecks::warn(const QString& text, const QString& title) const
 {
-    kolt::warn(checking.notices, text, title.isEmpty() ? m_title : title);
+    kolt::warn(document.notices, text, title.isEmpty() ? m_title : title);
 }
 
 void MoneyChecks::inform(const QString& text, const QString& title) const
 {
-    kolt::inform(checking.notices, text, title.isEmpty() ? m_title : title);
+    kolt::inform(document.notices, text, title.isEmpty() ? m_title : title);
 }
 
 void MoneyChecks::filled(const AnyColumn& column, const QString& warning)

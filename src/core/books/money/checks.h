@@ -22,8 +22,6 @@ struct MoneyChecking {
     bool archive = false;
     /// Of the warnings; the register's own when empty.
     QString title = {};
-    /// Takes each warning and notice as the checks make it.
-    Notices notices = {};
     /// The save registers the sale of a receipt that asks for it. A document of another installation was registered
     /// there, if at all.
     bool registersSale = true;
@@ -83,8 +81,8 @@ private:
     bool m_passed = true;
 };
 
-/// Runs the register's own checks of the document. The register's window asks its questions through the document's
-/// answerer, or the user where it has none; it may complete fields that the checks derive, as the window does.
+/// Runs the register's own checks of the document: they ask through the document's answerer and tell its notices each
+/// warning as they make it. They may complete fields that they derive, as the window does.
 MoneyChecks checkMoneyDocument(MoneyDocument document, const MoneyChecking& checking);
 /// What those checks refuse, in their order; nothing where the register would save the document.
 FieldRefusals moneyRefusals(MoneyDocument document, const MoneyChecking& checking);

@@ -143,15 +143,30 @@ void checkRegistration(MoneyChecks& checks)
     }
 }
 
-/// A paired amount typed in the pairing's own currency that the document does not take in would pay another sum
-/// than the bookkeeper meant. The cash rounding is no such difference.
+/// A paired amount typed in the pairing's own currency that the document does not take in for that payment would pay
+/// another sum than the bookkeeper meant. Only the items that pay in the register's currency count, and the cash
+/// rounding is no such difference.
 void checkPairedAmount(MoneyChecks& checks)
 {
-    const Record& header = checks.document.header;
-    const QString pmena = header[field::pmena].trimmed();
-    if (!checks.passed() || !header[field::sparovano] || pmena.isEmpty() || pmena != header[field::mena].trimmed())
+    const MoneyDocument& document = checks.document;
+    const Record& header = document.header;
+    const QString currency = header[field::mena].trimmed();
+    if (!checks.passed() || !header[field::sparovano] || currency.isEmpty())
         return;
-    if (header[field::pcastka] != header[field::castka] - header[inDocumentCurrency.rounding])
+    const auto paysInCurrency = [&currency](const Record& payment) {
+        return payment[field::sparovano] && payment[field::pmena].trimmed() == currency;
+    };
+    Decimal paid;
+    Decimal takenIn;
+    const std::vector<Record> single{header};
+    for (const Record& payment : document.rows.empty() ? single : document.rows)
+        if (paysInCurrency(payment)) {
+            paid += payment[field::pcastka];
+            takenIn += payment[field::castka];
+        }
+    if (takenIn == header[field::castka])
+        takenIn -= header[inDocumentCurrency.rounding];
+    if (paid != takenIn)
         checks.confirm("Částky v měně pokladny a v měně platby jsou různé. Přejete si doklad přesto uložit?", false);
 }
 

@@ -62,12 +62,23 @@ QJsonObject primaryRecord(const QJsonArray& records)
     return records.at(0).toObject();
 }
 
+/// A part of the answer that is an object when it is there.
+QJsonValue objectOf(const QJsonValue& value)
+{
+    if (!value.isUndefined() && !value.isNull() && !value.isObject())
+        unreadableAnswer();
+    return value;
+}
+
 AresSubject toSubject(const QJsonObject& record)
 {
-    const QJsonValue seat = record["sidlo"];
-    const QJsonValue registrations = record["seznamRegistraci"];
+    const QJsonValue seat = objectOf(record["sidlo"]);
+    const QJsonValue registrations = objectOf(record["seznamRegistraci"]);
     const bool inGroup = !textOf(record["dicSkDph"]).isEmpty() || registrations["stavZdrojeSkDph"] == "AKTIVNI";
+    // A Czech postcode has five digits, and none begins with a nought.
     QString postcode = numberOf(seat["psc"], 5);
+    if (!postcode.isEmpty() && postcode.size() != 5)
+        unreadableAnswer();
     if (postcode.size() == 5)
         postcode.insert(3, ' ');
     return {.lcJmenoFirmy = textOf(record["obchodniJmeno"]),
@@ -98,10 +109,14 @@ std::optional<AresSubject> get_aresinfo(const QString& address, const QString& i
     if (failure["kod"] == "NENALEZENO")
         return std::nullopt;
     if (failure["kod"].isString())
-        throw Error("ARES dotaz nevyřídil: " + textOf(failure["popis"]).replace('|', '\n'));
+        throw Error("ARES dotaz nevyřídil: " + readableText(textOf(failure["popis"]).replace('|', '\n')));
 
     const QJsonObject json = jsonOf(answer);
-    const AresSubject subject = toSubject(json.contains("zaznamy") ? primaryRecord(json["zaznamy"].toArray()) : json);
+    const QJsonObject record = json.contains("zaznamy") ? primaryRecord(json["zaznamy"].toArray()) : json;
+    const QString asked = fullIco(ico);
+    if (const QString answered = textOf(record["ico"]); fullIco(answered) != asked)
+        answerAboutAnother("registru ARES", "IČO " + asked, answered.isEmpty() ? QString() : "IČO " + answered);
+    const AresSubject subject = toSubject(record);
     if (subject.lcJmenoFirmy.isEmpty())
         unreadableAnswer();
     return subject;

@@ -1,6 +1,7 @@
 #include "platform/registers/insolvency.h"
 
 #include "base/ico.h"
+#include "base/text.h"
 #include "platform/answers.h"
 #include "platform/soap.h"
 
@@ -22,9 +23,13 @@ bool hasInsolvencyRecord(const QString& address, const QString& ico)
     if (failure == emptyResult)
         return false;
     if (!failure.isEmpty())
-        throw Error("Insolvenční rejstřík dotaz nevyřídil: " + answer.textOf("stav/textChyby"));
+        throw Error("Insolvenční rejstřík dotaz nevyřídil: " + readableText(answer.textOf("stav/textChyby")));
     if (answer.child("data").isNull())
         unreadableAnswer();
+    for (const XmlElement* record : answer.all("data"))
+        if (const QString answered = record->textOf("ic"); fullIco(answered) != fullIco(ico))
+            answerAboutAnother("insolvenčního rejstříku", "IČO " + fullIco(ico),
+                               answered.isEmpty() ? QString() : "IČO " + answered);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/registers/vat_payers.h"
 
 #include "base/bank_account.h"
+#include "base/text.h"
 #include "platform/answers.h"
 #include "platform/soap.h"
 
@@ -75,7 +76,7 @@ std::map<QString, VatPayer> askOnce(const QString& address, const QStringList& n
     request.sizeLimit = largestAnswer;
     const XmlElement answer = soapContentOf(httpExchange(request), "StatusNespolehlivyPlatceResponse");
     if (const XmlElement& status = answer.child("status"); status.attribute("statusCode") != "0")
-        throw Error("Registr plátců DPH dotaz nevyřídil: " + status.attribute("statusText"));
+        throw Error("Registr plátců DPH dotaz nevyřídil: " + readableText(status.attribute("statusText")));
 
     std::map<QString, VatPayer> payers;
     for (const XmlElement* payer : answer.all("statusPlatceDPH"))

@@ -3,6 +3,8 @@
 #include "base/text.h"
 #include "platform/answers.h"
 
+#include <QRegularExpression>
+
 namespace kolt {
 
 namespace {
@@ -10,10 +12,30 @@ namespace {
 /// The address keeps its lines, which tell its parts.
 QString linesOf(const QJsonValue& value)
 {
-    QStringList lines = jsonText(value).split('\n');
-    for (QString& line : lines)
-        line = withoutControls(line).trimmed();
-    return lines.join('\n');
+    return readableText(jsonText(value), 8, 255);
+}
+
+/// Letters and digits only, in capitals.
+QString comparable(QString number)
+{
+    return number.toUpper().remove(QRegularExpression("[^A-Z0-9]"));
+}
+
+/// The answer names the number that it is about where it names one, with or without its country.
+void requireAsked(const QJsonObject& answer, const QString& asked)
+{
+    const QString country = asked.left(2).toUpper();
+    const QString digits = comparable(asked.mid(2));
+    const QString answeredCountry = jsonText(answer["countryCode"]).toUpper();
+    const QString answeredNumber = comparable(jsonText(answer["vatNumber"]));
+    const bool sameCountry = answeredCountry.isEmpty() || answeredCountry == country;
+    const bool sameNumber = answeredNumber.isEmpty() || answeredNumber == digits || answeredNumber == country + digits;
+    if (!sameCountry || !sameNumber)
+        answerAboutAnother("služby VIES", "DIČ " + country + digits,
+                           "DIČ " + (answeredCountry.isEmpty() ? country : answeredCountry) +
+                               (!answeredCountry.isEmpty() && answeredNumber.startsWith(answeredCountry)
+                                    ? answeredNumber.mid(2)
+                                    : answeredNumber));
 }
 
 } // namespace
@@ -25,13 +47,15 @@ std::optional<ViesTrader> askVies(const QString& address, const QString& vatNumb
         {withPath(address, {"taxation_customs", "vies", "rest-api", "ms", number.left(2), "vat", number.mid(2)})}));
     if (!answer["isValid"].isBool())
         unreadableAnswer();
+    requireAsked(answer, number);
     if (answer["isValid"].toBool())
-        return ViesTrader{withoutControls(jsonText(answer["name"])).trimmed(), linesOf(answer["address"])};
+        return ViesTrader{readableText(jsonText(answer["name"]).replace('\n', ' '), 1, 255),
+                          linesOf(answer["address"])};
 
     // The service also says "not valid" when it could not ask the member state.
     const QString reason = answer["userError"].toString("INVALID");
     if (reason != "INVALID" && reason != "INVALID_INPUT")
-        throw Error(QString("Služba VIES nyní nemůže DIČ ověřit (%1).").arg(reason));
+        throw Error(QString("Služba VIES nyní nemůže DIČ ověřit (%1).").arg(readableText(reason, 1)));
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "app/dialogs/message_box.h"
 
+#include "base/text.h"
+
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QTimer>
@@ -7,6 +9,9 @@
 namespace kolt {
 
 namespace {
+
+constexpr qsizetype mostShownText = 4000;
+constexpr qsizetype mostDetailedText = 100'000;
 
 QMessageBox::Icon iconOf(Message::Kind kind)
 {
@@ -47,9 +52,17 @@ void makeRoomForTitle(QMessageBox& box)
 Answer showMessage(QWidget* parent, const Message& message)
 {
     const QString title = message.title.isEmpty() && parent ? parent->windowTitle() : message.title;
-    QMessageBox box(iconOf(message.kind), title, QString(message.text).replace('\r', '\n'), {}, parent);
+    QString text = QString(message.text).replace('\r', '\n');
+    QString details = message.details;
+    // A box lays out its whole text at once, and a text of megabytes froze it for minutes.
+    if (text.size() > mostShownText) {
+        if (details.isEmpty())
+            details = text.left(mostDetailedText);
+        text = readableText(text, 40, 300);
+    }
+    QMessageBox box(iconOf(message.kind), title, text, {}, parent);
     box.setTextFormat(Qt::PlainText);
-    box.setDetailedText(message.details);
+    box.setDetailedText(shortened(details, mostDetailedText));
     std::map<QAbstractButton*, Answer> answers;
     for (const Answer answer : message.answers) {
         QPushButton* button = addButton(box, answer);

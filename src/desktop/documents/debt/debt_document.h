@@ -28,12 +28,15 @@ public:
     /// Whether the amount is typed as a VAT breakdown in the document's own currency, and not as one sum in crowns.
     bool hasBreakdown() const { return header.has(field::castka); }
     bool isForeign() const;
-    DebtDocument document() { return {company, payable, header, payments.records, ArchivData}; }
+    DebtDocument document() { return {company, payable, header, payments.records, ArchivData, showingUser(oMsg)}; }
     /// The rate of a slot on the day of the supply.
     Decimal vatRate(Slot slot) const;
 
-    /// Takes a number of the kind's series and the kind's VAT defaults.
+    /// Takes a number of the kind's series.
     void kindChosen();
+    /// The kind's VAT document type and claim, where it has them: for a new document, and for a kind chosen in the
+    /// picker, but not for one typed.
+    void takeKindDefaults(const Record& kind);
     void partnerChosen();
     void currencyChosen();
     /// A base was typed in the document's currency, which a document in crowns shares with the crowns.
@@ -50,6 +53,7 @@ protected:
     virtual void posted(const PostingResult&) {}
     bool mayDelete(Locks&) override;
     void deleteDependents() override;
+    Terms sortKeys(const AnyColumn& column) const override;
 
 private:
     Date supplyDate() const;
@@ -58,6 +62,8 @@ private:
 
 /// The column that holds what is to be paid; of a recurring payment, one instalment.
 Column<Decimal> amountToPay(const PayableRegister& payable);
+/// A column of the list that shows what remains of the total after the paid amount, and sorts by it.
+Field remainderColumn(const QString& caption, const Column<Decimal>& total, const Column<Decimal>& paid);
 QString rightsAreaOf(const PayableRegister& payable);
 
 } // namespace kolt

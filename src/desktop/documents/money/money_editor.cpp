@@ -185,10 +185,7 @@ bool MoneyEditor::vymazv(Rows& rows)
 
 MoneyChecking MoneyEditor::checking(const QString& title) const
 {
-    return {.stored = lpridanoh() ? nullptr : &stored(),
-            .archive = ArchivData,
-            .title = title,
-            .notices = showingUser(oMsg)};
+    return {.stored = lpridanoh() ? nullptr : &stored(), .archive = ArchivData, .title = title};
 }
 
 bool MoneyEditor::passes(const MoneyChecks& checks)

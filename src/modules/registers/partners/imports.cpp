@@ -12,7 +12,6 @@
 #include "platform/eshop.h"
 #include "platform/files.h"
 #include "platform/xml.h"
-#include "platform/zip.h"
 #include "registers/partners/editor.h"
 
 #include <QDir>
@@ -334,12 +333,7 @@ void frmCisIco::import_eshop_b2b()
     const QTemporaryDir folder;
     if (!folder.isValid())
         throw Refusal("Nepodařilo se vytvořit pracovní adresář!", title);
-    QStringList files;
-    if (!archive.isEmpty())
-        for (const QString& path : extractZip(archive, folder.path()))
-            if (const QString name = QFileInfo(path).fileName().toUpper();
-                name.startsWith("ICO_") && name.endsWith(".XML"))
-                files << path;
+    const QStringList files = unpackEshopPartners(archive, folder.path());
     if (files.isEmpty()) {
         oMsg.Vystraha("Nebyly nalezeny žádné nové záznamy.", title);
         return;
