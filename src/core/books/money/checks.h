@@ -37,7 +37,7 @@ public:
     MoneyChecks(MoneyDocument document, const MoneyChecking& checking);
 
     MoneyDocument document;
-    const MoneyChecking& checking;
+    const MoneyChecking checking;
 
     bool isNew() const { return checking.stored == nullptr; }
     const QString& title() const { return m_title; }
