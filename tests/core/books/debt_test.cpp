@@ -235,7 +235,10 @@ TEST_F(TaxRecordDebtSave, AFailedCorrectionOfAnIssuedAdvanceInvoiceChangesNothin
         return InvoiceDocument{company, profile, advance, rows, advancePayments, none, none, none};
     };
     totalInvoice(invoice());
-    writeInvoice(invoice());
+    {
+        Locks locks(db);
+        writeInvoice(invoice(), {.locks = &locks});
+    }
     payable = payableRegisterOf(Poh3::table());
     header = advance;
     pay(605);
@@ -247,7 +250,10 @@ TEST_F(TaxRecordDebtSave, AFailedCorrectionOfAnIssuedAdvanceInvoiceChangesNothin
     rows.push_back(Record(Poh3r::table()).set(Poh3r::kcs, 200).set(Poh3r::dan, "21").set(Poh3r::nazev, "Doplatek"));
     totalInvoice(invoice());
     failEachStatement(
-        "a correction of a paid issued advance invoice", [&] { writeInvoice(invoice()); },
+        "a correction of a paid issued advance invoice", [&] {
+            Locks correction(db);
+            writeInvoice(invoice(), {.locks = &correction});
+        },
         [&] {
             Records entries = rows;
             entries.push_back(advance);
