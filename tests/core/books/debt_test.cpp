@@ -250,7 +250,8 @@ TEST_F(TaxRecordDebtSave, AFailedCorrectionOfAnIssuedAdvanceInvoiceChangesNothin
     rows.push_back(Record(Poh3r::table()).set(Poh3r::kcs, 200).set(Poh3r::dan, "21").set(Poh3r::nazev, "Doplatek"));
     totalInvoice(invoice());
     failEachStatement(
-        "a correction of a paid issued advance invoice", [&] {
+        "a correction of a paid issued advance invoice",
+        [&] {
             Locks correction(db);
             writeInvoice(invoice(), {.locks = &correction});
         },
