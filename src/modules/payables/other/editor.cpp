@@ -216,9 +216,9 @@ void OtherDebtEditor::numberTyped()
 
 // The save
 
-void OtherDebtEditor::zauctuj()
+void OtherDebtEditor::posted(const PostingResult& posting)
 {
-    journal.store(post());
+    journal.store(posting);
 }
 
 void OtherDebtEditor::faze6_inet(const Record& before)
