@@ -93,7 +93,7 @@ QStringList refusedVatType(const Record& header)
 QStringList refusedSupplyDate(InvoiceDocument document)
 {
     const Record& header = document.header;
-    if (!document.profile.isTaxDocument)
+    if (!document.profile.hasSupplyDate)
         return {};
     const Date issued = header[field::vystavena];
     const Date supplied = header[field::uskut];
