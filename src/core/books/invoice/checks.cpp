@@ -14,7 +14,6 @@
 #include "company/keys/sales_registration.h"
 #include "company/keys/stock.h"
 #include "company/keys/vat.h"
-#include "schema/advances.h"
 #include "schema/code_lists.h"
 #include "schema/jobs.h"
 #include "schema/kinds.h"

@@ -2,7 +2,6 @@
 
 #include "books/document/document_records.h"
 #include "books/invoice/deductions.h"
-#include "books/money/money_direction.h"
 #include "books/payments/credit.h"
 #include "books/payments/payments.h"
 #include "books/sales/invoice_sale.h"
@@ -231,7 +230,9 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
 {
     Company& company = document.company;
     const InvoiceProfile& profile = document.profile;
-    const std::optional<StoredInvoice> stored = storedInvoice(company.db, profile, document.header.id());
+    // An invoice from a package is new here: the import has made room for it.
+    const std::optional<StoredInvoice> stored =
+        saving.fromPackage ? std::nullopt : storedInvoice(company.db, profile, document.header.id());
     RegisterSteps steps(document, saving);
     if (!saving.fromPackage) {
         KOLT_ASSERT(saving.locks);
@@ -279,10 +280,12 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     document.deductions = std::move(deductions);
 
     // The invoice is saved: what fails from here on is told, not thrown as a failed save.
-    try {
-        steps.tell(stored ? stored->header : Record(profile.header()), document);
-    } catch (const Error& error) {
-        warn(document.notices, QString::fromStdString(error.what()), profile.title);
+    if (!saving.fromPackage) {
+        try {
+            steps.tell(stored ? stored->header : Record(profile.header()), document);
+        } catch (const Error& error) {
+            warn(document.notices, QString::fromStdString(error.what()), profile.title);
+        }
     }
     return result;
 }
