@@ -250,7 +250,11 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     const InvoiceDocument saved{company,    profile,           header,          rows, payments, sources, retentions,
                                 deductions, document.answerer, document.notices};
 
-    Transaction transaction(company.db);
+    // The import of a package is all or nothing as a whole, so its invoices need no savepoint of their own.
+    KOLT_ASSERT(!saving.fromPackage || company.db.inTransaction());
+    std::optional<Transaction> transaction;
+    if (!saving.fromPackage)
+        transaction.emplace(company.db);
     if (saving.fromPackage)
         totalInvoice(saved);
     else
@@ -270,7 +274,8 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     writeDrawing(saved, stored ? stored->deductions : Records());
     if (!stored)
         markSourcesInvoiced(saved, saving.fromPackage);
-    transaction.commit();
+    if (transaction)
+        transaction->commit();
 
     document.header = std::move(header);
     document.rows = std::move(rows);
