@@ -226,20 +226,55 @@ void offerPaidFlag(InvoiceDocument document, const Answerer& answerer)
         header.set(field::zaplaceno, settled);
 }
 
+namespace {
+
+/// What the save writes, within its transaction: into `saved`, the document or a copy of it.
+PostingResult writeSaved(InvoiceDocument saved, const std::optional<StoredInvoice>& stored, RegisterSteps& steps,
+                         const InvoiceSaving& saving)
+{
+    Company& company = saved.company;
+    if (saving.fromPackage)
+        totalInvoice(saved);
+    else
+        numberInvoice(saved, Numbering::Final, !stored);
+    steps.write(saved);
+    completeInvoice(saved);
+    writeRecords(saved, stored);
+    AppKody::ZapisKreditPoh(company, stored ? std::optional(stored->header) : std::nullopt, saved.header);
+    PostingResult result{PostingResult::Skipped};
+    if (!saving.fromPackage) {
+        const std::optional<PostingRequest> posted =
+            stored ? std::optional(storedPostingRequestOf(company, stored->header)) : std::nullopt;
+        result =
+            zauctuj(company, saved.header, postingRequestOf(company, saved.header, saved.rows), saved.notices, posted);
+        if (saving.posted)
+            saving.posted(result);
+    }
+    writeDrawing(saved, stored ? stored->deductions : Records());
+    if (!stored)
+        markSourcesInvoiced(saved, saving.fromPackage);
+    return result;
+}
+
+} // namespace
+
 PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving)
 {
     Company& company = document.company;
     const InvoiceProfile& profile = document.profile;
-    // An invoice from a package is new here: the import has made room for it.
-    const std::optional<StoredInvoice> stored =
-        saving.fromPackage ? std::nullopt : storedInvoice(company.db, profile, document.header.id());
     RegisterSteps steps(document, saving);
-    if (!saving.fromPackage) {
-        KOLT_ASSERT(saving.locks);
-        lockInvoice(document, stored, *saving.locks);
-        steps.prepare(document, stored, *saving.locks);
-        offerPaidFlag(document, document.answerer);
+    if (saving.fromPackage) {
+        // An invoice from a package is new here, and its import is all or nothing as a whole: it is written as it
+        // stands, with no savepoint of its own.
+        KOLT_ASSERT(company.db.inTransaction());
+        return writeSaved(document, std::nullopt, steps, saving);
     }
+
+    const std::optional<StoredInvoice> stored = storedInvoice(company.db, profile, document.header.id());
+    KOLT_ASSERT(saving.locks);
+    lockInvoice(document, stored, *saving.locks);
+    steps.prepare(document, stored, *saving.locks);
+    offerPaidFlag(document, document.answerer);
 
     Record header = document.header;
     Records rows = document.rows;
@@ -249,33 +284,9 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     Records deductions = document.deductions;
     const InvoiceDocument saved{company,    profile,           header,          rows, payments, sources, retentions,
                                 deductions, document.answerer, document.notices};
-
-    // The import of a package is all or nothing as a whole, so its invoices need no savepoint of their own.
-    KOLT_ASSERT(!saving.fromPackage || company.db.inTransaction());
-    std::optional<Transaction> transaction;
-    if (!saving.fromPackage)
-        transaction.emplace(company.db);
-    if (saving.fromPackage)
-        totalInvoice(saved);
-    else
-        numberInvoice(saved, Numbering::Final, !stored);
-    steps.write(saved);
-    completeInvoice(saved);
-    writeRecords(saved, stored);
-    AppKody::ZapisKreditPoh(company, stored ? std::optional(stored->header) : std::nullopt, header);
-    PostingResult result{PostingResult::Skipped};
-    if (!saving.fromPackage) {
-        const std::optional<PostingRequest> posted =
-            stored ? std::optional(storedPostingRequestOf(company, stored->header)) : std::nullopt;
-        result = zauctuj(company, header, postingRequestOf(company, header, rows), document.notices, posted);
-        if (saving.posted)
-            saving.posted(result);
-    }
-    writeDrawing(saved, stored ? stored->deductions : Records());
-    if (!stored)
-        markSourcesInvoiced(saved, saving.fromPackage);
-    if (transaction)
-        transaction->commit();
+    Transaction transaction(company.db);
+    const PostingResult result = writeSaved(saved, stored, steps, saving);
+    transaction.commit();
 
     document.header = std::move(header);
     document.rows = std::move(rows);
@@ -285,12 +296,10 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     document.deductions = std::move(deductions);
 
     // The invoice is saved: what fails from here on is told, not thrown as a failed save.
-    if (!saving.fromPackage) {
-        try {
-            steps.tell(stored ? stored->header : Record(profile.header()), document);
-        } catch (const Error& error) {
-            warn(document.notices, QString::fromStdString(error.what()), profile.title);
-        }
+    try {
+        steps.tell(stored ? stored->header : Record(profile.header()), document);
+    } catch (const Error& error) {
+        warn(document.notices, QString::fromStdString(error.what()), profile.title);
     }
     return result;
 }
