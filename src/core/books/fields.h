@@ -20,6 +20,7 @@ struct field {
     static constexpr Column<Date>    datum{"datum"};           ///< date of entry
     static constexpr Column<Date>    uskut{"uskut"};           ///< date of the taxable supply
     static constexpr Column<Date>    splatnost{"splatnost"};   ///< due date
+    static constexpr Column<Date>    dosla{"dosla"};           ///< date of arrival of a received document
     static constexpr Column<bool>    stara{"stara"};           ///< of a closed period
     static constexpr Column<bool>    archiv{"archiv"};         ///< of the archive
 
@@ -87,6 +88,7 @@ struct field {
     static constexpr Column<Decimal> kuhrade{"kuhrade"};       ///< and the part to pay
     static constexpr Column<Date>    prvsplatka{"prvsplatka"}; ///< of a recurring card, its first instalment
     static constexpr Column<Decimal> splatkauhr{"splatkauhr"}; ///< its instalment's part to pay
+    static constexpr Column<Decimal> splatkazal{"splatkazal"}; ///< and the part that settles the advance
     // An advance invoice
     static constexpr Column<QString> konecnafa{"konecnafa"};   ///< the final invoice that deducts it
     static constexpr Column<bool>    zrusena{"zrusena"};       ///< cancelled
