@@ -194,10 +194,8 @@ bool frmhlav::uloz()
     if (!validace())
         return false;
     Locks locks(&m_editLock);
-    faze0_zamkni(locks);
-    if (!faze1_test())
+    if (!lockAndWrite(locks))
         return false;
-    writeAll();
     restoreEntries.dismiss();
     locks.release();
 
@@ -210,6 +208,15 @@ bool frmhlav::uloz()
             reload();
     });
     guarded([&] { faze6_inet(before); });
+    return true;
+}
+
+bool frmhlav::lockAndWrite(Locks& locks)
+{
+    faze0_zamkni(locks);
+    if (!faze1_test())
+        return false;
+    writeAll();
     return true;
 }
 
