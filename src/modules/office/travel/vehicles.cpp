@@ -3,6 +3,7 @@
 #include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
+#include "app/register/objections.h"
 #include "office/travel/odometer.h"
 #include "office/travel/road_tax.h"
 #include "schema/office.h"
@@ -184,7 +185,7 @@ void frmCes2::Init()
 /// Tells at opening which vehicles lack what the road tax needs. One pass reads the plates of those only.
 void frmCes2::kontrolanaplneni()
 {
-    const Filter withoutCode = Ces2::kod == "";
+    const Filter withoutCode = Ces2::kod == "" && Ces2::typ == "AUN";
     const Filter withoutRegistration = Ces2::osvobsd == FirstRegistration && Ces2::registrace == Date();
     const Filter registeredAfterStart = Ces2::registrace != Date() && Ces2::registrace > Ces2::zahajeni;
     QStringList plates[3];
@@ -233,16 +234,20 @@ bool frmCes2::confirmed(bool missing, const QString& question)
     return !missing || oMsg.lAnoNe(question, true, title);
 }
 
-/// The key first, then the questions, then what is refused outright, the first fault at a time.
+/// The key, the questions of what is missing and what is refused outright: every one is told or asked in turn, and
+/// the save goes on only when nothing was refused and every answer was Yes.
 bool frmCes2::validace()
 {
-    refuseFirst(refusedKey());
-    if (!confirmed(header[Ces2::nazev].isEmpty(), "Není vyplněn název vozidla! Přesto chcete uložit?") ||
-        !confirmed(header[Ces2::typ].isEmpty(), "Není vyplněn typ vozidla! Přesto chcete uložit?") ||
-        !confirmed(header[Ces2::kod].isEmpty(), "Není vyplněn kód vozidla! Přesto chcete uložit?"))
-        return false;
-    refuseFirst(refusedCard());
-    return true;
+    Objections objections(*this, title);
+    objections.warnAll(refusedKey());
+    bool agreed = confirmed(header[Ces2::nazev].isEmpty(), "Není vyplněn název vozidla! Přesto chcete uložit?");
+    agreed = confirmed(header[Ces2::typ].isEmpty(), "Není vyplněn typ vozidla! Přesto chcete uložit?") && agreed;
+    // The road-tax codes are those of lorries and trailers, the only vehicles whose card shows the code; another
+    // vehicle has none to give.
+    agreed = confirmed(isTruck() && header[Ces2::kod].isEmpty(), "Není vyplněn kód vozidla! Přesto chcete uložit?") &&
+             agreed;
+    objections.warnAll(refusedCard());
+    return objections.none() && agreed;
 }
 
 void frmCes2::exdat()

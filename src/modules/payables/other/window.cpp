@@ -15,8 +15,7 @@ namespace {
 
 Field remainder(const QString& caption)
 {
-    return shown(caption, types::Money,
-                 [](const Record& document) { return Value(document[field::kcs] - document[field::zaplkcs]); });
+    return remainderColumn(caption, field::kcs, field::zaplkcs);
 }
 
 Fields overviewColumns(OtherDebtEditor& editor)
