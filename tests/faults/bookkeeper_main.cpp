@@ -97,7 +97,8 @@ public:
         Records none;
         const InvoiceDocument document{m_company, issuedAdvanceProfile(), advance, rows, none, none, none, none};
         totalInvoice(document);
-        writeInvoice(document);
+        Locks locks(m_company.db);
+        writeInvoice(document, {.locks = &locks});
         say(QString("document poh3 %1").arg(advance.id()));
     }
 
