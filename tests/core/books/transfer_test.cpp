@@ -9,11 +9,15 @@
 #include "platform/dbf/writer.h"
 #include "platform/files.h"
 #include "schema/advances.h"
+#include "schema/assets.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/code_lists.h"
 #include "schema/kinds.h"
+#include "schema/office.h"
+#include "schema/other_debts.h"
 #include "schema/partners.h"
+#include "schema/payables.h"
 #include "store/locks.h"
 
 #include <gmock/gmock.h>
@@ -479,5 +483,33 @@ TEST_F(Transfers, ReplacedListsKeepWhatTheBooksHereRestOn)
     EXPECT_TRUE(move(transfers::journal(), replacingAll).replaced.empty());
 }
 
+// Both records would be stored, where the register's window refuses the second.
+TEST(TransferKeys, TwoRecordsOfOneKeyKeepThePackageOut)
+{
+    TestCompany receiver;
+    const struct {
+        Transfer transfer;
+        QString key;
+        QString refusal;
+    } cases[] = {
+        {transfers::codeList(Ces2::table()), "1AB 2345", "SPZ 1AB 2345: Tato SPZ je již zavedena!"},
+        {transfers::codeList(Dmaj1::table()), "D001", "Toto inventární číslo je již zavedeno!"},
+        {transfers::receivedAdvanceInvoices(), "FZ1", "FZ1: Doklad s tímto číslem je v souboru vícekrát!"},
+        {transfers::otherDebts(Poh2::table()), "26400001", "26400001: Doklad s tímto číslem je v souboru vícekrát!"},
+        {transfers::issuedAdvances(), "26200001", "26200001: Doklad s tímto číslem je v souboru vícekrát!"},
+    };
+    for (const auto& [transfer, key, refusal] : cases) {
+        Package package;
+        for (const PackageTable& rows : transfer.rows)
+            package[*rows.table]; // there, and empty
+        for (const Id id : {1, 2})
+            package.add(Record(transfer.table).set(idColumn, id).setValue(transfer.key.front(), key));
+        const QString error = errorOf([&] { importPackage(receiver.company, transfer, package, replacingAll); });
+        EXPECT_THAT(error.toStdString(), HasSubstr(refusal.toStdString())) << transfer.table.name().toStdString();
+        EXPECT_EQ(receiver.db.count(transfer.table), 0);
+    }
+}
+
 } // namespace
 } // namespace kolt
+

@@ -15,6 +15,7 @@ Transfer issuedAdvances()
         .key = {Poh3::doklad},
         .rows = {Poh3r::table(), {Poh3p::table(), Presence::Payments}, {Poh3z::table(), Presence::Optional}},
         .innerLinks = {{Poh3r::idsada, Poh3r::table()}},
+        .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
         .imp1_test = [](Company& company, Package& package) { findCards(company, package, Poh3r::table()); },
         .imp2_zauct = [](Company& company, Package& package) { addCustomers(company, issuedAdvances(), package); },
         .store = [](Company& company, Package& package,
