@@ -96,13 +96,13 @@ struct Transfers : testing::Test {
     explicit Transfers(TestCompany::Edition edition = TestCompany::FullBooks)
         : sender(edition, false), receiver(edition, onPostgres())
     {
-        const Record first = sender.issue("A1", "1", 1000);
-        const Record second = sender.issue("A2", "2", 2000);
+        const Record first = sender.issue("A1", "25063677", 1000);
+        const Record second = sender.issue("A2", "45274649", 2000);
         sender.receive(Banka::table(), "V1", first, 1210);
         sender.receive(Poklad::table(), "P1", second, 400);
         sender.receive(Uct5::table(), "U1", second, 20);
 
-        const Record own = receiver.issue("B1", "9", 500);
+        const Record own = receiver.issue("B1", "27680339", 500);
         receiver.receive(Banka::table(), "V9", own, 100);
         receiver.receive(Poklad::table(), "P9", own, 50);
     }
@@ -165,7 +165,7 @@ TEST_F(Transfers, PostedAndPaidDocumentsArriveOnceBesideThePresentOnes)
         EXPECT_EQ(receiver.db.get(Banka::table(), row[field::id_hlava])[field::id_evid], invoice.id());
         EXPECT_EQ(receiver.db.get(Poh1p::table(), row[field::id_plat])[field::id_radku], row.id());
     }
-    EXPECT_EQ(receiver.db.first(Cisico::ico == "2").value()[Cisico::censkup], "1");
+    EXPECT_EQ(receiver.db.first(Cisico::ico == "45274649").value()[Cisico::censkup], "1");
     EXPECT_EQ(receiver.db.value(Banucty::stav, Banucty::uct == "T"), 1310_d);
 }
 
@@ -197,7 +197,7 @@ TEST_F(Transfers, AReplacedInvoiceKeepsThePaymentsMadeHere)
 TEST_F(Transfers, MoneyPaysOnlyTheDocumentThatItMeans)
 {
     receiver.issue("A1", "another", 1000);
-    receiver.issue("A2", "2", 2000);
+    receiver.issue("A2", "45274649", 2000);
     EXPECT_EQ(move(bank).warnings.size(), 1);
     move(transfers::cashBook());
     move(transfers::generalDocuments(), {.Prihr_Neparuj = true});
@@ -340,7 +340,7 @@ TEST_F(Transfers, AnOldLayoutIsCompleted)
            {"vystavena", Type::Date},
            {"splatnost", Type::Date},
            {"uskut", Type::Date}},
-          {1, 80, 80, "S1", "FV", "5", "Třebíč", "10", "D1", "Hotově", 2, Date(2026, 2, 1), Date(2026, 2, 1),
+          {1, 80, 80, "S1", "FV", "00006947", "Třebíč", "10", "D1", "Hotově", 2, Date(2026, 2, 1), Date(2026, 2, 1),
            Date(2026, 2, 15), Date(2026, 2, 1)});
     write("Poh1r.DBF", {id, {"id_hlava", Type::Integer}, kcs}, {1, 1, 80});
     receiver.db.insert(Record(Cisstred::table()).set(Cisstred::stred, "10"));
@@ -352,7 +352,7 @@ TEST_F(Transfers, AnOldLayoutIsCompleted)
     const Record row = receiver.db.rowsOf(Poh1r::table(), invoice.id()).at(0);
     EXPECT_EQ(row[Poh1r::pocet] * row[Poh1r::cenapjs], 80);
     EXPECT_EQ(row[Poh1r::stredisko], "10");
-    EXPECT_EQ(receiver.db.first(Cisico::ico == "5").value()[Cisico::misto], "Třebíč");
+    EXPECT_EQ(receiver.db.first(Cisico::ico == "00006947").value()[Cisico::misto], "Třebíč");
 }
 
 TEST(TableFiles, AreReadByTheNamesOfTheirFields)

@@ -1,5 +1,6 @@
 #include "schema/code_lists.h"
 #include "books/numbering/numbering.h"
+#include "books/partners/partner_checks.h"
 #include "books/partners/partners.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
@@ -97,7 +98,11 @@ Transfer partners()
             .key = {Cisico::ico},
             .rows = {Cisicok::table(), Cisicobu::table()},
             .requireExportRight = requirePersonalDataRight,
-            .imp3_upr = requireSource(Cisico::table())};
+            .imp3_upr = requireSource(Cisico::table()),
+            .refusals = [](Company&, const Package&, const Record& partner) {
+                const std::optional<QString> fault = icoFault(partner[Cisico::ico]);
+                return fault ? QStringList{*fault} : QStringList();
+            }};
 }
 
 } // namespace kolt::transfers
