@@ -510,6 +510,37 @@ TEST(TransferKeys, TwoRecordsOfOneKeyKeepThePackageOut)
     }
 }
 
+// Fixed-asset cards were read as small assets, and a journey as a vehicle without a name.
+TEST(TransferFiles, ATableOfAnotherRegisterUnderItsNameIsRefused)
+{
+    TestCompany office;
+    const struct {
+        Transfer written;
+        Transfer read;
+    } cases[] = {
+        {transfers::fixedAssets(), transfers::codeList(Dmaj1::table())},
+        {transfers::codeList(Ces1::table()), transfers::codeList(Ces2::table())},
+    };
+    for (const auto& [written, read] : cases) {
+        const QTemporaryDir folder;
+        const auto save = [&](const Transfer& transfer) {
+            writePackage(office.company, transfer, exportPackage(office.company, transfer, transfer.table),
+                         folder.path());
+        };
+        save(read);
+        EXPECT_EQ(errorOf([&] { readPackage(office.company, read, folder.path()); }), "");
+        save(written);
+        for (const char* extension : {".DBF", ".FPT"}) { // the other table and its memos, under this one's name
+            const QString own = folder.filePath(read.table.name() + extension);
+            QFile::remove(own);
+            QFile::rename(folder.filePath(written.table.name() + extension), own);
+        }
+        EXPECT_THAT(errorOf([&] { readPackage(office.company, read, folder.path()); }).toStdString(),
+                    HasSubstr(packageFileName(read.table).toStdString() + " nepatří k této evidenci"))
+            << read.table.name().toStdString();
+    }
+}
+
 } // namespace
 } // namespace kolt
 
