@@ -10,6 +10,7 @@
 #include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
+#include "store/connection.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -303,9 +304,9 @@ void journal(World& world, const Step& step)
     const QString what = step.words.value(0);
     if (what == "recompute")
         recomputeTurnovers(company);
-    else if (what == "scan")
-        company.db.sum(Uct2r::kcs,
-                       Query(Uct2::table()).join(Uct2r::table(), Uct2r::id_hlava == Uct2::id).where(Uct2::schvaleno));
+    else if (what == "scan") // as the turnovers read the lines, on the same terms of the server, but without keys
+        company.db.sumsBy(Query(Uct2::table()).join(Uct2r::table(), Uct2r::id_hlava == Uct2::id).where(Uct2::schvaleno),
+                          {}, Uct2r::kcs);
     else if (what == "lines")
         std::cout << "counted journal_lines " << company.db.count(Uct2r::table()) << std::endl;
     else
@@ -314,10 +315,37 @@ void journal(World& world, const Step& step)
 
 } // namespace
 
+qint64 memoryOf(const QString& process, const char* field)
+{
+    QFile status("/proc/" + process + "/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field) && line.mid(qstrlen(field)).startsWith(':'))
+            return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+std::optional<qint64> serverMemory(World& world)
+{
+    if (!std::holds_alternative<DatabaseServer>(world.location()))
+        return std::nullopt;
+    // The server is on this machine, and its processes for the company are those of other connections than this.
+    const auto server = byHand(world.location());
+    qint64 peak = 0;
+    server->read({"SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()",
+                  {},
+                  {{Type::Integer}}},
+                 [&](Values& row) { peak += memoryOf(QString::number(row[0].integer()), "VmHWM"); });
+    return peak;
+}
+
 void addBenchVerbs(Verbs& verbs)
 {
     verbs["generate"] = generate;
     verbs["journal"] = journal;
+    // Parts the figures into rounds: the benchmark counts each pair of a small and a large company's rounds.
+    verbs["bench round"] = [](World&, const Step&) { std::cout << "round" << std::endl; };
 }
 
 } // namespace kolt

@@ -3,6 +3,8 @@
 #include "books/invariants.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
@@ -40,13 +42,21 @@ void refuseUnexpectedMessage()
 /// The peak of the resident memory, in kB.
 qint64 peakMemory()
 {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
+    return memoryOf("self", "VmHWM");
+}
+
+/// What `bench company` keys a kept company by: its database, the generators' version and every step that makes it.
+QString keyOf(const QString& name, const std::vector<Step>& steps)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArray::number(generatorVersion));
+    for (const Step& step : steps) {
+        hash.addData(step.words.join(' ').toUtf8());
+        for (const QStringList& line : step.table)
+            hash.addData(line.join(' ').toUtf8());
+        hash.addData("\n");
+    }
+    return name + (onPostgres() ? "-postgres-" : "-") + hash.result().toHex().left(12);
 }
 
 } // namespace
@@ -61,6 +71,8 @@ Player::Player(const QString& path) : m_place(path)
     addBenchVerbs(m_verbs);
     addFaultVerbs(m_verbs);
     m_verbs["measure"] = [this](World&, const Step& step) { measure(step); };
+    m_verbs["bench company"] = [this](World&, const Step& step) { openBenchCompany(step); };
+    m_memoryAtStart = memoryOf("self", "VmRSS");
     m_world.variables["HERE"] = QFileInfo(path).absolutePath();
     try {
         m_steps = readStory(path);
@@ -135,18 +147,47 @@ void Player::perform(Step step)
 
 /// "measure NAME STEP..." prints how many milliseconds the step took, with painting what it changed, or until the
 /// dialog that it opens is shown (the questions that it asks, and what follows their answers, count), and "measure
-/// NAME" the most memory that the program has held so far, in MB.
+/// NAME" the most memory that the program has held so far, in MB: as a whole, as the growth over what it held
+/// when the story began, having opened nothing, and on PostgreSQL the peak of the server's processes that serve it.
 void Player::measure(const Step& step)
 {
+    const QString of = m_figuresOf.contains(m_world.workstation()) ? '_' + m_figuresOf[m_world.workstation()] : "";
     const QString name = step.words.value(0);
     if (step.words.size() == 1) {
-        std::cout << "measured " << name.toStdString() << ' ' << peakMemory() / 1024 << std::endl;
+        const auto print = [&](const QString& figure, qint64 kB) {
+            std::cout << "measured " << (figure + of).toStdString() << ' ' << kB / 1024 << std::endl;
+        };
+        print(name, peakMemory());
+        print(name + "_growth", peakMemory() - m_memoryAtStart);
+        if (const auto server = serverMemory(m_world))
+            print(name + "_server", *server);
         return;
     }
-    m_measuring.emplace(name, QElapsedTimer());
+    m_measuring.emplace(name + of, QElapsedTimer());
     m_measuring->second.start();
     perform({step.place, step.words.mid(1), step.table});
     measured();
+}
+
+/// "bench company NAME FILE": a company made by the steps of the file, on the current workstation, whose figures are
+/// then named after it. Where KOLT_BENCH_COMPANIES names a folder, the company is kept there once made, keyed by the
+/// generators' version and the steps, and later runs take a copy of it instead of making it again.
+void Player::openBenchCompany(const Step& step)
+{
+    const QString name = step.words.value(0);
+    const std::vector<Step> steps = readStory(QDir(m_world.variables["HERE"]).filePath(step.words.value(1)));
+    const QString store = qEnvironmentVariable("KOLT_BENCH_COMPANIES");
+    const QString key = keyOf(name, steps);
+    m_figuresOf[m_world.workstation()] = name;
+    if (!store.isEmpty() && m_world.openCopy(store, key))
+        return;
+    m_world.createCompany({});
+    for (const Step& making : steps)
+        perform(making);
+    if (!store.isEmpty()) {
+        QDir().mkpath(store);
+        m_world.keepCopy(store, key);
+    }
 }
 
 void Player::measured()

@@ -25,6 +25,7 @@ private:
     bool waitsForUser() const;
     void perform(Step step);
     void measure(const Step& step);
+    void openBenchCompany(const Step& step);
     /// Prints the figure of the step being measured, once what it showed is painted.
     void measured();
     void finish();
@@ -39,6 +40,10 @@ private:
     std::vector<QList<QPointer<QWidget>>> m_running;
     /// The name of the figure being measured, and since when.
     std::optional<std::pair<QString, QElapsedTimer>> m_measuring;
+    /// The resident memory when the story began, having opened nothing, in kB.
+    qint64 m_memoryAtStart = 0;
+    /// By workstation, what its figures are named after: "small" makes "list_open_ms" "list_open_ms_small".
+    std::map<int, QString> m_figuresOf;
 };
 
 } // namespace kolt

@@ -68,6 +68,33 @@ void World::createCompany(const CompanyKind& kind)
     program().zalozobjekty(std::move(company));
 }
 
+const Location& World::location()
+{
+    app();
+    return m_workstations[m_current].data->location();
+}
+
+bool World::openCopy(const QString& store, const QString& name)
+{
+    program().zrusobjekty();
+    auto data = std::make_unique<ScratchDatabase>();
+    if (!data->takeCopy(store, name))
+        return false;
+    m_workstations[m_current].data = m_databases.emplace_back(std::move(data)).get();
+    logIn(administrator);
+    return true;
+}
+
+void World::keepCopy(const QString& store, const QString& name)
+{
+    const ScratchDatabase* data = m_workstations[m_current].data;
+    if (!data)
+        fail("this workstation has no company of its own to keep");
+    program().zrusobjekty(); // nobody may have the database open while it is copied
+    data->keepCopy(store, name);
+    logIn(administrator);
+}
+
 void World::logIn(const QString& name)
 {
     program().zrusobjekty();

@@ -27,6 +27,14 @@ public:
     /// Opens the workstation's company anew, as this user.
     void logIn(const QString& name);
     void switchTo(int workstation);
+    int workstation() const { return m_current; }
+    /// Where the current workstation's company lies.
+    const Location& location();
+    /// Gives the current workstation a copy of the company kept under the name in the folder `store`, with the
+    /// administrator logged in. False where none is kept.
+    bool openCopy(const QString& store, const QString& name);
+    /// Keeps a copy of the current workstation's company under the name, for openCopy() of a later run.
+    void keepCopy(const QString& store, const QString& name);
     /// Ends the program on the current workstation and starts it again, with its files and keychain, and the same
     /// user logs in to the story's company. A company chosen after `start` is chosen again by `start`.
     void restart();

@@ -7,6 +7,7 @@
 #include "store/sqlite.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QUuid>
 
@@ -32,6 +33,29 @@ QString testServer()
     return socket;
 }
 
+/// The server's own database, to create and drop others from.
+std::unique_ptr<Connection> serverDatabase()
+{
+    return openPostgres({testServer(), 5432, "postgres", "kolt"}, Opening::Existing);
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir())
+            copyFolder(entry.filePath(), target);
+        else if (!QFile::copy(entry.filePath(), target))
+            programmingError("cannot copy " + entry.filePath() + " to " + target);
+    }
+}
+
+QString keptDatabase(const QString& name)
+{
+    return "kept_" + name;
+}
+
 } // namespace
 
 std::unique_ptr<Connection> byHand(const Location& location)
@@ -43,7 +67,7 @@ std::unique_ptr<Connection> byHand(const Location& location)
 
 void makeServerRole(const QString& name, const QString& password, const QStringList& groups, ServerRole role)
 {
-    const auto server = openPostgres({testServer(), 5432, "postgres", "kolt"}, Opening::Existing);
+    const auto server = serverDatabase();
     QString sql; // a password is a literal, which no parameter can stand for
     server->read(
         {"SELECT format(CASE WHEN EXISTS (SELECT FROM pg_roles WHERE rolname = $1) THEN 'ALTER ROLE %I PASSWORD %L' "
@@ -77,6 +101,48 @@ ScratchDatabase::~ScratchDatabase()
     } catch (const Error&) {
         // The server is thrown away with whatever stays in it.
     }
+}
+
+} // namespace kolt
+
+namespace kolt {
+
+void ScratchDatabase::keepCopy(const QString& store, const QString& name) const
+{
+    // The copy is complete once it has its name, so that a run stopped half-way leaves nothing to be taken.
+    const QString kept = QDir(store).filePath(name);
+    const QString partial = kept + ".partial";
+    QDir(partial).removeRecursively();
+    copyFolder(folder(), partial);
+    if (const auto* server = std::get_if<DatabaseServer>(&m_location)) {
+        const auto administrator = serverDatabase();
+        administrator->execute({"DROP DATABASE IF EXISTS " + quoted(keptDatabase(name))});
+        administrator->execute(
+            {"CREATE DATABASE " + quoted(keptDatabase(name)) + " TEMPLATE " + quoted(server->database)});
+    }
+    QDir(kept).removeRecursively();
+    if (!QDir().rename(partial, kept))
+        programmingError("cannot name the copy " + kept);
+}
+
+bool ScratchDatabase::takeCopy(const QString& store, const QString& name)
+{
+    const QString kept = QDir(store).filePath(name);
+    if (!QFileInfo(kept).isDir())
+        return false;
+    if (const auto* server = std::get_if<DatabaseServer>(&m_location)) {
+        const auto administrator = serverDatabase();
+        bool there = false;
+        administrator->read(
+            {"SELECT count(*)::int FROM pg_database WHERE datname = $1", {{keptDatabase(name)}}, {{Type::Integer}}},
+            [&](Values& row) { there = row[0].integer() > 0; });
+        if (!there)
+            return false;
+        administrator->execute(
+            {"CREATE DATABASE " + quoted(server->database) + " TEMPLATE " + quoted(keptDatabase(name))});
+    }
+    copyFolder(kept, folder());
+    return true;
 }
 
 } // namespace kolt

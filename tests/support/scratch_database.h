@@ -36,6 +36,12 @@ public:
     QString folder() const { return m_folder.path(); }
     const Location& location() const { return m_location; }
 
+    /// Keeps a copy of the database, which nobody has open, and of its folder under the name in the folder `store`
+    /// (on PostgreSQL the database is kept as a database of the server, named after it).
+    void keepCopy(const QString& store, const QString& name) const;
+    /// Makes this database, not yet opened, a copy of the one kept under the name. False where none is kept.
+    bool takeCopy(const QString& store, const QString& name);
+
 private:
     QTemporaryDir m_folder;
     Location m_location;

@@ -102,9 +102,9 @@ QString readableText(QStringView text, qsizetype mostLines, qsizetype lineWidth)
             break;
         }
         const qsizetype start = lineWidth / 2;
-        const QString shown =
-            line.size() > lineWidth ? line.left(start).toString() + u'…' + line.right(lineWidth - start - 1).toString()
-                                    : line.toString();
+        const QString shown = line.size() > lineWidth
+                                  ? line.left(start).toString() + u'…' + line.right(lineWidth - start - 1).toString()
+                                  : line.toString();
         lines << withoutControls(shown).trimmed();
     }
     return lines.join('\n');

@@ -1,6 +1,7 @@
 #include "books/conversation.h"
 
 #include "base/error.h"
+#include "store/database.h"
 
 namespace kolt {
 
@@ -43,6 +44,22 @@ Notices collectedInto(std::vector<Message>& messages)
     return [&messages](const Message& message) { messages.push_back(message); };
 }
 
+bool ask(const Answerer& answerer, const QString& question, bool preferYes, const QString& title)
+{
+    if (!answerer)
+        throw Refusal(question, title);
+    return answerer(question, preferYes, title);
+}
+
+Notices afterTransaction(Database& db, Notices notices)
+{
+    if (!notices)
+        return {};
+    return [&db, notices = std::move(notices)](const Message& message) {
+        db.afterTransaction([notices, message] { notices(message); });
+    };
+}
+
 void warn(const Notices& notices, const QString& text, const QString& title)
 {
     if (notices)
@@ -53,6 +70,12 @@ void inform(const Notices& notices, const QString& text, const QString& title)
 {
     if (notices)
         notices({Message::Kind::Information, text, title});
+}
+
+void tellFailure(const Notices& notices, const QString& text, const QString& title, const QString& details)
+{
+    if (notices)
+        notices({.kind = Message::Kind::Error, .text = text, .title = title, .details = details});
 }
 
 } // namespace kolt

@@ -10,6 +10,8 @@
 
 namespace kolt {
 
+class Database;
+
 /// Answers a question that a document's rules ask while it is worked on: true to do what the question says.
 /// `preferYes` is the answer that keeps the user's work. An answerer may throw a Refusal to leave the document out.
 using Answerer = std::function<bool(const QString& question, bool preferYes, const QString& title)>;
@@ -31,9 +33,18 @@ Notices ignoredNotices();
 /// Notices gathered into a list, in the order they came.
 Notices collectedInto(std::vector<Message>& messages);
 
+/// Puts the question to the answerer; without one the question refuses the document, as refusingQuestions() does.
+bool ask(const Answerer& answerer, const QString& question, bool preferYes, const QString& title);
+
+/// Notices that reach `notices` only when the outermost transaction of the database has ended, as the save
+/// protocol wants of what the rules tell while they write.
+Notices afterTransaction(Database& db, Notices notices);
+
 /// A warning of the rules, titled by the register or the action.
 void warn(const Notices& notices, const QString& text, const QString& title = {});
 /// An information of the rules.
 void inform(const Notices& notices, const QString& text, const QString& title = {});
+/// A failure after which the caller goes on, with the system's own words for it in `details`.
+void tellFailure(const Notices& notices, const QString& text, const QString& title, const QString& details = {});
 
 } // namespace kolt

@@ -15,6 +15,7 @@
 #include "store/copy.h"
 #include "store/locks.h"
 #include "store/new_database.h"
+#include "store/sqlite.h"
 #include "store/store_error.h"
 
 #include <QDir>
@@ -23,6 +24,12 @@
 namespace kolt {
 
 namespace {
+
+/// A name that ends a sentence: "Žlutý kůň s.r.o." keeps its own stop, "Alfa" takes one.
+QString withFinalStop(const QString& name)
+{
+    return name.endsWith('.') ? name : name + '.';
+}
 
 /// The folder of a company in the making. Without keep() it ends as it began.
 class FolderInTheMaking : public CompanyFolder {
@@ -205,6 +212,10 @@ ListedCompany attachCompany(Installation& installation, const QString& folder)
     const auto company = openCompany(installation, folder);
     if (!company)
         throw Refusal("Firma nebyla připojena, protože chybí heslo k databázovému serveru.");
+    // The next company is offered the same server, as it is after a company attached by its address.
+    if (const Location location = CompanyFolder(folder).location();
+        const auto* server = std::get_if<DatabaseServer>(&location))
+        rememberServer(installation, *server);
     return entryOf(*company);
 }
 
@@ -212,7 +223,7 @@ ListedCompany attachCompany(Installation& installation, const DatabaseServer& se
 {
     checkAddress(server);
     if (const auto known = findOnList(installation, server))
-        throw Refusal(QString("Tato databáze už je v seznamu jako firma %1.").arg(known->name));
+        throw Refusal(QString("Tato databáze už je v seznamu jako firma %1").arg(withFinalStop(known->name)));
 
     FolderInTheMaking folder(unusedFolder(installation, server.database));
     const auto company = asTyped([&] { return std::make_unique<Company>(installation, folder.path(), server); });
@@ -231,9 +242,10 @@ void moveToServer(Installation& installation, const QString& path, const Login& 
     if (folder.isOnServer())
         throw Refusal("Firma už na serveru je.");
     checkAddress(server);
+    const DatabaseFile file = std::get<DatabaseFile>(folder.location());
 
     {
-        Database source(folder.location(), companyTables());
+        Database source(file, companyTables());
         const auto user = authenticate(source, administrator.name, administrator.password);
         if (!user || !(*user)[Vrkuser::spravce])
             throw Refusal("Firmu smí přesunout jen její správce. Zkontrolujte jméno a heslo.");
@@ -248,6 +260,11 @@ void moveToServer(Installation& installation, const QString& path, const Login& 
         database.keep();
     }
     rememberServer(installation, server);
+    markMoved(file, QString("Firma byla %1 přesunuta na databázový server %2, port %3, do databáze %4. Připojte ji "
+                            "odtamtud; tento soubor drží jen její stav z doby přesunu.")
+                        .arg(installation.clock().toCzech(), server.host)
+                        .arg(server.port)
+                        .arg(server.database));
     folder.setMovedFileAside(installation.clock());
 }
 

@@ -62,8 +62,7 @@ const QByteArray& HttpAnswer::successfulBody() const
 
 HttpError::HttpError(const HttpAnswer& answer)
     : Error(QString("Server požadavek nevyřídil (HTTP %1).").arg(readableText(answer.statusLine, 1, 100))),
-      status(answer.status),
-      statusLine(answer.statusLine)
+      status(answer.status), statusLine(answer.statusLine)
 {}
 
 HttpAnswer httpExchange(const HttpRequest& request)

@@ -109,8 +109,8 @@ void requireFewAttributes(QByteArrayView bytes)
                 if (bytes[at] == '"' || bytes[at] == '\'')
                     at = skipTo(at + 1, bytes.sliced(at, 1)) - 1;
                 else if (bytes[at] == '=' && ++attributes > mostXmlAttributes)
-                    throw XmlTooLarge(
-                        QString("Dokument XML má prvek s více než %1 atributy, takový nelze načíst.").arg(mostXmlAttributes));
+                    throw XmlTooLarge(QString("Dokument XML má prvek s více než %1 atributy, takový nelze načíst.")
+                                          .arg(mostXmlAttributes));
             }
         }
     }

@@ -29,14 +29,17 @@ namespace kolt {
 
 /// Other receivable.
 #define POH2(F) OTHER_DEBT_FIELDS(F, "Dlužník")
-KOLT_TABLE(Poh2, poh2, POH2, "Evidence ostatních pohledávek", Index{ico, variabil})
+// The lists sort by what remains to be paid.
+KOLT_TABLE(Poh2, poh2, POH2, "Evidence ostatních pohledávek", Index{ico, variabil},
+           TermIndex{"remainder", Filter(kcs - zaplkcs)})
 
 #define POH2P(F) PAYMENT_FIELDS(F, Poh2)
 KOLT_TABLE(Poh2p, poh2p, POH2P, "Platby ostatních pohledávek")
 
 /// Other payable.
 #define ZAV2(F) OTHER_DEBT_FIELDS(F, "Věřitel") PARTNER_ACCOUNT_FIELDS(F)
-KOLT_TABLE(Zav2, zav2, ZAV2, "Evidence ostatních závazků", Index{ico, variabil})
+KOLT_TABLE(Zav2, zav2, ZAV2, "Evidence ostatních závazků", Index{ico, variabil},
+           TermIndex{"remainder", Filter(kcs - zaplkcs)})
 
 #define ZAV2P(F) PAYMENT_FIELDS(F, Zav2)
 KOLT_TABLE(Zav2p, zav2p, ZAV2P, "Platby ostatních závazků")

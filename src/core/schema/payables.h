@@ -71,7 +71,10 @@ KOLT_TABLE(Zav1p, zav1p, ZAV1P, "Platby přijatých faktur")
     RECEIVED_INVOICE_FIELDS(F)                                                                \
     F(konecnafa, Code(10), "Konečná fa")        /* the final invoice that settles it */       \
     F(zrusena,   Flag,     "Zrušena", Indexed)  /* cancelled; only then may it be deleted */
-KOLT_TABLE(Zav3, zav3, ZAV3, "Evidence přijatých zálohových faktur", Index{icodod, variabil})
+// The list sorts by what remains to be paid, in crowns and in the invoice's currency.
+KOLT_TABLE(Zav3, zav3, ZAV3, "Evidence přijatých zálohových faktur", Index{icodod, variabil},
+           TermIndex{"remainder", Filter(kcs - zaplkcs)},
+           TermIndex{"remainder_in_currency", Filter(castka - zaplcastka)})
 
 /// Payment of a received advance invoice.
 #define ZAV3P(F) PAYMENT_FIELDS(F, Zav3) PAYMENT_CURRENCY_FIELDS(F)

@@ -76,6 +76,7 @@ public:
     void forEachRow(const Query& query, const Terms& terms, const std::function<void(const Values&)>& visit);
     /// A row for each combination of the `keys` that the records have: the keys and the sum of `number`, in no order.
     /// The database adds them up: a server by its grouping, a file in one pass, with a sum for each group in memory.
+    /// Without keys it is the one sum of all the records, read on the same terms.
     std::vector<Values> sumsBy(const Query& query, const Terms& keys, const Term& number);
     /// The sum of each of the `numbers` over the records, followed by the number of records. A file adds them all up
     /// in one step for each record, which for many sums takes a fraction of asking for each. Over a whole table that

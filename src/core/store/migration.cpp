@@ -95,9 +95,10 @@ QString indexName(QString name)
     return name;
 }
 
-QStringList addIndexes(const Table& table, const QStringList& stored, Dialect dialect)
+/// The name and what each index of the table's declaration holds.
+std::vector<std::pair<QString, QString>> declaredIndexes(const Table& table, Dialect dialect)
 {
-    std::vector<std::pair<QString, QString>> indexes; // the name and what the index holds
+    std::vector<std::pair<QString, QString>> indexes;
     for (const Index& index : table.indexes()) {
         QString name = table.name() + "_by";
         QStringList columns;
@@ -112,8 +113,20 @@ QStringList addIndexes(const Table& table, const QStringList& stored, Dialect di
     for (const TermIndex& index : table.termIndexes())
         indexes.emplace_back(indexName(table.name() + "_over_" + index.name),
                              '(' + SqlWriter(dialect).indexed(table, *index.condition) + ')');
+    return indexes;
+}
+
+/// Adds the indexes that the declaration has and the database lacks, and drops those of the table that it no
+/// longer declares, since each costs space and time at every write.
+QStringList changeIndexes(const Table& table, const QStringList& stored, Dialect dialect)
+{
+    const auto declared = declaredIndexes(table, dialect);
     QStringList statements;
-    for (const auto& [name, held] : indexes)
+    for (const QString& name : stored)
+        if ((name.startsWith(table.name() + "_by_") || name.startsWith(table.name() + "_over_")) &&
+            std::ranges::find(declared, name, &std::pair<QString, QString>::first) == declared.end())
+            statements << "DROP INDEX " + quoted(name);
+    for (const auto& [name, held] : declared)
         if (!stored.contains(name))
             statements << QString("CREATE INDEX %1 ON %2 (%3)").arg(quoted(name), quoted(table.name()), held);
     return statements;
@@ -178,7 +191,7 @@ QStringList plan(Connection& connection, const Tables& tables, Opening opening)
         const auto columns = stored.columns.find(table->name());
         statements << (columns == stored.columns.end() ? createTable(*table, dialect)
                                                        : addColumns(*table, columns->second, dialect));
-        statements << addIndexes(*table, stored.indexes, dialect);
+        statements << changeIndexes(*table, stored.indexes, dialect);
         if (keepsOtherwise(*table, kept))
             statements << keepTotals(*table, dialect);
     }

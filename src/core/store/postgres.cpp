@@ -108,8 +108,9 @@ public:
             qScopeGuard([&] { send({"RESET max_parallel_workers_per_gather; RESET min_parallel_table_scan_size"}); });
         const QString keys = keyNames(lines).join(", ");
         std::vector<Values> groups;
-        read({withLines(lines) + "SELECT " + keys + ", sum(amount) FROM lines GROUP BY " + keys, lines.parameters,
-              lines.results},
+        const QString grouped = keys.isEmpty() ? "SELECT coalesce(sum(amount), 0) FROM lines"
+                                               : "SELECT " + keys + ", sum(amount) FROM lines GROUP BY " + keys;
+        read({withLines(lines) + grouped, lines.parameters, lines.results},
              [&](Values& row) { groups.push_back(std::move(row)); });
         return groups;
     }
@@ -129,8 +130,19 @@ public:
 
     void begin() override
     {
-        run({"BEGIN"});
+        if (m_ownersRole.isEmpty()) {
+            run({"BEGIN"});
+            m_inTransaction = true;
+            return;
+        }
+        // The session took the group's role when it connected, and keeps it after the administrator takes the login
+        // out of the group; so each transaction asks again, in the same round trip as its beginning.
+        const Result member = run({"BEGIN; SELECT pg_has_role(session_user, current_user, 'MEMBER')"});
         m_inTransaction = true;
+        if (PQntuples(member.get()) != 1 || *PQgetvalue(member.get(), 0, 0) != 't') {
+            rollback();
+            throw StoreError(StoreFault::ReadOnly, outsideGroup(m_ownersRole));
+        }
     }
 
     void commit() override
@@ -211,16 +223,36 @@ private:
 
     QString lastError() const { return QString::fromUtf8(PQerrorMessage(m_handle.get())).trimmed(); }
 
+    /// Where this login is a member of the group that owns the database, takes the group's role; where it is not,
+    /// remembers the group, so that a refused write can name it.
     void takeOwnersRole()
     {
-        const Result owner = send({"SELECT quote_ident(pg_get_userbyid(datdba)) FROM pg_database "
-                                   "WHERE datname = current_database() AND pg_get_userbyid(datdba) <> current_user "
-                                   "AND pg_has_role(datdba, 'MEMBER')"});
+        m_ownersRole.clear();
+        m_outsiderOf.clear();
+        const Result owner = send({"SELECT quote_ident(pg_get_userbyid(datdba)), pg_get_userbyid(datdba), "
+                                   "pg_has_role(datdba, 'MEMBER') FROM pg_database "
+                                   "WHERE datname = current_database() AND pg_get_userbyid(datdba) <> current_user"});
         if (PQntuples(owner.get()) != 1)
             return;
+        const QString group = QString::fromUtf8(PQgetvalue(owner.get(), 0, 1));
+        if (*PQgetvalue(owner.get(), 0, 2) != 't') {
+            m_outsiderOf = group;
+            return;
+        }
         const Result taken{PQexec(m_handle.get(), QByteArray("SET ROLE ") + PQgetvalue(owner.get(), 0, 0)), PQclear};
         if (PQresultStatus(taken.get()) != PGRES_COMMAND_OK)
             throw StoreError(StoreFault::ReadOnly, ServerSaid{lastError()});
+        m_ownersRole = group;
+    }
+
+    /// What the administrator of the server is to do for a login outside the company's group.
+    QString outsideGroup(const QString& group) const
+    {
+        const QString login = QString::fromUtf8(PQuser(m_handle.get()));
+        return QString(
+                   "Uživatel serveru %1 není členem skupiny %2, které firma na serveru patří. Správce serveru ho do "
+                   "ní přidá příkazem GRANT %2 TO %1.")
+            .arg(login, group);
     }
 
     static Statement lockStatement(std::int64_t key, LockMode mode)
@@ -271,6 +303,8 @@ private:
         const StoreFault fault = faultOf(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE));
         if (fault == StoreFault::Other) // only the server's words say what went wrong
             throw StoreError(fault, lastError());
+        if (fault == StoreFault::ReadOnly && !m_outsiderOf.isEmpty())
+            throw StoreError(fault, outsideGroup(m_outsiderOf));
         throw StoreError(fault, ServerSaid{lastError()});
     }
 
@@ -324,6 +358,8 @@ private:
     bool m_inTransaction = false;
     bool m_locksLost = false;
     bool m_asOwner = false;
+    QString m_ownersRole; ///< the group whose role the session took
+    QString m_outsiderOf; ///< the group that owns the database, where this login is not its member
     int m_cursors = 0;
     std::unordered_map<QByteArray, QByteArray> m_prepared; ///< the name each prepared statement's text has
 };

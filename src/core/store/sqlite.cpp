@@ -21,6 +21,8 @@ namespace kolt {
 namespace {
 
 constexpr int applicationId = 0x4b6f6c74; // "Kolt"
+/// The mark of a company's file whose company has moved elsewhere; its table kolt_moved says where.
+constexpr int movedApplicationId = 0x4b6f6d76; // "Komv"
 constexpr int busyTimeoutMs = 10'000;
 constexpr std::size_t maxCachedStatements = 300;
 
@@ -269,7 +271,9 @@ public:
         // Nothing is written before the file is known to be ours.
         if (opening == Opening::New)
             execute({QString("PRAGMA application_id = %1").arg(applicationId)});
-        else if (integer({"PRAGMA application_id"}) != applicationId)
+        else if (const int id = integer({"PRAGMA application_id"}); id == movedApplicationId)
+            throw StoreError(StoreFault::Moved, movedTo());
+        else if (id != applicationId)
             throw StoreError(StoreFault::Foreign, path);
         for (const char* pragma :
              {"journal_mode = WAL", "synchronous = FULL", "foreign_keys = ON", "cache_size = -16000"})
@@ -302,9 +306,14 @@ public:
     // Sorting the rows into groups takes several times as long as reading them once, which kolt_sums() does.
     std::vector<Values> sumsBy(const Statement& lines) override
     {
+        std::vector<Values> groups;
+        if (lines.results.size() == 1) {
+            read({withLines(lines) + "SELECT coalesce(sum(amount), 0) FROM lines", lines.parameters, lines.results},
+                 [&](Values& row) { groups.push_back(std::move(row)); });
+            return groups;
+        }
         const QString sql =
             withLines(lines) + "SELECT kolt_sums(amount, " + keyNames(lines).join(", ") + ") FROM lines";
-        std::vector<Values> groups;
         run({sql, lines.parameters}, [&](sqlite3_stmt* result) {
             const auto* blob = static_cast<const char*>(sqlite3_column_blob(result, 0));
             groups = groupsOf(QByteArrayView(blob, sqlite3_column_bytes(result, 0)), lines.results);
@@ -431,6 +440,26 @@ private:
              {{table.name()}, {number}}});
     }
 
+public:
+    /// Marks the file as that of a company that has moved, whatever name it is given later.
+    void markMoved(const QString& whereTo)
+    {
+        begin();
+        execute({"CREATE TABLE IF NOT EXISTS kolt_moved (note TEXT NOT NULL)"});
+        execute({"DELETE FROM kolt_moved"});
+        execute({"INSERT INTO kolt_moved VALUES ($1)", {{whereTo}}});
+        execute({QString("PRAGMA application_id = %1").arg(movedApplicationId)});
+        commit();
+    }
+
+private:
+    QString movedTo()
+    {
+        QString note;
+        read({"SELECT note FROM kolt_moved", {}, {{Type::Text}}}, [&](Values& row) { note = row[0].text(); });
+        return note;
+    }
+
     QString m_path;
     std::optional<LockFile> m_locks;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_handle{nullptr, sqlite3_close};
@@ -443,6 +472,11 @@ private:
 std::unique_ptr<Connection> openSqlite(const DatabaseFile& file, Opening opening)
 {
     return std::make_unique<Sqlite>(file.path, opening);
+}
+
+void markMoved(const DatabaseFile& file, const QString& whereTo)
+{
+    Sqlite(file.path, Opening::Existing).markMoved(whereTo);
 }
 
 void dropSqlite(const DatabaseFile& file)

@@ -43,6 +43,8 @@ QString explanation(StoreFault fault)
         return "Záznam mezitím někdo vymazal.";
     case StoreFault::InUse:
         return "S firmou právě pracuje jiná stanice a tato činnost vyžaduje výhradní přístup. Zkuste to později.";
+    case StoreFault::Moved:
+        return "Tento soubor už není databází firmy: firma se z něj přesunula jinam.";
     case StoreFault::Other:
         break;
     }

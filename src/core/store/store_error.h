@@ -22,6 +22,7 @@ enum class StoreFault {
     InUse = 3007,
     LoginRefused = 3008,
     TooManyConnections = 3009,
+    Moved = 3010,
     Other = 3000
 };
 

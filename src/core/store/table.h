@@ -92,8 +92,9 @@ struct Index {
     Columns columns;
 };
 
-/// An index over a condition on the fields of one record, such as a comparison of two of them, which no index over
-/// the fields themselves serves. The condition holds no constants; the index is known in the database by its name.
+/// An index over a condition on the fields of one record, such as a comparison of two of them, or over an amount
+/// computed from them, which no index over the fields themselves serves. It holds no constants; the index is known in
+/// the database by its name.
 struct TermIndex {
     TermIndex(const char* name, const Filter& condition);
     QString name;

@@ -7,40 +7,50 @@ namespace kolt {
 
 namespace {
 
+/// The code as the register spells it, where one of its records has it.
+std::optional<Value> spelt(Editor& editor, const CodeSource& source, const Value& typed)
+{
+    for (const QString& code : {typed.text(), typed.text().toUpper()})
+        if (appOf(editor).company().db.exists(source.key == code && source.filter))
+            return Value(code);
+    return std::nullopt;
+}
+
 std::optional<Value> pickCode(Editor& editor, const CodeSource& source, const Value& typed)
 {
     const auto picked = pickRecord(appOf(editor), source, typed.text());
-    return picked ? std::optional(picked->value(source.key)) : std::nullopt;
+    if (!picked)
+        return std::nullopt;
+    if (source.chosen)
+        source.chosen(editor, *picked);
+    return picked->value(source.key);
 }
 
-enum class Unknown { Picked, KeptForTheSave };
-
-/// A known code as the register spells it. An unknown one opens the picker, except while a save takes what waits in
-/// the fields: the save then keeps it for its own check, or says what is wrong and stops.
-std::optional<Value> knownCode(Editor& editor, const CodeSource& source, const Value& typed, Unknown unknown,
-                               const QString& caption)
+/// A known code as the register spells it, or else the typed one. Leaving the field with an unknown code offers the
+/// picker, except while a save takes what waits in the fields; a user who cancels it keeps what they typed, and the
+/// save refuses it.
+std::optional<Value> knownCode(Editor& editor, const CodeSource& source, const Value& typed)
 {
-    if (typed.isEmpty())
-        return typed;
-    for (const QString& code : {typed.text(), typed.text().toUpper()})
-        if (appOf(editor).company().db.exists(source.key == code && source.filter))
-            return code;
-    if (!editor.keepsUnknownCodes)
-        return pickCode(editor, source, typed);
-    if (unknown == Unknown::KeptForTheSave)
-        return typed;
-    throw Refusal(QString("%1: kód %2 nebyl nalezen.").arg(QString(caption).remove('&'), typed.text()));
+    if (typed.isEmpty() || editor.keepsUnknownCodes)
+        return spelt(editor, source, typed).value_or(typed);
+    if (const auto known = spelt(editor, source, typed))
+        return known;
+    return pickCode(editor, source, typed).value_or(typed);
 }
 
-Field lookup(Field field, const QString& tooltip, Callback<CodeSource> source, Unknown unknown)
+Field lookup(Field field, const QString& tooltip, Callback<CodeSource> source, bool checkedBySave)
 {
-    const QString caption = field.caption;
-    return field
-        .pickValue(tooltip, [source](Editor& editor,
-                                     const Value& typed) { return pickCode(editor, source.call(editor), typed); })
-        .resolve([source, unknown, caption](Editor& editor, const Value& typed) {
-            return knownCode(editor, source.call(editor), typed, unknown, caption);
-        });
+    const QString caption = QString(field.caption).remove('&');
+    field.pickValue(
+        tooltip, [source](Editor& editor, const Value& typed) { return pickCode(editor, source.call(editor), typed); });
+    field.resolve(
+        [source](Editor& editor, const Value& typed) { return knownCode(editor, source.call(editor), typed); });
+    if (checkedBySave)
+        return field;
+    return field.checkOnSave([source, caption](Editor& editor, const Value& code) {
+        if (!code.isEmpty() && !spelt(editor, source.call(editor), code))
+            throw Refusal(QString("%1: kód %2 nebyl nalezen.").arg(caption, code.text()));
+    });
 }
 
 } // namespace
@@ -58,7 +68,7 @@ Field lookup(Field field, CodeSource source)
 
 Field lookup(Field field, const QString& tooltip, Callback<CodeSource> source)
 {
-    return lookup(std::move(field), tooltip, std::move(source), Unknown::Picked);
+    return lookup(std::move(field), tooltip, std::move(source), false);
 }
 
 Condition holdsNothing(const Table& list)
@@ -73,7 +83,7 @@ Field checkedLookup(Field field, CodeSource source)
 
 Field checkedLookup(Field field, const QString& tooltip, Callback<CodeSource> source)
 {
-    return lookup(std::move(field), tooltip, std::move(source), Unknown::KeptForTheSave);
+    return lookup(std::move(field), tooltip, std::move(source), true);
 }
 
 Callback<Options> optionsFrom(const Query& query, const AnyColumn& code, const AnyColumn& name, bool withBlank)

@@ -18,19 +18,21 @@ struct CodeSource {
     Filter filter;
     /// Passed on to the picker.
     std::any details;
+    /// Runs on the record that the user chose in the picker, before the field takes its code: for what a choice
+    /// brings along and a typed code does not.
+    std::function<void(Editor&, const Record&)> chosen;
 };
 
 /// Opens the source's picker on `start`, for a caller that wants more of the record than its code.
 std::optional<Record> pickRecord(Aplikace& oApp, const CodeSource& source, const QString& start);
 
 /// A field for a code of another register. F4 opens the picker, and so does leaving it with an unknown code; a user who
-/// then cancels stays in the field. An empty code passes. A save opens no picker: it stops, saying which code is
-/// unknown.
+/// cancels keeps the code as typed, and leaving the field again does not reopen the picker. A save opens none: it
+/// refuses an unknown code, saying which, and stores nothing in its place. An empty code passes.
 Field lookup(Field field, CodeSource source);
 /// For a source that depends on the state of the editor.
 Field lookup(Field field, const QString& tooltip, Callback<CodeSource> source);
-/// The same for a code that the save checks itself: the save takes an unknown one as typed, for its check to refuse,
-/// and opens no picker.
+/// The same for a code that the save checks itself, in its own words among its other checks.
 Field checkedLookup(Field field, CodeSource source);
 Field checkedLookup(Field field, const QString& tooltip, Callback<CodeSource> source);
 

@@ -9,7 +9,8 @@ namespace kolt {
 bool payAtTerminal(Aplikace& oApp, const Record& document)
 {
     Company& company = oApp.company();
-    if (!mayPayAtTerminal(company, document))
+    const Notices notices = showingUser(company.oMsg);
+    if (!mayPayAtTerminal(document, notices))
         return false;
     const QStringList names = terminalNames(company);
     if (names.isEmpty()) {
@@ -29,7 +30,7 @@ bool payAtTerminal(Aplikace& oApp, const Record& document)
         field("&Terminál", terminal, types::Name(40)).options(choices),
     };
     // clang-format on
-    return dialog.run(form) && payAtTerminal(company, document, terminal);
+    return dialog.run(form) && payAtTerminal(company, document, terminal, notices);
 }
 
 } // namespace kolt

@@ -53,7 +53,7 @@ public:
     {
         if (!run(form()))
             return false;
-        m_eet.send(Record(Poklad::table()), m_voucher, cashBook().title);
+        m_eet.send(Record(Poklad::table()), m_voucher, cashBook().title, showingUser(oApp.oMsg));
         return true;
     }
 
@@ -80,7 +80,7 @@ private:
 
         Records noItems;
         m_voucher.set(Poklad::pv, codeOf(m_paid.pv)).set(Poklad::mena, m_paid.mena).set(Poklad::kurz, 1);
-        takeIntoHeader({m_company, cashBook(), m_voucher, noItems}, m_paid, Found::BySymbol);
+        takeIntoHeader({m_company, cashBook(), m_voucher, noItems, askingUser(oApp.oMsg)}, m_paid, Found::BySymbol);
         m_voucher.set(Poklad::uct, preferredCashRegister(m_company, registers)[Pokladny::uct]);
         m_voucher.set(Poklad::datum, workingDate()).set(Poklad::zaplaceno, workingDate());
         m_voucher.set(Poklad::obsah, content + ' ' + m_paid.doklad).set(Poklad::pobocka, m_company[nVrkPobocka]);
@@ -128,7 +128,8 @@ private:
 
         Record header = m_voucher;
         Records items;
-        const MoneyDocument voucher{m_company, cashBook(), header, items};
+        const MoneyDocument voucher{
+            m_company, cashBook(), header, items, askingUser(oApp.oMsg), showingUser(oApp.oMsg)};
         header.set(idColumn, m_company.oUniq.Nove_ID(Poklad::table())).set(Poklad::pcastka, amount);
         header.set(Poklad::uskut, header[Poklad::zaplaceno]).set(Poklad::uplat, header[Poklad::zaplaceno]);
         takeVatDefaultsOfKind(voucher);

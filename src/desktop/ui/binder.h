@@ -40,7 +40,7 @@ public:
     /// Takes the waiting entry, runs the action and shows the result. False when either failed.
     bool run(const std::function<void()>& action);
     /// The same for an action that checks every field itself, as a save does: an unknown code waiting in a field is
-    /// taken as typed, for the action to refuse, and no picker opens for it.
+    /// taken as typed, for the action to refuse, and no picker opens for it. The fields' own save checks come first.
     bool runChecking(const std::function<void()>& action);
 
     // For the controls

@@ -38,8 +38,11 @@ public:
     Field& onEnter(Action action) { return entered = std::move(action), *this; }
     /// On entry the text is not selected: the caret stands behind this beginning of it, or else at its end.
     Field& caretBehind(Callback<QString> prefix) { return keptPrefix = std::move(prefix), *this; }
-    /// Runs on a changed value before it is stored.
-    Field& resolve(Resolver function) { return resolver = std::move(function), *this; }
+    /// Runs on a changed value before it is stored. A field that resolves on its own terms, or takes any value, has no
+    /// save check from before.
+    Field& resolve(Resolver function) { return resolver = std::move(function), saveCheck = {}, *this; }
+    /// Runs on the field's value when a save begins, before the save's own checks; a Refusal stops the save.
+    Field& checkOnSave(Callback<void, const Value&> check) { return saveCheck = std::move(check), *this; }
     /// Refuses to be passed through or left empty.
     Field& required(const QString& warning, const QString& title = {});
     Field& range(Decimal lowest, Decimal highest);
@@ -128,6 +131,7 @@ public:
     Action entered;
     Callback<QString> keptPrefix;
     Resolver resolver;
+    Callback<void, const Value&> saveCheck;
     std::optional<std::pair<QString, QString>> emptyWarning;
     std::optional<std::pair<Decimal, Decimal>> limits;
     Resolver pickerAction;

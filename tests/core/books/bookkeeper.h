@@ -4,6 +4,7 @@
 #include "books/invariants.h"
 #include "books/invoice/storing.h"
 #include "books/money/money_register.h"
+#include "books/money/storing.h"
 #include "books/numbering/numbering.h"
 #include "books/payments/pairing.h"
 #include "books/posting/posting.h"
@@ -46,7 +47,7 @@ struct Clerk {
         if (!stored)
             stored = StoredInvoice{invoice};
         return writeInvoice({company, profile, invoice, rows, stored->payments, stored->sources, stored->retentions,
-                             stored->deductions});
+                             stored->deductions, askingUser(company.oMsg), showingUser(company.oMsg)});
     }
 
     /// Money that moves through a general document, which has no balance of its own to keep.
@@ -78,28 +79,28 @@ struct Clerk {
         return row.set(field::sparevid, codeOf(payableRegisterOf(document.table())->sparevid));
     }
 
+    /// Saves a cash document, a statement entry or a general document through the money documents' road, as its
+    /// window would; when this throws, the document is as it was.
     void savePayment(PayingDocument& document)
     {
         PayingDocument saved = document;
         saved.head.set(field::kcs, sum(saved.rows, field::kcs));
-        const Table& rows = *postingSourceOf(saved.head.table()).rows;
-        Transaction transaction(db);
-        const auto request = storedRequest(saved.head);
-        std::optional<PayingDocument> before;
-        if (request)
-            before = PayingDocument{stored(saved.head), db.rowsOf(rows, saved.head.id())};
-        write(saved.head, saved.rows, rows);
-        AppKody::GenerujPlatbu(company, before, saved);
-        zauctuj(company, saved.head, postingRequestOf(company, saved.head, saved.rows), request);
-        transaction.commit();
+        writeMoneyDocument(
+            {company, bookOf(saved.head), saved.head, saved.rows, askingUser(company.oMsg), showingUser(company.oMsg)});
         document = saved;
     }
 
-    void deletePayment(PayingDocument document)
+    void deletePayment(const PayingDocument& document)
     {
-        withdrawPayments(company, document);
-        deletePosting(company, document.head);
-        db.remove(document.head.table(), document.head.id());
+        deleteMoneyDocument(company, bookOf(document.head), document.head.id());
+    }
+
+    static const MoneyRegister& bookOf(const Record& header)
+    {
+        for (const MoneyRegister* book : {&cashBook(), &bankStatements(), &generalDocuments()})
+            if (header.table() == book->header)
+                return *book;
+        throw std::logic_error("not a money document");
     }
 
     Record stored(const Record& record) { return db.get(record.table(), record.id()); }
@@ -116,23 +117,6 @@ struct Clerk {
 
     QString postingOf(const Record& document) { return describe(journalLinesOf(company, document)); }
     QString breaches() { return violatedInvariants(company).join('\n'); }
-
-private:
-    std::optional<PostingRequest> storedRequest(const Record& head)
-    {
-        return head.id() == 0 ? std::nullopt : std::optional(storedPostingRequestOf(company, stored(head)));
-    }
-
-    void write(Record& head, Records& rows, const Table& rowsTable)
-    {
-        if (head.id() == 0)
-            db.insert(head.set(field::doklad, AppKody::DejDoklad(company, head, Numbering::Final)));
-        else
-            db.update(head);
-        for (Record& row : rows)
-            row.set(field::id_hlava, head.id());
-        db.writeRows(db.rowsOf(rowsTable, head.id()), rows);
-    }
 };
 
 /// A new company, and a clerk for it.

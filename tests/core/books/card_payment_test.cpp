@@ -33,13 +33,22 @@ struct CardPayments : TestCompany, testing::Test {
 
     bool pay(const Record& document, const QString& terminal = "Pokladna 1")
     {
-        return payAtTerminal(company, document, terminal);
+        return payAtTerminal(company, document, terminal, collectedInto(told));
+    }
+
+    QStringList toldTexts() const
+    {
+        QStringList texts;
+        for (const Message& message : told)
+            texts << message.text;
+        return texts;
     }
 
     bool marked(const Record& document) { return db.get(Poh3::table(), document.id())[Poh3::platbapt]; }
 
     QString password = LoopbackTerminal::password;
     QStringList prompts;
+    std::vector<Message> told;
 };
 
 TEST_F(CardPayments, ASaleOfWhatRemainsMarksOnlyTheFlag)
@@ -49,7 +58,7 @@ TEST_F(CardPayments, ASaleOfWhatRemainsMarksOnlyTheFlag)
     // Another workstation changes the document after it was read.
     db.update(Query(Poh3::table()).where(Poh3::id == document.id()), {{Poh3::predmet, "Změněno jinde"}});
 
-    ASSERT_TRUE(mayPayAtTerminal(company, document));
+    ASSERT_TRUE(mayPayAtTerminal(document, collectedInto(told)));
     EXPECT_TRUE(pay(document));
     ASSERT_EQ(terminal.requests().size(), 1);
     const QJsonObject request = terminal.requests()[0].toObject();
@@ -79,10 +88,10 @@ TEST_F(CardPayments, WhatCannotBePaidIsRefusedBeforeTheTerminalIsChosen)
 {
     Record marked = advance(1000, 0);
     marked.set(Poh3::platbapt, true);
-    EXPECT_FALSE(mayPayAtTerminal(company, marked));
-    EXPECT_FALSE(mayPayAtTerminal(company, advance(1000, 1000)));
-    EXPECT_EQ(messages, QStringList({"Faktura byla již placena platebním terminálem!",
-                                     "Na faktuře není žádná částka k platbě!"}));
+    EXPECT_FALSE(mayPayAtTerminal(marked, collectedInto(told)));
+    EXPECT_FALSE(mayPayAtTerminal(advance(1000, 1000), collectedInto(told)));
+    EXPECT_EQ(toldTexts(), QStringList({"Faktura byla již placena platebním terminálem!",
+                                        "Na faktuře není žádná částka k platbě!"}));
 }
 
 TEST_F(CardPayments, ATerminalThatDoesNotPayLeavesTheDocumentUnpaidAndSaysWhy)
@@ -106,10 +115,10 @@ TEST_F(CardPayments, ATerminalThatDoesNotPayLeavesTheDocumentUnpaidAndSaysWhy)
     EXPECT_FALSE(pay(document));
 
     EXPECT_FALSE(marked(document));
-    EXPECT_EQ(messages, QStringList({"Platební terminál neodpověděl včas. Faktura zůstává nezaplacená.",
-                                     "Terminál GPE není zatím implementován.", "Neznámý typ platebního terminálu!",
-                                     "Nepodařilo se najít záznam v číselníku platebních terminálů!",
-                                     "Platební terminál platbu neprovedl (odpověď 0)."}));
+    EXPECT_EQ(toldTexts(), QStringList({"Platební terminál neodpověděl včas. Faktura zůstává nezaplacená.",
+                                        "Terminál GPE není zatím implementován.", "Neznámý typ platebního terminálu!",
+                                        "Nepodařilo se najít záznam v číselníku platebních terminálů!",
+                                        "Platební terminál platbu neprovedl (odpověď 0)."}));
 }
 
 const QString unknownState =
@@ -123,7 +132,7 @@ TEST_F(CardPayments, AnAnswerWithoutEndLeavesThePaymentUnknownWithinALimitOfMemo
     const Record document = advance(1000, 0);
     company.settingsOf(Scope::Installation).set(nVrkPtermCekani, 60);
     EXPECT_BOUNDED(64 * megabyte, 10, [&] {
-        return !pay(document, "Proud") && !marked(document) && messages == QStringList{unknownState};
+        return !pay(document, "Proud") && !marked(document) && toldTexts() == QStringList{unknownState};
     });
 }
 
@@ -133,7 +142,7 @@ TEST_F(CardPayments, AnAnswerCutShortLeavesThePaymentUnknown)
     const Record document = advance(1000, 0);
     EXPECT_FALSE(pay(document, "Přerušený"));
     EXPECT_FALSE(marked(document));
-    EXPECT_EQ(messages, QStringList{unknownState});
+    EXPECT_EQ(toldTexts(), QStringList{unknownState});
 }
 
 TEST_F(CardPayments, AnUnreachableTerminalIsAnError)

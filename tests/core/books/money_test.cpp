@@ -15,7 +15,11 @@ namespace kolt {
 namespace {
 
 struct Money : testing::Test, Bookkeeper {
-    MoneyDocument document() { return {company, *book, header, rows}; }
+    /// The document as its window works on it, asking the user and showing what it is told.
+    MoneyDocument document()
+    {
+        return {company, *book, header, rows, askingUser(company.oMsg), showingUser(company.oMsg)};
+    }
 
     void begin(const MoneyRegister& in, const QString& druh, const QString& pv = "P")
     {

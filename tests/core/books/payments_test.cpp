@@ -132,8 +132,11 @@ TEST_F(Payments, TypedByHandStandBesideThoseThatOnlyTheirDocumentMayChange)
     writeEditedPayments(company, invoice, before, after);
     EXPECT_EQ(stored(invoice)[Poh1::zbyva], 0);
     EXPECT_EQ(invoice[Poh1::dplatby], Date(2026, 4, 1));
-    EXPECT_TRUE(AppKody::NelzeSmazatPlatbu(company, after[0]));
-    EXPECT_FALSE(AppKody::NelzeSmazatPlatbu(company, after[1]));
+    std::vector<Message> told;
+    EXPECT_TRUE(AppKody::NelzeSmazatPlatbu(company, after[0], collectedInto(told)));
+    EXPECT_FALSE(AppKody::NelzeSmazatPlatbu(company, after[1], collectedInto(told)));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].text.startsWith("Tuto platbu zapsal doklad"));
 }
 
 } // namespace

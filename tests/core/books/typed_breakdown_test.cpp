@@ -18,7 +18,7 @@ struct AdvanceInvoice : TestCompany {
     AdvanceInvoice() { header.set(Zav3::vystavena, Date(2026, 3, 10)).set(Zav3::mena, "CZK").set(Zav3::kurz, 1); }
 
     Record header{Zav3::table()};
-    TypedBreakdown breakdown{company, header, advanceProfile};
+    TypedBreakdown breakdown{company, header, advanceProfile, askingUser(company.oMsg)};
 };
 
 TEST(TypedBreakdown, TotalsTheBasesOfATableWithoutDeductedAdvances)

@@ -148,9 +148,29 @@ TEST_F(CompaniesOnServer, AMovedOneIsSharedWithAnotherWorkstation)
     ASSERT_EQ(keychain->kept.size(), 1);
     EXPECT_EQ(keychain->kept.begin()->second, "heslo-serveru");
 
+    // The old file, given its name back, is refused under any name, and says where the company is.
+    const QString back = scratch.folder() + "/back";
+    QDir().mkpath(back);
+    QFile::copy(folder + "/kolt.sqlite.presunuto-2026-03-10-0000", back + "/kolt.sqlite");
+    EXPECT_EQ(
+        errorOf([&] { openCompany(installation, back); }),
+        QString("Tento soubor už není databází firmy: firma se z něj přesunula jinam.\nFirma byla 10.03.2026 "
+                "00:00:00 přesunuta na databázový server %1, port %2, do databáze %3. Připojte ji odtamtud; tento "
+                "soubor drží jen její stav z doby přesunu.")
+            .arg(server()->host)
+            .arg(server()->port)
+            .arg(server()->database));
+
     Installation second = workstation("second");
     const ListedCompany attached = attachCompany(second, *server());
-    EXPECT_THROW(attachCompany(second, *server()), Refusal);
+    EXPECT_EQ(errorOf([&] { attachCompany(second, *server()); }),
+              "Tato databáze už je v seznamu jako firma Žlutý kůň s.r.o.");
+    // A folder that leads to the server offers its server to the next company.
+    Installation third = workstation("third");
+    attachCompany(third, folder);
+    EXPECT_EQ(lastServer(third).host, server()->host);
+    EXPECT_EQ(lastServer(third).port, server()->port);
+    EXPECT_EQ(lastServer(third).user, server()->user);
     openCompany(second, attached.folder)->oFConfig.set(cVrkDic, "CZ25063677").UlozKonfig();
     EXPECT_EQ((*openCompany(installation, folder))[cVrkDic], "CZ25063677");
 }

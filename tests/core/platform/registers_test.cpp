@@ -129,8 +129,13 @@ TEST(Registers, AnUnreadableAnswerIsAFailedQuery)
     for (int number = 0; number < 10'000; ++number)
         attributes += " a" + QByteArray::number(number) + "='1'";
     const std::pair<QByteArray, int> answers[] = {
-        {"", 200}, {"{}", 200}, {"<html>Odstávka</html>", 200}, {"<Envelope><Body/></Envelope>", 200},
-        {"", 404}, {"{}", 503}, {"<Envelope><Body><x" + attributes + "/></Body></Envelope>", 200},
+        {"", 200},
+        {"{}", 200},
+        {"<html>Odstávka</html>", 200},
+        {"<Envelope><Body/></Envelope>", 200},
+        {"", 404},
+        {"{}", 503},
+        {"<Envelope><Body><x" + attributes + "/></Body></Envelope>", 200},
     };
     for (const auto& [body, status] : answers) {
         SCOPED_TRACE(body.left(60).toStdString());
@@ -202,4 +207,3 @@ TEST(Registers, AnAnswerAboutAnotherSubjectIsAFailedQuery)
     server.answer(R"({"isValid":false,"vatNumber":"BE0829071668"})");
     EXPECT_EQ(askVies(server.address(), "BE0829071668"), std::nullopt);
 }
-

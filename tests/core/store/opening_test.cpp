@@ -81,6 +81,20 @@ TEST(Migration, FindsAnIndexWhoseNameIsLongerThanAServerKeeps)
     EXPECT_EQ(Database(scratch.location(), {&Balance::table()}).count(Balance::table()), 1);
 }
 
+TEST(Migration, DropsTheIndexesThatATableNoLongerDeclares)
+{
+    const ScratchDatabase scratch;
+    Database(scratch.location(), {&Delivery::table(), &Customer::table()}, Opening::New)
+        .insert(Record(Delivery::table()).set(Delivery::promised, Date(2026, 3, 10)));
+    Database later(scratch.location(), {&LaterDelivery::table()});
+    EXPECT_EQ(later.count(LaterDelivery::promised == Date(2026, 3, 10)), 1);
+    const QStringList indexes = byHand(scratch.location())->layout().indexes;
+    EXPECT_TRUE(indexes.contains("delivery_by_delivered"));
+    EXPECT_FALSE(indexes.contains("delivery_by_promised"));
+    EXPECT_FALSE(indexes.contains("delivery_over_late"));
+    EXPECT_TRUE(indexes.contains("customer_by_name")) << "a table that the program does not open keeps its own";
+}
+
 TEST(Migration, IndexesAConditionOnTheFieldsOfARecordOnce)
 {
     const ScratchDatabase scratch;
@@ -217,6 +231,42 @@ TEST(Opening, EveryMemberOfTheCompanysGroupWorksInIt)
     EXPECT_EQ(faultOfOpening(login("host")), StoreFault::ReadOnly);
     administration(scratch)->execute({"ALTER ROLE " + quoted(login("petr").user) + " CONNECTION LIMIT 0"});
     EXPECT_EQ(faultOfOpening(login("petr")), StoreFault::TooManyConnections);
+}
+
+TEST(Opening, OnlyAMemberOfTheCompanysGroupWritesAndAnOutsiderIsToldWhichGroup)
+{
+    if (!onPostgres())
+        return; // a file has no logins
+    const ScratchDatabase scratch;
+    Database(scratch.location(), {&Customer::table()}, Opening::New);
+    DatabaseServer server = std::get<DatabaseServer>(scratch.location());
+    const QString group = server.database;
+    server.user = "petr" + server.database; // roles are the whole server's
+    server.password = "heslo";
+    makeServerRole(server.user, "heslo", {group});
+    const auto insert = [](Database& database) {
+        Transaction transaction(database);
+        database.insert(Record(Customer::table()).set(Customer::name, "Alfa"));
+        transaction.commit();
+    };
+    const QString outside = QString("Do databáze firmy nelze zapisovat. Zkontrolujte přístupová práva.\nUživatel "
+                                    "serveru %1 není členem skupiny %2, které firma na serveru patří. Správce serveru "
+                                    "ho do ní přidá příkazem GRANT %2 TO %1.")
+                                .arg(server.user, group);
+
+    // Petr's workstation stays connected while the administrator takes him out of the group.
+    Database petr(server, {&Customer::table()});
+    insert(petr);
+    administration(scratch)->execute({"REVOKE " + quoted(group) + " FROM " + quoted(server.user)});
+    EXPECT_EQ(errorOf([&] { insert(petr); }), outside);
+    EXPECT_EQ(petr.count(Customer::table()), 1);
+    Database(scratch.location(), {&Customer::table()}).insert(Record(Customer::table()));
+
+    // Connected again, he is outside from the start, and told the same.
+    EXPECT_EQ(errorOf([&] { insert(*std::make_unique<Database>(server, Tables{&Customer::table()})); }), outside);
+    administration(scratch)->execute({"GRANT " + quoted(group) + " TO " + quoted(server.user)});
+    insert(petr);
+    EXPECT_EQ(petr.count(Customer::table()), 3);
 }
 
 TEST_F(Shop, TakesACheckedCopyOfAFile)

@@ -39,6 +39,12 @@ KOLT_TABLE(Balance, balance, BALANCE, "Zůstatky", Index{opening_balance_of_the_
     F(delivered, Day, "Dodáno")
 KOLT_TABLE(Delivery, delivery, DELIVERY, "Dodávky", TermIndex{"late", delivered > promised})
 
+// The deliveries as a later version declares them: found by the day delivered, no longer by the day promised.
+#define LATER_DELIVERY(F)                 \
+    F(promised,  Day, "Slíbeno")          \
+    F(delivered, Day, "Dodáno", Indexed)
+KOLT_TABLE(LaterDelivery, delivery, LATER_DELIVERY, "Dodávky")
+
 #define OLD_CUSTOMER(F) F(code, Code(5))
 KOLT_TABLE(OldCustomer, customer, OLD_CUSTOMER, "Zákazníci")
 // clang-format on

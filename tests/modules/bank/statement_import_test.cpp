@@ -82,7 +82,7 @@ TEST_F(StatementImportTest, PairsWhereOneDocumentFitsAndSavesAllOrRefusesAgain)
 
     pairWith(company, import.entries[1], import.entries[1].candidates[1]);
     unpair(import.entries[0]);
-    saveImport(company, import);
+    saveImport(company, import, showingUser(company.oMsg));
     EXPECT_EQ(paidOn("26100001"), 0);
     EXPECT_EQ(paidOn("26100003"), 300);
     EXPECT_EQ(db.first(Banucty::uct == "1")->value(Banucty::stav).number(), 650);
@@ -101,7 +101,7 @@ TEST_F(StatementImportTest, AStatementIsKnownByItsHeaderWhateverItsItemsSay)
 {
     const QByteArray file = statementOf({{40000, ""}, {-5000, ""}});
     StatementImport import = prepare(file);
-    saveImport(company, import);
+    saveImport(company, import, showingUser(company.oMsg));
 
     QByteArray moved = file;
     moved.replace(moved.indexOf("\n075") + 92, 6, "090326"); // the first item a day earlier
@@ -129,7 +129,7 @@ TEST_F(StatementImportTest, WhatPaysNothingIsStoredUnpostedUntilItsKindIsChosen)
     EXPECT_THROW(chooseKind(company, import.entries[2], "BFV"), Refusal); // a kind of receipts
     chooseKind(company, import.entries[2], "BPL");
     EXPECT_EQ(previewPosting(company, import.entries[2]).md, "568000");
-    saveImport(company, import);
+    saveImport(company, import, showingUser(company.oMsg));
 
     const auto posted = [this](const Decimal& kcs) { return db.first(Banka::kcs == kcs)->value(Banka::id_denik) != 0; };
     EXPECT_TRUE(posted(400));
@@ -155,7 +155,7 @@ TEST_F(StatementImportTest, APaymentThatAnotherWorkstationHoldsStoresNothing)
     const auto other = anotherWorkstation();
     Locks held(other->db);
     ASSERT_TRUE(held.tryRecord(Poh1::table(), db.first(Poh1::doklad == "26100001")->id()));
-    EXPECT_THROW(saveImport(company, import), Refusal);
+    EXPECT_THROW(saveImport(company, import, showingUser(company.oMsg)), Refusal);
     EXPECT_EQ(db.count(Query(Banka::table())), 0);
 }
 
@@ -170,7 +170,7 @@ TEST_F(StatementImportTest, AFiveTimesLongerStatementTakesAboutFiveTimesAsLong)
         timer.start();
         StatementImport import = prepare(statementOf(movements, QString::number(count / 1000).rightJustified(3, '0')),
                                          Progress([&](qint64 done, qint64) { reported = done; }));
-        saveImport(company, import, Progress([&](qint64 done, qint64) { reported = done; }));
+        saveImport(company, import, showingUser(company.oMsg), Progress([&](qint64 done, qint64) { reported = done; }));
         EXPECT_EQ(reported, count);
         return timer.nsecsElapsed();
     };

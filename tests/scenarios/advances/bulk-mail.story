@@ -3,7 +3,7 @@ change banucty uct=1 set ucet=2000145399/0800
 include advance.steps
 given cisico ico=45274649 nazev="Beta <a> & spol." splatdnu=14 email=objednavky@beta.cz
 given cisico ico=27082440 nazev="Gama s.r.o." splatdnu=14
-press "Nová zálohová faktura"
+press "Nová faktura"
 choose "textová (z Pohledávek)"
 press "OK"
 choose druh FZV
@@ -13,7 +13,7 @@ press "Nový řádek"
 type "Text" "Záloha <b>na</b> materiál"
 type kcs 2000
 press "Uložení zápisu"
-press "Nová zálohová faktura"
+press "Nová faktura"
 choose "textová (z Pohledávek)"
 press "OK"
 choose druh FZV

@@ -5,7 +5,7 @@ card-terminal "Pokladna 1"
 card-terminal "Zadní pult" silent
 setting nVrkPtermCekani 1
 
-right-click "Zaplacení zálohové faktury v hotovosti"
+right-click "Zaplacení faktury v hotovosti"
 expect "Částka" "12 100,00"
 choose "Terminál" "Zadní pult"
 screenshot card-terminal-dialog
@@ -13,14 +13,14 @@ press "OK"
 expect message "Platební terminál neodpověděl včas. Faktura zůstává nezaplacená."
 expect terminal "Zadní pult" "12100.00"
 
-right-click "Zaplacení zálohové faktury v hotovosti"
+right-click "Zaplacení faktury v hotovosti"
 choose "Terminál" "Tichý"
 press "OK"
 expect message "Terminál GPE není zatím implementován."
 expect table poh3 platbapt zaplkcs
   ne 0.00
 
-right-click "Zaplacení zálohové faktury v hotovosti"
+right-click "Zaplacení faktury v hotovosti"
 choose "Terminál" "Pokladna 1"
 press "OK"
 expect terminal "Pokladna 1" "\"operation\": \"S\"" "\"amount\": \"12100.00\"" "\"currency\": \"CZK\""
@@ -29,7 +29,7 @@ expect table poh3 platbapt zaplkcs
 page "Platby"
 expect "Placeno platebním terminálem" ano
 screenshot card-terminal-paid
-right-click "Zaplacení zálohové faktury v hotovosti"
+right-click "Zaplacení faktury v hotovosti"
 expect message "Faktura byla již placena platebním terminálem!"
 
 # An overpaid advance invoice gets the overpayment back at the terminal.
@@ -48,7 +48,7 @@ expect "s dokladem" 26200002
 type "Částka" 13000
 press "Uložení zápisu"
 page "Evidence vydaných zálohových faktur (z Pohledávek)"
-right-click "Zaplacení zálohové faktury v hotovosti"
+right-click "Zaplacení faktury v hotovosti"
 expect "Částka" "-900,00"
 choose "Terminál" "Pokladna 1"
 press "OK"

@@ -1,7 +1,7 @@
 # A copy of an advance invoice is a new one: not cancelled, not paid at a terminal, without its discount.
 given cisslev prirazka=S nazev=Sleva proc=-10
 include advance.steps
-press "Oprava zálohové faktury"
+press "Oprava faktury"
 page "Řádky"
 choose "Přirážka" S
 expect "K úhradě" "10 890,00"

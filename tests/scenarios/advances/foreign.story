@@ -3,7 +3,7 @@
 change kurzy mena=EUR set mnozstvi=1 devizy=25
 given cisico ico=25063677 nazev="Alfa s.r.o." splatdnu=14
 open Poh3
-press "Nová zálohová faktura"
+press "Nová faktura"
 choose "textová (z Pohledávek)"
 choose "Měna" EUR
 expect "Kurz" "25,000"
@@ -20,7 +20,7 @@ expect table poh3 doklad mena kurz castka kcs zaklad22c dan22c
 screenshot advance-foreign
 
 # A payment typed in euros takes its crowns at its rate; a changed rate asks before it recomputes them.
-press "Oprava zálohové faktury"
+press "Oprava faktury"
 page "Platby"
 press "Nový řádek"
 type "Datum" 12.03.2026

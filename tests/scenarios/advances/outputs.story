@@ -1,6 +1,6 @@
 # The charts of the advance invoices speak of them and count their payments; the export writes the listed ones.
 include advance.steps
-press "Zaplacení zálohové faktury v hotovosti"
+press "Zaplacení faktury v hotovosti"
 type "Částka" 2100
 press "OK"
 press "Grafy a tabulky"
@@ -30,7 +30,7 @@ expect list "Období" "Vystavené" "Splatné" "Zaplacené"
 press "Zavřít"
 
 # The export offers the spreadsheet only; an unpaid advance invoice has no line among the payments.
-press "Nová zálohová faktura"
+press "Nová faktura"
 choose "textová (z Pohledávek)"
 press "OK"
 choose druh FZV

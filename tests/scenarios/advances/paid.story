@@ -20,7 +20,7 @@ expect table poh3p zaplzpusob zapldoklad zaplkcs
 
 # The rest is paid in cash from the advance invoice's own toolbar, and the voucher is posted.
 page "Evidence vydaných zálohových faktur (z Pohledávek)"
-press "Zaplacení zálohové faktury v hotovosti"
+press "Zaplacení faktury v hotovosti"
 expect "Částka" "8 100,00"
 press "OK"
 expect table poh3 doklad zaplkcs zaplaceno
@@ -33,18 +33,18 @@ expect table uct2r md d kcs
 
 # A payment that a money document wrote can be neither changed nor deleted here, nor the advance invoice itself.
 page "Platby"
-press "Oprava zálohové faktury"
+press "Oprava faktury"
 row 1
 press "Vymazání řádku"
 expect message "Tuto platbu zapsal doklad"
 press "Obnovení původního stavu"
-press "Vymazání zálohové faktury"
+press "Vymazání faktury"
 expect message "Tato zálohová faktura nebyla zrušena. Nelze ji vymazat z evidence!"
 page "Faktura"
-press "Oprava zálohové faktury"
+press "Oprava faktury"
 tick "Zrušena"
 press "Uložení zápisu"
-press "Vymazání zálohové faktury"
+press "Vymazání faktury"
 expect message "Zálohovou fakturu platí doklad 1 (Bankovní výpisy). Nelze ji vymazat z evidence!"
 expect table poh3 doklad zrusena
   26200001 ano

@@ -1,5 +1,7 @@
-# The cash book and the general documents pick the advance invoice they pay in its own window.
+# The cash book and the general documents pick the advance invoice they pay in its own window, which speaks of
+# invoices as the issued invoices' does.
 include advance.steps
+expect enabled "Nová faktura" "Oprava faktury" "Vymazání faktury" "Zaplacení faktury v hotovosti"
 press "Kopie zápisu"
 press "Uložení zápisu"
 open Poklad
@@ -7,6 +9,7 @@ press "Nový doklad"
 choose "Příjmový doklad"
 press "OK"
 press "ZAL.."
+expect window "Vyhledejte variabilní symbol:"
 screenshot cash-pick-advance
 row 1
 press "OK"

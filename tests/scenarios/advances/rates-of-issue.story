@@ -1,7 +1,7 @@
 # An advance invoice takes the VAT rates of its day of issue: in its rows, in the totals under them and in its save.
 given cisico ico=25063677 nazev="Alfa s.r.o." splatdnu=14
 open Poh3
-press "Nová zálohová faktura"
+press "Nová faktura"
 choose "textová (z Pohledávek)"
 press "OK"
 choose druh FZV

@@ -23,7 +23,7 @@ given cisico ico=25063677 nazev="Alfa s.r.o." splatdnu=14 prijemce="Sklad Alfa" 
 change objpri doklad=OP260001 set sklad=1
 given objpri doklad=OP260003 datobj=6.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." sklad=1 mena=EUR
 menu Fakturace "Vydané zálohové faktury"
-press "Nová zálohová faktura"
+press "Nová faktura"
 choose "vyfakturování objednávky"
 choose "Sklad" 1
 screenshot advance-order-type

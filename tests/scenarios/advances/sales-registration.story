@@ -10,7 +10,7 @@ setting cVrkEetPokl Pokl1
 given cisico ico=25063677 nazev="Alfa s.r.o." splatdnu=14
 serve cAdresaEet confirmation
 open Poh3
-press "Nová zálohová faktura"
+press "Nová faktura"
 press "OK"
 choose druh FZV
 type icoodb 25063677
@@ -29,7 +29,7 @@ expect shown FIK
 
 # The portal refuses the next one: the advance invoice is saved all the same, and its sale waits without a code.
 serve cAdresaEet nothing
-press "Nová zálohová faktura"
+press "Nová faktura"
 press "OK"
 type icoodb 25063677
 choose "For.úhrady" "Hotově"
@@ -48,7 +48,7 @@ expect table poh3 doklad eet id_eet
 # A registered advance invoice is not deleted, cancelled or not.
 page "Přehled"
 row 1
-press "Oprava zálohové faktury"
+press "Oprava faktury"
 expect message "Pozor! Opravujete doklad, který byl zaevidován na Daňovém portálu."
 page "Faktura"
 tick "Zrušena"
@@ -62,5 +62,5 @@ answer "Nelze rušit nenulovou fakturu s povinností EET" Ano
 expect table poh3 doklad zrusena
   26200001 ne
   26200002 ne
-press "Vymazání zálohové faktury"
+press "Vymazání faktury"
 expect message "Tato zálohová faktura nebyla zrušena"

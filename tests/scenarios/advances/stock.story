@@ -4,7 +4,7 @@ given cisico ico=25063677 nazev="Alfa s.r.o." splatdnu=14 censkup=1
 given sklkarta sklad=1 typ=1 oznaceni=SROUB nazev="Šroub M8" mjp=ks dph=21 stavpj=1000 cenapj0=4 cenapj1=10 predkd=604000
 given sklkarta sklad=1 typ=1 oznaceni=KNIHA nazev="Příručka montéra" mjp=ks dph=12 stavpj=50 cenapj0=120 cenapj1=200 predkd=604000
 open Fak3
-press "Nová zálohová faktura"
+press "Nová faktura"
 choose "dle skladové karty"
 press "OK"
 choose druh FZV

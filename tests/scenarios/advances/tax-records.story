@@ -5,7 +5,7 @@ date 20.02.2026
 include advance.steps
 date 05.03.2026
 open Poh3
-press "Nová zálohová faktura"
+press "Nová faktura"
 press "OK"
 type icoodb 25063677
 page "Řádky"
@@ -31,7 +31,7 @@ user Eva 50
 open Poh3
 page "Přehled"
 row 2
-press "Oprava zálohové faktury"
+press "Oprava faktury"
 expect message "povolují opravovat pouze dnešní zápisy"
 
 # Below level 60 only those of the working date's month.
@@ -39,10 +39,10 @@ user Jana 55
 open Poh3
 page "Přehled"
 row 1
-press "Oprava zálohové faktury"
+press "Oprava faktury"
 expect message "povolují opravovat pouze zápisy aktuálního měsíce"
 row 2
-press "Oprava zálohové faktury"
+press "Oprava faktury"
 type "Předmět" "Březnová"
 press "Uložení zápisu"
 
@@ -51,12 +51,12 @@ user Petr 60 Uct=0
 open Poh3
 page "Přehled"
 row 1
-press "Oprava zálohové faktury"
+press "Oprava faktury"
 type "Předmět" "Únorová"
 expect disabled "Zaúčtování"
 press "Uložení zápisu"
 expect disabled "Zaúčtování"
-press "Oprava zálohové faktury"
+press "Oprava faktury"
 page "Řádky"
 type kcs 11000
 press "Obnovení původního stavu"

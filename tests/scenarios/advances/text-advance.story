@@ -3,7 +3,7 @@ change banucty uct=1 set ucet=2000145399/0800 nazev="Česká spořitelna" iban="
 given cisico ico=25063677 nazev="Alfa s.r.o." dic=CZ25063677 platcedph=ano splatdnu=14 ulice="Dlouhá 5" psc="612 00" misto=Brno
 open Poh3
 expect window "Evidence vydaných zálohových faktur (z Pohledávek)"
-press "Nová zálohová faktura"
+press "Nová faktura"
 choose "textová (z Pohledávek)"
 screenshot advance-type
 press "OK"
@@ -64,7 +64,7 @@ expect list "Č.faktury"
 # A business that does not pay VAT bills its advances without VAT and prints them without the breakdown.
 setting lVrkPlatceDph ne
 open Poh3
-press "Nová zálohová faktura"
+press "Nová faktura"
 choose "textová (z Pohledávek)"
 press "OK"
 choose druh FZV

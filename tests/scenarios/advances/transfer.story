@@ -8,7 +8,7 @@ page "Přehled"
 press "Uložení do souboru"
 file $TMP/vydane
 expect message "Počet uložených záznamů: 1"
-press "Zaplacení zálohové faktury v hotovosti"
+press "Zaplacení faktury v hotovosti"
 press "OK"
 expect table poh3 doklad zaplkcs zaplaceno
   26200001 12100.00 ano

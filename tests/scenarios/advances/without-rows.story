@@ -1,7 +1,7 @@
 # An advance invoice without rows is totalled from its typed breakdown, and is not copied.
 given cisico ico=25063677 nazev="Alfa s.r.o." splatdnu=14
 open Poh3
-press "Nová zálohová faktura"
+press "Nová faktura"
 choose "bez řádků (z Pohledávek)"
 press "OK"
 choose druh FZV
@@ -19,7 +19,7 @@ press "Kopie zápisu"
 expect message "Zálohovou fakturu nelze kopírovat!"
 
 # A tax typed by hand gives way to the one that its base gives only when the user says so.
-press "Oprava zálohové faktury"
+press "Oprava faktury"
 page "Rozpis"
 type dan5 130
 type zaklad5 1100

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/conversation.h"
 #include "books/invoice/profile.h"
 
 namespace kolt {
@@ -17,9 +18,11 @@ struct InvoiceDocument {
     Record& header;
     Records& rows;
     Records& payments;
-    Records& sources;    ///< stays empty in a register that keeps none
-    Records& retentions; ///< the same
-    Records& deductions; ///< deducted advances; the same
+    Records& sources;       ///< stays empty in a register that keeps none
+    Records& retentions;    ///< the same
+    Records& deductions;    ///< deducted advances; the same
+    Answerer answerer = {}; ///< a window's asks the user; none refuses every question
+    Notices notices = {};   ///< what the save tells, such as a posting's warning; none where nobody reads it
 };
 
 /// An invoice as the database holds it.

@@ -187,7 +187,8 @@ void InvoiceSettlement::settle(InvoiceDocument document) const
 
 PostingResult InvoiceSettlement::post(InvoiceDocument document) const
 {
-    return zauctuj(m_company, document.header, postingRequestOf(m_company, document.header, document.rows), m_posted);
+    return zauctuj(m_company, document.header, postingRequestOf(m_company, document.header, document.rows),
+                   document.notices, m_posted);
 }
 
 void InvoiceSettlement::writeBack(InvoiceDocument document) const
@@ -205,8 +206,9 @@ PostingResult writeInvoice(InvoiceDocument document, const std::function<void(In
     Records sources = document.sources;
     Records retentions = document.retentions;
     Records deductions = document.deductions;
-    const InvoiceDocument saved{document.company, document.profile, header,     rows,
-                                payments,         sources,          retentions, deductions};
+    const InvoiceDocument saved{document.company,  document.profile, header,     rows,
+                                payments,          sources,          retentions, deductions,
+                                document.answerer, document.notices};
 
     Transaction transaction(document.company.db);
     const InvoiceSettlement settlement(document.company, document.profile, header.id());

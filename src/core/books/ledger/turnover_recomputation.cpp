@@ -39,6 +39,14 @@ Query approvedLines()
     return Query(Uct2::table()).join(Uct2r::table(), Uct2r::id_hlava == Uct2::id).where(Uct2::schvaleno);
 }
 
+/// The same lines led by themselves, read in the order in which they lie, each finding its document by its id. The
+/// approval is not compared with a value, which would let SQLite lead with the index of the approved documents and
+/// seek every line from there: a pass over the whole journal takes about a quarter less this way.
+Query approvedLinesAsStored()
+{
+    return Query(Uct2r::table()).join(Uct2::table(), Uct2::id == Uct2r::id_hlava).where(Uct2::schvaleno != false);
+}
+
 Record withTurnovers(const Company& company, Record account, const Turnovers& turnovers)
 {
     for (int period = openingPeriod; period <= closingPeriod; ++period)
@@ -56,7 +64,8 @@ QString documentName(const Value& zdroj, const Value& doklad)
 QStringList unapprovedDocuments(Database& db)
 {
     QStringList faults;
-    const Query unapproved = Query(!Filter(Uct2::schvaleno)).orderBy(Uct2::zdroj).orderBy(Uct2::doklad);
+    // Compared with a value, so that the index finds the few among all the documents.
+    const Query unapproved = Query(Uct2::schvaleno == false).orderBy(Uct2::zdroj).orderBy(Uct2::doklad);
     for (const Values& row : db.rows(unapproved, {Uct2::zdroj, Uct2::doklad}))
         faults << documentName(row[0], row[1]) + " : je neschválený.";
     return faults;
@@ -64,7 +73,8 @@ QStringList unapprovedDocuments(Database& db)
 
 QStringList documentsOutsideTheYear(Company& company)
 {
-    const int count = company.db.count(Query(Uct2::table()).where(!PatriDoHR(company, Uct2::datpripad)));
+    // Before or after the year, which the index of the day finds, where "not within" would read every document.
+    const int count = company.db.count(Uct2::datpripad < DejHRod(company) || Uct2::datpripad > DejHRdo(company));
     if (count == 0)
         return {};
     return {QString("U %1 dokladů ").arg(count) + (company[lVrkHospRok]
@@ -116,7 +126,7 @@ RecomputedAccounts computeTurnovers(Company& company, const Progress& progress)
     // however long the journal.
     progress(0, 1);
     for (const Values& row :
-         db.sumsBy(approvedLines(), {Uct2::obdobi, Uct2r::stred, Uct2r::md, Uct2r::d}, Uct2r::kcs)) {
+         db.sumsBy(approvedLinesAsStored(), {Uct2::obdobi, Uct2r::stred, Uct2r::md, Uct2r::d}, Uct2r::kcs)) {
         const int period = periodOfCode(row[0].text());
         const auto book = [&](const QString& ucet, auto side) {
             if (const auto position = index.find(ucet, row[1].text()))

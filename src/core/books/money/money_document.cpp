@@ -19,7 +19,7 @@ bool MoneyDocument::isForeign() const
 
 bool MoneyDocument::ask(const QString& question, bool preferYes, const QString& title) const
 {
-    return answerer ? answerer(question, preferYes, title) : company.oMsg.lAnoNe(question, preferYes, title);
+    return kolt::ask(answerer, question, preferYes, title);
 }
 
 bool paysDocument(const Record& record)

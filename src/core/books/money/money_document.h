@@ -8,7 +8,8 @@ namespace kolt {
 class Company;
 
 /// A cash document, a statement entry or a general document that is being worked on. Like a span it only refers to
-/// its header and rows, and is passed by value: `SectiRadky({company, bankStatements(), entry, rows})`.
+/// its header and rows, and is passed by value: `SectiRadky({company, bankStatements(), entry, rows})`. A window
+/// adds the answerer and the notices that ask and show its user.
 struct MoneyDocument {
     bool isReceipt() const { return direction() == MoneyDirection::In; }
     bool isExpenditure() const { return direction() == MoneyDirection::Out; }
@@ -17,14 +18,15 @@ struct MoneyDocument {
     /// The accounting currency in a register that keeps no other.
     QString currency() const;
     bool isForeign() const;
-    /// Asks the user, or the answerer of a run that works without a window.
+    /// Puts the question to the answerer; without one the question refuses the document.
     bool ask(const QString& question, bool preferYes, const QString& title) const;
 
     Company& company;
     const MoneyRegister& book;
     Record& header;
     Records& rows;          ///< stays empty in a register without rows
-    Answerer answerer = {}; ///< none where the user is asked
+    Answerer answerer = {}; ///< a window's asks the user; none refuses every question
+    Notices notices = {};   ///< what the save tells, such as a posting's warning; none where nobody reads it
 };
 
 /// Whether a header or a row names the receivable or payable that it pays.

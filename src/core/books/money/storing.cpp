@@ -81,7 +81,7 @@ PostingResult MoneySettlement::post(MoneyDocument document) const
 {
     Company& company = document.company;
     const PostingResult result =
-        zauctuj(company, document.header, storedPostingRequestOf(company, document.header), m_posted);
+        zauctuj(company, document.header, storedPostingRequestOf(company, document.header), document.notices, m_posted);
     if (result.outcome == PostingResult::Written && paysClaimedTaxAdvance(document))
         company.db.update(paidTaxAdvances(document),
                           {{Danzal::uplatneno, false}, {Danzal::id_denik, document.header[field::id_denik]}});
@@ -93,7 +93,7 @@ PostingResult writeMoneyDocument(MoneyDocument document, const std::function<voi
 {
     Record header = document.header;
     Records rows = document.rows;
-    const MoneyDocument saved{document.company, document.book, header, rows};
+    const MoneyDocument saved{document.company, document.book, header, rows, document.answerer, document.notices};
 
     Transaction transaction(document.company.db);
     const MoneySettlement settlement(document.company, document.book, header.id());

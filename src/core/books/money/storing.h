@@ -34,7 +34,7 @@ public:
     static void complete(MoneyDocument document);
     /// After the records are written: replaces the payments and moves the balance.
     void pay(MoneyDocument document) const;
-    /// After that: posts the document, and tells the user of any trouble once the transaction has ended.
+    /// After that: posts the document, and tells its notices of any trouble once the transaction has ended.
     PostingResult post(MoneyDocument document) const;
 
 private:

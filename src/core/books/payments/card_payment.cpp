@@ -38,14 +38,14 @@ Decimal terminalAmount(const Record& document)
     return document[field::castka] - document[field::zaplcastka];
 }
 
-bool mayPayAtTerminal(Company& company, const Record& document)
+bool mayPayAtTerminal(const Record& document, const Notices& notices)
 {
     if (document[field::platbapt]) {
-        company.oMsg.Info("Faktura byla již placena platebním terminálem!", refusedTitle);
+        inform(notices, "Faktura byla již placena platebním terminálem!", refusedTitle);
         return false;
     }
     if (terminalAmount(document).isZero()) {
-        company.oMsg.Info("Na faktuře není žádná částka k platbě!", refusedTitle);
+        inform(notices, "Na faktuře není žádná částka k platbě!", refusedTitle);
         return false;
     }
     return true;
@@ -59,20 +59,20 @@ QStringList terminalNames(Company& company)
     return names;
 }
 
-bool payAtTerminal(Company& company, const Record& document, const QString& terminal)
+bool payAtTerminal(Company& company, const Record& document, const QString& terminal, const Notices& notices)
 {
     const std::optional<Record> found = company.db.first(Cispterm::nazev == terminal.trimmed());
     if (!found) {
-        company.oMsg.Vystraha("Nepodařilo se najít záznam v číselníku platebních terminálů!", paymentTitle);
+        warn(notices, "Nepodařilo se najít záznam v číselníku platebních terminálů!", paymentTitle);
         return false;
     }
     const QString type = (*found)[Cispterm::typ].trimmed().toUpper();
     if (type == "GPE") {
-        company.oMsg.Info("Terminál GPE není zatím implementován.", "Platba platebním terminálem");
+        inform(notices, "Terminál GPE není zatím implementován.", "Platba platebním terminálem");
         return false;
     }
     if (type != "COMGATE") {
-        company.oMsg.Vystraha("Neznámý typ platebního terminálu!", paymentTitle);
+        warn(notices, "Neznámý typ platebního terminálu!", paymentTitle);
         return false;
     }
 
@@ -83,25 +83,25 @@ bool payAtTerminal(Company& company, const Record& document, const QString& term
         answer = payByComGate(company, *found, amount, document[field::mena], timeLimit);
     } catch (const UnknownPayment& unknown) {
         // The terminal may have taken the money: only the user, at the terminal, can tell.
-        company.oMsg.Chyba("Odpověď platebního terminálu nelze přečíst, stav platby proto není znám. Ověřte platbu "
-                           "na terminálu; je-li zaplacena, zaškrtněte na faktuře „Placeno platebním terminálem“.",
-                           paymentTitle, unknown.text());
+        tellFailure(notices,
+                    "Odpověď platebního terminálu nelze přečíst, stav platby proto není znám. Ověřte platbu "
+                    "na terminálu; je-li zaplacena, zaškrtněte na faktuře „Placeno platebním terminálem“.",
+                    paymentTitle, unknown.text());
         return false;
     }
     if (!answer) {
-        company.oMsg.Vystraha("Platební terminál neodpověděl včas. Faktura zůstává nezaplacená.", paymentTitle);
+        warn(notices, "Platební terminál neodpověděl včas. Faktura zůstává nezaplacená.", paymentTitle);
         return false;
     }
     if (*answer != 1) {
-        company.oMsg.Vystraha(QString("Platební terminál platbu neprovedl (odpověď %1).").arg(*answer), paymentTitle);
+        warn(notices, QString("Platební terminál platbu neprovedl (odpověď %1).").arg(*answer), paymentTitle);
         return false;
     }
     // Only the flag: the rest of the document may be another workstation's since it was read.
     const int marked =
         company.db.update(Query(document.table()).where(idColumn == document.id()), {{field::platbapt, true}});
     if (marked != 1) {
-        company.oMsg.Vystraha("Faktura byla zaplacena, ale nepodařilo se do ní uložit příznak!",
-                              "Platba terminálem ComGate!");
+        warn(notices, "Faktura byla zaplacena, ale nepodařilo se do ní uložit příznak!", "Platba terminálem ComGate!");
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/conversation.h"
 #include "store/record.h"
 
 // A receivable paid by card at a terminal of the list `cispterm`. The terminal writes no payment row: it only marks
@@ -13,8 +14,8 @@ class Company;
 /// whose overpayment the terminal refunds.
 Decimal terminalAmount(const Record& document);
 
-/// Whether the document may go to a terminal; tells the user why not, before the terminal is chosen.
-bool mayPayAtTerminal(Company& company, const Record& document);
+/// Whether the document may go to a terminal; tells the notices why not, before the terminal is chosen.
+bool mayPayAtTerminal(const Record& document, const Notices& notices);
 
 /// The name under which the keychain keeps the password of the terminal.
 QString terminalSecretName(const QString& terminal);
@@ -23,9 +24,9 @@ QString terminalSecretName(const QString& terminal);
 QStringList terminalNames(Company& company);
 
 /// Asks the named terminal for the remaining amount and, once it answers that it was paid, marks the document,
-/// writing nothing else of it. False, with the user told why, when the terminal did not pay or not in the time that
-/// the installation allows, and when its answer cannot be read: then the user is told that the payment's state is
+/// writing nothing else of it. False, with the notices told why, when the terminal did not pay or not in the time that
+/// the installation allows, and when its answer cannot be read: then the notices are told that the payment's state is
 /// unknown and must be checked at the terminal. The password is asked for the first time and kept in the keychain.
-bool payAtTerminal(Company& company, const Record& document, const QString& terminal);
+bool payAtTerminal(Company& company, const Record& document, const QString& terminal, const Notices& notices);
 
 } // namespace kolt

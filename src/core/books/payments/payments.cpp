@@ -159,13 +159,14 @@ std::optional<PaymentOrigin> originOf(Database& db, const Record& payment)
     return std::nullopt;
 }
 
-bool AppKody::NelzeSmazatPlatbu(Company& company, const Record& payment)
+bool AppKody::NelzeSmazatPlatbu(Company& company, const Record& payment, const Notices& notices)
 {
     const auto paying = originOf(company.db, payment);
     if (paying)
-        company.oMsg.Vystraha(QString("Tuto platbu zapsal doklad %1 (%2).\nZměnit nebo vymazat ji lze jen tam.")
-                                  .arg(payment[field::zapldoklad], journalTitle(company, *paying->source)),
-                              "Platby");
+        warn(notices,
+             QString("Tuto platbu zapsal doklad %1 (%2).\nZměnit nebo vymazat ji lze jen tam.")
+                 .arg(payment[field::zapldoklad], journalTitle(company, *paying->source)),
+             "Platby");
     return paying.has_value();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/conversation.h"
 #include "books/payments/payable_registers.h"
 
 #include <functional>
@@ -47,8 +48,8 @@ namespace AppKody {
 /// the new. Equal pairings, and those of other registers, change nothing.
 void ZaskrOdskrOpa(Company& company, const Pairing& before, const Pairing& after);
 
-/// True, after telling the user why, when a money document wrote the payment, so that only it may change it.
-bool NelzeSmazatPlatbu(Company& company, const Record& payment);
+/// True, after telling the notices why, when a money document wrote the payment, so that only it may change it.
+bool NelzeSmazatPlatbu(Company& company, const Record& payment, const Notices& notices);
 
 } // namespace AppKody
 } // namespace kolt

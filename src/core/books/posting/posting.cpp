@@ -102,12 +102,12 @@ PostingResult post(Company& company, Record& document, const PostingRequest& req
     return {PostingResult::Written, warningAbout(written.lines, request.doklad)};
 }
 
-PostingResult zauctuj(Company& company, Record& document, const PostingRequest& request,
+PostingResult zauctuj(Company& company, Record& document, const PostingRequest& request, const Notices& notices,
                       const std::optional<PostingRequest>& before)
 {
     const PostingResult result = post(company, document, request, before);
     if (!result.warning.isEmpty())
-        company.oMsg.Vystraha(result.warning, title);
+        warn(afterTransaction(company.db, notices), result.warning, title);
     return result;
 }
 
@@ -135,7 +135,8 @@ void deletePosting(Company& company, Record& document)
     transaction.commit();
 }
 
-PostingResult AppKody::AutoUct(Company& company, Record& document, const Decimal& dan5, const Decimal& dan22)
+PostingResult AppKody::AutoUct(Company& company, Record& document, const Notices& notices, const Decimal& dan5,
+                               const Decimal& dan22)
 {
     PostingRequest request = postingRequestOf(company, document);
     for (const auto& [slot, tax] : {std::pair{Slot::Basic, dan22}, std::pair{Slot::Reduced, dan5}}) {
@@ -144,7 +145,7 @@ PostingResult AppKody::AutoUct(Company& company, Record& document, const Decimal
         request.items.front().amount -= tax;
         request.items.push_back({PostingItem::Role::Vat, slot, tax, {}, {}, {}, {}, request.objects, request.pairing});
     }
-    return zauctuj(company, document, request);
+    return zauctuj(company, document, request, notices);
 }
 
 } // namespace kolt

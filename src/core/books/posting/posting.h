@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/conversation.h"
 #include "books/ledger/journal.h"
 #include "books/posting/posting_request.h"
 
@@ -24,9 +25,9 @@ QString postingPeriod(const Company& company, const PostingRequest& request);
 PostingResult post(Company& company, Record& document, const PostingRequest& request,
                    const std::optional<PostingRequest>& before = {});
 
-/// Like post(), and tells the user its warning once the transaction has ended. A window writes lines that the user
-/// corrected in the same edit afterwards, with replaceJournalLines(), unless the outcome is Written.
-PostingResult zauctuj(Company& company, Record& document, const PostingRequest& request,
+/// Like post(), and tells the notices its warning once the transaction has ended. A window writes lines that the
+/// user corrected in the same edit afterwards, with replaceJournalLines(), unless the outcome is Written.
+PostingResult zauctuj(Company& company, Record& document, const PostingRequest& request, const Notices& notices,
                       const std::optional<PostingRequest>& before = {});
 
 /// The journal lines of a document; none when it is not posted.
@@ -39,7 +40,8 @@ void deletePosting(Company& company, Record& document);
 namespace AppKody {
 
 /// Posts a document of a register without rows: its total, of which the taxes given go to the kind's VAT accounts.
-PostingResult AutoUct(Company& company, Record& document, const Decimal& dan5 = 0, const Decimal& dan22 = 0);
+PostingResult AutoUct(Company& company, Record& document, const Notices& notices, const Decimal& dan5 = 0,
+                      const Decimal& dan22 = 0);
 
 } // namespace AppKody
 } // namespace kolt

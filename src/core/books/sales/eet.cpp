@@ -168,7 +168,7 @@ Id Eet::signAndStore(Record sale)
     return m_company.db.insert(sale.set(Etrzby::pkp, codes.pkp).set(Etrzby::bkp, codes.bkp));
 }
 
-void Eet::send(const Record& before, const Record& document, const QString& title)
+void Eet::send(const Record& before, const Record& document, const QString& title, const Notices& notices)
 {
     if (!isDue(document))
         return;
@@ -183,9 +183,9 @@ void Eet::send(const Record& before, const Record& document, const QString& titl
     const QString change = changed ? "Došlo ke změně tržby, která již byla zaevidována na Daňovém portálu." : "";
     if (!failures.isEmpty()) {
         failures << "Doklad je uložen. Neodeslané tržby odešlete později z okna Evidence tržeb.";
-        m_company.oMsg.Vystraha((change + '\n' + failures.join('\n')).trimmed(), title);
+        warn(notices, (change + '\n' + failures.join('\n')).trimmed(), title);
     } else if (changed) {
-        m_company.oMsg.Info(change + " Předchozí tržba byla stornována a nová odeslána.", title);
+        inform(notices, change + " Předchozí tržba byla stornována a nová odeslána.", title);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/conversation.h"
 #include "platform/certificate.h"
 #include "store/record.h"
 
@@ -24,7 +25,7 @@ QString registrationState(Company& company, const Record& document);
 ///
 ///     eet.prepare(header);                             // faze1_test
 ///     eet.evidence(header, DejPomery(header, amount)); // faze3_save
-///     eet.send(before, header, caption);               // faze6_inet
+///     eet.send(before, header, caption, notices);      // faze6_inet
 class Eet {
 public:
     explicit Eet(Company& company) : m_company(company) {}
@@ -40,9 +41,9 @@ public:
     /// is kept.
     void evidence(Record& document, const Record& amounts);
 
-    /// After the commit: sends what waits of the document, in order, and tells the user what came of it.
+    /// After the commit: sends what waits of the document, in order, and tells the notices what came of it.
     /// `before` is the document as it was stored before the save.
-    void send(const Record& before, const Record& document, const QString& title);
+    void send(const Record& before, const Record& document, const QString& title, const Notices& notices);
 
     /// Sends a stored message and stores the answer with it. Returns why it was not confirmed, or nothing when it was.
     std::optional<QString> resend(Id id);

@@ -15,7 +15,7 @@ void addRows(Database& db, const Table& rows, Package& package)
 
 } // namespace
 
-Package exportPackage(Company& company, const Transfer& transfer, const Query& records)
+Package exportPackage(Company& company, const Transfer& transfer, const Query& records, const Answerer& answerer)
 {
     KOLT_ASSERT(records.table() == transfer.table);
     Database& db = company.db;
@@ -25,7 +25,7 @@ Package exportPackage(Company& company, const Transfer& transfer, const Query& r
         addRows(db, *rows.table, package);
     packPostings(company, transfer, package);
     if (transfer.exp1)
-        transfer.exp1(company, package);
+        transfer.exp1(company, package, answerer);
     return package;
 }
 

@@ -8,14 +8,13 @@ namespace kolt::transfers {
 
 namespace {
 
-void offerOpeningEntriesAsBalances(Company& company, Package& package)
+void offerOpeningEntriesAsBalances(Company& company, Package& package, const Answerer& answerer)
 {
     const char* const question =
         "Právě ukládáte \"Soubor účtů\".\n"
         "Budete tento ukládaný soubor používat pro aktualizaci počátečních stavů?\n\n"
         "(V takovém případě budou počáteční stavy upraveny podle otevíracích účetních zápisů.)";
-    if (company[nVrkZpusobOte] != LedgerOpening::ByEntries ||
-        !company.oMsg.lAnoNe(question, false, "Důležité upozornění"))
+    if (company[nVrkZpusobOte] != LedgerOpening::ByEntries || !ask(answerer, question, false, "Důležité upozornění"))
         return;
     for (Record& account : package[Uct1::table()])
         account.set(Uct1::mdpoc, account[Uct1::mdote]).set(Uct1::dpoc, account[Uct1::dote]);

@@ -1,5 +1,6 @@
 #include "books/transfer/transfer.h"
 
+#include "books/batch.h"
 #include "company/company.h"
 
 namespace kolt {
@@ -24,12 +25,7 @@ void RefusedDocuments::add(const Record& document, const QStringList& reasons)
 
 QString RefusedDocuments::nameOf(const Record& document) const
 {
-    QStringList values;
-    for (const AnyColumn& column : m_key)
-        values << document.value(column).toPlain().trimmed();
-    if (m_key.empty() || values.join("").isEmpty())
-        return QString("Záznam %1").arg(m_seen);
-    return document.table().info(m_key.front()).captionOrName() + ' ' + values.join(", ");
+    return nameByKey(document, m_key, m_seen);
 }
 
 void RefusedDocuments::refuseAny() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/progress.h"
+#include "books/conversation.h"
 #include "books/ledger/journal.h"
 #include "books/posting/posting_sources.h"
 #include "books/transfer/package.h"
@@ -75,8 +76,8 @@ struct Transfer {
 
     /// Refuses a user who may not take the records out.
     std::function<void(const Company&)> requireExportRight;
-    /// Adjusts a package that is being saved; it may ask the user.
-    PackageHook exp1;
+    /// Adjusts a package that is being saved; it may ask the export's answerer.
+    std::function<void(Company&, Package&, const Answerer&)> exp1;
     /// Sees the package as it was read, and may refuse it in the register's own words.
     PackageHook imp3_upr;
     /// Completes the incoming records, which have their new ids by now.

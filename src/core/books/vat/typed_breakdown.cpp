@@ -8,8 +8,8 @@
 
 namespace kolt {
 
-TypedBreakdown::TypedBreakdown(Company& company, Record& header, BreakdownProfile profile)
-    : company(company), header(header), m_profile(std::move(profile))
+TypedBreakdown::TypedBreakdown(Company& company, Record& header, BreakdownProfile profile, Answerer answerer)
+    : company(company), header(header), m_profile(std::move(profile)), m_answerer(std::move(answerer))
 {}
 
 bool TypedBreakdown::isForeign() const
@@ -51,7 +51,8 @@ bool TypedBreakdown::hasTax(Slot slot) const
 void TypedBreakdown::baseTyped(const BreakdownFields& currency, Slot slot)
 {
     if (&currency != &leading()) {
-        header.set(currency.remainingBase[slot], header[currency.base[slot]] - deducted(currency)[slot]);
+        // A hand correction of the converted base: the totals follow the document's own currency.
+        setIfKept(header, currency.remainingBase[slot], header[currency.base[slot]] - deducted(currency)[slot]);
         return;
     }
     deductAdvances();
@@ -194,7 +195,7 @@ void TypedBreakdown::computeTax(Slot slot, bool ask)
     const Decimal rate = hasTax(slot) ? rates()[slot] : Decimal();
     const Decimal base = header[leading().base[slot]] - deducted(leading())[slot];
     if (ask && !rate.isZero() && !header[leading().tax[slot]].isZero()) {
-        if (!keepsTypedTax(slot) || !company.oMsg.lAnoNe(m_profile.taxQuestions[slot], true, "Přepočet DPH"))
+        if (!keepsTypedTax(slot) || !kolt::ask(m_answerer, m_profile.taxQuestions[slot], true, "Přepočet DPH"))
             return;
     }
     header.set(leading().tax[slot],

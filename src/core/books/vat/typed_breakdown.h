@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/conversation.h"
 #include "books/vat/vat_document_type.h"
 #include "books/vat/vat_rates.h"
 
@@ -35,7 +36,8 @@ struct BreakdownProfile {
 /// the accounting currency follows at its rate.
 class TypedBreakdown {
 public:
-    TypedBreakdown(Company& company, Record& header, BreakdownProfile profile);
+    /// A window's answerer asks the user before a typed tax is computed anew; without one the question refuses.
+    TypedBreakdown(Company& company, Record& header, BreakdownProfile profile, Answerer answerer = {});
 
     Company& company;
     Record& header;
@@ -79,6 +81,7 @@ private:
     void convert(const SlotFields BreakdownFields::*family, Slot slot);
 
     BreakdownProfile m_profile;
+    Answerer m_answerer;
     mutable std::optional<std::pair<QString, VatRates>> m_euRates; ///< of the country that was asked for last
 };
 

@@ -33,8 +33,9 @@ void requireAsked(const QJsonObject& answer, const QString& asked)
     if (!sameCountry || !sameNumber)
         answerAboutAnother("služby VIES", "DIČ " + country + digits,
                            "DIČ " + (answeredCountry.isEmpty() ? country : answeredCountry) +
-                               (!answeredCountry.isEmpty() && answeredNumber.startsWith(answeredCountry) ? answeredNumber.mid(2)
-                                                                                        : answeredNumber));
+                               (!answeredCountry.isEmpty() && answeredNumber.startsWith(answeredCountry)
+                                    ? answeredNumber.mid(2)
+                                    : answeredNumber));
 }
 
 } // namespace
@@ -48,7 +49,8 @@ std::optional<ViesTrader> askVies(const QString& address, const QString& vatNumb
         unreadableAnswer();
     requireAsked(answer, number);
     if (answer["isValid"].toBool())
-        return ViesTrader{readableText(jsonText(answer["name"]).replace('\n', ' '), 1, 255), linesOf(answer["address"])};
+        return ViesTrader{readableText(jsonText(answer["name"]).replace('\n', ' '), 1, 255),
+                          linesOf(answer["address"])};
 
     // The service also says "not valid" when it could not ask the member state.
     const QString reason = answer["userError"].toString("INVALID");

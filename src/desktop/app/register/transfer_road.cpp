@@ -67,7 +67,7 @@ void TransferRoad::save(const Query& records) const
         !m_company.oMsg.lAnoNe("Složka již obsahuje soubory dřívějšího přenosu. Přepsat je?", false, exportTitle))
         return;
 
-    const Package package = exportPackage(m_company, m_transfer, records);
+    const Package package = exportPackage(m_company, m_transfer, records, askingUser(m_company.oMsg));
     {
         const frmteplo waiting(m_app, exportTitle);
         writePackage(m_company, m_transfer, package, folder);

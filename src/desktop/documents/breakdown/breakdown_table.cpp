@@ -1,5 +1,6 @@
 #include "documents/breakdown/breakdown_table.h"
 
+#include "app/register/frmhlav.h"
 #include "books/fields.h"
 #include "company/company.h"
 #include "company/keys/vat.h"
@@ -91,10 +92,11 @@ private:
         const QString baseCaption = captionOf(currency.base[slot]);
         Field base = amount(baseCaption, currency.base[slot], currency.baseCorrection[slot])
                          .enabledIf([&breakdown, slot] { return breakdown.edz(slot); })
-                         .onLeave([&breakdown, &currency, slot](const Value& former) {
-                             // A tax that the user kept is asked about again each time the base is left.
-                             if (breakdown.header.value(currency.base[slot]) != former ||
-                                 (&currency == &breakdown.leading() && breakdown.keepsTypedTax(slot)))
+                         .onLeave([&breakdown, &currency, slot](Editor& editor, const Value&) {
+                             // A base that this edit has changed is computed on each leaving, and a tax typed
+                             // by hand is asked about again; a base as it was stored is only passed.
+                             const Column<Decimal> base = currency.base[slot];
+                             if (breakdown.header[base] != dynamic_cast<frmhlav&>(editor).stored()[base])
                                  breakdown.baseTyped(currency, slot);
                          })
                          .tooltip(description("Základ daně ", slot));

@@ -8,6 +8,7 @@
 #include "company/keys/currency.h"
 #include "schema/kinds.h"
 #include "schema/partners.h"
+#include "ui/list_view.h"
 
 namespace kolt {
 
@@ -30,6 +31,30 @@ BreakdownProfile supplyDayRates(const Table& documents)
 
 } // namespace
 
+namespace {
+
+/// What the list calls its remainder columns, which the tables do not hold: of the crowns and of the currency.
+constexpr Column<Decimal> remainsInCrowns{"zbyva_kcs"};
+constexpr Column<Decimal> remainsInCurrency{"zbyva_castka"};
+
+} // namespace
+
+Field remainderColumn(const QString& caption, const Column<Decimal>& total, const Column<Decimal>& paid)
+{
+    const auto remains = [total, paid](const Record& document) { return Value(document[total] - document[paid]); };
+    return sortedBy(total.sameName(field::castka) ? remainsInCurrency : remainsInCrowns,
+                    shown(caption, types::Money, remains));
+}
+
+Terms DebtDocumentEditor::sortKeys(const AnyColumn& column) const
+{
+    if (column.sameName(remainsInCrowns))
+        return {Term(field::kcs) - field::zaplkcs};
+    if (column.sameName(remainsInCurrency))
+        return {Term(field::castka) - field::zaplcastka};
+    return CodeListEditor::sortKeys(column);
+}
+
 Column<Decimal> amountToPay(const PayableRegister& payable)
 {
     return payable.isRecurring() ? field::splatkauhr : field::kcs;
@@ -44,7 +69,7 @@ DebtDocumentEditor::DebtDocumentEditor(Aplikace& oApp, const PayableRegister& pa
                                        std::optional<BreakdownProfile> profile)
     : CodeListEditor(oApp, ruledBy(payable.rules, std::move(list), payable.number)), payable(payable),
       payments(ownRows(payable.payments)),
-      breakdown(company, header, profile.value_or(supplyDayRates(payable.documents)))
+      breakdown(company, header, profile.value_or(supplyDayRates(payable.documents)), askingUser(oMsg))
 {}
 
 bool DebtDocumentEditor::isForeign() const
@@ -66,13 +91,15 @@ void DebtDocumentEditor::kindChosen()
 {
     if (payable.rules.numbering == DebtNumbering::Series)
         header.set(payable.number, AppKody::DejDoklad(company, header, Numbering::Provisional, payable.number));
-    if (const auto kind = db.first(Cisdokl::druh == header[field::druh])) {
-        // A kind without VAT defaults keeps those of the document.
-        if (const QString ex = (*kind)[Cisdokl::ex2]; !ex.isEmpty())
-            setIfKept(header, field::ex, ex);
-        if (const QString narok = (*kind)[Cisdokl::narok2]; !narok.isEmpty())
-            setIfKept(header, field::narok, narok);
-    }
+}
+
+void DebtDocumentEditor::takeKindDefaults(const Record& kind)
+{
+    // A kind without VAT defaults keeps those of the document.
+    if (const QString ex = kind[Cisdokl::ex2]; !ex.isEmpty())
+        setIfKept(header, field::ex, ex);
+    if (const QString narok = kind[Cisdokl::narok2]; !narok.isEmpty())
+        setIfKept(header, field::narok, narok);
 }
 
 void DebtDocumentEditor::partnerChosen()
@@ -146,7 +173,7 @@ void DebtDocumentEditor::faze3_save()
 PostingResult DebtDocumentEditor::post()
 {
     const auto before = lpridanoh() ? std::nullopt : std::optional(postingRequestOf(company, stored()));
-    return kolt::zauctuj(company, header, postingRequestOf(company, header), before);
+    return kolt::zauctuj(company, header, postingRequestOf(company, header), showingUser(oMsg), before);
 }
 
 void DebtDocumentEditor::zauctuj()

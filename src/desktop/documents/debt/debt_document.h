@@ -31,8 +31,11 @@ public:
     /// The rate of a slot on the day of the supply.
     Decimal vatRate(Slot slot) const;
 
-    /// Takes a number of the kind's series and the kind's VAT defaults.
+    /// Takes a number of the kind's series.
     void kindChosen();
+    /// The kind's VAT document type and claim, where it has them: for a new document, and for a kind chosen in the
+    /// picker, but not for one typed.
+    void takeKindDefaults(const Record& kind);
     void partnerChosen();
     void currencyChosen();
     /// A base was typed in the document's currency, which a document in crowns shares with the crowns.
@@ -51,6 +54,7 @@ protected:
     PostingResult post();
     bool mayDelete(Locks&) override;
     void deleteDependents() override;
+    Terms sortKeys(const AnyColumn& column) const override;
 
 private:
     Date supplyDate() const;
@@ -59,6 +63,8 @@ private:
 
 /// The column that holds what is to be paid; of a recurring payment, one instalment.
 Column<Decimal> amountToPay(const PayableRegister& payable);
+/// A column of the list that shows what remains of the total after the paid amount, and sorts by it.
+Field remainderColumn(const QString& caption, const Column<Decimal>& total, const Column<Decimal>& paid);
 QString rightsAreaOf(const PayableRegister& payable);
 
 } // namespace kolt

@@ -29,7 +29,7 @@ QString PartnerBlock::pickerTooltip() const
 Field PartnerBlock::numberField(const QString& caption)
 {
     return field(caption, m_profile.ico)
-        .onChange([this] { return numberTyped(); })
+        .onChange([this] { numberTyped(); })
         .picker(pickerTooltip(), [this](const Value& typed) { pick(typed.text(), m_header[m_profile.name]); });
 }
 
@@ -40,25 +40,26 @@ Field PartnerBlock::nameField(const QString& caption)
         .picker(pickerTooltip(), [this](const Value& typed) { pick({}, typed.text()); });
 }
 
-bool PartnerBlock::numberTyped()
+void PartnerBlock::numberTyped()
 {
     const QString ico = m_header[m_profile.ico];
     if (ico.isEmpty()) {
         reload();
-        m_profile.numberCleared();
+        if (m_profile.numberCleared)
+            m_profile.numberCleared();
     } else if (const auto partner = m_editor.db.first(Cisico::ico == ico)) {
         take(*partner);
-    } else {
-        return pick(ico, m_header[m_profile.name]) || m_profile.unknownStays;
+    } else if (!m_editor.keepsUnknownCodes) {
+        // Cancelled, the picker leaves the typed number and the rest of the page as they were, for the save to refuse.
+        pick(ico, m_header[m_profile.name]);
     }
-    return true;
 }
 
 void PartnerBlock::nameTyped()
 {
     const QString name = m_header[m_profile.name].trimmed();
     if (name.isEmpty())
-        return m_profile.nameCleared();
+        return m_profile.nameCleared ? m_profile.nameCleared() : void();
     const auto named = m_editor.db.first(Cisico::nazev == name);
     if (!named)
         return void(pick({}, name));

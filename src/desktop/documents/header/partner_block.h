@@ -18,11 +18,10 @@ struct PartnerProfile {
     std::function<Filter()> offered;
     /// Of the picker's button, when it is not the partner register's own.
     QString pickerTooltip;
-    /// A number that no partner has stays when the user cancels the picker, as registers that refuse nothing want.
-    bool unknownStays = false;
 };
 
-/// The partner of a document's header, found by number, by name or in the picker.
+/// The partner of a document's header, found by number, by name or in the picker. A number that no partner has opens
+/// the picker; cancelled, it leaves the typed number, the picker does not come back, and the save refuses it.
 class PartnerBlock {
 public:
     PartnerBlock(frmhlav& editor, PartnerProfile profile);
@@ -42,7 +41,7 @@ public:
 
 private:
     QString pickerTooltip() const;
-    bool numberTyped();
+    void numberTyped();
     void nameTyped();
     bool pick(const QString& ico, const QString& name);
     void take(const Record& partner);

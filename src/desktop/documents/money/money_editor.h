@@ -26,7 +26,7 @@ public:
     /// The rows page shows one row in detail instead of the grid.
     bool DetailRad = false;
 
-    MoneyDocument document() { return {company, book, header, items.records}; }
+    MoneyDocument document() { return {company, book, header, items.records, askingUser(oMsg), showingUser(oMsg)}; }
     kolt::RecordSource& sourceOn(On on) { return on == On::Header ? sourceOf(idColumn) : items; }
     Record& recordOn(On on) { return *sourceOn(on).current(); }
 

@@ -22,7 +22,7 @@ void EditedPayments::complete(Record& payment) const
 bool EditedPayments::mayChange() const
 {
     const Record* stored = findById(rows.stored, rows.current()->id());
-    return !stored || !AppKody::NelzeSmazatPlatbu(editor.company, *stored);
+    return !stored || !AppKody::NelzeSmazatPlatbu(editor.company, *stored, showingUser(editor.oMsg));
 }
 
 bool EditedPayments::isTypedHere() const

@@ -130,7 +130,8 @@ void PostedLines::post(const Rows& documentRows) const
     std::optional<PostingRequest> before;
     if (!m_editor.lpridanoh())
         before = postingRequestOf(company, m_editor.stored(), documentRows.stored);
-    store(zauctuj(company, m_editor.header, postingRequestOf(company, m_editor.header, documentRows.records), before));
+    store(zauctuj(company, m_editor.header, postingRequestOf(company, m_editor.header, documentRows.records),
+                  showingUser(company.oMsg), before));
 }
 
 void PostedLines::store(const PostingResult& posting) const

@@ -45,7 +45,7 @@ Field shownOfKind(const frmMajTri& editor, const QString& caption, const Column<
 
 Field kindField(frmMajTri& editor, const QString& caption)
 {
-    return lookup(field(caption, Majtri::odpdr), kinds(editor))
+    return checkedLookup(field(caption, Majtri::odpdr), kinds(editor))
         .tooltip("Odpisy - druh dokladu.")
         .onChange(&frmMajTri::nameChart);
 }

@@ -234,7 +234,7 @@ bool importOne(frmBanka& editor, const GpcStatement& statement)
         return !step.wentBack;
     {
         frmteplo progress(editor.oApp, "Ukládání výpisu");
-        saveImport(editor.company, *import, progress.progress());
+        saveImport(editor.company, *import, showingUser(editor.oMsg), progress.progress());
     }
     const auto unposted =
         std::ranges::count_if(import->entries, [](const auto& entry) { return !isToBePosted(entry); });

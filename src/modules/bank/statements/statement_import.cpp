@@ -6,6 +6,7 @@
 #include "books/money/rows.h"
 #include "books/money/storing.h"
 #include "books/money/taking.h"
+#include "books/payments/matching.h"
 #include "books/posting/posting_lines.h"
 #include "company/business_year.h"
 #include "company/company.h"
@@ -40,24 +41,6 @@ QString usualKind(Database& db, MoneyDirection pv)
         return group;
     const auto kind = db.first(Query(Cisdokl::table()).where(Cisdokl::skupina == group).orderBy(Cisdokl::druh));
     return kind ? (*kind)[Cisdokl::druh] : QString();
-}
-
-/// The pairing proposes what remains to be paid; the bank has said what was paid. In another currency than the
-/// account's, the payment counts at the paid document's rate.
-void keepBanksAmount(Company& company, Record& header, const Record& fromFile, const Nalezy& paid)
-{
-    header.set(Banka::castka, fromFile[Banka::castka]).set(field::kcs, fromFile[field::kcs]);
-    const bool sameCurrency = header[field::pmena].trimmed() == header[Banka::mena].trimmed();
-    const Decimal rate = paid.kurz.isZero() ? Decimal(1) : paid.kurz;
-    header.set(field::pcastka, sameCurrency ? header[Banka::castka]
-                                            : AppKody::Castka_Kc_Cizi(company, header[field::kcs], paid.mena, rate));
-}
-
-/// The counter-account is the one that the bank reported, whatever the partner found by the pairing has.
-void keepBanksAccount(Record& header, const Record& fromFile)
-{
-    for (const auto& account : {Banka::ucet, Banka::iban, Banka::bic})
-        header.set(account, fromFile[account]);
 }
 
 /// A statement is the one already imported when that has the same account, number and date of the statement,
@@ -175,17 +158,14 @@ void pairBySymbol(Company& company, ImportedEntry& entry)
     const QString variabil = entry.header[field::variabil];
     unpair(entry);
     entry.header.set(field::variabil, variabil);
-    entry.candidates = findUnpaidBySymbol(company, variabil, directionOf(entry.header));
-    if (entry.candidates.size() == 1)
-        pairWith(company, entry, entry.candidates.front());
+    const std::vector<Match> found = pairUnmatched(documentOf(company, entry));
+    entry.candidates = found.empty() ? std::vector<Nalezy>() : found.front().candidates;
 }
 
 void pairWith(Company& company, ImportedEntry& entry, const Nalezy& paid)
 {
     unpair(entry);
-    takeIntoHeader(documentOf(company, entry), paid, Found::BySymbol);
-    keepBanksAmount(company, entry.header, entry.unpaired, paid);
-    keepBanksAccount(entry.header, entry.unpaired);
+    takeIntoMovedPayment(documentOf(company, entry), paid);
 }
 
 void unpair(ImportedEntry& entry)
@@ -230,7 +210,7 @@ PostingPreview previewPosting(Company& company, const ImportedEntry& entry)
     return {valueOr(line, field::md), valueOr(line, field::d), valueOr(line, field::sloupec)};
 }
 
-void saveImport(Company& company, StatementImport& import, const Progress& progress)
+void saveImport(Company& company, StatementImport& import, const Notices& notices, const Progress& progress)
 {
     Locks locks(company.db);
     for (ImportedEntry& entry : import.entries) {
@@ -243,7 +223,9 @@ void saveImport(Company& company, StatementImport& import, const Progress& progr
     const auto total = static_cast<qint64>(import.entries.size());
     qint64 done = 0;
     for (ImportedEntry& entry : import.entries) {
-        writeMoneyDocument(documentOf(company, entry), {}, isToBePosted(entry) ? Posting::Post : Posting::Unposted);
+        MoneyDocument document = documentOf(company, entry);
+        document.notices = notices;
+        writeMoneyDocument(document, {}, isToBePosted(entry) ? Posting::Post : Posting::Unposted);
         progress(++done, total);
     }
     transaction.commit();

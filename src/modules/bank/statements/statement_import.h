@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/progress.h"
+#include "books/conversation.h"
 #include "books/payments/payable_registers.h"
 #include "platform/gpc.h"
 #include "store/record.h"
@@ -69,8 +70,8 @@ PostingPreview previewPosting(Company& company, const ImportedEntry& entry);
 
 /// Saves every entry with its payments, balance and posting, all or nothing; an entry that is not to be posted is
 /// stored unposted. What the entries pay is locked first; a document that another workstation holds is a Refusal,
-/// and nothing is stored.
-void saveImport(Company& company, StatementImport& import, const Progress& progress = {});
+/// and nothing is stored. What posting has to say goes to the notices once the import has ended.
+void saveImport(Company& company, StatementImport& import, const Notices& notices, const Progress& progress = {});
 
 /// The statement number of an entry: the account's prefix and the bank's number.
 QString statementNumber(const Record& account, const GpcStatement& statement);

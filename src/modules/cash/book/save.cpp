@@ -30,7 +30,7 @@ void frmPoklad::faze6_inet(const Record& before)
 {
     if (before.id() == 0)
         m_newDocuments.remember(header);
-    m_eet.send(before, header, book.title);
+    m_eet.send(before, header, book.title, showingUser(oMsg));
 }
 
 } // namespace kolt

@@ -149,7 +149,7 @@ QString writeSelfAssessment(Company& company, Record& document, const SelfAssess
     Transaction transaction(company.db);
     record.set(Dph_odna::doklad, AppKody::DejDoklad(company, record, Numbering::Final));
     company.db.insert(record);
-    zauctuj(company, record, postingRequestOf(company, record));
+    zauctuj(company, record, postingRequestOf(company, record), showingUser(company.oMsg));
     const Record before = company.db.get(Poklad::table(), document.id());
     Record marked = before;
     marked.set(Poklad::dph_odna, record[Dph_odna::doklad]).set(Poklad::uplat, assessment.ldOdpocet);

@@ -150,15 +150,29 @@ void checkGoodsTotal(frmPoklad& editor, MoneyChecks& checks)
                        false);
 }
 
-/// A paired amount typed in the pairing's own currency that the document does not take in would pay another sum
-/// than the bookkeeper meant. The cash rounding is no such difference.
+/// A paired amount typed in the pairing's own currency that the document does not take in for that payment would pay
+/// another sum than the bookkeeper meant. Only the items that pay in the register's currency count, and the cash
+/// rounding is no such difference.
 void checkPairedAmount(frmPoklad& editor, MoneyChecks& checks)
 {
     const Record& header = editor.header;
-    const QString pmena = header[field::pmena].trimmed();
-    if (!checks.passed() || !header[field::sparovano] || pmena.isEmpty() || pmena != header[Poklad::mena].trimmed())
+    const QString currency = header[Poklad::mena].trimmed();
+    if (!checks.passed() || !header[field::sparovano] || currency.isEmpty())
         return;
-    if (header[field::pcastka] != header[Poklad::castka] - header[inDocumentCurrency.rounding])
+    const auto paysInCurrency = [&currency](const Record& payment) {
+        return payment[field::sparovano] && payment[field::pmena].trimmed() == currency;
+    };
+    Decimal paid;
+    Decimal takenIn;
+    const std::vector<Record> single{header};
+    for (const Record& payment : editor.items.isEmpty() ? single : editor.items.records)
+        if (paysInCurrency(payment)) {
+            paid += payment[field::pcastka];
+            takenIn += payment[Poklad::castka];
+        }
+    if (takenIn == header[Poklad::castka])
+        takenIn -= header[inDocumentCurrency.rounding];
+    if (paid != takenIn)
         checks.confirm("Částky v měně pokladny a v měně platby jsou různé. Přejete si doklad přesto uložit?", false);
 }
 

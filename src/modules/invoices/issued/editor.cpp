@@ -68,7 +68,7 @@ frmPoh1::frmPoh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom opene
     opensOnLast = true;
     sortBy(field::datum);
     pickBy = field::variabil;
-    pickerCaption = profile.isTaxDocument ? "Vyhledejte variabilní symbol:" : "Vyhledejte zálohovou fakturu:";
+    pickerCaption = "Vyhledejte variabilní symbol:";
     deleteQuestion =
         profile.isTaxDocument ? "Opravdu chcete fakturu vymazat?" : "Opravdu chcete zálohovou fakturu vymazat?";
 
@@ -77,7 +77,7 @@ frmPoh1::frmPoh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom opene
     // An invoice leaves the books only with the archive; an advance invoice once it is cancelled.
     if (!archive && profile.isTaxDocument)
         hideTools({Tool::vymazh});
-    noun = profile.isTaxDocument ? nouns::faktura : nouns::zalohovaFaktura;
+    noun = nouns::faktura;
     if (company[lVrkOdpDleFak] && profile.deductions)
         setTooltips({{Tool::zmena, "Oprava plateb a zaúčtování"}});
     if (profile.transfer)
@@ -240,7 +240,7 @@ void frmPoh1::faze6_inet(const Record& before)
 {
     if (before.id() == 0)
         m_newInvoices.remember(header);
-    m_eet.send(before, header, invoice.profile.title);
+    m_eet.send(before, header, invoice.profile.title, showingUser(oMsg));
 }
 
 // Deleting from the archive

@@ -17,7 +17,8 @@ Invoice::Invoice(frmhlav& editor, const InvoiceProfile& profile, OpenedFrom open
                 {.rateDate = profile.rateDate,
                  .totalled = [this] { header.set(field::zaplaceno, isSettled(company, header)); },
                  .taxQuestions = profile.taxQuestions,
-                 .deductsAdvances = profile.deductions != nullptr}),
+                 .deductsAdvances = profile.deductions != nullptr},
+                askingUser(oMsg)),
       lCMzCZK(company[lVrkFakvCMzCZK])
 {}
 
@@ -44,8 +45,16 @@ bool Invoice::lJeVeet() const
 
 InvoiceDocument Invoice::document()
 {
-    return {company,         profile, header, rows.records, payments.records, sources.records, retentions.records,
-            advances.records};
+    return {company,
+            profile,
+            header,
+            rows.records,
+            payments.records,
+            sources.records,
+            retentions.records,
+            advances.records,
+            askingUser(oMsg),
+            showingUser(oMsg)};
 }
 
 void Invoice::markArchived(Record& record) const

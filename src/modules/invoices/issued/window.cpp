@@ -102,7 +102,7 @@ std::vector<Page> pages(frmPoh1& editor)
 std::vector<ExtraButton> advanceButtons(frmPoh1& editor)
 {
     return {
-        {.tooltip = "Zaplacení zálohové faktury v hotovosti",
+        {.tooltip = "Zaplacení faktury v hotovosti",
          .icon = "view-financial-account-cash",
          .action = &frmPoh1::payInCash,
          .enabled = &frmPoh1::mayPayInCash,

@@ -15,8 +15,7 @@ MailEditor::MailEditor(Aplikace& oApp, CodeList description, const QString& part
                                                                       .taken = [](const Record&) {},
                                                                       .numberCleared = [] {},
                                                                       .nameCleared = [] {},
-                                                                      .pickerTooltip = partnerTooltip,
-                                                                      .unknownStays = true})
+                                                                      .pickerTooltip = partnerTooltip})
 {
     opensOnLast = true;
     noun = nouns::zapis; // a register, not a code list

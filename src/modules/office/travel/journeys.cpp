@@ -102,11 +102,11 @@ void frmCes1::computeTotal()
     header.set(Ces1::celkem, header[Ces1::stravne] + header[Ces1::jizdne] + header[Ces1::ostatni]);
 }
 
-void frmCes1::pickTraveller()
+void frmCes1::pickTraveller(const QString& typed)
 {
     CodeSource bySurname = employees();
     bySurname.key = Perzon::prijmeni;
-    const auto person = pickRecord(oApp, bySurname, header[Ces1::jmeno]);
+    const auto person = pickRecord(oApp, bySurname, typed);
     if (!person)
         return;
     QString name = (*person)[Perzon::prijmeni].trimmed() + ' ' + (*person)[Perzon::jmeno].trimmed();
@@ -115,9 +115,9 @@ void frmCes1::pickTraveller()
     header.set(Ces1::jmeno, name);
 }
 
-void frmCes1::pickVehicle()
+void frmCes1::pickVehicle(const QString& typed)
 {
-    const auto vehicle = oSession.SpustForm(Prenosy{"Ces2", header[Ces1::spz]});
+    const auto vehicle = oSession.SpustForm(Prenosy{"Ces2", typed});
     if (!vehicle)
         return;
     header.set(Ces1::spz, (*vehicle)[Ces2::spz]).set(Ces1::sazba, (*vehicle)[Ces2::sazba]);
@@ -206,7 +206,7 @@ RegisterLayout travelLogLayout(frmCes1& editor)
         Form{
             required("Datum :", Ces1::datum, "Datum musí být vyplněno!").tooltip("Datum."),
             field("Jméno :", Ces1::jmeno).width(40).tooltip("Jméno cestujícího.").onLeave(&frmCes1::nameLeft)
-                .picker("Vyhledání pracovníka", [&editor] { editor.pickTraveller(); }),
+                .picker("Vyhledání pracovníka", [&editor](const Value& typed) { editor.pickTraveller(typed.text()); }),
             Row{required("Odjezd :", Ces1::odjezddat, "Datum odjezdu musí být vyplněno!").tooltip("Datum odjezdu."),
                 field("", Ces1::odjezd).width(30).tooltip("Odjezd.")},
             Row{required("Příjezd :", Ces1::prijezddat, "Datum příjezdu musí být vyplněno!").tooltip("Datum příjezdu."),
@@ -215,7 +215,7 @@ RegisterLayout travelLogLayout(frmCes1& editor)
             field("Účel cesty :", Ces1::ucel).width(40).tooltip("Účel cesty."),
             field("Dop.prostředek :", Ces1::dop).options(meansOfTransport),
             field("Vozidlo :", Ces1::spz).tooltip("SPZ automobilu (dle Seznamu vozidel).")
-                .picker("vyhledání vozidla", [&editor] { editor.pickVehicle(); }),
+                .picker("vyhledání vozidla", [&editor](const Value& typed) { editor.pickVehicle(typed.text()); }),
         },
         Form{
             Row{field("Ujeto  služebně : Km", Ces1::km).tooltip("Počet km ujetých služebně.")

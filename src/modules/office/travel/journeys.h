@@ -13,8 +13,9 @@ public:
     void fareFactorLeft();
     void costLeft();
     void nameLeft();
-    void pickTraveller();
-    void pickVehicle();
+    /// The pickers start at what the field shows, typed or not.
+    void pickTraveller(const QString& typed);
+    void pickVehicle(const QString& typed);
 
 protected:
     void defcopyrec() override;

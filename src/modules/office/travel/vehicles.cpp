@@ -3,6 +3,7 @@
 #include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
+#include "app/register/objections.h"
 #include "office/travel/odometer.h"
 #include "office/travel/road_tax.h"
 #include "schema/office.h"
@@ -233,16 +234,17 @@ bool frmCes2::confirmed(bool missing, const QString& question)
     return !missing || oMsg.lAnoNe(question, true, title);
 }
 
-/// The key first, then the questions, then what is refused outright, the first fault at a time.
+/// The key, the questions of what is missing and what is refused outright: every one is told or asked in turn, and
+/// the save goes on only when nothing was refused and every answer was Yes.
 bool frmCes2::validace()
 {
-    refuseFirst(refusedKey());
-    if (!confirmed(header[Ces2::nazev].isEmpty(), "Není vyplněn název vozidla! Přesto chcete uložit?") ||
-        !confirmed(header[Ces2::typ].isEmpty(), "Není vyplněn typ vozidla! Přesto chcete uložit?") ||
-        !confirmed(header[Ces2::kod].isEmpty(), "Není vyplněn kód vozidla! Přesto chcete uložit?"))
-        return false;
-    refuseFirst(refusedCard());
-    return true;
+    Objections objections(*this, title);
+    objections.warnAll(refusedKey());
+    bool agreed = confirmed(header[Ces2::nazev].isEmpty(), "Není vyplněn název vozidla! Přesto chcete uložit?");
+    agreed = confirmed(header[Ces2::typ].isEmpty(), "Není vyplněn typ vozidla! Přesto chcete uložit?") && agreed;
+    agreed = confirmed(header[Ces2::kod].isEmpty(), "Není vyplněn kód vozidla! Přesto chcete uložit?") && agreed;
+    objections.warnAll(refusedCard());
+    return objections.none() && agreed;
 }
 
 void frmCes2::exdat()

@@ -61,8 +61,7 @@ frmZav3::frmZav3(Aplikace& oApp)
     : DebtDocumentEditor(oApp, *payableRegisterOf(Zav3::table()), advanceList(), advanceBreakdown()),
       supplier(*this, {.ico = Zav3::icodod,
                        .name = Zav3::nazdod,
-                       .taken = [this](const Record& partner) { supplierTaken(partner); },
-                       .unknownStays = true}),
+                       .taken = [this](const Record& partner) { supplierTaken(partner); }}),
       paid(*this, payments), journal(*this, false), last(*this, {Zav3::druh, Zav3::mena, Zav3::uct})
 {
     opensOnLast = true;
@@ -119,6 +118,8 @@ void frmZav3::pridef()
         header.set(Zav3::uct, ownAccountIn(company, header[Zav3::mena]));
     if (!header[Zav3::druh].isEmpty())
         kindChosen();
+    if (const auto kind = db.first(Cisdokl::druh == header[Zav3::druh] && Cisdokl::skupina == "FP"))
+        takeKindDefaults(*kind);
 }
 
 void frmZav3::defcopyrec()
@@ -205,7 +206,7 @@ bool frmZav3::vymazv(Rows& rows)
 void frmZav3::zauctuj()
 {
     const auto before = lpridanoh() ? std::nullopt : std::optional(postingRequestOf(company, stored()));
-    journal.store(kolt::zauctuj(company, header, postingRequestOf(company, header), before));
+    journal.store(kolt::zauctuj(company, header, postingRequestOf(company, header), showingUser(oMsg), before));
 }
 
 bool frmZav3::mayPayInCash() const

@@ -48,12 +48,20 @@ Item oldVersionNote(const frmZav3& editor)
         .visibleIf([&header = editor.header] { return header[Zav3::oldverze]; });
 }
 
+/// A kind chosen in the picker brings its VAT defaults; one typed only numbers.
+CodeSource kinds(frmZav3& editor)
+{
+    CodeSource source = documentKinds(editor.company, {"FP"});
+    source.chosen = [&editor](Editor&, const Record& kind) { editor.takeKindDefaults(kind); };
+    return source;
+}
+
 // clang-format off
 Item documentGroup(frmZav3& editor)
 {
     return Group{"Doklad", Form{
         field("Datum", Zav3::datum).readOnly(),
-        lookup(field("Druh", Zav3::druh), documentKinds(editor.company, {"FP"})).onChange(&frmZav3::kindChosen)
+        checkedLookup(field("Druh", Zav3::druh), kinds(editor)).onChange(&frmZav3::kindChosen)
             .enabledIf(&frmhlav::lpridanoh),
         required(field("Č.faktury", Zav3::doklad), "Číslo faktury musí být vyplněno!"),
         field("Var.symbol", Zav3::variabil).onChange(&frmZav3::checkDuplicate),
@@ -168,9 +176,6 @@ Fields listColumns(const frmZav3& editor)
         const bool isOverdue = !advance[Zav3::zaplaceno] && advance[Zav3::splatnost] < company.now().date();
         return Colors{textColor(advance), isOverdue ? overdueTint : lineTint(advance)};
     };
-    const auto remains = [](const Column<Decimal>& total, const Column<Decimal>& paid) {
-        return [=](const Record& record) { return Value(record[total] - record[paid]); };
-    };
     return {
         field("Č.faktury", Zav3::doklad),
         field("Datum", Zav3::datum),
@@ -180,9 +185,9 @@ Fields listColumns(const frmZav3& editor)
         field("Splatnost", Zav3::splatnost).colors(dueColors),
         field("Částka", Zav3::castka),
         field("Měna", Zav3::mena),
-        shown("Zbývá", types::Money, remains(Zav3::castka, Zav3::zaplcastka)),
+        remainderColumn("Zbývá", Zav3::castka, Zav3::zaplcastka),
         field("Částka Kč", Zav3::kcs),
-        shown("Zbývá Kč", types::Money, remains(Zav3::kcs, Zav3::zaplkcs)),
+        remainderColumn("Zbývá Kč", Zav3::kcs, Zav3::zaplkcs),
         field("Zapl", Zav3::zaplaceno).tooltip("Příznak \"Zaplaceno\""),
         field("Zrušena", Zav3::zrusena).tooltip("Příznak \"Zrušena\""),
         field("IČO", Zav3::icodod),

@@ -15,8 +15,7 @@ namespace {
 
 Field remainder(const QString& caption)
 {
-    return shown(caption, types::Money,
-                 [](const Record& document) { return Value(document[field::kcs] - document[field::zaplkcs]); });
+    return remainderColumn(caption, field::kcs, field::zaplkcs);
 }
 
 Fields overviewColumns(OtherDebtEditor& editor)
@@ -78,6 +77,13 @@ Item documentGroup(OtherDebtEditor& editor)
     }};
 }
 
+/// A field of the shared header under this page's own label.
+Field captioned(Field field, const QString& caption)
+{
+    field.caption = caption;
+    return field;
+}
+
 Item amountGroup(OtherDebtEditor& editor)
 {
     const auto showsChangeTypes = [&editor] { return editor.company[lVrkPovolitPap]; };
@@ -89,9 +95,11 @@ Item amountGroup(OtherDebtEditor& editor)
         field("Zaplaceno", field::zaplaceno).readOnly(),
         editor.payable.isReceivable() ? Row{field("Splatnost", field::splatnost), dueDays(editor)}
                                       : Item(field("Splatnost", field::splatnost)),
-        paymentFormField(editor).opensWhenEmpty().required("Forma úhrady musí být vyplněna!", editor.side.title)
+        captioned(paymentFormField(editor), "Forma úhrady")
+            .opensWhenEmpty()
+            .required("Forma úhrady musí být vyplněna!", editor.side.title)
             .onChange(&OtherDebtEditor::offerDueDate),
-        constantSymbolField(editor),
+        captioned(constantSymbolField(editor), "Kon.symbol"),
         field("Účet. případ", field::pripad),
         Row{changeTypeField("Typ změny MD", Poh2::typzmenymd, offered),
             changeTypeField("D", Poh2::typzmenyd, offered)}.visibleIf(showsChangeTypes),

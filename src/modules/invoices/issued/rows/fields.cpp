@@ -10,14 +10,6 @@
 namespace kolt {
 namespace {
 
-Field lenientLookup(const Field& plain, const CodeSource& source)
-{
-    Field looked = lookup(plain, source);
-    return looked.resolve([known = looked.resolver](Editor& editor, const Value& typed) {
-        return std::optional(known.call(editor, typed).value_or(typed));
-    });
-}
-
 Field withPicker(const Field& plain, const CodeSource& source)
 {
     return lookup(plain, source).resolve({});
@@ -56,7 +48,7 @@ Field RowFields::name() const
 
 Field RowFields::unit(const QString& caption) const
 {
-    return lenientLookup(field(caption, field::mer_jed), units()).enabledIf(when(&RowEntry::priceIsOpen));
+    return checkedLookup(field(caption, field::mer_jed), units()).enabledIf(when(&RowEntry::priceIsOpen));
 }
 
 Field RowFields::quantity(const QString& caption) const
@@ -109,7 +101,7 @@ Field RowFields::vatType() const
 
 Field RowFields::coded(const QString& caption, const Column<QString>& column, const CodeSource& source) const
 {
-    return lenientLookup(field(caption, column), source).enabledIf(when(&RowEntry::codesAreOpen));
+    return checkedLookup(field(caption, column), source).enabledIf(when(&RowEntry::codesAreOpen));
 }
 
 Field RowFields::changeType(const QString& caption, const Column<QString>& column) const

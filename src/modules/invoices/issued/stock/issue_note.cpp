@@ -215,7 +215,7 @@ void IssueNote::totalAndPost(Record& note)
     }
     m_db.update(note);
     if (note[N::souhrnna].isEmpty() && !m_company[lVrkDanEvid] && !(note[N::kcs].isZero() && note[N::id_denik] == 0))
-        zauctuj(m_company, note, postingRequestOf(m_company, note, rows));
+        zauctuj(m_company, note, postingRequestOf(m_company, note, rows), showingUser(m_company.oMsg));
 }
 
 } // namespace kolt

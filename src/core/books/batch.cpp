@@ -1,0 +1,82 @@
+#include "books/batch.h"
+
+#include "base/error.h"
+#include "store/database.h"
+
+namespace kolt {
+
+QString BatchSummary::text() const
+{
+    QStringList lines{QString("Uloženo dokladů: %1, beze změny: %2, odmítnuto: %3, nezpracováno: %4.")
+                          .arg(stored)
+                          .arg(unchanged)
+                          .arg(std::ssize(refused))
+                          .arg(left)};
+    constexpr qsizetype shown = 10;
+    for (qsizetype i = 0; i < std::min<qsizetype>(shown, std::ssize(refused)); ++i)
+        lines << refused[i].name + ": " + refused[i].reason;
+    if (std::ssize(refused) > shown)
+        lines << QString("Dalších odmítnutých dokladů: %1.").arg(std::ssize(refused) - shown);
+    return lines.join('\n');
+}
+
+QString nameByKey(const Record& document, const Columns& key, qsizetype place)
+{
+    QStringList values;
+    for (const AnyColumn& column : key)
+        values << document.value(column).toPlain().trimmed();
+    if (key.empty() || values.join("").isEmpty())
+        return QString("Záznam %1").arg(place);
+    return document.table().info(key.front()).captionOrName() + ' ' + values.join(", ");
+}
+
+Batch::Batch(Database& db, Columns key, qint64 total, BatchWatch watch)
+    : m_db(db), m_key(std::move(key)), m_total(total), m_watch(std::move(watch)), m_reported(m_watch.clock())
+{}
+
+bool Batch::save(const Record& document, const Prepare& prepare, const Write& write)
+{
+    // Nothing may ask inside a transaction, and what a document is told reaches the list below only when its own
+    // transaction has ended.
+    KOLT_ASSERT(!m_db.inTransaction());
+    if (m_cancelled || (m_watch.cancelled && m_watch.cancelled())) {
+        m_cancelled = true;
+        return false;
+    }
+    std::vector<Message> told;
+    try {
+        if (!prepare || prepare()) {
+            Transaction transaction(m_db);
+            write(collectedInto(told));
+            transaction.commit();
+            ++m_summary.stored;
+            m_summary.told.insert(m_summary.told.end(), told.begin(), told.end());
+        } else {
+            ++m_summary.unchanged;
+        }
+    } catch (const Error& error) {
+        m_summary.refused.push_back({nameByKey(document, m_key, m_done + 1), error.text()});
+    }
+    ++m_done;
+    report(false);
+    return true;
+}
+
+BatchSummary Batch::summary()
+{
+    report(true);
+    m_summary.left = m_total - m_done;
+    return m_summary;
+}
+
+void Batch::report(bool last)
+{
+    const auto now = m_watch.clock();
+    if (last ? m_reportedDone == m_done : now - m_reported < m_watch.interval)
+        return;
+    m_reported = now;
+    m_reportedDone = m_done;
+    m_watch.progress(m_done, m_total);
+}
+
+} // namespace kolt

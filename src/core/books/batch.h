@@ -1,0 +1,102 @@
+#pragma once
+
+#include "base/progress.h"
+#include "books/conversation.h"
+#include "store/record.h"
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+// A run over many independent documents, such as invoices generated from recurring cards, a matching run or an
+// import of documents that do not depend on one another. Each document is saved in a transaction of its own; one that
+// is refused is left out with its reason, as if the run had never touched it, and the run goes on with the next:
+//
+//     Batch batch(company.db, key, std::ssize(headers), watch);
+//     for (Record& header : headers) {
+//         Records rows = rowsOf(header);
+//         const MoneyDocument document{company, book, header, rows, answerer};
+//         if (!batch.save(header, [&] { return prepare(document); },
+//                         [&](const Notices& told) { write(document, told); }))
+//             break; // cancelled
+//     }
+//     return batch.summary();
+//
+// pairUnmatched() is such a run. As in any save, what the rules ask comes first, with no transaction open: a question
+// goes to the answerer that the run gives its documents, and refusingQuestions() makes each question leave its document
+// out, in its own words.
+
+namespace kolt {
+
+class Database;
+
+/// Where a run is, and whether it is to stop.
+struct BatchWatch {
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    /// Told of the documents done and their number, at most once in each interval, and at the end.
+    Progress progress;
+    std::chrono::milliseconds interval{250};
+    /// Asked before each document; true stops the run there.
+    std::function<bool()> cancelled;
+    Clock clock = [] { return std::chrono::steady_clock::now(); };
+};
+
+/// A document that the run left out: named by its register's key, and why.
+struct RefusedDocument {
+    QString name;
+    QString reason;
+};
+
+/// What a run did.
+struct BatchSummary {
+    qint64 stored = 0;
+    qint64 unchanged = 0; ///< had nothing to save
+    std::vector<RefusedDocument> refused;
+    qint64 left = 0; ///< not reached, because the run was cancelled
+    /// What the stored documents were told, in order; that of a refused document is dropped with it.
+    std::vector<Message> told;
+
+    /// The summary in the words of a closing message, with the refused documents, the first of them in full.
+    QString text() const;
+};
+
+/// The name of a document by its key: "Číslo dokladu FV26001"; one without a key is named by its place, from 1.
+QString nameByKey(const Record& document, const Columns& key, qsizetype place);
+
+/// Saves the documents of one run, each in its own transaction. It is used outside any transaction.
+class Batch {
+public:
+    /// Makes the document ready to be written, asking what its rules ask; false when it has nothing to save.
+    using Prepare = std::function<bool()>;
+    /// Writes the document, telling the notices what there is to tell.
+    using Write = std::function<void(const Notices& notices)>;
+
+    Batch(Database& db, Columns key, qint64 total, BatchWatch watch = {});
+
+    /// Works on one document: `prepare` with no transaction open, then `write` in a transaction of its own. A Refusal
+    /// or any other Error of either leaves the document out: nothing of it is stored, and it is listed by its key
+    /// with the error's text. `write` takes its own locks, and one held elsewhere refuses the document.
+    /// False, doing nothing, once the run is cancelled; the caller then stops.
+    bool save(const Record& document, const Prepare& prepare, const Write& write);
+    /// The same, for a document that has nothing to ask.
+    bool save(const Record& document, const Write& write) { return save(document, {}, write); }
+
+    /// What the run did, and the last word to the progress.
+    BatchSummary summary();
+
+private:
+    void report(bool last);
+
+    Database& m_db;
+    Columns m_key;
+    qint64 m_total;
+    BatchWatch m_watch;
+    qint64 m_done = 0;
+    bool m_cancelled = false;
+    std::chrono::steady_clock::time_point m_reported;
+    qint64 m_reportedDone = -1;
+    BatchSummary m_summary;
+};
+
+} // namespace kolt
