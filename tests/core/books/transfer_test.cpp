@@ -543,4 +543,3 @@ TEST(TransferFiles, ATableOfAnotherRegisterUnderItsNameIsRefused)
 
 } // namespace
 } // namespace kolt
-

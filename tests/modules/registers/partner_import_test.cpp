@@ -38,12 +38,13 @@ struct PartnerImport : testing::Test, TestCompany {
 TEST_F(PartnerImport, PartnersThatTheCardWouldRefuseAreLeftOutAndNamed)
 {
     const QByteArray longIco(5000, '1');
-    writeFile(path, partnerFile(partner("25063677", "Alfa") + partner("25063678", "Beta") + partner(longIco, "Gama") +
-                                partner("\xe2\x80\xae"
-                                        "00006947",
-                                        "Delta\tplus") +
-                                "<Polozka><ico>45274649</ico><nazev>Epsilon</nazev><censkupina>ZZ9</censkupina></Polozka>"
-                                "<Polozka><ico>27680339</ico><nazev>Zeta</nazev><censkupina>3</censkupina></Polozka>"));
+    writeFile(path,
+              partnerFile(partner("25063677", "Alfa") + partner("25063678", "Beta") + partner(longIco, "Gama") +
+                          partner("\xe2\x80\xae"
+                                  "00006947",
+                                  "Delta\tplus") +
+                          "<Polozka><ico>45274649</ico><nazev>Epsilon</nazev><censkupina>ZZ9</censkupina></Polozka>"
+                          "<Polozka><ico>27680339</ico><nazev>Zeta</nazev><censkupina>3</censkupina></Polozka>"));
     EXPECT_TRUE(import_xml(company, path).taken);
     EXPECT_TRUE(isStored("Alfa"));
     EXPECT_FALSE(isStored("Beta"));
