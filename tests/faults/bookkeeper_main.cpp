@@ -1,22 +1,29 @@
 // A workstation without windows: it issues invoices and pays them in part, through the books, until it has done so
 // COUNT times (or for ever, when COUNT is 0) or is killed. After each commit it says on its standard output what it
-// has stored, so that a test knows what must have survived:
+// has stored, so that a test knows what must have survived. Beside each invoice it saves an issued and a received
+// advance invoice, an other receivable and an other payable, each of one to three hundreds as the invoice's number
+// tells:
 //
 //     kolt-bookkeeper FOLDER SEED COUNT sqlite PATH
 //     kolt-bookkeeper FOLDER SEED COUNT postgres HOST DATABASE
 //
 // It prints "ready" once the company is open and begins on a line of its standard input, so that several begin
-// together. It prints "saving" before each new document and "invoice ID" or "paid ID AMOUNT" after it; "correcting
+// together. It prints "saving" before each new document and "invoice ID", "document TABLE ID" or "paid ID AMOUNT"
+// after it; "correcting
 // ID CHANGE" before it corrects what it paid on an invoice and "corrected" after; "refused" when the invoice is held
 // by another workstation, and "message TEXT" for whatever a user would have been shown. An error ends it with the error
 // on its standard error.
 
 #include "bookkeeper.h"
+#include "books/debt/document.h"
 #include "books/money/amounts.h"
 #include "books/money/rows.h"
 #include "books/money/storing.h"
 #include "books/money/taking.h"
 #include "books/payments/payable_registers.h"
+#include "schema/advances.h"
+#include "schema/other_debts.h"
+#include "schema/payables.h"
 #include "schema/system.h"
 #include "store/locks.h"
 
@@ -70,9 +77,49 @@ public:
     void issueInvoice(int n)
     {
         say("saving");
-        Record invoice = m_clerk.newInvoice().set(Poh1::predmet, QString("%1/%2").arg(m_seed).arg(n));
+        Record invoice = m_clerk.newInvoice().set(Poh1::predmet, subject(n));
         m_clerk.saveInvoice(invoice, rowsOfInvoice(n));
         say(QString("invoice %1").arg(invoice.id()));
+    }
+
+    /// An issued advance invoice of the rows of invoice number `n`.
+    void issueAdvance(int n)
+    {
+        say("saving");
+        Record advance(Poh3::table());
+        advance.set(Poh3::druh, "FZV").set(Poh3::ex, "D1").set(Poh3::mena, "CZK").set(Poh3::kurz, 1);
+        advance.set(Poh3::typfa, TypZalohy::Textova).set(Poh3::foruhr, "Převodem").set(Poh3::predmet, subject(n));
+        for (const auto& date : {Poh3::datum, Poh3::vystavena, Poh3::splatnost})
+            advance.set(date, m_company.workingDate());
+        Records rows;
+        for (const Record& row : rowsOfInvoice(n))
+            rows.push_back(Record(Poh3r::table()).copy(row, {Poh3r::kcs, Poh3r::kcraduct, Poh3r::dan}));
+        Records none;
+        const InvoiceDocument document{m_company, issuedAdvanceProfile(), advance, rows, none, none, none, none};
+        totalInvoice(document);
+        Locks locks(m_company.db);
+        writeInvoice(document, {.locks = &locks});
+        say(QString("document poh3 %1").arg(advance.id()));
+    }
+
+    /// A received advance invoice, an other receivable and an other payable of n % 3 + 1 hundreds.
+    void saveDebts(int n)
+    {
+        const Decimal amount = 100 * (n % 3 + 1);
+        for (const Table* documents : {&Zav3::table(), &Poh2::table(), &Zav2::table()}) {
+            say("saving");
+            const PayableRegister& payable = *payableRegisterOf(*documents);
+            Record debt(*documents);
+            debt.set(field::druh, *documents == Zav3::table() ? "FZP" : payable.isReceivable() ? "OV" : "OP");
+            for (const auto& date : {field::datum, field::pripad, field::splatnost, field::vystavena, field::dosla})
+                setIfKept(debt, date, m_company.workingDate());
+            debt.set(field::foruhr, "Převodem").set(field::predmet, subject(n)).set(field::kcs, amount);
+            setIfKept(debt, field::castka, amount);
+            setIfKept(debt, field::zaklad0, amount);
+            Records payments;
+            writeDebtDocument({m_company, payable, debt, payments});
+            say(QString("document %1 %2").arg(documents->name()).arg(debt.id()));
+        }
     }
 
     /// Pays a part of an unpaid invoice, any workstation's, from the cash book or the bank.
@@ -94,6 +141,9 @@ public:
     }
 
 private:
+    /// Says which process and which of its rounds a document is of.
+    QString subject(int n) const { return QString("%1/%2").arg(m_seed).arg(n); }
+
     /// Tries again while what the action would pay is being paid at another workstation, as a user would.
     void retried(const std::function<void()>& action)
     {
@@ -168,6 +218,8 @@ int work(const QStringList& arguments)
     std::getline(std::cin, go);
     for (int n = 1; count == 0 || n <= count; ++n) {
         workstation.issueInvoice(n);
+        workstation.issueAdvance(n);
+        workstation.saveDebts(n);
         workstation.payAnInvoice(n);
         if (n % 3 == 0)
             workstation.correctLastPayment();

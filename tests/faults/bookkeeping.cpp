@@ -2,9 +2,12 @@
 
 #include "books/fields.h"
 #include "books/invariants.h"
+#include "schema/advances.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/invoices.h"
+#include "schema/other_debts.h"
+#include "schema/payables.h"
 
 #include <QCoreApplication>
 
@@ -44,17 +47,22 @@ QStringList numbersOf(Database& db, const Table& table)
     return numbers;
 }
 
-/// An invoice of kolt-bookkeeper says in its subject which of its invoices it is, and so how many rows it has.
-QStringList brokenInvoices(Database& db)
+/// The tables of the documents that kolt-bookkeeper saves beside its invoices.
+const std::vector<const Table*> otherDocuments{&Poh3::table(), &Zav3::table(), &Poh2::table(), &Zav2::table()};
+
+/// A document of kolt-bookkeeper says in its subject which of its rounds it is of, and so how many rows or hundreds
+/// it has: an invoice or an issued advance invoice has rows of one to three hundreds and their VAT, a debt one sum.
+QStringList brokenDocuments(Database& db, const Table& documents, const Table* rowTable)
 {
     std::map<Id, int> rowsOf;
-    db.forEach(Query(Poh1r::table()), [&](const Record& row) { ++rowsOf[row[Poh1r::id_hlava]]; });
+    if (rowTable)
+        db.forEach(Query(*rowTable), [&](const Record& row) { ++rowsOf[row[field::id_hlava]]; });
     QStringList breaches;
-    for (const Record& invoice : db.select(Poh1::table())) {
-        const int rows = invoice[Poh1::predmet].section('/', 1).toInt() % 3 + 1;
-        const Decimal total = Decimal(121) * rows * (rows + 1) / 2;
-        if (rowsOf[invoice.id()] != rows || invoice[Poh1::kcs] != total)
-            breaches << QString("invoice %1 is not whole").arg(invoice[Poh1::doklad]);
+    for (const Record& document : db.select(documents)) {
+        const int rows = document[field::predmet].section('/', 1).toInt() % 3 + 1;
+        const Decimal total = rowTable ? Decimal(121) * rows * (rows + 1) / 2 : Decimal(100) * rows;
+        if ((rowTable && rowsOf[document.id()] != rows) || document[field::kcs] != total)
+            breaches << QString("%1 %2 is not whole").arg(documents.name(), document[field::doklad]);
     }
     return breaches;
 }
@@ -144,6 +152,8 @@ void Bookkeeping::read()
             ++corrections;
         } else if (words[0] == "invoice") {
             invoices.push_back(words.value(1).toLongLong());
+        } else if (words[0] == "document") {
+            documents[words.value(1)].push_back(words.value(2).toLongLong());
         } else if (words[0] == "paid") {
             paid[words.value(1).toLongLong()] += Decimal::parse(words.value(2)).value_or(Decimal());
             ++payments;
@@ -160,25 +170,42 @@ int unsaidDocuments(Company& company, const std::vector<const Bookkeeping*>& pro
 {
     Database& db = company.db;
     int said = 0;
-    for (const Bookkeeping* process : processes)
+    for (const Bookkeeping* process : processes) {
         said += static_cast<int>(process->invoices.size()) + process->payments;
-    return db.count(Poh1::table()) + db.count(Poklad::table()) + db.count(Banka::table()) - said;
+        for (const auto& [table, ids] : process->documents)
+            said += static_cast<int>(ids.size());
+    }
+    int found = db.count(Poh1::table()) + db.count(Poklad::table()) + db.count(Banka::table());
+    for (const Table* documents : otherDocuments)
+        found += db.count(*documents);
+    return found - said;
 }
 
 QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*>& processes, int unsaid)
 {
     Database& db = company.db;
     QStringList breaches = violatedInvariants(company);
-    for (const Bookkeeping* process : processes)
+    for (const Bookkeeping* process : processes) {
         for (const Id invoice : process->invoices)
             if (!db.find(Poh1::table(), invoice))
                 breaches << QString("the stored invoice %1 is lost").arg(invoice);
+        for (const auto& [table, ids] : process->documents)
+            for (const Id id : ids)
+                if (!db.find(*db.findTable(table), id))
+                    breaches << QString("the stored %1 %2 is lost").arg(table).arg(id);
+    }
     if (const int found = unsaidDocuments(company, processes); found < 0)
         breaches << QString("%1 stored documents are lost").arg(-found);
     else if (found > unsaid)
         breaches << QString("%1 documents are there that no process has told of").arg(found);
-    breaches << brokenInvoices(db) << lostPayments(db, processes, unsaid);
+    breaches << brokenDocuments(db, Poh1::table(), &Poh1r::table())
+             << brokenDocuments(db, Poh3::table(), &Poh3r::table());
+    for (const Table* debts : {&Zav3::table(), &Poh2::table(), &Zav2::table()})
+        breaches << brokenDocuments(db, *debts, nullptr);
+    breaches << lostPayments(db, processes, unsaid);
     breaches << gapsAndRepeats(numbersOf(db, Poh1::table()), "invoice");
+    for (const Table* documents : otherDocuments)
+        breaches << gapsAndRepeats(numbersOf(db, *documents), documents->name());
     breaches << gapsAndRepeats(numbersOf(db, Poklad::table()), "cash document");
     return breaches;
 }

@@ -25,6 +25,8 @@ public:
 
     /// What it says, as far as it has said it.
     Ids invoices;
+    /// The other documents that it has stored, by the name of their table.
+    std::map<QString, Ids> documents;
     std::map<Id, Decimal> paid;
     int payments = 0;
     int corrections = 0;
@@ -45,7 +47,8 @@ private:
 };
 
 /// What the books must show after the work of these processes, a line for each breach: every document that a
-/// process has stored is there, and whole; the numbers of invoices and cash documents run without a gap or a repeat;
+/// process has stored is there, and whole; the numbers of invoices, advance invoices, other receivables and payables
+/// and cash documents run without a gap or a repeat;
 /// each invoice has been paid what the processes say, and `unsaid` documents at most are there that no process has
 /// told of. The books' invariants are part of it.
 QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*>& processes, int unsaid);

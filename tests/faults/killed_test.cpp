@@ -52,6 +52,8 @@ void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
         tally.whole += unsaidNow - unsaid;
         unsaid = unsaidNow;
         tally.stored += static_cast<int>(process.invoices.size()) + process.payments;
+        for (const auto& [table, ids] : process.documents)
+            tally.stored += static_cast<int>(ids.size());
         tally.inSave += process.saving;
     }
 }

@@ -1,5 +1,6 @@
 #include "runner/verbs.h"
 
+#include "books/invoice/storing.h"
 #include "books/ledger/turnovers.h"
 #include "books/numbering/numbering.h"
 #include "books/posting/posting.h"
@@ -11,6 +12,7 @@
 #include "schema/partners.h"
 #include "schema/payables.h"
 #include "store/connection.h"
+#include "store/locks.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -56,21 +58,27 @@ void generatePartners(Company& company, int count)
     transaction.commit();
 }
 
-/// "generate invoices N rows R [partners P]": posted text invoices of R rows each, through the books as a window
-/// saves them, spread over the partners and the months of the year.
+/// "generate invoices N rows R [partners P]": posted text invoices of R rows each, saved by the books' invoice road as
+/// a window saves them, spread over the partners and the months of the year.
 void generateInvoices(Company& company, int count, int rowsEach, int partners)
 {
     constexpr int invoicesPerTransaction = 1000;
     std::mt19937 random(2026);
     const QStringList rates{"21", "21", "12", "0"};
+    Locks locks(company.db);
+    Records none;
     std::optional<Transaction> transaction;
     for (int number = 1; number <= count; ++number) {
         if (!transaction)
             transaction.emplace(company.db, Additions::AtCommit);
         Record invoice(Poh1::table());
+        invoice.set(Poh1::id, company.db.nextId(Poh1::table()));
         invoice.set(Poh1::druh, "FV").set(Poh1::ex, "D1").set(Poh1::mena, "CZK").set(Poh1::kurz, 1);
         invoice.set(Poh1::typfa, TypFa::TextovaPoh).set(Poh1::datum, company.workingDate());
-        invoice.set(Poh1::pripad, Date(2026, 1 + int(random() % 3), 1));
+        invoice.set(Poh1::pripad, Date(2026, 1 + int(random() % 3), 1)).set(Poh1::foruhr, "Převodem");
+        for (const auto& date : {Poh1::vystavena, Poh1::uskut})
+            invoice.set(date, invoice[Poh1::pripad]);
+        invoice.set(Poh1::splatnost, invoice[Poh1::pripad] + 14);
         if (partners > 0) {
             const int partner = 1 + int(random() % partners);
             invoice.set(Poh1::icoodb, icoOf(partner)).set(Poh1::nazodb, QString("Odběratel %1").arg(partner));
@@ -83,14 +91,9 @@ void generateInvoices(Company& company, int count, int rowsEach, int partners)
             line.set(Poh1r::nazev, QString("Položka %1").arg(row + 1));
             rows.push_back(line);
         }
-        AppKody::vypfakturu(company, invoice, rows);
-        invoice.set(Poh1::doklad, AppKody::DejDoklad(company, invoice, Numbering::Final));
-        invoice.set(Poh1::variabil, invoice[Poh1::doklad]);
-        company.db.insert(invoice);
-        for (Record& row : rows)
-            row.set(Poh1r::id_hlava, invoice.id());
-        company.db.writeRows({}, rows);
-        post(company, invoice, postingRequestOf(company, invoice, rows));
+        const InvoiceDocument document{company, issuedInvoiceProfile(), invoice, rows, none, none, none, none};
+        totalInvoice(document, DiscountSource::LookUp);
+        writeInvoice(document, {.locks = &locks});
         if (number % invoicesPerTransaction == 0 || number == count) {
             transaction->commit();
             transaction.reset();

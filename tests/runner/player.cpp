@@ -169,14 +169,15 @@ void Player::measure(const Step& step)
     measured();
 }
 
-/// "bench company NAME FILE": a company made by the steps of the file, on the current workstation, whose figures are
-/// then named after it. Where KOLT_BENCH_COMPANIES names a folder, the company is kept there once made, keyed by the
-/// generators' version and the steps, and later runs take a copy of it instead of making it again.
+/// "bench company NAME FILE [FOLDER]": a company made by the steps of the file, on the current workstation, whose
+/// figures are then named after it. Where FOLDER or else KOLT_BENCH_COMPANIES names a folder, the company is kept there
+/// once made, keyed by the generators' version and the steps, and later runs take a copy of it instead of making it
+/// again.
 void Player::openBenchCompany(const Step& step)
 {
     const QString name = step.words.value(0);
     const std::vector<Step> steps = readStory(QDir(m_world.variables["HERE"]).filePath(step.words.value(1)));
-    const QString store = qEnvironmentVariable("KOLT_BENCH_COMPANIES");
+    const QString store = step.words.value(2, qEnvironmentVariable("KOLT_BENCH_COMPANIES"));
     const QString key = keyOf(name, steps);
     m_figuresOf[m_world.workstation()] = name;
     if (!store.isEmpty() && m_world.openCopy(store, key))

@@ -57,7 +57,7 @@ struct BatchSummary {
     /// What the stored documents were told, in order; that of a refused document is dropped with it.
     std::vector<Message> told;
 
-    /// The summary in the words of a closing message, with the refused documents, the first of them in full.
+    /// The summary in the words of a closing message, naming the first ten refused documents and why.
     QString text() const;
 };
 
@@ -76,7 +76,7 @@ public:
 
     /// Works on one document: `prepare` with no transaction open, then `write` in a transaction of its own. A Refusal
     /// or any other Error of either leaves the document out: nothing of it is stored, and it is listed by its key
-    /// with the error's text. `write` takes its own locks, and one held elsewhere refuses the document.
+    /// with the error's text. The caller takes the document's locks in either step; one held elsewhere refuses it.
     /// False, doing nothing, once the run is cancelled; the caller then stops.
     bool save(const Record& document, const Prepare& prepare, const Write& write);
     /// The same, for a document that has nothing to ask.

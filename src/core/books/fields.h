@@ -20,6 +20,7 @@ struct field {
     static constexpr Column<Date>    datum{"datum"};           ///< date of entry
     static constexpr Column<Date>    uskut{"uskut"};           ///< date of the taxable supply
     static constexpr Column<Date>    splatnost{"splatnost"};   ///< due date
+    static constexpr Column<Date>    dosla{"dosla"};           ///< date of arrival of a received document
     static constexpr Column<bool>    stara{"stara"};           ///< of a closed period
     static constexpr Column<bool>    archiv{"archiv"};         ///< of the archive
 
@@ -87,6 +88,7 @@ struct field {
     static constexpr Column<Decimal> kuhrade{"kuhrade"};       ///< and the part to pay
     static constexpr Column<Date>    prvsplatka{"prvsplatka"}; ///< of a recurring card, its first instalment
     static constexpr Column<Decimal> splatkauhr{"splatkauhr"}; ///< its instalment's part to pay
+    static constexpr Column<Decimal> splatkazal{"splatkazal"}; ///< and the part that settles the advance
     // An advance invoice
     static constexpr Column<QString> konecnafa{"konecnafa"};   ///< the final invoice that deducts it
     static constexpr Column<bool>    zrusena{"zrusena"};       ///< cancelled
@@ -205,6 +207,13 @@ struct field {
     static constexpr Column<bool>    hv{"hv"};                 ///< settles a rounding difference
     static constexpr Column<bool>    eet{"eet"};               ///< the sale is to be registered
     static constexpr Column<Id>      id_eet{"id_eet"};         ///< its registration
+    // A deducted advance of an invoice
+    static constexpr Column<QString> bapoza{"bapoza"};         ///< what it deducts: blank or "Z" a tax advance, "B", "P"
+    static constexpr Column<Id>      id_bapo{"id_bapo"};       ///< the bank or cash row that it deducts
+    static constexpr Column<QString> dokladfa{"dokladfa"};     ///< number of the invoice that deducts it
+    static constexpr Column<Decimal> kc{"kc"};                 ///< its total in the accounting currency
+    static constexpr Column<QString> fmena{"fmena"};           ///< currency of the invoice
+    static constexpr Column<Decimal> fcastka{"fcastka"};       ///< its total in that currency
     // clang-format on
 };
 

@@ -155,7 +155,15 @@ Records Database::pageAfter(const Query& query, const Record& anchor, int count)
             keys[equal].direction == Direction::Ascending ? keys[equal].term > at[equal] : keys[equal].term < at[equal];
         for (std::size_t i = 0; i < equal; ++i)
             step = step && keys[i].term == at[i];
-        for (Record& record : select(query.where(step).limit(count - static_cast<int>(page.size()))))
+        // The keys held equal order nothing. Left in, they keep SQLite from reading an index over a computed key in
+        // its order, and it sorts every record of that value instead.
+        Query ordered = query;
+        if (query.groups().empty()) {
+            ordered = query.unordered();
+            for (std::size_t i = equal; i < keys.size(); ++i)
+                ordered = ordered.orderBy(keys[i].term, keys[i].direction);
+        }
+        for (Record& record : select(ordered.where(step).limit(count - static_cast<int>(page.size()))))
             page.push_back(std::move(record));
     }
     return page;

@@ -110,9 +110,12 @@ std::vector<std::pair<QString, QString>> declaredIndexes(const Table& table, Dia
             columns << "id";
         indexes.emplace_back(indexName(name), columns.join(", "));
     }
-    for (const TermIndex& index : table.termIndexes())
-        indexes.emplace_back(indexName(table.name() + "_over_" + index.name),
-                             '(' + SqlWriter(dialect).indexed(table, *index.condition) + ')');
+    for (const TermIndex& index : table.termIndexes()) {
+        QString held = '(' + SqlWriter(dialect).indexed(table, *index.condition) + ')';
+        if (dialect == Dialect::Postgres) // for a list that is ordered by it, with the id breaking ties
+            held += ", id";
+        indexes.emplace_back(indexName(table.name() + "_over_" + index.name), held);
+    }
     return indexes;
 }
 

@@ -24,11 +24,12 @@ std::optional<QString> askSecret(Aplikace& oApp, const QString& caption)
     return given ? std::optional(secret) : std::nullopt;
 }
 
-/// What the error dialog shows on request: a server's own words, and where the program failed.
+/// What the error dialog shows on request: the system's or the server's own words. Where the program failed goes
+/// only to the event journal.
 QString detailsOf(const Error& error)
 {
     const auto* store = dynamic_cast<const StoreError*>(&error);
-    return joinFilled({error.details(), store ? store->serverSaid() : QString(), error.place()}, "\n\n");
+    return joinFilled({error.details(), store ? store->serverSaid() : QString()}, "\n\n");
 }
 
 } // namespace
@@ -93,7 +94,8 @@ bool Aplikace::guarded(const std::function<void()>& action, const QString& title
         } catch (const Error& error) {
             if (error.number() == 0)
                 oMsg.Chyba(error.text(), title, error.details());
-            retry = error.number() != 0 && on_error_glo(error.number(), error.text(), title, detailsOf(error));
+            retry = error.number() != 0 &&
+                    on_error_glo(error.number(), error.text(), title, error.place(), detailsOf(error));
         } catch (const std::exception& error) {
             retry = on_error_glo(unexpectedErrorNumber, QString("Vnitřní chyba programu: ") + error.what(), title);
         }
@@ -101,7 +103,8 @@ bool Aplikace::guarded(const std::function<void()>& action, const QString& title
     return false;
 }
 
-bool Aplikace::on_error_glo(int number, const QString& message, const QString& action, const QString& place)
+bool Aplikace::on_error_glo(int number, const QString& message, const QString& action, const QString& place,
+                            const QString& details)
 {
     ilastsyserror = number;
     clastsysmsg = message;
@@ -114,7 +117,7 @@ bool Aplikace::on_error_glo(int number, const QString& message, const QString& a
                          Answer::Yes,
                          blockedRecordWaitMs}) == Answer::Yes;
     }
-    const ErrorChoice choice = dlgerror_ng(dialogParent(), number, message, action, place);
+    const ErrorChoice choice = dlgerror_ng(dialogParent(), number, message, action, details);
     if (choice == ErrorChoice::Quit)
         std::_Exit(EXIT_FAILURE); // no transaction is open, and the locks end with the process
     return choice == ErrorChoice::Retry;

@@ -46,8 +46,10 @@ public:
 
 private:
     /// The handler of errors that nobody caught. True when the action is to be tried again.
-    /// `action` names what the user was doing, `place` where the program failed.
-    bool on_error_glo(int number, const QString& message, const QString& action, const QString& place = {});
+    /// `action` names what the user was doing, `place` where the program failed (for the event journal only), and
+    /// `details` what the dialog shows folded: the system's or the server's own words.
+    bool on_error_glo(int number, const QString& message, const QString& action, const QString& place = {},
+                      const QString& details = {});
     void journalError(int number, const QString& message, const QString& place);
 
     std::unique_ptr<Company> m_company;

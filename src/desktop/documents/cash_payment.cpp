@@ -12,7 +12,6 @@
 #include "books/sales/sale_amounts.h"
 #include "company/keys/identity.h"
 #include "company/keys/sales_registration.h"
-#include "schema/advances.h"
 #include "schema/cash.h"
 #include "store/locks.h"
 
@@ -31,7 +30,7 @@ Record lockUnpaid(Company& company, Locks& locks, const Record& document)
     const Record paid = company.db.get(document.table(), document.id());
     if (!isHomeCurrency(company, describeForPayment(company, paid).mena))
         throw Refusal("Doklad v cizí měně zaplaťte z Pokladního deníku.", title);
-    if (valueOr(paid, Poh3::zrusena))
+    if (valueOr(paid, field::zrusena))
         throw Refusal("Zrušený doklad nelze zaplatit.", title);
     if (paid[field::zaplaceno] || describeForPayment(company, paid).zaplatit.isZero())
         throw Refusal("Doklad je již zaplacen.", title);

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "schema/advances.h"
 #include "schema/partners.h"
+#include "store/locks.h"
 
 #include <QFile>
 
@@ -35,9 +36,11 @@ struct AdvanceOffice : Bookkeeper {
                                    .set(Poh3p::zapldatum, company.workingDate()));
         Records none;
         db.insert(advance); // numbered by hand
-        const InvoiceDocument document{company, issuedAdvanceProfile(), advance, rows, payments, none, none, none};
+        const InvoiceDocument document{company, issuedAdvanceProfile(), advance, rows, payments, none, none,
+                                       none,    preferredAnswers()};
         totalInvoice(document);
-        writeInvoice(document);
+        Locks locks(db);
+        writeInvoice(document, {.locks = &locks});
         Record source(Poh3z::table());
         db.insert(source.set(Poh3z::id_hlava, advance.id()).set(Poh3z::objednavky, "OP" + number));
         return advance;
@@ -130,6 +133,25 @@ TEST_F(AdvanceTransfers, TravelWithRowsPaymentsAndSourcesOfTheListedCustomersOnl
     EXPECT_EQ(receiver.db.rowsOf(Poh3z::table(), advance.id()).at(0)[Poh3z::objednavky], "OPZ2");
     EXPECT_EQ(receiver.db.first(Cisico::ico == "45274649").value()[Cisico::censkup], "1");
     EXPECT_EQ(receiver.db.count(Cisico::ico == "25063677"), 0);
+}
+
+TEST_F(AdvanceTransfers, AnAdvanceInvoiceKeepsItsNumberAndHasTheAmountsThatItsPackageLacksCompleted)
+{
+    save();
+    Package package = read();
+    for (Record& advance : package[Poh3::table()])
+        advance.clearKept(derivedInvoiceAmounts());
+    importPackage(receiver.company, advances, package, {});
+    for (const QString number : {"Z1", "Z2"}) {
+        SCOPED_TRACE(number.toStdString());
+        const Record sent = sender.advance(number);
+        const Record arrived = receiver.advance(number);
+        for (const AnyColumn& amount : derivedInvoiceAmounts()) {
+            if (sent.has(amount)) {
+                EXPECT_EQ(arrived.value(amount), sent.value(amount)) << amount.name().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(AdvanceTransfers, WithoutPairingAPaidAdvanceInvoiceArrivesUnpaid)

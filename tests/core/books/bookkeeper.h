@@ -12,10 +12,23 @@
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
 #include "schema/ledger.h"
+#include "store/locks.h"
 #include "support/test_company.h"
 #include "support/testing.h"
 
 namespace kolt {
+
+/// The amounts that an invoice's totals derive from the others, which a package of an older installation lacks.
+inline Columns derivedInvoiceAmounts()
+{
+    return {field::castka,
+            field::zbyva,
+            field::zbyvac,
+            inDocumentCurrency.base[Slot::Basic],
+            inDocumentCurrency.tax[Slot::Basic],
+            inHomeCurrency.remainingBase[Slot::Basic],
+            inDocumentCurrency.remainingBase[Slot::Basic]};
+}
 
 /// Saves the documents of a company in the steps that a window takes.
 struct Clerk {
@@ -46,8 +59,18 @@ struct Clerk {
         std::optional<StoredInvoice> stored = storedInvoice(db, profile, invoice.id());
         if (!stored)
             stored = StoredInvoice{invoice};
-        return writeInvoice({company, profile, invoice, rows, stored->payments, stored->sources, stored->retentions,
-                             stored->deductions, askingUser(company.oMsg), showingUser(company.oMsg)});
+        const InvoiceDocument document{company,
+                                       profile,
+                                       invoice,
+                                       rows,
+                                       stored->payments,
+                                       stored->sources,
+                                       stored->retentions,
+                                       stored->deductions,
+                                       askingUser(company.oMsg),
+                                       showingUser(company.oMsg)};
+        Locks locks(db);
+        return writeInvoice(document, {.locks = &locks});
     }
 
     /// Money that moves through a general document, which has no balance of its own to keep.

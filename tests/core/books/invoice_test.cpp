@@ -1,10 +1,15 @@
 #include "bookkeeper.h"
 #include "books/invoice/checks.h"
 #include "books/invoice/deductions.h"
+#include "books/invoice/new_invoice.h"
 #include "books/invoice/storing.h"
+#include "company/keys/defaults.h"
+#include "company/keys/invoicing.h"
+#include "company/keys/sales_registration.h"
 #include "schema/advances.h"
 #include "schema/kinds.h"
 #include "schema/partners.h"
+#include "schema/stock.h"
 #include "store/locks.h"
 
 namespace kolt {
@@ -12,14 +17,17 @@ namespace {
 
 /// An issued invoice saved without a window, as imports and runs save it.
 struct InvoiceSave : testing::Test, Bookkeeper {
-    InvoiceDocument document() { return {company, profile, header, rows, payments, sources, retentions, deductions}; }
+    /// A run that takes the answer that each question prefers.
+    InvoiceDocument document()
+    {
+        return {company, profile, header, rows, payments, sources, retentions, deductions, preferredAnswers()};
+    }
 
     PostingResult save()
     {
         totalInvoice(document());
         Locks locks(db);
-        lockInvoice(document(), locks);
-        const PostingResult result = writeInvoice(document());
+        const PostingResult result = writeInvoice(document(), {.locks = &locks});
         EXPECT_EQ(breaches(), "");
         return result;
     }
@@ -31,6 +39,7 @@ struct InvoiceSave : testing::Test, Bookkeeper {
         header = stored.header;
         rows = stored.rows;
         payments = stored.payments;
+        sources = stored.sources;
     }
 
     /// What a failed save must leave as it was.
@@ -94,14 +103,27 @@ TEST_F(InvoiceSave, AFailedSaveChangesNeitherTheBooksNorTheEntries)
                 if (++statements == failing)
                     throw Error("Výpadek");
             };
-            const bool failed = !errorOf([&] { writeInvoice(document()); }).isEmpty();
+            const QString error = errorOf([&] {
+                Locks locks(db);
+                writeInvoice(document(), {.locks = &locks});
+            });
             db.beforeStatement = {};
-            if (!failed)
+            if (statements < failing) { // the save ran out of statements before the failing one: it is stored
+                ASSERT_EQ(error, "") << "statement " << failing;
                 break;
+            }
+            // Every other round failed by its statement, and by nothing else.
+            ASSERT_EQ(error, "Výpadek") << "statement " << failing;
             ASSERT_EQ(books(), before) << "statement " << failing;
             ASSERT_EQ(header, enteredHeader) << "statement " << failing;
             ASSERT_EQ(rows, enteredRows) << "statement " << failing;
         }
+        // What was finally stored is the entered invoice, numbered, with its rows and posted.
+        const StoredInvoice stored = *storedInvoice(db, profile, header.id());
+        EXPECT_EQ(stored.header, header);
+        EXPECT_EQ(stored.rows, rows);
+        EXPECT_FALSE(header[Poh1::doklad].isEmpty());
+        EXPECT_NE(header[Poh1::id_denik], 0);
         EXPECT_EQ(breaches(), "");
     };
 
@@ -140,12 +162,21 @@ TEST_F(InvoiceSave, RefusesWhatItsWindowWouldRefuseInItsWords)
         {[](Record& invoice) { invoice.set(Poh1::stred, "ZZZ"); }, "Středisko nebylo nalezeno v Seznamu středisek!"},
         {[](Record& invoice) { invoice.set(Poh1::icoodb, "12345678"); },
          "Firma nebyla nalezena v Číselníku organizací!"},
+        {[](Record& invoice) { invoice.set(Poh1::lsdph, true).set(Poh1::ex, "ZZ"); },
+         "Pro typ ceny s DPH nelze použít typ daňového dokladu \"ZZ\"!"},
+        {[&](Record& invoice) {
+             company.oFConfig.set(lVrkEetEvid, true);
+             company.oMojeAplikace.dDatum = day + 1;
+             invoice.set(Poh1::eet, true);
+         },
+         "Nelze vystavovat fakturu s povinností EET se změněným datem"},
     };
     for (const Case& each : cases) {
         const Record complete = header;
         each.spoil(header);
         EXPECT_EQ(invoiceRefusals(document(), true), QStringList{each.refused});
         header = complete;
+        company.oMojeAplikace.dDatum = day;
     }
     // A stored invoice must have its number; a new one gets it from the save.
     EXPECT_EQ(invoiceRefusals(document(), false), QStringList{"Číslo faktury musí být vyplněno!"});
@@ -211,6 +242,74 @@ TEST_F(InvoiceSave, DrawsOnADeductedTaxAdvanceAndRefusesToOverdrawIt)
     deductions = {};
     save();
     EXPECT_EQ(stored(advance)[Danzal::cerpkcs], 0);
+}
+
+TEST_F(InvoiceSave, AStockInvoiceIssuesItsGoodsWithoutAWindow)
+{
+    company.oFConfig.set(lVrkOdpDleFak, true);
+    Record card(Sklkarta::table());
+    card.set(Sklkarta::sklad, "1").set(Sklkarta::typ, TypKarty::Zbozi).set(Sklkarta::oznaceni, "SROUB");
+    db.insert(card.set(Sklkarta::stavpj, 1000).set(Sklkarta::cenapj0, 4));
+    const auto goods = [&](const Decimal& quantity) {
+        return invoiceRow(quantity * 10)
+            .set(Poh1r::typ, TypKarty::Zbozi)
+            .set(Poh1r::material, "SROUB")
+            .set(Poh1r::sklad, "1")
+            .set(Poh1r::idkarta, card.id())
+            .set(Poh1r::pocet, quantity)
+            .set(Poh1r::cena, 10);
+    };
+    header.set(Poh1::typfa, TypFa::Skladova).set(Poh1::sklad, "1");
+    rows = {goods(120)};
+    save();
+
+    const Record note = db.first(Sklpoh::cisfak == header[Poh1::doklad]).value();
+    EXPECT_EQ(note[Sklpoh::ico], "25063677");
+    EXPECT_EQ(stored(header)[Poh1::dodlist], note[Sklpoh::doklad]);
+    EXPECT_EQ(stored(card)[Sklkarta::stavpj], 880);
+    EXPECT_EQ(db.rowsOf(Poh1r::table(), header.id()).at(0)[Poh1r::vydejka], note[Sklpoh::doklad]);
+    EXPECT_EQ(db.rowsOf(Poh1z::table(), header.id()).at(0)[Poh1z::dl_zbozi], note[Sklpoh::doklad]);
+    EXPECT_EQ(db.rowsOf(Sklpohr::table(), note.id()).at(0)[Sklpohr::pocetpj], 120);
+
+    // A row added later is issued on the same note; the row issued already is not issued again.
+    reopen();
+    rows.push_back(goods(5));
+    save();
+    EXPECT_EQ(stored(card)[Sklkarta::stavpj], 875);
+    EXPECT_EQ(db.count(Sklpoh::table()), 1);
+    EXPECT_EQ(db.rowsOf(Sklpohr::table(), note.id()).size(), 2u);
+}
+
+TEST_F(InvoiceSave, ANewInvoiceOfEitherRegisterTakesItsDefaultsDatesAndTerms)
+{
+    company.oFConfig.set(cVrkZakForUhr, "Převodem").set(cVrkZakKonSym, "0308");
+    db.insert(
+        Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa").set(Cisico::splatdnu, 10));
+    const Date day = company.workingDate() - 3;
+    struct Case {
+        const InvoiceProfile& profile;
+        QString kind;
+        Date supplied;
+    };
+    for (const Case& each : {Case{issuedInvoiceProfile(), "FV", day}, Case{issuedAdvanceProfile(), "FZV", Date()}}) {
+        SCOPED_TRACE(each.kind.toStdString());
+        Record invoice = kolt::newInvoice(company, each.profile, "25063677", each.kind, day);
+        EXPECT_EQ(invoice[field::datum], company.workingDate());
+        EXPECT_EQ(invoice[field::vystavena], day);
+        EXPECT_EQ(valueOr(invoice, field::uskut), each.supplied);
+        EXPECT_EQ(invoice[field::pripad], each.supplied);
+        EXPECT_EQ(invoice[field::splatnost], day + 10);
+        EXPECT_EQ(invoice[field::nazodb], "Alfa");
+        EXPECT_EQ(invoice[field::foruhr], "Převodem");
+        EXPECT_EQ(invoice[field::konstsym], "0308");
+        EXPECT_EQ(invoice[field::ex], "D1");
+        EXPECT_FALSE(invoice[field::doklad].isEmpty());
+        EXPECT_EQ(invoice[field::variabil], invoice[field::doklad]);
+        each.profile.setInvoicingType(invoice, TypFa::Textova); // the type is the caller's
+        EXPECT_EQ(
+            invoiceRefusals({company, each.profile, invoice, rows, payments, sources, retentions, deductions}, true),
+            QStringList());
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "bookkeeper.h"
 #include "books/money/amounts.h"
 #include "books/money/cash_rounding.h"
+#include "books/money/checks.h"
 #include "books/money/row_split.h"
 #include "books/money/rows.h"
 #include "books/money/storing.h"
@@ -396,6 +397,39 @@ TEST_F(Money, InTaxRecordsEachPayingRowRealisesTheExpectedEntryOfItsOwnDocument)
             << invoice[Poh1::variabil].toStdString();
     }
     EXPECT_EQ(records.breaches(), "");
+}
+
+TEST_F(Money, TheChecksOfASaveTellEachFaultAndAskOnlyWhileNoneFailed)
+{
+    begin(cashBook(), "PV", "V");
+    header.set(Poklad::narok, "1").set(Poklad::kcs, 100).set(Poklad::zaklad0, 100).set(Poklad::dph, true);
+    QStringList asked;
+    MoneyDocument run = document();
+    run.answerer = [&](const QString& question, bool, const QString&) {
+        asked << question;
+        return false;
+    };
+    std::vector<Message> told;
+    run.notices = collectedInto(told);
+
+    // Declined, the question about a self-assessment without a VAT number stops the save, and names no fault.
+    const MoneyChecks declined = checkMoneyDocument(run, {});
+    EXPECT_EQ(asked, QStringList{"Máte zaškrtnuté samovyměření, ale není vyplněno DIČ. Přejete si uložit?"});
+    EXPECT_FALSE(declined.passed());
+    EXPECT_TRUE(declined.refused().empty());
+
+    // Faults are each told in their order and asked about no more; the user goes to the first.
+    asked.clear();
+    header.clear({Poklad::doklad}).set(Poklad::druh, "XX");
+    const MoneyChecks checks = checkMoneyDocument(run, {});
+    EXPECT_EQ(textsOf(checks.refused()),
+              (QStringList{"Číslo dokladu nemůže být prázdné!", "Druh dokladu nebyl nalezen v Dokladové řadě!"}));
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1].text, "Druh dokladu nebyl nalezen v Dokladové řadě!");
+    EXPECT_EQ(told[1].title, cashBook().title);
+    EXPECT_TRUE(checks.focus()->sameName(field::doklad));
+    EXPECT_EQ(asked, QStringList());
+    EXPECT_EQ(moneyRefusals(run, {.archive = true}).size(), 1u) << "the archive keeps kinds no longer listed";
 }
 
 } // namespace

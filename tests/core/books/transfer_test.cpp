@@ -1,10 +1,12 @@
 #include "bookkeeper.h"
+#include "books/debt/document.h"
 #include "books/money/balances.h"
 #include "books/transfer/export.h"
 #include "books/transfer/folder.h"
 #include "books/transfer/import.h"
 #include "books/transfer/paid_amounts.h"
 #include "books/transfer/registers.h"
+#include "company/keys/edition.h"
 #include "company/keys/posting.h"
 #include "platform/dbf/writer.h"
 #include "platform/files.h"
@@ -35,6 +37,9 @@ struct Office : Bookkeeper {
     Office(Edition edition, bool postgres) : Bookkeeper(edition, postgres)
     {
         db.insert(Record(Banucty::table()).set(Banucty::uct, "T"));
+        // Tax records take a payment by a general document in the column of what it pays.
+        db.insert(
+            Record(Cisdokl::table()).set(Cisdokl::druh, "XU").set(Cisdokl::skupina, "X").set(Cisdokl::pohlzav, true));
     }
 
     Record issue(const QString& number, const QString& ico, const Decimal& base)
@@ -52,9 +57,16 @@ struct Office : Bookkeeper {
         const bool isBank = book == Banka::table();
         Record head(book);
         head.set(field::doklad, number).set(field::pv, "P").set(field::datum, company.workingDate());
-        head.set(field::druh, isBank ? "BP" : book == Poklad::table() ? "PP" : "ZP");
+        const QString general = company[lVrkDanEvid] ? "XU" : "HNV";
+        head.set(field::druh, isBank ? "BFV" : book == Poklad::table() ? "PFV" : general);
+        for (const auto& date : {field::paidOn, field::uskut})
+            setIfKept(head, date, company.workingDate());
         setIfKept(head, field::uct, isBank ? "T" : db.value(Pokladny::uct, Pokladny::table()).text());
         setIfKept(head, field::castka, amount);
+        // As its window would have it saved: outside VAT, all of it in the zero slot.
+        setIfKept(head, field::ex, "NE");
+        setIfKept(head, field::narok, "X");
+        setIfKept(head, field::zaklad0, amount);
         Record row = rowPaying(invoice, amount, *postingSourceOf(book).rows);
         row.set(field::spardoklad, invoice[Poh1::doklad]).set(Bankar::ico, invoice[Poh1::icoodb]);
         setIfKept(row, field::castka, amount);
@@ -315,6 +327,25 @@ TEST_F(Transfers, AnAdvanceIsDrawnOnceHoweverOftenItsInvoiceComes)
     }
 }
 
+TEST_F(Transfers, AnInvoiceKeepsItsNumberAndHasTheAmountsThatItsPackageLacksCompleted)
+{
+    save(invoices);
+    Package package = readPackage(receiver.company, invoices, folder.path());
+    for (Record& invoice : package[Poh1::table()])
+        invoice.clearKept(derivedInvoiceAmounts());
+    importPackage(receiver.company, invoices, package, adding);
+    for (const QString number : {"A1", "A2"}) {
+        SCOPED_TRACE(number.toStdString());
+        const Record sent = sender.invoice(number);
+        const Record arrived = receiver.invoice(number);
+        for (const AnyColumn& amount : derivedInvoiceAmounts()) {
+            if (sent.has(amount)) {
+                EXPECT_EQ(arrived.value(amount), sent.value(amount)) << amount.name().toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(Transfers, AnOldLayoutIsCompleted)
 {
     const auto write = [&](const char* file, const DbfFields& fields, const Values& values) {
@@ -433,6 +464,62 @@ TEST_F(Transfers, AnInvoiceThatItsWindowWouldRefuseKeepsTheWholePackageOut)
         << error.toStdString();
     EXPECT_FALSE(error.contains("A1:"));
     EXPECT_EQ(receiver.everything(), before);
+}
+
+TEST_F(Transfers, MoneyDocumentsThatTheirWindowsWouldRefuseKeepTheirPackagesOut)
+{
+    struct Case {
+        Transfer transfer;
+        std::function<void(Record&)> spoil;
+        QString refused;
+    };
+    const Case cases[] = {
+        {transfers::cashBook(), [](Record& head) { head.set(Poklad::zaklad0, 0); },
+         "Doklad P1: Součet základů a daní 0,00 nesouhlasí s Celkem Kč. Rozdíl je -400,00."},
+        {transfers::bankStatements(), [](Record& head) { head.clear({Banka::zaplaceno}); },
+         "Datum zaplacení nemůže být prázdné!"},
+        {transfers::generalDocuments(), [](Record& head) { head.set(Uct5::druh, "PP"); },
+         "Doklad U1: Druh dokladu nebyl nalezen v Dokladové řadě!"},
+    };
+    for (const Case& each : cases) {
+        Package package = exportPackage(sender.company, each.transfer, each.transfer.table);
+        for (Record& head : package[each.transfer.table])
+            each.spoil(head);
+        const Records before = receiver.everything();
+        const QString error = errorOf([&] { importPackage(receiver.company, each.transfer, package, adding); });
+        EXPECT_THAT(error.toStdString(), HasSubstr(each.refused.toStdString()));
+        EXPECT_EQ(receiver.everything(), before);
+    }
+}
+
+TEST_F(Transfers, OtherDebtsArriveThroughTheirRegistersSaveOrNotAtAll)
+{
+    const Transfer receivables = transfers::otherDebts(Poh2::table());
+    for (Office* office : {&sender, &receiver})
+        office->db.insert(Record(Cisico::table()).set(Cisico::ico, "7").set(Cisico::kredityp, 1000));
+    for (const char* number : {"OV1", "OV2"}) {
+        Record debt(Poh2::table());
+        debt.set(Poh2::doklad, number).set(Poh2::druh, "OV").set(Poh2::ico, "7").set(Poh2::foruhr, "Převodem");
+        for (const auto& date : {Poh2::datum, Poh2::pripad, Poh2::splatnost})
+            debt.set(date, sender.company.workingDate());
+        Records none;
+        writeDebtDocument({sender.company, *payableRegisterOf(Poh2::table()), debt.set(Poh2::kcs, 300), none},
+                          {.keepsNumber = true});
+    }
+    Package package = exportPackage(sender.company, receivables, receivables.table);
+    for (Record& debt : package[Poh2::table()])
+        if (debt[Poh2::doklad] == "OV2")
+            debt.set(Poh2::ico, "99");
+    const Records before = receiver.everything();
+    EXPECT_THAT(errorOf([&] { importPackage(receiver.company, receivables, package, adding); }).toStdString(),
+                HasSubstr("OV2: Dlužník nebyl nalezen v Číselníku organizací!"));
+    EXPECT_EQ(receiver.everything(), before);
+
+    save(receivables);
+    load(receivables);
+    EXPECT_EQ(receiver.db.count(Poh2::table()), 2);
+    EXPECT_EQ(receiver.db.first(Cisico::ico == "7").value()[Cisico::kredityp], 400);
+    EXPECT_EQ(receiver.postingOf(receiver.db.first(Poh2::doklad == "OV1").value()), "315000/648000 300");
 }
 
 TEST_F(Transfers, NothingIsReplacedUnderAnotherUsersHands)

@@ -16,6 +16,23 @@ namespace kolt {
 
 namespace {
 
+/// How the database would run the query, when the server is told to prefer any index to reading the whole table.
+QString planOf(Connection& connection, const Query& query)
+{
+    Statement plan = SqlWriter(connection.dialect()).select(query, {idColumn});
+    if (onPostgres()) {
+        connection.execute({"SET enable_seqscan = off"});
+        plan.sql = "EXPLAIN " + plan.sql;
+        plan.results = {{Type::Text}};
+    } else {
+        plan.sql = "EXPLAIN QUERY PLAN " + plan.sql;
+        plan.results = {{Type::Integer}, {Type::Integer}, {Type::Integer}, {Type::Text}};
+    }
+    QString steps;
+    connection.read(plan, [&](Values& row) { steps += row.back().text() + '\n'; });
+    return steps;
+}
+
 std::optional<StoreFault> faultOf(const std::function<void()>& action)
 {
     try {
@@ -119,20 +136,40 @@ TEST(Migration, IndexesAConditionOnTheFieldsOfARecordOnce)
               (Ids{late, unpromised}));
     EXPECT_EQ(second.ids(!(Delivery::delivered > Delivery::promised)), (Ids{onTime, undelivered}));
 
-    // The statement reads the index, when the server is told to prefer any index to reading the whole table.
-    Statement plan =
-        SqlWriter(connection->dialect()).select(Query(Delivery::table()).where(lateOrUnpromised), {idColumn});
-    QString steps;
-    if (onPostgres()) {
-        connection->execute({"SET enable_seqscan = off"});
-        plan.sql = "EXPLAIN " + plan.sql;
-        plan.results = {{Type::Text}};
-    } else {
-        plan.sql = "EXPLAIN QUERY PLAN " + plan.sql;
-        plan.results = {{Type::Integer}, {Type::Integer}, {Type::Integer}, {Type::Text}};
-    }
-    connection->read(plan, [&](Values& row) { steps += row.back().text() + '\n'; });
+    const QString steps = planOf(*connection, Query(Delivery::table()).where(lateOrUnpromised));
     EXPECT_TRUE(steps.contains("delivery_over_late")) << steps.toStdString();
+}
+
+TEST(Migration, IndexesAnAmountComputedFromTheFieldsOfARecord)
+{
+    const ScratchDatabase scratch;
+    Database db(scratch.location(), {&Balance::table()}, Opening::New);
+    const auto balance = [&](int opening, int closing) {
+        return db.insert(Record(Balance::table())
+                             .set(Balance::opening_balance_of_the_year, Decimal(opening))
+                             .set(Balance::closing_balance_of_the_year, Decimal(closing)));
+    };
+    const Id rose = balance(100, 250);
+    const Id stayed = balance(300, 300);
+    const Id fell = balance(0, -20);
+    const Term movement = Term(Balance::closing_balance_of_the_year) - Balance::opening_balance_of_the_year;
+    const Query byMovement = Query(Balance::table()).orderBy(movement).orderBy(idColumn);
+    EXPECT_EQ(db.ids(byMovement), (Ids{fell, stayed, rose}));
+
+    const Id alsoStayed = balance(10, 10);
+    const auto idsOf = [](const Records& records) {
+        Ids ids;
+        for (const Record& record : records)
+            ids.push_back(record.id());
+        return ids;
+    };
+    const Record anchor = *db.find(Balance::table(), stayed);
+    EXPECT_EQ(idsOf(db.pageAfter(byMovement, anchor, 60)), (Ids{alsoStayed, rose}));
+    EXPECT_EQ(idsOf(db.pageAfter(byMovement.reversed(), anchor, 60)), (Ids{fell}));
+
+    const auto connection = byHand(scratch.location());
+    const QString steps = planOf(*connection, byMovement.where(movement > Decimal(0)).limit(60));
+    EXPECT_TRUE(steps.contains("balance_over_movement")) << steps.toStdString();
 }
 
 TEST(Opening, SaysWhatIsWrongWithAFile)

@@ -27,11 +27,12 @@ KOLT_TABLE(Order, order, ORDER, "Objednávky", Index{customer, issued})
     F(amount,   Money)
 KOLT_TABLE(Item, item, ITEM, "Položky")
 
-// Its index has a longer name than a server keeps.
+// Its index has a longer name than a server keeps; the other orders the balances by what moved in the year.
 #define BALANCE(F)                                     \
     F(opening_balance_of_the_year, Money, "Počáteční") \
     F(closing_balance_of_the_year, Money, "Konečný")
-KOLT_TABLE(Balance, balance, BALANCE, "Zůstatky", Index{opening_balance_of_the_year, closing_balance_of_the_year})
+KOLT_TABLE(Balance, balance, BALANCE, "Zůstatky", Index{opening_balance_of_the_year, closing_balance_of_the_year},
+           TermIndex{"movement", Filter(closing_balance_of_the_year - opening_balance_of_the_year)})
 
 // Its index over a condition serves the search for late deliveries.
 #define DELIVERY(F)                       \

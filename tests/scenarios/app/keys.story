@@ -40,17 +40,32 @@ choose "1 Zaplacení faktury v hotovosti"
 expect window "Platba v hotovosti"
 press "Storno"
 
-# The pages of a register answer to letters of their own, and the menus to letters that its fields leave free.
+# The pages of a register answer to letters of their own, which no menu has: the menus keep theirs in every register.
 key Alt+L
 expect page "Platby"
-key Alt+P
+key Alt+H
 expect page "Přehled"
-# "&Faktura" is a page of the invoices, so there Alt+F is not the menu "Firma"; Alt+B is the menu "Banka".
-key Alt+F
+key Alt+U
 expect page "Faktura"
+key Alt+P
+choose "Vydané zálohové faktury"
+expect window "Evidence vydaných zálohových faktur (z Pohledávek)"
+key Ctrl+Shift+Tab
+key Alt+Z
+choose "Evidence přijatých zálohových faktur"
+expect window "Evidence přijatých zálohových faktur"
+key Alt+T
+choose "Údaje o firmě…"
+press "Storno"
 key Alt+B
 choose "Bankovní účty"
 expect window "Bankovní účty"
+# F10 opens the first menu.
+key F10
+choose "Pracovní datum…"
+keys 2.4.
+key Return
+expect shown "pracovní datum 02.04.2026"
 
 # Enter on the last field of a dialog presses its OK, and Ctrl+S does it from any field.
 key F11

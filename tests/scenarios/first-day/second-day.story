@@ -89,3 +89,93 @@ screenshot second-day-bank-euro
 key Ctrl+S
 expect table zav3 zaplcastka zaplkcs zaplaceno
   1000.00 24500.00 ne
+
+# The rent of a store is an other payable, paid from a mobile bank through its QR code.
+menu "Závazky" "Evidence ostatních závazků"
+key Ctrl+N
+type "Druh" OP
+type "IČO" 45274649
+type kcs 3000
+type variabil 7001
+type predmet "Nájem skladu"
+type "Účet. případ" 12.3.2026
+# The new supplier has no account in the partners yet; the one of his invoice is typed here.
+type "IBAN" CZ6508000000192000145399
+type "BIC" GIBACZPX
+screenshot second-day-other-payable
+key Ctrl+S
+press "Mobilní platba"
+expect qr "SPD*1.0*ACC:CZ6508000000192000145399+GIBACZPX*AM:3000.00*CC:CZK" "X-VS:7001"
+screenshot second-day-qr-payment
+press "Potvrdit úhradu"
+expect table zav2 odeslano dodeslano zaplaceno
+  ano 12.3.2026 ne
+
+# A machine is bought: its card, and the plan of its depreciation printed into a file named after it.
+setting cSlozkaVystupu $TMP
+menu "Číselníky" "Majetek" "Evidence hmotného a nehmotného majetku"
+key Ctrl+N
+type invent HIM1
+type nazev "Míchačka"
+choose trida 22
+type icodod 45274649
+choose skupina 2
+type datpor 11.3.2026
+type datuved 12.3.2026
+type porizov 120000
+screenshot second-day-asset-card
+key Ctrl+S
+expect table maj1 invent nazev porizov zustatk
+  HIM1 "Míchačka" 120000.00 120000.00
+press "Odpisová kalkulačka"
+screenshot second-day-asset-plan
+press "Tisk plánu"
+choose "PDF"
+press "OK"
+expect file "$TMP/Plán odpisů HIM1.pdf" "Plán odpisů" "HIM1 Míchačka"
+
+# The firm's car, and a journey with it. Esc on a card not yet touched asks nothing. The road-tax code, which only a
+# lorry has, is not asked of a car.
+menu "Kancelář" "Cesty" "Seznam vozidel"
+answer "Mám provést výpočet nového stavu tachometru ?" Ne
+key Ctrl+N
+key Escape
+expect disabled "Uložení zápisu"
+key Escape
+expect page "Přehled"
+key Ctrl+N
+type "SPZ" "1BA 2026"
+choose typ AUS
+type nazev "Fabia"
+type sazba 5.80
+type pocstav 15000
+screenshot second-day-vehicle
+key Ctrl+S
+expect table ces2 spz typ kod sazba
+  "1BA 2026" AUS "" 5.80
+# A lorry is asked for its code, and No leaves the user in it.
+key Ctrl+N
+type "SPZ" "2BB 0001"
+choose typ AUN
+type nazev "Avia"
+key Ctrl+S
+answer "Není vyplněn kód vozidla! Přesto chcete uložit?" Ne
+screenshot second-day-lorry-code
+choose kod 1
+key Ctrl+S
+expect table ces2 spz typ kod
+  "1BA 2026" AUS ""
+  "2BB 0001" AUN 1
+menu "Kancelář" "Cesty" "Cestovní deník"
+key Ctrl+N
+type jmeno "Novák Jan"
+type misto "Praha"
+choose dop AUS
+type spz "1BA 2026"
+expect sazba "5,80"
+type km 410
+expect jizdne "2 378,00"
+screenshot second-day-journey
+key Ctrl+S
+expect table ces1 jmeno spz km jizdne
+  "Novák Jan" "1BA 2026" 410 2378.00

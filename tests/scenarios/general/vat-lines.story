@@ -52,6 +52,8 @@ file $TMP
 expect message "Počet uložených záznamů: 1"
 company
 change cisdokl druh=X set dan22md=343021 dan5md=343012
+# The partner is known here too, as a document typed here would need him.
+given cisico ico=25063677 nazev="Alfa s.r.o." dic=CZ25063677 platcedph=ano
 menu "Účetnictví" "Všeobecné účetní doklady"
 press "Přihrání ze souboru"
 file $TMP

@@ -1,13 +1,11 @@
 #include "books/debt/debt_checks.h"
 
-#include "books/fields.h"
+#include "books/currency.h"
 #include "company/company.h"
 #include "schema/code_lists.h"
 #include "schema/jobs.h"
 #include "schema/kinds.h"
-#include "schema/other_debts.h"
 #include "schema/partners.h"
-#include "schema/payables.h"
 
 namespace kolt {
 
@@ -27,25 +25,63 @@ const std::map<QString, QStringList>& claimTypes()
 
 class Checks {
 public:
-    Checks(Company& company, const Record& header) : m_db(company.db), m_header(header) {}
+    Checks(DebtDocument document, const Filter& kinds, bool numberedBySave)
+        : m_db(document.company.db), m_document(document), m_header(document.header), m_kinds(kinds),
+          m_numberedBySave(numberedBySave && !document.archive &&
+                           document.payable.rules.numbering == DebtNumbering::Series)
+    {}
 
+    void make(const DebtCheck& check)
+    {
+        const PayableRegister& payable = m_document.payable;
+        switch (check.test) {
+        case DebtCheck::Given:
+            if (m_header.has(*check.field) && !(m_numberedBySave && check.field->sameName(payable.number)))
+                refuseIf(m_header.value(*check.field).isEmpty(), *check.field, check.text);
+            return;
+        case DebtCheck::OfKinds:
+            if (!m_document.archive)
+                requireKind();
+            return;
+        case DebtCheck::PartnerNamed:
+            refuseIf(m_header[payable.partner].isEmpty(), payable.partner, check.text);
+            return;
+        case DebtCheck::KnownPartner:
+            requireKnown(payable.ico, Cisico::ico == m_header[payable.ico], check.text);
+            return;
+        case DebtCheck::KnownCentre:
+            requireKnown(field::stred, Cisstred::stred == m_header[field::stred],
+                         "Středisko nebylo nalezeno v Seznamu středisek!");
+            return;
+        case DebtCheck::KnownJob:
+            if (m_header.has(field::zakazka))
+                requireKnown(field::zakazka, Zak1::zakazka == m_header[field::zakazka],
+                             "Zakázka nebyla nalezena v Evidenci zakázek!");
+            return;
+        case DebtCheck::Claim:
+            requireClaim();
+            return;
+        case DebtCheck::Rate:
+            refuseIf(m_header.has(field::castka) && !isHomeCurrency(m_document.company, m_header[field::mena]) &&
+                         m_header[field::kurz] <= 0,
+                     field::kurz, check.text);
+            return;
+        }
+    }
+
+    FieldRefusals refused() { return std::move(m_refused); }
+
+private:
     void refuseIf(bool refused, const AnyColumn& field, const QString& text)
     {
-        if (refused)
-            m_refused.push_back({field, text});
+        kolt::refuseIf(m_refused, refused, field, text);
     }
 
-    void requireDate(const Column<Date>& date, const QString& text) { refuseIf(m_header[date].isEmpty(), date, text); }
-    void requireText(const Column<QString>& code, const QString& text)
-    {
-        refuseIf(m_header[code].isEmpty(), code, text);
-    }
-
-    void requireKind(const Filter& kinds)
+    void requireKind()
     {
         const QString kind = m_header[field::druh];
-        requireText(field::druh, "Druh dokladu nemůže být prázdný!");
-        refuseIf(!kind.isEmpty() && !m_db.exists(Cisdokl::druh == kind && kinds), field::druh,
+        refuseIf(kind.isEmpty(), field::druh, "Druh dokladu nemůže být prázdný!");
+        refuseIf(!kind.isEmpty() && !m_db.exists(Cisdokl::druh == kind && m_kinds), field::druh,
                  "Druh dokladu nebyl nalezen v Dokladové řadě!");
     }
 
@@ -55,69 +91,51 @@ public:
         refuseIf(!m_header[code].isEmpty() && !m_db.exists(known), code, text);
     }
 
-    FieldRefusals refused() { return std::move(m_refused); }
+    void requireClaim()
+    {
+        const QString claim = m_header[field::narok];
+        if (claim.isEmpty())
+            return refuseIf(true, field::narok, "Nárok na odpočet DPH musí být vyplněn!");
+        refuseIf(!fitsClaim(m_header[field::ex], claim), field::ex,
+                 "Uvedený typ daňového dokladu nemůže být v kombinaci s daným nárokem na odpočet DPH!");
+    }
 
-private:
     Database& m_db;
+    DebtDocument m_document;
     const Record& m_header;
+    const Filter& m_kinds;
+    const bool m_numberedBySave;
     FieldRefusals m_refused;
 };
 
 } // namespace
 
-FieldRefusals refusedAdvanceHeader(Company& company, const Record& header, const Filter& kinds)
+QString kindGroupOf(const PayableRegister& payable)
 {
-    Checks checks(company, header);
-    checks.requireDate(Zav3::datum, "Datum zápisu nemůže být prázdné!");
-    checks.requireDate(Zav3::dosla, "Datum dojítí nemůže být prázdné!");
-    checks.requireDate(Zav3::splatnost, "Datum splatnosti nemůže být prázdné!");
-    checks.requireKind(kinds);
-    checks.requireText(Zav3::doklad, "Číslo faktury musí být vyplněno!");
-    checks.requireText(Zav3::ex, "Typ daňového dokladu musí být vyplněn!");
-    checks.requireText(Zav3::foruhr, "Forma úhrady musí být vyplněna!");
-    checks.requireKnown(Zav3::stred, Cisstred::stred == header[Zav3::stred],
-                        "Středisko nebylo nalezeno v Seznamu středisek!");
-    checks.requireKnown(Zav3::zakazka, Zak1::zakazka == header[Zav3::zakazka],
-                        "Zakázka nebyla nalezena v Evidenci zakázek!");
-    checks.requireKnown(Zav3::icodod, Cisico::ico == header[Zav3::icodod],
-                        "Firma nebyla nalezena v Číselníku organizací!");
-    return checks.refused();
+    const bool other = payable.isRecurring() || payable.sparevid == PairingCode::Other;
+    if (payable.isReceivable())
+        return other ? "OV" : "FV";
+    return other ? "OP" : "FP";
 }
 
-FieldRefusals refusedClaim(const Record& header)
+Filter kindsOf(const PayableRegister& payable)
 {
-    const QString claim = header[Zav3::narok];
-    if (claim.isEmpty())
-        return {{Zav3::narok, "Nárok na odpočet DPH musí být vyplněn!"}};
-    if (!fitsClaim(header[Zav3::ex], claim))
-        return {{Zav3::ex, "Uvedený typ daňového dokladu nemůže být v kombinaci s daným nárokem na odpočet DPH!"}};
-    return {};
+    return Cisdokl::skupina == kindGroupOf(payable);
+}
+
+FieldRefusals debtRefusals(DebtDocument document, const Filter& kinds, bool numberedBySave, DebtChecking checking)
+{
+    Checks checks(document, kinds, numberedBySave);
+    for (const DebtCheck& check : document.payable.rules.checks)
+        if (checking == DebtChecking::All || check.afterQuestions == (checking == DebtChecking::AfterQuestions))
+            checks.make(check);
+    return checks.refused();
 }
 
 bool fitsClaim(const QString& ex, const QString& narok)
 {
     const auto types = claimTypes().find(narok);
     return types == claimTypes().end() || types->second.contains(ex.trimmed().toUpper());
-}
-
-FieldRefusals refusedOtherDebt(Company& company, const Record& header, const Filter& kinds, bool archive)
-{
-    const bool receivable = header.table() == Poh2::table();
-    Checks checks(company, header);
-    checks.requireDate(field::datum, "Datum zápisu nemůže být prázdné!");
-    if (!archive)
-        checks.requireKind(kinds);
-    checks.requireText(field::doklad, "Číslo dokladu musí být vyplněno!");
-    checks.requireText(field::foruhr, "Forma úhrady musí být vyplněna!");
-    checks.requireKnown(field::stred, Cisstred::stred == header[field::stred],
-                        "Středisko nebylo nalezeno v Seznamu středisek!");
-    checks.requireKnown(field::ico, Cisico::ico == header[field::ico],
-                        receivable ? "Dlužník nebyl nalezen v Číselníku organizací!"
-                                   : "Věřitel nebyl nalezen v Číselníku organizací!");
-    checks.requireDate(field::pripad, "Datum účetního případu nemůže být prázdné!");
-    checks.requireDate(field::splatnost, receivable ? "Datum splatnosti pohledávky nemůže být prázdné!"
-                                                    : "Datum splatnosti závazku nemůže být prázdné!");
-    return checks.refused();
 }
 
 } // namespace kolt

@@ -1,26 +1,29 @@
 #pragma once
 
+#include "books/debt/document.h"
 #include "books/document/field_refusals.h"
 #include "store/filter.h"
 
-// The checks of a received advance invoice and of an other receivable or payable before their save, in the words
-// that their windows show. A window runs them among its questions; a transfer import runs them all, and refuses the
-// package while one fails.
+// The checks of a receivable or payable before its save, in the words that its window shows. A window runs them
+// among its questions; a transfer import or a run runs them all, and stores nothing that one of them refuses.
 
 namespace kolt {
 
-class Company;
+/// The group of the document kinds that a register's documents may have.
+QString kindGroupOf(const PayableRegister& payable);
+/// The kinds of that group.
+Filter kindsOf(const PayableRegister& payable);
 
-/// A received advance invoice's dates, kind, number, VAT type and payment form, and codes that name nothing.
-/// `kinds` are the document kinds that it may have.
-FieldRefusals refusedAdvanceHeader(Company& company, const Record& header, const Filter& kinds);
-/// The right to deduct VAT, and a VAT document type that does not go with it.
-FieldRefusals refusedClaim(const Record& header);
+/// Which of a register's checks to make: those before the window's questions, those after, or all of them.
+enum class DebtChecking { BeforeQuestions, AfterQuestions, All };
+
+/// What the register's checks refuse in the document, in their order. `kinds` are the kinds that it may have, as the
+/// window offers them. A document `numberedBySave`, a new one that takes the next number of its series, may have none
+/// yet; a window checks the number that it proposed, and a package's document keeps the one it came with.
+FieldRefusals debtRefusals(DebtDocument document, const Filter& kinds, bool numberedBySave,
+                           DebtChecking checking = DebtChecking::All);
+
 /// The VAT document type fits the right to deduct VAT.
 bool fitsClaim(const QString& ex, const QString& narok);
-
-/// An other receivable's or payable's dates, kind, number and payment form, and codes that name nothing, by the
-/// table of its documents. The archive keeps kinds that are no longer listed.
-FieldRefusals refusedOtherDebt(Company& company, const Record& header, const Filter& kinds, bool archive);
 
 } // namespace kolt

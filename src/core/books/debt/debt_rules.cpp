@@ -18,6 +18,14 @@ bool isBeforeMonthOf(Date date, Date workingDate)
 
 } // namespace
 
+std::vector<DebtCheck> essentialDebtChecks()
+{
+    return {DebtCheck::given(field::druh, "Druh dokladu musí být vyplněn!"),
+            DebtCheck::of(DebtCheck::PartnerNamed, "Název firmy musí být vyplněn!"),
+            DebtCheck::given(field::datum, "Datum musí být vyplněno!"),
+            DebtCheck::of(DebtCheck::Rate, "Není uveden kurz!")};
+}
+
 void requireRightToEdit(EditRight right, const Record& document, int level, Date workingDate)
 {
     const Date dated = valueOr(document, field::datum, workingDate);

@@ -3,8 +3,10 @@
 #include "base/error.h"
 #include "store/record.h"
 
+#include <optional>
+
 // What sets one register of receivables or payables apart from another in the life of its documents: who may edit
-// a document by its age, which documents may be deleted, and how a new one is numbered.
+// a document by its age, which documents may be deleted, how a new one is numbered and what its save refuses.
 
 namespace kolt {
 
@@ -32,10 +34,38 @@ enum class DebtNumbering {
     Typed,    ///< the user types it
 };
 
+/// One check that the save of a document makes before it writes anything.
+struct DebtCheck {
+    enum Test {
+        Given,        ///< the field is filled, where the register keeps it
+        OfKinds,      ///< the kind is given and one of the register's; the archive keeps kinds no longer listed
+        PartnerNamed, ///< the partner's name is given
+        KnownPartner, ///< a given registration number names a partner
+        KnownCentre,  ///< a given cost centre is listed
+        KnownJob,     ///< a given job is listed
+        Claim,        ///< the right to deduct VAT is given and goes with the VAT document type
+        Rate,         ///< a document in a foreign currency has its rate
+    };
+
+    static DebtCheck given(const AnyColumn& field, const QString& text) { return {Given, text, field}; }
+    static DebtCheck of(Test test, const QString& text = {}) { return {test, text}; }
+
+    Test test;
+    QString text; ///< where the test has no words of its own
+    std::optional<AnyColumn> field = std::nullopt;
+    /// The window makes it after its questions, which only a document that passed the others is asked.
+    bool afterQuestions = false;
+};
+
+/// The checks of a register that has no window of its own: only what a document cannot do without.
+std::vector<DebtCheck> essentialDebtChecks();
+
 struct DebtRules {
     EditRight edit = EditRight::DayAndMonth;
     DeleteRight deletion = DeleteRight::Any;
     DebtNumbering numbering = DebtNumbering::Series;
+    /// In the order that the window tells them.
+    std::vector<DebtCheck> checks = essentialDebtChecks();
 };
 
 /// Refuses an edit of a stored document that the user's level does not reach on the working date.

@@ -3,12 +3,15 @@
 #include "books/currency.h"
 #include "books/invoice/types.h"
 #include "books/payments/credit.h"
+#include "books/vat/tax_advance_slots.h"
+#include "books/vat/typed_breakdown.h"
 #include "books/vat/vat_code.h"
 #include "books/vat/vat_document_type.h"
 #include "books/vat/vat_types.h"
 #include "company/company.h"
 #include "company/keys/edition.h"
 #include "company/keys/receivables.h"
+#include "company/keys/sales_registration.h"
 #include "company/keys/stock.h"
 #include "company/keys/vat.h"
 #include "schema/advances.h"
@@ -20,8 +23,6 @@
 namespace kolt {
 
 namespace {
-
-using Z = Poh1dz;
 
 void refuseIf(QStringList& refused, bool condition, const QString& text)
 {
@@ -40,26 +41,24 @@ bool anyLacks(const Records& records, const Column<Decimal>& lacked, const Colum
 
 bool addsUp(const Record& advance)
 {
-    Decimal total;
-    for (const auto& part : {Z::zakladosv, Z::zaklad0, Z::zaklad1, Z::zaklad2, Z::zaklad3, Z::dan1, Z::dan2, Z::dan3})
-        total += advance[part];
-    return total == advance[Z::kc];
+    const Breakdown parts = advanceInHome.read(advance);
+    return sum(parts.base) + sum(parts.tax) == advance[field::kc];
 }
 
 /// An advance that was taxed at a former rate can bring its slot down to nothing, but not below.
 bool overdrawsAcrossRateChange(InvoiceDocument document)
 {
     const Record& header = document.header;
-    const auto overdraws = [&](const Column<Decimal>& base, const Column<Decimal>& invoiced, Date change) {
+    const auto overdraws = [&](Slot slot, Date change) {
         Decimal deducted;
         for (const Record& advance : document.deductions)
-            if (advance[Z::zaplaceno] < change)
-                deducted += advance[base];
-        return !deducted.isZero() && header[field::uskut] >= change && deducted > header[invoiced];
+            if (advance[field::paidOn] < change)
+                deducted += advance[advanceInCurrency.base[slot]];
+        return !deducted.isZero() && header[field::uskut] >= change && deducted > header[inDocumentCurrency.base[slot]];
     };
-    return overdraws(Z::zaklad1c, field::zaklad5c, document.company[dVrkZmenaDph1]) ||
-           overdraws(Z::zaklad2c, field::zaklad22c, document.company[dVrkZmenaDph2]) ||
-           overdraws(Z::zaklad3c, field::zaklad3c, document.company[dVrkZmenaDph3]);
+    return overdraws(Slot::Reduced, document.company[dVrkZmenaDph1]) ||
+           overdraws(Slot::Basic, document.company[dVrkZmenaDph2]) ||
+           overdraws(Slot::SecondReduced, document.company[dVrkZmenaDph3]);
 }
 
 } // namespace
@@ -141,9 +140,10 @@ QStringList refusedDeductions(InvoiceDocument document)
     const Records& advances = document.deductions;
     QStringList refused;
     refuseIf(refused, !std::ranges::all_of(advances, addsUp), "Součet základů a daní se nerovná částce celkem!");
-    refuseIf(refused, anyLacks(advances, Z::fcastka, Z::kc),
+    refuseIf(refused, anyLacks(advances, field::fcastka, field::kc),
              "Částka v cizí měně není v jedné nebo více zálohách vyplněna!");
-    refuseIf(refused, anyLacks(advances, Z::kc, Z::fcastka), "Částka v Kč není v jedné nebo více zálohách vyplněna!");
+    refuseIf(refused, anyLacks(advances, field::kc, field::fcastka),
+             "Částka v Kč není v jedné nebo více zálohách vyplněna!");
 
     const bool owesAtAbolishedRate =
         std::max({header[field::zakzal3], header[field::dan3], header[field::zakzal3c], header[field::dan3c]}) > 0;
@@ -224,12 +224,55 @@ QStringList refusedRowRates(InvoiceDocument document, const VatRates& rates)
 QStringList refusedAbolishedRate(InvoiceDocument document)
 {
     const Record& header = document.header;
-    const auto inSecondReduced = [](const Record& advance) { return !advance[Z::zaklad3].isZero(); };
+    const auto inSecondReduced = [](const Record& advance) {
+        return !advance[advanceInHome.base[Slot::SecondReduced]].isZero();
+    };
     if (!valueOr(header, field::vicesazeb) && !usesEuRates(header) && header[field::uskut] >= secondReducedRateEnd() &&
         std::ranges::any_of(document.deductions, inSecondReduced))
         return {"Zálohu ve druhé snížené sazbě DPH není od čeho odečíst!"};
     return {};
 }
+
+QStringList refusedGrossPrices(const Record& header)
+{
+    if (header[field::lsdph] && vatTypeOf(header) == VatDocumentType::reverseCharge())
+        return {grossPricesUnderReverseCharge};
+    return {};
+}
+
+QStringList refusedHomeBreakdown(InvoiceDocument document)
+{
+    Record& header = document.header;
+    if (isHomeCurrency(document.company, header[field::mena]) || !typyzpohledavek(invoicingType(header)) ||
+        TypedBreakdown(document.company, header, {.rateDate = document.profile.rateDate}).addsUp())
+        return {};
+    return {"Součet základů a daní v Kč se nerovná částce k úhradě!"};
+}
+
+QStringList refusedRegistrationDate(InvoiceDocument document)
+{
+    const Company& company = document.company;
+    if (company[lVrkEetEvid] && document.header[field::eet] && company.now().date() != company.workingDate())
+        return {"Nelze vystavovat fakturu s povinností EET se změněným datem"};
+    return {};
+}
+
+namespace {
+
+/// The crowns of a foreign breakdown differ from the conversion of its amounts: the user has typed them.
+bool hasTypedCrowns(InvoiceDocument document)
+{
+    const Record& header = document.header;
+    if (isHomeCurrency(document.company, header[field::mena]) || !typyzpohledavek(invoicingType(header)))
+        return false;
+    const Exchange exchange = exchangeOf(document.company, header);
+    for (const Slot slot : allSlots)
+        if (header[inHomeCurrency.base[slot]] != exchange.toHome(header[inDocumentCurrency.base[slot]]).rounded())
+            return true;
+    return false;
+}
+
+} // namespace
 
 QStringList invoiceRefusals(InvoiceDocument document, bool isNew)
 {
@@ -244,6 +287,9 @@ QStringList invoiceRefusals(InvoiceDocument document, bool isNew)
     const VatRates rates = admittedRates(document);
     refused << refusedSupplyCode(document.header) << refusedReducedSlot(document, rates)
             << refusedRowRates(document, rates) << refusedAbolishedRate(document);
+    if (hasTypedCrowns(document))
+        refused << refusedHomeBreakdown(document);
+    refused << refusedGrossPrices(document.header) << refusedRegistrationDate(document);
     return refused;
 }
 

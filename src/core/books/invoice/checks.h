@@ -40,6 +40,15 @@ QStringList refusedRowRates(InvoiceDocument document, const VatRates& rates);
 /// A deducted advance in the second reduced rate after that rate was abolished.
 QStringList refusedAbolishedRate(InvoiceDocument document);
 
+/// Prices that include VAT under reverse charge, where the customer assesses the VAT.
+QStringList refusedGrossPrices(const Record& header);
+inline constexpr auto grossPricesUnderReverseCharge = "Pro typ ceny s DPH nelze použít typ daňového dokladu \"ZZ\"!";
+/// A foreign invoice whose breakdown is typed by hand, in crowns too, where the crowns do not add up to the amount
+/// to pay.
+QStringList refusedHomeBreakdown(InvoiceDocument document);
+/// A sale to be registered on a day other than the working date.
+QStringList refusedRegistrationDate(InvoiceDocument document);
+
 /// The day from which there is no second reduced rate.
 inline Date secondReducedRateEnd()
 {

@@ -1,10 +1,10 @@
 #include "books/invoice/deductions.h"
 
+#include "books/invoice/profile.h"
 #include "company/company.h"
 #include "schema/advances.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
-#include "schema/invoices.h"
 #include "store/locks.h"
 
 #include <set>
@@ -12,8 +12,6 @@
 namespace kolt {
 
 namespace {
-
-using Z = Poh1dz;
 
 const char* const deductedMark = "VF odpočet";
 
@@ -33,7 +31,13 @@ std::array<PayingRegister, 2> payingRegisters()
 
 bool isTaxAdvance(const Record& line)
 {
-    return line[Z::bapoza].isEmpty() || line[Z::bapoza] == "Z";
+    return line[field::bapoza].isEmpty() || line[field::bapoza] == "Z";
+}
+
+/// The deductions of the invoices of the register that the invoice belongs to.
+Query deductionsOf(const Record& invoice, const Filter& condition)
+{
+    return Query(*invoiceProfileOf(invoice.table())->deductions).where(condition);
 }
 
 /// What the lines name in `link`, before and now.
@@ -50,12 +54,12 @@ std::set<Id> touched(const Records& before, const Records& now, const Column<Id>
 
 std::set<Id> touchedAdvances(const Records& before, const Records& now)
 {
-    return touched(before, now, Z::id_danzal, isTaxAdvance);
+    return touched(before, now, field::id_danzal, isTaxAdvance);
 }
 
 std::set<Id> touchedRows(const Records& before, const Records& now, const PayingRegister& paying)
 {
-    return touched(before, now, Z::id_bapo, [&](const Record& line) { return line[Z::bapoza] == paying.mark; });
+    return touched(before, now, field::id_bapo, [&](const Record& line) { return line[field::bapoza] == paying.mark; });
 }
 
 void recomputeDrawn(Database& db, const Record& invoice, Id id, const Records& lines)
@@ -63,11 +67,11 @@ void recomputeDrawn(Database& db, const Record& invoice, Id id, const Records& l
     const auto before = db.find(Danzal::table(), id);
     if (!before)
         return;
-    Records drawing = db.select(Z::id_danzal == id && Z::id_hlava != invoice.id());
+    Records drawing = db.select(deductionsOf(invoice, field::id_danzal == id && field::id_hlava != invoice.id()));
     std::ranges::copy_if(lines, std::back_inserter(drawing),
-                         [id](const Record& line) { return line[Z::id_danzal] == id; });
+                         [id](const Record& line) { return line[field::id_danzal] == id; });
     Record advance = *before;
-    advance.set(Danzal::cerpkcs, sum(drawing, Z::kc)).set(Danzal::cerpcast, sum(drawing, Z::castka));
+    advance.set(Danzal::cerpkcs, sum(drawing, field::kc)).set(Danzal::cerpcast, sum(drawing, field::castka));
     advance.set(Danzal::cerpano, !drawing.empty() && advance[Danzal::cerpcast].abs() >= advance[Danzal::castka].abs());
     db.update(*before, advance);
 }
@@ -92,7 +96,7 @@ void linkRow(Database& db, const Record& invoice, const PayingRegister& paying, 
     if (!before)
         return;
     const auto line = std::ranges::find_if(
-        lines, [&](const Record& line) { return line[Z::bapoza] == paying.mark && line[Z::id_bapo] == id; });
+        lines, [&](const Record& line) { return line[field::bapoza] == paying.mark && line[field::id_bapo] == id; });
     Record row = *before;
     if (line != lines.end()) {
         row.set(field::dokladdz, deductedMark).set(Bankar::doklad_fa, invoice[field::doklad]);
@@ -110,15 +114,16 @@ Decimal drawnBy(const Records& deductions, Id advance)
 {
     Decimal drawn;
     for (const Record& line : deductions)
-        if (line[Z::id_danzal] == advance)
-            drawn += line[Z::kc];
+        if (line[field::id_danzal] == advance)
+            drawn += line[field::kc];
     return drawn;
 }
 
 Decimal drawnByAll(InvoiceDocument document, Id advance)
 {
     const Decimal others =
-        document.company.db.sum(Z::kc, Z::id_danzal == advance && Z::id_hlava != document.header.id());
+        document.company.db.sum(field::kc, deductionsOf(document.header, field::id_danzal == advance &&
+                                                                             field::id_hlava != document.header.id()));
     return others + drawnBy(document.deductions, advance);
 }
 
@@ -145,8 +150,8 @@ void stampDeductions(InvoiceDocument document)
 {
     const Record& header = document.header;
     for (Record& line : document.deductions) {
-        line.set(Z::dokladfa, header[field::doklad]).set(Z::pripad, header[field::pripad]);
-        line.set(Z::fmena, header[field::mena]).set(isTaxAdvance(line) ? Z::id_bapo : Z::id_danzal, 0);
+        line.set(field::dokladfa, header[field::doklad]).set(field::pripad, header[field::pripad]);
+        line.set(field::fmena, header[field::mena]).set(isTaxAdvance(line) ? field::id_bapo : field::id_danzal, 0);
     }
 }
 

@@ -56,6 +56,7 @@ const InvoiceProfile& issuedInvoiceProfile()
         .kindGroup = "FV",
         .issuesStock = true,
         .salesCode = "VF",
+        .writeBack = {.issueNote = Poh1z::dl_zbozi, .advanceInvoice = Poh1z::zalohy},
         .posting = postingSourceOf(Poh1::table()),
         .transfer = transfers::issuedInvoices,
         .title = "Evidence vydaných faktur",

@@ -30,8 +30,14 @@ struct InvoiceProfile {
     bool isTaxDocument =
         true;                 ///< it has a date of the taxable supply and of the accounting case, and is a tax document
     QString kindGroup;        ///< of its kinds in the document series
-    bool issuesStock = false; ///< stock cards that no delivery note has issued
-    QString salesCode;        ///< of the registration of sales
+    bool issuesStock = false; ///< its save issues the stock cards that no delivery note has issued
+    QString salesCode;        ///< of the registration of sales, which its save makes where a sale is due
+    /// Where its sources name the documents that a new invoice writes its number into: the issue notes that it
+    /// bills and the advance invoices that it closes. Neither where its sources are never written back.
+    struct WriteBack {
+        std::optional<Column<QString>> issueNote;
+        std::optional<Column<QString>> advanceInvoice;
+    } writeBack;
     const PostingSource& posting;
     Transfer (*transfer)() = nullptr; ///< its transfer package; none while it has no package
 

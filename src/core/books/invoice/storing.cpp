@@ -5,14 +5,13 @@
 #include "books/money/money_direction.h"
 #include "books/payments/credit.h"
 #include "books/payments/payments.h"
+#include "books/sales/invoice_sale.h"
+#include "books/stock/issue_note.h"
 #include "books/totals/document_totals.h"
 #include "books/vat/typed_breakdown.h"
 #include "company/company.h"
 #include "company/keys/edition.h"
 #include "company/keys/invoicing.h"
-#include "schema/advances.h"
-#include "schema/invoices.h"
-#include "schema/stock.h"
 #include "store/locks.h"
 
 namespace kolt {
@@ -30,52 +29,39 @@ void lockPartner(Company& company, Locks& locks, const Record& invoice)
         locks.record(partner->table(), partner->id(), "Číselník organizací");
 }
 
-Filter advanceInvoiceOf(const Record& source)
+/// The advance invoices that the sources of an invoice close; nothing where they name none.
+std::optional<Query> closedAdvanceInvoices(InvoiceDocument document)
 {
-    return Poh3::doklad == valueOr(source, Poh1z::zalohy) && Poh3::doklad != "";
-}
-
-/// The sources that a save writes back to: the issue notes and advance invoices of an invoice. An advance invoice's
-/// sources are received orders, which are never written.
-bool writesBackToSources(InvoiceDocument document)
-{
-    return document.profile.sources == &Poh1z::table();
+    const auto& named = document.profile.writeBack.advanceInvoice;
+    QStringList numbers;
+    if (named)
+        for (const Record& source : document.sources)
+            if (const QString number = source[*named]; !number.isEmpty())
+                numbers << number;
+    if (numbers.isEmpty())
+        return std::nullopt;
+    return Query(issuedAdvanceProfile().header()).where(oneOfTexts(field::doklad, numbers));
 }
 
 void lockSources(InvoiceDocument document, Locks& locks)
 {
-    if (!writesBackToSources(document))
-        return;
-    for (const Record& source : document.sources)
-        for (const Id advanceInvoice : document.company.db.ids(advanceInvoiceOf(source)))
-            locks.record(Poh3::table(), advanceInvoice, "Zálohová faktura");
+    if (const std::optional<Query> closed = closedAdvanceInvoices(document))
+        for (const Id advanceInvoice : document.company.db.ids(*closed))
+            locks.record(closed->table(), advanceInvoice, "Zálohová faktura");
 }
 
-/// Rows that another invoice has taken stay with it.
-void markIssueNote(Database& db, const Record& note, const Record& invoice)
+/// Writes a new invoice's number into the issue notes and the advance invoices that it was made from. The issue
+/// notes of an invoice from a package are the sender's.
+void markSourcesInvoiced(InvoiceDocument document, bool fromPackage)
 {
-    const QString number = invoice[field::doklad];
-    db.update(Sklpoh::id == note.id(), {{Sklpoh::cisfak, number},
-                                        {Sklpoh::f_variab, invoice[field::variabil]},
-                                        {Sklpoh::vyfaktur, true},
-                                        {Sklpoh::fakturovat, true}});
-    db.update(Sklpohr::id_hlava == note.id() && oneOfTexts(Sklpohr::faktura, {"", note[Sklpoh::cisfak]}),
-              {{Sklpohr::faktura, number}, {Sklpohr::vyfak, Sklpohr::pocetpj}});
-}
-
-/// Writes a new invoice's number into the issue notes and the advance invoices that it was made from.
-void markSourcesInvoiced(InvoiceDocument document)
-{
-    if (!writesBackToSources(document))
-        return;
+    const InvoiceProfile::WriteBack& writeBack = document.profile.writeBack;
     Database& db = document.company.db;
-    for (const Record& source : document.sources) {
-        // A collective issue note belongs to many invoices, whose numbers its rows carry.
-        const Filter ownNote = Sklpoh::pv == MoneyDirection::Out && Sklpoh::doklad != "" && Sklpoh::souhrnna == "";
-        if (const auto note = db.first(Sklpoh::doklad == valueOr(source, Poh1z::dl_zbozi) && ownNote))
-            markIssueNote(db, *note, document.header);
-        db.update(advanceInvoiceOf(source), {{Poh3::konecnafa, document.header[field::doklad]}});
-    }
+    if (writeBack.issueNote && !fromPackage)
+        for (const Record& source : document.sources)
+            if (const QString note = source[*writeBack.issueNote]; !note.isEmpty())
+                markNoteInvoiced(db, note, document.header);
+    if (const std::optional<Query> closed = closedAdvanceInvoices(document))
+        db.update(*closed, {{field::konecnafa, document.header[field::doklad]}});
 }
 
 void writeRecords(InvoiceDocument document, const std::optional<StoredInvoice>& stored)
@@ -95,6 +81,61 @@ void writeRecords(InvoiceDocument document, const std::optional<StoredInvoice>& 
             writeRowsOf(db, document.header, stored ? rowsOf(db, table, document.header.id()) : Records(), *records);
 }
 
+void lockInvoice(InvoiceDocument document, const std::optional<StoredInvoice>& stored, Locks& locks)
+{
+    Company& company = document.company;
+    lockDrawn(document, stored ? stored->deductions : Records(), locks);
+    lockSources(document, locks);
+    if (stored)
+        lockPartner(company, locks, stored->header);
+    lockPartner(company, locks, document.header);
+}
+
+/// Fills what a save derives from other fields.
+void completeInvoice(InvoiceDocument document)
+{
+    Record& header = document.header;
+    if (document.company[lVrkFakPredmet] && header[field::predmet].isEmpty() && !document.rows.empty())
+        header.set(field::predmet, document.rows.front()[field::nazev]);
+    stampDeductions(document);
+}
+
+/// The steps of a save that its register takes beside the invoice's own records.
+class RegisterSteps {
+public:
+    RegisterSteps(InvoiceDocument document, const InvoiceSaving& saving)
+        : m_takes(!saving.fromPackage), m_registersSales(m_takes && !document.profile.salesCode.isEmpty()),
+          m_sale(document.company)
+    {}
+
+    void prepare(InvoiceDocument document, const std::optional<StoredInvoice>& stored, Locks& locks)
+    {
+        if (m_takes && document.profile.issuesStock)
+            m_stock.prepare(document, stored, locks);
+        if (m_registersSales)
+            m_sale.prepare(document);
+    }
+
+    void write(InvoiceDocument document)
+    {
+        m_stock.write(document);
+        if (m_registersSales)
+            m_sale.write(document);
+    }
+
+    void tell(const Record& before, InvoiceDocument document)
+    {
+        if (m_registersSales)
+            m_sale.send(before, document);
+    }
+
+private:
+    bool m_takes;
+    bool m_registersSales;
+    InvoiceStockIssue m_stock;
+    InvoiceSaleRegistration m_sale;
+};
+
 } // namespace
 
 std::optional<StoredInvoice> storedInvoice(Database& db, const InvoiceProfile& profile, Id id)
@@ -112,13 +153,7 @@ std::optional<StoredInvoice> storedInvoice(Database& db, const InvoiceProfile& p
 
 void lockInvoice(InvoiceDocument document, Locks& locks)
 {
-    Company& company = document.company;
-    const std::optional<StoredInvoice> stored = storedInvoice(company.db, document.profile, document.header.id());
-    lockDrawn(document, stored ? stored->deductions : Records(), locks);
-    lockSources(document, locks);
-    if (stored)
-        lockPartner(company, locks, stored->header);
-    lockPartner(company, locks, document.header);
+    lockInvoice(document, storedInvoice(document.company.db, document.profile, document.header.id()), locks);
 }
 
 void numberInvoice(InvoiceDocument document, Numbering numbering, bool isNew)
@@ -138,88 +173,102 @@ void numberInvoice(InvoiceDocument document, Numbering numbering, bool isNew)
     }
 }
 
-void sumInvoice(InvoiceDocument document)
+BreakdownProfile breakdownProfileOf(const InvoiceProfile& profile)
+{
+    return {.rateDate = profile.rateDate,
+            .taxQuestions = profile.taxQuestions,
+            .deductsAdvances = profile.deductions != nullptr};
+}
+
+std::optional<bool> paidFlagOf(InvoiceDocument document)
+{
+    const Company& company = document.company;
+    const Record& header = document.header;
+    if (document.profile.hasTypedBreakdown(header))
+        return isSettled(company, header);
+    if (company[lVrkDanEvid])
+        return isCovered(company, header);
+    return std::nullopt;
+}
+
+Decimal sumInvoice(InvoiceDocument document, DiscountSource discount)
 {
     Company& company = document.company;
     Record& header = document.header;
     if (document.profile.hasTypedBreakdown(header)) {
-        TypedBreakdown(company, header, {document.profile.rateDate}).vypcelkemrozpis();
-        return;
+        TypedBreakdown(company, header, breakdownProfileOf(document.profile), document.answerer).vypcelkemrozpis();
+        return {};
     }
-    recomputeTotals(company, header, document.rows, header[document.profile.rateDate], DiscountSource::Stored);
+    const Totals totals = recomputeTotals(company, header, document.rows, header[document.profile.rateDate], discount);
     vypkcraduct(company, header, document.rows);
+    return totals.atUnknownRates;
 }
 
-void totalInvoice(InvoiceDocument document)
+Decimal totalInvoice(InvoiceDocument document, DiscountSource discount)
+{
+    sumPayments(document.header, document.payments);
+    const Decimal atUnknownRates = sumInvoice(document, discount);
+    if (const std::optional<bool> paid = paidFlagOf(document))
+        document.header.set(field::zaplaceno, *paid);
+    return atUnknownRates;
+}
+
+void offerPaidFlag(InvoiceDocument document, const Answerer& answerer)
+{
+    Record& header = document.header;
+    const Company& company = document.company;
+    const bool settled = isSettled(company, header);
+    if (paidFlagOf(document) || header[field::zakladcast].isZero() || settled == header[field::zaplaceno])
+        return;
+    const bool coveredByAdvances = isSettled(company, Record(header).clear({field::zaplkcs, field::zaplcastka}));
+    const char* const question = settled ? "Není zaškrtnuto zaplaceno, ale zbývá je nulové! Zaškrtnout zaplaceno?"
+                                         : "Je zaškrtnuto zaplaceno, ale faktura není vyrovnaná! Odškrtnout zaplaceno?";
+    if ((settled && coveredByAdvances) || ask(answerer, question, true, document.profile.title))
+        header.set(field::zaplaceno, settled);
+}
+
+PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving)
 {
     Company& company = document.company;
-    Record& header = document.header;
-    sumPayments(header, document.payments);
-    sumInvoice(document);
-    const bool byTotal = company[lVrkDanEvid] && !document.profile.hasTypedBreakdown(header);
-    header.set(field::zaplaceno, byTotal ? isCovered(company, header) : isSettled(company, header));
-}
+    const InvoiceProfile& profile = document.profile;
+    const std::optional<StoredInvoice> stored = storedInvoice(company.db, profile, document.header.id());
+    RegisterSteps steps(document, saving);
+    if (!saving.fromPackage) {
+        KOLT_ASSERT(saving.locks);
+        lockInvoice(document, stored, *saving.locks);
+        steps.prepare(document, stored, *saving.locks);
+        offerPaidFlag(document, document.answerer);
+    }
 
-InvoiceSettlement::InvoiceSettlement(Company& company, const InvoiceProfile& profile, Id invoice)
-    : m_company(company), m_stored(storedInvoice(company.db, profile, invoice))
-{
-    if (m_stored)
-        m_posted = storedPostingRequestOf(company, m_stored->header);
-}
-
-void InvoiceSettlement::number(InvoiceDocument document) const
-{
-    numberInvoice(document, Numbering::Final, !m_stored);
-}
-
-void InvoiceSettlement::complete(InvoiceDocument document) const
-{
-    Record& header = document.header;
-    if (m_company[lVrkFakPredmet] && header[field::predmet].isEmpty() && !document.rows.empty())
-        header.set(field::predmet, document.rows.front()[field::nazev]);
-    stampDeductions(document);
-}
-
-void InvoiceSettlement::settle(InvoiceDocument document) const
-{
-    AppKody::ZapisKreditPoh(m_company, m_stored ? std::optional(m_stored->header) : std::nullopt, document.header);
-}
-
-PostingResult InvoiceSettlement::post(InvoiceDocument document) const
-{
-    return zauctuj(m_company, document.header, postingRequestOf(m_company, document.header, document.rows),
-                   document.notices, m_posted);
-}
-
-void InvoiceSettlement::writeBack(InvoiceDocument document) const
-{
-    writeDrawing(document, m_stored ? m_stored->deductions : Records());
-    if (!m_stored)
-        markSourcesInvoiced(document);
-}
-
-PostingResult writeInvoice(InvoiceDocument document, const std::function<void(InvoiceDocument)>& numbered)
-{
     Record header = document.header;
     Records rows = document.rows;
     Records payments = document.payments;
     Records sources = document.sources;
     Records retentions = document.retentions;
     Records deductions = document.deductions;
-    const InvoiceDocument saved{document.company,  document.profile, header,     rows,
-                                payments,          sources,          retentions, deductions,
-                                document.answerer, document.notices};
+    const InvoiceDocument saved{company,    profile,           header,          rows, payments, sources, retentions,
+                                deductions, document.answerer, document.notices};
 
-    Transaction transaction(document.company.db);
-    const InvoiceSettlement settlement(document.company, document.profile, header.id());
-    settlement.number(saved);
-    if (numbered)
-        numbered(saved);
-    settlement.complete(saved);
-    writeRecords(saved, settlement.stored());
-    settlement.settle(saved);
-    const PostingResult result = settlement.post(saved);
-    settlement.writeBack(saved);
+    Transaction transaction(company.db);
+    if (saving.fromPackage)
+        totalInvoice(saved);
+    else
+        numberInvoice(saved, Numbering::Final, !stored);
+    steps.write(saved);
+    completeInvoice(saved);
+    writeRecords(saved, stored);
+    AppKody::ZapisKreditPoh(company, stored ? std::optional(stored->header) : std::nullopt, header);
+    PostingResult result{PostingResult::Skipped};
+    if (!saving.fromPackage) {
+        const std::optional<PostingRequest> posted =
+            stored ? std::optional(storedPostingRequestOf(company, stored->header)) : std::nullopt;
+        result = zauctuj(company, header, postingRequestOf(company, header, rows), document.notices, posted);
+        if (saving.posted)
+            saving.posted(result);
+    }
+    writeDrawing(saved, stored ? stored->deductions : Records());
+    if (!stored)
+        markSourcesInvoiced(saved, saving.fromPackage);
     transaction.commit();
 
     document.header = std::move(header);
@@ -228,16 +277,14 @@ PostingResult writeInvoice(InvoiceDocument document, const std::function<void(In
     document.sources = std::move(sources);
     document.retentions = std::move(retentions);
     document.deductions = std::move(deductions);
-    return result;
-}
 
-void writeImportedInvoice(InvoiceDocument document)
-{
-    const InvoiceSettlement settlement(document.company);
-    settlement.complete(document);
-    writeRecords(document, std::nullopt);
-    settlement.settle(document);
-    writeDrawing(document, {});
+    // The invoice is saved: what fails from here on is told, not thrown as a failed save.
+    try {
+        steps.tell(stored ? stored->header : Record(profile.header()), document);
+    } catch (const Error& error) {
+        warn(document.notices, QString::fromStdString(error.what()), profile.title);
+    }
+    return result;
 }
 
 void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& invoice)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "books/conversation.h"
 #include "books/invoice/document.h"
 #include "books/numbering/numbering.h"
 #include "books/posting/posting.h"
+#include "books/totals/document_totals.h"
+#include "books/vat/typed_breakdown.h"
 
 #include <functional>
 
@@ -10,10 +13,11 @@
 //
 //     totalInvoice(document);
 //     invoiceRefusals(document, isNew);   // nothing is stored while it refuses anything
-//     lockInvoice(document, locks);
-//     writeInvoice(document);
+//     writeInvoice(document, {.locks = &locks});
 //
-// and a window takes the same steps through an InvoiceSettlement, beside the records that it writes itself.
+// and a window takes the same road: it totals as the user types, shows the refusals among its own questions and
+// saves through writeInvoice, which asks the document's answerer what the save must ask and tells its notices what
+// the save has done.
 
 namespace kolt {
 
@@ -28,48 +32,47 @@ void lockInvoice(InvoiceDocument document, Locks& locks);
 /// evidence number follow it where they were the former number, or were empty while the number is provisional.
 void numberInvoice(InvoiceDocument document, Numbering numbering, bool isNew);
 
-/// Sums the header from the rows, or from its typed breakdown, as of the register's VAT date. A window does this as
-/// the user types.
-void sumInvoice(InvoiceDocument document);
+/// How the typed breakdown of the register's invoices is computed.
+BreakdownProfile breakdownProfileOf(const InvoiceProfile& profile);
 
-/// The same, and takes the paid amounts and the paid flag from the payment rows.
-void totalInvoice(InvoiceDocument document);
+/// The one rule of the paid flag, where the totals decide it: in the tax records an invoice with rows is paid once
+/// its payments cover it, and an invoice with a typed breakdown once they settle it. Nothing where the user ticks the
+/// flag, which the save offers to correct (offerPaidFlag).
+std::optional<bool> paidFlagOf(InvoiceDocument document);
 
-/// What a save does to the rest of the books. It is made before the invoice's records are written, and used in the
-/// same transaction.
-class InvoiceSettlement {
-public:
-    InvoiceSettlement(Company& company, const InvoiceProfile& profile, Id invoice);
-    /// Of an invoice that is not stored yet.
-    explicit InvoiceSettlement(Company& company) : m_company(company) {}
+/// Sums the header from the rows, or from its typed breakdown, as of the register's VAT date. Returns the amount of
+/// the rows at rates that the invoice does not know.
+Decimal sumInvoice(InvoiceDocument document, DiscountSource discount = DiscountSource::Stored);
 
-    const std::optional<StoredInvoice>& stored() const { return m_stored; }
+/// The same, and the paid amounts from the payment rows, and the paid flag where its rule decides it. A window does
+/// this as the user types, finding the discount anew.
+Decimal totalInvoice(InvoiceDocument document, DiscountSource discount = DiscountSource::Stored);
 
-    /// Before the records are written: the final number, and what the rows take from the header.
-    void number(InvoiceDocument document) const;
-    /// Before the records are written: the fields that a save derives from others.
-    void complete(InvoiceDocument document) const;
-    /// After the records are written: moves the partner's credit.
-    void settle(InvoiceDocument document) const;
-    /// Posts the invoice; a trouble is told once the transaction has ended.
-    PostingResult post(InvoiceDocument document) const;
-    /// Tells the advances and the sources what the invoice draws on them.
-    void writeBack(InvoiceDocument document) const;
+/// Where the user ticks the paid flag and it differs from what the payments say, asks whether to correct it; a flag
+/// that the deducted advances alone settle is ticked without asking.
+void offerPaidFlag(InvoiceDocument document, const Answerer& answerer);
 
-private:
-    Company& m_company;
-    std::optional<StoredInvoice> m_stored;
-    std::optional<PostingRequest> m_posted;
+/// How an invoice is saved.
+struct InvoiceSaving {
+    /// What the save locks beside the invoice, which the caller has locked in them. None for an invoice from a
+    /// package, whose import holds its whole register.
+    Locks* locks = nullptr;
+    /// Within the transaction, once the invoice is posted: what the caller keeps beside it, such as the user's own
+    /// corrections of the journal lines.
+    std::function<void(const PostingResult&)> posted;
+    /// A new invoice that a transfer package brought: it keeps the package's number, has its amounts completed by
+    /// its totals, and is left unposted, since the import posts it once its payments are paired. It takes none of its
+    /// register's steps, issue of stock or registration of the sale, which the installation that issued it took.
+    bool fromPackage = false;
 };
 
-/// Writes the final number, the invoice with all its rows, the credit, the posting and what it draws on
-/// others, all or nothing, within the caller's transaction if there is one. When this throws, the document is as it
-/// was. `numbered` may add what needs the final number, such as a registered sale or an issue of stock.
-PostingResult writeInvoice(InvoiceDocument document, const std::function<void(InvoiceDocument)>& numbered = {});
-
-/// Writes a new invoice that a transfer package brought, as writeInvoice does, but with the number that it came with
-/// and unposted: the import posts it once it is paid. Within the import's transaction.
-void writeImportedInvoice(InvoiceDocument document);
+/// Saves an invoice: before the transaction it locks what it changes and prepares its register's steps, which may ask
+/// the document's answerer;
+/// then it writes, all or nothing and within the caller's transaction if there is one, the final number, the issue of
+/// its stock and the registration of its sale where they are due, the invoice with all its rows, the credit, the
+/// posting and what it draws on and writes back to others; after the commit it sends the sale. When this throws,
+/// the document is as it was.
+PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving);
 
 /// Takes back what a stored invoice drew on others and its posting, within the deletion of the invoice.
 void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& invoice);

@@ -1,5 +1,6 @@
 #include "books/money/money_register.h"
 
+#include "books/money/checks.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/general_documents.h"
@@ -23,6 +24,7 @@ const MoneyRegister& cashBook()
                      .inheritsFromLastRow = true},
         .taxRules = {.expendituresToHellers = true},
         .pairingRules = {.payingKinds = {{Cisdokl::drzaphot, Cisdokl::drzalhot}}, .taking = TakingRule::WholePayment},
+        .checks = checkCashDocument,
     };
     return book;
 }
@@ -42,6 +44,7 @@ const MoneyRegister& bankStatements()
         .origin = MoneyOrigin::Reported,
         .rowRules = {.inherited = {}, .purposeOfSingleRow = true, .namesChangeTypeSide = true, .splitLines = 10},
         .pairingRules = {.payingKinds = {{Cisdokl::drzapban, Cisdokl::drzalban}}, .partners = PartnerRule::EachPayment},
+        .checks = checkStatementEntry,
     };
     return book;
 }
@@ -60,6 +63,7 @@ const MoneyRegister& generalDocuments()
                                    field::typzmenymd, field::typzmenyd, field::stara}},
         .taxRules = {.namesSecondReducedRate = true},
         .pairingRules = {.payingKinds = {}, .partners = PartnerRule::EachRow, .taking = TakingRule::Settling},
+        .checks = checkGeneralDocument,
     };
     return book;
 }

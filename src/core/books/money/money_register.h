@@ -54,6 +54,8 @@ struct PairingRules {
     TakingRule taking = TakingRule::AsProposed;
 };
 
+class MoneyChecks;
+
 /// All that tells one register of money documents from another. What its tables lack, it does not do: a register
 /// without `castka` has no currency, one without `zaklad0` no VAT, one without `dorovn` no balancing item.
 struct MoneyRegister {
@@ -74,6 +76,8 @@ struct MoneyRegister {
     RowRules rowRules = {};
     TaxRules taxRules = {};
     PairingRules pairingRules = {};
+    /// What its save refuses, as its window checks it.
+    void (*checks)(MoneyChecks&) = nullptr;
 };
 
 const MoneyRegister& cashBook();

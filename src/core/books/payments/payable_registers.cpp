@@ -25,6 +25,44 @@ const std::vector<std::pair<PairingCode, QString>> pairingCodes{
 };
 // clang-format on
 
+/// What the window of received advance invoices refuses to save.
+std::vector<DebtCheck> advanceChecks()
+{
+    using enum DebtCheck::Test;
+    return {
+        DebtCheck::given(field::datum, "Datum zápisu nemůže být prázdné!"),
+        DebtCheck::given(field::dosla, "Datum dojítí nemůže být prázdné!"),
+        DebtCheck::given(field::splatnost, "Datum splatnosti nemůže být prázdné!"),
+        DebtCheck::of(OfKinds),
+        DebtCheck::given(field::doklad, "Číslo faktury musí být vyplněno!"),
+        DebtCheck::given(field::ex, "Typ daňového dokladu musí být vyplněn!"),
+        DebtCheck::given(field::foruhr, "Forma úhrady musí být vyplněna!"),
+        DebtCheck::of(KnownCentre),
+        DebtCheck::of(KnownJob),
+        DebtCheck::of(KnownPartner, "Firma nebyla nalezena v Číselníku organizací!"),
+        {.test = Claim, .afterQuestions = true},
+    };
+}
+
+/// What the windows of other receivables and other payables refuse to save; they name the partner as they call him.
+std::vector<DebtCheck> otherDebtChecks(MoneyDirection pv)
+{
+    using enum DebtCheck::Test;
+    const bool receivable = pv == MoneyDirection::In;
+    return {
+        DebtCheck::given(field::datum, "Datum zápisu nemůže být prázdné!"),
+        DebtCheck::of(OfKinds),
+        DebtCheck::given(field::doklad, "Číslo dokladu musí být vyplněno!"),
+        DebtCheck::given(field::foruhr, "Forma úhrady musí být vyplněna!"),
+        DebtCheck::of(KnownCentre),
+        DebtCheck::of(KnownPartner, receivable ? "Dlužník nebyl nalezen v Číselníku organizací!"
+                                               : "Věřitel nebyl nalezen v Číselníku organizací!"),
+        DebtCheck::given(field::pripad, "Datum účetního případu nemůže být prázdné!"),
+        DebtCheck::given(field::splatnost, receivable ? "Datum splatnosti pohledávky nemůže být prázdné!"
+                                                      : "Datum splatnosti závazku nemůže být prázdné!"),
+    };
+}
+
 } // namespace
 
 PairingCode parsePairingCode(const QString& sparevid)
@@ -65,13 +103,14 @@ const std::vector<PayableRegister>& payableRegisters()
          Poh3::table(), Poh3p::table(), Poh3::icoodb, Poh3::nazodb},
         {PairingCode::Advance, MoneyDirection::Out, "Evidence přijatých zálohových faktur", "Zav3",
          Zav3::table(), Zav3p::table(), Zav3::icodod, Zav3::nazdod, field::doklad, field::predmet, nullptr, false,
-         {.edit = EditRight::Day, .deletion = DeleteRight::Cancelled}},
+         {.edit = EditRight::Day, .deletion = DeleteRight::Cancelled, .checks = advanceChecks()}},
         {PairingCode::Other, MoneyDirection::In, "Evidence ostatních pohledávek", "Poh2",
          Poh2::table(), Poh2p::table(), Poh2::ico, Poh2::kdo, field::doklad, field::predmet, nullptr, true,
-         {.edit = EditRight::DayAndMonth, .deletion = DeleteRight::Archived}},
+         {.edit = EditRight::DayAndMonth, .deletion = DeleteRight::Archived,
+          .checks = otherDebtChecks(MoneyDirection::In)}},
         {PairingCode::Other, MoneyDirection::Out, "Evidence ostatních závazků", "Zav2",
          Zav2::table(), Zav2p::table(), Zav2::ico, Zav2::kdo, field::doklad, field::predmet, nullptr, false,
-         {.edit = EditRight::Day, .deletion = DeleteRight::Archived}},
+         {.edit = EditRight::Day, .deletion = DeleteRight::Archived, .checks = otherDebtChecks(MoneyDirection::Out)}},
         {PairingCode::Recurring, MoneyDirection::In, "Pohledávky: opakující se platby", "Poh4",
          Poh4::table(), Poh4p::table(), Poh4::ico, Poh4::firma, Poh4::evidcis, Poh4::nazev, &Poh4s::table(),
          false, {.edit = EditRight::Any}},
@@ -161,7 +200,7 @@ std::vector<Nalezy> findUnpaid(Company& company, MoneyDirection pv, const Filter
             continue;
         for (const Record& document :
              company.db.select(Query(payable.documents).where(condition && !Filter(field::zaplaceno))))
-            if (!valueOr(document, Poh3::zrusena))
+            if (!valueOr(document, field::zrusena))
                 found.push_back(describeForPayment(company, document));
     }
     return found;

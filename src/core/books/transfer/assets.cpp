@@ -27,7 +27,7 @@ Transfer fixedAssets()
             .present = PresentRecords::Ask,
             .rows = {Maj1r::table(), Maj1z::table()},
             .imp3_upr = refuseRepeatedNumbers,
-            .refusals = [](Company&, const Package&, const Record& card) {
+            .refusals = [](Company&, const Package&, const Record& card, const Records&) {
                 return textsOf(refusedAssetLabel(card)) + textsOf(refusedAssetDepreciation(card));
             }};
 }

@@ -99,7 +99,7 @@ Transfer partners()
             .rows = {Cisicok::table(), Cisicobu::table()},
             .requireExportRight = requirePersonalDataRight,
             .imp3_upr = requireSource(Cisico::table()),
-            .refusals = [](Company&, const Package&, const Record& partner) {
+            .refusals = [](Company&, const Package&, const Record& partner, const Records&) {
                 const std::optional<QString> fault = icoFault(partner[Cisico::ico]);
                 return fault ? QStringList{*fault} : QStringList();
             }};

@@ -200,9 +200,12 @@ private:
             return;
         }
         if (m_transfer.refusals) {
+            std::map<Id, Records> rows;
+            if (!m_transfer.rows.empty())
+                rows = rowsByHeader(m_package, *m_transfer.rows.front().table);
             RefusedDocuments refused(m_transfer);
             for (const Record& record : incoming())
-                refused.add(record, m_transfer.refusals(m_company, m_package, record));
+                refused.add(record, m_transfer.refusals(m_company, m_package, record, rows[record.id()]));
             refused.refuseAny();
         }
         for (Record& record : incoming()) {

@@ -1,11 +1,12 @@
 #include "books/transfer/invoice_packages.h"
 
+#include "books/currency.h"
 #include "books/invoice/checks.h"
 #include "books/invoice/storing.h"
 #include "books/partners/partner_checks.h"
 #include "books/partners/partners.h"
 #include "company/company.h"
-#include "schema/invoices.h"
+#include "company/keys/currency.h"
 #include "schema/partners.h"
 #include "schema/stock.h"
 
@@ -36,23 +37,30 @@ void storeInvoices(Company& company, const InvoiceProfile& profile, Package& pac
             reasons.prepend("Číslo faktury musí být vyplněno!");
         refused.add(invoice, reasons);
         if (reasons.isEmpty())
-            writeImportedInvoice(document);
+            writeInvoice(document, {.fromPackage = true});
         progress(++done, std::ssize(invoices));
     }
     refused.refuseAny();
 }
 
+void completeCurrency(Company& company, Record& record)
+{
+    if (record[field::mena].isEmpty())
+        record.set(field::mena, company[UcetniMena]).set(field::kurz, 1);
+    if (isHomeCurrency(company, record[field::mena]) && record[field::kurz].isZero())
+        record.set(field::kurz, 1);
+}
+
 void findCards(Company& company, Package& package, const Table& rows)
 {
-    // The rows of every invoice register have the fields of the issued invoice's rows.
     for (Record& row : package[rows]) {
-        const QString item = row[Poh1r::material];
-        if (row[Poh1r::typ] == TypKarty::Text || item.isEmpty())
+        const QString item = row[field::material];
+        if (row[field::typ] == TypKarty::Text || item.isEmpty())
             continue;
-        const Query card = row[Poh1r::typ] == TypKarty::Cenik
+        const Query card = row[field::typ] == TypKarty::Cenik
                                ? Cenik::oznaceni == item
-                               : Sklkarta::sklad == row[Poh1r::sklad] && Sklkarta::oznaceni == item;
-        row.set(Poh1r::idkarta, company.db.value(idColumn, card).integer());
+                               : Sklkarta::sklad == row[field::sklad] && Sklkarta::oznaceni == item;
+        row.set(field::idkarta, company.db.value(idColumn, card).integer());
     }
 }
 

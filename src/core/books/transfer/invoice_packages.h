@@ -12,6 +12,10 @@ struct InvoiceProfile;
 /// a save would.
 void storeInvoices(Company& company, const InvoiceProfile& profile, Package& package, const Progress& progress);
 
+/// Gives a record without a currency the accounting currency, and one in the accounting currency the rate 1. The
+/// invoice road completes the amounts from there.
+void completeCurrency(Company& company, Record& record);
+
 /// Finds again by their codes the cards of the package's rows, as the sender's ids name other cards here.
 void findCards(Company& company, Package& package, const Table& rows);
 

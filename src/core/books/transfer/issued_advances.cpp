@@ -16,7 +16,12 @@ Transfer issuedAdvances()
         .rows = {Poh3r::table(), {Poh3p::table(), Presence::Payments}, {Poh3z::table(), Presence::Optional}},
         .innerLinks = {{Poh3r::idsada, Poh3r::table()}},
         .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
-        .imp1_test = [](Company& company, Package& package) { findCards(company, package, Poh3r::table()); },
+        .imp1_test =
+            [](Company& company, Package& package) {
+                for (Record& advance : package[Poh3::table()])
+                    completeCurrency(company, advance);
+                findCards(company, package, Poh3r::table());
+            },
         .imp2_zauct = [](Company& company, Package& package) { addCustomers(company, issuedAdvances(), package); },
         .store = [](Company& company, Package& package,
                     const Progress& progress) { storeInvoices(company, issuedAdvanceProfile(), package, progress); }};

@@ -34,53 +34,6 @@ void fillEmptySlots(Record& record, const SlotFields& to, const SlotFields& from
             fillIfEmpty(record, to[slot], record[from[slot]]);
 }
 
-void completeCurrency(Company& company, Record& record)
-{
-    if (record[field::mena].isEmpty())
-        record.set(field::mena, company[UcetniMena]).set(field::kurz, 1);
-    if (isHomeCurrency(company, record[field::mena]))
-        fillIfEmpty(record, field::kurz, 1);
-}
-
-void computeBasesAfterAdvances(Record& invoice, const BreakdownFields& side)
-{
-    SlotAmounts remaining = side.base.read(invoice);
-    const SlotAmounts advances = side.advanceBase.read(invoice);
-    for (const Slot slot : allSlots)
-        remaining[slot] -= advances[slot];
-    side.remainingBase.write(invoice, remaining);
-}
-
-/// A package of an installation that keeps no other currency has only the accounting currency's amounts.
-void mirrorHomeAmounts(Record& invoice)
-{
-    inDocumentCurrency.write(invoice, inHomeCurrency.read(invoice));
-    inDocumentCurrency.writeCorrections(invoice, inHomeCurrency.readCorrections(invoice));
-    inDocumentCurrency.advanceBase.write(invoice, inHomeCurrency.advanceBase.read(invoice));
-    invoice.set(inDocumentCurrency.rounding, invoice[inHomeCurrency.rounding]);
-    fillEmptySlots(invoice, inDocumentCurrency.advanceTax, inHomeCurrency.advanceTax);
-    fillIfEmpty(invoice, inDocumentCurrency.advances, invoice[inHomeCurrency.advances]);
-
-    const Decimal beforeAdvances = invoice[Poh1::kcs] + invoice[Poh1::zalohakcs];
-    invoice.set(Poh1::castka, invoice[Poh1::kcs])
-        .set(Poh1::zaplcastka, invoice[Poh1::zaplkcs])
-        .set(Poh1::zakladkcs, beforeAdvances)
-        .set(Poh1::zakladcast, beforeAdvances);
-}
-
-void completeAmounts(Company& company, Record& invoice)
-{
-    completeCurrency(company, invoice);
-    if (isHomeCurrency(company, invoice[Poh1::mena]))
-        mirrorHomeAmounts(invoice);
-    else
-        fillIfEmpty(invoice, Poh1::zakladkcs, invoice[Poh1::kcs] + invoice[Poh1::zalohakcs]);
-    computeBasesAfterAdvances(invoice, inHomeCurrency);
-    computeBasesAfterAdvances(invoice, inDocumentCurrency);
-    invoice.set(Poh1::zbyva, invoice[Poh1::kcs] - invoice[Poh1::zaplkcs])
-        .set(Poh1::zbyvac, invoice[Poh1::castka] - invoice[Poh1::zaplcastka]);
-}
-
 /// Fills what older versions left empty.
 void completeInvoice(Company& company, Record& invoice)
 {
@@ -93,7 +46,7 @@ void completeInvoice(Company& company, Record& invoice)
     fillIfEmpty(invoice, Poh1::menaorg, company[UcetniMena]);
     if (invoice[Poh1::pripad].isEmpty())
         invoice.set(Poh1::pripad, invoice[Poh1::uskut]).set(Poh1::oldverze, false);
-    completeAmounts(company, invoice);
+    completeCurrency(company, invoice);
 }
 
 /// The rows of the oldest versions had only an amount.

@@ -1,4 +1,5 @@
 #include "books/money/balances.h"
+#include "books/money/checks.h"
 #include "books/transfer/deducted_advances.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
@@ -16,6 +17,18 @@ std::function<void(Company&)> keeping(const Balances& balances)
     return [&balances](Company& company) {
         recomputeBalances(company.db, balances);
         relinkDeductedAdvances(company);
+    };
+}
+
+/// What the register's window would refuse in an incoming document. Its questions were answered where it was saved.
+std::function<QStringList(Company&, const Package&, const Record&, const Records&)> checkedAs(const MoneyRegister& book)
+{
+    return [&book](Company& company, const Package&, const Record& incoming, const Records& incomingRows) {
+        Record header = incoming;
+        Records rows = incomingRows;
+        const MoneyDocument document{company, book, header, rows,
+                                     [](const QString&, bool, const QString&) { return true; }};
+        return textsOf(moneyRefusals(document, {.archive = header[field::archiv], .registersSale = false}));
     };
 }
 
@@ -50,6 +63,7 @@ Transfer cashBook()
             .innerLinks = {{Pokladrr::id_hlavar, Pokladr::table()}},
             .outerLinks = {{Poklad::id_danzal, Poklad::dokladdz, Danzal::doklad},
                            {Pokladr::id_danzal, Pokladr::dokladdz, Danzal::doklad}},
+            .refusals = checkedAs(kolt::cashBook()),
             .imp5_end = keeping(cashBalances())};
 }
 
@@ -64,6 +78,7 @@ Transfer bankStatements()
             .carriesJournal = true,
             .outerLinks = {{Banka::id_danzal, Banka::dokladdz, Danzal::doklad},
                            {Bankar::id_danzal, Bankar::dokladdz, Danzal::doklad}},
+            .refusals = checkedAs(kolt::bankStatements()),
             .imp5_end = keeping(bankBalances())};
 }
 
@@ -74,7 +89,8 @@ Transfer generalDocuments()
             .key = {Uct5::doklad},
             .rows = {Uct5r::table()},
             .dropsArchived = true,
-            .carriesJournal = true};
+            .carriesJournal = true,
+            .refusals = checkedAs(kolt::generalDocuments())};
 }
 
 } // namespace kolt::transfers

@@ -87,9 +87,10 @@ struct Transfer {
     /// Saves the incoming documents with all their rows as the register's own save does, in place of inserting the
     /// records as they came. It refuses the package, through `RefusedDocuments`, where that save would refuse one.
     std::function<void(Company&, Package&, const Progress&)> store;
-    /// What the register's own save would refuse in an incoming document, in the words of its window; nothing where
-    /// it would save it. A register with its own `store` checks there.
-    std::function<QStringList(Company&, const Package&, const Record&)> refusals;
+    /// What the register's own save would refuse in an incoming document, given with its rows of the first table of
+    /// `rows`, in the words of its window; nothing where it would save it. A register with its own `store` checks
+    /// there.
+    std::function<QStringList(Company&, const Package&, const Record&, const Records& rows)> refusals;
     /// Undoes what a present record has added to other registers, just before it is deleted.
     RecordHook takeBack;
     /// Adds the incoming records' share to other registers, after they are stored.

@@ -26,7 +26,9 @@ public:
 
         binder.refresh();
         forgetMeasures();
-        resize(sizeHint().expandedTo(dialog.size).boundedTo({1300, 700}));
+        // Wide enough for its title too, which the frame would otherwise cut ("Pracov… datum").
+        const QSize titled(fontMetrics().horizontalAdvance(dialog.caption) + 120, 0);
+        resize(sizeHint().expandedTo(dialog.size).expandedTo(titled).boundedTo({1300, 700}));
         binder.focusFirstIn(*this);
     }
 

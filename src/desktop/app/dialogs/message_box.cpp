@@ -80,12 +80,12 @@ Answer showMessage(QWidget* parent, const Message& message)
 }
 
 ErrorChoice dlgerror_ng(QWidget* parent, int number, const QString& message, const QString& action,
-                        const QString& place)
+                        const QString& details)
 {
     QMessageBox box(QMessageBox::Critical, "Chyba", message, {}, parent);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(QString("Chyba č. %1").arg(number) + (action.isEmpty() ? "" : ", " + action));
-    box.setDetailedText(place);
+    box.setDetailedText(details);
     QPushButton* retry = box.addButton("&Opakovat", QMessageBox::AcceptRole);
     QPushButton* ignore = box.addButton("&Ignorovat", QMessageBox::RejectRole);
     QPushButton* quit = box.addButton("&Konec programu", QMessageBox::DestructiveRole);

@@ -10,9 +10,9 @@ Answer showMessage(QWidget* parent, const Message& message);
 
 enum class ErrorChoice { Retry = 2, Ignore = 3, Quit = 4 };
 
-/// The error dialog. Ignoring abandons the action that failed. `action` names what the user was doing, and `place`
-/// where the program failed; either may be empty.
+/// The error dialog. Ignoring abandons the action that failed. `action` names what the user was doing, and
+/// `details`, shown folded, the system's or the server's own words; either may be empty.
 ErrorChoice dlgerror_ng(QWidget* parent, int number, const QString& message, const QString& action,
-                        const QString& place = {});
+                        const QString& details = {});
 
 } // namespace kolt

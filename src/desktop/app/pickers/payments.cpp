@@ -1,7 +1,6 @@
 #include "app/pickers/payments.h"
 
 #include "books/payments/payable_registers.h"
-#include "schema/advances.h"
 
 namespace kolt {
 
@@ -12,8 +11,8 @@ Prenosy paidDocumentPicker(const PayableRegister& payable, const PaidDocuments& 
         filter = payable.ico == wanted.ico;
     if (wanted.unpaidOnly)
         filter = filter && !Filter(field::zaplaceno);
-    if (payable.documents.has(Poh3::zrusena))
-        filter = filter && !Filter(Poh3::zrusena);
+    if (payable.documents.has(field::zrusena))
+        filter = filter && !Filter(field::zrusena);
     return {payable.window, wanted.variabil, field::variabil, filter, {}};
 }
 

@@ -80,7 +80,7 @@ CodeListEditor::CodeListEditor(Aplikace& oApp, CodeList description)
     noun = nouns::zapis.inRegister("číselníku");
     if (list.transferable) {
         Transfer transfer = transfers::codeList(*list.table);
-        transfer.refusals = [described = list](Company& company, const Package&, const Record& card) {
+        transfer.refusals = [described = list](Company& company, const Package&, const Record& card, const Records&) {
             return textsOf(importRefusals(described, company, card));
         };
         offerTransfer(transfer);

@@ -10,7 +10,7 @@ namespace kolt {
 
 frmhlav::frmhlav(Aplikace& oApp, const QString& caption, const Table& table, const QString& area)
     : AppEditor(oApp, caption), company(oApp.company()), db(company.db), oMsg(company.oMsg), oSession(oApp.oSession),
-      cPristup(area), header(table), m_stored(table), m_browser(db, table), m_editLock(db)
+      cPristup(area), header(table), m_stored(table), m_began(table), m_browser(db, table), m_editLock(db)
 {
     showTools({Tool::prvnih, Tool::minulah, Tool::dalsih, Tool::poslednih, Tool::pridejh, Tool::zmena, Tool::uloz,
                Tool::vratit, Tool::vymazh, Tool::prvniv, Tool::minulav, Tool::dalsiv, Tool::posledniv, Tool::pridejv,

@@ -193,6 +193,9 @@ protected:
 
     /// Checks, and may ask. No lock of the save is held yet.
     virtual bool validace() { return true; }
+    /// Locks and writes the edit, beside the edit's own lock: by the phases below, or by a save of the books that
+    /// takes them itself. False when the user declined.
+    virtual bool lockAndWrite(Locks& locks);
     /// Locks every other record that the save will change.
     virtual void faze0_zamkni(Locks&) {}
     /// Tests what has to be read under those locks; the last chance to ask.
@@ -209,6 +212,10 @@ protected:
     virtual void faze4_fin() {}
     /// After the commit: remembers, tells, prints, sends. It is given the record as it was before; empty if it is new.
     virtual void faze6_inet(const Record&) {}
+    /// Writes the edit, all or nothing: the header and the own rows around the hooks above, in one transaction. A
+    /// register whose save is one call of the books overrides it and needs none of those hooks; the header and its
+    /// rows must be as they were when it throws.
+    virtual void writeAll();
 
     /// Whether the record, locked and read again, may be deleted; locks what the deletion will change.
     virtual bool mayDelete(Locks&) { return true; }
@@ -251,12 +258,14 @@ private:
     void lockAndReload(Locks& locks);
     void beginEdit();
     void endEdit();
-    void writeAll();
     void select();
     void search();
     void moveInRows(int step);
 
     Record m_stored;
+    /// The edit as it stood when it began, defaults and all: what the user has changed since is what Esc would lose.
+    Record m_began;
+    std::vector<std::vector<Record>> m_beganRows;
     std::deque<Child> m_children;
     Browser m_browser;
     AnyColumn m_sortColumn = idColumn;

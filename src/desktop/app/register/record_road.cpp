@@ -40,8 +40,12 @@ void frmhlav::load(const Record& record)
 
 bool frmhlav::hasUnsavedChanges() const
 {
-    const auto isChanged = [](const Child& child) { return child.rows.isChanged(); };
-    return m_editing && (header != m_stored || std::ranges::any_of(m_children, isChanged));
+    if (!m_editing || header != m_began || m_beganRows.size() != m_children.size())
+        return m_editing;
+    for (size_t child = 0; child < m_children.size(); ++child)
+        if (m_children[child].rows.records != m_beganRows[child])
+            return true;
+    return false;
 }
 
 void frmhlav::requireEditRight() const
@@ -142,6 +146,10 @@ void frmhlav::beginEdit()
     editBegan();
     if (m_view)
         m_view->showDetail();
+    m_began = header;
+    m_beganRows.clear();
+    for (const Child& child : m_children)
+        m_beganRows.push_back(child.rows.records);
 }
 
 Record& frmhlav::appendRow(Rows& rows)
@@ -186,10 +194,8 @@ bool frmhlav::uloz()
     if (!validace())
         return false;
     Locks locks(&m_editLock);
-    faze0_zamkni(locks);
-    if (!faze1_test())
+    if (!lockAndWrite(locks))
         return false;
-    writeAll();
     restoreEntries.dismiss();
     locks.release();
 
@@ -202,6 +208,15 @@ bool frmhlav::uloz()
             reload();
     });
     guarded([&] { faze6_inet(before); });
+    return true;
+}
+
+bool frmhlav::lockAndWrite(Locks& locks)
+{
+    faze0_zamkni(locks);
+    if (!faze1_test())
+        return false;
+    writeAll();
     return true;
 }
 

@@ -8,9 +8,11 @@
 #include "ui/binding.h"
 #include "ui/theme.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QSet>
 #include <QShortcut>
@@ -37,6 +39,33 @@ QMenu* submenu(QMenu& menu, const QString& title)
     if (!existing)
         (existing = menu.addMenu(title))->setObjectName(title);
     return existing;
+}
+
+QSet<QChar> menuLetters()
+{
+    QSet<QChar> letters;
+    for (const auto& [area, caption] : menuCaptions)
+        letters.insert(accessKeyOf(caption));
+    return letters;
+}
+
+/// The menus keep their letters in every register ("&Pohledávky" over the page "&Přehled"): a page, field or button
+/// of the register that marks one of them takes instead a letter that is free there, or none.
+void leaveMenuLetters(QWidget& area)
+{
+    const QSet<QChar> ofMenus = menuLetters();
+    QSet<QChar> taken = ofMenus + accessKeysIn(area, false);
+    const auto free = [&](const QString& caption) {
+        return ofMenus.contains(accessKeyOf(caption)) ? withFreeAccessKey(withoutAccessKey(caption), taken) : caption;
+    };
+    for (QTabBar* tabs : area.findChildren<QTabBar*>())
+        for (int index = 0; index < tabs->count(); ++index)
+            tabs->setTabText(index, free(tabs->tabText(index)));
+    for (QLabel* label : area.findChildren<QLabel*>())
+        if (label->buddy())
+            label->setText(free(label->text()));
+    for (QAbstractButton* button : area.findChildren<QAbstractButton*>())
+        button->setText(free(button->text()));
 }
 
 /// Gives each entry of a menu, and of its submenus, a letter of its own, so that Alt and that letter choose it.
@@ -85,7 +114,11 @@ MainWindow::MainWindow(Aplikace& oApp)
     for (const auto& [keys, step] :
          {std::pair{Qt::CTRL | Qt::Key_Tab, 1}, std::pair{Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1}})
         new QShortcut(keys, this, [this, step] { turnTab(step); });
-    qApp->installEventFilter(this);
+    // F10 opens the first menu, as in other desktop programs; the arrows go on along the bar.
+    new QShortcut(Qt::Key_F10, this, [this] {
+        if (const QList<QAction*> menus = menuBar()->actions(); !menus.isEmpty())
+            menuBar()->setActiveAction(menus.first());
+    });
 }
 
 MainWindow::~MainWindow()
@@ -150,27 +183,6 @@ void MainWindow::buildMenu()
             markAccessKeys(*menu->menu());
 }
 
-/// A letter of the menu bar that a field, button or page of the register on show has too is left to them there
-/// ("Odběr&atel"); F10 still reaches the menu.
-void MainWindow::yieldMenuLetters()
-{
-    const QSet<QChar> shown = currentRegister() ? accessKeysIn(*currentRegister()) : QSet<QChar>();
-    for (QAction* menu : menuBar()->actions()) {
-        const QString caption = menu->menu() ? menu->menu()->title() : menu->text();
-        const QString wanted = shown.contains(accessKeyOf(caption)) ? withoutAccessKey(caption) : caption;
-        if (menu->text() != wanted)
-            menu->setText(wanted);
-    }
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
-    if (isKey && (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier) && isActiveWindow())
-        yieldMenuLetters();
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void MainWindow::turnTab(int step)
 {
     if (const int count = m_tabs->count(); count > 1)
@@ -186,6 +198,7 @@ RegisterWindow& MainWindow::addTab(const QString& name, std::unique_ptr<Register
         window->deleteLater();
     };
     const QSignalBlocker justRead(m_tabs);
+    leaveMenuLetters(*window);
     m_tabs->setCurrentIndex(m_tabs->addTab(window, QString(window->editor().caption).replace('&', "&&")));
     m_center->setCurrentWidget(m_tabs);
     window->takeFocus();

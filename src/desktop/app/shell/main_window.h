@@ -39,8 +39,6 @@ private:
     void tabChanged();
     /// To the next open register, or with -1 to the previous one, round the tabs.
     void turnTab(int step);
-    void yieldMenuLetters();
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     Aplikace& m_app;

@@ -3,8 +3,6 @@
 #include "books/currency.h"
 #include "books/numbering/numbering.h"
 #include "books/payments/credit.h"
-#include "books/payments/payments.h"
-#include "books/posting/posting.h"
 #include "company/keys/currency.h"
 #include "schema/kinds.h"
 #include "schema/partners.h"
@@ -149,55 +147,23 @@ bool DebtDocumentEditor::mayEdit()
     return true;
 }
 
-void DebtDocumentEditor::faze2_cisl()
+void DebtDocumentEditor::writeAll()
 {
-    // In the archive the user types the numbers.
-    if (!lpridanoh() || payable.rules.numbering != DebtNumbering::Series || ArchivData)
-        return;
-    const QString provisional = header[payable.number];
-    header.set(payable.number, AppKody::DejDoklad(company, header, Numbering::Final, payable.number));
-    // A symbol taken from the provisional number follows the final one, which another document may have taken.
-    const QString symbol = header[field::variabil];
-    if (payable.isReceivable() && (symbol.isEmpty() || symbol == provisional))
-        header.set(field::variabil, header[payable.number]);
-}
-
-void DebtDocumentEditor::faze3_save()
-{
-    if (!payable.isRecurring() && isChanged({field::kcs}))
-        header.set(field::zaplaceno, !payments.isEmpty() && isCovered(company, header));
-    if (drawsOnCredit(payable.documents))
-        AppKody::ZapisKreditPoh(company, lpridanoh() ? std::nullopt : std::optional(stored()), header);
-}
-
-PostingResult DebtDocumentEditor::post()
-{
-    const auto before = lpridanoh() ? std::nullopt : std::optional(postingRequestOf(company, stored()));
-    return kolt::zauctuj(company, header, postingRequestOf(company, header), showingUser(oMsg), before);
-}
-
-void DebtDocumentEditor::zauctuj()
-{
-    if (header.has(field::id_denik))
-        post();
+    // The user's corrections of the posting are stored in the save's transaction.
+    Transaction transaction(db);
+    posted(writeDebtDocument(document()));
+    transaction.commit();
 }
 
 bool DebtDocumentEditor::mayDelete(Locks&)
 {
-    if (!payments.isEmpty())
-        throw Refusal("Doklad má zapsané platby, a proto ho nelze vymazat.");
-    if (!valueOr(header, field::konecnafa).isEmpty())
-        throw Refusal("Záloha je odečtena v konečné faktuře, a proto ji nelze vymazat.");
-    requireRightToDelete(payable.rules.deletion, header, ArchivData);
+    requireDeletable(document());
     return mayEdit();
 }
 
 void DebtDocumentEditor::deleteDependents()
 {
-    if (drawsOnCredit(payable.documents))
-        AppKody::ZapisKreditPoh(company, header, std::nullopt);
-    if (Record document = header; document.has(field::id_denik))
-        deletePosting(company, document);
+    unsettleDebtDocument(company, payable, header);
 }
 
 } // namespace kolt

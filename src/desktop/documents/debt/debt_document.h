@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/register/code_list.h"
-#include "books/payments/payable_registers.h"
-#include "books/posting/posting.h"
+#include "books/debt/document.h"
 #include "books/vat/typed_breakdown.h"
 
 namespace kolt {
@@ -10,6 +9,7 @@ namespace kolt {
 /// The window of a register of receivables or payables: a document with a partner, an amount or a VAT breakdown in
 /// its own currency, and the payments that money documents wrote to it. It is numbered, draws on the partner's credit
 /// and is posted as its register says; who may edit or delete it, and how it is numbered, are the register's rules.
+/// Its save is the books' own, `writeDebtDocument`.
 class DebtDocumentEditor : public CodeListEditor {
 public:
     /// Without a profile the breakdown takes the rates of the day of the supply, and its crowns add up.
@@ -28,6 +28,7 @@ public:
     /// Whether the amount is typed as a VAT breakdown in the document's own currency, and not as one sum in crowns.
     bool hasBreakdown() const { return header.has(field::castka); }
     bool isForeign() const;
+    DebtDocument document() { return {company, payable, header, payments.records, ArchivData, showingUser(oMsg)}; }
     /// The rate of a slot on the day of the supply.
     Decimal vatRate(Slot slot) const;
 
@@ -47,11 +48,9 @@ protected:
     /// A copy is not paid.
     void defcopyrec() override;
     bool mayEdit() override;
-    void faze2_cisl() override;
-    void faze3_save() override;
-    void zauctuj() override;
-    /// Posts the document, as its save does.
-    PostingResult post();
+    void writeAll() override;
+    /// The save has posted the document, or left its posting as it was, within its transaction.
+    virtual void posted(const PostingResult&) {}
     bool mayDelete(Locks&) override;
     void deleteDependents() override;
     Terms sortKeys(const AnyColumn& column) const override;

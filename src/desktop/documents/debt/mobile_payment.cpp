@@ -78,7 +78,7 @@ bool Dlg_QR(Aplikace& oApp, const QrPayment& payment)
             line("Částka", payment.amount.toCzech() + " " + payment.currency),
             line("Variabilní symbol", payment.variableSymbol),
             line("Konstantní symbol", payment.constantSymbol),
-            line("Datum splatnosti", payment.due.toCzech()),
+            line("Datum platby", payment.due.toCzech()), // when the money is to go, not when it is due
             line("Zpráva", payment.message),
         },
         label("Naskenujte kód aplikací svého bankovnictví. Potvrzením označíte závazek jako odeslaný k úhradě."),

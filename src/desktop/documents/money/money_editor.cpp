@@ -183,6 +183,18 @@ bool MoneyEditor::vymazv(Rows& rows)
 
 // Saving and deleting
 
+MoneyChecking MoneyEditor::checking(const QString& title) const
+{
+    return {.stored = lpridanoh() ? nullptr : &stored(), .archive = ArchivData, .title = title};
+}
+
+bool MoneyEditor::passes(const MoneyChecks& checks)
+{
+    if (checks.focus())
+        focus(*checks.focus(), sourceOn(On::Header));
+    return checks.passed();
+}
+
 bool MoneyEditor::validace()
 {
     if (bringInStep(document(), cUcelPlatby))

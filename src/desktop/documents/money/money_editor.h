@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/lookup.h"
+#include "books/money/checks.h"
 #include "books/money/storing.h"
 #include "books/money/taking.h"
 #include "books/vat/vat_rates.h"
@@ -86,6 +87,14 @@ public:
     bool pridejv(Rows& rows) override;
     bool vymazv(Rows& rows) override;
     bool cmdOk1() override;
+
+    // Checks of a save
+
+    /// How the register's checks run in this window: they tell the user and ask him. The warnings take the register's
+    /// title, unless another is given.
+    MoneyChecking checking(const QString& title = {}) const;
+    /// Sends the user to the field of the first fault, if any; true when the checks passed.
+    bool passes(const MoneyChecks& checks);
 
 protected:
     /// Whether a document that the user has found may be paid. It tells them why not.

@@ -5,7 +5,6 @@
 #include "books/money/amounts.h"
 #include "books/transfer/registers.h"
 #include "documents/header/currency_fields.h"
-#include "documents/money/money_checks.h"
 #include "schema/bank.h"
 #include "schema/partners.h"
 
@@ -180,24 +179,7 @@ bool frmBanka::validace()
 {
     if (const auto account = db.first(Banucty::uct == header[Banka::uct]))
         header.set(Banka::devizovy, (*account)[Banucty::devizovy]);
-    MoneyChecks checks(*this);
-    checks.filled(Banka::doklad, "Číslo bankovního výpisu musí být vyplněno!");
-    checks.filled(field::datum, "Datum zápisu nemůže být prázdné!");
-    checks.filled(Banka::zaplaceno, "Datum zaplacení nemůže být prázdné!");
-    checks.inBusinessYear(Banka::zaplaceno, "zaplacení");
-    checks.filled(Banka::uct, "Kód účtu nemůže být prázdný!");
-    checks.filled(field::pv, "Položka \"příjem/výdej\" nemůže být prázdná!");
-    checks.kindIsKnown();
-    checks.centreIsKnown();
-    checks.partnerIsKnown();
-    if (header[Banka::devizovy] && header[Banka::kurz].isZero())
-        checks.refuse(missingRateWarning, Banka::kurz);
-    if (header[Banka::mena].isEmpty())
-        oMsg.Vystraha("Políčko měna musí být vyplněno! Prosím, doplňte...", bankTitle);
-    if (header[Banka::kurz].isZero())
-        oMsg.Vystraha("Políčko kurz nesmí mít nulovou hodnotu! Prosím, doplňte správný kurz.", bankTitle);
-    checks.pairingInTaxRecords();
-    if (!checks.passed())
+    if (!passes(checkMoneyDocument(document(), checking())))
         return false;
 
     MoneyEditor::validace();
@@ -206,13 +188,14 @@ bool frmBanka::validace()
     const QString pmena = header[field::pmena].trimmed();
     if (paysBySymbol && !pmena.isEmpty() && pmena == header[Banka::mena].trimmed() &&
         header[field::pcastka] != header[Banka::castka])
-        checks.confirm("Částky v měně účtu a v měně platby jsou různé. Přejete si doklad přesto uložit?", false);
-    else if (!pmena.isEmpty() && pmena != header[Banka::mena].trimmed() && !header[field::pcastka].isZero() &&
-             header[Banka::castka].isZero())
-        checks.confirm(QString("Zápis páruje %1 %2, ale jeho částka je 0,00 %3. Přejete si doklad přesto uložit?")
-                           .arg(header[field::pcastka].toCzech(), pmena, header[Banka::mena].trimmed()),
-                       false);
-    return checks.passed();
+        return oMsg.lAnoNe("Částky v měně účtu a v měně platby jsou různé. Přejete si doklad přesto uložit?", false,
+                           book.title);
+    if (!pmena.isEmpty() && pmena != header[Banka::mena].trimmed() && !header[field::pcastka].isZero() &&
+        header[Banka::castka].isZero())
+        return oMsg.lAnoNe(QString("Zápis páruje %1 %2, ale jeho částka je 0,00 %3. Přejete si doklad přesto uložit?")
+                               .arg(header[field::pcastka].toCzech(), pmena, header[Banka::mena].trimmed()),
+                           false, book.title);
+    return true;
 }
 
 } // namespace kolt

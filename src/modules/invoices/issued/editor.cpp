@@ -61,7 +61,7 @@ DebtChartProfile chartsOf(const InvoiceProfile& profile)
 frmPoh1::frmPoh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom openedFrom, bool archive)
     : frmhlav(oApp, profile.title, profile.header(), openedFrom == OpenedFrom::Receivables ? "Poh1" : "Fak1"),
       invoice(*this, profile, openedFrom, archive), journal(*this, archive), customer(*this, customerProfile(invoice)),
-      payments(*this, invoice.payments), m_newInvoices(invoice), m_eet(company)
+      payments(*this, invoice.payments), m_newInvoices(invoice)
 {
     caption = captionOf(invoice);
     cUserFilter = listedInvoices(invoice);
@@ -199,48 +199,17 @@ void frmPoh1::lockCustomer(Locks& locks, const Record& document)
         locks.record(partner->table(), partner->id(), "Číselník organizací");
 }
 
-void frmPoh1::faze0_zamkni(Locks& locks)
+bool frmPoh1::lockAndWrite(Locks& locks)
 {
-    lockInvoice(invoice.document(), locks);
-    stock.prepare(locks);
-}
-
-bool frmPoh1::faze1_test()
-{
-    m_eet.prepare(header);
+    writeInvoice(invoice.document(),
+                 {.locks = &locks, .posted = [this](const PostingResult& result) { journal.store(result); }});
     return true;
-}
-
-void frmPoh1::faze2_cisl()
-{
-    m_settlement.emplace(company, invoice.profile, header.id());
-    m_settlement->number(invoice.document());
-}
-
-void frmPoh1::faze3_save()
-{
-    stock.write();
-    m_settlement->complete(invoice.document());
-    m_settlement->settle(invoice.document());
-    if (m_eet.isDue(header))
-        m_eet.evidence(header, DejPomery(header, poslatdoeet(invoice)));
-}
-
-void frmPoh1::zauctuj()
-{
-    journal.store(m_settlement->post(invoice.document()));
-}
-
-void frmPoh1::faze4_fin()
-{
-    m_settlement->writeBack(invoice.document());
 }
 
 void frmPoh1::faze6_inet(const Record& before)
 {
     if (before.id() == 0)
         m_newInvoices.remember(header);
-    m_eet.send(before, header, invoice.profile.title, showingUser(oMsg));
 }
 
 // Deleting from the archive

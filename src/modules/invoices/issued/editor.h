@@ -1,7 +1,6 @@
 #pragma once
 
 #include "books/invoice/storing.h"
-#include "books/sales/eet.h"
 #include "documents/header/partner_block.h"
 #include "documents/payments/payments_page.h"
 #include "documents/posting/posted_lines.h"
@@ -73,12 +72,7 @@ protected:
     bool mayEdit() override;
     void editBegan() override;
 
-    void faze0_zamkni(Locks& locks) override;
-    bool faze1_test() override;
-    void faze2_cisl() override;
-    void faze3_save() override;
-    void zauctuj() override;
-    void faze4_fin() override;
+    bool lockAndWrite(Locks& locks) override;
     void faze6_inet(const Record& before) override;
 
     bool mayDelete(Locks& locks) override;
@@ -96,8 +90,6 @@ private:
 
     NewInvoices m_newInvoices;
     CopyKind m_copyKind = CopyKind::Invoice;
-    Eet m_eet;
-    std::optional<InvoiceSettlement> m_settlement; ///< of the save under way
 };
 
 } // namespace kolt

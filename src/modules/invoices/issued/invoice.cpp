@@ -1,5 +1,6 @@
 #include "invoices/issued/invoice.h"
 
+#include "books/invoice/storing.h"
 #include "books/payments/payments.h"
 #include "company/keys/edition.h"
 #include "company/keys/invoicing.h"
@@ -8,18 +9,27 @@
 
 namespace kolt {
 
+namespace {
+
+/// The breakdown that the user types: its paid flag follows each total, by the rule of the books.
+BreakdownProfile typedBreakdownOf(Invoice& invoice)
+{
+    BreakdownProfile profile = breakdownProfileOf(invoice.profile);
+    profile.totalled = [&invoice] {
+        if (const std::optional<bool> paid = paidFlagOf(invoice.document()))
+            invoice.header.set(field::zaplaceno, *paid);
+    };
+    return profile;
+}
+
+} // namespace
+
 Invoice::Invoice(frmhlav& editor, const InvoiceProfile& profile, OpenedFrom openedFrom, bool archive)
     : m_unkept(profile.rows), editor(editor), profile(profile), company(editor.company), db(editor.db),
       oMsg(editor.oMsg), cVolanoZ(openedFrom), ArchivData(archive), header(editor.header),
       rows(editor.ownRows(profile.rows)), payments(editor.ownRows(profile.payments())),
       retentions(kept(profile.retentions)), sources(kept(profile.sources)), advances(kept(profile.deductions)),
-      breakdown(company, header,
-                {.rateDate = profile.rateDate,
-                 .totalled = [this] { header.set(field::zaplaceno, isSettled(company, header)); },
-                 .taxQuestions = profile.taxQuestions,
-                 .deductsAdvances = profile.deductions != nullptr},
-                askingUser(oMsg)),
-      lCMzCZK(company[lVrkFakvCMzCZK])
+      breakdown(company, header, typedBreakdownOf(*this), askingUser(oMsg)), lCMzCZK(company[lVrkFakvCMzCZK])
 {}
 
 Rows& Invoice::kept(const Table* table)
@@ -65,12 +75,7 @@ void Invoice::markArchived(Record& record) const
 
 void Invoice::VypFaktur(DiscountSource discount)
 {
-    if (isWithoutRows())
-        return breakdown.vypcelkemrozpis();
-    nDPHundef = recomputeTotals(company, header, rows.records, rateDate(), discount).atUnknownRates;
-    vypkcraduct(company, header, rows.records);
-    if (company[lVrkDanEvid])
-        header.set(field::zaplaceno, isCovered(company, header));
+    nDPHundef = totalInvoice(document(), discount);
 }
 
 } // namespace kolt

@@ -1,6 +1,6 @@
 #include "invoices/issued/new_invoice.h"
 
-#include "books/payments/payment_terms.h"
+#include "books/invoice/new_invoice.h"
 #include "books/vat/vat_document_type.h"
 #include "company/keys/defaults.h"
 #include "company/keys/identity.h"
@@ -9,7 +9,6 @@
 #include "company/keys/vat.h"
 #include "invoices/issued/header/kind.h"
 #include "invoices/issued/header/terms.h"
-#include "schema/bank.h"
 #include "schema/kinds.h"
 
 namespace kolt {
@@ -53,13 +52,6 @@ QString NewInvoices::usableKind()
     return m_last[field::druh];
 }
 
-QString NewInvoices::ownAccount() const
-{
-    const QString printed = m_invoice.company[cVrkFaBankUct];
-    const bool fits = m_invoice.db.exists(Banucty::uct == printed && Banucty::mena == m_choice.cMena);
-    return fits ? printed : ownAccountIn(m_invoice.company, m_choice.cMena);
-}
-
 void NewInvoices::fillDefaults()
 {
     Company& company = m_invoice.company;
@@ -81,21 +73,14 @@ void NewInvoices::fillDefaults()
         .set(field::ex, (company[lVrkPlatceDph] ? VatDocumentType::domestic() : VatDocumentType::nonPayer()).code())
         .set(field::konstsym, company[cVrkZakKonSym])
         .set(field::foruhr, company[cVrkZakForUhr])
-        .set(field::uct, ownAccount());
+        .set(field::uct, invoiceAccount(company, m_choice.cMena));
     kindChanged(m_invoice);
     paymentFormChanged(m_invoice, QString());
 }
 
 void stampAsNew(Invoice& invoice)
 {
-    const Company& company = invoice.company;
-    const Date today = company.workingDate();
-    const DateTime now = company.now();
-    invoice.header.set(field::datum, today)
-        .set(field::datump, now.date() == today ? now : DateTime(today))
-        .set(field::datvyst, now)
-        .set(field::vystavil, company.cUzivatel())
-        .set(field::pobocka, company[nVrkPobocka]);
+    stampAsNew(invoice.company, invoice.header);
     invoice.markArchived(invoice.header);
 }
 

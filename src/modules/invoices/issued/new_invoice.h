@@ -48,7 +48,6 @@ public:
 
 private:
     QString usableKind();
-    QString ownAccount() const;
 
     Invoice& m_invoice;
     InvoiceChoice m_choice;
@@ -57,7 +56,8 @@ private:
     LastDocument m_last;
 };
 
-/// What marks a header as written now, by this user, in this branch and window. A copy gets it too.
+/// What marks a header as written now, by this user, in this branch and window: the books' stamp, and the archive's
+/// mark of the window. A copy gets it too.
 void stampAsNew(Invoice& invoice);
 
 } // namespace kolt

@@ -6,27 +6,11 @@
 #include "books/transfer/registers.h"
 #include "company/keys/edition.h"
 #include "company/keys/periods.h"
-#include "documents/money/money_checks.h"
 #include "schema/general_documents.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
 
 namespace kolt {
-
-namespace {
-
-/// The VAT types that each claim of an expenditure allows.
-const std::map<QString, QString> typesByClaim{
-    {"0", "D2,D3,OS,NE"}, {"1", "D1,DS,ZM,D4,DZ,EX,E7,M1,M7,I1,I2,I3"}, {"3", "D1,DS,ZM,D4,DZ,EX,E7,M1,M7,I1,I2,I3"},
-    {"4", "PO,ZV,E9,ZO"}, {"5", "D1,DS,ZM,D4,DZ,EX,E7,M1,M7,I1,I2,I3"},
-};
-
-QString sideOf(MoneyDirection pv)
-{
-    return pv == MoneyDirection::In ? "příjmu" : "výdeji";
-}
-
-} // namespace
 
 QString generalDocumentsTitle(const Company& company)
 {
@@ -179,49 +163,10 @@ bool frmUct5::mayEdit()
 
 bool frmUct5::validace()
 {
-    if (!passesChecks())
+    // Each failing check is shown, so that the user learns of all faults at once.
+    if (!passes(checkMoneyDocument(document(), checking(caption))))
         return false;
     return MoneyEditor::validace();
-}
-
-/// Each failing check is shown, so that the user learns of all faults at once.
-bool frmUct5::passesChecks()
-{
-    MoneyChecks checks(*this, caption);
-    checks.filled(Uct5::datum, "Datum zápisu nemůže být prázdné!");
-    checks.filled(Uct5::pv, "Položka \"příjem/výdej/nezahrnovat\" nemůže být prázdná!");
-    checks.filled(Uct5::uskut, isOutsideVat() ? "Datum účetního případu nemůže být prázdné!"
-                                              : "Datum uskutečnění zdanitelného plnění nemůže být prázdné!");
-    checks.inBusinessYear(Uct5::uskut, isOutsideVat() ? "účetního případu" : "uskutečnění zdanitelného plnění");
-    if (isExpenditure())
-        checks.inBusinessYear(Uct5::uplat, "uplatnění odpočtu");
-    checks.kindIsKnown();
-    if (!ArchivData && keepsTaxRecords() && !isOutsideVat())
-        kindFitsDirection(checks);
-    checks.filled(Uct5::doklad, "Číslo dokladu musí být vyplněno!");
-    if (!ArchivData)
-        checks.centreIsKnown();
-    if (isOutsideVat())
-        header.clear({Uct5::ex, Uct5::narok, Uct5::kr, Uct5::hv, Uct5::ztrata});
-    else
-        checks.filled(Uct5::ex, "Typ daňového dokladu musí být vyplněn!");
-    checks.partnerIsKnown();
-    if (!isOutsideVat())
-        checks.claimFits(typesByClaim, "Uvedený nárok na odpočet DPH není přípustný pro daňovou zálohu přijatou!");
-    if (isReceipt() || isExpenditure())
-        checks.evidenceNumber();
-    return checks.passed();
-}
-
-void frmUct5::kindFitsDirection(MoneyChecks& checks)
-{
-    const auto kind = db.first(Cisdokl::druh == header[Uct5::druh]);
-    const auto column = kind ? db.first(Uctosn::ucet == (*kind)[Cisdokl::sloupec]) : std::nullopt;
-    if (!column || (*column)[Uctosn::pv] == header[Uct5::pv])
-        return;
-    checks.refuse("Doklad odpovídá " + sideOf(directionOf(header)) + ", ale Druh dokladu odpovídá " +
-                      sideOf(directionOf(*column)) + "!",
-                  Uct5::druh);
 }
 
 void frmUct5::faze6_inet(const Record& before)

@@ -5,8 +5,6 @@
 
 namespace kolt {
 
-class MoneyChecks;
-
 /// General accounting documents: free documents whose rows carry their own accounts and VAT, and may each pay a
 /// receivable or payable. In the tax-records edition they are the non-cash operations.
 class frmUct5 : public MoneyEditor {
@@ -49,10 +47,6 @@ protected:
     void exdat() override;
 
 private:
-    bool passesChecks();
-    /// In tax records, the kind's column of the cash journal is on the side of the document.
-    void kindFitsDirection(MoneyChecks& checks);
-
     /// The direction and the kind of the last new document, for the next one.
     LastDocument m_last;
 };

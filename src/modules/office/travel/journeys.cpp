@@ -124,6 +124,14 @@ void frmCes1::pickVehicle(const QString& typed)
     computeFare();
 }
 
+void frmCes1::vehicleChanged()
+{
+    if (const auto vehicle = db.first(upperOf(Ces2::spz) == header[Ces1::spz].trimmed().toUpper())) {
+        header.set(Ces1::spz, (*vehicle)[Ces2::spz]).set(Ces1::sazba, (*vehicle)[Ces2::sazba]);
+        computeFare();
+    }
+}
+
 /// A copy of a past journey is moved to the working date, with its length kept.
 void frmCes1::defcopyrec()
 {
@@ -215,6 +223,7 @@ RegisterLayout travelLogLayout(frmCes1& editor)
             field("Účel cesty :", Ces1::ucel).width(40).tooltip("Účel cesty."),
             field("Dop.prostředek :", Ces1::dop).options(meansOfTransport),
             field("Vozidlo :", Ces1::spz).tooltip("SPZ automobilu (dle Seznamu vozidel).")
+                .onChange(&frmCes1::vehicleChanged)
                 .picker("vyhledání vozidla", [&editor](const Value& typed) { editor.pickVehicle(typed.text()); }),
         },
         Form{

@@ -16,6 +16,8 @@ public:
     /// The pickers start at what the field shows, typed or not.
     void pickTraveller(const QString& typed);
     void pickVehicle(const QString& typed);
+    /// A plate typed in full, as the vehicle register keeps it, brings the vehicle's rate as the picker does.
+    void vehicleChanged();
 
 protected:
     void defcopyrec() override;

@@ -185,7 +185,7 @@ void frmCes2::Init()
 /// Tells at opening which vehicles lack what the road tax needs. One pass reads the plates of those only.
 void frmCes2::kontrolanaplneni()
 {
-    const Filter withoutCode = Ces2::kod == "";
+    const Filter withoutCode = Ces2::kod == "" && Ces2::typ == "AUN";
     const Filter withoutRegistration = Ces2::osvobsd == FirstRegistration && Ces2::registrace == Date();
     const Filter registeredAfterStart = Ces2::registrace != Date() && Ces2::registrace > Ces2::zahajeni;
     QStringList plates[3];
@@ -242,7 +242,10 @@ bool frmCes2::validace()
     objections.warnAll(refusedKey());
     bool agreed = confirmed(header[Ces2::nazev].isEmpty(), "Není vyplněn název vozidla! Přesto chcete uložit?");
     agreed = confirmed(header[Ces2::typ].isEmpty(), "Není vyplněn typ vozidla! Přesto chcete uložit?") && agreed;
-    agreed = confirmed(header[Ces2::kod].isEmpty(), "Není vyplněn kód vozidla! Přesto chcete uložit?") && agreed;
+    // The road-tax codes are those of lorries and trailers, the only vehicles whose card shows the code; another
+    // vehicle has none to give.
+    agreed = confirmed(isTruck() && header[Ces2::kod].isEmpty(), "Není vyplněn kód vozidla! Přesto chcete uložit?") &&
+             agreed;
     objections.warnAll(refusedCard());
     return objections.none() && agreed;
 }

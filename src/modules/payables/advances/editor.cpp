@@ -203,10 +203,9 @@ bool frmZav3::vymazv(Rows& rows)
     return DebtDocumentEditor::vymazv(rows);
 }
 
-void frmZav3::zauctuj()
+void frmZav3::posted(const PostingResult& posting)
 {
-    const auto before = lpridanoh() ? std::nullopt : std::optional(postingRequestOf(company, stored()));
-    journal.store(kolt::zauctuj(company, header, postingRequestOf(company, header), showingUser(oMsg), before));
+    journal.store(posting);
 }
 
 bool frmZav3::mayPayInCash() const
@@ -238,7 +237,8 @@ void frmZav3::aktzapl()
 bool frmZav3::validace()
 {
     Objections faults(*this, advancesTitle);
-    faults.warnAll(refusedAdvanceHeader(company, header, documentKinds(company, {"FP"}).filter));
+    const Filter kinds = documentKinds(company, {kindGroupOf(payable)}).filter;
+    faults.warnAll(debtRefusals(document(), kinds, false, DebtChecking::BeforeQuestions));
     // Only a warning: the supplier's dates stand as they are.
     const Date issued = header[Zav3::vystavena];
     if (faults.none() && !issued.isEmpty() && issued > header[Zav3::splatnost])
@@ -249,7 +249,7 @@ bool frmZav3::validace()
         return false;
     }
 
-    faults.warnAll(refusedClaim(header));
+    faults.warnAll(debtRefusals(document(), kinds, false, DebtChecking::AfterQuestions));
     return faults.none();
 }
 

@@ -54,7 +54,7 @@ protected:
     void defcopyrec() override;
     void editBegan() override;
     bool validace() override;
-    void zauctuj() override;
+    void posted(const PostingResult& posting) override;
     void faze6_inet(const Record& before) override;
 };
 

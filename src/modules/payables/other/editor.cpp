@@ -200,9 +200,9 @@ void OtherDebtEditor::numberPassed()
 
 // The save
 
-void OtherDebtEditor::zauctuj()
+void OtherDebtEditor::posted(const PostingResult& posting)
 {
-    journal.store(post());
+    journal.store(posting);
 }
 
 void OtherDebtEditor::faze6_inet(const Record& before)

@@ -73,7 +73,7 @@ protected:
     void tisk() override;
     void tiskr() override;
     void exdat() override;
-    void zauctuj() override;
+    void posted(const PostingResult& posting) override;
     void faze6_inet(const Record& before) override;
 
 private:

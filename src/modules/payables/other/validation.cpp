@@ -14,7 +14,7 @@ bool OtherDebtEditor::validace()
 {
     paidBy.sum();
     Objections objections(*this, side.title);
-    objections.warnAll(refusedOtherDebt(company, header, kinds().filter, ArchivData));
+    objections.warnAll(debtRefusals(document(), kinds().filter, false));
     const Date caseDate = header[field::pripad];
     if (!ArchivData && lpridanoh() && !caseDate.isEmpty() && !PatriDoHR(company, caseDate))
         oMsg.Info(company[lVrkHospRok] ? "Datum účetního případu neodpovídá hospodářskému roku!"

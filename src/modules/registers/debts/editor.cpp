@@ -1,6 +1,7 @@
 #include "registers/debts/editor.h"
 
 #include "app/pickers/kinds.h"
+#include "books/debt/debt_checks.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
 #include "company/keys/vat.h"
@@ -46,18 +47,8 @@ void DebtEditor::pridef()
 
 bool DebtEditor::validace()
 {
-    refuseIf(header[field::druh].isEmpty(), field::druh, "Druh dokladu musí být vyplněn!");
-    refuseIf(header[payable.partner].isEmpty(), payable.partner, "Název firmy musí být vyplněn!");
-    refuseIf(header.has(field::datum) && header[field::datum].isEmpty(), field::datum, "Datum musí být vyplněno!");
-    refuseIf(isForeign() && header[field::kurz] <= 0, field::kurz, "Není uveden kurz!");
+    refuseFirst(debtRefusals(document(), kinds().filter, false));
     return true;
-}
-
-void DebtEditor::faze3_save()
-{
-    if (payable.isRecurring())
-        header.set(Poh4::splatka, header[Poh4::splatkauhr] + header[Poh4::splatkazal]);
-    DebtDocumentEditor::faze3_save();
 }
 
 } // namespace kolt

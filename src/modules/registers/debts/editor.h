@@ -16,7 +16,6 @@ public:
 protected:
     void pridef() override;
     bool validace() override;
-    void faze3_save() override;
 };
 
 /// The list and the card of a register that has no window of its own yet.

@@ -1,5 +1,6 @@
 #include "invoices/issued/header/terms.h"
 
+#include "books/invoice/new_invoice.h"
 #include "books/payments/payment_terms.h"
 #include "books/vat/vat_document_type.h"
 #include "company/keys/invoicing.h"
@@ -58,8 +59,7 @@ void dejdatumy(Invoice& invoice)
     Record& header = invoice.header;
     const Date issued = header[field::vystavena];
     const Date supplied = header[field::uskut];
-    header.set(field::splatnost,
-               issued + AppKody::dejSplatDnu(invoice.company, header[field::foruhr], header[field::icoodb]));
+    header.set(field::splatnost, dueDateOf(invoice.company, invoice.profile, header));
     if (!invoice.profile.isTaxDocument) // its rates are those of the day of issue
         return;
     if (supplied.isEmpty() || (valueOr(header, field::dobropis) && issued < supplied)) {

@@ -66,7 +66,7 @@ void checkVatType(const Invoice& invoice)
         throw Refusal(QString("Pro typ daňového dokladu %1 nemůže být vyplněn i typ v řádcích!").arg(type.code()),
                       invoice.profile.title);
     if (type == VatDocumentType::reverseCharge() && invoice.header[field::lsdph])
-        throw Refusal(grossPricesInZzWarning, invoice.profile.title);
+        throw Refusal(grossPricesUnderReverseCharge, invoice.profile.title);
 }
 
 void vatTypeChanged(Invoice& invoice, const Value& former)

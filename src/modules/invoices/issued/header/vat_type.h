@@ -1,12 +1,11 @@
 #pragma once
 
+#include "books/invoice/checks.h"
 #include "invoices/issued/invoice.h"
 
 // The VAT document type of an invoice, and whether its prices include VAT.
 
 namespace kolt {
-
-inline constexpr auto grossPricesInZzWarning = "Pro typ ceny s DPH nelze použít typ daňového dokladu \"ZZ\"!";
 
 /// Whether the user says if the prices of a new invoice include VAT. Otherwise dejpriznak() does.
 bool choosesVatMethod(const Company& company, TypFa type);

@@ -1,33 +1,13 @@
 #include "invoices/issued/stock/stock_issue.h"
 
+#include "books/stock/issue_note.h"
 #include "company/keys/invoicing.h"
 #include "invoices/issued/stock/packaging.h"
-#include "schema/stock.h"
 
 namespace kolt {
 namespace {
 
 const char* const packagingTitle = "Automatický výpočet obalů a PHE";
-
-/// Links the rows not issued yet to their cards, and refuses those that have none.
-void requireCards(Database& db, Records& rows, const QString& title)
-{
-    QStringList missing;
-    for (Record& row : rows) {
-        if (!row[field::vydejka].isEmpty() || row[field::typ] == TypKarty::Text)
-            continue;
-        const auto card = db.first(Sklkarta::sklad == row[field::sklad] && Sklkarta::oznaceni == row[field::material]);
-        if (!card)
-            missing << row[field::material];
-        else if (row[field::idkarta] == 0)
-            row.set(field::idkarta, card->id());
-    }
-    if (!missing.isEmpty())
-        throw Refusal(
-            QString(missing.size() == 1 ? "Položka %1 není na skladové kartě." : "Položky %1 nejsou na skladové kartě.")
-                .arg(missing.join(", ")),
-            title);
-}
 
 } // namespace
 
@@ -57,42 +37,6 @@ bool StockIssue::addPackaging(const QString& advice)
     return added;
 }
 
-bool StockIssue::isDue() const
-{
-    const TypFa type = m_invoice.type();
-    const bool fromNotes = type == TypFa::DleDodacihoListu || type == TypFa::DleViceDodacichListu;
-    if (!m_invoice.profile.issuesStock || !m_invoice.company[lVrkOdpDleFak] ||
-        !(issuesStock(type) || fromNotes || type == TypFa::DleObjednavky))
-        return false;
-    const auto isNewQuantity = [this](const Record& row) {
-        return !row[field::pocet].isZero() && row[field::typ] != TypKarty::Text &&
-               !findById(m_invoice.rows.stored, row.id());
-    };
-    const auto isNote = [](const Record& source) { return !source[Poh1z::dl_zbozi].isEmpty(); };
-    return std::ranges::any_of(m_invoice.rows.records, isNewQuantity) &&
-           (m_invoice.isNew() ? !fromNotes : std::ranges::any_of(m_invoice.sources.records, isNote));
-}
-
-void StockIssue::prepare(Locks& locks)
-{
-    m_note.reset();
-    if (!isDue())
-        return;
-    IssueNote note(m_invoice.company, m_invoice.header, m_invoice.rows.records, m_invoice.sources.records);
-    if (m_invoice.isNew())
-        note.startNew(true);
-    else if (!note.continueOwn())
-        return;
-    note.lock(locks);
-    m_note.emplace(note);
-}
-
-void StockIssue::write()
-{
-    if (m_note)
-        m_note->genvydejku();
-}
-
 void StockIssue::buton8()
 {
     Database& db = m_invoice.db;
@@ -117,12 +61,13 @@ void StockIssue::buton8()
 bool StockIssue::issueStored(Record invoice, Records rows, Locks& locks)
 {
     Database& db = m_invoice.db;
-    Records sources = db.rowsOf(Poh1z::table(), invoice.id());
+    Records sources = db.rowsOf(*m_invoice.profile.sources, invoice.id());
     const auto [storedInvoice, storedRows, storedSources] = std::tuple(invoice, rows, sources);
     requireCards(db, rows, m_invoice.profile.title);
     const Records linkedRows = rows;
 
-    IssueNote note(m_invoice.company, invoice, rows, sources);
+    Records unkept;
+    IssueNote note({m_invoice.company, m_invoice.profile, invoice, rows, unkept, sources, unkept, unkept});
     if (invoice[field::dodlist].isEmpty())
         note.startNew(false);
     else if (!note.continueOwn())

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "invoices/issued/invoice.h"
-#include "invoices/issued/stock/issue_note.h"
+#include "store/locks.h"
 
 namespace kolt {
 
-/// The stock's share in an invoice's life: its packaging, and the issue note that its save or the user generates.
+/// The stock's share in an invoice's window: its packaging, and the issue note that the user generates for a stored
+/// invoice. The note that a save issues is the save's own step.
 class StockIssue {
 public:
     explicit StockIssue(Invoice& invoice) : m_invoice(invoice) {}
@@ -15,21 +16,15 @@ public:
     /// The button that adds the packaging.
     void buton3();
 
-    /// Decides whether this save issues goods, and if so takes the locks for it.
-    void prepare(Locks& locks);
-    /// Within the save, after the invoice has its number.
-    void write();
     /// The button that issues the goods of a stored invoice.
     void buton8();
 
 private:
-    bool isDue() const;
     bool addPackaging(const QString& advice);
     bool issueStored(Record invoice, Records rows, Locks& locks);
 
     Invoice& m_invoice;
-    std::optional<IssueNote> m_note; ///< of the save under way
-    Id m_packaged = 0;               ///< the invoice whose packaging the user has asked for
+    Id m_packaged = 0; ///< the invoice whose packaging the user has asked for
 };
 
 } // namespace kolt

@@ -1,7 +1,9 @@
 #include "invoices/issued/validation/checks.h"
 
+#include "books/invoice/checks.h"
 #include "books/payments/payment_terms.h"
 #include "books/payments/payments.h"
+#include "books/sales/invoice_sale.h"
 #include "books/vat/vat_document_type.h"
 #include "company/keys/edition.h"
 #include "company/keys/sales_registration.h"
@@ -24,20 +26,6 @@ void vsedoczk(Record& header)
     setIfKept(header, Poh1::zbyvac, valueOr(header, Poh1::zbyva));
 }
 
-void offerPaidFlag(Invoice& invoice)
-{
-    Record& header = invoice.header;
-    const bool settled = isSettled(invoice.company, header);
-    if (settled == header[field::zaplaceno])
-        return;
-    const bool coveredByAdvances =
-        isSettled(invoice.company, Record(header).clear({field::zaplkcs, field::zaplcastka}));
-    const char* const question = settled ? "Není zaškrtnuto zaplaceno, ale zbývá je nulové! Zaškrtnout zaplaceno?"
-                                         : "Je zaškrtnuto zaplaceno, ale faktura není vyrovnaná! Odškrtnout zaplaceno?";
-    if ((settled && coveredByAdvances) || invoice.oMsg.lAnoNe(question, true, invoice.profile.title))
-        header.set(field::zaplaceno, settled);
-}
-
 void checkRegistration(Invoice& invoice, Verdict& verdict)
 {
     Record& header = invoice.header;
@@ -46,15 +34,14 @@ void checkRegistration(Invoice& invoice, Verdict& verdict)
                       paymentFormOf(company, header[field::foruhr])[Cisuhr::eet],
                   "Podle typu úhrady by částka měla jít do EET, ale na dokladu není zaškrtnuta položka EET. "
                   "Chcete pokračovat v ukládání?");
-    if (header[field::eet] && !invoice.lPuvEet() && poslatdoeet(invoice).isZero()) {
+    if (header[field::eet] && !invoice.lPuvEet() && registeredAmount(invoice.document()).isZero()) {
         verdict.askIf(true, invoice.profile.isTaxDocument
                                 ? "Položka Celkem je nulová, nelze zaškrtnout EET. Chcete pokračovat v ukládání?"
                                 : "Položka celkem je nulová, nelze zaškrtnout EET. Chcete pokračovat v ukládání?");
         header.set(field::eet, !verdict.isValid());
     }
-    verdict.failIf(verdict.isValid() && company[lVrkEetEvid] && header[field::eet] &&
-                       company.now().date() != company.workingDate(),
-                   "Nelze vystavovat fakturu s povinností EET se změněným datem");
+    if (verdict.isValid())
+        verdict.failEach(refusedRegistrationDate(invoice.document()));
     // A registered sale is not undone by cancelling the advance invoice: it stays valid instead.
     if (verdict.isValid() && company[lVrkEetEvid] && header[field::eet] && valueOr(header, field::zrusena) &&
         !header[field::kcs].isZero()) {
@@ -66,15 +53,6 @@ void checkRegistration(Invoice& invoice, Verdict& verdict)
 
 } // namespace
 
-Decimal poslatdoeet(const Invoice& invoice)
-{
-    Decimal amount = invoice.header[field::kcs];
-    for (const Record& payment : invoice.payments.records)
-        if (payment[field::eet])
-            amount -= payment[field::zaplkcs];
-    return amount;
-}
-
 bool validateInvoice(Invoice& invoice)
 {
     Record& header = invoice.header;
@@ -82,15 +60,11 @@ bool validateInvoice(Invoice& invoice)
     checkHeader(invoice, verdict);
     if (!invoice.isForeign())
         vsedoczk(header);
-    verdict.failIf(invoice.isForeign() && invoice.lupravarozpisu() && !invoice.breakdown.addsUp() &&
-                       invoice.editor.isChanged(inHomeCurrency.base.columns()),
-                   "Součet základů a daní v Kč se nerovná částce k úhradě!");
+    if (invoice.lupravarozpisu() && invoice.editor.isChanged(inHomeCurrency.base.columns()))
+        verdict.failEach(refusedHomeBreakdown(invoice.document()));
     checkAmounts(invoice, verdict);
     checkVat(invoice, verdict);
-    if (verdict.isValid() && !header[field::zakladcast].isZero() && !invoice.company[lVrkDanEvid])
-        offerPaidFlag(invoice);
-    verdict.failIf(header[field::lsdph] && vatTypeOf(header) == VatDocumentType::reverseCharge(),
-                   grossPricesInZzWarning);
+    verdict.failEach(refusedGrossPrices(header));
     if (verdict.isValid())
         checkRegistration(invoice, verdict);
     if (verdict.isValid() && !header[field::stara])

@@ -7,9 +7,6 @@ namespace kolt {
 /// Checks the edited invoice before it is saved. What the user agrees to correct stays corrected either way.
 bool validateInvoice(Invoice& invoice);
 
-/// The amount of the invoice that is registered as a cash sale: what remains, and what was paid unregistered.
-Decimal poslatdoeet(const Invoice& invoice);
-
 // Its parts, in the order in which they run.
 
 /// Customer, dates, kind, number and codes.

@@ -1,6 +1,7 @@
-#include "invoices/issued/stock/issue_note.h"
+#include "books/stock/issue_note.h"
 
 #include "books/currency.h"
+#include "books/invoice/types.h"
 #include "books/money/money_direction.h"
 #include "books/numbering/numbering.h"
 #include "books/posting/posting.h"
@@ -28,8 +29,9 @@ bool namesCard(const Record& row)
 
 } // namespace
 
-IssueNote::IssueNote(Company& company, Record& invoice, Records& rows, Records& sources)
-    : m_company(company), m_db(company.db), m_invoice(invoice), m_rows(rows), m_sources(sources)
+IssueNote::IssueNote(InvoiceDocument document, Id note)
+    : m_company(document.company), m_db(document.company.db), m_profile(document.profile), m_invoice(document.header),
+      m_rows(document.rows), m_sources(document.sources), m_note(note)
 {}
 
 QString IssueNote::kind() const
@@ -196,10 +198,11 @@ void IssueNote::nameOnInvoice(const Record& note)
         m_invoice.set(field::poznamka,
                       text + (text.isEmpty() || text.endsWith('\n') ? "" : "\n") + "Výdejka " + number);
     }
-    if (std::ranges::none_of(m_sources, [&](const Record& source) { return source[Poh1z::dl_zbozi] == number; })) {
-        Record& source = m_sources.emplace_back(Poh1z::table());
-        source.set(Poh1z::id, m_db.nextId(Poh1z::table())).set(Poh1z::id_hlava, m_invoice.id());
-        source.set(Poh1z::dl_zbozi, number);
+    const Column<QString> named = *m_profile.writeBack.issueNote;
+    if (std::ranges::none_of(m_sources, [&](const Record& source) { return source[named] == number; })) {
+        const Table& sources = *m_profile.sources;
+        Record& source = m_sources.emplace_back(sources);
+        source.set(idColumn, m_db.nextId(sources)).set(field::id_hlava, m_invoice.id()).set(named, number);
     }
 }
 
@@ -216,6 +219,71 @@ void IssueNote::totalAndPost(Record& note)
     m_db.update(note);
     if (note[N::souhrnna].isEmpty() && !m_company[lVrkDanEvid] && !(note[N::kcs].isZero() && note[N::id_denik] == 0))
         zauctuj(m_company, note, postingRequestOf(m_company, note, rows), showingUser(m_company.oMsg));
+}
+
+void InvoiceStockIssue::prepare(InvoiceDocument document, const std::optional<StoredInvoice>& stored, Locks& locks)
+{
+    m_note.reset();
+    const TypFa type = document.profile.invoicingType(document.header);
+    const bool fromNotes = type == TypFa::DleDodacihoListu || type == TypFa::DleViceDodacichListu;
+    if (!document.profile.issuesStock || !document.company[lVrkOdpDleFak] ||
+        !(issuesStock(type) || fromNotes || type == TypFa::DleObjednavky))
+        return;
+    const auto isNewQuantity = [&](const Record& row) {
+        return !row[field::pocet].isZero() && row[field::typ] != TypKarty::Text &&
+               !(stored && findById(stored->rows, row.id()));
+    };
+    const auto isNote = [&](const Record& source) { return !source[*document.profile.writeBack.issueNote].isEmpty(); };
+    if (std::ranges::none_of(document.rows, isNewQuantity) ||
+        !(stored ? std::ranges::any_of(document.sources, isNote) : !fromNotes))
+        return;
+    IssueNote note(document);
+    if (!stored)
+        note.startNew(true);
+    else if (!note.continueOwn())
+        return;
+    note.lock(locks);
+    m_note = note.note();
+}
+
+void InvoiceStockIssue::write(InvoiceDocument document) const
+{
+    if (m_note)
+        IssueNote(document, *m_note).genvydejku();
+}
+
+void markNoteInvoiced(Database& db, const QString& number, const Record& invoice)
+{
+    const Filter ownNote = N::pv == MoneyDirection::Out && N::doklad != "" && N::souhrnna == "";
+    const auto note = db.first(N::doklad == number && ownNote);
+    if (!note)
+        return;
+    // Rows that another invoice has taken stay with it.
+    const QString invoiced = invoice[field::doklad];
+    db.update(
+        N::id == note->id(),
+        {{N::cisfak, invoiced}, {N::f_variab, invoice[field::variabil]}, {N::vyfaktur, true}, {N::fakturovat, true}});
+    db.update(NR::id_hlava == note->id() && oneOfTexts(NR::faktura, {"", (*note)[N::cisfak]}),
+              {{NR::faktura, invoiced}, {NR::vyfak, NR::pocetpj}});
+}
+
+void requireCards(Database& db, Records& rows, const QString& title)
+{
+    QStringList missing;
+    for (Record& row : rows) {
+        if (!row[field::vydejka].isEmpty() || row[field::typ] == TypKarty::Text)
+            continue;
+        const auto card = db.first(Sklkarta::sklad == row[field::sklad] && Sklkarta::oznaceni == row[field::material]);
+        if (!card)
+            missing << row[field::material];
+        else if (row[field::idkarta] == 0)
+            row.set(field::idkarta, card->id());
+    }
+    if (!missing.isEmpty())
+        throw Refusal(
+            QString(missing.size() == 1 ? "Položka %1 není na skladové kartě." : "Položky %1 nejsou na skladové kartě.")
+                .arg(missing.join(", ")),
+            title);
 }
 
 } // namespace kolt

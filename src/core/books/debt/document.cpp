@@ -1,0 +1,105 @@
+#include "books/debt/document.h"
+
+#include "books/document/document_records.h"
+#include "books/numbering/numbering.h"
+#include "books/payments/credit.h"
+#include "books/payments/payments.h"
+#include "company/company.h"
+
+namespace kolt {
+
+namespace {
+
+/// A new document of a numbered register takes the final number of its kind's series. A receivable's variable symbol
+/// that was the provisional number, or empty, follows it, since another document may have taken the provisional one.
+void number(DebtDocument document, DebtWriting writing, bool isNew)
+{
+    const PayableRegister& payable = document.payable;
+    Record& header = document.header;
+    if (!isNew || writing.keepsNumber || document.archive || payable.rules.numbering != DebtNumbering::Series)
+        return;
+    const QString provisional = header[payable.number];
+    header.set(payable.number, AppKody::DejDoklad(document.company, header, Numbering::Final, payable.number));
+    const QString symbol = header[field::variabil];
+    if (payable.isReceivable() && (symbol.isEmpty() || symbol == provisional))
+        header.set(field::variabil, header[payable.number]);
+}
+
+/// The fields that a save derives from others.
+void complete(DebtDocument document, const Record& stored)
+{
+    Record& header = document.header;
+    if (document.payable.isRecurring())
+        header.set(field::splatka, header[field::splatkauhr] + header[field::splatkazal]);
+    else if (header.differs(stored, {field::kcs}))
+        header.set(field::zaplaceno, !document.payments.empty() && isCovered(document.company, header));
+}
+
+} // namespace
+
+PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing)
+{
+    Company& company = document.company;
+    Database& db = company.db;
+    const PayableRegister& payable = document.payable;
+    Record header = document.header;
+    Records payments = document.payments;
+    const DebtDocument saved{company, payable, header, payments, document.archive, document.notices};
+
+    Transaction transaction(db);
+    const std::optional<Record> stored = db.find(payable.documents, header.id());
+    const Records storedPayments = stored ? db.rowsOf(payable.payments, header.id()) : Records();
+    number(saved, writing, !stored);
+    complete(saved, stored.value_or(Record(payable.documents)));
+    writeHeader(db, stored ? &*stored : nullptr, header);
+    writeRowsOf(db, header, storedPayments, payments);
+    if (drawsOnCredit(payable.documents))
+        AppKody::ZapisKreditPoh(company, stored, header);
+    PostingResult posting{PostingResult::Skipped};
+    if (writing.posts && header.has(field::id_denik)) {
+        const auto before = stored ? std::optional(postingRequestOf(company, *stored)) : std::nullopt;
+        posting = zauctuj(company, header, postingRequestOf(company, header), document.notices, before);
+    }
+    transaction.commit();
+
+    document.header = std::move(header);
+    document.payments = std::move(payments);
+    return posting;
+}
+
+void requireDeletable(DebtDocument document)
+{
+    const Record& header = document.header;
+    if (!document.payments.empty())
+        throw Refusal("Doklad má zapsané platby, a proto ho nelze vymazat.");
+    if (!valueOr(header, field::konecnafa).isEmpty())
+        throw Refusal("Záloha je odečtena v konečné faktuře, a proto ji nelze vymazat.");
+    // The window offers no deletion here; a run is told so.
+    const DeleteRight right = document.payable.rules.deletion;
+    if (!offersDeletion(right, document.archive))
+        throw Refusal(right == DeleteRight::Archived ? "Doklady této evidence lze vymazat jen v archivu."
+                                                     : "Doklady této evidence nelze mazat.");
+    requireRightToDelete(document.payable.rules.deletion, header, document.archive);
+}
+
+void unsettleDebtDocument(Company& company, const PayableRegister& payable, Record& document)
+{
+    if (drawsOnCredit(payable.documents))
+        AppKody::ZapisKreditPoh(company, document, std::nullopt);
+    if (document.has(field::id_denik))
+        deletePosting(company, document);
+}
+
+void deleteDebtDocument(DebtDocument document)
+{
+    Database& db = document.company.db;
+    Record header = db.get(document.payable.documents, document.header.id());
+    Records payments = db.rowsOf(document.payable.payments, header.id());
+    requireDeletable({document.company, document.payable, header, payments, document.archive});
+    Transaction transaction(db);
+    unsettleDebtDocument(document.company, document.payable, header);
+    db.remove(document.payable.documents, header.id());
+    transaction.commit();
+}
+
+} // namespace kolt

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "books/conversation.h"
+#include "books/payments/payable_registers.h"
+#include "books/posting/posting.h"
+
+// The save of a receivable or payable. Without a window it is
+//
+//     debtRefusals(document, kindsOf(document.payable));   // nothing is stored while it refuses anything
+//     locks.tryRecord(document.header.table(), document.header.id());
+//     writeDebtDocument(document);
+//
+// and a window takes the same steps: its checks and questions, its edit lock, then this one call.
+
+namespace kolt {
+
+class Company;
+
+/// A receivable or payable that is being worked on: a header of one of the payable registers and its payments. Like a
+/// span it only refers to them, and is passed by value.
+struct DebtDocument {
+    Company& company;
+    const PayableRegister& payable;
+    Record& header;
+    Records& payments;
+    /// The archive: documents of closed periods, which keep the numbers that the user types.
+    bool archive = false;
+    /// Takes what the save tells, such as a posting that went wrong, once its transaction has ended.
+    Notices notices = {};
+};
+
+/// How a save writes a document.
+struct DebtWriting {
+    /// A document that comes with its number, such as one of a transfer package, keeps it.
+    bool keepsNumber = false;
+    /// The caller posts the document itself, or leaves it unposted.
+    bool posts = true;
+};
+
+/// Writes the final number, the header, the payments, the partner's credit and the posting, all or nothing, within
+/// the caller's transaction if there is one. A new document of a numbered register gets the next number of its kind's
+/// series, except in the archive. When this throws, the header and the payments are as they were.
+PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing = {});
+
+/// Refuses to delete a stored document: one that money documents have paid, an advance that a final invoice deducts,
+/// or one that the register keeps by its rules.
+void requireDeletable(DebtDocument document);
+/// Takes back the credit that a stored document draws and its posting, within the deletion of the document.
+void unsettleDebtDocument(Company& company, const PayableRegister& payable, Record& document);
+/// Deletes a stored document as its register's rules allow, judged by what the database holds. The caller holds its
+/// lock.
+void deleteDebtDocument(DebtDocument document);
+
+} // namespace kolt

@@ -1,0 +1,89 @@
+#include "books/invoice/new_invoice.h"
+
+#include "books/invoice/storing.h"
+#include "books/payments/payment_terms.h"
+#include "books/vat/vat_document_type.h"
+#include "company/company.h"
+#include "company/keys/currency.h"
+#include "company/keys/defaults.h"
+#include "company/keys/identity.h"
+#include "company/keys/invoice_print.h"
+#include "company/keys/public_sector.h"
+#include "company/keys/sales_registration.h"
+#include "company/keys/vat.h"
+#include "schema/bank.h"
+#include "schema/code_lists.h"
+#include "schema/kinds.h"
+#include "schema/partners.h"
+
+namespace kolt {
+
+namespace {
+
+/// The VAT type and the supply code that the kind gives its invoices, and the change types of its postings.
+void takeKindDefaults(Company& company, Record& header)
+{
+    const auto kind = company.db.first(Cisdokl::druh == header[field::druh]);
+    if (!kind)
+        return;
+    if (const QString type = (*kind)[Cisdokl::ex2]; !type.isEmpty())
+        header.set(field::ex, type);
+    if (!(*kind)[Cisdokl::ex2].isEmpty() || !(*kind)[Cisdokl::kodpln2].isEmpty())
+        setIfKept(header, field::kodpln, (*kind)[Cisdokl::kodpln2]);
+    if (company[lVrkPovolitPap] && header.has(field::typzmenymd))
+        header.copy(*kind, {field::typzmenymd, field::typzmenyd});
+}
+
+} // namespace
+
+void stampAsNew(Company& company, Record& header)
+{
+    const Date today = company.workingDate();
+    const DateTime now = company.now();
+    header.set(field::datum, today)
+        .set(field::datump, now.date() == today ? now : DateTime(today))
+        .set(field::datvyst, now)
+        .set(field::vystavil, company.cUzivatel())
+        .set(field::pobocka, company[nVrkPobocka]);
+}
+
+QString invoiceAccount(Company& company, const QString& mena)
+{
+    const QString printed = company[cVrkFaBankUct];
+    const bool fits = company.db.exists(Banucty::uct == printed && Banucty::mena == mena);
+    return fits ? printed : ownAccountIn(company, mena);
+}
+
+Date dueDateOf(Company& company, const InvoiceProfile& profile, const Record& header)
+{
+    return header[field::vystavena] + AppKody::dejSplatDnu(company, header[field::foruhr], header[profile.payable.ico]);
+}
+
+Record newInvoice(Company& company, const InvoiceProfile& profile, const QString& partner, const QString& kind,
+                  Date day)
+{
+    Record header(profile.header());
+    header.set(idColumn, company.oUniq.Nove_ID(profile.header()));
+    stampAsNew(company, header);
+    const QString currency = company[UcetniMena];
+    header.set(field::mena, currency).set(field::kurz, 1).set(field::vystavena, day);
+    header.set(field::druh, kind)
+        .set(field::ex, (company[lVrkPlatceDph] ? VatDocumentType::domestic() : VatDocumentType::nonPayer()).code())
+        .set(field::konstsym, company[cVrkZakKonSym])
+        .set(field::foruhr, company[cVrkZakForUhr])
+        .set(field::uct, invoiceAccount(company, currency));
+    takeKindDefaults(company, header);
+    header.set(profile.payable.ico, partner);
+    if (const auto card = company.db.first(Cisico::ico == partner); card && !partner.isEmpty())
+        header.set(profile.payable.partner, (*card)[Cisico::nazev]);
+    if (profile.isTaxDocument)
+        header.set(field::uskut, day).set(field::pripad, day);
+    header.set(field::splatnost, dueDateOf(company, profile, header));
+    if (company[lVrkEetEvid])
+        header.set(field::eet, paymentFormOf(company, header[field::foruhr])[Cisuhr::eet]);
+    Records none;
+    numberInvoice({company, profile, header, none, none, none, none, none}, Numbering::Provisional, true);
+    return header;
+}
+
+} // namespace kolt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "books/invoice/document.h"
+
+// A new invoice of a register, as a window, a recurring card or an import begins it.
+
+namespace kolt {
+
+/// A new invoice of the register for the partner, of the document kind, issued on the day, in the accounting
+/// currency: written now by the company's user in its branch; the payment form, the constant symbol and the own
+/// account of the settings; the VAT type that the company's VAT status gives, or the kind's own; the dates that the
+/// day of issue gives (the supply and the accounting case of a tax document) and the due date of the payment form and
+/// the partner; a provisional number of the kind's series. Its rows and its type are the caller's.
+Record newInvoice(Company& company, const InvoiceProfile& profile, const QString& partner, const QString& kind,
+                  Date day);
+
+/// What marks a header as written now, by the company's user, in its branch. A copy gets it too.
+void stampAsNew(Company& company, Record& header);
+
+/// The own account that an invoice in the currency names: the one that the settings print, where it keeps that
+/// currency, else the first of the currency.
+QString invoiceAccount(Company& company, const QString& mena);
+
+/// The due date by the payment form and the partner.
+Date dueDateOf(Company& company, const InvoiceProfile& profile, const Record& header);
+
+} // namespace kolt

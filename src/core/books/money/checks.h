@@ -1,0 +1,96 @@
+#pragma once
+
+#include "books/conversation.h"
+#include "books/document/field_refusals.h"
+#include "books/money/money_document.h"
+
+#include <optional>
+
+// The checks of a cash document, a statement entry or a general document before its save, in the words that its
+// window shows. A window runs them telling the user as they go and asking him; a transfer import runs them on each
+// incoming document and stores none of a package while one of them refuses.
+
+namespace kolt {
+
+class MoneyChecks;
+
+/// How one save is checked.
+struct MoneyChecking {
+    /// The header as the database holds it; null for a new document.
+    const Record* stored = nullptr;
+    /// The window works on the archive, which keeps kinds and centres that are no longer listed.
+    bool archive = false;
+    /// Of the warnings; the register's own when empty.
+    QString title = {};
+    /// The save registers the sale of a receipt that asks for it. A document of another installation was registered
+    /// there, if at all.
+    bool registersSale = true;
+    /// The checks of rows that a window holds beside the document, such as the goods of a cash document, which run
+    /// in their place among the others.
+    std::function<void(MoneyChecks&)> rowChecks = {};
+};
+
+/// The checks of one save. Each that fails is told at once and the rest still run, so that the user learns of all
+/// faults at once; those that ask run only while nothing has failed.
+class MoneyChecks {
+public:
+    MoneyChecks(MoneyDocument document, const MoneyChecking& checking);
+
+    MoneyDocument document;
+    const MoneyChecking checking;
+
+    bool isNew() const { return checking.stored == nullptr; }
+    const QString& title() const { return m_title; }
+    /// Nothing has failed, and the user has declined no question.
+    bool passed() const { return m_passed; }
+    /// What failed, in its order.
+    const FieldRefusals& refused() const { return m_refused; }
+    /// The field that the user is sent to: that of the first fault, or of a question that he declined.
+    const std::optional<AnyColumn>& focus() const { return m_focus; }
+
+    void refuse(const QString& warning, const AnyColumn& column);
+    /// Fails when the user says no; then he is sent to `field`, where one is given.
+    void confirm(const QString& question, bool preferYes, const QString& title = {},
+                 const std::optional<AnyColumn>& field = std::nullopt);
+    /// Only tells.
+    void warn(const QString& text, const QString& title = {}) const;
+    void inform(const QString& text, const QString& title = {}) const;
+
+    void filled(const AnyColumn& column, const QString& warning);
+    /// Only tells, and only of a new document. `date` is the name of the date in the genitive: "zaplacení".
+    void inBusinessYear(const Column<Date>& column, const QString& date) const;
+    /// The kind is filled and belongs to the group of the direction; in the archive, any will do.
+    void kindIsKnown();
+    void centreIsKnown();
+    void partnerIsKnown();
+
+    /// The claim is filled and fits the direction and the VAT type. `typesByClaim` lists the VAT types, such as
+    /// "D1,DS", that each claim of an expenditure allows; `receiptWarning` is for a receipt with a claim.
+    void claimFits(const std::map<QString, QString>& typesByClaim, const QString& receiptWarning);
+    /// Asks about a document that the control statement lists on its own and that lacks its evidence number.
+    void evidenceNumber();
+    /// In tax records: a payment has a kind that follows the paid document, and a changed pairing is confirmed.
+    void pairingInTaxRecords();
+
+private:
+    void confirmChangedPairing();
+
+    QString m_title;
+    FieldRefusals m_refused;
+    std::optional<AnyColumn> m_focus;
+    bool m_passed = true;
+};
+
+/// Runs the register's own checks of the document: they ask through the document's answerer and tell its notices each
+/// warning as they make it. They may complete fields that they derive, as the window does.
+MoneyChecks checkMoneyDocument(MoneyDocument document, const MoneyChecking& checking);
+/// What those checks refuse, in their order; nothing where the register would save the document.
+FieldRefusals moneyRefusals(MoneyDocument document, const MoneyChecking& checking);
+
+/// The checks of each register, in the order that its window tells them.
+void checkCashDocument(MoneyChecks& checks);
+/// Those of a statement entry before the balancing of its rows.
+void checkStatementEntry(MoneyChecks& checks);
+void checkGeneralDocument(MoneyChecks& checks);
+
+} // namespace kolt

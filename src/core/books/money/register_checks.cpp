@@ -1,0 +1,272 @@
+// What the save of each register of money documents checks, in the order that its window tells it.
+
+#include "books/money/checks.h"
+#include "books/payments/payable_registers.h"
+#include "books/vat/vat_document_type.h"
+#include "books/vat/vat_slots.h"
+#include "company/company.h"
+#include "company/keys/edition.h"
+#include "company/keys/sales_registration.h"
+#include "schema/bank.h"
+#include "schema/general_documents.h"
+#include "schema/kinds.h"
+#include "schema/ledger.h"
+
+namespace kolt {
+
+namespace {
+
+QString twoDecimals(const Decimal& amount)
+{
+    return amount.rounded(2).toString(2).replace(QChar('.'), QChar(','));
+}
+
+// The cash book
+
+/// The VAT types that an expenditure from the cash book may have with each deduction right.
+const std::map<QString, QString> cashTypesByClaim{
+    {"0", "D3,D2,OS,NE,EU,EQ,ES"}, {"1", "D1,DS,D5,EX,E7,DZ,M1,I1,I2,EU,EQ,ES"},
+    {"2", "D3,D5,EX,E7,DZ"},       {"3", "D1,DS,D5,EX,E7,DZ,M1,I1,I2,EU,EQ,ES"},
+    {"4", "D4,ZV,PO,E9"},          {"5", "D1,DS,D5,EX,E7,DZ,M1,I1,I2,EU,EQ,ES"},
+};
+
+void checkCashDates(MoneyChecks& checks)
+{
+    const Record& header = checks.document.header;
+    checks.filled(field::doklad, "Číslo dokladu nemůže být prázdné!");
+    checks.filled(field::paidOn, "Datum zaplacení nemůže být prázdné!");
+    if (!vatTypeOf(header).isOutsideVat() || header[field::danzal])
+        checks.filled(field::uskut, "Datum uskutečnění nemůže být prázdné!");
+    checks.inBusinessYear(field::paidOn, "zaplacení");
+    checks.inBusinessYear(field::uplat, "uplatnění odpočtu");
+    const bool hasTax = std::ranges::any_of(taxedSlots, [&](Slot slot) {
+        return !header[inDocumentCurrency.tax[slot]].isZero() || !header[inHomeCurrency.tax[slot]].isZero();
+    });
+    if (checks.document.isExpenditure() && header[field::uplat].isEmpty() && hasTax)
+        checks.inform("Nemáte vyplněno datum uplatnění odpočtu.");
+}
+
+void checkCashVat(MoneyChecks& checks)
+{
+    const Record& header = checks.document.header;
+    if (!header[field::dph])
+        checks.filled(field::ex, "Typ daňového dokladu musí být vyplněn!");
+    checks.filled(field::narok, "Nárok na odpočet DPH musí být vyplněn!");
+    checks.evidenceNumber();
+    if (!header[field::narok].isEmpty())
+        checks.claimFits(cashTypesByClaim, "Uvedený nárok na odpočet DPH není přípustný pro příjem do pokladny!");
+}
+
+void checkEuRegistration(MoneyChecks& checks)
+{
+    const Record& header = checks.document.header;
+    if (vatTypeOf(header).isEuRegistration() && header[field::kodsazeu].isEmpty())
+        checks.refuse("Pro typ dokladu EU, EQ a ES musí být vyplněna i země registrace!", field::ex);
+}
+
+void checkSelfAssessment(MoneyChecks& checks)
+{
+    const Record& header = checks.document.header;
+    if (checks.passed() && checks.document.isExpenditure() && header[field::dph] && header[field::dic].isEmpty())
+        checks.confirm("Máte zaškrtnuté samovyměření, ale není vyplněno DIČ. Přejete si uložit?", false);
+}
+
+/// The bases and taxes add up to the total exactly.
+void checkHeaderSum(MoneyChecks& checks)
+{
+    if (!checks.passed())
+        return;
+    const Record& header = checks.document.header;
+    const Decimal sum = inHomeCurrency.read(header).total();
+    if (sum != header[field::kcs])
+        checks.refuse(QString("Součet základů a daní %1 nesouhlasí s Celkem Kč. Rozdíl je %2.")
+                          .arg(twoDecimals(sum), twoDecimals(sum - header[field::kcs])),
+                      field::kcs);
+}
+
+void checkClaimOfExpenditure(MoneyChecks& checks)
+{
+    if (checks.passed() && checks.document.isExpenditure() &&
+        !QStringList{"0", "1", "3", "4", "5"}.contains(checks.document.header[field::narok]))
+        checks.refuse("Nárok je špatně vyplněn.", field::narok);
+}
+
+/// The document that the header pays, when its register keeps the registration of sales.
+std::optional<Record> paidSale(const MoneyDocument& document)
+{
+    const Record& header = document.header;
+    const PayableRegister* paid = AppKody::dejSparAlias(parsePairingCode(header[field::sparevid]), directionOf(header));
+    if (!paid || !header[field::sparovano] || !paid->documents.has(field::eet))
+        return std::nullopt;
+    return document.company.db.find(paid->documents, header[field::id_evid]);
+}
+
+/// The sale was registered, here or elsewhere, when the edit began.
+bool wasRegistered(const MoneyChecks& checks)
+{
+    const Record* stored = checks.checking.stored;
+    return checks.document.company[lVrkEetEvid] && stored && (*stored)[field::eet] &&
+           ((*stored)[field::id_eet] != 0 || (*stored)[field::prihranoi]);
+}
+
+void checkRegistration(MoneyChecks& checks)
+{
+    const MoneyDocument& document = checks.document;
+    Record& header = document.header;
+    const bool registersSales = document.company[lVrkEetEvid];
+    const bool registered = wasRegistered(checks);
+    if (!checks.passed() || !checks.checking.registersSale)
+        return;
+    if (header[field::kcs].isZero() && header[field::eet] && !registered) {
+        checks.confirm("Položka celkem je nulová, nelze zaškrtnout EET. Chcete pokračovat v ukládání?\r", true);
+        if (checks.passed())
+            header.set(field::eet, false);
+    }
+    if (checks.passed() && registersSales && header[field::eet] &&
+        document.company.workingDate() != document.company.now().date())
+        checks.refuse("Nelze vystavovat doklad s povinností EET se změněným datem", field::eet);
+    if (!checks.passed() || !registersSales || !document.isReceipt() || header[field::kcs].isZero())
+        return;
+    const auto paid = paidSale(document);
+    if (!paid)
+        return;
+    if ((*paid)[field::eet] && header[field::eet] && !registered) {
+        checks.confirm("Původní doklad je zaevidován v EET, nelze zaškrtnout EET i v pokladním dokladu. Chcete "
+                       "pokračovat v ukládání? EET se odškrtne.\r",
+                       true);
+        if (checks.passed())
+            header.set(field::eet, false);
+    } else if (!(*paid)[field::eet] && !header[field::eet]) {
+        checks.confirm("Tento doklad nebude zaevidován v EET. Pokud jej chcete zaevidovat, vraťte se zpět a zaškrtněte "
+                       "políčko EET. Uložit?\r",
+                       true);
+    }
+}
+
+/// A paired amount typed in the pairing's own currency that the document does not take in for that payment would pay
+/// another sum than the bookkeeper meant. Only the items that pay in the register's currency count, and the cash
+/// rounding is no such difference.
+void checkPairedAmount(MoneyChecks& checks)
+{
+    const MoneyDocument& document = checks.document;
+    const Record& header = document.header;
+    const QString currency = header[field::mena].trimmed();
+    if (!checks.passed() || !header[field::sparovano] || currency.isEmpty())
+        return;
+    const auto paysInCurrency = [&currency](const Record& payment) {
+        return payment[field::sparovano] && payment[field::pmena].trimmed() == currency;
+    };
+    Decimal paid;
+    Decimal takenIn;
+    const std::vector<Record> single{header};
+    for (const Record& payment : document.rows.empty() ? single : document.rows)
+        if (paysInCurrency(payment)) {
+            paid += payment[field::pcastka];
+            takenIn += payment[field::castka];
+        }
+    if (takenIn == header[field::castka])
+        takenIn -= header[inDocumentCurrency.rounding];
+    if (paid != takenIn)
+        checks.confirm("Částky v měně pokladny a v měně platby jsou různé. Přejete si doklad přesto uložit?", false);
+}
+
+// The general documents
+
+/// The VAT types that an expenditure of the general documents may have with each deduction right.
+const std::map<QString, QString> generalTypesByClaim{
+    {"0", "D2,D3,OS,NE"}, {"1", "D1,DS,ZM,D4,DZ,EX,E7,M1,M7,I1,I2,I3"}, {"3", "D1,DS,ZM,D4,DZ,EX,E7,M1,M7,I1,I2,I3"},
+    {"4", "PO,ZV,E9,ZO"}, {"5", "D1,DS,ZM,D4,DZ,EX,E7,M1,M7,I1,I2,I3"},
+};
+
+QString sideOf(MoneyDirection pv)
+{
+    return pv == MoneyDirection::In ? "příjmu" : "výdeji";
+}
+
+/// In tax records the kind's column takes the document's side.
+void kindFitsDirection(MoneyChecks& checks)
+{
+    Database& db = checks.document.company.db;
+    const Record& header = checks.document.header;
+    const auto kind = db.first(Cisdokl::druh == header[field::druh]);
+    const auto column = kind ? db.first(Uctosn::ucet == (*kind)[Cisdokl::sloupec]) : std::nullopt;
+    if (!column || (*column)[Uctosn::pv] == header[field::pv])
+        return;
+    checks.refuse("Doklad odpovídá " + sideOf(directionOf(header)) + ", ale Druh dokladu odpovídá " +
+                      sideOf(directionOf(*column)) + "!",
+                  field::druh);
+}
+
+} // namespace
+
+void checkCashDocument(MoneyChecks& checks)
+{
+    checkCashDates(checks);
+    checks.kindIsKnown();
+    if (!checks.checking.archive)
+        checks.centreIsKnown();
+    checkCashVat(checks);
+    checks.partnerIsKnown();
+    checkSelfAssessment(checks);
+    checks.pairingInTaxRecords();
+    checkEuRegistration(checks);
+    checkHeaderSum(checks);
+    if (checks.checking.rowChecks)
+        checks.checking.rowChecks(checks);
+    checkPairedAmount(checks);
+    checkClaimOfExpenditure(checks);
+    checkRegistration(checks);
+}
+
+void checkStatementEntry(MoneyChecks& checks)
+{
+    const Record& header = checks.document.header;
+    checks.filled(field::doklad, "Číslo bankovního výpisu musí být vyplněno!");
+    checks.filled(field::datum, "Datum zápisu nemůže být prázdné!");
+    checks.filled(field::paidOn, "Datum zaplacení nemůže být prázdné!");
+    checks.inBusinessYear(field::paidOn, "zaplacení");
+    checks.filled(field::uct, "Kód účtu nemůže být prázdný!");
+    checks.filled(field::pv, "Položka \"příjem/výdej\" nemůže být prázdná!");
+    checks.kindIsKnown();
+    checks.centreIsKnown();
+    checks.partnerIsKnown();
+    if (header[Banka::devizovy] && header[field::kurz].isZero())
+        checks.refuse("Není uveden kurz!", field::kurz);
+    if (header[field::mena].isEmpty())
+        checks.warn("Políčko měna musí být vyplněno! Prosím, doplňte...");
+    if (header[field::kurz].isZero())
+        checks.warn("Políčko kurz nesmí mít nulovou hodnotu! Prosím, doplňte správný kurz.");
+    checks.pairingInTaxRecords();
+}
+
+void checkGeneralDocument(MoneyChecks& checks)
+{
+    Record& header = checks.document.header;
+    const bool outsideVat = checks.document.direction() == MoneyDirection::Neither;
+    const bool archive = checks.checking.archive;
+    checks.filled(field::datum, "Datum zápisu nemůže být prázdné!");
+    checks.filled(field::pv, "Položka \"příjem/výdej/nezahrnovat\" nemůže být prázdná!");
+    checks.filled(field::uskut, outsideVat ? "Datum účetního případu nemůže být prázdné!"
+                                           : "Datum uskutečnění zdanitelného plnění nemůže být prázdné!");
+    checks.inBusinessYear(field::uskut, outsideVat ? "účetního případu" : "uskutečnění zdanitelného plnění");
+    if (checks.document.isExpenditure())
+        checks.inBusinessYear(field::uplat, "uplatnění odpočtu");
+    checks.kindIsKnown();
+    if (!archive && checks.document.company[lVrkDanEvid] && !outsideVat)
+        kindFitsDirection(checks);
+    checks.filled(field::doklad, "Číslo dokladu musí být vyplněno!");
+    if (!archive)
+        checks.centreIsKnown();
+    if (outsideVat)
+        header.clear({field::ex, field::narok, field::kr, field::hv, Uct5::ztrata});
+    else
+        checks.filled(field::ex, "Typ daňového dokladu musí být vyplněn!");
+    checks.partnerIsKnown();
+    if (!outsideVat)
+        checks.claimFits(generalTypesByClaim,
+                         "Uvedený nárok na odpočet DPH není přípustný pro daňovou zálohu přijatou!");
+    if (checks.document.isReceipt() || checks.document.isExpenditure())
+        checks.evidenceNumber();
+}
+
+} // namespace kolt

@@ -1,0 +1,44 @@
+#include "books/transfer/debt_packages.h"
+
+#include "books/debt/debt_checks.h"
+
+namespace kolt {
+
+namespace {
+
+/// A document of a closed period goes into the archive, where it keeps what is no longer listed.
+bool isArchived(const Record& document)
+{
+    return valueOr(document, field::archiv) || valueOr(document, field::stara) || valueOr(document, field::starde);
+}
+
+} // namespace
+
+QStringList debtImportRefusals(Company& company, const Record& document)
+{
+    const PayableRegister& payable = *payableRegisterOf(document.table());
+    Record header = document;
+    Records payments;
+    return textsOf(debtRefusals({company, payable, header, payments, isArchived(document)}, kindsOf(payable), false));
+}
+
+void storeDebts(Company& company, const Transfer& transfer, Package& package, const Progress& progress)
+{
+    const PayableRegister& payable = *payableRegisterOf(transfer.table);
+    std::map<Id, Records> payments = rowsByHeader(package, payable.payments);
+    // The import's transaction takes back those already written when one is refused.
+    Records& documents = package[payable.documents];
+    RefusedDocuments refused(transfer);
+    qint64 done = 0;
+    for (Record& document : documents) {
+        const QStringList reasons = debtImportRefusals(company, document);
+        refused.add(document, reasons);
+        if (reasons.isEmpty())
+            writeDebtDocument({company, payable, document, payments[document.id()], isArchived(document)},
+                              {.keepsNumber = true, .posts = false});
+        progress(++done, std::ssize(documents));
+    }
+    refused.refuseAny();
+}
+
+} // namespace kolt
