@@ -159,18 +159,19 @@ void completeInvoice(Invoice& invoice, TypFa original)
                invoice.company[lVrkEetEvid] && paymentFormOf(invoice.company, header[field::foruhr])[Cisuhr::eet]);
     dateAnew(invoice);
     detachRows(invoice);
-    // An advance invoice takes the rate of its new day without a question, and is copied without its discounts.
+    // An advance invoice takes the rate of its new day without a question, and is copied without its discounts, the
+    // rows' too; its amounts follow.
     const bool isAdvance = !invoice.profile.isTaxDocument;
     if (!rateFollowsSupply(invoice) && (isAdvance ? takeListedRate(invoice.editor, header[field::vystavena])
                                                   : offerListedRate(invoice.editor, header[field::vystavena])))
         exchangeRateChanged(invoice);
-    if (isAdvance) {
+    if (!invoice.profile.copiesDiscount) {
         dropDiscount(header);
         for (Record& row : invoice.rows.records)
             row.set(field::sleva, Decimal());
     }
     priceCopy(invoice, original);
-    if (!invoice.profile.isTaxDocument)
+    if (!invoice.profile.copiesDiscount)
         invoice.VypFaktur(DiscountSource::Stored);
 }
 
@@ -209,9 +210,8 @@ void completeCopy(Invoice& invoice, CopyKind kind)
     const QString number = header[field::doklad];
     const auto type = typeOfCopy(original, kind);
     // An advance invoice without rows has nothing to copy but its amounts.
-    if (!type || (!invoice.profile.isTaxDocument && isWithoutRows(original)))
-        throw Refusal(invoice.profile.isTaxDocument ? "Fakturu nelze kopírovat!" : "Zálohovou fakturu nelze kopírovat!",
-                      "Fakturace");
+    if (!type || (!invoice.profile.copiesDiscount && isWithoutRows(original)))
+        throw Refusal(capitalized(invoice.profile.nounAccusative) + " nelze kopírovat!", "Fakturace");
     invoice.profile.setInvoicingType(header, *type);
     forgetHistory(invoice);
     undoDeductions(header);
