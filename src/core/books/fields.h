@@ -56,6 +56,8 @@ struct field {
     static constexpr Column<QString> pmena{"pmena"};           ///< currency of the paid document
     static constexpr Column<Decimal> pcastka{"pcastka"};       ///< amount in that currency
     static constexpr Column<Date>    paidOn{"zaplaceno"};      ///< date of payment
+    static constexpr Column<bool>    devizovy{"devizovy"};     ///< on a foreign-currency account
+    static constexpr Column<bool>    ztrata{"ztrata"};         ///< a difference of rates or rounding is a loss
 
     // The rest of a money document or row
     static constexpr Column<QString> ico{"ico"};               ///< partner's registration number
