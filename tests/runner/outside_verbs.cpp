@@ -122,7 +122,8 @@ void startTerminal(World& world, const Step& step)
     static const std::map<QString, LoopbackTerminal::Mode> modes{{"silent", LoopbackTerminal::Mode::Silent},
                                                                  {"streaming", LoopbackTerminal::Mode::Streaming},
                                                                  {"cut", LoopbackTerminal::Mode::Cut}};
-    const auto mode = modes.contains(step.words.value(1)) ? modes.at(step.words.value(1)) : LoopbackTerminal::Mode::Paying;
+    const auto mode =
+        modes.contains(step.words.value(1)) ? modes.at(step.words.value(1)) : LoopbackTerminal::Mode::Paying;
     world.kept<Terminals>()[name] = std::make_unique<LoopbackTerminal>(world.company(), name, mode);
     world.program().installation.secrets.store(terminalSecretName(name), LoopbackTerminal::password);
 }
