@@ -214,6 +214,7 @@ struct field {
     static constexpr Column<Decimal> kc{"kc"};                 ///< its total in the accounting currency
     static constexpr Column<QString> fmena{"fmena"};           ///< currency of the invoice
     static constexpr Column<Decimal> fcastka{"fcastka"};       ///< its total in that currency
+    static constexpr Column<bool>    zbanpok{"zbanpok"};       ///< the advance was made from a bank or cash document
     // clang-format on
 };
 

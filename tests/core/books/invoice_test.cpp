@@ -201,6 +201,12 @@ TEST_F(InvoiceSave, RefusesTheAmountsAndRatesThatItsWindowRefuses)
         {[&] { header.set(Poh1::ex, "EU"); }, "Pro typ dokladu EU, EQ a ES musí být vyplněna i země registrace!"},
         {[&] { deductions = {Record(Poh1dz::table()).set(Poh1dz::kc, 100).set(Poh1dz::fcastka, 100)}; },
          "Součet základů a daní se nerovná částce celkem!"},
+        // A foreign breakdown typed by hand whose crowns, typed too, are 100 more than the total converted.
+        {[&] {
+             header.set(Poh1::typfa, TypFa::BezRadku).set(Poh1::mena, "EUR").set(Poh1::kurz, 25);
+             header.set(Poh1::zaklad22c, 100).set(Poh1::dan22c, 21).set(Poh1::zaklad22, 2600).set(Poh1::dan22, 525);
+         },
+         "Součet základů a daní v Kč se nerovná částce k úhradě!"},
     };
     const Record entered = header;
     const Records enteredRows = rows;

@@ -14,7 +14,6 @@
 #include "company/keys/sales_registration.h"
 #include "company/keys/stock.h"
 #include "company/keys/vat.h"
-#include "schema/advances.h"
 #include "schema/code_lists.h"
 #include "schema/jobs.h"
 #include "schema/kinds.h"
@@ -93,7 +92,7 @@ QStringList refusedVatType(const Record& header)
 QStringList refusedSupplyDate(InvoiceDocument document)
 {
     const Record& header = document.header;
-    if (!document.profile.isTaxDocument)
+    if (!document.profile.hasSupplyDate)
         return {};
     const Date issued = header[field::vystavena];
     const Date supplied = header[field::uskut];

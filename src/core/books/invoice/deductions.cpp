@@ -1,6 +1,10 @@
 #include "books/invoice/deductions.h"
 
+#include "books/currency.h"
 #include "books/invoice/profile.h"
+#include "books/totals/rounding.h"
+#include "books/vat/tax_advance_slots.h"
+#include "books/vat/vat_slots.h"
 #include "company/company.h"
 #include "schema/advances.h"
 #include "schema/bank.h"
@@ -144,6 +148,85 @@ void lockDrawn(InvoiceDocument document, const Records& before, Locks& locks)
     for (const PayingRegister& paying : payingRegisters())
         for (const Id row : touchedRows(before, document.deductions, paying))
             locks.record(paying.rows, row, paying.name);
+}
+
+namespace {
+
+/// The amounts times `share`, rounded so that they add up to that share of their total.
+Breakdown shareOf(Breakdown amounts, const Decimal& share)
+{
+    std::vector<Decimal*> parts;
+    std::vector<Decimal> weights;
+    for (SlotAmounts* family : {&amounts.base, &amounts.tax})
+        for (Decimal& amount : family->items) {
+            parts.push_back(&amount);
+            weights.push_back(amount);
+        }
+    const std::vector<Decimal> shares = apportion((amounts.total() * share).rounded(), weights);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        *parts[i] = shares[i];
+    return amounts;
+}
+
+} // namespace
+
+void followTotalInCurrency(Record& line)
+{
+    if (!line[field::kc].isZero())
+        advanceInCurrency.write(line, shareOf(advanceInHome.read(line), line[field::fcastka] / line[field::kc]));
+    else
+        advanceInCurrency.write(line, {});
+}
+
+void takeKnownAmount(InvoiceDocument document, Record& line)
+{
+    const Record& header = document.header;
+    if (isHomeCurrency(document.company, header[field::mena]))
+        line.set(field::fcastka, line[field::kc]);
+    else if (line[field::mena] == header[field::mena])
+        line.set(field::fcastka, line[field::castka]);
+    followTotalInCurrency(line);
+}
+
+void drawOn(InvoiceDocument document, Record& line, const Record& advance, const Decimal& amount)
+{
+    const Decimal share = advance[Danzal::kcs].isZero() ? Decimal(1) : amount / advance[Danzal::kcs];
+    advanceInHome.write(line, shareOf(advanceInHome.read(advance), share));
+    line.set(field::kc, amount).set(field::castka, advance[Danzal::castka] * share);
+    takeKnownAmount(document, line);
+}
+
+void takeAdvance(InvoiceDocument document, Record& line, const Record& advance, const Records& before)
+{
+    line.clear({field::id_danzal, field::bapoza, field::id_bapo, field::fcastka});
+    const Decimal left = advance[Danzal::kcs] - advance[Danzal::cerpkcs] + drawnBy(before, advance.id()) -
+                         drawnBy(document.deductions, advance.id());
+    line.copy(advance, {field::paidOn, field::ex, field::mena, field::kurz, field::variabil, field::zbanpok});
+    line.set(field::id_danzal, advance.id()).set(field::dokladdz, advance[Danzal::doklad]);
+    line.set(field::dokladfa, document.header[field::doklad]);
+    drawOn(document, line, advance, left.sign() == advance[Danzal::kcs].sign() ? left : Decimal());
+}
+
+void sumDeductions(InvoiceDocument document)
+{
+    const bool foreign = !isHomeCurrency(document.company, document.header[field::mena]);
+    Breakdown home;
+    Breakdown inCurrency;
+    Decimal total;
+    Decimal totalInCurrency;
+    for (const Record& line : document.deductions) {
+        home += advanceInHome.read(line);
+        inCurrency += (foreign ? advanceInCurrency : advanceInHome).read(line);
+        total += line[field::kc];
+        totalInCurrency += line[foreign ? field::fcastka : field::kc];
+    }
+    const auto store = [&](const BreakdownFields& fields, const Breakdown& sums, const Decimal& sum) {
+        fields.advanceBase.write(document.header, sums.base);
+        fields.advanceTax.write(document.header, sums.tax);
+        document.header.set(fields.advances, sum);
+    };
+    store(inHomeCurrency, home, total);
+    store(inDocumentCurrency, inCurrency, totalInCurrency);
 }
 
 void stampDeductions(InvoiceDocument document)

@@ -21,6 +21,22 @@ void requireNotOverdrawn(InvoiceDocument document, const Records& before, Id adv
 /// Locks what the deductions draw on, or drew on `before`, and refuses an advance that others have drawn on meanwhile.
 void lockDrawn(InvoiceDocument document, const Records& before, Locks& locks);
 
+// The amounts of one deduction, a line of the invoice's deducted advances.
+
+/// The line draws `amount` of the accounting currency on the tax advance, with that share of its bases and taxes,
+/// and its amount in the invoice's currency follows where it is known.
+void drawOn(InvoiceDocument document, Record& line, const Record& advance, const Decimal& amount);
+/// The line takes the tax advance with all that is left of it: what the other invoices have not drawn, and what this
+/// one drew as stored in `before` and draws no more.
+void takeAdvance(InvoiceDocument document, Record& line, const Record& advance, const Records& before);
+/// The amount in the invoice's currency, where that is the accounting one or the advance's; else the typed one stays.
+/// The bases and taxes in that currency are its share of those in the accounting currency.
+void takeKnownAmount(InvoiceDocument document, Record& line);
+/// The bases and taxes in the invoice's currency as that share of those in the accounting currency.
+void followTotalInCurrency(Record& line);
+/// Sums the deductions into the header by rate, in both currencies.
+void sumDeductions(InvoiceDocument document);
+
 /// Gives the deductions the invoice's number, date and currency, before they are written.
 void stampDeductions(InvoiceDocument document);
 

@@ -76,7 +76,7 @@ Record newInvoice(Company& company, const InvoiceProfile& profile, const QString
     header.set(profile.payable.ico, partner);
     if (const auto card = company.db.first(Cisico::ico == partner); card && !partner.isEmpty())
         header.set(profile.payable.partner, (*card)[Cisico::nazev]);
-    if (profile.isTaxDocument)
+    if (profile.hasSupplyDate)
         header.set(field::uskut, day).set(field::pripad, day);
     header.set(field::splatnost, dueDateOf(company, profile, header));
     if (company[lVrkEetEvid])

@@ -27,11 +27,22 @@ struct InvoiceProfile {
     TypFa (*invoicingType)(const Record& header) = nullptr;    ///< its type, as the rules of invoices read it
     void (*setInvoicingType)(Record& header, TypFa type) = nullptr;
     Filter ofReceivables; ///< its types that the receivables menu makes
-    bool isTaxDocument =
-        true;                 ///< it has a date of the taxable supply and of the accounting case, and is a tax document
-    QString kindGroup;        ///< of its kinds in the document series
-    bool issuesStock = false; ///< its save issues the stock cards that no delivery note has issued
-    QString salesCode;        ///< of the registration of sales, which its save makes where a sale is due
+    /// A date of the taxable supply, whose rates it takes, of the accounting case and of the customs. Without it the
+    /// rates are those of the day of issue.
+    bool hasSupplyDate = true;
+    /// Printed and mailed as a tax document, with its ISDOC file. An advance invoice asks for a payment before the
+    /// supply.
+    bool isTaxDocument = true;
+    bool hasCreditNotes = true;       ///< a new one may be a credit note
+    bool leavesWithArchive = true;    ///< a stored one leaves the books only with the archive; else once it may
+    bool billsReceivedOrders = false; ///< a new one may bill a received order
+    bool copiesDiscount = true;     ///< a copy keeps the discount; else it is copied without it, and its amounts follow
+    bool takesFirstKind = true;     ///< the first new one takes the first kind; else the user chooses it
+    bool exportsXmlAndCsv = true;   ///< besides the spreadsheet
+    bool updateTakesDeleted = true; ///< the paid state from another installation takes what its package deleted
+    QString kindGroup;              ///< of its kinds in the document series
+    bool issuesStock = false;       ///< its save issues the stock cards that no delivery note has issued
+    QString salesCode;              ///< of the registration of sales, which its save makes where a sale is due
     /// Where its sources name the documents that a new invoice writes its number into: the issue notes that it
     /// bills and the advance invoices that it closes. Neither where its sources are never written back.
     struct WriteBack {
@@ -41,16 +52,28 @@ struct InvoiceProfile {
     const PostingSource& posting;
     Transfer (*transfer)() = nullptr; ///< its transfer package; none while it has no package
 
-    QString title;        ///< of its window and messages
-    QString noun;         ///< of one document, in the tooltips: "faktura"
-    QString filePrefix;   ///< of the names of its files that go by e-mail: "FV_"
-    QString mailLogTitle; ///< of the log of a mass e-mail
+    QString title;          ///< of its window and messages
+    QString noun;           ///< of one document, in the tooltips: "faktura"
+    QString nounAccusative; ///< "Opravdu chcete fakturu vymazat?"
+    QString nounGenitive;   ///< "Oprava faktury", and the plural: "Vydané faktury podle odběratelů"
+    QString nounsGenitive;  ///< "Stav pohledávek z vydaných faktur"
+    QString typeCaption;    ///< of its invoicing type: "Typ fakturace:"
+    QString cashMark;       ///< of the cash document that pays it: "Fa"
+    QString printMark;      ///< of the names of its printed files: "Fa"
+    QString filePrefix;     ///< of the names of its files that go by e-mail: "FV_"
+    QString mailLogTitle;   ///< of the log of a mass e-mail
     struct Reports {
         QString list;             ///< the register's list
         QString withBreakdown;    ///< the printed document with its VAT breakdown
         QString withoutBreakdown; ///< and without it, for a partner who does not pay VAT
     } reports;
 };
+
+/// A word of a profile that begins a sentence: "faktura" is "Faktura".
+inline QString capitalized(const QString& word)
+{
+    return word.left(1).toUpper() + word.mid(1);
+}
 
 /// The issued invoices.
 const InvoiceProfile& issuedInvoiceProfile();

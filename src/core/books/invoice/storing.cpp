@@ -2,7 +2,6 @@
 
 #include "books/document/document_records.h"
 #include "books/invoice/deductions.h"
-#include "books/money/money_direction.h"
 #include "books/payments/credit.h"
 #include "books/payments/payments.h"
 #include "books/sales/invoice_sale.h"
@@ -227,18 +226,55 @@ void offerPaidFlag(InvoiceDocument document, const Answerer& answerer)
         header.set(field::zaplaceno, settled);
 }
 
+namespace {
+
+/// What the save writes, within its transaction: into `saved`, the document or a copy of it.
+PostingResult writeSaved(InvoiceDocument saved, const std::optional<StoredInvoice>& stored, RegisterSteps& steps,
+                         const InvoiceSaving& saving)
+{
+    Company& company = saved.company;
+    if (saving.fromPackage)
+        totalInvoice(saved);
+    else
+        numberInvoice(saved, Numbering::Final, !stored);
+    steps.write(saved);
+    completeInvoice(saved);
+    writeRecords(saved, stored);
+    AppKody::ZapisKreditPoh(company, stored ? std::optional(stored->header) : std::nullopt, saved.header);
+    PostingResult result{PostingResult::Skipped};
+    if (!saving.fromPackage) {
+        const std::optional<PostingRequest> posted =
+            stored ? std::optional(storedPostingRequestOf(company, stored->header)) : std::nullopt;
+        result =
+            zauctuj(company, saved.header, postingRequestOf(company, saved.header, saved.rows), saved.notices, posted);
+        if (saving.posted)
+            saving.posted(result);
+    }
+    writeDrawing(saved, stored ? stored->deductions : Records());
+    if (!stored)
+        markSourcesInvoiced(saved, saving.fromPackage);
+    return result;
+}
+
+} // namespace
+
 PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving)
 {
     Company& company = document.company;
     const InvoiceProfile& profile = document.profile;
-    const std::optional<StoredInvoice> stored = storedInvoice(company.db, profile, document.header.id());
     RegisterSteps steps(document, saving);
-    if (!saving.fromPackage) {
-        KOLT_ASSERT(saving.locks);
-        lockInvoice(document, stored, *saving.locks);
-        steps.prepare(document, stored, *saving.locks);
-        offerPaidFlag(document, document.answerer);
+    if (saving.fromPackage) {
+        // An invoice from a package is new here, and its import is all or nothing as a whole: it is written as it
+        // stands, with no savepoint of its own.
+        KOLT_ASSERT(company.db.inTransaction());
+        return writeSaved(document, std::nullopt, steps, saving);
     }
+
+    const std::optional<StoredInvoice> stored = storedInvoice(company.db, profile, document.header.id());
+    KOLT_ASSERT(saving.locks);
+    lockInvoice(document, stored, *saving.locks);
+    steps.prepare(document, stored, *saving.locks);
+    offerPaidFlag(document, document.answerer);
 
     Record header = document.header;
     Records rows = document.rows;
@@ -248,27 +284,8 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     Records deductions = document.deductions;
     const InvoiceDocument saved{company,    profile,           header,          rows, payments, sources, retentions,
                                 deductions, document.answerer, document.notices};
-
     Transaction transaction(company.db);
-    if (saving.fromPackage)
-        totalInvoice(saved);
-    else
-        numberInvoice(saved, Numbering::Final, !stored);
-    steps.write(saved);
-    completeInvoice(saved);
-    writeRecords(saved, stored);
-    AppKody::ZapisKreditPoh(company, stored ? std::optional(stored->header) : std::nullopt, header);
-    PostingResult result{PostingResult::Skipped};
-    if (!saving.fromPackage) {
-        const std::optional<PostingRequest> posted =
-            stored ? std::optional(storedPostingRequestOf(company, stored->header)) : std::nullopt;
-        result = zauctuj(company, header, postingRequestOf(company, header, rows), document.notices, posted);
-        if (saving.posted)
-            saving.posted(result);
-    }
-    writeDrawing(saved, stored ? stored->deductions : Records());
-    if (!stored)
-        markSourcesInvoiced(saved, saving.fromPackage);
+    const PostingResult result = writeSaved(saved, stored, steps, saving);
     transaction.commit();
 
     document.header = std::move(header);

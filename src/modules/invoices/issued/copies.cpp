@@ -162,10 +162,10 @@ void completeInvoice(Invoice& invoice, TypFa original)
     if (!rateFollowsSupply(invoice) && offerListedRate(invoice.editor, header[field::vystavena]))
         exchangeRateChanged(invoice);
     // An advance invoice is copied without its discount, and its amounts follow.
-    if (!invoice.profile.isTaxDocument)
+    if (!invoice.profile.copiesDiscount)
         dropDiscount(header);
     priceCopy(invoice, original);
-    if (!invoice.profile.isTaxDocument)
+    if (!invoice.profile.copiesDiscount)
         invoice.VypFaktur(DiscountSource::Stored);
 }
 
@@ -204,9 +204,8 @@ void completeCopy(Invoice& invoice, CopyKind kind)
     const QString number = header[field::doklad];
     const auto type = typeOfCopy(original, kind);
     // An advance invoice without rows has nothing to copy but its amounts.
-    if (!type || (!invoice.profile.isTaxDocument && isWithoutRows(original)))
-        throw Refusal(invoice.profile.isTaxDocument ? "Fakturu nelze kopírovat!" : "Zálohovou fakturu nelze kopírovat!",
-                      "Fakturace");
+    if (!type || (!invoice.profile.copiesDiscount && isWithoutRows(original)))
+        throw Refusal(capitalized(invoice.profile.nounAccusative) + " nelze kopírovat!", "Fakturace");
     invoice.profile.setInvoicingType(header, *type);
     forgetHistory(invoice);
     undoDeductions(header);

@@ -48,8 +48,7 @@ Filter listedInvoices(const Invoice& invoice)
 /// The charts speak of the register's invoices, which enter the receivables on the day of their issue.
 DebtChartProfile chartsOf(const InvoiceProfile& profile)
 {
-    return {.ofWhat =
-                profile.isTaxDocument ? "pohledávek z vydaných faktur" : "pohledávek z vydaných zálohových faktur",
+    return {.ofWhat = "pohledávek z vydaných " + profile.nounsGenitive,
             .recorded = field::vystavena,
             .series = {"Vystavené", "Splatné", "Zaplacené"},
             .balanceSeries = "Stav pohledávek",
@@ -69,13 +68,12 @@ frmPoh1::frmPoh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom opene
     sortBy(field::datum);
     pickBy = field::variabil;
     pickerCaption = "Vyhledejte variabilní symbol:";
-    deleteQuestion =
-        profile.isTaxDocument ? "Opravdu chcete fakturu vymazat?" : "Opravdu chcete zálohovou fakturu vymazat?";
+    deleteQuestion = "Opravdu chcete " + profile.nounAccusative + " vymazat?";
 
     showTools({Tool::copydok, Tool::textrow, Tool::mmedia, Tool::oblacek, Tool::suma, Tool::tisk, Tool::tiskr});
     showTools({Tool::exdat, Tool::grafy});
     // An invoice leaves the books only with the archive; an advance invoice once it is cancelled.
-    if (!archive && profile.isTaxDocument)
+    if (!archive && profile.leavesWithArchive)
         hideTools({Tool::vymazh});
     noun = nouns::faktura;
     if (company[lVrkOdpDleFak] && profile.deductions)
@@ -137,7 +135,7 @@ bool frmPoh1::pridejh()
     requireEditRight();
     if (!m_newInvoices.ask())
         return false;
-    if (!invoice.profile.isTaxDocument && m_newInvoices.choice().nTypFa == TypFa::DleObjednavky)
+    if (invoice.profile.billsReceivedOrders && m_newInvoices.choice().nTypFa == TypFa::DleObjednavky)
         return billReceivedOrder();
     return frmhlav::pridejh();
 }
@@ -217,7 +215,7 @@ void frmPoh1::faze6_inet(const Record& before)
 bool frmPoh1::mayDelete(Locks& locks)
 {
     requireRightToEdit(invoice);
-    if (!invoice.profile.isTaxDocument)
+    if (!invoice.profile.leavesWithArchive)
         requireDeletable(invoice);
     lockDrawn(invoice.document(), invoice.advances.records, locks);
     lockCustomer(locks, header);
@@ -239,7 +237,7 @@ bool frmPoh1::mayPayInCash() const
 
 void frmPoh1::payInCash()
 {
-    if (PlacHot(oApp, header, invoice.profile.isTaxDocument ? "Fa" : "Zál.Fa"))
+    if (PlacHot(oApp, header, invoice.profile.cashMark))
         reload();
 }
 
@@ -259,7 +257,7 @@ void frmPoh1::aktzapl()
 {
     requireEditRight();
     // The advance invoices leave out what the package has deleted.
-    const bool takesDeleted = invoice.profile.isTaxDocument;
+    const bool takesDeleted = invoice.profile.updateTakesDeleted;
     if (transferRoad().updatePayments(takesDeleted ? DeletedRecords::Read : DeletedRecords::Skipped))
         reload();
 }

@@ -35,11 +35,11 @@ QString captionOf(TypFa type)
 QString captionOf(const InvoiceProfile& profile, TypFa type)
 {
     // An advance invoice bills an order rather than being made from it.
-    if (!profile.isTaxDocument && type == TypFa::Textova)
+    if (profile.billsReceivedOrders && type == TypFa::Textova)
         return "textová";
-    if (!profile.isTaxDocument && type == TypFa::DleObjednavky)
+    if (profile.billsReceivedOrders && type == TypFa::DleObjednavky)
         return "vyfakturování objednávky";
-    if (!profile.isTaxDocument && type == TypFa::DleViceObjednavek)
+    if (profile.billsReceivedOrders && type == TypFa::DleViceObjednavek)
         return "vyfakturování více objednávek";
     return captionOf(type);
 }

@@ -44,7 +44,7 @@ bool NewInvoices::ask()
 QString NewInvoices::usableKind()
 {
     // The kinds of advance invoices share their group with the invoices': the first one is the user's choice.
-    if (!m_invoice.profile.isTaxDocument && m_last[field::druh].isEmpty())
+    if (!m_invoice.profile.takesFirstKind && m_last[field::druh].isEmpty())
         return {};
     const Query usable = Query(invoiceKinds(m_invoice).filter).orderBy(Cisdokl::druh);
     if (!m_invoice.db.exists(usable.where(Cisdokl::druh == m_last[field::druh])))
@@ -68,7 +68,7 @@ void NewInvoices::fillDefaults()
         .set(field::radkycizi, m_choice.lRadkyCizi)
         .set(field::lsdph, m_choice.lsDPH)
         .set(field::vystavena, repeatsDay ? lastDay : today)
-        .set(field::pripad, m_invoice.profile.isTaxDocument ? today : Date())
+        .set(field::pripad, m_invoice.profile.hasSupplyDate ? today : Date())
         .set(field::druh, usableKind())
         .set(field::ex, (company[lVrkPlatceDph] ? VatDocumentType::domestic() : VatDocumentType::nonPayer()).code())
         .set(field::konstsym, company[cVrkZakKonSym])

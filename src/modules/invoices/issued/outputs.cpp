@@ -38,9 +38,7 @@ ListReport invoiceList(const frmPoh1& editor, const QString& title = {})
 
 ListReport byCustomer(const frmPoh1& editor)
 {
-    ListReport list =
-        invoiceList(editor, editor.invoice.profile.isTaxDocument ? "Vydané faktury podle odběratelů"
-                                                                 : "Vydané zálohové faktury podle odběratelů");
+    ListReport list = invoiceList(editor, "Vydané " + editor.invoice.profile.nounGenitive + " podle odběratelů");
     list.groups = {{field::nazodb}};
     return list;
 }
@@ -49,8 +47,7 @@ PrintOptionsRequest optionsRequest(Company& company, const Record& invoice)
 {
     const bool isHome = isHomeCurrency(company, invoice[field::mena]);
     const bool deducts = inHomeCurrency.readAdvances(invoice) != Breakdown();
-    const bool isAdvance = !invoiceProfileOf(invoice.table())->isTaxDocument;
-    return {.cTitulek = isAdvance ? "Zadání tisku zálohové faktury" : "Zadání tisku faktury",
+    return {.cTitulek = "Zadání tisku " + invoiceProfileOf(invoice.table())->nounGenitive,
             .nTypFakt = customerKindOf(company, invoice),
             .cTypDD = invoice[field::ex],
             .lTextova = textova(invoicingType(invoice)),
@@ -109,7 +106,7 @@ void frmPoh1::printInvoice(const InvoicePrint& print, bool withIssueNote)
         return;
     const InvoiceReport report = invoiceReport(company, header, print);
     const QString address = AppKody::dej_kontaktni_email(company, header[field::icoodb]);
-    const DocumentOutput output{.lcFileAgenda = invoice.profile.isTaxDocument ? "Fa" : "ZalFa",
+    const DocumentOutput output{.lcFileAgenda = invoice.profile.printMark,
                                 .lcFileDoklad = header[field::doklad],
                                 .cExportEmailAddress = address};
     if (DlgTisk2(oApp, invoiceForm(company, header, print, report), output))
@@ -135,7 +132,7 @@ void frmPoh1::email_faktury()
     const QStringList chosen = attached.isEmpty() ? attached : dlg_med1(oApp, attached);
     auto waiting = std::make_unique<frmteplo>(oApp, "Příprava e-mailu");
     const DocumentOutput output{
-        .lcFileAgenda = invoice.profile.isTaxDocument ? "FV" : "FZ",
+        .lcFileAgenda = invoice.profile.filePrefix.chopped(1),
         .lcFileDoklad = header[field::doklad],
         .cExportEmailAddress = AppKody::dej_kontaktni_email(company, header[field::icoodb]),
         .mail = invoiceMail(company, header, chosen, signer, [&](const QString& text) { waiting->ZapisAkci(text); })};
@@ -243,8 +240,7 @@ void frmPoh1::exdat()
                      .lnTyp = page == "Řádky"    ? 3
                               : page == "Platby" ? 4
                                                  : 1,
-                     // The advance invoices offer the spreadsheet alone.
-                     .withXmlAndCsv = invoice.profile.isTaxDocument});
+                     .withXmlAndCsv = invoice.profile.exportsXmlAndCsv});
 }
 
 void frmPoh1::vytvorxml()

@@ -10,7 +10,7 @@ Page sourcesPage(Invoice& invoice, const Item& heading)
     const auto type = [&invoice] {
         return invoice.editor.hasRecord() ? captionOf(invoice.profile, invoice.type()) : QString();
     };
-    const QString typeCaption = invoice.profile.isTaxDocument ? "Typ fakturace:" : "Typ zálohové fakturace:";
+    const QString typeCaption = invoice.profile.typeCaption;
     // clang-format off
     return {"Zdr&oje", Stack{
         heading,

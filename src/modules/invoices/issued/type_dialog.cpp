@@ -20,7 +20,7 @@ std::vector<TypFa> offeredTypes(const Company& company, const InvoiceProfile& pr
         return {TypFa::TextovaPoh, TypFa::Cenikova, TypFa::BezRadku};
     if (company[llParKoltUcto])
         return {TypFa::Textova};
-    if (!profile.isTaxDocument)
+    if (profile.billsReceivedOrders)
         return {TypFa::Skladova, TypFa::Textova, TypFa::DleObjednavky};
     return {TypFa::Skladova, TypFa::Textova};
 }
@@ -56,9 +56,8 @@ private:
 };
 
 TypeDialog::TypeDialog(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom openedFrom, InvoiceChoice& choice)
-    : Dialog(oApp, profile.isTaxDocument ? "Vytvoření nové faktury" : "Vytvoření nové zálohové faktury"),
-      m_company(oApp.company()), m_profile(profile), m_choice(choice),
-      m_types(offeredTypes(m_company, profile, openedFrom)),
+    : Dialog(oApp, "Vytvoření nové " + profile.nounGenitive), m_company(oApp.company()), m_profile(profile),
+      m_choice(choice), m_types(offeredTypes(m_company, profile, openedFrom)),
       m_warehouses(allowedWarehouses(m_company).filter(Cisskl::sklad))
 {
     if (std::ranges::count(m_types, choice.nTypFa) == 0)
@@ -104,7 +103,7 @@ Item TypeDialog::content()
             field("Přepočet z CZK", m_choice.lCMzCZK, types::Flag).enabledIf(&TypeDialog::mayConvertPrices),
             field("Ceny včetně DPH", m_choice.lsDPH, types::Flag).enabledIf(&TypeDialog::mayIncludeVat),
             field("Opravný doklad", m_choice.lDobropis, types::Flag)
-                .visibleIf([&profile = m_profile] { return profile.isTaxDocument; }),
+                .visibleIf([&profile = m_profile] { return profile.hasCreditNotes; }),
         },
     };
     // clang-format on

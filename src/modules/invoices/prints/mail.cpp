@@ -44,7 +44,7 @@ QString htmlRow(const Record& row)
 /// What the mail calls the document.
 QString documentName(const Record& invoice)
 {
-    return invoiceProfileOf(invoice.table())->isTaxDocument ? "Faktura" : "Zálohová faktura";
+    return capitalized(invoiceProfileOf(invoice.table())->noun);
 }
 
 /// Number, symbol, due date and all the rows, for an HTML body.

@@ -18,61 +18,10 @@ Record& current(Invoice& invoice)
     return *invoice.advances.current();
 }
 
-/// The amounts times `share`, rounded so that they add up to that share of their total.
-Breakdown shareOf(Breakdown amounts, const Decimal& share)
-{
-    std::vector<Decimal*> parts;
-    std::vector<Decimal> weights;
-    for (SlotAmounts* family : {&amounts.base, &amounts.tax})
-        for (Decimal& amount : family->items) {
-            parts.push_back(&amount);
-            weights.push_back(amount);
-        }
-    const std::vector<Decimal> shares = apportion((amounts.total() * share).rounded(), weights);
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        *parts[i] = shares[i];
-    return amounts;
-}
-
-void followTotalInCurrency(Record& line)
-{
-    if (!line[Z::kc].isZero())
-        advanceInCurrency.write(line, shareOf(advanceInHome.read(line), line[Z::fcastka] / line[Z::kc]));
-    else
-        advanceInCurrency.write(line, {});
-}
-
-/// The amount in the invoice's currency is known where that is the accounting one or the advance's; else it is typed.
-void takeKnownAmount(const Invoice& invoice, Record& line)
-{
-    if (!invoice.isForeign())
-        line.set(Z::fcastka, line[Z::kc]);
-    else if (line[Z::mena] == invoice.header[field::mena])
-        line.set(Z::fcastka, line[Z::castka]);
-    followTotalInCurrency(line);
-}
-
-/// The line draws `amount` of the accounting currency on the advance, with that share of its bases and taxes.
-void draw(const Invoice& invoice, Record& line, const Record& advance, const Decimal& amount)
-{
-    const Decimal share = advance[Danzal::kcs].isZero() ? Decimal(1) : amount / advance[Danzal::kcs];
-    advanceInHome.write(line, shareOf(advanceInHome.read(advance), share));
-    line.set(Z::kc, amount).set(Z::castka, advance[Danzal::castka] * share);
-    takeKnownAmount(invoice, line);
-}
-
 /// The current line takes all that is left of the advance.
 void take(Invoice& invoice, const Record& advance)
 {
-    Record& line = current(invoice);
-    line.clear({Z::id_danzal, Z::bapoza, Z::id_bapo, Z::fcastka});
-    const Decimal left = advance[Danzal::kcs] - advance[Danzal::cerpkcs] +
-                         drawnBy(invoice.advances.stored, advance.id()) -
-                         drawnBy(invoice.advances.records, advance.id());
-    line.copy(advance, {Z::zaplaceno, Z::ex, Z::mena, Z::kurz, Z::variabil, Z::zbanpok});
-    line.set(Z::id_danzal, advance.id()).set(Z::dokladdz, advance[Danzal::doklad]);
-    line.set(Z::dokladfa, invoice.header[field::doklad]);
-    draw(invoice, line, advance, left.sign() == advance[Danzal::kcs].sign() ? left : Decimal());
+    takeAdvance(invoice.document(), current(invoice), advance, invoice.advances.stored);
 }
 
 /// Runs a change of the current line, and takes it back when it is refused or overdraws the line's advance.
@@ -111,20 +60,7 @@ void computeTaxOf(const Invoice& invoice, Record& line, const Column<Decimal>& t
 
 void sectizal(Invoice& invoice)
 {
-    const bool foreign = invoice.isForeign();
-    Breakdown home;
-    Breakdown inCurrency;
-    for (const Record& line : invoice.advances.records) {
-        home += advanceInHome.read(line);
-        inCurrency += (foreign ? advanceInCurrency : advanceInHome).read(line);
-    }
-    const auto store = [&](const BreakdownFields& fields, const Breakdown& sums, const Column<Decimal>& total) {
-        fields.advanceBase.write(invoice.header, sums.base);
-        fields.advanceTax.write(invoice.header, sums.tax);
-        invoice.header.set(fields.advances, invoice.advances.sum(total));
-    };
-    store(inHomeCurrency, home, Z::kc);
-    store(inDocumentCurrency, inCurrency, foreign ? Z::fcastka : Z::kc);
+    sumDeductions(invoice.document());
     if (invoice.isWithoutRows())
         invoice.breakdown.followAdvances();
     else
@@ -138,7 +74,7 @@ void carryCurrencyIntoAdvances(Invoice& invoice)
     for (Record& line : invoice.advances.records) {
         if (line[Z::fmena].isEmpty() || line[Z::fmena] == currency)
             continue;
-        takeKnownAmount(invoice, line.set(Z::fmena, currency).set(Z::fcastka, 0));
+        takeKnownAmount(invoice.document(), line.set(Z::fmena, currency).set(Z::fcastka, 0));
         carried = true;
     }
     if (carried)
@@ -182,7 +118,7 @@ void drawnAmountChanged(Invoice& invoice, const Value& former)
     if (!advance)
         return prepocitej(invoice, Z::kc);
     try {
-        change(invoice, [&](Record& line) { draw(invoice, line, *advance, line[Z::kc]); });
+        change(invoice, [&](Record& line) { drawOn(invoice.document(), line, *advance, line[Z::kc]); });
     } catch (const Refusal& refusal) {
         // An amount that the advance refuses is never shown as if drawn: the former one returns, and the user stays.
         current(invoice).setValue(Z::kc, former);

@@ -56,7 +56,7 @@ private:
     /// The item where the register keeps the column, else nothing.
     Item ifKept(const AnyColumn& column, Item item) const { return invoice.header.has(column) ? item : gap(); }
     /// The item where the register's documents are tax documents, else nothing.
-    Item ifTaxDocument(Item item) const { return invoice.profile.isTaxDocument ? item : gap(); }
+    Item ifTaxDocument(Item item) const { return invoice.profile.hasSupplyDate ? item : gap(); }
 
     frmPoh1& editor;
     Invoice& invoice;
@@ -286,7 +286,7 @@ Item HeaderPage::totals() const
 {
     return Group{"Celkem", Stack{
         paidAmounts(editor.payments, "K úhradě", "Zaplaceno", "Zbývá"),
-        field(invoice.profile.isTaxDocument ? "Faktura je zaplacena" : "Zálohová faktura je zaplacena",
+        field(capitalized(invoice.profile.noun) + " je zaplacena",
               field::zaplaceno).readOnly(),
         label("Načteno z PEL/LAN nebo verze KOLTA před r. 2006", TextStyle::Quiet).visibleIf(flag(field::oldverze)),
     }};
@@ -299,7 +299,7 @@ Page headerPage(frmPoh1& editor)
     const HeaderPage page(editor);
     return {"&Faktura", Row{
         Stack{page.document(), page.customer()},
-        Stack{page.terms(), page.vat(), editor.invoice.profile.isTaxDocument ? page.customs() : gap()},
+        Stack{page.terms(), page.vat(), editor.invoice.profile.hasSupplyDate ? page.customs() : gap()},
         Stack{page.details(), page.totals()},
     }};
 }

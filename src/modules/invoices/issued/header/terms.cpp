@@ -60,7 +60,7 @@ void dejdatumy(Invoice& invoice)
     const Date issued = header[field::vystavena];
     const Date supplied = header[field::uskut];
     header.set(field::splatnost, dueDateOf(invoice.company, invoice.profile, header));
-    if (!invoice.profile.isTaxDocument) // its rates are those of the day of issue
+    if (!invoice.profile.hasSupplyDate) // its rates are those of the day of issue
         return;
     if (supplied.isEmpty() || (valueOr(header, field::dobropis) && issued < supplied)) {
         header.set(field::uskut, issued);
@@ -78,11 +78,11 @@ void issueDateLeft(Invoice& invoice, const Value& former)
     const bool changed = former.date() != header[field::vystavena];
     const bool lacksDates =
         header[field::splatnost].isEmpty() ||
-        (invoice.profile.isTaxDocument &&
+        (invoice.profile.hasSupplyDate &&
          (header[field::uskut].isEmpty() || (invoice.isForeign() && header[field::pripad].isEmpty())));
     if (changed || lacksDates || valueOr(header, field::dobropis) || invoice.editor.isChanged({field::vystavena}))
         dejdatumy(invoice);
-    if (changed && !invoice.profile.isTaxDocument)
+    if (changed && !invoice.profile.hasSupplyDate)
         followVatRates(invoice, former.date());
     if (changed && !rateFollowsSupply(invoice))
         offerRateOf(invoice, field::vystavena);

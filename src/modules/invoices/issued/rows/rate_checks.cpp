@@ -139,7 +139,7 @@ bool kontrdphrad(Invoice& invoice)
     if (rates.empty())
         return true;
     const QString report =
-        QString(invoice.profile.isTaxDocument
+        QString(invoice.profile.hasSupplyDate
                     ? "Vzhledem k datu uskutečnění zdanitelného plnění %1 řádky obsahují %2 DPH = %3!"
                     : "Vzhledem k datu vystavení %1 řádky obsahují %2 DPH = %3!")
             .arg(invoice.rateDate().toCzech(), rates.size() > 1 ? "chybné sazby" : "chybnou sazbu",

@@ -39,7 +39,7 @@ void checkRowTypes(const Invoice& invoice, Verdict& verdict)
 void checkSupplyDate(Invoice& invoice, Verdict& verdict)
 {
     const Record& header = invoice.header;
-    if (!invoice.profile.isTaxDocument)
+    if (!invoice.profile.hasSupplyDate)
         return;
     verdict.failEach(refusedSupplyDate(invoice.document()));
     const bool hasTimeLimit = QStringList{"D1", "D2", "D7", "D9", "DZ"}.contains(vatTypeOf(header).code());
