@@ -110,4 +110,10 @@ QString readableText(QStringView text, qsizetype mostLines, qsizetype lineWidth)
     return lines.join('\n');
 }
 
+QString inertCellText(const QString& text)
+{
+    static const QString formulaStarts = "=+-@\t\r";
+    return !text.isEmpty() && formulaStarts.contains(text.front()) ? '\'' + text : text;
+}
+
 } // namespace kolt

@@ -34,6 +34,10 @@ QString shortened(const QString& text, qsizetype most = 60);
 /// each, a long line by its start and end, further lines as one "…", and without control characters.
 QString readableText(QStringView text, qsizetype mostLines = 12, qsizetype lineWidth = 160);
 
+/// A text for a cell of a CSV file that no spreadsheet takes for a formula: one that begins with =, +, -, @, a tab or
+/// a carriage return gets an apostrophe before it.
+QString inertCellText(const QString& text);
+
 /// A text from outside without control characters, which become blanks, and without the marks that override the
 /// direction of writing, which could make a name read otherwise than it is stored.
 QString withoutControls(const QString& text);

@@ -25,7 +25,7 @@ public:
     {
         const QString part = m_text.mid(from, to - from);
         for (qsizetype at = 0; at < part.size(); ++at)
-            if (!part[at].isDigit())
+            if (part[at] < '0' || part[at] > '9') // other scripts' digits count nothing
                 fail(QString("na pozici %1 očekává číslici").arg(from + at + 1));
         return part;
     }

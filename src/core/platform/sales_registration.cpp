@@ -145,6 +145,7 @@ SaleConfirmation registerSale(const QString& address, const SaleMessage& message
     HttpRequest request =
         soapRequest(address, "http://fs.mfcr.cz/eet/OdeslaniTrzby", signSoapBody(envelope, certificate));
     request.timeLimit = timeLimit;
+    request.sizeLimit = megabyte; // one confirmation of some kilobytes
     return readAnswer(soapContentOf(httpExchange(request), "Odpoved"), uuid, message.codes.bkp);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/spreadsheet.h"
 
 #include "base/error.h"
+#include "base/text.h"
 
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -110,7 +111,7 @@ private:
     static QString field(const Value& value, int scale)
     {
         if (value.type() == Type::Text)
-            return '"' + QString(value.text()).replace('"', "\"\"") + '"';
+            return '"' + inertCellText(value.text()).replace('"', "\"\"") + '"';
         return value.type() == Type::Number ? value.number().toString(scale) : value.toPlain();
     }
 };

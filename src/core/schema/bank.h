@@ -54,7 +54,8 @@ KOLT_TABLE(Banucty, banucty, BANUCTY, "Bankovní účty")
     MONEY_TAX_ADVANCE(F)                                                                           \
     F(danzalr,    Flag)                               /* a row is a tax advance not yet entered */ \
     F(oznpovinno, Flag,      "Oznamovací povinnost")  /* falls under the notification duty */      \
-    F(kontrola,   Flag,      "Kontrola")              /* reviewed */
+    F(kontrola,   Flag,      "Kontrola")              /* reviewed */                               \
+    F(datvypisu,  Day,       "Datum výpisu")          /* of the imported statement that brought it */
 KOLT_TABLE(Banka, banka, BANKA, "Bankovní výpisy")
 
 /// Row of a statement entry.

@@ -137,7 +137,13 @@ public:
         }
         // The session took the group's role when it connected, and keeps it after the administrator takes the login
         // out of the group; so each transaction asks again, in the same round trip as its beginning.
-        const Result member = run({"BEGIN; SELECT pg_has_role(session_user, current_user, 'MEMBER')"});
+        Result member{nullptr, PQclear};
+        try {
+            member = run({"BEGIN; SELECT pg_has_role(session_user, current_user, 'MEMBER')"});
+        } catch (const StoreError&) {
+            send({"ROLLBACK"}); // whatever part of the two went through
+            throw;
+        }
         m_inTransaction = true;
         if (PQntuples(member.get()) != 1 || *PQgetvalue(member.get(), 0, 0) != 't') {
             rollback();

@@ -63,9 +63,9 @@ struct AdvanceTransfers : testing::Test {
     explicit AdvanceTransfers(TestCompany::Edition edition = TestCompany::FullBooks)
         : sender(edition, false), receiver(edition, onPostgres())
     {
-        sender.issue("Z1", "1", 1000, 1210);
-        sender.issue("Z2", "2", 2000, 500);
-        receiver.issue("Z9", "9", 100);
+        sender.issue("Z1", "25063677", 1000, 1210);
+        sender.issue("Z2", "45274649", 2000, 500);
+        receiver.issue("Z9", "27680339", 100);
     }
 
     void TearDown() override
@@ -110,17 +110,29 @@ TEST_F(AdvanceTransfers, OneThatItsWindowWouldRefuseKeepsTheWholePackageOut)
     EXPECT_EQ(receiver.paid(), "Z9 0");
 }
 
+// The card of a new customer would hold an IČO that the card itself refuses.
+TEST_F(AdvanceTransfers, ACustomerWithAFaultyIcoKeepsThePackageOut)
+{
+    sender.issue("Z3", "45274648", 100);
+    save();
+    const QString error = errorOf([&] { importPackage(receiver.company, advances, read(), {}); });
+    EXPECT_TRUE(error.contains("Č.faktury Z3: IČO 45274648 je formálně chybné. Kartu firmy s ním nelze založit."))
+        << error.toStdString();
+    EXPECT_FALSE(receiver.db.exists(Cisico::ico == "45274648"));
+    EXPECT_EQ(receiver.paid(), "Z9 0");
+}
+
 TEST_F(AdvanceTransfers, TravelWithRowsPaymentsAndSourcesOfTheListedCustomersOnly)
 {
-    save(Poh3::icoodb == "2");
+    save(Poh3::icoodb == "45274649");
     importPackage(receiver.company, advances, read(), {});
     EXPECT_EQ(receiver.paid(), "Z2 500; Z9 0");
     const Record advance = receiver.advance("Z2");
     EXPECT_EQ(advance[Poh3::kcs], 2420_d);
     EXPECT_EQ(receiver.db.rowsOf(Poh3r::table(), advance.id()).at(0)[Poh3r::kcs], 2000_d);
     EXPECT_EQ(receiver.db.rowsOf(Poh3z::table(), advance.id()).at(0)[Poh3z::objednavky], "OPZ2");
-    EXPECT_EQ(receiver.db.first(Cisico::ico == "2").value()[Cisico::censkup], "1");
-    EXPECT_EQ(receiver.db.count(Cisico::ico == "1"), 0);
+    EXPECT_EQ(receiver.db.first(Cisico::ico == "45274649").value()[Cisico::censkup], "1");
+    EXPECT_EQ(receiver.db.count(Cisico::ico == "25063677"), 0);
 }
 
 TEST_F(AdvanceTransfers, AnAdvanceInvoiceKeepsItsNumberAndHasTheAmountsThatItsPackageLacksCompleted)

@@ -5,6 +5,7 @@
 #include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
+#include "store/locks.h"
 
 namespace kolt {
 namespace {
@@ -92,8 +93,10 @@ struct DebtSave : testing::Test, Bookkeeper {
             };
             const bool failed = !errorOf(action).isEmpty();
             db.beforeStatement = {};
-            if (!failed)
+            if (!failed) {
+                ASSERT_LT(statements, failing) << "a failed statement was taken for success";
                 break;
+            }
             ASSERT_EQ(everything(), before) << "statement " << failing;
             ASSERT_EQ(entries(), entered) << "statement " << failing;
         }
@@ -232,13 +235,14 @@ TEST_F(TaxRecordDebtSave, AFailedCorrectionOfAnIssuedAdvanceInvoiceChangesNothin
     Records rows{Record(Poh3r::table()).set(Poh3r::kcs, 1000).set(Poh3r::dan, "21").set(Poh3r::nazev, "Záloha")};
     Records none, advancePayments;
     const auto invoice = [&] {
-        return InvoiceDocument{company, profile, advance, rows, advancePayments, none, none, none};
+        return InvoiceDocument{company, profile, advance, rows, advancePayments, none, none, none, preferredAnswers()};
     };
-    totalInvoice(invoice());
-    {
+    const auto write = [&] {
         Locks locks(db);
         writeInvoice(invoice(), {.locks = &locks});
-    }
+    };
+    totalInvoice(invoice());
+    write();
     payable = payableRegisterOf(Poh3::table());
     header = advance;
     pay(605);
@@ -249,18 +253,12 @@ TEST_F(TaxRecordDebtSave, AFailedCorrectionOfAnIssuedAdvanceInvoiceChangesNothin
     advancePayments = stored.payments;
     rows.push_back(Record(Poh3r::table()).set(Poh3r::kcs, 200).set(Poh3r::dan, "21").set(Poh3r::nazev, "Doplatek"));
     totalInvoice(invoice());
-    failEachStatement(
-        "a correction of a paid issued advance invoice",
-        [&] {
-            Locks correction(db);
-            writeInvoice(invoice(), {.locks = &correction});
-        },
-        [&] {
-            Records entries = rows;
-            entries.push_back(advance);
-            std::ranges::copy(advancePayments, std::back_inserter(entries));
-            return entries;
-        });
+    failEachStatement("a correction of a paid issued advance invoice", write, [&] {
+        Records entries = rows;
+        entries.push_back(advance);
+        std::ranges::copy(advancePayments, std::back_inserter(entries));
+        return entries;
+    });
     const Record corrected = this->stored(advance);
     EXPECT_EQ(corrected[Poh3::kcs], 1452);
     EXPECT_EQ(corrected[Poh3::zaplkcs], 605);

@@ -11,12 +11,15 @@
 #include "platform/dbf/writer.h"
 #include "platform/files.h"
 #include "schema/advances.h"
+#include "schema/assets.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/code_lists.h"
 #include "schema/kinds.h"
+#include "schema/office.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"
+#include "schema/payables.h"
 #include "store/locks.h"
 
 #include <gmock/gmock.h>
@@ -105,13 +108,13 @@ struct Transfers : testing::Test {
     explicit Transfers(TestCompany::Edition edition = TestCompany::FullBooks)
         : sender(edition, false), receiver(edition, onPostgres())
     {
-        const Record first = sender.issue("A1", "1", 1000);
-        const Record second = sender.issue("A2", "2", 2000);
+        const Record first = sender.issue("A1", "25063677", 1000);
+        const Record second = sender.issue("A2", "45274649", 2000);
         sender.receive(Banka::table(), "V1", first, 1210);
         sender.receive(Poklad::table(), "P1", second, 400);
         sender.receive(Uct5::table(), "U1", second, 20);
 
-        const Record own = receiver.issue("B1", "9", 500);
+        const Record own = receiver.issue("B1", "27680339", 500);
         receiver.receive(Banka::table(), "V9", own, 100);
         receiver.receive(Poklad::table(), "P9", own, 50);
     }
@@ -174,7 +177,7 @@ TEST_F(Transfers, PostedAndPaidDocumentsArriveOnceBesideThePresentOnes)
         EXPECT_EQ(receiver.db.get(Banka::table(), row[field::id_hlava])[field::id_evid], invoice.id());
         EXPECT_EQ(receiver.db.get(Poh1p::table(), row[field::id_plat])[field::id_radku], row.id());
     }
-    EXPECT_EQ(receiver.db.first(Cisico::ico == "2").value()[Cisico::censkup], "1");
+    EXPECT_EQ(receiver.db.first(Cisico::ico == "45274649").value()[Cisico::censkup], "1");
     EXPECT_EQ(receiver.db.value(Banucty::stav, Banucty::uct == "T"), 1310_d);
 }
 
@@ -206,7 +209,7 @@ TEST_F(Transfers, AReplacedInvoiceKeepsThePaymentsMadeHere)
 TEST_F(Transfers, MoneyPaysOnlyTheDocumentThatItMeans)
 {
     receiver.issue("A1", "another", 1000);
-    receiver.issue("A2", "2", 2000);
+    receiver.issue("A2", "45274649", 2000);
     EXPECT_EQ(move(bank).warnings.size(), 1);
     move(transfers::cashBook());
     move(transfers::generalDocuments(), {.Prihr_Neparuj = true});
@@ -368,7 +371,7 @@ TEST_F(Transfers, AnOldLayoutIsCompleted)
            {"vystavena", Type::Date},
            {"splatnost", Type::Date},
            {"uskut", Type::Date}},
-          {1, 80, 80, "S1", "FV", "5", "Třebíč", "10", "D1", "Hotově", 2, Date(2026, 2, 1), Date(2026, 2, 1),
+          {1, 80, 80, "S1", "FV", "00006947", "Třebíč", "10", "D1", "Hotově", 2, Date(2026, 2, 1), Date(2026, 2, 1),
            Date(2026, 2, 15), Date(2026, 2, 1)});
     write("Poh1r.DBF", {id, {"id_hlava", Type::Integer}, kcs}, {1, 1, 80});
     receiver.db.insert(Record(Cisstred::table()).set(Cisstred::stred, "10"));
@@ -380,7 +383,7 @@ TEST_F(Transfers, AnOldLayoutIsCompleted)
     const Record row = receiver.db.rowsOf(Poh1r::table(), invoice.id()).at(0);
     EXPECT_EQ(row[Poh1r::pocet] * row[Poh1r::cenapjs], 80);
     EXPECT_EQ(row[Poh1r::stredisko], "10");
-    EXPECT_EQ(receiver.db.first(Cisico::ico == "5").value()[Cisico::misto], "Třebíč");
+    EXPECT_EQ(receiver.db.first(Cisico::ico == "00006947").value()[Cisico::misto], "Třebíč");
 }
 
 TEST(TableFiles, AreReadByTheNamesOfTheirFields)
@@ -565,6 +568,64 @@ TEST_F(Transfers, ReplacedListsKeepWhatTheBooksHereRestOn)
     EXPECT_EQ(receiver.db.count(Cissklum::table()), 1);
 
     EXPECT_TRUE(move(transfers::journal(), replacingAll).replaced.empty());
+}
+
+// Both records would be stored, where the register's window refuses the second.
+TEST(TransferKeys, TwoRecordsOfOneKeyKeepThePackageOut)
+{
+    TestCompany receiver;
+    const struct {
+        Transfer transfer;
+        QString key;
+        QString refusal;
+    } cases[] = {
+        {transfers::codeList(Ces2::table()), "1AB 2345", "SPZ 1AB 2345: Tato SPZ je již zavedena!"},
+        {transfers::codeList(Dmaj1::table()), "D001", "Toto inventární číslo je již zavedeno!"},
+        {transfers::receivedAdvanceInvoices(), "FZ1", "FZ1: Doklad s tímto číslem je v souboru vícekrát!"},
+        {transfers::otherDebts(Poh2::table()), "26400001", "26400001: Doklad s tímto číslem je v souboru vícekrát!"},
+        {transfers::issuedAdvances(), "26200001", "26200001: Doklad s tímto číslem je v souboru vícekrát!"},
+    };
+    for (const auto& [transfer, key, refusal] : cases) {
+        Package package;
+        for (const PackageTable& rows : transfer.rows)
+            package[*rows.table]; // there, and empty
+        for (const Id id : {1, 2})
+            package.add(Record(transfer.table).set(idColumn, id).setValue(transfer.key.front(), key));
+        const QString error = errorOf([&] { importPackage(receiver.company, transfer, package, replacingAll); });
+        EXPECT_THAT(error.toStdString(), HasSubstr(refusal.toStdString())) << transfer.table.name().toStdString();
+        EXPECT_EQ(receiver.db.count(transfer.table), 0);
+    }
+}
+
+// Fixed-asset cards were read as small assets, and a journey as a vehicle without a name.
+TEST(TransferFiles, ATableOfAnotherRegisterUnderItsNameIsRefused)
+{
+    TestCompany office;
+    const struct {
+        Transfer written;
+        Transfer read;
+    } cases[] = {
+        {transfers::fixedAssets(), transfers::codeList(Dmaj1::table())},
+        {transfers::codeList(Ces1::table()), transfers::codeList(Ces2::table())},
+    };
+    for (const auto& [written, read] : cases) {
+        const QTemporaryDir folder;
+        const auto save = [&](const Transfer& transfer) {
+            writePackage(office.company, transfer, exportPackage(office.company, transfer, transfer.table),
+                         folder.path());
+        };
+        save(read);
+        EXPECT_EQ(errorOf([&] { readPackage(office.company, read, folder.path()); }), "");
+        save(written);
+        for (const char* extension : {".DBF", ".FPT"}) { // the other table and its memos, under this one's name
+            const QString own = folder.filePath(read.table.name() + extension);
+            QFile::remove(own);
+            QFile::rename(folder.filePath(written.table.name() + extension), own);
+        }
+        EXPECT_THAT(errorOf([&] { readPackage(office.company, read, folder.path()); }).toStdString(),
+                    HasSubstr(packageFileName(read.table).toStdString() + " nepatří k této evidenci"))
+            << read.table.name().toStdString();
+    }
 }
 
 } // namespace

@@ -98,6 +98,9 @@ TEST_F(Dbf, DamageIsAnErrorThatNamesTheFile)
         {"a number that overflowed", path, firstRecord + 45, "************"},
         {"a number out of all range", path, firstRecord + 45, "       1e400"},
         {"30 February", path, firstRecord + 57, "20260230"},
+        {"a number with a blank inside", path, firstRecord + 45, "     1 21.00"},
+        {"a date with blanks inside", path, firstRecord + 57, " 2024 1 "},
+        {"the year 100", path, firstRecord + 57, "01000101"},
         {"a moment beyond the calendar", path, firstRecord + 66, "\xff\xff\xff\xff"},
         {"a memo beyond its file", path, firstRecord + 74, "\xff\xff\xff\xff"},
         {"a memo that lies about its length", memoPath, 512 + 4, "\xff\xff\xff\xff"},
@@ -162,6 +165,26 @@ TEST(DbfMemos, TextsOutOfProportionToTheFilesAreRefusedWithinALimitOfMemory)
               "Soubor vozidla.DBF nelze načíst: v záznamu 1 je pole poznamka delší než 1\u00a0048\u00a0576 znaků.");
     writeSharedMemo(path, 3, 1000); // a memo may be shared, as long as the texts stay in proportion
     EXPECT_EQ(DbfReader(path).record(3).at(1).text(), QString(1000, 'x'));
+}
+
+// "Čížková" was read as "╚Ý×kovß" from a table in code page 1250 that did not say so.
+TEST_F(Dbf, TextsThatDoNotFitTheCodePageAreRefused)
+{
+    const auto unmarked = [&] { writeFile(path, readFile(path).replace(29, 1, QByteArray(1, 0x03))); };
+    const auto refusal = [&] { return errorOf([&] { DbfReader(path).record(1); }).toStdString(); };
+    const auto refused = testing::StartsWith("Soubor faktury.DBF nelze načíst: text pole nazev v záznamu 1 "
+                                             "neodpovídá kódové stránce 852");
+    write(CodePage::Windows1250);
+    unmarked(); // a mark of another country's system, which says nothing of the texts
+    EXPECT_THAT(refusal(), refused);
+
+    write(CodePage::Dos852);
+    unmarked();
+    EXPECT_EQ(DbfReader(path).record(1), filled);
+    QByteArray table = readFile(path);
+    const int firstRecord = qFromLittleEndian<quint16>(table.constData() + 8);
+    writeFile(path, table.replace(firstRecord + 5, 9, QString("Čížková").toUtf8().leftJustified(9)));
+    EXPECT_THAT(refusal(), refused);
 }
 
 TEST(DbfSamples, EveryRecordOfEveryKindOfTableIsRead)

@@ -95,6 +95,8 @@ TEST(Gpc, AMalformedFileIsRefusedNamingItsLine)
         {statement().left(100), "Výpis nelze načíst: řádek 1 je kratší než hlavička výpisu (100 znaků místo 128)."},
         {broken(item + 60, "7"), "Výpis nelze načíst: řádek 2 má neznámý kód účtování 7."},
         {broken(item + 50, "x"), "Výpis nelze načíst: řádek 2 na pozici 51 očekává číslici."},
+        {QByteArray(statement()).replace(item + 50, 1, "\xd9\xa1"), // an Arabic-Indic one, in UTF-8
+         "Výpis nelze načíst: řádek 2 na pozici 51 očekává číslici."},
         {broken(item + 91, "32"), "Výpis nelze načíst: řádek 2 má na pozici 92 neplatné datum 320114."},
         {broken(item, "099"), "Výpis nelze načíst: řádek 2 nezačíná typem záznamu 074 ani 075."},
         {statement().mid(statement().indexOf(second) + 1),

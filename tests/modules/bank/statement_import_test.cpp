@@ -106,6 +106,13 @@ TEST_F(StatementImportTest, AStatementIsKnownByItsHeaderWhateverItsItemsSay)
     QByteArray moved = file;
     moved.replace(moved.indexOf("\n075") + 92, 6, "090326"); // the first item a day earlier
     EXPECT_THROW(prepare(moved), Refusal);
+    // Items that the bank dates after the statement, or before the previous one, change nothing.
+    for (const char* valueDate : {"200326", "150226"}) {
+        moved = file;
+        for (qsizetype item = moved.indexOf("\n075"); item >= 0; item = moved.indexOf("\n075", item + 1))
+            moved.replace(item + 92, 6, valueDate);
+        EXPECT_EQ(errorOf([&] { prepare(moved); }), "Výpis č. 007 účtu 1 již byl naimportován.") << valueDate;
+    }
     // The same number in a later period is another statement.
     EXPECT_EQ(prepare(QByteArray(file).replace("0326", "0626")).entries.size(), 2u);
 }

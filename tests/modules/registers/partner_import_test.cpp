@@ -38,10 +38,13 @@ struct PartnerImport : testing::Test, TestCompany {
 TEST_F(PartnerImport, PartnersThatTheCardWouldRefuseAreLeftOutAndNamed)
 {
     const QByteArray longIco(5000, '1');
-    writeFile(path, partnerFile(partner("25063677", "Alfa") + partner("25063678", "Beta") + partner(longIco, "Gama") +
-                                partner("\xe2\x80\xae"
-                                        "00006947",
-                                        "Delta\tplus")));
+    writeFile(path,
+              partnerFile(partner("25063677", "Alfa") + partner("25063678", "Beta") + partner(longIco, "Gama") +
+                          partner("\xe2\x80\xae"
+                                  "00006947",
+                                  "Delta\tplus") +
+                          "<Polozka><ico>45274649</ico><nazev>Epsilon</nazev><censkupina>ZZ9</censkupina></Polozka>"
+                          "<Polozka><ico>27680339</ico><nazev>Zeta</nazev><censkupina>3</censkupina></Polozka>"));
     EXPECT_TRUE(import_xml(company, path).taken);
     EXPECT_TRUE(isStored("Alfa"));
     EXPECT_FALSE(isStored("Beta"));
@@ -52,7 +55,10 @@ TEST_F(PartnerImport, PartnersThatTheCardWouldRefuseAreLeftOutAndNamed)
     EXPECT_EQ(messages[0], "Ze souboru partneri.xml nebyly načteny tyto záznamy:\n"
                            "2. Beta: IČO 25063678 je formálně chybné.\n"
                            "3. Gama: IČO " +
-                               QString(10, '1') + "…" + QString(9, '1') + " je delší než 10 znaků.");
+                               QString(10, '1') + "…" + QString(9, '1') +
+                               " je delší než 10 znaků.\n"
+                               "5. Epsilon: Cenová skupina ZZ9 není v číselníku cenových skupin.");
+    EXPECT_EQ(db.first(Cisico::ico == "27680339").value()[Cisico::censkup], "3");
 }
 
 /// The address space that the process already has, in bytes.

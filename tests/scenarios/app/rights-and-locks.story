@@ -9,10 +9,12 @@ open CisStred
 key F2
 expect message "Tento záznam právě někdo mění."
 
-# The failed save changes nothing and keeps the entries; saving again works.
+# The failed save changes nothing and keeps the entries; saving again works. The error shows no details of the
+# program's own.
 workstation 1
 fail statement 1
 press "Uložení zápisu"
+screenshot save-error
 answer "Na disku není místo." Ignorovat
 expect "Název" Sklad
 expect table cisstred nazev

@@ -20,6 +20,12 @@ key Ctrl+S
 expect table poh3 doklad kcs zaplaceno
   26200001 6050.00 ne
 screenshot second-day-advance
+# Its print asks for the payment and says that it is no tax document.
+press "Tisk"
+choose "PDF"
+type "Soubor" "$TMP/zaloha"
+press "OK"
+expect file "$TMP/zaloha.pdf" "Zálohová faktura" "26200001" "K úhradě 6 050,00 CZK" "Zálohová faktura není daňovým dokladem."
 
 # The bank's entry picks the advance invoice and takes its amount.
 menu "Banka" "Bankovní výpisy"

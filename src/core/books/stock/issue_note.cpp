@@ -31,7 +31,7 @@ bool namesCard(const Record& row)
 
 IssueNote::IssueNote(InvoiceDocument document, Id note)
     : m_company(document.company), m_db(document.company.db), m_profile(document.profile), m_invoice(document.header),
-      m_rows(document.rows), m_sources(document.sources), m_note(note)
+      m_rows(document.rows), m_sources(document.sources), m_notices(document.notices), m_note(note)
 {}
 
 QString IssueNote::kind() const
@@ -218,7 +218,7 @@ void IssueNote::totalAndPost(Record& note)
     }
     m_db.update(note);
     if (note[N::souhrnna].isEmpty() && !m_company[lVrkDanEvid] && !(note[N::kcs].isZero() && note[N::id_denik] == 0))
-        zauctuj(m_company, note, postingRequestOf(m_company, note, rows), showingUser(m_company.oMsg));
+        zauctuj(m_company, note, postingRequestOf(m_company, note, rows), m_notices);
 }
 
 void InvoiceStockIssue::prepare(InvoiceDocument document, const std::optional<StoredInvoice>& stored, Locks& locks)

@@ -42,7 +42,8 @@ private:
     Record& m_invoice;
     Records& m_rows;
     Records& m_sources;
-    Id m_note = 0; ///< 0 for a new one
+    Notices m_notices; ///< the invoice's: a posting's warning goes there
+    Id m_note = 0;     ///< 0 for a new one
 };
 
 /// The issue of an invoice's goods that its save makes, where its register issues stock and the settings say that

@@ -1,5 +1,6 @@
 #include "schema/code_lists.h"
 #include "books/numbering/numbering.h"
+#include "books/partners/partner_checks.h"
 #include "books/partners/partners.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
@@ -58,6 +59,13 @@ Transfer codeList(const Table& table)
         {Cisskl::table(), 0, {Cisskl::sklad}, Ask},
         {Ciszbo::table(), 0, {Ciszbo::skuzbo}, Ask},
     };
+    // The windows of these lists refuse a second record of one key in these words.
+    static const std::map<const Table*, QString> repeatedKeys{
+        {&Ces2::table(), "Tato SPZ je již zavedena!"},
+        {&Dmaj1::table(), "Toto inventární číslo je již zavedeno!"},
+        {&Majtri::table(), "Tato třída majetku je již zavedena!"},
+        {&Majsku::table(), "Tato odpisová skupina je již zavedena!"},
+    };
     // These lists say in their own words that the package lacks them.
     static const std::vector<const Table*> testedSources{&Zak1::table(), &Cisdokl::table(), &Cispsc::table(),
                                                          &Uctosn::table(), &Cisfu::table()};
@@ -65,6 +73,8 @@ Transfer codeList(const Table& table)
         if (list.table == table) {
             if (std::ranges::count(testedSources, &table) != 0)
                 list.imp3_upr = requireSource(table);
+            if (const auto repeated = repeatedKeys.find(&table); repeated != repeatedKeys.end())
+                list.repeatedKey = repeated->second;
             return list;
         }
     programmingError("no transfer is described for " + table.name());
@@ -76,6 +86,7 @@ Transfer numberSeries()
             .prihr_code = 37,
             .key = {Cisrady::cisrada},
             .present = Ask,
+            .repeatedKey = "Tato číselná řada je již zavedena!",
             .imp3_upr = requireSource(Cisrady::table()),
             .imp2_zauct = keepHigherCounters};
 }
@@ -87,7 +98,11 @@ Transfer partners()
             .key = {Cisico::ico},
             .rows = {Cisicok::table(), Cisicobu::table()},
             .requireExportRight = requirePersonalDataRight,
-            .imp3_upr = requireSource(Cisico::table())};
+            .imp3_upr = requireSource(Cisico::table()),
+            .refusals = [](Company&, const Package&, const Record& partner, const Records&) {
+                const std::optional<QString> fault = icoFault(partner[Cisico::ico]);
+                return fault ? QStringList{*fault} : QStringList();
+            }};
 }
 
 } // namespace kolt::transfers

@@ -75,8 +75,51 @@ Records readRecords(const DbfReader& file, const Table& table, const Mapping& ma
     return records;
 }
 
+/// The kinds of value that no older layout kept as one another; a text may have held any of them.
+enum class ValueKind { Text, Number, Day, Flag };
+
+ValueKind kindOf(Type type)
+{
+    switch (type) {
+    case Type::Number:
+    case Type::Integer:
+        return ValueKind::Number;
+    case Type::Date:
+    case Type::DateTime:
+        return ValueKind::Day;
+    case Type::Flag:
+        return ValueKind::Flag;
+    default:
+        return ValueKind::Text;
+    }
+}
+
+/// A file of another register may share an id, a key and many names with this one: most of its fields, or a field
+/// of another kind of value, tell it apart.
+void requireFieldsOf(const DbfReader& file, const Table& table)
+{
+    const auto refuse = [&](const QString& why) {
+        throw Error(QString("Soubor %1 nepatří k této evidenci: %2.").arg(file.fileName(), why));
+    };
+    qsizetype known = 0;
+    for (const ColumnInfo& info : table.columns()) {
+        const auto position = file.position(info.name);
+        if (!position)
+            continue;
+        ++known;
+        const DbfField& field = file.fields()[*position];
+        const ValueKind expected = kindOf(info.shape.type);
+        const ValueKind found = kindOf(field.type);
+        if (expected != found && expected != ValueKind::Text && found != ValueKind::Text)
+            refuse(QString("pole %1 v něm má jiný druh hodnot").arg(field.name));
+    }
+    if (std::ssize(file.fields()) - known > known)
+        refuse("většinu jeho polí tato evidence nezná");
+}
+
 void requireIdentity(const DbfReader& file, const Table& table, const Transfer& transfer)
 {
+    requireFieldsOf(file, table);
     Columns identity = table == transfer.table ? transfer.key : Columns();
     identity.push_back(idColumn);
     if (table.parentLink())

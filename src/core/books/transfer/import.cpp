@@ -35,6 +35,7 @@ public:
     {
         requireFiles();
         requireDistinctIds();
+        refuseRepeatedKeys();
 
         dropUnwanted();
         stampRecords();
@@ -90,6 +91,21 @@ private:
                                   .arg(*twice),
                               title);
         }
+    }
+
+    /// Two incoming records of one key would both be stored, which the register's window never allows.
+    void refuseRepeatedKeys() const
+    {
+        if (m_transfer.repeatedKey.isEmpty())
+            return;
+        RefusedDocuments refused(m_transfer);
+        std::set<Values> keys;
+        for (const Record& record : m_package[m_transfer.table]) {
+            const Values key = keyOf(record, m_transfer);
+            const bool repeated = !key.empty() && !keys.insert(key).second;
+            refused.add(record, repeated ? QStringList{m_transfer.repeatedKey} : QStringList());
+        }
+        refused.refuseAny();
     }
 
     void dropUnwanted()

@@ -3,6 +3,7 @@
 #include "books/currency.h"
 #include "books/invoice/checks.h"
 #include "books/invoice/storing.h"
+#include "books/partners/partner_checks.h"
 #include "books/partners/partners.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -65,8 +66,23 @@ void findCards(Company& company, Package& package, const Table& rows)
     }
 }
 
+/// A customer who would be added with an IČO that his card refuses keeps the package out.
+void refuseFaultyNewCustomers(Company& company, const Transfer& transfer, const Package& package)
+{
+    const PayableRegister& payable = *payableRegisterOf(transfer.table);
+    RefusedDocuments refused(transfer);
+    for (const Record& invoice : package[transfer.table]) {
+        const QString ico = invoice[payable.ico];
+        const bool isNew = !ico.isEmpty() && !company.db.exists(Cisico::ico == ico);
+        const std::optional<QString> fault = isNew ? icoFault(ico) : std::nullopt;
+        refused.add(invoice, fault ? QStringList{*fault + " Kartu firmy s ním nelze založit."} : QStringList());
+    }
+    refused.refuseAny();
+}
+
 void addCustomers(Company& company, const Transfer& transfer, Package& package)
 {
+    refuseFaultyNewCustomers(company, transfer, package);
     const PayableRegister& payable = *payableRegisterOf(transfer.table);
     const Records& described = package[Cisico::table()];
     QSet<QString> seen; // many invoices of a package have one customer, who is found or added at the first

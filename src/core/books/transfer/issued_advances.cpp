@@ -15,6 +15,7 @@ Transfer issuedAdvances()
         .key = {Poh3::doklad},
         .rows = {Poh3r::table(), {Poh3p::table(), Presence::Payments}, {Poh3z::table(), Presence::Optional}},
         .innerLinks = {{Poh3r::idsada, Poh3r::table()}},
+        .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
         .imp1_test =
             [](Company& company, Package& package) {
                 for (Record& advance : package[Poh3::table()])

@@ -14,6 +14,7 @@ Transfer otherDebts(const Table& table)
             .key = {field::doklad},
             .rows = {{receivables ? Poh2p::table() : Zav2p::table(), Presence::Payments}},
             .carriesJournal = true,
+            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
             .partnerFields = {{Poh2::ico, Cisico::ico}, {Poh2::kdo, Cisico::nazev}},
             .store =
                 [receivables](Company& company, Package& package, const Progress& progress) {

@@ -11,6 +11,7 @@ Transfer receivedAdvanceInvoices()
         .prihr_code = 21,
         .key = {Zav3::doklad},
         .rows = {{Zav3p::table(), Presence::Payments}},
+        .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
         .store = [](Company& company, Package& package,
                     const Progress& progress) { storeDebts(company, receivedAdvanceInvoices(), package, progress); },
         .refusals = [](Company& company, const Package&, const Record& advance,

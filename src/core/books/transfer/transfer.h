@@ -68,6 +68,9 @@ struct Transfer {
 
     std::vector<InnerLink> innerLinks;
     std::vector<OuterLink> outerLinks;
+    /// What the register's window says of a second record with a key that another has; set where a package with two
+    /// records of one key is refused.
+    QString repeatedKey;
     /// Fields of the main table's file that describe the document's partner, and their places in `cisico`.
     std::vector<std::pair<AnyColumn, AnyColumn>> partnerFields;
 

@@ -29,7 +29,10 @@ std::optional<Value> writtenNumber(QByteArrayView cell)
 {
     if (consistsOf(cell, " ."))
         return Decimal();
-    const QString text = QString::fromLatin1(cell).remove(QChar::Null);
+    const QString text = QString::fromLatin1(cell).remove(QChar::Null).trimmed();
+    // A number is written aligned in its field, so a blank inside it is damage, not a separator of thousands.
+    if (text.contains(' '))
+        return std::nullopt;
     if (const auto number = Decimal::parse(text))
         return *number;
     bool hasExponent = false;
@@ -51,11 +54,15 @@ std::optional<Value> flag(QByteArrayView cell)
 
 std::optional<Value> date(QByteArrayView cell)
 {
+    // No record of a business is dated before this; an earlier year is a mistyped one.
+    constexpr int firstYear = 1800;
     if (consistsOf(cell, " 0"))
         return Date();
+    if (!std::ranges::all_of(cell, [](char letter) { return letter >= '0' && letter <= '9'; }))
+        return std::nullopt;
     const QByteArray text = cell.toByteArray();
     const Date day(text.first(4).toInt(), text.sliced(4, 2).toInt(), text.last(2).toInt());
-    return day.year() > 0 ? std::optional<Value>(day) : std::nullopt;
+    return day.year() >= firstYear ? std::optional<Value>(day) : std::nullopt;
 }
 
 std::optional<Value> moment(QByteArrayView cell)

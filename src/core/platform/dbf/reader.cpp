@@ -216,8 +216,26 @@ std::optional<Value> DbfReader::decode(const Cell& cell, QByteArrayView record, 
     case 'T':
         return dbf::moment(bytes);
     default:
-        return withoutTrailingBlanks(fromCodePage(bytes.toByteArray().replace('\0', ' '), m_codePage));
+        return textOf(bytes.toByteArray().replace('\0', ' '), number, name);
     }
+}
+
+/// Czech texts in code page 852 draw no frames and write no accent apart from its letter: a text that does is in
+/// another code page, such as 1250 or UTF-8, whose letters land there.
+QString DbfReader::textOf(const QByteArray& bytes, int number, const QString& name) const
+{
+    static const QString strayAccents = u"´˛ˇ¨˙˘˝¸"_qs;
+    QString text = withoutTrailingBlanks(fromCodePage(bytes, m_codePage));
+    const auto isStray = [](QChar letter) {
+        return (letter.unicode() >= 0x2500 && letter.unicode() <= 0x25a0) || strayAccents.contains(letter);
+    };
+    if (m_codePage == CodePage::Dos852 && std::ranges::any_of(text, isStray))
+        refused(QString("text pole %1 v záznamu %2 neodpovídá kódové stránce 852, soubor je zřejmě v jiném kódování "
+                        "(„%3“)")
+                    .arg(name)
+                    .arg(number)
+                    .arg(shortened(text, 40)));
+    return text;
 }
 
 /// The pointer is a block number, in four bytes or written out; a blank one is an empty text.
@@ -241,7 +259,7 @@ std::optional<Value> DbfReader::memoText(QByteArrayView pointer, int number, con
                         .arg(number)
                         .arg(name)
                         .arg(QLocale(QLocale::Czech).toString(mostMemoText)));
-        known = m_memoTexts.insert(block, fromCodePage(*bytes, m_codePage).replace("\r\n", "\n"));
+        known = m_memoTexts.insert(block, textOf(*bytes, number, name).replace("\r\n", "\n"));
     }
     m_memoTextLeft -= known->size();
     if (m_memoTextLeft < 0)

@@ -50,6 +50,7 @@ private:
     /// The field's name and the record's number only name what is refused.
     std::optional<Value> decode(const Cell& cell, QByteArrayView record, int number, const QString& name) const;
     std::optional<Value> memoText(QByteArrayView pointer, int number, const QString& name) const;
+    QString textOf(const QByteArray& bytes, int number, const QString& name) const;
     [[noreturn]] void damaged(const QString& how) const;
     [[noreturn]] void refused(const QString& why) const;
 

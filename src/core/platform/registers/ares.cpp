@@ -102,7 +102,9 @@ AresSubject toSubject(const QJsonObject& record)
 
 std::optional<AresSubject> get_aresinfo(const QString& address, const QString& ico, AresSource source)
 {
-    const HttpAnswer answer = httpExchange({withPath(address, {resourceOf(source), requireIco(ico)})});
+    HttpRequest request{withPath(address, {resourceOf(source), requireIco(ico)})};
+    request.sizeLimit = megabyte; // a subject's records take some kilobytes
+    const HttpAnswer answer = httpExchange(request);
 
     // A bare 404 may come from a wrong address, so only the register's own code means "not found".
     const QJsonDocument failure = QJsonDocument::fromJson(answer.body);

@@ -16,8 +16,9 @@ bool hasInsolvencyRecord(const QString& address, const QString& ico)
         xml.writeTextElement("ic", requireIco(ico));
         xml.writeTextElement("filtrAktualniRizeni", "T");
     });
-    const XmlElement answer =
-        soapContentOf(httpExchange(soapRequest(address, "", envelope)), "getIsirWsCuzkDataResponse");
+    HttpRequest request = soapRequest(address, "", envelope);
+    request.sizeLimit = 16 * megabyte; // the proceedings of one subject, some kilobytes each
+    const XmlElement answer = soapContentOf(httpExchange(request), "getIsirWsCuzkDataResponse");
 
     const QString failure = answer.textOf("stav/kodChyby");
     if (failure == emptyResult)

@@ -43,8 +43,10 @@ void requireAsked(const QJsonObject& answer, const QString& asked)
 std::optional<ViesTrader> askVies(const QString& address, const QString& vatNumber)
 {
     const QString number = vatNumber.trimmed();
-    const QJsonObject answer = jsonOf(httpExchange(
-        {withPath(address, {"taxation_customs", "vies", "rest-api", "ms", number.left(2), "vat", number.mid(2)})}));
+    HttpRequest request{
+        withPath(address, {"taxation_customs", "vies", "rest-api", "ms", number.left(2), "vat", number.mid(2)})};
+    request.sizeLimit = megabyte; // one trader's name and address
+    const QJsonObject answer = jsonOf(httpExchange(request));
     if (!answer["isValid"].isBool())
         unreadableAnswer();
     requireAsked(answer, number);

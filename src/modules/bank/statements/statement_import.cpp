@@ -43,13 +43,15 @@ QString usualKind(Database& db, MoneyDirection pv)
     return kind ? (*kind)[Cisdokl::druh] : QString();
 }
 
-/// A statement is the one already imported when that has the same account and number and lies in the period that
-/// the header gives, whatever the items say; the number starts again each year.
+/// A statement is the one already imported when that has the same account, number and date of the statement,
+/// whatever the items say; the number starts again each year. Entries typed, or imported before the statement's
+/// date was kept, count when they lie in the period that the header gives.
 bool isImported(Database& db, const Record& account, const GpcStatement& statement)
 {
     const Date from = statement.previousDate.isEmpty() ? statement.date.addMonths(-12) : statement.previousDate;
+    const Filter inPeriod = Banka::datvypisu == Date() && between(Banka::zaplaceno, from, statement.date);
     return db.exists(Banka::uct == account[Banucty::uct] && Banka::doklad == statementNumber(account, statement) &&
-                     between(Banka::zaplaceno, from, statement.date) && !Filter(field::archiv));
+                     (Banka::datvypisu == statement.date || inPeriod) && !Filter(field::archiv));
 }
 
 ImportedEntry entryOf(Company& company, const Record& account, const GpcStatement& statement,
@@ -68,6 +70,7 @@ ImportedEntry entryOf(Company& company, const Record& account, const GpcStatemen
     header.set(Banka::uct, account[Banucty::uct]).set(Banka::doklad, statementNumber(account, statement));
     header.set(field::pv, codeOf(pv)).set(field::druh, kinds.at(pv)).set(field::stred, account[Banucty::stred]);
     header.set(field::datum, movement.valueDate).set(Banka::zaplaceno, movement.valueDate);
+    header.set(Banka::datvypisu, statement.date);
     header.set(Banka::mena, mena).set(Banka::kurz, kurz).set(Banka::devizovy, account[Banucty::devizovy]);
     header.set(Banka::castka, castka).set(field::kcs, AppKody::Castka_Cizi_Kc(company, castka, mena, kurz));
     header.set(Banka::organ, movement.counterName).set(Banka::ucet, movement.counterAccount);

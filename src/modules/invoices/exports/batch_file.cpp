@@ -10,7 +10,7 @@ namespace {
 
 QString quoted(const QString& text)
 {
-    return '"' + withoutTrailingBlanks(text).replace('"', "\"\"") + '"';
+    return '"' + inertCellText(withoutTrailingBlanks(text)).replace('"', "\"\"") + '"';
 }
 
 QString compact(Date date)

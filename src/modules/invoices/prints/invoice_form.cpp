@@ -354,7 +354,9 @@ private:
     {
         const VatDocumentType vatType = vatTypeOf(m_invoice);
         QString type;
-        if (m_document.isReverseCharge || vatType == VatDocumentType::euService())
+        if (isAdvance()) // a payer's customer must not deduct tax from it; the payment's own tax document follows
+            type = m_words.notTaxDocument;
+        else if (m_document.isReverseCharge || vatType == VatDocumentType::euService())
             type = m_words.reverseCharge;
         else if (vatType == VatDocumentType::euGoods() || vatType == VatDocumentType::triangularTrade())
             type = m_words.euSupply;

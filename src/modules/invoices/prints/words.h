@@ -48,8 +48,9 @@ struct InvoiceWords {
     QString exchangeRate; ///< "Kurz"
     QString inEuro;       ///< "Přepočet na EUR"
     QString reverseChargeCode;
-    QString reverseCharge; ///< the sentence that the customer pays the tax
-    QString euSupply;      ///< the sentence of a supply of goods into another member state
+    QString reverseCharge;  ///< the sentence that the customer pays the tax
+    QString euSupply;       ///< the sentence of a supply of goods into another member state
+    QString notTaxDocument; ///< the sentence of an advance invoice, which asks for a payment and taxes nothing
     QString qrPayment;
     QString issuedBy;
     QString page; ///< "Strana %1 z %2"

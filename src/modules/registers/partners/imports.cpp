@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/xml.h"
 #include "registers/partners/editor.h"
+#include "schema/code_lists.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -173,12 +174,15 @@ Record writePartner(Database& db, Id id, const XmlElement& element, bool fromEsh
 }
 
 /// Why the card would refuse the partner whom the file describes so; nothing when it would take him. An IČO too long
-/// for its field would become another one when cut.
-std::optional<QString> partnerFault(const QString& ico)
+/// for its field would become another one when cut, and so would a price group, which the card only chooses from the
+/// list.
+std::optional<QString> partnerFault(Database& db, const QString& ico, const QString& priceGroup)
 {
     const int width = Cisico::table().info(Cisico::ico).shape.width;
     if (ico.size() > width)
         return QString("IČO %1 je delší než %2 znaků.").arg(shortened(ico, 2 * width)).arg(width);
+    if (!priceGroup.isEmpty() && !db.exists(Ciscsk::censkup == priceGroup))
+        return QString("Cenová skupina %1 není v číselníku cenových skupin.").arg(shortened(priceGroup));
     return icoFault(ico);
 }
 
@@ -238,7 +242,7 @@ PartnerFileResult import_xml(Company& company, const QString& path, bool fromEsh
             continue;
         if (ico.isEmpty())
             ico = zakcislo;
-        if (const auto fault = partnerFault(ico)) {
+        if (const auto fault = partnerFault(db, ico, valueOf(*element, "censkupina").trimmed())) {
             skipped << QString("%1. %2: %3").arg(position).arg(shortened(nazev.trimmed()), *fault);
             continue;
         }
