@@ -119,7 +119,11 @@ using Terminals = std::map<QString, std::unique_ptr<LoopbackTerminal>>;
 void startTerminal(World& world, const Step& step)
 {
     const QString name = step.words.value(0);
-    const auto mode = step.words.value(1) == "silent" ? LoopbackTerminal::Mode::Silent : LoopbackTerminal::Mode::Paying;
+    static const std::map<QString, LoopbackTerminal::Mode> modes{{"silent", LoopbackTerminal::Mode::Silent},
+                                                                 {"streaming", LoopbackTerminal::Mode::Streaming},
+                                                                 {"cut", LoopbackTerminal::Mode::Cut}};
+    const auto mode =
+        modes.contains(step.words.value(1)) ? modes.at(step.words.value(1)) : LoopbackTerminal::Mode::Paying;
     world.kept<Terminals>()[name] = std::make_unique<LoopbackTerminal>(world.company(), name, mode);
     world.program().installation.secrets.store(terminalSecretName(name), LoopbackTerminal::password);
 }

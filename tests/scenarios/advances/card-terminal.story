@@ -1,8 +1,10 @@
-# An advance invoice is paid by card at a terminal: one that does not answer leaves it unpaid, one that pays marks it.
+# An advance invoice is paid by card at a terminal: one that does not answer leaves it unpaid, one whose answer cannot
+# be read leaves the payment unknown, one that pays marks it.
 include advance.steps
 given cispterm nazev="Tichý" typ=GPE
 card-terminal "Pokladna 1"
 card-terminal "Zadní pult" silent
+card-terminal "Vadný" streaming
 setting nVrkPtermCekani 1
 
 right-click "Zaplacení faktury v hotovosti"
@@ -12,6 +14,14 @@ screenshot card-terminal-dialog
 press "OK"
 expect message "Platební terminál neodpověděl včas. Faktura zůstává nezaplacená."
 expect terminal "Zadní pult" "12100.00"
+
+# An answer that cannot be read may come after the customer paid: the user checks the terminal.
+right-click "Zaplacení faktury v hotovosti"
+choose "Terminál" "Vadný"
+press "OK"
+expect message "stav platby proto není znám"
+expect table poh3 platbapt zaplkcs
+  ne 0.00
 
 right-click "Zaplacení faktury v hotovosti"
 choose "Terminál" "Tichý"
