@@ -136,8 +136,9 @@ private:
         bringInStep(voucher, header[Poklad::obsah]);
 
         m_eet.prepare(header);
-        writeMoneyDocument(voucher,
-                           [this](MoneyDocument numbered) { m_eet.evidence(numbered.header, DejPomery2(numbered)); });
+        writeMoneyDocument(voucher, {.numbered = [this](MoneyDocument numbered) {
+                               m_eet.evidence(numbered.header, DejPomery2(numbered));
+                           }});
         m_voucher = header;
         return true;
     }

@@ -88,8 +88,7 @@ PostingResult MoneySettlement::post(MoneyDocument document) const
     return result;
 }
 
-PostingResult writeMoneyDocument(MoneyDocument document, const std::function<void(MoneyDocument)>& numbered,
-                                 Posting posting)
+PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& writing)
 {
     Record header = document.header;
     Records rows = document.rows;
@@ -97,14 +96,16 @@ PostingResult writeMoneyDocument(MoneyDocument document, const std::function<voi
 
     Transaction transaction(document.company.db);
     const MoneySettlement settlement(document.company, document.book, header.id());
-    settlement.number(saved);
-    if (numbered)
-        numbered(saved);
+    if (!writing.keepsNumber)
+        settlement.number(saved);
+    if (writing.numbered)
+        writing.numbered(saved);
     MoneySettlement::complete(saved);
     writeRecords(saved, settlement.stored());
-    settlement.pay(saved);
+    if (writing.pays)
+        settlement.pay(saved);
     const PostingResult result =
-        posting == Posting::Post ? settlement.post(saved) : PostingResult{PostingResult::Skipped};
+        writing.posting == Posting::Post ? settlement.post(saved) : PostingResult{PostingResult::Skipped};
     transaction.commit();
 
     document.header = std::move(header);

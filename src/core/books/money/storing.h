@@ -42,14 +42,26 @@ private:
     std::optional<PostingRequest> m_posted;
 };
 
-/// Writes the final number, the header, the rows, the payments, the balance and the posting, all or nothing, within
-/// the caller's transaction if there is one. A new document that comes with a number still gets the next one of its
-/// series, except in the archive. When this throws, the header and the rows are as they were.
-/// `numbered` may add what needs the final number and has to be in the payments, such as a registered sale.
 /// A document `Unposted` is left for the user to post once they have decided where it goes.
 enum class Posting { Post, Unposted };
-PostingResult writeMoneyDocument(MoneyDocument document, const std::function<void(MoneyDocument)>& numbered = {},
-                                 Posting posting = Posting::Post);
+
+/// How a save writes a money document, and what it leaves to its caller.
+struct MoneyWriting {
+    /// Adds what needs the final number and has to be in the payments, such as a registered sale.
+    std::function<void(MoneyDocument)> numbered;
+    Posting posting = Posting::Post;
+    /// A new document that comes with its number, such as one of a transfer package, keeps it.
+    bool keepsNumber = false;
+    /// The caller pays what the document is paired with and brings the balances up to date, as an import does once
+    /// all its documents are written: it recognises the payments that came with the paid documents.
+    bool pays = true;
+};
+
+/// Writes the final number, the header, the rows, the payments, the balance and the posting, all or nothing, within
+/// the caller's transaction if there is one. A new document that comes with a number still gets the next one of its
+/// series, except in the archive, unless it keeps its number. When this throws, the header and the rows are as they
+/// were.
+PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& writing = {});
 
 /// Takes back the payments, the balance and the posting of a stored document, which the caller is deleting.
 /// Clearing out the archive leaves its payments: what was paid in closed years stays paid.

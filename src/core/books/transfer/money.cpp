@@ -1,5 +1,6 @@
 #include "books/money/balances.h"
 #include "books/money/checks.h"
+#include "books/money/storing.h"
 #include "books/transfer/deducted_advances.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
@@ -21,14 +22,52 @@ std::function<void(Company&)> keeping(const Balances& balances)
 }
 
 /// What the register's window would refuse in an incoming document. Its questions were answered where it was saved.
+QStringList refusalsOf(Company& company, const MoneyRegister& book, const Record& incoming, const Records& incomingRows)
+{
+    Record header = incoming;
+    Records rows = incomingRows;
+    const MoneyDocument document{company, book, header, rows,
+                                 [](const QString&, bool, const QString&) { return true; }};
+    return textsOf(moneyRefusals(document, {.archive = header[field::archiv], .registersSale = false}));
+}
+
 std::function<QStringList(Company&, const Package&, const Record&, const Records&)> checkedAs(const MoneyRegister& book)
 {
-    return [&book](Company& company, const Package&, const Record& incoming, const Records& incomingRows) {
-        Record header = incoming;
-        Records rows = incomingRows;
-        const MoneyDocument document{company, book, header, rows,
-                                     [](const QString&, bool, const QString&) { return true; }};
-        return textsOf(moneyRefusals(document, {.archive = header[field::archiv], .registersSale = false}));
+    return [&book](Company& company, const Package&, const Record& incoming, const Records& rows) {
+        return refusalsOf(company, book, incoming, rows);
+    };
+}
+
+/// Saves each incoming document with its rows through the register's own save, after the checks of its window. It
+/// keeps its number and the journal document that came with it; the import pairs its payments once all are written,
+/// since a payment that came with the paid document is not made twice, and brings the balances up to date at its end.
+/// While one is refused none is stored, and the refusal names each.
+std::function<void(Company&, Package&, const Progress&)> storedAs(const MoneyRegister& book, Transfer (*transfer)())
+{
+    return [&book, transfer](Company& company, Package& package, const Progress& progress) {
+        std::map<Id, Records> rows = book.rows ? rowsByHeader(package, *book.rows) : std::map<Id, Records>();
+        // The import's transaction takes back those already written when one is refused.
+        Records& documents = package[book.header];
+        const Transfer described = transfer();
+        RefusedDocuments refused(described);
+        qint64 done = 0;
+        for (Record& header : documents) {
+            Records& itsRows = rows[header.id()];
+            const QStringList reasons = refusalsOf(company, book, header, itsRows);
+            refused.add(header, reasons);
+            if (reasons.isEmpty())
+                writeMoneyDocument({company, book, header, itsRows},
+                                   {.posting = Posting::Unposted, .keepsNumber = true, .pays = false});
+            progress(++done, std::ssize(documents));
+        }
+        refused.refuseAny();
+        if (book.rows)
+            package[*book.rows] = joined(rows);
+        // The goods of a cash document's items hang on its rows, and no rule of the save touches them.
+        for (const PackageTable& more : described.rows)
+            if (!book.rows || *more.table != *book.rows)
+                for (Record& row : package[*more.table])
+                    company.db.insert(row);
     };
 }
 
@@ -63,6 +102,7 @@ Transfer cashBook()
             .innerLinks = {{Pokladrr::id_hlavar, Pokladr::table()}},
             .outerLinks = {{Poklad::id_danzal, Poklad::dokladdz, Danzal::doklad},
                            {Pokladr::id_danzal, Pokladr::dokladdz, Danzal::doklad}},
+            .store = storedAs(kolt::cashBook(), cashBook),
             .refusals = checkedAs(kolt::cashBook()),
             .imp5_end = keeping(cashBalances())};
 }
@@ -78,6 +118,7 @@ Transfer bankStatements()
             .carriesJournal = true,
             .outerLinks = {{Banka::id_danzal, Banka::dokladdz, Danzal::doklad},
                            {Bankar::id_danzal, Bankar::dokladdz, Danzal::doklad}},
+            .store = storedAs(kolt::bankStatements(), bankStatements),
             .refusals = checkedAs(kolt::bankStatements()),
             .imp5_end = keeping(bankBalances())};
 }
@@ -90,6 +131,7 @@ Transfer generalDocuments()
             .rows = {Uct5r::table()},
             .dropsArchived = true,
             .carriesJournal = true,
+            .store = storedAs(kolt::generalDocuments(), generalDocuments),
             .refusals = checkedAs(kolt::generalDocuments())};
 }
 

@@ -225,7 +225,7 @@ void saveImport(Company& company, StatementImport& import, const Notices& notice
     for (ImportedEntry& entry : import.entries) {
         MoneyDocument document = documentOf(company, entry);
         document.notices = notices;
-        writeMoneyDocument(document, {}, isToBePosted(entry) ? Posting::Post : Posting::Unposted);
+        writeMoneyDocument(document, {.posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
         progress(++done, total);
     }
     transaction.commit();
