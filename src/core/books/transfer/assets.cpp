@@ -1,6 +1,8 @@
 #include "schema/assets.h"
+#include "books/assets/asset_card.h"
 #include "books/assets/asset_checks.h"
 #include "books/transfer/registers.h"
+#include "company/company.h"
 
 namespace kolt::transfers {
 
@@ -17,6 +19,32 @@ void refuseRepeatedNumbers(Company&, Package& package)
     refused.refuseAny();
 }
 
+QStringList refusalsOf(const Record& card)
+{
+    return textsOf(refusedAssetLabel(card)) + textsOf(refusedAssetDepreciation(card));
+}
+
+/// Saves each incoming card with its revaluations and depreciation lines through the register's own save, after the
+/// checks of its window; the card keeps the sums that the sender took from its lines. While one is refused none is
+/// stored, and the refusal names each.
+void storeCards(Company& company, Package& package, const Progress& progress)
+{
+    std::map<Id, Records> revaluations = rowsByHeader(package, Maj1z::table());
+    std::map<Id, Records> depreciation = rowsByHeader(package, Maj1r::table());
+    // The import's transaction takes back those already written when one is refused.
+    Records& cards = package[Maj1::table()];
+    RefusedDocuments refused(fixedAssets());
+    qint64 done = 0;
+    for (Record& card : cards) {
+        const QStringList reasons = refusalsOf(card);
+        refused.add(card, reasons);
+        if (reasons.isEmpty())
+            writeAssetCard({company.db, card, revaluations[card.id()], depreciation[card.id()]});
+        progress(++done, std::ssize(cards));
+    }
+    refused.refuseAny();
+}
+
 } // namespace
 
 Transfer fixedAssets()
@@ -27,9 +55,8 @@ Transfer fixedAssets()
             .present = PresentRecords::Ask,
             .rows = {Maj1r::table(), Maj1z::table()},
             .imp3_upr = refuseRepeatedNumbers,
-            .refusals = [](Company&, const Package&, const Record& card, const Records&) {
-                return textsOf(refusedAssetLabel(card)) + textsOf(refusedAssetDepreciation(card));
-            }};
+            .store = storeCards,
+            .refusals = [](Company&, const Package&, const Record& card, const Records&) { return refusalsOf(card); }};
 }
 
 } // namespace kolt::transfers

@@ -4,6 +4,7 @@
 #include "app/register/objections.h"
 #include "assets/lists/lists.h"
 #include "assets/partners.h"
+#include "books/assets/asset_card.h"
 #include "books/assets/asset_checks.h"
 #include "books/transfer/registers.h"
 #include "company/business_year.h"
@@ -321,6 +322,11 @@ bool frmMaj1::validace()
     if (card[Maj1::pomerlimpc] > 1 || card[Maj1::pomerlimpc] < 0)
         oMsg.Vystraha("Poměr mezi limitovanou cenou a pořizovací cenou má chybnou hodnotu!");
     return objections.none();
+}
+
+void frmMaj1::writeAll()
+{
+    writeAssetCard({db, header, revaluations.records, depreciation.records});
 }
 
 void frmMaj1::faze6_inet(const Record& before)

@@ -72,6 +72,7 @@ protected:
     void editBegan() override;
     void defcopyrec() override;
     bool validace() override;
+    void writeAll() override;
     void faze6_inet(const Record& before) override;
 
     void tisk() override;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "store/record.h"
+
+namespace kolt {
+
+class Database;
+
+/// A fixed-asset card with its revaluations and depreciation lines, as it is being saved. Like a span it only refers
+/// to them.
+struct AssetCard {
+    Database& db;
+    Record& card;
+    Records& revaluations;
+    Records& depreciation;
+};
+
+/// Writes the card with its revaluations and depreciation lines, all or nothing, within the caller's transaction if
+/// there is one: an update of the stored card or the insert of a new one. Whether its inventory number is free, and the
+/// sums that it takes from its lines, are for the window or the import that saves it. When this throws, the card and
+/// its lines are as they were.
+void writeAssetCard(AssetCard card);
+
+} // namespace kolt
