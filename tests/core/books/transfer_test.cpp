@@ -1,4 +1,5 @@
 #include "bookkeeper.h"
+#include "books/assets/asset_card.h"
 #include "books/debt/document.h"
 #include "books/money/balances.h"
 #include "books/transfer/export.h"
@@ -520,6 +521,35 @@ TEST_F(Transfers, OtherDebtsArriveThroughTheirRegistersSaveOrNotAtAll)
     EXPECT_EQ(receiver.db.count(Poh2::table()), 2);
     EXPECT_EQ(receiver.db.first(Cisico::ico == "7").value()[Cisico::kredityp], 400);
     EXPECT_EQ(receiver.postingOf(receiver.db.first(Poh2::doklad == "OV1").value()), "315000/648000 300");
+}
+
+TEST_F(Transfers, FixedAssetCardsArriveWithTheirLinesAndSumsThroughTheirRegistersSave)
+{
+    const auto card = [](Office& office, const char* number, std::vector<int> depreciation) {
+        Record header(Maj1::table());
+        header.set(Maj1::invent, number).set(Maj1::nazev, "Soustruh").set(Maj1::porizov, 1000);
+        Records revaluations{Record(Maj1z::table()).set(Maj1z::kcs, 50)};
+        Records lines;
+        for (const int amount : depreciation)
+            lines.push_back(Record(Maj1r::table()).set(Maj1r::odpis, amount).set(Maj1r::uctodpis, amount));
+        // The sums are the sender's: the import keeps them as they came.
+        header.set(Maj1::opravky, 999);
+        writeAssetCard({office.db, header, revaluations, lines});
+    };
+    card(sender, "M1", {100, 200});
+    card(sender, "M2", {300});
+    card(receiver, "M1", {7});
+    const Transfer assets = transfers::fixedAssets();
+
+    move(assets);
+    EXPECT_EQ(receiver.db.count(Maj1::table()), 2);
+    EXPECT_EQ(receiver.db.count(Maj1r::table()), 2); // its own M1 stays, and M2 comes
+    move(assets, replacingEqual);
+    EXPECT_EQ(receiver.db.count(Maj1::table()), 2);
+    EXPECT_EQ(receiver.db.count(Maj1z::table()), 2);
+    const Record replaced = receiver.db.first(Maj1::invent == "M1").value();
+    EXPECT_EQ(replaced[Maj1::opravky], 999);
+    EXPECT_EQ(receiver.db.sum(Maj1r::odpis, Maj1r::id_hlava == replaced.id()), 300);
 }
 
 TEST_F(Transfers, NothingIsReplacedUnderAnotherUsersHands)
