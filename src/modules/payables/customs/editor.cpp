@@ -2,8 +2,10 @@
 
 #include "app/pickers/kinds.h"
 #include "app/register/objections.h"
+#include "app/register/transfer_road.h"
 #include "books/debt/customs.h"
 #include "books/debt/debt_checks.h"
+#include "books/transfer/registers.h"
 #include "company/keys/defaults.h"
 #include "company/keys/edition.h"
 #include "company/keys/periods.h"
@@ -69,6 +71,8 @@ frmZav_jcd::frmZav_jcd(Aplikace& oApp, bool archive)
     sortBy(ZavJcd::datum);
     pickBy = ZavJcd::variabil;
     noun = nouns::jcd;
+    showTools({Tool::mmedia, Tool::suma, Tool::grafy, Tool::tisk, Tool::tiskr, Tool::exdat});
+    offerTransfer(transfers::customsDeclarations(), archive);
 }
 
 CodeSource frmZav_jcd::kinds() const
@@ -252,6 +256,19 @@ bool frmZav_jcd::mayPayInCash() const
 void frmZav_jcd::payInCash()
 {
     if (PlacHot(oApp, header, "Jcd"))
+        reload();
+}
+
+bool frmZav_jcd::mayUpdatePayments() const
+{
+    return !isEditing() && !ArchivData && nPravo() >= level::edit;
+}
+
+void frmZav_jcd::aktzapl()
+{
+    requireEditRight();
+    // What the other installation deleted is no longer paid there.
+    if (transferRoad().updatePayments(DeletedRecords::Skipped))
         reload();
 }
 

@@ -41,6 +41,15 @@ public:
 
     bool mayPayInCash() const;
     void payInCash();
+    bool mayUpdatePayments() const;
+    /// Takes the paid state of the declarations from a package of another installation that keeps them too.
+    void aktzapl();
+
+    void tisk() override;
+    void tiskr() override;
+    void suma() override;
+    void exdat() override;
+    void grafy() override;
 
 protected:
     void Init() override;

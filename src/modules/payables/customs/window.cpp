@@ -211,7 +211,9 @@ RegisterLayout layOut(frmZav_jcd& editor)
         .pages = {declarationPage(editor), valuesPage(editor), paymentsOf(editor),
                   postingPage(editor.journal, field("Celkem doklad", ZavJcd::kcs).readOnly())},
         .buttons = {{"Zaplacení JCD v hotovosti", "view-financial-account-cash", &frmZav_jcd::payInCash,
-                     &frmZav_jcd::mayPayInCash, [&editor] { return !editor.ArchivData; }}},
+                     &frmZav_jcd::mayPayInCash, [&editor] { return !editor.ArchivData; }},
+                    {"Aktualizace údajů o zaplacení", "view-refresh", &frmZav_jcd::aktzapl,
+                     &frmZav_jcd::mayUpdatePayments, [&editor] { return !editor.ArchivData; }}},
         .pickColumnFirst = true,
     };
     colourDebtLines(editor, layout);
