@@ -56,6 +56,8 @@ struct field {
     static constexpr Column<QString> pmena{"pmena"};           ///< currency of the paid document
     static constexpr Column<Decimal> pcastka{"pcastka"};       ///< amount in that currency
     static constexpr Column<Date>    paidOn{"zaplaceno"};      ///< date of payment
+    static constexpr Column<bool>    devizovy{"devizovy"};     ///< on a foreign-currency account
+    static constexpr Column<bool>    ztrata{"ztrata"};         ///< a difference of rates or rounding is a loss
 
     // The rest of a money document or row
     static constexpr Column<QString> ico{"ico"};               ///< partner's registration number
@@ -215,6 +217,10 @@ struct field {
     static constexpr Column<QString> fmena{"fmena"};           ///< currency of the invoice
     static constexpr Column<Decimal> fcastka{"fcastka"};       ///< its total in that currency
     static constexpr Column<bool>    zbanpok{"zbanpok"};       ///< the advance was made from a bank or cash document
+    // A bank or cash row that an issued invoice deducts as an advance
+    static constexpr Column<QString> doklad_fa{"doklad_fa"};   ///< the invoice's number
+    static constexpr Column<Id>      id_poh1{"id_poh1"};       ///< the invoice
+    static constexpr Column<Id>      id_poh1dz{"id_poh1dz"};   ///< its deducting row
     // clang-format on
 };
 

@@ -7,8 +7,6 @@
 #include "company/company.h"
 #include "company/keys/edition.h"
 #include "company/keys/sales_registration.h"
-#include "schema/bank.h"
-#include "schema/general_documents.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
 
@@ -230,7 +228,7 @@ void checkStatementEntry(MoneyChecks& checks)
     checks.kindIsKnown();
     checks.centreIsKnown();
     checks.partnerIsKnown();
-    if (header[Banka::devizovy] && header[field::kurz].isZero())
+    if (header[field::devizovy] && header[field::kurz].isZero())
         checks.refuse("Není uveden kurz!", field::kurz);
     if (header[field::mena].isEmpty())
         checks.warn("Políčko měna musí být vyplněno! Prosím, doplňte...");
@@ -258,7 +256,7 @@ void checkGeneralDocument(MoneyChecks& checks)
     if (!archive)
         checks.centreIsKnown();
     if (outsideVat)
-        header.clear({field::ex, field::narok, field::kr, field::hv, Uct5::ztrata});
+        header.clear({field::ex, field::narok, field::kr, field::hv, field::ztrata});
     else
         checks.filled(field::ex, "Typ daňového dokladu musí být vyplněn!");
     checks.partnerIsKnown();
