@@ -54,6 +54,12 @@ struct PairingRules {
     TakingRule taking = TakingRule::AsProposed;
 };
 
+/// Whether the pairing of a register pays the paired document.
+enum class PaymentRule {
+    Always,       ///< a payment row in the paid register, in every edition
+    InTaxRecords, ///< only in the tax-records edition; in full books the pairing is a plain note of the document
+};
+
 class MoneyChecks;
 
 /// All that tells one register of money documents from another. What its tables lack, it does not do: a register
@@ -76,6 +82,7 @@ struct MoneyRegister {
     RowRules rowRules = {};
     TaxRules taxRules = {};
     PairingRules pairingRules = {};
+    PaymentRule payments = PaymentRule::Always;
     /// What its save refuses, as its window checks it.
     void (*checks)(MoneyChecks&) = nullptr;
 };
@@ -83,5 +90,9 @@ struct MoneyRegister {
 const MoneyRegister& cashBook();
 const MoneyRegister& bankStatements();
 const MoneyRegister& generalDocuments();
+/// The cash book in foreign currencies, whose header alone is paired.
+const MoneyRegister& foreignCashBook();
+/// The register whose documents the table holds; null for a table of no register of money documents.
+const MoneyRegister* moneyRegisterOf(const Table& header);
 
 } // namespace kolt
