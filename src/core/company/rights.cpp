@@ -17,6 +17,7 @@ const std::vector<RightsArea>& rightsAreas()
         {"Poh2", "Ostatní pohledávky"},
         {"Zav2", "Ostatní závazky"},
         {"Poklad", "Pokladna"},
+        {"Poklad_z", "Valutová pokladna"},
         {"Banka", "Banka"},
         {"Uct", "Účetnictví"},
         {"Uct_hl", "Účetnictví – výběr účtů"},

@@ -78,7 +78,9 @@ const MoneyRegister& foreignCashBook()
         .receiptKinds = "PP",
         .expenditureKinds = "PV",
         .balances = &foreignCashBalances(),
-        .pairingRules = {.payingKinds = {{Cisdokl::drzaphot, Cisdokl::drzalhot}}},
+        .pairingRules = {.payingKinds = {{Cisdokl::drzaphot, Cisdokl::drzalhot}},
+                         .registers = {PairingCode::Invoice, PairingCode::Advance},
+                         .inOwnCurrency = true},
         .payments = PaymentRule::InTaxRecords,
         .checks = checkForeignCashDocument,
     };

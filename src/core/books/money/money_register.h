@@ -2,7 +2,9 @@
 
 #include "books/money/balances.h"
 #include "books/money/money_direction.h"
+#include "books/payments/payable_registers.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kolt {
@@ -52,6 +54,15 @@ struct PairingRules {
     std::optional<PayingKinds> payingKinds; ///< none where the kind is left to the user
     PartnerRule partners = PartnerRule::Header;
     TakingRule taking = TakingRule::AsProposed;
+    /// The registers that it pays; none pays all.
+    std::vector<PairingCode> registers = {};
+    /// It pays only documents in its own currency, so a pairing has no currency of its own.
+    bool inOwnCurrency = false;
+
+    bool pays(PairingCode code) const
+    {
+        return registers.empty() || std::ranges::find(registers, code) != registers.end();
+    }
 };
 
 /// Whether the pairing of a register pays the paired document.

@@ -1,0 +1,58 @@
+# Receipts and expenditures of the foreign-currency cash book move the balance of their currency in the currency list.
+given kurzy mena=HUF nazev="Forint" mnozstvi=100 vnakup=6.4 vprodej=6.6
+change kurzy mena=EUR set vnakup=24.5 vprodej=25.5 pocstav=100 pocstavkc=2500 stav=100 stavkc=2500
+open Poklad_z
+press "Nový doklad"
+choose "Příjmový doklad"
+choose "Měna" EUR
+expect "Kurz" "24,500"
+press "OK"
+type "Částka" 200
+expect "Celkem Kč" "4 900,00"
+expect shown "Stav měny EUR:  300,00 EUR"
+type "Účel platby" "Tržba"
+press "Uložení zápisu"
+expect table kurzy mena=EUR prijem vydej stav prijemkc stavkc
+  200 0 300 4900 7400
+screenshot foreign-cash-receipt
+
+# An expenditure takes the selling rate.
+press "Nový doklad"
+choose "Výdajový doklad"
+choose "Měna" EUR
+expect "Kurz" "25,500"
+press "OK"
+type "Částka" 50
+press "Uložení zápisu"
+expect table kurzy mena=EUR prijem vydej stav vydejkc stavkc
+  200 50 250 1275 6125
+
+# A currency quoted per hundred.
+press "Nový doklad"
+choose "Příjmový doklad"
+choose "Měna" HUF
+press "OK"
+type "Částka" 10000
+expect "Celkem Kč" "640,00"
+press "Uložení zápisu"
+expect table kurzy mena=HUF prijem stav prijemkc stavkc
+  10000 10000 640 640
+
+# A refused save leaves the balance alone.
+press "Nový doklad"
+choose "Výdajový doklad"
+choose "Měna" EUR
+press "OK"
+type "Částka" 70
+type "Kurz" 0
+expect message "Není uveden kurz!"
+press "Uložení zápisu"
+expect message "Není uveden kurz!"
+press "Obnovení původního stavu"
+expect table kurzy mena=EUR vydej stav
+  50 250
+
+# The recomputation finds the balances as they were kept.
+open Kurzy_1
+expect table kurzy mena=EUR prijem vydej stav stavkc
+  200 50 250 6125
