@@ -37,6 +37,14 @@ expect "Celkem Kč" "640,00"
 press "Uložení zápisu"
 expect table kurzy mena=HUF prijem stav prijemkc stavkc
   10000 10000 640 640
+# Each is posted as one amount in crowns.
+expect table uct2r md d kcs
+  211000 602000 4900.00
+  501000 211000 1275.00
+  211000 602000  640.00
+page "Zaúčtování"
+screenshot foreign-cash-journal
+page "Doklad"
 
 # A refused save leaves the balance alone.
 press "Nový doklad"
@@ -56,3 +64,36 @@ expect table kurzy mena=EUR vydej stav
 open Kurzy_1
 expect table kurzy mena=EUR prijem vydej stav stavkc
   200 50 250 6125
+
+# An expenditure beyond the cash of its currency is saved; the recomputation reports the currency in the red.
+press "Nový doklad"
+choose "Výdajový doklad"
+choose "Měna" HUF
+press "OK"
+type "Částka" 15000
+press "Uložení zápisu"
+expect table kurzy mena=HUF stav
+  -5000
+open Kurzy_1
+expect shown "Stav měny HUF se dostal do mínusu."
+press "OK"
+
+# Two workstations saving into one currency at once keep both.
+open Poklad_z
+press "Nový doklad"
+choose "Příjmový doklad"
+choose "Měna" EUR
+press "OK"
+type "Částka" 10
+workstation 2
+open Poklad_z
+press "Nový doklad"
+choose "Výdajový doklad"
+choose "Měna" EUR
+press "OK"
+type "Částka" 30
+press "Uložení zápisu"
+workstation 1
+press "Uložení zápisu"
+expect table kurzy mena=EUR prijem vydej stav
+  210 80 230
