@@ -1,6 +1,7 @@
 #include "cash/foreign/editor.h"
 
 #include "books/money/amounts.h"
+#include "books/transfer/registers.h"
 #include "company/keys/vat.h"
 #include "schema/cash.h"
 #include "schema/currencies.h"
@@ -20,6 +21,8 @@ frmPoklad_z::frmPoklad_z(Aplikace& oApp, bool archive)
       m_last(*this, {field::pv, field::druh, field::ex, field::kodpln, field::mena, field::kurz}, {field::kurz})
 {
     noun = nouns::doklad;
+    setTooltips({{Tool::copydok, "Kopie dokladu"}});
+    offerTransfer(transfers::foreignCashBook(), archive);
 }
 
 void frmPoklad_z::Init()
@@ -74,6 +77,14 @@ void frmPoklad_z::pridef()
     if (const auto currency = db.first(Kurzy::mena == m_choice.cMena))
         header.set(field::stred, (*currency)[Kurzy::stred]);
     focus(field::castka);
+}
+
+bool frmPoklad_z::zkopiruj()
+{
+    if (!MoneyEditor::zkopiruj())
+        return false;
+    focus(field::variabil);
+    return true;
 }
 
 /// A copy starts unpaired and unposted, on the working date, and without a rate, which the user enters anew.

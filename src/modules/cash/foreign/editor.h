@@ -45,6 +45,7 @@ protected:
     void Init() override;
     bool pridejh() override;
     void pridef() override;
+    bool zkopiruj() override;
     void defcopyrec() override;
     void kindChanged() override;
     bool mayEdit() override;
