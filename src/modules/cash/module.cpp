@@ -18,6 +18,7 @@ void addCashModule(Catalogue& catalogue)
     catalogue.addMenuEntry({Menu::Cash, "Pokladní deník", "Poklad", "Poklad"});
     catalogue.addMenuEntry({Menu::Cash, "Pokladny", "Pokladny", "Poklad"});
     catalogue.addMenuEntry({Menu::Cash, "Valutový pokladní deník", "Poklad_z", "Poklad_z"});
+    catalogue.addMenuEntry({Menu::Cash, "Přepočet stavu valut", "Kurzy_1", "Poklad_z"});
     catalogue.addMenuEntry({Menu::Cash, "Pokladní deník", "PokladArchiv", "Poklad", {}, {}, "Archiv"});
 }
 

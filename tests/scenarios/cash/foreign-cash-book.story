@@ -6,6 +6,7 @@ press "Nový doklad"
 choose "Příjmový doklad"
 choose "Měna" EUR
 expect "Kurz" "24,500"
+screenshot foreign-cash-new
 press "OK"
 type "Částka" 200
 expect "Celkem Kč" "4 900,00"
@@ -74,7 +75,7 @@ type "Částka" 15000
 press "Uložení zápisu"
 expect table kurzy mena=HUF stav
   -5000
-open Kurzy_1
+menu "Pokladna" "Přepočet stavu valut"
 expect shown "Stav měny HUF se dostal do mínusu."
 press "OK"
 
@@ -97,3 +98,5 @@ workstation 1
 press "Uložení zápisu"
 expect table kurzy mena=EUR prijem vydej stav
   210 80 230
+page "Přehled"
+screenshot foreign-cash-overview
