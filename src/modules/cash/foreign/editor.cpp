@@ -1,6 +1,7 @@
 #include "cash/foreign/editor.h"
 
 #include "books/money/amounts.h"
+#include "books/money/taking.h"
 #include "books/transfer/registers.h"
 #include "company/keys/vat.h"
 #include "schema/cash.h"
@@ -68,12 +69,7 @@ void frmPoklad_z::pridef()
     header.set(field::ex, !lastType.isEmpty() ? lastType : company[lVrkPlatceDph] ? "OS" : "NE");
     if (sameDirection && pv == "P" && typesWithSupplyCode.contains(lastType))
         header.set(field::kodpln, m_last[field::kodpln]);
-    if (const auto kind = db.first(Cisdokl::druh == header[field::druh])) {
-        if (!(*kind)[Cisdokl::ex2].isEmpty())
-            header.set(field::ex, (*kind)[Cisdokl::ex2]);
-        if (!(*kind)[Cisdokl::kodpln2].isEmpty())
-            header.set(field::kodpln, (*kind)[Cisdokl::kodpln2]);
-    }
+    takeVatDefaultsOfKind(document());
     if (const auto currency = db.first(Kurzy::mena == m_choice.cMena))
         header.set(field::stred, (*currency)[Kurzy::stred]);
     focus(field::castka);
@@ -101,13 +97,8 @@ void frmPoklad_z::defcopyrec()
 void frmPoklad_z::kindChanged()
 {
     MoneyEditor::kindChanged();
-    const auto kind = db.first(Cisdokl::druh == header[field::druh] && Cisdokl::skupina == book.kindGroup(direction()));
-    if (!kind)
-        return;
-    if (!(*kind)[Cisdokl::ex2].isEmpty())
-        header.set(field::ex, (*kind)[Cisdokl::ex2]);
-    if (!(*kind)[Cisdokl::kodpln2].isEmpty())
-        header.set(field::kodpln, (*kind)[Cisdokl::kodpln2]);
+    if (db.exists(Cisdokl::druh == header[field::druh] && Cisdokl::skupina == book.kindGroup(direction())))
+        takeVatDefaultsOfKind(document());
 }
 
 void frmPoklad_z::vatTypeChanged()
