@@ -16,12 +16,25 @@ namespace {
 
 std::vector<TypFa> offeredTypes(const Company& company, const InvoiceProfile& profile, OpenedFrom openedFrom)
 {
-    if (openedFrom == OpenedFrom::Receivables)
+    // A final invoice deducts the advances of a register that keeps deductions.
+    const bool deducts = profile.deductions != nullptr;
+    if (openedFrom == OpenedFrom::Receivables) {
+        if (deducts)
+            return {TypFa::TextovaPoh,
+                    TypFa::Cenikova,
+                    TypFa::BezRadku,
+                    TypFa::DleZalohovePoh,
+                    TypFa::DleTextoveZalohovePoh,
+                    TypFa::DleViceZalohovychPoh};
         return {TypFa::TextovaPoh, TypFa::Cenikova, TypFa::BezRadku};
+    }
     if (company[llParKoltUcto])
         return {TypFa::Textova};
     if (profile.billsReceivedOrders)
         return {TypFa::Skladova, TypFa::Textova, TypFa::DleObjednavky};
+    if (deducts)
+        return {TypFa::Skladova, TypFa::Textova, TypFa::DleZalohove, TypFa::DleTextoveZalohove,
+                TypFa::DleViceZalohovych};
     return {TypFa::Skladova, TypFa::Textova};
 }
 
