@@ -217,6 +217,10 @@ struct field {
     static constexpr Column<QString> fmena{"fmena"};           ///< currency of the invoice
     static constexpr Column<Decimal> fcastka{"fcastka"};       ///< its total in that currency
     static constexpr Column<bool>    zbanpok{"zbanpok"};       ///< the advance was made from a bank or cash document
+    // A bank or cash row that an issued invoice deducts as an advance
+    static constexpr Column<QString> doklad_fa{"doklad_fa"};   ///< the invoice's number
+    static constexpr Column<Id>      id_poh1{"id_poh1"};       ///< the invoice
+    static constexpr Column<Id>      id_poh1dz{"id_poh1dz"};   ///< its deducting row
     // clang-format on
 };
 

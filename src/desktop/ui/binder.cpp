@@ -109,7 +109,7 @@ bool Binder::leave(Control& control, bool forward)
 {
     if (m_inRule)
         return false;
-    if ((control.hasEntry() || (forward && control.binding().isOpen())) && !take(control, forward))
+    if ((control.hasEntry() || (forward && control.binding().isVisited())) && !take(control, forward))
         return false;
     m_entered = nullptr;
     return !applyFocusRequest();
@@ -157,8 +157,10 @@ bool Binder::take(Control& control, bool passing, const std::optional<Value>& pi
         const QScopedValueRollback inRule(m_inRule, true);
         m_editor.guarded([&] { accepted = applyRules(control, passing, picked); });
     }
-    if (accepted)
+    if (accepted) {
         control.dropEntry();
+        m_editor.entryNotice.clear();
+    }
     m_editor.guarded([this] { refresh(); });
     if (!accepted) {
         m_editor.takeFocusRequest(); // the user stays here, whatever the rule asked for

@@ -53,6 +53,9 @@ public:
     /// While an action that checks the fields itself takes what waits in them, a field of codes that it checks keeps
     /// an unknown code as typed and opens no picker.
     bool keepsUnknownCodes = false;
+    /// What a refused entry says beside its message, shown in the status line until an entry is taken: "Zadejte
+    /// znovu...".
+    QString entryNotice;
 
 private:
     std::optional<FocusRequest> m_focus;

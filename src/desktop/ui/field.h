@@ -74,6 +74,8 @@ public:
     /// Tab and Enter pass over the field while the condition holds; a click still reaches it and its "...".
     Field& passedOverIf(Condition condition) { return passedOver = std::move(condition), *this; }
     Field& readOnly() { return isReadOnly = true, *this; }
+    /// Read-only, yet while the record is edited Tab and Enter stop in it, and its leave rules run.
+    Field& passedThrough() { return isReadOnly = stopsWhileEditing = true, *this; }
     /// For a switch of the view rather than a part of the record.
     Field& evenWhenReading() { return ignoresEditing = true, *this; }
     Field& captionFrom(Callback<QString> text) { return captionText = std::move(text), *this; }
@@ -153,6 +155,7 @@ public:
     bool storesDigits = false;
     bool opensEmpty = false;
     bool isReadOnly = false;
+    bool stopsWhileEditing = false;
     bool ignoresEditing = false;
     bool capitals = false;
     bool hidden = false;

@@ -21,9 +21,9 @@ constexpr int growsFrom = 25;
 /// A closed field stays readable and can be copied from, but looks like the window and is passed over by Tab, as is
 /// an open one that its field says Tab passes over.
 template <class Edit>
-void setClosedLook(Edit& edit, bool open, bool passedOver = false)
+void setClosedLook(Edit& edit, bool open, bool passedOver = false, bool visited = false)
 {
-    edit.setFocusPolicy(open && !passedOver ? Qt::StrongFocus : Qt::ClickFocus);
+    edit.setFocusPolicy((open || visited) && !passedOver ? Qt::StrongFocus : Qt::ClickFocus);
     if (edit.isReadOnly() != open)
         return;
     edit.setReadOnly(!open);
@@ -145,7 +145,7 @@ private:
 
     void setOpen(bool open) override
     {
-        setClosedLook(*m_edit, open, binding().isPassedOver());
+        setClosedLook(*m_edit, open, binding().isPassedOver(), binding().isVisited());
         if (m_button)
             m_button->setEnabled(open);
         if (field().ownColors || field().link)

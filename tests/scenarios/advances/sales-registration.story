@@ -15,7 +15,9 @@ press "OK"
 choose druh FZV
 type icoodb 25063677
 choose "For.úhrady" "Hotově"
-expect "EET" ano
+# The advance invoice is marked for registration by hand, whatever the payment form.
+expect "EET" ne
+tick "EET"
 page "Řádky"
 press "Nový řádek"
 type "Text" "Záloha"
@@ -33,6 +35,7 @@ press "Nová faktura"
 press "OK"
 type icoodb 25063677
 choose "For.úhrady" "Hotově"
+tick "EET"
 page "Řádky"
 press "Nový řádek"
 type "Text" "Další záloha"

@@ -16,14 +16,17 @@ expect "Variab.symbol" 999
 expect "s dokladem" ""
 press "Obnovení původního stavu"
 
+# The case date is refused empty as soon as it is left, in the words of the window.
 open Poh2
 press "Nový zápis"
 type pripad ""
+expect message "Datum Účetního případu nemůže být prázdné!"
+expect focus pripad
+type pripad 10.3.2026
 press "Uložení zápisu"
 expect message "Druh dokladu nemůže být prázdný!"
 expect message "Číslo dokladu musí být vyplněno!"
 expect message "Forma úhrady musí být vyplněna!"
-expect message "Datum účetního případu nemůže být prázdné!"
 expect message "Datum splatnosti pohledávky nemůže být prázdné!"
 expect focus "Druh"
 screenshot other-receivable-checks

@@ -57,8 +57,14 @@ PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing)
         AppKody::ZapisKreditPoh(company, stored, header);
     PostingResult posting{PostingResult::Skipped};
     if (writing.posts && header.has(field::id_denik)) {
-        const auto before = stored ? std::optional(postingRequestOf(company, *stored)) : std::nullopt;
-        posting = zauctuj(company, header, postingRequestOf(company, header), document.notices, before);
+        // The archive posts what it shows as archived, whatever the document's own flag says.
+        const auto request = [&](const Record& record) {
+            PostingRequest request = postingRequestOf(company, record);
+            request.archiv = request.archiv || document.archive;
+            return request;
+        };
+        const auto before = stored ? std::optional(request(*stored)) : std::nullopt;
+        posting = zauctuj(company, header, request(header), document.notices, before);
     }
     transaction.commit();
 

@@ -2,13 +2,12 @@
 
 #include "books/currency.h"
 #include "books/invoice/profile.h"
+#include "books/money/money_register.h"
 #include "books/totals/rounding.h"
 #include "books/vat/tax_advance_slots.h"
 #include "books/vat/vat_slots.h"
 #include "company/company.h"
 #include "schema/advances.h"
-#include "schema/bank.h"
-#include "schema/cash.h"
 #include "store/locks.h"
 
 #include <set>
@@ -29,8 +28,9 @@ struct PayingRegister {
 
 std::array<PayingRegister, 2> payingRegisters()
 {
-    return {{{"B", Banka::table(), Bankar::table(), "Bankový výpis"},
-             {"P", Poklad::table(), Pokladr::table(), "Pokladní deník"}}};
+    const MoneyRegister& bank = bankStatements();
+    const MoneyRegister& cash = cashBook();
+    return {{{"B", bank.header, *bank.rows, "Bankový výpis"}, {"P", cash.header, *cash.rows, "Pokladní deník"}}};
 }
 
 bool isTaxAdvance(const Record& line)
@@ -84,7 +84,7 @@ void recomputeDrawn(Database& db, const Record& invoice, Id id, const Records& l
 void markHeader(Database& db, const PayingRegister& paying, Id header)
 {
     const Records rows = db.rowsOf(paying.rows, header);
-    const auto isDeducted = [](const Record& row) { return !row[Bankar::doklad_fa].isEmpty(); };
+    const auto isDeducted = [](const Record& row) { return !row[field::doklad_fa].isEmpty(); };
     const auto isUsed = [&](const Record& row) { return isDeducted(row) || !row[field::dokladdz].isEmpty(); };
     QString mark;
     if (std::ranges::all_of(rows, isDeducted))
@@ -103,10 +103,10 @@ void linkRow(Database& db, const Record& invoice, const PayingRegister& paying, 
         lines, [&](const Record& line) { return line[field::bapoza] == paying.mark && line[field::id_bapo] == id; });
     Record row = *before;
     if (line != lines.end()) {
-        row.set(field::dokladdz, deductedMark).set(Bankar::doklad_fa, invoice[field::doklad]);
-        row.set(Bankar::id_poh1, invoice.id()).set(Bankar::id_poh1dz, line->id());
-    } else if (row[Bankar::id_poh1] == invoice.id()) {
-        row.clear({field::dokladdz, Bankar::doklad_fa, Bankar::id_poh1, Bankar::id_poh1dz});
+        row.set(field::dokladdz, deductedMark).set(field::doklad_fa, invoice[field::doklad]);
+        row.set(field::id_poh1, invoice.id()).set(field::id_poh1dz, line->id());
+    } else if (row[field::id_poh1] == invoice.id()) {
+        row.clear({field::dokladdz, field::doklad_fa, field::id_poh1, field::id_poh1dz});
     }
     db.update(*before, row);
     markHeader(db, paying, row[field::id_hlava]);

@@ -187,10 +187,16 @@ std::optional<bool> paidFlagOf(InvoiceDocument document)
         return isSettled(company, header);
     if (company[lVrkDanEvid])
         return isCovered(company, header);
+    // An advance invoice's flag follows its totals, whether its rows or its breakdown gave them.
+    if (!document.profile.isTaxDocument)
+        return isSettled(company, header);
     return std::nullopt;
 }
 
-Decimal sumInvoice(InvoiceDocument document, DiscountSource discount)
+namespace {
+
+/// The header's sums, from the rows or the typed breakdown.
+Decimal sumHeader(InvoiceDocument document, DiscountSource discount)
 {
     Company& company = document.company;
     Record& header = document.header;
@@ -198,17 +204,39 @@ Decimal sumInvoice(InvoiceDocument document, DiscountSource discount)
         TypedBreakdown(company, header, breakdownProfileOf(document.profile), document.answerer).vypcelkemrozpis();
         return {};
     }
-    const Totals totals = recomputeTotals(company, header, document.rows, header[document.profile.rateDate], discount);
-    vypkcraduct(company, header, document.rows);
-    return totals.atUnknownRates;
+    return recomputeTotals(company, header, document.rows, header[document.profile.rateDate], discount).atUnknownRates;
+}
+
+void takePaidFlag(InvoiceDocument document)
+{
+    if (const std::optional<bool> paid = paidFlagOf(document))
+        document.header.set(field::zaplaceno, *paid);
+}
+
+/// An invoice from a package: its header's amounts follow from its rows, and its rows keep the amounts that the
+/// sender posted them by.
+void completeAmounts(InvoiceDocument document)
+{
+    sumPayments(document.header, document.payments);
+    sumHeader(document, DiscountSource::Stored);
+    takePaidFlag(document);
+}
+
+} // namespace
+
+Decimal sumInvoice(InvoiceDocument document, DiscountSource discount)
+{
+    const Decimal atUnknownRates = sumHeader(document, discount);
+    if (!document.profile.hasTypedBreakdown(document.header))
+        vypkcraduct(document.company, document.header, document.rows);
+    return atUnknownRates;
 }
 
 Decimal totalInvoice(InvoiceDocument document, DiscountSource discount)
 {
     sumPayments(document.header, document.payments);
     const Decimal atUnknownRates = sumInvoice(document, discount);
-    if (const std::optional<bool> paid = paidFlagOf(document))
-        document.header.set(field::zaplaceno, *paid);
+    takePaidFlag(document);
     return atUnknownRates;
 }
 
@@ -234,7 +262,7 @@ PostingResult writeSaved(InvoiceDocument saved, const std::optional<StoredInvoic
 {
     Company& company = saved.company;
     if (saving.fromPackage)
-        totalInvoice(saved);
+        completeAmounts(saved);
     else
         numberInvoice(saved, Numbering::Final, !stored);
     steps.write(saved);

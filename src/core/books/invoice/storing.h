@@ -60,8 +60,9 @@ struct InvoiceSaving {
     /// Within the transaction, once the invoice is posted: what the caller keeps beside it, such as the user's own
     /// corrections of the journal lines.
     std::function<void(const PostingResult&)> posted;
-    /// A new invoice that a transfer package brought: it keeps the package's number, has its amounts completed by
-    /// its totals, and is left unposted, since the import posts it once its payments are paired. It takes none of its
+    /// A new invoice that a transfer package brought: it keeps the package's number, has the amounts of its header
+    /// completed by its totals (its rows keep those that the sender posted them by), and is left unposted, since the
+    /// import posts it once its payments are paired. It takes none of its
     /// register's steps, issue of stock or registration of the sale, which the installation that issued it took.
     bool fromPackage = false;
 };

@@ -49,7 +49,7 @@ std::vector<DebtCheck> otherDebtChecks(MoneyDirection pv)
 {
     using enum DebtCheck::Test;
     const bool receivable = pv == MoneyDirection::In;
-    return {
+    std::vector<DebtCheck> checks{
         DebtCheck::given(field::datum, "Datum zápisu nemůže být prázdné!"),
         DebtCheck::of(OfKinds),
         DebtCheck::given(field::doklad, "Číslo dokladu musí být vyplněno!"),
@@ -57,10 +57,15 @@ std::vector<DebtCheck> otherDebtChecks(MoneyDirection pv)
         DebtCheck::of(KnownCentre),
         DebtCheck::of(KnownPartner, receivable ? "Dlužník nebyl nalezen v Číselníku organizací!"
                                                : "Věřitel nebyl nalezen v Číselníku organizací!"),
-        DebtCheck::given(field::pripad, "Datum účetního případu nemůže být prázdné!"),
-        DebtCheck::given(field::splatnost, receivable ? "Datum splatnosti pohledávky nemůže být prázdné!"
-                                                      : "Datum splatnosti závazku nemůže být prázdné!"),
     };
+    // A receivable tells of its case date first, a payable of its due date.
+    const DebtCheck caseDate = DebtCheck::given(field::pripad, "Datum účetního případu nemůže být prázdné!");
+    const DebtCheck dueDate =
+        DebtCheck::given(field::splatnost, receivable ? "Datum splatnosti pohledávky nemůže být prázdné!"
+                                                      : "Datum splatnosti závazku nemůže být prázdné!");
+    checks.insert(checks.end(), receivable ? std::initializer_list<DebtCheck>{caseDate, dueDate}
+                                           : std::initializer_list<DebtCheck>{dueDate, caseDate});
+    return checks;
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "schema/partners.h"
 #include "schema/stock.h"
 
+#include <QSet>
+
 namespace kolt {
 
 void storeInvoices(Company& company, const InvoiceProfile& profile, Package& package, const Progress& progress)
@@ -83,10 +85,12 @@ void addCustomers(Company& company, const Transfer& transfer, Package& package)
     refuseFaultyNewCustomers(company, transfer, package);
     const PayableRegister& payable = *payableRegisterOf(transfer.table);
     const Records& described = package[Cisico::table()];
+    QSet<QString> seen; // many invoices of a package have one customer, who is found or added at the first
     for (const Record& invoice : package[transfer.table]) {
         const QString ico = invoice[payable.ico];
-        if (ico.isEmpty())
+        if (ico.isEmpty() || seen.contains(ico))
             continue;
+        seen.insert(ico);
         auto [partner, added] = AppKody::seek_zakaznik(company, ico, {}, invoice[payable.partner]);
         if (!added)
             continue;

@@ -82,7 +82,14 @@ void settlePaidAmounts(const Company& company, const Transfer& transfer, Package
             instalment.set(field::zaplaceno, false);
 }
 
-QStringList aktzapl(Company& company, const Transfer& transfer, Package package)
+void lockForPaymentUpdate(Locks& locks, const Transfer& transfer)
+{
+    if (!locks.tryTable(transfer.table))
+        throw Refusal("Se souborem právě pracuje jiný uživatel, tuto operaci nelze nyní provádět.",
+                      "Aktualizace údajů o zaplacení");
+}
+
+QStringList aktzapl(Company& company, const Transfer& transfer, Package package, Locks* held)
 {
     const PayableRegister* payable = payableRegisterOf(transfer.table);
     KOLT_ASSERT(payable);
@@ -91,10 +98,10 @@ QStringList aktzapl(Company& company, const Transfer& transfer, Package package)
         throw Refusal("Zdrojový soubor nebyl nalezen, aktualizace nebude provedena!", title);
     if (!package.has(payable->payments))
         throw Refusal("Zdrojový soubor plateb nebyl nalezen, aktualizace nebude provedena!", title);
-    Locks locks(company.db);
-    if (!locks.tryTable(transfer.table))
-        throw Refusal("Se souborem právě pracuje jiný uživatel, tuto operaci nelze nyní provádět.",
-                      "Aktualizace údajů o zaplacení");
+    std::optional<Locks> own;
+    if (!held)
+        lockForPaymentUpdate(own.emplace(company.db), transfer);
+    Locks& locks = held ? *held : *own;
 
     Transaction transaction(company.db);
     auto paymentsOf = rowsByHeader(package, payable->payments);

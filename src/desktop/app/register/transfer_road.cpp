@@ -8,6 +8,7 @@
 #include "books/transfer/paid_amounts.h"
 #include "company/keys/folders.h"
 #include "platform/files.h"
+#include "store/locks.h"
 
 namespace kolt {
 
@@ -98,9 +99,17 @@ bool TransferRoad::update(const Work& work, DeletedRecords deleted, const QStrin
 
 bool TransferRoad::updatePayments(DeletedRecords deleted) const
 {
-    return update(
-        [this](Package package, const Progress&) { return aktzapl(m_company, m_transfer, std::move(package)); },
-        deleted, "Aktualizuji údaje o zaplacení. Čekejte....");
+    Locks locks(m_company.db);
+    try {
+        lockForPaymentUpdate(locks, m_transfer);
+    } catch (const Refusal& refusal) {
+        m_company.oMsg.Vystraha(refusal.text(), refusal.title());
+        return false;
+    }
+    const Work work = [this, &locks](Package package, const Progress&) {
+        return aktzapl(m_company, m_transfer, std::move(package), &locks);
+    };
+    return update(work, deleted, "Aktualizuji údaje o zaplacení. Čekejte....");
 }
 
 bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, const Work& work,

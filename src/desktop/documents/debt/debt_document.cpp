@@ -140,8 +140,7 @@ void DebtDocumentEditor::defcopyrec()
 
 bool DebtDocumentEditor::mayEdit()
 {
-    if (header[field::stara] && !ArchivData)
-        throw Refusal("Doklad patří do uzavřeného období.");
+    // A document of a closed period is edited in either window; only the archive posts it.
     if (!lpridanoh())
         requireRightToEdit(payable.rules.edit, header, nPravo(), workingDate());
     return true;

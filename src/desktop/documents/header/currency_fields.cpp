@@ -68,7 +68,13 @@ Field rateField(frmhlav& editor, const CurrencyProfile& profile)
 
 bool offerListedRate(frmhlav& editor, Date date)
 {
-    if (!isForeign(editor) || !editor.oMsg.lAnoNe("Přepsat kurz?", true, editor.caption))
+    return isForeign(editor) && editor.oMsg.lAnoNe("Přepsat kurz?", true, editor.caption) &&
+           takeListedRate(editor, date);
+}
+
+bool takeListedRate(frmhlav& editor, Date date)
+{
+    if (!isForeign(editor))
         return false;
     const Decimal listed = listedRate(editor, date);
     if (listed.isZero() || listed == editor.header[field::kurz])

@@ -27,5 +27,7 @@ Field rateField(frmhlav& editor, const CurrencyProfile& profile);
 
 /// After a change of the rate's day: asks, and takes that day's listed rate. False when the rate has stayed.
 bool offerListedRate(frmhlav& editor, Date date);
+/// The same without asking.
+bool takeListedRate(frmhlav& editor, Date date);
 
 } // namespace kolt

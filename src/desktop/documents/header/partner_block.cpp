@@ -48,7 +48,7 @@ void PartnerBlock::numberTyped()
         if (m_profile.numberCleared)
             m_profile.numberCleared();
     } else if (const auto partner = m_editor.db.first(Cisico::ico == ico)) {
-        take(*partner);
+        take(*partner, m_profile.taken);
     } else if (!m_editor.keepsUnknownCodes) {
         // Cancelled, the picker leaves the typed number and the rest of the page as they were, for the save to refuse.
         pick(ico, m_header[m_profile.name]);
@@ -64,7 +64,8 @@ void PartnerBlock::nameTyped()
     if (!named)
         return void(pick({}, name));
     // Of two partners with one name, the one who is on the document stays.
-    take(m_partner.id() != 0 && name.startsWith(m_partner[Cisico::nazev].trimmed()) ? Record(m_partner) : *named);
+    take(m_partner.id() != 0 && name.startsWith(m_partner[Cisico::nazev].trimmed()) ? Record(m_partner) : *named,
+         m_profile.takenByName ? m_profile.takenByName : m_profile.taken);
 }
 
 bool PartnerBlock::pick(const QString& ico, const QString& name)
@@ -73,18 +74,18 @@ bool PartnerBlock::pick(const QString& ico, const QString& name)
     const auto picked =
         pickPartner(m_editor.oApp, {.cDejIco = ico, .cDejNazev = name, .lSdluhem = true, .cFilter = offered});
     if (picked)
-        take(*picked);
+        take(*picked, m_profile.taken);
     return picked.has_value();
 }
 
-void PartnerBlock::take(const Record& partner)
+void PartnerBlock::take(const Record& partner, const std::function<void(const Record&)>& taken)
 {
     m_partner = partner;
     m_header.set(m_profile.ico, partner[Cisico::ico]).set(m_profile.name, partner[Cisico::nazev]);
     setIfKept(m_header, field::dic, partner[Cisico::dic]);
     setIfKept(m_header, field::platcedph, partner[Cisico::platcedph]);
     takeAccount(partner);
-    m_profile.taken(partner);
+    taken(partner);
 }
 
 void PartnerBlock::takeAccount(const Record& account)

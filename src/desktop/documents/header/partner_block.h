@@ -11,6 +11,8 @@ struct PartnerProfile {
     Column<QString> name;
     /// A partner was chosen. The header has their number, name, VAT number and bank account already.
     std::function<void(const Record& partner)> taken;
+    /// The same for a partner found by the name that the user typed; without it, `taken`.
+    std::function<void(const Record& partner)> takenByName;
     /// The user has emptied the number, or the name.
     std::function<void()> numberCleared;
     std::function<void()> nameCleared;
@@ -44,7 +46,7 @@ private:
     void numberTyped();
     void nameTyped();
     bool pick(const QString& ico, const QString& name);
-    void take(const Record& partner);
+    void take(const Record& partner, const std::function<void(const Record&)>& taken);
     void takeAccount(const Record& account);
     Query accounts() const;
 

@@ -159,11 +159,17 @@ void completeInvoice(Invoice& invoice, TypFa original)
                invoice.company[lVrkEetEvid] && paymentFormOf(invoice.company, header[field::foruhr])[Cisuhr::eet]);
     dateAnew(invoice);
     detachRows(invoice);
-    if (!rateFollowsSupply(invoice) && offerListedRate(invoice.editor, header[field::vystavena]))
+    // An advance invoice takes the rate of its new day without a question, and is copied without its discounts, the
+    // rows' too; its amounts follow.
+    const bool isAdvance = !invoice.profile.isTaxDocument;
+    if (!rateFollowsSupply(invoice) && (isAdvance ? takeListedRate(invoice.editor, header[field::vystavena])
+                                                  : offerListedRate(invoice.editor, header[field::vystavena])))
         exchangeRateChanged(invoice);
-    // An advance invoice is copied without its discount, and its amounts follow.
-    if (!invoice.profile.copiesDiscount)
+    if (!invoice.profile.copiesDiscount) {
         dropDiscount(header);
+        for (Record& row : invoice.rows.records)
+            row.set(field::sleva, Decimal());
+    }
     priceCopy(invoice, original);
     if (!invoice.profile.copiesDiscount)
         invoice.VypFaktur(DiscountSource::Stored);

@@ -1,4 +1,5 @@
 #include "invoices/issued/editor.h"
+#include "invoices/issued/header/terms.h"
 
 #include "app/register/transfer_road.h"
 #include "books/invoice/deductions.h"
@@ -191,6 +192,9 @@ void frmPoh1::vratit()
 bool frmPoh1::uloz()
 {
     payments.sum();
+    // An advance invoice tests its rows' rates before anything else.
+    if (!invoice.profile.isTaxDocument && !rowRatesAllowed(invoice))
+        return false;
     return validateInvoice(invoice) && confirmSave(invoice) && stock.offerPackaging() && frmhlav::uloz();
 }
 
@@ -242,6 +246,12 @@ void frmPoh1::payInCash()
 {
     if (PlacHot(oApp, header, invoice.profile.cashMark))
         reload();
+}
+
+/// A card terminal takes the invoice's own currency.
+bool frmPoh1::mayPayByCard() const
+{
+    return hasRecord() && !isEditing() && !invoice.ArchivData && company.oUPrava.Muzu_tam("Poklad", level::edit);
 }
 
 void frmPoh1::payByCard()

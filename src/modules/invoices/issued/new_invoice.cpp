@@ -75,7 +75,9 @@ void NewInvoices::fillDefaults()
         .set(field::foruhr, company[cVrkZakForUhr])
         .set(field::uct, invoiceAccount(company, m_choice.cMena));
     kindChanged(m_invoice);
-    paymentFormChanged(m_invoice, QString());
+    // An advance invoice is due as its customer and payment form say once they are chosen, not before.
+    if (m_invoice.profile.isTaxDocument)
+        paymentFormChanged(m_invoice, QString());
 }
 
 void stampAsNew(Invoice& invoice)

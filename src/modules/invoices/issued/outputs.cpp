@@ -12,6 +12,7 @@
 #include "company/keys/currency.h"
 #include "company/keys/exchange.h"
 #include "company/keys/invoicing.h"
+#include "documents/debt/advance_totals.h"
 #include "invoices/exports/batch_file.h"
 #include "invoices/issued/rows/rate_checks.h"
 #include "invoices/prints/issue_note.h"
@@ -168,6 +169,8 @@ bool frmPoh1::stampMailed(const Record& invoice)
 
 void frmPoh1::suma()
 {
+    if (!invoice.profile.isTaxDocument)
+        return frmSuma(*this, advanceTotals(company));
     const Term overpaid = choose((field::castka >= 0 && field::zaplcastka - field::castka > 0) ||
                                      (field::castka < 0 && field::zaplcastka - field::castka < 0),
                                  field::zaplkcs - field::kcs, Decimal());

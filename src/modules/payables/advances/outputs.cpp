@@ -1,8 +1,7 @@
 #include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
-#include "books/vat/vat_code.h"
-#include "company/keys/vat.h"
+#include "documents/debt/advance_totals.h"
 #include "documents/debt/debt_charts.h"
 #include "payables/advances/editor.h"
 #include "schema/payables.h"
@@ -36,30 +35,7 @@ void frmZav3::tisk()
 
 void frmZav3::suma()
 {
-    // The captions name the rates of the settings, whatever rates the invoices carry; a second reduced rate that the
-    // settings do not have is named so that it is not taken for the zero rate.
-    const auto rate = [this](const Setting<Decimal>& key) {
-        const Decimal percent = company[key];
-        return "Základ / DPH - " +
-               (percent.isZero() ? QString("2. snížená") : AppKody::dph2str(percent).trimmed() + "%");
-    };
-    const Term overpaid = choose(Filter(Zav3::zaplaceno), Zav3::zaplkcs - Zav3::kcs, Decimal());
-    const Term bases = Zav3::zakladosv + Zav3::zaklad0 + Zav3::zaklad5 + Zav3::zaklad22 + Zav3::zaklad3;
-    frmSuma(
-        *this,
-        {
-            {"Celkem Kč", {"", sumOf(Zav3::kcs)}, TotalsLine::Ruled},
-            {"Zaplaceno", {"", sumOf(Zav3::zaplkcs)}},
-            {"- z toho přeplaceno", {"", sumOf(overpaid)}, TotalsLine::Ruled},
-            {"Zbývá k úhradě", {"", sumOf(Zav3::kcs - Zav3::zaplkcs)}, TotalsLine::Ruled},
-            {"Základ - osvobozeno od daně", {sumOf(Zav3::zakladosv), ""}},
-            {"Základ - 0%", {sumOf(Zav3::zaklad0), ""}},
-            {rate(nVrkSazDph3), {sumOf(Zav3::zaklad3), sumOf(Zav3::dan3)}},
-            {rate(nVrkSazDph1), {sumOf(Zav3::zaklad5), sumOf(Zav3::dan5)}},
-            {rate(nVrkSazDph2), {sumOf(Zav3::zaklad22), sumOf(Zav3::dan22)}, TotalsLine::Ruled},
-            {"Základ / DPH - celkem", {sumOf(bases), sumOf(Zav3::dan5 + Zav3::dan22 + Zav3::dan3)}, TotalsLine::Ruled},
-            {"Počet záznamů", {"", countOf()}, TotalsLine::Ruled},
-        });
+    frmSuma(*this, advanceTotals(company));
 }
 
 void frmZav3::exdat()

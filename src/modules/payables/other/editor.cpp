@@ -71,6 +71,7 @@ OtherDebtEditor::OtherDebtEditor(Aplikace& oApp, const OtherDebts& side, bool ar
       paidBy(*this, payments), partner(*this, {.ico = side.payable.ico,
                                                .name = side.payable.partner,
                                                .taken = [this](const Record& card) { partnerTaken(card); },
+                                               .takenByName = [this](const Record& card) { partnerNamed(card); },
                                                .numberCleared = [] {},
                                                .nameCleared = [] {},
                                                .offered = [] { return Filter(); }})
@@ -185,6 +186,13 @@ void OtherDebtEditor::partnerTaken(const Record& card)
     offerDueDate();
 }
 
+/// A partner found by name brings a payable its payment form, and neither document a due date.
+void OtherDebtEditor::partnerNamed(const Record& card)
+{
+    if (!payable.isReceivable())
+        header.set(field::foruhr, card[Cisico::foruhr].isEmpty() ? company[cVrkZakForUhr] : card[Cisico::foruhr]);
+}
+
 void OtherDebtEditor::offerDueDate()
 {
     if (header[field::splatnost].isEmpty())
@@ -195,6 +203,14 @@ void OtherDebtEditor::offerDueDate()
 void OtherDebtEditor::numberPassed()
 {
     if (side.symbolFollowsNumber && header[field::variabil].isEmpty())
+        header.set(field::variabil, header[field::doklad]);
+    if (header[field::doklad].isEmpty())
+        throw Refusal("Číslo dokladu musí být vyplněno!", side.title);
+}
+
+void OtherDebtEditor::numberTyped()
+{
+    if (side.symbolFollowsNumber)
         header.set(field::variabil, header[field::doklad]);
 }
 

@@ -56,8 +56,10 @@ public:
     void kindLeft();
     /// The due date of a new document, by the partner and the payment form.
     void offerDueDate();
-    /// The variable symbol of a receivable takes the number typed in the archive.
+    /// A receivable without a variable symbol takes the number that the user passes; an empty number is refused.
     void numberPassed();
+    /// The variable symbol of a receivable takes the number typed in the archive, whatever it held.
+    void numberTyped();
 
 protected:
     void pohyb() override;
@@ -78,6 +80,7 @@ protected:
 
 private:
     void partnerTaken(const Record& card);
+    void partnerNamed(const Record& card);
     /// Proposes a new document the next number of its kind's series, outside the archive.
     void numberNew();
     void markArchived(Record& record) const;

@@ -65,9 +65,9 @@ Item documentGroup(OtherDebtEditor& editor)
         field("Datum", field::datum).readOnly(),
         lookup(field("Druh", field::druh).tooltip("Vyhledání druhu dokladu v Dokladové řadě."), editor.kinds())
             .onLeave(&OtherDebtEditor::kindLeft),
-        field("Doklad", field::doklad).readOnly()
+        field("Doklad", field::doklad).passedThrough().onLeave(&OtherDebtEditor::numberPassed)
             .visibleIf([&editor] { return !editor.ArchivData; }),
-        field("Doklad", field::doklad).onChange(&OtherDebtEditor::numberPassed).visibleIf(inArchive),
+        field("Doklad", field::doklad).onChange(&OtherDebtEditor::numberTyped).visibleIf(inArchive),
         lookup(field("Středisko", field::stred).tooltip("Vyhledání střediska v Seznamu středisek."), centres()),
         editor.partner.numberField("IČO"),
         editor.partner.nameField(editor.side.partnerCaption).width(50),
@@ -100,7 +100,7 @@ Item amountGroup(OtherDebtEditor& editor)
             .required("Forma úhrady musí být vyplněna!", editor.side.title)
             .onChange(&OtherDebtEditor::offerDueDate),
         captioned(constantSymbolField(editor), "Kon.symbol"),
-        field("Účet. případ", field::pripad),
+        field("Účet. případ", field::pripad).required("Datum Účetního případu nemůže být prázdné!", editor.caption),
         Row{changeTypeField("Typ změny MD", Poh2::typzmenymd, offered),
             changeTypeField("D", Poh2::typzmenyd, offered)}.visibleIf(showsChangeTypes),
     };

@@ -54,8 +54,19 @@ void customerTaken(Invoice& invoice, const Record& partner)
     warnAbout(invoice, partner);
 }
 
+/// What the customer brought. The salesman and the due date stay.
+void forgetCustomer(Invoice& invoice)
+{
+    invoice.header.clear({field::censkup, field::foruhr, field::prijemce, field::prijemce2, field::ucet, field::iban});
+}
+
 void numberCleared(Invoice& invoice)
 {
+    // An advance invoice without a customer keeps nothing of the former one; an invoice keeps all but its prices.
+    if (!invoice.profile.isTaxDocument) {
+        invoice.header.clear({field::nazodb});
+        forgetCustomer(invoice);
+    }
     invoice.header.clear({field::censkup, field::dic, field::platcedph});
     dopln_z_cisico(invoice.header, Record(Cisico::table()));
     priceForCustomer(invoice);
@@ -63,7 +74,7 @@ void numberCleared(Invoice& invoice)
 
 void nameCleared(Invoice& invoice)
 {
-    invoice.header.clear({field::censkup, field::foruhr, field::prijemce, field::prijemce2, field::ucet, field::iban});
+    forgetCustomer(invoice);
     priceForCustomer(invoice);
 }
 

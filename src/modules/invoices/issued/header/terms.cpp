@@ -1,5 +1,6 @@
 #include "invoices/issued/header/terms.h"
 
+#include "books/invoice/checks.h"
 #include "books/invoice/new_invoice.h"
 #include "books/payments/payment_terms.h"
 #include "books/vat/vat_document_type.h"
@@ -72,6 +73,28 @@ void dejdatumy(Invoice& invoice)
         header.set(field::dobrdat, issued);
 }
 
+/// An advance invoice's breakdown takes the rates of its new day of issue, asking before a tax typed by hand gives way,
+/// whatever its rows say: they are not priced again, and the save refuses a row whose rate that day lacks.
+void followIssueRates(Invoice& invoice)
+{
+    if (vatTypeOf(invoice.header).isEuRegistration())
+        return;
+    if (invoice.breakdown.rates()[Slot::SecondReduced].isZero())
+        invoice.header.clear(
+            {field::zaklad3, field::zakzal3, field::dan3, field::zaklad3c, field::zakzal3c, field::dan3c});
+    invoice.breakdown.vypdan();
+}
+
+bool rowRatesAllowed(Invoice& invoice)
+{
+    const QStringList refused = refusedRowRates(invoice.document(), invoice.breakdown.rates());
+    if (refused.isEmpty())
+        return true;
+    invoice.oMsg.Vystraha(refused.front(), QString());
+    invoice.editor.view().showRows(invoice.rows);
+    return false;
+}
+
 void issueDateLeft(Invoice& invoice, const Value& former)
 {
     const Record& header = invoice.header;
@@ -82,10 +105,12 @@ void issueDateLeft(Invoice& invoice, const Value& former)
          (header[field::uskut].isEmpty() || (invoice.isForeign() && header[field::pripad].isEmpty())));
     if (changed || lacksDates || valueOr(header, field::dobropis) || invoice.editor.isChanged({field::vystavena}))
         dejdatumy(invoice);
-    if (changed && !invoice.profile.hasSupplyDate)
-        followVatRates(invoice, former.date());
+    if (changed && !invoice.profile.hasSupplyDate && !former.isEmpty())
+        followIssueRates(invoice);
     if (changed && !rateFollowsSupply(invoice))
         offerRateOf(invoice, field::vystavena);
+    if (!invoice.profile.isTaxDocument)
+        rowRatesAllowed(invoice);
 }
 
 void supplyDateLeft(Invoice& invoice, const Value& former)
@@ -109,8 +134,9 @@ void paymentFormChanged(Invoice& invoice, const Value& former)
     Record& header = invoice.header;
     const Record form = paymentFormOf(invoice.company, header[field::foruhr]);
     const bool keepsRegistration = !invoice.isNew() && (invoice.lPuvEet() || invoice.isOfClosedPeriod());
+    // An advance invoice is marked for registration by hand alone.
     if (invoice.company[lVrkEetEvid] && !keepsRegistration)
-        header.set(field::eet, form[Cisuhr::eet]);
+        header.set(field::eet, invoice.profile.isTaxDocument && form[Cisuhr::eet]);
     dejdatumy(invoice);
     // Cash is rounded in its own way.
     if (form[Cisuhr::hotovost] != paymentFormOf(invoice.company, former.text())[Cisuhr::hotovost])

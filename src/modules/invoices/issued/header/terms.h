@@ -14,6 +14,9 @@ bool rateFollowsSupply(const Invoice& invoice);
 /// Sets the due date by the payment form and the customer, and the dates that follow the day of issue.
 void dejdatumy(Invoice& invoice);
 
+/// Whether every row has a rate of the day of issue, or none; otherwise it says so and shows the rows.
+bool rowRatesAllowed(Invoice& invoice);
+
 // What follows a field that was left. `former` is what it held on entry.
 
 void issueDateLeft(Invoice& invoice, const Value& former);

@@ -123,7 +123,12 @@ void RowEntry::limitToStock()
 void RowEntry::rateChanged()
 {
     Record checked = row();
-    acceptRowRate(invoice.company, invoice.header, invoice.rateDate(), checked);
+    try {
+        acceptRowRate(invoice.company, invoice.header, invoice.rateDate(), checked);
+    } catch (const Refusal&) {
+        invoice.editor.entryNotice = "Zadejte znovu...";
+        throw;
+    }
     row() = checked;
     invoice.VypFaktur();
 }
