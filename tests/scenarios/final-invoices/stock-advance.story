@@ -34,6 +34,7 @@ change bankar spardoklad=26200001 set danzal=ano dokladdz=ZD1
 open Fak1
 press "Nová faktura"
 choose "dle zálohové faktury"
+screenshot final-advance-types
 press "OK"
 screenshot final-advance-pick
 press "OK"

@@ -49,3 +49,19 @@ press "OK"
 type "Koeficient" 0,5
 expect "K úhradě" "6 050,00"
 press "Obnovení původního stavu"
+
+# The advance invoice stays locked from the pick until the new invoice is saved or undone.
+press "Nová faktura"
+choose "dle textové zálohové faktury (z Pohledávek)"
+press "OK"
+press "OK"
+type "Koeficient" 1
+workstation 2
+open Poh3
+press "Oprava faktury"
+expect message "právě někdo mění"
+workstation 1
+press "Obnovení původního stavu"
+workstation 2
+press "Oprava faktury"
+press "Obnovení původního stavu"
