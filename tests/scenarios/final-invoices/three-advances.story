@@ -1,5 +1,6 @@
 # One final invoice takes three advance invoices of a customer at two rates, and deducts what each payment paid.
-given cisico ico=25063677 nazev="Alfa s.r.o." splatdnu=14 dic=CZ25063677
+setting lVrkObjUpoKred ano
+given cisico ico=25063677 nazev="Alfa s.r.o." splatdnu=14 dic=CZ25063677 lkredity=ano kredityp=1000
 open Poh3
 press "Nová faktura"
 choose "textová (z Pohledávek)"
@@ -66,6 +67,8 @@ press "OK"
 press "OK"
 screenshot final-several-mark
 press "OK"
+# The third is unpaid, beyond the credit that the customer may still draw; the invoice is made all the same.
+expect message "Odběratel překroči svůj kredit!"
 expect "Zálohová fa" příloha
 page "Řádky"
 expect list "Text" "Kč bez DPH"

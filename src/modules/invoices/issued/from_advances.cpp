@@ -1,6 +1,7 @@
 #include "app/dialogs/dialog.h"
 #include "app/lookup.h"
 #include "app/pickers/partners.h"
+#include "company/keys/receivables.h"
 #include "invoices/issued/editor.h"
 #include "schema/advances.h"
 #include "schema/partners.h"
@@ -71,6 +72,20 @@ std::optional<MarkedAdvances> markAdvances(Aplikace& oApp, const Record& custome
     return marked;
 }
 
+/// Warns when what the customer has not paid of the advance invoices exceeds the credit that it may still draw.
+void warnOfCredit(Company& company, const Messages& oMsg, const QString& customer, const Records& advances)
+{
+    const std::optional<Record> partner = company.db.first(Cisico::ico == customer);
+    if (!partner || !company[lVrkObjUpoKred] || !(*partner)[Cisico::lkredity])
+        return;
+    Decimal unpaid;
+    for (const Record& advance : advances)
+        if (!advance[Poh3::zaplaceno])
+            unpaid += advance[Poh3::kcs] - advance[Poh3::zaplkcs];
+    if (unpaid > (*partner)[Cisico::kredityp])
+        oMsg.Vystraha("Odběratel překroči svůj kredit!", "Kontrola odběratele");
+}
+
 } // namespace
 
 bool frmPoh1::finishAdvanceInvoices(AdvanceRoad road)
@@ -129,6 +144,8 @@ bool frmPoh1::finishAdvanceInvoices(AdvanceRoad road)
                                          fromReceivables ? TypFa::DleTextoveZalohovePoh : TypFa::DleTextoveZalohove);
     m_newInvoices.prefer(invoice.type());
     invoice.VypFaktur(DiscountSource::Stored);
+    if (road == AdvanceRoad::Several)
+        warnOfCredit(company, oMsg, header[field::icoodb], advances);
     return true;
 }
 
