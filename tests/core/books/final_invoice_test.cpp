@@ -29,7 +29,8 @@ struct FinalInvoice : testing::Test, Bookkeeper {
     }
 
     /// An advance invoice of these rows, a text one unless the type says otherwise.
-    Record issue(const QString& number, Records rows, TypZalohy type = TypZalohy::Textova, const QString& sklad = {})
+    Record issue(const QString& number, Records rows, TypZalohy type = TypZalohy::Textova, const QString& sklad = {},
+                 const Breakdown& typed = {})
     {
         Record advance(Poh3::table());
         advance.set(Poh3::druh, "FZV").set(Poh3::ex, "D1").set(Poh3::mena, "CZK").set(Poh3::kurz, 1);
@@ -38,6 +39,7 @@ struct FinalInvoice : testing::Test, Bookkeeper {
             advance.set(date, company.workingDate());
         advance.set(Poh3::foruhr, "Převodem").set(Poh3::icoodb, "25063677").set(Poh3::nazodb, "Alfa s.r.o.");
         advance.set(Poh3::predmet, "Stavební práce");
+        inHomeCurrency.write(advance, typed);
         db.insert(advance); // numbered by hand
         Records payments, none;
         const InvoiceDocument document{company, issuedAdvanceProfile(), advance, rows, payments, none, none,
@@ -203,6 +205,21 @@ TEST_F(FinalInvoice, ATextAdvanceInvoicedInTwoPartsDeductsEachPaymentOnce)
     const Record more = finish(TypFa::DleTextoveZalohove, {stored(advance)}, *Decimal::parse(u"0.5"));
     EXPECT_EQ(deducted(more), "");
     EXPECT_EQ(more[Poh1::zbyva], 605);
+}
+
+TEST_F(FinalInvoice, AnAdvanceInvoiceWithoutRowsGivesAFinalInvoiceWithoutRows)
+{
+    Breakdown typed;
+    typed.base[Slot::Basic] = 1000;
+    typed.tax[Slot::Basic] = 210;
+    const Record advance = issue("Z1", {}, TypZalohy::BezRadku, {}, typed);
+    payByBank(advance, "1", "ZD1");
+    const Record invoice = finish(TypFa::DleZalohovePoh, {stored(advance)});
+    EXPECT_EQ(invoice[Poh1::typfa], TypFa::DleZalohoveBezRadku);
+    EXPECT_TRUE(db.rowsOf(Poh1r::table(), invoice.id()).empty());
+    EXPECT_EQ(invoice[Poh1::zakladkcs], 1210);
+    EXPECT_EQ(invoice[Poh1::zbyva], 0);
+    EXPECT_EQ(deducted(invoice), "Z ZD1 1000 210 0 0 0 1210");
 }
 
 TEST_F(FinalInvoice, ABankRowIsDeductedByOneInvoiceOnly)

@@ -6,6 +6,7 @@
 #include "books/invoice/storing.h"
 #include "books/invoice/types.h"
 #include "books/vat/tax_advance_slots.h"
+#include "books/vat/typed_breakdown.h"
 #include "books/vat/vat_slots.h"
 #include "company/company.h"
 #include "company/keys/invoicing.h"
@@ -303,6 +304,9 @@ void buildFromAdvances(InvoiceDocument document, const Records& advanceInvoices,
     if (road == AdvanceRoad::Text)
         limit = document.header[field::kcs];
     carryAdvancePayments(document, advanceInvoices, limit);
+    // A breakdown typed by hand charges its taxes on the bases less the advances.
+    if (profile.hasTypedBreakdown && profile.hasTypedBreakdown(document.header))
+        TypedBreakdown(document.company, document.header, breakdownProfileOf(profile)).followAdvances();
     sumInvoice(document);
     const bool foreign = !isHomeCurrency(document.company, document.header[field::mena]);
     const bool settled = road == AdvanceRoad::Several

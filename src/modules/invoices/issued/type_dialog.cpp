@@ -1,5 +1,6 @@
 #include "app/dialogs/dialog.h"
 #include "app/lookup.h"
+#include "books/invoice/from_advances.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
 #include "company/keys/edition.h"
@@ -38,10 +39,11 @@ std::vector<TypFa> offeredTypes(const Company& company, const InvoiceProfile& pr
     return {TypFa::Skladova, TypFa::Textova};
 }
 
-/// The type is made in one warehouse: its cards, or the received orders of that warehouse.
+/// The type is made in one warehouse: its cards, or the received orders of that warehouse. A final invoice takes the
+/// warehouse of its advance invoices.
 bool isOfWarehouse(TypFa type)
 {
-    return issuesStock(type) || type == TypFa::DleObjednavky;
+    return (issuesStock(type) && !advanceRoadOf(type)) || type == TypFa::DleObjednavky;
 }
 
 class TypeDialog : public Dialog {
