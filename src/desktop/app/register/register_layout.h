@@ -18,8 +18,6 @@ struct ExtraButton {
     /// What a right click, or its own entry of that menu, does.
     Action alternative;
     QString alternativeCaption;
-    /// When the right click works; without it, as the button does. The button is open while either holds.
-    Condition alternativeEnabled;
     /// For a button that stays pressed.
     Condition checked;
 };

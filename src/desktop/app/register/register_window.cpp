@@ -127,32 +127,27 @@ void RegisterWindow::addExtraButton(QToolBar& toolbar, const ExtraButton& button
     const auto isEnabled = [this, button] {
         return button.enabled ? button.enabled.call(*m_editor) : m_editor->hasRecord() && !m_editor->isEditing();
     };
-    const auto isAlternativeEnabled = [this, button, isEnabled] {
-        return button.alternativeEnabled ? button.alternativeEnabled.call(*m_editor) : isEnabled();
-    };
-    const auto runner = [=, this](const Action& action, const std::function<bool()>& works) {
-        return [=, this] { m_binder.run([&] { isVisible() && works() ? action.call(*m_editor) : void(); }); };
+    const auto runner = [=, this](const Action& action) {
+        return [=, this] { m_binder.run([&] { isVisible() && isEnabled() ? action.call(*m_editor) : void(); }); };
     };
 
     QAction* action = addTool(toolbar, button.tooltip, button.icon, {});
     action->setToolTip(QString("%1 (%2, %3)").arg(button.tooltip, ownButtonsShortcut).arg(number));
     action->setCheckable(bool(button.checked));
-    connect(action, &QAction::triggered, this, runner(button.action, isEnabled));
+    connect(action, &QAction::triggered, this, runner(button.action));
     const auto isOpen = [=] { return isVisible() && isEnabled(); };
     m_ownButtons.push_back(
-        {(digit.isEmpty() ? "   " : "&" + digit + " ") + button.tooltip, isOpen, runner(button.action, isEnabled)});
+        {(digit.isEmpty() ? "   " : "&" + digit + " ") + button.tooltip, isOpen, runner(button.action)});
     if (button.alternative) {
         QWidget* widget = toolbar.widgetForAction(action);
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(widget, &QWidget::customContextMenuRequested, this, runner(button.alternative, isAlternativeEnabled));
-        const auto isAlternativeOpen = [=] { return isVisible() && isAlternativeEnabled(); };
-        m_ownButtons.push_back(
-            {"   " + button.alternativeCaption, isAlternativeOpen, runner(button.alternative, isAlternativeEnabled)});
+        connect(widget, &QWidget::customContextMenuRequested, this, runner(button.alternative));
+        m_ownButtons.push_back({"   " + button.alternativeCaption, isOpen, runner(button.alternative)});
         action->setToolTip(action->toolTip() + "\nPravým tlačítkem: " + button.alternativeCaption);
     }
     m_binder.onRefresh([=, this] {
         action->setVisible(isVisible());
-        action->setEnabled(isEnabled() || (button.alternative && isAlternativeEnabled()));
+        action->setEnabled(isEnabled());
         action->setChecked(button.checked && button.checked.call(*m_editor));
     });
 }

@@ -236,22 +236,18 @@ void frmPoh1::deleteDependents()
 
 // Payment in cash
 
+/// An advance invoice in another currency is offered too: a card terminal takes that currency, and the cash book
+/// says where such a document is paid in cash.
 bool frmPoh1::mayPayInCash() const
 {
-    return hasRecord() && !isEditing() && !invoice.ArchivData && !invoice.isForeign() &&
-           company.oUPrava.Muzu_tam("Poklad", level::edit);
+    return hasRecord() && !isEditing() && !invoice.ArchivData &&
+           (!invoice.profile.isTaxDocument || !invoice.isForeign()) && company.oUPrava.Muzu_tam("Poklad", level::edit);
 }
 
 void frmPoh1::payInCash()
 {
     if (PlacHot(oApp, header, invoice.profile.cashMark))
         reload();
-}
-
-/// A card terminal takes the invoice's own currency.
-bool frmPoh1::mayPayByCard() const
-{
-    return hasRecord() && !isEditing() && !invoice.ArchivData && company.oUPrava.Muzu_tam("Poklad", level::edit);
 }
 
 void frmPoh1::payByCard()

@@ -35,7 +35,6 @@ public:
     void payInCash();
     bool mayPayInCash() const;
     /// Has what remains of the current invoice paid by card at a terminal.
-    bool mayPayByCard() const;
     void payByCard();
     /// Takes the paid state of the invoices from a package of another installation that keeps them too.
     void aktzapl();
