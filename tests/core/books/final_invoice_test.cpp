@@ -222,6 +222,17 @@ TEST_F(FinalInvoice, AnAdvanceInvoiceWithoutRowsGivesAFinalInvoiceWithoutRows)
     EXPECT_EQ(deducted(invoice), "Z ZD1 1000 210 0 0 0 1210");
 }
 
+TEST_F(FinalInvoice, AComponentFollowsItsSetIntoTheCopy)
+{
+    const Record advance = issue("Z1", {advanceRow(1000, "21"), advanceRow(0, "21")}, TypZalohy::Skladova);
+    const Records stored = db.rowsOf(Poh3r::table(), advance.id());
+    db.update(stored.at(1), Record(stored.at(1)).set(Poh3r::idsada, stored.at(0).id()));
+    const Record invoice = finish(TypFa::DleZalohove, {this->stored(advance)});
+    const Records copied = db.rowsOf(Poh1r::table(), invoice.id());
+    ASSERT_EQ(copied.size(), 2u);
+    EXPECT_EQ(copied.at(1)[Poh1r::idsada], copied.at(0).id());
+}
+
 TEST_F(FinalInvoice, ABankRowIsDeductedByOneInvoiceOnly)
 {
     const Record advance = issue("Z1", {advanceRow(1000, "21")});

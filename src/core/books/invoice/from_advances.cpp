@@ -17,6 +17,8 @@
 #include "schema/kinds.h"
 #include "schema/partners.h"
 
+#include <map>
+
 namespace kolt {
 
 namespace {
@@ -139,10 +141,14 @@ Id newId(InvoiceDocument document, const Table& table)
 
 void takeRows(InvoiceDocument document, const Record& advance, const Decimal& share, bool scaled)
 {
+    std::map<Id, Id> copies; // the advance invoice's rows and their copies, for the components of a set
     for (const Record& advanceRow : document.company.db.rowsOf(Poh3r::table(), advance.id())) {
         Record row(document.profile.rows);
         row.copyMatching(advanceRow);
         row.set(idColumn, newId(document, document.profile.rows));
+        copies[advanceRow.id()] = row.id();
+        if (const Id set = advanceRow[field::idsada]; set != 0)
+            row.set(field::idsada, copies.contains(set) ? copies[set] : Id(0));
         row.setValue(document.profile.rows.parentLink()->column, document.header.id());
         row.set(field::datump, movementOf(advance)).set(field::fakzal, advance[Poh3::doklad]);
         if (scaled) {
