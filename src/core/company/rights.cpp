@@ -16,6 +16,7 @@ const std::vector<RightsArea>& rightsAreas()
         {"Zav1", "Přijaté faktury"},
         {"Poh2", "Ostatní pohledávky"},
         {"Zav2", "Ostatní závazky"},
+        {"Zav_jcd", "Evidence JSD"},
         {"Poklad", "Pokladna"},
         {"Banka", "Banka"},
         {"Uct", "Účetnictví"},
