@@ -18,6 +18,7 @@ const std::vector<RightsArea>& rightsAreas()
         {"Zav2", "Ostatní závazky"},
         {"Zav_jcd", "Evidence JSD"},
         {"Poklad", "Pokladna"},
+        {"Poklad_z", "Valutová pokladna"},
         {"Banka", "Banka"},
         {"Uct", "Účetnictví"},
         {"Uct_hl", "Účetnictví – výběr účtů"},

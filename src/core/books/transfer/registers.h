@@ -18,6 +18,7 @@ Transfer archiveJournal();
 Transfer cashRegisters();
 Transfer bankAccounts();
 Transfer cashBook();
+Transfer foreignCashBook();
 Transfer bankStatements();
 Transfer generalDocuments();
 
