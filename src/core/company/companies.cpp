@@ -195,14 +195,16 @@ ListedCompany createCompany(Installation& installation, const NewCompany& wanted
     return entryOf(company);
 }
 
-std::unique_ptr<Company> openCompany(Installation& installation, const QString& path)
+std::unique_ptr<Company> openCompany(Installation& installation, const QString& path, Opening opening)
 {
     const CompanyFolder folder(path);
     const Location location = folder.location();
     const auto* server = std::get_if<DatabaseServer>(&location);
+    if (server && opening == Opening::ReadOnly)
+        throw Refusal("Jen ke čtení lze otevřít jen soubor firmy, která se z něj přesunula.");
     auto company = server ? openOnServer(installation, folder.path(), *server)
-                          : std::make_unique<Company>(installation, folder.path(), location);
-    if (company)
+                          : std::make_unique<Company>(installation, folder.path(), location, opening);
+    if (company && opening != Opening::ReadOnly)
         putOnList(installation, entryOf(*company));
     return company;
 }

@@ -28,8 +28,10 @@ struct NewCompany {
 ListedCompany createCompany(Installation& installation, const NewCompany& wanted);
 
 /// Opens the company of a folder, with nobody logged in yet. Asks for the server's password when it is not known,
-/// and again while the server refuses it; null when the user gives up.
-std::unique_ptr<Company> openCompany(Installation& installation, const QString& folder);
+/// and again while the server refuses it; null when the user gives up. A file that its company has left (refused
+/// with StoreFault::Moved) opens with Opening::ReadOnly, for a look back at the state of the move.
+std::unique_ptr<Company> openCompany(Installation& installation, const QString& folder,
+                                     Opening opening = Opening::Existing);
 
 /// Takes up the company of an existing folder, such as a restored backup.
 ListedCompany attachCompany(Installation& installation, const QString& folder);

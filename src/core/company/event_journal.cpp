@@ -10,6 +10,8 @@ namespace kolt {
 
 void EventJournal::udalost(const QString& text)
 {
+    if (m_company.db.isReadOnly()) // a file only looked into keeps the events of its own time
+        return;
     m_company.db.insert(Record(Zurnal::table())
                             .set(Zurnal::cas, m_company.now())
                             .set(Zurnal::uzivatel, m_company.cUzivatel())

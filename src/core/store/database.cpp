@@ -48,6 +48,7 @@ std::unique_ptr<Connection> connectTo(const Location& location, Opening opening)
 {
     if (const auto* file = std::get_if<DatabaseFile>(&location))
         return openSqlite(*file, opening);
+    KOLT_ASSERT(opening != Opening::ReadOnly); // only a moved file is looked into
     return openPostgres(std::get<DatabaseServer>(location), opening);
 }
 
@@ -59,7 +60,8 @@ Query byId(const Table& table, Id id)
 } // namespace
 
 Database::Database(const Location& location, const Tables& tables, Opening opening)
-    : m_tables(tables), m_connection(connectTo(location, opening)), m_locks(std::make_unique<LockTable>(*m_connection))
+    : m_tables(tables), m_readOnly(opening == Opening::ReadOnly), m_connection(connectTo(location, opening)),
+      m_locks(std::make_unique<LockTable>(*m_connection))
 {
     if (!m_locks->tryLock({this, this}, LockTable::companyKey, LockMode::Shared))
         throw StoreError(StoreFault::InUse);

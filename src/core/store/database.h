@@ -46,6 +46,8 @@ public:
     static void drop(const Location& location);
 
     const Tables& tables() const { return m_tables; }
+    /// Opened only to be read: every write is refused.
+    bool isReadOnly() const { return m_readOnly; }
     /// By a name in any case; null when there is no such table.
     const Table* findTable(const QString& name) const;
 
@@ -138,6 +140,7 @@ private:
     void tidyKeptChanges();
 
     Tables m_tables;
+    bool m_readOnly;
     std::unique_ptr<Connection> m_connection;
     std::unique_ptr<LockTable> m_locks;
     int m_depth = 0;

@@ -25,6 +25,7 @@ struct DatabaseServer {
 
 using Location = std::variant<DatabaseFile, DatabaseServer>;
 
-enum class Opening { Existing, New };
+/// ReadOnly serves a look back into a company's file that has been marked as moved: nothing is ever written into it.
+enum class Opening { Existing, New, ReadOnly };
 
 } // namespace kolt

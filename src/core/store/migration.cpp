@@ -198,6 +198,9 @@ QStringList plan(Connection& connection, const Tables& tables, Opening opening)
         if (keepsOtherwise(*table, kept))
             statements << keepTotals(*table, dialect);
     }
+    // A file only looked into keeps the order of its indexes, which differs at most in rare letters.
+    if (opening == Opening::ReadOnly)
+        return statements;
     return statements << refreshCollation(isNew ? QString() : meta(connection, "collation"), dialect);
 }
 
@@ -217,6 +220,9 @@ void migrate(Connection& connection, const Tables& tables, Opening opening)
     const QStringList statements = plan(connection, tables, opening);
     if (statements.isEmpty())
         return;
+    if (opening == Opening::ReadOnly)
+        throw StoreError(StoreFault::LookBackOnly, "Soubor má tabulky starší verze programu a bez zápisu do něj ho "
+                                                   "tato verze otevřít nemůže.");
     // On failure the connection is closed, which rolls back and frees the lock.
     if (!connection.tryLock(LockTable::companyKey, LockMode::Exclusive))
         throw StoreError(StoreFault::InUse);

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QScopeGuard>
 #include <QStorageInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -241,23 +242,28 @@ void checkPlace(const QString& path, Opening opening)
     const QFileInfo file(path);
     if (opening == Opening::New && file.exists())
         throw StoreError(StoreFault::AlreadyExists, path);
-    if (opening == Opening::Existing && !file.isFile())
+    if (opening != Opening::New && !file.isFile())
         throw StoreError(StoreFault::Missing, path);
     if (isNetworkFileSystem(QStorageInfo(file.absolutePath()).fileSystemType()))
         throw StoreError(StoreFault::NetworkFolder, path);
-    if (file.exists() && !(file.isWritable() && file.permission(QFile::WriteOwner)))
+    if (opening != Opening::ReadOnly && file.exists() && !(file.isWritable() && file.permission(QFile::WriteOwner)))
         throw StoreError(StoreFault::ReadOnly, path);
 }
 
 class Sqlite final : public Connection {
 public:
-    Sqlite(const QString& path, Opening opening) : m_path(path)
+    Sqlite(const QString& path, Opening opening) : m_path(path), m_readOnly(opening == Opening::ReadOnly)
     {
         checkPlace(path, opening);
         sqlite3* handle = nullptr;
-        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX |
+        const int flags = (m_readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE) |
+                          SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX |
                           (opening == Opening::New ? SQLITE_OPEN_CREATE : 0);
-        const int code = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
+        // An immutable file is read without a lock and without the side files of a journal, which would change it.
+        const QByteArray name =
+            m_readOnly ? QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?mode=ro&immutable=1"
+                       : path.toUtf8();
+        const int code = sqlite3_open_v2(name.constData(), &handle, flags, nullptr);
         m_handle.reset(handle);
         check(code);
         sqlite3_busy_timeout(handle, busyTimeoutMs);
@@ -271,13 +277,15 @@ public:
         // Nothing is written before the file is known to be ours.
         if (opening == Opening::New)
             execute({QString("PRAGMA application_id = %1").arg(applicationId)});
-        else if (const int id = integer({"PRAGMA application_id"}); id == movedApplicationId)
+        else if (const int id = integer({"PRAGMA application_id"}); id == movedApplicationId && !m_readOnly)
             throw StoreError(StoreFault::Moved, movedTo());
-        else if (id != applicationId)
+        else if (id != applicationId && id != movedApplicationId)
             throw StoreError(StoreFault::Foreign, path);
-        for (const char* pragma :
-             {"journal_mode = WAL", "synchronous = FULL", "foreign_keys = ON", "cache_size = -16000"})
+        for (const char* pragma : {"foreign_keys = ON", "cache_size = -16000"})
             execute({QString("PRAGMA ") + pragma});
+        if (!m_readOnly)
+            for (const char* pragma : {"journal_mode = WAL", "synchronous = FULL"})
+                execute({QString("PRAGMA ") + pragma});
         m_locks.emplace(path + ".locks");
     }
 
@@ -335,7 +343,7 @@ public:
 
     void begin() override
     {
-        execute({"BEGIN IMMEDIATE"});
+        execute({m_readOnly ? "BEGIN" : "BEGIN IMMEDIATE"});
         m_inTransaction = true;
     }
 
@@ -376,6 +384,8 @@ public:
 
     void backUp() override
     {
+        if (m_readOnly)
+            throw StoreError(StoreFault::LookBackOnly);
         QString copy;
         for (int number = 1; copy.isEmpty() || QFile::exists(copy); ++number)
             copy = QString("%1.backup-%2").arg(m_path).arg(number);
@@ -400,6 +410,8 @@ private:
         if (m_inTransaction && sqlite3_get_autocommit(m_handle.get()))
             throw StoreError(StoreFault::Other, "Zápis byl přerušen a nic nebylo změněno.");
         Prepared prepared = take(statement.sql);
+        if (m_readOnly && !sqlite3_stmt_readonly(prepared.get()))
+            throw StoreError(StoreFault::LookBackOnly);
         const auto giveBack = qScopeGuard([&] { keep(statement.sql, std::move(prepared)); });
         for (int i = 0; i < std::ssize(statement.parameters); ++i)
             check(bind(prepared.get(), i + 1, statement.parameters[i]));
@@ -461,6 +473,7 @@ private:
     }
 
     QString m_path;
+    bool m_readOnly;
     std::optional<LockFile> m_locks;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_handle{nullptr, sqlite3_close};
     std::unordered_map<QString, Prepared> m_cache;

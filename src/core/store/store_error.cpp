@@ -45,6 +45,9 @@ QString explanation(StoreFault fault)
         return "S firmou právě pracuje jiná stanice a tato činnost vyžaduje výhradní přístup. Zkuste to později.";
     case StoreFault::Moved:
         return "Tento soubor už není databází firmy: firma se z něj přesunula jinam.";
+    case StoreFault::LookBackOnly:
+        return "Firma je otevřena jen ke čtení, ze souboru se stavem z doby, kdy se přesunula jinam. Nic se do něj "
+               "nezapisuje; pracujte ve firmě tam, kam se přesunula.";
     case StoreFault::Other:
         break;
     }

@@ -23,6 +23,7 @@ enum class StoreFault {
     LoginRefused = 3008,
     TooManyConnections = 3009,
     Moved = 3010,
+    LookBackOnly = 3011,
     Other = 3000
 };
 

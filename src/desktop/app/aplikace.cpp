@@ -92,6 +92,10 @@ bool Aplikace::guarded(const std::function<void()>& action, const QString& title
             oMsg.Vystraha(refusal.text(), refusal.title().isEmpty() ? title : refusal.title());
             retry = false;
         } catch (const Error& error) {
+            if (error.number() == static_cast<int>(StoreFault::LookBackOnly)) { // no retry would write it either
+                oMsg.Vystraha(error.text(), title);
+                return false;
+            }
             if (error.number() == 0)
                 oMsg.Chyba(error.text(), title, error.details());
             retry = error.number() != 0 &&

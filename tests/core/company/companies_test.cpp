@@ -6,7 +6,9 @@
 #include "company/passwords.h"
 #include "platform/files.h"
 #include "schema/code_lists.h"
+#include "schema/system.h"
 #include "store/postgres.h"
+#include "store/sqlite.h"
 #include "store/store_error.h"
 #include "support/memory_platform.h"
 #include "support/scratch_database.h"
@@ -224,6 +226,43 @@ TEST_F(CompaniesOnServer, AsksForAWrongPasswordAgainAndKeepsTheOneTaken)
     attachCompany(without, eva);
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].contains("zeptá při každém spuštění"));
+}
+
+} // namespace kolt
+
+namespace kolt {
+
+TEST_F(Companies, AMovedFileOpensOnlyToBeRead)
+{
+    wanted.server.reset();
+    const QString folder = createCompany(installation, wanted).folder;
+    const QString file = folder + "/kolt.sqlite";
+    markMoved(DatabaseFile{file}, "Firma je jinde.");
+    const QByteArray before = readFile(file);
+    const auto sideFiles = [&] { return QDir(folder).entryList({"kolt.sqlite-*"}, QDir::Files); };
+
+    EXPECT_EQ(errorOf([&] { openCompany(installation, folder); }),
+              "Tento soubor už není databází firmy: firma se z něj přesunula jinam.\nFirma je jinde.");
+    const auto company = openCompany(installation, folder, Opening::ReadOnly);
+    company->logIn(authenticate(company->db, "Eva", "tajné").value());
+    const int events = company->db.count(Zurnal::table());
+    company->oZurnal.udalost("Přihlášení");
+    EXPECT_EQ(company->db.count(Zurnal::table()), events);
+    EXPECT_EQ((*company)[cVrkFirma], "Žlutý kůň s.r.o.");
+
+    const QString refused = "Firma je otevřena jen ke čtení, ze souboru se stavem z doby, kdy se přesunula jinam. Nic "
+                            "se do něj nezapisuje; pracujte ve firmě tam, kam se přesunula.";
+    EXPECT_EQ(errorOf([&] { company->oFConfig.set(cVrkDic, "CZ25063677").UlozKonfig(); }), refused);
+    EXPECT_EQ(errorOf([&] { company->db.nextId(Cisstred::table()); }), refused);
+    EXPECT_EQ(errorOf([&] {
+                  Transaction transaction(company->db);
+                  company->db.insert(Record(Cisstred::table()).set(Cisstred::stred, "10"));
+                  transaction.commit();
+              }),
+              refused);
+    EXPECT_EQ(company->db.count(Cisstred::table()), 0);
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_EQ(sideFiles(), QStringList());
 }
 
 } // namespace kolt

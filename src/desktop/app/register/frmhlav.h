@@ -191,6 +191,10 @@ protected:
     /// An edit has begun, of a new record or of a stored one.
     virtual void editBegan() {}
 
+    /// The locks that the edit holds until it is saved or undone: of its record, and of what a new record is made
+    /// from, which its builder locks before the record is added.
+    Locks& editLock() { return m_editLock; }
+
     /// Checks, and may ask. No lock of the save is held yet.
     virtual bool validace() { return true; }
     /// Locks and writes the edit, beside the edit's own lock: by the phases below, or by a save of the books that

@@ -7,6 +7,7 @@
 #include "company/keys/identity.h"
 #include "company/passwords.h"
 #include "schema/system.h"
+#include "store/store_error.h"
 
 namespace kolt {
 
@@ -43,6 +44,22 @@ bool login(Aplikace& oApp, Company& company)
     });
 }
 
+/// A file that its company has left opens only when the user asks for it, and then only to be read.
+std::unique_ptr<Company> openOrLookBack(Aplikace& oApp, const QString& folder)
+{
+    try {
+        return openCompany(oApp.installation, folder);
+    } catch (const StoreError& error) {
+        if (error.fault() != StoreFault::Moved)
+            throw;
+        if (!oApp.oMsg.lAnoNe(error.text() + "\n\nOtevřít soubor jen ke čtení, k nahlédnutí do stavu firmy z doby "
+                                             "přesunu? Nic se do něj nezapíše.",
+                              false, "Otevření firmy"))
+            return nullptr;
+    }
+    return openCompany(oApp.installation, folder, Opening::ReadOnly);
+}
+
 } // namespace
 
 void enterCompany(Aplikace& oApp)
@@ -53,7 +70,7 @@ void enterCompany(Aplikace& oApp)
             return void(oApp.mainWindow().close());
         oApp.guarded(
             [&] {
-                auto company = openCompany(oApp.installation, *folder);
+                auto company = openOrLookBack(oApp, *folder);
                 if (company && login(oApp, *company))
                     oApp.zalozobjekty(std::move(company));
             },

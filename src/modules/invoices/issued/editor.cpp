@@ -138,6 +138,9 @@ bool frmPoh1::pridejh()
         return false;
     if (invoice.profile.billsReceivedOrders && m_newInvoices.choice().nTypFa == TypFa::DleObjednavky)
         return billReceivedOrder();
+    if (const std::optional<AdvanceRoad> road = advanceRoadOf(m_newInvoices.choice().nTypFa);
+        road && invoice.profile.deductions)
+        return finishAdvanceInvoices(*road);
     return frmhlav::pridejh();
 }
 

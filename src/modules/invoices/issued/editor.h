@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/invoice/from_advances.h"
 #include "books/invoice/storing.h"
 #include "documents/header/partner_block.h"
 #include "documents/payments/payments_page.h"
@@ -82,6 +83,8 @@ private:
     void lockCustomer(Locks& locks, const Record& document);
     /// A new advance invoice that bills a received order of the chosen warehouse and currency.
     bool billReceivedOrder();
+    /// A new invoice made from the advance invoices that the user picks, which stay locked until it is saved or undone.
+    bool finishAdvanceInvoices(AdvanceRoad road);
     void printInvoice(const InvoicePrint& print, bool withIssueNote);
     bool mayGoWithoutAccount(const QString& question);
     void noteMailed();

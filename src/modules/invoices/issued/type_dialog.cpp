@@ -1,5 +1,6 @@
 #include "app/dialogs/dialog.h"
 #include "app/lookup.h"
+#include "books/invoice/from_advances.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
 #include "company/keys/edition.h"
@@ -16,19 +17,33 @@ namespace {
 
 std::vector<TypFa> offeredTypes(const Company& company, const InvoiceProfile& profile, OpenedFrom openedFrom)
 {
-    if (openedFrom == OpenedFrom::Receivables)
+    // A final invoice deducts the advances of a register that keeps deductions.
+    const bool deducts = profile.deductions != nullptr;
+    if (openedFrom == OpenedFrom::Receivables) {
+        if (deducts)
+            return {TypFa::TextovaPoh,
+                    TypFa::Cenikova,
+                    TypFa::BezRadku,
+                    TypFa::DleZalohovePoh,
+                    TypFa::DleTextoveZalohovePoh,
+                    TypFa::DleViceZalohovychPoh};
         return {TypFa::TextovaPoh, TypFa::Cenikova, TypFa::BezRadku};
+    }
     if (company[llParKoltUcto])
         return {TypFa::Textova};
     if (profile.billsReceivedOrders)
         return {TypFa::Skladova, TypFa::Textova, TypFa::DleObjednavky};
+    if (deducts)
+        return {TypFa::Skladova, TypFa::Textova, TypFa::DleZalohove, TypFa::DleTextoveZalohove,
+                TypFa::DleViceZalohovych};
     return {TypFa::Skladova, TypFa::Textova};
 }
 
-/// The type is made in one warehouse: its cards, or the received orders of that warehouse.
+/// The type is made in one warehouse: its cards, or the received orders of that warehouse. A final invoice takes the
+/// warehouse of its advance invoices.
 bool isOfWarehouse(TypFa type)
 {
-    return issuesStock(type) || type == TypFa::DleObjednavky;
+    return (issuesStock(type) && !advanceRoadOf(type)) || type == TypFa::DleObjednavky;
 }
 
 class TypeDialog : public Dialog {

@@ -1,0 +1,152 @@
+#include "app/dialogs/dialog.h"
+#include "app/lookup.h"
+#include "app/pickers/partners.h"
+#include "company/keys/receivables.h"
+#include "invoices/issued/editor.h"
+#include "schema/advances.h"
+#include "schema/partners.h"
+
+#include <deque>
+
+namespace kolt {
+
+namespace {
+
+const QString title = "Vytvoření faktury";
+
+/// The register of advance invoices of the menu that the invoice window was opened from.
+QString advanceRegister(OpenedFrom openedFrom)
+{
+    return openedFrom == OpenedFrom::Receivables ? "Poh3" : "Fak3";
+}
+
+/// The part of a text advance invoice to invoice now; nothing when the user gives up.
+std::optional<Decimal> askShare(Aplikace& oApp, const Record& advance)
+{
+    Decimal share(1);
+    Dialog dialog(oApp, title);
+    dialog.onOk = [&] {
+        if (share <= 0 || share > 1)
+            throw Refusal("Koeficient musí být větší než 0 a nejvýše 1.", title);
+        return true;
+    };
+    const Item content = Stack{label("Fakturuje se zálohová faktura " + advance[Poh3::doklad] + " na " +
+                                     advance[Poh3::kcs].toCzech() + " Kč."),
+                               Form{field("Koeficient", share, types::Number(8, 4))}};
+    if (!dialog.run(content))
+        return std::nullopt;
+    return share;
+}
+
+/// The customer's advance invoices that the user marks, and whether a text invoice is to be made of them.
+struct MarkedAdvances {
+    Records advances;
+    bool text = false;
+};
+
+std::optional<MarkedAdvances> markAdvances(Aplikace& oApp, const Record& customer, const Records& offered)
+{
+    std::deque<bool> marks(offered.size(), true);
+    MarkedAdvances marked;
+    Items lines;
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        const Record& each = offered[i];
+        lines.push_back(field(each[Poh3::doklad] + "  " + each[Poh3::vystavena].toCzech() + "  " +
+                                  each[Poh3::kcs].toCzech() + " " + each[Poh3::mena],
+                              marks[i], types::Flag));
+    }
+    Dialog dialog(oApp, "Zálohové faktury odběratele");
+    dialog.onOk = [&] {
+        if (std::ranges::count(marks, true) == 0)
+            throw Refusal("Označte alespoň jednu zálohovou fakturu.", title);
+        return true;
+    };
+    const Item content =
+        Stack{label(customer[Cisico::ico] + "  " + customer[Cisico::nazev]), Group{"Zálohové faktury", Stack{lines}},
+              Form{field("Textová faktura", marked.text, types::Flag)}};
+    if (!dialog.run(content))
+        return std::nullopt;
+    for (std::size_t i = 0; i < offered.size(); ++i)
+        if (marks[i])
+            marked.advances.push_back(offered[i]);
+    return marked;
+}
+
+/// Warns when what the customer has not paid of the advance invoices exceeds the credit that it may still draw.
+void warnOfCredit(Company& company, const Messages& oMsg, const QString& customer, const Records& advances)
+{
+    const std::optional<Record> partner = company.db.first(Cisico::ico == customer);
+    if (!partner || !company[lVrkObjUpoKred] || !(*partner)[Cisico::lkredity])
+        return;
+    Decimal unpaid;
+    for (const Record& advance : advances)
+        if (!advance[Poh3::zaplaceno])
+            unpaid += advance[Poh3::kcs] - advance[Poh3::zaplkcs];
+    if (unpaid > (*partner)[Cisico::kredityp])
+        oMsg.Vystraha("Odběratel překroči svůj kredit!", "Kontrola odběratele");
+}
+
+} // namespace
+
+bool frmPoh1::finishAdvanceInvoices(AdvanceRoad road)
+{
+    const InvoiceChoice& choice = m_newInvoices.choice();
+    const bool fromReceivables = invoice.cVolanoZ == OpenedFrom::Receivables;
+    const Filter offered = advanceInvoicesFor(company, road, fromReceivables);
+    Records advances;
+    Decimal share(1);
+    bool text = false;
+    if (road == AdvanceRoad::Several) {
+        const std::optional<Record> customer = pickPartner(oApp, {});
+        if (!customer)
+            return false;
+        if ((*customer)[Cisico::ico].trimmed().isEmpty())
+            throw Refusal("IČO je prázdné!", title);
+        const Records own = db.select(
+            Query(Poh3::table())
+                .where(offered && customersAdvanceInvoices((*customer)[Cisico::ico], choice.cMena, choice.lRadkyCizi))
+                .orderBy(Poh3::doklad));
+        if (own.empty()) {
+            oMsg.Info("Ke všem zálohovým fakturám pro daného odběratele již byla vystavena konečná faktura!", title);
+            return false;
+        }
+        const std::optional<MarkedAdvances> marked = markAdvances(oApp, *customer, own);
+        if (!marked)
+            return false;
+        advances = marked->advances;
+        text = marked->text;
+    } else {
+        const std::optional<Record> picked =
+            pickRecord(oApp, {.window = advanceRegister(invoice.cVolanoZ), .key = Poh3::doklad, .filter = offered}, {});
+        if (!picked)
+            return false;
+        advances = {pickedAdvanceInvoice(db, picked->id(), (*picked)[Poh3::doklad])};
+        if (road == AdvanceRoad::Text) {
+            const std::optional<Decimal> part = askShare(oApp, advances.front());
+            if (!part)
+                return false;
+            share = *part;
+        }
+    }
+
+    // They stay locked from here until the invoice is saved or undone; read again under the lock.
+    auto unlock = qScopeGuard([this] { editLock().release(); });
+    for (Record& advance : advances) {
+        editLock().record(Poh3::table(), advance.id(), "Zálohová faktura " + advance[Poh3::doklad]);
+        advance = pickedAdvanceInvoice(db, advance.id(), advance[Poh3::doklad]);
+    }
+    if (!frmhlav::pridejh())
+        return false;
+    unlock.dismiss();
+    buildFromAdvances(invoice.document(), advances, road, share);
+    if (text)
+        invoice.profile.setInvoicingType(header,
+                                         fromReceivables ? TypFa::DleTextoveZalohovePoh : TypFa::DleTextoveZalohove);
+    m_newInvoices.prefer(invoice.type());
+    invoice.VypFaktur(DiscountSource::Stored);
+    if (road == AdvanceRoad::Several)
+        warnOfCredit(company, oMsg, header[field::icoodb], advances);
+    return true;
+}
+
+} // namespace kolt
