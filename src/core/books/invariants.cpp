@@ -3,6 +3,7 @@
 #include "books/ledger/journal.h"
 #include "books/ledger/turnovers.h"
 #include "books/money/balances.h"
+#include "books/money/storing.h"
 #include "books/numbering/numbering.h"
 #include "books/posting/posting_sources.h"
 #include "books/totals/rounding.h"
@@ -96,7 +97,7 @@ void turnoversFollowTheJournal(Company& company, QStringList& breaches)
 
 void balancesFollowTheDocuments(Company& company, QStringList& breaches)
 {
-    for (const Balances* balances : {&cashBalances(), &bankBalances()})
+    for (const Balances* balances : {&cashBalances(), &foreignCashBalances(), &bankBalances()})
         for (const QString& code : accountsOutOfBalance(company.db, *balances))
             breaches << QString("%1 %2: its balance differs from its documents").arg(balances->accounts.name(), code);
 }
@@ -141,6 +142,9 @@ void pairingsHaveTheirPayments(Company& company, QStringList& breaches)
     };
     forEachSource(db, [&](const PostingSource& source, const Table& table) {
         if (!source.isMoney())
+            return;
+        // A register whose pairing pays nothing in this edition keeps it as a plain note.
+        if (const MoneyRegister* book = moneyRegisterOf(table); book && !writesPayments(company, *book))
             return;
         db.forEach(table, [&](const Record& head) {
             for (const Record& paying : source.rows ? db.rowsOf(*source.rows, head.id()) : Records{head})

@@ -57,6 +57,24 @@ KOLT_TABLE(Pokladny, pokladny, POKLADNY, "Pokladny")
     F(prihranoi,  Flag,       "Přihráno")              /* arrived from another installation */
 KOLT_TABLE(Poklad, poklad, POKLAD, "Pokladní deník")
 
+/// Cash document in a foreign currency: one receipt or expenditure, without items. Its currency's cash is kept in
+/// the balance columns of `kurzy`.
+#define POKLAD_Z(F)                                                                                          \
+    MONEY_HEADER(F)                                                                                          \
+    F(zaplaceno,  Day,      "Zaplaceno",      Indexed)  /* date of payment, whose rate applies */            \
+    F(mena,       Code(3),  "Měna",           Indexed)  /* currency, a row of `kurzy` */                     \
+    F(kurz,       Rate,     "Kurz")                     /* its exchange rate */                              \
+    F(castka,     Money,    "Částka",         Indexed)  /* amount in that currency */                        \
+    F(kdo,        Name(40), "Od koho/komu",   Indexed)  /* whom the money came from or went to */            \
+    F(obsah,      Name(40), "Účel platby")              /* purpose of the payment */                         \
+    F(sklad,      Code(10), "Sklad")                    /* warehouse */                                      \
+    F(ex,         Code(2),  "Typ daňového dokladu")     /* VAT document type */                              \
+    F(kodpln,     Code(1),  "Kód plnění")               /* supply code of an EU supply, receipts only */     \
+    MONEY_TAX_ADVANCE(F)                                                                                     \
+    F(iddavka,    Link)                                 /* transfer batch that brought it; 0 once saved */   \
+    F(uplat,      Day,      "Uplat.odpočtu")            /* date of claiming the deduction, set by a copy */
+KOLT_TABLE(Poklad_z, poklad_z, POKLAD_Z, "Valutový pokladní deník")
+
 /// Item of a cash document.
 #define POKLADR(F)                                                                                        \
     F(id_hlava, Parent<Poklad>)                                                                           \

@@ -94,7 +94,9 @@ KOLT_TABLE(Zav3p, zav3p, ZAV3P, "Platby přijatých zálohových faktur")
     F(spotrdan,  Money,     "Spotřební daň")     /* excise duty */                                \
     F(clo,       Money,     "Clo")               /* customs duty */                               \
     F(neuctovat, Flag,      "Neúčtovat")         /* do not post */
-KOLT_TABLE(ZavJcd, zav_jcd, ZAV_JCD, "Evidence JSD", Index{icocel, variabil})
+// The list sorts by what remains to be paid.
+KOLT_TABLE(ZavJcd, zav_jcd, ZAV_JCD, "Evidence JSD", Index{icocel, variabil},
+           TermIndex{"remainder", Filter(kcs - zaplkcs)})
 
 /// Payment of a customs declaration.
 #define ZAVP_JCD(F) PAYMENT_FIELDS(F, ZavJcd)

@@ -1,6 +1,7 @@
 #include "payables/module.h"
 
 #include "payables/advances/window.h"
+#include "payables/customs/window.h"
 #include "payables/other/window.h"
 
 namespace kolt {
@@ -9,6 +10,7 @@ void addPayablesModule(Catalogue& catalogue)
 {
     addReceivedAdvances(catalogue);
     addOtherDebts(catalogue);
+    addCustomsDeclarations(catalogue);
 }
 
 } // namespace kolt

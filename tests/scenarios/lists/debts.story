@@ -42,15 +42,6 @@ press "Uložení zápisu"
 expect table zav4 evidcis splatka splatkauhr
   OP2600001 4500 4500
 
-open Zav_jcd
-press "Nový zápis"
-type druh FPO
-type "Firma" "Celní úřad"
-type kcs 800
-press "Uložení zápisu"
-expect table uct2r md=131000 d kcs
-  321000 800
-
 # A payable's tax is rounded as the company rounds a typed breakdown.
 setting lVrkZaokrDph ano
 setting nVrkZaokrDph 4

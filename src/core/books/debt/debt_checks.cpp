@@ -12,15 +12,26 @@ namespace kolt {
 namespace {
 
 /// The right to deduct VAT and the VAT document types that go with it.
-const std::map<QString, QStringList>& claimTypes()
+const std::map<QString, QStringList>& claimTypes(ClaimTypes kind)
 {
     const QStringList deductible{"D1", "DS", "D5", "EX", "E7", "DZ", "ZM", "M1", "I1", "EU"};
-    static const std::map<QString, QStringList> types{
+    static const std::map<QString, QStringList> invoices{
         {"0", {"NE", "D3", "D2", "OS", "EU"}},       {"1", deductible},
         {"2", {"D3", "D5", "EX", "E7", "DZ", "EU"}}, {"3", deductible},
         {"4", {"D4", "ZV", "PO", "E9", "EU"}},       {"5", deductible},
     };
-    return types;
+    const QStringList imported{"EX", "E7", "IM", "M4"};
+    static const std::map<QString, QStringList> customs{
+        {"0", {"NE", "OS", "IM", "M4"}},       {"1", imported}, {"2", imported}, {"3", imported},
+        {"4", {"EX", "E7", "NE", "OS", "E9"}}, {"5", imported},
+    };
+    return kind == ClaimTypes::Customs ? customs : invoices;
+}
+
+/// The VAT document types that carry no tax, and so need no tax dates.
+bool isOutsideVat(const QString& ex)
+{
+    return ex == "NE" || ex == "OS";
 }
 
 class Checks {
@@ -46,9 +57,12 @@ public:
         case DebtCheck::PartnerNamed:
             refuseIf(m_header[payable.partner].isEmpty(), payable.partner, check.text);
             return;
-        case DebtCheck::KnownPartner:
-            requireKnown(payable.ico, Cisico::ico == m_header[payable.ico], check.text);
+        case DebtCheck::KnownPartner: {
+            const AnyColumn ico = check.field.value_or(payable.ico);
+            const QString given = m_header.value(ico).text();
+            refuseIf(!given.isEmpty() && !m_db.exists(Cisico::ico == given), ico, check.text);
             return;
+        }
         case DebtCheck::KnownCentre:
             requireKnown(field::stred, Cisstred::stred == m_header[field::stred],
                          "Středisko nebylo nalezeno v Seznamu středisek!");
@@ -60,6 +74,9 @@ public:
             return;
         case DebtCheck::Claim:
             requireClaim();
+            return;
+        case DebtCheck::TaxDates:
+            requireTaxDates();
             return;
         case DebtCheck::Rate:
             refuseIf(m_header.has(field::castka) && !isHomeCurrency(m_document.company, m_header[field::mena]) &&
@@ -96,8 +113,21 @@ private:
         const QString claim = m_header[field::narok];
         if (claim.isEmpty())
             return refuseIf(true, field::narok, "Nárok na odpočet DPH musí být vyplněn!");
-        refuseIf(!fitsClaim(m_header[field::ex], claim), field::ex,
+        refuseIf(!fitsClaim(m_header[field::ex], claim, m_document.payable.rules.claims), field::ex,
                  "Uvedený typ daňového dokladu nemůže být v kombinaci s daným nárokem na odpočet DPH!");
+    }
+
+    void requireTaxDates()
+    {
+        const Date taxPoint = m_header[field::uskut];
+        const Date deducted = m_header[field::uplat];
+        const bool taxed = !isOutsideVat(m_header[field::ex]);
+        refuseIf(taxed && taxPoint.isEmpty(), field::uskut,
+                 "Datum daňové povinnosti musí být u daňových dokladů vyplněno!");
+        refuseIf(taxed && deducted.isEmpty(), field::uplat,
+                 "Datum uplatnění odpočtu musí být u daňových dokladů vyplněno!");
+        refuseIf(!taxPoint.isEmpty() && !deducted.isEmpty() && deducted < taxPoint, field::uplat,
+                 "Uplatnění odpočtu nemůže být dřív než daňová povinnost!");
     }
 
     Database& m_db;
@@ -132,10 +162,11 @@ FieldRefusals debtRefusals(DebtDocument document, const Filter& kinds, bool numb
     return checks.refused();
 }
 
-bool fitsClaim(const QString& ex, const QString& narok)
+bool fitsClaim(const QString& ex, const QString& narok, ClaimTypes kind)
 {
-    const auto types = claimTypes().find(narok);
-    return types == claimTypes().end() || types->second.contains(ex.trimmed().toUpper());
+    const auto& claims = claimTypes(kind);
+    const auto types = claims.find(narok);
+    return types == claims.end() || types->second.contains(ex.trimmed().toUpper());
 }
 
 } // namespace kolt

@@ -23,7 +23,7 @@ enum class DebtChecking { BeforeQuestions, AfterQuestions, All };
 FieldRefusals debtRefusals(DebtDocument document, const Filter& kinds, bool numberedBySave,
                            DebtChecking checking = DebtChecking::All);
 
-/// The VAT document type fits the right to deduct VAT.
-bool fitsClaim(const QString& ex, const QString& narok);
+/// The VAT document type fits the right to deduct VAT. A right that the types do not list takes any type.
+bool fitsClaim(const QString& ex, const QString& narok, ClaimTypes types = ClaimTypes::Invoices);
 
 } // namespace kolt

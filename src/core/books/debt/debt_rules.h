@@ -44,11 +44,14 @@ struct DebtCheck {
         KnownCentre,  ///< a given cost centre is listed
         KnownJob,     ///< a given job is listed
         Claim,        ///< the right to deduct VAT is given and goes with the VAT document type
+        TaxDates,     ///< a tax document has its tax point and the day of its deduction, not before the tax point
         Rate,         ///< a document in a foreign currency has its rate
     };
 
     static DebtCheck given(const AnyColumn& field, const QString& text) { return {Given, text, field}; }
     static DebtCheck of(Test test, const QString& text = {}) { return {test, text}; }
+    /// A known partner, named by another field than the register's partner.
+    static DebtCheck known(const Column<QString>& ico, const QString& text) { return {KnownPartner, text, ico}; }
 
     Test test;
     QString text; ///< where the test has no words of its own
@@ -60,12 +63,19 @@ struct DebtCheck {
 /// The checks of a register that has no window of its own: only what a document cannot do without.
 std::vector<DebtCheck> essentialDebtChecks();
 
+/// Which VAT document types go with each right to deduct VAT.
+enum class ClaimTypes {
+    Invoices, ///< those of invoices and advance invoices
+    Customs,  ///< those of imports, which a customs declaration has
+};
+
 struct DebtRules {
     EditRight edit = EditRight::DayAndMonth;
     DeleteRight deletion = DeleteRight::Any;
     DebtNumbering numbering = DebtNumbering::Series;
     /// In the order that the window tells them.
     std::vector<DebtCheck> checks = essentialDebtChecks();
+    ClaimTypes claims = ClaimTypes::Invoices;
 };
 
 /// Refuses an edit of a stored document that the user's level does not reach on the working date.

@@ -3,6 +3,7 @@
 #include "books/money/money_direction.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
+#include "schema/currencies.h"
 #include "store/database.h"
 
 #include <map>
@@ -26,6 +27,22 @@ QString cashOverdraft(const Record& account)
 {
     return account[Pokladny::stavc].isNegative() ? "Stav pokladny " + account[field::uct] + " se dostal do mínusu."
                                                  : QString();
+}
+
+QString foreignCashFault(const Record& document, bool currencyExists)
+{
+    if (document[field::pv].isEmpty())
+        return noDirection;
+    if (document[field::mena].isEmpty())
+        return "není uvedena měna.";
+    return currencyExists ? QString() : "měna " + document[field::mena] + " neexistuje v Kurzovním lístku.";
+}
+
+QString foreignCashOverdraft(const Record& currency)
+{
+    return currency[Kurzy::stav].isNegative() || currency[Kurzy::stavkc].isNegative()
+               ? "Stav měny " + currency[Kurzy::mena] + " se dostal do mínusu."
+               : QString();
 }
 
 QString bankFault(const Record& entry, bool accountExists)
@@ -137,6 +154,22 @@ const Balances& cashBalances()
         .countsClosedPeriods = false,
         .faultOf = cashFault,
         .overdraftOf = cashOverdraft,
+    };
+    return balances;
+}
+
+const Balances& foreignCashBalances()
+{
+    static const Balances balances{
+        .documents = Poklad_z::table(),
+        .accounts = Kurzy::table(),
+        .key = field::mena,
+        .home = {field::kcs, Kurzy::pocstavkc, Kurzy::prijemkc, Kurzy::vydejkc, Kurzy::stavkc},
+        .own = {field::castka, Kurzy::pocstav, Kurzy::prijem, Kurzy::vydej, Kurzy::stav},
+        .settlement = Kurzy::roczuctkc,
+        .countsClosedPeriods = false,
+        .faultOf = foreignCashFault,
+        .overdraftOf = foreignCashOverdraft,
     };
     return balances;
 }

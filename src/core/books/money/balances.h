@@ -30,6 +30,8 @@ struct Balances {
 };
 
 const Balances& cashBalances();
+/// The cash in each foreign currency, kept in the currency list.
+const Balances& foreignCashBalances();
 const Balances& bankBalances();
 
 /// Takes a document's stored state out of its account and puts the new one in, by relative updates within the caller's

@@ -72,9 +72,10 @@ public:
     /// In tax records: a payment has a kind that follows the paid document, and a changed pairing is confirmed.
     void pairingInTaxRecords();
 
-private:
+    /// Of a document paired when the edit began: asks whether unpairing or pairing anew is meant.
     void confirmChangedPairing();
 
+private:
     QString m_title;
     FieldRefusals m_refused;
     std::optional<AnyColumn> m_focus;
@@ -92,5 +93,6 @@ void checkCashDocument(MoneyChecks& checks);
 /// Those of a statement entry before the balancing of its rows.
 void checkStatementEntry(MoneyChecks& checks);
 void checkGeneralDocument(MoneyChecks& checks);
+void checkForeignCashDocument(MoneyChecks& checks);
 
 } // namespace kolt

@@ -68,4 +68,31 @@ const MoneyRegister& generalDocuments()
     return book;
 }
 
+const MoneyRegister& foreignCashBook()
+{
+    static const MoneyRegister book{
+        .title = "Valutový pokladní deník",
+        .header = Poklad_z::table(),
+        .partnerName = Poklad_z::kdo,
+        .purpose = Poklad_z::obsah,
+        .receiptKinds = "PP",
+        .expenditureKinds = "PV",
+        .balances = &foreignCashBalances(),
+        .pairingRules = {.payingKinds = {{Cisdokl::drzaphot, Cisdokl::drzalhot}},
+                         .registers = {PairingCode::Invoice, PairingCode::Advance},
+                         .inOwnCurrency = true},
+        .payments = PaymentRule::InTaxRecords,
+        .checks = checkForeignCashDocument,
+    };
+    return book;
+}
+
+const MoneyRegister* moneyRegisterOf(const Table& header)
+{
+    for (const MoneyRegister* book : {&cashBook(), &bankStatements(), &generalDocuments(), &foreignCashBook()})
+        if (book->header == header)
+            return book;
+    return nullptr;
+}
+
 } // namespace kolt

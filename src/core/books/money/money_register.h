@@ -2,7 +2,9 @@
 
 #include "books/money/balances.h"
 #include "books/money/money_direction.h"
+#include "books/payments/payable_registers.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kolt {
@@ -52,6 +54,21 @@ struct PairingRules {
     std::optional<PayingKinds> payingKinds; ///< none where the kind is left to the user
     PartnerRule partners = PartnerRule::Header;
     TakingRule taking = TakingRule::AsProposed;
+    /// The registers that it pays; none pays all.
+    std::vector<PairingCode> registers = {};
+    /// It pays only documents in its own currency, so a pairing has no currency of its own.
+    bool inOwnCurrency = false;
+
+    bool pays(PairingCode code) const
+    {
+        return registers.empty() || std::ranges::find(registers, code) != registers.end();
+    }
+};
+
+/// Whether the pairing of a register pays the paired document.
+enum class PaymentRule {
+    Always,       ///< a payment row in the paid register, in every edition
+    InTaxRecords, ///< only in the tax-records edition; in full books the pairing is a plain note of the document
 };
 
 class MoneyChecks;
@@ -76,6 +93,7 @@ struct MoneyRegister {
     RowRules rowRules = {};
     TaxRules taxRules = {};
     PairingRules pairingRules = {};
+    PaymentRule payments = PaymentRule::Always;
     /// What its save refuses, as its window checks it.
     void (*checks)(MoneyChecks&) = nullptr;
 };
@@ -83,5 +101,9 @@ struct MoneyRegister {
 const MoneyRegister& cashBook();
 const MoneyRegister& bankStatements();
 const MoneyRegister& generalDocuments();
+/// The cash book in foreign currencies, whose header alone is paired.
+const MoneyRegister& foreignCashBook();
+/// The register whose documents the table holds; null for a table of no register of money documents.
+const MoneyRegister* moneyRegisterOf(const Table& header);
 
 } // namespace kolt

@@ -195,7 +195,41 @@ void kindFitsDirection(MoneyChecks& checks)
                   field::druh);
 }
 
+// The cash book in foreign currencies
+
+/// In tax records an invoice, other debt or customs declaration is paid only by a kind linked to debts; an advance
+/// may be paid by any.
+void foreignKindFitsPairing(MoneyChecks& checks)
+{
+    const Record& header = checks.document.header;
+    const PairingCode code = parsePairingCode(header[field::sparevid]);
+    const bool linked = header[field::sparovano] &&
+                        (code == PairingCode::Invoice || code == PairingCode::Other || code == PairingCode::Customs);
+    if (linked && checks.document.company.db.exists(Cisdokl::druh == header[field::druh] && !Filter(Cisdokl::pohlzav)))
+        checks.refuse("Druh dokladu neodpovídá vazbě na pohledávku/závazek!", field::druh);
+}
+
 } // namespace
+
+void checkForeignCashDocument(MoneyChecks& checks)
+{
+    const Record& header = checks.document.header;
+    checks.filled(field::doklad, "Číslo pokladního dokladu musí být vyplněno!");
+    checks.filled(field::paidOn, "Datum zaplacení nemůže být prázdné!");
+    checks.inBusinessYear(field::paidOn, "zaplacení");
+    checks.kindIsKnown();
+    if (!checks.checking.archive)
+        checks.centreIsKnown();
+    checks.filled(field::ex, "Typ daňového dokladu musí být vyplněn!");
+    checks.partnerIsKnown();
+    if (header[field::kurz].isZero())
+        checks.refuse("Není uveden kurz!", field::kurz);
+    if (!checks.passed() || !checks.document.company[lVrkDanEvid])
+        return;
+    foreignKindFitsPairing(checks);
+    if (checks.checking.stored && (*checks.checking.stored)[field::sparovano])
+        checks.confirmChangedPairing();
+}
 
 void checkCashDocument(MoneyChecks& checks)
 {

@@ -29,6 +29,11 @@ void writeRecords(MoneyDocument document, const std::optional<PayingDocument>& s
 
 } // namespace
 
+bool writesPayments(const Company& company, const MoneyRegister& book)
+{
+    return book.payments == PaymentRule::Always || company[lVrkDanEvid];
+}
+
 std::optional<PayingDocument> storedMoneyDocument(Database& db, const MoneyRegister& book, Id id)
 {
     const std::optional<Record> header = db.find(book.header, id);
@@ -39,6 +44,8 @@ std::optional<PayingDocument> storedMoneyDocument(Database& db, const MoneyRegis
 
 void lockPaidDocuments(MoneyDocument document, Locks& locks)
 {
+    if (!writesPayments(document.company, document.book))
+        return;
     if (const auto stored = storedMoneyDocument(document.company.db, document.book, document.header.id()))
         lockPairings(document.company, locks, *stored);
     lockPairings(document.company, locks, {document.header, document.rows});
@@ -62,6 +69,8 @@ void MoneySettlement::complete(MoneyDocument document)
     Record& header = document.header;
     if (document.isReceipt() && header.has(field::uskut))
         header.set(field::uplat, header[postingSourceOf(header.table()).caseDate]);
+    if (header.has(field::iddavka))
+        header.set(field::iddavka, 0);
     for (Record& row : document.rows)
         if (row.has(Pokladr::eet))
             row.copy(header, {Pokladr::ex, Pokladr::eet, Pokladr::id_eet});
@@ -69,10 +78,12 @@ void MoneySettlement::complete(MoneyDocument document)
 
 void MoneySettlement::pay(MoneyDocument document) const
 {
-    PayingDocument paying{document.header, document.rows};
-    AppKody::GenerujPlatbu(document.company, m_stored, paying);
-    document.header = std::move(paying.head);
-    document.rows = std::move(paying.rows);
+    if (writesPayments(document.company, document.book)) {
+        PayingDocument paying{document.header, document.rows};
+        AppKody::GenerujPlatbu(document.company, m_stored, paying);
+        document.header = std::move(paying.head);
+        document.rows = std::move(paying.rows);
+    }
     if (const Balances* balances = document.book.balances)
         moveBalance(document.company.db, *balances, m_stored ? &m_stored->head : nullptr, &document.header);
 }
@@ -116,7 +127,7 @@ void unsettleMoneyDocument(Company& company, const MoneyRegister& book, Id id)
 {
     Transaction transaction(company.db);
     if (std::optional<PayingDocument> stored = storedMoneyDocument(company.db, book, id)) {
-        if (!stored->head[field::archiv])
+        if (!stored->head[field::archiv] && writesPayments(company, book))
             withdrawPayments(company, *stored);
         if (book.balances)
             moveBalance(company.db, *book.balances, &stored->head, nullptr);

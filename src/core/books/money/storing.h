@@ -14,6 +14,9 @@
 
 namespace kolt {
 
+/// Whether a pairing of the register's documents pays what it names, in the company's edition.
+bool writesPayments(const Company& company, const MoneyRegister& book);
+
 /// The document as the database holds it; nothing for a new one.
 std::optional<PayingDocument> storedMoneyDocument(Database& db, const MoneyRegister& book, Id id);
 

@@ -44,6 +44,26 @@ std::vector<DebtCheck> advanceChecks()
     };
 }
 
+/// What the window of customs declarations refuses to save. The supplier is checked, not the customs office.
+std::vector<DebtCheck> customsChecks()
+{
+    using enum DebtCheck::Test;
+    return {
+        DebtCheck::given(field::datum, "Datum zápisu nemůže být prázdné!"),
+        DebtCheck::given(field::dosla, "Datum dojítí nemůže být prázdné!"),
+        DebtCheck::given(field::splatnost, "Datum splatnosti nemůže být prázdné!"),
+        DebtCheck::of(OfKinds),
+        DebtCheck::given(field::doklad, "Číslo faktury musí být vyplněno!"),
+        DebtCheck::given(field::ex, "Typ daňového dokladu musí být vyplněn!"),
+        DebtCheck::of(Claim),
+        DebtCheck::of(TaxDates),
+        DebtCheck::given(field::foruhr, "Forma úhrady musí být vyplněna!"),
+        DebtCheck::of(KnownCentre),
+        DebtCheck::of(KnownJob),
+        DebtCheck::known(ZavJcd::icodod, "Firma nebyla nalezena v Číselníku organizací!"),
+    };
+}
+
 /// What the windows of other receivables and other payables refuse to save; they name the partner as they call him.
 std::vector<DebtCheck> otherDebtChecks(MoneyDirection pv)
 {
@@ -123,7 +143,9 @@ const std::vector<PayableRegister>& payableRegisters()
          Zav4::table(), Zav4p::table(), Zav4::ico, Zav4::firma, Zav4::evidcis, Zav4::nazev, &Zav4s::table(),
          false, {.edit = EditRight::Any}},
         {PairingCode::Customs, MoneyDirection::Out, "Evidence JSD", "Zav_jcd",
-         ZavJcd::table(), ZavpJcd::table(), ZavJcd::icocel, ZavJcd::nazcel},
+         ZavJcd::table(), ZavpJcd::table(), ZavJcd::icocel, ZavJcd::nazcel, field::doklad, field::predmet, nullptr,
+         false, {.edit = EditRight::Day, .deletion = DeleteRight::Archived, .checks = customsChecks(),
+                 .claims = ClaimTypes::Customs}},
     };
     // clang-format on
     return registers;

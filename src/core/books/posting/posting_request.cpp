@@ -1,5 +1,6 @@
 #include "books/posting/posting_request.h"
 
+#include "books/debt/customs.h"
 #include "books/vat/vat_document_type.h"
 #include "books/vat/vat_rates.h"
 #include "company/company.h"
@@ -219,8 +220,7 @@ void RequestBuilder::addCustoms()
 {
     // Import VAT that the company declares itself is not owed to the customs office, so the total lacks it.
     const SlotAmounts tax = inHomeCurrency.tax.read(m_document);
-    const bool selfAssessed =
-        m_company[lVrkPlatceDph] && vatTypeOf(m_document) == VatDocumentType::importSelfAssessed();
+    const bool selfAssessed = hasImportVat(m_company, m_document);
     add(m_header, Role::Whole, Slot::Zero, selfAssessed ? request.total : request.total - sum(tax));
     if (!selfAssessed || !m_company[lVrkDanEvid])
         addBySlot(m_header, Role::Vat, tax);

@@ -67,6 +67,18 @@ Transfer cashBook()
             .imp5_end = keeping(cashBalances())};
 }
 
+Transfer foreignCashBook()
+{
+    return {.table = Poklad_z::table(),
+            .prihr_code = 10,
+            .key = {Poklad_z::doklad},
+            .dropsArchived = true,
+            .carriesJournal = true,
+            .outerLinks = {{Poklad_z::id_danzal, Poklad_z::dokladdz, Danzal::doklad}},
+            .refusals = checkedAs(kolt::foreignCashBook()),
+            .imp5_end = keeping(foreignCashBalances())};
+}
+
 Transfer bankStatements()
 {
     return {.table = Banka::table(),

@@ -18,4 +18,17 @@ Transfer receivedAdvanceInvoices()
                        const Records&) { return debtImportRefusals(company, advance); }};
 }
 
+Transfer customsDeclarations()
+{
+    return {.table = ZavJcd::table(),
+            .prihr_code = 23,
+            .key = {ZavJcd::doklad},
+            .rows = {{ZavpJcd::table(), Presence::Payments}},
+            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .store = [](Company& company, Package& package,
+                        const Progress& progress) { storeDebts(company, customsDeclarations(), package, progress); },
+            .refusals = [](Company& company, const Package&, const Record& declaration,
+                           const Records&) { return debtImportRefusals(company, declaration); }};
+}
+
 } // namespace kolt::transfers

@@ -18,6 +18,7 @@ Transfer archiveJournal();
 Transfer cashRegisters();
 Transfer bankAccounts();
 Transfer cashBook();
+Transfer foreignCashBook();
 Transfer bankStatements();
 Transfer generalDocuments();
 
@@ -27,6 +28,8 @@ Transfer issuedInvoices();
 Transfer issuedAdvances();
 /// The received advance invoices with their payments. The package carries no journal: they are posted anew.
 Transfer receivedAdvanceInvoices();
+/// The customs declarations with their payments. The package carries no journal: they are posted anew.
+Transfer customsDeclarations();
 /// Other receivables or other payables, by the table of their documents.
 Transfer otherDebts(const Table& table);
 

@@ -14,7 +14,7 @@ TypedBreakdown::TypedBreakdown(Company& company, Record& header, BreakdownProfil
 
 bool TypedBreakdown::isForeign() const
 {
-    return !isHomeCurrency(company, valueOr(header, field::mena));
+    return header.has(field::castka) && !isHomeCurrency(company, valueOr(header, field::mena));
 }
 
 VatRates TypedBreakdown::rates() const
@@ -112,8 +112,10 @@ void TypedBreakdown::followAdvances()
 void TypedBreakdown::vypcelkemrozpis()
 {
     deductAdvances();
-    const Decimal total = sum(charged(leading())) + sum(leading().tax.read(header));
-    header.set(field::castka, total).set(field::kcs, exchangeOf(company, header).toHome(total));
+    const Decimal total =
+        m_profile.total ? m_profile.total(header) : sum(charged(leading())) + sum(leading().tax.read(header));
+    setIfKept(header, field::castka, total);
+    header.set(field::kcs, isForeign() ? exchangeOf(company, header).toHome(total) : total);
     if (isForeign()) {
         balanceHomeCurrency();
     } else {
@@ -121,9 +123,10 @@ void TypedBreakdown::vypcelkemrozpis()
         inDocumentCurrency.remainingBase.write(header, inHomeCurrency.remainingBase.read(header));
     }
     for (const BreakdownFields* currency : {&inHomeCurrency, &inDocumentCurrency})
-        setIfKept(header, currency->totalWithAdvances, header[currency->total] + valueOr(header, currency->advances));
+        setIfKept(header, currency->totalWithAdvances,
+                  valueOr(header, currency->total) + valueOr(header, currency->advances));
     setIfKept(header, field::zbyva, header[field::kcs] - header[field::zaplkcs]);
-    setIfKept(header, field::zbyvac, header[field::castka] - header[field::zaplcastka]);
+    setIfKept(header, field::zbyvac, valueOr(header, field::castka) - valueOr(header, field::zaplcastka));
     if (m_profile.totalled)
         m_profile.totalled();
 }

@@ -30,6 +30,8 @@ struct BreakdownProfile {
     bool balancedHome = false;
     /// The document deducts paid advances, and so shows the bases that remain after them.
     bool deductsAdvances = true;
+    /// The document's total, where it is not its charged bases and taxes.
+    std::function<Decimal(const Record&)> total;
 };
 
 /// The VAT breakdown of a document's header, typed slot by slot. A foreign document is typed in its own currency, and
@@ -42,6 +44,7 @@ public:
     Company& company;
     Record& header;
 
+    /// A document that keeps no total of its own currency is kept in crowns, whatever currency it names.
     bool isForeign() const;
     bool deductsAdvances() const { return m_profile.deductsAdvances; }
     /// The fields of the currency that the document is typed in.

@@ -11,6 +11,8 @@ Prenosy paidDocumentPicker(const PayableRegister& payable, const PaidDocuments& 
         filter = payable.ico == wanted.ico;
     if (wanted.unpaidOnly)
         filter = filter && !Filter(field::zaplaceno);
+    if (!wanted.mena.isEmpty() && payable.documents.has(field::mena))
+        filter = filter && field::mena == wanted.mena;
     if (payable.documents.has(field::zrusena))
         filter = filter && !Filter(field::zrusena);
     return {payable.window, wanted.variabil, field::variabil, filter, {}};

@@ -11,6 +11,7 @@ struct PaidDocuments {
     QString variabil; ///< where the picker opens
     QString ico;      ///< only this partner's, when it is filled
     bool unpaidOnly = false;
+    QString mena; ///< only those in this currency, when it is filled
 };
 
 /// The picker of a register that can be paid. Cancelled advance invoices are never on offer.

@@ -57,6 +57,7 @@ namespace nouns {
 inline const RegisterNoun zapis{"zápis", "zápisu", RegisterNoun::Gender::masculine};
 inline const RegisterNoun doklad{"doklad", "dokladu", RegisterNoun::Gender::masculine};
 inline const RegisterNoun faktura{"faktura", "faktury", RegisterNoun::Gender::feminine};
+inline const RegisterNoun jcd{"JCD", "JCD", RegisterNoun::Gender::feminine};
 inline const RegisterNoun karta{"karta", "karty", RegisterNoun::Gender::feminine};
 inline const RegisterNoun ucet{"účet", "účtu", RegisterNoun::Gender::masculine};
 } // namespace nouns

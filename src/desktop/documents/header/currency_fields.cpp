@@ -15,15 +15,16 @@ bool isForeign(const frmhlav& editor)
     return !isHomeCurrency(editor.company, editor.header[field::mena]);
 }
 
-Decimal listedRate(frmhlav& editor, Date date)
+Decimal listedRate(frmhlav& editor, Date date, const CurrencyProfile& profile = {})
 {
-    return AppKody::dejkurz(editor.company, editor.header[field::mena], date);
+    const RateKind kind = profile.rateKind ? profile.rateKind() : RateKind::Devizy;
+    return AppKody::dejkurz(editor.company, editor.header[field::mena], date, kind);
 }
 
 void currencyChanged(frmhlav& editor, const CurrencyProfile& profile, const QString& former)
 {
     Record& header = editor.header;
-    const Decimal listed = listedRate(editor, profile.rateDate());
+    const Decimal listed = listedRate(editor, profile.rateDate(), profile);
     const auto userWantsIt = [&] {
         return editor.oMsg.lAnoNe("Přejete si načíst kurz z Kurzovního lístku?", false, "Načtení kurzu");
     };
@@ -58,7 +59,9 @@ Field currencyField(frmhlav& editor, const CurrencyProfile& profile)
 
 Field rateField(frmhlav& editor, const CurrencyProfile& profile)
 {
-    const auto fromList = [&editor, profile] { return std::optional<Value>(listedRate(editor, profile.rateDate())); };
+    const auto fromList = [&editor, profile] {
+        return std::optional<Value>(listedRate(editor, profile.rateDate(), profile));
+    };
     return field("Kurz", field::kurz)
         .required(missingRateWarning, profile.title)
         .pickValue("Načtení kurzu z Kurzovního lístku.", fromList)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/register/frmhlav.h"
+#include "books/currency.h"
 #include "ui/field.h"
 
 namespace kolt {
@@ -13,6 +14,8 @@ struct CurrencyProfile {
     std::function<void()> changed;
     /// The title of the warning about a missing rate.
     QString title;
+    /// Which of the listed rates applies; the foreign-exchange one when none is given.
+    std::function<RateKind()> rateKind = {};
 };
 
 inline constexpr auto missingRateWarning = "Není uveden kurz!";

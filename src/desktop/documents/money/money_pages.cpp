@@ -45,6 +45,8 @@ Item pairingButtons(MoneyEditor& editor, On on)
 {
     Items row;
     for (const auto& [code, caption, where] : buttons) {
+        if (!editor.book.pairingRules.pays(code))
+            continue;
         const auto isOffered = [&editor, code] {
             return code == PairingCode::Customs ? editor.isExpenditure()
                                                 : editor.direction() != MoneyDirection::Neither;
@@ -67,7 +69,7 @@ Item pairingGroup(MoneyEditor& editor, On on)
     if (on == On::Header)
         lines.push_back(pairingButtons(editor, on));
     lines.insert(lines.end(), {paidRegisterField(editor, on), paidDocumentField(editor, on)});
-    if (table.has(field::pmena))
+    if (table.has(field::pmena) && !editor.book.pairingRules.inOwnCurrency)
         lines.push_back(
             Row{pairingCurrencyField(editor, on),
                 amountField(editor, on, field::pcastka).captionFrom({}).tooltip("Částka v párovací měně.")});

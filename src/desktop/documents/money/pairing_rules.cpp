@@ -45,6 +45,7 @@ void MoneyEditor::pickPaidDocument(On on, PairingCode sparevid, bool unpaidOnly)
         .variabil = recordOn(on)[field::variabil],
         .ico = on == On::Row ? header[field::ico] : QString(),
         .unpaidOnly = unpaidOnly || (!isInvoice && (on == On::Row || book.isReported())),
+        .mena = book.pairingRules.inOwnCurrency ? header[field::mena] : QString(),
     };
     const auto picked =
         oSession.SpustForm(paidDocumentPicker(*AppKody::dejSparAlias(sparevid, directionOf(header)), wanted));
@@ -89,7 +90,10 @@ bool MoneyEditor::confirmsOtherPartner(const Nalezy& paid)
 
 std::optional<Nalezy> MoneyEditor::findBySymbol(On on)
 {
-    const std::vector<Nalezy> found = findUnpaidBySymbol(company, recordOn(on)[field::variabil], direction());
+    std::vector<Nalezy> found = findUnpaidBySymbol(company, recordOn(on)[field::variabil], direction());
+    if (book.pairingRules.inOwnCurrency)
+        std::erase_if(found, [&](const Nalezy& paid) { return paid.mena != header[field::mena]; });
+    std::erase_if(found, [&](const Nalezy& paid) { return !book.pairingRules.pays(paid.sparevid); });
     if (found.empty())
         return std::nullopt;
     const std::optional<Nalezy> paid = found.size() == 1 ? found.front() : chooseAmong(oApp, found);

@@ -97,8 +97,6 @@ Item plainAmount(DebtEditor& editor)
 {
     return formOf(editor, {
         field(editor.payable.isRecurring() ? "Splátka Kč" : "Částka Kč", amountToPay(editor.payable)).bold(),
-        field("Z toho clo", ZavJcd::clo),
-        field("Z toho spotřební daň", ZavJcd::spotrdan),
     });
 }
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "books/currency.h"
+#include "documents/last_document.h"
+#include "documents/money/money_editor.h"
+
+namespace kolt {
+
+/// The types of a new document.
+enum class TypPokz {
+    Vydaj = 1,  ///< an expenditure
+    Prijem = 2, ///< a receipt
+};
+
+/// What the user chooses for a new document of the foreign-currency cash book.
+struct ForeignCashChoice {
+    TypPokz nTypFa = TypPokz::Vydaj;
+    QString cMena;
+    Decimal nKurz;
+};
+
+/// The dialog of a new document. It begins with `choice` and leaves the answers there. False when it is cancelled.
+bool Dlg_Pokz(Aplikace& oApp, ForeignCashChoice& choice);
+
+/// The cash book in foreign currencies: one receipt or expenditure a record, without items, whose cash is kept per
+/// currency in the currency list. Its header alone is paired, and pays only in the tax-records edition.
+class frmPoklad_z : public MoneyEditor {
+public:
+    frmPoklad_z(Aplikace& oApp, bool archive);
+
+    /// Receipts take the cash buying rate, expenditures the selling one.
+    RateKind rateKind() const { return isExpenditure() ? RateKind::Prodej : RateKind::Nakup; }
+    /// A new payment date brings its listed rate.
+    void paymentDateChanged();
+    /// Tells of a day that falls into a closed year.
+    void paymentDateLeft() const;
+    /// The amount in crowns follows a new rate.
+    void rateChanged();
+    /// A type of its own clears the supply code of a type that has none.
+    void vatTypeChanged();
+    /// Whether the supply code applies: on receipts of the types that take one.
+    bool takesSupplyCode() const;
+
+protected:
+    void Init() override;
+    bool pridejh() override;
+    void pridef() override;
+    bool zkopiruj() override;
+    void defcopyrec() override;
+    void kindChanged() override;
+    bool mayEdit() override;
+    bool validace() override;
+    void faze6_inet(const Record& before) override;
+
+private:
+    ForeignCashChoice m_choice;
+    /// The direction, kind, VAT type, supply code and currency of the last document; its rate only once one is saved.
+    LastDocument m_last;
+};
+
+inline constexpr auto foreignCashTitle = "Valutový pokladní deník";
+
+} // namespace kolt

@@ -1,0 +1,233 @@
+#include "payables/customs/window.h"
+
+#include "app/catalogue.h"
+#include "app/pickers/codes.h"
+#include "company/keys/edition.h"
+#include "documents/breakdown/breakdown_table.h"
+#include "documents/debt/debt_list.h"
+#include "documents/header/code_fields.h"
+#include "payables/customs/editor.h"
+#include "schema/payables.h"
+
+namespace kolt {
+
+namespace {
+
+constexpr int nameWidth = 36;
+constexpr int amountWidth = 13;
+
+Field required(Field field, const QString& warning)
+{
+    return field.required(warning, customsTitle);
+}
+
+Field captioned(Field field, const QString& caption)
+{
+    field.caption = caption;
+    return field;
+}
+
+Field remainder(const QString& caption)
+{
+    return remainderColumn(caption, ZavJcd::kcs, ZavJcd::zaplkcs);
+}
+
+Fields overviewColumns(frmZav_jcd& editor)
+{
+    const Field paid = field("Zapl", ZavJcd::zaplaceno).tooltip("Příznak \"Zaplaceno\"");
+    if (editor.isPicker())
+        return {field("Variab.s.", ZavJcd::variabil),
+                field("Číslo JSD", ZavJcd::doklad),
+                field("IČO", ZavJcd::icocel),
+                field("Celnice", ZavJcd::nazcel).width(24),
+                field("Částka Kč", ZavJcd::kcs),
+                remainder("Zbývá Kč"),
+                paid,
+                field("Předmět", ZavJcd::predmet).width(20)};
+    return {field("Datum", ZavJcd::datum),
+            field("Druh", ZavJcd::druh),
+            field("Dodavatel", ZavJcd::nazdod).width(24),
+            field("Celnice", ZavJcd::nazcel).width(20),
+            field("Var.symbol", ZavJcd::variabil),
+            field("Splatnost", ZavJcd::splatnost),
+            field("Částka Kč", ZavJcd::kcs),
+            remainder("Zbývá"),
+            paid,
+            field("Předmět", ZavJcd::predmet).width(20),
+            field("Číslo JSD", ZavJcd::doklad)};
+}
+
+const Options claims{{"0", "0 - nevstupují do daňového přiznání"},
+                     {"1", "1 - je nárok na odpočet (dle §19a, odst.1)"},
+                     {"3", "3 - krátit nárok na odpočet (dle §19a, odst.3 a 4)"},
+                     {"4", "4 - skupina pro jiná plnění"},
+                     {"5", "5 - poměrný nárok na odpočet pro KH"}};
+
+// clang-format off
+Item documentGroup(frmZav_jcd& editor)
+{
+    const auto inArchive = [&editor] { return editor.ArchivData; };
+    const auto numbered = [&editor] { return !editor.ArchivData; };
+    return Group{"Doklad", Form{
+        field("Datum", ZavJcd::datum).readOnly(),
+        checkedLookup(field("Druh", ZavJcd::druh).tooltip("Vyhledání druhu dokladu v Dokladové řadě."),
+                      editor.kinds())
+            .onChange(&frmZav_jcd::kindLeft).enabledIf(&frmhlav::lpridanoh),
+        field("Číslo JSD", ZavJcd::doklad).readOnly().visibleIf(numbered),
+        required(field("Číslo JSD", ZavJcd::doklad), "Číslo faktury musí být vyplněno!").visibleIf(inArchive),
+        field("Var.symbol", ZavJcd::variabil).onChange(&frmZav_jcd::checkDuplicate),
+        captioned(constantSymbolField(editor), "Konst.symbol"),
+        field("K faktuře", ZavJcd::kfakture).onChange(&frmZav_jcd::invoiceLeft),
+        field("Předmět", ZavJcd::predmet).width(30),
+        field("Dobropis", ZavJcd::dobropis).tooltip("Příznak \"dobropis\""),
+    }};
+}
+
+Item partiesGroup(frmZav_jcd& editor)
+{
+    return Group{"Dodavatel a celnice", Form{
+        editor.supplier.numberField("Dod&avatel"),
+        editor.supplier.nameField("Název firmy").width(nameWidth),
+        editor.office.numberField("&Celnice"),
+        editor.office.nameField("Název celnice").width(nameWidth),
+        Row{field("Měna", ZavJcd::mena).tooltip("Měna - evidenčně."),
+            field("Kurz", ZavJcd::kurz).tooltip("Kurz - evidenčně.")},
+    }};
+}
+
+Item datesGroup(frmZav_jcd& editor)
+{
+    return Group{"Termíny a úhrada", Form{
+        required(field("&Vystavena", ZavJcd::vystavena), "Datum vystavení nemůže být prázdné!")
+            .onChange(&frmZav_jcd::issueDateChanged),
+        required(field("Splatnost", ZavJcd::splatnost), "Datum splatnosti nemůže být prázdné!"),
+        required(field("Došla", ZavJcd::dosla), "Datum dojítí nemůže být prázdné!")
+            .onLeave(&frmZav_jcd::arrivalDateLeft),
+        field("Daň. povinnost", ZavJcd::uskut)
+            .onChange([&editor](const Value& former) { editor.taxPointChanged(former); }),
+        field("Uplat. odpočtu", ZavJcd::uplat).onChange(&frmZav_jcd::deductionDateChanged),
+        required(captioned(paymentFormField(editor), "For.úhrady"), "Forma úhrady musí být vyplněna!")
+            .opensWhenEmpty(),
+    }};
+}
+
+Item vatGroup(frmZav_jcd& editor)
+{
+    const auto keepsJobs = [&editor] { return !editor.company[llParKoltUcto]; };
+    return Group{"DPH a členění", Form{
+        required(captioned(vatTypeField("ZAV_JCD"), "Typ"), "Typ daňového dokladu musí být vyplněn!")
+            .opensWhenEmpty().onChange(&frmZav_jcd::vypcelkem),
+        required(field("Nárok", ZavJcd::narok).options(claims).width(vatTypeWidth),
+                 "Nárok na odpočet DPH musí být vyplněn!")
+            .opensWhenEmpty(),
+        lookup(field("Středisko", ZavJcd::stred).tooltip("Vyhledání střediska v Seznamu středisek."), centres()),
+        lookup(field("Zakázka", ZavJcd::zakazka).tooltip("Vyhledání zakázky v Evidenci zakázek."), jobs())
+            .enabledIf(keepsJobs),
+        lookup(field("Aktivita", ZavJcd::aktivita).tooltip("Vyhledání aktivity v Číselníku aktivit."),
+               activities()),
+    }};
+}
+
+Item amountsGroup(frmZav_jcd& editor)
+{
+    return Group{"Úhrada", Form{
+        field("Celkem", ZavJcd::kcs).readOnly().bold(),
+        field("Zaplaceno", ZavJcd::zaplkcs).readOnly(),
+        shownValue("Zbývá", types::Money, [&editor] { return Value(editor.zbyva()); }).bold(),
+        field("Zaplaceno", ZavJcd::zaplaceno).readOnly(),
+    }};
+}
+
+Page declarationPage(frmZav_jcd& editor)
+{
+    return {"JS&D", Stack{
+        Row{documentGroup(editor), partiesGroup(editor), datesGroup(editor)},
+        Row{vatGroup(editor), amountsGroup(editor)},
+    }};
+}
+
+Item referenceLine()
+{
+    return Row{field("Číslo JSD", ZavJcd::doklad).readOnly(),
+               field("Dodavatel", ZavJcd::nazdod).readOnly().width(nameWidth),
+               field("Var.symbol", ZavJcd::variabil).readOnly()};
+}
+
+/// A base, and its tax where the slot has one, under the rate of the tax point.
+Items rateLine(frmZav_jcd& editor, Slot slot)
+{
+    TypedBreakdown& breakdown = editor.breakdown;
+    const auto caption = [&breakdown, slot] { return slotCaption(breakdown, slot); };
+    const Field base =
+        field(inHomeCurrency.base[slot]).width(amountWidth).onChange([&editor, slot] { editor.baseTyped(slot); });
+    if (!isTaxed(slot))
+        return {label(slot == Slot::Exempt ? "osvobozeno" : "0%"), base};
+    const Field tax = field(inHomeCurrency.tax[slot]).width(amountWidth).onChange(&frmZav_jcd::vypcelkem);
+    Items line{label(caption), base, tax};
+    // The second reduced rate is shown while it applies at the tax point, or holds an amount.
+    if (slot == Slot::SecondReduced) {
+        const auto applies = [&editor] {
+            return !editor.vatRate(Slot::SecondReduced).isZero() || !editor.header[ZavJcd::zaklad3].isZero() ||
+                   !editor.header[ZavJcd::dan3].isZero();
+        };
+        for (Item& item : line)
+            item = item.visibleIf(applies);
+    }
+    return line;
+}
+
+Page valuesPage(frmZav_jcd& editor)
+{
+    return {"&Rozpis", Stack{
+        referenceLine(),
+        Row{Group{"Clo a spotřební daň", Form{
+                field("Clo", ZavJcd::clo).tooltip("Clo Kč.").onChange(&frmZav_jcd::vypcelkem),
+                field("Spotřební daň", ZavJcd::spotrdan).tooltip("Spotřební daň Kč.")
+                    .onChange(&frmZav_jcd::vypcelkem),
+                field("Celkem", ZavJcd::kcs).readOnly().bold(),
+            }},
+            Group{"Základy a DPH", Matrix({
+                {gap(), label("Základ", TextStyle::Heading), label("DPH", TextStyle::Heading)},
+                rateLine(editor, Slot::Exempt), rateLine(editor, Slot::Zero), rateLine(editor, Slot::Reduced),
+                rateLine(editor, Slot::Basic), rateLine(editor, Slot::SecondReduced),
+            })}},
+    }};
+}
+
+Page paymentsOf(frmZav_jcd& editor)
+{
+    return paymentsPage(editor.paid, {
+        .heading = referenceLine(),
+        .totalCaption = "Celkem Kč:",
+        .flags = {field("Odesláno do příkazu k úhradě", ZavJcd::odeslano)},
+    });
+}
+// clang-format on
+
+RegisterLayout layOut(frmZav_jcd& editor)
+{
+    RegisterLayout layout{
+        .columns = overviewColumns(editor),
+        .pages = {declarationPage(editor), valuesPage(editor), paymentsOf(editor),
+                  postingPage(editor.journal, field("Celkem doklad", ZavJcd::kcs).readOnly())},
+        .buttons = {{"Zaplacení JCD v hotovosti", "view-financial-account-cash", &frmZav_jcd::payInCash,
+                     &frmZav_jcd::mayPayInCash, [&editor] { return !editor.ArchivData; }},
+                    {"Aktualizace údajů o zaplacení", "view-refresh", &frmZav_jcd::aktzapl,
+                     &frmZav_jcd::mayUpdatePayments, [&editor] { return !editor.ArchivData; }}},
+        .pickColumnFirst = true,
+    };
+    colourDebtLines(editor, layout);
+    return layout;
+}
+
+} // namespace
+
+void addCustomsDeclarations(Catalogue& catalogue)
+{
+    catalogue.addRegister("Zav_jcd", layOut, false);
+    catalogue.addRegister("Zav_jcdArchiv", layOut, true);
+    catalogue.addMenuEntry({Menu::Payables, customsTitle, "Zav_jcd", "Zav_jcd"});
+    catalogue.addMenuEntry({Menu::Payables, customsTitle, "Zav_jcdArchiv", "Zav_jcd", {}, {}, "Archiv"});
+}
+
+} // namespace kolt
