@@ -73,11 +73,11 @@ Item documentGroup(frmZav_jcd& editor)
         checkedLookup(field("Druh", ZavJcd::druh).tooltip("Vyhledání druhu dokladu v Dokladové řadě."),
                       editor.kinds())
             .onChange(&frmZav_jcd::kindLeft).enabledIf(&frmhlav::lpridanoh),
-        field("Číslo JSD", ZavJcd::doklad).readOnly().visibleIf(numbered),
-        required(field("Číslo JSD", ZavJcd::doklad), "Číslo faktury musí být vyplněno!").visibleIf(inArchive),
+        field("Číslo JSD", ZavJcd::doklad).tooltip("Číslo JSD.").readOnly().visibleIf(numbered),
+        required(field("Číslo JSD", ZavJcd::doklad).tooltip("Číslo JSD."), "Číslo faktury musí být vyplněno!").visibleIf(inArchive),
         field("Var.symbol", ZavJcd::variabil).onChange(&frmZav_jcd::checkDuplicate),
         captioned(constantSymbolField(editor), "Konst.symbol"),
-        field("K faktuře", ZavJcd::kfakture).onChange(&frmZav_jcd::invoiceLeft),
+        field("K faktuře", ZavJcd::kfakture).tooltip("K faktuře číslo.").onChange(&frmZav_jcd::invoiceLeft),
         field("Předmět", ZavJcd::predmet).width(30),
         field("Dobropis", ZavJcd::dobropis).tooltip("Příznak \"dobropis\""),
     }};
@@ -88,8 +88,8 @@ Item partiesGroup(frmZav_jcd& editor)
     return Group{"Dodavatel a celnice", Form{
         editor.supplier.numberField("Dod&avatel"),
         editor.supplier.nameField("Název firmy").width(nameWidth),
-        editor.office.numberField("&Celnice"),
-        editor.office.nameField("Název celnice").width(nameWidth),
+        editor.office.numberField("&Celnice").tooltip("IČO celnice."),
+        editor.office.nameField("Název celnice").tooltip("Název celnice.").width(nameWidth),
         Row{field("Měna", ZavJcd::mena).tooltip("Měna - evidenčně."),
             field("Kurz", ZavJcd::kurz).tooltip("Kurz - evidenčně.")},
     }};
@@ -101,11 +101,12 @@ Item datesGroup(frmZav_jcd& editor)
         required(field("&Vystavena", ZavJcd::vystavena), "Datum vystavení nemůže být prázdné!")
             .onChange(&frmZav_jcd::issueDateChanged),
         required(field("Splatnost", ZavJcd::splatnost), "Datum splatnosti nemůže být prázdné!"),
-        required(field("Došla", ZavJcd::dosla), "Datum dojítí nemůže být prázdné!")
+        required(field("Došla", ZavJcd::dosla).tooltip("Datum dojítí."), "Datum dojítí nemůže být prázdné!")
             .onLeave(&frmZav_jcd::arrivalDateLeft),
         field("Daň. povinnost", ZavJcd::uskut)
+            .tooltip("Datum daňové povinnosti.")
             .onChange([&editor](const Value& former) { editor.taxPointChanged(former); }),
-        field("Uplat. odpočtu", ZavJcd::uplat).onChange(&frmZav_jcd::deductionDateChanged),
+        field("Uplat. odpočtu", ZavJcd::uplat).tooltip("Datum uplatnění odpočtu DPH.").onChange(&frmZav_jcd::deductionDateChanged),
         required(captioned(paymentFormField(editor), "For.úhrady"), "Forma úhrady musí být vyplněna!")
             .opensWhenEmpty(),
     }};
