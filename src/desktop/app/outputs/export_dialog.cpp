@@ -4,6 +4,7 @@
 #include "app/dialogs/frmteplo.h"
 #include "app/outputs/output_file.h"
 #include "app/register/frmhlav.h"
+#include "books/fields.h"
 
 namespace kolt {
 
@@ -49,6 +50,28 @@ void DlgExdat(const frmhlav& editor, const ExportOffer& offer)
 ExportOffer fullAndShort(const QString& ofWhat, ReportColumns shortForm)
 {
     return {{{"plné tvary " + ofWhat}, {"zkrácené tvary " + ofWhat, std::move(shortForm)}}};
+}
+
+ReportColumns paymentColumns()
+{
+    return {{"Zapl_datum", field::zapldatum},
+            {"Zapl_zpusob", field::zaplzpusob},
+            {"Zapl_účet", field::zaplucet},
+            {"Zapl_doklad", field::zapldoklad},
+            {"Zapl_Kč", field::zaplkcs}};
+}
+
+ExportOffer paidDocumentsOffer(const ReportColumns& heading, const Table& payments, const PaidExportCaptions& captions,
+                               const QString& page)
+{
+    ReportColumns brief = heading;
+    brief.insert(brief.end(), {{"Částka_Kč", field::kcs}, {"Zaplaceno", field::zaplaceno}});
+    ReportColumns withPayments = heading;
+    withPayments.insert(withPayments.end(), {{"Celkem_Kč", field::kcs}, {"Zaplaceno", field::zaplaceno}});
+    return {.shapes = {{captions.full},
+                       {captions.brief, std::move(brief)},
+                       {captions.withPayments, std::move(withPayments), ReportRows{Query(payments), paymentColumns()}}},
+            .lnTyp = page == "Platby" ? 3 : 1};
 }
 
 } // namespace kolt

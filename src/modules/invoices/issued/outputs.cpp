@@ -229,12 +229,7 @@ void frmPoh1::exdat()
                            {"DPH", field::dan},
                            {"Sleva", field::sleva},
                            {"Částka_Kč", field::kcs}}};
-    const ReportRows paid{Query(invoice.profile.payments()),
-                          {{"Zapl_datum", field::zapldatum},
-                           {"Zapl_zpusob", field::zaplzpusob},
-                           {"Zapl_účet", field::zaplucet},
-                           {"Zapl_doklad", field::zapldoklad},
-                           {"Zapl_Kč", field::zaplkcs}}};
+    const ReportRows paid{Query(invoice.profile.payments()), paymentColumns()};
     const QString page = view().page();
     DlgExdat(*this, {.shapes = {{"úplné hlavičky faktur"},
                                 {"zkrácené hlavičky faktur", brief},

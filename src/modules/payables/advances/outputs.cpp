@@ -45,20 +45,10 @@ void frmZav3::exdat()
                                 {"Druh", Zav3::druh},
                                 {"Dodavatel", Zav3::nazdod},
                                 {"Splatnost", Zav3::splatnost}};
-    ReportColumns brief = heading;
-    brief.insert(brief.end(), {{"Částka_Kč", Zav3::kcs}, {"Zaplaceno", Zav3::zaplaceno}});
-    ReportColumns withPayments = heading;
-    withPayments.insert(withPayments.end(), {{"Celkem_Kč", Zav3::kcs}, {"Zaplaceno", Zav3::zaplaceno}});
-    const ReportRows paidBy{Query(Zav3p::table()),
-                            {{"Zapl_datum", Zav3p::zapldatum},
-                             {"Zapl_zpusob", Zav3p::zaplzpusob},
-                             {"Zapl_účet", Zav3p::zaplucet},
-                             {"Zapl_doklad", Zav3p::zapldoklad},
-                             {"Zapl_Kč", Zav3p::zaplkcs}}};
-    DlgExdat(*this, {.shapes = {{"úplné hlavičky faktur"},
-                                {"zkrácené hlavičky faktur", brief},
-                                {"zkrácené hlavičky + platby", withPayments, paidBy}},
-                     .lnTyp = view().page() == "Platby" ? 3 : 1});
+    DlgExdat(*this,
+             paidDocumentsOffer(heading, payable.payments,
+                                {"úplné hlavičky faktur", "zkrácené hlavičky faktur", "zkrácené hlavičky + platby"},
+                                view().page()));
 }
 
 void frmZav3::grafy()

@@ -93,20 +93,9 @@ void frmZav_jcd::exdat()
     const ReportColumns heading{{"Číslo_JSD", ZavJcd::doklad}, {"Datum", ZavJcd::datum},
                                 {"Druh", ZavJcd::druh},        {"Celnice", ZavJcd::nazcel},
                                 {"Dodavatel", ZavJcd::nazdod}, {"Splatnost", ZavJcd::splatnost}};
-    ReportColumns brief = heading;
-    brief.insert(brief.end(), {{"Částka_Kč", ZavJcd::kcs}, {"Zaplaceno", ZavJcd::zaplaceno}});
-    ReportColumns withPayments = heading;
-    withPayments.insert(withPayments.end(), {{"Celkem_Kč", ZavJcd::kcs}, {"Zaplaceno", ZavJcd::zaplaceno}});
-    const ReportRows paidBy{Query(ZavpJcd::table()),
-                            {{"Zapl_datum", ZavpJcd::zapldatum},
-                             {"Zapl_zpusob", ZavpJcd::zaplzpusob},
-                             {"Zapl_účet", ZavpJcd::zaplucet},
-                             {"Zapl_doklad", ZavpJcd::zapldoklad},
-                             {"Zapl_Kč", ZavpJcd::zaplkcs}}};
-    DlgExdat(*this, {.shapes = {{"plné znění dokladů"},
-                                {"zkrácené znění dokladů", brief},
-                                {"zkrácené znění + platby", withPayments, paidBy}},
-                     .lnTyp = view().page() == "Platby" ? 3 : 1});
+    DlgExdat(*this, paidDocumentsOffer(heading, payable.payments,
+                                       {"plné znění dokladů", "zkrácené znění dokladů", "zkrácené znění + platby"},
+                                       view().page()));
 }
 
 void frmZav_jcd::grafy()

@@ -93,24 +93,14 @@ void OtherDebtEditor::grafy()
 
 void OtherDebtEditor::exdat()
 {
-    const ReportColumns shortForm{{"Doklad", field::doklad},       {"Datum", field::datum},
-                                  {"Druh", field::druh},           {side.partnerCaption, payable.partner},
-                                  {"Splatnost", field::splatnost}, {"Částka_Kč", field::kcs},
-                                  {"Zaplaceno", field::zaplaceno}};
-    const ReportColumns paidForm{{"Doklad", field::doklad},       {"Datum", field::datum},
-                                 {"Druh", field::druh},           {side.partnerCaption, payable.partner},
-                                 {"Splatnost", field::splatnost}, {"Celkem_Kč", field::kcs},
-                                 {"Zaplaceno", field::zaplaceno}};
-    const ReportColumns payment{{"Zapl_datum", field::zapldatum},
-                                {"Zapl_zpusob", field::zaplzpusob},
-                                {"Zapl_účet", field::zaplucet},
-                                {"Zapl_doklad", field::zapldoklad},
-                                {"Zapl_Kč", field::zaplkcs}};
-    ExportOffer offer{{{"plné znění dokladů"},
-                       {"zkrácené znění dokladů", shortForm},
-                       {"zkrácené znění + platby", paidForm, ReportRows{Query(payable.payments), payment}}}};
-    offer.lnTyp = view().page() == "Platby" ? 3 : 1;
-    DlgExdat(*this, offer);
+    const ReportColumns heading{{"Doklad", field::doklad},
+                                {"Datum", field::datum},
+                                {"Druh", field::druh},
+                                {side.partnerCaption, payable.partner},
+                                {"Splatnost", field::splatnost}};
+    DlgExdat(*this, paidDocumentsOffer(heading, payable.payments,
+                                       {"plné znění dokladů", "zkrácené znění dokladů", "zkrácené znění + platby"},
+                                       view().page()));
 }
 
 } // namespace kolt
