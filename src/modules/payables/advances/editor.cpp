@@ -180,26 +180,20 @@ void frmZav3::arrivalDateChanged()
 
 bool frmZav3::pridejv(Rows& rows)
 {
-    if (&rows == &journal.rows)
-        journal.requirePosted();
+    pages().requireAddable(rows);
     return DebtDocumentEditor::pridejv(rows);
 }
 
 void frmZav3::pridefRow(Rows& rows, Record& row)
 {
     DebtDocumentEditor::pridefRow(rows, row);
-    if (&rows == &payments)
-        paid.complete(row);
-    if (&rows == &journal.rows)
-        journal.complete(row);
+    pages().complete(rows, row);
 }
 
 bool frmZav3::vymazv(Rows& rows)
 {
-    if (&rows == &payments)
-        return paid.removeCurrent();
-    if (&rows == &journal.rows)
-        journal.requireRight();
+    if (const std::optional<bool> removed = pages().remove(rows))
+        return *removed;
     return DebtDocumentEditor::vymazv(rows);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "documents/debt/debt_document.h"
+#include "documents/debt/paid_and_posted.h"
 #include "documents/header/partner_block.h"
 #include "documents/last_document.h"
-#include "documents/payments/payments_page.h"
-#include "documents/posting/posted_lines.h"
 
 namespace kolt {
 
@@ -56,6 +55,10 @@ protected:
     bool validace() override;
     void posted(const PostingResult& posting) override;
     void faze6_inet(const Record& before) override;
+
+private:
+    /// Its payments page and posting page.
+    PaidAndPosted pages() { return {paid, journal}; }
 };
 
 } // namespace kolt

@@ -128,25 +128,19 @@ void frmZav_jcd::pridefRow(Rows& rows, Record& row)
 {
     DebtDocumentEditor::pridefRow(rows, row);
     markArchived(row);
-    if (&rows == &payments)
-        paid.complete(row);
-    if (&rows == &journal.rows)
-        journal.complete(row);
+    pages().complete(rows, row);
 }
 
 bool frmZav_jcd::pridejv(Rows& rows)
 {
-    if (&rows == &journal.rows)
-        journal.requirePosted();
+    pages().requireAddable(rows);
     return DebtDocumentEditor::pridejv(rows);
 }
 
 bool frmZav_jcd::vymazv(Rows& rows)
 {
-    if (&rows == &payments)
-        return paid.removeCurrent();
-    if (&rows == &journal.rows)
-        journal.requireRight();
+    if (const std::optional<bool> removed = pages().remove(rows))
+        return *removed;
     return DebtDocumentEditor::vymazv(rows);
 }
 

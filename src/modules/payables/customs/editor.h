@@ -2,9 +2,8 @@
 
 #include "app/lookup.h"
 #include "documents/debt/debt_document.h"
+#include "documents/debt/paid_and_posted.h"
 #include "documents/header/partner_block.h"
-#include "documents/payments/payments_page.h"
-#include "documents/posting/posted_lines.h"
 
 namespace kolt {
 
@@ -64,6 +63,8 @@ protected:
     void faze6_inet(const Record& before) override;
 
 private:
+    /// Its payments page and posting page.
+    PaidAndPosted pages() { return {paid, journal}; }
     void supplierTaken(const Record& partner);
     void numberNew();
     void markArchived(Record& record) const;

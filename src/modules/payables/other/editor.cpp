@@ -127,25 +127,19 @@ void OtherDebtEditor::pridef()
 void OtherDebtEditor::pridefRow(Rows& rows, Record& row)
 {
     markArchived(row);
-    if (&rows == &payments)
-        paidBy.complete(row);
-    if (&rows == &journal.rows)
-        journal.complete(row);
+    pages().complete(rows, row);
 }
 
 bool OtherDebtEditor::pridejv(Rows& rows)
 {
-    if (&rows == &journal.rows)
-        journal.requirePosted();
+    pages().requireAddable(rows);
     return DebtDocumentEditor::pridejv(rows);
 }
 
 bool OtherDebtEditor::vymazv(Rows& rows)
 {
-    if (&rows == &payments)
-        return paidBy.removeCurrent();
-    if (&rows == &journal.rows)
-        journal.requireRight();
+    if (const std::optional<bool> removed = pages().remove(rows))
+        return *removed;
     return DebtDocumentEditor::vymazv(rows);
 }
 

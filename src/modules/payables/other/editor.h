@@ -3,9 +3,8 @@
 #include "app/lookup.h"
 #include "documents/debt/debt_charts.h"
 #include "documents/debt/debt_document.h"
+#include "documents/debt/paid_and_posted.h"
 #include "documents/header/partner_block.h"
-#include "documents/payments/payments_page.h"
-#include "documents/posting/posted_lines.h"
 
 namespace kolt {
 
@@ -79,6 +78,8 @@ protected:
     void faze6_inet(const Record& before) override;
 
 private:
+    /// Its payments page and posting page.
+    PaidAndPosted pages() { return {paidBy, journal}; }
     void partnerTaken(const Record& card);
     void partnerNamed(const Record& card);
     /// Proposes a new document the next number of its kind's series, outside the archive.
