@@ -1,6 +1,7 @@
 #include "bank/module.h"
 
 #include "bank/accounts/window.h"
+#include "bank/orders/window.h"
 #include "bank/statements/window.h"
 
 namespace kolt {
@@ -14,6 +15,7 @@ void addBankModule(Catalogue& catalogue)
 
     catalogue.addMenuEntry({Menu::Bank, "Bankovní výpisy", "Banka", "Banka"});
     catalogue.addMenuEntry({Menu::Bank, "Bankovní účty", "BanUcty", "Banka"});
+    addPaymentOrders(catalogue);
     catalogue.addMenuEntry({Menu::Bank, "Bankovní výpisy", "BankaArchiv", "Banka", {}, {}, "Archiv"});
 }
 

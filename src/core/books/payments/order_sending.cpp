@@ -169,7 +169,7 @@ bool isUnpublished(const Record& order)
 PayeeCounts checkPayees(Company& company, const Ids& orders, Date due)
 {
     PayeeCounts counts;
-    for (const Record& order : company.db.select(Query(oneOfIds(idColumn, orders)).orderBy(idColumn))) {
+    for (const Record& order : company.db.select(Query(Banprik::table()).where(oneOfIds(idColumn, orders)).orderBy(idColumn))) {
         const bool validSymbol = Dej_Test_VS(order[Banprik::var_sym]);
         if (!validSymbol)
             ++counts.invalidSymbols, ++counts.problems;
@@ -201,7 +201,7 @@ Ids ordersToSend(Company& company, const Ids& orders, Exclusion exclusion)
     Ids kept;
     if (exclusion == Exclusion::Stop)
         return kept;
-    for (const Record& order : company.db.select(Query(oneOfIds(idColumn, orders)).orderBy(idColumn))) {
+    for (const Record& order : company.db.select(Query(Banprik::table()).where(oneOfIds(idColumn, orders)).orderBy(idColumn))) {
         if (order[Banprik::ucet].trimmed().isEmpty())
             continue;
         const bool fromInvoice = order[Banprik::zdroj] == receivedInvoices;
@@ -223,7 +223,7 @@ Ids ordersToSend(Company& company, const Ids& orders, Exclusion exclusion)
 
 int markOrdersPaid(Company& company, const Ids& orders, Date day)
 {
-    return company.db.update(Query(oneOfIds(idColumn, orders)).where(Banprik::zaplaceno == Date()),
+    return company.db.update(Query(Banprik::table()).where(oneOfIds(idColumn, orders)).where(Banprik::zaplaceno == Date()),
                              {{Banprik::zaplaceno, day}});
 }
 

@@ -14,6 +14,8 @@
 #include "schema/payment_orders.h"
 #include "store/locks.h"
 
+#include <map>
+
 namespace kolt {
 
 namespace {
@@ -313,20 +315,25 @@ Ids writePaymentOrders(Company& company, const OrderSource& source, const std::v
         locks.record(source.documents, id, source.caption);
 
     // Read again under the locks: another workstation may have paid or sent a document meanwhile.
-    const Filter stillToPay = statusOf(company, source);
+    Ids ids;
+    for (const MarkedDocument& each : marked)
+        ids.push_back(each.id);
+    std::map<Id, Record> stillToPay;
+    for (Record& document : db.select(Query(source.documents).where(oneOfIds(idColumn, ids) && statusOf(company, source))))
+        stillToPay.emplace(document.id(), std::move(document));
     std::vector<std::pair<Record, Record>> writes; // the document and its order
     writes.reserve(marked.size());
     for (const MarkedDocument& each : marked) {
-        const auto document = db.first(Query(source.documents).where(idColumn == each.id));
-        if (!document)
-            throw Refusal("Doklad byl mezitím vymazán. Příkaz k úhradě nelze vytvořit.", source.caption);
-        if (!db.exists(Query(source.documents).where(stillToPay && idColumn == each.id)))
-            throw Refusal(QString("Doklad %1 byl mezitím uhrazen nebo zahrnut do jiného příkazu k úhradě.")
-                              .arg(documentName(source, *document)),
+        const auto document = stillToPay.find(each.id);
+        if (document == stillToPay.end()) {
+            const auto changed = db.find(source.documents, each.id);
+            throw Refusal(QString("Doklad %1 byl mezitím uhrazen, vymazán nebo zahrnut do jiného příkazu k úhradě.")
+                              .arg(changed ? documentName(source, *changed) : QString()),
                           source.caption);
-        const Payee payee = payeeOf(company, source, *document);
-        requirePayeeAccount(source, *document, payee);
-        writes.emplace_back(*document, orderOf(company, source, *document, each.amount, payee));
+        }
+        const Payee payee = payeeOf(company, source, document->second);
+        requirePayeeAccount(source, document->second, payee);
+        writes.emplace_back(document->second, orderOf(company, source, document->second, each.amount, payee));
     }
 
     Ids written;
