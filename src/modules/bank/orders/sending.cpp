@@ -143,7 +143,7 @@ PrintedForm batchForm(const OwnAccount& account, const std::vector<Record>& orde
         lines.push_back({QString(), Decimal(), QString(), QString(), QString(), QString()});
     paper::Blocks blocks = ownAccountBlocks("Hromadný příkaz k úhradě", account, due);
     blocks.push_back(table(ReportSource(lines), {{"Účet příjemce", types::Code(27)},
-                                                {"Částka", types::Money},
+                                                blankIfZero({"Částka", types::Money}),
                                                 {"Variabilní", types::Code(10)},
                                                 {"Konst.", types::Code(4)},
                                                 {"Specifický", types::Code(10)},
