@@ -21,7 +21,8 @@ namespace {
 struct PaymentOrders : testing::Test, TestCompany {
     PaymentOrders()
     {
-        db.update(Query(Banucty::table()), {{Banucty::ucet, QString("2501129872/2010")}, {Banucty::mena, QString("CZK")}});
+        db.update(Query(Banucty::table()),
+                  {{Banucty::ucet, QString("2501129872/2010")}, {Banucty::mena, QString("CZK")}});
         db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa s.r.o."));
     }
 
@@ -67,8 +68,11 @@ TEST_F(PaymentOrders, TellsHomeFromAbroadByTheIbanAndTheCurrency)
         const char* iban;
         bool byIban;
         bool abroad;
-    } cases[] = {{"EUR", "", true, false},        {"EUR", "", false, true},     {"CZK", "SK3112000000198742637541", false, true},
-                 {"CZK", "cz6508000000192000145399", false, false}, {"CZK", "SK31", true, true}};
+    } cases[] = {{"EUR", "", true, false},
+                 {"EUR", "", false, true},
+                 {"CZK", "SK3112000000198742637541", false, true},
+                 {"CZK", "cz6508000000192000145399", false, false},
+                 {"CZK", "SK31", true, true}};
     for (const auto& each : cases) {
         SCOPED_TRACE(QString("%1 %2 %3").arg(each.mena, each.iban).arg(each.byIban).toStdString());
         db.remove(Query(Zav1::table()));
@@ -102,7 +106,9 @@ TEST_F(PaymentOrders, RefusesADocumentWithoutThePayeesAccount)
     const Id good = receivedInvoice("GOOD", 100);
     const Id bare = receivedInvoice("BARE", 200);
     db.update(Query(Zav1::table()).where(idColumn == bare), {{Zav1::ucet, QString()}});
-    EXPECT_TRUE(errorOf([&] { writePaymentOrders(company, home, {{good, 100}, {bare, 200}}, {}); }).contains("Doklad BARE nemá"));
+    EXPECT_TRUE(errorOf([&] {
+                    writePaymentOrders(company, home, {{good, 100}, {bare, 200}}, {});
+                }).contains("Doklad BARE nemá"));
     EXPECT_EQ(db.count(Query(Banprik::table())), 0);
     EXPECT_FALSE(db.get(Zav1::table(), good)[Zav1::odeslano]);
 
@@ -131,7 +137,9 @@ TEST_F(PaymentOrders, ReadsTheMarkedDocumentsAgainUnderTheirLocks)
         EXPECT_THROW(writePaymentOrders(company, home, {{id, 100}}, {}), Refusal);
     }
     db.update(Query(Zav1::table()), {{Zav1::odeslano, true}});
-    EXPECT_TRUE(errorOf([&] { writePaymentOrders(company, home, {{id, 100}}, {}); }).contains("Doklad ONE byl mezitím"));
+    EXPECT_TRUE(errorOf([&] {
+                    writePaymentOrders(company, home, {{id, 100}}, {});
+                }).contains("Doklad ONE byl mezitím"));
     EXPECT_EQ(db.count(Query(Banprik::table())), 0);
 }
 
@@ -178,7 +186,8 @@ TEST_F(PaymentOrders, LeavesOutWhatTheAnswerToTheTestSays)
     EXPECT_EQ(ordersToSend(company, all, Exclusion::AllProblems), (Ids{reliable, advance}));
     EXPECT_EQ(ordersToSend(company, all, Exclusion::Unreliable), (Ids{reliable, unpublished, wrongSymbol, advance}));
     EXPECT_EQ(ordersToSend(company, all, Exclusion::Unpublished), (Ids{reliable, unreliable, wrongSymbol, advance}));
-    EXPECT_EQ(ordersToSend(company, all, Exclusion::Nothing), (Ids{reliable, unreliable, unpublished, wrongSymbol, advance}));
+    EXPECT_EQ(ordersToSend(company, all, Exclusion::Nothing),
+              (Ids{reliable, unreliable, unpublished, wrongSymbol, advance}));
 }
 
 // Readers of the two formats, written from their public descriptions and sharing nothing with the writers.

@@ -104,9 +104,8 @@ void checkAbo(const HomeBankingBatch& batch)
     refuseUnless(!batch.account.number.isEmpty() && !batch.account.bank.isEmpty(),
                  QString("Bankovní účet %1 nemá číslo s kódem banky.").arg(batch.account.code));
     for (const Record& order : batch.orders) {
-        refuseUnless(currencyOf(order) == crowns,
-                     QString("Příkaz %1 je v měně %2; formát ABO nese jen platby v Kč.")
-                         .arg(orderName(order), currencyOf(order)));
+        refuseUnless(currencyOf(order) == crowns, QString("Příkaz %1 je v měně %2; formát ABO nese jen platby v Kč.")
+                                                      .arg(orderName(order), currencyOf(order)));
         refuseUnless(!order[Banprik::bank].trimmed().isEmpty(),
                      QString("Příkaz %1 nemá kód banky příjemce.").arg(orderName(order)));
     }
@@ -117,9 +116,9 @@ void checkPain(const HomeBankingBatch& batch)
     refuseUnless(!ownIban(batch.account).isEmpty(), QString("Bankovní účet %1 nemá IBAN.").arg(batch.account.code));
     for (const Record& order : batch.orders) {
         const QString currency = currencyOf(order);
-        refuseUnless(currency == crowns || currency == "EUR",
-                     QString("Příkaz %1 je v měně %2; soubor nese jen platby v Kč a v eurech.")
-                         .arg(orderName(order), currency));
+        refuseUnless(
+            currency == crowns || currency == "EUR",
+            QString("Příkaz %1 je v měně %2; soubor nese jen platby v Kč a v eurech.").arg(orderName(order), currency));
         refuseUnless(!payeeIban(order).isEmpty(),
                      QString("U příkazu %1 nelze určit IBAN příjemce.").arg(orderName(order)));
     }
@@ -177,8 +176,8 @@ QByteArray pain001File(const HomeBankingBatch& batch)
     xml.writeStartElement("Document");
     xml.writeStartElement("CstmrCdtTrfInitn");
 
-    const QString messageId =
-        batch.created.toQDateTime().toString("yyyyMMddHHmmss") + QString::number(batch.fileNumber).rightJustified(3, '0');
+    const QString messageId = batch.created.toQDateTime().toString("yyyyMMddHHmmss") +
+                              QString::number(batch.fileNumber).rightJustified(3, '0');
     Decimal total;
     for (const Record& order : batch.orders)
         total += order[Banprik::castka];
@@ -277,8 +276,7 @@ QByteArray pain001File(const HomeBankingBatch& batch)
     return bytes;
 }
 
-QString writeHomeBankingFile(Company& company, const QString& folder, HomeBankingBatch batch,
-                             const Progress& progress)
+QString writeHomeBankingFile(Company& company, const QString& folder, HomeBankingBatch batch, const Progress& progress)
 {
     const HomeFormat format = homeFormatOf(batch.account.homeformat);
     if (batch.clientName.isEmpty())

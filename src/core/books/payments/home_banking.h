@@ -23,11 +23,11 @@ HomeFormat homeFormatOf(int homeformat);
 struct HomeBankingBatch {
     OwnAccount account;
     Records orders;
-    Date due;                 ///< of every order, unless each keeps its own
+    Date due; ///< of every order, unless each keeps its own
     bool ownDueDates = false;
-    QString clientName;       ///< the company, as its bank knows it
-    QString clientNumber;     ///< the own account's home-banking number
-    int fileNumber = 1;       ///< the day's number of the file
+    QString clientName;   ///< the company, as its bank knows it
+    QString clientNumber; ///< the own account's home-banking number
+    int fileNumber = 1;   ///< the day's number of the file
     DateTime created;
 };
 

@@ -138,9 +138,15 @@ PayeeStates testPayee(Company& company, const Record& order, Date due, int& aske
         return states;
     }
     switch (payer.reliability) {
-    case PayerReliability::Reliable: states.tst_stav = 1; break;
-    case PayerReliability::Unreliable: states.tst_stav = 2; break;
-    default: states.tst_stav = 0; break; // not a registered payer: the VAT number is wrong
+    case PayerReliability::Reliable:
+        states.tst_stav = 1;
+        break;
+    case PayerReliability::Unreliable:
+        states.tst_stav = 2;
+        break;
+    default:
+        states.tst_stav = 0;
+        break; // not a registered payer: the VAT number is wrong
     }
     states.tst_date = payer.unreliableSince;
     if (accountTested) {
@@ -169,7 +175,8 @@ bool isUnpublished(const Record& order)
 PayeeCounts checkPayees(Company& company, const Ids& orders, Date due)
 {
     PayeeCounts counts;
-    for (const Record& order : company.db.select(Query(Banprik::table()).where(oneOfIds(idColumn, orders)).orderBy(idColumn))) {
+    for (const Record& order :
+         company.db.select(Query(Banprik::table()).where(oneOfIds(idColumn, orders)).orderBy(idColumn))) {
         const bool validSymbol = Dej_Test_VS(order[Banprik::var_sym]);
         if (!validSymbol)
             ++counts.invalidSymbols, ++counts.problems;
@@ -201,7 +208,8 @@ Ids ordersToSend(Company& company, const Ids& orders, Exclusion exclusion)
     Ids kept;
     if (exclusion == Exclusion::Stop)
         return kept;
-    for (const Record& order : company.db.select(Query(Banprik::table()).where(oneOfIds(idColumn, orders)).orderBy(idColumn))) {
+    for (const Record& order :
+         company.db.select(Query(Banprik::table()).where(oneOfIds(idColumn, orders)).orderBy(idColumn))) {
         if (order[Banprik::ucet].trimmed().isEmpty())
             continue;
         const bool fromInvoice = order[Banprik::zdroj] == receivedInvoices;
@@ -211,9 +219,14 @@ Ids ordersToSend(Company& company, const Ids& orders, Exclusion exclusion)
             keep = (!fromInvoice || (!isUnreliable(order) && !isUnpublished(order))) &&
                    Dej_Test_VS(order[Banprik::var_sym]);
             break;
-        case Exclusion::Unreliable: keep = !fromInvoice || !isUnreliable(order); break;
-        case Exclusion::Unpublished: keep = !fromInvoice || !isUnpublished(order); break;
-        default: break;
+        case Exclusion::Unreliable:
+            keep = !fromInvoice || !isUnreliable(order);
+            break;
+        case Exclusion::Unpublished:
+            keep = !fromInvoice || !isUnpublished(order);
+            break;
+        default:
+            break;
         }
         if (keep)
             kept.push_back(order.id());
@@ -223,8 +236,9 @@ Ids ordersToSend(Company& company, const Ids& orders, Exclusion exclusion)
 
 int markOrdersPaid(Company& company, const Ids& orders, Date day)
 {
-    return company.db.update(Query(Banprik::table()).where(oneOfIds(idColumn, orders)).where(Banprik::zaplaceno == Date()),
-                             {{Banprik::zaplaceno, day}});
+    return company.db.update(
+        Query(Banprik::table()).where(oneOfIds(idColumn, orders)).where(Banprik::zaplaceno == Date()),
+        {{Banprik::zaplaceno, day}});
 }
 
 } // namespace kolt

@@ -55,11 +55,11 @@ PayeeCounts checkPayees(Company& company, const Ids& orders, Date due);
 
 /// The user's answer to the problems found.
 enum class Exclusion {
-    Stop = 1,          ///< do not go on
-    AllProblems = 2,   ///< leave out unreliable payers, unpublished accounts and invalid symbols
-    Unreliable = 3,    ///< leave out unreliable payers only
-    Unpublished = 4,   ///< leave out unpublished accounts only
-    Nothing = 5,       ///< send all
+    Stop = 1,        ///< do not go on
+    AllProblems = 2, ///< leave out unreliable payers, unpublished accounts and invalid symbols
+    Unreliable = 3,  ///< leave out unreliable payers only
+    Unpublished = 4, ///< leave out unpublished accounts only
+    Nothing = 5,     ///< send all
 };
 
 /// The orders that a send takes after that answer; an order without the payee's account number is never sent.

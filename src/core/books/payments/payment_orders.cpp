@@ -96,9 +96,8 @@ Filter sideOf(Company& company, const OrderSource& source)
     if (!source.hasCurrency())
         return {};
     const Filter czechIban = field::iban == "" || upperOf(leftOf(field::iban, 2)) == "CZ";
-    const Filter homeCurrency = company[lVrkPrikPodleIBAN]
-                                    ? Filter()
-                                    : Filter(field::mena == company[UcetniMena] || field::mena == "");
+    const Filter homeCurrency =
+        company[lVrkPrikPodleIBAN] ? Filter() : Filter(field::mena == company[UcetniMena] || field::mena == "");
     const Filter home = czechIban && homeCurrency;
     return source.isForeign() ? !home : home;
 }
@@ -203,12 +202,18 @@ Decimal amountToPay(const OrderSource& source, const Record& document)
         const Decimal taken = d[field::castka] >= 0 ? std::min(left, retention) : std::max(left, retention);
         return left - taken;
     }
-    case OrderAmount::Remainder: return d[field::castka] - d[field::zaplcastka];
-    case OrderAmount::RemainderInCrowns: return d[field::kcs] - d[field::zaplkcs];
-    case OrderAmount::Overpaid: return d[field::zaplcastka] - d[field::castka];
-    case OrderAmount::OverpaidInCrowns: return d[field::zaplkcs] - d[field::kcs];
-    case OrderAmount::Instalment: return d[field::splatkauhr];
-    case OrderAmount::RefundInstalment: return -d[field::splatkauhr];
+    case OrderAmount::Remainder:
+        return d[field::castka] - d[field::zaplcastka];
+    case OrderAmount::RemainderInCrowns:
+        return d[field::kcs] - d[field::zaplkcs];
+    case OrderAmount::Overpaid:
+        return d[field::zaplcastka] - d[field::castka];
+    case OrderAmount::OverpaidInCrowns:
+        return d[field::zaplkcs] - d[field::kcs];
+    case OrderAmount::Instalment:
+        return d[field::splatkauhr];
+    case OrderAmount::RefundInstalment:
+        return -d[field::splatkauhr];
     }
     return {};
 }
@@ -217,7 +222,8 @@ QString orderCurrency(const Company& company, const OrderSource& source, const R
 {
     using enum OrderAmount;
     const bool inCrowns = source.amount == RemainderInCrowns || source.amount == OverpaidInCrowns ||
-                          source.amount == Instalment || source.amount == RefundInstalment || !document.has(field::mena);
+                          source.amount == Instalment || source.amount == RefundInstalment ||
+                          !document.has(field::mena);
     const QString currency = inCrowns ? QString() : document[field::mena].trimmed();
     return currency.isEmpty() ? company[UcetniMena] : currency;
 }
@@ -319,7 +325,8 @@ Ids writePaymentOrders(Company& company, const OrderSource& source, const std::v
     for (const MarkedDocument& each : marked)
         ids.push_back(each.id);
     std::map<Id, Record> stillToPay;
-    for (Record& document : db.select(Query(source.documents).where(oneOfIds(idColumn, ids) && statusOf(company, source))))
+    for (Record& document :
+         db.select(Query(source.documents).where(oneOfIds(idColumn, ids) && statusOf(company, source))))
         stillToPay.emplace(document.id(), std::move(document));
     std::vector<std::pair<Record, Record>> writes; // the document and its order
     writes.reserve(marked.size());
@@ -382,7 +389,8 @@ void renewRecurringDocuments(Company& company, const OrderSource& source, const 
     for (const Record& document : db.select(Query(source.documents).where(orderCandidates(company, source) && dated))) {
         Locks lock(db);
         if (!lock.tryRecord(source.documents, document.id())) {
-            inform(notices, "Nepodařilo se zamknout danou větu. Operace nebude dokončena.", "Příprava příkazu k úhradě");
+            inform(notices, "Nepodařilo se zamknout danou větu. Operace nebude dokončena.",
+                   "Příprava příkazu k úhradě");
             continue;
         }
         const auto fresh = db.find(source.documents, document.id());

@@ -28,7 +28,7 @@ struct OrderSource {
     bool isForeign() const { return abroad; }
     bool hasCurrency() const { return withCurrency; }
 
-    QString module;  ///< the window's name
+    QString module; ///< the window's name
     QString caption;
     const Table& documents;
     const Table& orders; ///< `banprik`, or `banpri_z` for payments abroad
@@ -43,7 +43,7 @@ struct OrderSource {
     bool abroad = false;
     bool refund = false;
     bool recurring = false;
-    bool flaggedForm = false;  ///< only payment forms that go into payment orders
+    bool flaggedForm = false; ///< only payment forms that go into payment orders
 };
 
 /// The preparation windows, in the order of the menu.

@@ -158,21 +158,28 @@ private:
         if (!m_colours)
             return {};
         switch (line[OrderCandidate::tst_stav]) {
-        case 1: return QColor(0, 160, 0);
-        case 2: return QColor(255, 0, 0);
-        case 3: return QColor(160, 140, 0);
-        case 9: return QColor(128, 128, 255);
-        default: return {};
+        case 1:
+            return QColor(0, 160, 0);
+        case 2:
+            return QColor(255, 0, 0);
+        case 3:
+            return QColor(160, 140, 0);
+        case 9:
+            return QColor(128, 128, 255);
+        default:
+            return {};
         }
     }
 
     Record lineOf(const Record& document) const
     {
         Record line(OrderCandidate::table());
-        const bool crowns = m_source.amount == OrderAmount::RemainderInCrowns ||
-                            m_source.amount == OrderAmount::OverpaidInCrowns;
+        const bool crowns =
+            m_source.amount == OrderAmount::RemainderInCrowns || m_source.amount == OrderAmount::OverpaidInCrowns;
         const bool recurring = m_source.recurring;
-        Decimal amount = recurring ? document[field::splatkauhr] : crowns ? document[field::kcs] : document[field::castka];
+        Decimal amount = recurring ? document[field::splatkauhr]
+                         : crowns  ? document[field::kcs]
+                                   : document[field::castka];
         Decimal left = recurring ? amount
                        : crowns  ? document[field::kcs] - document[field::zaplkcs]
                                  : document[field::castka] - document[field::zaplcastka];
@@ -190,7 +197,8 @@ private:
             .set(OrderCandidate::zbyva, left)
             .set(OrderCandidate::ucet, valueOr(document, field::ucet))
             .set(OrderCandidate::uct, valueOr(document, field::uct))
-            .set(OrderCandidate::tst_stav, document.has(Column<int>{"tst_stav"}) ? document[Column<int>{"tst_stav"}] : 0)
+            .set(OrderCandidate::tst_stav,
+                 document.has(Column<int>{"tst_stav"}) ? document[Column<int>{"tst_stav"}] : 0)
             .set(OrderCandidate::kuhrade, amountToPay(m_source, document));
         return line;
     }
@@ -220,7 +228,8 @@ private:
 
     bool isMarked(Id id) const
     {
-        return std::ranges::any_of(m_marked.records, [id](const Record& line) { return line[OrderCandidate::id_dokl] == id; });
+        return std::ranges::any_of(m_marked.records,
+                                   [id](const Record& line) { return line[OrderCandidate::id_dokl] == id; });
     }
 
     void mark(const Record& line)
@@ -278,8 +287,13 @@ void addOrderPreparation(Catalogue& catalogue)
         catalogue.addCommand(source.module,
                              {"Banka", level::edit, [&source](Aplikace& oApp) { prepareOrders(oApp, source); }});
         const bool payable = source.module.startsWith("zav");
-        catalogue.addMenuEntry({payable ? Menu::Payables : Menu::Receivables, source.caption, source.module, "Banka",
-                                {}, {}, "Příkazy k úhradě"});
+        catalogue.addMenuEntry({payable ? Menu::Payables : Menu::Receivables,
+                                source.caption,
+                                source.module,
+                                "Banka",
+                                {},
+                                {},
+                                "Příkazy k úhradě"});
     }
 }
 

@@ -187,12 +187,12 @@ void frmBanPrik::exdat()
     const Query exported = selection().where(upperOf(Banprik::typ) == "P");
     DlgExdat(oApp, "prikazy", exported,
              fullAndShort("příkazů", {{"Ve_prospěch", Banprik::firma},
-                                     {"Částka_Kč", Banprik::castka},
-                                     {"Variabilní", Banprik::var_sym},
-                                     {"Splatnost", Banprik::zapldne},
-                                     {"Uhrazeno", Banprik::zaplaceno},
-                                     {"Na_vrub", Banprik::muj_uct},
-                                     {"Zaplatit", Banprik::zaplatit}}));
+                                      {"Částka_Kč", Banprik::castka},
+                                      {"Variabilní", Banprik::var_sym},
+                                      {"Splatnost", Banprik::zapldne},
+                                      {"Uhrazeno", Banprik::zaplaceno},
+                                      {"Na_vrub", Banprik::muj_uct},
+                                      {"Zaplatit", Banprik::zaplatit}}));
 }
 
 } // namespace kolt

@@ -103,10 +103,9 @@ QString accountText(const QString& number, const QString& bank)
 paper::Blocks ownAccountBlocks(const QString& title, const OwnAccount& account, Date due)
 {
     using namespace paper;
-    return {letterhead(title, account.bankName),
-            facts({{"Na vrub účtu", accountText(account.number, account.bank)},
-                   {"Banka", account.bankName},
-                   {"Datum splatnosti", due}})};
+    return {letterhead(title, account.bankName), facts({{"Na vrub účtu", accountText(account.number, account.bank)},
+                                                        {"Banka", account.bankName},
+                                                        {"Datum splatnosti", due}})};
 }
 
 PrintedForm singleOrderForm(const OwnAccount& account, const Record& order, Date due)
@@ -143,11 +142,11 @@ PrintedForm batchForm(const OwnAccount& account, const std::vector<Record>& orde
         lines.push_back({QString(), Decimal(), QString(), QString(), QString(), QString()});
     paper::Blocks blocks = ownAccountBlocks("Hromadný příkaz k úhradě", account, due);
     blocks.push_back(table(ReportSource(lines), {{"Účet příjemce", types::Code(27)},
-                                                blankIfZero({"Částka", types::Money}),
-                                                {"Variabilní", types::Code(10)},
-                                                {"Konst.", types::Code(4)},
-                                                {"Specifický", types::Code(10)},
-                                                {"Příjemce", types::Name(40)}}));
+                                                 blankIfZero({"Částka", types::Money}),
+                                                 {"Variabilní", types::Code(10)},
+                                                 {"Konst.", types::Code(4)},
+                                                 {"Specifický", types::Code(10)},
+                                                 {"Příjemce", types::Name(40)}}));
     blocks.push_back(grandTotal("Celkem", Value(sum).toCzech()));
     blocks.push_back(space(12 * mm));
     blocks.push_back(signatures({"Datum", "Podpis"}));
@@ -265,12 +264,12 @@ void frmBanPrik::handOff()
     const auto send = prepareSend(handOffTitle, true);
     if (!send || send->orders.empty())
         return reload();
-    HomeBankingBatch batch{.account = send->account,
-                           .orders = db.select(
-                               Query(Banprik::table()).where(oneOfIds(idColumn, send->orders)).orderBy(idColumn)),
-                           .due = send->choice.due,
-                           .ownDueDates = send->choice.ownDueDates,
-                           .created = company.now()};
+    HomeBankingBatch batch{
+        .account = send->account,
+        .orders = db.select(Query(Banprik::table()).where(oneOfIds(idColumn, send->orders)).orderBy(idColumn)),
+        .due = send->choice.due,
+        .ownDueDates = send->choice.ownDueDates,
+        .created = company.now()};
     if (const auto account = db.first(Banucty::uct == send->account.code))
         batch.clientNumber = (*account)[Banucty::idecislo_p];
     QString path;

@@ -20,21 +20,30 @@ const QColor grey(200, 200, 200);
 Colors reliabilityColours(const Record& order)
 {
     switch (order[Banprik::tst_stav]) {
-    case 1: return {{}, green};
-    case 2: return {{}, red};
-    case 3: return {{}, yellow};
-    case 9: return {{}, blue};
-    default: return {{}, grey};
+    case 1:
+        return {{}, green};
+    case 2:
+        return {{}, red};
+    case 3:
+        return {{}, yellow};
+    case 9:
+        return {{}, blue};
+    default:
+        return {{}, grey};
     }
 }
 
 Colors publicationColours(const Record& order)
 {
     switch (order[Banprik::tbu_stav]) {
-    case 0: return {{}, !order[Banprik::iban].isEmpty() && order[Banprik::tst_stav] != 0 ? red : grey};
-    case 1: return {{}, green};
-    case 3: return {{}, yellow};
-    default: return {{}, grey};
+    case 0:
+        return {{}, !order[Banprik::iban].isEmpty() && order[Banprik::tst_stav] != 0 ? red : grey};
+    case 1:
+        return {{}, green};
+    case 3:
+        return {{}, yellow};
+    default:
+        return {{}, grey};
     }
 }
 
@@ -113,7 +122,7 @@ Item card(frmBanPrik& editor)
 RegisterLayout paymentOrdersLayout(frmBanPrik& editor)
 {
     RegisterLayout layout = codeListLayout(editor);
-    layout.columns = {field("částka", Banprik::castka),   field("měna", Banprik::mena),
+    layout.columns = {field("částka", Banprik::castka),      field("měna", Banprik::mena),
                       field("variabilní", Banprik::var_sym), field("splatnost", Banprik::zapldne),
                       field("uhrazeno", Banprik::zaplaceno), field("na vrub", Banprik::muj_uct),
                       field("zaplatit", Banprik::zaplatit),  field("ve prospěch", Banprik::firma)};
@@ -131,10 +140,9 @@ RegisterLayout paymentOrdersLayout(frmBanPrik& editor)
          .alternativeCaption = "Vymazání údaje \"zaplatit\" ve všech zobrazených příkazech"},
     };
     if (!editor.abroad) {
-        layout.buttons.insert(layout.buttons.begin() + 1,
-                              {.tooltip = "Vytvoření souboru příkazů pro homebanking",
-                               .icon = "document-export",
-                               .action = &frmBanPrik::handOff});
+        layout.buttons.insert(layout.buttons.begin() + 1, {.tooltip = "Vytvoření souboru příkazů pro homebanking",
+                                                           .icon = "document-export",
+                                                           .action = &frmBanPrik::handOff});
         layout.buttons.push_back(
             {.tooltip = "Hromadné mazání", .icon = "edit-delete", .action = &frmBanPrik::massDelete});
     }
