@@ -8,6 +8,7 @@
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/general_documents.h"
+#include "schema/payment_orders.h"
 
 namespace kolt::transfers {
 
@@ -89,6 +90,11 @@ Transfer bankAccounts()
             .key = {Banucty::uct},
             .present = PresentRecords::Ask,
             .imp5_end = keeping(bankBalances())};
+}
+
+Transfer paymentOrders()
+{
+    return {.table = Banprik::table(), .prihr_code = 77, .present = PresentRecords::Ask};
 }
 
 Transfer cashBook()

@@ -21,6 +21,8 @@ Transfer cashBook();
 Transfer foreignCashBook();
 Transfer bankStatements();
 Transfer generalDocuments();
+/// The payment orders paid at home. Orders have no key of their own, so each incoming one is added.
+Transfer paymentOrders();
 
 Transfer issuedInvoices();
 /// The issued advance invoices with their rows, payments and sources. The package carries no journal: they are

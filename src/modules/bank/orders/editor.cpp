@@ -5,6 +5,7 @@
 #include "app/pickers/partners.h"
 #include "app/session.h"
 #include "books/payments/payment_orders.h"
+#include "books/transfer/registers.h"
 #include "company/rights.h"
 #include "schema/partners.h"
 #include "schema/payment_orders.h"
@@ -43,6 +44,8 @@ frmBanPrik::frmBanPrik(Aplikace& oApp, bool abroad) : CodeListEditor(oApp, descr
 {
     opensOnLast = true;
     noun = nouns::zapis;
+    if (!abroad)
+        offerTransfer(transfers::paymentOrders());
 }
 
 bool frmBanPrik::mayChangeOrders() const
