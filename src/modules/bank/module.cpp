@@ -6,6 +6,8 @@
 
 namespace kolt {
 
+void addSetOffs(Catalogue& catalogue);
+
 void addBankModule(Catalogue& catalogue)
 {
     catalogue.addRegister("Banka", bankStatementsLayout, false);
@@ -16,6 +18,7 @@ void addBankModule(Catalogue& catalogue)
     catalogue.addMenuEntry({Menu::Bank, "Bankovní výpisy", "Banka", "Banka"});
     catalogue.addMenuEntry({Menu::Bank, "Bankovní účty", "BanUcty", "Banka"});
     addPaymentOrders(catalogue);
+    addSetOffs(catalogue);
     catalogue.addMenuEntry({Menu::Bank, "Bankovní výpisy", "BankaArchiv", "Banka", {}, {}, "Archiv"});
 }
 

@@ -5,6 +5,7 @@
 #include "schema/cash.h"
 #include "schema/general_documents.h"
 #include "schema/kinds.h"
+#include "schema/set_offs.h"
 
 namespace kolt {
 
@@ -87,9 +88,26 @@ const MoneyRegister& foreignCashBook()
     return book;
 }
 
+const MoneyRegister& setOffs()
+{
+    static const MoneyRegister book{
+        .title = "Provedené zápočty",
+        .header = Zapoc1::table(),
+        .partnerName = Zapoc1::organ,
+        .purpose = Zapoc1::predmet,
+        .receiptKinds = "ZP",
+        .expenditureKinds = "ZV",
+        .typedNumbers = true,
+        .pairingRules = {.payingKinds = {{Cisdokl::drzapzap, Cisdokl::drzapzap}}, .inOwnCurrency = true},
+        .checks = checkSetOff,
+    };
+    return book;
+}
+
 const MoneyRegister* moneyRegisterOf(const Table& header)
 {
-    for (const MoneyRegister* book : {&cashBook(), &bankStatements(), &generalDocuments(), &foreignCashBook()})
+    for (const MoneyRegister* book :
+         {&cashBook(), &bankStatements(), &generalDocuments(), &foreignCashBook(), &setOffs()})
         if (book->header == header)
             return book;
     return nullptr;

@@ -268,18 +268,34 @@ void requirePayeeAccount(const OrderSource& source, const Record& document, cons
                       source.caption);
 }
 
-/// The own account that pays: the one that the document names, else the first of the order's currency.
-std::optional<Record> ownAccountOf(Company& company, const Record& document, const QString& currency)
-{
-    const QString code = valueOr(document, field::uct).trimmed();
-    if (!code.isEmpty())
-        if (auto account = company.db.first(Banucty::uct == code))
-            return account;
-    return company.db.first(Query(Banucty::mena == currency).orderBy(Banucty::uct));
-}
+/// The own accounts that pay, read once for a run.
+class OwnAccounts {
+public:
+    explicit OwnAccounts(Company& company)
+    {
+        for (Record& account : company.db.select(Query(Banucty::table()).orderBy(Banucty::uct)))
+            m_accounts.push_back(std::move(account));
+    }
+
+    /// The one that the document names, else the first of the order's currency.
+    const Record* of(const Record& document, const QString& currency) const
+    {
+        const QString code = valueOr(document, field::uct).trimmed();
+        for (const Record& account : m_accounts)
+            if (!code.isEmpty() && account[Banucty::uct] == code)
+                return &account;
+        for (const Record& account : m_accounts)
+            if (account[Banucty::mena] == currency)
+                return &account;
+        return nullptr;
+    }
+
+private:
+    Records m_accounts;
+};
 
 Record orderOf(Company& company, const OrderSource& source, const Record& document, const Decimal& amount,
-               const Payee& payee)
+               const Payee& payee, const OwnAccounts& accounts)
 {
     const QString currency = orderCurrency(company, source, document);
     Record order(source.orders);
@@ -300,7 +316,7 @@ Record orderOf(Company& company, const OrderSource& source, const Record& docume
         .set(Banprik::doklad, document[source.number])
         .set(Banprik::uzivatel, company.cUzivatel())
         .set(Banprik::uzivdat, company.workingDate());
-    if (const auto own = ownAccountOf(company, document, currency)) {
+    if (const Record* own = accounts.of(document, currency)) {
         const auto [number, bank] = splitAccount((*own)[Banucty::ucet]);
         order.set(Banprik::muj_uct, (*own)[Banucty::uct]).set(Banprik::muj_ucet, number).set(Banprik::muj_bank, bank);
     }
@@ -328,6 +344,7 @@ Ids writePaymentOrders(Company& company, const OrderSource& source, const std::v
     for (Record& document :
          db.select(Query(source.documents).where(oneOfIds(idColumn, ids) && statusOf(company, source))))
         stillToPay.emplace(document.id(), std::move(document));
+    const OwnAccounts accounts(company);
     std::vector<std::pair<Record, Record>> writes; // the document and its order
     writes.reserve(marked.size());
     for (const MarkedDocument& each : marked) {
@@ -340,14 +357,21 @@ Ids writePaymentOrders(Company& company, const OrderSource& source, const std::v
         }
         const Payee payee = payeeOf(company, source, document->second);
         requirePayeeAccount(source, document->second, payee);
-        writes.emplace_back(document->second, orderOf(company, source, document->second, each.amount, payee));
+        writes.emplace_back(document->second, orderOf(company, source, document->second, each.amount, payee, accounts));
     }
 
     Ids written;
     written.reserve(writes.size());
+    Records orders;
+    orders.reserve(writes.size());
+    for (auto& write : writes)
+        orders.push_back(std::move(write.second));
     Transaction transaction(db);
+    db.drawIdsOfNew(orders);
     qint64 done = 0;
-    for (auto& [document, order] : writes) {
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const Record& document = writes[i].first;
+        Record& order = orders[i];
         Record sent = document;
         sent.set(uhradit, true)
             .set(source.toPay, order[Banprik::castka])

@@ -33,7 +33,7 @@ CodeList description(bool abroad)
         .setUp =
             [](CodeListEditor& editor) {
                 editor.cUserFilter = paymentOrderType();
-                editor.showTools({Tool::copydok, Tool::suma, Tool::tisk, Tool::exdat});
+                editor.showTools({Tool::copydok, Tool::mmedia, Tool::suma, Tool::tisk, Tool::exdat});
             },
     };
 }
