@@ -1,10 +1,12 @@
 #include "books/fields.h"
 #include "books/payments/home_banking.h"
 #include "books/payments/payment_orders.h"
+#include "books/posting/line_split.h"
 #include "company/keys/receivables.h"
 #include "schema/advances.h"
 #include "schema/bank.h"
 #include "schema/invoices.h"
+#include "schema/ledger.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
@@ -337,6 +339,34 @@ TEST_F(HomeBanking, WritesCreditTransfersInCrownsAndEuros)
 
     orders.orders[1].set(Banprik::mena, "USD");
     EXPECT_TRUE(errorOf([&] { pain001File(orders); }).contains("je v měně USD"));
+}
+
+// A split line keeps what its new lines do not take; new lines of nothing are not added, whatever else they hold.
+TEST(JournalLineSplit, KeepsWhatTheNewLinesDoNotTake)
+{
+    const auto lineOf = [](const char* md, int kcs) {
+        return Record(Uct2r::table()).set(Uct2r::md, md).set(Uct2r::d, "311000").set(Uct2r::kcs, kcs);
+    };
+    const struct {
+        std::vector<int> amounts;
+        int kept;
+        std::size_t added;
+    } cases[] = {{{300, 200}, 500, 2}, {{0, 0, 400}, 600, 1}, {{700, 600}, -300, 2}, {{0}, 1000, 0}};
+    for (const auto& each : cases) {
+        Record line = lineOf("395000", 1000).set(Uct2r::id_hlava, 7);
+        Records newLines;
+        for (int amount : each.amounts)
+            newLines.push_back(lineOf("548000", amount));
+        const Records added = splitJournalLine(line, 1000, newLines);
+        EXPECT_EQ(line[Uct2r::kcs], each.kept);
+        EXPECT_EQ(line[Uct2r::md], "395000");
+        ASSERT_EQ(added.size(), each.added);
+        for (const Record& made : added) {
+            EXPECT_EQ(made[Uct2r::id_hlava], 7);
+            EXPECT_EQ(made[Uct2r::md], "548000");
+            EXPECT_FALSE(made[Uct2r::kcs].isZero());
+        }
+    }
 }
 
 } // namespace

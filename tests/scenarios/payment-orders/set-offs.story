@@ -29,6 +29,27 @@ expect table uct2 druh doklad zdroj obdobi
 expect table uct2r md d kcs
   395000 311000 1000.00
 
+# A journal line is split into itself and further lines.
+press "Oprava zápisu"
+page "Zaúčtování"
+press "Rozúčtování"
+row 1 "Kč"
+type "Má dáti" 395000
+type "Dal" 311000
+type "Kč" 300
+row 2 "Kč"
+type "Má dáti" 395000
+type "Dal" 311000
+type "Kč" 200
+screenshot posting-line-split
+press "OK"
+press "Uložení zápisu"
+expect table uct2r md d kcs
+  395000 311000 500.00
+  395000 311000 300.00
+  395000 311000 200.00
+page "Doklad"
+
 # The next set-off proposes the last one's number, direction, kind and date; the user turns it to the payable.
 press "Nový zápis"
 expect "Č.zápočtu" Z-1
