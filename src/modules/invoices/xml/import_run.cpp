@@ -1,0 +1,158 @@
+#include "invoices/xml/import_run.h"
+
+#include "base/error.h"
+#include "books/batch.h"
+#include "company/company.h"
+#include "company/keys/exchange.h"
+#include "platform/files.h"
+#include "schema/invoices.h"
+#include "store/database.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace kolt {
+namespace {
+
+const QString readingTitle = "Načtení XML souboru";
+const QString extension = "ISDOC";
+
+/// The files of a folder that the import takes. Files of the other program's own records are left alone.
+QStringList filesIn(const QString& folder)
+{
+    QStringList files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (QFileInfo(name).suffix().compare(extension, Qt::CaseInsensitive) == 0 &&
+            !name.startsWith("MRVFAZ", Qt::CaseInsensitive))
+            files << dir.filePath(name);
+    }
+    return files;
+}
+
+bool isFolder(const QString& path)
+{
+    return !path.isEmpty() && QDir(path).exists();
+}
+
+/// The files of the run: the watched folder's, or the one or the folder that the user chooses.
+QStringList listFiles(Company& company, XmlImportDialogs& dialogs)
+{
+    const QString watched = company[cVrkPoh1Imp].trimmed();
+    const bool oneFile = company[lVrkPoh1ImpJeden];
+    QStringList files;
+    if (!oneFile && isFolder(watched))
+        files = filesIn(watched);
+    if (files.isEmpty()) {
+        const QString start = isFolder(watched) ? watched : QString();
+        if (oneFile) {
+            if (const QString chosen = dialogs.chooseFile(start); !chosen.isEmpty())
+                files << chosen;
+        } else if (const QString folder = dialogs.chooseFolder(start); !folder.isEmpty()) {
+            files = filesIn(folder);
+        }
+    }
+    if (files.isEmpty())
+        throw Refusal("Nebyl nalezen žádný soubor.", readingTitle);
+    return files;
+}
+
+/// "_20240131_154502"
+QString runStampOf(const DateTime& now)
+{
+    return "_" + now.toQDateTime().toString("yyyyMMdd_HHmmss");
+}
+
+/// Moves a file into the archive under its name and the run's stamp: FA2401.ISDOC becomes
+/// FA2401_20240131_154502.ISDOC. A file of the same name is replaced only under the stamped name.
+QString archivedName(const QString& file, const QString& stamp)
+{
+    const QFileInfo info(file);
+    return info.completeBaseName() + stamp + "." + info.suffix();
+}
+
+QString archive(const QString& file, const QString& folder, const QString& stamp)
+{
+    const QString target = QDir(folder).filePath(archivedName(file, stamp));
+    if (QFile::exists(target))
+        QFile::remove(target);
+    if (QFile::rename(file, target))
+        return {};
+    if (QFile::copy(file, target) && QFile::remove(file))
+        return {};
+    return "Soubor se nepodařilo přesunout do archivní složky " + folder + ".";
+}
+
+} // namespace
+
+qsizetype ImportRun::importedCount() const
+{
+    return std::ranges::count_if(files, &ImportedFile::imported);
+}
+
+QString ImportRun::log() const
+{
+    QStringList lines;
+    for (const ImportedFile& file : files) {
+        QString line = file.name + ": " + (file.imported ? "načten" : "nenačten");
+        if (!file.reasons.isEmpty())
+            line += " (" + file.reasons.join(" ") + ")";
+        lines << line;
+    }
+    return lines.join('\n');
+}
+
+ImportRun importIssuedInvoiceFiles(Company& company, XmlImportDialogs& dialogs, const InvoiceImportOptions& proposed,
+                                   const QString& schemaFolder, const Progress& progress)
+{
+    const QString stamp = runStampOf(company.now());
+    const QStringList files = listFiles(company, dialogs);
+    const std::optional<InvoiceImportOptions> options = dialogs.Xml_poh1(proposed);
+    ImportRun run;
+    if (!options)
+        return run;
+    run.started = true;
+    const IsdocSchemas schemas(schemaFolder);
+    const QString archiveFolder = company[cVrkPoh1ImpZ].trimmed();
+
+    Batch batch(company.db, {}, std::ssize(files), {.progress = progress});
+    for (const QString& file : files) {
+        ImportedFile& outcome = run.files.emplace_back(ImportedFile{.name = QFileInfo(file).fileName()});
+        std::optional<ReceivedDocument> read;
+        ImportedDocument imported;
+        // The batch keeps the reason of a refused document; the log names it by its file.
+        const auto noting = [&](const auto& step) {
+            try {
+                step();
+            } catch (const Error& error) {
+                outcome.reasons << error.text();
+                throw;
+            }
+        };
+        const auto prepare = [&] {
+            noting([&] { read = readIsdocFile(readFile(file, largestInvoiceFile), schemas); });
+            return true;
+        };
+        const auto write = [&](const Notices&) {
+            noting([&] {
+                imported = importIssuedInvoice(company, *read, *options, archivedName(file, stamp));
+                if (!imported.refused.isEmpty())
+                    throw Refusal(imported.refused.join(' '), readingTitle);
+            });
+        };
+        if (!batch.save(Record(Poh1::table()), prepare, write))
+            break;
+        if (imported.added.empty() || !company.db.find(Poh1::table(), imported.added.front()))
+            continue;
+        outcome.imported = true;
+        outcome.reasons << imported.notes;
+        run.added.insert(run.added.end(), imported.added.begin(), imported.added.end());
+        if (isFolder(archiveFolder))
+            if (const QString failed = archive(file, archiveFolder, stamp); !failed.isEmpty())
+                outcome.reasons << failed;
+    }
+    batch.summary();
+    return run;
+}
+
+} // namespace kolt
