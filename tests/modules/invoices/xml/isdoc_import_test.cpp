@@ -129,8 +129,9 @@ TEST_F(IsdocImport, OurOwnExportsComeBackWithTheirTotalsPartnerAndRows)
             EXPECT_EQ(rows[i][Poh1r::dan], each.rows[i][Poh1r::dan]);
         }
         // Rows of one invoice keep ids of their own.
-        if (rows.size() > 1)
+        if (rows.size() > 1) {
             EXPECT_NE(rows.front().id(), rows.back().id());
+        }
     }
 }
 
