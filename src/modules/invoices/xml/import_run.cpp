@@ -6,6 +6,7 @@
 #include "company/keys/exchange.h"
 #include "platform/files.h"
 #include "schema/invoices.h"
+#include "schema/payables.h"
 #include "store/database.h"
 
 #include <QDir>
@@ -36,10 +37,10 @@ bool isFolder(const QString& path)
 }
 
 /// The files of the run: the watched folder's, or the one or the folder that the user chooses.
-QStringList listFiles(Company& company, XmlImportDialogs& dialogs)
+QStringList listFiles(Company& company, const ImportedRegister& target, XmlImportDialogs& dialogs)
 {
-    const QString watched = company[cVrkPoh1Imp].trimmed();
-    const bool oneFile = company[lVrkPoh1ImpJeden];
+    const QString watched = company[target.folder].trimmed();
+    const bool oneFile = company[target.oneFile];
     QStringList files;
     if (!oneFile && isFolder(watched))
         files = filesIn(watched);
@@ -71,11 +72,16 @@ QString archivedName(const QString& file, const QString& stamp)
     return info.completeBaseName() + stamp + "." + info.suffix();
 }
 
-QString archive(const QString& file, const QString& folder, const QString& stamp)
+/// Nothing when the file was moved, or was kept back by the user's choice; else why it could not be.
+QString archive(const QString& file, const QString& folder, const QString& stamp, XmlImportDialogs& dialogs)
 {
-    const QString target = QDir(folder).filePath(archivedName(file, stamp));
-    if (QFile::exists(target))
+    const QString target =
+        QDir(folder).filePath(stamp.isEmpty() ? QFileInfo(file).fileName() : archivedName(file, stamp));
+    if (QFile::exists(target)) {
+        if (stamp.isEmpty() && !dialogs.replaceArchived(target))
+            return "Soubor zůstal ve složce importu, protože archiv už soubor tohoto jména má.";
         QFile::remove(target);
+    }
     if (QFile::rename(file, target))
         return {};
     if (QFile::copy(file, target) && QFile::remove(file))
@@ -102,18 +108,30 @@ QString ImportRun::log() const
     return lines.join('\n');
 }
 
-ImportRun importIssuedInvoiceFiles(Company& company, XmlImportDialogs& dialogs, const InvoiceImportOptions& proposed,
-                                   const QString& schemaFolder, const Progress& progress)
+const ImportedRegister& issuedInvoicesImport()
+{
+    static const ImportedRegister target{Poh1::table(), cVrkPoh1Imp, cVrkPoh1ImpZ, lVrkPoh1ImpJeden};
+    return target;
+}
+
+const ImportedRegister& receivedAdvancesImport()
+{
+    static const ImportedRegister target{Zav3::table(), cVrkZav3Imp, cVrkZav3ImpZ, lVrkZav3ImpJeden, false};
+    return target;
+}
+
+ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, XmlImportDialogs& dialogs,
+                             const QString& schemaFolder, const Progress& progress)
 {
     const QString stamp = runStampOf(company.now());
-    const QStringList files = listFiles(company, dialogs);
-    const std::optional<InvoiceImportOptions> options = dialogs.Xml_poh1(proposed);
+    const QStringList files = listFiles(company, target, dialogs);
+    const std::optional<FileImporter> importer = dialogs.options();
     ImportRun run;
-    if (!options)
+    if (!importer)
         return run;
     run.started = true;
     const IsdocSchemas schemas(schemaFolder);
-    const QString archiveFolder = company[cVrkPoh1ImpZ].trimmed();
+    const QString archiveFolder = company[target.archive].trimmed();
 
     Batch batch(company.db, {}, std::ssize(files), {.progress = progress});
     for (const QString& file : files) {
@@ -135,20 +153,24 @@ ImportRun importIssuedInvoiceFiles(Company& company, XmlImportDialogs& dialogs, 
         };
         const auto write = [&](const Notices&) {
             noting([&] {
-                imported = importIssuedInvoice(company, *read, *options, archivedName(file, stamp));
+                imported = (*importer)(*read, target.stampsArchive ? archivedName(file, stamp) : outcome.name);
                 if (!imported.refused.isEmpty())
                     throw Refusal(imported.refused.join(' '), readingTitle);
             });
         };
-        if (!batch.save(Record(Poh1::table()), prepare, write))
+        if (!batch.save(Record(target.documents), prepare, write))
             break;
-        if (imported.added.empty() || !company.db.find(Poh1::table(), imported.added.front()))
+        if (imported.added.empty() || !company.db.find(target.documents, imported.added.front()))
             continue;
         outcome.imported = true;
+        if (!read->validated)
+            outcome.reasons << "Soubor nebyl ověřen schématem XSD, protože schéma jeho verze " + read->version +
+                                   " není k dispozici.";
         outcome.reasons << imported.notes;
         run.added.insert(run.added.end(), imported.added.begin(), imported.added.end());
         if (isFolder(archiveFolder))
-            if (const QString failed = archive(file, archiveFolder, stamp); !failed.isEmpty())
+            if (const QString failed = archive(file, archiveFolder, target.stampsArchive ? stamp : QString(), dialogs);
+                !failed.isEmpty())
                 outcome.reasons << failed;
     }
     batch.summary();

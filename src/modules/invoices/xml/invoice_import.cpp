@@ -249,11 +249,8 @@ ImportedDocument importIssuedInvoice(Company& company, const ReceivedDocument& r
                                      const InvoiceImportOptions& options, const QString& sourceName)
 {
     ImportedDocument result;
-    if (!read.typeFits)
+    if (!QStringList{"", "1", "2"}.contains(read.documentType))
         result.notes << "Typ dokumentu neodpovídá stanovenému formátu.";
-    if (!read.validated)
-        result.notes << "Soubor nebyl ověřen schématem XSD, protože schéma jeho verze " + read.version +
-                            " není k dispozici.";
     try {
         appendIssuedInvoice(company, read, options, sourceName, result);
     } catch (const Refusal& refusal) {

@@ -267,9 +267,8 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
     read.extension = extensionOf(root);
 
     TradeDocument& document = read.document;
-    const QString type = root.textOf("DocumentType");
-    read.typeFits = type.isEmpty() || type == "1" || type == "2";
-    document.kind = type == "2" ? TradeDocument::Kind::CreditNote : TradeDocument::Kind::Invoice;
+    read.documentType = root.textOf("DocumentType");
+    document.kind = read.documentType == "2" ? TradeDocument::Kind::CreditNote : TradeDocument::Kind::Invoice;
     document.number = root.textOf("ID");
     document.uuid = root.textOf("UUID");
     document.issued = dateAt(root, "IssueDate");
@@ -295,6 +294,13 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
         document.exchange.units = units;
 
     document.supplier = partyOf(root.child("AccountingSupplierParty"));
+    if (document.supplier.ico.isEmpty()) {
+        // The seller stands for the supplier who does not name himself as the accounting party.
+        const Party seller = partyOf(root.child("SellerSupplierParty"));
+        document.supplier.ico = seller.ico;
+        if (document.supplier.name.isEmpty())
+            document.supplier.name = seller.name;
+    }
     document.customer = partyOf(root.child("AccountingCustomerParty"));
     if (const XmlElement& buyer = root.child("BuyerCustomerParty"); !buyer.isNull()) {
         const Party party = partyOf(buyer);

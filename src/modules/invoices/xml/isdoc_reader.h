@@ -50,7 +50,7 @@ struct ReceivedDocument {
     Sums home;
     Sums foreign; ///< empty for a document in crowns
     Extension extension;
-    bool typeFits = true; ///< an invoice or a credit note
+    QString documentType; ///< as the file gives it: 1 an invoice, 2 a credit note, 4 to 6 advances
     QString originalNumber;
     Date originalIssued;
     QString version;        ///< of the format, as the file declares it

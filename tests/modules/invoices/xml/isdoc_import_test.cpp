@@ -156,15 +156,21 @@ class IsdocFolderImport : public IsdocImport, public XmlImportDialogs {
 protected:
     IsdocFolderImport() { company.oFConfig.set(cVrkPoh1Imp, watched.path()).set(cVrkPoh1ImpZ, archived.path()); }
 
-    std::optional<InvoiceImportOptions> Xml_poh1(const InvoiceImportOptions& proposed) override { return proposed; }
+    std::optional<FileImporter> options() override
+    {
+        return FileImporter([&](const ReceivedDocument& read, const QString& sourceName) {
+            return importIssuedInvoice(company, read, IsdocImport::options, sourceName);
+        });
+    }
     QString chooseFile(const QString&) override { return {}; }
     QString chooseFolder(const QString&) override { return {}; }
+    bool replaceArchived(const QString&) override { return false; }
 
     void put(const QString& name, const QByteArray& content) { writeFile(watched.filePath(name), content); }
 
     QByteArray exported(const QString& number) { return exportedAway(invoice(number)); }
 
-    ImportRun run() { return importIssuedInvoiceFiles(company, *this, options, samplePath("isdoc/xsd")); }
+    ImportRun run() { return importInvoiceFiles(company, issuedInvoicesImport(), *this, samplePath("isdoc/xsd")); }
 
     static QStringList in(const QTemporaryDir& folder) { return QDir(folder.path()).entryList(QDir::Files); }
 
