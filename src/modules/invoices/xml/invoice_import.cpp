@@ -2,11 +2,13 @@
 
 #include "base/error.h"
 #include "books/currency.h"
+#include "books/invoice/checks.h"
 #include "books/invoice/new_invoice.h"
 #include "books/invoice/storing.h"
 #include "books/numbering/numbering.h"
 #include "books/transfer/import.h"
 #include "books/transfer/registers.h"
+#include "books/vat/vat_rates.h"
 #include "books/vat/vat_slots.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -77,6 +79,7 @@ public:
         takeReferences(header);
         takeParties(header);
         takeCurrency(header);
+        takeAdvances(header);
         header.set(Poh1::poznamka, noteOf(sourceName));
         return header;
     }
@@ -184,6 +187,29 @@ private:
         header.set(Poh1::kurz, rate);
     }
 
+    /// The advances that the sender deducted: those of the taxed rates by their lines of the breakdown, and the
+    /// untaxed ones as paid deposits, of the exempt slot where a zero rate is exempt.
+    void takeAdvances(Record& header) const
+    {
+        const VatRates rates = ratesOf(m_company, header, header[Poh1::uskut]);
+        const Slot untaxed = zeroIsExempt(m_company, header[Poh1::ex]) ? Slot::Exempt : Slot::Zero;
+        const auto take = [&](const ReceivedDocument::Sums& sums, const BreakdownFields& fields) {
+            Breakdown advances;
+            for (const ReceivedDocument::SubTotal& sub : sums.breakdown) {
+                const Slot slot = rates.slotOf(VatCode(sub.percent));
+                if (slot == Slot::Zero || slot == Slot::Exempt)
+                    continue;
+                advances.base[slot] += sub.claimedBase;
+                advances.tax[slot] += sub.claimedTax;
+            }
+            advances.base[untaxed] += sums.paidDeposits;
+            fields.advanceBase.write(header, advances.base);
+            fields.advanceTax.write(header, advances.tax);
+        };
+        take(m_read.home, inHomeCurrency);
+        take(m_document.isForeign ? m_read.foreign : m_read.home, inDocumentCurrency);
+    }
+
     QString noteOf(const QString& sourceName) const
     {
         QString note;
@@ -222,14 +248,12 @@ private:
 /// making that the sender did not bill.
 QStringList refusedTotals(Company& company, const ReceivedDocument& read, Record header, Records rows)
 {
-    const auto claims = [](const ReceivedDocument::SubTotal& sub) {
-        return !sub.claimedBase.isZero() || !sub.claimedTax.isZero();
-    };
-    if (std::ranges::any_of(read.home.breakdown, claims) || !read.home.paidDeposits.isZero())
-        return {"Faktura v souboru odečítá zálohy, které import s daňovými zálohami evidence nespáruje. Pořiďte ji "
-                "prosím ručně."};
     Records none;
-    totalInvoice({company, issuedInvoiceProfile(), header, rows, none, none, none, none});
+    const InvoiceDocument document{company, issuedInvoiceProfile(), header, rows, none, none, none, none};
+    // Rows at rates that the day does not know would fall into the zero rate and miss the file's sums.
+    if (QStringList unknown = refusedRowRates(document, admittedRates(document)); !unknown.isEmpty())
+        return unknown;
+    totalInvoice(document);
     const bool foreign = read.document.isForeign;
     const Decimal computed = header[foreign ? inDocumentCurrency.total : inHomeCurrency.total];
     const Decimal billed = (foreign ? read.foreign : read.home).payable;

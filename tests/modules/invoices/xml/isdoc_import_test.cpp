@@ -43,6 +43,26 @@ protected:
         return file;
     }
 
+    /// Deducts an advance of the basic rate from an invoice of `invoice()`.
+    static Record deducting(Record header, Decimal base, Decimal tax)
+    {
+        for (const BreakdownFields* in : {&inHomeCurrency, &inDocumentCurrency}) {
+            header.set(in->advanceBase[Slot::Basic], base).set(in->advanceTax[Slot::Basic], tax);
+            header.set(in->remainingBase[Slot::Basic], 1000 - base).set(in->tax[Slot::Basic], 210 - tax);
+            header.set(in->advances, base + tax).set(in->totalWithAdvances, 1210);
+            header.set(in->total, 1210 - base - tax);
+        }
+        return header;
+    }
+
+    /// The invoice of `invoice()` in euros at 25 crowns, its rows priced in euros.
+    static Record inEuros(const QString& number)
+    {
+        Record header = invoice(number).set(Poh1::mena, "EUR").set(Poh1::kurz, 25).set(Poh1::radkycizi, true);
+        return withAmounts(withAmounts(header, inDocumentCurrency, Slot::Basic, 1000, 210), inHomeCurrency, Slot::Basic,
+                           25000, 5250);
+    }
+
     Record stored(const ImportedDocument& imported) { return db.find(Poh1::table(), imported.added.at(0)).value(); }
 
     InvoiceImportOptions options;
@@ -66,18 +86,20 @@ QString outcomeOf(const std::function<ImportedDocument()>& import, Database& db)
 TEST_F(IsdocImport, TheSamplesAreImportedOrRefusedWithTheirReason)
 {
     SKIP_WITHOUT_SAMPLES();
-    const QString deducts = "Faktura v souboru odečítá zálohy";
+    const QString unknownRate = "Na řádku máte nepovolenou sazbu DPH!";
     const struct {
         const char* file;
         QString outcome; ///< the start of the payable amount or of the refusal
     } cases[] = {
         {"5.1-basic.isdoc", "XML soubor obsahuje chyby. Validace vůči XSD schématu se nezdařila.\n\nPopis chyby:\n"
                             "řádek 50: Element '{http://isdoc.cz/namespace/invoice}PostalZone'"},
-        {"5.2-basic.isdoc", deducts},
-        {"5.2-sample.isdoc", deducts},
+        // Paid deposits of 300 on an invoice of nought leave -300 to pay, which the file does not say.
+        {"5.2-basic.isdoc", "Řádky faktury dávají k úhradě -300 CZK, soubor však uvádí 0 CZK."},
+        // Rates of 19 % and less that were never Czech ones on those days.
+        {"5.2-sample.isdoc", unknownRate},
         {"6.0.1-invalid-no-namespace.isdoc", "XML soubor obsahuje chyby."},
         {"6.0.1-invalid-no-vat-flag.isdoc", "XML soubor obsahuje chyby."},
-        {"6.0.1-standard-example.isdoc", deducts},
+        {"6.0.1-standard-example.isdoc", unknownRate},
         // The customer's IČO fails its check digit, as a typed one would.
         {"6.0.2-minimal.isdoc", "Import nebyl proveden, žádný záznam nebyl uložen."},
     };
@@ -120,7 +142,13 @@ TEST_F(IsdocImport, OurOwnExportsComeBackWithTheirTotalsPartnerAndRows)
         EXPECT_EQ(back[Poh1::doklad], exported[Poh1::doklad]);
         EXPECT_EQ(back[Poh1::icoodb], "25063677");
         EXPECT_EQ(back[Poh1::kcs], exported[Poh1::kcs]);
+        if (exported[Poh1::radkycizi]) {
+            EXPECT_EQ(back[Poh1::castka], exported[Poh1::castka]);
+        }
+        EXPECT_EQ(back[Poh1::mena], exported[Poh1::mena]);
         EXPECT_EQ(back[Poh1::dan22], exported[Poh1::dan22]);
+        EXPECT_EQ(back[Poh1::zaloha22], exported[Poh1::zaloha22]);
+        EXPECT_EQ(back[Poh1::zalohakcs], exported[Poh1::zalohakcs]);
         EXPECT_EQ(back[Poh1::dobropis], exported[Poh1::dobropis]);
         const Records rows = db.select(Query(Poh1r::id_hlava == back.id()).orderBy(Poh1r::pc));
         ASSERT_EQ(rows.size(), each.rows.size());
