@@ -11,6 +11,7 @@ given file "$TMP/zalohy/ZF77.ISDOC"
   </Invoice>
 open Zav3
 press "Načtení faktury z XML tvaru."
+press "OK"
 type "Druh dokladu" FP
 screenshot received-xml-import-options
 press "OK"

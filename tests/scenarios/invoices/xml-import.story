@@ -14,6 +14,8 @@ given file "$TMP/prijem/FA1.ISDOC"
   </Invoice>
 open Poh1
 press "Načtení faktury z XML tvaru."
+screenshot xml-import-format
+press "OK"
 type "Druh dokladu" FV
 type "Sklad" 1
 screenshot xml-import-options
@@ -30,5 +32,6 @@ given file "$TMP/prijem/FA1.ISDOC"
   <LegalMonetaryTotal><PayableAmount>1210</PayableAmount></LegalMonetaryTotal>
   </Invoice>
 press "Načtení faktury z XML tvaru."
+press "OK"
 press "OK"
 expect message "FA1.ISDOC: nenačten (Faktura číslo FV260099 už v evidenci je"

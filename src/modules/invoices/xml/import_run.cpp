@@ -16,16 +16,20 @@ namespace kolt {
 namespace {
 
 const QString readingTitle = "Načtení XML souboru";
-const QString extension = "ISDOC";
+/// What a run of one format reads.
+struct FormatOfRun {
+    QString extension;
+    bool skipsForeignFiles;
+};
 
-/// The files of a folder that the import takes. Files of the other program's own records are left alone.
-QStringList filesIn(const QString& folder)
+/// The files of a folder that the import takes.
+QStringList filesIn(const QString& folder, const FormatOfRun& format)
 {
     QStringList files;
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-        if (QFileInfo(name).suffix().compare(extension, Qt::CaseInsensitive) == 0 &&
-            !name.startsWith("MRVFAZ", Qt::CaseInsensitive))
+        if (QFileInfo(name).suffix().compare(format.extension, Qt::CaseInsensitive) == 0 &&
+            !(format.skipsForeignFiles && name.startsWith("MRVFAZ", Qt::CaseInsensitive)))
             files << dir.filePath(name);
     }
     return files;
@@ -37,20 +41,21 @@ bool isFolder(const QString& path)
 }
 
 /// The files of the run: the watched folder's, or the one or the folder that the user chooses.
-QStringList listFiles(Company& company, const ImportedRegister& target, XmlImportDialogs& dialogs)
+QStringList listFiles(Company& company, const ImportedRegister& target, const FormatOfRun& format,
+                      XmlImportDialogs& dialogs)
 {
     const QString watched = company[target.folder].trimmed();
     const bool oneFile = company[target.oneFile];
     QStringList files;
     if (!oneFile && isFolder(watched))
-        files = filesIn(watched);
+        files = filesIn(watched, format);
     if (files.isEmpty()) {
         const QString start = isFolder(watched) ? watched : QString();
         if (oneFile) {
             if (const QString chosen = dialogs.chooseFile(start); !chosen.isEmpty())
                 files << chosen;
         } else if (const QString folder = dialogs.chooseFolder(start); !folder.isEmpty()) {
-            files = filesIn(folder);
+            files = filesIn(folder, format);
         }
     }
     if (files.isEmpty())
@@ -116,7 +121,7 @@ const ImportedRegister& issuedInvoicesImport()
 
 const ImportedRegister& receivedAdvancesImport()
 {
-    static const ImportedRegister target{Zav3::table(), cVrkZav3Imp, cVrkZav3ImpZ, lVrkZav3ImpJeden, false};
+    static const ImportedRegister target{Zav3::table(), cVrkZav3Imp, cVrkZav3ImpZ, lVrkZav3ImpJeden, false, false};
     return target;
 }
 
@@ -124,13 +129,18 @@ ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, X
                              const QString& schemaFolder, const Progress& progress)
 {
     const QString stamp = runStampOf(company.now());
-    const QStringList files = listFiles(company, target, dialogs);
-    const std::optional<FileImporter> importer = dialogs.options();
     ImportRun run;
+    const std::optional<XmlFormat> chosen = dialogs.Xml_form();
+    if (!chosen)
+        return run;
+    const bool isEdi = *chosen == XmlFormat::Edi;
+    const FormatOfRun format{isEdi ? "XML" : "ISDOC", target.skipsForeignFiles};
+    const QStringList files = listFiles(company, target, format, dialogs);
+    const std::optional<FileImporter> importer = dialogs.options();
     if (!importer)
         return run;
     run.started = true;
-    const IsdocSchemas schemas(schemaFolder);
+    const IsdocSchemas schemas(isEdi ? QString() : schemaFolder);
     const QString archiveFolder = company[target.archive].trimmed();
 
     Batch batch(company.db, {}, std::ssize(files), {.progress = progress});
@@ -148,7 +158,10 @@ ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, X
             }
         };
         const auto prepare = [&] {
-            noting([&] { read = readIsdocFile(readFile(file, largestInvoiceFile), schemas); });
+            noting([&] {
+                const QByteArray content = readFile(file, largestInvoiceFile);
+                read = isEdi ? readEdiFile(content) : readIsdocFile(content, schemas);
+            });
             return true;
         };
         const auto write = [&](const Notices&) {

@@ -2,6 +2,7 @@
 
 #include "base/progress.h"
 #include "company/setting.h"
+#include "invoices/xml/export_run.h"
 #include "invoices/xml/invoice_import.h"
 
 #include <functional>
@@ -17,6 +18,8 @@ class XmlImportDialogs {
 public:
     virtual ~XmlImportDialogs() = default;
 
+    /// The format window: the format of the run's files.
+    virtual std::optional<XmlFormat> Xml_form() = 0;
     /// The options window, once for every file of the run; it gives the import with the options chosen.
     virtual std::optional<FileImporter> options() = 0;
     /// The one file to import, starting in the folder.
@@ -35,6 +38,8 @@ struct ImportedRegister {
     Setting<bool> oneFile;    ///< the user always chooses one file
     /// The files go into the archive under the time of the run; else under their own names.
     bool stampsArchive = true;
+    /// Files whose names begin with "MRVFAZ", which another program keeps in the folder, are left alone.
+    bool skipsForeignFiles = true;
 };
 
 const ImportedRegister& issuedInvoicesImport();
@@ -58,10 +63,10 @@ struct ImportRun {
     QString log() const;
 };
 
-/// Imports ISDOC files into a register: every file of the watched folder, or the one that the user chooses. Each file
-/// is read into memory, never unpacked beside itself, and its document is appended in a transaction of its own; a file
-/// whose document was appended moves into the archive folder, a refused one stays where it is with its reason in the
-/// log. Throws Refusal when no file is found.
+/// Imports ISDOC or EDI files into a register: every file of the watched folder, or the one that the user chooses. Each
+/// file is read into memory, never unpacked beside itself, and its document is appended in a transaction of its own; a
+/// file whose document was appended moves into the archive folder, a refused one stays where it is with its reason in
+/// the log. Throws Refusal when no file is found.
 ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, XmlImportDialogs& dialogs,
                              const QString& schemaFolder, const Progress& progress = {});
 

@@ -1,6 +1,7 @@
 #include "invoices/xml/import_windows.h"
 
 #include "app/aplikace.h"
+#include "app/dialogs/dialog.h"
 #include "app/dialogs/file_choice.h"
 #include "company/company.h"
 
@@ -9,9 +10,22 @@
 
 namespace kolt {
 
+std::optional<XmlFormat> XmlImportWindows::Xml_form()
+{
+    const Group content{"Formát", Form{
+                                      field("", m_format, types::Choice<XmlFormat>)
+                                          .options({{XmlFormat::Isdoc, "&ISDOC"}, {XmlFormat::Edi, "&EDI INVOIC XML"}})
+                                          .radio(),
+                                  }};
+    if (!Dialog(m_app, "Načtení XML souboru").run(content))
+        return std::nullopt;
+    return m_format;
+}
+
 QString XmlImportWindows::chooseFile(const QString& folder)
 {
-    return kolt::chooseFile(m_app, "Vyhledejte zdrojový XML soubor:", "ISDOC (*.isdoc *.ISDOC)", folder);
+    const QString kinds = m_format == XmlFormat::Edi ? "XML (*.xml *.XML)" : "ISDOC (*.isdoc *.ISDOC)";
+    return kolt::chooseFile(m_app, "Vyhledejte zdrojový XML soubor:", kinds, folder);
 }
 
 QString XmlImportWindows::chooseFolder(const QString& folder)

@@ -13,6 +13,7 @@ public:
 
     XmlImportWindows(Aplikace& oApp, Options options) : m_app(oApp), m_options(std::move(options)) {}
 
+    std::optional<XmlFormat> Xml_form() override;
     std::optional<FileImporter> options() override { return m_options(); }
     QString chooseFile(const QString& folder) override;
     QString chooseFolder(const QString& folder) override;
@@ -21,6 +22,7 @@ public:
 private:
     Aplikace& m_app;
     Options m_options;
+    XmlFormat m_format = XmlFormat::Isdoc;
 };
 
 /// Imports the files from a register's window: tells what became of each, and keeps it in the journal of events.

@@ -71,7 +71,8 @@ public:
                                       ? document.lines.front().name.left(40)
                                       : extension.subject);
         header.set(Poh1::dobropis, document.kind == TradeDocument::Kind::CreditNote);
-        header.set(Poh1::sklad, m_options.cSklad);
+        header.set(Poh1::sklad, firstOf(document.warehouse, m_options.cSklad));
+        header.set(Poh1::prirazkapr, document.surchargePercent);
         if (!m_options.lPrecisluj)
             header.set(Poh1::doklad, document.number);
         header.set(Poh1::ecdd, document.number);
@@ -97,7 +98,10 @@ public:
             row.set(Poh1r::poznamka, line.note).set(Poh1r::mer_jed, line.unit).set(Poh1r::pocet, line.quantity);
             row.set(Poh1r::cena, line.listPrice).set(Poh1r::cenapjs, line.price);
             row.set(Poh1r::kcs, line.amount).set(Poh1r::cenarad, line.amount);
-            const Decimal home = m_read.lineExtras[i].homeAmount;
+            // A format without amounts in crowns leaves them to the rate.
+            Decimal home = m_read.lineExtras[i].homeAmount;
+            if (home.isZero() && m_document.isForeign)
+                home = (line.amount * header[Poh1::kurz]).rounded(2);
             row.set(Poh1r::kcrad, home).set(Poh1r::kcraduct, home);
             const bool exempt = exemptZero && line.vat.rate().isZero() && !line.amount.isZero();
             row.set(Poh1r::dan, exempt ? VatCode::exempt().toString() : line.vat.toString());
@@ -196,7 +200,7 @@ private:
         const auto take = [&](const ReceivedDocument::Sums& sums, const BreakdownFields& fields) {
             Breakdown advances;
             for (const ReceivedDocument::SubTotal& sub : sums.breakdown) {
-                const Slot slot = rates.slotOf(VatCode(sub.percent));
+                const Slot slot = sub.slot.value_or(rates.slotOf(VatCode(sub.percent)));
                 if (slot == Slot::Zero || slot == Slot::Exempt)
                     continue;
                 advances.base[slot] += sub.claimedBase;
@@ -248,6 +252,10 @@ private:
 /// making that the sender did not bill.
 QStringList refusedTotals(Company& company, const ReceivedDocument& read, Record header, Records rows)
 {
+    if (!read.advancesTotal.isZero())
+        return {QString("Soubor odečítá zálohy %1 bez jejich rozpisu podle sazeb DPH. Takovou fakturu pořiďte "
+                        "prosím ručně.")
+                    .arg(read.advancesTotal.toString(2))};
     Records none;
     const InvoiceDocument document{company, issuedInvoiceProfile(), header, rows, none, none, none, none};
     // Rows at rates that the day does not know would fall into the zero rate and miss the file's sums.
@@ -273,7 +281,8 @@ ImportedDocument importIssuedInvoice(Company& company, const ReceivedDocument& r
                                      const InvoiceImportOptions& options, const QString& sourceName)
 {
     ImportedDocument result;
-    if (!QStringList{"", "1", "2"}.contains(read.documentType))
+    result.notes = read.warnings;
+    if (read.version != "EDI" && !QStringList{"", "1", "2"}.contains(read.documentType))
         result.notes << "Typ dokumentu neodpovídá stanovenému formátu.";
     try {
         appendIssuedInvoice(company, read, options, sourceName, result);

@@ -242,7 +242,7 @@ const XmlSchema* IsdocSchemas::of(const QString& version) const
     return found == m_schemas.end() ? nullptr : found->second.get();
 }
 
-ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& schemas)
+XmlElement readInvoiceXml(const QByteArray& content)
 {
     if (content.trimmed().isEmpty())
         throw Refusal("Není co převádět!", readingTitle);
@@ -258,6 +258,12 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
     if (root.children.empty())
         throw Refusal("Struktura XML souboru neodpovídá stanovenému formátu. Kořen XML souboru nemá podřízené nody.",
                       readingTitle);
+    return root;
+}
+
+ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& schemas)
+{
+    const XmlElement root = readInvoiceXml(content);
     if (root.name != "Invoice" || (root.namespaceUri != namespace6 && root.namespaceUri != namespace5))
         refuseInvalid("Kořenem souboru není faktura v prostoru jmen ISDOC.");
 

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace kolt {
 
@@ -14,6 +15,7 @@ struct ReceivedDocument {
     /// One line of the VAT breakdown, in one currency.
     struct SubTotal {
         Decimal percent;
+        std::optional<Slot> slot; ///< where a format names the slot in place of the rate
         Decimal base;
         Decimal tax;
         Decimal claimedBase; ///< already claimed by deducted advances
@@ -49,12 +51,15 @@ struct ReceivedDocument {
     std::vector<LineExtra> lineExtras; ///< beside `document.lines`, one for each
     Sums home;
     Sums foreign; ///< empty for a document in crowns
+    /// The deducted advances in all, where the format gives them without their breakdown.
+    Decimal advancesTotal;
     Extension extension;
     QString documentType; ///< as the file gives it: 1 an invoice, 2 a credit note, 4 to 6 advances
     QString originalNumber;
     Date originalIssued;
     QString version;        ///< of the format, as the file declares it
     bool validated = false; ///< against the schema of its version
+    QStringList warnings;   ///< what the file says against itself, which does not keep it out
 };
 
 /// The schemas of the versions of ISDOC that a folder holds, each compiled once. The program ships those whose
@@ -79,6 +84,14 @@ inline constexpr qsizetype largestInvoiceFile = 64 * 1024 * 1024;
 /// that the schema of its version refuses is a Refusal in the words of the import; a 5.x file whose schema is absent
 /// is read unvalidated.
 ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& schemas);
+
+/// Reads an EDI INVOIC file of the layout that the converter of EDI messages takes, which needs no schema. A file
+/// that is not XML, or whose root has no children, is a Refusal.
+ReceivedDocument readEdiFile(const QByteArray& content);
+
+/// The XML of an invoice file, read with the limits of outside input; a Refusal in the words of the import where it
+/// cannot be.
+XmlElement readInvoiceXml(const QByteArray& content);
 
 /// The namespace of this program's own block of extensions.
 inline constexpr auto koltExtensionNamespace = "urn:kolt:isdoc-extension:1";

@@ -39,7 +39,7 @@ void takeBreakdown(Company& company, Record& header, const std::vector<SubTotal>
                    const BreakdownFields& fields)
 {
     for (const SubTotal& sub : breakdown) {
-        const Slot slot = slotOf(company, sub.percent);
+        const Slot slot = sub.slot.value_or(slotOf(company, sub.percent));
         if (fields.tax.has(slot)) {
             header.set(fields.base[slot], header[fields.base[slot]] + sub.base);
             header.set(fields.tax[slot], header[fields.tax[slot]] + sub.tax);
@@ -144,7 +144,10 @@ ImportedDocument importReceivedAdvance(Company& company, const ReceivedDocument&
                                        const ReceivedAdvanceOptions& options)
 {
     ImportedDocument result;
-    if (!QStringList{"4", "5", "6"}.contains(read.documentType))
+    // An EDI message of any type is an invoice to its converter; what its type says, its reading has told.
+    if (read.version == "EDI")
+        result.notes = read.warnings.filter("Typ dokumentu");
+    else if (!QStringList{"4", "5", "6"}.contains(read.documentType))
         result.notes << "Typ dokumentu neodpovídá stanovenému formátu.";
     try {
         appendAdvance(company, read, options, result);

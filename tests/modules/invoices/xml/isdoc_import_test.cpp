@@ -184,6 +184,7 @@ class IsdocFolderImport : public IsdocImport, public XmlImportDialogs {
 protected:
     IsdocFolderImport() { company.oFConfig.set(cVrkPoh1Imp, watched.path()).set(cVrkPoh1ImpZ, archived.path()); }
 
+    std::optional<XmlFormat> Xml_form() override { return format; }
     std::optional<FileImporter> options() override
     {
         return FileImporter([&](const ReceivedDocument& read, const QString& sourceName) {
@@ -204,6 +205,7 @@ protected:
 
     QTemporaryDir watched;
     QTemporaryDir archived;
+    XmlFormat format = XmlFormat::Isdoc;
 };
 
 TEST_F(IsdocFolderImport, ARefusedFileStaysWhileTheOthersAreImportedAndArchived)
