@@ -95,6 +95,7 @@ const InvoiceProfile& issuedAdvanceProfile()
         .leavesWithArchive = false,
         .billsReceivedOrders = true,
         .copiesDiscount = false,
+        .copyAsksForRate = false,
         .takesFirstKind = false,
         .exportsXmlAndCsv = false,
         .updateTakesDeleted = false,

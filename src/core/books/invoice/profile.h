@@ -37,6 +37,7 @@ struct InvoiceProfile {
     bool leavesWithArchive = true;    ///< a stored one leaves the books only with the archive; else once it may
     bool billsReceivedOrders = false; ///< a new one may bill a received order
     bool copiesDiscount = true;     ///< a copy keeps the discount; else it is copied without it, and its amounts follow
+    bool copyAsksForRate = true;    ///< a copy asks before it takes its new day's listed rate; else it takes it
     bool takesFirstKind = true;     ///< the first new one takes the first kind; else the user chooses it
     bool exportsXmlAndCsv = true;   ///< besides the spreadsheet
     bool updateTakesDeleted = true; ///< the paid state from another installation takes what its package deleted

@@ -151,7 +151,7 @@ void frmPoh1::pridef()
 
 bool frmPoh1::mayCredit() const
 {
-    return hasRecord() && !isEditing() && mayBeCredited(invoice);
+    return hasRecord() && !isEditing() && mayBeCredited(company, invoice.header);
 }
 
 void frmPoh1::dobropis()
@@ -162,7 +162,9 @@ void frmPoh1::dobropis()
 
 void frmPoh1::defcopyrec()
 {
-    completeCopy(invoice, m_copyKind);
+    completeCopy(invoice.document(), invoice.rows.stored,
+                 {.kind = m_copyKind, .archive = invoice.ArchivData, .lCMzCZK = invoice.lCMzCZK, .title = caption});
+    invoice.rows.moveTo(0);
 }
 
 bool frmPoh1::mayEdit()

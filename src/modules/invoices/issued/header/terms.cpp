@@ -1,6 +1,7 @@
 #include "invoices/issued/header/terms.h"
 
 #include "books/invoice/checks.h"
+#include "books/invoice/home_breakdown.h"
 #include "books/invoice/new_invoice.h"
 #include "books/payments/payment_terms.h"
 #include "books/vat/vat_document_type.h"
@@ -9,7 +10,6 @@
 #include "company/keys/sales_registration.h"
 #include "documents/header/currency_fields.h"
 #include "invoices/issued/advances/deductions.h"
-#include "invoices/vat_breakdown.h"
 #include "schema/code_lists.h"
 
 namespace kolt {
