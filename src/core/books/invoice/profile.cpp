@@ -69,6 +69,10 @@ const InvoiceProfile& issuedInvoiceProfile()
         .printMark = "Fa",
         .filePrefix = "FV_",
         .mailLogTitle = "Žurnál odesílání e-mailů - faktury vystavené",
+        .words = {.priceGroup = "Cenová skupina odběratele",
+                  .reverseCharge = "Harmonizovaný kód popisu.",
+                  .packaging = "Výpočet obalů.",
+                  .total = "Celkem"},
         .reports = {.list = "Poh1", .withBreakdown = "Fakt_roz", .withoutBreakdown = "Fakt_bez"},
     };
     return profile;
@@ -90,7 +94,14 @@ const InvoiceProfile& issuedAdvanceProfile()
         .setInvoicingType = setAdvanceType,
         .ofReceivables = between(Poh3::typfa, TypZalohy::BezRadku, TypZalohy::Cenikova),
         .hasSupplyDate = false,
-        .isTaxDocument = false,
+        .printedAsTaxDocument = false,
+        .paidFlagFollowsTotals = true,
+        .testsRowRatesFirst = true,
+        .paysForeignInCash = true,
+        .forgetsClearedCustomer = true,
+        .registersByPaymentForm = false,
+        .isDueAtOnce = false,
+        .namesDeliveryNote = true,
         .hasCreditNotes = false,
         .leavesWithArchive = false,
         .billsReceivedOrders = true,
@@ -114,7 +125,14 @@ const InvoiceProfile& issuedAdvanceProfile()
         .printMark = "ZalFa",
         .filePrefix = "FZ_",
         .mailLogTitle = "Žurnál odesílání e-mailů - zálohové faktury",
-        .reports = {.list = "Poh3", .withBreakdown = "Fakz_roz", .withoutBreakdown = "Fakz_bez"},
+        .words = {.priceGroup = "Cenová skupina.",
+                  .reverseCharge = "Kód přenesení daňové povinnosti",
+                  .packaging = "Automatický výpočet obalů k zadanému zboží.",
+                  .total = "celkem"},
+        .reports = {.chosenByLayout = false,
+                    .list = "Poh3",
+                    .withBreakdown = "Fakz_roz",
+                    .withoutBreakdown = "Fakz_bez"},
     };
     return profile;
 }

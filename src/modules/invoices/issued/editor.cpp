@@ -194,8 +194,7 @@ void frmPoh1::vratit()
 bool frmPoh1::uloz()
 {
     payments.sum();
-    // An advance invoice tests its rows' rates before anything else.
-    if (!invoice.profile.isTaxDocument && !rowRatesAllowed(invoice))
+    if (invoice.profile.testsRowRatesFirst && !rowRatesAllowed(invoice))
         return false;
     return validateInvoice(invoice) && confirmSave(invoice) && stock.offerPackaging() && frmhlav::uloz();
 }
@@ -243,7 +242,8 @@ void frmPoh1::deleteDependents()
 bool frmPoh1::mayPayInCash() const
 {
     return hasRecord() && !isEditing() && !invoice.ArchivData &&
-           (!invoice.profile.isTaxDocument || !invoice.isForeign()) && company.oUPrava.Muzu_tam("Poklad", level::edit);
+           (invoice.profile.paysForeignInCash || !invoice.isForeign()) &&
+           company.oUPrava.Muzu_tam("Poklad", level::edit);
 }
 
 void frmPoh1::payInCash()

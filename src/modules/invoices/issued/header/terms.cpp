@@ -109,7 +109,7 @@ void issueDateLeft(Invoice& invoice, const Value& former)
         followIssueRates(invoice);
     if (changed && !rateFollowsSupply(invoice))
         offerRateOf(invoice, field::vystavena);
-    if (!invoice.profile.isTaxDocument)
+    if (invoice.profile.testsRowRatesFirst)
         rowRatesAllowed(invoice);
 }
 
@@ -134,9 +134,8 @@ void paymentFormChanged(Invoice& invoice, const Value& former)
     Record& header = invoice.header;
     const Record form = paymentFormOf(invoice.company, header[field::foruhr]);
     const bool keepsRegistration = !invoice.isNew() && (invoice.lPuvEet() || invoice.isOfClosedPeriod());
-    // An advance invoice is marked for registration by hand alone.
     if (invoice.company[lVrkEetEvid] && !keepsRegistration)
-        header.set(field::eet, invoice.profile.isTaxDocument && form[Cisuhr::eet]);
+        header.set(field::eet, invoice.profile.registersByPaymentForm && form[Cisuhr::eet]);
     dejdatumy(invoice);
     // Cash is rounded in its own way.
     if (form[Cisuhr::hotovost] != paymentFormOf(invoice.company, former.text())[Cisuhr::hotovost])
