@@ -21,11 +21,11 @@ Field required(Field field, const QString& warning)
     return field.required(warning, advancesTitle);
 }
 
-/// The company's account that pays, beside the supplier's that is paid.
+/// The company's account that pays, beside the supplier's that is paid; both are captioned "Účet".
 Field ownAccount(frmZav3& editor)
 {
     Field account = ownAccountField(editor);
-    account.caption = "Vlastní účet";
+    account.caption = "Účet";
     return account;
 }
 
@@ -112,8 +112,9 @@ Item vatGroup(frmZav3& editor)
         required(field("Nárok", Zav3::narok).options(claims), "Nárok na odpočet DPH musí být vyplněn!"),
         lookup(field("Středisko", Zav3::stred), centres()),
         lookup(field("Zakázka", Zav3::zakazka), jobs()).enabledIf(keepsJobs),
-        lookup(field("Aktivita", Zav3::aktivita), activities()),
-        field("Sklad", Zav3::sklad).enabledIf(keepsJobs),
+        // An activity or a warehouse that its list lacks is stored as typed: the save checks neither.
+        checkedLookup(field("Aktivita", Zav3::aktivita), activities()),
+        checkedLookup(field("Sklad", Zav3::sklad), warehouses()).enabledIf(keepsJobs),
         field("Předmět", Zav3::predmet).width(textWidth),
     }};
 }
