@@ -82,8 +82,9 @@ Item supplierGroup(frmZav3& editor)
         field("Příjemce", Zav3::prijemce).width(textWidth),
         field("", Zav3::prijemce2).width(textWidth),
         editor.supplier.accountField("Účet").width(26),
-        field("IBAN", Zav3::iban).readOnly().width(textWidth),
-        field("BIC", Zav3::bic).readOnly().visibleIf(isForeign),
+        Row{field("IBAN", Zav3::iban).readOnly().width(textWidth)
+                .captionFrom([&editor] { return editor.isForeign() ? "IBAN / BIC" : "IBAN"; }),
+            field("", Zav3::bic).readOnly().width(11).visibleIf(isForeign)},
     }};
 }
 
