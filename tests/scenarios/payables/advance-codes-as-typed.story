@@ -21,3 +21,5 @@ press "Uložení zápisu"
 answer "Nemáte vyplněný Variabilní symbol. Přejete si uložit?" Ano
 expect table zav3 doklad aktivita sklad uct
   FZ2600001 XYZ 77 1
+page "Platby"
+expect hidden "KR" "HV"

@@ -64,7 +64,7 @@ PaymentsProfile paymentsProfile(frmPoh1& editor)
     const Item setOff =
         isAdvance ? gap() : Item(Row{field("Zahrnuto do zápočtu", field::zapoc), field("", field::dzapoc).readOnly()});
     // clang-format off
-    return {invoiceEcho(), isAdvance ? "Celkem:" : "K úhradě", {
+    PaymentsProfile profile{invoiceEcho(), isAdvance ? "Celkem:" : "K úhradě", {
         Row{field("Odesláno do příkazu k úhradě", field::odeslano)
                 .tooltip("Příznak \"odesláno do příkazu k úhradě\" (pouze u dobropisů)."),
             field("", field::dodeslano).readOnly().tooltip("Datum odeslání příkazu k úhradě do kontejneru."),
@@ -74,6 +74,8 @@ PaymentsProfile paymentsProfile(frmPoh1& editor)
             field("EET", field::eet).readOnly().visibleIf(registersSales), registrationLabel(editor)},
     }};
     // clang-format on
+    profile.marksDifferences = !isAdvance;
+    return profile;
 }
 
 /// What the invoice's journal lines add up to: the amount to pay, also where an advance came at another rate.
