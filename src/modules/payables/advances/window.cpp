@@ -4,6 +4,7 @@
 #include "app/pickers/kinds.h"
 #include "company/keys/edition.h"
 #include "documents/breakdown/breakdown_table.h"
+#include "documents/debt/debt_list.h"
 #include "documents/debt/mobile_payment.h"
 #include "documents/header/code_fields.h"
 #include "documents/header/currency_fields.h"
@@ -157,34 +158,15 @@ Page paymentsOf(frmZav3& editor)
 }
 // clang-format on
 
-const QColor unpaidColor(255, 0, 0);
-const QColor cancelledTint(220, 220, 255);
-const QColor overdueTint(255, 220, 220);
-
-QColor textColor(const Record& advance)
+Fields listColumns()
 {
-    return advance[Zav3::zaplaceno] ? QColor() : unpaidColor;
-}
-
-QColor lineTint(const Record& advance)
-{
-    return advance[Zav3::zrusena] ? cancelledTint : QColor();
-}
-
-Fields listColumns(const frmZav3& editor)
-{
-    // Overdue by the computer's clock, not by the working date.
-    const auto dueColors = [&company = editor.company](const Record& advance) {
-        const bool isOverdue = !advance[Zav3::zaplaceno] && advance[Zav3::splatnost] < company.now().date();
-        return Colors{textColor(advance), isOverdue ? overdueTint : lineTint(advance)};
-    };
     return {
         field("Č.faktury", Zav3::doklad),
         field("Datum", Zav3::datum),
         field("Druh", Zav3::druh),
         field("Dodavatel", Zav3::nazdod).width(24),
         field("Variab.s.", Zav3::variabil),
-        field("Splatnost", Zav3::splatnost).colors(dueColors),
+        field("Splatnost", Zav3::splatnost),
         field("Částka", Zav3::castka),
         field("Měna", Zav3::mena),
         remainderColumn("Zbývá", Zav3::castka, Zav3::zaplcastka),
@@ -203,17 +185,18 @@ RegisterLayout layOut(frmZav3& editor)
     std::vector<Page> pages{invoicePage(editor), breakdownPage(editor), paymentsOf(editor)};
     if (editor.isPosted())
         pages.push_back(postingPage(editor.journal, field("Celkem doklad", Zav3::kcs)));
-    return {
-        .columns = listColumns(editor),
+    RegisterLayout layout{
+        .columns = listColumns(),
         .pages = pages,
         .buttons = {{"Zaplacení faktury v hotovosti", "view-financial-account-cash", &frmZav3::payInCash,
                      &frmZav3::mayPayInCash},
                     mobilePaymentButton(editor, {"Faktura", "Platby"}),
                     {"Aktualizace údajů o zaplacení", "view-refresh", &frmZav3::aktzapl, &frmZav3::mayUpdatePayments}},
-        .color = textColor,
-        .background = lineTint,
         .pickColumnFirst = true,
     };
+    // An advance is never a credit note, not even a negative one.
+    colourDebtLines(editor, layout, {.negativeIsCreditNote = false});
+    return layout;
 }
 
 } // namespace
