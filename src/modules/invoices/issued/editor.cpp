@@ -141,6 +141,9 @@ bool frmPoh1::pridejh()
     if (const std::optional<AdvanceRoad> road = advanceRoadOf(m_newInvoices.choice().nTypFa);
         road && invoice.profile.deductions)
         return finishAdvanceInvoices(*road);
+    if (const std::optional<NoteRoad> road = noteRoadOf(m_newInvoices.choice().nTypFa);
+        road && invoice.profile.writeBack.issueNote)
+        return finishDeliveryNotes(*road);
     return frmhlav::pridejh();
 }
 
