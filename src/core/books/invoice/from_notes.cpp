@@ -197,7 +197,8 @@ struct RateClass {
     bool exempt = false;
     Decimal rate;
 
-    auto operator<=>(const RateClass&) const = default;
+    /// Exempt first, then by the rate.
+    bool operator<(const RateClass& other) const { return exempt != other.exempt ? exempt : rate < other.rate; }
     QString code() const { return exempt ? VatCode::exempt().toString() : VatCode(rate).toString(); }
 };
 

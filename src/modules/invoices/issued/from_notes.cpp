@@ -75,8 +75,8 @@ std::optional<Marked> markNotes(Aplikace& oApp, const Record& customer, const Re
                     .option = "Sběrná faktura",
                     .noneMarked = "Označte alespoň jeden dodací list."};
     for (const Record& note : offered)
-        marking.lines << note[N::doklad] + "  " + note[N::datum].toCzech() + "  " + note[N::sklad] + "  " +
-                             note[N::kcs].toCzech() + " " + note[N::mena];
+        marking.lines << note[N::doklad] + "  " + note[N::datum].toCzech() + "  sklad " + note[N::sklad] + "  " +
+                             note[N::objodber];
     return markDocuments(oApp, marking);
 }
 
