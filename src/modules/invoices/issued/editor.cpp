@@ -86,6 +86,10 @@ frmPoh1::frmPoh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom opene
 void frmPoh1::Init()
 {
     m_newInvoices.recallLast();
+    // A picker chooses among the invoices there are; it neither writes nor changes one.
+    if (isPicker())
+        hideTools({Tool::pridejh, Tool::copydok, Tool::zmena, Tool::uloz, Tool::vratit, Tool::vymazh, Tool::pridejv,
+                   Tool::textrow, Tool::vymazv});
 }
 
 void frmPoh1::pohyb()
