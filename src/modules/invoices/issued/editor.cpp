@@ -86,6 +86,10 @@ frmPoh1::frmPoh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom opene
 void frmPoh1::Init()
 {
     m_newInvoices.recallLast();
+    // A picker chooses among the invoices there are; it neither writes nor changes one.
+    if (isPicker())
+        hideTools({Tool::pridejh, Tool::copydok, Tool::zmena, Tool::uloz, Tool::vratit, Tool::vymazh, Tool::pridejv,
+                   Tool::textrow, Tool::vymazv});
 }
 
 void frmPoh1::pohyb()
@@ -141,6 +145,9 @@ bool frmPoh1::pridejh()
     if (const std::optional<AdvanceRoad> road = advanceRoadOf(m_newInvoices.choice().nTypFa);
         road && invoice.profile.deductions)
         return finishAdvanceInvoices(*road);
+    if (const std::optional<NoteRoad> road = noteRoadOf(m_newInvoices.choice().nTypFa);
+        road && invoice.profile.writeBack.issueNote)
+        return finishDeliveryNotes(*road);
     return frmhlav::pridejh();
 }
 
