@@ -31,7 +31,7 @@ void writeRecords(MoneyDocument document, const std::optional<PayingDocument>& s
 
 bool writesPayments(const Company& company, const MoneyRegister& book)
 {
-    return book.payments == PaymentRule::Always || company[lVrkDanEvid];
+    return book.payments == PaymentRule::Always || (book.payments == PaymentRule::InTaxRecords && company[lVrkDanEvid]);
 }
 
 std::optional<PayingDocument> storedMoneyDocument(Database& db, const MoneyRegister& book, Id id)

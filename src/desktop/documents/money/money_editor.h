@@ -99,6 +99,8 @@ public:
 protected:
     /// Whether a document that the user has found may be paid. It tells them why not.
     virtual bool acceptsPaidDocument(On, const Record&) { return true; }
+    /// After the header or the row has taken what a paid document gives it, before the user is told of it.
+    virtual void tookPaidDocument(On) {}
     void showProvisionalNumber();
 
     void Init() override;
