@@ -59,3 +59,54 @@ page "Zaúčtování"
 screenshot foreign-bank-posting
 page "Přehled"
 screenshot foreign-bank-overview
+
+# A pick proposes the partner, the currency, what is left to pay and the paying kind, and pairs nothing.
+change kurzy mena=EUR set vnakup=24 vprodej=26
+given invoice doklad=26100001 variabil=26100001 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=EUR kurz=25 radkycizi=ano zaplcastka=400 zaplkcs=10000
+  kcs dan
+  1000 0
+given poh1p zapldatum=5.3.2026 zaplzpusob=Banka zapldoklad=B0 zaplkcs=10000 zaplcastka=400
+given invoice doklad=26100002 variabil=26100002 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=CZK kurz=1
+  kcs dan
+  500 0
+given zav3 doklad=FZ1 druh=FZP datum=9.3.2026 dosla=9.3.2026 splatnost=20.3.2026 icodod=25063677 nazdod="Alfa s.r.o." variabil=111 mena=EUR kurz=25 ex=D1 narok=1 foruhr=Převodem zaklad0=1000 zaklad0c=40 kcs=1000 castka=40 zaplcastka=40 zaplkcs=1000 zaplaceno=ano
+given zav3p zapldatum=9.3.2026 zaplzpusob=Banka zapldoklad=B0 zaplkcs=1000 zaplcastka=40
+page "Doklad"
+press "Nový zápis"
+choose "P/V" P
+type "Druh" BP
+type "Číslo účtu" "999/0300"
+expect window "Vyhledejte firmu:"
+press "Storno"
+type "Kurz" 20
+type "Částka" 5
+type "Variab.symbol" 26100001
+press "FAK.."
+screenshot foreign-bank-invoice-picker
+press "OK"
+answer "Přejete si přepočítat částku Kč?" "Ano"
+expect "IČO" 25063677
+expect "Číslo účtu" ""
+expect "Měna" EUR
+expect "Kurz" "24,000"
+expect "Částka" "600,00"
+expect "Částka Kč" "14 400,00"
+expect "Druh" BFV
+expect "Spárováno" ne
+press "Uložení zápisu"
+expect table banka_z pv=P variabil sparovano spardoklad castka kcs
+  ""       ne "" 100.00  2450.00
+  26100001 ne "" 600.00 14400.00
+expect table poh1 doklad=26100001 zaplcastka
+  400.00
+
+# An expenditure picks among received advance invoices; one already paid is said so.
+press "Nový zápis"
+choose "P/V" V
+type "Druh" BV
+press "ZAL.."
+press "OK"
+expect message "Tato zálohová faktura již byla zaplacena."
+expect "Částka" "0,00"
+expect "Druh" BZP
+expect "Kurz" "26,000"
