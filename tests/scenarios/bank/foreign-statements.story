@@ -110,3 +110,27 @@ expect message "Tato zálohová faktura již byla zaplacena."
 expect "Částka" "0,00"
 expect "Druh" BZP
 expect "Kurz" "26,000"
+press "Obnovení původního stavu"
+
+# A journal line is split into parts; the line keeps the rest, and the document's total stays.
+page "Přehled"
+row 1
+page "Zaúčtování"
+press "Rozúčtování řádku."
+row 1
+type kcs 300
+type md 211000
+row 2
+type kcs 200
+type text "Druhá část"
+screenshot foreign-bank-split
+press "OK"
+expect list "Má dáti" Dal Kč Text
+  221000 648000 "1 950,00" "Ostatní příjem na účet"
+  211000 648000  300,00 "Ostatní příjem na účet"
+  221000 648000  200,00 "Druhá část"
+press "Uložení zápisu"
+expect table uct2r id_hlava=1 md d kcs
+  221000 648000 1950.00
+  211000 648000  300.00
+  221000 648000  200.00

@@ -16,6 +16,7 @@ frmBanka_z::frmBanka_z(Aplikace& oApp)
     hideTools({Tool::copydok, Tool::mmedia});
     showTools({Tool::suma, Tool::grafy, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::foreignBankStatements(), false);
+    journal.offersSplit = true;
 }
 
 void frmBanka_z::Init()
