@@ -13,7 +13,7 @@ const Options directions{{"P", "P - Příjem"}, {"V", "V - Výdej"}};
 
 Field accountField()
 {
-    return field("Úče&t", Banka_z::uct)
+    return field("Účet", Banka_z::uct)
         .options(optionsFrom(Query(Banucty::table()).orderBy(Banucty::uct), Banucty::uct, Banucty::nazev, false))
         .opensWhenEmpty()
         .required("Kód účtu musí být vyplněn!", foreignBankTitle)
@@ -64,7 +64,7 @@ Item amountGroup(frmBanka_z& editor)
             .required("Datum zaplacení nemůže být prázdné!", foreignBankTitle)
             .onChange(&frmBanka_z::paymentDateChanged),
         Row{currencyField(editor, profile).tooltip("Měna."), rateField(editor, profile).tooltip("Kurz.")},
-        amountField(editor, On::Header, field::castka, "Čá&stka").tooltip("Částka - v cizí měně."),
+        amountField(editor, On::Header, field::castka, "Částka").tooltip("Částka - v cizí měně."),
         field("Částka Kč", field::kcs).tooltip("Částka Kč.").bold(),
     }};
     // clang-format on
