@@ -23,3 +23,29 @@ expect table kurzy mena=EUR vydej stav vydejkc stavkc
   30 70 780 1720
 expect table uct2r md d kcs
   314000 211000 780.00
+
+# In tax records an issued advance invoice in euros is collected in cash at the buying rate.
+company tax-records
+change kurzy mena=EUR set mnozstvi=1 devizy=25 vnakup=24 vprodej=26
+given cisico ico=25063677 nazev="Alfa s.r.o." splatdnu=14
+open Poh3
+press "Nová faktura"
+choose "textová (z Pohledávek)"
+choose "Měna" EUR
+press "OK"
+choose druh FZV
+type icoodb 25063677
+page "Řádky"
+press "Nový řádek"
+type "Text" "Záloha na dodávku"
+type kcs 100
+press "Uložení zápisu"
+press "Zaplacení faktury v hotovosti"
+expect "Kurz" "24,000"
+press "OK"
+expect table poklad_z pv mena kurz castka sparevid sparovano obsah
+  P EUR 24.000 121.00 ZAL ano "Zál.fa 26200001"
+expect table poh3 zaplcastka zaplaceno
+  121.00 ano
+expect table kurzy mena=EUR prijem stav
+  121 121
