@@ -22,7 +22,7 @@ TEST(JobCalculation, RoundsTheTotalToWholeCrownsHalvesAwayFromZero)
         Decimal unrounded, total, rounding;
     };
     for (const Case& c : {Case{1000.49_d, 1000, -0.49_d}, Case{1000.50_d, 1001, 0.50_d}, Case{-2.5_d, -3, -0.5_d}}) {
-        const jobs::Rounded rounded = jobs::toWholeCrowns(c.unrounded);
+        const Rounded rounded = toWholeCrowns(c.unrounded);
         EXPECT_EQ(rounded.total, c.total) << c.unrounded;
         EXPECT_EQ(rounded.rounding, c.rounding) << c.unrounded;
     }
@@ -33,7 +33,7 @@ TEST(JobCalculation, AddsTheMarkupOnServicesAndKeepsTheBalance)
     Record job(Zak1::table());
     job.set(Zak1::vykony, 1000).set(Zak1::xvykony22, 234.56_d).set(Zak1::material, 5000).set(Zak1::prirazkapr, 10);
     job.set(Zak1::ztrata, 200).set(Zak1::podil, 50).set(Zak1::fak, 1000).set(Zak1::xf2mat, 300).set(Zak1::xf2ost, 20);
-    jobs::recompute(job);
+    recomputeJob(job);
     EXPECT_EQ(job[Zak1::prirazka], 123.46_d);
     // 1 234.56 + 5 000 + 123.46 + 200 = 6 558.02
     EXPECT_EQ(job[Zak1::celkem], 6558);
@@ -43,7 +43,7 @@ TEST(JobCalculation, AddsTheMarkupOnServicesAndKeepsTheBalance)
     EXPECT_EQ(job[Zak1::zus], 6558 - 1000 - 320);
 
     job.set(Zak1::prirazkapr, -100);
-    jobs::recompute(job);
+    recomputeJob(job);
     EXPECT_EQ(job[Zak1::celkem], 5200); // a markup of -100 % cancels the services
 }
 
@@ -51,8 +51,8 @@ TEST(JobCalculation, CountsBilledWagesAsInvoiced)
 {
     Record job(Zak1::table());
     job.set(Zak1::mzd, 800).set(Zak1::material, 200).set(Zak1::fmzd, 800).set(Zak1::fmaterial, 200);
-    jobs::recompute(job);
-    const jobs::Billing billed = jobs::billing(job);
+    recomputeJob(job);
+    const Billing billed = jobBilling(job);
     EXPECT_EQ(billed.invoiced, 1000);
     EXPECT_EQ(billed.remaining, 0);
 }

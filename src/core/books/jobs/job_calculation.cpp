@@ -5,9 +5,9 @@
 #include "company/keys/vat.h"
 #include "schema/jobs.h"
 
-namespace kolt::jobs {
+namespace kolt {
 
-Decimal specialRate(const Company& company)
+Decimal jobSpecialRate(const Company& company)
 {
     const Decimal frequent = AppKody::dph2val(company[cVrkZakSazDphZak]);
     const Decimal basic = company[nVrkSazDph2];
@@ -44,35 +44,35 @@ Decimal categoriesOfBothPeriods(const Record& job)
 
 } // namespace
 
-Decimal markup(const Record& job)
+Decimal jobMarkup(const Record& job)
 {
     return (servicesOfBothPeriods(job) * job[Zak1::prirazkapr] / 100).rounded(2);
 }
 
-Decimal wageShare(const Record& job)
+Decimal jobWageShare(const Record& job)
 {
     return ((servicesOfBothPeriods(job) + job[Zak1::ztrata]) * job[Zak1::podil] / 100).rounded(2);
 }
 
-Decimal income(const Record& job)
+Decimal jobIncome(const Record& job)
 {
     return job[Zak1::fak] + job[Zak1::hot] + job[Zak1::tob] + job[Zak1::xfak] + job[Zak1::xhot] + job[Zak1::xtob];
 }
 
-void recompute(Record& job)
+void recomputeJob(Record& job)
 {
-    job.set(Zak1::prirazka, markup(job));
+    job.set(Zak1::prirazka, jobMarkup(job));
     const Rounded total =
         toWholeCrowns(categoriesOfBothPeriods(job) + job[Zak1::prirazka] + job[Zak1::cestovne] + job[Zak1::ztrata]);
     job.set(Zak1::celkem, total.total).set(Zak1::zaokr, total.rounding);
-    job.set(Zak1::mzdy, wageShare(job));
+    job.set(Zak1::mzdy, jobWageShare(job));
     job.set(Zak1::xfak,
             job[Zak1::xf2mat] + job[Zak1::xf2mat22] + job[Zak1::xf2vyk] + job[Zak1::xf2vyk22] + job[Zak1::xf2ost]);
     // Kept at every recomputation, so that the list and the picker never show a stale balance.
-    job.set(Zak1::zus, job[Zak1::celkem] - income(job));
+    job.set(Zak1::zus, job[Zak1::celkem] - jobIncome(job));
 }
 
-Billing billing(const Record& job)
+Billing jobBilling(const Record& job)
 {
     struct Line {
         const char* caption;
@@ -103,4 +103,4 @@ Billing billing(const Record& job)
     return billed;
 }
 
-} // namespace kolt::jobs
+} // namespace kolt

@@ -13,11 +13,9 @@ namespace kolt {
 
 class Company;
 
-namespace jobs {
-
 /// The second rate of the material and services columns: the basic rate, or the first reduced one when the basic
 /// rate is the most frequent rate of jobs; 0 when neither differs.
-Decimal specialRate(const Company& company);
+Decimal jobSpecialRate(const Company& company);
 
 /// Rounds to whole crowns, halves away from zero, and gives the difference that the rounding adds.
 struct Rounded {
@@ -27,15 +25,15 @@ struct Rounded {
 Rounded toWholeCrowns(const Decimal& unrounded);
 
 /// The markup on the services of both periods.
-Decimal markup(const Record& job);
+Decimal jobMarkup(const Record& job);
 /// The wage share of the services of both periods and the other costs.
-Decimal wageShare(const Record& job);
+Decimal jobWageShare(const Record& job);
 /// Income of both periods.
-Decimal income(const Record& job);
+Decimal jobIncome(const Record& job);
 
 /// Markup, cost total and rounding, wage share, the earlier invoiced income and the balance `zus`, from the job's
 /// categories and typed amounts.
-void recompute(Record& job);
+void recomputeJob(Record& job);
 
 /// A line of the cost calculation: what of a category has been invoiced, and what remains.
 struct BilledLine {
@@ -50,7 +48,6 @@ struct Billing {
     Decimal invoiced;
     Decimal remaining;
 };
-Billing billing(const Record& job);
+Billing jobBilling(const Record& job);
 
-} // namespace jobs
 } // namespace kolt

@@ -82,7 +82,7 @@ void fill(Record& job, const JobSums& sums, const std::vector<JobCategory>& cate
         if (category == JobCategory::Faktury && !earlier)
             job.set(Zak1::fak, invoiced);
     }
-    jobs::recompute(job);
+    recomputeJob(job);
 }
 
 } // namespace
@@ -117,6 +117,30 @@ BatchSummary recalculateJobs(Company& company, const Query& jobs, const JobRecal
             db.update(before, job);
         };
         if (!batch.save(chosenJob, write))
+            break;
+    }
+    return batch.summary();
+}
+
+BatchSummary completeJobs(Company& company, const Query& jobs, Date day, BatchWatch watch)
+{
+    Database& db = company.db;
+    const Records open = db.select(jobs.where(Zak1::splneno == Date()));
+    Batch batch(db, {Zak1::zakazka}, std::ssize(open), std::move(watch));
+    for (const Record& openJob : open) {
+        const auto write = [&](const Notices&) {
+            Locks locks(db);
+            locks.record(Zak1::table(), openJob.id(), "Zakázka " + openJob[Zak1::zakazka]);
+            const Record before = db.get(Zak1::table(), openJob.id());
+            if (!before[Zak1::splneno].isEmpty())
+                return;
+            Record job = before;
+            job.set(Zak1::splneno, day);
+            if (job[Zak1::stav] != "Storno")
+                job.set(Zak1::stav, "Ukončená");
+            db.update(before, job);
+        };
+        if (!batch.save(openJob, write))
             break;
     }
     return batch.summary();

@@ -37,4 +37,9 @@ struct JobRecalculation {
 BatchSummary recalculateJobs(Company& company, const Query& jobs, const JobRecalculation& recalculation,
                              BatchWatch watch = {});
 
+/// Completes the open jobs that the query finds on that day: they take it as their completion date, and a job in
+/// progress or waiting becomes finished. A cancelled job stays cancelled. A job that another workstation holds is
+/// left as it was and listed among the refused.
+BatchSummary completeJobs(Company& company, const Query& jobs, Date day, BatchWatch watch = {});
+
 } // namespace kolt

@@ -293,7 +293,7 @@ std::map<QString, JobSums> jobSourceSums(Company& company, const std::vector<Job
                                          const std::optional<QString>& job)
 {
     std::map<QString, JobSums> sums;
-    const Decimal special = jobs::specialRate(company);
+    const Decimal special = jobSpecialRate(company);
     const auto add = [&](JobSourceRow& row, const Decimal& current, const Decimal& earlier) {
         PeriodAmounts& amounts = sums[row.job][bucketOf(row, special)];
         amounts.current += current;
