@@ -249,14 +249,13 @@ void frmZak1::recalculateJob(std::optional<JobCategory> category, bool earlier, 
         return;
     if (!oMsg.lAnoNe(question, true, calculationTitle))
         return;
-    recalculate(Query(idColumn == header.id()).where(Filter()), category, earlier, true);
+    recalculate(Query(Zak1::id == header.id()), category, earlier, true);
 }
 
 /// On the overview, every job shown; elsewhere the current one. Each job is tested for the right to change it.
 static Query chosenJobs(frmZak1& editor)
 {
-    return editor.view().isOnOverview() ? editor.selection()
-                                        : Query(Zak1::table()).where(idColumn == editor.header.id());
+    return editor.view().isOnOverview() ? editor.selection() : Query(Zak1::id == editor.header.id());
 }
 
 void frmZak1::buton1()
