@@ -33,9 +33,13 @@ std::vector<TypFa> offeredTypes(const Company& company, const InvoiceProfile& pr
         return {TypFa::Textova};
     if (profile.billsReceivedOrders)
         return {TypFa::Skladova, TypFa::Textova, TypFa::DleObjednavky};
-    if (deducts)
+    if (deducts && company[llParKoltObchod])
         return {TypFa::Skladova, TypFa::Textova, TypFa::DleZalohove, TypFa::DleTextoveZalohove,
                 TypFa::DleViceZalohovych};
+    // The trade edition keeps no jobs to invoice.
+    if (deducts)
+        return {TypFa::Skladova,           TypFa::Textova,           TypFa::DleZalohove,
+                TypFa::DleTextoveZalohove, TypFa::DleViceZalohovych, TypFa::DleZakazky};
     return {TypFa::Skladova, TypFa::Textova};
 }
 
