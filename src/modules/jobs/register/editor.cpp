@@ -45,7 +45,7 @@ frmZak1::frmZak1(Aplikace& oApp) : frmhlav(oApp, caption, Zak1::table(), "Zak")
         cPristup = "CisMzd";
     sortBy(Zak1::zakazka);
     pickerCaption = "Vyhledejte zakázku:";
-    showTools({Tool::suma});
+    showTools({Tool::suma, Tool::tisk});
     noun = nouns::zakazka;
     deleteQuestion = "Opravdu chcete zakázku vymazat?";
     offerTransfer(transfers::codeList(Zak1::table()));

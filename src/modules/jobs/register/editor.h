@@ -83,6 +83,7 @@ protected:
     void faze2_cisl() override;
     void faze6_inet(const Record& before) override;
     void suma() override;
+    void tisk() override;
 
 private:
     void recalculate(const Query& jobs, std::optional<JobCategory> category, bool earlier, bool oneJob);
