@@ -16,5 +16,7 @@ KOLT_SETTING(lVrkZakPouzeSpln, Flag, Company, false, "Zobrazovat pouze nesplněn
 KOLT_SETTING(lVrkZakKcProd, Flag, Company, false, "Výdeje do zakázek v prodejních cenách")
 /// Received invoices that a goods receipt brought in count in jobs too.
 KOLT_SETTING(lVrkZakExFak, Flag, Company, false, "Započítávat do zakázek i faktury přijaté k příjemkám")
+/// Unfinished production is tracked: job cost rows are realised month by month.
+KOLT_SETTING(lVrkNedokVyroba, Flag, Installation, false, "Sledovat nedokončenou výrobu")
 
 } // namespace kolt

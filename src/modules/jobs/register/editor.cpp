@@ -6,6 +6,7 @@
 #include "app/pickers/partners.h"
 #include "app/register/objections.h"
 #include "books/jobs/job_calculation.h"
+#include "books/jobs/realisation.h"
 #include "books/numbering/numbering.h"
 #include "books/transfer/registers.h"
 #include "company/business_year.h"
@@ -15,6 +16,7 @@
 #include "schema/code_lists.h"
 #include "schema/partners.h"
 #include "schema/references.h"
+#include "ui/grid.h"
 
 namespace kolt {
 
@@ -321,7 +323,8 @@ Records frmZak1::readDetail(JobSource source)
             .set(Zakview::nazev, row.text)
             .set(Zakview::pocet, row.quantity)
             .set(Zakview::kcs, row.amount)
-            .set(Zakview::id_doklad, row.document);
+            .set(Zakview::id_doklad, row.document)
+            .set(Zakview::id_radek, row.row);
         records.push_back(std::move(record));
     }
     return records;
@@ -368,6 +371,108 @@ std::optional<Decimal> frmZak1::storedForDetail(JobSource source) const
         return job[Zak1::hot] + job[Zak1::xhot];
     }
     return std::nullopt;
+}
+
+// The realisation of cost rows over months
+
+namespace {
+
+struct RealisedSource {
+    JobSource source;
+    const char* evidence;
+    const char* zdroj;
+};
+
+const RealisedSource realisedSources[] = {
+    {JobSource::MaterialIssue, "VM", "Výdej Materiál"},    {JobSource::ServiceIssue, "VV", "Výdej Výkony"},
+    {JobSource::ReceivedInvoice, "FP", "Faktury Přijaté"}, {JobSource::CashExpenditure, "PV", "Pokladna Výdej"},
+    {JobSource::GeneralDocument, "VU", "VÚD \"P a \"N\""},
+};
+
+} // namespace
+
+bool frmZak1::tracksRealisation() const
+{
+    return company[lVrkNedokVyroba];
+}
+
+/// The payroll closings are not split.
+std::optional<RealisedRow> frmZak1::currentCostRow() const
+{
+    if (!m_shownDetail || !hasRecord())
+        return std::nullopt;
+    for (const RealisedSource& realised : realisedSources) {
+        if (realised.source != *m_shownDetail)
+            continue;
+        const Rows& rows = *m_details.at(realised.source);
+        const auto found = m_detailRows.find(realised.source);
+        const Record* current = rows.current();
+        if (!current || found == m_detailRows.end() || current->id() < 1 || current->id() > Id(found->second.size()))
+            return std::nullopt;
+        const JobSourceRow& row = found->second[current->id() - 1];
+        const bool ofStock = realised.source == JobSource::MaterialIssue ||
+                             realised.source == JobSource::ServiceIssue ||
+                             realised.source == JobSource::ReceivedInvoice;
+        return RealisedRow{.evidence = realised.evidence,
+                           .document = row.document,
+                           .row = row.row,
+                           .date = row.date,
+                           .doklad = row.doklad,
+                           .zdroj = realised.zdroj,
+                           .firma = row.partner,
+                           .oznaceni = ofStock ? row.text : QString(),
+                           .nazev = {},
+                           .amount = row.amount};
+    }
+    return std::nullopt;
+}
+
+void frmZak1::cmdRozuct()
+{
+    if (!tracksRealisation() || isEditing())
+        return;
+    const std::optional<RealisedRow> row = currentCostRow();
+    if (!row)
+        return;
+    showRealisation(splitRealisation(db, header.id(), *row, workingDate()), true);
+}
+
+void frmZak1::cmdDetailRad()
+{
+    if (!tracksRealisation())
+        return;
+    const std::optional<RealisedRow> row = currentCostRow();
+    if (!row)
+        return;
+    const Records history = realisationOf(db, *row);
+    if (history.empty())
+        return oMsg.Info("Nic není rozepsaného", caption);
+    showRealisation(history, false);
+}
+
+/// The history, latest month first; where it may be changed, what the latest month realised.
+void frmZak1::showRealisation(const Records& history, bool editable)
+{
+    Rows months(Zak1n::table());
+    months.load(history);
+    Decimal realised = history.front()[Zak1n::kcs];
+    Dialog dialog(oApp, "Částečné plnění nákladů");
+    dialog.size = {720, 360};
+    if (!editable)
+        dialog.okCaption.clear(), dialog.cancelCaption = "Zavřít";
+    const Record& latest = history.front();
+    Items content{
+        label(latest[Zak1n::zdroj] + "  " + latest[Zak1n::evidoklad] + "  " + latest[Zak1n::firma] + "  celkem " +
+              latest[Zak1n::celkem].toCzech()),
+        Grid(months, {field("Měsíc", Zak1n::datump).readOnly(), field("Realizováno", Zak1n::kcs).readOnly(),
+                      field("Zůstatek", Zak1n::zustatek).readOnly(), field("Celkem", Zak1n::celkem).readOnly()}),
+    };
+    if (editable)
+        content.push_back(Form{field(
+            QString("Realizováno v měsíci %1/%2").arg(latest[Zak1n::datump].month()).arg(latest[Zak1n::datump].year()),
+            realised, types::Money)});
+    if (dialog.run(Stack(content)) && editable)
+        setRealised(db, latest.id(), realised);
 }
 
 // The save

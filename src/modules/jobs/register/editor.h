@@ -15,7 +15,8 @@ namespace kolt {
     F(nazev, Name(40), "Text")     /* item code or text */                                                             \
     F(pocet, Quantity, "Množství") /* quantity */                                                                      \
     F(kcs, Money, "Částka Kč")     /* as the job counts it */                                                          \
-    F(id_doklad, Link)             /* the document */
+    F(id_doklad, Link)             /* the document */                                                                  \
+    F(id_radek, Link)              /* the row */
 KOLT_MEMORY_TABLE(Zakview, zakview, ZAKVIEW)
 
 /// The register of jobs: who a job is for, its dates and state, what it cost so far from every register that names it,
@@ -75,6 +76,14 @@ public:
     /// What the job holds for what the detail page lists; none where it is not compared.
     std::optional<Decimal> storedForDetail(JobSource source) const;
 
+    // The realisation of cost rows over months
+
+    bool tracksRealisation() const;
+    /// Opens the month's realisation of the current row of the cost detail page.
+    void cmdRozuct();
+    /// Shows the realisation of the current row.
+    void cmdDetailRad();
+
 protected:
     void Init() override;
     void pridef() override;
@@ -86,6 +95,8 @@ protected:
     void tisk() override;
 
 private:
+    std::optional<struct RealisedRow> currentCostRow() const;
+    void showRealisation(const Records& history, bool editable);
     void recalculate(const Query& jobs, std::optional<JobCategory> category, bool earlier, bool oneJob);
     Records readDetail(JobSource source);
 

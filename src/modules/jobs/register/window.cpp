@@ -314,7 +314,12 @@ Fields documentColumns(const QString& document, const QString& partner, const QS
 
 Item costDetailPage(frmZak1& editor)
 {
-    return Tabs{
+    const Item buttons =
+        Row{Button("", &frmZak1::cmdRozuct).tooltip("Částečné plnění nákladů.").icon("view-split-left-right").evenWhenReading(),
+            Button("", &frmZak1::cmdDetailRad).tooltip("Rozpis plnění řádku.").icon("view-list-details").evenWhenReading(),
+            gap()}
+            .visibleIf(&frmZak1::tracksRealisation);
+    return Stack{buttons, Tabs{
         detailPage(editor, "Výdej - materiál", JobSource::MaterialIssue, stockColumns()),
         detailPage(editor, "Výdej - výkony", JobSource::ServiceIssue, stockColumns()),
         detailPage(editor, "Faktury přijaté", JobSource::ReceivedInvoice, documentColumns("Doklad", "Dodavatel", "Předmět")),
@@ -322,7 +327,7 @@ Item costDetailPage(frmZak1& editor)
         detailPage(editor, "Všeobecné účetní doklady", JobSource::GeneralDocument,
                    documentColumns("Doklad", "Firma", "Účel platby")),
         detailPage(editor, "Mzdové závěrky", JobSource::Payroll, documentColumns("Doklad", "Pracovník", "Text")),
-    };
+    }};
 }
 
 Item incomeDetailPage(frmZak1& editor)
