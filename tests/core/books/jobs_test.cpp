@@ -1,4 +1,5 @@
 #include "books/jobs/job_calculation.h"
+#include "books/jobs/job_evaluation.h"
 #include "books/jobs/job_recalculation.h"
 #include "books/jobs/job_sources.h"
 #include "company/business_year.h"
@@ -207,6 +208,44 @@ TEST_F(JobSources, LeavesAJobThatAnotherWorkstationHolds)
     EXPECT_TRUE(summary.refused.front().name.contains("Z1")) << summary.refused.front().name.toStdString();
     EXPECT_EQ(job("Z1")[Zak1::material], 0);
     EXPECT_EQ(job("Z2")[Zak1::material], 50);
+}
+
+TEST_F(JobSources, EvaluationCountsARealisedRowByItsMonthsAlone)
+{
+    const auto realised = [&](const QString& evidence, Id document, Id row, Date month, Decimal amount) {
+        db.insert(Record(Zak1n::table())
+                      .set(Zak1n::id_hlava, job("Z1").id())
+                      .set(Zak1n::evidence, evidence)
+                      .set(Zak1n::id_evid, document)
+                      .set(Zak1n::id_evidr, row)
+                      .set(Zak1n::datump, month)
+                      .set(Zak1n::kcs, amount));
+    };
+    const auto lastRow = [&](const Table& table) { return db.lastId(table); };
+    const Id inPeriod = stockNote({2026, 2, 10});
+    stockRow(inPeriod, "Z1", TypKarty::Zbozi, card21, 1000);
+    // Realised wholly outside the period: it counts nothing, although its own date lies within.
+    realised("VM", inPeriod, lastRow(Sklpohr::table()), {2026, 1, 15}, 300);
+    realised("VM", inPeriod, lastRow(Sklpohr::table()), {2026, 4, 10}, 700);
+    const Id before = stockNote({2025, 11, 30});
+    stockRow(before, "Z1", TypKarty::Zbozi, card21, 500);
+    realised("VM", before, lastRow(Sklpohr::table()), {2026, 3, 1}, 200);
+    stockRow(inPeriod, "Z1", TypKarty::Zbozi, card21, 40);
+    // Of an invoice's two rows, only the realised one counts by its months.
+    const Id invoice = db.insert(Record(Poh1::table()).set(Poh1::zakazka, "Z1").set(Poh1::datum, thisYear));
+    db.insert(Record(Poh1r::table()).set(Poh1r::id_hlava, invoice).set(Poh1r::kcraduct, 100));
+    realised("FV", invoice, lastRow(Poh1r::table()), {2026, 3, 5}, 60);
+    db.insert(Record(Poh1r::table()).set(Poh1r::id_hlava, invoice).set(Poh1r::kcraduct, 50));
+
+    const std::vector<JobEvaluation> lines =
+        evaluateJobs(company, Query(Zak1::table()), {{2026, 2, 1}, {2026, 3, 31}, {2026, 1, 1}, {2026, 12, 31}});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].zakazka, "Z1");
+    EXPECT_EQ(lines[0].sources[int(EvaluatedSource::Material)], Decimal(240));
+    EXPECT_EQ(lines[0].sources[int(EvaluatedSource::IssuedInvoices)], Decimal(110));
+    EXPECT_EQ(lines[0].sources[int(EvaluatedSource::Services)], std::nullopt);
+    EXPECT_EQ(lines[0].costs(), 240);
+    EXPECT_EQ(lines[1].income(), 0);
 }
 
 } // namespace

@@ -225,20 +225,21 @@ JobSource kindOfInvoiceRow(int typ)
 
 } // namespace
 
-std::vector<JobSourceRow> jobSourceRows(Company& company, JobSource source, const QString& job)
+namespace {
+
+std::vector<JobSourceRow> readRows(Company& company, JobSource source, const std::optional<QString>& job)
 {
     std::vector<JobSourceRow> rows;
-    if (job.isEmpty())
-        return rows;
     for (const SourceQuery& read : queriesOf(company, source)) {
-        Terms terms{read.document, read.row,  read.date,     read.amount,   read.doklad,
-                    read.partner,  read.text, read.quantity, read.rateCode, read.kind};
+        Terms terms{read.document, read.row,      read.date,     read.amount, read.doklad, read.partner,
+                    read.text,     read.quantity, read.rateCode, read.kind,   read.job};
         if (read.atSellingPrice)
             terms.insert(terms.end(), sellingTerms.begin(), sellingTerms.end());
-        const Query query = read.query.where(read.ofJob(job)).orderBy(read.date).orderBy(read.row);
+        const Query query =
+            read.query.where(job ? read.ofJob(*job) : read.job != "").orderBy(read.date).orderBy(read.row);
         company.db.forEachRow(query, terms, [&](const Values& values) {
             JobSourceRow row{.source = source,
-                             .job = job,
+                             .job = values[10].text(),
                              .document = values[0].integer(),
                              .row = values[1].integer(),
                              .date = values[2].date(),
@@ -250,12 +251,26 @@ std::vector<JobSourceRow> jobSourceRows(Company& company, JobSource source, cons
                              .rate = AppKody::dph2val(values[8].text()),
                              .kind = kindOfInvoiceRow(values[9].integer())};
             if (read.atSellingPrice)
-                row.amount = atSellingPrice(company, row.amount, Values(values.begin() + 10, values.end()));
+                row.amount = atSellingPrice(company, row.amount, Values(values.begin() + 11, values.end()));
             rows.push_back(std::move(row));
         });
     }
     std::ranges::stable_sort(rows, [](const JobSourceRow& a, const JobSourceRow& b) { return a.date < b.date; });
     return rows;
+}
+
+} // namespace
+
+std::vector<JobSourceRow> jobSourceRows(Company& company, JobSource source, const QString& job)
+{
+    if (job.isEmpty())
+        return {};
+    return readRows(company, source, job);
+}
+
+std::vector<JobSourceRow> everyJobSourceRow(Company& company, JobSource source)
+{
+    return readRows(company, source, std::nullopt);
 }
 
 JobBucket bucketOf(const JobSourceRow& row, const Decimal& specialRate)

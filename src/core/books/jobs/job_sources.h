@@ -52,6 +52,8 @@ struct JobSourceRow {
 
 /// The rows of one source that name the job, in order of date.
 std::vector<JobSourceRow> jobSourceRows(Company& company, JobSource source, const QString& job);
+/// The rows of one source that name any job, in order of date.
+std::vector<JobSourceRow> everyJobSourceRow(Company& company, JobSource source);
 
 /// A job's field that a source fills. Each holds an amount of the current and one of the earlier periods.
 enum class JobBucket {

@@ -62,6 +62,8 @@ public:
     void buton5();
     /// Completes the chosen jobs.
     void buton2();
+    /// The evaluation of the jobs shown for a period.
+    void buton4();
     bool mayRecalculate() const;
 
     // The detail pages

@@ -1,6 +1,10 @@
+#include "app/dialogs/dialog.h"
 #include "app/outputs/print.h"
 #include "books/jobs/job_calculation.h"
+#include "books/jobs/job_evaluation.h"
 #include "books/vat/vat_code.h"
+#include "company/business_year.h"
+#include "company/keys/jobs.h"
 #include "jobs/register/editor.h"
 #include "reports/blocks.h"
 #include "reports/form_report.h"
@@ -130,6 +134,72 @@ void frmZak1::tisk()
         return;
     }
     DlgTisk2(oApp, jobSheet(*this));
+}
+
+namespace {
+
+Value orEmpty(const std::optional<Decimal>& amount)
+{
+    return amount ? Value(*amount) : Value();
+}
+
+/// The lines of the evaluation, with the remainders of the realised rows where they are tracked.
+ListReport evaluationReport(const std::vector<JobEvaluation>& lines, bool withRemainders, const QString& selection)
+{
+    const Shape money = types::Money;
+    ReportColumns columns{{"Zakázka", types::Code(10)},
+                          {"Datum vzniku", types::Day},
+                          {"Datum ukončení", types::Day},
+                          summed({"Náklady celkem", money})};
+    const char* const sources[] = {"Materiál", "Výkony", "PFA", "Ext. nákupy", "VUD"};
+    const char* const remainders[] = {"zůst. VM", "zůst. VV", "zůst. FP", "zůst. PV", "zůst. VU"};
+    for (int i = 0; i < realisedSourceCount; ++i) {
+        columns.push_back(summed({sources[i], money}));
+        if (withRemainders)
+            columns.push_back(summed({remainders[i], money}));
+    }
+    for (const char* caption : {"Ztráta času", "Cestovné", "Zaokr.", "Příjmy celkem", "Pokladna", "VFA", "Jiné platby"})
+        columns.push_back(summed({caption, money}));
+    std::vector<Values> values;
+    for (const JobEvaluation& line : lines) {
+        Values row{line.zakazka, line.datum, line.splneno, line.costs()};
+        for (int i = 0; i < realisedSourceCount; ++i) {
+            row.push_back(orEmpty(line.sources[i]));
+            if (withRemainders)
+                row.push_back(line.remainders ? Value((*line.remainders)[i]) : Value());
+        }
+        row.insert(row.end(), {line.ztrata, line.cestovne, line.zaokr, line.income(),
+                               orEmpty(line.sources[int(EvaluatedSource::CashIncome)]),
+                               orEmpty(line.sources[int(EvaluatedSource::IssuedInvoices)]), line.tob});
+        values.push_back(std::move(row));
+    }
+    return {.title = "Vyhodnocení zakázek",
+            .source = std::move(values),
+            .columns = std::move(columns),
+            .selection = selection,
+            .orientation = Orientation::Landscape};
+}
+
+} // namespace
+
+/// Asks for the period of the rows and that of the jobs, and prints the evaluation, or writes it to a spreadsheet.
+void frmZak1::buton4()
+{
+    EvaluationPeriods periods{dHrOd, company.now().date(), dHrOd, company.now().date()};
+    Dialog dialog(oApp, "Vyhodnocení zakázek");
+    dialog.onOk = [&] {
+        if (periods.from > periods.to || periods.jobsFrom > periods.jobsTo)
+            throw Refusal("Počáteční datum nesmí být pozdější než koncové!", "Vyhodnocení zakázek");
+        return true;
+    };
+    const Item content = Form{field("Pohyby od", periods.from, types::Day), field("Pohyby do", periods.to, types::Day),
+                              field("Zakázky založené od", periods.jobsFrom, types::Day),
+                              field("Zakázky založené do", periods.jobsTo, types::Day)};
+    if (!dialog.run(content))
+        return;
+    const std::vector<JobEvaluation> lines = evaluateJobs(company, selection(), periods);
+    DlgTisk(oApp, evaluationReport(lines, company[lVrkNedokVyroba],
+                                   QString("Pohyby %1 - %2").arg(periods.from.toCzech(), periods.to.toCzech())));
 }
 
 } // namespace kolt
