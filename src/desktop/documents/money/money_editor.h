@@ -99,6 +99,8 @@ public:
 protected:
     /// Whether a document that the user has found may be paid. It tells them why not.
     virtual bool acceptsPaidDocument(On, const Record&) { return true; }
+    /// Whether the document may look for documents to pay at all. It tells the user why not.
+    virtual bool mayPayDocuments() { return true; }
     void showProvisionalNumber();
 
     void Init() override;

@@ -27,7 +27,7 @@ bool frmPoh1::invoiceJob()
     return true;
 }
 
-void frmPoh1::writeBack(const Record& saved)
+void frmPoh1::writeBackJob(const Record& saved)
 {
     // An invoice moved to another job bills nothing of the one that it was built from.
     if (m_jobAsBuilt && saved[field::zakazka] == (*m_jobAsBuilt)[Zak1::zakazka])
