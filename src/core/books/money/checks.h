@@ -95,5 +95,6 @@ void checkStatementEntry(MoneyChecks& checks);
 void checkGeneralDocument(MoneyChecks& checks);
 void checkForeignCashDocument(MoneyChecks& checks);
 void checkSetOff(MoneyChecks& checks);
+void checkForeignStatementEntry(MoneyChecks& checks);
 
 } // namespace kolt

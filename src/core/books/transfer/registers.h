@@ -20,6 +20,7 @@ Transfer bankAccounts();
 Transfer cashBook();
 Transfer foreignCashBook();
 Transfer bankStatements();
+Transfer foreignBankStatements();
 Transfer generalDocuments();
 /// The payment orders paid at home. Orders have no key of their own, so each incoming one is added.
 Transfer paymentOrders();
