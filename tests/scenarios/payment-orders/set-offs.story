@@ -84,3 +84,18 @@ press "Součty"
 expect totals "Příjem" "1 000,00"
 expect totals "Výdej" "600,00"
 press "OK"
+
+# A paid advance invoice has nothing left to set off.
+given zav3 doklad=ZP-1 variabil=3001 druh=FZP icodod=25063677 nazdod="Alfa s.r.o." mena=CZK kurz=1 kcs=500 castka=500 zaplkcs=500 zaplcastka=500 zaplaceno=ano
+given zav3p zapldatum=1.3.2026 zaplzpusob=Banka zaplkcs=500 zaplcastka=500
+page "Doklad"
+press "Nový zápis"
+choose "P/V" V
+type "Druh" ZZP
+type "Č.zápočtu" Z-3
+press "ZAL.."
+expect window "Vyhledejte variabilní symbol:"
+press "OK"
+expect message "Tato zálohová faktura již byla zaplacena."
+expect "Variab.symbol" ""
+press "Obnovení původního stavu"

@@ -125,9 +125,8 @@ const MoneyRegister& foreignBankStatements()
 
 const MoneyRegister* moneyRegisterOf(const Table& header)
 {
-    for (const MoneyRegister* book :
-         {&cashBook(), &bankStatements(), &generalDocuments(), &foreignCashBook(), &foreignBankStatements(),
-          &setOffs()})
+    for (const MoneyRegister* book : {&cashBook(), &bankStatements(), &generalDocuments(), &foreignCashBook(),
+                                      &foreignBankStatements(), &setOffs()})
         if (book->header == header)
             return book;
     return nullptr;

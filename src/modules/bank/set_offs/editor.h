@@ -20,6 +20,7 @@ protected:
     void Init() override;
     void pridef() override;
     bool mayEdit() override;
+    bool acceptsPaidDocument(On on, const Record& paid) override;
     bool validace() override;
     void faze2_cisl() override;
     void faze6_inet(const Record& before) override;
