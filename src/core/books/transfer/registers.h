@@ -22,6 +22,8 @@ Transfer foreignCashBook();
 Transfer bankStatements();
 Transfer foreignBankStatements();
 Transfer generalDocuments();
+/// The set-offs, with their journal documents. Numbers may repeat, so a set-off is known by more than its number.
+Transfer setOffs();
 /// The payment orders paid at home. Orders have no key of their own, so each incoming one is added.
 Transfer paymentOrders();
 

@@ -5,6 +5,7 @@
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
 #include "books/posting/line_split.h"
+#include "books/transfer/registers.h"
 #include "company/keys/currency.h"
 #include "schema/set_offs.h"
 #include "ui/grid.h"
@@ -19,6 +20,7 @@ frmZap1::frmZap1(Aplikace& oApp)
     showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     // A set-off is corrected, never deleted.
     hideTools({Tool::vymazh});
+    offerTransfer(transfers::setOffs());
 }
 
 void frmZap1::Init()
