@@ -68,7 +68,7 @@ TEST(Instalments, CorrectionTakesTheCardsAmountsFromADay)
     QStringList amounts;
     for (const Record& row : rows)
         amounts.push_back(row[field::kuhrade].toString());
-    EXPECT_EQ(amounts, QStringList({"1110.00", "1110.00", "2420.00", "2420.00"}));
+    EXPECT_EQ(amounts, QStringList({"1110", "1110", "2420", "2420"}));
     EXPECT_EQ(datesOf(rows), QStringList({"31.1.2026", "28.2.2026", "31.3.2026", "30.4.2026"}));
 }
 
