@@ -93,24 +93,31 @@ TEST(OpeningUpdate, TakesTheChosenStatesOfLastYear)
         OpeningUpdate update;
         QString openings;
         QString previous;
+        // Apart from the update: GCC 12 at -O2 takes an optional set in a table of aggregates for uninitialised.
+        QString resultAccount = {};
     };
     const Case cases[] = {
         {{}, "311=0:0 431/A=5:0 431/C=0:0 501=0:0", "311=0:60 431/A=0:0 431/C=0:0 501=30:0"},
-        {{.lAktPoc = true, .resultAccount = "431", .lAktMin = false},
+        {{.lAktPoc = true, .lAktMin = false},
          "311=0:60 431/A=60:0 431/C=0:0 501=0:0",
-         "311=0:0 431/A=0:9 431/C=0:0 501=0:0"},
+         "311=0:0 431/A=0:9 431/C=0:0 501=0:0",
+         "431"},
         {{.lAktPoc = true, .costsAndRevenuesOpenAtZero = false, .lOld = true, .nCoKonMin = Opening},
          "311=0:150 431/A=0:0 431/C=0:0 501=30:0",
          "311=90:0 431/A=0:0 431/C=0:0 501=0:0"},
-        {{.lAktPoc = true, .nCoKonPoc = Opening, .resultAccount = "999", .nCoKonMin = PreviousPeriod},
+        {{.lAktPoc = true, .nCoKonPoc = Opening, .nCoKonMin = PreviousPeriod},
          "311=100:10 431/A=0:0 431/C=0:0 501=0:0",
-         "311=0:7 431/A=0:0 431/C=0:0 501=0:0"},
+         "311=0:7 431/A=0:0 431/C=0:0 501=0:0",
+         "999"},
         {{.previousOnlyOfCostsAndRevenues = true},
          "311=0:0 431/A=5:0 431/C=0:0 501=0:0",
          "311=0:0 431/A=0:0 431/C=0:0 501=30:0"},
     };
     SmallLedger ledger;
-    for (const auto& [update, openings, previous] : cases) {
+    for (const auto& [caseUpdate, openings, previous, resultAccount] : cases) {
+        OpeningUpdate update = caseUpdate;
+        if (!resultAccount.isEmpty())
+            update.resultAccount = resultAccount;
         ledger.db.remove(Uct1::table());
         ledger.db.insert(account("431", "C"));
         ledger.db.insert(account("431", "A").set(Uct1::mdpoc, 5).set(Uct1::dmin, 9));
