@@ -25,6 +25,15 @@ ReportColumns calendarColumns()
             summed({"K úhradě", field::kuhrade})};
 }
 
+ReportColumns paymentLines()
+{
+    return {{"Datum", field::zapldatum},
+            {"Způsob", field::zaplzpusob},
+            {"Účet", field::zaplucet},
+            {"Doklad", field::zapldoklad},
+            summed({"Zaplaceno Kč", field::zaplkcs})};
+}
+
 ListReport cardList(const RecurringEditor& editor)
 {
     const PayableRegister& payable = editor.payable;
@@ -71,7 +80,7 @@ PrintedForm card(const RecurringEditor& editor)
              section("Splátkový kalendář"),
              table(editor.calendar.records, calendarColumns()),
              section("Platby"),
-             table(editor.payments.records, paymentColumns()),
+             table(editor.payments.records, paymentLines()),
              sideBySide({facts({{"Zaplaceno", document.shown(field::zaplkcs)},
                                 {"Zaplaceno splátek", QString::number(document[Poh4::zaplsplat])}}),
                          grandTotal("Splátka Kč", document.shown(Poh4::splatka))})}};
@@ -98,7 +107,7 @@ void RecurringEditor::tiskr()
     if (!view().isOnOverview())
         return tisk();
     ReportMenu(oApp, {cardList(*this), withRows(*this, "splátkové kalendáře", side.calendar, calendarColumns()),
-                      withRows(*this, "platby", payable.payments, paymentColumns())});
+                      withRows(*this, "platby", payable.payments, paymentLines())});
 }
 
 void RecurringEditor::suma()
