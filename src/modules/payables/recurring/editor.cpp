@@ -107,6 +107,12 @@ QString RecurringEditor::slotLabel(Slot slot) const
     return {};
 }
 
+QString RecurringEditor::slotPercent(Slot slot) const
+{
+    const Setting<Decimal>& rate = slot == Slot::Reduced ? nVrkSazDph1 : slot == Slot::Basic ? nVrkSazDph2 : nVrkSazDph3;
+    return QString::number(company[rate].rounded(0).toInt());
+}
+
 void RecurringEditor::Init()
 {
     partner.reload();

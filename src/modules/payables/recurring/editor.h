@@ -69,6 +69,8 @@ public:
     /// The caption of a slot in the lines of sums and on the card: the reduced rate is "snížená sazba" where it is
     /// the basic one.
     QString slotLabel(Slot slot) const;
+    /// The rate of a taxed slot in whole percent, as the descriptions of the amounts give it.
+    QString slotPercent(Slot slot) const;
 
     // The card
     /// Recomputes the card's taxes and totals after a base or the advance part was typed.

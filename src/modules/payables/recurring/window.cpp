@@ -103,9 +103,6 @@ Item scheduleGroup(RecurringEditor& editor)
 /// The amounts of one instalment, by rate; the taxes follow the bases.
 Item instalmentGroup(RecurringEditor& editor)
 {
-    const auto rateTip = [&editor](const QString& what, const Setting<Decimal>& rate) {
-        return what + QString::number(editor.company[rate].rounded(0).toInt()) + "%";
-    };
     const auto base = [&editor](Slot slot) {
         return field("Základ " + editor.slotLabel(slot), cardBases[slot]).width(amountWidth)
             .onLeave(&RecurringEditor::splatkacelk);
@@ -118,20 +115,18 @@ Item instalmentGroup(RecurringEditor& editor)
     for (const Slot slot : allSlots) {
         headings.push_back(label(editor.slotLabel(slot), TextStyle::Heading));
         Field typed = base(slot);
-        if (slot == Slot::Reduced)
-            typed.tooltip(rateTip("Splátka - základ ", nVrkSazDph1));
-        else if (slot == Slot::Basic)
-            typed.tooltip(rateTip("Splátka - základ ", nVrkSazDph2));
-        else if (slot == Slot::SecondReduced)
-            typed.tooltip(rateTip("Splátka - základ ", nVrkSazDph3)).readOnly();
+        if (isTaxed(slot))
+            typed.tooltip("Splátka - základ " + editor.slotPercent(slot) + "%");
         else
             typed.tooltip(slot == Slot::Exempt ? "Splátka - základ osvobozeno od daně." : "Splátka - základ 0%.");
+        if (slot == Slot::SecondReduced)
+            typed.readOnly();
         bases.push_back(typed);
         if (!isTaxed(slot)) {
             taxes.push_back(gap());
             continue;
         }
-        Field typedTax = tax(slot);
+        Field typedTax = tax(slot).tooltip("Splátka - DPH " + editor.slotPercent(slot) + "%");
         if (slot == Slot::SecondReduced)
             typedTax.readOnly();
         taxes.push_back(typedTax);
@@ -145,7 +140,8 @@ Item instalmentGroup(RecurringEditor& editor)
         field("k úhradě", Poh4::splatkauhr).readOnly().bold().width(amountWidth).tooltip("Splátka - k úhradě Kč."),
     });
     taxes.insert(taxes.end(), {gap(), gap(), Button("", &RecurringEditor::generate)
-                                                 .icon("view-calendar-list").tooltip(generateTip)});
+                                                 .icon("view-calendar-list")
+                                                 .tooltip(generateTip + (editor.payable.isReceivable() ? "." : ""))});
     return Group{"Splátka", Matrix{headings, bases, taxes}};
 }
 
@@ -196,7 +192,8 @@ Page calendarPage(RecurringEditor& editor)
     const Fields columns = instalmentColumns(editor, editor.calendar, [&editor] { return editor.calendarCaptions(); });
     return {"Ka&lendář", Stack{
         cardLine(editor),
-        editor.plannedGrid.page(columns, [&editor](Slot slot) { return editor.slotLabel(slot); }),
+        editor.plannedGrid.page(columns, [&editor](Slot slot) { return editor.slotLabel(slot); },
+                                [&editor](Slot slot) { return editor.slotPercent(slot); }),
         Row{Button("", &RecurringEditor::transferToInstalments).icon("go-next")
                 .tooltip("Přenesení do splátek."), gap()},
     }, &editor.calendar};
@@ -213,9 +210,12 @@ Page instalmentsPage(RecurringEditor& editor)
     for (Field& column : columns)
         column.enabledIf(&RecurringEditor::isInstalmentOpen);
     const QString caption = editor.payable.isReceivable() ? "Splá&tky" : "&Splátky";
-    return {caption, Stack{cardLine(editor), editor.instalmentGrid.page(columns, [&editor](Slot slot) {
-                return editor.slotLabel(slot);
-            })}, &editor.instalments};
+    return {caption,
+            Stack{cardLine(editor),
+                  editor.instalmentGrid.page(
+                      columns, [&editor](Slot slot) { return editor.slotLabel(slot); },
+                      [&editor](Slot slot) { return editor.slotPercent(slot); })},
+            &editor.instalments};
 }
 
 Page paymentsOf(RecurringEditor& editor)
