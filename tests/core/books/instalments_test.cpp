@@ -134,9 +134,8 @@ TEST_F(InstalmentBooks, ChecksTellEveryFaultOfACard)
     other.set(idColumn, company.oUniq.Nove_ID(Zav4::table())).set(Zav4::nazev, "").set(Zav4::druh, "FV");
     other.set(Zav4::narok, "2").set(Zav4::ico, "99999999");
     Records none;
-    const QStringList refused =
-        textsOf(debtRefusals({company, *payableRegisterOf(Zav4::table()), other, none}, kindsOf(document().payable),
-                             false));
+    const QStringList refused = textsOf(
+        debtRefusals({company, *payableRegisterOf(Zav4::table()), other, none}, kindsOf(document().payable), false));
     EXPECT_EQ(refused, QStringList({"Toto evidenční číslo je již zavedeno!", "Předmět plateb musí být vyplněn!",
                                     "Druh dokladu nebyl nalezen v Dokladové řadě!",
                                     "Pronajímatel/věřitel nebyl nalezen v Číselníku organizací!",

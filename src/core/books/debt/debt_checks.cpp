@@ -80,9 +80,9 @@ public:
         }
         case DebtCheck::Unique: {
             const Value given = m_header.value(*check.field);
-            const Query others = Query(m_header.table())
-                                     .where(compare(*check.field, Comparison::Equal, Term(given)) &&
-                                            idColumn != m_header.id());
+            const Query others =
+                Query(m_header.table())
+                    .where(compare(*check.field, Comparison::Equal, Term(given)) && idColumn != m_header.id());
             refuseIf(!given.isEmpty() && m_db.exists(others), *check.field, check.text);
             return;
         }

@@ -66,8 +66,8 @@ std::vector<DebtCheck> essentialDebtChecks();
 
 /// Which VAT document types go with each right to deduct VAT.
 enum class ClaimTypes {
-    Invoices, ///< those of invoices and advance invoices
-    Customs,  ///< those of imports, which a customs declaration has
+    Invoices,  ///< those of invoices and advance invoices
+    Customs,   ///< those of imports, which a customs declaration has
     Recurring, ///< those of a recurring payable's instalments; an unlisted right goes with none
 };
 

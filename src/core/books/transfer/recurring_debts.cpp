@@ -17,8 +17,9 @@ Transfer recurringDebts(const Table& table)
                      {receivables ? Poh4p::table() : Zav4p::table(), Presence::Payments}},
             .partnerFields = {{receivables ? Poh4::ico : Zav4::ico, Cisico::ico},
                               {receivables ? Poh4::firma : Zav4::firma, Cisico::nazev}},
-            .refusals = [](Company& company, const Package&, const Record& card,
-                           const Records&) { return debtImportRefusals(company, card); }};
+            .refusals = [](Company& company, const Package&, const Record& card, const Records&) {
+                return debtImportRefusals(company, card);
+            }};
 }
 
 } // namespace kolt::transfers

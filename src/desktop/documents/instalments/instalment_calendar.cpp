@@ -28,7 +28,8 @@ Item InstalmentCalendar::page(Fields columns, std::function<QString(Slot)> rateC
     for (const Slot slot : allSlots) {
         const QString caption = slot == Slot::Exempt ? "Osvobozeno" : slot == Slot::Zero ? "0%" : rateCaption(slot);
         headings.push_back(label(caption, TextStyle::Heading));
-        bases.push_back(figure("Základ " + caption, [this, slot] { return sums().vat.base[slot]; }).tooltip(baseTip(slot)));
+        bases.push_back(
+            figure("Základ " + caption, [this, slot] { return sums().vat.base[slot]; }).tooltip(baseTip(slot)));
         Field tax = figure("DPH " + caption, [this, slot] { return sums().vat.tax[slot]; });
         if (percent && isTaxed(slot))
             tax.tooltip("DPH " + percent(slot) + "%");

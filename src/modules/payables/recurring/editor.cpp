@@ -96,9 +96,8 @@ QString RecurringEditor::slotLabel(Slot slot) const
     case Slot::Zero:
         return "0%";
     case Slot::Reduced:
-        return company[nVrkSazDph1] == company[nVrkSazDph2]
-                   ? "snížená sazba"
-                   : AppKody::dph2str(company[nVrkSazDph1]).trimmed() + " %";
+        return company[nVrkSazDph1] == company[nVrkSazDph2] ? "snížená sazba"
+                                                            : AppKody::dph2str(company[nVrkSazDph1]).trimmed() + " %";
     case Slot::Basic:
         return AppKody::dph2str(company[nVrkSazDph2]).trimmed() + "%";
     case Slot::SecondReduced:
@@ -109,7 +108,9 @@ QString RecurringEditor::slotLabel(Slot slot) const
 
 QString RecurringEditor::slotPercent(Slot slot) const
 {
-    const Setting<Decimal>& rate = slot == Slot::Reduced ? nVrkSazDph1 : slot == Slot::Basic ? nVrkSazDph2 : nVrkSazDph3;
+    const Setting<Decimal>& rate = slot == Slot::Reduced ? nVrkSazDph1
+                                   : slot == Slot::Basic ? nVrkSazDph2
+                                                         : nVrkSazDph3;
     return QString::number(company[rate].rounded(0).toInt());
 }
 
@@ -162,10 +163,8 @@ bool RecurringEditor::mayEdit()
 {
     // The rights are asked before anything of the card changes.
     DebtDocumentEditor::mayEdit();
-    if (!lpridanoh())
-        for (const Record& instalment : instalments.stored)
-            if (isInLockedVatReturn(instalment[field::datum]))
-                throw Refusal("Karta má splátky v období uzavřeném přiznáním DPH, nelze ji opravit.", recurringTitle);
+    if (!lpridanoh() && isLockedByVatReturn())
+        throw Refusal("Karta má splátky v období uzavřeném přiznáním DPH, nelze ji opravit.", recurringTitle);
     return true;
 }
 
@@ -254,6 +253,12 @@ void RecurringEditor::transferToInstalments()
 
 // The instalments and payments
 
+bool RecurringEditor::isLockedByVatReturn() const
+{
+    return std::ranges::any_of(instalments.stored,
+                               [](const Record& instalment) { return isInLockedVatReturn(instalment[field::datum]); });
+}
+
 bool RecurringEditor::isInstalmentOpen() const
 {
     const Record* row = instalments.current();
@@ -270,9 +275,8 @@ void RecurringEditor::instalmentDated(const Value&)
 
 void RecurringEditor::countPaidInstalments()
 {
-    const auto paidCount = std::ranges::count_if(instalments.records, [](const Record& row) {
-        return row[field::zaplaceno];
-    });
+    const auto paidCount =
+        std::ranges::count_if(instalments.records, [](const Record& row) { return row[field::zaplaceno]; });
     header.set(Poh4::zaplsplat, static_cast<int>(paidCount));
 }
 

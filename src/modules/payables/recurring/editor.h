@@ -90,6 +90,8 @@ public:
     void transferToInstalments();
 
     // The instalments and payments
+    /// Some of the card's stored instalments lie in a filed VAT return, which keeps the card as it is.
+    bool isLockedByVatReturn() const;
     /// An instalment that a filed VAT return holds cannot be changed.
     bool isInstalmentOpen() const;
     void instalmentDated(const Value& former);

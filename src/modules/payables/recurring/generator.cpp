@@ -87,8 +87,7 @@ void RecurringEditor::generate()
 
     if (choice.option == Generating::NewRows) {
         // Each row counts from the first instalment, so that a calendar from the 31st keeps the ends of months.
-        for (Record& planned :
-             plannedInstalments(header, side.calendar, existing, choice.count)) {
+        for (Record& planned : plannedInstalments(header, side.calendar, existing, choice.count)) {
             Record& row = appendRow(calendar);
             planned.set(idColumn, row.id());
             row = std::move(planned);

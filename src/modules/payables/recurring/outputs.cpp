@@ -77,9 +77,7 @@ PrintedForm card(const RecurringEditor& editor)
                          box(editor.side.partnerCaption,
                              {text(document[payable.partner], strong),
                               facts({{"IČO", document[payable.ico]}, {"DIČ", document[field::dic]}})})}),
-             section("Splátkový kalendář"),
-             table(editor.calendar.records, calendarColumns()),
-             section("Platby"),
+             section("Splátkový kalendář"), table(editor.calendar.records, calendarColumns()), section("Platby"),
              table(editor.payments.records, paymentLines()),
              sideBySide({facts({{"Zaplaceno", document.shown(field::zaplkcs)},
                                 {"Zaplaceno splátek", QString::number(document[Poh4::zaplsplat])}}),
@@ -121,7 +119,7 @@ void RecurringEditor::suma()
 
 void RecurringEditor::exdat()
 {
-    const ReportColumns heading{{"Evid_číslo", payable.number},     {"Předmět_plateb", payable.subject},
+    const ReportColumns heading{{"Evid_číslo", payable.number},      {"Předmět_plateb", payable.subject},
                                 {"První_splátka", Poh4::prvsplatka}, {"Počet_splátek", Poh4::pocsplatek},
                                 {"Splátka_Kč", Poh4::splatka},       {"Zapl_splátek", Poh4::zaplsplat},
                                 {"Ukončeno", field::zaplaceno}};
@@ -143,12 +141,14 @@ void RecurringEditor::exdat()
                                {"Zapl_doklad", field::zapldoklad},
                                {"Zapl_Kč", field::zaplkcs}};
     const QString page = view().page();
-    DlgExdat(*this, {.shapes = {{"úplné hlavičky karet"},
-                                {"zkrácené hlavičky karet", heading},
-                                {"zkrácené hlavičky + splátkový kalendář", heading,
-                                 ReportRows{Query(side.calendar), planned}},
-                                {"zkrácené hlavičky + platby", heading, ReportRows{Query(payable.payments), paidBy}}},
-                     .lnTyp = page == "Kalendář" ? 3 : page == "Platby" ? 4 : 1});
+    DlgExdat(*this,
+             {.shapes = {{"úplné hlavičky karet"},
+                         {"zkrácené hlavičky karet", heading},
+                         {"zkrácené hlavičky + splátkový kalendář", heading, ReportRows{Query(side.calendar), planned}},
+                         {"zkrácené hlavičky + platby", heading, ReportRows{Query(payable.payments), paidBy}}},
+              .lnTyp = page == "Kalendář" ? 3
+                       : page == "Platby" ? 4
+                                          : 1});
 }
 
 } // namespace kolt

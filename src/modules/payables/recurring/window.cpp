@@ -31,13 +31,19 @@ Fields overviewColumns(RecurringEditor& editor)
     const PayableRegister& payable = editor.payable;
     const Field finished = field("Konec", field::zaplaceno).readOnly();
     if (editor.isPicker())
-        return {field("Variab.s.", field::variabil),         field("Evid.číslo", payable.number),
-                field("IČO", payable.ico),                   field(editor.side.partnerCaption, payable.partner),
-                field("Splátka", Poh4::splatka),             field("K úhradě", Poh4::splatkauhr),
+        return {field("Variab.s.", field::variabil),
+                field("Evid.číslo", payable.number),
+                field("IČO", payable.ico),
+                field(editor.side.partnerCaption, payable.partner),
+                field("Splátka", Poh4::splatka),
+                field("K úhradě", Poh4::splatkauhr),
                 finished};
-    return {field("Předmět", payable.subject).width(30), field("1.splátka", Poh4::prvsplatka),
-            field("Splátek", Poh4::pocsplatek),          field("Splátka", Poh4::splatka),
-            field("Zapl.", Poh4::zaplsplat),             finished,
+    return {field("Předmět", payable.subject).width(30),
+            field("1.splátka", Poh4::prvsplatka),
+            field("Splátek", Poh4::pocsplatek),
+            field("Splátka", Poh4::splatka),
+            field("Zapl.", Poh4::zaplsplat),
+            finished,
             field("Evid.číslo", payable.number)};
 }
 
@@ -147,7 +153,9 @@ Item instalmentGroup(RecurringEditor& editor)
 
 Page cardPage(RecurringEditor& editor)
 {
-    return {"&Karta", Stack{Row{cardGroup(editor), scheduleGroup(editor)}, instalmentGroup(editor)}};
+    const Item locked = label("Karta je zamčena přiznáním DPH.", TextStyle::Warning)
+                            .visibleIf(&RecurringEditor::isLockedByVatReturn);
+    return {"&Karta", Stack{Row{cardGroup(editor), scheduleGroup(editor)}, instalmentGroup(editor), locked}};
 }
 
 /// Which card the rows of a page belong to.

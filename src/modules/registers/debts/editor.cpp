@@ -27,8 +27,7 @@ CodeSource DebtEditor::kinds() const
 void DebtEditor::pridef()
 {
     DebtDocumentEditor::pridef();
-    for (const Column<Date>& day :
-         {field::datum, Zav1::vystavena, Zav1::dosla, Zav1::pripad, field::uskut})
+    for (const Column<Date>& day : {field::datum, Zav1::vystavena, Zav1::dosla, Zav1::pripad, field::uskut})
         setIfKept(header, day, workingDate());
     header.set(field::splatnost, workingDate() + company[nVrkSplatDnu]).set(Zav1::foruhr, company[cVrkZakForUhr]);
     setIfKept(header, field::mena, company[UcetniMena]);
