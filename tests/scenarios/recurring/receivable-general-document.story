@@ -34,3 +34,32 @@ expect list "Datum" "Splátka" "Zapl"
 screenshot recurring-receivable-instalments
 page "Platby"
 screenshot recurring-receivable-payments
+
+# By hand: a second instalment ticked paid, its base changed with the tax at its date's rate, a payment typed in.
+press "Oprava zápisu"
+page "Splátky"
+row 2
+tick "Zapl"
+type zaklad22 4000
+expect current "Splátka" "4 840,00"
+page "Karta"
+expect "Zaplaceno" 2
+page "Platby"
+press "Nový řádek"
+type "Datum" 10.3.2026
+type "Zaplaceno Kč" 100
+expect "Celkem zaplaceno:" "6 150,00"
+press "Nový řádek"
+type "Datum" 10.3.2026
+type "Zaplaceno Kč" 50
+press "Vymazání řádku"
+expect "Celkem zaplaceno:" "6 150,00"
+press "Uložení zápisu"
+expect table poh4 zaplkcs zaplsplat
+  6150.00 2
+expect table poh4s datum zaklad22 dan22 splatka zaplaceno
+  1.1.2026 5000.00 1050.00 6050.00 ano
+  1.2.2026 4000.00 840.00 4840.00 ano
+expect table poh4p zaplzpusob zaplkcs
+  VÚD 6050.00
+  "" 100.00
