@@ -63,3 +63,23 @@ expect table zav4s datum zaplaceno
   31.1.2026 ano
 expect table zav4p zaplzpusob zapldoklad zaplkcs
   Banka 7 1210.00
+
+# The same package again: the cards that are here stay, and the incoming ones replace them when the options say so.
+press "Přihrání ze souboru"
+file $TMP/recurring
+answer "Přejete si provést import souborů?" Ano
+expect message "Import souborů byl dokončený."
+expect table zav4 evidcis
+  L001
+  L002
+setting nVrkPrihrej22 12
+press "Přihrání ze souboru"
+file $TMP/recurring
+answer "Přejete si provést import souborů?" Ano
+expect message "Import souborů byl dokončený."
+expect table zav4 evidcis
+  L001
+  L002
+expect table zav4k datum
+  31.1.2026
+  28.2.2026

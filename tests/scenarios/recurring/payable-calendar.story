@@ -167,3 +167,14 @@ expect table zav4 zaplkcs zaplsplat
 expect table zav4s datum zaplaceno
   31.1.2026 ano
   28.2.2026 ne
+
+# Ended, the card still keeps the payment that the bank wrote: it cannot be deleted while that stands.
+page "Závazky: opakující se platby"
+press "Oprava zápisu"
+page "Platby"
+tick "Ukončeno"
+press "Uložení zápisu"
+press "Vymazání zápisu"
+expect message "Kartu nelze vymazat, protože má platby zapsané z jiných dokladů (Banka 1)."
+expect table zav4 evidcis zaplaceno
+  L001 ano
