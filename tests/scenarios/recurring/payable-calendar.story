@@ -18,6 +18,12 @@ type splatka22 1000
 expect dan22 "210,00"
 expect splatka "1 210,00"
 expect splatkauhr "1 210,00"
+# A tax typed by hand stands until its base changes.
+type dan22 211
+expect splatka "1 211,00"
+pass splatka22
+expect dan22 "211,00"
+type dan22 210
 screenshot recurring-card
 press "Generování/oprava splátkového kalendáře na zadaný počet splátek"
 expect "Počet nových splátek" 12

@@ -29,11 +29,17 @@ void sumCardInstalment(Record& card)
     card.set(Poh4::splatkauhr, card[Poh4::splatka] - card[Poh4::splatkazal]);
 }
 
+void taxCardSlot(Record& card, Slot slot, const VatRates& rates, TaxRule rule)
+{
+    if (isTaxed(slot))
+        card.set(inHomeCurrency.tax[slot], taxOn(card[cardBases[slot]], rates[slot], rule, TaxSide::Home));
+    sumCardInstalment(card);
+}
+
 void computeCardInstalment(Record& card, const VatRates& rates, TaxRule rule)
 {
     for (const Slot slot : taxedSlots)
-        card.set(inHomeCurrency.tax[slot], taxOn(card[cardBases[slot]], rates[slot], rule, TaxSide::Home));
-    sumCardInstalment(card);
+        taxCardSlot(card, slot, rates, rule);
 }
 
 void sumInstalment(Record& row)

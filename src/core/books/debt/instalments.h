@@ -31,6 +31,8 @@ Breakdown cardInstalment(const Record& card);
 void sumCardInstalment(Record& card);
 /// The card's taxes from its bases at these rates, replacing typed ones, and then its totals.
 void computeCardInstalment(Record& card, const VatRates& rates, TaxRule rule);
+/// The tax of one slot of the card from its base, after that base was typed, and then its totals.
+void taxCardSlot(Record& card, Slot slot, const VatRates& rates, TaxRule rule);
 /// A calendar row or an instalment: its total from its bases and taxes as they stand, and the part to pay.
 void sumInstalment(Record& row);
 /// The tax of one slot of a row from its base at the rate of the row's date, to the heller.

@@ -196,6 +196,11 @@ void RecurringEditor::splatkacelk()
     computeCardInstalment(header, ratesOn(company, Date()), TaxRule::ofCompany(company));
 }
 
+void RecurringEditor::cardBaseTyped(Slot slot)
+{
+    taxCardSlot(header, slot, ratesOn(company, Date()), TaxRule::ofCompany(company));
+}
+
 void RecurringEditor::cardTaxTyped()
 {
     sumCardInstalment(header);

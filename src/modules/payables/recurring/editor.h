@@ -73,9 +73,11 @@ public:
     QString slotPercent(Slot slot) const;
 
     // The card
-    /// Recomputes the card's taxes and totals after a base or the advance part was typed.
+    /// Recomputes all the card's taxes and totals.
     void splatkacelk();
-    /// A tax was typed on the card: the totals follow, the tax stays.
+    /// A base was typed on the card: its tax at the current rate follows, and the totals.
+    void cardBaseTyped(Slot slot);
+    /// A tax or the advance part was typed on the card: the totals follow, the taxes stay.
     void cardTaxTyped();
     void symbolLeft();
     /// Refuses the number of another card.

@@ -111,7 +111,7 @@ Item instalmentGroup(RecurringEditor& editor)
 {
     const auto base = [&editor](Slot slot) {
         return field("Základ " + editor.slotLabel(slot), cardBases[slot]).width(amountWidth)
-            .onLeave(&RecurringEditor::splatkacelk);
+            .onChange([&editor, slot] { editor.cardBaseTyped(slot); });
     };
     const auto tax = [&editor](Slot slot) {
         return field("DPH " + editor.slotLabel(slot), inHomeCurrency.tax[slot]).width(amountWidth)
@@ -141,7 +141,7 @@ Item instalmentGroup(RecurringEditor& editor)
                                      label("k úhradě", TextStyle::Heading)});
     bases.insert(bases.end(), {
         field("celkem", Poh4::splatka).readOnly().bold().width(amountWidth).tooltip("Splátka - celkem Kč."),
-        field("záloha", Poh4::splatkazal).width(amountWidth).onLeave(&RecurringEditor::splatkacelk)
+        field("záloha", Poh4::splatkazal).width(amountWidth).onChange(&RecurringEditor::cardTaxTyped)
             .tooltip("Splátka - z toho úhrada zálohy."),
         field("k úhradě", Poh4::splatkauhr).readOnly().bold().width(amountWidth).tooltip("Splátka - k úhradě Kč."),
     });
