@@ -214,7 +214,7 @@ void RecurringEditor::numberLeft()
         throw Refusal("Toto evidenční číslo je již zavedeno!", recurringTitle);
 }
 
-void RecurringEditor::symbolLeft()
+void RecurringEditor::symbolChanged()
 {
     if (side.fillsFromPartner)
         header.set(field::ecdd, header[field::variabil]);

@@ -79,7 +79,7 @@ public:
     void cardBaseTyped(Slot slot);
     /// A tax or the advance part was typed on the card: the totals follow, the taxes stay.
     void cardTaxTyped();
-    void symbolLeft();
+    void symbolChanged();
     /// Refuses the number of another card.
     void numberLeft();
 

@@ -69,7 +69,7 @@ Item cardGroup(RecurringEditor& editor)
         editor.partner.numberField("IČO").tooltip(side.partnerNumberTip),
         editor.partner.nameField(side.partnerCaption).tooltip(side.partnerNameTip).width(40),
         Row{field("DIČ", field::dic).readOnly(), field("DPH", field::platcedph).readOnly().tooltip("Plátce DPH")},
-        field("Variab.symbol", field::variabil).tooltip("Variabilní symbol.").onChange(&RecurringEditor::symbolLeft),
+        field("Variab.symbol", field::variabil).tooltip("Variabilní symbol.").onChange(&RecurringEditor::symbolChanged),
         required(field("Předmět plateb", side.payable.subject).width(side.subjectWidth)
                      .tooltip(side.fillsFromPartner ? "Předmět plateb." : "Název."),
                  "Předmět plateb musí být vyplněn!"),
