@@ -94,6 +94,28 @@ QString archive(const QString& file, const QString& folder, const QString& stamp
     return "Soubor se nepodařilo přesunout do archivní složky " + folder + ".";
 }
 
+std::vector<ReceivedDocument> readDocuments(ImportFormat format, const QByteArray& content, const IsdocSchemas& schemas)
+{
+    switch (format) {
+    case ImportFormat::Isdoc:
+        return {readIsdocFile(content, schemas)};
+    case ImportFormat::Edi:
+        return {readEdiFile(content)};
+    case ImportFormat::DataPack:
+        if (std::vector<ReceivedDocument> documents = readDataPackFile(content); !documents.empty())
+            return documents;
+        throw Refusal("Soubor neobsahuje žádnou fakturu.", readingTitle);
+    }
+    programmingError("unknown import format");
+}
+
+/// Why a file was refused: in a file of several documents, which of them it was.
+QString refusalOf(const ReceivedDocument& document, std::size_t documents, const QStringList& reasons)
+{
+    const QString why = reasons.join(' ');
+    return documents > 1 ? QString("Doklad %1: %2").arg(document.document.number, why) : why;
+}
+
 } // namespace
 
 qsizetype ImportRun::importedCount() const
@@ -121,7 +143,7 @@ const ImportedRegister& issuedInvoicesImport()
 
 const ImportedRegister& receivedAdvancesImport()
 {
-    static const ImportedRegister target{Zav3::table(), cVrkZav3Imp, cVrkZav3ImpZ, lVrkZav3ImpJeden, false, false};
+    static const ImportedRegister target{Zav3::table(), cVrkZav3Imp, cVrkZav3ImpZ, lVrkZav3ImpJeden, false, false, 2};
     return target;
 }
 
@@ -130,23 +152,23 @@ ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, X
 {
     const QString stamp = runStampOf(company.now());
     ImportRun run;
-    const std::optional<XmlFormat> chosen = dialogs.Xml_form();
+    const std::optional<ImportFormat> chosen = dialogs.Xml_form(target.formats);
     if (!chosen)
         return run;
-    const bool isEdi = *chosen == XmlFormat::Edi;
-    const FormatOfRun format{isEdi ? "XML" : "ISDOC", target.skipsForeignFiles};
+    const bool isIsdoc = *chosen == ImportFormat::Isdoc;
+    const FormatOfRun format{isIsdoc ? "ISDOC" : "XML", target.skipsForeignFiles};
     const QStringList files = listFiles(company, target, format, dialogs);
     const std::optional<FileImporter> importer = dialogs.options();
     if (!importer)
         return run;
     run.started = true;
-    const IsdocSchemas schemas(isEdi ? QString() : schemaFolder);
+    const IsdocSchemas schemas(isIsdoc ? schemaFolder : QString());
     const QString archiveFolder = company[target.archive].trimmed();
 
     Batch batch(company.db, {}, std::ssize(files), {.progress = progress});
     for (const QString& file : files) {
         ImportedFile& outcome = run.files.emplace_back(ImportedFile{.name = QFileInfo(file).fileName()});
-        std::optional<ReceivedDocument> read;
+        std::vector<ReceivedDocument> read;
         ImportedDocument imported;
         // The batch keeps the reason of a refused document; the log names it by its file.
         const auto noting = [&](const auto& step) {
@@ -160,15 +182,21 @@ ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, X
         const auto prepare = [&] {
             noting([&] {
                 const QByteArray content = readFile(file, largestInvoiceFile);
-                read = isEdi ? readEdiFile(content) : readIsdocFile(content, schemas);
+                read = readDocuments(*chosen, content, schemas);
             });
             return true;
         };
         const auto write = [&](const Notices&) {
             noting([&] {
-                imported = (*importer)(*read, target.stampsArchive ? archivedName(file, stamp) : outcome.name);
-                if (!imported.refused.isEmpty())
-                    throw Refusal(imported.refused.join(' '), readingTitle);
+                // The documents of one file are taken all or none, so that none of them comes twice.
+                for (const ReceivedDocument& document : read) {
+                    const ImportedDocument one =
+                        (*importer)(document, target.stampsArchive ? archivedName(file, stamp) : outcome.name);
+                    if (!one.refused.isEmpty())
+                        throw Refusal(refusalOf(document, read.size(), one.refused), readingTitle);
+                    imported.added.insert(imported.added.end(), one.added.begin(), one.added.end());
+                    imported.notes << one.notes;
+                }
             });
         };
         if (!batch.save(Record(target.documents), prepare, write))
@@ -176,8 +204,8 @@ ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, X
         if (imported.added.empty() || !company.db.find(target.documents, imported.added.front()))
             continue;
         outcome.imported = true;
-        if (!read->validated)
-            outcome.reasons << "Soubor nebyl ověřen schématem XSD, protože schéma jeho verze " + read->version +
+        if (!read.front().validated)
+            outcome.reasons << "Soubor nebyl ověřen schématem XSD, protože schéma jeho verze " + read.front().version +
                                    " není k dispozici.";
         outcome.reasons << imported.notes;
         run.added.insert(run.added.end(), imported.added.begin(), imported.added.end());

@@ -2,13 +2,15 @@
 
 #include "base/progress.h"
 #include "company/setting.h"
-#include "invoices/xml/export_run.h"
 #include "invoices/xml/invoice_import.h"
 
 #include <functional>
 #include <optional>
 
 namespace kolt {
+
+/// The formats of the files that a run reads.
+enum class ImportFormat { Isdoc = 1, Edi, DataPack };
 
 /// Appends the document of one file to its register; the file is named by `sourceName` in the document's note.
 using FileImporter = std::function<ImportedDocument(const ReceivedDocument& read, const QString& sourceName)>;
@@ -18,8 +20,8 @@ class XmlImportDialogs {
 public:
     virtual ~XmlImportDialogs() = default;
 
-    /// The format window: the format of the run's files.
-    virtual std::optional<XmlFormat> Xml_form() = 0;
+    /// The format window: the format of the run's files, of the first `offered` formats.
+    virtual std::optional<ImportFormat> Xml_form(int offered) = 0;
     /// The options window, once for every file of the run; it gives the import with the options chosen.
     virtual std::optional<FileImporter> options() = 0;
     /// The one file to import, starting in the folder.
@@ -40,6 +42,7 @@ struct ImportedRegister {
     bool stampsArchive = true;
     /// Files whose names begin with "MRVFAZ", which another program keeps in the folder, are left alone.
     bool skipsForeignFiles = true;
+    int formats = 3; ///< how many formats it reads, in their order
 };
 
 const ImportedRegister& issuedInvoicesImport();

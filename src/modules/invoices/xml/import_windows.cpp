@@ -10,11 +10,14 @@
 
 namespace kolt {
 
-std::optional<XmlFormat> XmlImportWindows::Xml_form()
+std::optional<ImportFormat> XmlImportWindows::Xml_form(int offered)
 {
+    const kolt::Options formats{{ImportFormat::Isdoc, "&ISDOC"},
+                                {ImportFormat::Edi, "&EDI INVOIC XML"},
+                                {ImportFormat::DataPack, "&Datový balíček XML"}};
     const Group content{"Formát", Form{
-                                      field("", m_format, types::Choice<XmlFormat>)
-                                          .options({{XmlFormat::Isdoc, "&ISDOC"}, {XmlFormat::Edi, "&EDI INVOIC XML"}})
+                                      field("", m_format, types::Choice<ImportFormat>)
+                                          .options(kolt::Options(formats.begin(), formats.begin() + offered))
                                           .radio(),
                                   }};
     if (!Dialog(m_app, "Načtení XML souboru").run(content))
@@ -24,7 +27,7 @@ std::optional<XmlFormat> XmlImportWindows::Xml_form()
 
 QString XmlImportWindows::chooseFile(const QString& folder)
 {
-    const QString kinds = m_format == XmlFormat::Edi ? "XML (*.xml *.XML)" : "ISDOC (*.isdoc *.ISDOC)";
+    const QString kinds = m_format == ImportFormat::Isdoc ? "ISDOC (*.isdoc *.ISDOC)" : "XML (*.xml *.XML)";
     return kolt::chooseFile(m_app, "Vyhledejte zdrojový XML soubor:", kinds, folder);
 }
 

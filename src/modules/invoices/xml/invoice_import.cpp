@@ -103,8 +103,7 @@ public:
             if (home.isZero() && m_document.isForeign)
                 home = (line.amount * header[Poh1::kurz]).rounded(2);
             row.set(Poh1r::kcrad, home).set(Poh1r::kcraduct, home);
-            const bool exempt = exemptZero && line.vat.rate().isZero() && !line.amount.isZero();
-            row.set(Poh1r::dan, exempt ? VatCode::exempt().toString() : line.vat.toString());
+            row.set(Poh1r::dan, vatCodeOf(header, line, m_read.lineExtras[i], exemptZero).toString());
             row.set(Poh1r::predapo, line.reverseChargeCode).set(Poh1r::stredisko, header[Poh1::stred]);
             row.set(Poh1r::sarze, line.batch).set(Poh1r::sn, line.serialNumber).set(Poh1r::expirace, line.expiry);
             row.set(Poh1r::objednavka, line.order.number).set(Poh1r::objodber, line.customersOrder);
@@ -114,6 +113,22 @@ public:
             rows.push_back(std::move(row));
         }
         return rows;
+    }
+
+    /// The row's VAT code: its rate, or the rate of its class on the day of supply. A line at nought is exempt where
+    /// the VAT type makes it so.
+    VatCode vatCodeOf(const Record& header, const Line& line, const ReceivedDocument::LineExtra& extra,
+                      bool exemptZero) const
+    {
+        VatCode code = line.vat;
+        if (extra.rateClass) {
+            const VatRates rates = ratesOf(m_company, header, header[Poh1::uskut]);
+            code = *extra.rateClass == Slot::Zero ? VatCode(Decimal()) : VatCode(rates[*extra.rateClass]);
+            exemptZero = QStringList{"MT", "D8"}.contains(header[Poh1::ex]);
+            return exemptZero && *extra.rateClass == Slot::Zero ? VatCode::exempt() : code;
+        }
+        return exemptZero && code.rate().isZero() && !code.isExempt() && !line.amount.isZero() ? VatCode::exempt()
+                                                                                               : code;
     }
 
     /// The customer as a card of the partners, for the import to add when the register lacks him.
@@ -261,6 +276,8 @@ QStringList refusedTotals(Company& company, const ReceivedDocument& read, Record
     // Rows at rates that the day does not know would fall into the zero rate and miss the file's sums.
     if (QStringList unknown = refusedRowRates(document, admittedRates(document)); !unknown.isEmpty())
         return unknown;
+    if (!read.hasTotals)
+        return {};
     totalInvoice(document);
     const bool foreign = read.document.isForeign;
     const Decimal computed = header[foreign ? inDocumentCurrency.total : inHomeCurrency.total];

@@ -184,7 +184,7 @@ class IsdocFolderImport : public IsdocImport, public XmlImportDialogs {
 protected:
     IsdocFolderImport() { company.oFConfig.set(cVrkPoh1Imp, watched.path()).set(cVrkPoh1ImpZ, archived.path()); }
 
-    std::optional<XmlFormat> Xml_form() override { return format; }
+    std::optional<ImportFormat> Xml_form(int) override { return format; }
     std::optional<FileImporter> options() override
     {
         return FileImporter([&](const ReceivedDocument& read, const QString& sourceName) {
@@ -205,7 +205,7 @@ protected:
 
     QTemporaryDir watched;
     QTemporaryDir archived;
-    XmlFormat format = XmlFormat::Isdoc;
+    ImportFormat format = ImportFormat::Isdoc;
 };
 
 TEST_F(IsdocFolderImport, ARefusedFileStaysWhileTheOthersAreImportedAndArchived)
@@ -245,6 +245,64 @@ TEST_F(IsdocFolderImport, ARefusedFileStaysWhileTheOthersAreImportedAndArchived)
 TEST_F(IsdocFolderImport, NoFileEndsTheRunWithAMessage)
 {
     EXPECT_EQ(errorOf([&] { run(); }), "Nebyl nalezen žádný soubor.");
+}
+
+/// A data pack of two invoices: the first at the basic rate, the second in two rows at the reduced and at no rate.
+QByteArray dataPack(const QString& secondNumber)
+{
+    const auto item = [](const QString& number, const QString& rows) {
+        return QString(R"(<dat:dataPackItem id="%1"><inv:invoice><inv:invoiceHeader>
+<inv:invoiceType>issuedInvoice</inv:invoiceType><inv:number><typ:numberRequested>%1</typ:numberRequested></inv:number>
+<inv:symVar>%1</inv:symVar><inv:date>2026-03-09</inv:date><inv:dateTax>2026-03-09</inv:dateTax>
+<inv:dateDue>2026-03-23</inv:dateDue><inv:partnerIdentity><typ:address><typ:company>Alfa s.r.o.</typ:company>
+<typ:city>Praha</typ:city><typ:street>Na Příkopě 12</typ:street><typ:zip>11000</typ:zip><typ:ico>25063677</typ:ico>
+</typ:address></inv:partnerIdentity><inv:paymentType><typ:paymentType>PŘEVODNÍ PŘÍKAZ</typ:paymentType></inv:paymentType>
+</inv:invoiceHeader><inv:invoiceDetail>%2</inv:invoiceDetail></inv:invoice></dat:dataPackItem>)")
+            .arg(number, rows);
+    };
+    const auto row = [](const QString& rateClass, const QString& quantity, const QString& price) {
+        return QString("<inv:invoiceItem><inv:text>Zboží</inv:text><inv:quantity>%2</inv:quantity>"
+                       "<inv:rateVAT>%1</inv:rateVAT><inv:homeCurrency><typ:unitPrice>%3</typ:unitPrice>"
+                       "</inv:homeCurrency></inv:invoiceItem>")
+            .arg(rateClass, quantity, price);
+    };
+    return (R"(<?xml version="1.0" encoding="UTF-8"?>
+<dat:dataPack xmlns:dat="http://www.stormware.cz/schema/version_2/data.xsd"
+ xmlns:inv="http://www.stormware.cz/schema/version_2/invoice.xsd"
+ xmlns:typ="http://www.stormware.cz/schema/version_2/type.xsd" id="1" ico="27074358" application="e-shop" version="2.0">)" +
+            item("FV26101", row("high", "2", "500")) +
+            item(secondNumber, row("low", "1", "100") + row("none", "3", "10,50")) + "</dat:dataPack>")
+        .toUtf8();
+}
+
+TEST_F(IsdocFolderImport, TheInvoicesOfADataPackAreImportedAllOrNone)
+{
+    format = ImportFormat::DataPack;
+    // The second invoice has a number that the register holds, so the first is not taken either.
+    store(invoice("FV26102"));
+    put("BALIK.XML", dataPack("FV26102"));
+    const ImportRun refused = run();
+    EXPECT_EQ(refused.importedCount(), 0);
+    EXPECT_TRUE(refused.log().contains("BALIK.XML: nenačten (Doklad FV26102: Faktura číslo FV26102 už v evidenci je"))
+        << refused.log().toStdString();
+    EXPECT_EQ(db.select(Poh1::table()).size(), 1u);
+    EXPECT_EQ(in(watched), QStringList{"BALIK.XML"});
+
+    put("BALIK.XML", dataPack("FV26103"));
+    const ImportRun imported = run();
+    ASSERT_EQ(imported.added.size(), 2u);
+    const Record first = db.find(Poh1::table(), imported.added[0]).value();
+    EXPECT_EQ(first[Poh1::kcs], 1210);
+    EXPECT_EQ(first[Poh1::foruhr], "Převodní příkaz");
+    EXPECT_EQ(first[Poh1::splatnost], Date(2026, 3, 23));
+    const Record second = db.find(Poh1::table(), imported.added[1]).value();
+    EXPECT_EQ(second[Poh1::zakzal5], 100);
+    EXPECT_EQ(second[Poh1::zaklad0], Decimal::parse(u"31.50").value());
+    const Records rows = db.select(Query(Poh1r::id_hlava == second.id()).orderBy(Poh1r::pc));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][Poh1r::dan], "12");
+    EXPECT_EQ(rows[1][Poh1r::dan].trimmed(), "0");
+    EXPECT_TRUE(in(watched).isEmpty());
 }
 
 } // namespace
