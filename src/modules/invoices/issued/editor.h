@@ -89,6 +89,10 @@ private:
     bool billReceivedOrder();
     /// A new invoice made from the advance invoices that the user picks, which stay locked until it is saved or undone.
     bool finishAdvanceInvoices(AdvanceRoad road);
+    /// A new invoice of what the job that the user picks has not invoiced yet.
+    bool invoiceJob();
+    /// Within the save of a new invoice: what it invoiced, into the register that it was made from.
+    void writeBackJob(const Record& saved);
     /// A new invoice made from the delivery notes that the user picks, which stay locked until it is saved or undone.
     bool finishDeliveryNotes(NoteRoad road);
     void printInvoice(const InvoicePrint& print, bool withIssueNote);
@@ -99,6 +103,8 @@ private:
 
     NewInvoices m_newInvoices;
     CopyKind m_copyKind = CopyKind::Invoice;
+    /// The job that a new invoice is made from, as it was read then.
+    std::optional<Record> m_jobAsBuilt;
 };
 
 } // namespace kolt
