@@ -1,7 +1,15 @@
+#include "app/aplikace.h"
 #include "app/dialogs/dialog.h"
+#include "app/public_registers/query.h"
+#include "company/keys/services.h"
+#include "company/mailing.h"
 #include "invoices/issued/editor.h"
 #include "invoices/xml/import_windows.h"
+#include "platform/eshop.h"
 #include "schema/invoices.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 namespace kolt {
 namespace {
@@ -31,24 +39,55 @@ bool frmPoh1::mayImport() const
     return !isEditing() && company.oUPrava.Muzu_tam(cPristup);
 }
 
+std::optional<FileImporter> frmPoh1::chooseImportOptions(bool fromEshop)
+{
+    InvoiceImportOptions proposed{.cDruh = header[Poh1::druh],
+                                  .cSklad = header[Poh1::sklad],
+                                  .fromReceivables = invoice.cVolanoZ == OpenedFrom::Receivables,
+                                  .fromEshop = fromEshop};
+    const std::optional<InvoiceImportOptions> chosen = Xml_poh1(oApp, proposed);
+    if (!chosen)
+        return std::nullopt;
+    return [this, options = *chosen](const ReceivedDocument& read, const QString& sourceName) {
+        return importIssuedInvoice(company, read, options, sourceName);
+    };
+}
+
 void frmPoh1::xmltofakt()
 {
     requireEditRight();
-    const InvoiceImportOptions proposed{.cDruh = header[Poh1::druh],
-                                        .cSklad = header[Poh1::sklad],
-                                        .fromReceivables = invoice.cVolanoZ == OpenedFrom::Receivables};
-    XmlImportWindows windows(oApp, [&]() -> std::optional<FileImporter> {
-        const std::optional<InvoiceImportOptions> chosen = Xml_poh1(oApp, proposed);
-        if (!chosen)
-            return std::nullopt;
-        return [this, options = *chosen](const ReceivedDocument& read, const QString& sourceName) {
-            return importIssuedInvoice(company, read, options, sourceName);
-        };
-    });
+    XmlImportWindows windows(oApp, [&] { return chooseImportOptions(false); });
     const Ids added = importInvoiceFilesShown(oApp, company, issuedInvoicesImport(), windows);
     reload();
     if (!added.empty())
         goTo(idColumn == added.back());
+}
+
+void frmPoh1::import_eshop_b2b()
+{
+    requireEditRight();
+    const QString title = "Import dat z e-shopu";
+    const std::optional<FileImporter> importer = chooseImportOptions(true);
+    if (!importer)
+        return;
+    requireInternet(company);
+    const Expeshop eshop(company[cAdresaEshop], oApp.installation.secrets);
+    QByteArray archive;
+    if (!runQuery(oApp, "Probíhá stahování nových faktur z e-shopu, prosím čekejte...",
+                  [&] { archive = eshop.Api_Get_Documents("FV", "faktura_vydana"); }))
+        return;
+    const QString schemata = QDir(QCoreApplication::applicationDirPath()).filePath("schemata");
+    const EshopDownload download = importEshopInvoices(company, archive, *importer, schemata);
+    const QString log = download.run.log();
+    if (!log.isEmpty())
+        company.oZurnal.udalost("Import faktur z e-shopu:\n" + log);
+    reload();
+    if (!download.run.added.empty())
+        goTo(idColumn == download.run.added.back());
+    if (!download.failure.isEmpty())
+        oMsg.Vystraha(log.isEmpty() ? download.failure : download.failure + "\n\n" + log, title);
+    oMsg.Info(QString("Počet importovaných dokladů: %1 z %2").arg(download.run.importedCount()).arg(download.listed),
+              title);
 }
 
 } // namespace kolt

@@ -73,4 +73,18 @@ struct ImportRun {
 ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, XmlImportDialogs& dialogs,
                              const QString& schemaFolder, const Progress& progress = {});
 
+/// What a download of the e-shop's invoices did.
+struct EshopDownload {
+    ImportRun run;
+    qsizetype listed = 0; ///< invoice files in the archive
+    QString failure;      ///< why it ended early, or that there was nothing new
+};
+
+/// Imports the e-shop's invoices of an archive, its files "FAV_<time>*.ISDOC", in the order of the times that their
+/// names give, up to the first that is refused. The company keeps the time of the newest one imported, which never
+/// passes a refused or unread one, so that the e-shop offers that one again. An archive whose entry leads outside it is
+/// refused whole.
+EshopDownload importEshopInvoices(Company& company, const QByteArray& archive, const FileImporter& importer,
+                                  const QString& schemaFolder);
+
 } // namespace kolt

@@ -336,6 +336,8 @@ void appendIssuedInvoice(Company& company, const ReceivedDocument& read, const I
         package[*table.table];
     if (const std::optional<Record> partner = mapper.partner())
         package.add(*partner);
+    const QString customer = header[Poh1::icoodb];
+    const bool isNewCustomer = !customer.isEmpty() && !company.db.exists(Cisico::ico == customer);
     ImportOptions choices = importOptions(company, transfer);
     // The register's own invoices always stay, and one of the same number keeps the file out.
     choices.prihr_mazat = false;
@@ -346,6 +348,9 @@ void appendIssuedInvoice(Company& company, const ReceivedDocument& read, const I
         result.refused << QString("Faktura číslo %1 už v evidenci je, soubor nebyl načten.").arg(header[Poh1::doklad]);
         return;
     }
+    if (options.fromEshop && isNewCustomer)
+        if (std::optional<Record> added = company.db.first(Cisico::ico == customer))
+            company.db.update(added->set(Cisico::eshop, true));
     transaction.commit();
     result.added = imported.added;
     result.notes << imported.warnings;

@@ -17,6 +17,7 @@ struct InvoiceImportOptions {
     QString cEx;                  ///< VAT document type
     QString cKodPln;              ///< supply code
     bool fromReceivables = false; ///< the register was opened from the receivables, which price from the small list
+    bool fromEshop = false;       ///< the partners that the invoices add are marked as the e-shop's customers
 };
 
 /// What became of one imported document.
