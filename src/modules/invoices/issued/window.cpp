@@ -133,7 +133,12 @@ std::vector<ExtraButton> advanceButtons(frmPoh1& editor)
 std::vector<ExtraButton> invoiceButtons(frmPoh1& editor)
 {
     return {
-        {"Zaplacení faktury v hotovosti", "view-financial-account-cash", &frmPoh1::payInCash, &frmPoh1::mayPayInCash},
+        {.tooltip = "Zaplacení faktury v hotovosti",
+         .icon = "view-financial-account-cash",
+         .action = &frmPoh1::payInCash,
+         .enabled = &frmPoh1::mayPayInCash,
+         .alternative = &frmPoh1::payByCard,
+         .alternativeCaption = "Platba platebním terminálem"},
         {"Aktualizace údajů o zaplacení", "view-refresh", &frmPoh1::aktzapl, &frmPoh1::mayUpdatePayments},
         packagingButton(editor.stock, editor.rowEntry),
         {"Opravný doklad.", "view-financial-transfer-unreconciled", &frmPoh1::dobropis, &frmPoh1::mayCredit},
