@@ -3,6 +3,7 @@
 #include "app/aplikace.h"
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/file_choice.h"
+#include "app/dialogs/frmteplo.h"
 #include "company/company.h"
 
 #include <QCoreApplication>
@@ -46,7 +47,15 @@ Ids importInvoiceFilesShown(Aplikace& oApp, Company& company, const ImportedRegi
 {
     // The schemas lie beside the program, where an office may add those that may not be shipped with it.
     const QString schemata = QDir(QCoreApplication::applicationDirPath()).filePath("schemata");
-    const ImportRun run = importInvoiceFiles(company, target, windows, schemata);
+    std::shared_ptr<frmteplo> waiting;
+    const Progress progress([&](qint64 done, qint64 total) {
+        if (!waiting)
+            waiting = std::make_shared<frmteplo>(oApp, "Probíhá převod XML souboru. Čekejte...");
+        waiting->ZapisAkci(QString("Import. %1%").arg((200 * done + total) / (2 * total), 10));
+        waiting->KresliTeplo(done, total);
+    });
+    const ImportRun run = importInvoiceFiles(company, target, windows, schemata, progress);
+    waiting.reset();
     if (!run.started)
         return {};
     const QString log = run.log();
