@@ -63,6 +63,8 @@ public:
     bool mayImport() const;
     /// Takes the new invoices that the company's e-shop has issued.
     void import_eshop_b2b();
+    /// Imports the invoices of another system's tables.
+    void importr();
     /// Writes the listed invoices into the semicolon file of a numbered batch.
     void exdatr();
     /// Sends the current invoice by e-mail.

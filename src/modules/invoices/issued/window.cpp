@@ -150,6 +150,7 @@ std::vector<ExtraButton> invoiceButtons(frmPoh1& editor)
          .enabled = &frmPoh1::mayImport,
          .alternative = &frmPoh1::import_eshop_b2b,
          .alternativeCaption = "Import faktur z e-shopu"},
+        {"Import faktur z jiných systémů", "folder-download", &frmPoh1::importr, &frmPoh1::mayImport},
         {.tooltip = "Odeslat e-mailem",
          .icon = "mail-send",
          .action = &frmPoh1::email_faktury,

@@ -1,8 +1,12 @@
 #include "app/aplikace.h"
 #include "app/dialogs/dialog.h"
+#include "app/dialogs/file_choice.h"
+#include "app/pickers/kinds.h"
 #include "app/public_registers/query.h"
+#include "company/keys/folders.h"
 #include "company/keys/services.h"
 #include "company/mailing.h"
+#include "invoices/imports/outside_tables.h"
 #include "invoices/issued/editor.h"
 #include "invoices/xml/import_windows.h"
 #include "platform/eshop.h"
@@ -19,7 +23,8 @@ std::optional<InvoiceImportOptions> Xml_poh1(Aplikace& oApp, const InvoiceImport
 {
     InvoiceImportOptions chosen = proposed;
     const Form content{
-        field("&Druh dokladu", chosen.cDruh, types::Code(3)),
+        lookup(field("&Druh dokladu", chosen.cDruh, types::Code(3)),
+               documentKinds(oApp.company(), {.cDejSkupina = "FV"})),
         field("&Sklad", chosen.cSklad, types::Code(3)),
         field("&Přečíslovat podle řady druhu", chosen.lPrecisluj, types::Flag),
         field("&Nenačítat čísla výdejek", chosen.lBezCisVyd, types::Flag),
@@ -28,6 +33,39 @@ std::optional<InvoiceImportOptions> Xml_poh1(Aplikace& oApp, const InvoiceImport
         field("Kód p&lnění", chosen.cKodPln, types::Code(2)),
     };
     if (!Dialog(oApp, "Import faktur z XML").run(content))
+        return std::nullopt;
+    return chosen;
+}
+
+/// Which other system's tables to import.
+enum class OutsideSystem { Batch = 2, Table };
+
+/// The choice of the other system's tables: a batch of invoices in a folder, or one table of rows.
+struct OutsideChoice {
+    OutsideSystem system = OutsideSystem::Batch;
+    QString kind;              ///< of the invoices of a table
+    bool keepsNumbers = false; ///< they keep the numbers of their documents
+};
+
+std::optional<OutsideChoice> dlg_p1i(Aplikace& oApp, OutsideChoice chosen)
+{
+    const auto isTable = [&chosen] { return chosen.system == OutsideSystem::Table; };
+    // clang-format off
+    const Stack content{
+        Group{"Zdroj", Form{
+            field("", chosen.system, types::Choice<OutsideSystem>)
+                .options({{OutsideSystem::Batch, "&Dávka faktur ve složce (POH1.DBF a faktur.dbf)"},
+                          {OutsideSystem::Table, "&Tabulka řádků dokladů (DBF)"}})
+                .radio(),
+        }},
+        Form{
+            lookup(field("D&ruh dokladu", chosen.kind, types::Code(3)),
+                   documentKinds(oApp.company(), {.cDejSkupina = "FV"})).enabledIf(isTable),
+            field("&Ponechat čísla dokladů", chosen.keepsNumbers, types::Flag).enabledIf(isTable),
+        },
+    };
+    // clang-format on
+    if (!Dialog(oApp, "Import faktur z jiných systémů").run(content))
         return std::nullopt;
     return chosen;
 }
@@ -88,6 +126,34 @@ void frmPoh1::import_eshop_b2b()
         oMsg.Vystraha(log.isEmpty() ? download.failure : download.failure + "\n\n" + log, title);
     oMsg.Info(QString("Počet importovaných dokladů: %1 z %2").arg(download.run.importedCount()).arg(download.listed),
               title);
+}
+
+void frmPoh1::importr()
+{
+    requireEditRight();
+    const std::optional<OutsideChoice> choice = dlg_p1i(oApp, {.kind = header[Poh1::druh]});
+    if (!choice)
+        return;
+    const QString start = company[cVrkPrenosAdr].trimmed();
+    OutsideImport imported;
+    if (choice->system == OutsideSystem::Batch) {
+        const QString folder = chooseFolder(oApp, "Zadejte adresář s dávkou vydaných faktur.", start);
+        if (folder.isEmpty())
+            return;
+        imported = importKotanBatch(company, folder);
+    } else {
+        const QString file = chooseFile(oApp, "Vyberte tabulku dokladů", "DBF (*.dbf *.DBF)", start);
+        if (file.isEmpty())
+            return;
+        imported = importUlbraTable(company, file, choice->kind, choice->keepsNumbers);
+    }
+    reload();
+    if (!imported.added.empty())
+        goTo(idColumn == imported.added.back());
+    QString text = QString("Bylo přihráno %1 faktur z celkových %2.").arg(imported.added.size()).arg(imported.total);
+    if (!imported.refused.isEmpty())
+        text += "\n\n" + imported.refused.join('\n');
+    oMsg.Info(text, "Import faktur");
 }
 
 } // namespace kolt

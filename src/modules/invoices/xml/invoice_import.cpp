@@ -294,6 +294,26 @@ void appendIssuedInvoice(Company& company, const ReceivedDocument& read, const I
 
 } // namespace
 
+AppendedInvoice appendOutsideInvoice(Company& company, const Record& header, const Records& rows,
+                                     const std::optional<Record>& customer)
+{
+    const Transfer transfer = transfers::issuedInvoices();
+    Package package;
+    package.add(header);
+    package[Poh1r::table()] = rows;
+    for (const PackageTable& table : transfer.rows)
+        package[*table.table];
+    if (customer)
+        package.add(*customer);
+    ImportOptions choices = importOptions(company, transfer);
+    // The register's own invoices always stay, and one of the same number keeps the new one out.
+    choices.prihr_mazat = false;
+    choices.prihr_ponechat = true;
+    choices.Prihr_Neparuj = true;
+    const ImportResult imported = importPackage(company, transfer, std::move(package), choices);
+    return {imported.added, imported.warnings};
+}
+
 ImportedDocument importIssuedInvoice(Company& company, const ReceivedDocument& read,
                                      const InvoiceImportOptions& options, const QString& sourceName)
 {
@@ -329,22 +349,10 @@ void appendIssuedInvoice(Company& company, const ReceivedDocument& read, const I
     if (!result.refused.isEmpty())
         return;
 
-    Package package;
-    package.add(header);
-    package[Poh1r::table()] = rows;
-    for (const PackageTable& table : transfer.rows)
-        package[*table.table];
-    if (const std::optional<Record> partner = mapper.partner())
-        package.add(*partner);
     const QString customer = header[Poh1::icoodb];
     const bool isNewCustomer = !customer.isEmpty() && !company.db.exists(Cisico::ico == customer);
-    ImportOptions choices = importOptions(company, transfer);
-    // The register's own invoices always stay, and one of the same number keeps the file out.
-    choices.prihr_mazat = false;
-    choices.prihr_ponechat = true;
-    choices.Prihr_Neparuj = true;
-    const ImportResult imported = importPackage(company, transfer, std::move(package), choices);
-    if (imported.added.empty()) {
+    const AppendedInvoice appended = appendOutsideInvoice(company, header, rows, mapper.partner());
+    if (appended.added.empty()) {
         result.refused << QString("Faktura číslo %1 už v evidenci je, soubor nebyl načten.").arg(header[Poh1::doklad]);
         return;
     }
@@ -352,8 +360,8 @@ void appendIssuedInvoice(Company& company, const ReceivedDocument& read, const I
         if (std::optional<Record> added = company.db.first(Cisico::ico == customer))
             company.db.update(added->set(Cisico::eshop, true));
     transaction.commit();
-    result.added = imported.added;
-    result.notes << imported.warnings;
+    result.added = appended.added;
+    result.notes << appended.warnings;
 }
 
 } // namespace
