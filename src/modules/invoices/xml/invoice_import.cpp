@@ -12,6 +12,7 @@
 #include "books/vat/vat_slots.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
+#include "company/keys/exchange.h"
 #include "company/keys/vat.h"
 #include "schema/invoices.h"
 #include "schema/partners.h"
@@ -292,6 +293,42 @@ QStringList refusedTotals(Company& company, const ReceivedDocument& read, Record
 void appendIssuedInvoice(Company& company, const ReceivedDocument& read, const InvoiceImportOptions& options,
                          const QString& sourceName, ImportedDocument& result);
 
+/// Completes the customer's card from the file: a new one with what the file tells of him, and his contact; one that
+/// the register had only where the settings let a file overwrite his address and contacts, and only with what the
+/// file gives.
+void completeCustomer(Company& company, const TradeDocument::Party& party, bool isNew, bool fromEshop)
+{
+    std::optional<Record> partner = company.db.first(Cisico::ico == party.ico);
+    if (!partner || (!isNew && !company[lVrkPoh1Cisico]))
+        return;
+    const auto take = [&](Record& record, const auto& column, const QString& value) {
+        if (!value.isEmpty())
+            record.set(column, value);
+    };
+    if (isNew || !party.address.street.isEmpty())
+        take(*partner, Cisico::ulice, party.address.line);
+    take(*partner, Cisico::psc, postalCodeOf(party.address.postalCode));
+    take(*partner, Cisico::misto, party.address.town);
+    take(*partner, Cisico::dic, party.dic);
+    take(*partner, Cisico::email, party.email);
+    take(*partner, Cisico::telefon, party.address.phone);
+    if (isNew && fromEshop)
+        partner->set(Cisico::eshop, true);
+    company.db.update(*partner);
+
+    if (party.name2.isEmpty() && party.address.phone.isEmpty() && party.email.isEmpty())
+        return;
+    std::optional<Record> contact = company.db.first(Query(Cisicok::id_hlava == partner->id()).orderBy(idColumn));
+    Record card = contact.value_or(Record(Cisicok::table()).set(Cisicok::id_hlava, partner->id()));
+    take(card, Cisicok::kontakt, party.name2);
+    take(card, Cisicok::telefon, party.address.phone);
+    take(card, Cisicok::email, party.email);
+    if (contact)
+        company.db.update(card);
+    else
+        company.db.insert(card);
+}
+
 } // namespace
 
 AppendedInvoice appendOutsideInvoice(Company& company, const Record& header, const Records& rows,
@@ -356,9 +393,8 @@ void appendIssuedInvoice(Company& company, const ReceivedDocument& read, const I
         result.refused << QString("Faktura číslo %1 už v evidenci je, soubor nebyl načten.").arg(header[Poh1::doklad]);
         return;
     }
-    if (options.fromEshop && isNewCustomer)
-        if (std::optional<Record> added = company.db.first(Cisico::ico == customer))
-            company.db.update(added->set(Cisico::eshop, true));
+    if (!customer.isEmpty())
+        completeCustomer(company, read.document.customer, isNewCustomer, options.fromEshop);
     transaction.commit();
     result.added = appended.added;
     result.notes << appended.warnings;

@@ -179,6 +179,43 @@ TEST_F(IsdocImport, AForeignInvoiceWithoutItsRateTakesTheRateListsOrIsRefused)
     EXPECT_TRUE(db.select(Poh1::table()).empty());
 }
 
+TEST_F(IsdocImport, ANewCustomerGetsTheFilesAddressAndContactAndAKnownOneOnlyWhereTheSettingsSaySo)
+{
+    const auto file = [](const QString& number, const QString& ico, const QString& street) {
+        return QString(R"(<Invoice xmlns="http://isdoc.cz/namespace/2013" version="6.0.1">
+<DocumentType>1</DocumentType><ID>%1</ID><IssueDate>2026-03-09</IssueDate><TaxPointDate>2026-03-09</TaxPointDate>
+<AccountingCustomerParty><Party><PartyIdentification><ID>%2</ID></PartyIdentification>
+<PartyName><Name>Gama s.r.o.</Name></PartyName><PostalAddress><StreetName>%3</StreetName>
+<BuildingNumber>7</BuildingNumber><CityName>Brno</CityName><PostalZone>60200</PostalZone></PostalAddress>
+<PartyTaxScheme><CompanyID>CZ%2</CompanyID></PartyTaxScheme>
+<Contact><Name>Jana Nová</Name><Telephone>777123456</Telephone><ElectronicMail>jana@gama.cz</ElectronicMail></Contact>
+</Party></AccountingCustomerParty>
+<InvoiceLines><InvoiceLine><LineExtensionAmount>100</LineExtensionAmount><ClassifiedTaxCategory><Percent>21</Percent>
+</ClassifiedTaxCategory></InvoiceLine></InvoiceLines>
+<LegalMonetaryTotal><PayableAmount>121</PayableAmount></LegalMonetaryTotal></Invoice>)")
+            .arg(number, ico, street)
+            .toUtf8();
+    };
+    const auto importUnchecked = [&](const QByteArray& content) {
+        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString())), options, "F.ISDOC");
+    };
+    ASSERT_EQ(importUnchecked(file("FV26201", "45274649", "Lidická")).refused, QStringList());
+    const Record added = db.first(Cisico::ico == "45274649").value();
+    EXPECT_EQ(added[Cisico::nazev], "Gama s.r.o.");
+    EXPECT_EQ(added[Cisico::ulice], "Lidická 7");
+    EXPECT_EQ(added[Cisico::psc], "602 00");
+    EXPECT_EQ(added[Cisico::dic], "CZ45274649");
+    const Record contact = db.first(Cisicok::id_hlava == added.id()).value();
+    EXPECT_EQ(contact[Cisicok::kontakt], "Jana Nová");
+    EXPECT_EQ(contact[Cisicok::email], "jana@gama.cz");
+
+    ASSERT_EQ(importUnchecked(file("FV26202", "25063677", "Lidická")).refused, QStringList());
+    EXPECT_EQ(db.first(Cisico::ico == "25063677").value()[Cisico::ulice], "Na Příkopě 12");
+    company.oFConfig.set(lVrkPoh1Cisico, true);
+    ASSERT_EQ(importUnchecked(file("FV26203", "25063677", "Lidická")).refused, QStringList());
+    EXPECT_EQ(db.first(Cisico::ico == "25063677").value()[Cisico::ulice], "Lidická 7");
+}
+
 /// A folder of files, some of which are refused.
 class IsdocFolderImport : public IsdocImport, public XmlImportDialogs {
 protected:
