@@ -8,12 +8,14 @@
 #include "books/numbering/numbering.h"
 #include "books/transfer/import.h"
 #include "books/transfer/registers.h"
+#include "books/vat/tax_advance_slots.h"
 #include "books/vat/vat_rates.h"
 #include "books/vat/vat_slots.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/exchange.h"
 #include "company/keys/vat.h"
+#include "schema/advances.h"
 #include "schema/invoices.h"
 #include "schema/partners.h"
 #include "schema/stock.h"
@@ -130,6 +132,51 @@ public:
         }
         return exemptZero && code.rate().isZero() && !code.isExempt() && !line.amount.isZero() ? VatCode::exempt()
                                                                                                : code;
+    }
+
+    /// The tax advances that the invoice deducts, one record for each advance with its rates; an advance that the
+    /// register of tax advances lacks refuses the file.
+    Records deductions(const Record& header) const
+    {
+        Records deductions;
+        const VatRates rates = ratesOf(m_company, header, header[Poh1::uskut]);
+        for (const ReceivedDocument::Deposit& deposit : m_read.deposits) {
+            auto found = std::ranges::find(deductions, deposit.number,
+                                           [](const Record& record) { return record[Poh1dz::dokladdz]; });
+            if (found == deductions.end()) {
+                const std::optional<Record> advance = m_company.db.first(Danzal::doklad == deposit.number);
+                if (!advance)
+                    throw Refusal(
+                        QString("Daňová záloha %1, kterou faktura odečítá, v evidenci není.").arg(deposit.number),
+                        conversionTitle);
+                Record deduction(Poh1dz::table());
+                deduction.set(idColumn, qsizetype(deductions.size()) + 1).set(Poh1dz::id_hlava, header.id());
+                deduction.set(Poh1dz::dokladdz, deposit.number).set(Poh1dz::dokladfa, header[Poh1::doklad]);
+                const QString symbol = deposit.variableSymbol == "***" ? header[Poh1::doklad] : deposit.variableSymbol;
+                deduction.set(Poh1dz::variabil, symbol).set(Poh1dz::pripad, header[Poh1::pripad]);
+                deduction.copy(*advance, {Poh1dz::ex, Poh1dz::mena, Poh1dz::kurz, Poh1dz::zbanpok, Poh1dz::zaplaceno});
+                deduction.set(Poh1dz::id_danzal, advance->id()).set(Poh1dz::fmena, (*advance)[Danzal::mena]);
+                deductions.push_back(std::move(deduction));
+                found = deductions.end() - 1;
+            }
+            Record& deduction = *found;
+            const Slot slot = deposit.percent == 99      ? Slot::Exempt
+                              : deposit.percent.isZero() ? Slot::Zero
+                                                         : rates.slotOf(VatCode(deposit.percent));
+            const Decimal inCurrency = deposit.baseInCurrency.isZero() ? deposit.base : deposit.baseInCurrency;
+            const Decimal withTaxInCurrency =
+                deposit.withTaxInCurrency.isZero() ? deposit.withTax : deposit.withTaxInCurrency;
+            deduction.set(advanceInHome.base[slot], deposit.base);
+            deduction.set(advanceInCurrency.base[slot], inCurrency);
+            if (advanceInHome.tax.has(slot)) {
+                deduction.set(advanceInHome.tax[slot], deposit.withTax - deposit.base);
+                deduction.set(advanceInCurrency.tax[slot], withTaxInCurrency - inCurrency);
+            }
+            deduction.set(Poh1dz::kc, deduction[Poh1dz::kc] + deposit.withTax);
+            deduction.set(Poh1dz::castka, deduction[Poh1dz::castka] + withTaxInCurrency);
+            deduction.set(Poh1dz::fcastka, deduction[Poh1dz::castka]);
+        }
+        return deductions;
     }
 
     /// The customer as a card of the partners, for the import to add when the register lacks him.
@@ -332,7 +379,7 @@ void completeCustomer(Company& company, const TradeDocument::Party& party, bool 
 } // namespace
 
 AppendedInvoice appendOutsideInvoice(Company& company, const Record& header, const Records& rows,
-                                     const std::optional<Record>& customer)
+                                     const std::optional<Record>& customer, const Records& deductions)
 {
     const Transfer transfer = transfers::issuedInvoices();
     Package package;
@@ -340,6 +387,7 @@ AppendedInvoice appendOutsideInvoice(Company& company, const Record& header, con
     package[Poh1r::table()] = rows;
     for (const PackageTable& table : transfer.rows)
         package[*table.table];
+    package[Poh1dz::table()] = deductions;
     if (customer)
         package.add(*customer);
     ImportOptions choices = importOptions(company, transfer);
@@ -388,7 +436,8 @@ void appendIssuedInvoice(Company& company, const ReceivedDocument& read, const I
 
     const QString customer = header[Poh1::icoodb];
     const bool isNewCustomer = !customer.isEmpty() && !company.db.exists(Cisico::ico == customer);
-    const AppendedInvoice appended = appendOutsideInvoice(company, header, rows, mapper.partner());
+    const AppendedInvoice appended =
+        appendOutsideInvoice(company, header, rows, mapper.partner(), mapper.deductions(header));
     if (appended.added.empty()) {
         result.refused << QString("Faktura číslo %1 už v evidenci je, soubor nebyl načten.").arg(header[Poh1::doklad]);
         return;

@@ -35,9 +35,10 @@ struct AppendedInvoice {
 
 /// Appends an issued invoice that came from outside, with its rows, as the import of a package from another
 /// installation does: within the caller's transaction, checked as its window checks a typed one, a refused one a
-/// Refusal. A customer that the register lacks is added from his card.
+/// Refusal. A customer that the register lacks is added from his card. The tax advances that it deducts are drawn in
+/// the same transaction.
 AppendedInvoice appendOutsideInvoice(Company& company, const Record& header, const Records& rows,
-                                     const std::optional<Record>& customer);
+                                     const std::optional<Record>& customer, const Records& deductions = {});
 
 /// Makes an issued invoice of a document that was read, and appends it to the register in one transaction, checked as
 /// its window checks a typed one: a refused invoice, or one whose number the register holds, changes nothing. A file's

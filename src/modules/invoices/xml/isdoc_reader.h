@@ -49,7 +49,19 @@ struct ReceivedDocument {
         std::optional<Slot> rateClass;
     };
 
+    /// A tax advance that the invoice deducts, at one rate.
+    struct Deposit {
+        QString number; ///< of the tax advance
+        QString variableSymbol;
+        Decimal percent;
+        Decimal base;
+        Decimal baseInCurrency;
+        Decimal withTax;
+        Decimal withTaxInCurrency;
+    };
+
     TradeDocument document;
+    std::vector<Deposit> deposits;
     std::vector<LineExtra> lineExtras; ///< beside `document.lines`, one for each
     Sums home;
     Sums foreign; ///< empty for a document in crowns

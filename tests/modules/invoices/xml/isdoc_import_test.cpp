@@ -3,6 +3,7 @@
 #include "invoices/xml/invoice_import.h"
 #include "invoices/xml/isdoc.h"
 #include "platform/files.h"
+#include "schema/advances.h"
 #include "stored_invoices.h"
 #include "support/samples.h"
 #include "support/tools.h"
@@ -214,6 +215,55 @@ TEST_F(IsdocImport, ANewCustomerGetsTheFilesAddressAndContactAndAKnownOneOnlyWhe
     company.oFConfig.set(lVrkPoh1Cisico, true);
     ASSERT_EQ(importUnchecked(file("FV26203", "25063677", "Lidická")).refused, QStringList());
     EXPECT_EQ(db.first(Cisico::ico == "25063677").value()[Cisico::ulice], "Lidická 7");
+}
+
+TEST_F(IsdocImport, TheTaxAdvancesThatAnInvoiceDeductsAreDrawnWithItOrNotAtAll)
+{
+    const auto file = [](const QString& number, const QString& advance) {
+        return QString(R"(<Invoice xmlns="http://isdoc.cz/namespace/2013" version="6.0.1">
+<DocumentType>1</DocumentType><ID>%1</ID><IssueDate>2026-03-09</IssueDate><TaxPointDate>2026-03-09</TaxPointDate>
+<AccountingCustomerParty><Party><PartyIdentification><ID>25063677</ID></PartyIdentification></Party>
+</AccountingCustomerParty>
+<InvoiceLines><InvoiceLine><LineExtensionAmount>2000</LineExtensionAmount><ClassifiedTaxCategory><Percent>21</Percent>
+</ClassifiedTaxCategory></InvoiceLine></InvoiceLines>
+<TaxedDeposits><TaxedDeposit><ID>%2</ID><VariableSymbol>***</VariableSymbol>
+<TaxableDepositAmount>1000</TaxableDepositAmount><TaxInclusiveDepositAmount>1210</TaxInclusiveDepositAmount>
+<ClassifiedTaxCategory><Percent>21</Percent></ClassifiedTaxCategory></TaxedDeposit></TaxedDeposits>
+<TaxTotal><TaxSubTotal><TaxableAmount>1000</TaxableAmount><TaxAmount>210</TaxAmount>
+<AlreadyClaimedTaxableAmount>1000</AlreadyClaimedTaxableAmount><AlreadyClaimedTaxAmount>210</AlreadyClaimedTaxAmount>
+<TaxCategory><Percent>21</Percent></TaxCategory></TaxSubTotal></TaxTotal>
+<LegalMonetaryTotal><PayableAmount>1210</PayableAmount></LegalMonetaryTotal></Invoice>)")
+            .arg(number, advance)
+            .toUtf8();
+    };
+    const auto importUnchecked = [&](const QByteArray& content) {
+        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString())), options, "F.ISDOC");
+    };
+    const Id advance = db.insert(Record(Danzal::table())
+                                     .set(Danzal::doklad, "DZ26001")
+                                     .set(Danzal::ico, "25063677")
+                                     .set(Danzal::mena, "CZK")
+                                     .set(Danzal::kurz, 1)
+                                     .set(Danzal::kcs, 1210)
+                                     .set(Danzal::castka, 1210)
+                                     .set(Danzal::zaklad2, 1000)
+                                     .set(Danzal::dan2, 210)
+                                     .set(Danzal::zaplaceno, Date(2026, 2, 20)));
+
+    const ImportedDocument unknown = importUnchecked(file("FV26301", "DZ26999"));
+    EXPECT_EQ(unknown.refused, QStringList{"Daňová záloha DZ26999, kterou faktura odečítá, v evidenci není."});
+    EXPECT_TRUE(db.select(Poh1::table()).empty());
+
+    const ImportedDocument imported = importUnchecked(file("FV26302", "DZ26001"));
+    ASSERT_EQ(imported.refused, QStringList());
+    const Record invoice = stored(imported);
+    EXPECT_EQ(invoice[Poh1::kcs], 1210);
+    EXPECT_EQ(invoice[Poh1::zaloha22], 1000);
+    const Record deduction = db.first(Poh1dz::id_hlava == invoice.id()).value();
+    EXPECT_EQ(deduction[Poh1dz::id_danzal], advance);
+    EXPECT_EQ(deduction[Poh1dz::variabil], "FV26302");
+    EXPECT_EQ(deduction[Poh1dz::kc], 1210);
+    EXPECT_EQ(db.find(Danzal::table(), advance).value()[Danzal::cerpkcs], 1210);
 }
 
 /// A folder of files, some of which are refused.
