@@ -79,7 +79,8 @@ bool frmPoh1::mayImport() const
 
 std::optional<FileImporter> frmPoh1::chooseImportOptions(bool fromEshop)
 {
-    InvoiceImportOptions proposed{.cDruh = header[Poh1::druh],
+    const QString lastKind = m_newInvoices.lastKind();
+    InvoiceImportOptions proposed{.cDruh = lastKind.isEmpty() ? header[Poh1::druh] : lastKind,
                                   .cSklad = header[Poh1::sklad],
                                   .fromReceivables = invoice.cVolanoZ == OpenedFrom::Receivables,
                                   .fromEshop = fromEshop};
@@ -131,7 +132,9 @@ void frmPoh1::import_eshop_b2b()
 void frmPoh1::importr()
 {
     requireEditRight();
-    const std::optional<OutsideChoice> choice = dlg_p1i(oApp, {.kind = header[Poh1::druh]});
+    const QString lastKind = m_newInvoices.lastKind();
+    const std::optional<OutsideChoice> choice =
+        dlg_p1i(oApp, {.kind = lastKind.isEmpty() ? header[Poh1::druh] : lastKind});
     if (!choice)
         return;
     const QString start = company[cVrkPrenosAdr].trimmed();
