@@ -1,5 +1,6 @@
 #include "books/jobs/job_calculation.h"
 #include "books/jobs/job_evaluation.h"
+#include "books/jobs/job_import.h"
 #include "books/jobs/job_recalculation.h"
 #include "books/jobs/job_sources.h"
 #include "company/business_year.h"
@@ -246,6 +247,38 @@ TEST_F(JobSources, EvaluationCountsARealisedRowByItsMonthsAlone)
     EXPECT_EQ(lines[0].sources[int(EvaluatedSource::Services)], std::nullopt);
     EXPECT_EQ(lines[0].costs(), 240);
     EXPECT_EQ(lines[1].income(), 0);
+}
+
+QByteArray jobFile(const QString& items, const QString& type = "3")
+{
+    return QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<KOLTDATA AGENDA=\"Evidence zakázek\">"
+                   "<EXPORT_INFO><Agenda>Evidence zakázek</Agenda><Typ_Exp>%1</Typ_Exp></EXPORT_INFO>"
+                   "<ZAK1><Polozky>%2</Polozky></ZAK1></KOLTDATA>")
+        .arg(type, items)
+        .toUtf8();
+}
+
+TEST_F(JobSources, ImportTakesTypedValuesAndRefusesTheWholeFileOverOne)
+{
+    const JobFile created =
+        importJobFile(company, jobFile("<Polozka><Zakazka> Z9 </Zakazka><termin>2026-04-30</termin>"
+                                       "<cestovne>10.50</cestovne><material>100</material></Polozka>"));
+    EXPECT_EQ(created.outcome, JobFile::Imported);
+    EXPECT_TRUE(created.lastWasNew);
+    EXPECT_EQ(job("Z9")[Zak1::termin], Date(2026, 4, 30));
+    EXPECT_EQ(job("Z9")[Zak1::celkem], 111);
+
+    const JobFile refused = importJobFile(
+        company,
+        jobFile(
+            "<Polozka><Zakazka>Z10</Zakazka></Polozka><Polozka><Zakazka>Z9</Zakazka><termin>zítra</termin></Polozka>"));
+    EXPECT_EQ(refused.outcome, JobFile::Refused);
+    EXPECT_FALSE(db.exists(Zak1::zakazka == "Z10"));
+    EXPECT_EQ(importJobFile(company, jobFile("<Polozka><Zakazka>Z10</Zakazka></Polozka>", "2")).outcome,
+              JobFile::OtherType);
+    // A document type declaration is never read, so no entity of it is expanded.
+    EXPECT_EQ(importJobFile(company, "<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><KOLTDATA/>").outcome,
+              JobFile::NotJobs);
 }
 
 } // namespace

@@ -62,6 +62,8 @@ public:
     void buton5();
     /// Completes the chosen jobs.
     void buton2();
+    /// Creates and updates jobs from the files of their exchange.
+    void buton3();
     /// The evaluation of the jobs shown for a period.
     void buton4();
     bool mayRecalculate() const;
@@ -97,6 +99,8 @@ protected:
     void tisk() override;
 
 private:
+    QStringList jobFiles();
+    void moveImported(const QString& path);
     std::optional<struct RealisedRow> currentCostRow() const;
     void showRealisation(const Records& history, bool editable);
     void recalculate(const Query& jobs, std::optional<JobCategory> category, bool earlier, bool oneJob);
