@@ -55,6 +55,9 @@ public:
     bool mayMail() const { return hasRecord() && mayExport(); }
     /// Writes the current invoice, or a batch of the listed ones, as ISDOC or EDI files.
     void vytvorxml();
+    /// Reads invoices from the ISDOC files of the watched folder, or of a file or folder that the user chooses.
+    void xmltofakt();
+    bool mayImport() const;
     /// Writes the listed invoices into the semicolon file of a numbered batch.
     void exdatr();
     /// Sends the current invoice by e-mail.
