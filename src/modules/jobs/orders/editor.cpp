@@ -9,6 +9,7 @@
 #include "app/register/objections.h"
 #include "app/register/register_layout.h"
 #include "books/stock/reservation.h"
+#include "books/transfer/registers.h"
 #include "company/codes.h"
 #include "reports/blocks.h"
 #include "reports/form_report.h"
@@ -59,6 +60,7 @@ frmObj1::frmObj1(Aplikace& oApp) : frmhlav(oApp, caption, Obj1::table(), "Obj"),
     noun = RegisterNoun{"objednávka", "objednávky", RegisterNoun::Gender::feminine};
     setTooltips({{Tool::zmena, "Změna vykrytí objednávky"}});
     deleteTitle = deletion;
+    offerTransfer(transfers::receivedOrders());
 }
 
 void frmObj1::Init()
