@@ -338,14 +338,14 @@ void frmZak1::showDetail(JobSource source)
     detailRows(source).load(readDetail(source));
 }
 
-PeriodAmounts frmZak1::detailTotals(JobSource source) const
+PeriodAmounts frmZak1::detailTotals(JobSource source, bool ofQuantities) const
 {
     PeriodAmounts totals;
     const auto found = m_detailRows.find(source);
     if (found == m_detailRows.end())
         return totals;
     for (const JobSourceRow& row : found->second)
-        (row.date >= dHrOd ? totals.current : totals.earlier) += row.amount;
+        (row.date >= dHrOd ? totals.current : totals.earlier) += ofQuantities ? row.quantity : row.amount;
     return totals;
 }
 

@@ -76,7 +76,7 @@ public:
     void showCostDetail() { showDetail(m_costDetail); }
     void showIncomeDetail() { showDetail(m_incomeDetail); }
     /// All rows, those of the current period, and the earlier ones.
-    PeriodAmounts detailTotals(JobSource source) const;
+    PeriodAmounts detailTotals(JobSource source, bool ofQuantities = false) const;
     /// What the job holds for what the detail page lists; none where it is not compared.
     std::optional<Decimal> storedForDetail(JobSource source) const;
 
