@@ -99,26 +99,21 @@ KOLT_TABLE(Zak1n, zak1n, ZAK1N, "Realizace nákladů zakázek")
     F(celkem,     Money,        "Celkem Kč", Indexed)    /* total in whole crowns */
 KOLT_TABLE(Zak2, zak2, ZAK2, "Předběžné kalkulace")
 
-/// A material row of a calculation, priced from a goods card.
-#define ZAK2M(F)                                                     \
-    F(id_hlava, Parent<Zak2>)                                        \
-    F(material, Code(30),  "Označení")   /* the goods card's code */ \
-    F(nazev,    Name(100), "Název")      /* name */                  \
-    F(mer_jed,  Code(6),   "Měr.j.")     /* unit */                  \
-    F(cena,     Price,     "Cena/jed.")  /* price per unit */        \
-    F(pocet,    Quantity,  "Počet")      /* quantity */              \
+/// What the material and the service rows of a calculation share.
+#define CALCULATION_ROW_FIELDS(F)                              \
+    F(id_hlava, Parent<Zak2>)                                  \
+    F(nazev,    Name(100), "Název")      /* name */            \
+    F(mer_jed,  Code(6),   "Měr.j.")     /* unit */            \
+    F(cena,     Price,     "Cena/jed.")  /* price per unit */  \
+    F(pocet,    Quantity,  "Počet")      /* quantity */        \
     F(kcs,      Money,     "Částka Kč")  /* amount */
+
+/// A material row of a calculation, priced from a goods card.
+#define ZAK2M(F) CALCULATION_ROW_FIELDS(F) F(material, Code(30), "Označení") /* the goods card's code */
 KOLT_TABLE(Zak2m, zak2m, ZAK2M, "Materiál předběžných kalkulací")
 
 /// A service row of a calculation, priced from a service card.
-#define ZAK2V(F)                                                     \
-    F(id_hlava, Parent<Zak2>)                                        \
-    F(vykon,    Code(30),  "Označení")   /* the service card's code */ \
-    F(nazev,    Name(100), "Název")      /* name */                  \
-    F(mer_jed,  Code(6),   "Měr.j.")     /* unit */                  \
-    F(cena,     Price,     "Cena/jed.")  /* price per unit */        \
-    F(pocet,    Quantity,  "Počet")      /* quantity */              \
-    F(kcs,      Money,     "Částka Kč")  /* amount */
+#define ZAK2V(F) CALCULATION_ROW_FIELDS(F) F(vykon, Code(30), "Označení") /* the service card's code */
 KOLT_TABLE(Zak2v, zak2v, ZAK2V, "Výkony předběžných kalkulací")
 
 } // namespace kolt

@@ -1,3 +1,5 @@
+#include "books/invoice/from_job.h"
+#include "books/invoice/profile.h"
 #include "books/jobs/job_calculation.h"
 #include "books/jobs/job_evaluation.h"
 #include "books/jobs/job_import.h"
@@ -279,6 +281,36 @@ TEST_F(JobSources, ImportTakesTypedValuesAndRefusesTheWholeFileOverOne)
     // A document type declaration is never read, so no entity of it is expanded.
     EXPECT_EQ(importJobFile(company, "<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><KOLTDATA/>").outcome,
               JobFile::NotJobs);
+}
+
+TEST_F(JobSources, JobInvoiceBillsWhatRemainsOfEachCategory)
+{
+    Record job(Zak1::table());
+    job.set(Zak1::material22, 100).set(Zak1::material, 200).set(Zak1::fmaterial, 50).set(Zak1::vykony, 300);
+    job.set(Zak1::prirazkapr, 10);
+    recomputeJob(job);
+    struct Case {
+        bool withVat;
+        Decimal material;
+        QString total;
+    };
+    for (const Case& c : {Case{false, 150, "Zakázka celkem"}, Case{true, 181.5_d, "Zakázka celkem bez DPH"}}) {
+        Record header(Poh1::table());
+        header.set(Poh1::lsdph, c.withVat);
+        Records rows, payments, sources, retentions, deductions;
+        buildFromJob({company, issuedInvoiceProfile(), header, rows, payments, sources, retentions, deductions}, job);
+        QStringList lines;
+        for (const Record& row : rows)
+            lines << row[Poh1r::nazev] + " " + row[Poh1r::dan] + " " + row[Poh1r::cenapjs].toString(2);
+        // The rows at the second rate stand apart; the total adds nothing to the invoice.
+        EXPECT_EQ(lines, QStringList({"Materiál 12 " + (c.withVat ? Decimal(112) : Decimal(100)).toString(2), "  0.00",
+                                      "Materiál 21 " + c.material.toString(2),
+                                      "Výkony 21 " + (c.withVat ? Decimal(363) : Decimal(300)).toString(2),
+                                      "Přirážka 10,0% 21 " + (c.withVat ? Decimal(36.3_d) : Decimal(30)).toString(2),
+                                      "  0.00", c.total + "  580.00"}))
+            << lines.join(" | ").toStdString();
+        EXPECT_EQ(rows.back()[Poh1r::pocet], 0);
+    }
 }
 
 } // namespace

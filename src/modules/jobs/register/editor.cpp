@@ -30,8 +30,8 @@ inline const QString finished = "Ukončená";
 } // namespace state
 
 const JobSource detailSources[] = {JobSource::MaterialIssue,   JobSource::ServiceIssue,    JobSource::ReceivedInvoice,
-                                   JobSource::CashExpenditure, JobSource::GeneralDocument, JobSource::Payroll,
-                                   JobSource::IssuedInvoice,   JobSource::CashReceipt};
+                                   JobSource::CashExpenditure, JobSource::GeneralDocument, JobSource::IssuedInvoice,
+                                   JobSource::CashReceipt};
 
 /// "202603" of a day, as the rights compare months.
 QString monthOf(Date day)
