@@ -77,6 +77,9 @@ public:
     void showIncomeDetail() { showDetail(m_incomeDetail); }
     /// All rows, those of the current period, and the earlier ones.
     PeriodAmounts detailTotals(JobSource source, bool ofQuantities = false) const;
+    /// Opens the document of the current row of a detail page in its register.
+    void synch();
+    bool hasSourceWindow() const;
     /// What the job holds for what the detail page lists; none where it is not compared.
     std::optional<Decimal> storedForDetail(JobSource source) const;
 
@@ -97,6 +100,8 @@ protected:
     void faze6_inet(const Record& before) override;
     void suma() override;
     void tisk() override;
+    void tiskr() override;
+    void exdat() override;
 
 private:
     QStringList jobFiles();

@@ -298,7 +298,9 @@ Page detailPage(frmZak1& editor, const QString& caption, JobSource source, Field
     Item content = Stack{
         Grid(editor.detailRows(source), std::move(columns)),
         ofStock ? counted : gap(),
-        Row{gap(),
+        Row{Button("", &frmZak1::synch).tooltip("Zobrazení zdrojového dokladu.").icon("go-jump").evenWhenReading()
+                .visibleIf(&frmZak1::hasSourceWindow),
+            gap(),
             shownValue("celkem:", types::Money, [&editor, source] { return editor.detailTotals(source).all(); })
                 .colors([differs](const Record&) { return redIf(differs()); }),
             shownValue("letos:", types::Money, [&editor, source] { return editor.detailTotals(source).current; }),
