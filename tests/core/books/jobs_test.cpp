@@ -5,6 +5,7 @@
 #include "books/jobs/job_import.h"
 #include "books/jobs/job_recalculation.h"
 #include "books/jobs/job_sources.h"
+#include "books/jobs/preliminary.h"
 #include "company/business_year.h"
 #include "company/keys/jobs.h"
 #include "schema/cash.h"
@@ -49,6 +50,26 @@ TEST(JobCalculation, AddsTheMarkupOnServicesAndKeepsTheBalance)
     job.set(Zak1::prirazkapr, -100);
     recomputeJob(job);
     EXPECT_EQ(job[Zak1::celkem], 5200); // a markup of -100 % cancels the services
+}
+
+TEST(PreliminaryCalculation, BearsTheSurchargeOnServicesAloneAndRoundsAsAJob)
+{
+    struct Case {
+        Decimal material, services, percent, travel, surcharge, total, rounding;
+    };
+    for (const Case& c : {Case{0, 333.33_d, 12.5_d, 0, 41.67_d, 375, 0}, Case{100.50_d, 0, 50, 0, 0, 101, 0.5_d},
+                          Case{100.49_d, 0, 0, 0, 0, 100, -0.49_d}, Case{-10.50_d, 0, 0, 0, 0, -11, -0.5_d}}) {
+        Record calculation(Zak2::table());
+        calculation.set(Zak2::material, c.material).set(Zak2::vykony, c.services).set(Zak2::prirazkapr, c.percent);
+        recomputeCalculation(calculation);
+        EXPECT_EQ(calculation[Zak2::prirazka], c.surcharge) << c.services;
+        EXPECT_EQ(calculation[Zak2::celkem], c.total) << c.material;
+        EXPECT_EQ(calculation[Zak2::zaokr], c.rounding) << c.material;
+    }
+    Record card(Sklkarta::table());
+    card.set(Sklkarta::cenapj0, 10).set(Sklkarta::cenapj3, 30).set(Sklkarta::cenapj6, 60);
+    for (const auto& [group, price] : {std::pair{"3", 30}, {"6", 60}, {"0", 10}, {"", 10}, {"7", 10}})
+        EXPECT_EQ(priceForGroup(card, group), price) << group;
 }
 
 TEST(JobCalculation, CountsBilledWagesAsInvoiced)
