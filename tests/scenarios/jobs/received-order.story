@@ -42,3 +42,17 @@ open Skl1
 expect list Označení Název Rezerva
   DESKA "Deska dubová" 7,0000
   DESKA "Deska jinde" 0,0000
+
+open Obj1
+press "Nová objednávka"
+type "Sklad" 1
+type doklad O2
+type nazodb "Gama s.r.o."
+press "Storno"
+type "Označení" DESKA
+type "Počet" 1
+press "Uložení zápisu"
+press "Export dat do Excelu"
+type "Soubor" "$TMP/objednavky.xls"
+press "OK"
+expect file "$TMP/objednavky.xlsx" "Č_objednávky" "Označení" "O2" "Gama s.r.o." "DESKA"

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/dialog.h"
 #include "app/lookup.h"
+#include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
 #include "app/pickers/codes.h"
@@ -55,7 +56,7 @@ frmObj1::frmObj1(Aplikace& oApp) : frmhlav(oApp, caption, Obj1::table(), "Obj"),
 {
     sortBy(Obj1::doklad);
     pickerCaption = "Vyhledejte objednávku:";
-    showTools({Tool::suma, Tool::tisk});
+    showTools({Tool::suma, Tool::tisk, Tool::exdat});
     hideTools({Tool::copydok});
     noun = RegisterNoun{"objednávka", "objednávky", RegisterNoun::Gender::feminine};
     setTooltips({{Tool::zmena, "Změna vykrytí objednávky"}});
@@ -281,6 +282,22 @@ void frmObj1::tisk()
                             {order, Obj1::doprava},
                             {order, Obj1::sklad}}),
                      paper::table(rows.records, {Obj1r::material, Obj1r::nazev, Obj1r::mer_jed, Obj1r::pocet})}});
+}
+
+void frmObj1::exdat()
+{
+    const ReportColumns orders{{"Č_objednávky", Obj1::doklad}, {"Datum", Obj1::datum},      {"Sklad", Obj1::sklad},
+                               {"IČO", Obj1::icoodb},          {"Odběratel", Obj1::nazodb}, {"Termín", Obj1::termin},
+                               {"Vykryto", Obj1::vykryto}};
+    const ReportColumns ordered{{"Označení", Obj1r::material},
+                                {"Název", Obj1r::nazev},
+                                {"Měr_jed", Obj1r::mer_jed},
+                                {"Počet", Obj1r::pocet},
+                                {"Vydáno", Obj1r::pocet_vyd}};
+    DlgExdat(*this, {.shapes = {{"úplné hlavičky objednávek"},
+                                {"zkrácené hlavičky objednávek", orders},
+                                {"zkrácené hlavičky + řádky", orders, ReportRows{Obj1r::table(), ordered}}},
+                     .lnTyp = view().isOnOverview() ? 1 : 3});
 }
 
 } // namespace kolt

@@ -41,6 +41,7 @@ protected:
     void faze6_inet(const Record& before) override;
     void suma() override;
     void tisk() override;
+    void exdat() override;
 
 private:
     void takeCard(Record& row, const Record& card);
