@@ -49,7 +49,11 @@ const InvoiceProfile& issuedInvoiceProfile()
         .rateDate = field::uskut,
         .hasTypedBreakdown = [](const Record& header) { return isWithoutRows(header[Poh1::typfa]); },
         .takesStock =
-            [](const Record& header) { return !textova(header[Poh1::typfa]) && !typyzpohledavek(header[Poh1::typfa]); },
+            [](const Record& header) {
+                // A job invoice bills the job's categories, not cards.
+                const TypFa type = header[Poh1::typfa];
+                return !textova(type) && !typyzpohledavek(type) && type != TypFa::DleZakazky;
+            },
         .invoicingType = [](const Record& header) { return header[Poh1::typfa]; },
         .setInvoicingType = [](Record& header, TypFa type) { header.set(Poh1::typfa, type); },
         .ofReceivables = between(Poh1::typfa, TypFa::BezRadku, TypFa::DleZalohoveBezRadku),
@@ -69,6 +73,10 @@ const InvoiceProfile& issuedInvoiceProfile()
         .printMark = "Fa",
         .filePrefix = "FV_",
         .mailLogTitle = "Žurnál odesílání e-mailů - faktury vystavené",
+        .words = {.priceGroup = "Cenová skupina odběratele",
+                  .reverseCharge = "Harmonizovaný kód popisu.",
+                  .packaging = "Výpočet obalů.",
+                  .total = "Celkem"},
         .reports = {.list = "Poh1", .withBreakdown = "Fakt_roz", .withoutBreakdown = "Fakt_bez"},
     };
     return profile;
@@ -90,11 +98,19 @@ const InvoiceProfile& issuedAdvanceProfile()
         .setInvoicingType = setAdvanceType,
         .ofReceivables = between(Poh3::typfa, TypZalohy::BezRadku, TypZalohy::Cenikova),
         .hasSupplyDate = false,
-        .isTaxDocument = false,
+        .printedAsTaxDocument = false,
+        .paidFlagFollowsTotals = true,
+        .testsRowRatesFirst = true,
+        .paysForeignInCash = true,
+        .forgetsClearedCustomer = true,
+        .registersByPaymentForm = false,
+        .isDueAtOnce = false,
+        .namesDeliveryNote = true,
         .hasCreditNotes = false,
         .leavesWithArchive = false,
         .billsReceivedOrders = true,
         .copiesDiscount = false,
+        .copyAsksForRate = false,
         .takesFirstKind = false,
         .exportsXmlAndCsv = false,
         .updateTakesDeleted = false,
@@ -113,7 +129,14 @@ const InvoiceProfile& issuedAdvanceProfile()
         .printMark = "ZalFa",
         .filePrefix = "FZ_",
         .mailLogTitle = "Žurnál odesílání e-mailů - zálohové faktury",
-        .reports = {.list = "Poh3", .withBreakdown = "Fakz_roz", .withoutBreakdown = "Fakz_bez"},
+        .words = {.priceGroup = "Cenová skupina.",
+                  .reverseCharge = "Kód přenesení daňové povinnosti",
+                  .packaging = "Automatický výpočet obalů k zadanému zboží.",
+                  .total = "celkem"},
+        .reports = {.chosenByLayout = false,
+                    .list = "Poh3",
+                    .withBreakdown = "Fakz_roz",
+                    .withoutBreakdown = "Fakz_bez"},
     };
     return profile;
 }
