@@ -11,6 +11,7 @@ expect "Zaplaceno#2" ano
 page "Řádky"
 expect "K úhradě" "12 100,00"
 expect "Zaplaceno" "12 190,00"
+expect hidden "K zaúčtování" "Typ" "Aktivita" "Smlouva"
 page "Rozpis"
 expect "Zaplaceno" "12 190,00"
 page "Platby"
