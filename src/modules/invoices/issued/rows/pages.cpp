@@ -196,8 +196,13 @@ Page rowsPage(RowEntry& entry)
 Page breakdownPage(Invoice& invoice)
 {
     const Item table = typedBreakdown(invoice.breakdown, [&invoice] { deductTypedAdvance(invoice); });
+    // An advance invoice's breakdown names its currency and rate also in crowns.
+    const Item heading =
+        invoice.profile.deductions
+            ? invoiceEcho()
+            : Item(Row{invoiceEcho(), field("Měna", field::mena).readOnly(), field("Kurz", field::kurz).readOnly()});
     return {.caption = "&Rozpis",
-            .content = Stack{invoiceEcho(), table.enabledIf([&invoice] { return !invoice.lJeVeet(); })},
+            .content = Stack{heading, table.enabledIf([&invoice] { return !invoice.lJeVeet(); })},
             .enabled = [&invoice] { return invoice.lupravarozpisu(); }};
 }
 
