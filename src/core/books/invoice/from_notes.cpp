@@ -4,6 +4,7 @@
 #include "books/invoice/new_invoice.h"
 #include "books/invoice/storing.h"
 #include "books/vat/vat_code.h"
+#include "books/vat/vat_slots.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/invoicing.h"
@@ -175,6 +176,31 @@ Record rowOf(InvoiceDocument document, Database& notes, const Record& note, cons
     return row;
 }
 
+/// A note that no invoice has taken a part of, invoiced whole by a VAT payer in crowns, keeps the breakdown that the
+/// stock computed for it, every rate's slot of it, in both currencies.
+bool keepsBreakdown(InvoiceDocument document, const Record& note, const Records& noteRows)
+{
+    return document.company[lVrkPlatceDph] && !document.header[Poh1::radkycizi] && !isPartlyInvoiced(noteRows) &&
+           !sum(inDocumentCurrency.base.read(note)).isZero();
+}
+
+void takeBreakdown(InvoiceDocument document, const Record& note)
+{
+    Record& header = document.header;
+    for (const BreakdownFields* fields : {&inHomeCurrency, &inDocumentCurrency}) {
+        Breakdown amounts;
+        amounts.base = fields->base.read(note);
+        amounts.tax = fields->tax.read(note);
+        fields->write(header, amounts);
+        fields->remainingBase.write(header, amounts.base);
+        fields->writeCorrections(header, Breakdown());
+        header.set(fields->rounding, Decimal()).set(fields->total, amounts.total());
+        header.set(fields->totalWithAdvances, amounts.total());
+    }
+    header.set(field::zaplcastka, Decimal()).set(field::zbyvac, header[field::castka]);
+    header.set(field::zaplkcs, Decimal()).set(field::zbyva, header[field::kcs]);
+}
+
 void takeRows(InvoiceDocument document, Database& notes, const Record& note, const Records& noteRows,
               bool fromHomePrices)
 {
@@ -343,19 +369,25 @@ void requireOneVatMethod(const Records& notes)
                       title);
 }
 
-void buildFromNotes(InvoiceDocument document, Database& notes, const Records& deliveryNotes, NoteRoad road,
+bool buildFromNotes(InvoiceDocument document, Database& notes, const Records& deliveryNotes, NoteRoad road,
                     bool fromHomePrices)
 {
     if (deliveryNotes.empty())
-        return;
+        return false;
     takeHeader(document, deliveryNotes.front());
     if (road == NoteRoad::One)
         takeOneNotesTerms(document, deliveryNotes.front());
+    bool kept = false;
     for (const Record& note : deliveryNotes) {
-        takeRows(document, notes, note, notes.rowsOf(NR::table(), note.id()), fromHomePrices);
+        const Records noteRows = notes.rowsOf(NR::table(), note.id());
+        kept = road == NoteRoad::One && keepsBreakdown(document, note, noteRows);
+        takeRows(document, notes, note, noteRows, fromHomePrices);
         nameAmongSources(document, note);
     }
     sumInvoice(document);
+    if (kept)
+        takeBreakdown(document, deliveryNotes.front());
+    return kept;
 }
 
 void buildCollective(InvoiceDocument document, Database& notes, const Records& deliveryNotes, const QString& customer)

@@ -155,8 +155,8 @@ bool frmPoh1::finishDeliveryNotes(NoteRoad road)
     invoice.lCMzCZK = homePrices;
     if (collective)
         buildCollective(invoice.document(), db, locked, customerNumber);
-    else
-        buildFromNotes(invoice.document(), db, locked, road, homePrices);
+    else if (buildFromNotes(invoice.document(), db, locked, road, homePrices))
+        return true;
     invoice.VypFaktur(DiscountSource::Stored);
     return true;
 }
