@@ -158,7 +158,7 @@ void frmPoh1::pridef()
 
 bool frmPoh1::mayCredit() const
 {
-    return hasRecord() && !isEditing() && mayBeCredited(invoice);
+    return hasRecord() && !isEditing() && mayBeCredited(company, invoice.header);
 }
 
 void frmPoh1::dobropis()
@@ -169,7 +169,9 @@ void frmPoh1::dobropis()
 
 void frmPoh1::defcopyrec()
 {
-    completeCopy(invoice, m_copyKind);
+    completeCopy(invoice.document(), invoice.rows.stored,
+                 {.kind = m_copyKind, .archive = invoice.ArchivData, .lCMzCZK = invoice.lCMzCZK, .title = caption});
+    invoice.rows.moveTo(0);
 }
 
 bool frmPoh1::mayEdit()
@@ -199,8 +201,7 @@ void frmPoh1::vratit()
 bool frmPoh1::uloz()
 {
     payments.sum();
-    // An advance invoice tests its rows' rates before anything else.
-    if (!invoice.profile.isTaxDocument && !rowRatesAllowed(invoice))
+    if (invoice.profile.testsRowRatesFirst && !rowRatesAllowed(invoice))
         return false;
     return validateInvoice(invoice) && confirmSave(invoice) && stock.offerPackaging() && frmhlav::uloz();
 }
@@ -248,7 +249,8 @@ void frmPoh1::deleteDependents()
 bool frmPoh1::mayPayInCash() const
 {
     return hasRecord() && !isEditing() && !invoice.ArchivData &&
-           (!invoice.profile.isTaxDocument || !invoice.isForeign()) && company.oUPrava.Muzu_tam("Poklad", level::edit);
+           (invoice.profile.paysForeignInCash || !invoice.isForeign()) &&
+           company.oUPrava.Muzu_tam("Poklad", level::edit);
 }
 
 void frmPoh1::payInCash()

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "books/invoice/copy.h"
 #include "books/invoice/from_advances.h"
 #include "books/invoice/from_notes.h"
 #include "books/invoice/storing.h"
 #include "documents/header/partner_block.h"
 #include "documents/payments/payments_page.h"
 #include "documents/posting/posted_lines.h"
-#include "invoices/issued/copies.h"
 #include "invoices/issued/invoice.h"
 #include "invoices/issued/new_invoice.h"
 #include "invoices/issued/rows/row_entry.h"

@@ -106,8 +106,12 @@ bool frmPoh1::finishAdvanceInvoices(AdvanceRoad road)
         advances = marked->advances;
         text = marked->text;
     } else {
-        const std::optional<Record> picked =
-            pickRecord(oApp, {.window = advanceRegister(invoice.cVolanoZ), .key = Poh3::doklad, .filter = offered}, {});
+        const std::optional<Record> picked = pickRecord(oApp,
+                                                        {.window = advanceRegister(invoice.cVolanoZ),
+                                                         .key = Poh3::doklad,
+                                                         .filter = offered,
+                                                         .caption = "Vyhledejte zálohovou fakturu:"},
+                                                        {});
         if (!picked)
             return false;
         advances = {pickedAdvanceInvoice(db, picked->id(), (*picked)[Poh3::doklad])};
