@@ -20,6 +20,7 @@ Transfer bankAccounts();
 Transfer cashBook();
 Transfer foreignCashBook();
 Transfer bankStatements();
+Transfer foreignBankStatements();
 Transfer generalDocuments();
 
 Transfer issuedInvoices();

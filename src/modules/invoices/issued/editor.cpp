@@ -244,18 +244,19 @@ void frmPoh1::deleteDependents()
 
 // Payment in cash
 
-/// An advance invoice in another currency is offered too: a card terminal takes that currency, and the cash book
-/// says where such a document is paid in cash.
+/// An advance invoice in another currency is paid through the foreign-currency cash book.
 bool frmPoh1::mayPayInCash() const
 {
-    return hasRecord() && !isEditing() && !invoice.ArchivData &&
-           (invoice.profile.paysForeignInCash || !invoice.isForeign()) &&
-           company.oUPrava.Muzu_tam("Poklad", level::edit);
+    const bool foreign = invoice.isForeign();
+    return hasRecord() && !isEditing() && !invoice.ArchivData && (invoice.profile.paysForeignInCash || !foreign) &&
+           company.oUPrava.Muzu_tam(foreign ? "Poklad_z" : "Poklad", level::edit);
 }
 
 void frmPoh1::payInCash()
 {
-    if (PlacHot(oApp, header, invoice.profile.cashMark))
+    const bool paid =
+        invoice.isForeign() ? PlacHotz(oApp, header, "Zál.fa") : PlacHot(oApp, header, invoice.profile.cashMark);
+    if (paid)
         reload();
 }
 

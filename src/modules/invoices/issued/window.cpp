@@ -65,7 +65,7 @@ PaymentsProfile paymentsProfile(frmPoh1& editor)
 {
     const auto registersSales = [&company = editor.company] { return company[lVrkEetEvid]; };
     // An advance invoice is never set off: it is paid, and then deducted by its final invoice.
-    const bool isAdvance = !editor.invoice.profile.isTaxDocument;
+    const bool isAdvance = !editor.invoice.profile.deductions;
     const Item setOff =
         isAdvance ? gap() : Item(Row{field("Zahrnuto do zápočtu", field::zapoc), field("", field::dzapoc).readOnly()});
     // clang-format off

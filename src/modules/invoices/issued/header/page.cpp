@@ -284,7 +284,7 @@ Item HeaderPage::details() const
 Item HeaderPage::totals() const
 {
     // An advance invoice has nothing deducted, so what it asks for is its whole total.
-    const bool isAdvance = !invoice.profile.isTaxDocument;
+    const bool isAdvance = !invoice.profile.deductions;
     return Group{"Celkem", Stack{
         paidAmounts(editor.payments, isAdvance ? "Celkem" : "K úhradě", "Zaplaceno", "Zbývá"),
         field(isAdvance ? QString("Zaplaceno") : capitalized(invoice.profile.noun) + " je zaplacena",
