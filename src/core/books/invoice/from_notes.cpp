@@ -105,6 +105,9 @@ void takeHeader(InvoiceDocument document, const Record& note)
         .set(Poh1::prirazkapr, note[N::prirazkapr])
         .set(Poh1::prijemce, note[N::prijemce])
         .set(Poh1::stred, note[N::stredisko]);
+    // An invoice made in any warehouse is of the note's.
+    if (header[field::sklad].isEmpty())
+        header.set(field::sklad, note[N::sklad]);
     // The note does not say whether the customer is a VAT payer: the partner register does.
     if (const std::optional<Record> partner = document.company.db.first(Cisico::ico == note[N::ico]))
         header.set(Poh1::dic, (*partner)[Cisico::dic]);

@@ -6,6 +6,7 @@
 #include "schema/stock.h"
 #include "store/database.h"
 #include "store/locks.h"
+#include "store/store_error.h"
 
 #include <set>
 
@@ -85,7 +86,11 @@ void OtherCompanysNotes::markInvoiced(const Record& invoice)
         transaction.commit();
     }
     stepDone(4);
-    forget(invoice.id());
+    // A record that stays here is settled with the next invoice of the company's notes, which marks nothing twice.
+    try {
+        forget(invoice.id());
+    } catch (const StoreError&) {
+    }
 }
 
 void OtherCompanysNotes::freeNotes(const Records& recorded)
@@ -106,9 +111,8 @@ void OtherCompanysNotes::release(Id invoice)
 
 void OtherCompanysNotes::forget(Id invoice)
 {
-    Transaction transaction(m_own);
+    // One statement, which needs no transaction of its own.
     m_own.remove(Query(P::table()).where(P::id_poh1 == invoice && P::firma == m_folder));
-    transaction.commit();
 }
 
 void OtherCompanysNotes::settle(Locks& locks)
