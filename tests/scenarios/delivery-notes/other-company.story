@@ -34,3 +34,21 @@ expect other-table Beta sklpoh doklad cisfak fakturovat vyfaktur
   DL0001 26100001 ano ano
 expect other-table Beta sklpohr nazevz faktura
   Paleta 26100001
+
+# A customer of the other company that this one does not list passes: the partner is that company's.
+given other Beta sklpoh doklad=DL0002 pv=V ico=11111111 firma="Gama a.s." sklad=1 mena=CZK datum=6.3.2026
+given other Beta sklpohr pv=V typ=0 nazevz="Fólie" mjp=m pocetpj=10 cenapj=10 cenapjs=10 kcrad=100 dan=21 sklad=1
+press "Nová faktura"
+choose "Fakturace DL z jiné firmy"
+choose "Firma" Beta
+press "OK"
+type "Heslo" heslo
+press "OK"
+expect "Odběratel" 11111111
+press "Uložení zápisu"
+expect table poh1 doklad icoodb nazodb kcs
+  26100001 25063677 "Alfa s.r.o." 242.00
+  26100002 11111111 "Gama a.s."   121.00
+expect other-table Beta sklpoh doklad cisfak
+  DL0001 26100001
+  DL0002 26100002
