@@ -149,6 +149,8 @@ bool frmPoh1::pridejh()
     if (const std::optional<NoteRoad> road = noteRoadOf(m_newInvoices.choice().nTypFa);
         road && invoice.profile.writeBack.issueNote)
         return finishDeliveryNotes(*road);
+    if (m_newInvoices.choice().nTypFa == TypFa::DleZakazky)
+        return invoiceJob();
     return frmhlav::pridejh();
 }
 
@@ -193,6 +195,7 @@ void frmPoh1::editBegan()
 void frmPoh1::vratit()
 {
     rowEntry.DetailRad = false;
+    m_jobAsBuilt.reset();
     frmhlav::vratit();
     if (!isEditing())
         leaveNotesCompany();
@@ -219,6 +222,7 @@ bool frmPoh1::lockAndWrite(Locks& locks)
 {
     const InvoiceSaving saving{.locks = &locks,
                                .posted = [this](const PostingResult& result) { journal.store(result); },
+                               .written = [this](const Record& saved) { writeBackJob(saved); },
                                .notesElsewhere = m_notesCompany != nullptr};
     if (!m_notesCompany) {
         writeInvoice(invoice.document(), saving);
@@ -249,6 +253,7 @@ void frmPoh1::faze6_inet(const Record& before)
 {
     if (before.id() == 0)
         m_newInvoices.remember(header);
+    m_jobAsBuilt.reset();
     leaveNotesCompany();
 }
 

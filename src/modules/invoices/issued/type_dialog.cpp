@@ -46,6 +46,9 @@ std::vector<TypFa> offeredTypes(const Company& company, const InvoiceProfile& pr
         types.insert(types.end(), {TypFa::DleDlJineFirmy, TypFa::DleViceDlJineFirmy, TypFa::SbernaJineFirmy});
     if (deducts)
         types.insert(types.end(), {TypFa::DleZalohove, TypFa::DleTextoveZalohove, TypFa::DleViceZalohovych});
+    // The trade edition keeps no jobs to invoice.
+    if (deducts && !company[llParKoltObchod])
+        types.push_back(TypFa::DleZakazky);
     return types;
 }
 
