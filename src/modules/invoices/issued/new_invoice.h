@@ -23,6 +23,8 @@ struct InvoiceChoice {
     bool lsDPH = false;
     /// It is a credit note.
     bool lDobropis = false;
+    /// The data folder of the other company whose delivery notes are invoiced; empty for this one.
+    QString lcSelectedFirm;
 };
 
 /// The dialog of the invoicing type. It begins with `choice` and leaves the answers there. False when it is cancelled.
