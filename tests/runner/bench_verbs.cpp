@@ -230,21 +230,24 @@ void generateOtherDebts(Company& company, int count, int partners)
     }
 }
 
-/// "generate issued-advances N [partners P]": text advance invoices of two rows in crowns, with the symbols 4000001
-/// on, spread over the partners; every third is paid.
+/// "generate issued-advances N [partners P]": text advance invoices of two rows in crowns, numbered by their series
+/// and with the number as their symbol, spread over the partners; every third is paid. Saved as a window saves them.
 void generateIssuedAdvances(Company& company, int count, int partners)
 {
     constexpr int perTransaction = 1000;
     std::mt19937 random(2026);
+    const InvoiceProfile& profile = issuedAdvanceProfile();
+    Locks locks(company.db);
+    Records none;
     std::optional<Transaction> transaction;
     for (int number = 1; number <= count; ++number) {
         if (!transaction)
             transaction.emplace(company.db, Additions::AtCommit);
         const int partner = 1 + int(random() % std::max(partners, 1));
         Record advance(Poh3::table());
+        advance.set(Poh3::id, company.db.nextId(Poh3::table()));
         advance.set(Poh3::typfa, TypZalohy::TextovaPoh).set(Poh3::druh, "FZV").set(Poh3::ex, "D1");
-        advance.set(Poh3::doklad, QString("ZV%1").arg(number, 8, 10, QChar('0')));
-        advance.set(Poh3::variabil, QString::number(4'000'000 + number)).set(Poh3::mena, "CZK").set(Poh3::kurz, 1);
+        advance.set(Poh3::mena, "CZK").set(Poh3::kurz, 1).set(Poh3::foruhr, "Převodem");
         advance.set(Poh3::datum, company.workingDate() - int(random() % 365))
             .set(Poh3::vystavena, company.workingDate());
         advance.set(Poh3::splatnost, company.workingDate() + 14);
@@ -255,22 +258,18 @@ void generateIssuedAdvances(Company& company, int count, int partners)
             rows.push_back(
                 Record(Poh3r::table()).set(Poh3r::kcs, amount).set(Poh3r::kcraduct, amount).set(Poh3r::dan, rate));
         }
-        AppKody::vypzalohu(company, advance, rows);
-        if (number % 3 == 0)
-            advance.set(Poh3::zaplkcs, advance[Poh3::kcs])
-                .set(Poh3::zaplcastka, advance[Poh3::castka])
-                .set(Poh3::zaplaceno, true);
-        company.db.insert(advance);
-        for (Record& row : rows)
-            row.set(Poh3r::id_hlava, advance.id());
-        company.db.writeRows({}, rows);
-        if (advance[Poh3::zaplaceno])
-            company.db.insert(Record(Poh3p::table())
-                                  .set(Poh3p::id_hlava, advance.id())
-                                  .set(Poh3p::zapldatum, company.workingDate())
-                                  .set(Poh3p::zaplkurz, 1)
-                                  .set(Poh3p::zaplkcs, advance[Poh3::kcs])
-                                  .set(Poh3p::zaplcastka, advance[Poh3::castka]));
+        Records payments;
+        const InvoiceDocument document{company, profile, advance, rows, payments, none, none, none};
+        totalInvoice(document, DiscountSource::LookUp);
+        if (number % 3 == 0) {
+            payments.push_back(Record(Poh3p::table())
+                                   .set(Poh3p::zapldatum, company.workingDate())
+                                   .set(Poh3p::zaplkurz, 1)
+                                   .set(Poh3p::zaplkcs, advance[Poh3::kcs])
+                                   .set(Poh3p::zaplcastka, advance[Poh3::castka]));
+            totalInvoice(document); // its payment, and the paid flag that follows
+        }
+        writeInvoice(document, {.locks = &locks});
         if (number % perTransaction == 0 || number == count) {
             transaction->commit();
             transaction.reset();

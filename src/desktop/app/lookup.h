@@ -21,6 +21,8 @@ struct CodeSource {
     /// Runs on the record that the user chose in the picker, before the field takes its code: for what a choice
     /// brings along and a typed code does not.
     std::function<void(Editor&, const Record&)> chosen;
+    /// The picker's caption; empty for the register's own.
+    QString caption;
 };
 
 /// Opens the source's picker on `start`, for a caller that wants more of the record than its code.

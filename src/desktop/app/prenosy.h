@@ -19,6 +19,8 @@ struct Prenosy {
     Filter cFilter;
     /// What only this register understands: a small struct, declared with its picker in app/pickers/.
     std::any details;
+    /// The picker's caption, where the caller asks for something of its own; else the register's.
+    QString caption;
 };
 
 /// What the user has picked.

@@ -13,8 +13,8 @@ void addInvoicesModule(Catalogue& catalogue)
     catalogue.addRegister("Poh1Archiv", issuedInvoicesLayout, issued, OpenedFrom::Receivables, true);
 
     const auto advance = std::cref(issuedAdvanceProfile());
-    catalogue.addRegister("Fak3", issuedInvoicesLayout, advance, OpenedFrom::Invoicing, false);
-    catalogue.addRegister("Poh3", issuedInvoicesLayout, advance, OpenedFrom::Receivables, false);
+    catalogue.addRegister("Fak3", issuedAdvancesLayout, advance, OpenedFrom::Invoicing, false);
+    catalogue.addRegister("Poh3", issuedAdvancesLayout, advance, OpenedFrom::Receivables, false);
 
     catalogue.addMenuEntry({Menu::Invoicing, "Vydané faktury", "Fak1", "Fak1"});
     catalogue.addMenuEntry({Menu::Invoicing, "Vydané zálohové faktury", "Fak3", "Fak1"});
@@ -25,6 +25,7 @@ void addInvoicesModule(Catalogue& catalogue)
     addItemLists(catalogue);
     addTaxAdvances(catalogue);
     addReceivedOrders(catalogue);
+    addStockDocuments(catalogue);
 }
 
 } // namespace kolt

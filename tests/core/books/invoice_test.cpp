@@ -1,5 +1,6 @@
 #include "bookkeeper.h"
 #include "books/invoice/checks.h"
+#include "books/invoice/copy.h"
 #include "books/invoice/deductions.h"
 #include "books/invoice/new_invoice.h"
 #include "books/invoice/storing.h"
@@ -316,6 +317,55 @@ TEST_F(InvoiceSave, ANewInvoiceOfEitherRegisterTakesItsDefaultsDatesAndTerms)
             invoiceRefusals({company, each.profile, invoice, rows, payments, sources, retentions, deductions}, true),
             QStringList());
     }
+}
+
+TEST_F(InvoiceSave, ACopyOrACreditNoteIsMadeWithoutAWindowAndSavesAsANewInvoice)
+{
+    db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
+    header.set(Poh1::typfa, TypFa::Textova).set(Poh1::poznamka, "Leden");
+    save();
+    const Record original = stored(header);
+    const StoredInvoice stored = *storedInvoice(db, profile, header.id());
+    company.oMojeAplikace.dDatum = company.workingDate() + 7;
+    const Date today = company.workingDate();
+
+    for (const CopyKind kind : {CopyKind::Invoice, CopyKind::CreditNote}) {
+        const bool credits = kind == CopyKind::CreditNote;
+        SCOPED_TRACE(credits ? "credit note" : "copy");
+        const Records before = books();
+        StoredInvoice copy = copyOfInvoice(company, profile, stored, {.kind = kind}, refusingQuestions());
+        EXPECT_EQ(books(), before) << "the copy writes nothing";
+        EXPECT_NE(copy.header.id(), original.id());
+        EXPECT_NE(copy.header[Poh1::doklad], original[Poh1::doklad]);
+        EXPECT_EQ(copy.header[Poh1::id_denik], 0);
+        for (const auto& date : {Poh1::datum, Poh1::vystavena, Poh1::uskut, Poh1::pripad})
+            EXPECT_EQ(copy.header[date], today);
+        EXPECT_EQ(copy.header[Poh1::dobropis], credits);
+        EXPECT_EQ(
+            copy.header[Poh1::poznamka].startsWith("Evidenční číslo původního dokladu: " + original[Poh1::doklad]),
+            credits);
+        ASSERT_EQ(copy.rows.size(), 2u);
+        EXPECT_NE(copy.rows[0].id(), stored.rows[0].id());
+        EXPECT_EQ(copy.rows[0][Poh1r::id_hlava], copy.header.id());
+        EXPECT_EQ(copy.header[Poh1::kcs], credits ? -original[Poh1::kcs] : original[Poh1::kcs]);
+
+        header = copy.header;
+        rows = copy.rows;
+        payments.clear();
+        this->save();
+        EXPECT_EQ(this->stored(header)[Poh1::kcs], copy.header[Poh1::kcs]);
+    }
+    EXPECT_EQ(db.count(Poh1::table()), 3);
+    EXPECT_EQ(this->stored(original), original) << "the copied invoice stays as it was";
+}
+
+TEST_F(InvoiceSave, AnAdvanceInvoiceWithoutRowsCannotBeCopied)
+{
+    const InvoiceProfile& advances = issuedAdvanceProfile();
+    Record advance = kolt::newInvoice(company, advances, "", "FZV", company.workingDate());
+    advances.setInvoicingType(advance, TypFa::BezRadku);
+    const StoredInvoice stored{advance};
+    EXPECT_EQ(errorOf([&] { copyOfInvoice(company, advances, stored, {}); }), "Zálohovou fakturu nelze kopírovat!");
 }
 
 } // namespace

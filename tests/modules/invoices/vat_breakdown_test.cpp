@@ -1,4 +1,4 @@
-#include "invoices/vat_breakdown.h"
+#include "books/invoice/home_breakdown.h"
 #include "schema/invoices.h"
 #include "support/test_company.h"
 #include "support/testing.h"

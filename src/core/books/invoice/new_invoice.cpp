@@ -20,21 +20,29 @@ namespace kolt {
 
 namespace {
 
-/// The VAT type and the supply code that the kind gives its invoices, and the change types of its postings.
+/// The VAT defaults of the kind, and the change types of its postings.
 void takeKindDefaults(Company& company, Record& header)
 {
     const auto kind = company.db.first(Cisdokl::druh == header[field::druh]);
     if (!kind)
         return;
-    if (const QString type = (*kind)[Cisdokl::ex2]; !type.isEmpty())
-        header.set(field::ex, type);
-    if (!(*kind)[Cisdokl::ex2].isEmpty() || !(*kind)[Cisdokl::kodpln2].isEmpty())
-        setIfKept(header, field::kodpln, (*kind)[Cisdokl::kodpln2]);
+    takeVatDefaultsOfKind(header, *kind);
     if (company[lVrkPovolitPap] && header.has(field::typzmenymd))
         header.copy(*kind, {field::typzmenymd, field::typzmenyd});
 }
 
 } // namespace
+
+bool takeVatDefaultsOfKind(Record& header, const Record& kind)
+{
+    const QString type = kind[Cisdokl::ex2];
+    const bool changes = !type.isEmpty() && type != header[field::ex];
+    if (changes)
+        header.set(field::ex, type);
+    if (!type.isEmpty() || !kind[Cisdokl::kodpln2].isEmpty())
+        setIfKept(header, field::kodpln, kind[Cisdokl::kodpln2]);
+    return changes;
+}
 
 void stampAsNew(Company& company, Record& header)
 {

@@ -14,6 +14,9 @@ namespace kolt {
 Record newInvoice(Company& company, const InvoiceProfile& profile, const QString& partner, const QString& kind,
                   Date day);
 
+/// Takes the VAT type and the supply code that the kind gives its invoices; whether the VAT type changed.
+bool takeVatDefaultsOfKind(Record& header, const Record& kind);
+
 /// What marks a header as written now, by the company's user, in its branch. A copy gets it too.
 void stampAsNew(Company& company, Record& header);
 

@@ -30,13 +30,28 @@ struct InvoiceProfile {
     /// A date of the taxable supply, whose rates it takes, of the accounting case and of the customs. Without it the
     /// rates are those of the day of issue.
     bool hasSupplyDate = true;
-    /// Printed and mailed as a tax document, with its ISDOC file. An advance invoice asks for a payment before the
-    /// supply.
-    bool isTaxDocument = true;
+    /// Printed and mailed as a tax document, with its ISDOC file and its issue notes. An advance invoice asks for a
+    /// payment before the supply: its print says that it is no tax document, and names no day of the supply.
+    bool printedAsTaxDocument = true;
+    /// Its paid flag follows its totals in any books; else only in the tax records, and the user's tick stands.
+    bool paidFlagFollowsTotals = false;
+    /// Its rows' VAT rates are tested as soon as the day of issue is left, and before anything else at the save.
+    bool testsRowRatesFirst = false;
+    /// One in another currency is offered for payment in cash too: a card terminal takes its currency.
+    bool paysForeignInCash = false;
+    /// Emptying the customer's number forgets the customer's name, payment form and accounts; else only the prices.
+    bool forgetsClearedCustomer = false;
+    /// A payment form that is registered marks it for the registration of sales; else it is marked by hand alone.
+    bool registersByPaymentForm = true;
+    /// A new one is due by the default payment form at once; else once its customer and payment form are chosen.
+    bool isDueAtOnce = true;
+    /// Its header names the delivery note typed for it; else an invoice's issue note is on its rows.
+    bool namesDeliveryNote = false;
     bool hasCreditNotes = true;       ///< a new one may be a credit note
     bool leavesWithArchive = true;    ///< a stored one leaves the books only with the archive; else once it may
     bool billsReceivedOrders = false; ///< a new one may bill a received order
     bool copiesDiscount = true;     ///< a copy keeps the discount; else it is copied without it, and its amounts follow
+    bool copyAsksForRate = true;    ///< a copy asks before it takes its new day's listed rate; else it takes it
     bool takesFirstKind = true;     ///< the first new one takes the first kind; else the user chooses it
     bool exportsXmlAndCsv = true;   ///< besides the spreadsheet
     bool updateTakesDeleted = true; ///< the paid state from another installation takes what its package deleted
@@ -62,7 +77,16 @@ struct InvoiceProfile {
     QString printMark;      ///< of the names of its printed files: "Fa"
     QString filePrefix;     ///< of the names of its files that go by e-mail: "FV_"
     QString mailLogTitle;   ///< of the log of a mass e-mail
+    /// Words that its window's fields and questions use.
+    struct Words {
+        QString priceGroup;    ///< the tooltip of the customer's price group
+        QString reverseCharge; ///< the tooltip of a row's reverse-charge code
+        QString packaging;     ///< the tooltip of the button that computes the packaging
+        QString total;         ///< the total as its question about a registered zero amount names it
+    } words;
     struct Reports {
+        /// Its printed document is chosen by rows, cumulation and layout; else it is always one of the two below.
+        bool chosenByLayout = true;
         QString list;             ///< the register's list
         QString withBreakdown;    ///< the printed document with its VAT breakdown
         QString withoutBreakdown; ///< and without it, for a partner who does not pay VAT

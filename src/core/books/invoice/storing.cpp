@@ -187,8 +187,7 @@ std::optional<bool> paidFlagOf(InvoiceDocument document)
         return isSettled(company, header);
     if (company[lVrkDanEvid])
         return isCovered(company, header);
-    // An advance invoice's flag follows its totals, whether its rows or its breakdown gave them.
-    if (!document.profile.isTaxDocument)
+    if (document.profile.paidFlagFollowsTotals)
         return isSettled(company, header);
     return std::nullopt;
 }

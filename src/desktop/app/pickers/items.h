@@ -1,15 +1,9 @@
 #pragma once
 
 #include "app/lookup.h"
+#include "books/invoice/row_prices.h"
 
 namespace kolt {
-
-/// Which of an item's prices is wanted; the details of the two pickers of items.
-struct PriceWanted {
-    QString group; ///< empty in the small price list
-    bool withVat = false;
-    bool inCurrency = false; ///< the price in the item's own currency
-};
 
 /// The stock cards that are still offered.
 CodeSource stockCards(const Filter& narrowed = {});

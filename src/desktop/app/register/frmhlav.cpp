@@ -25,7 +25,7 @@ void frmhlav::open(const std::optional<Prenosy>& oPrenosy)
         throw Refusal("Do této evidence nemáte přístup!", "Uživatelská práva");
     Init();
     if (isPicker()) {
-        caption = pickerCaption;
+        caption = oParametry->caption.isEmpty() ? pickerCaption : oParametry->caption;
         m_sortColumn = oParametry->by.value_or(pickBy.value_or(m_sortColumn));
     }
     m_browser.setQuery(listQuery());

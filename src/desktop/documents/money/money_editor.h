@@ -101,6 +101,8 @@ protected:
     virtual bool acceptsPaidDocument(On, const Record&) { return true; }
     /// After the header or the row has taken what a paid document gives it, before the user is told of it.
     virtual void tookPaidDocument(On) {}
+    /// Whether the document may look for documents to pay at all. It tells the user why not.
+    virtual bool mayPayDocuments() { return true; }
     void showProvisionalNumber();
 
     void Init() override;

@@ -38,7 +38,7 @@ void MoneyEditor::pickPaidDocument(On on, PairingCode sparevid, bool unpaidOnly)
         return oMsg.Info("Vyberte příjem/výdej.", caption);
     if (sparevid == PairingCode::Customs && isReceipt())
         return oMsg.Info("Hledání v evidenci JSD nemá u přijatých plateb smysl.", book.title);
-    if (!mayPair(on))
+    if (!mayPair(on) || !mayPayDocuments())
         return;
 
     const bool isInvoice = sparevid == PairingCode::Invoice || sparevid == PairingCode::Advance;

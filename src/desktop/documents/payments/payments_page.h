@@ -43,6 +43,8 @@ struct PaymentsProfile {
     QString totalCaption;
     /// The header's flags beside the paid one.
     Items flags;
+    /// A payment may be marked as an exchange-rate difference or a rounding write-off.
+    bool marksDifferences = false;
 };
 
 /// The page "Platby". It shows those columns that the register's tables have.

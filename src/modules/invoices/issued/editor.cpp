@@ -86,6 +86,10 @@ frmPoh1::frmPoh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom opene
 void frmPoh1::Init()
 {
     m_newInvoices.recallLast();
+    // A picker chooses among the invoices there are; it neither writes nor changes one.
+    if (isPicker())
+        hideTools({Tool::pridejh, Tool::copydok, Tool::zmena, Tool::uloz, Tool::vratit, Tool::vymazh, Tool::pridejv,
+                   Tool::textrow, Tool::vymazv});
 }
 
 void frmPoh1::pohyb()
@@ -141,6 +145,9 @@ bool frmPoh1::pridejh()
     if (const std::optional<AdvanceRoad> road = advanceRoadOf(m_newInvoices.choice().nTypFa);
         road && invoice.profile.deductions)
         return finishAdvanceInvoices(*road);
+    if (const std::optional<NoteRoad> road = noteRoadOf(m_newInvoices.choice().nTypFa);
+        road && invoice.profile.writeBack.issueNote)
+        return finishDeliveryNotes(*road);
     return frmhlav::pridejh();
 }
 
@@ -151,7 +158,7 @@ void frmPoh1::pridef()
 
 bool frmPoh1::mayCredit() const
 {
-    return hasRecord() && !isEditing() && mayBeCredited(invoice);
+    return hasRecord() && !isEditing() && mayBeCredited(company, invoice.header);
 }
 
 void frmPoh1::dobropis()
@@ -162,7 +169,9 @@ void frmPoh1::dobropis()
 
 void frmPoh1::defcopyrec()
 {
-    completeCopy(invoice, m_copyKind);
+    completeCopy(invoice.document(), invoice.rows.stored,
+                 {.kind = m_copyKind, .archive = invoice.ArchivData, .lCMzCZK = invoice.lCMzCZK, .title = caption});
+    invoice.rows.moveTo(0);
 }
 
 bool frmPoh1::mayEdit()
@@ -192,8 +201,7 @@ void frmPoh1::vratit()
 bool frmPoh1::uloz()
 {
     payments.sum();
-    // An advance invoice tests its rows' rates before anything else.
-    if (!invoice.profile.isTaxDocument && !rowRatesAllowed(invoice))
+    if (invoice.profile.testsRowRatesFirst && !rowRatesAllowed(invoice))
         return false;
     return validateInvoice(invoice) && confirmSave(invoice) && stock.offerPackaging() && frmhlav::uloz();
 }
@@ -240,7 +248,7 @@ void frmPoh1::deleteDependents()
 bool frmPoh1::mayPayInCash() const
 {
     const bool foreign = invoice.isForeign();
-    return hasRecord() && !isEditing() && !invoice.ArchivData && (!invoice.profile.isTaxDocument || !foreign) &&
+    return hasRecord() && !isEditing() && !invoice.ArchivData && (invoice.profile.paysForeignInCash || !foreign) &&
            company.oUPrava.Muzu_tam(foreign ? "Poklad_z" : "Poklad", level::edit);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "books/invoice/copy.h"
 #include "books/invoice/from_advances.h"
+#include "books/invoice/from_notes.h"
 #include "books/invoice/storing.h"
 #include "documents/header/partner_block.h"
 #include "documents/payments/payments_page.h"
 #include "documents/posting/posted_lines.h"
-#include "invoices/issued/copies.h"
 #include "invoices/issued/invoice.h"
 #include "invoices/issued/new_invoice.h"
 #include "invoices/issued/rows/row_entry.h"
@@ -85,6 +86,8 @@ private:
     bool billReceivedOrder();
     /// A new invoice made from the advance invoices that the user picks, which stay locked until it is saved or undone.
     bool finishAdvanceInvoices(AdvanceRoad road);
+    /// A new invoice made from the delivery notes that the user picks, which stay locked until it is saved or undone.
+    bool finishDeliveryNotes(NoteRoad road);
     void printInvoice(const InvoicePrint& print, bool withIssueNote);
     bool mayGoWithoutAccount(const QString& question);
     void noteMailed();

@@ -1,11 +1,11 @@
 #include "invoices/issued/invoice.h"
 
+#include "books/invoice/row_amounts.h"
 #include "books/invoice/storing.h"
 #include "books/payments/payments.h"
 #include "company/keys/edition.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/sales_registration.h"
-#include "invoices/issued/rows/amounts.h"
 
 namespace kolt {
 

@@ -75,8 +75,7 @@ void NewInvoices::fillDefaults()
         .set(field::foruhr, company[cVrkZakForUhr])
         .set(field::uct, invoiceAccount(company, m_choice.cMena));
     kindChanged(m_invoice);
-    // An advance invoice is due as its customer and payment form say once they are chosen, not before.
-    if (m_invoice.profile.isTaxDocument)
+    if (m_invoice.profile.isDueAtOnce)
         paymentFormChanged(m_invoice, QString());
 }
 

@@ -169,7 +169,8 @@ bool frmPoh1::stampMailed(const Record& invoice)
 
 void frmPoh1::suma()
 {
-    if (!invoice.profile.isTaxDocument)
+    // Without deducted advances the totals are those of a paid advance.
+    if (!invoice.profile.deductions)
         return frmSuma(*this, advanceTotals(company));
     const Term overpaid = choose((field::castka >= 0 && field::zaplcastka - field::castka > 0) ||
                                      (field::castka < 0 && field::zaplcastka - field::castka < 0),

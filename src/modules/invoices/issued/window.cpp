@@ -22,8 +22,15 @@ Field remaining(const QString& caption, const Column<Decimal>& total, const Colu
 }
 
 // clang-format off
-Fields advanceColumns(const frmPoh1& editor, const Callback<Value, const Record&>& note)
+/// Notes are shown by their start.
+Value noteStart(const Record& invoice)
 {
+    return invoice[field::poznamka].left(50);
+}
+
+Fields advanceColumns(const frmPoh1& editor)
+{
+    const auto note = noteStart;
     Fields columns{
         field(field::doklad), field("Variabil.s.", field::variabil), field(field::datum), field(field::druh),
         field(field::icoodb), field(field::nazodb), field(field::splatnost),
@@ -37,11 +44,9 @@ Fields advanceColumns(const frmPoh1& editor, const Callback<Value, const Record&
 }
 // clang-format on
 
-Fields overviewColumns(const frmPoh1& editor)
+Fields invoiceColumns(const frmPoh1& editor)
 {
-    const auto note = [](const Record& invoice) { return invoice[field::poznamka].left(50); };
-    if (!editor.invoice.profile.isTaxDocument)
-        return advanceColumns(editor, note);
+    const auto note = noteStart;
     // clang-format off
     Fields columns{
         field(field::doklad), field(field::variabil), field(field::datum), field(field::druh), field(field::nazodb),
@@ -59,17 +64,23 @@ Fields overviewColumns(const frmPoh1& editor)
 PaymentsProfile paymentsProfile(frmPoh1& editor)
 {
     const auto registersSales = [&company = editor.company] { return company[lVrkEetEvid]; };
+    // An advance invoice is never set off: it is paid, and then deducted by its final invoice.
+    const bool isAdvance = !editor.invoice.profile.deductions;
+    const Item setOff =
+        isAdvance ? gap() : Item(Row{field("Zahrnuto do zápočtu", field::zapoc), field("", field::dzapoc).readOnly()});
     // clang-format off
-    return {invoiceEcho(), "K úhradě", {
+    PaymentsProfile profile{invoiceEcho(), isAdvance ? "Celkem:" : "K úhradě", {
         Row{field("Odesláno do příkazu k úhradě", field::odeslano)
                 .tooltip("Příznak \"odesláno do příkazu k úhradě\" (pouze u dobropisů)."),
             field("", field::dodeslano).readOnly().tooltip("Datum odeslání příkazu k úhradě do kontejneru."),
-            field("Zahrnuto do zápočtu", field::zapoc), field("", field::dzapoc).readOnly()},
+            setOff},
         Row{editor.header.has(Poh1::docsv) ? Item(field("Náhradní plnění", Poh1::docsv)) : gap(),
             field("Placeno platebním terminálem", field::platbapt).tooltip("Příznak \"Placeno platebním terminálem\"."),
             field("EET", field::eet).readOnly().visibleIf(registersSales), registrationLabel(editor)},
     }};
     // clang-format on
+    profile.marksDifferences = !isAdvance;
+    return profile;
 }
 
 /// What the invoice's journal lines add up to: the amount to pay, also where an advance came at another rate.
@@ -119,10 +130,8 @@ std::vector<ExtraButton> advanceButtons(frmPoh1& editor)
     };
 }
 
-std::vector<ExtraButton> buttons(frmPoh1& editor)
+std::vector<ExtraButton> invoiceButtons(frmPoh1& editor)
 {
-    if (!editor.invoice.profile.isTaxDocument)
-        return advanceButtons(editor);
     return {
         {"Zaplacení faktury v hotovosti", "view-financial-account-cash", &frmPoh1::payInCash, &frmPoh1::mayPayInCash},
         {"Aktualizace údajů o zaplacení", "view-refresh", &frmPoh1::aktzapl, &frmPoh1::mayUpdatePayments},
@@ -144,8 +153,15 @@ std::vector<ExtraButton> buttons(frmPoh1& editor)
 
 RegisterLayout issuedInvoicesLayout(frmPoh1& editor)
 {
-    RegisterLayout layout{.columns = overviewColumns(editor), .pages = pages(editor), .buttons = buttons(editor)};
+    RegisterLayout layout{.columns = invoiceColumns(editor), .pages = pages(editor), .buttons = invoiceButtons(editor)};
     // An invoice may be negative without correcting another: only the flag makes it a credit note.
+    colourDebtLines(editor, layout, {.negativeIsCreditNote = false});
+    return layout;
+}
+
+RegisterLayout issuedAdvancesLayout(frmPoh1& editor)
+{
+    RegisterLayout layout{.columns = advanceColumns(editor), .pages = pages(editor), .buttons = advanceButtons(editor)};
     colourDebtLines(editor, layout, {.negativeIsCreditNote = false});
     return layout;
 }

@@ -5,6 +5,8 @@
 
 namespace kolt {
 
+/// The windows of issued invoices and of issued advance invoices: their lists and their own buttons.
 RegisterLayout issuedInvoicesLayout(frmPoh1& editor);
+RegisterLayout issuedAdvancesLayout(frmPoh1& editor);
 
 } // namespace kolt

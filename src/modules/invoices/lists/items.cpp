@@ -1,12 +1,13 @@
 #include "invoices/lists/lists.h"
 
 #include "app/pickers/codes.h"
+#include "app/pickers/items.h"
 #include "app/register/code_list.h"
+#include "books/invoice/row_prices.h"
 #include "books/vat/vat_rates.h"
 #include "company/keys/defaults.h"
 #include "company/keys/edition.h"
 #include "company/keys/vat.h"
-#include "invoices/issued/rows/pricing.h"
 #include "schema/code_lists.h"
 #include "schema/stock.h"
 

@@ -87,7 +87,7 @@ public:
 private:
     const Totals& totals() const { return m_document.inOwnCurrency(); }
     /// An advance invoice asks for a payment before the supply, and is no tax document.
-    bool isAdvance() const { return !invoiceProfileOf(m_invoice.table())->isTaxDocument; }
+    bool isAdvance() const { return !invoiceProfileOf(m_invoice.table())->printedAsTaxDocument; }
     bool isTaxDocument() const { return m_report.paysVat && !isAdvance(); }
 
     QString title() const

@@ -118,13 +118,12 @@ MailContent invoiceMail(Company& company, const Record& invoice, const QStringLi
             "\r\n\r\n");
     for (const QString& file : attached)
         mail.attachments.push_back(Attachment::fromFile(file));
-    // The ISDOC of an advance invoice, and its issue notes, are not written yet.
-    const bool isAdvance = !invoiceProfileOf(invoice.table())->isTaxDocument;
-    if (company[lVrkEmailISDOC] && !isAdvance) {
+    const bool isTaxDocument = invoiceProfileOf(invoice.table())->printedAsTaxDocument;
+    if (company[lVrkEmailISDOC] && isTaxDocument) {
         if (auto isdoc = isdocOf(company, invoice, signer))
             mail.attachments.push_back(std::move(*isdoc));
     }
-    if (company[lvrkEmailFakDL] && !isAdvance) {
+    if (company[lvrkEmailFakDL] && isTaxDocument) {
         for (Attachment& note : pdf_vydejky(company, invoice, tell))
             mail.attachments.push_back(std::move(note));
     }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr auto invoiceTitle = "Faktura";
 constexpr auto cumulatedTitle = "Kumulovaná faktura";
-constexpr auto advanceTitle = "Zálohová faktura";
 
 struct Choice {
     bool hasRows;
@@ -43,14 +42,15 @@ bool convertsToEuro(Company& company, const Record& invoice)
     return isHomeCurrency(company, invoice[field::mena]) ? company[lVrkEuroPrepo] : company[lVrkEuroPrepo_z];
 }
 
-/// An advance invoice has its two reports, with the VAT breakdown for a VAT payer and without it.
-std::optional<InvoiceReport> advanceReport(const Choice& choice, const Record& invoice)
+/// A register whose print is not chosen by layout has its two reports, with the VAT breakdown for a VAT payer and
+/// without it, titled by its noun.
+std::optional<InvoiceReport> ownReport(const Choice& choice, const Record& invoice)
 {
     const InvoiceProfile& profile = *invoiceProfileOf(invoice.table());
-    if (profile.isTaxDocument)
+    if (profile.reports.chosenByLayout)
         return std::nullopt;
     return named(choice, choice.paysVat ? profile.reports.withBreakdown : profile.reports.withoutBreakdown,
-                 advanceTitle);
+                 capitalized(profile.noun));
 }
 
 } // namespace
@@ -78,8 +78,8 @@ InvoicePrint pre_fakt(Company& company, const Record& invoice)
 InvoiceReport invoiceReport(Company& company, const Record& invoice, const InvoicePrint& print)
 {
     const Choice choice = choiceOf(company, invoice, print);
-    if (const auto advance = advanceReport(choice, invoice))
-        return *advance;
+    if (const auto own = ownReport(choice, invoice))
+        return *own;
     const bool characterPrinter = print.lVrkTiskZnakovy;
     const bool narrow = print.nVrkTiskFakt == InvoiceLayout::Narrow;
     if (choice.hasRows) {
@@ -100,8 +100,8 @@ InvoiceReport mailedInvoiceReport(Company& company, const Record& invoice, const
 {
     Choice choice = choiceOf(company, invoice, print);
     choice.narrow = print.nVrkTiskFakt == InvoiceLayout::Narrow;
-    if (const auto advance = advanceReport(choice, invoice))
-        return *advance;
+    if (const auto own = ownReport(choice, invoice))
+        return *own;
     if (choice.hasRows) {
         if (choice.cumulated)
             return named(choice, choice.paysVat ? "Fakk_roz" : "Fakk_bez");

@@ -62,8 +62,7 @@ void forgetCustomer(Invoice& invoice)
 
 void numberCleared(Invoice& invoice)
 {
-    // An advance invoice without a customer keeps nothing of the former one; an invoice keeps all but its prices.
-    if (!invoice.profile.isTaxDocument) {
+    if (invoice.profile.forgetsClearedCustomer) {
         invoice.header.clear({field::nazodb});
         forgetCustomer(invoice);
     }

@@ -188,7 +188,7 @@ Item HeaderPage::customer() const
     const auto wantsMail = [&block] { return block.partner()[Cisico::poslimail]; };
     const auto showsCredit = [&block] { return block.partner()[Cisico::lkredity]; };
     return Group{"Odběratel", Form{
-        Row{block.numberField("Odběr&atel").tooltip("IČO odběratele."), block.insolvencyQuery(), field("Cen.sk.", field::censkup).readOnly().tooltip(invoice.profile.isTaxDocument ? "Cenová skupina odběratele" : "Cenová skupina.")},
+        Row{block.numberField("Odběr&atel").tooltip("IČO odběratele."), block.insolvencyQuery(), field("Cen.sk.", field::censkup).readOnly().tooltip(invoice.profile.words.priceGroup)},
         block.nameField("Název firmy").width(textWidth).tooltip("Název odběratele."),
         Row{field("DIČ", field::dic).readOnly().width(14), block.vatNumberQuery(),
             field("DPH", field::platcedph).readOnly()},
@@ -274,20 +274,21 @@ Item HeaderPage::details() const
         field("Obj.odběratele", field::objednavka).width(textWidth).tooltip("Objednávka odběratele."),
         Row{field("Č.objednávky", field::cisobjed).readOnly().width(10).tooltip("Číslo objednávky."),
             ifTaxDocument(field("Zálohová fa", field::zalohafa).width(10))},
-        // An advance invoice names the delivery note typed for it; an invoice's own issue note is on its rows.
-        invoice.profile.isTaxDocument
-            ? gap()
-            : Item(field("Dodací list", field::dodlist).width(20).tooltip("Číslo dodacího listu.")),
+        invoice.profile.namesDeliveryNote
+            ? Item(field("Dodací list", field::dodlist).width(20).tooltip("Číslo dodacího listu."))
+            : gap(),
         field("Poznámka", field::poznamka).lines(2).tooltip("Poznámka."),
     }};
 }
 
 Item HeaderPage::totals() const
 {
+    // An advance invoice has nothing deducted, so what it asks for is its whole total.
+    const bool isAdvance = !invoice.profile.deductions;
     return Group{"Celkem", Stack{
-        paidAmounts(editor.payments, "K úhradě", "Zaplaceno", "Zbývá"),
-        field(capitalized(invoice.profile.noun) + " je zaplacena",
-              field::zaplaceno).readOnly(),
+        paidAmounts(editor.payments, isAdvance ? "Celkem" : "K úhradě", "Zaplaceno", "Zbývá"),
+        field(isAdvance ? QString("Zaplaceno") : capitalized(invoice.profile.noun) + " je zaplacena",
+              field::zaplaceno).readOnly().tooltip("Příznak \"zaplaceno\"."),
         label("Načteno z PEL/LAN nebo verze KOLTA před r. 2006", TextStyle::Quiet).visibleIf(flag(field::oldverze)),
     }};
 }

@@ -1,6 +1,7 @@
 #include "invoices/issued/header/terms.h"
 
 #include "books/invoice/checks.h"
+#include "books/invoice/home_breakdown.h"
 #include "books/invoice/new_invoice.h"
 #include "books/payments/payment_terms.h"
 #include "books/vat/vat_document_type.h"
@@ -9,7 +10,6 @@
 #include "company/keys/sales_registration.h"
 #include "documents/header/currency_fields.h"
 #include "invoices/issued/advances/deductions.h"
-#include "invoices/vat_breakdown.h"
 #include "schema/code_lists.h"
 
 namespace kolt {
@@ -109,7 +109,7 @@ void issueDateLeft(Invoice& invoice, const Value& former)
         followIssueRates(invoice);
     if (changed && !rateFollowsSupply(invoice))
         offerRateOf(invoice, field::vystavena);
-    if (!invoice.profile.isTaxDocument)
+    if (invoice.profile.testsRowRatesFirst)
         rowRatesAllowed(invoice);
 }
 
@@ -134,9 +134,8 @@ void paymentFormChanged(Invoice& invoice, const Value& former)
     Record& header = invoice.header;
     const Record form = paymentFormOf(invoice.company, header[field::foruhr]);
     const bool keepsRegistration = !invoice.isNew() && (invoice.lPuvEet() || invoice.isOfClosedPeriod());
-    // An advance invoice is marked for registration by hand alone.
     if (invoice.company[lVrkEetEvid] && !keepsRegistration)
-        header.set(field::eet, invoice.profile.isTaxDocument && form[Cisuhr::eet]);
+        header.set(field::eet, invoice.profile.registersByPaymentForm && form[Cisuhr::eet]);
     dejdatumy(invoice);
     // Cash is rounded in its own way.
     if (form[Cisuhr::hotovost] != paymentFormOf(invoice.company, former.text())[Cisuhr::hotovost])

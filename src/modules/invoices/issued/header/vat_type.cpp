@@ -1,10 +1,10 @@
 #include "invoices/issued/header/vat_type.h"
 
+#include "books/invoice/row_prices.h"
 #include "books/vat/vat_document_type.h"
 #include "company/keys/edition.h"
 #include "company/keys/stock.h"
 #include "documents/header/eu_rates.h"
-#include "invoices/issued/rows/pricing.h"
 #include "schema/code_lists.h"
 
 namespace kolt {

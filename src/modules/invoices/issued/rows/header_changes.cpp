@@ -1,8 +1,8 @@
 #include "invoices/issued/rows/header_changes.h"
 
+#include "books/invoice/row_amounts.h"
+#include "books/invoice/row_prices.h"
 #include "company/keys/invoicing.h"
-#include "invoices/issued/rows/amounts.h"
-#include "invoices/issued/rows/pricing.h"
 
 namespace kolt {
 namespace {
@@ -57,17 +57,10 @@ void zmenatypuzmenyd(Invoice& invoice, const QString& former)
 
 void zmenradkyodb(Invoice& invoice, Repricing repricing, DiscountSource discount)
 {
-    bool repriced = false;
-    for (Record& row : invoice.rows.records) {
-        const auto item = repricing == Repricing::KeepPrices ? std::nullopt : itemOf(invoice.company, row);
-        if (item)
-            DejCenuPJ(invoice.company, invoice.header, row, *item, invoice.lCMzCZK);
-        else
-            DejCenuPJS(row, PriceSource::Prepocet, invoice.textova());
-        repriced |= item.has_value();
-    }
+    const bool repriced =
+        repriceRows(invoice.company, invoice.header, invoice.rows.records, repricing, invoice.lCMzCZK);
     invoice.VypFaktur(discount);
-    if (repriced && (repricing == Repricing::Requested || invoice.company[lVrkFakPrepPC]))
+    if (repriced && tellsRepricing(invoice.company, repricing))
         invoice.oMsg.Vystraha("Bylo provedeno přecenění dokladu", invoice.editor.caption);
 }
 

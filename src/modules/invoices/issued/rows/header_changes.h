@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/invoice/row_prices.h"
 #include "invoices/issued/invoice.h"
 
 namespace kolt {
@@ -18,12 +19,6 @@ void zmenaobchodnika(Invoice& invoice, const QString& former);
 void zmenatypuzmenymd(Invoice& invoice, const QString& former);
 /// The change type of the credit side.
 void zmenatypuzmenyd(Invoice& invoice, const QString& former);
-
-enum class Repricing {
-    ForCustomer, ///< rows of cards take the prices of the invoice's customer
-    Requested,   ///< the same at the user's wish, who is told so
-    KeepPrices,  ///< as in a credit note: only the amounts are derived again
-};
 
 /// Recomputes every row, and then the invoice.
 void zmenradkyodb(Invoice& invoice, Repricing repricing = Repricing::ForCustomer,

@@ -1,10 +1,10 @@
 #include "invoices/issued/rows/item_entry.h"
 
+#include "books/invoice/row_prices.h"
 #include "company/keys/edition.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/stock.h"
 #include "company/restrictions.h"
-#include "invoices/issued/rows/pricing.h"
 #include "invoices/issued/rows/sets.h"
 #include "schema/code_lists.h"
 #include "schema/stock.h"

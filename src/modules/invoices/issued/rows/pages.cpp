@@ -61,7 +61,7 @@ Grid grid(RowEntry& entry)
         field("Objednávka", field::objednavka).width(10).readOnly().visibleIf(hasCards),
         field("Výdejka", field::vydejka).width(10).readOnly().visibleIf(hasCards),
         row.vatType(),
-        row.coded("Kód PDP", field::predapo, reverseChargeCodes()).width(5).tooltip(invoice.profile.isTaxDocument ? "Harmonizovaný kód popisu." : "Kód přenesení daňové povinnosti"),
+        row.coded("Kód PDP", field::predapo, reverseChargeCodes()).width(5).tooltip(invoice.profile.words.reverseCharge),
         row.coded("Aktivita", field::aktivita, activities()).width(7),
         row.coded("Středisko", field::stredisko, centres()),
         row.changeType("ZměnaMD", field::typzmenymd),

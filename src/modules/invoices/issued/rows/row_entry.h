@@ -1,7 +1,7 @@
 #pragma once
 
+#include "books/invoice/row_amounts.h"
 #include "documents/breakdown/breakdown_table.h"
-#include "invoices/issued/rows/amounts.h"
 #include "invoices/issued/rows/item_entry.h"
 
 namespace kolt {

@@ -1,7 +1,7 @@
 #include "invoices/issued/rows/sets.h"
 
-#include "invoices/issued/rows/amounts.h"
-#include "invoices/issued/rows/pricing.h"
+#include "books/invoice/row_amounts.h"
+#include "books/invoice/row_prices.h"
 #include "schema/stock.h"
 
 namespace kolt {

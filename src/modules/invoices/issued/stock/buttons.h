@@ -8,9 +8,7 @@ namespace kolt {
 
 inline ExtraButton packagingButton(StockIssue& stock, const RowEntry& rows)
 {
-    const QString tooltip =
-        rows.invoice.profile.isTaxDocument ? "Výpočet obalů." : "Automatický výpočet obalů k zadanému zboží.";
-    return {tooltip, "package", [&stock] { stock.buton3(); },
+    return {rows.invoice.profile.words.packaging, "package", [&stock] { stock.buton3(); },
             [&rows] { return rows.invoice.editor.luloz() && rows.takesItems() && rows.amountsAreOpen(); }};
 }
 

@@ -1,6 +1,6 @@
 #include "invoices/issued/stock/packaging.h"
 
-#include "invoices/issued/rows/pricing.h"
+#include "books/invoice/row_prices.h"
 #include "invoices/issued/rows/sets.h"
 #include "schema/stock.h"
 

@@ -35,9 +35,8 @@ void checkRegistration(Invoice& invoice, Verdict& verdict)
                   "Podle typu úhrady by částka měla jít do EET, ale na dokladu není zaškrtnuta položka EET. "
                   "Chcete pokračovat v ukládání?");
     if (header[field::eet] && !invoice.lPuvEet() && registeredAmount(invoice.document()).isZero()) {
-        verdict.askIf(true, invoice.profile.isTaxDocument
-                                ? "Položka Celkem je nulová, nelze zaškrtnout EET. Chcete pokračovat v ukládání?"
-                                : "Položka celkem je nulová, nelze zaškrtnout EET. Chcete pokračovat v ukládání?");
+        verdict.askIf(true, "Položka " + invoice.profile.words.total +
+                                " je nulová, nelze zaškrtnout EET. Chcete pokračovat v ukládání?");
         header.set(field::eet, !verdict.isValid());
     }
     if (verdict.isValid())

@@ -1,10 +1,17 @@
 #pragma once
 
-#include "app/pickers/items.h"
+#include "store/record.h"
 
 namespace kolt {
 
 class Company;
+
+/// Which of an item's prices is wanted; the details of the two pickers of items.
+struct PriceWanted {
+    QString group; ///< empty in the small price list
+    bool withVat = false;
+    bool inCurrency = false; ///< the price in the item's own currency
+};
 
 /// The price group, "0" to "6": the one on the document, or else its customer's.
 QString DejCenSku(Company& company, const Record& header);
@@ -25,5 +32,18 @@ void takeItem(Company& company, const Record& header, Record& row, const Record&
 
 /// Takes from a row all that it had from its card.
 void clearItem(const Record& header, Record& row);
+
+enum class Repricing {
+    ForCustomer, ///< rows of cards take the prices of the invoice's customer
+    Requested,   ///< the same at the user's wish, who is told so
+    KeepPrices,  ///< as in a credit note: only the amounts are derived again
+};
+
+/// Derives every row's prices and amounts again, from its card where the repricing takes cards' prices; the totals
+/// are the caller's. `lCMzCZK` as for `DejCenuPJ`. Whether any row took a card's price.
+bool repriceRows(Company& company, const Record& header, Records& rows, Repricing repricing, bool lCMzCZK);
+
+/// Whether the user is told that the document was repriced.
+bool tellsRepricing(Company& company, Repricing repricing);
 
 } // namespace kolt

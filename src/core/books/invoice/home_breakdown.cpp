@@ -1,4 +1,4 @@
-#include "invoices/vat_breakdown.h"
+#include "books/invoice/home_breakdown.h"
 
 #include "books/currency.h"
 #include "books/fields.h"

@@ -1,10 +1,13 @@
-#include "invoices/issued/rows/pricing.h"
+#include "books/invoice/row_prices.h"
 
 #include "books/currency.h"
 #include "books/fields.h"
+#include "books/invoice/profile.h"
+#include "books/invoice/row_amounts.h"
+#include "books/invoice/types.h"
 #include "books/vat/vat_rates.h"
 #include "company/company.h"
-#include "invoices/issued/rows/amounts.h"
+#include "company/keys/invoicing.h"
 #include "schema/code_lists.h"
 #include "schema/kinds.h"
 #include "schema/partners.h"
@@ -107,6 +110,26 @@ void clearItem(const Record& header, Record& row)
         {field::cenapj0, field::cena, field::cenapjs, field::pocet, field::spotdanpj, field::sleva, field::zamezslevu});
     row.copy(header, {field::sklad, field::censkup});
     DejCenuPJS(row, PriceSource::Pocet);
+}
+
+bool repriceRows(Company& company, const Record& header, Records& rows, Repricing repricing, bool lCMzCZK)
+{
+    const bool ofText = textova(invoicingType(header));
+    bool repriced = false;
+    for (Record& row : rows) {
+        const auto item = repricing == Repricing::KeepPrices ? std::nullopt : itemOf(company, row);
+        if (item)
+            DejCenuPJ(company, header, row, *item, lCMzCZK);
+        else
+            DejCenuPJS(row, PriceSource::Prepocet, ofText);
+        repriced |= item.has_value();
+    }
+    return repriced;
+}
+
+bool tellsRepricing(Company& company, Repricing repricing)
+{
+    return repricing == Repricing::Requested || company[lVrkFakPrepPC];
 }
 
 } // namespace kolt

@@ -1,4 +1,4 @@
-#include "invoices/issued/rows/amounts.h"
+#include "books/invoice/row_amounts.h"
 
 #include "books/fields.h"
 #include "books/totals/document_totals.h"

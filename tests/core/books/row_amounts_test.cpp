@@ -1,4 +1,4 @@
-#include "invoices/issued/rows/amounts.h"
+#include "books/invoice/row_amounts.h"
 #include "schema/invoices.h"
 #include "support/testing.h"
 
