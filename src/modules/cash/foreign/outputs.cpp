@@ -20,30 +20,8 @@ namespace kolt {
 
 namespace {
 
-/// The currency that the user's selection keeps, or leaves out.
-struct ChosenCurrency {
-    QString mena;
-    bool inverted = false;
-
-    Filter filter(const Column<QString>& code) const
-    {
-        if (mena.isEmpty())
-            return {};
-        return inverted ? upperOf(code) != mena.toUpper() : upperOf(code) == mena.toUpper();
-    }
-};
-
-ChosenCurrency chosenCurrency(const Selection& selection)
-{
-    for (const Selection::Line& line : selection.lines)
-        if (line.field.compare("mena", Qt::CaseInsensitive) == 0 &&
-            (line.test == Selection::Test::Equal || line.test == Selection::Test::NotEqual))
-            return {line.value.trimmed(), line.test == Selection::Test::NotEqual};
-    return {};
-}
-
 /// The opening balances of the chosen currencies, in them and in crowns.
-std::pair<Decimal, Decimal> openingOf(Database& db, const ChosenCurrency& chosen)
+std::pair<Decimal, Decimal> openingOf(Database& db, const SelectedValue& chosen)
 {
     const Query currencies = Query(Kurzy::table()).where(chosen.filter(Kurzy::mena));
     return {db.value(sumOf(Kurzy::pocstav), currencies).number(),
@@ -153,11 +131,11 @@ void frmPoklad_z::tiskr()
 
 void frmPoklad_z::suma()
 {
-    const ChosenCurrency chosen = chosenCurrency(userSelection());
+    const SelectedValue chosen = selectedValueOf(userSelection(), "mena");
     const auto [opening, openingInCrowns] = openingOf(db, chosen);
     QString title = caption;
-    if (!chosen.mena.isEmpty())
-        title += (chosen.inverted ? " (Kromě: " : " (Měna: ") + chosen.mena + ")";
+    if (!chosen.value.isEmpty())
+        title += (chosen.inverted ? " (Kromě: " : " (Měna: ") + chosen.value + ")";
     const Term receipts = sumOf(onlyOf(MoneyDirection::In, Poklad_z::castka));
     const Term payments = sumOf(onlyOf(MoneyDirection::Out, Poklad_z::castka));
     const Term receiptsInCrowns = sumOf(onlyOf(MoneyDirection::In, Poklad_z::kcs));
