@@ -165,14 +165,15 @@ Item paidAmounts(const EditedPayments& payments, const QString& total, const QSt
 Page paymentsPage(EditedPayments& payments, const PaymentsProfile& profile)
 {
     Items flags = profile.flags;
-    flags.insert(flags.begin(), field("Zaplaceno", field::zaplaceno));
+    flags.insert(flags.begin(), field(profile.paidCaption, field::zaplaceno));
     // clang-format off
     const Stack content{
         profile.heading,
         Grid(payments.rows, columnsOf(payments, profile.marksDifferences)),
         Row{
             Group{"Stav", Stack(flags)},
-            Group{"Úhrada", paidAmounts(payments, profile.totalCaption, "Celkem zaplaceno:", "Zbývá:")},
+            Group{"Úhrada", profile.amounts.value_or(
+                                paidAmounts(payments, profile.totalCaption, "Celkem zaplaceno:", "Zbývá:"))},
         },
     };
     // clang-format on

@@ -148,6 +148,8 @@ bool frmPoh1::pridejh()
     if (const std::optional<NoteRoad> road = noteRoadOf(m_newInvoices.choice().nTypFa);
         road && invoice.profile.writeBack.issueNote)
         return finishDeliveryNotes(*road);
+    if (m_newInvoices.choice().nTypFa == TypFa::DleZakazky)
+        return invoiceJob();
     return frmhlav::pridejh();
 }
 
@@ -192,6 +194,7 @@ void frmPoh1::editBegan()
 void frmPoh1::vratit()
 {
     rowEntry.DetailRad = false;
+    m_jobAsBuilt.reset();
     frmhlav::vratit();
 }
 
@@ -214,8 +217,9 @@ void frmPoh1::lockCustomer(Locks& locks, const Record& document)
 
 bool frmPoh1::lockAndWrite(Locks& locks)
 {
-    writeInvoice(invoice.document(),
-                 {.locks = &locks, .posted = [this](const PostingResult& result) { journal.store(result); }});
+    writeInvoice(invoice.document(), {.locks = &locks,
+                                      .posted = [this](const PostingResult& result) { journal.store(result); },
+                                      .written = [this](const Record& saved) { writeBackJob(saved); }});
     return true;
 }
 
@@ -223,6 +227,7 @@ void frmPoh1::faze6_inet(const Record& before)
 {
     if (before.id() == 0)
         m_newInvoices.remember(header);
+    m_jobAsBuilt.reset();
 }
 
 // Deleting from the archive

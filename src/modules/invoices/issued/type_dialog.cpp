@@ -39,6 +39,9 @@ std::vector<TypFa> offeredTypes(const Company& company, const InvoiceProfile& pr
         types.insert(types.end(), {TypFa::DleDodacihoListu, TypFa::DleViceDodacichListu, TypFa::Sberna});
     if (deducts)
         types.insert(types.end(), {TypFa::DleZalohove, TypFa::DleTextoveZalohove, TypFa::DleViceZalohovych});
+    // The trade edition keeps no jobs to invoice.
+    if (deducts && !company[llParKoltObchod])
+        types.push_back(TypFa::DleZakazky);
     return types;
 }
 

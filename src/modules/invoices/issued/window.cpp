@@ -139,6 +139,7 @@ std::vector<ExtraButton> invoiceButtons(frmPoh1& editor)
         {"Opravný doklad.", "view-financial-transfer-unreconciled", &frmPoh1::dobropis, &frmPoh1::mayCredit},
         issueNoteButton(editor.stock, editor.invoice),
         {"Export faktury do XML tvaru.", "application-xml", &frmPoh1::vytvorxml, &frmPoh1::mayExport},
+        {"Načtení faktury z XML tvaru.", "document-import", &frmPoh1::xmltofakt, &frmPoh1::mayImport},
         {.tooltip = "Odeslat e-mailem",
          .icon = "mail-send",
          .action = &frmPoh1::email_faktury,

@@ -191,7 +191,8 @@ RegisterLayout layOut(frmZav3& editor)
         .buttons = {{"Zaplacení faktury v hotovosti", "view-financial-account-cash", &frmZav3::payInCash,
                      &frmZav3::mayPayInCash},
                     mobilePaymentButton(editor, {"Faktura", "Platby"}),
-                    {"Aktualizace údajů o zaplacení", "view-refresh", &frmZav3::aktzapl, &frmZav3::mayUpdatePayments}},
+                    {"Aktualizace údajů o zaplacení", "view-refresh", &frmZav3::aktzapl, &frmZav3::mayUpdatePayments},
+                    {"Načtení faktury z XML tvaru.", "document-import", &frmZav3::xmltofakt, &frmZav3::mayImport}},
         .pickColumnFirst = true,
     };
     // An advance is never a credit note, not even a negative one.
