@@ -27,13 +27,15 @@ Fields columnsOf(Company& company, Rows& lines)
     if (lines.table().has(field::sloupec))
         columns = {lookup(field(Uct8r::sloupec), journalColumns()).mask("9.99.")};
     else
-        columns = {lineAccountField(company, lines, Uct2r::md), lineAccountField(company, lines, Uct2r::d)};
+        columns = {lineAccountField(company, lines, Uct2r::md).tooltip("Účet Má dáti."),
+                   lineAccountField(company, lines, Uct2r::d).tooltip("Účet Dal.")};
     columns.push_back(field(Uct2r::kcs));
     if (lines.table().has(Uct9r::real_kcs))
         columns.push_back(field(Uct9r::real_kcs).readOnly());
-    columns.insert(columns.end(), {field(Uct2r::text).width(40), lineCentreField(company, lines),
-                                   lookup(field(Uct2r::zakazka), jobs()), lookup(field(Uct2r::aktivita), activities()),
-                                   field(Uct2r::sklad), field(Uct2r::variabil)});
+    columns.insert(columns.end(),
+                   {field(Uct2r::text).width(40), lineCentreField(company, lines),
+                    lookup(field(Uct2r::zakazka), jobs()).tooltip("Číslo zakázky."),
+                    lookup(field(Uct2r::aktivita), activities()), field(Uct2r::sklad), field(Uct2r::variabil)});
     return columns;
 }
 
