@@ -57,8 +57,8 @@ Field lookup(Field field, const QString& tooltip, Callback<CodeSource> source, b
 
 std::optional<Record> pickRecord(Aplikace& oApp, const CodeSource& source, const QString& start)
 {
-    const auto picked =
-        oApp.oSession.SpustForm({source.window, start, source.key, source.filter, source.details, source.caption});
+    const auto picked = oApp.oSession.SpustForm(
+        {source.window, start, source.key, source.offered.value_or(source.filter), source.details, source.caption});
     return picked ? std::optional(picked->record) : std::nullopt;
 }
 

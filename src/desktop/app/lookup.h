@@ -23,6 +23,8 @@ struct CodeSource {
     std::function<void(Editor&, const Record&)> chosen;
     /// The picker's caption; empty for the register's own.
     QString caption;
+    /// Where its picker offers fewer records than count when typed, those.
+    std::optional<Filter> offered = std::nullopt;
 };
 
 /// Opens the source's picker on `start`, for a caller that wants more of the record than its code.
