@@ -96,7 +96,7 @@ std::optional<AttachedCompany> askCompanyToAttach(Aplikace& oApp)
             attached = {onServer ? attachCompany(oApp.installation, server) : attachCompany(oApp.installation, folder)};
         } catch (const StoreError& error) {
             // Its opening says where the company is now, and offers the look back.
-            if (error.fault() != StoreFault::Moved)
+            if (onServer || error.fault() != StoreFault::Moved)
                 throw;
             attached = {.listed = {.folder = folder}, .hasMoved = true};
         }
