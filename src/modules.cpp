@@ -5,6 +5,7 @@
 #include "bank/module.h"
 #include "cash/module.h"
 #include "invoices/module.h"
+#include "jobs/module.h"
 #include "ledger/module.h"
 #include "office/module.h"
 #include "payables/module.h"
@@ -26,6 +27,7 @@ Catalogue allModules()
     addInvoicesModule(catalogue);
     addPayablesModule(catalogue);
     addAssetsModule(catalogue);
+    addJobsModule(catalogue);
     addOfficeModule(catalogue);
     addDebtRegisters(catalogue); // last: it fills in for the registers that no module has added
     return catalogue;

@@ -97,6 +97,7 @@ void generateInvoices(Company& company, int count, int rowsEach, int partners)
         if (number % invoicesPerTransaction == 0 || number == count) {
             transaction->commit();
             transaction.reset();
+            locks.release(); // as a window lets go of what it saved; a server holds only so many locks
         }
     }
 }
@@ -273,6 +274,7 @@ void generateIssuedAdvances(Company& company, int count, int partners)
         if (number % perTransaction == 0 || number == count) {
             transaction->commit();
             transaction.reset();
+            locks.release();
         }
     }
 }

@@ -16,6 +16,8 @@ const std::vector<RightsArea>& rightsAreas()
         {"Zav1", "Přijaté faktury"},
         {"Poh2", "Ostatní pohledávky"},
         {"Zav2", "Ostatní závazky"},
+        {"Poh4", "Pohledávky: opakující se platby"},
+        {"Zav4", "Závazky: opakující se platby"},
         {"Zav_jcd", "Evidence JSD"},
         {"Poklad", "Pokladna"},
         {"Poklad_z", "Valutová pokladna"},

@@ -186,27 +186,53 @@ XmlElement readXml(const QByteArray& document, qsizetype mostElements)
     return root;
 }
 
-QStringList xmlSchemaFaults(const QByteArray& document, const QString& schemaFile)
+namespace {
+
+void collectFault(void* list, const xmlError* error)
+{
+    if (error->level != XML_ERR_WARNING)
+        *static_cast<QStringList*>(list) << describe(*error);
+}
+
+} // namespace
+
+struct XmlSchema::Compiled {
+    Owned<xmlSchema, xmlSchemaFree> schema;
+};
+
+XmlSchema::XmlSchema(const QString& schemaFile)
 {
     QStringList faults;
-    const xmlStructuredErrorFunc collect = [](void* list, auto error) {
-        if (error->level != XML_ERR_WARNING)
-            *static_cast<QStringList*>(list) << describe(*error);
-    };
-
     xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
     const Owned<xmlSchemaParserCtxt, xmlSchemaFreeParserCtxt> parser(
         xmlSchemaNewParserCtxt(QFile::encodeName(schemaFile).constData()));
-    xmlSchemaSetParserStructuredErrors(parser.get(), collect, &faults);
-    const Owned<xmlSchema, xmlSchemaFree> schema(xmlSchemaParse(parser.get()));
+    xmlSchemaSetParserStructuredErrors(
+        parser.get(), [](void* list, auto error) { collectFault(list, error); }, &faults);
+    Owned<xmlSchema, xmlSchemaFree> schema(xmlSchemaParse(parser.get()));
     if (!schema)
         throw Error(QString("Schéma %1 nelze načíst. %2").arg(schemaFile, faults.value(0)));
+    m_compiled = std::make_unique<Compiled>(Compiled{std::move(schema)});
+}
 
-    const Owned<xmlSchemaValidCtxt, xmlSchemaFreeValidCtxt> validator(xmlSchemaNewValidCtxt(schema.get()));
-    xmlSchemaSetValidStructuredErrors(validator.get(), collect, &faults);
-    if (xmlSchemaValidateDoc(validator.get(), parseXml(document).get()) < 0)
+XmlSchema::~XmlSchema() = default;
+XmlSchema::XmlSchema(XmlSchema&&) noexcept = default;
+XmlSchema& XmlSchema::operator=(XmlSchema&&) noexcept = default;
+
+QStringList XmlSchema::faults(const QByteArray& document) const
+{
+    const XmlDocument parsed = parseXml(document);
+    QStringList faults;
+    const Owned<xmlSchemaValidCtxt, xmlSchemaFreeValidCtxt> validator(xmlSchemaNewValidCtxt(m_compiled->schema.get()));
+    xmlSchemaSetValidStructuredErrors(
+        validator.get(), [](void* list, auto error) { collectFault(list, error); }, &faults);
+    if (xmlSchemaValidateDoc(validator.get(), parsed.get()) < 0)
         throw Error("Dokument XML se nepodařilo zkontrolovat.");
     return faults;
+}
+
+QStringList xmlSchemaFaults(const QByteArray& document, const QString& schemaFile)
+{
+    return XmlSchema(schemaFile).faults(document);
 }
 
 } // namespace kolt

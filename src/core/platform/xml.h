@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace kolt {
@@ -44,6 +45,25 @@ inline constexpr int mostXmlAttributes = 256;
 /// more than `mostElements` elements or attributes, or an element of more than mostXmlAttributes attributes, or when
 /// it has a document type declaration, so no entity is ever fetched or expanded.
 XmlElement readXml(const QByteArray& document, qsizetype mostElements = usualElementLimit);
+
+/// An XSD schema, compiled once for any number of documents. The files that it includes or imports are read from its
+/// own folder and never from the network.
+class XmlSchema {
+public:
+    /// Throws Error when the file is no schema that can be compiled.
+    explicit XmlSchema(const QString& schemaFile);
+    ~XmlSchema();
+    XmlSchema(XmlSchema&&) noexcept;
+    XmlSchema& operator=(XmlSchema&&) noexcept;
+
+    /// What the schema finds wrong with the document; nothing when it is valid. Throws Error when the document is not
+    /// XML that may be read.
+    QStringList faults(const QByteArray& document) const;
+
+private:
+    struct Compiled;
+    std::unique_ptr<Compiled> m_compiled;
+};
 
 /// What the XSD schema finds wrong with the document; nothing when it is valid.
 QStringList xmlSchemaFaults(const QByteArray& document, const QString& schemaFile);

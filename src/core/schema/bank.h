@@ -58,6 +58,21 @@ KOLT_TABLE(Banucty, banucty, BANUCTY, "Bankovní účty")
     F(datvypisu,  Day,       "Datum výpisu")          /* of the imported statement that brought it */
 KOLT_TABLE(Banka, banka, BANKA, "Bankovní výpisy")
 
+/// Entry of a statement of a foreign-currency account, without rows. Its pairing is a note of the entry alone: it
+/// pays nothing in the paired register.
+#define BANKA_Z(F)                                                                                \
+    F(uct,        Code(1),   "Účet",        Indexed)  /* the company's account */                 \
+    MONEY_HEADER(F)                                                                               \
+    F(zaplaceno,  Day,       "Zaplaceno",   Indexed)  /* date of payment, whose rate applies */   \
+    F(mena,       Code(3),   "Měna",        Indexed)  /* currency, a row of `kurzy` */            \
+    F(kurz,       Rate,      "Kurz")                  /* its exchange rate */                     \
+    F(castka,     Money,     "Částka",      Indexed)  /* amount in that currency */               \
+    F(organ,      Name(40),  "Firma",       Indexed)  /* partner's name */                        \
+    F(ucet,       Code(35),  "Číslo účtu")            /* partner's account */                     \
+    F(iban,       Code(35),  "IBAN")                  /* its international number */              \
+    F(bic,        Code(40),  "BIC")                   /* its bank's code */
+KOLT_TABLE(Banka_z, banka_z, BANKA_Z, "Valutové bankovní výpisy")
+
 /// Row of a statement entry.
 #define BANKAR(F)                                                               \
     F(id_hlava, Parent<Banka>)                                                  \

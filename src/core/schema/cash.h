@@ -90,7 +90,7 @@ KOLT_TABLE(Poklad_z, poklad_z, POKLAD_Z, "Valutový pokladní deník")
     F(dorovn,   Flag,     "Dorovnání")             /* generated so that the items add up to the header */ \
     F(ex,       Code(2),  "Typ daňového dokladu")  /* the header's VAT document type */                   \
     SALE_REGISTRATION_FIELDS(F)
-KOLT_TABLE(Pokladr, pokladr, POKLADR, "Položky pokladních dokladů")
+KOLT_TABLE(Pokladr, pokladr, POKLADR, "Položky pokladních dokladů", Index{zakazka})
 
 /// Goods row of a cash document.
 #define POKLADRR(F)                                                                                \

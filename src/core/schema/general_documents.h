@@ -26,6 +26,6 @@ KOLT_TABLE(Uct5, uct5, UCT5, "Všeobecné účetní doklady")
     F(kdo,      Name(50), "Firma")            /* partner's name */     \
     F(sklad,    Code(10), "Sklad")            /* warehouse */          \
     F(stara,    Flag,     "Uzavřené období")  /* of a closed period */
-KOLT_TABLE(Uct5r, uct5r, UCT5R, "Položky všeobecných účetních dokladů")
+KOLT_TABLE(Uct5r, uct5r, UCT5R, "Položky všeobecných účetních dokladů", Index{zakazka})
 
 } // namespace kolt

@@ -61,4 +61,22 @@ namespace kolt {
     F(zus,        Money,        "Zůstatek")               /* cost total less all income */
 KOLT_TABLE(Zak1, zak1, ZAK1, "Evidence zakázek")
 
+/// A month of the realisation of one cost row of a job: the row is named by its register's code, document and row.
+#define ZAK1N(F)                                                                                   \
+    F(id_hlava,  Parent<Zak1>)                                  /* the job */                      \
+    F(id_evid,   Link)                                          /* the source document */          \
+    F(id_evidr,  Link,     "", Indexed)                         /* the source row */               \
+    F(datum,     Day,      "Datum")                             /* date of the source row */       \
+    F(evidence,  Code(2),  "Evidence")                          /* "VM", "VV", "FP", "PV", "VU" */ \
+    F(evidoklad, Code(10), "Doklad")                            /* the source's number */          \
+    F(zdroj,     Name(20), "Zdroj")                             /* what the source is */           \
+    F(firma,     Name(40), "Firma")                             /* its partner */                  \
+    F(oznaceni,  Code(22), "Označení")                          /* item code of the row */         \
+    F(nazev,     Name(40), "Název")                             /* item name of the row */         \
+    F(celkem,    Money,    "Celkem")                            /* the whole row, as last split */ \
+    F(kcs,       Money,    "Realizováno")                       /* realised in this month */       \
+    F(zustatek,  Money,    "Zůstatek")                          /* not realised after this month */\
+    F(datump,    Day,      "Měsíc", Indexed)                    /* a day of the month */
+KOLT_TABLE(Zak1n, zak1n, ZAK1N, "Realizace nákladů zakázek")
+
 } // namespace kolt

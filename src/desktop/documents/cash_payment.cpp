@@ -5,9 +5,11 @@
 #include "books/currency.h"
 #include "books/money/amounts.h"
 #include "books/money/cash_registers.h"
+#include "books/money/checks.h"
 #include "books/money/rows.h"
 #include "books/money/storing.h"
 #include "books/money/taking.h"
+#include "books/numbering/numbering.h"
 #include "books/sales/eet.h"
 #include "books/sales/sale_amounts.h"
 #include "company/keys/identity.h"
@@ -22,14 +24,18 @@ namespace {
 const QString title = "Platba v hotovosti";
 
 /// The document read again under its lock, which keeps a second payment from being entered meanwhile.
-Record lockUnpaid(Company& company, Locks& locks, const Record& document)
+Record lockUnpaid(Company& company, Locks& locks, const Record& document, bool foreign)
 {
-    if (!company.oUPrava.Muzu_tam("Poklad", level::edit))
-        throw Refusal("Nemáte právo zapisovat do Pokladního deníku.", title);
+    if (!company.oUPrava.Muzu_tam(foreign ? "Poklad_z" : "Poklad", level::edit))
+        throw Refusal(foreign ? "Nemáte právo zapisovat do Valutového pokladního deníku."
+                              : "Nemáte právo zapisovat do Pokladního deníku.",
+                      title);
     lockPaidDocument(company, locks, *payableRegisterOf(document.table()), document.id());
     const Record paid = company.db.get(document.table(), document.id());
-    if (!isHomeCurrency(company, describeForPayment(company, paid).mena))
-        throw Refusal("Doklad v cizí měně zaplaťte z Pokladního deníku.", title);
+    if (isHomeCurrency(company, describeForPayment(company, paid).mena) == foreign)
+        throw Refusal(foreign ? "Doklad v účetní měně zaplaťte z Pokladního deníku."
+                              : "Doklad v cizí měně zaplaťte z Valutového pokladního deníku.",
+                      title);
     if (valueOr(paid, field::zrusena))
         throw Refusal("Zrušený doklad nelze zaplatit.", title);
     if (paid[field::zaplaceno] || describeForPayment(company, paid).zaplatit.isZero())
@@ -41,8 +47,8 @@ class CashPayment : public Dialog {
 public:
     CashPayment(Aplikace& oApp, const Record& document, const QString& content)
         : Dialog(oApp, title), m_company(oApp.company()), m_locks(m_company.db),
-          m_document(lockUnpaid(m_company, m_locks, document)), m_paid(describeForPayment(m_company, m_document)),
-          m_eet(m_company)
+          m_document(lockUnpaid(m_company, m_locks, document, false)),
+          m_paid(describeForPayment(m_company, m_document)), m_eet(m_company)
     {
         propose(content);
         bind(m_voucher);
@@ -152,7 +158,127 @@ private:
     Record m_voucher{Poklad::table()};
 };
 
+/// The payment of a document in a foreign currency through the foreign-currency cash book, in that currency at the
+/// cash rate of the payment date: the buying one for money in, the selling one for money out.
+class ForeignCashPayment : public Dialog {
+public:
+    ForeignCashPayment(Aplikace& oApp, const Record& document, const QString& content)
+        : Dialog(oApp, title), m_company(oApp.company()), m_locks(m_company.db),
+          m_document(lockUnpaid(m_company, m_locks, document, true)), m_paid(describeForPayment(m_company, m_document))
+    {
+        propose(content);
+        bind(m_voucher);
+    }
+
+    bool pay() { return run(form()); }
+
+private:
+    RateKind rateKind() const { return m_paid.pv == MoneyDirection::In ? RateKind::Nakup : RateKind::Prodej; }
+
+    CodeSource kinds() const
+    {
+        const MoneyRegister& book = foreignCashBook();
+        return documentKinds(m_company,
+                             {book.kindGroup(m_paid.pv), allowedKinds(m_company, "Poklad_z", codeOf(m_paid.pv))});
+    }
+
+    MoneyDocument voucher(Record& header)
+    {
+        return {m_company, foreignCashBook(), header, m_noItems, askingUser(oApp.oMsg), showingUser(oApp.oMsg)};
+    }
+
+    void propose(const QString& content)
+    {
+        const Date today = workingDate();
+        m_voucher.set(Poklad_z::pv, codeOf(m_paid.pv)).set(Poklad_z::mena, m_paid.mena);
+        m_voucher.set(Poklad_z::datum, today).set(Poklad_z::zaplaceno, today).set(Poklad_z::uplat, today);
+        m_voucher.set(Poklad_z::kurz, AppKody::dejkurz(m_company, m_paid.mena, today, rateKind()));
+        takeIntoHeader(voucher(m_voucher), m_paid, Found::BySymbol);
+        m_voucher.set(Poklad_z::obsah, content + ' ' + m_paid.doklad);
+    }
+
+    void paymentDateChanged()
+    {
+        const Decimal listed = AppKody::dejkurz(m_company, m_paid.mena, m_voucher[Poklad_z::zaplaceno], rateKind());
+        if (!listed.isZero())
+            m_voucher.set(Poklad_z::kurz, listed);
+        convert();
+    }
+
+    void convert()
+    {
+        m_voucher.set(Poklad_z::kcs, exchangeOf(m_company, m_voucher).toHome(m_voucher[Poklad_z::castka]));
+    }
+
+    Item form()
+    {
+        const QString currency = m_paid.mena;
+        // clang-format off
+        return Form{
+            shownValue("Doklad", types::Name(40), [this] { return Value(m_paid.doklad + "  " + m_paid.organ); }),
+            shownValue("Zbývá zaplatit", types::Name(20), [this, currency] {
+                return Value(amountToPay(m_paid).toCzech() + ' ' + currency);
+            }),
+            field("&Datum platby", Poklad_z::zaplaceno).onChange([this] { paymentDateChanged(); }),
+            field("&Kurz", Poklad_z::kurz).onChange([this] { convert(); }),
+            field("Čá&stka v " + currency, Poklad_z::castka).onChange([this] { convert(); }),
+            field("Částka Kč", Poklad_z::kcs).readOnly(),
+            lookup(field("D&ruh dokladu", Poklad_z::druh), kinds()),
+        };
+        // clang-format on
+    }
+
+    void check()
+    {
+        const auto refuse = [this](const AnyColumn& column, const QString& warning) {
+            focus(column);
+            throw Refusal(warning, title);
+        };
+        if (m_voucher[Poklad_z::zaplaceno].isEmpty())
+            refuse(Poklad_z::zaplaceno, "Datum zaplacení nemůže být prázdné!");
+        if (m_voucher[Poklad_z::kurz].isZero())
+            refuse(Poklad_z::kurz, "Není uveden kurz!");
+        if (m_voucher[Poklad_z::castka].isZero())
+            refuse(Poklad_z::castka, "Částka platby nemůže být nulová!");
+        if (!m_company.db.exists(kinds().key == m_voucher[Poklad_z::druh] && kinds().filter))
+            refuse(Poklad_z::druh, "Druh dokladu nebyl nalezen v Dokladové řadě!");
+    }
+
+    bool ok() override
+    {
+        check();
+        const Decimal amount = m_voucher[Poklad_z::castka];
+        if (amount.abs() > amountToPay(m_paid).abs() &&
+            !oApp.oMsg.lAnoNe("Částka je vyšší, než zbývá zaplatit. Chcete pokračovat?", false, title))
+            return false;
+
+        Record header = m_voucher;
+        header.set(idColumn, m_company.oUniq.Nove_ID(Poklad_z::table())).set(Poklad_z::pcastka, amount);
+        header.set(Poklad_z::doklad, AppKody::DejDoklad(m_company, header, Numbering::Provisional));
+        const FieldRefusals refused = moneyRefusals(voucher(header), {});
+        if (!refused.empty()) {
+            focus(refused.front().field);
+            throw Refusal(refused.front().text, foreignCashBook().title);
+        }
+        writeMoneyDocument(voucher(header), {.paysInEveryEdition = true});
+        m_voucher = header;
+        return true;
+    }
+
+    Company& m_company;
+    Locks m_locks;
+    const Record m_document;
+    const Nalezy m_paid;
+    Record m_voucher{Poklad_z::table()};
+    Records m_noItems;
+};
+
 } // namespace
+
+bool PlacHotz(Aplikace& oApp, const Record& document, const QString& content)
+{
+    return ForeignCashPayment(oApp, document, content).pay();
+}
 
 bool PlacHot(Aplikace& oApp, const Record& document, const QString& content)
 {

@@ -25,6 +25,7 @@ void addInvoicesModule(Catalogue& catalogue)
     addItemLists(catalogue);
     addTaxAdvances(catalogue);
     addReceivedOrders(catalogue);
+    addStockDocuments(catalogue);
 }
 
 } // namespace kolt

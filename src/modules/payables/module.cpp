@@ -3,6 +3,7 @@
 #include "payables/advances/window.h"
 #include "payables/customs/window.h"
 #include "payables/other/window.h"
+#include "payables/recurring/window.h"
 
 namespace kolt {
 
@@ -11,6 +12,7 @@ void addPayablesModule(Catalogue& catalogue)
     addReceivedAdvances(catalogue);
     addOtherDebts(catalogue);
     addCustomsDeclarations(catalogue);
+    addRecurringDebts(catalogue);
 }
 
 } // namespace kolt

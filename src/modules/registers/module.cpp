@@ -47,7 +47,6 @@ void addRegistersModule(Catalogue& catalogue)
     top.add("CisRady", "Číselné řady", "CisZakl", seriesLayout);
     top.add("Kurzy", currencyList());
     top.add("CisStred", cisstred());
-    top.add("Zak1", jobList());
     top.add("CisAkt", activityList());
     catalogue.addCommand("CisDok_1", {"CisZakl", level::read, [](Aplikace& oApp) { CisDok_1(oApp.company()); }});
 

@@ -33,7 +33,8 @@ struct FinalInvoice : testing::Test, Bookkeeper {
                  const Breakdown& typed = {})
     {
         Record advance(Poh3::table());
-        advance.set(Poh3::druh, "FZV").set(Poh3::ex, "D1").set(Poh3::mena, "CZK").set(Poh3::kurz, 1);
+        advance.set(Poh3::druh, "FZV").set(Poh3::ex, "D1").set(Poh3::mena, currency).set(Poh3::kurz, rate);
+        advance.set(Poh3::radkycizi, currency != "CZK");
         advance.set(Poh3::typfa, type).set(Poh3::doklad, number).set(Poh3::variabil, number).set(Poh3::sklad, sklad);
         for (const auto& date : {Poh3::datum, Poh3::vystavena, Poh3::splatnost})
             advance.set(date, company.workingDate());
@@ -70,6 +71,9 @@ struct FinalInvoice : testing::Test, Bookkeeper {
         MoneyDocument money{company, bankStatements(), entry.head, entry.rows, preferredAnswers()};
         Record& row = entry.rows.emplace_back(newMoneyRow(money));
         takeIntoRow(money, row, describeForPayment(company, paid), Found::ByPicker);
+        // A crown account pays an invoice in another currency by what the bank charged in crowns.
+        if (paid[Poh3::mena] != "CZK")
+            row.set(field::kcs, paid[Poh3::kcs]).set(field::castka, paid[Poh3::kcs]);
         if (!taxAdvance.isEmpty()) {
             Record document(Danzal::table());
             document.set(Danzal::doklad, taxAdvance).set(Danzal::pv, "P").set(Danzal::ico, "25063677");
@@ -122,6 +126,9 @@ struct FinalInvoice : testing::Test, Bookkeeper {
     }
 
     const InvoiceProfile& profile = issuedInvoiceProfile();
+    /// Of the advance invoices issued next.
+    QString currency = "CZK";
+    Decimal rate = 1;
     Record header{Poh1::table()};
     Records rows, payments, sources, retentions, deductions;
 };
@@ -231,6 +238,26 @@ TEST_F(FinalInvoice, AComponentFollowsItsSetIntoTheCopy)
     const Records copied = db.rowsOf(Poh1r::table(), invoice.id());
     ASSERT_EQ(copied.size(), 2u);
     EXPECT_EQ(copied.at(1)[Poh1r::idsada], copied.at(0).id());
+}
+
+TEST_F(FinalInvoice, AForeignAdvanceInvoiceGivesAFinalInvoiceInItsCurrency)
+{
+    currency = "EUR";
+    rate = 25;
+    const Record advance = issue("Z1", {advanceRow(100, "21")}, TypZalohy::Skladova);
+    EXPECT_EQ(stored(advance)[Poh3::castka], 121);
+    EXPECT_EQ(stored(advance)[Poh3::kcs], 3025);
+    payByBank(advance, "1");
+    const Record invoice = finish(TypFa::DleZalohove, {stored(advance)});
+    EXPECT_EQ(invoice[Poh1::mena], "EUR");
+    EXPECT_EQ(invoice[Poh1::kurz], 25);
+    EXPECT_TRUE(invoice[Poh1::radkycizi]);
+    EXPECT_EQ(invoice[Poh1::zakladcast], 121);
+    EXPECT_EQ(invoice[Poh1::zakladkcs], 3025);
+    EXPECT_EQ(deducted(invoice), "B 1 0 0 0 0 3025 3025");
+    EXPECT_EQ(invoice[Poh1::zbyvac], 0);
+    EXPECT_EQ(invoice[Poh1::zbyva], 0);
+    EXPECT_TRUE(invoice[Poh1::zaplaceno]);
 }
 
 TEST_F(FinalInvoice, ABankRowIsDeductedByOneInvoiceOnly)

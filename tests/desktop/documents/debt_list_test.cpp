@@ -1,6 +1,7 @@
 #include "documents/debt/debt_list.h"
 #include "schema/advances.h"
 #include "schema/other_debts.h"
+#include "schema/payables.h"
 #include "support/testing.h"
 
 #include <QColor>
@@ -28,6 +29,8 @@ TEST(DebtLines, TintsCreditNotesAndCancelledDocumentsAsTheRegisterMarksThem)
         {"a cancelled advance invoice", Record(Poh3::table()).set(Poh3::zrusena, true).set(Poh3::kcs, 1210), invoices,
          cancelled},
         {"a negative advance invoice", Record(Poh3::table()).set(Poh3::kcs, -121), invoices, none},
+        {"a cancelled received advance invoice", Record(Zav3::table()).set(Zav3::zrusena, true), invoices, cancelled},
+        {"a negative received advance invoice", Record(Zav3::table()).set(Zav3::kcs, -121), invoices, none},
         {"a negative other receivable", Record(Poh2::table()).set(Poh2::kcs, -100), {}, creditNote},
         {"an other receivable", Record(Poh2::table()).set(Poh2::kcs, 100), {}, none},
     };

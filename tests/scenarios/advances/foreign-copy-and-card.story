@@ -19,7 +19,9 @@ expect table poh3 doklad castka kcs
   26200001 1210.00 30250.00
 
 press "Zaplacení faktury v hotovosti"
-expect message "Doklad v cizí měně zaplaťte z Pokladního deníku."
+expect window "Platba v hotovosti"
+expect "Částka v EUR" "1 210,00"
+press "Storno"
 right-click "Zaplacení faktury v hotovosti"
 expect "Částka" "1 210,00"
 expect "Měna" EUR

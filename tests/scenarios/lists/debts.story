@@ -32,16 +32,6 @@ press "Vymazání zápisu"
 answer "Opravdu" Ano
 expect table uct2r kcs
 
-open Zav4
-press "Nový zápis"
-type druh OP
-type "Firma" Leasing
-type "Splátka Kč" 4500
-screenshot recurring-payable
-press "Uložení zápisu"
-expect table zav4 evidcis splatka splatkauhr
-  OP2600001 4500 4500
-
 # A payable's tax is rounded as the company rounds a typed breakdown.
 setting lVrkZaokrDph ano
 setting nVrkZaokrDph 4

@@ -25,7 +25,22 @@ const std::map<QString, QStringList>& claimTypes(ClaimTypes kind)
         {"0", {"NE", "OS", "IM", "M4"}},       {"1", imported}, {"2", imported}, {"3", imported},
         {"4", {"EX", "E7", "NE", "OS", "E9"}}, {"5", imported},
     };
-    return kind == ClaimTypes::Customs ? customs : invoices;
+    static const std::map<QString, QStringList> recurring{
+        {"0", {"D2", "D3", "OS", "NE"}},
+        {"1", {"D1", "ZM", "D4", "DZ", "EX", "E7", "M1"}},
+        {"3", {"D1", "ZM", "D4", "DZ", "EX", "E7", "M1"}},
+        {"4", {"PO", "ZV"}},
+        {"5", {"D1", "ZM", "D4", "DZ", "EX", "E7", "M1"}},
+    };
+    switch (kind) {
+    case ClaimTypes::Invoices:
+        return invoices;
+    case ClaimTypes::Customs:
+        return customs;
+    case ClaimTypes::Recurring:
+        return recurring;
+    }
+    return invoices;
 }
 
 /// The VAT document types that carry no tax, and so need no tax dates.
@@ -61,6 +76,14 @@ public:
             const AnyColumn ico = check.field.value_or(payable.ico);
             const QString given = m_header.value(ico).text();
             refuseIf(!given.isEmpty() && !m_db.exists(Cisico::ico == given), ico, check.text);
+            return;
+        }
+        case DebtCheck::Unique: {
+            const Value given = m_header.value(*check.field);
+            const Query others =
+                Query(m_header.table())
+                    .where(compare(*check.field, Comparison::Equal, Term(given)) && idColumn != m_header.id());
+            refuseIf(!given.isEmpty() && m_db.exists(others), *check.field, check.text);
             return;
         }
         case DebtCheck::KnownCentre:
@@ -111,7 +134,7 @@ private:
     void requireClaim()
     {
         const QString claim = m_header[field::narok];
-        if (claim.isEmpty())
+        if (claim.isEmpty() && m_document.payable.rules.claims != ClaimTypes::Recurring)
             return refuseIf(true, field::narok, "Nárok na odpočet DPH musí být vyplněn!");
         refuseIf(!fitsClaim(m_header[field::ex], claim, m_document.payable.rules.claims), field::ex,
                  "Uvedený typ daňového dokladu nemůže být v kombinaci s daným nárokem na odpočet DPH!");
@@ -150,6 +173,9 @@ QString kindGroupOf(const PayableRegister& payable)
 
 Filter kindsOf(const PayableRegister& payable)
 {
+    // A recurring payable may be of a kind of received invoices as well.
+    if (payable.isRecurring() && !payable.isReceivable())
+        return Cisdokl::skupina == "OP" || Cisdokl::skupina == "FP";
     return Cisdokl::skupina == kindGroupOf(payable);
 }
 
@@ -166,7 +192,9 @@ bool fitsClaim(const QString& ex, const QString& narok, ClaimTypes kind)
 {
     const auto& claims = claimTypes(kind);
     const auto types = claims.find(narok);
-    return types == claims.end() || types->second.contains(ex.trimmed().toUpper());
+    if (types == claims.end())
+        return kind != ClaimTypes::Recurring;
+    return types->second.contains(ex.trimmed().toUpper());
 }
 
 } // namespace kolt

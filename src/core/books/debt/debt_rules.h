@@ -41,6 +41,7 @@ struct DebtCheck {
         OfKinds,      ///< the kind is given and one of the register's; the archive keeps kinds no longer listed
         PartnerNamed, ///< the partner's name is given
         KnownPartner, ///< a given registration number names a partner
+        Unique,       ///< no other document of the register has the value, where it is given
         KnownCentre,  ///< a given cost centre is listed
         KnownJob,     ///< a given job is listed
         Claim,        ///< the right to deduct VAT is given and goes with the VAT document type
@@ -65,8 +66,9 @@ std::vector<DebtCheck> essentialDebtChecks();
 
 /// Which VAT document types go with each right to deduct VAT.
 enum class ClaimTypes {
-    Invoices, ///< those of invoices and advance invoices
-    Customs,  ///< those of imports, which a customs declaration has
+    Invoices,  ///< those of invoices and advance invoices
+    Customs,   ///< those of imports, which a customs declaration has
+    Recurring, ///< those of a recurring payable's instalments; an unlisted right goes with none
 };
 
 struct DebtRules {

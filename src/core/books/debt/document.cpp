@@ -1,9 +1,12 @@
 #include "books/debt/document.h"
 
+#include "books/debt/instalments.h"
+
 #include "books/document/document_records.h"
 #include "books/numbering/numbering.h"
 #include "books/payments/credit.h"
 #include "books/payments/payments.h"
+#include "books/vat/vat_types.h"
 #include "company/company.h"
 
 namespace kolt {
@@ -30,7 +33,7 @@ void complete(DebtDocument document, const Record& stored)
 {
     Record& header = document.header;
     if (document.payable.isRecurring())
-        header.set(field::splatka, header[field::splatkauhr] + header[field::splatkazal]);
+        sumCardInstalment(header);
     else if (header.differs(stored, {field::kcs}))
         header.set(field::zaplaceno, !document.payments.empty() && isCovered(document.company, header));
 }
@@ -44,6 +47,9 @@ PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing)
     const PayableRegister& payable = document.payable;
     Record header = document.header;
     Records payments = document.payments;
+    std::vector<Records> rows;
+    for (const auto& [table, records] : document.rows)
+        rows.push_back(*records);
     const DebtDocument saved{company, payable, header, payments, document.archive, document.notices};
 
     Transaction transaction(db);
@@ -53,6 +59,8 @@ PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing)
     complete(saved, stored.value_or(Record(payable.documents)));
     writeHeader(db, stored ? &*stored : nullptr, header);
     writeRowsOf(db, header, storedPayments, payments);
+    for (std::size_t each = 0; each < rows.size(); ++each)
+        writeRowsOf(db, header, stored ? db.rowsOf(*document.rows[each].first, header.id()) : Records(), rows[each]);
     if (drawsOnCredit(payable.documents))
         AppKody::ZapisKreditPoh(company, stored, header);
     PostingResult posting{PostingResult::Skipped};
@@ -70,11 +78,36 @@ PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing)
 
     document.header = std::move(header);
     document.payments = std::move(payments);
+    for (std::size_t each = 0; each < rows.size(); ++each)
+        *document.rows[each].second = std::move(rows[each]);
     return posting;
 }
 
+namespace {
+
+/// A recurring card goes with its calendar, its instalments and the payments typed on it; not with those that money
+/// documents wrote, nor with instalments that a filed VAT return holds.
+void requireCardDeletable(DebtDocument document)
+{
+    requireRightToDelete(document.payable.rules.deletion, document.header, document.archive);
+    for (const Record& payment : document.payments)
+        if (originOf(document.company.db, payment))
+            throw Refusal("Kartu nelze vymazat, protože má platby zapsané z jiných dokladů (" +
+                              payment[field::zaplzpusob] + " " + payment[field::zapldoklad] + ").",
+                          "Opakující se platby");
+    const Records instalments = document.company.db.rowsOf(*document.payable.instalments, document.header.id());
+    for (const Record& instalment : instalments)
+        if (isInLockedVatReturn(instalment[field::datum]))
+            throw Refusal("Kartu nelze vymazat, protože její splátky jsou v uzavřeném daňovém přiznání.",
+                          "Opakující se platby");
+}
+
+} // namespace
+
 void requireDeletable(DebtDocument document)
 {
+    if (document.payable.isRecurring())
+        return requireCardDeletable(document);
     const Record& header = document.header;
     if (!document.payments.empty())
         throw Refusal("Doklad má zapsané platby, a proto ho nelze vymazat.");

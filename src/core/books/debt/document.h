@@ -27,6 +27,8 @@ struct DebtDocument {
     bool archive = false;
     /// Takes what the save tells, such as a posting that went wrong, once its transaction has ended.
     Notices notices = {};
+    /// The further rows of the document that are saved with it, such as a recurring card's calendar and instalments.
+    std::vector<std::pair<const Table*, Records*>> rows = {};
 };
 
 /// How a save writes a document.

@@ -49,7 +49,11 @@ const InvoiceProfile& issuedInvoiceProfile()
         .rateDate = field::uskut,
         .hasTypedBreakdown = [](const Record& header) { return isWithoutRows(header[Poh1::typfa]); },
         .takesStock =
-            [](const Record& header) { return !textova(header[Poh1::typfa]) && !typyzpohledavek(header[Poh1::typfa]); },
+            [](const Record& header) {
+                // A job invoice bills the job's categories, not cards.
+                const TypFa type = header[Poh1::typfa];
+                return !textova(type) && !typyzpohledavek(type) && type != TypFa::DleZakazky;
+            },
         .invoicingType = [](const Record& header) { return header[Poh1::typfa]; },
         .setInvoicingType = [](Record& header, TypFa type) { header.set(Poh1::typfa, type); },
         .ofReceivables = between(Poh1::typfa, TypFa::BezRadku, TypFa::DleZalohoveBezRadku),

@@ -37,7 +37,7 @@ struct InvoiceProfile {
     bool paidFlagFollowsTotals = false;
     /// Its rows' VAT rates are tested as soon as the day of issue is left, and before anything else at the save.
     bool testsRowRatesFirst = false;
-    /// One in another currency is offered for payment in cash too: a card terminal takes its currency.
+    /// One in another currency is offered for payment in cash too, through the foreign-currency cash book.
     bool paysForeignInCash = false;
     /// Emptying the customer's number forgets the customer's name, payment form and accounts; else only the prices.
     bool forgetsClearedCustomer = false;

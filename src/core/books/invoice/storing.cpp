@@ -280,6 +280,8 @@ PostingResult writeSaved(InvoiceDocument saved, const std::optional<StoredInvoic
     writeDrawing(saved, stored ? stored->deductions : Records());
     if (!stored)
         markSourcesInvoiced(saved, saving.fromPackage);
+    if (saving.written)
+        saving.written(saved.header);
     return result;
 }
 

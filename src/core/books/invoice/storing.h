@@ -60,6 +60,9 @@ struct InvoiceSaving {
     /// Within the transaction, once the invoice is posted: what the caller keeps beside it, such as the user's own
     /// corrections of the journal lines.
     std::function<void(const PostingResult&)> posted;
+    /// Within the transaction, once the invoice is written with its final number: what the caller writes back into
+    /// the register that the invoice was made from, such as the job that it invoices.
+    std::function<void(const Record& header)> written;
     /// A new invoice that a transfer package brought: it keeps the package's number, has the amounts of its header
     /// completed by its totals (its rows keep those that the sender posted them by), and is left unposted, since the
     /// import posts it once its payments are paired. It takes none of its

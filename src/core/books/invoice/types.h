@@ -31,9 +31,11 @@ constexpr bool isWithoutRows(TypFa type)
     return type == TypFa::BezRadku || type == TypFa::DleZalohoveBezRadku;
 }
 
+/// The rows come from delivery notes, this company's or another's.
 constexpr bool isFromDeliveryNotes(TypFa type)
 {
-    return type >= TypFa::DleDodacihoListu && type <= TypFa::Sberna;
+    return (type >= TypFa::DleDodacihoListu && type <= TypFa::Sberna) ||
+           (type >= TypFa::DleDlJineFirmy && type <= TypFa::SbernaJineFirmy);
 }
 
 /// The rows are stock cards that no delivery note has issued, so the invoice issues them itself.

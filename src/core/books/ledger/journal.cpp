@@ -1,6 +1,7 @@
 #include "books/ledger/journal.h"
 
 #include "books/ledger/turnovers.h"
+#include "books/posting/posting_sources.h"
 #include "books/totals/rounding.h"
 #include "company/company.h"
 #include "company/keys/edition.h"
@@ -76,7 +77,9 @@ const std::vector<Journal>& journals()
 
 Journal journalOf(const Company& company, const Record& document)
 {
-    if (company[lVrkDanEvid])
+    const auto& sources = postingSources();
+    const auto source = std::ranges::find(sources, document.table().name(), &PostingSource::table);
+    if (company[lVrkDanEvid] && (source == sources.end() || !source->alwaysInFullJournal))
         return journalWith(payableRegisterOf(document.table()) ? Uct9::table() : Uct8::table());
     return journalWith(valueOr(document, field::archiv) ? Uct2c::table() : Uct2::table());
 }

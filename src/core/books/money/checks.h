@@ -94,5 +94,6 @@ void checkCashDocument(MoneyChecks& checks);
 void checkStatementEntry(MoneyChecks& checks);
 void checkGeneralDocument(MoneyChecks& checks);
 void checkForeignCashDocument(MoneyChecks& checks);
+void checkForeignStatementEntry(MoneyChecks& checks);
 
 } // namespace kolt

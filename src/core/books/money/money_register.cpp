@@ -87,9 +87,29 @@ const MoneyRegister& foreignCashBook()
     return book;
 }
 
+const MoneyRegister& foreignBankStatements()
+{
+    static const MoneyRegister book{
+        .title = "Valutové bankovní výpisy",
+        .header = Banka_z::table(),
+        .partnerName = Banka_z::organ,
+        .receiptKinds = "BP",
+        .expenditureKinds = "BV",
+        .origin = MoneyOrigin::Reported,
+        .pairingRules = {.payingKinds = {{Cisdokl::drzapban, Cisdokl::drzalban}},
+                         .taking = TakingRule::Proposing,
+                         .registers = {PairingCode::Invoice, PairingCode::Advance},
+                         .inForeignCurrency = true},
+        .payments = PaymentRule::Never,
+        .checks = checkForeignStatementEntry,
+    };
+    return book;
+}
+
 const MoneyRegister* moneyRegisterOf(const Table& header)
 {
-    for (const MoneyRegister* book : {&cashBook(), &bankStatements(), &generalDocuments(), &foreignCashBook()})
+    for (const MoneyRegister* book :
+         {&cashBook(), &bankStatements(), &generalDocuments(), &foreignCashBook(), &foreignBankStatements()})
         if (book->header == header)
             return book;
     return nullptr;

@@ -41,6 +41,7 @@ enum class TakingRule {
     AsProposed,   ///< the paid document proposes, and a retention waits until nothing else remains
     WholePayment, ///< as the cashier pays: a picker also fills the evidence number, and a picked row the retention
     Settling,     ///< it may settle a paid invoice, so paying one on the header goes without a word
+    Proposing,    ///< the paid document only proposes the partner, currency, amount and kind; the pairing is typed
 };
 
 /// How a register takes over the receivable or payable that it pays.
@@ -58,6 +59,8 @@ struct PairingRules {
     std::vector<PairingCode> registers = {};
     /// It pays only documents in its own currency, so a pairing has no currency of its own.
     bool inOwnCurrency = false;
+    /// It pays only documents in a foreign currency, and takes the currency of the one it pays.
+    bool inForeignCurrency = false;
 
     bool pays(PairingCode code) const
     {
@@ -69,6 +72,7 @@ struct PairingRules {
 enum class PaymentRule {
     Always,       ///< a payment row in the paid register, in every edition
     InTaxRecords, ///< only in the tax-records edition; in full books the pairing is a plain note of the document
+    Never,        ///< in no edition: the pairing is a plain note of the document
 };
 
 class MoneyChecks;
@@ -84,7 +88,7 @@ struct MoneyRegister {
     const Table& header;
     const Table* rows = nullptr; ///< null where the header alone is paired
     Column<QString> partnerName;
-    Column<QString> purpose; ///< the header's text
+    std::optional<Column<QString>> purpose; ///< the header's text; none in a register without one
     QString receiptKinds;
     QString expenditureKinds;
     const Balances* balances = nullptr;
@@ -103,6 +107,8 @@ const MoneyRegister& bankStatements();
 const MoneyRegister& generalDocuments();
 /// The cash book in foreign currencies, whose header alone is paired.
 const MoneyRegister& foreignCashBook();
+/// The statements of foreign-currency accounts: entries without rows, whose pairing pays nothing.
+const MoneyRegister& foreignBankStatements();
 /// The register whose documents the table holds; null for a table of no register of money documents.
 const MoneyRegister* moneyRegisterOf(const Table& header);
 

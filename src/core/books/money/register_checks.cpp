@@ -7,6 +7,7 @@
 #include "company/company.h"
 #include "company/keys/edition.h"
 #include "company/keys/sales_registration.h"
+#include "schema/currencies.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
 
@@ -229,6 +230,26 @@ void checkForeignCashDocument(MoneyChecks& checks)
     foreignKindFitsPairing(checks);
     if (checks.checking.stored && (*checks.checking.stored)[field::sparovano])
         checks.confirmChangedPairing();
+}
+
+void checkForeignStatementEntry(MoneyChecks& checks)
+{
+    const Record& header = checks.document.header;
+    checks.filled(field::doklad, "Číslo bankovního výpisu musí být vyplněno!");
+    checks.filled(field::datum, "Datum zápisu nemůže být prázdné!");
+    checks.filled(field::paidOn, "Datum zaplacení nemůže být prázdné!");
+    checks.filled(field::uct, "Kód účtu nemůže být prázdný!");
+    checks.filled(field::pv, "Položka \"příjem/výdej\" nemůže být prázdná!");
+    checks.kindIsKnown();
+    checks.centreIsKnown();
+    checks.filled(field::ico, "IČO nemůže být prázdné!");
+    checks.partnerIsKnown();
+    if (header[field::mena].isEmpty())
+        checks.refuse("Není uvedena měna!", field::mena);
+    else if (!checks.document.company.db.exists(Kurzy::mena == header[field::mena]))
+        checks.refuse("Měna nebyla nalezena v Kurzovním lístku!", field::mena);
+    if (header[field::kurz].isZero())
+        checks.refuse("Není uveden kurz!", field::kurz);
 }
 
 void checkCashDocument(MoneyChecks& checks)

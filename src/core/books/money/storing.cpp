@@ -31,7 +31,7 @@ void writeRecords(MoneyDocument document, const std::optional<PayingDocument>& s
 
 bool writesPayments(const Company& company, const MoneyRegister& book)
 {
-    return book.payments == PaymentRule::Always || company[lVrkDanEvid];
+    return book.payments == PaymentRule::Always || (book.payments == PaymentRule::InTaxRecords && company[lVrkDanEvid]);
 }
 
 std::optional<PayingDocument> storedMoneyDocument(Database& db, const MoneyRegister& book, Id id)
@@ -76,9 +76,9 @@ void MoneySettlement::complete(MoneyDocument document)
             row.copy(header, {Pokladr::ex, Pokladr::eet, Pokladr::id_eet});
 }
 
-void MoneySettlement::pay(MoneyDocument document) const
+void MoneySettlement::pay(MoneyDocument document, bool always) const
 {
-    if (writesPayments(document.company, document.book)) {
+    if (always || writesPayments(document.company, document.book)) {
         PayingDocument paying{document.header, document.rows};
         AppKody::GenerujPlatbu(document.company, m_stored, paying);
         document.header = std::move(paying.head);
@@ -114,7 +114,7 @@ PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& wri
     MoneySettlement::complete(saved);
     writeRecords(saved, settlement.stored());
     if (writing.pays)
-        settlement.pay(saved);
+        settlement.pay(saved, writing.paysInEveryEdition);
     const PostingResult result =
         writing.posting == Posting::Post ? settlement.post(saved) : PostingResult{PostingResult::Skipped};
     transaction.commit();

@@ -35,8 +35,9 @@ public:
     void number(MoneyDocument document) const;
     /// Sets the fields that a save derives from others.
     static void complete(MoneyDocument document);
-    /// After the records are written: replaces the payments and moves the balance.
-    void pay(MoneyDocument document) const;
+    /// After the records are written: replaces the payments and moves the balance. `always` pays also where the
+    /// register's pairing is only a note in this edition.
+    void pay(MoneyDocument document, bool always = false) const;
     /// After that: posts the document, and tells its notices of any trouble once the transaction has ended.
     PostingResult post(MoneyDocument document) const;
 
@@ -58,6 +59,9 @@ struct MoneyWriting {
     /// The caller pays what the document is paired with and brings the balances up to date, as an import does once
     /// all its documents are written: it recognises the payments that came with the paid documents.
     bool pays = true;
+    /// It pays what it names also where its register's pairing is otherwise only a note, as the cash payment made from
+    /// the paid document does.
+    bool paysInEveryEdition = false;
 };
 
 /// Writes the final number, the header, the rows, the payments, the balance and the posting, all or nothing, within

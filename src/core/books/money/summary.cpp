@@ -67,7 +67,7 @@ void summarisePartner(MoneyDocument document, const Records& paying)
 
 void summarisePurpose(MoneyDocument document)
 {
-    const Column<QString>& purpose = document.book.purpose;
+    const Column<QString>& purpose = *document.book.purpose;
     const bool byPurposes = document.book.rowRules.purposeOfSingleRow;
     const Records rows =
         rowsWhere(document.rows, [&](const Record& row) { return !byPurposes || !row[field::poznamka].isEmpty(); });

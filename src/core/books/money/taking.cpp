@@ -178,12 +178,31 @@ void SparDokl(Record& paying, const Nalezy& paid)
     setIfKept(paying, field::danzal, isAdvance(paid));
 }
 
-void takeIntoHeader(MoneyDocument document, const Nalezy& paid, Found found)
+namespace {
+
+/// What is left to pay of the document, in its currency, and its partner, currency and paying kind; the rate and the
+/// amount in crowns follow the currency as the window's rules have them.
+void proposeFromPaid(MoneyDocument document, const Nalezy& paid)
 {
     Record& header = document.header;
+    header.set(field::stred, paid.stred).set(field::variabil, paid.variabil);
+    for (const auto& account : {Banka::ucet, Banka::iban, Banka::bic})
+        setIfKept(header, account, {});
+    takePartner(document, header, paid);
+    header.set(field::mena, paid.mena).set(field::castka, paid.castka - paid.zaplcastka);
+    header.set(field::druh, payingKind(document, paid).value_or(QString()));
+}
+
+} // namespace
+
+void takeIntoHeader(MoneyDocument document, const Nalezy& paid, Found found)
+{
+    if (document.book.pairingRules.taking == TakingRule::Proposing)
+        return proposeFromPaid(document, paid);
+    Record& header = document.header;
     header.set(field::variabil, paid.variabil).set(field::stred, paid.stred);
-    if (found == Found::BySymbol) {
-        header.set(document.book.purpose, dejpoznamku(paid));
+    if (found == Found::BySymbol && document.book.purpose) {
+        header.set(*document.book.purpose, dejpoznamku(paid));
         if (!paid.aktivita.isEmpty())
             header.set(field::aktivita, paid.aktivita);
     }

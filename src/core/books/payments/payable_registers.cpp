@@ -88,6 +88,28 @@ std::vector<DebtCheck> otherDebtChecks(MoneyDirection pv)
     return checks;
 }
 
+/// What the windows of recurring payments refuse to save, every fault at once. The receivables' card has no claim.
+std::vector<DebtCheck> recurringChecks(MoneyDirection pv)
+{
+    using enum DebtCheck::Test;
+    const bool receivable = pv == MoneyDirection::In;
+    constexpr Column<QString> evidcis{"evidcis"}; // of either table
+    std::vector<DebtCheck> checks{
+        DebtCheck::given(evidcis, "Evidenční číslo nemůže být prázdné!"),
+        {Unique, "Toto evidenční číslo je již zavedeno!", evidcis},
+        DebtCheck::given(field::nazev, "Předmět plateb musí být vyplněn!"),
+        DebtCheck::of(OfKinds),
+        DebtCheck::given(field::ex, "Typ daňového dokladu musí být vyplněn!"),
+        DebtCheck::given(field::foruhr, "Forma úhrady musí být vyplněna!"),
+        DebtCheck::of(KnownCentre),
+        DebtCheck::of(KnownPartner, receivable ? "Nájemce/dlužník nebyl nalezen v Číselníku organizací!"
+                                               : "Pronajímatel/věřitel nebyl nalezen v Číselníku organizací!"),
+    };
+    if (!receivable)
+        checks.push_back(DebtCheck::of(Claim));
+    return checks;
+}
+
 } // namespace
 
 PairingCode parsePairingCode(const QString& sparevid)
@@ -138,10 +160,12 @@ const std::vector<PayableRegister>& payableRegisters()
          {.edit = EditRight::Day, .deletion = DeleteRight::Archived, .checks = otherDebtChecks(MoneyDirection::Out)}},
         {PairingCode::Recurring, MoneyDirection::In, "Pohledávky: opakující se platby", "Poh4",
          Poh4::table(), Poh4p::table(), Poh4::ico, Poh4::firma, Poh4::evidcis, Poh4::nazev, &Poh4s::table(),
-         false, {.edit = EditRight::Any}},
+         false, {.edit = EditRight::FirstInstalmentMonth, .deletion = DeleteRight::Finished,
+                 .numbering = DebtNumbering::NextFree, .checks = recurringChecks(MoneyDirection::In)}},
         {PairingCode::Recurring, MoneyDirection::Out, "Závazky: opakující se platby", "Zav4",
          Zav4::table(), Zav4p::table(), Zav4::ico, Zav4::firma, Zav4::evidcis, Zav4::nazev, &Zav4s::table(),
-         false, {.edit = EditRight::Any}},
+         false, {.edit = EditRight::Any, .deletion = DeleteRight::Finished, .numbering = DebtNumbering::NextFree,
+                 .checks = recurringChecks(MoneyDirection::Out), .claims = ClaimTypes::Recurring}},
         {PairingCode::Customs, MoneyDirection::Out, "Evidence JSD", "Zav_jcd",
          ZavJcd::table(), ZavpJcd::table(), ZavJcd::icocel, ZavJcd::nazcel, field::doklad, field::predmet, nullptr,
          false, {.edit = EditRight::Day, .deletion = DeleteRight::Archived, .checks = customsChecks(),

@@ -42,7 +42,7 @@ const std::vector<PostingSource>& postingSources()
         {"banka", "Bankovní výpisy", lVrkAutoBanka, cVrkObdBanka,
          Banka::organ, Banka::poznamka, field::paidOn, Items, &Bankar::table(), "Banka"},
         {"banka_z", "Valutové bankovní výpisy", lVrkAutoBanka, cVrkObdBanka,
-         Banka::organ, Banka::poznamka, field::paidOn, Whole, nullptr, "Banka"},
+         Banka::organ, Banka::poznamka, field::paidOn, Whole, nullptr, "Banka", false, true},
         {"poklad", "Pokladní deník", lVrkAutoPoklad, cVrkObdPoklad,
          Poklad::kdo, Poklad::obsah, field::paidOn, Items, &Pokladr::table(), "Pokladna"},
         {"poklad_z", "Valutový pokladní deník", lVrkAutoPoklad, cVrkObdPoklad,

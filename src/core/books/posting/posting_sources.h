@@ -35,6 +35,8 @@ struct PostingSource {
     const Table* rows = nullptr;
     QString wayOfPayment; ///< `zaplzpusob` of the payments that it writes
     bool onlyInTaxRecords = false;
+    /// It posts into the journal of full books in the tax-records edition too.
+    bool alwaysInFullJournal = false;
 };
 
 const std::vector<PostingSource>& postingSources();

@@ -135,6 +135,12 @@ Transfer bankStatements()
             .imp5_end = keeping(bankBalances())};
 }
 
+/// Entries come without a register code and are added to the present ones; their pairing pays nothing.
+Transfer foreignBankStatements()
+{
+    return {.table = Banka_z::table(), .carriesJournal = true, .refusals = checkedAs(kolt::foreignBankStatements())};
+}
+
 Transfer generalDocuments()
 {
     return {.table = Uct5::table(),

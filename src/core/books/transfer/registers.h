@@ -20,6 +20,7 @@ Transfer bankAccounts();
 Transfer cashBook();
 Transfer foreignCashBook();
 Transfer bankStatements();
+Transfer foreignBankStatements();
 Transfer generalDocuments();
 
 Transfer issuedInvoices();
@@ -32,6 +33,8 @@ Transfer receivedAdvanceInvoices();
 Transfer customsDeclarations();
 /// Other receivables or other payables, by the table of their documents.
 Transfer otherDebts(const Table& table);
+/// Recurring receivables or payables, by the table of their cards, with their calendars, instalments and payments.
+Transfer recurringDebts(const Table& table);
 
 /// The fixed-asset cards with their depreciation lines and revaluations.
 Transfer fixedAssets();

@@ -13,6 +13,8 @@ Prenosy paidDocumentPicker(const PayableRegister& payable, const PaidDocuments& 
         filter = filter && !Filter(field::zaplaceno);
     if (!wanted.mena.isEmpty() && payable.documents.has(field::mena))
         filter = filter && field::mena == wanted.mena;
+    if (!wanted.homeMena.isEmpty() && payable.documents.has(field::mena))
+        filter = filter && field::mena != wanted.homeMena && field::mena != QString();
     if (payable.documents.has(field::zrusena))
         filter = filter && !Filter(field::zrusena);
     return {payable.window, wanted.variabil, field::variabil, filter, {}};

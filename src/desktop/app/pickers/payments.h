@@ -11,7 +11,8 @@ struct PaidDocuments {
     QString variabil; ///< where the picker opens
     QString ico;      ///< only this partner's, when it is filled
     bool unpaidOnly = false;
-    QString mena; ///< only those in this currency, when it is filled
+    QString mena;     ///< only those in this currency, when it is filled
+    QString homeMena; ///< only those in a currency other than this one, when it is filled
 };
 
 /// The picker of a register that can be paid. Cancelled advance invoices are never on offer.

@@ -59,6 +59,7 @@ inline const RegisterNoun doklad{"doklad", "dokladu", RegisterNoun::Gender::masc
 inline const RegisterNoun faktura{"faktura", "faktury", RegisterNoun::Gender::feminine};
 inline const RegisterNoun jcd{"JCD", "JCD", RegisterNoun::Gender::feminine};
 inline const RegisterNoun karta{"karta", "karty", RegisterNoun::Gender::feminine};
+inline const RegisterNoun zakazka{"zakázka", "zakázky", RegisterNoun::Gender::feminine};
 inline const RegisterNoun ucet{"účet", "účtu", RegisterNoun::Gender::masculine};
 } // namespace nouns
 

@@ -160,7 +160,9 @@ private:
         if (deductsAdvances())
             lines.insert(lines.end(), {advances(currency),
                                        plainAmount(named("Celkem za FA", currency), currency.totalWithAdvances)});
-        lines.insert(lines.end(), {plainAmount(named("Celkem zaplaceno", currency), paid)
+        // Beside the advances deducted, what was paid is that of the whole invoice.
+        const QString paidCaption = deductsAdvances() ? "Celkem zaplaceno" : "Zaplaceno";
+        lines.insert(lines.end(), {plainAmount(named(paidCaption, currency), paid)
                                        .tooltip(home ? "Celkem zaplaceno Kč, připadně kurzový rozdíl."
                                                      : "Celkem zaplaceno, připadně kurzový rozdíl."),
                                    shownValue(named("Zbývá", currency), types::Money, remains)

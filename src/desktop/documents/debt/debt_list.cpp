@@ -9,6 +9,7 @@ namespace kolt {
 
 namespace {
 
+const QColor unpaidColor(255, 0, 0);
 const QColor overdueTint(255, 220, 220);
 const QColor creditNoteTint(220, 220, 220);
 const QColor cancelledTint(220, 220, 255);
@@ -20,7 +21,7 @@ bool isPaid(const Record& document)
 
 QColor textColor(const Record& document)
 {
-    return isPaid(document) ? QColor() : warningColor;
+    return isPaid(document) ? QColor() : unpaidColor;
 }
 
 bool isCreditNote(const Record& document, DebtLineMarks marks)

@@ -16,6 +16,7 @@ PartnerBlock::PartnerBlock(frmhlav& editor, PartnerProfile profile)
 
 void PartnerBlock::reload()
 {
+    m_emptyNumberDeclined = false;
     const QString ico = m_header[m_profile.ico];
     m_partner =
         (ico.isEmpty() ? std::nullopt : m_editor.db.first(Cisico::ico == ico)).value_or(Record(Cisico::table()));
@@ -28,9 +29,20 @@ QString PartnerBlock::pickerTooltip() const
 
 Field PartnerBlock::numberField(const QString& caption)
 {
-    return field(caption, m_profile.ico)
-        .onChange([this] { numberTyped(); })
-        .picker(pickerTooltip(), [this](const Value& typed) { pick(typed.text(), m_header[m_profile.name]); });
+    Field number =
+        field(caption, m_profile.ico)
+            .onChange([this] { numberTyped(); })
+            .picker(pickerTooltip(), [this](const Value& typed) { pick(typed.text(), m_header[m_profile.name]); });
+    if (m_profile.picksWhenLeftEmpty)
+        number.onLeave([this] { numberLeft(); });
+    return number;
+}
+
+void PartnerBlock::numberLeft()
+{
+    if (!m_editor.isEditing() || !m_header[m_profile.ico].isEmpty() || m_emptyNumberDeclined)
+        return;
+    m_emptyNumberDeclined = !pick({}, m_header[m_profile.name]);
 }
 
 Field PartnerBlock::nameField(const QString& caption)

@@ -20,6 +20,9 @@ struct PartnerProfile {
     std::function<Filter()> offered;
     /// Of the picker's button, when it is not the partner register's own.
     QString pickerTooltip;
+    /// Leaving the number empty opens the picker, to choose the partner there. Once cancelled, it stays closed for the
+    /// rest of the edit: leaving the field empty again does not reopen it.
+    bool picksWhenLeftEmpty = false;
 };
 
 /// The partner of a document's header, found by number, by name or in the picker. A number that no partner has opens
@@ -46,6 +49,7 @@ private:
     void numberTyped();
     void nameTyped();
     bool pick(const QString& ico, const QString& name);
+    void numberLeft();
     void take(const Record& partner, const std::function<void(const Record&)>& taken);
     void takeAccount(const Record& account);
     Query accounts() const;
@@ -54,6 +58,8 @@ private:
     Record& m_header;
     PartnerProfile m_profile;
     Record m_partner;
+    /// The picker of an empty number was cancelled in this edit.
+    bool m_emptyNumberDeclined = false;
 };
 
 } // namespace kolt

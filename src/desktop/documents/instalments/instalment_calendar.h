@@ -13,8 +13,10 @@ public:
     explicit InstalmentCalendar(Rows& rows) : m_rows(rows) {}
 
     InstalmentSums sums() const { return sumOfInstalments(m_rows.records); }
-    /// The grid of these columns and the sums; a taxed slot is headed by its rate.
-    Item page(Fields columns, std::function<QString(Slot)> rateCaption) const;
+    /// The grid of these columns and the sums; a taxed slot is headed by its rate, and its sums are described by the
+    /// rate's percent where `percent` gives it.
+    Item page(Fields columns, std::function<QString(Slot)> rateCaption,
+              std::function<QString(Slot)> percent = {}) const;
 
 private:
     Rows& m_rows;

@@ -99,6 +99,10 @@ public:
 protected:
     /// Whether a document that the user has found may be paid. It tells them why not.
     virtual bool acceptsPaidDocument(On, const Record&) { return true; }
+    /// Whether the document may look for documents to pay at all. It tells the user why not.
+    virtual bool mayPayDocuments() { return true; }
+    /// After the header or the row has taken what a paid document gives it, before the user is told of it.
+    virtual void tookPaidDocument(On) {}
     void showProvisionalNumber();
 
     void Init() override;

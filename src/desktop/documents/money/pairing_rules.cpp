@@ -1,7 +1,9 @@
 #include "app/aplikace.h"
 #include "app/pickers/payments.h"
 #include "app/shell/main_window.h"
+#include "books/currency.h"
 #include "books/money/rows.h"
+#include "company/keys/currency.h"
 #include "company/keys/edition.h"
 #include "documents/money/money_editor.h"
 #include "documents/money/paid_choice.h"
@@ -36,7 +38,7 @@ void MoneyEditor::pickPaidDocument(On on, PairingCode sparevid, bool unpaidOnly)
         return oMsg.Info("Vyberte příjem/výdej.", caption);
     if (sparevid == PairingCode::Customs && isReceipt())
         return oMsg.Info("Hledání v evidenci JSD nemá u přijatých plateb smysl.", book.title);
-    if (!mayPair(on))
+    if (!mayPair(on) || !mayPayDocuments())
         return;
 
     const bool isInvoice = sparevid == PairingCode::Invoice || sparevid == PairingCode::Advance;
@@ -46,6 +48,7 @@ void MoneyEditor::pickPaidDocument(On on, PairingCode sparevid, bool unpaidOnly)
         .ico = on == On::Row ? header[field::ico] : QString(),
         .unpaidOnly = unpaidOnly || (!isInvoice && (on == On::Row || book.isReported())),
         .mena = book.pairingRules.inOwnCurrency ? header[field::mena] : QString(),
+        .homeMena = book.pairingRules.inForeignCurrency ? company[UcetniMena] : QString(),
     };
     const auto picked =
         oSession.SpustForm(paidDocumentPicker(*AppKody::dejSparAlias(sparevid, directionOf(header)), wanted));
@@ -93,6 +96,8 @@ std::optional<Nalezy> MoneyEditor::findBySymbol(On on)
     std::vector<Nalezy> found = findUnpaidBySymbol(company, recordOn(on)[field::variabil], direction());
     if (book.pairingRules.inOwnCurrency)
         std::erase_if(found, [&](const Nalezy& paid) { return paid.mena != header[field::mena]; });
+    if (book.pairingRules.inForeignCurrency)
+        std::erase_if(found, [&](const Nalezy& paid) { return isHomeCurrency(company, paid.mena); });
     std::erase_if(found, [&](const Nalezy& paid) { return !book.pairingRules.pays(paid.sparevid); });
     if (found.empty())
         return std::nullopt;
@@ -112,6 +117,7 @@ void MoneyEditor::take(On on, const Nalezy& paid, Found found)
         cUcelPlatby = found == Found::ByPicker ? dejpoznamku(paid) : QString();
     }
     showProvisionalNumber();
+    tookPaidDocument(on);
     tellAmountToType(recordOn(on));
 }
 

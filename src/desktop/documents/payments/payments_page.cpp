@@ -79,7 +79,7 @@ Field guarded(const EditedPayments& payments, Field cell)
     return cell.onChange([&payments] { return payments.mayChange(); });
 }
 
-Fields amountColumns(const EditedPayments& payments)
+Fields amountColumns(const EditedPayments& payments, bool marksDifferences)
 {
     const auto sum = [&payments] { payments.sum(); };
     if (!payments.rows.table().has(field::zaplcastka))
@@ -90,23 +90,25 @@ Fields amountColumns(const EditedPayments& payments)
     const auto amountCaption = [&payments] {
         return payments.isForeign() ? "Částka " + payments.editor.header[field::mena] : "Částka";
     };
-    return {guarded(payments, field("Kurz", field::zaplkurz))
-                .enabledIf(isForeign)
-                .onChange(convert)
-                .onChange(sum)
-                .tooltip("Kurz platby"),
-            guarded(payments, field("Částka", field::zaplcastka).captionFrom(amountCaption))
-                .onChange(convert)
-                .onChange(sum),
-            guarded(payments, field("Zaplaceno Kč", field::zaplkcs))
-                .enabledIf(isForeign)
-                .onChange(sum)
-                .tooltip("Zaplaceno Kč."),
-            guarded(payments, field("KR", field::kr)).tooltip("Kurzový rozdíl"),
-            guarded(payments, field("HV", field::hv)).tooltip("Haléřové vyrovnání")};
+    Fields columns{guarded(payments, field("Kurz", field::zaplkurz))
+                       .enabledIf(isForeign)
+                       .onChange(convert)
+                       .onChange(sum)
+                       .tooltip("Kurz platby"),
+                   guarded(payments, field("Částka", field::zaplcastka).captionFrom(amountCaption))
+                       .onChange(convert)
+                       .onChange(sum),
+                   guarded(payments, field("Zaplaceno Kč", field::zaplkcs))
+                       .enabledIf(isForeign)
+                       .onChange(sum)
+                       .tooltip("Zaplaceno Kč.")};
+    if (marksDifferences)
+        columns.insert(columns.end(), {guarded(payments, field("KR", field::kr)).tooltip("Kurzový rozdíl"),
+                                       guarded(payments, field("HV", field::hv)).tooltip("Haléřové vyrovnání")});
+    return columns;
 }
 
-Fields columnsOf(const EditedPayments& payments)
+Fields columnsOf(const EditedPayments& payments, bool marksDifferences)
 {
     Options ways;
     for (const QString way : {"Banka", "Pokladna", "Zápočet", "VÚD"})
@@ -123,7 +125,7 @@ Fields columnsOf(const EditedPayments& payments)
             payments.showPayingDocument();
         })).tooltip("Doklad o zaplacení."),
     };
-    std::ranges::move(amountColumns(payments), std::back_inserter(columns));
+    std::ranges::move(amountColumns(payments, marksDifferences), std::back_inserter(columns));
     if (payments.rows.table().has(field::id_eet) && payments.editor.company[lVrkEetEvid]) {
         columns.push_back(field("EET", field::eet).readOnly());
         columns.push_back(shown("FIK/PKP", types::Flag, [](const Record& row) { return row[field::id_eet] != 0; }));
@@ -163,14 +165,15 @@ Item paidAmounts(const EditedPayments& payments, const QString& total, const QSt
 Page paymentsPage(EditedPayments& payments, const PaymentsProfile& profile)
 {
     Items flags = profile.flags;
-    flags.insert(flags.begin(), field("Zaplaceno", field::zaplaceno));
+    flags.insert(flags.begin(), field(profile.paidCaption, field::zaplaceno));
     // clang-format off
     const Stack content{
         profile.heading,
-        Grid(payments.rows, columnsOf(payments)),
+        Grid(payments.rows, columnsOf(payments, profile.marksDifferences)),
         Row{
             Group{"Stav", Stack(flags)},
-            Group{"Úhrada", paidAmounts(payments, profile.totalCaption, "Celkem zaplaceno:", "Zbývá:")},
+            Group{"Úhrada", profile.amounts.value_or(
+                                paidAmounts(payments, profile.totalCaption, "Celkem zaplaceno:", "Zbývá:"))},
         },
     };
     // clang-format on

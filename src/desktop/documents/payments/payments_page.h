@@ -43,6 +43,12 @@ struct PaymentsProfile {
     QString totalCaption;
     /// The header's flags beside the paid one.
     Items flags;
+    /// A payment may be marked as an exchange-rate difference or a rounding write-off.
+    bool marksDifferences = false;
+    /// The caption of the paid flag.
+    QString paidCaption = "Zaplaceno";
+    /// In place of the total, paid and remaining amounts, for a document without a total.
+    std::optional<Item> amounts = std::nullopt;
 };
 
 /// The page "Platby". It shows those columns that the register's tables have.

@@ -1,5 +1,6 @@
 #include "documents/posting/posted_lines.h"
 
+#include "app/dialogs/dialog.h"
 #include "app/pickers/accounts.h"
 #include "app/pickers/codes.h"
 #include "company/keys/edition.h"
@@ -145,6 +146,42 @@ void PostedLines::store(const PostingResult& posting) const
         replaceJournalLines(m_editor.company, m_editor.header, rows.records);
 }
 
+bool PostedLines::splitCurrent()
+{
+    requireRight();
+    if (!rows.current() || (!m_editor.luloz() && !m_editor.zmena()) || !rows.current())
+        return false;
+    const Record original = *rows.current();
+    Rows parts(rows.table());
+    Record blank(rows.table());
+    blank.copy(original, {Uct2r::md, Uct2r::d, Uct2r::stred, Uct2r::zakazka, Uct2r::text});
+    parts.load(Records(10, blank));
+
+    Company& company = m_editor.company;
+    const Fields columns{lineAccountField(company, parts, Uct2r::md),
+                         lineAccountField(company, parts, Uct2r::d),
+                         lineCentreField(company, parts),
+                         lookup(field(Uct2r::zakazka), jobs()),
+                         field(Uct2r::kcs),
+                         field(Uct2r::text).width(40)};
+    const auto left = [&] { return original[Uct2r::kcs] - parts.sum(Uct2r::kcs); };
+    Dialog dialog(m_editor.oApp, "Rozúčtování řádku");
+    dialog.size = {1000, 420};
+    const Item content =
+        Stack{Grid(parts, columns),
+              Row{shownValue("Původní řádek", types::Money, [&] { return Value(original[Uct2r::kcs]); }),
+                  shownValue("Zůstatek", types::Money, [&] { return Value(left()); }).bold(), gap()}};
+    if (!dialog.run(content))
+        return false;
+
+    rows.current()->set(Uct2r::kcs, left());
+    for (Record part : parts.records)
+        if (!part[Uct2r::kcs].isZero())
+            rows.append(part.set(idColumn, company.oUniq.Nove_ID(rows.table()))
+                            .set(field::id_hlava, m_editor.header[field::id_denik]));
+    return true;
+}
+
 Page postingPage(PostedLines& lines, Field total)
 {
     const auto posted = [&lines] { return lines.rows.sum(field::kcs); };
@@ -155,6 +192,12 @@ Page postingPage(PostedLines& lines, Field total)
     // A document of an open period shows only what is still to be realised; the save keeps every line all the same.
     if (lines.areExpected())
         lines.rows.shows = [&lines](const Record& line) { return lines.isOfClosedPeriod() || !isRealised(line); };
+    if (lines.offersSplit)
+        sums.insert(sums.begin() + 1, Button("", [&lines] { lines.splitCurrent(); })
+                                          .icon("split")
+                                          .tooltip("Rozúčtování řádku.")
+                                          .evenWhenReading()
+                                          .enabledIf([&lines] { return lines.mayChange() && lines.rows.current(); }));
     const Grid grid(lines.rows, columnsOf(lines.company(), lines.rows));
     Items content{grid.enabledIf([&lines] { return lines.mayChange(); }), Row(sums)};
     if (lines.payingLines)

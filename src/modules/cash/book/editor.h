@@ -61,6 +61,10 @@ public:
     /// False, after a warning, for a rate that the day of supply does not have.
     bool goodsRateChanged();
 
+    /// Loads a goods receipt that the user picks into the current item of an expenditure: its rows become the item's
+    /// goods rows, and their totals its amounts.
+    void loadGoodsReceipt();
+
     /// Writes the self-assessment of VAT of a stored expenditure that is marked for it and has none yet.
     void selfAssess();
     bool maySelfAssess() const;
@@ -86,8 +90,11 @@ protected:
     bool mayEdit() override;
     void editBegan() override;
     bool acceptsPaidDocument(On on, const Record& paid) override;
+    /// A document that carries goods receipts pays nothing else.
+    bool mayPayDocuments() override;
     bool validace() override;
     bool faze1_test() override;
+    void faze0_zamkni(Locks& locks) override;
     void faze3_save() override;
     void faze6_inet(const Record& before) override;
 

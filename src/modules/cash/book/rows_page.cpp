@@ -36,7 +36,10 @@ Item itemDetail(frmPoklad& editor)
 
 Page cashItemsPage(frmPoklad& editor)
 {
-    return itemsPage(editor, headerStrip(), rowColumns(editor), itemDetail(editor));
+    const Button receipt = Button("P&ŘI..", &frmPoklad::loadGoodsReceipt)
+                               .tooltip("Dohledání v evidenci příjemek.")
+                               .enabledIf(&frmPoklad::isExpenditure);
+    return itemsPage(editor, headerStrip(), rowColumns(editor), itemDetail(editor), {receipt});
 }
 
 } // namespace kolt

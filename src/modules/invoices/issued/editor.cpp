@@ -86,6 +86,10 @@ frmPoh1::frmPoh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom opene
 void frmPoh1::Init()
 {
     m_newInvoices.recallLast();
+    // A picker chooses among the invoices there are; it neither writes nor changes one.
+    if (isPicker())
+        hideTools({Tool::pridejh, Tool::copydok, Tool::zmena, Tool::uloz, Tool::vratit, Tool::vymazh, Tool::pridejv,
+                   Tool::textrow, Tool::vymazv});
 }
 
 void frmPoh1::pohyb()
@@ -141,6 +145,11 @@ bool frmPoh1::pridejh()
     if (const std::optional<AdvanceRoad> road = advanceRoadOf(m_newInvoices.choice().nTypFa);
         road && invoice.profile.deductions)
         return finishAdvanceInvoices(*road);
+    if (const std::optional<NoteRoad> road = noteRoadOf(m_newInvoices.choice().nTypFa);
+        road && invoice.profile.writeBack.issueNote)
+        return finishDeliveryNotes(*road);
+    if (m_newInvoices.choice().nTypFa == TypFa::DleZakazky)
+        return invoiceJob();
     return frmhlav::pridejh();
 }
 
@@ -185,6 +194,7 @@ void frmPoh1::editBegan()
 void frmPoh1::vratit()
 {
     rowEntry.DetailRad = false;
+    m_jobAsBuilt.reset();
     frmhlav::vratit();
 }
 
@@ -207,8 +217,9 @@ void frmPoh1::lockCustomer(Locks& locks, const Record& document)
 
 bool frmPoh1::lockAndWrite(Locks& locks)
 {
-    writeInvoice(invoice.document(),
-                 {.locks = &locks, .posted = [this](const PostingResult& result) { journal.store(result); }});
+    writeInvoice(invoice.document(), {.locks = &locks,
+                                      .posted = [this](const PostingResult& result) { journal.store(result); },
+                                      .written = [this](const Record& saved) { writeBackJob(saved); }});
     return true;
 }
 
@@ -216,6 +227,7 @@ void frmPoh1::faze6_inet(const Record& before)
 {
     if (before.id() == 0)
         m_newInvoices.remember(header);
+    m_jobAsBuilt.reset();
 }
 
 // Deleting from the archive
@@ -237,18 +249,19 @@ void frmPoh1::deleteDependents()
 
 // Payment in cash
 
-/// An advance invoice in another currency is offered too: a card terminal takes that currency, and the cash book
-/// says where such a document is paid in cash.
+/// An advance invoice in another currency is paid through the foreign-currency cash book.
 bool frmPoh1::mayPayInCash() const
 {
-    return hasRecord() && !isEditing() && !invoice.ArchivData &&
-           (invoice.profile.paysForeignInCash || !invoice.isForeign()) &&
-           company.oUPrava.Muzu_tam("Poklad", level::edit);
+    const bool foreign = invoice.isForeign();
+    return hasRecord() && !isEditing() && !invoice.ArchivData && (invoice.profile.paysForeignInCash || !foreign) &&
+           company.oUPrava.Muzu_tam(foreign ? "Poklad_z" : "Poklad", level::edit);
 }
 
 void frmPoh1::payInCash()
 {
-    if (PlacHot(oApp, header, invoice.profile.cashMark))
+    const bool paid =
+        invoice.isForeign() ? PlacHotz(oApp, header, "Zál.fa") : PlacHot(oApp, header, invoice.profile.cashMark);
+    if (paid)
         reload();
 }
 

@@ -2,6 +2,7 @@
 
 #include "books/invoice/copy.h"
 #include "books/invoice/from_advances.h"
+#include "books/invoice/from_notes.h"
 #include "books/invoice/storing.h"
 #include "documents/header/partner_block.h"
 #include "documents/payments/payments_page.h"
@@ -54,6 +55,9 @@ public:
     bool mayMail() const { return hasRecord() && mayExport(); }
     /// Writes the current invoice, or a batch of the listed ones, as ISDOC or EDI files.
     void vytvorxml();
+    /// Reads invoices from the ISDOC files of the watched folder, or of a file or folder that the user chooses.
+    void xmltofakt();
+    bool mayImport() const;
     /// Writes the listed invoices into the semicolon file of a numbered batch.
     void exdatr();
     /// Sends the current invoice by e-mail.
@@ -85,6 +89,12 @@ private:
     bool billReceivedOrder();
     /// A new invoice made from the advance invoices that the user picks, which stay locked until it is saved or undone.
     bool finishAdvanceInvoices(AdvanceRoad road);
+    /// A new invoice of what the job that the user picks has not invoiced yet.
+    bool invoiceJob();
+    /// Within the save of a new invoice: what it invoiced, into the register that it was made from.
+    void writeBackJob(const Record& saved);
+    /// A new invoice made from the delivery notes that the user picks, which stay locked until it is saved or undone.
+    bool finishDeliveryNotes(NoteRoad road);
     void printInvoice(const InvoicePrint& print, bool withIssueNote);
     bool mayGoWithoutAccount(const QString& question);
     void noteMailed();
@@ -93,6 +103,8 @@ private:
 
     NewInvoices m_newInvoices;
     CopyKind m_copyKind = CopyKind::Invoice;
+    /// The job that a new invoice is made from, as it was read then.
+    std::optional<Record> m_jobAsBuilt;
 };
 
 } // namespace kolt

@@ -3,10 +3,9 @@
 #include "app/pickers/partners.h"
 #include "company/keys/receivables.h"
 #include "invoices/issued/editor.h"
+#include "invoices/issued/marking.h"
 #include "schema/advances.h"
 #include "schema/partners.h"
-
-#include <deque>
 
 namespace kolt {
 
@@ -46,30 +45,21 @@ struct MarkedAdvances {
 
 std::optional<MarkedAdvances> markAdvances(Aplikace& oApp, const Record& customer, const Records& offered)
 {
-    std::deque<bool> marks(offered.size(), true);
-    MarkedAdvances marked;
-    Items lines;
-    for (std::size_t i = 0; i < offered.size(); ++i) {
-        const Record& each = offered[i];
-        lines.push_back(field(each[Poh3::doklad] + "  " + each[Poh3::vystavena].toCzech() + "  " +
-                                  each[Poh3::kcs].toCzech() + " " + each[Poh3::mena],
-                              marks[i], types::Flag));
-    }
-    Dialog dialog(oApp, "Zálohové faktury odběratele");
-    dialog.onOk = [&] {
-        if (std::ranges::count(marks, true) == 0)
-            throw Refusal("Označte alespoň jednu zálohovou fakturu.", title);
-        return true;
-    };
-    const Item content =
-        Stack{label(customer[Cisico::ico] + "  " + customer[Cisico::nazev]), Group{"Zálohové faktury", Stack{lines}},
-              Form{field("Textová faktura", marked.text, types::Flag)}};
-    if (!dialog.run(content))
+    Marking marking{.title = "Zálohové faktury odběratele",
+                    .customer = customer[Cisico::ico] + "  " + customer[Cisico::nazev],
+                    .group = "Zálohové faktury",
+                    .option = "Textová faktura",
+                    .noneMarked = "Označte alespoň jednu zálohovou fakturu."};
+    for (const Record& each : offered)
+        marking.lines << each[Poh3::doklad] + "  " + each[Poh3::vystavena].toCzech() + "  " +
+                             each[Poh3::kcs].toCzech() + " " + each[Poh3::mena];
+    const std::optional<Marked> marked = markDocuments(oApp, marking);
+    if (!marked)
         return std::nullopt;
-    for (std::size_t i = 0; i < offered.size(); ++i)
-        if (marks[i])
-            marked.advances.push_back(offered[i]);
-    return marked;
+    MarkedAdvances advances{.text = marked->option};
+    for (const std::size_t i : marked->chosen)
+        advances.advances.push_back(offered[i]);
+    return advances;
 }
 
 /// Warns when what the customer has not paid of the advance invoices exceeds the credit that it may still draw.

@@ -33,10 +33,16 @@ std::vector<TypFa> offeredTypes(const Company& company, const InvoiceProfile& pr
         return {TypFa::Textova};
     if (profile.billsReceivedOrders)
         return {TypFa::Skladova, TypFa::Textova, TypFa::DleObjednavky};
+    std::vector<TypFa> types{TypFa::Skladova, TypFa::Textova};
+    // Invoices are made from the delivery notes of a register that marks them invoiced.
+    if (profile.writeBack.issueNote)
+        types.insert(types.end(), {TypFa::DleDodacihoListu, TypFa::DleViceDodacichListu, TypFa::Sberna});
     if (deducts)
-        return {TypFa::Skladova, TypFa::Textova, TypFa::DleZalohove, TypFa::DleTextoveZalohove,
-                TypFa::DleViceZalohovych};
-    return {TypFa::Skladova, TypFa::Textova};
+        types.insert(types.end(), {TypFa::DleZalohove, TypFa::DleTextoveZalohove, TypFa::DleViceZalohovych});
+    // The trade edition keeps no jobs to invoice.
+    if (deducts && !company[llParKoltObchod])
+        types.push_back(TypFa::DleZakazky);
+    return types;
 }
 
 /// The type is made in one warehouse: its cards, or the received orders of that warehouse. A final invoice takes the
@@ -44,6 +50,12 @@ std::vector<TypFa> offeredTypes(const Company& company, const InvoiceProfile& pr
 bool isOfWarehouse(TypFa type)
 {
     return (issuesStock(type) && !advanceRoadOf(type)) || type == TypFa::DleObjednavky;
+}
+
+/// The type may be limited to one warehouse; without one it takes the delivery notes of them all.
+bool mayHaveWarehouse(TypFa type)
+{
+    return isOfWarehouse(type) || isFromDeliveryNotes(type);
 }
 
 class TypeDialog : public Dialog {
@@ -56,6 +68,7 @@ private:
     bool ok() override;
     bool isForeign() const { return !isHomeCurrency(m_company, m_choice.cMena); }
     bool needsWarehouse() const { return isOfWarehouse(m_choice.nTypFa); }
+    bool takesWarehouse() const { return mayHaveWarehouse(m_choice.nTypFa); }
     bool mayPriceInCurrency() const { return isForeign() && !isWithoutRows(m_choice.nTypFa); }
     bool mayConvertPrices() const { return mayPriceInCurrency() && m_choice.lRadkyCizi && !textova(m_choice.nTypFa); }
     bool mayIncludeVat() const { return choosesVatMethod(m_company, m_choice.nTypFa); }
@@ -102,14 +115,14 @@ Field TypeDialog::typeField()
 
 Item TypeDialog::content()
 {
-    const bool hasStock = std::ranges::any_of(m_types, isOfWarehouse);
+    const bool hasStock = std::ranges::any_of(m_types, mayHaveWarehouse);
     // clang-format off
     return Stack{
         Group{"Typ fakturace", typeField()},
         Form{
             field("Sklad", m_choice.cSklad, types::Code(3))
                 .options(optionsFrom(Query(Cisskl::table()).where(m_warehouses), Cisskl::sklad, Cisskl::nazev))
-                .enabledIf(&TypeDialog::needsWarehouse).visibleIf([hasStock] { return hasStock; }),
+                .enabledIf(&TypeDialog::takesWarehouse).visibleIf([hasStock] { return hasStock; }),
             Row{field("Měna", m_choice.cMena, types::Code(3)).options(currencyOptions(m_company))
                     .onChange(&TypeDialog::currencyChanged),
                 field("Kurz", m_choice.nKurz, types::Rate).enabledIf(&TypeDialog::isForeign)},
@@ -130,7 +143,7 @@ bool TypeDialog::ok()
         throw Refusal("Sklad musí být vyplněn!");
     if (m_choice.nKurz <= 0)
         throw Refusal(missingRateWarning);
-    if (!needsWarehouse())
+    if (!takesWarehouse())
         m_choice.cSklad.clear();
     m_choice.lRadkyCizi &= mayPriceInCurrency();
     m_choice.lsDPH &= mayIncludeVat();

@@ -64,17 +64,23 @@ Fields invoiceColumns(const frmPoh1& editor)
 PaymentsProfile paymentsProfile(frmPoh1& editor)
 {
     const auto registersSales = [&company = editor.company] { return company[lVrkEetEvid]; };
+    // An advance invoice is never set off: it is paid, and then deducted by its final invoice.
+    const bool isAdvance = !editor.invoice.profile.deductions;
+    const Item setOff =
+        isAdvance ? gap() : Item(Row{field("Zahrnuto do zápočtu", field::zapoc), field("", field::dzapoc).readOnly()});
     // clang-format off
-    return {invoiceEcho(), "K úhradě", {
+    PaymentsProfile profile{invoiceEcho(), isAdvance ? "Celkem:" : "K úhradě", {
         Row{field("Odesláno do příkazu k úhradě", field::odeslano)
                 .tooltip("Příznak \"odesláno do příkazu k úhradě\" (pouze u dobropisů)."),
             field("", field::dodeslano).readOnly().tooltip("Datum odeslání příkazu k úhradě do kontejneru."),
-            field("Zahrnuto do zápočtu", field::zapoc), field("", field::dzapoc).readOnly()},
+            setOff},
         Row{editor.header.has(Poh1::docsv) ? Item(field("Náhradní plnění", Poh1::docsv)) : gap(),
             field("Placeno platebním terminálem", field::platbapt).tooltip("Příznak \"Placeno platebním terminálem\"."),
             field("EET", field::eet).readOnly().visibleIf(registersSales), registrationLabel(editor)},
     }};
     // clang-format on
+    profile.marksDifferences = !isAdvance;
+    return profile;
 }
 
 /// What the invoice's journal lines add up to: the amount to pay, also where an advance came at another rate.
@@ -133,6 +139,7 @@ std::vector<ExtraButton> invoiceButtons(frmPoh1& editor)
         {"Opravný doklad.", "view-financial-transfer-unreconciled", &frmPoh1::dobropis, &frmPoh1::mayCredit},
         issueNoteButton(editor.stock, editor.invoice),
         {"Export faktury do XML tvaru.", "application-xml", &frmPoh1::vytvorxml, &frmPoh1::mayExport},
+        {"Načtení faktury z XML tvaru.", "document-import", &frmPoh1::xmltofakt, &frmPoh1::mayImport},
         {.tooltip = "Odeslat e-mailem",
          .icon = "mail-send",
          .action = &frmPoh1::email_faktury,

@@ -14,6 +14,10 @@ void addTaxAdvances(Catalogue& catalogue);
 /// The received orders, read only.
 void addReceivedOrders(Catalogue& catalogue);
 
+/// The stock documents, read only: the delivery notes that invoices are made from, and the goods receipts that the
+/// cash book pays.
+void addStockDocuments(Catalogue& catalogue);
+
 /// The picker of a received order of the warehouse and currency, for an advance invoice to bill; nothing when the
 /// user cancels.
 std::optional<Record> Dlg_Objed(Aplikace& oApp, const QString& warehouse, const QString& currency);

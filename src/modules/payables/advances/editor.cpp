@@ -204,12 +204,12 @@ void frmZav3::posted(const PostingResult& posting)
 
 bool frmZav3::mayPayInCash() const
 {
-    return hasRecord() && !isEditing() && isCzk() && company.oUPrava.Muzu_tam("Poklad", level::edit);
+    return hasRecord() && !isEditing() && company.oUPrava.Muzu_tam(isCzk() ? "Poklad" : "Poklad_z", level::edit);
 }
 
 void frmZav3::payInCash()
 {
-    if (PlacHot(oApp, header, "Fa"))
+    if (isCzk() ? PlacHot(oApp, header, "Fa") : PlacHotz(oApp, header, "Fa"))
         reload();
 }
 

@@ -37,6 +37,9 @@ public:
     bool mayUpdatePayments() const;
     /// Takes the paid state of the invoices from a package of another installation that keeps them too.
     void aktzapl();
+    /// Reads advance invoices that suppliers sent as ISDOC files.
+    void xmltofakt();
+    bool mayImport() const;
 
     bool pridejv(Rows& rows) override;
     bool vymazv(Rows& rows) override;

@@ -4,6 +4,7 @@
 #include "app/pickers/kinds.h"
 #include "company/keys/edition.h"
 #include "documents/breakdown/breakdown_table.h"
+#include "documents/debt/debt_list.h"
 #include "documents/debt/mobile_payment.h"
 #include "documents/header/code_fields.h"
 #include "documents/header/currency_fields.h"
@@ -21,11 +22,11 @@ Field required(Field field, const QString& warning)
     return field.required(warning, advancesTitle);
 }
 
-/// The company's account that pays, beside the supplier's that is paid.
+/// The company's account that pays, beside the supplier's that is paid; both are captioned "Účet".
 Field ownAccount(frmZav3& editor)
 {
     Field account = ownAccountField(editor);
-    account.caption = "Vlastní účet";
+    account.caption = "Účet";
     return account;
 }
 
@@ -82,8 +83,9 @@ Item supplierGroup(frmZav3& editor)
         field("Příjemce", Zav3::prijemce).width(textWidth),
         field("", Zav3::prijemce2).width(textWidth),
         editor.supplier.accountField("Účet").width(26),
-        field("IBAN", Zav3::iban).readOnly().width(textWidth),
-        field("BIC", Zav3::bic).readOnly().visibleIf(isForeign),
+        Row{field("IBAN", Zav3::iban).readOnly().width(textWidth)
+                .captionFrom([&editor] { return editor.isForeign() ? "IBAN / BIC" : "IBAN"; }),
+            field("", Zav3::bic).readOnly().width(11).visibleIf(isForeign)},
     }};
 }
 
@@ -112,8 +114,9 @@ Item vatGroup(frmZav3& editor)
         required(field("Nárok", Zav3::narok).options(claims), "Nárok na odpočet DPH musí být vyplněn!"),
         lookup(field("Středisko", Zav3::stred), centres()),
         lookup(field("Zakázka", Zav3::zakazka), jobs()).enabledIf(keepsJobs),
-        lookup(field("Aktivita", Zav3::aktivita), activities()),
-        field("Sklad", Zav3::sklad).enabledIf(keepsJobs),
+        // An activity or a warehouse that its list lacks is stored as typed: the save checks neither.
+        checkedLookup(field("Aktivita", Zav3::aktivita), activities()),
+        checkedLookup(field("Sklad", Zav3::sklad), warehouses()).enabledIf(keepsJobs),
         field("Předmět", Zav3::predmet).width(textWidth),
     }};
 }
@@ -155,34 +158,15 @@ Page paymentsOf(frmZav3& editor)
 }
 // clang-format on
 
-const QColor unpaidColor(255, 0, 0);
-const QColor cancelledTint(220, 220, 255);
-const QColor overdueTint(255, 220, 220);
-
-QColor textColor(const Record& advance)
+Fields listColumns()
 {
-    return advance[Zav3::zaplaceno] ? QColor() : unpaidColor;
-}
-
-QColor lineTint(const Record& advance)
-{
-    return advance[Zav3::zrusena] ? cancelledTint : QColor();
-}
-
-Fields listColumns(const frmZav3& editor)
-{
-    // Overdue by the computer's clock, not by the working date.
-    const auto dueColors = [&company = editor.company](const Record& advance) {
-        const bool isOverdue = !advance[Zav3::zaplaceno] && advance[Zav3::splatnost] < company.now().date();
-        return Colors{textColor(advance), isOverdue ? overdueTint : lineTint(advance)};
-    };
     return {
         field("Č.faktury", Zav3::doklad),
         field("Datum", Zav3::datum),
         field("Druh", Zav3::druh),
         field("Dodavatel", Zav3::nazdod).width(24),
         field("Variab.s.", Zav3::variabil),
-        field("Splatnost", Zav3::splatnost).colors(dueColors),
+        field("Splatnost", Zav3::splatnost),
         field("Částka", Zav3::castka),
         field("Měna", Zav3::mena),
         remainderColumn("Zbývá", Zav3::castka, Zav3::zaplcastka),
@@ -201,17 +185,19 @@ RegisterLayout layOut(frmZav3& editor)
     std::vector<Page> pages{invoicePage(editor), breakdownPage(editor), paymentsOf(editor)};
     if (editor.isPosted())
         pages.push_back(postingPage(editor.journal, field("Celkem doklad", Zav3::kcs)));
-    return {
-        .columns = listColumns(editor),
+    RegisterLayout layout{
+        .columns = listColumns(),
         .pages = pages,
         .buttons = {{"Zaplacení faktury v hotovosti", "view-financial-account-cash", &frmZav3::payInCash,
                      &frmZav3::mayPayInCash},
                     mobilePaymentButton(editor, {"Faktura", "Platby"}),
-                    {"Aktualizace údajů o zaplacení", "view-refresh", &frmZav3::aktzapl, &frmZav3::mayUpdatePayments}},
-        .color = textColor,
-        .background = lineTint,
+                    {"Aktualizace údajů o zaplacení", "view-refresh", &frmZav3::aktzapl, &frmZav3::mayUpdatePayments},
+                    {"Načtení faktury z XML tvaru.", "document-import", &frmZav3::xmltofakt, &frmZav3::mayImport}},
         .pickColumnFirst = true,
     };
+    // An advance is never a credit note, not even a negative one.
+    colourDebtLines(editor, layout, {.negativeIsCreditNote = false});
+    return layout;
 }
 
 } // namespace

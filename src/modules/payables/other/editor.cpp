@@ -74,7 +74,8 @@ OtherDebtEditor::OtherDebtEditor(Aplikace& oApp, const OtherDebts& side, bool ar
                                                .takenByName = [this](const Record& card) { partnerNamed(card); },
                                                .numberCleared = [] {},
                                                .nameCleared = [] {},
-                                               .offered = [] { return Filter(); }})
+                                               .offered = [] { return Filter(); },
+                                               .picksWhenLeftEmpty = true})
 {
     ArchivData = archive;
     if (archive)

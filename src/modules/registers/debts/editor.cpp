@@ -21,21 +21,17 @@ DebtEditor::DebtEditor(Aplikace& oApp, const PayableRegister& payable)
 
 CodeSource DebtEditor::kinds() const
 {
-    if (payable.isRecurring())
-        return documentKinds(company, {payable.isReceivable() ? "OV" : "OP"});
     return documentKinds(company, {payable.isReceivable() ? "FV" : "FP"});
 }
 
 void DebtEditor::pridef()
 {
     DebtDocumentEditor::pridef();
-    for (const Column<Date>& day :
-         {field::datum, Zav1::vystavena, Zav1::dosla, Zav1::pripad, field::uskut, Poh4::prvsplatka})
+    for (const Column<Date>& day : {field::datum, Zav1::vystavena, Zav1::dosla, Zav1::pripad, field::uskut})
         setIfKept(header, day, workingDate());
     header.set(field::splatnost, workingDate() + company[nVrkSplatDnu]).set(Zav1::foruhr, company[cVrkZakForUhr]);
     setIfKept(header, field::mena, company[UcetniMena]);
     setIfKept(header, field::kurz, 1);
-    setIfKept(header, Poh4::perioda, "měsíc");
     setIfKept(header, field::ex, company[lVrkPlatceDph] ? "D1" : "NE");
 
     const QString lastKind = db.value(field::druh, Query(payable.documents).reversed()).text();

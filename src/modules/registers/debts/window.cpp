@@ -42,16 +42,12 @@ Item identity(DebtEditor& editor)
 
 Item datesAndObjects(DebtEditor& editor)
 {
-    const Options periods{{"měsíc", "měsíc"}, {"kvartál", "kvartál"}, {"půlrok", "půlrok"}, {"rok", "rok"}};
     return formOf(editor, {
         field("Datum", field::datum),
         field("Vystaveno", Zav1::vystavena),
         field("Došlo", Zav1::dosla),
         field("Uskut.zd.pl.", field::uskut),
         field("Účet.případ", Zav1::pripad),
-        field(Poh4::prvsplatka),
-        field(Poh4::perioda).options(periods),
-        field(Poh4::pocsplatek),
         field("Splatnost", field::splatnost),
         lookup(field("Středisko", field::stred), centres()),
         lookup(field("Zakázka", field::zakazka), jobs()),
@@ -96,7 +92,7 @@ Item breakdown(DebtEditor& editor)
 Item plainAmount(DebtEditor& editor)
 {
     return formOf(editor, {
-        field(editor.payable.isRecurring() ? "Splátka Kč" : "Částka Kč", amountToPay(editor.payable)).bold(),
+        field("Částka Kč", amountToPay(editor.payable)).bold(),
     });
 }
 
@@ -105,8 +101,7 @@ Item paidState(DebtEditor& editor)
     return formOf(editor, {
         field("Zaplaceno Kč", field::zaplkcs).readOnly(),
         field("Poslední platba", field::dplatby).readOnly(),
-        editor.payable.isRecurring() ? field("Platby ukončeny", field::zaplaceno)
-                                     : field("Zaplaceno", field::zaplaceno).readOnly(),
+        field("Zaplaceno", field::zaplaceno).readOnly(),
     });
 }
 
@@ -141,7 +136,7 @@ CodeList debtList(const PayableRegister& payable)
         .table = &payable.documents,
         .area = rightsAreaOf(payable),
         .caption = payable.name,
-        .pickerCaption = payable.isRecurring() ? "Vyhledejte variabilní symbol" : "Vyhledejte variabilní symbol:",
+        .pickerCaption = "Vyhledejte variabilní symbol:",
         .key = payable.number,
         .columns = {field("Doklad", payable.number), field("Variab.s.", field::variabil),
                     field("Firma", payable.partner), field("Předmět", payable.subject),

@@ -26,7 +26,6 @@ CodeList cispsc();
 // Lists that have no rules of their own beyond a unique key.
 
 CodeList currencyList();
-CodeList jobList();
 CodeList activityList();
 CodeList employeeList();
 CodeList countryList();

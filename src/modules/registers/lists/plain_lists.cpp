@@ -5,7 +5,6 @@
 #include "app/pickers/partners.h"
 #include "schema/code_lists.h"
 #include "schema/currencies.h"
-#include "schema/jobs.h"
 #include "schema/kinds.h"
 #include "schema/partners.h"
 #include "schema/references.h"
@@ -52,24 +51,6 @@ Item currencyCard(CodeListEditor& editor)
             Row{field(Kurzy::devizy), field(Kurzy::vnakup), field(Kurzy::vprodej)},
         },
         label("Kurzy podle data. Pro den, ke kterému tu žádný není, platí kurz uvedený nahoře.", TextStyle::Quiet),
-    };
-}
-
-Item jobCard(CodeListEditor& editor)
-{
-    const auto nameCustomer = [&editor] {
-        editor.header.setValue(Zak1::zakaznik, editor.db.value(Cisico::nazev, Cisico::ico == editor.header[Zak1::ico]));
-    };
-    return Form{
-        editor.keyField("Zakázka"),
-        field(Zak1::popis).width(50),
-        lookup(field(Zak1::ico), partners()).onChange(nameCustomer),
-        field(Zak1::zakaznik).width(50),
-        field(Zak1::objodber),
-        lookup(field(Zak1::stred), centres()),
-        Row{field(Zak1::datum), field(Zak1::termin), field(Zak1::splneno)},
-        field(Zak1::predpokl),
-        field(Zak1::texty).lines(5),
     };
 }
 
@@ -120,19 +101,6 @@ CodeList currencyList()
     list.defaults = [](Record& currency) { currency.set(Kurzy::mnozstvi, 1); };
     list.rowDefaults = [](Editor& editor, Record& rates) { rates.set(Kurzyr::datum, editor.workingDate()); };
     list.hiddenTools = {Tool::copydok};
-    return list;
-}
-
-CodeList jobList()
-{
-    CodeList list = plainList(Zak1::table(), "Zak", Zak1::zakazka, "Vyhledejte zakázku:");
-    list.duplicateKey = "Tato zakázka již byla zapsána!";
-    list.columns = {field(Zak1::zakazka), field(Zak1::popis),  field(Zak1::zakaznik), field(Zak1::stred),
-                    field(Zak1::datum),   field(Zak1::termin), field(Zak1::splneno)};
-    list.card = jobCard;
-    list.defaults = [](Editor& editor, Record& job) { job.set(Zak1::datum, editor.workingDate()); };
-    list.hiddenTools = {Tool::copydok};
-    list.transferable = true;
     return list;
 }
 

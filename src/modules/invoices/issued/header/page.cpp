@@ -283,10 +283,12 @@ Item HeaderPage::details() const
 
 Item HeaderPage::totals() const
 {
+    // An advance invoice has nothing deducted, so what it asks for is its whole total.
+    const bool isAdvance = !invoice.profile.deductions;
     return Group{"Celkem", Stack{
-        paidAmounts(editor.payments, "K úhradě", "Zaplaceno", "Zbývá"),
-        field(capitalized(invoice.profile.noun) + " je zaplacena",
-              field::zaplaceno).readOnly(),
+        paidAmounts(editor.payments, isAdvance ? "Celkem" : "K úhradě", "Zaplaceno", "Zbývá"),
+        field(isAdvance ? QString("Zaplaceno") : capitalized(invoice.profile.noun) + " je zaplacena",
+              field::zaplaceno).readOnly().tooltip("Příznak \"zaplaceno\"."),
         label("Načteno z PEL/LAN nebo verze KOLTA před r. 2006", TextStyle::Quiet).visibleIf(flag(field::oldverze)),
     }};
 }

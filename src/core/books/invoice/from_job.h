@@ -1,0 +1,25 @@
+#pragma once
+
+#include "books/invoice/document.h"
+
+// An invoice made from a job: the job's customer, and a priced row for each cost category that the job has not
+// invoiced yet. The builder fills a new invoice that has its defaults; nothing here writes a record but the
+// write-back, which the invoice's save calls within its transaction.
+
+namespace kolt {
+
+/// The job that a picker returned, read again; a Refusal when its number is empty, when it is gone or when it has
+/// another number now.
+Record pickedJob(Database& db, Id id, const QString& number);
+
+/// Fills a new invoice, which has its defaults, from the job as it was read: the header from its customer, the rows
+/// from what remains to invoice of each category, at the job rate and the second rate. The invoice is not summed.
+void buildFromJob(InvoiceDocument document, const Record& job);
+
+/// Marks the job invoiced by the new invoice: each invoiced field takes what the job held when the invoice was built,
+/// so that what was added since is left for the next invoice. The job's stock issue rows take the invoice's number; a
+/// row that another invoice billed in part is split, so that the earlier invoice keeps its part. Within the save's
+/// transaction; the caller holds the job's lock.
+void writeJobInvoiced(Database& db, const Record& invoice, const Record& jobAsBuilt);
+
+} // namespace kolt

@@ -1,0 +1,93 @@
+#include "books/jobs/realisation.h"
+
+#include "schema/jobs.h"
+#include "store/database.h"
+
+namespace kolt {
+
+namespace {
+
+Query historyOf(const QString& evidence, Id document, Id row)
+{
+    return Query(Zak1n::evidence == evidence && Zak1n::id_evid == document && Zak1n::id_evidr == row)
+        .orderBy(Zak1n::datump);
+}
+
+QString monthKey(Date day)
+{
+    return QString("%1%2").arg(day.year(), 4, 10, QChar('0')).arg(day.month(), 2, 10, QChar('0'));
+}
+
+/// Each record takes the whole amount, and what remains after it.
+void carry(Database& db, Records& history, const Decimal& amount)
+{
+    Decimal remaining = amount;
+    for (Record& record : history) {
+        const Record before = record;
+        remaining -= record[Zak1n::kcs];
+        record.set(Zak1n::celkem, amount).set(Zak1n::zustatek, remaining);
+        if (record != before)
+            db.update(before, record);
+    }
+}
+
+Records latestFirst(Records history)
+{
+    std::ranges::reverse(history);
+    return history;
+}
+
+} // namespace
+
+Records realisationOf(Database& db, const RealisedRow& row)
+{
+    return latestFirst(db.select(historyOf(row.evidence, row.document, row.row)));
+}
+
+Records splitRealisation(Database& db, Id job, const RealisedRow& row, Date workingDate)
+{
+    Transaction transaction(db);
+    Records history = db.select(historyOf(row.evidence, row.document, row.row).forUpdate());
+    carry(db, history, row.amount);
+    const Decimal remaining = history.empty() ? row.amount : history.back()[Zak1n::zustatek];
+    const bool opens =
+        history.empty() || (monthKey(history.back()[Zak1n::datump]) < monthKey(workingDate) && !remaining.isZero());
+    if (opens) {
+        Record record(Zak1n::table());
+        record.set(Zak1n::id_hlava, job)
+            .set(Zak1n::id_evid, row.document)
+            .set(Zak1n::id_evidr, row.row)
+            .set(Zak1n::datum, row.date)
+            .set(Zak1n::evidence, row.evidence)
+            .set(Zak1n::evidoklad, row.doklad)
+            .set(Zak1n::zdroj, row.zdroj)
+            .set(Zak1n::firma, row.firma)
+            .set(Zak1n::oznaceni, row.oznaceni)
+            .set(Zak1n::nazev, row.nazev)
+            .set(Zak1n::celkem, row.amount)
+            .set(Zak1n::kcs, remaining)
+            .set(Zak1n::datump, workingDate);
+        db.insert(record);
+        history.push_back(record);
+    }
+    transaction.commit();
+    return latestFirst(std::move(history));
+}
+
+void setRealised(Database& db, Id id, const Decimal& realised)
+{
+    Transaction transaction(db);
+    const Record record = db.get(Zak1n::table(), id);
+    Records history =
+        db.select(historyOf(record[Zak1n::evidence], record[Zak1n::id_evid], record[Zak1n::id_evidr]).forUpdate());
+    for (Record& each : history)
+        if (each.id() == id) {
+            const Record before = each;
+            each.set(Zak1n::kcs, realised);
+            db.update(before, each);
+        }
+    carry(db, history, record[Zak1n::celkem]);
+    transaction.commit();
+}
+
+} // namespace kolt

@@ -1,0 +1,25 @@
+#include "books/fields.h"
+#include "books/transfer/debt_packages.h"
+#include "books/transfer/registers.h"
+#include "schema/other_debts.h"
+#include "schema/partners.h"
+
+namespace kolt::transfers {
+
+Transfer recurringDebts(const Table& table)
+{
+    const bool receivables = table == Poh4::table();
+    return {.table = table,
+            .prihr_code = receivables ? 18 : 22,
+            .key = {receivables ? Poh4::evidcis : Zav4::evidcis},
+            .rows = {{receivables ? Poh4k::table() : Zav4k::table()},
+                     {receivables ? Poh4s::table() : Zav4s::table(), Presence::Payments},
+                     {receivables ? Poh4p::table() : Zav4p::table(), Presence::Payments}},
+            .partnerFields = {{receivables ? Poh4::ico : Zav4::ico, Cisico::ico},
+                              {receivables ? Poh4::firma : Zav4::firma, Cisico::nazev}},
+            .refusals = [](Company& company, const Package&, const Record& card, const Records&) {
+                return debtImportRefusals(company, card);
+            }};
+}
+
+} // namespace kolt::transfers

@@ -1,0 +1,37 @@
+#include "books/invoice/from_job.h"
+#include "app/lookup.h"
+#include "app/pickers/codes.h"
+#include "invoices/issued/editor.h"
+#include "schema/jobs.h"
+
+namespace kolt {
+
+/// The job stays locked from its choice until the invoice is saved or undone, and the save marks invoiced what it
+/// held when the invoice was built.
+bool frmPoh1::invoiceJob()
+{
+    const std::optional<Record> picked = pickRecord(oApp, jobs(), {});
+    if (!picked)
+        return false;
+    Record job = pickedJob(db, picked->id(), (*picked)[Zak1::zakazka]);
+    auto unlock = qScopeGuard([this] { editLock().release(); });
+    editLock().record(Zak1::table(), job.id(), "Zakázka " + job[Zak1::zakazka]);
+    job = pickedJob(db, job.id(), job[Zak1::zakazka]);
+    if (!frmhlav::pridejh())
+        return false;
+    unlock.dismiss();
+    m_jobAsBuilt = job;
+    buildFromJob(invoice.document(), job);
+    m_newInvoices.prefer(invoice.type());
+    invoice.VypFaktur(DiscountSource::Stored);
+    return true;
+}
+
+void frmPoh1::writeBackJob(const Record& saved)
+{
+    // An invoice moved to another job bills nothing of the one that it was built from.
+    if (m_jobAsBuilt && saved[field::zakazka] == (*m_jobAsBuilt)[Zak1::zakazka])
+        writeJobInvoiced(db, saved, *m_jobAsBuilt);
+}
+
+} // namespace kolt

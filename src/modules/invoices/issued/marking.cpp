@@ -1,0 +1,57 @@
+#include "invoices/issued/marking.h"
+
+#include "app/dialogs/dialog.h"
+
+#include <QListWidget>
+
+#include <deque>
+
+namespace kolt {
+
+namespace {
+
+Item markList(const QStringList& lines, std::deque<bool>& marks)
+{
+    return custom([&lines, &marks](Binder&) {
+        auto* list = new QListWidget;
+        list->setObjectName("marks");
+        list->setMinimumHeight(240);
+        for (const QString& line : lines) {
+            auto* item = new QListWidgetItem(line, list);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Checked);
+        }
+        QObject::connect(list, &QListWidget::itemChanged, list, [list, &marks](QListWidgetItem* item) {
+            marks[static_cast<std::size_t>(list->row(item))] = item->checkState() == Qt::Checked;
+        });
+        if (list->count() > 0)
+            list->setCurrentRow(0);
+        return list;
+    });
+}
+
+} // namespace
+
+std::optional<Marked> markDocuments(Aplikace& oApp, const Marking& marking)
+{
+    std::deque<bool> marks(static_cast<std::size_t>(marking.lines.size()), true);
+    Marked marked;
+    Dialog dialog(oApp, marking.title);
+    dialog.size = QSize(640, 420);
+    dialog.onOk = [&] {
+        if (std::ranges::count(marks, true) == 0)
+            throw Refusal(marking.noneMarked, marking.title);
+        return true;
+    };
+    Items content{label(marking.customer), Group{marking.group, markList(marking.lines, marks)}};
+    if (!marking.option.isEmpty())
+        content.push_back(Form{field(marking.option, marked.option, types::Flag)});
+    if (!dialog.run(Stack{content}))
+        return std::nullopt;
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        if (marks[i])
+            marked.chosen.push_back(i);
+    return marked;
+}
+
+} // namespace kolt

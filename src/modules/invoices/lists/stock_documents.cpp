@@ -1,0 +1,75 @@
+#include "invoices/lists/lists.h"
+
+#include "app/register/code_list.h"
+#include "schema/stock.h"
+
+namespace kolt {
+namespace {
+
+using N = Sklpoh;
+using NR = Sklpohr;
+
+Item documentCard(CodeListEditor&)
+{
+    // clang-format off
+    return Row{
+        Form{
+            field(N::doklad).readOnly(), field(N::datum).readOnly(), field(N::ico).readOnly(),
+            field(N::firma).readOnly().width(40), field(N::prijemce).readOnly().width(40),
+            field(N::objodber).readOnly().width(20), field(N::druh).readOnly(),
+        },
+        Form{
+            field(N::sklad).readOnly(), field(N::mena).readOnly(), field(N::lsdph).readOnly(),
+            field(N::prirazkapr).readOnly(), field(N::stredisko).readOnly(), field(N::zakazka).readOnly(),
+            field(N::vyfaktur).readOnly(), field(N::cisfak).readOnly(),
+        },
+    };
+    // clang-format on
+}
+
+std::vector<Page> rowsPage(CodeListEditor& editor)
+{
+    const Fields columns{field(NR::oznaceni).width(14),
+                         field(NR::nazevz).width(30),
+                         field(NR::mjp),
+                         field(NR::pocetpj),
+                         field(NR::cenapjs),
+                         field(NR::dan),
+                         field(NR::kcrad),
+                         field(NR::kcradsdph),
+                         field(NR::faktura)};
+    return {{"Řá&dky", Grid(*editor.rows, columns), editor.rows}};
+}
+
+/// Stock documents of one direction, which the stock writes: a list to look at and pick from.
+CodeList stockDocuments(const QString& direction, const QString& caption, const QString& area,
+                        const QString& pickerCaption)
+{
+    return {
+        .table = &N::table(),
+        .area = area,
+        .caption = caption,
+        .pickerCaption = pickerCaption,
+        .key = N::doklad,
+        .columns = {field(N::doklad), field(N::datum), field(N::ico), field(N::firma).width(30), field(N::sklad),
+                    field(N::mena), field(N::kcs), field(N::cisfak)},
+        .card = documentCard,
+        .furtherPages = rowsPage,
+        .rows = &NR::table(),
+        .hiddenTools = {Tool::pridejh, Tool::copydok, Tool::zmena, Tool::uloz, Tool::vratit, Tool::vymazh,
+                        Tool::pridejv, Tool::textrow, Tool::vymazv},
+        .setUp = [direction](CodeListEditor& editor) { editor.cUserFilter = N::pv == direction; },
+    };
+}
+
+} // namespace
+
+void addStockDocuments(Catalogue& catalogue)
+{
+    addCodeList(catalogue, "SklVyd", stockDocuments("V", "Dodací listy", "Poh1", "Vyhledejte dodací list:"));
+    addCodeList(catalogue, "SklPri", stockDocuments("P", "Příjemky", "Poklad", "Vyhledejte příjemku:"));
+    catalogue.addMenuEntry({Menu::Receivables, "Dodací listy", "SklVyd", "Poh1"});
+    catalogue.addMenuEntry({Menu::Cash, "Příjemky", "SklPri", "Poklad"});
+}
+
+} // namespace kolt

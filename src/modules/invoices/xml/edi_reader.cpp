@@ -1,0 +1,283 @@
+#include "invoices/xml/isdoc_reader.h"
+
+#include <QRegularExpression>
+
+namespace kolt {
+namespace {
+
+using Line = TradeDocument::Line;
+using SubTotal = ReceivedDocument::SubTotal;
+
+/// The leading number of a text, with a decimal comma or point; nought where the text does not begin with one.
+Decimal numberOf(const XmlElement& element)
+{
+    static const QRegularExpression leading(R"(^\s*[-+]?\d*\.?\d+)");
+    const QRegularExpressionMatch match = leading.match(QString(element.text).replace(',', '.'));
+    return match.hasMatch() ? Decimal::parse(match.captured().trimmed()).value_or(Decimal()) : Decimal();
+}
+
+/// Reads the children of an element in their order, each by its name; those without text are passed over, as the
+/// fields keep what they had.
+void walk(const XmlElement& parent, const std::function<void(const XmlElement&)>& take)
+{
+    for (const XmlElement& child : parent.children)
+        take(child);
+}
+
+bool hasText(const XmlElement& element)
+{
+    return !element.text.isEmpty() || !element.children.empty();
+}
+
+class EdiReader {
+public:
+    ReceivedDocument read(const XmlElement& root)
+    {
+        m_read.version = "EDI";
+        m_read.validated = true;
+        for (const XmlElement* document : root.all("body/xml_document")) {
+            walk(*document, [&](const XmlElement& part) {
+                if (part.name == "form_header")
+                    readHeader(part);
+                else if (part.name == "line_items")
+                    readLines(part);
+                else if (part.name == "summary")
+                    readSummary(part);
+            });
+        }
+        TradeDocument& document = m_read.document;
+        document.isForeign = !document.currency.isEmpty() && !document.currency.startsWith("CZK", Qt::CaseInsensitive);
+        document.linesAreForeign = document.isForeign;
+        if (document.isForeign)
+            std::swap(m_read.home, m_read.foreign);
+        document.exchange.rate = 0; // the layout carries no rate
+        for (qsizetype i = 0; i < std::ssize(document.lines) && !document.isForeign; ++i)
+            m_read.lineExtras[i].homeAmount = document.lines[i].amount;
+        if (m_read.documentType != "380")
+            m_read.warnings << "Typ dokumentu neodpovídá stanovenému formátu.";
+        if (m_wrongCount)
+            m_read.warnings << "Počet řádků neodpovídá sumáři.";
+        if (m_wrongQuantity)
+            m_read.warnings << "Celkové množství neodpovídá sumáři.";
+        return std::move(m_read);
+    }
+
+private:
+    void readHeader(const XmlElement& header)
+    {
+        TradeDocument& document = m_read.document;
+        walk(header, [&](const XmlElement& element) {
+            if (!hasText(element))
+                return;
+            const QString& name = element.name;
+            if (name == "document_type")
+                m_read.documentType = element.text.startsWith("380") ? "380" : element.text;
+            else if (name == "userdocid")
+                document.number = document.payment.variableSymbol = element.text;
+            else if (name == "date_of_issue")
+                document.issued = Date::fromIso(element.text);
+            else if (name == "date_of_tax")
+                document.supplied = Date::fromIso(element.text);
+            else if (name == "due_date")
+                document.payment.due = Date::fromIso(element.text);
+            else if (name == "currancy_code")
+                document.currency = element.text;
+            else if (name == "payment_means")
+                document.payment.form = paymentFormOf(element.text);
+            else if (name == "referencies")
+                readReferences(element);
+            else if (name == "buyer")
+                readParty(element, document.customer);
+            else if (name == "supplier")
+                readParty(element, document.supplier);
+        });
+    }
+
+    static QString paymentFormOf(const QString& code)
+    {
+        static const std::vector<std::pair<QString, QString>> forms{
+            {"42", "Převodní příkaz"}, {"10", "V hotovosti"}, {"21", "Směnka"}, {"23", "Šek"}};
+        for (const auto& [prefix, form] : forms)
+            if (code.startsWith(prefix))
+                return form;
+        return {};
+    }
+
+    void readReferences(const XmlElement& references)
+    {
+        TradeDocument& document = m_read.document;
+        walk(references, [&](const XmlElement& element) {
+            if (element.name == "contract_number")
+                document.order.number = element.text;
+            else if (element.name == "order_number")
+                document.customersOrder = element.text;
+            else if (element.name == "despatch_advice_number")
+                document.deliveryNote.number = element.text;
+        });
+    }
+
+    void readParty(const XmlElement& element, TradeDocument::Party& party)
+    {
+        TradeDocument& document = m_read.document;
+        walk(element, [&](const XmlElement& field) {
+            const QString& name = field.name;
+            if (name == "company_id")
+                party.ico = field.text;
+            else if (name == "tax_id")
+                party.dic = field.text;
+            else if (name == "business_name_1")
+                party.name = field.text;
+            else if (name == "street_1")
+                party.address.line = party.address.street = field.text;
+            else if (name == "place")
+                party.address.town = field.text;
+            else if (name == "postcode")
+                party.address.postalCode = field.text;
+            else if (name == "place_of_delivery_name")
+                document.recipient.name = field.text;
+            else if (name == "variable_symbol" && !field.text.isEmpty())
+                document.payment.variableSymbol = field.text;
+            else if (name == "constant_symbol")
+                document.payment.constantSymbol = field.text;
+            else if (name == "account_number")
+                document.payment.account = field.text;
+            else if (name == "bank_code")
+                document.payment.bankCode = field.text;
+            else if (name == "storehouse_name")
+                document.warehouse = field.text;
+        });
+    }
+
+    void readLines(const XmlElement& items)
+    {
+        m_lines = 0;
+        m_quantity = Decimal();
+        walk(items, [&](const XmlElement& element) {
+            ++m_lines;
+            Line line;
+            if (element.name == "item")
+                line = lineOf(element);
+            m_quantity += line.quantity;
+            m_read.document.lines.push_back(line);
+            m_read.lineExtras.push_back({});
+        });
+    }
+
+    /// A price is taken as it comes: of the list price and the net price the later decides the price after the
+    /// discount, and a list price comes with the discount read so far.
+    static Line lineOf(const XmlElement& item)
+    {
+        Line line;
+        walk(item, [&](const XmlElement& field) {
+            if (!hasText(field))
+                return;
+            const QString& name = field.name;
+            if (name == "article_number")
+                line.code = field.text;
+            else if (name == "article_name")
+                line.name = field.text;
+            else if (name == "specification")
+                line.note = field.text;
+            else if (name == "unit")
+                line.unit = field.text;
+            else if (name == "vat_rate")
+                line.vat = VatCode::parse(field.text);
+            else if (name == "quantity")
+                line.quantity = numberOf(field);
+            else if (name == "gross_price") {
+                line.listPrice = numberOf(field);
+                line.price = (line.listPrice * (100 - line.discountPercent) / 100).rounded(2);
+            } else if (name == "allowance_rate")
+                line.discountPercent = numberOf(field);
+            else if (name == "total_price")
+                line.amount = numberOf(field);
+            else if (name == "net_price")
+                line.price = numberOf(field);
+            else if (name == "despatch_advice_number")
+                line.issueNote.number = field.text;
+        });
+        return line;
+    }
+
+    void readSummary(const XmlElement& summary)
+    {
+        ReceivedDocument::Sums& sums = m_read.home; // swapped for a foreign document at the end
+        walk(summary, [&](const XmlElement& element) {
+            const QString& name = element.name;
+            if (name == "number_of_items" && hasText(element))
+                m_wrongCount = numberOf(element) != m_lines;
+            else if (name == "total_quantity" && hasText(element))
+                m_wrongQuantity = numberOf(element) != m_quantity;
+            else if (name == "monetary_amounts")
+                walk(element, [&](const XmlElement& amount) {
+                    if (amount.name == "price_invoiced")
+                        sums.totalWithTax = numberOf(amount);
+                    else if (amount.name == "paid_advance_payment")
+                        m_read.advancesTotal = numberOf(amount);
+                    else if (amount.name == "remains_unsettled")
+                        sums.payable = numberOf(amount);
+                });
+            else if (name == "tax_details")
+                readTaxes(element, sums);
+            else if (name == "allowances_and_charges")
+                walk(element, [&](const XmlElement& rate) {
+                    if (rate.name == "total_charge_rate")
+                        m_read.document.surchargePercent = numberOf(rate);
+                    else if (rate.name == "total_allowance_rate")
+                        m_read.document.surchargePercent = -numberOf(rate);
+                });
+        });
+    }
+
+    /// A base and a tax go to the slot that the rates read before them give: slot 1 is the basic rate only when its
+    /// rate is the greater.
+    static void readTaxes(const XmlElement& details, ReceivedDocument::Sums& sums)
+    {
+        Decimal first;
+        Decimal second;
+        PerSlot<SubTotal> slots;
+        for (const Slot slot : allSlots)
+            slots[slot].slot = slot;
+        walk(details, [&](const XmlElement& element) {
+            const QString& name = element.name;
+            const Slot one = first > second ? Slot::Basic : Slot::Reduced;
+            const Slot two = first > second ? Slot::Reduced : Slot::Basic;
+            if (name == "val_rate_1")
+                first = numberOf(element);
+            else if (name == "val_rate_2")
+                second = numberOf(element);
+            else if (name == "basis_of_vat_0")
+                slots[Slot::Zero].base = numberOf(element);
+            else if (name == "basis_of_vat_1")
+                slots[one].base = numberOf(element);
+            else if (name == "vat_1")
+                slots[one].tax = numberOf(element);
+            else if (name == "basis_of_vat_2")
+                slots[two].base = numberOf(element);
+            else if (name == "vat_2")
+                slots[two].tax = numberOf(element);
+            else if (name == "basis_of_vat_1.2")
+                slots[Slot::SecondReduced].base = numberOf(element);
+            else if (name == "vat_1.2")
+                slots[Slot::SecondReduced].tax = numberOf(element);
+        });
+        for (const Slot slot : allSlots)
+            if (!slots[slot].base.isZero() || !slots[slot].tax.isZero())
+                sums.breakdown.push_back(slots[slot]);
+    }
+
+    ReceivedDocument m_read;
+    int m_lines = 0;
+    Decimal m_quantity;
+    bool m_wrongCount = false;
+    bool m_wrongQuantity = false;
+};
+
+} // namespace
+
+ReceivedDocument readEdiFile(const QByteArray& content)
+{
+    return EdiReader().read(readInvoiceXml(content));
+}
+
+} // namespace kolt

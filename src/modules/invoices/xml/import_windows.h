@@ -1,0 +1,33 @@
+#pragma once
+
+#include "invoices/xml/import_run.h"
+
+namespace kolt {
+
+class Aplikace;
+
+/// The windows of the import of invoice files, with the options window that the register gives.
+class XmlImportWindows : public XmlImportDialogs {
+public:
+    using Options = std::function<std::optional<FileImporter>()>;
+
+    XmlImportWindows(Aplikace& oApp, Options options) : m_app(oApp), m_options(std::move(options)) {}
+
+    std::optional<XmlFormat> Xml_form() override;
+    std::optional<FileImporter> options() override { return m_options(); }
+    QString chooseFile(const QString& folder) override;
+    QString chooseFolder(const QString& folder) override;
+    bool replaceArchived(const QString& path) override;
+
+private:
+    Aplikace& m_app;
+    Options m_options;
+    XmlFormat m_format = XmlFormat::Isdoc;
+};
+
+/// Imports the files from a register's window: tells what became of each, and keeps it in the journal of events.
+/// Returns the documents appended.
+Ids importInvoiceFilesShown(Aplikace& oApp, Company& company, const ImportedRegister& target,
+                            XmlImportWindows& windows);
+
+} // namespace kolt

@@ -1,0 +1,339 @@
+#include "invoices/xml/invoice_import.h"
+
+#include "base/error.h"
+#include "books/currency.h"
+#include "books/invoice/checks.h"
+#include "books/invoice/new_invoice.h"
+#include "books/invoice/storing.h"
+#include "books/numbering/numbering.h"
+#include "books/transfer/import.h"
+#include "books/transfer/registers.h"
+#include "books/vat/vat_rates.h"
+#include "books/vat/vat_slots.h"
+#include "company/company.h"
+#include "company/keys/currency.h"
+#include "company/keys/vat.h"
+#include "schema/invoices.h"
+#include "schema/partners.h"
+#include "schema/stock.h"
+#include "store/database.h"
+
+namespace kolt {
+namespace {
+
+using Line = TradeDocument::Line;
+
+const QString conversionTitle = "Převod XML do tvaru faktury";
+
+/// The VAT document types under which a line at 0 % is an exempt supply rather than one at the zero rate.
+bool zeroIsExempt(Company& company, const QString& vatType)
+{
+    static const QStringList exemptTypes{"D2", "D7", "D9", "C1", "C2", "U1", "U5", "U6", "U7",
+                                         "U8", "EX", "E2", "E3", "E4", "E5", "E6", "E8", "MT"};
+    return company[lVrkPlatceDph] && exemptTypes.contains(vatType);
+}
+
+/// "11000" and "110 00" are both "110 00".
+QString postalCodeOf(const QString& text)
+{
+    const QString digits = QString(text).remove(' ');
+    return digits.size() > 3 ? digits.left(3) + " " + digits.mid(3) : digits;
+}
+
+QString firstOf(const QString& chosen, const QString& otherwise)
+{
+    return chosen.isEmpty() ? otherwise : chosen;
+}
+
+class InvoiceMapper {
+public:
+    InvoiceMapper(Company& company, const ReceivedDocument& read, const InvoiceImportOptions& options)
+        : m_company(company), m_read(read), m_document(read.document), m_options(options)
+    {}
+
+    Record header(const QString& sourceName) const
+    {
+        const TradeDocument& document = m_document;
+        const ReceivedDocument::Extension& extension = m_read.extension;
+        const Date today = m_company.workingDate();
+        Record header = newInvoice(m_company, issuedInvoiceProfile(), document.customer.ico,
+                                   firstOf(extension.kind, m_options.cDruh), today);
+        header.set(Poh1::typfa, m_options.fromReceivables ? TypFa::Cenikova : TypFa::Skladova);
+        header.set(Poh1::datum, today).set(Poh1::vystavena, document.issued.isEmpty() ? today : document.issued);
+        if (!document.supplied.isEmpty())
+            header.set(Poh1::uskut, document.supplied).set(Poh1::pripad, document.supplied);
+        if (const QString vatType = firstOf(extension.vatType, m_options.cEx); !vatType.isEmpty())
+            header.set(Poh1::ex, vatType);
+        header.set(Poh1::kodpln, firstOf(extension.supplyCode, m_options.cKodPln));
+        header.set(Poh1::stred, firstOf(extension.centre, m_options.cStred));
+        header.set(Poh1::zakazka, extension.job).set(Poh1::aktivita, extension.activity);
+        header.set(Poh1::predmet, extension.subject.isEmpty() && !document.lines.empty()
+                                      ? document.lines.front().name.left(40)
+                                      : extension.subject);
+        header.set(Poh1::dobropis, document.kind == TradeDocument::Kind::CreditNote);
+        header.set(Poh1::sklad, firstOf(document.warehouse, m_options.cSklad));
+        header.set(Poh1::prirazkapr, document.surchargePercent);
+        if (!m_options.lPrecisluj)
+            header.set(Poh1::doklad, document.number);
+        header.set(Poh1::ecdd, document.number);
+        takeTerms(header);
+        takeReferences(header);
+        takeParties(header);
+        takeCurrency(header);
+        takeAdvances(header);
+        header.set(Poh1::poznamka, noteOf(sourceName));
+        return header;
+    }
+
+    Records rows(const Record& header) const
+    {
+        Records rows;
+        const bool exemptZero = zeroIsExempt(m_company, header[Poh1::ex]);
+        for (qsizetype i = 0; i < std::ssize(m_document.lines); ++i) {
+            const Line& line = m_document.lines[i];
+            Record row(Poh1r::table());
+            // Each row has an id of its own within the package, which the import replaces.
+            row.set(idColumn, i + 1).set(Poh1r::id_hlava, header.id()).set(Poh1r::pc, int(i + 1));
+            row.set(Poh1r::typ, TypKarty::Text).set(Poh1r::material, line.code).set(Poh1r::nazev, line.name);
+            row.set(Poh1r::poznamka, line.note).set(Poh1r::mer_jed, line.unit).set(Poh1r::pocet, line.quantity);
+            row.set(Poh1r::cena, line.listPrice).set(Poh1r::cenapjs, line.price);
+            row.set(Poh1r::kcs, line.amount).set(Poh1r::cenarad, line.amount);
+            // A format without amounts in crowns leaves them to the rate.
+            Decimal home = m_read.lineExtras[i].homeAmount;
+            if (home.isZero() && m_document.isForeign)
+                home = (line.amount * header[Poh1::kurz]).rounded(2);
+            row.set(Poh1r::kcrad, home).set(Poh1r::kcraduct, home);
+            const bool exempt = exemptZero && line.vat.rate().isZero() && !line.amount.isZero();
+            row.set(Poh1r::dan, exempt ? VatCode::exempt().toString() : line.vat.toString());
+            row.set(Poh1r::predapo, line.reverseChargeCode).set(Poh1r::stredisko, header[Poh1::stred]);
+            row.set(Poh1r::sarze, line.batch).set(Poh1r::sn, line.serialNumber).set(Poh1r::expirace, line.expiry);
+            row.set(Poh1r::objednavka, line.order.number).set(Poh1r::objodber, line.customersOrder);
+            if (!m_options.lBezCisVyd)
+                row.set(Poh1r::vydejka, line.issueNote.number);
+            takeCard(row);
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+
+    /// The customer as a card of the partners, for the import to add when the register lacks him.
+    std::optional<Record> partner() const
+    {
+        const TradeDocument::Party& customer = m_document.customer;
+        if (customer.ico.isEmpty())
+            return std::nullopt;
+        Record card(Cisico::table());
+        card.set(Cisico::ico, customer.ico).set(Cisico::nazev, customer.name).set(Cisico::ulice, customer.address.line);
+        card.set(Cisico::psc, postalCodeOf(customer.address.postalCode)).set(Cisico::misto, customer.address.town);
+        card.set(Cisico::stat, customer.countryName).set(Cisico::kod2, customer.countryCode);
+        const TradeDocument::Address& seat = m_document.customersSeat;
+        if (seat.line != customer.address.line || seat.town != customer.address.town) {
+            card.set(Cisico::druulice, seat.line).set(Cisico::drumisto, seat.town);
+            card.set(Cisico::drupsc, postalCodeOf(seat.postalCode));
+        }
+        return card;
+    }
+
+private:
+    void takeTerms(Record& header) const
+    {
+        const TradeDocument::Payment& payment = m_document.payment;
+        if (!payment.form.isEmpty())
+            header.set(Poh1::foruhr, payment.form);
+        if (!payment.constantSymbol.isEmpty())
+            header.set(Poh1::konstsym, payment.constantSymbol);
+        if (!payment.due.isEmpty())
+            header.set(Poh1::splatnost, payment.due);
+        QString variable = payment.variableSymbol.isEmpty() ? m_document.number : payment.variableSymbol;
+        header.set(Poh1::variabil, variable == "***" ? header[Poh1::doklad] : variable);
+    }
+
+    void takeReferences(Record& header) const
+    {
+        header.set(Poh1::cisobjed, m_document.order.number).set(Poh1::objednavka, m_document.customersOrder);
+        if (!m_options.lBezCisVyd)
+            header.set(Poh1::dodlist, m_document.deliveryNote.number);
+        header.set(Poh1::zalohafa, m_read.originalNumber);
+    }
+
+    void takeParties(Record& header) const
+    {
+        const TradeDocument::Party& customer = m_document.customer;
+        header.set(Poh1::icoodb, customer.ico).set(Poh1::nazodb, customer.name).set(Poh1::dic, customer.dic);
+        if (const auto card = m_company.db.first(Cisico::ico == customer.ico); card && !customer.ico.isEmpty())
+            header.set(Poh1::platcedph, (*card)[Cisico::platcedph]).set(Poh1::censkup, (*card)[Cisico::censkup]);
+        else
+            header.set(Poh1::platcedph, !customer.dic.isEmpty());
+        const TradeDocument::Party& recipient = m_document.recipient;
+        header.set(Poh1::prijemce, recipient.name).set(Poh1::prijemce2, recipient.address.street);
+        header.set(Poh1::prijemce3,
+                   QStringList{recipient.address.postalCode, recipient.address.town}.join(' ').trimmed());
+        if (QStringList{"EU", "EQ", "ES"}.contains(header[Poh1::ex]))
+            header.set(Poh1::kodsazeu, customer.countryCode);
+    }
+
+    /// A foreign invoice without its rate takes that of the rate list on the day of supply; one that the list lacks
+    /// too is refused rather than stored at nought.
+    void takeCurrency(Record& header) const
+    {
+        const QString home = m_company[UcetniMena];
+        const QString currency = m_document.isForeign ? m_document.currency : home;
+        header.set(Poh1::mena, currency).set(Poh1::radkycizi, m_document.isForeign);
+        if (!m_document.isForeign)
+            return void(header.set(Poh1::kurz, 1));
+        Decimal rate = m_document.exchange.rate / m_document.exchange.units;
+        if (rate.isZero())
+            rate = AppKody::dejkurz(m_company, currency, header[Poh1::uskut]);
+        if (rate.isZero())
+            throw Refusal(QString("Soubor neuvádí kurz měny %1 a kurzovní lístek jej ke dni %2 nemá.")
+                              .arg(currency, header[Poh1::uskut].toCzech()),
+                          conversionTitle);
+        header.set(Poh1::kurz, rate);
+    }
+
+    /// The advances that the sender deducted: those of the taxed rates by their lines of the breakdown, and the
+    /// untaxed ones as paid deposits, of the exempt slot where a zero rate is exempt.
+    void takeAdvances(Record& header) const
+    {
+        const VatRates rates = ratesOf(m_company, header, header[Poh1::uskut]);
+        const Slot untaxed = zeroIsExempt(m_company, header[Poh1::ex]) ? Slot::Exempt : Slot::Zero;
+        const auto take = [&](const ReceivedDocument::Sums& sums, const BreakdownFields& fields) {
+            Breakdown advances;
+            for (const ReceivedDocument::SubTotal& sub : sums.breakdown) {
+                const Slot slot = sub.slot.value_or(rates.slotOf(VatCode(sub.percent)));
+                if (slot == Slot::Zero || slot == Slot::Exempt)
+                    continue;
+                advances.base[slot] += sub.claimedBase;
+                advances.tax[slot] += sub.claimedTax;
+            }
+            advances.base[untaxed] += sums.paidDeposits;
+            fields.advanceBase.write(header, advances.base);
+            fields.advanceTax.write(header, advances.tax);
+        };
+        take(m_read.home, inHomeCurrency);
+        take(m_document.isForeign ? m_read.foreign : m_read.home, inDocumentCurrency);
+    }
+
+    QString noteOf(const QString& sourceName) const
+    {
+        QString note;
+        if (!m_document.note.isEmpty())
+            note = m_document.note + "\r";
+        note += "\rNačteno ze souboru " + sourceName;
+        if (!m_read.originalNumber.isEmpty()) {
+            note += "\rPůvodní doklad č." + m_read.originalNumber;
+            if (!m_read.originalIssued.isEmpty())
+                note += " vystaven dne " + m_read.originalIssued.toCzech();
+        }
+        return note;
+    }
+
+    /// A row of the chosen warehouse takes the card of its code there, unless that card is a set or a kit.
+    void takeCard(Record& row) const
+    {
+        if (m_options.cSklad.isEmpty() || row[Poh1r::material].isEmpty())
+            return;
+        row.set(Poh1r::sklad, m_options.cSklad);
+        const auto card =
+            m_company.db.first(Sklkarta::sklad == m_options.cSklad && Sklkarta::oznaceni == row[Poh1r::material]);
+        if (!card || (*card)[Sklkarta::typ] == TypKarty::Sada || (*card)[Sklkarta::typ] == TypKarty::Komplet)
+            return;
+        row.set(Poh1r::typ, (*card)[Sklkarta::typ]).set(Poh1r::idkarta, card->id());
+        row.set(Poh1r::cenapj0, (*card)[Sklkarta::cenapj0]);
+    }
+
+    Company& m_company;
+    const ReceivedDocument& m_read;
+    const TradeDocument& m_document;
+    const InvoiceImportOptions& m_options;
+};
+
+/// The amount to pay that the rows give must be the file's: an invoice is never stored with totals of its own
+/// making that the sender did not bill.
+QStringList refusedTotals(Company& company, const ReceivedDocument& read, Record header, Records rows)
+{
+    if (!read.advancesTotal.isZero())
+        return {QString("Soubor odečítá zálohy %1 bez jejich rozpisu podle sazeb DPH. Takovou fakturu pořiďte "
+                        "prosím ručně.")
+                    .arg(read.advancesTotal.toString(2))};
+    Records none;
+    const InvoiceDocument document{company, issuedInvoiceProfile(), header, rows, none, none, none, none};
+    // Rows at rates that the day does not know would fall into the zero rate and miss the file's sums.
+    if (QStringList unknown = refusedRowRates(document, admittedRates(document)); !unknown.isEmpty())
+        return unknown;
+    totalInvoice(document);
+    const bool foreign = read.document.isForeign;
+    const Decimal computed = header[foreign ? inDocumentCurrency.total : inHomeCurrency.total];
+    const Decimal billed = (foreign ? read.foreign : read.home).payable;
+    if (computed == billed)
+        return {};
+    const QString currency = header[Poh1::mena];
+    return {QString("Řádky faktury dávají k úhradě %1 %3, soubor však uvádí %2 %3.")
+                .arg(computed.toString(), billed.toString(), currency)};
+}
+
+void appendIssuedInvoice(Company& company, const ReceivedDocument& read, const InvoiceImportOptions& options,
+                         const QString& sourceName, ImportedDocument& result);
+
+} // namespace
+
+ImportedDocument importIssuedInvoice(Company& company, const ReceivedDocument& read,
+                                     const InvoiceImportOptions& options, const QString& sourceName)
+{
+    ImportedDocument result;
+    result.notes = read.warnings;
+    if (read.version != "EDI" && !QStringList{"", "1", "2"}.contains(read.documentType))
+        result.notes << "Typ dokumentu neodpovídá stanovenému formátu.";
+    try {
+        appendIssuedInvoice(company, read, options, sourceName, result);
+    } catch (const Refusal& refusal) {
+        result.refused << refusal.text();
+    }
+    return result;
+}
+
+namespace {
+
+void appendIssuedInvoice(Company& company, const ReceivedDocument& read, const InvoiceImportOptions& options,
+                         const QString& sourceName, ImportedDocument& result)
+{
+    const Transfer transfer = transfers::issuedInvoices();
+    Transaction transaction(company.db);
+    const InvoiceMapper mapper(company, read, options);
+    Record header = mapper.header(sourceName);
+    if (options.lPrecisluj)
+        header.set(Poh1::doklad, AppKody::DejDoklad(company, header, Numbering::Final));
+    if (header[Poh1::doklad].isEmpty()) {
+        result.refused << "Prázdné číslo dokladu. Doklad nebude přihrán.";
+        return;
+    }
+    Records rows = mapper.rows(header);
+    result.refused = refusedTotals(company, read, header, rows);
+    if (!result.refused.isEmpty())
+        return;
+
+    Package package;
+    package.add(header);
+    package[Poh1r::table()] = rows;
+    for (const PackageTable& table : transfer.rows)
+        package[*table.table];
+    if (const std::optional<Record> partner = mapper.partner())
+        package.add(*partner);
+    ImportOptions choices = importOptions(company, transfer);
+    // The register's own invoices always stay, and one of the same number keeps the file out.
+    choices.prihr_mazat = false;
+    choices.prihr_ponechat = true;
+    choices.Prihr_Neparuj = true;
+    const ImportResult imported = importPackage(company, transfer, std::move(package), choices);
+    if (imported.added.empty()) {
+        result.refused << QString("Faktura číslo %1 už v evidenci je, soubor nebyl načten.").arg(header[Poh1::doklad]);
+        return;
+    }
+    transaction.commit();
+    result.added = imported.added;
+    result.notes << imported.warnings;
+}
+
+} // namespace
+
+} // namespace kolt

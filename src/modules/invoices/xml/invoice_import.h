@@ -1,0 +1,36 @@
+#pragma once
+
+#include "invoices/xml/isdoc_reader.h"
+#include "store/record.h"
+
+namespace kolt {
+
+class Company;
+
+/// The choices of an import run, which its options window gives once for all its files.
+struct InvoiceImportOptions {
+    QString cDruh;                ///< the kind of the imported invoices
+    QString cSklad;               ///< the warehouse of their rows
+    bool lPrecisluj = false;      ///< they take a number of the kind's series in place of their own
+    bool lBezCisVyd = false;      ///< the references to delivery notes are left out
+    QString cStred;               ///< cost centre of the invoices and their rows
+    QString cEx;                  ///< VAT document type
+    QString cKodPln;              ///< supply code
+    bool fromReceivables = false; ///< the register was opened from the receivables, which price from the small list
+};
+
+/// What became of one imported document.
+struct ImportedDocument {
+    Ids added;           ///< empty when it was not appended
+    QStringList refused; ///< why it was not, in the words of the register
+    QStringList notes;   ///< what the log keeps of a document that was appended
+};
+
+/// Makes an issued invoice of a document that was read, and appends it to the register in one transaction, checked as
+/// its window checks a typed one: a refused invoice, or one whose number the register holds, changes nothing. A file's
+/// extension block chooses kind, VAT type, supply code and centre of its own invoice only. The note names the file by
+/// `sourceName`.
+ImportedDocument importIssuedInvoice(Company& company, const ReceivedDocument& read,
+                                     const InvoiceImportOptions& options, const QString& sourceName);
+
+} // namespace kolt

@@ -1,0 +1,537 @@
+#include "jobs/register/editor.h"
+
+#include "app/dialogs/dialog.h"
+#include "app/outputs/totals_window.h"
+#include "app/pickers/codes.h"
+#include "app/pickers/partners.h"
+#include "app/register/objections.h"
+#include "books/jobs/job_calculation.h"
+#include "books/jobs/realisation.h"
+#include "books/numbering/numbering.h"
+#include "books/transfer/registers.h"
+#include "company/business_year.h"
+#include "company/codes.h"
+#include "company/keys/defaults.h"
+#include "company/keys/jobs.h"
+#include "schema/code_lists.h"
+#include "schema/partners.h"
+#include "schema/references.h"
+#include "ui/grid.h"
+
+namespace kolt {
+
+namespace {
+
+namespace state {
+inline const QString waiting = "Nevyřízená";
+inline const QString current = "Aktuální";
+inline const QString cancelled = "Storno";
+inline const QString finished = "Ukončená";
+} // namespace state
+
+const JobSource detailSources[] = {JobSource::MaterialIssue,   JobSource::ServiceIssue,    JobSource::ReceivedInvoice,
+                                   JobSource::CashExpenditure, JobSource::GeneralDocument, JobSource::Payroll,
+                                   JobSource::IssuedInvoice,   JobSource::CashReceipt};
+
+/// "202603" of a day, as the rights compare months.
+QString monthOf(Date day)
+{
+    return QString("%1%2").arg(day.year(), 4, 10, QChar('0')).arg(day.month(), 2, 10, QChar('0'));
+}
+
+} // namespace
+
+frmZak1::frmZak1(Aplikace& oApp) : frmhlav(oApp, caption, Zak1::table(), "Zak")
+{
+    if (company.isPayroll())
+        cPristup = "CisMzd";
+    sortBy(Zak1::zakazka);
+    pickerCaption = "Vyhledejte zakázku:";
+    showTools({Tool::suma, Tool::tisk});
+    noun = nouns::zakazka;
+    deleteQuestion = "Opravdu chcete zakázku vymazat?";
+    offerTransfer(transfers::codeList(Zak1::table()));
+    for (const JobSource source : detailSources)
+        m_details[source] = &shownRows(Zakview::table(), [this, source] { return readDetail(source); });
+}
+
+bool frmZak1::withoutKinds() const
+{
+    return company[lVrkZakNotDruh];
+}
+
+void frmZak1::Init()
+{
+    const auto last = db.first(Query(Zak1::table()).orderBy(idColumn, Direction::Descending));
+    if (last)
+        cposlzakazka = (*last)[Zak1::zakazka], cposldruh = (*last)[Zak1::druh];
+    dHrOd = DejHRod(company);
+    nspecdan = jobSpecialRate(company);
+    if (company[lVrkZakPouzeSpln] && !isPicker())
+        cUserFilter = cUserFilter && Zak1::splneno == Date();
+    detailnaklady = detailprijmy = !isPicker() && company[lVrkZakRozpis];
+}
+
+void frmZak1::pridef()
+{
+    header.set(Zak1::datum, workingDate());
+    if (withoutKinds()) {
+        header.set(Zak1::zakazka, DejNejbl(db, Zak1::table(), Zak1::zakazka, cposlzakazka));
+    } else {
+        header.set(Zak1::druh, cposldruh);
+        if (!cposldruh.isEmpty())
+            header.set(Zak1::zakazka,
+                       AppKody::DejDoklad(company, cposldruh, Zak1::table(), Zak1::zakazka, Numbering::Provisional));
+    }
+    header.set(Zak1::prirazkapr, company[nVrkZakPrirazka]);
+}
+
+void frmZak1::editBegan()
+{
+    if (lpridanoh())
+        view().showPage("Zakázkový list");
+}
+
+// The job sheet
+
+bool frmZak1::numberLeft()
+{
+    if (header[Zak1::zakazka].isEmpty())
+        throw Refusal("Číslo zakázky musí být vyplněno!", caption);
+    if (!Jedin(db, header, Zak1::zakazka))
+        throw Refusal("Tato zakázka již byla zapsána!", caption);
+    return true;
+}
+
+/// A new job takes the provisional number of the chosen kind's series.
+void frmZak1::kindChosen()
+{
+    if (!lpridanoh() || header[Zak1::druh].isEmpty())
+        return;
+    const QString number =
+        AppKody::DejDoklad(company, header[Zak1::druh], Zak1::table(), Zak1::zakazka, Numbering::Provisional);
+    if (!number.isEmpty())
+        header.set(Zak1::zakazka, number);
+}
+
+void frmZak1::customerNumberLeft(const Value& before)
+{
+    const QString ico = header[Zak1::ico];
+    if (ico.isEmpty() || ico == before.text())
+        return;
+    if (const auto partner = db.first(Cisico::ico == ico)) {
+        header.set(Zak1::zakaznik, (*partner)[Cisico::nazev]);
+        return;
+    }
+    if (const auto partner = pickPartner(oApp, {.cDejIco = ico, .cDejNazev = header[Zak1::zakaznik]}))
+        header.set(Zak1::ico, (*partner)[Cisico::ico]).set(Zak1::zakaznik, (*partner)[Cisico::nazev]);
+}
+
+/// The typed name stays as it is. Of several partners of that name, the one that the number already names wins.
+void frmZak1::customerNameLeft(const Value& before)
+{
+    const QString name = header[Zak1::zakaznik];
+    if (name.isEmpty() || name == before.text())
+        return;
+    const auto found = db.first(Query(startsWith(Cisico::nazev, name)).orderBy(Cisico::nazev));
+    if (!found) {
+        if (const auto partner = pickPartner(oApp, {.cDejIco = header[Zak1::ico], .cDejNazev = name}))
+            header.set(Zak1::ico, (*partner)[Cisico::ico]).set(Zak1::zakaznik, (*partner)[Cisico::nazev]);
+        return;
+    }
+    const QString previous = header[Zak1::ico];
+    if (!previous.isEmpty() && previous != (*found)[Cisico::ico]) {
+        const auto chosen = db.first(Cisico::ico == previous);
+        if (chosen && name.trimmed().startsWith((*chosen)[Cisico::nazev].trimmed()))
+            return;
+    }
+    header.set(Zak1::ico, (*found)[Cisico::ico]);
+}
+
+/// A known employee fills the fields of the employee that are empty; another opens the personnel register.
+void frmZak1::employeeLeft(const Value& before)
+{
+    const QString number = header[Zak1::oscislo];
+    if (number.isEmpty() || number == before.text())
+        return;
+    auto employee = db.first(Perzon::oscislo == number);
+    if (!employee) {
+        employee = pickRecord(oApp, employees(), number);
+        if (!employee)
+            return;
+        header.set(Zak1::oscislo, (*employee)[Perzon::oscislo])
+            .set(Zak1::prijmeni, (*employee)[Perzon::prijmeni])
+            .set(Zak1::jmeno, (*employee)[Perzon::jmeno])
+            .set(Zak1::titul, (*employee)[Perzon::titul])
+            .set(Zak1::podil, (*employee)[Perzon::podil]);
+    } else {
+        if (header[Zak1::prijmeni].isEmpty())
+            header.set(Zak1::prijmeni, (*employee)[Perzon::prijmeni]);
+        if (header[Zak1::jmeno].isEmpty())
+            header.set(Zak1::jmeno, (*employee)[Perzon::jmeno]);
+        if (header[Zak1::titul].isEmpty())
+            header.set(Zak1::titul, (*employee)[Perzon::titul]);
+        if (header[Zak1::podil].isZero())
+            header.set(Zak1::podil, (*employee)[Perzon::podil]);
+    }
+    vypcelkem();
+}
+
+void frmZak1::startLeft()
+{
+    if (!header[Zak1::datumzah].isEmpty() && header[Zak1::stav].isEmpty())
+        header.set(Zak1::stav, state::current);
+}
+
+void frmZak1::completionLeft(const Value& before)
+{
+    const QString stav = header[Zak1::stav];
+    if (header[Zak1::splneno].isEmpty()) {
+        if (!before.date().isEmpty() && stav == state::finished)
+            header.set(Zak1::stav, state::current);
+    } else if (stav.isEmpty() || stav == state::waiting || stav == state::current) {
+        header.set(Zak1::stav, state::finished);
+    }
+}
+
+void frmZak1::stateChosen()
+{
+    const QString stav = header[Zak1::stav];
+    if (stav == state::cancelled || stav == state::finished) {
+        if (header[Zak1::splneno].isEmpty())
+            header.set(Zak1::splneno, workingDate());
+    } else {
+        header.clear({Zak1::splneno});
+    }
+}
+
+// The calculation
+
+void frmZak1::vypcelkem()
+{
+    if (isEditing())
+        recomputeJob(header);
+}
+
+bool frmZak1::testprava()
+{
+    const int level = nPravo();
+    const Date job = header[Zak1::datum];
+    if (level >= 60)
+        return true;
+    if (level == 55 && monthOf(workingDate()) <= monthOf(job))
+        return true;
+    if (level == 50 && workingDate() <= job)
+        return true;
+    const QString text = level == 50 ? "Vaše přístupová práva povolují opravovat pouze dnešní zápisy."
+                         : level == 55 ? "Vaše přístupová práva povolují opravovat pouze zápisy aktuálního měsíce."
+                                       : "Tento doklad nemáte právo měnit";
+    oMsg.Vystraha(text, "Oprava");
+    return false;
+}
+
+bool frmZak1::mayRecalculate() const
+{
+    return hasRecord() && !isEditing();
+}
+
+void frmZak1::recalculate(const Query& jobs, std::optional<JobCategory> category, bool earlier, bool oneJob)
+{
+    const BatchSummary summary = recalculateJobs(company, jobs, {dHrOd, earlier, category});
+    reload();
+    if (!summary.refused.empty())
+        oMsg.Vystraha(oneJob ? "Záznam je blokován jiným uživatelem. Přepočet nebyl proveden"
+                             : "Některé záznamy jsou blokovány jiným uživatelem. Přepočet nebyl kompletní",
+                      caption);
+}
+
+void frmZak1::recalculateJob(std::optional<JobCategory> category, bool earlier, const QString& question)
+{
+    if (!mayRecalculate() || !testprava())
+        return;
+    if (!oMsg.lAnoNe(question, true, calculationTitle))
+        return;
+    recalculate(Query(Zak1::id == header.id()), category, earlier, true);
+}
+
+/// On the overview, every job shown; elsewhere the current one. Each job is tested for the right to change it.
+static Query chosenJobs(frmZak1& editor)
+{
+    return editor.view().isOnOverview() ? editor.selection() : Query(Zak1::id == editor.header.id());
+}
+
+void frmZak1::buton1()
+{
+    if (!hasRecord() || !testprava())
+        return;
+    if (!oMsg.lAnoNe("Přejete si načíst stav minulého období ze všech vstupních evidencí a přepočítat celou kalkulaci "
+                     "zakázky?",
+                     true, calculationTitle))
+        return;
+    recalculate(chosenJobs(*this), std::nullopt, true, !view().isOnOverview());
+}
+
+void frmZak1::buton5()
+{
+    if (!hasRecord() || !testprava())
+        return;
+    if (!oMsg.lAnoNe("Přejete si načíst aktuální stav ze všech vstupních evidencí a přepočítat celou kalkulaci "
+                     "zakázky?",
+                     true, calculationTitle))
+        return;
+    recalculate(chosenJobs(*this), std::nullopt, false, !view().isOnOverview());
+}
+
+void frmZak1::buton2()
+{
+    if (!hasRecord() || !testprava())
+        return;
+    Date day = workingDate();
+    Dialog dialog(oApp, "Hromadné splnění zakázek");
+    if (!dialog.run(
+            Form{label("Nesplněné zakázky se označí jako splněné k datu:"), field("Datum splnění", day, types::Day)}))
+        return;
+    if (day.isEmpty())
+        throw Refusal("Datum splnění musí být vyplněno!", caption);
+    const BatchSummary summary = completeJobs(company, chosenJobs(*this), day);
+    reload();
+    if (!summary.refused.empty())
+        oMsg.Vystraha("Některé záznamy jsou blokovány jiným uživatelem. Splnění nebylo kompletní", caption);
+}
+
+// The detail pages
+
+Rows& frmZak1::detailRows(JobSource source)
+{
+    return *m_details.at(source);
+}
+
+Records frmZak1::readDetail(JobSource source)
+{
+    m_detailRows[source].clear();
+    if (m_shownDetail != source || !hasRecord())
+        return {};
+    std::vector<JobSourceRow>& rows = m_detailRows[source] = jobSourceRows(company, source, header[Zak1::zakazka]);
+    Records records;
+    Id id = 0;
+    for (const JobSourceRow& row : rows) {
+        Record record(Zakview::table());
+        record.set(idColumn, ++id)
+            .set(Zakview::doklad, row.doklad)
+            .set(Zakview::datum, row.date)
+            .set(Zakview::kdo, row.partner)
+            .set(Zakview::nazev, row.text)
+            .set(Zakview::pocet, row.quantity)
+            .set(Zakview::kcs, row.amount)
+            .set(Zakview::id_doklad, row.document)
+            .set(Zakview::id_radek, row.row);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+/// Each showing reads the rows again, so that those saved meanwhile on another workstation appear.
+void frmZak1::showDetail(JobSource source)
+{
+    m_shownDetail = source;
+    (source == JobSource::IssuedInvoice || source == JobSource::CashReceipt ? m_incomeDetail : m_costDetail) = source;
+    detailRows(source).load(readDetail(source));
+}
+
+PeriodAmounts frmZak1::detailTotals(JobSource source) const
+{
+    PeriodAmounts totals;
+    const auto found = m_detailRows.find(source);
+    if (found == m_detailRows.end())
+        return totals;
+    for (const JobSourceRow& row : found->second)
+        (row.date >= dHrOd ? totals.current : totals.earlier) += row.amount;
+    return totals;
+}
+
+std::optional<Decimal> frmZak1::storedForDetail(JobSource source) const
+{
+    const Record& job = header;
+    switch (source) {
+    case JobSource::MaterialIssue:
+        return job[Zak1::material] + job[Zak1::material22] + job[Zak1::xmaterial] + job[Zak1::xmateria22];
+    case JobSource::ServiceIssue:
+        return job[Zak1::vykony] + job[Zak1::vykony22] + job[Zak1::xvykony] + job[Zak1::xvykony22];
+    case JobSource::ReceivedInvoice:
+        return job[Zak1::extfakt] + job[Zak1::xextfakt];
+    case JobSource::CashExpenditure:
+        return job[Zak1::extnak] + job[Zak1::xextnak];
+    case JobSource::GeneralDocument:
+        return std::nullopt;
+    case JobSource::Payroll:
+        return job[Zak1::mzd] + job[Zak1::xmzd];
+    case JobSource::IssuedInvoice:
+        return job[Zak1::fak] + job[Zak1::xfak];
+    case JobSource::CashReceipt:
+        return job[Zak1::hot] + job[Zak1::xhot];
+    }
+    return std::nullopt;
+}
+
+// The realisation of cost rows over months
+
+namespace {
+
+struct RealisedSource {
+    JobSource source;
+    const char* evidence;
+    const char* zdroj;
+};
+
+const RealisedSource realisedSources[] = {
+    {JobSource::MaterialIssue, "VM", "Výdej Materiál"},    {JobSource::ServiceIssue, "VV", "Výdej Výkony"},
+    {JobSource::ReceivedInvoice, "FP", "Faktury Přijaté"}, {JobSource::CashExpenditure, "PV", "Pokladna Výdej"},
+    {JobSource::GeneralDocument, "VU", "VÚD \"P a \"N\""},
+};
+
+} // namespace
+
+bool frmZak1::tracksRealisation() const
+{
+    return company[lVrkNedokVyroba];
+}
+
+/// The payroll closings are not split.
+std::optional<RealisedRow> frmZak1::currentCostRow() const
+{
+    if (!m_shownDetail || !hasRecord())
+        return std::nullopt;
+    for (const RealisedSource& realised : realisedSources) {
+        if (realised.source != *m_shownDetail)
+            continue;
+        const Rows& rows = *m_details.at(realised.source);
+        const auto found = m_detailRows.find(realised.source);
+        const Record* current = rows.current();
+        if (!current || found == m_detailRows.end() || current->id() < 1 || current->id() > Id(found->second.size()))
+            return std::nullopt;
+        const JobSourceRow& row = found->second[current->id() - 1];
+        const bool ofStock = realised.source == JobSource::MaterialIssue ||
+                             realised.source == JobSource::ServiceIssue ||
+                             realised.source == JobSource::ReceivedInvoice;
+        return RealisedRow{.evidence = realised.evidence,
+                           .document = row.document,
+                           .row = row.row,
+                           .date = row.date,
+                           .doklad = row.doklad,
+                           .zdroj = realised.zdroj,
+                           .firma = row.partner,
+                           .oznaceni = ofStock ? row.text : QString(),
+                           .nazev = {},
+                           .amount = row.amount};
+    }
+    return std::nullopt;
+}
+
+void frmZak1::cmdRozuct()
+{
+    if (!tracksRealisation() || isEditing())
+        return;
+    const std::optional<RealisedRow> row = currentCostRow();
+    if (!row)
+        return;
+    showRealisation(splitRealisation(db, header.id(), *row, workingDate()), true);
+}
+
+void frmZak1::cmdDetailRad()
+{
+    if (!tracksRealisation())
+        return;
+    const std::optional<RealisedRow> row = currentCostRow();
+    if (!row)
+        return;
+    const Records history = realisationOf(db, *row);
+    if (history.empty())
+        return oMsg.Info("Nic není rozepsaného", caption);
+    showRealisation(history, false);
+}
+
+/// The history, latest month first; where it may be changed, what the latest month realised.
+void frmZak1::showRealisation(const Records& history, bool editable)
+{
+    Rows months(Zak1n::table());
+    months.load(history);
+    Decimal realised = history.front()[Zak1n::kcs];
+    Dialog dialog(oApp, "Částečné plnění nákladů");
+    dialog.size = {720, 360};
+    if (!editable)
+        dialog.okCaption.clear(), dialog.cancelCaption = "Zavřít";
+    const Record& latest = history.front();
+    Items content{
+        label(latest[Zak1n::zdroj] + "  " + latest[Zak1n::evidoklad] + "  " + latest[Zak1n::firma] + "  celkem " +
+              latest[Zak1n::celkem].toCzech()),
+        Grid(months, {field("Měsíc", Zak1n::datump).readOnly(), field("Realizováno", Zak1n::kcs).readOnly(),
+                      field("Zůstatek", Zak1n::zustatek).readOnly(), field("Celkem", Zak1n::celkem).readOnly()}),
+    };
+    if (editable)
+        content.push_back(Form{field(
+            QString("Realizováno v měsíci %1/%2").arg(latest[Zak1n::datump].month()).arg(latest[Zak1n::datump].year()),
+            realised, types::Money)});
+    if (dialog.run(Stack(content)) && editable)
+        setRealised(db, latest.id(), realised);
+}
+
+// The save
+
+bool frmZak1::validace()
+{
+    Objections objections(*this, caption);
+    objections.warnIf(!withoutKinds() && header[Zak1::druh].isEmpty(), Zak1::druh, "Druh musí být vyplněn!");
+    if (header[Zak1::zakazka].isEmpty())
+        objections.warnIf(true, Zak1::zakazka, "Číslo zakázky musí být vyplněno!");
+    else
+        objections.warnIf(withoutKinds() && lpridanoh() && !Jedin(db, header, Zak1::zakazka), Zak1::zakazka,
+                          "Tato zakázka již byla zapsána!");
+    objections.warnIf(!header[Zak1::ico].isEmpty() && !db.exists(Cisico::ico == header[Zak1::ico]), Zak1::ico,
+                      "Firma nebyla nalezena v Číselníku organizací!");
+    objections.warnIf(!header[Zak1::stred].isEmpty() && !db.exists(Cisstred::stred == header[Zak1::stred]), Zak1::stred,
+                      "Středisko nebylo nalezeno v Seznamu středisek!");
+    objections.warnIf(!header[Zak1::oscislo].isEmpty() && !db.exists(Perzon::oscislo == header[Zak1::oscislo]),
+                      Zak1::oscislo, "Pracovník nebyl nalezen v Osobní evidenci!");
+    if (objections.none())
+        recomputeJob(header);
+    return objections.none();
+}
+
+/// A new job of a kind takes the final number of its series; where the series gives none, it keeps the one it has.
+void frmZak1::faze2_cisl()
+{
+    if (!lpridanoh() || withoutKinds() || header[Zak1::druh].isEmpty())
+        return;
+    QString number;
+    try {
+        number = AppKody::DejDoklad(company, header[Zak1::druh], Zak1::table(), Zak1::zakazka, Numbering::Final);
+    } catch (const Refusal&) {
+    }
+    if (!number.isEmpty())
+        header.set(Zak1::zakazka, number);
+}
+
+void frmZak1::faze6_inet(const Record& before)
+{
+    if (before.id() != 0)
+        return;
+    cposlzakazka = header[Zak1::zakazka];
+    cposldruh = header[Zak1::druh];
+}
+
+void frmZak1::suma()
+{
+    frmSuma(*this, {{"Počet zakázek", {countOf()}, TotalsLine::Ruled},
+                    {"Materiál", {sumOf(Term(Zak1::material) + Zak1::material22 + Zak1::xmaterial + Zak1::xmateria22)}},
+                    {"Výkony", {sumOf(Term(Zak1::vykony) + Zak1::vykony22 + Zak1::xvykony + Zak1::xvykony22)}},
+                    {"Externí faktury", {sumOf(Term(Zak1::extfakt) + Zak1::xextfakt)}},
+                    {"Externí nákupy", {sumOf(Term(Zak1::extnak) + Zak1::xextnak)}},
+                    {"VUD", {sumOf(Term(Zak1::vud) + Zak1::xvud)}},
+                    {"Mzdy", {sumOf(Term(Zak1::mzd) + Zak1::xmzd)}},
+                    {"Přirážka", {sumOf(Zak1::prirazka)}},
+                    {"Cestovné", {sumOf(Zak1::cestovne)}},
+                    {"Zaokrouhlení", {sumOf(Zak1::zaokr)}, TotalsLine::Ruled},
+                    {"Celkem", {sumOf(Zak1::celkem)}}});
+}
+
+} // namespace kolt

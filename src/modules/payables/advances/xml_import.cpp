@@ -1,0 +1,47 @@
+#include "app/dialogs/dialog.h"
+#include "invoices/xml/import_windows.h"
+#include "invoices/xml/received_advance_import.h"
+#include "payables/advances/editor.h"
+#include "schema/payables.h"
+
+namespace kolt {
+namespace {
+
+/// The options window of the import of received advance invoices.
+std::optional<ReceivedAdvanceOptions> Xml_zav1(Aplikace& oApp, const ReceivedAdvanceOptions& proposed)
+{
+    ReceivedAdvanceOptions chosen = proposed;
+    const Form content{
+        field("&Druh dokladu", chosen.cDruh, types::Code(3)),
+        field("S&tředisko", chosen.cStred, types::Code(5)),
+        field("Typ daňového do&kladu", chosen.cEx, types::Code(2)),
+    };
+    if (!Dialog(oApp, "Import zálohových faktur z XML").run(content))
+        return std::nullopt;
+    return chosen;
+}
+
+} // namespace
+
+bool frmZav3::mayImport() const
+{
+    return !isEditing() && view().isOnOverview() && nPravo() >= level::edit;
+}
+
+void frmZav3::xmltofakt()
+{
+    requireEditRight();
+    const ReceivedAdvanceOptions proposed{.cDruh = last[Zav3::druh]};
+    XmlImportWindows windows(oApp, [&]() -> std::optional<FileImporter> {
+        const std::optional<ReceivedAdvanceOptions> chosen = Xml_zav1(oApp, proposed);
+        if (!chosen)
+            return std::nullopt;
+        return [this, options = *chosen](const ReceivedDocument& read, const QString&) {
+            return importReceivedAdvance(company, read, options);
+        };
+    });
+    importInvoiceFilesShown(oApp, company, receivedAdvancesImport(), windows);
+    reload();
+}
+
+} // namespace kolt

@@ -1,0 +1,102 @@
+#include "app/dialogs/dialog.h"
+#include "payables/recurring/editor.h"
+#include "schema/other_debts.h"
+
+namespace kolt {
+
+namespace {
+
+/// What the generator asks: new rows, or new amounts of the rows from a day on.
+enum class Generating { NewRows = 1, CorrectFrom = 2 };
+
+/// What the user chose in the dialog, and what the card tells.
+struct CalendarChoice {
+    Date first;
+    QString period;
+    int total = 0;
+    int existing = 0;
+    Generating option = Generating::NewRows;
+    int count = 0;
+    Date correctFrom;
+};
+
+/// The generator's dialog; false when the user cancelled.
+bool Dlg_Poh4(Aplikace& oApp, CalendarChoice& choice)
+{
+    Dialog dialog(oApp, "Generování splátkového kalendáře");
+    const Options options{{Generating::NewRows, "generovat nové splátky"},
+                          {Generating::CorrectFrom, "opravit částky splátek od data"}};
+    const bool complete = choice.total <= choice.existing;
+    dialog.onOk = [&choice] {
+        if (choice.option == Generating::CorrectFrom && choice.correctFrom.isEmpty())
+            throw Refusal("Zadejte datum, od kterého se splátky opraví.", "Oprava splátkového kalendáře");
+        if (choice.option == Generating::NewRows && choice.count < 0)
+            throw Refusal("Počet splátek nemůže být záporný.", "Generování splátkového kalendáře");
+        return true;
+    };
+    // clang-format off
+    return dialog.run(Stack{
+        Form{
+            field("1.splátka", choice.first, types::Day).readOnly(),
+            field("Perioda", choice.period, types::Code(10)).readOnly(),
+            field("Celkem splátek", choice.total, types::Integer(3)).readOnly(),
+            field("Již v kalendáři", choice.existing, types::Integer(3)).readOnly(),
+        },
+        label(complete ? "Kalendář již obsahuje celkový počet splátek." : QString(), TextStyle::Warning),
+        field("", choice.option, types::Choice<Generating>).options(options).radio(),
+        Form{
+            field("Počet nových splátek", choice.count, types::Integer(3))
+                .enabledIf([&choice] { return choice.option == Generating::NewRows; }),
+            field("Opravit od data", choice.correctFrom, types::Day)
+                .enabledIf([&choice] { return choice.option == Generating::CorrectFrom; }),
+        },
+    });
+    // clang-format on
+}
+
+} // namespace
+
+void RecurringEditor::generate()
+{
+    const QString title = recurringTitle;
+    const Date first = header[Poh4::prvsplatka];
+    const QString period = header[Poh4::perioda];
+    const int total = header[Poh4::pocsplatek];
+    bool complete = true;
+    const auto warnIf = [&](bool missing, const QString& text) {
+        if (missing)
+            oMsg.Vystraha(text, title), complete = false;
+    };
+    warnIf(first.isEmpty(), "Datum první splátky musí být vyplněn!");
+    warnIf(period.trimmed().isEmpty(), "Není uvedena perioda!");
+    warnIf(total == 0, "Není uveden celkový počet splátek!");
+    if (!complete)
+        return;
+    if (monthsOfPeriod(period) == 0)
+        return oMsg.Vystraha("Perioda musí být měsíc, kvartál, půlrok nebo rok.", title);
+
+    const int existing = calendar.size();
+    CalendarChoice choice{.first = first,
+                          .period = period,
+                          .total = total,
+                          .existing = existing,
+                          .count = std::max(total - existing, 0),
+                          .correctFrom = workingDate()};
+    if (!Dlg_Poh4(oApp, choice))
+        return;
+
+    if (choice.option == Generating::NewRows) {
+        // Each row counts from the first instalment, so that a calendar from the 31st keeps the ends of months.
+        for (Record& planned : plannedInstalments(header, side.calendar, existing, choice.count)) {
+            Record& row = appendRow(calendar);
+            planned.set(idColumn, row.id());
+            row = std::move(planned);
+        }
+        oMsg.Info("Splátkový kalendář na zadaný počet splátek byl vygenerován.", "Generování splátkového kalendáře");
+    } else {
+        correctInstalmentsFrom(header, calendar.records, choice.correctFrom);
+        oMsg.Info("Splátkový kalendář byl opraven.", "Oprava splátkového kalendáře");
+    }
+}
+
+} // namespace kolt

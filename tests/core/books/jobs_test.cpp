@@ -1,0 +1,252 @@
+#include "books/jobs/job_calculation.h"
+#include "books/jobs/job_evaluation.h"
+#include "books/jobs/job_recalculation.h"
+#include "books/jobs/job_sources.h"
+#include "company/business_year.h"
+#include "company/keys/jobs.h"
+#include "schema/cash.h"
+#include "schema/general_documents.h"
+#include "schema/invoices.h"
+#include "schema/jobs.h"
+#include "schema/payables.h"
+#include "schema/stock.h"
+#include "store/locks.h"
+#include "support/test_company.h"
+#include "support/testing.h"
+
+namespace kolt {
+namespace {
+
+TEST(JobCalculation, RoundsTheTotalToWholeCrownsHalvesAwayFromZero)
+{
+    struct Case {
+        Decimal unrounded, total, rounding;
+    };
+    for (const Case& c : {Case{1000.49_d, 1000, -0.49_d}, Case{1000.50_d, 1001, 0.50_d}, Case{-2.5_d, -3, -0.5_d}}) {
+        const Rounded rounded = toWholeCrowns(c.unrounded);
+        EXPECT_EQ(rounded.total, c.total) << c.unrounded;
+        EXPECT_EQ(rounded.rounding, c.rounding) << c.unrounded;
+    }
+}
+
+TEST(JobCalculation, AddsTheMarkupOnServicesAndKeepsTheBalance)
+{
+    Record job(Zak1::table());
+    job.set(Zak1::vykony, 1000).set(Zak1::xvykony22, 234.56_d).set(Zak1::material, 5000).set(Zak1::prirazkapr, 10);
+    job.set(Zak1::ztrata, 200).set(Zak1::podil, 50).set(Zak1::fak, 1000).set(Zak1::xf2mat, 300).set(Zak1::xf2ost, 20);
+    recomputeJob(job);
+    EXPECT_EQ(job[Zak1::prirazka], 123.46_d);
+    // 1 234.56 + 5 000 + 123.46 + 200 = 6 558.02
+    EXPECT_EQ(job[Zak1::celkem], 6558);
+    EXPECT_EQ(job[Zak1::zaokr], -0.02_d);
+    EXPECT_EQ(job[Zak1::mzdy], 717.28_d); // half of the services and the other costs, without the markup
+    EXPECT_EQ(job[Zak1::xfak], 320);
+    EXPECT_EQ(job[Zak1::zus], 6558 - 1000 - 320);
+
+    job.set(Zak1::prirazkapr, -100);
+    recomputeJob(job);
+    EXPECT_EQ(job[Zak1::celkem], 5200); // a markup of -100 % cancels the services
+}
+
+TEST(JobCalculation, CountsBilledWagesAsInvoiced)
+{
+    Record job(Zak1::table());
+    job.set(Zak1::mzd, 800).set(Zak1::material, 200).set(Zak1::fmzd, 800).set(Zak1::fmaterial, 200);
+    recomputeJob(job);
+    const Billing billed = jobBilling(job);
+    EXPECT_EQ(billed.invoiced, 1000);
+    EXPECT_EQ(billed.remaining, 0);
+}
+
+struct JobSources : TestCompany, testing::Test {
+    JobSources()
+    {
+        db.insert(Record(Zak1::table()).set(Zak1::zakazka, "Z1").set(Zak1::datum, company.workingDate()));
+        db.insert(Record(Zak1::table()).set(Zak1::zakazka, "Z2").set(Zak1::datum, company.workingDate()));
+        card12 = db.insert(Record(Sklkarta::table()).set(Sklkarta::oznaceni, "M12").set(Sklkarta::dphz, "12"));
+        card21 = db.insert(Record(Sklkarta::table()).set(Sklkarta::oznaceni, "M21").set(Sklkarta::dphz, "21"));
+    }
+
+    Id stockNote(Date day, const QString& currency = {}, Decimal rate = 1, Decimal surcharge = 0)
+    {
+        return db.insert(Record(Sklpoh::table())
+                             .set(Sklpoh::pv, "V")
+                             .set(Sklpoh::datum, day)
+                             .set(Sklpoh::mena, currency)
+                             .set(Sklpoh::kurz, rate)
+                             .set(Sklpoh::prirazkapr, surcharge));
+    }
+
+    void stockRow(Id note, const QString& job, TypKarty kind, Id card, Decimal atStock, Decimal selling = 0,
+                  bool noDiscount = false)
+    {
+        db.insert(Record(Sklpohr::table())
+                      .set(Sklpohr::id_hlava, note)
+                      .set(Sklpohr::zakazka, job)
+                      .set(Sklpohr::typ, kind)
+                      .set(Sklpohr::idkarta, card)
+                      .set(Sklpohr::cenarad, atStock)
+                      .set(Sklpohr::kcrad, selling)
+                      .set(Sklpohr::zamezslevu, noDiscount));
+    }
+
+    void cashLine(const QString& pv, Date paid, const QString& job, Decimal kcs, Decimal tax,
+                  const QString& pairing = {})
+    {
+        const Id voucher = db.insert(
+            Record(Poklad::table()).set(Poklad::pv, pv).set(Poklad::zaplaceno, paid).set(Poklad::datum, paid));
+        db.insert(Record(Pokladr::table())
+                      .set(Pokladr::id_hlava, voucher)
+                      .set(Pokladr::zakazka, job)
+                      .set(Pokladr::kcs, kcs)
+                      .set(Pokladr::dan22, tax)
+                      .set(Pokladr::sparovano, !pairing.isEmpty())
+                      .set(Pokladr::sparevid, pairing));
+    }
+
+    Record job(const QString& number) { return *db.first(Zak1::zakazka == number); }
+
+    BatchSummary recalculate(bool earlier, const Filter& jobs = {})
+    {
+        return recalculateJobs(company, Query(Zak1::table()).where(jobs), {DejHRod(company), earlier, std::nullopt});
+    }
+
+    Id card12 = 0;
+    Id card21 = 0;
+    const Date thisYear{2026, 2, 1};
+    const Date lastYear{2025, 11, 30};
+};
+
+TEST_F(JobSources, RecalculationFillsEachFieldOfItsPeriod)
+{
+    const Id note = stockNote(thisYear);
+    stockRow(note, "Z1", TypKarty::Zbozi, card21, 100);
+    stockRow(note, "Z1", TypKarty::Zbozi, card12, 40);
+    stockRow(note, "Z1", TypKarty::Sluzba, card21, 300);
+    stockRow(note, "Z2", TypKarty::Zbozi, card21, 7);
+    stockRow(stockNote(lastYear), "Z1", TypKarty::Zbozi, card21, 55);
+    // Received invoices: one brought in by a goods receipt is counted at the receipt.
+    db.insert(Record(Zav1::table()).set(Zav1::zakazka, "Z1").set(Zav1::datum, thisYear).set(Zav1::zaklad22, 1000));
+    db.insert(Record(Zav1::table())
+                  .set(Zav1::zakazka, "Z1")
+                  .set(Zav1::datum, thisYear)
+                  .set(Zav1::zaklad22, 999)
+                  .set(Zav1::prijemka, "P1"));
+    cashLine("V", thisYear, "Z1", 121, 21);
+    cashLine("V", thisYear, "Z1", 500, 0, "FP"); // pays a received invoice, which counts already
+    cashLine("P", lastYear, "Z1", 242, 42);
+    const Id general = db.insert(Record(Uct5::table()).set(Uct5::pv, "N").set(Uct5::datum, thisYear));
+    db.insert(Record(Uct5r::table()).set(Uct5r::id_hlava, general).set(Uct5r::zakazka, "Z1").set(Uct5r::kcs, 77));
+    const Id invoice = db.insert(Record(Poh1::table()).set(Poh1::zakazka, "Z1").set(Poh1::datum, thisYear));
+    db.insert(Record(Poh1r::table())
+                  .set(Poh1r::id_hlava, invoice)
+                  .set(Poh1r::typ, TypKarty::Zbozi)
+                  .set(Poh1r::kcraduct, 600)
+                  .set(Poh1r::dan, "21"));
+    db.insert(Record(Poh1r::table())
+                  .set(Poh1r::id_hlava, invoice)
+                  .set(Poh1r::typ, TypKarty::Sluzba)
+                  .set(Poh1r::kcraduct, 250)
+                  .set(Poh1r::dan, "12"));
+    db.insert(
+        Record(Poh1r::table()).set(Poh1r::id_hlava, invoice).set(Poh1r::typ, TypKarty::Text).set(Poh1r::kcraduct, 50));
+    db.insert(Record(Poh1::table()).set(Poh1::zakazka, "Z1").set(Poh1::datum, lastYear).set(Poh1::zaklad22, 90));
+
+    EXPECT_EQ(recalculate(false).stored, 2);
+    EXPECT_EQ(recalculate(true, Zak1::zakazka == "Z1").stored, 1);
+
+    const Record z1 = job("Z1");
+    EXPECT_EQ(z1[Zak1::material], 100);
+    EXPECT_EQ(z1[Zak1::material22], 40);
+    EXPECT_EQ(z1[Zak1::xmaterial], 55);
+    EXPECT_EQ(z1[Zak1::vykony], 300);
+    EXPECT_EQ(z1[Zak1::extfakt], 1000);
+    EXPECT_EQ(z1[Zak1::extnak], 100);
+    EXPECT_EQ(z1[Zak1::vud], 77);
+    EXPECT_EQ(z1[Zak1::xhot], 200);
+    EXPECT_EQ(z1[Zak1::hot], 0);
+    EXPECT_EQ(z1[Zak1::fak], 900);
+    EXPECT_EQ(z1[Zak1::f2material], 600);
+    EXPECT_EQ(z1[Zak1::f2vykony22], 250);
+    EXPECT_EQ(z1[Zak1::xf2ost], 90);
+    EXPECT_EQ(z1[Zak1::xfak], 90);
+    EXPECT_EQ(z1[Zak1::celkem], 100 + 40 + 55 + 300 + 1000 + 100 + 77);
+    EXPECT_EQ(z1[Zak1::zus], z1[Zak1::celkem] - 900 - 90 - 200);
+    EXPECT_EQ(job("Z2")[Zak1::material], 7);
+
+    // The detail page reads the same rows.
+    Decimal material;
+    for (const JobSourceRow& row : jobSourceRows(company, JobSource::MaterialIssue, "Z1"))
+        material += row.amount;
+    EXPECT_EQ(material, 100 + 40 + 55);
+    EXPECT_EQ(jobSourceRows(company, JobSource::IssuedInvoice, "Z1").size(), 4u);
+}
+
+TEST_F(JobSources, StockAtSellingPriceIsConvertedAndRaisedByTheSurcharge)
+{
+    company.oFConfig.set(lVrkZakKcProd, true);
+    const Id note = stockNote(thisYear, "EUR", 25, 10);
+    stockRow(note, "Z1", TypKarty::Zbozi, card21, 1, 10.01_d);
+    stockRow(note, "Z1", TypKarty::Zbozi, card21, 1, 4, true);
+    stockRow(stockNote(thisYear, "czk", 1, 0), "Z1", TypKarty::Zbozi, card21, 1, 33);
+    recalculate(false);
+    // 10.01 EUR at 25 raised by 10 % is 275.275, rounded by itself; the row that bars discounts takes no surcharge.
+    EXPECT_EQ(job("Z1")[Zak1::material], 275.28_d + 100 + 33);
+}
+
+TEST_F(JobSources, LeavesAJobThatAnotherWorkstationHolds)
+{
+    stockRow(stockNote(thisYear), "Z1", TypKarty::Zbozi, card21, 100);
+    stockRow(stockNote(thisYear), "Z2", TypKarty::Zbozi, card21, 50);
+    const std::unique_ptr<Company> other = anotherWorkstation();
+    Locks held(other->db);
+    ASSERT_TRUE(held.tryRecord(Zak1::table(), job("Z1").id()));
+
+    const BatchSummary summary = recalculate(false);
+    EXPECT_EQ(summary.stored, 1);
+    ASSERT_EQ(summary.refused.size(), 1u);
+    EXPECT_TRUE(summary.refused.front().name.contains("Z1")) << summary.refused.front().name.toStdString();
+    EXPECT_EQ(job("Z1")[Zak1::material], 0);
+    EXPECT_EQ(job("Z2")[Zak1::material], 50);
+}
+
+TEST_F(JobSources, EvaluationCountsARealisedRowByItsMonthsAlone)
+{
+    const auto realised = [&](const QString& evidence, Id document, Id row, Date month, Decimal amount) {
+        db.insert(Record(Zak1n::table())
+                      .set(Zak1n::id_hlava, job("Z1").id())
+                      .set(Zak1n::evidence, evidence)
+                      .set(Zak1n::id_evid, document)
+                      .set(Zak1n::id_evidr, row)
+                      .set(Zak1n::datump, month)
+                      .set(Zak1n::kcs, amount));
+    };
+    const auto lastRow = [&](const Table& table) { return db.lastId(table); };
+    const Id inPeriod = stockNote({2026, 2, 10});
+    stockRow(inPeriod, "Z1", TypKarty::Zbozi, card21, 1000);
+    // Realised wholly outside the period: it counts nothing, although its own date lies within.
+    realised("VM", inPeriod, lastRow(Sklpohr::table()), {2026, 1, 15}, 300);
+    realised("VM", inPeriod, lastRow(Sklpohr::table()), {2026, 4, 10}, 700);
+    const Id before = stockNote({2025, 11, 30});
+    stockRow(before, "Z1", TypKarty::Zbozi, card21, 500);
+    realised("VM", before, lastRow(Sklpohr::table()), {2026, 3, 1}, 200);
+    stockRow(inPeriod, "Z1", TypKarty::Zbozi, card21, 40);
+    // Of an invoice's two rows, only the realised one counts by its months.
+    const Id invoice = db.insert(Record(Poh1::table()).set(Poh1::zakazka, "Z1").set(Poh1::datum, thisYear));
+    db.insert(Record(Poh1r::table()).set(Poh1r::id_hlava, invoice).set(Poh1r::kcraduct, 100));
+    realised("FV", invoice, lastRow(Poh1r::table()), {2026, 3, 5}, 60);
+    db.insert(Record(Poh1r::table()).set(Poh1r::id_hlava, invoice).set(Poh1r::kcraduct, 50));
+
+    const std::vector<JobEvaluation> lines =
+        evaluateJobs(company, Query(Zak1::table()), {{2026, 2, 1}, {2026, 3, 31}, {2026, 1, 1}, {2026, 12, 31}});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].zakazka, "Z1");
+    EXPECT_EQ(lines[0].sources[int(EvaluatedSource::Material)], Decimal(240));
+    EXPECT_EQ(lines[0].sources[int(EvaluatedSource::IssuedInvoices)], Decimal(110));
+    EXPECT_EQ(lines[0].sources[int(EvaluatedSource::Services)], std::nullopt);
+    EXPECT_EQ(lines[0].costs(), 240);
+    EXPECT_EQ(lines[1].income(), 0);
+}
+
+} // namespace
+} // namespace kolt

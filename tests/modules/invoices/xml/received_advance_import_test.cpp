@@ -1,0 +1,115 @@
+#include "invoices/xml/received_advance_import.h"
+#include "schema/kinds.h"
+#include "schema/partners.h"
+#include "schema/payables.h"
+#include "support/test_company.h"
+#include "support/testing.h"
+
+namespace kolt {
+namespace {
+
+/// A supplier's advance invoice: 1 000 at 21 % in two lines of the breakdown, and 100 at a rate of another country.
+QByteArray advanceFile(const QString& documentType = "4", const QString& currency = {})
+{
+    const QString foreign = currency.isEmpty()
+                                ? QString()
+                                : "<ForeignCurrencyCode>" + currency + "</ForeignCurrencyCode><CurrRate>25</CurrRate>";
+    const auto curr = [&](const QString& name, const QString& amount) {
+        return currency.isEmpty() ? QString() : QString("<%1Curr>%2</%1Curr>").arg(name, amount);
+    };
+    return QString(R"(<Invoice xmlns="http://isdoc.cz/namespace/2013" version="6.0.1">
+<DocumentType>%1</DocumentType><ID>ZF-77</ID><IssueDate>2026-03-02</IssueDate><Note>Záloha na dodávku</Note>
+<OrderReferences><OrderReference id="x"><SalesOrderID>OBJ-L</SalesOrderID></OrderReference>
+<OrderReference><SalesOrderID>OBJ-1</SalesOrderID></OrderReference></OrderReferences>
+%2
+<AccountingSupplierParty><Party><PartyIdentification><ID></ID></PartyIdentification>
+<PartyName><Name>Beta a.s.</Name></PartyName></Party></AccountingSupplierParty>
+<SellerSupplierParty><Party><PartyIdentification><ID>45274649</ID></PartyIdentification>
+<PartyName><Name>Jiný název</Name></PartyName></Party></SellerSupplierParty>
+<TaxTotal>
+<TaxSubTotal><TaxableAmount>600</TaxableAmount>%3<TaxAmount>126</TaxAmount>%4<TaxCategory><Percent>21</Percent></TaxCategory></TaxSubTotal>
+<TaxSubTotal><TaxableAmount>400</TaxableAmount>%5<TaxAmount>84</TaxAmount>%6<TaxCategory><Percent>21</Percent></TaxCategory></TaxSubTotal>
+<TaxSubTotal><TaxableAmount>100</TaxableAmount>%7<TaxAmount>19</TaxAmount>%8<TaxCategory><Percent>19</Percent></TaxCategory></TaxSubTotal>
+</TaxTotal>
+<LegalMonetaryTotal><PayableAmount>1329</PayableAmount>%9</LegalMonetaryTotal>
+<PaymentMeans><Payment><PaymentMeansCode>42</PaymentMeansCode><Details><PaymentDueDate>2026-03-16</PaymentDueDate>
+<ID>123456789</ID><BankCode>0800</BankCode><IBAN>CZ6508000000000123456789</IBAN>
+<VariableSymbol>2026077</VariableSymbol><ConstantSymbol>0308</ConstantSymbol></Details></Payment></PaymentMeans>
+</Invoice>)")
+        .arg(documentType, foreign, curr("TaxableAmount", "24"), curr("TaxAmount", "5.04"), curr("TaxableAmount", "16"),
+             curr("TaxAmount", "3.36"), curr("TaxableAmount", "4"), curr("TaxAmount", "0.76"),
+             curr("PayableAmount", "53.16"))
+        .toUtf8();
+}
+
+class ReceivedAdvanceImport : public testing::Test, public TestCompany {
+protected:
+    ReceivedAdvanceImport()
+    {
+        db.insert(Record(Cisico::table()).set(Cisico::ico, "45274649").set(Cisico::nazev, "Beta a.s."));
+        options.cDruh = db.value(Cisdokl::druh, Cisdokl::skupina == "FP").text();
+    }
+
+    ImportedDocument import(const QByteArray& file)
+    {
+        // Without schemas at hand the file is only read, which is what these cases look at.
+        return importReceivedAdvance(company, readIsdocFile(file, IsdocSchemas(QString())), options);
+    }
+
+    Record stored(const ImportedDocument& imported) { return db.find(Zav3::table(), imported.added.at(0)).value(); }
+
+    ReceivedAdvanceOptions options;
+};
+
+TEST_F(ReceivedAdvanceImport, TheHeaderComesFromTheSuppliersFileAndTheNumberFromTheSeries)
+{
+    const ImportedDocument imported = import(advanceFile());
+    ASSERT_EQ(imported.refused, QStringList());
+    EXPECT_EQ(imported.notes, QStringList());
+    const Record advance = stored(imported);
+    EXPECT_EQ(advance[Zav3::druh], options.cDruh);
+    EXPECT_FALSE(advance[Zav3::doklad].isEmpty());
+    EXPECT_NE(advance[Zav3::doklad], "ZF-77");
+    EXPECT_EQ(advance[Zav3::variabil], "2026077");
+    EXPECT_EQ(advance[Zav3::icodod], "45274649");
+    EXPECT_EQ(advance[Zav3::nazdod], "Beta a.s.");
+    EXPECT_EQ(advance[Zav3::ucet], "123456789/0800");
+    EXPECT_EQ(advance[Zav3::konstsym], "0308");
+    EXPECT_EQ(advance[Zav3::foruhr], "Převodní příkaz");
+    EXPECT_EQ(advance[Zav3::cisobjed], "OBJ-1");
+    EXPECT_EQ(advance[Zav3::splatnost], Date(2026, 3, 16));
+    // Two lines of one rate add up; a rate of another country is taken as exempt, with its tax.
+    EXPECT_EQ(advance[Zav3::zaklad22], 1000);
+    EXPECT_EQ(advance[Zav3::dan22], 210);
+    EXPECT_EQ(advance[Zav3::zakladosv], 119);
+    EXPECT_EQ(advance[Zav3::zaklad22c], 1000);
+    EXPECT_EQ(advance[Zav3::kcs], 1329);
+    EXPECT_EQ(advance[Zav3::castka], 1329);
+    EXPECT_EQ(advance[Zav3::zakladkcs], 1329);
+    EXPECT_EQ(advance[Zav3::mena], "CZK");
+}
+
+TEST_F(ReceivedAdvanceImport, AForeignAdvanceKeepsBothCurrencies)
+{
+    const Record advance = stored(import(advanceFile("4", "EUR")));
+    EXPECT_EQ(advance[Zav3::mena], "EUR");
+    EXPECT_EQ(advance[Zav3::kurz], 25);
+    EXPECT_EQ(advance[Zav3::castka], Decimal::parse(u"53.16").value());
+    EXPECT_EQ(advance[Zav3::kcs], 1329);
+    EXPECT_EQ(advance[Zav3::zaklad22c], 40);
+    EXPECT_EQ(advance[Zav3::zaklad22], 1000);
+}
+
+TEST_F(ReceivedAdvanceImport, AnInvoiceIsTakenWithANoticeAndTheSameFileTwiceIsRefused)
+{
+    const ImportedDocument first = import(advanceFile("1"));
+    EXPECT_EQ(first.notes, QStringList{"Typ dokumentu neodpovídá stanovenému formátu."});
+    ASSERT_EQ(first.added.size(), 1u);
+
+    const ImportedDocument again = import(advanceFile());
+    EXPECT_EQ(again.refused, QStringList{"Faktura daného dodavatele s tímto číslem je již v evidenci jednou zapsána."});
+    EXPECT_EQ(db.select(Zav3::table()).size(), 1u);
+}
+
+} // namespace
+} // namespace kolt

@@ -1,0 +1,20 @@
+# A supplier's advance invoice sent as an ISDOC file becomes a received advance invoice numbered from the series.
+given cisico ico=45274649 nazev="Beta a.s."
+setting cVrkZav3Imp "$TMP/zalohy"
+given file "$TMP/zalohy/ZF77.ISDOC"
+  <Invoice xmlns='http://isdoc.cz/namespace/2013' version='6.0.1'>
+  <DocumentType>4</DocumentType><ID>ZF-77</ID><IssueDate>2026-03-02</IssueDate>
+  <AccountingSupplierParty><Party><PartyIdentification><ID>45274649</ID></PartyIdentification><PartyName><Name>Beta a.s.</Name></PartyName></Party></AccountingSupplierParty>
+  <TaxTotal><TaxSubTotal><TaxableAmount>1000</TaxableAmount><TaxAmount>210</TaxAmount><TaxCategory><Percent>21</Percent></TaxCategory></TaxSubTotal></TaxTotal>
+  <LegalMonetaryTotal><PayableAmount>1210</PayableAmount></LegalMonetaryTotal>
+  <PaymentMeans><Payment><PaymentMeansCode>42</PaymentMeansCode><Details><PaymentDueDate>2026-03-16</PaymentDueDate><ID>123456789</ID><BankCode>0800</BankCode><VariableSymbol>2026077</VariableSymbol></Details></Payment></PaymentMeans>
+  </Invoice>
+open Zav3
+press "Načtení faktury z XML tvaru."
+press "OK"
+type "Druh dokladu" FP
+screenshot received-xml-import-options
+press "OK"
+expect message "ZF77.ISDOC: načten"
+expect table zav3 doklad variabil icodod ucet kcs dan22
+  FP2600001 2026077 45274649 123456789/0800 1210.00 210.00

@@ -1,0 +1,82 @@
+# A new job, and the documents of other registers that name it, make up its calculation: the recalculation of the
+# current period fills each figure of the cost and income pages, and the difference of income and costs.
+date 10.03.2026
+given cisico ico=25063677 nazev="Alfa s.r.o."
+open Zak1
+press "Nová zakázka"
+expect page "Zakázkový list"
+type druh KA
+expect zakazka ZK2600001
+type popis "Rekonstrukce kanceláře"
+type ico 25063677
+expect zakaznik "Alfa s.r.o."
+type termin 30.04.2026
+press "Uložení zápisu"
+expect table zak1 zakazka druh popis ico zakaznik
+  ZK2600001 KA "Rekonstrukce kanceláře" 25063677 "Alfa s.r.o."
+screenshot job-sheet
+
+given sklkarta oznaceni=CEM nazev=Cement typ=1 dphz=21
+given sklkarta oznaceni=MONT nazev=Montáž typ=2 dphz=21
+given sklpoh doklad=V26001 pv=V datum=02.03.2026 firma="Alfa s.r.o."
+given sklpohr typ=1 idkarta=1 oznaceni=CEM pocetpj=10 cenarad=1500 kcrad=2000 zakazka=ZK2600001
+given sklpohr typ=2 idkarta=2 oznaceni=MONT pocetpj=4 cenarad=2000 kcrad=2000 zakazka=ZK2600001
+given zav1 doklad=FP26001 datum=03.03.2026 nazdod="Beta s.r.o." zakazka=ZK2600001 zaklad22=1000 dan22=210 kcs=1210
+given uct5 doklad=VD26001 pv=V datum=04.03.2026 uskut=04.03.2026 kcs=300
+given uct5r kcs=300 zakazka=ZK2600001
+given poklad uct=1 doklad=PV26001 pv=V datum=05.03.2026 zaplaceno=05.03.2026 kcs=121 castka=121 zaklad22=100 dan22=21
+given pokladr kcs=121 castka=121 zaklad22=100 dan22=21 zakazka=ZK2600001
+given poklad uct=1 doklad=PP26001 pv=P datum=06.03.2026 zaplaceno=06.03.2026 kcs=242 castka=242 zaklad22=200 dan22=42
+given pokladr kcs=242 castka=242 zaklad22=200 dan22=42 zakazka=ZK2600001
+change pokladny uct=1 set prijem=242 vydej=121 stav=121 prijemc=242 vydejc=121 stavc=121
+given invoice doklad=FV26001 zakazka=ZK2600001 icoodb=25063677 nazodb="Alfa s.r.o." datum=07.03.2026
+  typ kcs kcraduct dan nazev
+  1   4000 4000    21  Materiál
+  2   1000 1000    21  Práce
+
+press "Aktualizace zakázek aktuálního období"
+answer "Přejete si načíst aktuální stav" Ano
+page "Kalkulace - náklady"
+expect material "1 500,00"
+expect vykony "2 000,00"
+expect extfakt "1 000,00"
+expect extnak "100,00"
+expect vud "300,00"
+expect celkem "4 900,00"
+screenshot job-costs
+page "Kalkulace - příjem"
+expect hot "200,00"
+expect fak "5 000,00"
+expect "Rozdíl" "300,00"
+screenshot job-income
+expect table zak1 zakazka material vykony extfakt extnak vud hot fak f2material f2vykony celkem zus
+  ZK2600001 1500.00 2000.00 1000.00 100.00 300.00 200.00 5000.00 4000.00 1000.00 4900.00 -300.00
+
+page "Rozpis - náklady"
+expect list Výdejka Označení Kč
+  V26001 CEM "1 500,00"
+expect "celkem:" "1 500,00"
+screenshot job-cost-detail
+page "Rozpis - příjem"
+expect list Faktura Text "Kč bez DPH"
+  FV26001 Materiál "4 000,00"
+  FV26001 Práce "1 000,00"
+
+press "Tisk"
+choose "PDF"
+type "Soubor" "$TMP/faktury"
+press "OK"
+expect file "$TMP/faktury.pdf" "Rozpis vydaných faktur" "FV26001 07.03.2026 Alfa s.r.o. Materiál" "4 000,00" "5 000,00"
+page "Kalkulace - náklady"
+press "Tisk"
+choose "PDF"
+type "Soubor" "$TMP/list"
+press "OK"
+expect file "$TMP/list.pdf" "Zakázkový list" "Rekonstrukce kanceláře" "Materiál 1 500,00" "Celkem 4 900,00" "Rozdíl 300,00"
+page "Přehled"
+press "Součty"
+expect totals "Počet zakázek" 1
+expect totals "Materiál" "1 500,00"
+expect totals "Celkem" "4 900,00"
+screenshot job-totals
+press "OK"
