@@ -116,7 +116,8 @@ const MoneyRegister& foreignBankStatements()
         .pairingRules = {.payingKinds = {{Cisdokl::drzapban, Cisdokl::drzalban}},
                          .taking = TakingRule::Proposing,
                          .registers = {PairingCode::Invoice, PairingCode::Advance},
-                         .inForeignCurrency = true},
+                         .inForeignCurrency = true,
+                         .emptyDirectionReceives = true},
         .payments = PaymentRule::Never,
         .checks = checkForeignStatementEntry,
     };

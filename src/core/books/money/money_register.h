@@ -61,6 +61,8 @@ struct PairingRules {
     bool inOwnCurrency = false;
     /// It pays only documents in a foreign currency, and takes the currency of the one it pays.
     bool inForeignCurrency = false;
+    /// A document without a direction picks what it pays among the receipts' documents.
+    bool emptyDirectionReceives = false;
 
     bool pays(PairingCode code) const
     {

@@ -34,9 +34,12 @@ bool MoneyEditor::mayPair(On on)
 
 void MoneyEditor::pickPaidDocument(On on, PairingCode sparevid, bool unpaidOnly)
 {
-    if (!isReceipt() && !isExpenditure())
+    MoneyDirection pv = direction();
+    if (pv == MoneyDirection::None && book.pairingRules.emptyDirectionReceives)
+        pv = MoneyDirection::In;
+    if (pv != MoneyDirection::In && pv != MoneyDirection::Out)
         return oMsg.Info("Vyberte příjem/výdej.", caption);
-    if (sparevid == PairingCode::Customs && isReceipt())
+    if (sparevid == PairingCode::Customs && pv == MoneyDirection::In)
         return oMsg.Info("Hledání v evidenci JSD nemá u přijatých plateb smysl.", book.title);
     if (!mayPair(on) || !mayPayDocuments())
         return;
@@ -51,7 +54,7 @@ void MoneyEditor::pickPaidDocument(On on, PairingCode sparevid, bool unpaidOnly)
         .homeMena = book.pairingRules.inForeignCurrency ? company[UcetniMena] : QString(),
     };
     const auto picked =
-        oSession.SpustForm(paidDocumentPicker(*AppKody::dejSparAlias(sparevid, directionOf(header)), wanted));
+        oSession.SpustForm(paidDocumentPicker(*AppKody::dejSparAlias(sparevid, pv), wanted));
     if (!picked || !acceptsPaidDocument(on, picked->record))
         return;
     take(on, describeForPayment(company, picked->record), Found::ByPicker);
