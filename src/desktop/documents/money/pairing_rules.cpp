@@ -53,8 +53,7 @@ void MoneyEditor::pickPaidDocument(On on, PairingCode sparevid, bool unpaidOnly)
         .mena = book.pairingRules.inOwnCurrency ? header[field::mena] : QString(),
         .homeMena = book.pairingRules.inForeignCurrency ? company[UcetniMena] : QString(),
     };
-    const auto picked =
-        oSession.SpustForm(paidDocumentPicker(*AppKody::dejSparAlias(sparevid, pv), wanted));
+    const auto picked = oSession.SpustForm(paidDocumentPicker(*AppKody::dejSparAlias(sparevid, pv), wanted));
     if (!picked || !acceptsPaidDocument(on, picked->record))
         return;
     take(on, describeForPayment(company, picked->record), Found::ByPicker);
