@@ -109,7 +109,7 @@ PrintedForm summaryOf(frmZak1& editor, const DetailPrint& print)
     const Record& job = editor.header;
     std::map<QString, std::pair<Decimal, Decimal>> items;
     for (const Record& row : editor.detailRows(print.source).records)
-        if (row[Zakview::datum] >= editor.dHrOd) {
+        if (!row[Zakview::stara] && row[Zakview::datum] >= editor.dHrOd) {
             auto& [quantity, amount] = items[row[Zakview::nazev]];
             quantity += row[Zakview::pocet];
             amount += row[Zakview::kcs];
@@ -124,7 +124,7 @@ PrintedForm summaryOf(frmZak1& editor, const DetailPrint& print)
                {{"Označení", types::Code(30)}, summed({"Množství", types::Quantity}), summed({"Kč", types::Money})})}};
 }
 
-/// The rows of the current period only, although the page shows the earlier ones too.
+/// The rows of the current period only, although the page shows the earlier ones too, and none of a closed period.
 PrintedForm detailOf(frmZak1& editor, const DetailPrint& print)
 {
     using namespace paper;
@@ -132,7 +132,7 @@ PrintedForm detailOf(frmZak1& editor, const DetailPrint& print)
     Records current;
     Decimal total;
     for (const Record& row : editor.detailRows(print.source).records)
-        if (row[Zakview::datum] >= editor.dHrOd) {
+        if (!row[Zakview::stara] && row[Zakview::datum] >= editor.dHrOd) {
             current.push_back(row);
             total += row[Zakview::kcs];
         }
