@@ -17,6 +17,7 @@ expect table poklad_z doklad druh
 press "Oprava dokladu"
 press "FAK.."
 press "OK"
+answer "Přejete si přepočítat částku Kč?" Ano
 expect "Druh" ""
 expect "Č.dokladu" P2600001
 expect "Částka" "100,00"
@@ -24,5 +25,5 @@ press "Uložení zápisu"
 expect message "Druh dokladu nemůže být prázdný!"
 type "Druh" PP
 press "Uložení zápisu"
-expect table poklad_z doklad druh castka
-  P2600001 PP 100.00
+expect table poklad_z doklad druh castka kcs
+  P2600001 PP 100.00 2400.00

@@ -101,8 +101,9 @@ protected:
     virtual bool acceptsPaidDocument(On, const Record&) { return true; }
     /// Whether the document may look for documents to pay at all. It tells the user why not.
     virtual bool mayPayDocuments() { return true; }
-    /// After the header or the row has taken what a paid document gives it, before the user is told of it.
-    virtual void tookPaidDocument(On) {}
+    /// After the header or the row has taken what a paid document gives it, before the user is told of it; `before` is
+    /// the record as it was.
+    virtual void tookPaidDocument(On, const Record& /*before*/) {}
     void showProvisionalNumber();
 
     void Init() override;

@@ -112,6 +112,7 @@ std::optional<Nalezy> MoneyEditor::findBySymbol(On on)
 
 void MoneyEditor::take(On on, const Nalezy& paid, Found found)
 {
+    const Record before = recordOn(on);
     if (on == On::Row) {
         takeIntoRow(document(), recordOn(on), paid, found);
     } else {
@@ -119,7 +120,7 @@ void MoneyEditor::take(On on, const Nalezy& paid, Found found)
         cUcelPlatby = found == Found::ByPicker ? dejpoznamku(paid) : QString();
     }
     showProvisionalNumber();
-    tookPaidDocument(on);
+    tookPaidDocument(on, before);
     tellAmountToType(recordOn(on));
 }
 

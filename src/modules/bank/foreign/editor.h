@@ -34,7 +34,7 @@ protected:
     bool validace() override;
     void faze6_inet(const Record& before) override;
     void takePartner(On on, const Record& partner) override;
-    void tookPaidDocument(On on) override;
+    void tookPaidDocument(On on, const Record& before) override;
 
     void tisk() override;
     void tiskr() override;

@@ -127,6 +127,19 @@ void frmPoklad_z::rateChanged()
     VypCelkem(document(), header);
 }
 
+/// The paid document has brought what is left to pay: the rate of the payment date is loaded again, and the total
+/// follows as it follows a typed amount, asking first where the document had one.
+void frmPoklad_z::tookPaidDocument(On on, const Record& before)
+{
+    if (on != On::Header)
+        return;
+    header.set(field::kcs, before[field::kcs]);
+    if (const Decimal listed = AppKody::dejkurz(company, header[field::mena], header[field::paidOn], rateKind());
+        !listed.isZero())
+        header.set(field::kurz, listed);
+    rateChanged();
+}
+
 // The save
 
 bool frmPoklad_z::mayEdit()

@@ -51,6 +51,7 @@ protected:
     bool mayEdit() override;
     bool validace() override;
     void faze6_inet(const Record& before) override;
+    void tookPaidDocument(On on, const Record& before) override;
 
     void tisk() override;
     void tiskr() override;
