@@ -1,4 +1,6 @@
+#include "app/lookup.h"
 #include "app/pickers/kinds.h"
+#include "app/pickers/partners.h"
 #include "books/money/amounts.h"
 #include "books/money/row_split.h"
 #include "books/money/rows.h"
@@ -6,8 +8,10 @@
 #include "company/keys/posting.h"
 #include "documents/money/money_editor.h"
 #include "documents/money/split_dialog.h"
+#include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/jobs.h"
+#include "schema/kinds.h"
 #include "schema/partners.h"
 
 namespace kolt {
@@ -69,6 +73,30 @@ void MoneyEditor::kindChanged()
 {
     showProvisionalNumber();
     PorvnejTypyZmen(document());
+}
+
+void MoneyEditor::kindLeftEmpty()
+{
+    if (ArchivData || !header[field::druh].isEmpty())
+        return;
+    if (const auto picked = pickRecord(oApp, kinds(), QString())) {
+        header.set(field::druh, (*picked)[Cisdokl::druh]);
+        kindChanged();
+    }
+}
+
+void MoneyEditor::partnerNameUnknown()
+{
+    const QString typed = header[book.partnerName];
+    if (typed.isEmpty() || db.exists(Cisico::nazev == typed))
+        return;
+    PartnerChoice choice{.cDejIco = header[field::ico], .cDejNazev = typed};
+    if (header.has(Banka_z::ucet))
+        choice.cDejUcet = header[Banka_z::ucet];
+    if (header.has(Banka_z::iban))
+        choice.cDejIBAN = header[Banka_z::iban];
+    if (const auto picked = pickPartner(oApp, choice))
+        takePartner(On::Header, *picked);
 }
 
 void MoneyEditor::amountChanged(On on, const AnyColumn& column)

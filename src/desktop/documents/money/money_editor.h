@@ -69,6 +69,10 @@ public:
     void dropCompletedJobs();
     /// Takes a partner of the register into the header or the row.
     virtual void takePartner(On on, const Record& partner);
+    /// Where a register wants it: the header's kind left empty opens the picker of the direction's kinds.
+    void kindLeftEmpty();
+    /// Where a register wants it: a partner name typed into the header that the partners lack opens their picker.
+    void partnerNameUnknown();
     void splitRow();
 
     // Pairing

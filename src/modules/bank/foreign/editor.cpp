@@ -1,11 +1,9 @@
 #include "bank/foreign/editor.h"
 
-#include "app/lookup.h"
 #include "app/pickers/partners.h"
 #include "books/money/amounts.h"
 #include "books/transfer/registers.h"
 #include "schema/bank.h"
-#include "schema/kinds.h"
 #include "schema/partners.h"
 
 namespace kolt {
@@ -101,31 +99,6 @@ void frmBanka_z::partnerAccountChanged(const Column<QString>& column)
                                .cDejIBAN = header[Banka_z::iban]};
     if (const auto picked = pickPartner(oApp, choice))
         takePartner(On::Header, *picked);
-}
-
-void frmBanka_z::partnerNameChanged()
-{
-    const QString typed = header[Banka_z::organ];
-    if (typed.isEmpty() || db.exists(Cisico::nazev == typed))
-        return;
-    const PartnerChoice choice{.cDejIco = header[field::ico],
-                               .cDejNazev = typed,
-                               .cDejUcet = header[Banka_z::ucet],
-                               .cDejIBAN = header[Banka_z::iban]};
-    if (const auto picked = pickPartner(oApp, choice))
-        takePartner(On::Header, *picked);
-}
-
-// Kind
-
-void frmBanka_z::kindLeft()
-{
-    if (!header[field::druh].isEmpty())
-        return;
-    if (const auto picked = pickRecord(oApp, kinds(), QString())) {
-        header.set(field::druh, (*picked)[Cisdokl::druh]);
-        kindChanged();
-    }
 }
 
 // Pairing

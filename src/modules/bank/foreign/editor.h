@@ -20,10 +20,6 @@ public:
     void vypcelkem();
     /// A typed account number or IBAN of a partner fills what is still empty of him; another opens the picker.
     void partnerAccountChanged(const Column<QString>& column);
-    /// A typed partner name that the register lacks opens the picker.
-    void partnerNameChanged();
-    /// Leaving the kind empty opens the picker of the direction's kinds.
-    void kindLeft();
     /// The pairing registers offered for the entry's direction.
     Options pairingRegisters() const;
 

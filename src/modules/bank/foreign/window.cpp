@@ -29,7 +29,7 @@ Item entryGroup(frmBanka_z& editor)
             field("P/V", field::pv).options(directions).opensWhenEmpty().tooltip("Příjem/výdej (P/V).")
                 .required("Položka \"příjem/výdej\" nemůže být prázdná!", foreignBankTitle)},
         Row{accountField(), kindField(editor).tooltip("Druh dokladu (dle Dokladové řady).")
-                                .onLeave(&frmBanka_z::kindLeft)},
+                                .onLeave(&MoneyEditor::kindLeftEmpty)},
         field("Č.výpisu", Banka_z::doklad).tooltip("Číslo bankovního výpisu.")
             .required("Číslo bankovního výpisu musí být vyplněno!", foreignBankTitle),
         checkedLookup(field("Středisko", field::stred), centres()).tooltip("Středisko."),
@@ -45,7 +45,7 @@ Item partnerGroup(frmBanka_z& editor)
     // clang-format off
     return Group{"Firma", Form{
         partnerNumberField(editor, On::Header).tooltip("IČO."),
-        partnerNameField(editor, On::Header).tooltip("Název firmy.").onChange(&frmBanka_z::partnerNameChanged),
+        partnerNameField(editor, On::Header).tooltip("Název firmy.").onChange(&MoneyEditor::partnerNameUnknown),
         field("Číslo účtu", Banka_z::ucet).tooltip("Číslo účtu,").onChange(accountLeft(Banka_z::ucet)),
         Row{field("IBAN", Banka_z::iban).tooltip("Mezinárodní číslo účtu.").onChange(accountLeft(Banka_z::iban)),
             field("BIC", Banka_z::bic).tooltip("Kód banky.")},

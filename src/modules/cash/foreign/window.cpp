@@ -32,13 +32,14 @@ Item documentGroup(frmPoklad_z& editor)
     const auto notAccountingEdition = [&company = editor.company] { return !company[llParKoltUcto]; };
     // clang-format off
     return Group{"Doklad", Form{
-        Row{field("P/V", Poklad_z::pv).options(directions).readOnly(), kindField(editor)},
+        Row{field("P/V", Poklad_z::pv).options(directions).readOnly(),
+            kindField(editor).onLeave(&MoneyEditor::kindLeftEmpty)},
         number,
         Row{field("Datum", Poklad_z::datum).required("Datum zápisu nemůže být prázdné!", foreignCashTitle),
             field("Zaplaceno", Poklad_z::zaplaceno).required("Datum zaplacení nemůže být prázdné!", foreignCashTitle)
                 .onChange(&frmPoklad_z::paymentDateChanged).onLeave(&frmPoklad_z::paymentDateLeft)},
         partnerNumberField(editor, On::Header),
-        partnerNameField(editor, On::Header, "Od koho/komu"),
+        partnerNameField(editor, On::Header, "Od koho/komu").onChange(&MoneyEditor::partnerNameUnknown),
         field("Úč&el platby", Poklad_z::obsah),
         Row{checkedLookup(field("Středisko", Poklad_z::stred), centres()),
             lookup(field("Aktivita", Poklad_z::aktivita), activities())},
