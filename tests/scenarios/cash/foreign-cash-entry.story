@@ -17,3 +17,14 @@ expect "Od koho/komu" "Beta a.s."
 expect "IČO" ""
 type "Od koho/komu" "Alfa s.r.o."
 expect "IČO" 25063677
+
+# Full books keep the pairing as the user types it, and pay nothing by it.
+type "Částka" 10
+tick "Spárováno"
+choose "Spárováno: s evidencí" "Evidence přijatých zálohových faktur"
+expect "Spárováno: s evidencí" "Evidence přijatých zálohových faktur"
+choose "Spárováno: s evidencí" FAK
+type "s dokladem" FP260001
+press "Uložení zápisu"
+expect table poklad_z sparovano sparevid spardoklad id_evid
+  ano FAK FP260001 0

@@ -22,6 +22,8 @@ press "OK"
 expect "Částka" "100,00"
 expect "Celkem Kč" "2 400,00"
 expect "Spárováno" ano
+expect "Spárováno: s evidencí" "Evidence vydaných faktur"
+expect disabled "Spárováno: s evidencí" "s dokladem"
 screenshot foreign-cash-paired
 press "Uložení zápisu"
 expect table poh1 doklad=26100001 zaplcastka zaplkcs zaplaceno

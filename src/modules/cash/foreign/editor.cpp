@@ -127,6 +127,14 @@ void frmPoklad_z::rateChanged()
     VypCelkem(document(), header);
 }
 
+Options frmPoklad_z::pairingRegisters() const
+{
+    const bool in = isReceipt();
+    return {{QString(), ""},
+            {"FAK", in ? "Evidence vydaných faktur" : "Evidence přijatých faktur"},
+            {"ZAL", in ? "Evidence vydaných zálohových faktur" : "Evidence přijatých zálohových faktur"}};
+}
+
 /// The paid document has brought what is left to pay: the rate of the payment date is loaded again, and the total
 /// follows as it follows a typed amount, asking first where the document had one.
 void frmPoklad_z::tookPaidDocument(On on, const Record& before)

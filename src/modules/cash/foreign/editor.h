@@ -38,6 +38,8 @@ public:
     void rateChanged();
     /// A type of its own clears the supply code of a type that has none.
     void vatTypeChanged();
+    /// The registers that a document of its direction may name as paired.
+    Options pairingRegisters() const;
     /// Whether the supply code applies: on receipts of the types that take one.
     bool takesSupplyCode() const;
 

@@ -82,12 +82,16 @@ Item vatGroup(frmPoklad_z& editor)
 
 Item pairing(frmPoklad_z& editor)
 {
+    // Full books keep the pairing as the user types it; in tax records only a pick writes it.
+    const auto typedByHand = [&company = editor.company] { return !company[lVrkDanEvid]; };
     // clang-format off
     return Group{"Párování", Form{
         Row{symbolField(editor, On::Header), pairedTick(editor, On::Header)},
         pairingButtons(editor, On::Header),
-        paidRegisterField(editor, On::Header),
-        paidDocumentField(editor, On::Header),
+        field("Spárováno: s evidencí", Poklad_z::sparevid).options([&editor] { return editor.pairingRegisters(); })
+            .enabledIf(typedByHand),
+        field("s dokladem", Poklad_z::spardoklad).enabledIf(typedByHand)
+            .jump([&editor] { editor.showPaidDocument(On::Header); }),
         Row{taxAdvanceTick(editor, On::Header), taxAdvanceNumberField(editor, On::Header)},
     }};
     // clang-format on
