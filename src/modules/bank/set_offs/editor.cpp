@@ -1,6 +1,7 @@
 #include "bank/set_offs/editor.h"
 
 #include "app/dialogs/dialog.h"
+#include "app/outputs/chart_window.h"
 #include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
@@ -8,6 +9,7 @@
 #include "books/posting/line_split.h"
 #include "books/transfer/registers.h"
 #include "company/keys/currency.h"
+#include "company/keys/periods.h"
 #include "schema/set_offs.h"
 #include "ui/grid.h"
 
@@ -19,7 +21,7 @@ frmZap1::frmZap1(Aplikace& oApp, bool foreign)
              {field::pv, field::druh, field::paidOn, field::mena, field::kurz})
 {
     opensOnLast = true;
-    showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
+    showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat, Tool::grafy});
     // A set-off is corrected, never deleted.
     hideTools({Tool::vymazh});
     // The foreign register keeps no transfer package.
@@ -231,6 +233,25 @@ void frmZap1::exdat()
     else
         shortForm.push_back({"Částka_Kč", field::kcs});
     DlgExdat(*this, fullAndShort("dokladů", shortForm));
+}
+
+/// A set-off of any other direction than income counts as expense in the running totals, but only "V" by month.
+void frmZap1::grafy()
+{
+    const Query listed = selection();
+    const auto of = [listed](const Filter& direction) {
+        return ChartAmounts{listed.where(direction), field::datum, field::kcs};
+    };
+    const QString turnover = foreign ? "Obrat dle provedených zahraničních zápočtů" : "Obrat dle provedených zápočtů";
+    const auto running = [this, of, turnover] {
+        return runningChart(db, turnover, {{"Příjem", {of(field::pv == "P")}}, {"Výdej", {of(field::pv != "P")}}});
+    };
+    const auto byMonth = [this, of, turnover] {
+        const QString year = company[cVrkRok].trimmed();
+        return monthlyChart(db, turnover + " po měsících za rok " + year, year.toInt(),
+                            {{"Příjem", {of(field::pv == "P")}}, {"Výdej", {of(field::pv == "V")}}});
+    };
+    chartMenu(oApp, {{turnover, Chart::Lines, running}, {"Obrat po měsících", Chart::Bars, byMonth}});
 }
 
 } // namespace kolt

@@ -34,6 +34,7 @@ protected:
     void tiskr() override;
     void suma() override;
     void exdat() override;
+    void grafy() override;
 
 private:
     LastDocument m_last;
