@@ -42,5 +42,7 @@ Transfer recurringDebts(const Table& table);
 
 /// The fixed-asset cards with their depreciation lines and revaluations.
 Transfer fixedAssets();
+/// The received orders with their rows; the orders that a package adds reserve their stock.
+Transfer receivedOrders();
 
 } // namespace kolt::transfers
