@@ -17,10 +17,6 @@ public:
     /// The amount in crowns follows a new currency, rate or amount.
     void recompute();
 
-    /// Splits the current journal line into itself and up to ten further lines.
-    void splitPostingLine();
-    bool maySplit() const;
-
 protected:
     void Init() override;
     void pridef() override;
