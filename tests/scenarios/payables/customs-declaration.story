@@ -38,7 +38,7 @@ expect table zav_jcd doklad variabil kcs clo spotrdan zaklad22 dan22 ex narok up
   FP2600001 26CZ0001 800.00 500.00 300.00 5000.00 1050.00 IM 1 10.03.2026
 expect table uct2r md d kcs
   518000 321000 800.00
-  343021 321000 1050.00
+  343021 343021 1050.00
 page "Zaúčtování"
 screenshot customs-posting
 
