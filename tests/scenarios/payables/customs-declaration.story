@@ -52,6 +52,8 @@ expect table zavp_jcd zaplzpusob zaplkcs
 page "Platby"
 screenshot customs-payments
 page "Přehled"
+expect list "Datum" "Druh" "Dodavatel" "Splatnost" "Částka Kč" "Zbývá" "Zapl" "Předmět" "Číslo JSD"
+  10.03.2026 FP "Dovozce GmbH" 22.03.2026 "800,00" "0,00" ano "" FP2600001
 screenshot customs-list
 
 # The next declaration proposes the kind, and tells of the office's symbol that is there already.

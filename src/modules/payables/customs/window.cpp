@@ -48,8 +48,6 @@ Fields overviewColumns(frmZav_jcd& editor)
     return {field("Datum", ZavJcd::datum),
             field("Druh", ZavJcd::druh),
             field("Dodavatel", ZavJcd::nazdod).width(24),
-            field("Celnice", ZavJcd::nazcel).width(20),
-            field("Var.symbol", ZavJcd::variabil),
             field("Splatnost", ZavJcd::splatnost),
             field("Částka Kč", ZavJcd::kcs),
             remainder("Zbývá"),
