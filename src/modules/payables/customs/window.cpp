@@ -146,9 +146,10 @@ Page declarationPage(frmZav_jcd& editor)
     }};
 }
 
-Item referenceLine()
+/// Which declaration the values or the payments belong to; the payments page describes its number in its own words.
+Item referenceLine(const QString& numberTip = "Číslo JSD.")
 {
-    return Row{field("Číslo JSD", ZavJcd::doklad).readOnly().tooltip("Číslo JSD."),
+    return Row{field("Číslo JSD", ZavJcd::doklad).readOnly().tooltip(numberTip),
                field("Dodavatel", ZavJcd::nazdod).readOnly().width(nameWidth).tooltip("Název dodavatele."),
                field("Var.symbol", ZavJcd::variabil).readOnly().tooltip("Variabilní symbol.")};
 }
@@ -204,7 +205,7 @@ Page valuesPage(frmZav_jcd& editor)
 Page paymentsOf(frmZav_jcd& editor)
 {
     return paymentsPage(editor.paid, {
-        .heading = referenceLine(),
+        .heading = referenceLine("Číslo JCD."),
         .totalCaption = "Celkem Kč:",
         .flags = {field("Odesláno do příkazu k úhradě", ZavJcd::odeslano)},
     });
