@@ -56,6 +56,19 @@ expect list "Datum" "Druh" "Dodavatel" "Splatnost" "Částka Kč" "Zbývá" "Zap
   10.03.2026 FP "Dovozce GmbH" 22.03.2026 "800,00" "0,00" ano "" FP2600001
 screenshot customs-list
 
+# A kind chosen wrongly is corrected on the saved declaration: its number stays, its posting follows the kind.
+page "JSD"
+press "Oprava JCD"
+type "Druh" FPM
+press "Uložení zápisu"
+expect table zav_jcd doklad druh
+  FP2600001 FPM
+# The cash voucher's posting stays as it was.
+expect table uct2r md d kcs
+  321000 211000 800.00
+  501000 321000 800.00
+  343021 343021 1050.00
+
 # The next declaration proposes the kind, and tells of the office's symbol that is there already.
 press "Nová JCD"
 expect "Druh" FP

@@ -71,7 +71,7 @@ Item documentGroup(frmZav_jcd& editor)
         field("Datum", ZavJcd::datum).readOnly(),
         checkedLookup(field("Druh", ZavJcd::druh).tooltip("Druh dokladu (dle Dokladové řady)."),
                       editor.kinds())
-            .onChange(&frmZav_jcd::kindLeft).enabledIf(&frmhlav::lpridanoh),
+            .onChange(&frmZav_jcd::kindLeft),
         field("Číslo JSD", ZavJcd::doklad).tooltip("Číslo JSD.").readOnly().visibleIf(numbered),
         required(field("Číslo JSD", ZavJcd::doklad).tooltip("Číslo JSD."), "Číslo faktury musí být vyplněno!").visibleIf(inArchive),
         field("Var.symbol", ZavJcd::variabil).tooltip("Variabilní symbol.").onChange(&frmZav_jcd::checkDuplicate),
