@@ -207,7 +207,8 @@ Page paymentsOf(frmZav_jcd& editor)
     return paymentsPage(editor.paid, {
         .heading = referenceLine("Číslo JCD."),
         .totalCaption = "Celkem Kč:",
-        .flags = {field("Odesláno do příkazu k úhradě", ZavJcd::odeslano)},
+        .flags = {field("Odesláno do příkazu k úhradě", ZavJcd::odeslano)
+                      .tooltip("Příznak \"odesláno do příkazu k úhradě\".")},
     });
 }
 // clang-format on
