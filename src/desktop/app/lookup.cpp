@@ -87,6 +87,12 @@ Field checkedLookup(Field field, const QString& tooltip, Callback<CodeSource> so
     return lookup(std::move(field), tooltip, std::move(source), true);
 }
 
+Field keptLookup(Field field, CodeSource source)
+{
+    // Nothing checks the code at the save: the field adds no check of its own either.
+    return checkedLookup(std::move(field), std::move(source));
+}
+
 Callback<Options> optionsFrom(const Query& query, const AnyColumn& code, const AnyColumn& name, bool withBlank)
 {
     return [=](Editor& editor) {

@@ -39,6 +39,8 @@ Field lookup(Field field, const QString& tooltip, Callback<CodeSource> source);
 /// The same for a code that the save checks itself, in its own words among its other checks.
 Field checkedLookup(Field field, CodeSource source);
 Field checkedLookup(Field field, const QString& tooltip, Callback<CodeSource> source);
+/// The same for a code that the register keeps though its list lacks it: the save stores it as typed.
+Field keptLookup(Field field, CodeSource source);
 
 /// Holds while a register has no records, for a field of its codes that the keyboard then passes over:
 /// `.passedOverIf(holdsNothing(Cisstred::table()))`.

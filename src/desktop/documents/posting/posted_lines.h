@@ -32,6 +32,9 @@ public:
     /// For an editor that posts by itself: stores the user's corrections, unless the document was posted anew.
     void store(const PostingResult& posting) const;
 
+    /// Lets the user correct the journal document's own fields too.
+    void offerHead();
+
     /// Splits the current line into as many as ten: each part with an amount becomes a line of its own after the
     /// others, and the line keeps what the parts leave of it, down to zero. False when the user cancels.
     bool splitCurrent();
@@ -39,6 +42,8 @@ public:
     Rows& rows;
     /// The page offers the split of a line.
     bool offersSplit = false;
+    /// The journal document itself, where the page offers it; none or one record.
+    Rows* head = nullptr;
     /// Tax records: the lines of the cash journal that pay the document; none in full books.
     Rows* payingLines = nullptr;
 
