@@ -318,6 +318,8 @@ TEST_F(IsdocFolderImport, ARefusedFileStaysWhileTheOthersAreImportedAndArchived)
         << first.log().toStdString();
     EXPECT_TRUE(first.log().contains("E.ISDOC: nenačten (Soubor ")) << first.log().toStdString();
     EXPECT_EQ(db.select(Poh1::table()).size(), 2u);
+    EXPECT_TRUE(first.summary().startsWith("Načteno souborů: 2 z 4\nB.ISDOC: nenačten"))
+        << first.summary().toStdString();
 
     // The same invoice once more is not imported twice, and its file stays.
     put("A.ISDOC", readFile(QDir(archived.path()).filePath("A" + stamp + ".ISDOC")));
