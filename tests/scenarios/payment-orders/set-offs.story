@@ -32,7 +32,7 @@ expect table uct2r md d kcs
 # A journal line is split into itself and further lines.
 press "Oprava zápisu"
 page "Zaúčtování"
-press "Rozúčtování"
+press "Rozúčtování řádku."
 row 1 "Kč"
 type "Má dáti" 395000
 type "Dal" 311000

@@ -3,6 +3,7 @@
 #include "app/dialogs/dialog.h"
 #include "app/pickers/accounts.h"
 #include "app/pickers/codes.h"
+#include "books/posting/line_split.h"
 #include "company/business_year.h"
 #include "company/keys/edition.h"
 #include "company/keys/periods.h"
@@ -199,16 +200,22 @@ Item journalHead(PostedLines& lines)
 
 } // namespace
 
+/// The new lines are entered as they stand: nothing limits their amounts or checks their accounts, as the user
+/// may also change the amount of the line being split.
 bool PostedLines::splitCurrent()
 {
-    requireRight();
-    if (!rows.current() || (!m_editor.luloz() && !m_editor.zmena()) || !rows.current())
+    requirePosted();
+    // Beginning the edit reads the lines again, so the line is taken after it.
+    if (!rows.current() || (!m_editor.luloz() && !m_editor.zmena()))
         return false;
-    const Record original = *rows.current();
+    Record* line = rows.current();
+    if (!line)
+        return false;
     Rows parts(rows.table());
     Record blank(rows.table());
-    blank.copy(original, {Uct2r::md, Uct2r::d, Uct2r::stred, Uct2r::zakazka, Uct2r::text});
-    parts.load(Records(10, blank));
+    blank.copy(*line, {Uct2r::md, Uct2r::d, Uct2r::stred, Uct2r::zakazka, Uct2r::text});
+    parts.load(Records(mostSplitLines, blank));
+    Decimal amount = (*line)[Uct2r::kcs];
 
     Company& company = m_editor.company;
     const Fields columns{lineAccountField(company, parts, Uct2r::md),
@@ -217,21 +224,23 @@ bool PostedLines::splitCurrent()
                          lookup(field(Uct2r::zakazka), jobs()),
                          field(Uct2r::kcs),
                          field(Uct2r::text).width(40)};
-    const auto left = [&] { return original[Uct2r::kcs] - parts.sum(Uct2r::kcs); };
+    const QString shown =
+        QString("Rozúčtovávaný řádek: MD %1, D %2, středisko %3, zakázka %4")
+            .arg((*line)[Uct2r::md], (*line)[Uct2r::d], (*line)[Uct2r::stred], (*line)[Uct2r::zakazka]);
     Dialog dialog(m_editor.oApp, "Rozúčtování řádku");
-    dialog.size = {1000, 420};
-    const Item content =
-        Stack{Grid(parts, columns),
-              Row{shownValue("Původní řádek", types::Money, [&] { return Value(original[Uct2r::kcs]); }),
-                  shownValue("Zůstatek", types::Money, [&] { return Value(left()); }).bold(), gap()}};
+    dialog.size = {1000, 460};
+    const Item content = Stack{
+        label(shown),
+        Row{field("Částka řádku", amount, types::Money),
+            shownValue("Zůstatek", types::Money, [&] { return Value(amount - parts.sum(Uct2r::kcs)); }).bold(), gap()},
+        Grid(parts, columns)};
     if (!dialog.run(content))
         return false;
 
-    rows.current()->set(Uct2r::kcs, left());
-    for (Record part : parts.records)
-        if (!part[Uct2r::kcs].isZero())
-            rows.append(part.set(idColumn, company.oUniq.Nove_ID(rows.table()))
-                            .set(field::id_hlava, m_editor.header[field::id_denik]));
+    const int at = rows.currentIndex();
+    for (Record added : splitJournalLine(*line, amount, parts.records))
+        rows.append(added.set(idColumn, company.oUniq.Nove_ID(rows.table())));
+    rows.moveTo(at);
     return true;
 }
 

@@ -36,7 +36,7 @@ public:
     void offerHead();
 
     /// Splits the current line into as many as ten: each part with an amount becomes a line of its own after the
-    /// others, and the line keeps what the parts leave of it, down to zero. False when the user cancels.
+    /// others, and the line keeps its amount, which the user may change, less the parts. False when the user cancels.
     bool splitCurrent();
 
     Rows& rows;

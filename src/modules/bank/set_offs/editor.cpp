@@ -4,7 +4,6 @@
 #include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
-#include "books/posting/line_split.h"
 #include "books/transfer/registers.h"
 #include "company/keys/currency.h"
 #include "schema/set_offs.h"
@@ -21,6 +20,7 @@ frmZap1::frmZap1(Aplikace& oApp)
     // A set-off is corrected, never deleted.
     hideTools({Tool::vymazh});
     offerTransfer(transfers::setOffs());
+    journal.offersSplit = true;
 }
 
 void frmZap1::Init()
@@ -73,61 +73,6 @@ void frmZap1::faze2_cisl()
     const Decimal amount = header[field::castka];
     header.set(field::mena, crowns).set(field::kurz, 1).set(field::kcs, amount);
     header.set(field::pmena, crowns).set(Zapoc1::pkurz, 1).set(field::pcastka, amount);
-}
-
-namespace {
-
-// clang-format off
-#define SPLIT_LINE(F)                                    \
-    F(md,      Code(6),   "Má dáti")                      \
-    F(d,       Code(6),   "Dal")                          \
-    F(stred,   Code(5),   "Středisko")                    \
-    F(zakazka, Code(10),  "Zakázka")                      \
-    F(kcs,     Money,     "Kč")                           \
-    F(text,    Name(100), "Text")
-// clang-format on
-KOLT_MEMORY_TABLE(SplitLine, split_line, SPLIT_LINE)
-
-} // namespace
-
-bool frmZap1::maySplit() const
-{
-    return luloz() && journal.mayChange() && !journal.rows.isEmpty();
-}
-
-/// The new lines are entered as they stand: nothing limits their amounts or checks their accounts.
-void frmZap1::splitPostingLine()
-{
-    journal.requirePosted();
-    Record* line = journal.rows.current();
-    if (!luloz() || !line)
-        return;
-    Decimal amount = (*line)[field::kcs];
-    Rows lines(SplitLine::table());
-    for (int i = 0; i < mostSplitLines; ++i)
-        lines.records.emplace_back(SplitLine::table());
-    const QString shown =
-        QString("Rozúčtovávaný řádek: MD %1, D %2, středisko %3, zakázka %4")
-            .arg((*line)[field::md], (*line)[field::d], (*line)[field::stred], (*line)[field::zakazka]);
-    Dialog dialog(oApp, "Rozúčtování řádku");
-    dialog.size = {900, 480};
-    // clang-format off
-    const bool confirmed = dialog.run(Stack{
-        label(shown),
-        Row{field("Částka řádku", amount, types::Money), gap()},
-        label("Nové řádky", TextStyle::Heading),
-        Grid(lines, {field(SplitLine::md), field(SplitLine::d), field(SplitLine::stred), field(SplitLine::zakazka),
-                     field(SplitLine::kcs), field(SplitLine::text).width(30)}),
-    });
-    // clang-format on
-    if (!confirmed)
-        return;
-    const int at = journal.rows.currentIndex();
-    for (const Record& added : splitJournalLine(*line, amount, lines.records)) {
-        Record& row = appendRow(journal.rows);
-        row.copy(added, {field::md, field::d, field::stred, field::zakazka, field::kcs, Column<QString>{"text"}});
-    }
-    journal.rows.moveTo(at);
 }
 
 void frmZap1::faze6_inet(const Record& before)

@@ -12,10 +12,6 @@ class frmZap1 : public MoneyEditor {
 public:
     explicit frmZap1(Aplikace& oApp);
 
-    /// Splits the current journal line into itself and up to ten further lines.
-    void splitPostingLine();
-    bool maySplit() const;
-
 protected:
     void Init() override;
     void pridef() override;

@@ -42,26 +42,13 @@ Item pairingGroup(frmZap1& editor)
 }
 // clang-format on
 
-/// The journal lines, and the split of the current one.
-Page postingLines(frmZap1& editor)
-{
-    Page page = postingPage(editor);
-    page.content = Stack{page.content, Row{Button("Rozúčtování", [&editor] { editor.splitPostingLine(); })
-                                               .tooltip("Rozúčtování řádku.")
-                                               .icon("view-split-left-right")
-                                               .enabledIf(&frmZap1::maySplit),
-                                           gap()}};
-    return page;
-}
-
 } // namespace
 
 RegisterLayout setOffsLayout(frmZap1& editor)
 {
-    return {
-        .columns = {field("Doklad", Zapoc1::doklad), field("Datum", Zapoc1::datum), field("P/V", Zapoc1::pv),
-                    field("Druh", Zapoc1::druh), field("Firma", Zapoc1::organ), field("Částka Kč", Zapoc1::kcs)},
-        .pages = {headerPage(Row{documentGroup(editor), Stack{pairingGroup(editor), gap()}}), postingLines(editor)}};
+    return {.columns = {field("Doklad", Zapoc1::doklad), field("Datum", Zapoc1::datum), field("P/V", Zapoc1::pv),
+                        field("Druh", Zapoc1::druh), field("Firma", Zapoc1::organ), field("Částka Kč", Zapoc1::kcs)},
+            .pages = {headerPage(Row{documentGroup(editor), Stack{pairingGroup(editor), gap()}}), postingPage(editor)}};
 }
 
 void addSetOffs(Catalogue& catalogue)
