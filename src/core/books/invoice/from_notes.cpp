@@ -129,14 +129,11 @@ void takeHeader(InvoiceDocument document, const Record& note)
     takeRecipient(document.company, header);
 }
 
-/// What one note alone gives the invoice besides: its discount and excise, its kind's invoice kind, VAT type and
-/// supply code.
+/// What one note alone gives the invoice besides: its kind's invoice kind, VAT type and supply code.
 void takeOneNotesTerms(InvoiceDocument document, const Record& note)
 {
     Company& company = document.company;
     Record& header = document.header;
-    header.set(Poh1::spotdan, note[N::spotdan]).set(Poh1::prirazkaab, note[N::prirazkaab]);
-    header.set(Poh1::datump, movementOf(note));
     if (!isHomeCurrency(company, header[field::mena]))
         header.set(Poh1::radkycizi, true);
     if (const std::optional<Record> kind = company.db.first(Cisdokl::druh == note[N::druh])) {
@@ -204,6 +201,9 @@ bool keepsBreakdown(InvoiceDocument document, const Record& note, const Records&
 void takeBreakdown(InvoiceDocument document, const Record& note)
 {
     Record& header = document.header;
+    // The amount of the note's discount and its excise belong to the note as a whole.
+    header.set(Poh1::spotdan, note[N::spotdan]).set(Poh1::prirazkaab, note[N::prirazkaab]);
+    header.set(Poh1::datump, movementOf(note));
     for (const BreakdownFields* fields : {&inHomeCurrency, &inDocumentCurrency}) {
         Breakdown amounts;
         amounts.base = fields->base.read(note);
