@@ -57,8 +57,8 @@ Field lookup(Field field, const QString& tooltip, Callback<CodeSource> source, b
 
 std::optional<Record> pickRecord(Aplikace& oApp, const CodeSource& source, const QString& start)
 {
-    const auto picked =
-        oApp.oSession.SpustForm({source.window, start, source.key, source.filter, source.details, source.caption});
+    const auto picked = oApp.oSession.SpustForm(
+        {source.window, start, source.key, source.offered.value_or(source.filter), source.details, source.caption});
     return picked ? std::optional(picked->record) : std::nullopt;
 }
 
@@ -85,6 +85,12 @@ Field checkedLookup(Field field, CodeSource source)
 Field checkedLookup(Field field, const QString& tooltip, Callback<CodeSource> source)
 {
     return lookup(std::move(field), tooltip, std::move(source), true);
+}
+
+Field keptLookup(Field field, CodeSource source)
+{
+    // Nothing checks the code at the save: the field adds no check of its own either.
+    return checkedLookup(std::move(field), std::move(source));
 }
 
 Callback<Options> optionsFrom(const Query& query, const AnyColumn& code, const AnyColumn& name, bool withBlank)

@@ -23,6 +23,8 @@ struct CodeSource {
     std::function<void(Editor&, const Record&)> chosen;
     /// The picker's caption; empty for the register's own.
     QString caption;
+    /// Where its picker offers fewer records than count when typed, those.
+    std::optional<Filter> offered = std::nullopt;
 };
 
 /// Opens the source's picker on `start`, for a caller that wants more of the record than its code.
@@ -37,6 +39,8 @@ Field lookup(Field field, const QString& tooltip, Callback<CodeSource> source);
 /// The same for a code that the save checks itself, in its own words among its other checks.
 Field checkedLookup(Field field, CodeSource source);
 Field checkedLookup(Field field, const QString& tooltip, Callback<CodeSource> source);
+/// The same for a code that the register keeps though its list lacks it: the save stores it as typed.
+Field keptLookup(Field field, CodeSource source);
 
 /// Holds while a register has no records, for a field of its codes that the keyboard then passes over:
 /// `.passedOverIf(holdsNothing(Cisstred::table()))`.

@@ -54,7 +54,9 @@ const Table* ReportSource::table() const
     if (const auto* query = std::get_if<Query>(&m_held))
         return &query->table();
     const auto* records = std::get_if<Records>(&m_held);
-    return records && !records->empty() ? &records->front().table() : nullptr;
+    if (!records)
+        return nullptr;
+    return !records->empty() ? &records->front().table() : m_recordsTable;
 }
 
 const ColumnInfo& ReportSource::infoOf(const AnyColumn& column) const

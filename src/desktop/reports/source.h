@@ -16,9 +16,11 @@ public:
     ReportSource(Query query) : m_held(std::move(query)) {}
     ReportSource(const Table& table) : m_held(Query(table)) {}
     ReportSource(Records records) : m_held(std::move(records)) {}
+    /// Records of a table that may hold none: its columns keep their captions and shapes also then.
+    ReportSource(Records records, const Table& table) : m_held(std::move(records)), m_recordsTable(&table) {}
     ReportSource(std::vector<Values> lines) : m_held(std::move(lines)) {}
 
-    /// Null for ready values and for no records.
+    /// Null for ready values, and for no records of a table not named.
     const Table* table() const;
     /// The columns with the caption and the shape that they leave to their table filled in.
     ReportColumns completed(ReportColumns columns) const;
@@ -32,6 +34,7 @@ private:
     const ColumnInfo& infoOf(const AnyColumn& column) const;
 
     std::variant<Query, Records, std::vector<Values>> m_held;
+    const Table* m_recordsTable = nullptr;
 };
 
 /// The rows that go with each header record of a list or an export.

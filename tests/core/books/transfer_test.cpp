@@ -523,6 +523,48 @@ TEST_F(Transfers, OtherDebtsArriveThroughTheirRegistersSaveOrNotAtAll)
     EXPECT_EQ(receiver.postingOf(receiver.db.first(Poh2::doklad == "OV1").value()), "315000/648000 300");
 }
 
+TEST_F(Transfers, RecurringCardsArriveWithTheirRowsAndWithoutPairingUnpaid)
+{
+    const Transfer cards = transfers::recurringDebts(Zav4::table());
+    Record card(Zav4::table());
+    card.set(idColumn, sender.company.oUniq.Nove_ID(Zav4::table()));
+    card.set(Zav4::evidcis, "L1").set(Zav4::druh, "OP").set(Zav4::nazev, "Leasing").set(Zav4::ex, "D1");
+    card.set(Zav4::narok, "1").set(Zav4::foruhr, "Převodem").set(Zav4::zaplaceno, true);
+    card.set(Zav4::zaplsplat, 3).set(Zav4::zaplkcs, 300);
+    Records payments, calendar, instalments;
+    for (int month = 1; month <= 3; ++month) {
+        const Date day(2026, month, 15);
+        calendar.push_back(Record(Zav4k::table()).set(Zav4k::datum, day).set(Zav4k::kuhrade, 150));
+        instalments.push_back(Record(Zav4s::table()).set(Zav4s::datum, day).set(Zav4s::zaplaceno, true));
+    }
+    for (int each = 0; each < 2; ++each)
+        payments.push_back(Record(Zav4p::table()).set(Zav4p::zapldatum, Date(2026, 3, 1)).set(Zav4p::zaplkcs, 150));
+    for (Records* rows : {&payments, &calendar, &instalments})
+        for (Record& row : *rows)
+            row.set(idColumn, sender.company.oUniq.Nove_ID(row.table()));
+    DebtDocument document{sender.company, *payableRegisterOf(Zav4::table()), card, payments};
+    document.rows = {{&Zav4k::table(), &calendar}, {&Zav4s::table(), &instalments}};
+    writeDebtDocument(document);
+
+    move(cards);
+    const Record arrived = receiver.db.first(Zav4::evidcis == "L1").value();
+    EXPECT_EQ(arrived[Zav4::zaplsplat], 3);
+    EXPECT_EQ(arrived[Zav4::zaplkcs], 300);
+    EXPECT_EQ(receiver.db.count(Zav4k::id_hlava == arrived.id()), 3);
+    EXPECT_EQ(receiver.db.count(Zav4s::zaplaceno == true), 3);
+    EXPECT_EQ(receiver.db.count(Zav4p::id_hlava == arrived.id()), 2);
+
+    // Without pairing the card comes as not paid at all, with its calendar.
+    load(cards, {.prihr_ponechat = false, .Prihr_Neparuj = true});
+    const Record unpaired = receiver.db.first(Zav4::evidcis == "L1").value();
+    EXPECT_FALSE(unpaired[Zav4::zaplaceno]);
+    EXPECT_EQ(unpaired[Zav4::zaplsplat], 0);
+    EXPECT_EQ(unpaired[Zav4::zaplkcs], 0);
+    EXPECT_EQ(receiver.db.count(Zav4k::id_hlava == unpaired.id()), 3);
+    EXPECT_EQ(receiver.db.count(Zav4s::zaplaceno == true), 0);
+    EXPECT_EQ(receiver.db.count(Zav4p::table()), 0);
+}
+
 TEST_F(Transfers, FixedAssetCardsArriveWithTheirLinesAndSumsThroughTheirRegistersSave)
 {
     const auto card = [](Office& office, const char* number, std::vector<int> depreciation) {

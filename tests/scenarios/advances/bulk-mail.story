@@ -39,7 +39,7 @@ press "Odeslat"
 expect mails 2
 expect sent 1
   to fakturace@alfa.cz
-  subject "Zálohová faktura č. 26200001"
+  subject "Zálohová Faktura č. 26200001"
   attachments FZ_26200001.pdf
 # What the user typed reaches the HTML as text, not as markup.
 expect sent 2

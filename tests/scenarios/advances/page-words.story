@@ -11,8 +11,11 @@ expect "Zaplaceno#2" ano
 page "Řádky"
 expect "K úhradě" "12 100,00"
 expect "Zaplaceno" "12 190,00"
+expect hidden "K zaúčtování" "Typ" "Aktivita" "Smlouva"
 page "Rozpis"
 expect "Zaplaceno" "12 190,00"
+expect "Měna" CZK
+expect "Kurz" "1,000"
 page "Platby"
 expect "Celkem:" "12 100,00"
 expect "Celkem zaplaceno:" "12 190,00"

@@ -60,7 +60,7 @@ press "Odeslat e-mailem"
 press "OK"
 press "OK"
 expect message "E-mail byl odeslán."
-expect message "Nepodařilo se zapsat datum odeslání e-mailu! Záznam je blokován jiným uživatelem"
+expect message "Nepodařilo se zapsat datum odeslání emailu! Záznam je blokován jiným uživatelem"
 expect mails 3
 expect table poh1 demail
   12.03.2026

@@ -5,6 +5,7 @@ given perzon oscislo=007 prijmeni="Nováková" jmeno="Jana" titul="Ing."
 
 open Ces1
 press "Nový zápis"
+expect focus jmeno
 expect datum 10.03.2026
 expect odjezddat 10.03.2026
 expect prijezddat 10.03.2026

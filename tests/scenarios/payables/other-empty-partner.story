@@ -38,3 +38,19 @@ key Return
 pass "IČO"
 expect window "Vyhledejte firmu:"
 press "Storno"
+press "Obnovení původního stavu"
+
+# An activity that the list lacks is kept as typed.
+given cisakt aktivita=A1 popisakt="Provoz"
+open Poh2
+press "Nový zápis"
+type "Druh" OV
+type "IČO" 25063677
+type "Aktivita" XYZ
+expect window "Vyhledejte aktivitu:"
+press "Storno"
+type kcs 700
+press "Uložení zápisu"
+expect table poh2 doklad aktivita kcs
+  26400001 "" 500.00
+  26400002 XYZ 700.00

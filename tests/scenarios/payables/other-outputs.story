@@ -35,6 +35,15 @@ choose "PDF"
 type "Soubor" "$TMP/zavazek"
 press "OK"
 expect file "$TMP/zavazek.pdf" "Ostatní závazek OP9" Gama "Banka" "350,00" "Částka Kč"
+# A payable with no payment prints its payments' total with its decimals.
+page "Přehled"
+row 1 "Doklad"
+page "Doklad"
+press "Tisk"
+choose "PDF"
+type "Soubor" "$TMP/nezaplaceny"
+press "OK"
+expect file "$TMP/nezaplaceny.pdf" "Ostatní závazek OP2600001" "Celkem" "0,00" "Zaplaceno"
 
 # What is owed day by day over the period of the listed payables, and their twelve months.
 press "Grafy a tabulky"

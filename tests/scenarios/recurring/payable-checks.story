@@ -9,6 +9,8 @@ type "Evid.číslo" L001
 expect message "Toto evidenční číslo je již zavedeno!"
 type "Evid.číslo" L002
 type "Druh" FV
+expect list "Druh" "Skupina"
+  OP OP
 press "Storno"
 type "IČO" 11111111
 press "Storno"

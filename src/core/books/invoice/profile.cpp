@@ -76,7 +76,8 @@ const InvoiceProfile& issuedInvoiceProfile()
         .words = {.priceGroup = "Cenová skupina odběratele",
                   .reverseCharge = "Harmonizovaný kód popisu.",
                   .packaging = "Výpočet obalů.",
-                  .total = "Celkem"},
+                  .total = "Celkem",
+                  .mailSubject = "Faktura č. "},
         .reports = {.list = "Poh1", .withBreakdown = "Fakt_roz", .withoutBreakdown = "Fakt_bez"},
     };
     return profile;
@@ -132,7 +133,10 @@ const InvoiceProfile& issuedAdvanceProfile()
         .words = {.priceGroup = "Cenová skupina.",
                   .reverseCharge = "Kód přenesení daňové povinnosti",
                   .packaging = "Automatický výpočet obalů k zadanému zboží.",
-                  .total = "celkem"},
+                  .total = "celkem",
+                  .mailSubject = "Zálohová Faktura č. ",
+                  .mailNumber = field::variabil,
+                  .mailsRowNotes = false},
         .reports = {.chosenByLayout = false,
                     .list = "Poh3",
                     .withBreakdown = "Fakz_roz",

@@ -83,6 +83,9 @@ struct InvoiceProfile {
         QString reverseCharge; ///< the tooltip of a row's reverse-charge code
         QString packaging;     ///< the tooltip of the button that computes the packaging
         QString total;         ///< the total as its question about a registered zero amount names it
+        QString mailSubject;   ///< of its e-mail, before the number that `mailNumber` holds: "Faktura č. "
+        Column<QString> mailNumber{"doklad"};
+        bool mailsRowNotes = true; ///< the rows of its plain e-mail end in their notes
     } words;
     struct Reports {
         /// Its printed document is chosen by rows, cumulation and layout; else it is always one of the two below.

@@ -39,7 +39,8 @@ Item card(CodeListEditor& list)
                     .picker("Vyhledání firmy v Číselníku organizací.", [&editor] { editor.pickSupplier(); })
                     .enabledIf(editing),
                 field("", Dmaj1::nazdod).width(30).tooltip("Název dodavatele.").onLeave(&frmDmaj1::supplierNameLeft)},
-            lookup(field("Středisko", Dmaj1::stred).tooltip("Středisko."), centres())
+            // A centre that the list lacks is stored as typed, as the supplier is.
+            keptLookup(field("Středisko", Dmaj1::stred).tooltip("Středisko."), centres())
                 .passedOverIf(holdsNothing(Cisstred::table())),
             field("Umístění", Dmaj1::umisteni).width(40).tooltip("Umístění."),
             field("Uživatel", Dmaj1::uzivatel).width(40).tooltip("Uživatel."),

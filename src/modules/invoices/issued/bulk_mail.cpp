@@ -150,7 +150,7 @@ QString frmPoh1::mailOne(const Record& document, const QString& address, IsdocSi
     } catch (const Error& error) {
         return error.text().left(100); // a refusal too: no valid address, no account for the mail
     }
-    return stampMailed(document) ? "Odesláno" : "Nepodařilo se zapsat datum odeslání e-mailu";
+    return stampMailed(document) ? "Odesláno" : "Nepodařilo se zapsat datum odeslání emailu";
 }
 
 } // namespace kolt

@@ -17,6 +17,9 @@
 
 namespace kolt {
 
+struct ImportedDocument;
+struct ReceivedDocument;
+
 class frmteplo;
 
 /// The register of issued invoices. It leads an invoice along the record road; the rules are those of its members.
@@ -59,6 +62,10 @@ public:
     /// Reads invoices from the ISDOC files of the watched folder, or of a file or folder that the user chooses.
     void xmltofakt();
     bool mayImport() const;
+    /// Takes the new invoices that the company's e-shop has issued.
+    void import_eshop_b2b();
+    /// Imports the invoices of another system's tables.
+    void importr();
     /// Writes the listed invoices into the semicolon file of a numbered batch.
     void exdatr();
     /// Sends the current invoice by e-mail.
@@ -111,6 +118,9 @@ private:
     void leaveNotesCompany();
     void printInvoice(const InvoicePrint& print, bool withIssueNote);
     bool mayGoWithoutAccount(const QString& question);
+    /// The options window of an import; what imports a document with the options chosen.
+    std::optional<std::function<ImportedDocument(const ReceivedDocument&, const QString&)>>
+    chooseImportOptions(bool fromEshop);
     void noteMailed();
     bool stampMailed(const Record& invoice);
     QString mailOne(const Record& invoice, const QString& address, IsdocSigner& signer, frmteplo& waiting);

@@ -47,6 +47,8 @@ public:
     void prefer(TypFa type) { m_choice.nTypFa = type; }
     /// What the user chose for the new invoice.
     const InvoiceChoice& choice() const { return m_choice; }
+    /// The kind of the last invoice, which an import proposes.
+    QString lastKind() const { return m_last[field::druh]; }
 
 private:
     QString usableKind();

@@ -146,7 +146,7 @@ void frmPoh1::email_faktury()
 void frmPoh1::noteMailed()
 {
     if (!stampMailed(header))
-        oMsg.Vystraha("Nepodařilo se zapsat datum odeslání e-mailu! Záznam je blokován jiným uživatelem", caption);
+        oMsg.Vystraha("Nepodařilo se zapsat datum odeslání emailu! Záznam je blokován jiným uživatelem", caption);
     reload();
 }
 

@@ -70,7 +70,8 @@ QString plainDetail(const Record& invoice, const Records& rows, bool nonZeroOnly
 {
     const int nameWidth = Poh1r::table().info(field::nazev).shape.width;
     const int codeWidth = Poh1r::table().info(field::material).shape.width;
-    QString text = documentName(invoice) + " číslo: " + invoice[field::doklad].trimmed() + "\r\n\r\n";
+    const bool withNotes = invoiceProfileOf(invoice.table())->words.mailsRowNotes;
+    QString text = "Faktura číslo: " + invoice[field::doklad].trimmed() + "\r\n\r\n";
     text += "MJP  " + QString("Počet").rightJustified(14) + "   " + QString("označení").leftJustified(22) + " " +
             QString("název").leftJustified(nameWidth) + "\r\n";
     for (const Record& row : rows) {
@@ -78,7 +79,7 @@ QString plainDetail(const Record& invoice, const Records& rows, bool nonZeroOnly
             continue;
         text += row[field::mer_jed] + row[field::pocet].toString(4).rightJustified(14) + "   " +
                 row[field::material].leftJustified(codeWidth) + " " + row[field::nazev].leftJustified(nameWidth) +
-                row[field::poznamka] + "\r\n";
+                (withNotes ? row[field::poznamka] : QString()) + "\r\n";
     }
     return text;
 }
@@ -109,7 +110,8 @@ MailContent invoiceMail(Company& company, const Record& invoice, const QStringLi
     const Records rows = invoiceRows(company, invoice);
     const MailTexts texts = dej_texty_email(company);
     const bool withDetail = company[lVrkEmailDetail];
-    MailContent mail{.subject = documentName(invoice) + " č. " + invoice[field::doklad].trimmed()};
+    const InvoiceProfile::Words& words = invoiceProfileOf(invoice.table())->words;
+    MailContent mail{.subject = words.mailSubject + invoice[words.mailNumber].trimmed()};
     if (company[lvrkEmailHtml])
         mail.html = htmlMailBody(company, texts, withDetail ? htmlDetail(invoice, rows) : QString());
     else

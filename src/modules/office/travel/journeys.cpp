@@ -74,6 +74,13 @@ frmCes1::frmCes1(Aplikace& oApp) : CodeListEditor(oApp, description())
     noun = nouns::zapis; // a register, not a code list
 }
 
+void frmCes1::editBegan()
+{
+    CodeListEditor::editBegan();
+    if (lpridanoh())
+        focus(Ces1::jmeno);
+}
+
 void frmCes1::fareFactorLeft()
 {
     computeFare();

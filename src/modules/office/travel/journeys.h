@@ -20,6 +20,8 @@ public:
     void vehicleChanged();
 
 protected:
+    /// A new journey is begun at its traveller.
+    void editBegan() override;
     void defcopyrec() override;
     bool validace() override;
     void tisk() override;

@@ -114,9 +114,9 @@ Item vatGroup(frmZav3& editor)
         required(field("Nárok", Zav3::narok).options(claims), "Nárok na odpočet DPH musí být vyplněn!"),
         lookup(field("Středisko", Zav3::stred), centres()),
         lookup(field("Zakázka", Zav3::zakazka), jobs()).enabledIf(keepsJobs),
-        // An activity or a warehouse that its list lacks is stored as typed: the save checks neither.
-        checkedLookup(field("Aktivita", Zav3::aktivita), activities()),
-        checkedLookup(field("Sklad", Zav3::sklad), warehouses()).enabledIf(keepsJobs),
+        // An activity or a warehouse that its list lacks is stored as typed.
+        keptLookup(field("Aktivita", Zav3::aktivita), activities()),
+        keptLookup(field("Sklad", Zav3::sklad), warehouses()).enabledIf(keepsJobs),
         field("Předmět", Zav3::predmet).width(textWidth),
     }};
 }

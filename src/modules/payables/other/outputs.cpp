@@ -54,7 +54,7 @@ PrintedForm card(const OtherDebtEditor& editor)
                   box(editor.side.partnerCaption, {text(document[editor.payable.partner], strong),
                                                    facts({{"IČO", document[editor.payable.ico]},
                                                           {editor.side.subjectCaption, document[field::predmet]}})})}),
-             table(editor.payments.records, paymentColumns()),
+             table(ReportSource(editor.payments.records, editor.payments.table()), paymentColumns()),
              sideBySide({facts({{"Zaplaceno", document.shown(field::zaplkcs)}, {"Zbývá", editor.zbyva().toCzech()}}),
                          grandTotal("Částka Kč", document.shown(field::kcs))})}};
 }

@@ -73,7 +73,9 @@ Item documentGroup(OtherDebtEditor& editor)
         editor.partner.nameField(editor.side.partnerCaption).width(50),
         field(editor.side.symbolCaption, field::variabil),
         field(editor.side.subjectCaption, field::predmet).width(40),
-        lookup(field("Aktivita", field::aktivita).tooltip("Vyhledání aktivity v Číselníku aktivit."), activities()),
+        // An activity that the list lacks is stored as typed.
+        keptLookup(field("Aktivita", field::aktivita).tooltip("Vyhledání aktivity v Číselníku aktivit."),
+                   activities()),
     }};
 }
 

@@ -88,6 +88,15 @@ CodeSource RecurringEditor::kinds() const
     return documentKinds(company, {side.kindGroup});
 }
 
+CodeSource RecurringEditor::kindField() const
+{
+    CodeSource source = kinds();
+    const KindChoice own{kindGroupOf(payable)};
+    source.offered = documentKinds(company, own).filter;
+    source.details = own;
+    return source;
+}
+
 QString RecurringEditor::slotLabel(Slot slot) const
 {
     switch (slot) {

@@ -62,6 +62,8 @@ public:
     InstalmentCalendar instalmentGrid;
 
     CodeSource kinds() const;
+    /// The kinds that the card's field takes; its picker offers those of the register's own group only.
+    CodeSource kindField() const;
     bool isRefund() const { return header[field::splatka] < Decimal(); }
     /// The captions of the rate columns of the calendar and of the instalments, by the dates of their rows.
     RateCaptions calendarCaptions() const { return rateCaptions(company, calendar.records); }

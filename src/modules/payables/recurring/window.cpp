@@ -60,7 +60,7 @@ Item cardGroup(RecurringEditor& editor)
 {
     const RecurringDebts& side = editor.side;
     Items fields{
-        checkedLookup(field("Druh", field::druh).tooltip("Vyhledání druhu dokladu v Dokladové řadě."), editor.kinds()),
+        checkedLookup(field("Druh", field::druh).tooltip("Vyhledání druhu dokladu v Dokladové řadě."), editor.kindField()),
         required(field("Evid.číslo", side.payable.number).tooltip("Evidenční číslo."),
                  "Evidenční číslo musí být vyplněno!")
             .onLeave(&RecurringEditor::numberLeft),

@@ -38,6 +38,9 @@ Grid grid(RowEntry& entry)
                });
     };
     const QString ofKind = "Prázdný účet řádku znamená účet podle druhu dokladu; kam řádek jde, ukazuje Zaúčtování.";
+    // An advance invoice's rows are only asked for: they are not posted, issued or contracted one by one, and their
+    // cost objects are on the row's detail.
+    const Condition ofInvoices = [&invoice] { return invoice.profile.deductions != nullptr; };
     // clang-format off
     return Grid(invoice.rows, {
         field("Poř.č.", field::pc).width(3).readOnly(),
@@ -54,20 +57,20 @@ Grid grid(RowEntry& entry)
             .tooltip("Sleva (%)."),
         row.priced("Kč", field::kcs, PriceSource::Cenarad).blankIf(isComponentRow)
             .captionFrom([&invoice] { return amountCaption(invoice.header); }).tooltip("Částka Kč."),
-        row.account("MD", field::md).visibleIf(namesAccounts).tooltip(ofKind),
-        row.account("D", field::d).visibleIf(namesAccounts).tooltip(ofKind),
-        field("K zaúčtování", field::kcraduct).readOnly(),
+        row.account("MD", field::md).visibleIf(namesAccounts).visibleIf(ofInvoices).tooltip(ofKind),
+        row.account("D", field::d).visibleIf(namesAccounts).visibleIf(ofInvoices).tooltip(ofKind),
+        field("K zaúčtování", field::kcraduct).readOnly().visibleIf(ofInvoices),
         field("Sériové číslo", field::sn).width(12).enabledIf(row.when(&RowEntry::serialNumberIsOpen)).visibleIf(hasCards),
-        field("Objednávka", field::objednavka).width(10).readOnly().visibleIf(hasCards),
-        field("Výdejka", field::vydejka).width(10).readOnly().visibleIf(hasCards),
-        row.vatType(),
+        field("Objednávka", field::objednavka).width(10).readOnly().visibleIf(hasCards).visibleIf(ofInvoices),
+        field("Výdejka", field::vydejka).width(10).readOnly().visibleIf(hasCards).visibleIf(ofInvoices),
+        row.vatType().visibleIf(ofInvoices),
         row.coded("Kód PDP", field::predapo, reverseChargeCodes()).width(5).tooltip(invoice.profile.words.reverseCharge),
-        row.coded("Aktivita", field::aktivita, activities()).width(7),
-        row.coded("Středisko", field::stredisko, centres()),
-        row.changeType("ZměnaMD", field::typzmenymd),
-        row.changeType("Změna D", field::typzmenyd),
+        row.coded("Aktivita", field::aktivita, activities()).width(7).visibleIf(ofInvoices),
+        row.coded("Středisko", field::stredisko, centres()).visibleIf(ofInvoices),
+        row.changeType("ZměnaMD", field::typzmenymd).visibleIf(ofInvoices),
+        row.changeType("Změna D", field::typzmenyd).visibleIf(ofInvoices),
         row.coded("Obchodník", field::oscislo, employees()).width(7),
-        field("Smlouva", field::smlouva).width(10),
+        field("Smlouva", field::smlouva).width(10).visibleIf(ofInvoices),
     }).color([](const Record& shown) { return isComponentRow(shown) ? QColor(Qt::red) : QColor(); });
     // clang-format on
 }
@@ -193,8 +196,13 @@ Page rowsPage(RowEntry& entry)
 Page breakdownPage(Invoice& invoice)
 {
     const Item table = typedBreakdown(invoice.breakdown, [&invoice] { deductTypedAdvance(invoice); });
+    // An advance invoice's breakdown names its currency and rate also in crowns.
+    const Item heading =
+        invoice.profile.deductions
+            ? invoiceEcho()
+            : Item(Row{invoiceEcho(), field("Měna", field::mena).readOnly(), field("Kurz", field::kurz).readOnly()});
     return {.caption = "&Rozpis",
-            .content = Stack{invoiceEcho(), table.enabledIf([&invoice] { return !invoice.lJeVeet(); })},
+            .content = Stack{heading, table.enabledIf([&invoice] { return !invoice.lJeVeet(); })},
             .enabled = [&invoice] { return invoice.lupravarozpisu(); }};
 }
 
