@@ -90,15 +90,20 @@ void expectSetting(World& world, const Step& step)
         fail(step.words.value(1), stored.value(key).toPlain());
 }
 
-void given(World& world, const Step& step)
+void giveRecord(World& world, Database& db, const QStringList& words)
 {
-    const Table& table = tableNamed(world, step.words.value(0));
+    const Table& table = tableNamed(world, words.value(0));
     Record record(table);
     if (const ColumnInfo* link = table.parentLink())
-        record.setValue(link->column, world.db().value(maxOf(idColumn), link->shape.parent()));
-    for (const auto& [column, value] : pairsOf(world, table, step.words))
+        record.setValue(link->column, db.value(maxOf(idColumn), link->shape.parent()));
+    for (const auto& [column, value] : pairsOf(world, table, words))
         record.setValue(column, value);
-    world.db().raiseLastId(table, world.db().insert(record));
+    db.raiseLastId(table, db.insert(record));
+}
+
+void given(World& world, const Step& step)
+{
+    giveRecord(world, world.db(), step.words);
 }
 
 /// Deducted advances are given by their bases and taxes in the accounting currency, and also in the invoice's
@@ -204,15 +209,15 @@ void user(World& world, const Step& step)
     world.logIn(name);
 }
 
-void expectTable(World& world, const Step& step)
+void expectTableOf(World& world, Database& db, const Step& step, const QStringList& words)
 {
-    const Table& table = tableNamed(world, step.words.value(0));
+    const Table& table = tableNamed(world, words.value(0));
     std::vector<const ColumnInfo*> columns;
-    for (const QString& word : step.words.mid(1))
+    for (const QString& word : words.mid(1))
         if (!word.contains('='))
             columns.push_back(&columnNamed(table, word));
     std::vector<QStringList> found;
-    for (const Record& record : world.db().select(matching(world, table, step.words))) {
+    for (const Record& record : db.select(matching(world, table, words))) {
         QStringList& line = found.emplace_back();
         for (const ColumnInfo* info : columns)
             line << record.value(info->column).toCzech(info->shape.scale);
@@ -220,6 +225,11 @@ void expectTable(World& world, const Step& step)
     expectLines(step, found, [&](int column, const QString& cell) {
         return column < std::ssize(columns) ? valueOf(world, columns[column]->shape, cell).toPlain() : cell;
     });
+}
+
+void expectTable(World& world, const Step& step)
+{
+    expectTableOf(world, world.db(), step, step.words);
 }
 
 void failStatement(World& world, const Step& step)
@@ -288,6 +298,15 @@ void addCompanyVerbs(Verbs& verbs)
     verbs["server restart"] = serverRestart;
     verbs["expect setting"] = expectSetting;
     verbs["expect table"] = expectTable;
+    verbs["other company"] = [](World& world, const Step& step) {
+        world.createOtherCompany(step.words.value(0), onPostgres() && !step.words.contains("sqlite"));
+    };
+    verbs["given other"] = [](World& world, const Step& step) {
+        giveRecord(world, world.otherCompany(step.words.value(0)).db, step.words.mid(1));
+    };
+    verbs["expect other-table"] = [](World& world, const Step& step) {
+        expectTableOf(world, world.otherCompany(step.words.value(0)).db, step, step.words.mid(1));
+    };
 }
 
 void expectLines(const Step& step, const std::vector<QStringList>& found,

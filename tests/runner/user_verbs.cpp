@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QWindow>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
@@ -100,6 +101,25 @@ void type(World& world, const Step& step)
     write(world, step);
     QWidget& field = Screen(world).focused();
     pressKey(field, qobject_cast<QPlainTextEdit*>(&field) ? Qt::Key_Tab : Qt::Key_Return);
+}
+
+/// Queues a key for the window as the window system queues what is typed: it arrives once the program looks.
+void queueKey(QWindow& window, Qt::Key key, const QString& text)
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(&window, new QKeyEvent(type, key, Qt::NoModifier, text));
+}
+
+/// Types into the field and leaves it with Enter, then types on at once, before the program has taken the Enter.
+void hurry(World& world, const Step& step)
+{
+    write(world, step);
+    QWindow* window = Screen(world).focused().window()->windowHandle();
+    if (!window)
+        fail("the field is in no window");
+    queueKey(*window, Qt::Key_Return, "\r");
+    for (const QChar letter : step.words.value(2))
+        queueKey(*window, static_cast<Qt::Key>(letter.toUpper().unicode()), QString(letter));
 }
 
 void keyInField(Qt::Key key, World& world, const Step& step)
@@ -227,6 +247,13 @@ void spoilFile(World&, const Step& step)
     fail("cannot spoil " + file.fileName() + " by " + how);
 }
 
+/// Renames a file, as a user does in a file manager.
+void renameFile(World&, const Step& step)
+{
+    if (!QFile::rename(step.words.value(0), step.words.value(1)))
+        fail("cannot rename " + step.words.value(0) + " to " + step.words.value(1));
+}
+
 } // namespace
 
 void addUserVerbs(Verbs& verbs)
@@ -237,6 +264,7 @@ void addUserVerbs(Verbs& verbs)
     verbs["press"] = press;
     verbs["right-click"] = rightClick;
     verbs["key"] = key;
+    verbs["hurry"] = hurry;
     verbs["keys"] = [](World& world, const Step& step) { typeText(Screen(world).focused(), step.words.value(0)); };
     verbs["write"] = write;
     verbs["type"] = type;
@@ -253,6 +281,7 @@ void addUserVerbs(Verbs& verbs)
     verbs["file"] = file;
     verbs["given file"] = writeFile;
     verbs["spoil file"] = spoilFile;
+    verbs["rename file"] = renameFile;
 }
 
 } // namespace kolt

@@ -1,9 +1,12 @@
 #include "runner/world.h"
 
 #include "app/shell/main_window.h"
+#include "company/company_folder.h"
+#include "company/company_list.h"
 #include "company/keys/edition.h"
 #include "company/keys/identity.h"
 #include "company/keys/vat.h"
+#include "company/passwords.h"
 #include "company/starter_data.h"
 #include "modules.h"
 #include "runner/story.h"
@@ -66,6 +69,30 @@ void World::createCompany(const CompanyKind& kind)
     company->oFConfig.set(lVrkDanEvid, kind.taxRecords).set(lVrkPlatceDph, kind.vatPayer);
     addStarterData(*company);
     program().zalozobjekty(std::move(company));
+}
+
+void World::createOtherCompany(const QString& name, bool postgres)
+{
+    const ScratchDatabase& data = *m_databases.emplace_back(std::make_unique<ScratchDatabase>(postgres));
+    if (const auto* server = std::get_if<DatabaseServer>(&data.location()))
+        CompanyFolder(data.folder()).setServer(*server);
+    auto company = std::make_unique<Company>(program().installation, data.folder(), data.location(), Opening::New);
+    company->db.insert(Record(Vrkuser::table())
+                           .set(Vrkuser::jmeno, administrator)
+                           .set(Vrkuser::spravce, true)
+                           .set(Vrkuser::heslo, hashPassword("heslo")));
+    company->logIn(*company->db.first(Vrkuser::jmeno == administrator));
+    company->oFConfig.set(cVrkFirma, name).set(cVrkIco, "87654321");
+    addStarterData(*company);
+    putOnList(program().installation, {company->sys_datapath1, name, "87654321"});
+    m_others[name] = std::move(company);
+}
+
+Company& World::otherCompany(const QString& name)
+{
+    if (!m_others.contains(name))
+        fail("there is no other company " + name);
+    return *m_others[name];
 }
 
 const Location& World::location()

@@ -24,6 +24,11 @@ public:
 
     /// Gives the current workstation a new company of its own, with an administrator logged in.
     void createCompany(const CompanyKind& kind);
+    /// Makes another company of the installation, named so and on the list of its companies, beside the one open:
+    /// its administrator is the story's, whose password there is "heslo".
+    void createOtherCompany(const QString& name, bool postgres);
+    /// Such a company, open apart from the workstations.
+    Company& otherCompany(const QString& name);
     /// Opens the workstation's company anew, as this user.
     void logIn(const QString& name);
     void switchTo(int workstation);
@@ -76,6 +81,7 @@ private:
     std::vector<std::unique_ptr<ScratchDatabase>> m_databases;
     std::map<std::string, std::shared_ptr<void>> m_kept;
     std::map<int, Workstation> m_workstations;
+    std::map<QString, std::unique_ptr<Company>> m_others;
     int m_current = 1;
 };
 

@@ -56,6 +56,23 @@ Decimal AppKody::Castka_Kc_Cizi(Company& company, const Decimal& amount, const Q
     return exchangeOf(company, mena, kurz).toForeign(amount);
 }
 
+std::vector<ListedRate> listedRates(Company& company, const QString& mena, RateKind kind)
+{
+    const auto currency = company.db.first(Kurzy::mena == mena);
+    if (!currency)
+        return {};
+    const Column<Decimal> rate = rateField(kind);
+    std::vector<ListedRate> rates;
+    if (!(*currency)[rate].isZero())
+        rates.push_back({Date(), (*currency)[rate]});
+    const Query history = Query(Kurzyr::table())
+                              .where(Kurzyr::id_hlava == currency->id() && rate != 0)
+                              .orderBy(Kurzyr::datum, Direction::Descending);
+    for (const Record& day : company.db.select(history))
+        rates.push_back({day[Kurzyr::datum], day[rate]});
+    return rates;
+}
+
 Decimal AppKody::dejkurz(Company& company, const QString& mena, Date date, RateKind kind)
 {
     if (isHomeCurrency(company, mena))

@@ -30,6 +30,14 @@ Exchange exchangeOf(Company& company, const Record& document);
 /// Which rate of the rate list: for transfers, or for buying and selling cash.
 enum class RateKind { Devizy = 1, Nakup = 2, Prodej = 3 };
 
+/// A rate that the rate list offers for a currency: its current one, without a day, or one of its history.
+struct ListedRate {
+    Date since;
+    Decimal rate;
+};
+/// The current rate of the kind first, then those of the history, the newest first; none is zero.
+std::vector<ListedRate> listedRates(Company& company, const QString& mena, RateKind kind);
+
 namespace AppKody {
 
 /// An amount of a currency in the accounting currency; not rounded.

@@ -22,6 +22,7 @@ const std::vector<RightsArea>& rightsAreas()
         {"Poklad", "Pokladna"},
         {"Poklad_z", "Valutová pokladna"},
         {"Banka", "Banka"},
+        {"Zap", "Zápočty"},
         {"Uct", "Účetnictví"},
         {"Uct_hl", "Účetnictví – výběr účtů"},
         {"Uct5", "Všeobecné účetní doklady"},

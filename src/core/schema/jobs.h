@@ -79,4 +79,41 @@ KOLT_TABLE(Zak1, zak1, ZAK1, "Evidence zakázek")
     F(datump,    Day,      "Měsíc", Indexed)                    /* a day of the month */
 KOLT_TABLE(Zak1n, zak1n, ZAK1N, "Realizace nákladů zakázek")
 
+/// Preliminary calculation: a price estimate for a customer before work is ordered.
+#define ZAK2(F)                                                                                   \
+    F(doklad,     Code(10),     "Č.kalkulace", Indexed)  /* calculation number */                \
+    F(datum,      Day,          "Datum", Indexed)        /* when it was made */                   \
+    F(popis,      Name(40),     "Předmět", Indexed)      /* subject */                            \
+    F(ico,        Code(10),     "IČO")                   /* customer's registration number */    \
+    F(zakaznik,   Name(50),     "Zákazník", Indexed)     /* customer's name */                    \
+    F(censkup,    Code(1),      "Cen.skupina")           /* price group of the cards' prices */  \
+    F(material,   Money,        "Materiál")              /* sum of the material rows */          \
+    F(vykony,     Money,        "Výkony")                /* sum of the service rows */           \
+    F(extfakt,    Money,        "Externí faktury")       /* external invoices */                  \
+    F(extnak,     Money,        "Externí nákupy")        /* external purchases */                 \
+    F(prirazka,   Money,        "Přirážka")              /* surcharge on services */             \
+    F(prirazkapr, Number(6, 2), "Přirážka %")            /* its per cent */                       \
+    F(cestovne,   Money,        "Cestovné")              /* travel */                             \
+    F(ztrata,     Money,        "Ztráta času")           /* time loss */                          \
+    F(zaokr,      Money,        "Zaokrouhlení")          /* rounding to whole crowns */          \
+    F(celkem,     Money,        "Celkem Kč", Indexed)    /* total in whole crowns */
+KOLT_TABLE(Zak2, zak2, ZAK2, "Předběžné kalkulace")
+
+/// What the material and the service rows of a calculation share.
+#define CALCULATION_ROW_FIELDS(F)                              \
+    F(id_hlava, Parent<Zak2>)                                  \
+    F(nazev,    Name(100), "Název")      /* name */            \
+    F(mer_jed,  Code(6),   "Měr.j.")     /* unit */            \
+    F(cena,     Price,     "Cena/jed.")  /* price per unit */  \
+    F(pocet,    Quantity,  "Počet")      /* quantity */        \
+    F(kcs,      Money,     "Částka Kč")  /* amount */
+
+/// A material row of a calculation, priced from a goods card.
+#define ZAK2M(F) CALCULATION_ROW_FIELDS(F) F(material, Code(30), "Označení") /* the goods card's code */
+KOLT_TABLE(Zak2m, zak2m, ZAK2M, "Materiál předběžných kalkulací")
+
+/// A service row of a calculation, priced from a service card.
+#define ZAK2V(F) CALCULATION_ROW_FIELDS(F) F(vykon, Code(30), "Označení") /* the service card's code */
+KOLT_TABLE(Zak2v, zak2v, ZAK2V, "Výkony předběžných kalkulací")
+
 } // namespace kolt

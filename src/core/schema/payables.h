@@ -58,6 +58,7 @@ namespace kolt {
     F(zalohakcs,  Money,    "Zálohy Kč")               /* deducted advances */                      \
     F(zalohacast, Money,    "Zálohy v měně")           /* the same in the document currency */      \
     F(kurz3112,   Rate,     "Kurz k rozvahovému dni")  /* rate at the balance-sheet day */          \
+    F(pozasc,     Money,    "Pozastávky v měně")       /* retention held back from payment */       \
     F(tst_stav,   Integer(2))                          /* supplier's reliability as a VAT payer */  \
     F(tst_date,   Day)                                 /* when that was tested */
 KOLT_TABLE(Zav1, zav1, ZAV1, "Evidence přijatých faktur", Index{icodod, variabil})

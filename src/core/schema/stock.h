@@ -212,6 +212,15 @@ KOLT_TABLE(Sklpoh, sklpoh, SKLPOH, "Skladové doklady")
     F(id_storno,  Link)                                 /* the row that cancels it */
 KOLT_TABLE(Sklpohr, sklpohr, SKLPOHR, "Řádky skladových dokladů")
 
+/// A delivery note of another company of the installation that an invoice of this one bills, while the two
+/// companies' databases have not both recorded it: the note is reserved there, the invoice is being saved here.
+#define POH1DL(F)                                                                          \
+    F(id_poh1, Link,      "", Indexed)        /* the invoice */                            \
+    F(firma,   Name(254), "Firma", Indexed)   /* the data folder of the company of the note */ \
+    F(id_dl,   Link)                          /* the note there */                         \
+    F(doklad,  Code(20),  "Dodací list")      /* its number */
+KOLT_TABLE(Poh1dl, poh1dl, POH1DL, "Dodací listy jiných firem ve fakturaci")
+
 /// Received order for goods in stock.
 #define OBJPRI(F)                                                                            \
     SALE_TERMS_FIELDS(F)                                                                     \

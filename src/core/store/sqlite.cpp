@@ -286,7 +286,9 @@ public:
         if (!m_readOnly)
             for (const char* pragma : {"journal_mode = WAL", "synchronous = FULL"})
                 execute({QString("PRAGMA ") + pragma});
-        m_locks.emplace(path + ".locks");
+        // A file that is only looked into is written by nobody, so nothing is locked and no side file is made.
+        if (!m_readOnly)
+            m_locks.emplace(path + ".locks");
     }
 
     Dialect dialect() const override { return Dialect::Sqlite; }
@@ -371,8 +373,12 @@ public:
         storeCounter(table, id, onlyUpwards ? "max(last, $2)" : "$2");
     }
 
-    bool tryLock(std::int64_t key, LockMode mode) override { return m_locks->tryLock(key, mode); }
-    void unlock(std::int64_t key, LockMode mode) noexcept override { m_locks->unlock(key, mode); }
+    bool tryLock(std::int64_t key, LockMode mode) override { return !m_locks || m_locks->tryLock(key, mode); }
+    void unlock(std::int64_t key, LockMode mode) noexcept override
+    {
+        if (m_locks)
+            m_locks->unlock(key, mode);
+    }
 
     StoredLayout layout() override
     {

@@ -3,6 +3,7 @@
 #include "app/aplikace.h"
 #include "app/register/register_window.h"
 #include "app/shell/main_window.h"
+#include "app/typed_ahead.h"
 
 #include <QApplication>
 
@@ -46,8 +47,10 @@ void Session::SpustForm(const QString& name)
 
 std::optional<Picked> Session::SpustForm(const Prenosy& oPrenosy)
 {
+    // What is typed from now on is meant for the picker's search.
+    TypedAhead typedAhead;
     const auto window = makeWindow(oPrenosy.window, oPrenosy);
-    runModal(*window);
+    runModal(*window, &typedAhead);
     return window->editor().picked();
 }
 
@@ -89,10 +92,15 @@ void Session::open(const QString& name, const std::optional<Filter>& record)
     position(window ? *window : main.addTab(name, makeWindow(name, std::nullopt)));
 }
 
-void Session::runModal(RegisterWindow& window)
+void Session::runModal(RegisterWindow& window, TypedAhead* typedAhead)
 {
     ModalRegister dialog(window, m_app.dialogParent());
     window.takeFocus();
+    if (typedAhead) {
+        typedAhead->collect();
+        QMetaObject::invokeMethod(
+            &dialog, [&dialog, typedAhead] { typedAhead->giveTo(dialog); }, Qt::QueuedConnection);
+    }
     dialog.exec();
 }
 

@@ -6,6 +6,7 @@
 namespace kolt {
 
 class RegisterWindow;
+class TypedAhead;
 
 /// Opens windows by name, so that registers need not know each other.
 class Session {
@@ -28,7 +29,8 @@ public:
 private:
     std::unique_ptr<RegisterWindow> makeWindow(const QString& name, const std::optional<Prenosy>& oPrenosy);
     void open(const QString& name, const std::optional<Filter>& record);
-    void runModal(RegisterWindow& window);
+    /// Shows the window as a modal dialog until it closes, and gives it the keys typed ahead while it was opened.
+    void runModal(RegisterWindow& window, TypedAhead* typedAhead = nullptr);
 
     Aplikace& m_app;
     Catalogue m_catalogue;

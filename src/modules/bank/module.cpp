@@ -2,9 +2,12 @@
 
 #include "bank/accounts/window.h"
 #include "bank/foreign/window.h"
+#include "bank/orders/window.h"
 #include "bank/statements/window.h"
 
 namespace kolt {
+
+void addSetOffs(Catalogue& catalogue);
 
 void addBankModule(Catalogue& catalogue)
 {
@@ -17,6 +20,8 @@ void addBankModule(Catalogue& catalogue)
     catalogue.addMenuEntry({Menu::Bank, "Bankovní výpisy", "Banka", "Banka"});
     catalogue.addMenuEntry({Menu::Bank, "Valutové bankovní výpisy", "Banka_z", "Banka"});
     catalogue.addMenuEntry({Menu::Bank, "Bankovní účty", "BanUcty", "Banka"});
+    addPaymentOrders(catalogue);
+    addSetOffs(catalogue);
     catalogue.addMenuEntry({Menu::Bank, "Bankovní výpisy", "BankaArchiv", "Banka", {}, {}, "Archiv"});
 }
 

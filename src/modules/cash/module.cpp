@@ -13,6 +13,7 @@ void addCashModule(Catalogue& catalogue)
     catalogue.addRegister("Pokladny", cashRegistersLayout);
     catalogue.addCommand("Poklad_1", {"Poklad", level::edit, Poklad_1});
     catalogue.addRegister("Poklad_z", foreignCashBookLayout, false);
+    catalogue.addRegister("Poklad_zArchiv", foreignCashBookLayout, true);
     catalogue.addCommand("Kurzy_1", {"Poklad_z", level::edit, Kurzy_1});
 
     catalogue.addMenuEntry({Menu::Cash, "Pokladní deník", "Poklad", "Poklad"});
@@ -20,6 +21,7 @@ void addCashModule(Catalogue& catalogue)
     catalogue.addMenuEntry({Menu::Cash, "Valutový pokladní deník", "Poklad_z", "Poklad_z"});
     catalogue.addMenuEntry({Menu::Cash, "Přepočet stavu valut", "Kurzy_1", "Poklad_z"});
     catalogue.addMenuEntry({Menu::Cash, "Pokladní deník", "PokladArchiv", "Poklad", {}, {}, "Archiv"});
+    catalogue.addMenuEntry({Menu::Cash, "Valutový pokladní deník", "Poklad_zArchiv", "Poklad_z", {}, {}, "Archiv"});
 }
 
 } // namespace kolt

@@ -1,5 +1,7 @@
 #include "jobs/module.h"
 
+#include "jobs/calculations/window.h"
+#include "jobs/orders/window.h"
 #include "jobs/register/window.h"
 
 namespace kolt {
@@ -8,6 +10,12 @@ void addJobsModule(Catalogue& catalogue)
 {
     catalogue.addRegister("Zak1", jobsLayout);
     catalogue.addMenuEntry({Menu::Lists, frmZak1::caption, "Zak1", "Zak"});
+    catalogue.addRegister("Zak2", calculationsLayout);
+    catalogue.addMenuEntry({Menu::Lists, frmZak2::caption, "Zak2", "Zak"});
+    catalogue.addRegister("Obj1", ordersLayout);
+    catalogue.addMenuEntry({Menu::Invoicing, frmObj1::caption, "Obj1", "Obj"});
+    catalogue.addRegister("Skl1", warehouseCardsLayout);
+    catalogue.addRegister("Vyk1", servicesLayout);
 }
 
 } // namespace kolt

@@ -111,6 +111,34 @@ TEST_F(DeliveryNotes, PricesOfCrownsAreConvertedAndInvoicedRowsLeftOut)
     EXPECT_EQ(header[Poh1::icoodb], "25063677");
 }
 
+TEST_F(DeliveryNotes, ANoteInvoicedWholeKeepsItsBreakdownInEverySlot)
+{
+    for (const bool partly : {false, true}) {
+        const Record picked = note(partly ? "DL2" : "DL1");
+        db.update(N::id == picked.id(), {{N::zaklad22, Decimal(1000)},
+                                         {N::dan22, Decimal(209)},
+                                         {N::zaklad3, Decimal(100)},
+                                         {N::dan3, Decimal(10)},
+                                         {N::zaklad22c, Decimal(1000)},
+                                         {N::dan22c, Decimal(209)},
+                                         {N::zaklad3c, Decimal(100)},
+                                         {N::dan3c, Decimal(10)}});
+        noteRow(picked, "21", 1000);
+        if (partly)
+            db.update(NR::id == noteRow(picked, "21", 5).id(), {{NR::faktura, QString("F9")}});
+        rows.clear();
+        sources.clear();
+        const bool kept =
+            buildFromNotes(invoiceIn("CZK", 1), db, {db.get(N::table(), picked.id())}, NoteRoad::One, false);
+        EXPECT_EQ(kept, !partly);
+        EXPECT_EQ(header[Poh1::dan22].toString(), partly ? "210" : "209");
+        EXPECT_EQ(header[Poh1::zaklad3].toString(), partly ? "0" : "100");
+        EXPECT_EQ(header[Poh1::kcs].toString(), partly ? "1210" : "1319");
+        EXPECT_EQ(header[Poh1::castka], header[Poh1::kcs]);
+        EXPECT_EQ(header[Poh1::zbyva], header[Poh1::kcs]);
+    }
+}
+
 TEST_F(DeliveryNotes, WarehousesAreAllowedAsWholeCodes)
 {
     const Record inMain = note("DL1", "1");

@@ -11,6 +11,7 @@
 #include "schema/bank.h"
 #include "schema/kinds.h"
 #include "schema/partners.h"
+#include "schema/stock.h"
 #include "store/locks.h"
 
 namespace kolt {
@@ -258,6 +259,39 @@ TEST_F(FinalInvoice, AForeignAdvanceInvoiceGivesAFinalInvoiceInItsCurrency)
     EXPECT_EQ(invoice[Poh1::zbyvac], 0);
     EXPECT_EQ(invoice[Poh1::zbyva], 0);
     EXPECT_TRUE(invoice[Poh1::zaplaceno]);
+}
+
+TEST_F(FinalInvoice, ASetTakesItsComponentsFromItsCardAsItIsNow)
+{
+    const auto card = [&](const QString& code, TypKarty type, Id bill = 0) {
+        Record made(Sklkarta::table());
+        made.set(Sklkarta::sklad, "1").set(Sklkarta::oznaceni, code).set(Sklkarta::nazev, "Karta " + code);
+        made.set(Sklkarta::typ, type).set(Sklkarta::idmk, bill).set(Sklkarta::dph, "21").set(Sklkarta::cenapj, 10);
+        db.insert(made);
+        return made;
+    };
+    card("A", TypKarty::Zbozi);
+    card("B", TypKarty::Zbozi);
+    const Record set = card("SADA", TypKarty::Sada, 7);
+    db.insert(Record(Sklkv::table()).set(Sklkv::idsest, 7).set(Sklkv::oznaceni, "A").set(Sklkv::pocet, 2));
+    db.insert(Record(Sklkv::table()).set(Sklkv::idsest, 7).set(Sklkv::oznaceni, "B").set(Sklkv::pocet, 1));
+
+    Record setRow = advanceRow(1000, "21", 2);
+    setRow.set(Poh3r::typ, TypKarty::Sada).set(Poh3r::idkarta, set.id()).set(Poh3r::sklad, "1");
+    setRow.set(Poh3r::material, "SADA");
+    const Record advance = issue("Z1", {setRow, advanceRow(0, "21")}, TypZalohy::Skladova);
+    // The advance invoice's component is one that the card no longer lists.
+    const Records issued = db.rowsOf(Poh3r::table(), advance.id());
+    db.update(issued.at(1), Record(issued.at(1)).set(Poh3r::idsada, issued.at(0).id()).set(Poh3r::material, "STARA"));
+
+    const Record invoice = finish(TypFa::DleZalohove, {stored(advance)});
+    QStringList rows;
+    for (const Record& row : db.rowsOf(Poh1r::table(), invoice.id()))
+        rows << row[Poh1r::material] + " " + row[Poh1r::pocet].toString() +
+                    (row[Poh1r::idsada] == 0 ? QString()
+                                             : " of " + db.get(Poh1r::table(), row[Poh1r::idsada])[Poh1r::material]);
+    EXPECT_EQ(rows, QStringList({"SADA 2", "A 4 of SADA", "B 2 of SADA"}));
+    EXPECT_EQ(invoice[Poh1::zakladkcs], 1210);
 }
 
 TEST_F(FinalInvoice, ABankRowIsDeductedByOneInvoiceOnly)

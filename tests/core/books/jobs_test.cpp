@@ -1,7 +1,11 @@
+#include "books/invoice/from_job.h"
+#include "books/invoice/profile.h"
 #include "books/jobs/job_calculation.h"
 #include "books/jobs/job_evaluation.h"
+#include "books/jobs/job_import.h"
 #include "books/jobs/job_recalculation.h"
 #include "books/jobs/job_sources.h"
+#include "books/jobs/preliminary.h"
 #include "company/business_year.h"
 #include "company/keys/jobs.h"
 #include "schema/cash.h"
@@ -46,6 +50,26 @@ TEST(JobCalculation, AddsTheMarkupOnServicesAndKeepsTheBalance)
     job.set(Zak1::prirazkapr, -100);
     recomputeJob(job);
     EXPECT_EQ(job[Zak1::celkem], 5200); // a markup of -100 % cancels the services
+}
+
+TEST(PreliminaryCalculation, BearsTheSurchargeOnServicesAloneAndRoundsAsAJob)
+{
+    struct Case {
+        Decimal material, services, percent, travel, surcharge, total, rounding;
+    };
+    for (const Case& c : {Case{0, 333.33_d, 12.5_d, 0, 41.67_d, 375, 0}, Case{100.50_d, 0, 50, 0, 0, 101, 0.5_d},
+                          Case{100.49_d, 0, 0, 0, 0, 100, -0.49_d}, Case{-10.50_d, 0, 0, 0, 0, -11, -0.5_d}}) {
+        Record calculation(Zak2::table());
+        calculation.set(Zak2::material, c.material).set(Zak2::vykony, c.services).set(Zak2::prirazkapr, c.percent);
+        recomputeCalculation(calculation);
+        EXPECT_EQ(calculation[Zak2::prirazka], c.surcharge) << c.services;
+        EXPECT_EQ(calculation[Zak2::celkem], c.total) << c.material;
+        EXPECT_EQ(calculation[Zak2::zaokr], c.rounding) << c.material;
+    }
+    Record card(Sklkarta::table());
+    card.set(Sklkarta::cenapj0, 10).set(Sklkarta::cenapj3, 30).set(Sklkarta::cenapj6, 60);
+    for (const auto& [group, price] : {std::pair{"3", 30}, {"6", 60}, {"0", 10}, {"", 10}, {"7", 10}})
+        EXPECT_EQ(priceForGroup(card, group), price) << group;
 }
 
 TEST(JobCalculation, CountsBilledWagesAsInvoiced)
@@ -246,6 +270,68 @@ TEST_F(JobSources, EvaluationCountsARealisedRowByItsMonthsAlone)
     EXPECT_EQ(lines[0].sources[int(EvaluatedSource::Services)], std::nullopt);
     EXPECT_EQ(lines[0].costs(), 240);
     EXPECT_EQ(lines[1].income(), 0);
+}
+
+QByteArray jobFile(const QString& items, const QString& type = "3")
+{
+    return QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<KOLTDATA AGENDA=\"Evidence zakázek\">"
+                   "<EXPORT_INFO><Agenda>Evidence zakázek</Agenda><Typ_Exp>%1</Typ_Exp></EXPORT_INFO>"
+                   "<ZAK1><Polozky>%2</Polozky></ZAK1></KOLTDATA>")
+        .arg(type, items)
+        .toUtf8();
+}
+
+TEST_F(JobSources, ImportTakesTypedValuesAndRefusesTheWholeFileOverOne)
+{
+    const JobFile created =
+        importJobFile(company, jobFile("<Polozka><Zakazka> Z9 </Zakazka><termin>2026-04-30</termin>"
+                                       "<cestovne>10.50</cestovne><material>100</material></Polozka>"));
+    EXPECT_EQ(created.outcome, JobFile::Imported);
+    EXPECT_TRUE(created.lastWasNew);
+    EXPECT_EQ(job("Z9")[Zak1::termin], Date(2026, 4, 30));
+    EXPECT_EQ(job("Z9")[Zak1::celkem], 111);
+
+    const JobFile refused = importJobFile(
+        company,
+        jobFile(
+            "<Polozka><Zakazka>Z10</Zakazka></Polozka><Polozka><Zakazka>Z9</Zakazka><termin>zítra</termin></Polozka>"));
+    EXPECT_EQ(refused.outcome, JobFile::Refused);
+    EXPECT_FALSE(db.exists(Zak1::zakazka == "Z10"));
+    EXPECT_EQ(importJobFile(company, jobFile("<Polozka><Zakazka>Z10</Zakazka></Polozka>", "2")).outcome,
+              JobFile::OtherType);
+    // A document type declaration is never read, so no entity of it is expanded.
+    EXPECT_EQ(importJobFile(company, "<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><KOLTDATA/>").outcome,
+              JobFile::NotJobs);
+}
+
+TEST_F(JobSources, JobInvoiceBillsWhatRemainsOfEachCategory)
+{
+    Record job(Zak1::table());
+    job.set(Zak1::material22, 100).set(Zak1::material, 200).set(Zak1::fmaterial, 50).set(Zak1::vykony, 300);
+    job.set(Zak1::prirazkapr, 10);
+    recomputeJob(job);
+    struct Case {
+        bool withVat;
+        Decimal material;
+        QString total;
+    };
+    for (const Case& c : {Case{false, 150, "Zakázka celkem"}, Case{true, 181.5_d, "Zakázka celkem bez DPH"}}) {
+        Record header(Poh1::table());
+        header.set(Poh1::lsdph, c.withVat);
+        Records rows, payments, sources, retentions, deductions;
+        buildFromJob({company, issuedInvoiceProfile(), header, rows, payments, sources, retentions, deductions}, job);
+        QStringList lines;
+        for (const Record& row : rows)
+            lines << row[Poh1r::nazev] + " " + row[Poh1r::dan] + " " + row[Poh1r::cenapjs].toString(2);
+        // The rows at the second rate stand apart; the total adds nothing to the invoice.
+        EXPECT_EQ(lines, QStringList({"Materiál 12 " + (c.withVat ? Decimal(112) : Decimal(100)).toString(2), "  0.00",
+                                      "Materiál 21 " + c.material.toString(2),
+                                      "Výkony 21 " + (c.withVat ? Decimal(363) : Decimal(300)).toString(2),
+                                      "Přirážka 10,0% 21 " + (c.withVat ? Decimal(36.3_d) : Decimal(30)).toString(2),
+                                      "  0.00", c.total + "  580.00"}))
+            << lines.join(" | ").toStdString();
+        EXPECT_EQ(rows.back()[Poh1r::pocet], 0);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "schema/code_lists.h"
 #include "schema/system.h"
+#include "store/locks.h"
 #include "store/postgres.h"
 #include "store/sqlite.h"
 #include "store/store_error.h"
@@ -239,7 +240,10 @@ TEST_F(Companies, AMovedFileOpensOnlyToBeRead)
     const QString file = folder + "/kolt.sqlite";
     markMoved(DatabaseFile{file}, "Firma je jinde.");
     const QByteArray before = readFile(file);
-    const auto sideFiles = [&] { return QDir(folder).entryList({"kolt.sqlite-*"}, QDir::Files); };
+    // A file renamed back from its moved name has no side files of its own.
+    QFile::remove(file + ".locks");
+    const auto files = [&] { return QDir(folder).entryList(QDir::Files | QDir::Hidden); };
+    const QStringList filesBefore = files();
 
     EXPECT_EQ(errorOf([&] { openCompany(installation, folder); }),
               "Tento soubor už není databází firmy: firma se z něj přesunula jinam.\nFirma je jinde.");
@@ -261,8 +265,10 @@ TEST_F(Companies, AMovedFileOpensOnlyToBeRead)
               }),
               refused);
     EXPECT_EQ(company->db.count(Cisstred::table()), 0);
+    Locks locks(company->db);
+    EXPECT_TRUE(locks.tryRecord(Cisstred::table(), 1)) << "a look back opens records as anyone would";
     EXPECT_EQ(readFile(file), before);
-    EXPECT_EQ(sideFiles(), QStringList());
+    EXPECT_EQ(files(), filesBefore) << "nothing is written beside the file";
 }
 
 } // namespace kolt

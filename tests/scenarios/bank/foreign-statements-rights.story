@@ -9,7 +9,9 @@ open Banka_z
 expect disabled "Zaúčtování"
 press "Oprava zápisu"
 press "Obnovení původního stavu"
+expect disabled "Zaúčtování"
 press "Předchozí zápis"
+expect disabled "Zaúčtování"
 press "Oprava zápisu"
 expect message "Vaše přístupová práva povolují opravovat pouze dnešní zápisy."
 

@@ -129,7 +129,12 @@ expect list "Má dáti" Dal Kč Text
   221000 648000 "1 950,00" "Ostatní příjem na účet"
   211000 648000  300,00 "Ostatní příjem na účet"
   221000 648000  200,00 "Druhá část"
+type "Obsah dokladu" "Příjem od Alfy"
+choose "Úč.období" 04
+screenshot foreign-bank-journal-head
 press "Uložení zápisu"
+expect table uct2 id=1 obsah obdobi kcs
+  "Příjem od Alfy" 04 2450.00
 expect table uct2r id_hlava=1 md d kcs
   221000 648000 1950.00
   211000 648000  300.00

@@ -1,5 +1,6 @@
 # An invoice from one delivery note takes the note's customer, terms and the rows that no invoice has taken yet, and
-# its save marks the note and those rows invoiced without issuing the goods again.
+# its save marks the note and those rows invoiced without issuing the goods again. A note that an invoice has taken a
+# part of has its breakdown computed anew from the rows that are left.
 given cisico ico=25063677 nazev="Alfa s.r.o." splatdnu=14 dic=CZ25063677
 given sklkarta sklad=1 typ=1 oznaceni=SROUB nazev="Šroub M8" mjp=ks dph=21 stavpj=900 cenapj0=4 cenapj1=10 predkd=604000
 given sklpoh doklad=DL0001 pv=V ico=25063677 firma="Alfa s.r.o." sklad=1 mena=CZK datum=5.3.2026 objodber=OBJ-7 kcs=520

@@ -13,6 +13,7 @@ given file "$TMP/prijem/FA1.ISDOC"
   <LegalMonetaryTotal><TaxInclusiveAmount>1210</TaxInclusiveAmount><PayableAmount>1210</PayableAmount></LegalMonetaryTotal>
   </Invoice>
 open Poh1
+screenshot issued-invoices-import-buttons
 press "Načtení faktury z XML tvaru."
 screenshot xml-import-format
 press "OK"

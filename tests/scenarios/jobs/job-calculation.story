@@ -61,6 +61,9 @@ page "Rozpis - příjem"
 expect list Faktura Text "Kč bez DPH"
   FV26001 Materiál "4 000,00"
   FV26001 Práce "1 000,00"
+press "Zobrazení zdrojového dokladu."
+expect current "Č.faktury" FV26001
+page "Evidence zakázek"
 
 press "Tisk"
 choose "PDF"

@@ -58,3 +58,13 @@ press "Načtení materiálu z výdejek."
 answer "materiálu na tuto zakázku" Ano
 expect material "120,00"
 screenshot job-costs-recalculated
+
+# The open jobs shown are completed on one day.
+user Admin 99
+open Zak1
+press "Hromadné splnění zakázek"
+expect "Datum splnění" 10.03.2026
+type "Datum splnění" 09.03.2026
+expect table zak1 zakazka splneno stav
+  Z1 09.03.2026 Ukončená
+  Z2 09.03.2026 Ukončená

@@ -107,7 +107,7 @@ QStringList refusedSupplyDate(InvoiceDocument document)
     return refused;
 }
 
-QStringList refusedCodes(InvoiceDocument document, bool archive)
+QStringList refusedCodes(InvoiceDocument document, bool archive, bool notesElsewhere)
 {
     const Record& header = document.header;
     Company& company = document.company;
@@ -125,10 +125,11 @@ QStringList refusedCodes(InvoiceDocument document, bool archive)
     refuseIf(refused, !archive && isUnknown(field::stred, Cisstred::stred),
              "Středisko nebylo nalezeno v Seznamu středisek!");
     refuseIf(refused, needsWarehouse && header[field::sklad].isEmpty(), "Sklad musí být vyplněn!");
-    refuseIf(refused, hasStock && isUnknown(field::sklad, Cisskl::sklad), "Sklad nebyl nalezen v Seznamu skladů!");
+    refuseIf(refused, hasStock && !notesElsewhere && isUnknown(field::sklad, Cisskl::sklad),
+             "Sklad nebyl nalezen v Seznamu skladů!");
     refuseIf(refused, hasJobs && !archive && isUnknown(field::zakazka, Zak1::zakazka),
              "Zakázka nebyla nalezena v Evidenci zakázek!");
-    refuseIf(refused, isUnknown(document.profile.payable.ico, Cisico::ico),
+    refuseIf(refused, !notesElsewhere && isUnknown(document.profile.payable.ico, Cisico::ico),
              "Firma nebyla nalezena v Číselníku organizací!");
     return refused;
 }

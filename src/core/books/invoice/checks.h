@@ -17,8 +17,9 @@ QStringList refusedVatType(const Record& header);
 /// The date of the taxable supply, or of the correction on a credit note.
 QStringList refusedSupplyDate(InvoiceDocument document);
 /// The payment form, the rate of a foreign invoice, and codes that name nothing: centre, warehouse, job, partner. The
-/// archive keeps centres and jobs that are no longer listed.
-QStringList refusedCodes(InvoiceDocument document, bool archive);
+/// archive keeps centres and jobs that are no longer listed. The partner and the warehouse of another company's
+/// delivery notes are that company's, and are not looked for here.
+QStringList refusedCodes(InvoiceDocument document, bool archive, bool notesElsewhere = false);
 
 /// The deducted advances: each adds up and has both its amounts, and none takes more from a rate than the invoice
 /// bills at it, where the rate changed since the advance was paid.

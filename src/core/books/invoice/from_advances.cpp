@@ -5,6 +5,8 @@
 #include "books/invoice/new_invoice.h"
 #include "books/invoice/storing.h"
 #include "books/invoice/types.h"
+#include "books/stock/bill_of_materials.h"
+#include "books/totals/document_totals.h"
 #include "books/vat/tax_advance_slots.h"
 #include "books/vat/typed_breakdown.h"
 #include "books/vat/vat_slots.h"
@@ -16,6 +18,7 @@
 #include "schema/cash.h"
 #include "schema/kinds.h"
 #include "schema/partners.h"
+#include "schema/stock.h"
 
 #include <map>
 
@@ -139,10 +142,58 @@ Id newId(InvoiceDocument document, const Table& table)
     return document.company.oUniq.Nove_ID(table);
 }
 
+/// The card of a set's or a kit's row, whose bill of materials gives the set its components anew.
+std::optional<Record> setCardOf(Database& db, const Record& row)
+{
+    if (!isComposite(row[field::typ]) || row[field::idkarta] == 0)
+        return std::nullopt;
+    return db.find(Sklkarta::table(), row[field::idkarta]);
+}
+
+/// The components that a set's card lists now, under the set's row, in the set's quantity; their prices are the
+/// card's, and the set's row keeps its own.
+void appendComponents(InvoiceDocument document, const Record& set, const Record& card)
+{
+    for (const auto& [part, quantity] : billOfMaterials(document.company.db, card, set[field::sklad])) {
+        Record row(document.profile.rows);
+        row.set(idColumn, newId(document, document.profile.rows));
+        row.setValue(document.profile.rows.parentLink()->column, document.header.id());
+        row.copy(set, {field::datump, field::fakzal, field::sklad});
+        const Decimal count = quantity * set[field::pocet];
+        row.set(field::idsada, set.id())
+            .set(field::pocetkv, quantity)
+            .set(field::pocet, count)
+            .set(field::idkarta, part.id())
+            .set(field::typ, part[Sklkarta::typ])
+            .set(field::material, part[Sklkarta::oznaceni])
+            .set(field::nazev, part[Sklkarta::nazev])
+            .set(field::mer_jed, part[Sklkarta::mjp])
+            .set(field::dan, part[Sklkarta::dph])
+            .set(field::cenapj0, part[Sklkarta::cenapj0])
+            .set(field::cena, part[Sklkarta::cenapj])
+            .set(field::cenapjs, part[Sklkarta::cenapj])
+            .set(field::phe, part[Sklkarta::phe])
+            .set(field::spotdanpj, part[Sklkarta::spotdanpj])
+            .set(field::predapo, part[Sklkarta::kn])
+            .set(field::zamezslevu, false);
+        document.rows.push_back(row);
+    }
+}
+
 void takeRows(InvoiceDocument document, const Record& advance, const Decimal& share, bool scaled)
 {
+    Database& db = document.company.db;
+    const Records advanceRows = db.rowsOf(Poh3r::table(), advance.id());
+    // Sets and kits whose cards are there take their components from the card as it is now, not from the advance
+    // invoice.
+    std::map<Id, Record> rebuilt;
+    for (const Record& advanceRow : advanceRows)
+        if (const std::optional<Record> card = setCardOf(db, advanceRow))
+            rebuilt.emplace(advanceRow.id(), *card);
     std::map<Id, Id> copies; // the advance invoice's rows and their copies, for the components of a set
-    for (const Record& advanceRow : document.company.db.rowsOf(Poh3r::table(), advance.id())) {
+    for (const Record& advanceRow : advanceRows) {
+        if (isComponentRow(advanceRow) && rebuilt.contains(advanceRow[field::idsada]))
+            continue;
         Record row(document.profile.rows);
         row.copyMatching(advanceRow);
         row.set(idColumn, newId(document, document.profile.rows));
@@ -158,6 +209,8 @@ void takeRows(InvoiceDocument document, const Record& advance, const Decimal& sh
                 row.set(amount, (row[amount] * share).rounded());
         }
         document.rows.push_back(row);
+        if (const auto set = rebuilt.find(advanceRow.id()); set != rebuilt.end())
+            appendComponents(document, row, set->second);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "books/invoice/new_invoice.h"
 #include "books/invoice/storing.h"
 #include "books/vat/vat_code.h"
+#include "books/vat/vat_slots.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/invoicing.h"
@@ -104,6 +105,9 @@ void takeHeader(InvoiceDocument document, const Record& note)
         .set(Poh1::prirazkapr, note[N::prirazkapr])
         .set(Poh1::prijemce, note[N::prijemce])
         .set(Poh1::stred, note[N::stredisko]);
+    // An invoice made in any warehouse is of the note's.
+    if (header[field::sklad].isEmpty())
+        header.set(field::sklad, note[N::sklad]);
     // The note does not say whether the customer is a VAT payer: the partner register does.
     if (const std::optional<Record> partner = document.company.db.first(Cisico::ico == note[N::ico]))
         header.set(Poh1::dic, (*partner)[Cisico::dic]);
@@ -173,6 +177,31 @@ Record rowOf(InvoiceDocument document, Database& notes, const Record& note, cons
         row.set(field::md, (*card)[Sklkarta::predkmd]).set(field::d, (*card)[Sklkarta::predkd]);
     }
     return row;
+}
+
+/// A note that no invoice has taken a part of, invoiced whole by a VAT payer in crowns, keeps the breakdown that the
+/// stock computed for it, every rate's slot of it, in both currencies.
+bool keepsBreakdown(InvoiceDocument document, const Record& note, const Records& noteRows)
+{
+    return document.company[lVrkPlatceDph] && !document.header[Poh1::radkycizi] && !isPartlyInvoiced(noteRows) &&
+           !sum(inDocumentCurrency.base.read(note)).isZero();
+}
+
+void takeBreakdown(InvoiceDocument document, const Record& note)
+{
+    Record& header = document.header;
+    for (const BreakdownFields* fields : {&inHomeCurrency, &inDocumentCurrency}) {
+        Breakdown amounts;
+        amounts.base = fields->base.read(note);
+        amounts.tax = fields->tax.read(note);
+        fields->write(header, amounts);
+        fields->remainingBase.write(header, amounts.base);
+        fields->writeCorrections(header, Breakdown());
+        header.set(fields->rounding, Decimal()).set(fields->total, amounts.total());
+        header.set(fields->totalWithAdvances, amounts.total());
+    }
+    header.set(field::zaplcastka, Decimal()).set(field::zbyvac, header[field::castka]);
+    header.set(field::zaplkcs, Decimal()).set(field::zbyva, header[field::kcs]);
 }
 
 void takeRows(InvoiceDocument document, Database& notes, const Record& note, const Records& noteRows,
@@ -343,19 +372,25 @@ void requireOneVatMethod(const Records& notes)
                       title);
 }
 
-void buildFromNotes(InvoiceDocument document, Database& notes, const Records& deliveryNotes, NoteRoad road,
+bool buildFromNotes(InvoiceDocument document, Database& notes, const Records& deliveryNotes, NoteRoad road,
                     bool fromHomePrices)
 {
     if (deliveryNotes.empty())
-        return;
+        return false;
     takeHeader(document, deliveryNotes.front());
     if (road == NoteRoad::One)
         takeOneNotesTerms(document, deliveryNotes.front());
+    bool kept = false;
     for (const Record& note : deliveryNotes) {
-        takeRows(document, notes, note, notes.rowsOf(NR::table(), note.id()), fromHomePrices);
+        const Records noteRows = notes.rowsOf(NR::table(), note.id());
+        kept = road == NoteRoad::One && keepsBreakdown(document, note, noteRows);
+        takeRows(document, notes, note, noteRows, fromHomePrices);
         nameAmongSources(document, note);
     }
     sumInvoice(document);
+    if (kept)
+        takeBreakdown(document, deliveryNotes.front());
+    return kept;
 }
 
 void buildCollective(InvoiceDocument document, Database& notes, const Records& deliveryNotes, const QString& customer)

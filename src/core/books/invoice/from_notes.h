@@ -51,8 +51,10 @@ void requireOneVatMethod(const Records& notes);
 /// also its kind, VAT type and supply code), and of each
 /// note the rows that no invoice has taken yet and a source that names it. With `fromHomePrices` the notes' prices
 /// are of the accounting currency and are converted into the invoice's. `notes` is the database that keeps them. The
-/// invoice is summed.
-void buildFromNotes(InvoiceDocument document, Database& notes, const Records& deliveryNotes, NoteRoad road,
+/// invoice is summed; an invoice of one note that no invoice has taken a part of, made by a VAT payer with its rows
+/// in crowns, takes the note's VAT breakdown instead, and then this returns true: until a row changes, the invoice's
+/// totals are those of the note.
+bool buildFromNotes(InvoiceDocument document, Database& notes, const Records& deliveryNotes, NoteRoad road,
                     bool fromHomePrices);
 
 /// Fills a new collective invoice of the customer from the notes in their order: a title row, and for each note that

@@ -50,12 +50,12 @@ void lockSources(InvoiceDocument document, Locks& locks)
 }
 
 /// Writes a new invoice's number into the issue notes and the advance invoices that it was made from. The issue
-/// notes of an invoice from a package are the sender's.
-void markSourcesInvoiced(InvoiceDocument document, bool fromPackage)
+/// notes of an invoice from a package are the sender's, and those of another company are marked there.
+void markSourcesInvoiced(InvoiceDocument document, bool notesElsewhere)
 {
     const InvoiceProfile::WriteBack& writeBack = document.profile.writeBack;
     Database& db = document.company.db;
-    if (writeBack.issueNote && !fromPackage)
+    if (writeBack.issueNote && !notesElsewhere)
         for (const Record& source : document.sources)
             if (const QString note = source[*writeBack.issueNote]; !note.isEmpty())
                 markNoteInvoiced(db, note, document.header);
@@ -279,7 +279,7 @@ PostingResult writeSaved(InvoiceDocument saved, const std::optional<StoredInvoic
     }
     writeDrawing(saved, stored ? stored->deductions : Records());
     if (!stored)
-        markSourcesInvoiced(saved, saving.fromPackage);
+        markSourcesInvoiced(saved, saving.fromPackage || saving.notesElsewhere);
     if (saving.written)
         saving.written(saved.header);
     return result;

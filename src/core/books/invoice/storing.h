@@ -68,6 +68,8 @@ struct InvoiceSaving {
     /// import posts it once its payments are paired. It takes none of its
     /// register's steps, issue of stock or registration of the sale, which the installation that issued it took.
     bool fromPackage = false;
+    /// The delivery notes that its sources name are another company's, which marks them itself.
+    bool notesElsewhere = false;
 };
 
 /// Saves an invoice: before the transaction it locks what it changes and prepares its register's steps, which may ask

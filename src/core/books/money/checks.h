@@ -94,6 +94,7 @@ void checkCashDocument(MoneyChecks& checks);
 void checkStatementEntry(MoneyChecks& checks);
 void checkGeneralDocument(MoneyChecks& checks);
 void checkForeignCashDocument(MoneyChecks& checks);
+void checkSetOff(MoneyChecks& checks);
 void checkForeignStatementEntry(MoneyChecks& checks);
 
 } // namespace kolt

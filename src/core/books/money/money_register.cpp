@@ -5,6 +5,7 @@
 #include "schema/cash.h"
 #include "schema/general_documents.h"
 #include "schema/kinds.h"
+#include "schema/set_offs.h"
 
 namespace kolt {
 
@@ -87,6 +88,22 @@ const MoneyRegister& foreignCashBook()
     return book;
 }
 
+const MoneyRegister& setOffs()
+{
+    static const MoneyRegister book{
+        .title = "Provedené zápočty",
+        .header = Zapoc1::table(),
+        .partnerName = Zapoc1::organ,
+        .purpose = Zapoc1::predmet,
+        .receiptKinds = "ZP",
+        .expenditureKinds = "ZV",
+        .typedNumbers = true,
+        .pairingRules = {.payingKinds = {{Cisdokl::drzapzap, Cisdokl::drzapzap}}, .inOwnCurrency = true},
+        .checks = checkSetOff,
+    };
+    return book;
+}
+
 const MoneyRegister& foreignBankStatements()
 {
     static const MoneyRegister book{
@@ -108,8 +125,8 @@ const MoneyRegister& foreignBankStatements()
 
 const MoneyRegister* moneyRegisterOf(const Table& header)
 {
-    for (const MoneyRegister* book :
-         {&cashBook(), &bankStatements(), &generalDocuments(), &foreignCashBook(), &foreignBankStatements()})
+    for (const MoneyRegister* book : {&cashBook(), &bankStatements(), &generalDocuments(), &foreignCashBook(),
+                                      &foreignBankStatements(), &setOffs()})
         if (book->header == header)
             return book;
     return nullptr;

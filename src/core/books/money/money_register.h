@@ -83,6 +83,8 @@ struct MoneyRegister {
     /// The group of the kinds that a document of this direction may have.
     QString kindGroup(MoneyDirection pv) const { return pv == MoneyDirection::Out ? expenditureKinds : receiptKinds; }
     bool isReported() const { return origin == MoneyOrigin::Reported; }
+    /// A series gives a new document its number, unless the bank reports it or the user types it.
+    bool numbersFromSeries() const { return !isReported() && !typedNumbers; }
 
     QString title; ///< of its messages
     const Table& header;
@@ -94,6 +96,7 @@ struct MoneyRegister {
     const Balances* balances = nullptr;
     std::optional<Column<bool>> changeTypes; ///< marks the change types that it offers; none offers all
     MoneyOrigin origin = MoneyOrigin::Written;
+    bool typedNumbers = false; ///< the user types the numbers of its documents, which no series gives
     RowRules rowRules = {};
     TaxRules taxRules = {};
     PairingRules pairingRules = {};
@@ -107,6 +110,8 @@ const MoneyRegister& bankStatements();
 const MoneyRegister& generalDocuments();
 /// The cash book in foreign currencies, whose header alone is paired.
 const MoneyRegister& foreignCashBook();
+/// The set-offs, each of which settles one receivable or payable against a counter-claim; its header alone is paired.
+const MoneyRegister& setOffs();
 /// The statements of foreign-currency accounts: entries without rows, whose pairing pays nothing.
 const MoneyRegister& foreignBankStatements();
 /// The register whose documents the table holds; null for a table of no register of money documents.

@@ -232,6 +232,20 @@ void checkForeignCashDocument(MoneyChecks& checks)
         checks.confirmChangedPairing();
 }
 
+/// Every check runs, so that one save tells all that is wrong; the amount and the symbol may stay empty.
+void checkSetOff(MoneyChecks& checks)
+{
+    checks.filled(field::datum, "Datum zápisu nemůže být prázdné!");
+    checks.filled(field::paidOn, "Datum zaplacení nemůže být prázdné!");
+    checks.filled(field::pv, "Položka \"příjem/výdej\" nemůže být prázdná!");
+    checks.kindIsKnown();
+    checks.filled(field::doklad, "Číslo zápočtu musí být vyplněno!");
+    checks.centreIsKnown();
+    if (checks.document.header[field::ico].isEmpty())
+        checks.refuse("IČO nemůže být prázdné!", field::ico);
+    checks.partnerIsKnown();
+}
+
 void checkForeignStatementEntry(MoneyChecks& checks)
 {
     const Record& header = checks.document.header;

@@ -60,7 +60,7 @@ MoneySettlement::MoneySettlement(Company& company, const MoneyRegister& book, Id
 
 void MoneySettlement::number(MoneyDocument document) const
 {
-    if (!m_stored && !document.book.isReported() && !document.header[field::archiv])
+    if (!m_stored && document.book.numbersFromSeries() && !document.header[field::archiv])
         document.header.set(field::doklad, AppKody::DejDoklad(document.company, document.header, Numbering::Final));
 }
 

@@ -127,6 +127,18 @@ void replaceJournalLines(Company& company, const Record& document, Records lines
     transaction.commit();
 }
 
+void replaceJournalDocument(Company& company, const Record& document, Record head, Records lines)
+{
+    Transaction transaction(company.db);
+    auto posting = postingOf(company, document);
+    if (!posting || posting->head.id() != head.id())
+        throw Refusal(QString("Doklad %1 není zaúčtován!").arg(document[field::doklad]), title);
+    posting->head = std::move(head.set(Uct2::kcs, sum(lines, Uct2r::kcs)));
+    posting->lines = std::move(lines);
+    storeJournalDocument(company, *posting);
+    transaction.commit();
+}
+
 void deletePosting(Company& company, Record& document)
 {
     Transaction transaction(company.db);

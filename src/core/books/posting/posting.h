@@ -34,6 +34,8 @@ PostingResult zauctuj(Company& company, Record& document, const PostingRequest& 
 Records journalLinesOf(Company& company, const Record& document);
 /// Stores the lines as the user corrected them. A document that is not posted is refused.
 void replaceJournalLines(Company& company, const Record& document, Records lines);
+/// The same with the journal document's own fields as the user corrected them; its total follows its lines.
+void replaceJournalDocument(Company& company, const Record& document, Record head, Records lines);
 /// Deletes the document's journal document, if it has one, and clears `id_denik`.
 void deletePosting(Company& company, Record& document);
 

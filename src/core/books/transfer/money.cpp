@@ -8,6 +8,8 @@
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/general_documents.h"
+#include "schema/payment_orders.h"
+#include "schema/set_offs.h"
 
 namespace kolt::transfers {
 
@@ -89,6 +91,21 @@ Transfer bankAccounts()
             .key = {Banucty::uct},
             .present = PresentRecords::Ask,
             .imp5_end = keeping(bankBalances())};
+}
+
+Transfer setOffs()
+{
+    return {.table = Zapoc1::table(),
+            .prihr_code = 14,
+            .key = {Zapoc1::doklad, Zapoc1::datum, Zapoc1::pv, Zapoc1::ico, Zapoc1::variabil, Zapoc1::kcs},
+            .carriesJournal = true,
+            .store = storedAs(kolt::setOffs(), setOffs),
+            .refusals = checkedAs(kolt::setOffs())};
+}
+
+Transfer paymentOrders()
+{
+    return {.table = Banprik::table(), .prihr_code = 77, .present = PresentRecords::Ask};
 }
 
 Transfer cashBook()

@@ -22,6 +22,10 @@ Transfer foreignCashBook();
 Transfer bankStatements();
 Transfer foreignBankStatements();
 Transfer generalDocuments();
+/// The set-offs, with their journal documents. Numbers may repeat, so a set-off is known by more than its number.
+Transfer setOffs();
+/// The payment orders paid at home. Orders have no key of their own, so each incoming one is added.
+Transfer paymentOrders();
 
 Transfer issuedInvoices();
 /// The issued advance invoices with their rows, payments and sources. The package carries no journal: they are
@@ -38,5 +42,7 @@ Transfer recurringDebts(const Table& table);
 
 /// The fixed-asset cards with their depreciation lines and revaluations.
 Transfer fixedAssets();
+/// The received orders with their rows; the orders that a package adds reserve their stock.
+Transfer receivedOrders();
 
 } // namespace kolt::transfers

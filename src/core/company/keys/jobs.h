@@ -16,6 +16,12 @@ KOLT_SETTING(lVrkZakPouzeSpln, Flag, Company, false, "Zobrazovat pouze nesplněn
 KOLT_SETTING(lVrkZakKcProd, Flag, Company, false, "Výdeje do zakázek v prodejních cenách")
 /// Received invoices that a goods receipt brought in count in jobs too.
 KOLT_SETTING(lVrkZakExFak, Flag, Company, false, "Započítávat do zakázek i faktury přijaté k příjemkám")
+/// The folder of incoming job files, ending with the path separator.
+KOLT_SETTING(cVrkZakImp, Memo, Company, "", "Složka pro import zakázek")
+/// The folder into which imported job files are moved, ending with the path separator.
+KOLT_SETTING(cVrkZakImpZ, Memo, Company, "", "Složka importovaných zakázek")
+/// The import takes one chosen file instead of the whole incoming folder.
+KOLT_SETTING(lVrkZakImpJeden, Flag, Company, false, "Importovat zakázky po jednom souboru")
 /// Unfinished production is tracked: job cost rows are realised month by month.
 KOLT_SETTING(lVrkNedokVyroba, Flag, Installation, false, "Sledovat nedokončenou výrobu")
 

@@ -9,6 +9,10 @@ KOLT_SETTING(nVrkZaplDo, Number(4, 2), Company, 0, "Za zaplacenou považovat poh
 /// The same tolerance in the currency of a foreign document.
 KOLT_SETTING(nVrkZaplDo_z, Number(4, 2), Company, 0,
              "Za zaplacenou považovat pohledávku/závazek v cizí měně do rozdílu částky")
+/// Payment orders go abroad by the payee's IBAN alone, whatever the currency.
+KOLT_SETTING(lVrkPrikPodleIBAN, Flag, Company, false, "Zahraniční příkaz k úhradě určovat jen podle IBAN")
+/// Invoices included in a set-off are not offered for payment orders.
+KOLT_SETTING(lVrkZapNeDoUhr, Flag, Company, false, "Faktury zahrnuté do zápočtu nezahrnovat do příkazu k úhradě")
 /// Records of closed periods are listed only in the archive.
 KOLT_SETTING(lVrkNezobrArchiv, Flag, Company, false, "Nezobrazovat v základní evidenci archivní data")
 /// The differential balance leaves out reviewed documents.

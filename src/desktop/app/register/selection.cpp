@@ -61,6 +61,22 @@ void compile(Selection& selection, const Table& table, Date near)
 
 } // namespace
 
+Filter SelectedValue::filter(const Column<QString>& code) const
+{
+    if (value.isEmpty())
+        return {};
+    return inverted ? upperOf(code) != value.toUpper() : upperOf(code) == value.toUpper();
+}
+
+SelectedValue selectedValueOf(const Selection& selection, const QString& field)
+{
+    for (const Selection::Line& line : selection.lines)
+        if (line.field.compare(field, Qt::CaseInsensitive) == 0 &&
+            (line.test == Selection::Test::Equal || line.test == Selection::Test::NotEqual))
+            return {line.value.trimmed(), line.test == Selection::Test::NotEqual};
+    return {};
+}
+
 bool editSelection(Aplikace& oApp, const Table& table, Selection& selection)
 {
     Selection edited = selection;

@@ -24,6 +24,18 @@ struct Selection {
     QString description;
 };
 
+/// The one value that a selection keeps a field to, or leaves out, as the totals of a register narrow their opening
+/// balances by it.
+struct SelectedValue {
+    QString value; ///< trimmed; empty where the selection names no such value
+    bool inverted = false;
+
+    /// The records whose code is that value, or is not; all where there is none. Letter case does not count.
+    Filter filter(const Column<QString>& code) const;
+};
+/// Of the first line that tests the field for being equal or unequal to a value.
+SelectedValue selectedValueOf(const Selection& selection, const QString& field);
+
 /// The selection dialog. False when the user cancels.
 bool editSelection(Aplikace& oApp, const Table& table, Selection& selection);
 

@@ -36,7 +36,7 @@ public:
         size = {820, 360};
         moreButtons = {
             Button("&Nová firma…", [this] { show(askNewCompany(this->oApp)); }),
-            Button("&Připojit…", [this] { show(askCompanyToAttach(this->oApp)); })
+            Button("&Připojit…", [this] { attach(); })
                 .tooltip("Firma ze serveru, nebo ze složky (například obnovená ze zálohy)"),
             Button("Přesunout na &server…", &CompanyChoice::move).enabledIf(&CompanyChoice::isLocal),
             Button("O&debrat", &CompanyChoice::remove).enabledIf(&CompanyChoice::hasCompany),
@@ -56,7 +56,7 @@ public:
         };
     }
 
-    QString folder() const { return (*m_companies.current())[CompanyLine::folder]; }
+    QString folder() const { return m_movedFile ? *m_movedFile : (*m_companies.current())[CompanyLine::folder]; }
 
 private:
     bool hasCompany() const { return !m_companies.isEmpty(); }
@@ -82,6 +82,17 @@ private:
                 m_companies.moveTo(line);
     }
 
+    /// A file that its company has left is opened at once, for the look back that its opening offers.
+    void attach()
+    {
+        const std::optional<AttachedCompany> attached = askCompanyToAttach(oApp);
+        if (attached && attached->hasMoved) {
+            m_movedFile = attached->listed.folder;
+            return finish(true);
+        }
+        show(attached ? std::optional(attached->listed) : std::nullopt);
+    }
+
     void move()
     {
         askMoveToServer(oApp, folder());
@@ -98,12 +109,15 @@ private:
 
     bool ok() override
     {
+        if (m_movedFile)
+            return true;
         if (!hasCompany())
             show(askNewCompany(oApp));
         return hasCompany();
     }
 
     Rows m_companies{CompanyLine::table()};
+    std::optional<QString> m_movedFile;
 };
 
 } // namespace

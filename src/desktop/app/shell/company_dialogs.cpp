@@ -5,6 +5,7 @@
 #include "app/dialogs/frmteplo.h"
 #include "app/shell/users_dialog.h"
 #include "company/companies.h"
+#include "store/store_error.h"
 
 namespace kolt {
 
@@ -80,18 +81,25 @@ std::optional<ListedCompany> askNewCompany(Aplikace& oApp)
     return created;
 }
 
-std::optional<ListedCompany> askCompanyToAttach(Aplikace& oApp)
+std::optional<AttachedCompany> askCompanyToAttach(Aplikace& oApp)
 {
     DatabaseServer server = lastServer(oApp.installation);
     bool onServer = true;
     QString folder;
-    std::optional<ListedCompany> attached;
+    std::optional<AttachedCompany> attached;
 
     Dialog dialog(oApp, "Připojení firmy");
     dialog.onOk = [&] {
         if (!onServer && folder.isEmpty())
             throw Refusal("Zadejte složku firmy.");
-        attached = onServer ? attachCompany(oApp.installation, server) : attachCompany(oApp.installation, folder);
+        try {
+            attached = {onServer ? attachCompany(oApp.installation, server) : attachCompany(oApp.installation, folder)};
+        } catch (const StoreError& error) {
+            // Its opening says where the company is now, and offers the look back.
+            if (onServer || error.fault() != StoreFault::Moved)
+                throw;
+            attached = {.listed = {.folder = folder}, .hasMoved = true};
+        }
         return true;
     };
     dialog.run(Group{"Data jsou", placeChoice(onServer, folder, server, "Složka se souborem kolt.sqlite.", false)});

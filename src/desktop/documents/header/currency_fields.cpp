@@ -69,6 +69,33 @@ Field rateField(frmhlav& editor, const CurrencyProfile& profile)
         .enabledIf([&editor] { return isForeign(editor); });
 }
 
+Field offeredRatesField(frmhlav& editor, const CurrencyProfile& profile)
+{
+    const auto offered = [&editor, profile] {
+        Options options{{QString(), ""}};
+        const RateKind kind = profile.rateKind ? profile.rateKind() : RateKind::Devizy;
+        for (const ListedRate& listed : listedRates(editor.company, editor.header[field::mena], kind))
+            options.push_back({listed.rate.toString(3), listed.since.isEmpty()
+                                                            ? listed.rate.toCzech(3)
+                                                            : listed.since.toCzech() + "  " + listed.rate.toCzech(3)});
+        return options;
+    };
+    const auto choose = [&editor, profile](const Value& chosen) {
+        const auto rate = Decimal::parse(chosen.text());
+        if (!rate || !editor.oMsg.lAnoNe("Přepsat kurz?", false, profile.title))
+            return;
+        editor.header.set(field::kurz, *rate);
+        profile.changed();
+        if (editor.header[field::kurz].isZero())
+            editor.oMsg.Vystraha(missingRateWarning, profile.title);
+    };
+    return field(
+               "Kurzy", types::Name(30), [] { return Value(QString()); }, choose)
+        .options(offered)
+        .tooltip("Kurzy z Kurzovního lístku.")
+        .enabledIf([&editor] { return isForeign(editor); });
+}
+
 bool offerListedRate(frmhlav& editor, Date date)
 {
     return isForeign(editor) && editor.oMsg.lAnoNe("Přepsat kurz?", true, editor.caption) &&

@@ -28,6 +28,10 @@ Field currencyField(frmhlav& editor, const CurrencyProfile& profile);
 /// The header's `kurz`, open for a foreign currency only. F4 takes the listed rate.
 Field rateField(frmhlav& editor, const CurrencyProfile& profile);
 
+/// The rates that the rate list offers for the header's currency, of the profile's kind. Choosing one asks whether it
+/// is to replace the rate.
+Field offeredRatesField(frmhlav& editor, const CurrencyProfile& profile);
+
 /// After a change of the rate's day: asks, and takes that day's listed rate. False when the rate has stayed.
 bool offerListedRate(frmhlav& editor, Date date);
 /// The same without asking.

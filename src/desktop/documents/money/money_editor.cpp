@@ -123,7 +123,7 @@ void MoneyEditor::editBegan()
 
 void MoneyEditor::showProvisionalNumber()
 {
-    if (lpridanoh() && !book.isReported() && !ArchivData)
+    if (lpridanoh() && book.numbersFromSeries() && !ArchivData)
         header.set(field::doklad, AppKody::DejDoklad(company, header, Numbering::Provisional));
 }
 

@@ -3,7 +3,10 @@
 #include "app/dialogs/dialog.h"
 #include "app/pickers/accounts.h"
 #include "app/pickers/codes.h"
+#include "books/posting/line_split.h"
+#include "company/business_year.h"
 #include "company/keys/edition.h"
+#include "company/keys/periods.h"
 #include "documents/posting/line_fields.h"
 #include "schema/ledger.h"
 #include "ui/grid.h"
@@ -25,13 +28,15 @@ Fields columnsOf(Company& company, Rows& lines)
     if (lines.table().has(field::sloupec))
         columns = {lookup(field(Uct8r::sloupec), journalColumns()).mask("9.99.")};
     else
-        columns = {lineAccountField(company, lines, Uct2r::md), lineAccountField(company, lines, Uct2r::d)};
+        columns = {lineAccountField(company, lines, Uct2r::md).tooltip("Účet Má dáti."),
+                   lineAccountField(company, lines, Uct2r::d).tooltip("Účet Dal.")};
     columns.push_back(field(Uct2r::kcs));
     if (lines.table().has(Uct9r::real_kcs))
         columns.push_back(field(Uct9r::real_kcs).readOnly());
-    columns.insert(columns.end(), {field(Uct2r::text).width(40), lineCentreField(company, lines),
-                                   lookup(field(Uct2r::zakazka), jobs()), lookup(field(Uct2r::aktivita), activities()),
-                                   field(Uct2r::sklad), field(Uct2r::variabil)});
+    columns.insert(columns.end(),
+                   {field(Uct2r::text).width(40), lineCentreField(company, lines),
+                    lookup(field(Uct2r::zakazka), jobs()).tooltip("Číslo zakázky."),
+                    lookup(field(Uct2r::aktivita), activities()), field(Uct2r::sklad), field(Uct2r::variabil)});
     return columns;
 }
 
@@ -135,27 +140,82 @@ void PostedLines::post(const Rows& documentRows) const
                   showingUser(company.oMsg), before));
 }
 
+void PostedLines::offerHead()
+{
+    Record document(m_editor.header.table());
+    setIfKept(document, field::archiv, m_archive);
+    const Table& documents = journalOf(m_editor.company, document).documents;
+    head = &m_editor.shownRows(documents, [this, &documents] {
+        const auto found = m_editor.db.find(documents, m_editor.header[field::id_denik]);
+        return found && m_editor.header[field::id_denik] != 0 ? Records{*found} : Records();
+    });
+}
+
 void PostedLines::store(const PostingResult& posting) const
 {
-    if (!rows.isChanged())
+    const bool headChanged = head && !head->isEmpty() && head->isChanged();
+    if (!rows.isChanged() && !headChanged)
         return;
     if (posting.outcome == PostingResult::Written)
         m_editor.oMsg.Info("Doklad se změnil, a proto byl zaúčtován znovu. Ruční opravy zaúčtování uloženy nebyly.",
                            title());
+    else if (headChanged)
+        replaceJournalDocument(m_editor.company, m_editor.header, head->records.front(), rows.records);
     else
         replaceJournalLines(m_editor.company, m_editor.header, rows.records);
 }
 
+namespace {
+
+Options journalPeriodOptions(const Company& company)
+{
+    Options options;
+    for (const auto& period : journalPeriods(company[nVrkObdobiPosun]))
+        options.push_back({period.code, period.code + "  " + period.name});
+    return options;
+}
+
+/// The journal document's own fields: those that the posting derives are only shown.
+Item journalHead(PostedLines& lines)
+{
+    const QString title = lines.company()[lVrkDanEvid] ? "Peněžní deník" : "Účetní deník";
+    // clang-format off
+    return Form{
+        Row{field("Obsah dokladu", Uct2::obsah).tooltip("Obsah dokladu."),
+            field("Datum", Uct2::datum).readOnly().tooltip("Datum zápisu."),
+            field("Druh", Uct2::druh).readOnly().tooltip("Druh dokladu (dle Dokladové řady)."),
+            field("Číslo dokladu", Uct2::doklad).readOnly().tooltip("Číslo dokladu.")},
+        Row{field("Úč.období", Uct2::obdobi).options(journalPeriodOptions(lines.company()))
+                .required("Účetní období musí být vyplněno!", title).tooltip("Účetní období."),
+            field("Dat.úč.případu", Uct2::datpripad).required("Datum účetního případu nemůže být prázdné!", title)
+                .tooltip("Datum účetního případu."),
+            field("Schváleno", Uct2::schvaleno).tooltip("Příznak \"schváleno\"."),
+            field("Zdroj", Uct2::zdroj).readOnly().tooltip("Zdrojová evidence.")},
+        Row{field("Poznámka", Uct2::poznamka).tooltip("Poznámka (předmět fakturace, účel platby, ...)."),
+            field("Variabilní symbol", Uct2::variabil).tooltip("Variabilní symbol."),
+            field("Firma", Uct2::firma).tooltip("Název firmy.")},
+    }.of(*lines.head).enabledIf([&lines] { return lines.mayChange() && !lines.head->isEmpty(); });
+    // clang-format on
+}
+
+} // namespace
+
+/// The new lines are entered as they stand: nothing limits their amounts or checks their accounts, as the user
+/// may also change the amount of the line being split.
 bool PostedLines::splitCurrent()
 {
-    requireRight();
-    if (!rows.current() || (!m_editor.luloz() && !m_editor.zmena()) || !rows.current())
+    requirePosted();
+    // Beginning the edit reads the lines again, so the line is taken after it.
+    if (!rows.current() || (!m_editor.luloz() && !m_editor.zmena()))
         return false;
-    const Record original = *rows.current();
+    Record* line = rows.current();
+    if (!line)
+        return false;
     Rows parts(rows.table());
     Record blank(rows.table());
-    blank.copy(original, {Uct2r::md, Uct2r::d, Uct2r::stred, Uct2r::zakazka, Uct2r::text});
-    parts.load(Records(10, blank));
+    blank.copy(*line, {Uct2r::md, Uct2r::d, Uct2r::stred, Uct2r::zakazka, Uct2r::text});
+    parts.load(Records(mostSplitLines, blank));
+    Decimal amount = (*line)[Uct2r::kcs];
 
     Company& company = m_editor.company;
     const Fields columns{lineAccountField(company, parts, Uct2r::md),
@@ -164,21 +224,23 @@ bool PostedLines::splitCurrent()
                          lookup(field(Uct2r::zakazka), jobs()),
                          field(Uct2r::kcs),
                          field(Uct2r::text).width(40)};
-    const auto left = [&] { return original[Uct2r::kcs] - parts.sum(Uct2r::kcs); };
+    const QString shown =
+        QString("Rozúčtovávaný řádek: MD %1, D %2, středisko %3, zakázka %4")
+            .arg((*line)[Uct2r::md], (*line)[Uct2r::d], (*line)[Uct2r::stred], (*line)[Uct2r::zakazka]);
     Dialog dialog(m_editor.oApp, "Rozúčtování řádku");
-    dialog.size = {1000, 420};
-    const Item content =
-        Stack{Grid(parts, columns),
-              Row{shownValue("Původní řádek", types::Money, [&] { return Value(original[Uct2r::kcs]); }),
-                  shownValue("Zůstatek", types::Money, [&] { return Value(left()); }).bold(), gap()}};
+    dialog.size = {1000, 460};
+    const Item content = Stack{
+        label(shown),
+        Row{field("Částka řádku", amount, types::Money),
+            shownValue("Zůstatek", types::Money, [&] { return Value(amount - parts.sum(Uct2r::kcs)); }).bold(), gap()},
+        Grid(parts, columns)};
     if (!dialog.run(content))
         return false;
 
-    rows.current()->set(Uct2r::kcs, left());
-    for (Record part : parts.records)
-        if (!part[Uct2r::kcs].isZero())
-            rows.append(part.set(idColumn, company.oUniq.Nove_ID(rows.table()))
-                            .set(field::id_hlava, m_editor.header[field::id_denik]));
+    const int at = rows.currentIndex();
+    for (Record added : splitJournalLine(*line, amount, parts.records))
+        rows.append(added.set(idColumn, company.oUniq.Nove_ID(rows.table())));
+    rows.moveTo(at);
     return true;
 }
 
@@ -200,6 +262,8 @@ Page postingPage(PostedLines& lines, Field total)
                                           .enabledIf([&lines] { return lines.mayChange() && lines.rows.current(); }));
     const Grid grid(lines.rows, columnsOf(lines.company(), lines.rows));
     Items content{grid.enabledIf([&lines] { return lines.mayChange(); }), Row(sums)};
+    if (lines.head)
+        content.insert(content.begin(), journalHead(lines));
     if (lines.payingLines)
         content.push_back(Group{"Úhrady v peněžním deníku",
                                 Grid(*lines.payingLines, {field(Uct8r::sloupec), field("Uhrazeno", Uct8r::kcs),

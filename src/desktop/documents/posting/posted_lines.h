@@ -32,13 +32,18 @@ public:
     /// For an editor that posts by itself: stores the user's corrections, unless the document was posted anew.
     void store(const PostingResult& posting) const;
 
+    /// Lets the user correct the journal document's own fields too.
+    void offerHead();
+
     /// Splits the current line into as many as ten: each part with an amount becomes a line of its own after the
-    /// others, and the line keeps what the parts leave of it, down to zero. False when the user cancels.
+    /// others, and the line keeps its amount, which the user may change, less the parts. False when the user cancels.
     bool splitCurrent();
 
     Rows& rows;
     /// The page offers the split of a line.
     bool offersSplit = false;
+    /// The journal document itself, where the page offers it; none or one record.
+    Rows* head = nullptr;
     /// Tax records: the lines of the cash journal that pay the document; none in full books.
     Rows* payingLines = nullptr;
 

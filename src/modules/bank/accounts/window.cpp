@@ -83,6 +83,8 @@ Item homeBankingPage()
             field("", Banucty::max_p)},
         field("Číslo pobočky/dávky", Banucty::cfu_p),
         field("Přípona", Banucty::pripona_p),
+        field("Formát příkazů", Banucty::homeformat).tooltip("Formát souboru příkazů k úhradě pro homebanking.")
+            .options({{0, ""}, {1, "ABO (tuzemský formát)"}, {2, "SEPA / ISO 20022 (pain.001)"}}),
     }};
 }
 // clang-format on

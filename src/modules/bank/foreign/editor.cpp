@@ -17,6 +17,7 @@ frmBanka_z::frmBanka_z(Aplikace& oApp)
     showTools({Tool::suma, Tool::grafy, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::foreignBankStatements(), false);
     journal.offersSplit = true;
+    journal.offerHead();
 }
 
 void frmBanka_z::Init()

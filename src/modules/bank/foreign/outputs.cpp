@@ -4,6 +4,7 @@
 #include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
+#include "app/register/selection.h"
 #include "bank/foreign/editor.h"
 #include "books/money/money_direction.h"
 #include "company/keys/periods.h"
@@ -13,23 +14,6 @@
 namespace kolt {
 
 namespace {
-
-/// The currency that the user's selection keeps or leaves out.
-struct CurrencyRestriction {
-    QString currency;
-    bool inverted = false;
-};
-
-CurrencyRestriction restrictionOf(const frmhlav& editor)
-{
-    CurrencyRestriction restriction;
-    for (const Selection::Line& line : editor.userSelection().lines) {
-        const bool equal = line.test == Selection::Test::Equal;
-        if ((equal || line.test == Selection::Test::NotEqual) && line.field.toLower() == "mena")
-            restriction = {line.value.trimmed().toUpper(), !equal};
-    }
-    return restriction;
-}
 
 Term onlyOf(MoneyDirection pv, const AnyColumn& amount)
 {
@@ -88,10 +72,10 @@ void frmBanka_z::tiskr()
 
 void frmBanka_z::suma()
 {
-    const CurrencyRestriction restriction = restrictionOf(*this);
+    const SelectedValue restriction = selectedValueOf(userSelection(), "mena");
     QString title = caption;
-    if (!restriction.currency.isEmpty())
-        title += (restriction.inverted ? " (Kromě: " : " (Měna: ") + restriction.currency + ")";
+    if (!restriction.value.isEmpty())
+        title += (restriction.inverted ? " (Kromě: " : " (Měna: ") + restriction.value.toUpper() + ")";
     const Term receipts = sumOf(onlyOf(MoneyDirection::In, Banka_z::castka));
     const Term payments = sumOf(onlyOf(MoneyDirection::Out, Banka_z::castka));
     const Term receiptsInCrowns = sumOf(onlyOf(MoneyDirection::In, Banka_z::kcs));

@@ -3,6 +3,7 @@
 #include "app/pickers/codes.h"
 #include "documents/header/currency_fields.h"
 #include "documents/money/money_pages.h"
+#include "documents/posting/posted_lines.h"
 #include "schema/bank.h"
 
 namespace kolt {
@@ -106,7 +107,8 @@ Fields overviewColumns()
 
 RegisterLayout foreignBankStatementsLayout(frmBanka_z& editor)
 {
-    return {.columns = overviewColumns(), .pages = {entryPage(editor), postingPage(editor)}};
+    const Field total = field("Částka dokladu", field::kcs).tooltip("Celková částka dokladu.");
+    return {.columns = overviewColumns(), .pages = {entryPage(editor), postingPage(editor.journal, total)}};
 }
 
 } // namespace kolt

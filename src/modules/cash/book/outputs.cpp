@@ -23,28 +23,6 @@ namespace kolt {
 
 namespace {
 
-/// The cash register that the user's selection names, or all others when it excludes one.
-struct ChosenRegister {
-    QString uct;
-    bool inverted = false;
-
-    Filter filter(const Column<QString>& code) const
-    {
-        if (uct.isEmpty())
-            return {};
-        return inverted ? upperOf(code) != uct.toUpper() : upperOf(code) == uct.toUpper();
-    }
-};
-
-ChosenRegister chosenRegister(const Selection& selection)
-{
-    for (const Selection::Line& line : selection.lines)
-        if (line.field.compare("uct", Qt::CaseInsensitive) == 0 &&
-            (line.test == Selection::Test::Equal || line.test == Selection::Test::NotEqual))
-            return {line.value.trimmed(), line.test == Selection::Test::NotEqual};
-    return {};
-}
-
 /// The first day of payment that the selection admits; empty when it sets none.
 Date firstDateOf(const Selection& selection)
 {
@@ -61,7 +39,7 @@ struct OpeningBalance {
     Decimal home, own;
 };
 
-OpeningBalance openingOf(Database& db, const ChosenRegister& chosen, Date from)
+OpeningBalance openingOf(Database& db, const SelectedValue& chosen, Date from)
 {
     const Query registers = Query(Pokladny::table()).where(chosen.filter(Pokladny::uct));
     OpeningBalance opening{db.value(sumOf(Pokladny::pocstav), registers).number(),
@@ -81,7 +59,7 @@ OpeningBalance openingOf(Database& db, const ChosenRegister& chosen, Date from)
 
 OpeningBalance openingOf(const frmPoklad& editor)
 {
-    return openingOf(editor.db, chosenRegister(editor.userSelection()), firstDateOf(editor.userSelection()));
+    return openingOf(editor.db, selectedValueOf(editor.userSelection(), "uct"), firstDateOf(editor.userSelection()));
 }
 
 /// What a receipt adds to the cash and an expenditure takes from it.
@@ -269,7 +247,7 @@ void frmPoklad::tiskr()
 void frmPoklad::suma()
 {
     const auto rate = [this](Slot slot) { return AppKody::dph2str(ratesOn(company, workingDate())[slot]).trimmed(); };
-    const ChosenRegister chosen = chosenRegister(userSelection());
+    const SelectedValue chosen = selectedValueOf(userSelection(), "uct");
     const OpeningBalance opening = openingOf(*this);
     const Terms count = byDirection(Term(1), Term(0));
     const Terms own = byDirection(Poklad::castka);
@@ -277,8 +255,8 @@ void frmPoklad::suma()
     const Term none = Term(QString());
     const bool hasSecondReduced = !ratesOn(company, workingDate())[Slot::SecondReduced].isZero();
     QString title = caption;
-    if (!chosen.uct.isEmpty())
-        title += (chosen.inverted ? " (Kromě: " : " (Pokladna: ") + chosen.uct + ")";
+    if (!chosen.value.isEmpty())
+        title += (chosen.inverted ? " (Kromě: " : " (Pokladna: ") + chosen.value + ")";
     // clang-format off
     TotalsLines lines{
         {"", {Term(QString("Příjem v měně")), Term(QString("Výdej v měně")),

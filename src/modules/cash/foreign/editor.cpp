@@ -23,6 +23,7 @@ frmPoklad_z::frmPoklad_z(Aplikace& oApp, bool archive)
 {
     noun = nouns::doklad;
     setTooltips({{Tool::copydok, "Kopie dokladu"}});
+    showTools({Tool::suma, Tool::grafy, Tool::tisk, Tool::tiskr, Tool::exdat});
     offerTransfer(transfers::foreignCashBook(), archive);
 }
 

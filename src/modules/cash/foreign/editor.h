@@ -52,6 +52,12 @@ protected:
     bool validace() override;
     void faze6_inet(const Record& before) override;
 
+    void tisk() override;
+    void tiskr() override;
+    void suma() override;
+    void exdat() override;
+    void grafy() override;
+
 private:
     ForeignCashChoice m_choice;
     /// The direction, kind, VAT type, supply code and currency of the last document; its rate only once one is saved.

@@ -57,7 +57,7 @@ Item amountGroup(frmPoklad_z& editor)
                                   .rateKind = [&editor] { return editor.rateKind(); }};
     // clang-format off
     return Group{"Částka", Form{
-        Row{field("Měna", Poklad_z::mena).readOnly(), rateField(editor, profile)},
+        Row{field("Měna", Poklad_z::mena).readOnly(), rateField(editor, profile), offeredRatesField(editor, profile)},
         amountField(editor, On::Header, Poklad_z::castka, "Čá&stka").tooltip("Částka v měně dokladu."),
         amountField(editor, On::Header, Poklad_z::kcs, "Celkem Kč").bold(),
         balanceLine(editor, "Stav měny"),

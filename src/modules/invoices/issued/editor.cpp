@@ -3,6 +3,7 @@
 
 #include "app/register/transfer_road.h"
 #include "books/invoice/deductions.h"
+#include "books/invoice/other_company.h"
 #include "books/payments/credit.h"
 #include "books/sales/sale_amounts.h"
 #include "books/transfer/registers.h"
@@ -196,6 +197,8 @@ void frmPoh1::vratit()
     rowEntry.DetailRad = false;
     m_jobAsBuilt.reset();
     frmhlav::vratit();
+    if (!isEditing())
+        leaveNotesCompany();
 }
 
 // The save
@@ -217,9 +220,32 @@ void frmPoh1::lockCustomer(Locks& locks, const Record& document)
 
 bool frmPoh1::lockAndWrite(Locks& locks)
 {
-    writeInvoice(invoice.document(), {.locks = &locks,
-                                      .posted = [this](const PostingResult& result) { journal.store(result); },
-                                      .written = [this](const Record& saved) { writeBackJob(saved); }});
+    const InvoiceSaving saving{.locks = &locks,
+                               .posted = [this](const PostingResult& result) { journal.store(result); },
+                               .written = [this](const Record& saved) { writeBackJob(saved); },
+                               .notesElsewhere = m_notesCompany != nullptr};
+    if (!m_notesCompany) {
+        writeInvoice(invoice.document(), saving);
+        return true;
+    }
+    Company& other = *m_notesCompany->company;
+    OtherCompanysNotes notes(db, other.db, other.sys_datapath1);
+    notes.reserve(header.id(), m_notesCompany->notes);
+    try {
+        writeInvoice(invoice.document(), saving);
+    } catch (...) {
+        notes.release(header.id());
+        throw;
+    }
+    // The invoice is saved: the notes that it bills are marked now, or by the next invoice of that company's notes.
+    try {
+        notes.markInvoiced(header);
+    } catch (const Error& error) {
+        oMsg.Vystraha(QString("Faktura je uložena, ale dodací listy firmy %1 se nyní nepodařilo označit jako "
+                              "vyfakturované: %2\nOznačí se při příští fakturaci jejích dodacích listů.")
+                          .arg(other[cVrkFirma], QString::fromStdString(error.what())),
+                      "Vytvoření faktury");
+    }
     return true;
 }
 
@@ -228,6 +254,7 @@ void frmPoh1::faze6_inet(const Record& before)
     if (before.id() == 0)
         m_newInvoices.remember(header);
     m_jobAsBuilt.reset();
+    leaveNotesCompany();
 }
 
 // Deleting from the archive

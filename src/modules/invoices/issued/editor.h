@@ -13,8 +13,12 @@
 #include "invoices/issued/stock/stock_issue.h"
 #include "invoices/prints/invoice_form.h"
 #include "invoices/xml/signing.h"
+#include "store/locks.h"
 
 namespace kolt {
+
+struct ImportedDocument;
+struct ReceivedDocument;
 
 class frmteplo;
 
@@ -58,6 +62,10 @@ public:
     /// Reads invoices from the ISDOC files of the watched folder, or of a file or folder that the user chooses.
     void xmltofakt();
     bool mayImport() const;
+    /// Takes the new invoices that the company's e-shop has issued.
+    void import_eshop_b2b();
+    /// Imports the invoices of another system's tables.
+    void importr();
     /// Writes the listed invoices into the semicolon file of a numbered batch.
     void exdatr();
     /// Sends the current invoice by e-mail.
@@ -95,13 +103,30 @@ private:
     void writeBackJob(const Record& saved);
     /// A new invoice made from the delivery notes that the user picks, which stay locked until it is saved or undone.
     bool finishDeliveryNotes(NoteRoad road);
+
+    /// The company whose delivery notes a new invoice bills, from the pick until the save or undo: the user is
+    /// logged in to it, and its notes are held.
+    struct NotesCompany {
+        explicit NotesCompany(std::unique_ptr<Company> opened) : company(std::move(opened)), locks(company->db) {}
+
+        std::unique_ptr<Company> company;
+        Locks locks;
+        Records notes;
+    };
+    /// Opens the company of the folder for the user, who logs in to it; nothing when they give up.
+    std::unique_ptr<NotesCompany> enterNotesCompany(const QString& folder);
+    void leaveNotesCompany();
     void printInvoice(const InvoicePrint& print, bool withIssueNote);
     bool mayGoWithoutAccount(const QString& question);
+    /// The options window of an import; what imports a document with the options chosen.
+    std::optional<std::function<ImportedDocument(const ReceivedDocument&, const QString&)>>
+    chooseImportOptions(bool fromEshop);
     void noteMailed();
     bool stampMailed(const Record& invoice);
     QString mailOne(const Record& invoice, const QString& address, IsdocSigner& signer, frmteplo& waiting);
 
     NewInvoices m_newInvoices;
+    std::unique_ptr<NotesCompany> m_notesCompany;
     CopyKind m_copyKind = CopyKind::Invoice;
     /// The job that a new invoice is made from, as it was read then.
     std::optional<Record> m_jobAsBuilt;

@@ -3,8 +3,12 @@
 #include "app/lookup.h"
 #include "app/pickers/partners.h"
 #include "books/currency.h"
+#include "books/invoice/other_company.h"
+#include "company/companies.h"
 #include "company/keys/currency.h"
+#include "company/keys/identity.h"
 #include "company/keys/invoicing.h"
+#include "company/passwords.h"
 #include "invoices/issued/editor.h"
 #include "invoices/issued/marking.h"
 #include "schema/partners.h"
@@ -25,7 +29,22 @@ struct PickedNote {
     bool homePrices = false;
 };
 
-std::optional<PickedNote> Dlg_Dodlist(Aplikace& oApp, const NoteScope& scope)
+/// The notes of another company are chosen from a list of its own.
+std::optional<Record> chooseOthersNote(Aplikace& oApp, Database& notes, const Filter& offered)
+{
+    const Records listed = notes.select(Query(N::table()).where(offered).orderBy(N::doklad));
+    QStringList lines;
+    for (const Record& note : listed)
+        lines << note[N::doklad] + "  " + note[N::datum].toCzech() + "  " + note[N::ico] + "  " + note[N::firma] +
+                     "  sklad " + note[N::sklad];
+    const std::optional<std::size_t> chosen = chooseDocument(oApp, "Vyhledejte dodací list:", "Dodací listy", lines);
+    if (!chosen)
+        return std::nullopt;
+    return listed[*chosen];
+}
+
+/// `other` is the database of another company whose notes are offered; none for this company's.
+std::optional<PickedNote> Dlg_Dodlist(Aplikace& oApp, const NoteScope& scope, Database* other)
 {
     Company& company = oApp.company();
     bool inCurrency = true;
@@ -38,8 +57,13 @@ std::optional<PickedNote> Dlg_Dodlist(Aplikace& oApp, const NoteScope& scope)
     NoteScope offered = scope;
     if (!inCurrency)
         offered.currency = company[UcetniMena];
-    const std::optional<Record> picked = pickRecord(
-        oApp, {.window = "SklVyd", .key = N::doklad, .tooltip = "Dodací listy", .filter = notesToInvoice(offered)}, {});
+    const std::optional<Record> picked =
+        other
+            ? chooseOthersNote(oApp, *other, notesToInvoice(offered))
+            : pickRecord(
+                  oApp,
+                  {.window = "SklVyd", .key = N::doklad, .tooltip = "Dodací listy", .filter = notesToInvoice(offered)},
+                  {});
     if (!picked)
         return std::nullopt;
     return PickedNote{*picked, !inCurrency};
@@ -82,19 +106,62 @@ std::optional<Marked> markNotes(Aplikace& oApp, const Record& customer, const Re
 
 } // namespace
 
+std::unique_ptr<frmPoh1::NotesCompany> frmPoh1::enterNotesCompany(const QString& folder)
+{
+    std::unique_ptr<Company> opened = openCompany(company.installation, folder);
+    if (!opened)
+        return nullptr;
+    const QString name = company.cUzivatel();
+    const QString firm = (*opened)[cVrkFirma];
+    QString password;
+    Dialog dialog(oApp, "Přihlášení do firmy");
+    dialog.onOk = [&] {
+        const std::optional<Record> user = authenticate(opened->db, name, std::exchange(password, {}));
+        if (!user)
+            throw Refusal("Nesprávné jméno nebo heslo.");
+        opened->logIn(*user);
+        return true;
+    };
+    const Item content = Stack{label("Dodací listy firmy " + firm, TextStyle::Heading),
+                               Form{shownValue("Jméno", types::Name(30), [name] { return name; }),
+                                    field("&Heslo", password, types::Code(200)).password().width(26)}};
+    if (!dialog.run(content))
+        return nullptr;
+    if (!opened->oUPrava.Muzu_tam(cPristup))
+        throw Refusal(QString("Do dodacích listů firmy %1 nemáte přístup!").arg(firm), title);
+    return std::make_unique<NotesCompany>(std::move(opened));
+}
+
+void frmPoh1::leaveNotesCompany()
+{
+    m_notesCompany.reset();
+    invoice.notesElsewhere = false;
+}
+
 bool frmPoh1::finishDeliveryNotes(NoteRoad road)
 {
     const InvoiceChoice& choice = m_newInvoices.choice();
-    const NoteScope scope{choice.cSklad, choice.cMena, allowedWarehouses(company)};
+    std::unique_ptr<NotesCompany> other;
+    if (takesOtherCompanysNotes(choice.nTypFa) && !choice.lcSelectedFirm.isEmpty() && company[lvrkfakt2firm]) {
+        other = enterNotesCompany(choice.lcSelectedFirm);
+        if (!other)
+            return false;
+        // What a save of an invoice interrupted is finished or taken back before anything is offered.
+        OtherCompanysNotes(db, other->company->db, other->company->sys_datapath1).settle(other->locks);
+    }
+    Database& notesDb = other ? other->company->db : db;
+    // The user may issue from the warehouses that the company of the notes allows.
+    const NoteScope scope{other ? QString() : choice.cSklad, choice.cMena,
+                          allowedWarehouses(other ? *other->company : company)};
     Records notes;
     QString customerNumber;
     bool collective = road == NoteRoad::Collective;
     bool homePrices = false;
     if (road == NoteRoad::One) {
-        const std::optional<PickedNote> picked = Dlg_Dodlist(oApp, scope);
+        const std::optional<PickedNote> picked = Dlg_Dodlist(oApp, scope, other ? &notesDb : nullptr);
         if (!picked)
             return false;
-        notes = {pickedDeliveryNote(db, scope, picked->note.id(), picked->note[N::doklad])};
+        notes = {pickedDeliveryNote(notesDb, scope, picked->note.id(), picked->note[N::doklad])};
         homePrices = picked->homePrices;
     } else {
         const std::optional<Record> customer = pickPartner(oApp, {});
@@ -112,7 +179,7 @@ bool frmPoh1::finishDeliveryNotes(NoteRoad road)
         }
         const Filter offered =
             collective ? collectiveNotes(scope, customerNumber, range) : customersNotes(scope, customerNumber);
-        notes = db.select(Query(N::table()).where(offered).orderBy(idColumn));
+        notes = notesDb.select(Query(N::table()).where(offered).orderBy(idColumn));
         if (notes.empty()) {
             oMsg.Info("Všechny dodací listy pro daného odběratele již byly vyfakturovány!", title);
             return false;
@@ -133,13 +200,14 @@ bool frmPoh1::finishDeliveryNotes(NoteRoad road)
 
     // They stay locked from here until the invoice is saved or undone; read again under the lock.
     auto unlock = qScopeGuard([this] { editLock().release(); });
+    Locks& locks = other ? other->locks : editLock();
     Records locked;
     for (const Record& note : notes) {
-        if (!editLock().tryRecord(N::table(), note.id()))
+        if (!locks.tryRecord(N::table(), note.id()))
             throw Refusal(QString(notes.size() == 1 ? "Záznam dodacího listu právě někdo mění."
                                                     : "Některý záznam dodacího listu právě někdo mění.") +
                           "\nZkuste to znovu za chvíli.");
-        const std::optional<Record> current = db.find(N::table(), note.id());
+        const std::optional<Record> current = notesDb.find(N::table(), note.id());
         if (!current)
             continue;
         // Another workstation may have invoiced it since it was offered.
@@ -152,11 +220,16 @@ bool frmPoh1::finishDeliveryNotes(NoteRoad road)
     if (!frmhlav::pridejh())
         return false;
     unlock.dismiss();
+    if (other) {
+        other->notes = locked;
+        m_notesCompany = std::move(other);
+        invoice.notesElsewhere = true;
+    }
     invoice.lCMzCZK = homePrices;
     if (collective)
-        buildCollective(invoice.document(), db, locked, customerNumber);
-    else
-        buildFromNotes(invoice.document(), db, locked, road, homePrices);
+        buildCollective(invoice.document(), notesDb, locked, customerNumber);
+    else if (buildFromNotes(invoice.document(), notesDb, locked, road, homePrices))
+        return true;
     invoice.VypFaktur(DiscountSource::Stored);
     return true;
 }

@@ -32,6 +32,29 @@ Item markList(const QStringList& lines, std::deque<bool>& marks)
 
 } // namespace
 
+std::optional<std::size_t> chooseDocument(Aplikace& oApp, const QString& title, const QString& group,
+                                          const QStringList& lines)
+{
+    int chosen = lines.isEmpty() ? -1 : 0;
+    Dialog dialog(oApp, title);
+    dialog.size = QSize(640, 420);
+    dialog.onOk = [&] { return chosen >= 0; };
+    const Item list = custom([&lines, &chosen, &dialog](Binder&) {
+        auto* view = new QListWidget;
+        view->setObjectName("choice");
+        view->setMinimumHeight(240);
+        view->addItems(lines);
+        if (chosen >= 0)
+            view->setCurrentRow(chosen);
+        QObject::connect(view, &QListWidget::currentRowChanged, view, [&chosen](int row) { chosen = row; });
+        QObject::connect(view, &QListWidget::itemActivated, view, [&dialog] { dialog.finish(true); });
+        return view;
+    });
+    if (!dialog.run(Group{group, list}) || chosen < 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(chosen);
+}
+
 std::optional<Marked> markDocuments(Aplikace& oApp, const Marking& marking)
 {
     std::deque<bool> marks(static_cast<std::size_t>(marking.lines.size()), true);

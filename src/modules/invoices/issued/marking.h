@@ -24,6 +24,11 @@ struct Marked {
     bool option = false;
 };
 
+/// Lets the user choose one of the lines, in a list that scrolls; Enter or a double click chooses. Nothing when the
+/// user gives up.
+std::optional<std::size_t> chooseDocument(Aplikace& oApp, const QString& title, const QString& group,
+                                          const QStringList& lines);
+
 /// Lets the user mark the documents in a list that scrolls; Space marks or clears the current line. Nothing when the
 /// user gives up.
 std::optional<Marked> markDocuments(Aplikace& oApp, const Marking& marking);

@@ -23,6 +23,8 @@ struct InvoiceChoice {
     bool lsDPH = false;
     /// It is a credit note.
     bool lDobropis = false;
+    /// The data folder of the other company whose delivery notes are invoiced; empty for this one.
+    QString lcSelectedFirm;
 };
 
 /// The dialog of the invoicing type. It begins with `choice` and leaves the answers there. False when it is cancelled.
@@ -45,6 +47,8 @@ public:
     void prefer(TypFa type) { m_choice.nTypFa = type; }
     /// What the user chose for the new invoice.
     const InvoiceChoice& choice() const { return m_choice; }
+    /// The kind of the last invoice, which an import proposes.
+    QString lastKind() const { return m_last[field::druh]; }
 
 private:
     QString usableKind();

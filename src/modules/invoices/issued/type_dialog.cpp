@@ -1,15 +1,20 @@
 #include "app/dialogs/dialog.h"
 #include "app/lookup.h"
 #include "books/invoice/from_advances.h"
+#include "books/invoice/from_notes.h"
+#include "company/company_list.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
 #include "company/keys/edition.h"
+#include "company/keys/invoicing.h"
 #include "company/keys/stock.h"
 #include "company/restrictions.h"
 #include "documents/header/currency_fields.h"
 #include "invoices/issued/header/vat_type.h"
 #include "invoices/issued/new_invoice.h"
 #include "schema/code_lists.h"
+
+#include <QDir>
 
 namespace kolt {
 
@@ -37,6 +42,8 @@ std::vector<TypFa> offeredTypes(const Company& company, const InvoiceProfile& pr
     // Invoices are made from the delivery notes of a register that marks them invoiced.
     if (profile.writeBack.issueNote)
         types.insert(types.end(), {TypFa::DleDodacihoListu, TypFa::DleViceDodacichListu, TypFa::Sberna});
+    if (profile.writeBack.issueNote && company[lvrkfakt2firm])
+        types.insert(types.end(), {TypFa::DleDlJineFirmy, TypFa::DleViceDlJineFirmy, TypFa::SbernaJineFirmy});
     if (deducts)
         types.insert(types.end(), {TypFa::DleZalohove, TypFa::DleTextoveZalohove, TypFa::DleViceZalohovych});
     // The trade edition keeps no jobs to invoice.
@@ -52,10 +59,21 @@ bool isOfWarehouse(TypFa type)
     return (issuesStock(type) && !advanceRoadOf(type)) || type == TypFa::DleObjednavky;
 }
 
-/// The type may be limited to one warehouse; without one it takes the delivery notes of them all.
+/// The type may be limited to one warehouse; without one it takes the delivery notes of them all. Another
+/// company's notes are of its own warehouses.
 bool mayHaveWarehouse(TypFa type)
 {
-    return isOfWarehouse(type) || isFromDeliveryNotes(type);
+    return isOfWarehouse(type) || (isFromDeliveryNotes(type) && !takesOtherCompanysNotes(type));
+}
+
+/// The other companies of the installation, by name.
+Options otherCompanies(const Company& company)
+{
+    Options companies{{QString(), QString()}};
+    for (const ListedCompany& listed : listedCompanies(company.installation))
+        if (QDir(listed.folder) != QDir(company.sys_datapath1))
+            companies.push_back({listed.folder, listed.name});
+    return companies;
 }
 
 class TypeDialog : public Dialog {
@@ -72,6 +90,7 @@ private:
     bool mayPriceInCurrency() const { return isForeign() && !isWithoutRows(m_choice.nTypFa); }
     bool mayConvertPrices() const { return mayPriceInCurrency() && m_choice.lRadkyCizi && !textova(m_choice.nTypFa); }
     bool mayIncludeVat() const { return choosesVatMethod(m_company, m_choice.nTypFa); }
+    bool takesOtherCompany() const { return takesOtherCompanysNotes(m_choice.nTypFa); }
     void takeListedRate() { m_choice.nKurz = AppKody::dejkurz(m_company, m_choice.cMena, workingDate()); }
     void currencyChanged();
     Field typeField();
@@ -130,6 +149,9 @@ Item TypeDialog::content()
                 .enabledIf(&TypeDialog::mayPriceInCurrency),
             field("Přepočet z CZK", m_choice.lCMzCZK, types::Flag).enabledIf(&TypeDialog::mayConvertPrices),
             field("Ceny včetně DPH", m_choice.lsDPH, types::Flag).enabledIf(&TypeDialog::mayIncludeVat),
+            field("Firma", m_choice.lcSelectedFirm, types::Name(254)).options(otherCompanies(m_company))
+                .enabledIf(&TypeDialog::takesOtherCompany)
+                .visibleIf([this] { return std::ranges::any_of(m_types, takesOtherCompanysNotes); }),
             field("Opravný doklad", m_choice.lDobropis, types::Flag)
                 .visibleIf([&profile = m_profile] { return profile.hasCreditNotes; }),
         },
@@ -145,6 +167,8 @@ bool TypeDialog::ok()
         throw Refusal(missingRateWarning);
     if (!takesWarehouse())
         m_choice.cSklad.clear();
+    if (!takesOtherCompany())
+        m_choice.lcSelectedFirm.clear();
     m_choice.lRadkyCizi &= mayPriceInCurrency();
     m_choice.lsDPH &= mayIncludeVat();
     return true;

@@ -1,7 +1,19 @@
+#include "app/aplikace.h"
 #include "app/dialogs/dialog.h"
+#include "app/dialogs/file_choice.h"
+#include "app/pickers/kinds.h"
+#include "app/public_registers/query.h"
+#include "company/keys/folders.h"
+#include "company/keys/services.h"
+#include "company/mailing.h"
+#include "invoices/imports/outside_tables.h"
 #include "invoices/issued/editor.h"
 #include "invoices/xml/import_windows.h"
+#include "platform/eshop.h"
 #include "schema/invoices.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 namespace kolt {
 namespace {
@@ -11,7 +23,8 @@ std::optional<InvoiceImportOptions> Xml_poh1(Aplikace& oApp, const InvoiceImport
 {
     InvoiceImportOptions chosen = proposed;
     const Form content{
-        field("&Druh dokladu", chosen.cDruh, types::Code(3)),
+        lookup(field("&Druh dokladu", chosen.cDruh, types::Code(3)),
+               documentKinds(oApp.company(), {.cDejSkupina = "FV"})),
         field("&Sklad", chosen.cSklad, types::Code(3)),
         field("&Přečíslovat podle řady druhu", chosen.lPrecisluj, types::Flag),
         field("&Nenačítat čísla výdejek", chosen.lBezCisVyd, types::Flag),
@@ -24,6 +37,39 @@ std::optional<InvoiceImportOptions> Xml_poh1(Aplikace& oApp, const InvoiceImport
     return chosen;
 }
 
+/// Which other system's tables to import.
+enum class OutsideSystem { Batch = 2, Table };
+
+/// The choice of the other system's tables: a batch of invoices in a folder, or one table of rows.
+struct OutsideChoice {
+    OutsideSystem system = OutsideSystem::Batch;
+    QString kind;              ///< of the invoices of a table
+    bool keepsNumbers = false; ///< they keep the numbers of their documents
+};
+
+std::optional<OutsideChoice> dlg_p1i(Aplikace& oApp, OutsideChoice chosen)
+{
+    const auto isTable = [&chosen] { return chosen.system == OutsideSystem::Table; };
+    // clang-format off
+    const Stack content{
+        Group{"Zdroj", Form{
+            field("", chosen.system, types::Choice<OutsideSystem>)
+                .options({{OutsideSystem::Batch, "&Dávka faktur ve složce (POH1.DBF a faktur.dbf)"},
+                          {OutsideSystem::Table, "&Tabulka řádků dokladů (DBF)"}})
+                .radio(),
+        }},
+        Form{
+            lookup(field("D&ruh dokladu", chosen.kind, types::Code(3)),
+                   documentKinds(oApp.company(), {.cDejSkupina = "FV"})).enabledIf(isTable),
+            field("&Ponechat čísla dokladů", chosen.keepsNumbers, types::Flag).enabledIf(isTable),
+        },
+    };
+    // clang-format on
+    if (!Dialog(oApp, "Import faktur z jiných systémů").run(content))
+        return std::nullopt;
+    return chosen;
+}
+
 } // namespace
 
 bool frmPoh1::mayImport() const
@@ -31,24 +77,86 @@ bool frmPoh1::mayImport() const
     return !isEditing() && company.oUPrava.Muzu_tam(cPristup);
 }
 
+std::optional<FileImporter> frmPoh1::chooseImportOptions(bool fromEshop)
+{
+    const QString lastKind = m_newInvoices.lastKind();
+    InvoiceImportOptions proposed{.cDruh = lastKind.isEmpty() ? header[Poh1::druh] : lastKind,
+                                  .cSklad = header[Poh1::sklad],
+                                  .fromReceivables = invoice.cVolanoZ == OpenedFrom::Receivables,
+                                  .fromEshop = fromEshop};
+    const std::optional<InvoiceImportOptions> chosen = Xml_poh1(oApp, proposed);
+    if (!chosen)
+        return std::nullopt;
+    return [this, options = *chosen](const ReceivedDocument& read, const QString& sourceName) {
+        return importIssuedInvoice(company, read, options, sourceName);
+    };
+}
+
 void frmPoh1::xmltofakt()
 {
     requireEditRight();
-    const InvoiceImportOptions proposed{.cDruh = header[Poh1::druh],
-                                        .cSklad = header[Poh1::sklad],
-                                        .fromReceivables = invoice.cVolanoZ == OpenedFrom::Receivables};
-    XmlImportWindows windows(oApp, [&]() -> std::optional<FileImporter> {
-        const std::optional<InvoiceImportOptions> chosen = Xml_poh1(oApp, proposed);
-        if (!chosen)
-            return std::nullopt;
-        return [this, options = *chosen](const ReceivedDocument& read, const QString& sourceName) {
-            return importIssuedInvoice(company, read, options, sourceName);
-        };
-    });
+    XmlImportWindows windows(oApp, [&] { return chooseImportOptions(false); });
     const Ids added = importInvoiceFilesShown(oApp, company, issuedInvoicesImport(), windows);
     reload();
     if (!added.empty())
         goTo(idColumn == added.back());
+}
+
+void frmPoh1::import_eshop_b2b()
+{
+    requireEditRight();
+    const QString title = "Import dat z e-shopu";
+    const std::optional<FileImporter> importer = chooseImportOptions(true);
+    if (!importer)
+        return;
+    requireInternet(company);
+    const Expeshop eshop(company[cAdresaEshop], oApp.installation.secrets);
+    QByteArray archive;
+    if (!runQuery(oApp, "Probíhá stahování nových faktur z e-shopu, prosím čekejte...",
+                  [&] { archive = eshop.Api_Get_Documents("FV", "faktura_vydana"); }))
+        return;
+    const QString schemata = QDir(QCoreApplication::applicationDirPath()).filePath("schemata");
+    const EshopDownload download = importEshopInvoices(company, archive, *importer, schemata);
+    const QString log = download.run.log();
+    if (!log.isEmpty())
+        company.oZurnal.udalost("Import faktur z e-shopu:\n" + log);
+    reload();
+    if (!download.run.added.empty())
+        goTo(idColumn == download.run.added.back());
+    if (!download.failure.isEmpty())
+        oMsg.Vystraha(log.isEmpty() ? download.failure : download.failure + "\n\n" + log, title);
+    oMsg.Info(QString("Počet importovaných dokladů: %1 z %2").arg(download.run.importedCount()).arg(download.listed),
+              title);
+}
+
+void frmPoh1::importr()
+{
+    requireEditRight();
+    const QString lastKind = m_newInvoices.lastKind();
+    const std::optional<OutsideChoice> choice =
+        dlg_p1i(oApp, {.kind = lastKind.isEmpty() ? header[Poh1::druh] : lastKind});
+    if (!choice)
+        return;
+    const QString start = company[cVrkPrenosAdr].trimmed();
+    OutsideImport imported;
+    if (choice->system == OutsideSystem::Batch) {
+        const QString folder = chooseFolder(oApp, "Zadejte adresář s dávkou vydaných faktur.", start);
+        if (folder.isEmpty())
+            return;
+        imported = importKotanBatch(company, folder);
+    } else {
+        const QString file = chooseFile(oApp, "Vyberte tabulku dokladů", "DBF (*.dbf *.DBF)", start);
+        if (file.isEmpty())
+            return;
+        imported = importUlbraTable(company, file, choice->kind, choice->keepsNumbers);
+    }
+    reload();
+    if (!imported.added.empty())
+        goTo(idColumn == imported.added.back());
+    QString text = QString("Bylo přihráno %1 faktur z celkových %2.").arg(imported.added.size()).arg(imported.total);
+    if (!imported.refused.isEmpty())
+        text += "\n\n" + imported.refused.join('\n');
+    oMsg.Info(text, "Import faktur");
 }
 
 } // namespace kolt

@@ -204,9 +204,10 @@ private:
         ReceivedDocument::Sums& sums = m_read.home; // swapped for a foreign document at the end
         walk(summary, [&](const XmlElement& element) {
             const QString& name = element.name;
-            if (name == "number_of_items" && hasText(element))
+            if (name == "number_of_items" && hasText(element)) {
                 m_wrongCount = numberOf(element) != m_lines;
-            else if (name == "total_quantity" && hasText(element))
+                m_read.document.subject = "Počet položek: " + element.text;
+            } else if (name == "total_quantity" && hasText(element))
                 m_wrongQuantity = numberOf(element) != m_quantity;
             else if (name == "monetary_amounts")
                 walk(element, [&](const XmlElement& amount) {

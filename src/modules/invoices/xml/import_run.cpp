@@ -5,10 +5,12 @@
 #include "company/company.h"
 #include "company/keys/exchange.h"
 #include "platform/files.h"
+#include "platform/zip.h"
 #include "schema/invoices.h"
 #include "schema/payables.h"
 #include "store/database.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -94,6 +96,82 @@ QString archive(const QString& file, const QString& folder, const QString& stamp
     return "Soubor se nepodařilo přesunout do archivní složky " + folder + ".";
 }
 
+std::vector<ReceivedDocument> readDocuments(ImportFormat format, const QByteArray& content, const IsdocSchemas& schemas)
+{
+    switch (format) {
+    case ImportFormat::Isdoc:
+        return {readIsdocFile(content, schemas)};
+    case ImportFormat::Edi:
+        return {readEdiFile(content)};
+    case ImportFormat::DataPack:
+        if (std::vector<ReceivedDocument> documents = readDataPackFile(content); !documents.empty())
+            return documents;
+        throw Refusal("Soubor neobsahuje žádnou fakturu.", readingTitle);
+    }
+    programmingError("unknown import format");
+}
+
+/// A file of a run, by its name and its content, which is read when its turn comes.
+struct FileOfRun {
+    QString name;
+    QString sourceName; ///< as the note of its document names it
+    std::function<QByteArray()> content;
+};
+
+/// Why a file was refused: in a file of several documents, which of them it was.
+QString refusalOf(const ReceivedDocument& document, std::size_t documents, const QStringList& reasons)
+{
+    const QString why = reasons.join(' ');
+    return documents > 1 ? QString("Doklad %1: %2").arg(document.document.number, why) : why;
+}
+
+std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Table& documents, const FileOfRun& file,
+                                       ImportFormat format, const IsdocSchemas& schemas, const FileImporter& importer,
+                                       ImportRun& run)
+{
+    ImportedFile& outcome = run.files.emplace_back(ImportedFile{.name = file.name});
+    std::vector<ReceivedDocument> read;
+    ImportedDocument imported;
+    // The batch keeps the reason of a refused document; the log names it by its file.
+    const auto noting = [&](const auto& step) {
+        try {
+            step();
+        } catch (const Error& error) {
+            outcome.reasons << error.text();
+            throw;
+        }
+    };
+    const auto prepare = [&] {
+        noting([&] { read = readDocuments(format, file.content(), schemas); });
+        return true;
+    };
+    const auto write = [&](const Notices&) {
+        noting([&] {
+            // The documents of one file are taken all or none, so that none of them comes twice.
+            for (const ReceivedDocument& document : read) {
+                const ImportedDocument one = importer(document, file.sourceName);
+                if (!one.refused.isEmpty())
+                    throw Refusal(refusalOf(document, read.size(), one.refused), readingTitle);
+                imported.added.insert(imported.added.end(), one.added.begin(), one.added.end());
+                imported.notes << one.notes;
+            }
+        });
+    };
+    if (!batch.save(Record(documents), prepare, write)) {
+        run.files.pop_back();
+        return std::nullopt;
+    }
+    if (imported.added.empty() || !company.db.find(documents, imported.added.front()))
+        return outcome;
+    outcome.imported = true;
+    if (!read.front().validated)
+        outcome.reasons << "Soubor nebyl ověřen schématem XSD, protože schéma jeho verze " + read.front().version +
+                               " není k dispozici.";
+    outcome.reasons << imported.notes;
+    run.added.insert(run.added.end(), imported.added.begin(), imported.added.end());
+    return outcome;
+}
+
 } // namespace
 
 qsizetype ImportRun::importedCount() const
@@ -121,7 +199,7 @@ const ImportedRegister& issuedInvoicesImport()
 
 const ImportedRegister& receivedAdvancesImport()
 {
-    static const ImportedRegister target{Zav3::table(), cVrkZav3Imp, cVrkZav3ImpZ, lVrkZav3ImpJeden, false, false};
+    static const ImportedRegister target{Zav3::table(), cVrkZav3Imp, cVrkZav3ImpZ, lVrkZav3ImpJeden, false, false, 2};
     return target;
 }
 
@@ -130,64 +208,97 @@ ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, X
 {
     const QString stamp = runStampOf(company.now());
     ImportRun run;
-    const std::optional<XmlFormat> chosen = dialogs.Xml_form();
+    const std::optional<ImportFormat> chosen = dialogs.Xml_form(target.formats);
     if (!chosen)
         return run;
-    const bool isEdi = *chosen == XmlFormat::Edi;
-    const FormatOfRun format{isEdi ? "XML" : "ISDOC", target.skipsForeignFiles};
+    const bool isIsdoc = *chosen == ImportFormat::Isdoc;
+    const FormatOfRun format{isIsdoc ? "ISDOC" : "XML", target.skipsForeignFiles};
     const QStringList files = listFiles(company, target, format, dialogs);
     const std::optional<FileImporter> importer = dialogs.options();
     if (!importer)
         return run;
     run.started = true;
-    const IsdocSchemas schemas(isEdi ? QString() : schemaFolder);
+    const IsdocSchemas schemas(isIsdoc ? schemaFolder : QString());
     const QString archiveFolder = company[target.archive].trimmed();
 
     Batch batch(company.db, {}, std::ssize(files), {.progress = progress});
     for (const QString& file : files) {
-        ImportedFile& outcome = run.files.emplace_back(ImportedFile{.name = QFileInfo(file).fileName()});
-        std::optional<ReceivedDocument> read;
-        ImportedDocument imported;
-        // The batch keeps the reason of a refused document; the log names it by its file.
-        const auto noting = [&](const auto& step) {
-            try {
-                step();
-            } catch (const Error& error) {
-                outcome.reasons << error.text();
-                throw;
-            }
-        };
-        const auto prepare = [&] {
-            noting([&] {
-                const QByteArray content = readFile(file, largestInvoiceFile);
-                read = isEdi ? readEdiFile(content) : readIsdocFile(content, schemas);
-            });
-            return true;
-        };
-        const auto write = [&](const Notices&) {
-            noting([&] {
-                imported = (*importer)(*read, target.stampsArchive ? archivedName(file, stamp) : outcome.name);
-                if (!imported.refused.isEmpty())
-                    throw Refusal(imported.refused.join(' '), readingTitle);
-            });
-        };
-        if (!batch.save(Record(target.documents), prepare, write))
+        const FileOfRun one{.name = QFileInfo(file).fileName(),
+                            .sourceName = target.stampsArchive ? archivedName(file, stamp) : QFileInfo(file).fileName(),
+                            .content = [&] { return readFile(file, largestInvoiceFile); }};
+        const std::optional<ImportedFile> outcome =
+            importFile(company, batch, target.documents, one, *chosen, schemas, *importer, run);
+        if (!outcome)
             break;
-        if (imported.added.empty() || !company.db.find(target.documents, imported.added.front()))
-            continue;
-        outcome.imported = true;
-        if (!read->validated)
-            outcome.reasons << "Soubor nebyl ověřen schématem XSD, protože schéma jeho verze " + read->version +
-                                   " není k dispozici.";
-        outcome.reasons << imported.notes;
-        run.added.insert(run.added.end(), imported.added.begin(), imported.added.end());
-        if (isFolder(archiveFolder))
+        if (outcome->imported && isFolder(archiveFolder))
             if (const QString failed = archive(file, archiveFolder, target.stampsArchive ? stamp : QString(), dialogs);
                 !failed.isEmpty())
-                outcome.reasons << failed;
+                run.files.back().reasons << failed;
     }
     batch.summary();
     return run;
+}
+
+namespace {
+
+/// The time that the e-shop gives in the name of an invoice file, "FAV_20240131154502075...": none where the digits
+/// give none.
+std::optional<QDateTime> eshopTimeOf(const QString& name)
+{
+    QDateTime time = QDateTime::fromString(name.mid(4, 14), "yyyyMMddHHmmss");
+    bool isNumber = false;
+    const int milliseconds = name.mid(18, 3).toInt(&isNumber);
+    if (!time.isValid() || !isNumber)
+        return std::nullopt;
+    return time.addMSecs(milliseconds);
+}
+
+} // namespace
+
+EshopDownload importEshopInvoices(Company& company, const QByteArray& archive, const FileImporter& importer,
+                                  const QString& schemaFolder)
+{
+    EshopDownload download;
+    std::vector<ZipEntry> entries;
+    for (ZipEntry& entry :
+         archive.isEmpty() ? std::vector<ZipEntry>() : unpackZip(archive, usualSizeLimit, largestInvoiceFile)) {
+        const QString name = QFileInfo(entry.name).fileName();
+        if (name.startsWith("FAV_", Qt::CaseInsensitive) && name.endsWith(".ISDOC", Qt::CaseInsensitive))
+            entries.push_back({name, std::move(entry.bytes)});
+    }
+    download.listed = std::ssize(entries);
+    if (entries.empty()) {
+        download.failure = "Nebyly nalezeny žádné nové doklady.";
+        return download;
+    }
+    // In the order of their times, those without one last, so that the kept time never passes one not taken.
+    std::ranges::stable_sort(entries, [](const ZipEntry& a, const ZipEntry& b) {
+        const std::optional<QDateTime> first = eshopTimeOf(a.name);
+        const std::optional<QDateTime> second = eshopTimeOf(b.name);
+        return first && (!second || *first < *second);
+    });
+
+    const IsdocSchemas schemas(schemaFolder);
+    std::optional<QDateTime> newest;
+    Batch batch(company.db, {}, std::ssize(entries));
+    download.run.started = true;
+    for (const ZipEntry& entry : entries) {
+        const FileOfRun file{.name = entry.name, .sourceName = entry.name, .content = [&] { return entry.bytes; }};
+        const std::optional<ImportedFile> outcome =
+            importFile(company, batch, Poh1::table(), file, ImportFormat::Isdoc, schemas, importer, download.run);
+        if (!outcome || !outcome->imported) {
+            download.failure = "ISDOC soubor " + entry.name + " se nepodařilo zpracovat!";
+            break;
+        }
+        if (const std::optional<QDateTime> time = eshopTimeOf(entry.name); time && (!newest || *time > *newest))
+            newest = time;
+    }
+    batch.summary();
+    if (newest) {
+        company.oFConfig.set(cVrk_Esh_API_Dat_FV, newest->toString("yyyy-MM-ddTHH:mm:ss.zzz"));
+        company.oFConfig.UlozHodnotu(cVrk_Esh_API_Dat_FV.info());
+    }
+    return download;
 }
 
 } // namespace kolt

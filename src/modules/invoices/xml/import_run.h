@@ -2,13 +2,15 @@
 
 #include "base/progress.h"
 #include "company/setting.h"
-#include "invoices/xml/export_run.h"
 #include "invoices/xml/invoice_import.h"
 
 #include <functional>
 #include <optional>
 
 namespace kolt {
+
+/// The formats of the files that a run reads.
+enum class ImportFormat { Isdoc = 1, Edi, DataPack };
 
 /// Appends the document of one file to its register; the file is named by `sourceName` in the document's note.
 using FileImporter = std::function<ImportedDocument(const ReceivedDocument& read, const QString& sourceName)>;
@@ -18,8 +20,8 @@ class XmlImportDialogs {
 public:
     virtual ~XmlImportDialogs() = default;
 
-    /// The format window: the format of the run's files.
-    virtual std::optional<XmlFormat> Xml_form() = 0;
+    /// The format window: the format of the run's files, of the first `offered` formats.
+    virtual std::optional<ImportFormat> Xml_form(int offered) = 0;
     /// The options window, once for every file of the run; it gives the import with the options chosen.
     virtual std::optional<FileImporter> options() = 0;
     /// The one file to import, starting in the folder.
@@ -40,6 +42,7 @@ struct ImportedRegister {
     bool stampsArchive = true;
     /// Files whose names begin with "MRVFAZ", which another program keeps in the folder, are left alone.
     bool skipsForeignFiles = true;
+    int formats = 3; ///< how many formats it reads, in their order
 };
 
 const ImportedRegister& issuedInvoicesImport();
@@ -69,5 +72,19 @@ struct ImportRun {
 /// the log. Throws Refusal when no file is found.
 ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, XmlImportDialogs& dialogs,
                              const QString& schemaFolder, const Progress& progress = {});
+
+/// What a download of the e-shop's invoices did.
+struct EshopDownload {
+    ImportRun run;
+    qsizetype listed = 0; ///< invoice files in the archive
+    QString failure;      ///< why it ended early, or that there was nothing new
+};
+
+/// Imports the e-shop's invoices of an archive, its files "FAV_<time>*.ISDOC", in the order of the times that their
+/// names give, up to the first that is refused. The company keeps the time of the newest one imported, which never
+/// passes a refused or unread one, so that the e-shop offers that one again. An archive whose entry leads outside it is
+/// refused whole.
+EshopDownload importEshopInvoices(Company& company, const QByteArray& archive, const FileImporter& importer,
+                                  const QString& schemaFolder);
 
 } // namespace kolt

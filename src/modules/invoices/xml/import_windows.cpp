@@ -3,6 +3,7 @@
 #include "app/aplikace.h"
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/file_choice.h"
+#include "app/dialogs/frmteplo.h"
 #include "company/company.h"
 
 #include <QCoreApplication>
@@ -10,11 +11,14 @@
 
 namespace kolt {
 
-std::optional<XmlFormat> XmlImportWindows::Xml_form()
+std::optional<ImportFormat> XmlImportWindows::Xml_form(int offered)
 {
+    const kolt::Options formats{{ImportFormat::Isdoc, "&ISDOC"},
+                                {ImportFormat::Edi, "&EDI INVOIC XML"},
+                                {ImportFormat::DataPack, "&Datový balíček XML"}};
     const Group content{"Formát", Form{
-                                      field("", m_format, types::Choice<XmlFormat>)
-                                          .options({{XmlFormat::Isdoc, "&ISDOC"}, {XmlFormat::Edi, "&EDI INVOIC XML"}})
+                                      field("", m_format, types::Choice<ImportFormat>)
+                                          .options(kolt::Options(formats.begin(), formats.begin() + offered))
                                           .radio(),
                                   }};
     if (!Dialog(m_app, "Načtení XML souboru").run(content))
@@ -24,7 +28,7 @@ std::optional<XmlFormat> XmlImportWindows::Xml_form()
 
 QString XmlImportWindows::chooseFile(const QString& folder)
 {
-    const QString kinds = m_format == XmlFormat::Edi ? "XML (*.xml *.XML)" : "ISDOC (*.isdoc *.ISDOC)";
+    const QString kinds = m_format == ImportFormat::Isdoc ? "ISDOC (*.isdoc *.ISDOC)" : "XML (*.xml *.XML)";
     return kolt::chooseFile(m_app, "Vyhledejte zdrojový XML soubor:", kinds, folder);
 }
 
@@ -43,7 +47,15 @@ Ids importInvoiceFilesShown(Aplikace& oApp, Company& company, const ImportedRegi
 {
     // The schemas lie beside the program, where an office may add those that may not be shipped with it.
     const QString schemata = QDir(QCoreApplication::applicationDirPath()).filePath("schemata");
-    const ImportRun run = importInvoiceFiles(company, target, windows, schemata);
+    std::shared_ptr<frmteplo> waiting;
+    const Progress progress([&](qint64 done, qint64 total) {
+        if (!waiting)
+            waiting = std::make_shared<frmteplo>(oApp, "Probíhá převod XML souboru. Čekejte...");
+        waiting->ZapisAkci(QString("Import. %1%").arg((200 * done + total) / (2 * total), 10));
+        waiting->KresliTeplo(done, total);
+    });
+    const ImportRun run = importInvoiceFiles(company, target, windows, schemata, progress);
+    waiting.reset();
     if (!run.started)
         return {};
     const QString log = run.log();

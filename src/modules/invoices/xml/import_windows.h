@@ -9,11 +9,11 @@ class Aplikace;
 /// The windows of the import of invoice files, with the options window that the register gives.
 class XmlImportWindows : public XmlImportDialogs {
 public:
-    using Options = std::function<std::optional<FileImporter>()>;
+    using OptionsWindow = std::function<std::optional<FileImporter>()>;
 
-    XmlImportWindows(Aplikace& oApp, Options options) : m_app(oApp), m_options(std::move(options)) {}
+    XmlImportWindows(Aplikace& oApp, OptionsWindow options) : m_app(oApp), m_options(std::move(options)) {}
 
-    std::optional<XmlFormat> Xml_form() override;
+    std::optional<ImportFormat> Xml_form(int offered) override;
     std::optional<FileImporter> options() override { return m_options(); }
     QString chooseFile(const QString& folder) override;
     QString chooseFolder(const QString& folder) override;
@@ -21,8 +21,8 @@ public:
 
 private:
     Aplikace& m_app;
-    Options m_options;
-    XmlFormat m_format = XmlFormat::Isdoc;
+    OptionsWindow m_options;
+    ImportFormat m_format = ImportFormat::Isdoc;
 };
 
 /// Imports the files from a register's window: tells what became of each, and keeps it in the journal of events.

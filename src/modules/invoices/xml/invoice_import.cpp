@@ -8,11 +8,14 @@
 #include "books/numbering/numbering.h"
 #include "books/transfer/import.h"
 #include "books/transfer/registers.h"
+#include "books/vat/tax_advance_slots.h"
 #include "books/vat/vat_rates.h"
 #include "books/vat/vat_slots.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
+#include "company/keys/exchange.h"
 #include "company/keys/vat.h"
+#include "schema/advances.h"
 #include "schema/invoices.h"
 #include "schema/partners.h"
 #include "schema/stock.h"
@@ -103,8 +106,7 @@ public:
             if (home.isZero() && m_document.isForeign)
                 home = (line.amount * header[Poh1::kurz]).rounded(2);
             row.set(Poh1r::kcrad, home).set(Poh1r::kcraduct, home);
-            const bool exempt = exemptZero && line.vat.rate().isZero() && !line.amount.isZero();
-            row.set(Poh1r::dan, exempt ? VatCode::exempt().toString() : line.vat.toString());
+            row.set(Poh1r::dan, vatCodeOf(header, line, m_read.lineExtras[i], exemptZero).toString());
             row.set(Poh1r::predapo, line.reverseChargeCode).set(Poh1r::stredisko, header[Poh1::stred]);
             row.set(Poh1r::sarze, line.batch).set(Poh1r::sn, line.serialNumber).set(Poh1r::expirace, line.expiry);
             row.set(Poh1r::objednavka, line.order.number).set(Poh1r::objodber, line.customersOrder);
@@ -114,6 +116,67 @@ public:
             rows.push_back(std::move(row));
         }
         return rows;
+    }
+
+    /// The row's VAT code: its rate, or the rate of its class on the day of supply. A line at nought is exempt where
+    /// the VAT type makes it so.
+    VatCode vatCodeOf(const Record& header, const Line& line, const ReceivedDocument::LineExtra& extra,
+                      bool exemptZero) const
+    {
+        VatCode code = line.vat;
+        if (extra.rateClass) {
+            const VatRates rates = ratesOf(m_company, header, header[Poh1::uskut]);
+            code = *extra.rateClass == Slot::Zero ? VatCode(Decimal()) : VatCode(rates[*extra.rateClass]);
+            exemptZero = QStringList{"MT", "D8"}.contains(header[Poh1::ex]);
+            return exemptZero && *extra.rateClass == Slot::Zero ? VatCode::exempt() : code;
+        }
+        return exemptZero && code.rate().isZero() && !code.isExempt() && !line.amount.isZero() ? VatCode::exempt()
+                                                                                               : code;
+    }
+
+    /// The tax advances that the invoice deducts, one record for each advance with its rates; an advance that the
+    /// register of tax advances lacks refuses the file.
+    Records deductions(const Record& header) const
+    {
+        Records deductions;
+        const VatRates rates = ratesOf(m_company, header, header[Poh1::uskut]);
+        for (const ReceivedDocument::Deposit& deposit : m_read.deposits) {
+            auto found = std::ranges::find(deductions, deposit.number,
+                                           [](const Record& record) { return record[Poh1dz::dokladdz]; });
+            if (found == deductions.end()) {
+                const std::optional<Record> advance = m_company.db.first(Danzal::doklad == deposit.number);
+                if (!advance)
+                    throw Refusal(
+                        QString("Daňová záloha %1, kterou faktura odečítá, v evidenci není.").arg(deposit.number),
+                        conversionTitle);
+                Record deduction(Poh1dz::table());
+                deduction.set(idColumn, qsizetype(deductions.size()) + 1).set(Poh1dz::id_hlava, header.id());
+                deduction.set(Poh1dz::dokladdz, deposit.number).set(Poh1dz::dokladfa, header[Poh1::doklad]);
+                const QString symbol = deposit.variableSymbol == "***" ? header[Poh1::doklad] : deposit.variableSymbol;
+                deduction.set(Poh1dz::variabil, symbol).set(Poh1dz::pripad, header[Poh1::pripad]);
+                deduction.copy(*advance, {Poh1dz::ex, Poh1dz::mena, Poh1dz::kurz, Poh1dz::zbanpok, Poh1dz::zaplaceno});
+                deduction.set(Poh1dz::id_danzal, advance->id()).set(Poh1dz::fmena, (*advance)[Danzal::mena]);
+                deductions.push_back(std::move(deduction));
+                found = deductions.end() - 1;
+            }
+            Record& deduction = *found;
+            const Slot slot = deposit.percent == 99      ? Slot::Exempt
+                              : deposit.percent.isZero() ? Slot::Zero
+                                                         : rates.slotOf(VatCode(deposit.percent));
+            const Decimal inCurrency = deposit.baseInCurrency.isZero() ? deposit.base : deposit.baseInCurrency;
+            const Decimal withTaxInCurrency =
+                deposit.withTaxInCurrency.isZero() ? deposit.withTax : deposit.withTaxInCurrency;
+            deduction.set(advanceInHome.base[slot], deposit.base);
+            deduction.set(advanceInCurrency.base[slot], inCurrency);
+            if (advanceInHome.tax.has(slot)) {
+                deduction.set(advanceInHome.tax[slot], deposit.withTax - deposit.base);
+                deduction.set(advanceInCurrency.tax[slot], withTaxInCurrency - inCurrency);
+            }
+            deduction.set(Poh1dz::kc, deduction[Poh1dz::kc] + deposit.withTax);
+            deduction.set(Poh1dz::castka, deduction[Poh1dz::castka] + withTaxInCurrency);
+            deduction.set(Poh1dz::fcastka, deduction[Poh1dz::castka]);
+        }
+        return deductions;
     }
 
     /// The customer as a card of the partners, for the import to add when the register lacks him.
@@ -261,6 +324,8 @@ QStringList refusedTotals(Company& company, const ReceivedDocument& read, Record
     // Rows at rates that the day does not know would fall into the zero rate and miss the file's sums.
     if (QStringList unknown = refusedRowRates(document, admittedRates(document)); !unknown.isEmpty())
         return unknown;
+    if (!read.hasTotals)
+        return {};
     totalInvoice(document);
     const bool foreign = read.document.isForeign;
     const Decimal computed = header[foreign ? inDocumentCurrency.total : inHomeCurrency.total];
@@ -275,7 +340,64 @@ QStringList refusedTotals(Company& company, const ReceivedDocument& read, Record
 void appendIssuedInvoice(Company& company, const ReceivedDocument& read, const InvoiceImportOptions& options,
                          const QString& sourceName, ImportedDocument& result);
 
+/// Completes the customer's card from the file: a new one with what the file tells of him, and his contact; one that
+/// the register had only where the settings let a file overwrite his address and contacts, and only with what the
+/// file gives.
+void completeCustomer(Company& company, const TradeDocument::Party& party, bool isNew, bool fromEshop)
+{
+    std::optional<Record> partner = company.db.first(Cisico::ico == party.ico);
+    if (!partner || (!isNew && !company[lVrkPoh1Cisico]))
+        return;
+    const auto take = [&](Record& record, const auto& column, const QString& value) {
+        if (!value.isEmpty())
+            record.set(column, value);
+    };
+    if (isNew || !party.address.street.isEmpty())
+        take(*partner, Cisico::ulice, party.address.line);
+    take(*partner, Cisico::psc, postalCodeOf(party.address.postalCode));
+    take(*partner, Cisico::misto, party.address.town);
+    take(*partner, Cisico::dic, party.dic);
+    take(*partner, Cisico::email, party.email);
+    take(*partner, Cisico::telefon, party.address.phone);
+    if (isNew && fromEshop)
+        partner->set(Cisico::eshop, true);
+    company.db.update(*partner);
+
+    if (party.name2.isEmpty() && party.address.phone.isEmpty() && party.email.isEmpty())
+        return;
+    std::optional<Record> contact = company.db.first(Query(Cisicok::id_hlava == partner->id()).orderBy(idColumn));
+    Record card = contact.value_or(Record(Cisicok::table()).set(Cisicok::id_hlava, partner->id()));
+    take(card, Cisicok::kontakt, party.name2);
+    take(card, Cisicok::telefon, party.address.phone);
+    take(card, Cisicok::email, party.email);
+    if (contact)
+        company.db.update(card);
+    else
+        company.db.insert(card);
+}
+
 } // namespace
+
+AppendedInvoice appendOutsideInvoice(Company& company, const Record& header, const Records& rows,
+                                     const std::optional<Record>& customer, const Records& deductions)
+{
+    const Transfer transfer = transfers::issuedInvoices();
+    Package package;
+    package.add(header);
+    package[Poh1r::table()] = rows;
+    for (const PackageTable& table : transfer.rows)
+        package[*table.table];
+    package[Poh1dz::table()] = deductions;
+    if (customer)
+        package.add(*customer);
+    ImportOptions choices = importOptions(company, transfer);
+    // The register's own invoices always stay, and one of the same number keeps the new one out.
+    choices.prihr_mazat = false;
+    choices.prihr_ponechat = true;
+    choices.Prihr_Neparuj = true;
+    const ImportResult imported = importPackage(company, transfer, std::move(package), choices);
+    return {imported.added, imported.warnings};
+}
 
 ImportedDocument importIssuedInvoice(Company& company, const ReceivedDocument& read,
                                      const InvoiceImportOptions& options, const QString& sourceName)
@@ -312,26 +434,19 @@ void appendIssuedInvoice(Company& company, const ReceivedDocument& read, const I
     if (!result.refused.isEmpty())
         return;
 
-    Package package;
-    package.add(header);
-    package[Poh1r::table()] = rows;
-    for (const PackageTable& table : transfer.rows)
-        package[*table.table];
-    if (const std::optional<Record> partner = mapper.partner())
-        package.add(*partner);
-    ImportOptions choices = importOptions(company, transfer);
-    // The register's own invoices always stay, and one of the same number keeps the file out.
-    choices.prihr_mazat = false;
-    choices.prihr_ponechat = true;
-    choices.Prihr_Neparuj = true;
-    const ImportResult imported = importPackage(company, transfer, std::move(package), choices);
-    if (imported.added.empty()) {
+    const QString customer = header[Poh1::icoodb];
+    const bool isNewCustomer = !customer.isEmpty() && !company.db.exists(Cisico::ico == customer);
+    const AppendedInvoice appended =
+        appendOutsideInvoice(company, header, rows, mapper.partner(), mapper.deductions(header));
+    if (appended.added.empty()) {
         result.refused << QString("Faktura číslo %1 už v evidenci je, soubor nebyl načten.").arg(header[Poh1::doklad]);
         return;
     }
+    if (!customer.isEmpty())
+        completeCustomer(company, read.document.customer, isNewCustomer, options.fromEshop);
     transaction.commit();
-    result.added = imported.added;
-    result.notes << imported.warnings;
+    result.added = appended.added;
+    result.notes << appended.warnings;
 }
 
 } // namespace

@@ -326,6 +326,19 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
         document.lines.push_back(std::move(line));
         read.lineExtras.push_back(extra);
     }
+    for (const XmlElement* deposit : root.all("TaxedDeposits/TaxedDeposit")) {
+        ReceivedDocument::Deposit taken{.number = deposit->textOf("ID").left(10),
+                                        .variableSymbol = deposit->textOf("VariableSymbol"),
+                                        .percent = numberAt(*deposit, "ClassifiedTaxCategory/Percent"),
+                                        .base = numberAt(*deposit, "TaxableDepositAmount"),
+                                        .baseInCurrency = numberAt(*deposit, "TaxableDepositAmountCurr"),
+                                        .withTax = numberAt(*deposit, "TaxInclusiveDepositAmount"),
+                                        .withTaxInCurrency = numberAt(*deposit, "TaxInclusiveDepositAmountCurr")};
+        // One without its number, its base or its amount is no deduction.
+        if (!taken.number.isEmpty() && !(taken.base.isZero() && taken.baseInCurrency.isZero()) &&
+            !(taken.withTax.isZero() && taken.withTaxInCurrency.isZero()))
+            read.deposits.push_back(taken);
+    }
     readSums(root, "", read.home);
     if (document.isForeign)
         readSums(root, "Curr", read.foreign);

@@ -45,9 +45,23 @@ struct ReceivedDocument {
     /// The parts of a line that the writers' line does not keep.
     struct LineExtra {
         Decimal homeAmount; ///< the line's base in crowns
+        /// Where a format names the rate by its class, not by its percentage: the slot, whose rate the day gives.
+        std::optional<Slot> rateClass;
+    };
+
+    /// A tax advance that the invoice deducts, at one rate.
+    struct Deposit {
+        QString number; ///< of the tax advance
+        QString variableSymbol;
+        Decimal percent;
+        Decimal base;
+        Decimal baseInCurrency;
+        Decimal withTax;
+        Decimal withTaxInCurrency;
     };
 
     TradeDocument document;
+    std::vector<Deposit> deposits;
     std::vector<LineExtra> lineExtras; ///< beside `document.lines`, one for each
     Sums home;
     Sums foreign; ///< empty for a document in crowns
@@ -60,6 +74,7 @@ struct ReceivedDocument {
     QString version;        ///< of the format, as the file declares it
     bool validated = false; ///< against the schema of its version
     QStringList warnings;   ///< what the file says against itself, which does not keep it out
+    bool hasTotals = true;  ///< the format gives the amount to pay, which the rows must give too
 };
 
 /// The schemas of the versions of ISDOC that a folder holds, each compiled once. The program ships those whose
@@ -88,6 +103,10 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
 /// Reads an EDI INVOIC file of the layout that the converter of EDI messages takes, which needs no schema. A file
 /// that is not XML, or whose root has no children, is a Refusal.
 ReceivedDocument readEdiFile(const QByteArray& content);
+
+/// Reads a data pack of invoices, each of its items a document; the format gives no totals, which follow from the
+/// rows.
+std::vector<ReceivedDocument> readDataPackFile(const QByteArray& content);
 
 /// The XML of an invoice file, read with the limits of outside input; a Refusal in the words of the import where it
 /// cannot be.

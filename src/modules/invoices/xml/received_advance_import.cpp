@@ -68,10 +68,12 @@ Record advanceOf(Company& company, const ReceivedDocument& read, const ReceivedA
     if (!payment.constantSymbol.isEmpty())
         header.set(Zav3::konstsym, payment.constantSymbol);
     header.set(Zav3::variabil, payment.variableSymbol.isEmpty() ? document.number : payment.variableSymbol);
-    header.set(Zav3::vystavena, document.issued).set(Zav3::splatnost, payment.due);
+    // As the window does when the issue date is typed: a due date that the file leaves out is a fortnight later.
+    const Date due = payment.due.isEmpty() && !document.issued.isEmpty() ? document.issued + 14 : payment.due;
+    header.set(Zav3::vystavena, document.issued).set(Zav3::splatnost, due);
     header.set(Zav3::ucet, payment.bankCode.isEmpty() ? payment.account : payment.account + "/" + payment.bankCode);
     header.set(Zav3::iban, payment.iban);
-    header.set(Zav3::predmet, document.note);
+    header.set(Zav3::predmet, document.note.isEmpty() ? document.subject : document.note);
     header.set(Zav3::cisobjed, document.order.number).set(Zav3::dodlist, document.deliveryNote.number);
     if (!read.originalNumber.isEmpty()) {
         QString note = "Původní doklad č." + read.originalNumber;

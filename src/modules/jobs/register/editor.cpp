@@ -13,8 +13,12 @@
 #include "company/codes.h"
 #include "company/keys/defaults.h"
 #include "company/keys/jobs.h"
+#include "schema/cash.h"
 #include "schema/code_lists.h"
+#include "schema/general_documents.h"
+#include "schema/invoices.h"
 #include "schema/partners.h"
+#include "schema/payables.h"
 #include "schema/references.h"
 #include "ui/grid.h"
 
@@ -30,8 +34,8 @@ inline const QString finished = "Ukončená";
 } // namespace state
 
 const JobSource detailSources[] = {JobSource::MaterialIssue,   JobSource::ServiceIssue,    JobSource::ReceivedInvoice,
-                                   JobSource::CashExpenditure, JobSource::GeneralDocument, JobSource::Payroll,
-                                   JobSource::IssuedInvoice,   JobSource::CashReceipt};
+                                   JobSource::CashExpenditure, JobSource::GeneralDocument, JobSource::IssuedInvoice,
+                                   JobSource::CashReceipt};
 
 /// "202603" of a day, as the rights compare months.
 QString monthOf(Date day)
@@ -47,7 +51,7 @@ frmZak1::frmZak1(Aplikace& oApp) : frmhlav(oApp, caption, Zak1::table(), "Zak")
         cPristup = "CisMzd";
     sortBy(Zak1::zakazka);
     pickerCaption = "Vyhledejte zakázku:";
-    showTools({Tool::suma, Tool::tisk});
+    showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     noun = nouns::zakazka;
     deleteQuestion = "Opravdu chcete zakázku vymazat?";
     offerTransfer(transfers::codeList(Zak1::table()));
@@ -338,15 +342,61 @@ void frmZak1::showDetail(JobSource source)
     detailRows(source).load(readDetail(source));
 }
 
-PeriodAmounts frmZak1::detailTotals(JobSource source) const
+PeriodAmounts frmZak1::detailTotals(JobSource source, bool ofQuantities) const
 {
     PeriodAmounts totals;
     const auto found = m_detailRows.find(source);
     if (found == m_detailRows.end())
         return totals;
     for (const JobSourceRow& row : found->second)
-        (row.date >= dHrOd ? totals.current : totals.earlier) += row.amount;
+        (row.date >= dHrOd ? totals.current : totals.earlier) += ofQuantities ? row.quantity : row.amount;
     return totals;
+}
+
+namespace {
+
+/// The register that shows a source's documents, and whether one of them lies in its archive.
+struct SourceWindow {
+    JobSource source;
+    const char* window;
+    const char* archive;
+    Column<Id> id;
+};
+
+const SourceWindow sourceWindows[] = {
+    {JobSource::IssuedInvoice, "Poh1", "Poh1Archiv", Poh1::id},
+    {JobSource::ReceivedInvoice, "Zav1", "", Zav1::id},
+    {JobSource::CashExpenditure, "Poklad", "PokladArchiv", Poklad::id},
+    {JobSource::CashReceipt, "Poklad", "PokladArchiv", Poklad::id},
+    {JobSource::GeneralDocument, "Uct5", "Uct5Archiv", Uct5::id},
+};
+
+const SourceWindow* windowOf(std::optional<JobSource> source)
+{
+    for (const SourceWindow& each : sourceWindows)
+        if (source == each.source)
+            return &each;
+    return nullptr;
+}
+
+} // namespace
+
+bool frmZak1::hasSourceWindow() const
+{
+    return windowOf(m_shownDetail) != nullptr;
+}
+
+/// The stock issue notes have no window in these books.
+void frmZak1::synch()
+{
+    const SourceWindow* shown = windowOf(m_shownDetail);
+    const Record* row = shown ? detailRows(shown->source).current() : nullptr;
+    if (!row)
+        return;
+    const Filter document = shown->id == (*row)[Zakview::id_doklad];
+    const Table& table = *document.table();
+    const bool archived = table.has(field::archiv) && db.value(field::archiv, Query(document)).flag();
+    oSession.SynchForm(archived && *shown->archive ? shown->archive : shown->window, document);
 }
 
 std::optional<Decimal> frmZak1::storedForDetail(JobSource source) const

@@ -62,6 +62,8 @@ public:
     void buton5();
     /// Completes the chosen jobs.
     void buton2();
+    /// Creates and updates jobs from the files of their exchange.
+    void buton3();
     /// The evaluation of the jobs shown for a period.
     void buton4();
     bool mayRecalculate() const;
@@ -74,7 +76,10 @@ public:
     void showCostDetail() { showDetail(m_costDetail); }
     void showIncomeDetail() { showDetail(m_incomeDetail); }
     /// All rows, those of the current period, and the earlier ones.
-    PeriodAmounts detailTotals(JobSource source) const;
+    PeriodAmounts detailTotals(JobSource source, bool ofQuantities = false) const;
+    /// Opens the document of the current row of a detail page in its register.
+    void synch();
+    bool hasSourceWindow() const;
     /// What the job holds for what the detail page lists; none where it is not compared.
     std::optional<Decimal> storedForDetail(JobSource source) const;
 
@@ -95,8 +100,12 @@ protected:
     void faze6_inet(const Record& before) override;
     void suma() override;
     void tisk() override;
+    void tiskr() override;
+    void exdat() override;
 
 private:
+    QStringList jobFiles();
+    void moveImported(const QString& path);
     std::optional<struct RealisedRow> currentCostRow() const;
     void showRealisation(const Records& history, bool editable);
     void recalculate(const Query& jobs, std::optional<JobCategory> category, bool earlier, bool oneJob);

@@ -1,4 +1,5 @@
 #include "app/dialogs/dialog.h"
+#include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
 #include "books/jobs/job_calculation.h"
 #include "books/jobs/job_evaluation.h"
@@ -118,6 +119,26 @@ PrintedForm detailOf(frmZak1& editor, const DetailPrint& print)
 }
 
 } // namespace
+
+/// On the overview the menu of the register's reports; elsewhere the job sheet of the current job.
+void frmZak1::tiskr()
+{
+    if (view().isOnOverview())
+        return ReportMenu(oApp, {jobList(*this), groupedBy(Zak1::zakaznik, jobList(*this))});
+    if (hasRecord())
+        DlgTisk2(oApp, jobSheet(*this));
+}
+
+void frmZak1::exdat()
+{
+    DlgExdat(*this, fullAndShort("karet", {{"Zakázka", Zak1::zakazka},
+                                           {"Datum", Zak1::datum},
+                                           {"Zákazník", Zak1::zakaznik},
+                                           {"Předmět", Zak1::popis},
+                                           {"Termín", Zak1::termin},
+                                           {"Splněno", Zak1::splneno},
+                                           {"Celkem_Kč", Zak1::celkem}}));
+}
 
 void frmZak1::tisk()
 {

@@ -169,9 +169,8 @@ Item costPage(frmZak1& editor)
         {"VUD", Zak1::vud, Zak1::xvud, JobCategory::VUD, "Načtení všeobecných účetních dokladů.",
          "Přejete si načíst všeobecné účetní doklady na tuto zakázku?",
          "Přejete si načíst všeobecné účetní doklady z minulého období?"},
-        {"Mzdy", Zak1::mzd, Zak1::xmzd, JobCategory::MZD, "Načtení dokladů mzdových závěrek.",
-         "Přejete si načíst doklady mzdových závěrek na tuto zakázku?",
-         "Přejete si načíst doklady mzdových závěrek z minulého období?"},
+        // Typed: these books keep no payroll closings to take the wages from.
+        {"Mzdy", Zak1::mzd, Zak1::xmzd},
         {"Přirážka na výkony", Zak1::prirazka},
         {"Cestovné", Zak1::cestovne},
         {"Jiné náklady", Zak1::ztrata},
@@ -283,19 +282,29 @@ Item incomePage(frmZak1& editor)
 
 /// The rows of one source with their totals: all, this year and earlier. The whole is red where it differs from
 /// what the job holds.
-Page detailPage(frmZak1& editor, const QString& caption, JobSource source, Fields columns)
+Page detailPage(frmZak1& editor, const QString& caption, JobSource source, Fields columns, const QString& earlier)
 {
     const auto differs = [&editor, source] {
         const std::optional<Decimal> stored = editor.storedForDetail(source);
         return stored && editor.detailTotals(source).all().rounded(2) != stored->rounded(2);
     };
+    const bool ofStock = source == JobSource::MaterialIssue || source == JobSource::ServiceIssue;
+    const auto quantities = [&editor, source] { return editor.detailTotals(source, true); };
+    const Item counted = Row{gap(),
+                             shownValue("Počet celkem:", types::Quantity, [quantities] { return quantities().all(); }),
+                             shownValue("Počet letos:", types::Quantity, [quantities] { return quantities().current; }),
+                             shownValue("Počet v min. období:", types::Quantity,
+                                        [quantities] { return quantities().earlier; })};
     Item content = Stack{
         Grid(editor.detailRows(source), std::move(columns)),
-        Row{gap(),
+        ofStock ? counted : gap(),
+        Row{Button("", &frmZak1::synch).tooltip("Zobrazení zdrojového dokladu.").icon("go-jump").evenWhenReading()
+                .visibleIf(&frmZak1::hasSourceWindow),
+            gap(),
             shownValue("celkem:", types::Money, [&editor, source] { return editor.detailTotals(source).all(); })
                 .colors([differs](const Record&) { return redIf(differs()); }),
             shownValue("letos:", types::Money, [&editor, source] { return editor.detailTotals(source).current; }),
-            shownValue("z min. období:", types::Money, [&editor, source] { return editor.detailTotals(source).earlier; })},
+            shownValue(earlier, types::Money, [&editor, source] { return editor.detailTotals(source).earlier; })},
     };
     return {caption, std::move(content), nullptr, {}, {}, [&editor, source] { editor.showDetail(source); }};
 }
@@ -320,13 +329,12 @@ Item costDetailPage(frmZak1& editor)
             gap()}
             .visibleIf(&frmZak1::tracksRealisation);
     return Stack{buttons, Tabs{
-        detailPage(editor, "Výdej - materiál", JobSource::MaterialIssue, stockColumns()),
-        detailPage(editor, "Výdej - výkony", JobSource::ServiceIssue, stockColumns()),
-        detailPage(editor, "Faktury přijaté", JobSource::ReceivedInvoice, documentColumns("Doklad", "Dodavatel", "Předmět")),
-        detailPage(editor, "Pokladna výdej", JobSource::CashExpenditure, documentColumns("Doklad", "Firma", "Účel platby")),
+        detailPage(editor, "Výdej - materiál", JobSource::MaterialIssue, stockColumns(), "Materiál v min. období:"),
+        detailPage(editor, "Výdej - výkony", JobSource::ServiceIssue, stockColumns(), "Výkony v min. období:"),
+        detailPage(editor, "Faktury přijaté", JobSource::ReceivedInvoice, documentColumns("Doklad", "Dodavatel", "Předmět"), "Faktury přijaté v min. období:"),
+        detailPage(editor, "Pokladna výdej", JobSource::CashExpenditure, documentColumns("Doklad", "Firma", "Účel platby"), "Pokladna výdej v min. období:"),
         detailPage(editor, "Všeobecné účetní doklady", JobSource::GeneralDocument,
-                   documentColumns("Doklad", "Firma", "Účel platby")),
-        detailPage(editor, "Mzdové závěrky", JobSource::Payroll, documentColumns("Doklad", "Pracovník", "Text")),
+                   documentColumns("Doklad", "Firma", "Účel platby"), "VUD v min. období:"),
     }};
 }
 
@@ -335,8 +343,9 @@ Item incomeDetailPage(frmZak1& editor)
     return Tabs{
         detailPage(editor, "Faktury vystavené", JobSource::IssuedInvoice,
                    {field("Faktura", Zakview::doklad), field("Datum", Zakview::datum), field("Odběratel", Zakview::kdo),
-                    field("Text", Zakview::nazev), field("Množství", Zakview::pocet), field("Kč bez DPH", Zakview::kcs)}),
-        detailPage(editor, "Pokladna příjem", JobSource::CashReceipt, documentColumns("Doklad", "Firma", "Účel platby")),
+                    field("Text", Zakview::nazev), field("Množství", Zakview::pocet), field("Kč bez DPH", Zakview::kcs)},
+                   "Faktury vystavené v min. období:"),
+        detailPage(editor, "Pokladna příjem", JobSource::CashReceipt, documentColumns("Doklad", "Firma", "Účel platby"), "Pokladna příjem v min. období:"),
     };
 }
 // clang-format on
@@ -378,6 +387,10 @@ RegisterLayout jobsLayout(frmZak1& editor)
                      .icon = "task-complete",
                      .action = &frmZak1::buton2,
                      .enabled = notSaving},
+                    {.tooltip = "Import zakázek",
+                     .icon = "document-import",
+                     .action = &frmZak1::buton3,
+                     .enabled = [&editor] { return !editor.isEditing() && !editor.company.isPayroll(); }},
                     {.tooltip = "Export zakázek",
                      .icon = "x-office-spreadsheet",
                      .action = &frmZak1::buton4,

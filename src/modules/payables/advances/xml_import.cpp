@@ -1,4 +1,6 @@
+#include "app/aplikace.h"
 #include "app/dialogs/dialog.h"
+#include "app/pickers/kinds.h"
 #include "invoices/xml/import_windows.h"
 #include "invoices/xml/received_advance_import.h"
 #include "payables/advances/editor.h"
@@ -12,7 +14,8 @@ std::optional<ReceivedAdvanceOptions> Xml_zav1(Aplikace& oApp, const ReceivedAdv
 {
     ReceivedAdvanceOptions chosen = proposed;
     const Form content{
-        field("&Druh dokladu", chosen.cDruh, types::Code(3)),
+        lookup(field("&Druh dokladu", chosen.cDruh, types::Code(3)),
+               documentKinds(oApp.company(), {.cDejSkupina = "FP"})),
         field("S&tředisko", chosen.cStred, types::Code(5)),
         field("Typ daňového do&kladu", chosen.cEx, types::Code(2)),
     };

@@ -42,6 +42,10 @@ private:
             setting("Nezahrnovat do Diferenčního saldokonta zkontrolované doklady", lVrkSaldoKontrola),
             setting("Pozastávky ve vydaných fakturách", lVrkPozastavky),
             setting("Pozastávky v přijatých fakturách", lVrkPozastavkyPF),
+            Group{"Příkazy k úhradě", Stack{
+                setting("Zahraniční příkaz k úhradě určovat jen podle IBAN", lVrkPrikPodleIBAN),
+                setting("Faktury zahrnuté do zápočtu nezahrnovat do příkazu k úhradě", lVrkZapNeDoUhr),
+            }},
         };
         // clang-format on
     }

@@ -3,6 +3,7 @@
 #include "invoices/xml/invoice_import.h"
 #include "invoices/xml/isdoc.h"
 #include "platform/files.h"
+#include "schema/advances.h"
 #include "stored_invoices.h"
 #include "support/samples.h"
 #include "support/tools.h"
@@ -179,12 +180,98 @@ TEST_F(IsdocImport, AForeignInvoiceWithoutItsRateTakesTheRateListsOrIsRefused)
     EXPECT_TRUE(db.select(Poh1::table()).empty());
 }
 
+TEST_F(IsdocImport, ANewCustomerGetsTheFilesAddressAndContactAndAKnownOneOnlyWhereTheSettingsSaySo)
+{
+    const auto file = [](const QString& number, const QString& ico, const QString& street) {
+        return QString(R"(<Invoice xmlns="http://isdoc.cz/namespace/2013" version="6.0.1">
+<DocumentType>1</DocumentType><ID>%1</ID><IssueDate>2026-03-09</IssueDate><TaxPointDate>2026-03-09</TaxPointDate>
+<AccountingCustomerParty><Party><PartyIdentification><ID>%2</ID></PartyIdentification>
+<PartyName><Name>Gama s.r.o.</Name></PartyName><PostalAddress><StreetName>%3</StreetName>
+<BuildingNumber>7</BuildingNumber><CityName>Brno</CityName><PostalZone>60200</PostalZone></PostalAddress>
+<PartyTaxScheme><CompanyID>CZ%2</CompanyID></PartyTaxScheme>
+<Contact><Name>Jana Nová</Name><Telephone>777123456</Telephone><ElectronicMail>jana@gama.cz</ElectronicMail></Contact>
+</Party></AccountingCustomerParty>
+<InvoiceLines><InvoiceLine><LineExtensionAmount>100</LineExtensionAmount><ClassifiedTaxCategory><Percent>21</Percent>
+</ClassifiedTaxCategory></InvoiceLine></InvoiceLines>
+<LegalMonetaryTotal><PayableAmount>121</PayableAmount></LegalMonetaryTotal></Invoice>)")
+            .arg(number, ico, street)
+            .toUtf8();
+    };
+    const auto importUnchecked = [&](const QByteArray& content) {
+        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString())), options, "F.ISDOC");
+    };
+    ASSERT_EQ(importUnchecked(file("FV26201", "45274649", "Lidická")).refused, QStringList());
+    const Record added = db.first(Cisico::ico == "45274649").value();
+    EXPECT_EQ(added[Cisico::nazev], "Gama s.r.o.");
+    EXPECT_EQ(added[Cisico::ulice], "Lidická 7");
+    EXPECT_EQ(added[Cisico::psc], "602 00");
+    EXPECT_EQ(added[Cisico::dic], "CZ45274649");
+    const Record contact = db.first(Cisicok::id_hlava == added.id()).value();
+    EXPECT_EQ(contact[Cisicok::kontakt], "Jana Nová");
+    EXPECT_EQ(contact[Cisicok::email], "jana@gama.cz");
+
+    ASSERT_EQ(importUnchecked(file("FV26202", "25063677", "Lidická")).refused, QStringList());
+    EXPECT_EQ(db.first(Cisico::ico == "25063677").value()[Cisico::ulice], "Na Příkopě 12");
+    company.oFConfig.set(lVrkPoh1Cisico, true);
+    ASSERT_EQ(importUnchecked(file("FV26203", "25063677", "Lidická")).refused, QStringList());
+    EXPECT_EQ(db.first(Cisico::ico == "25063677").value()[Cisico::ulice], "Lidická 7");
+}
+
+TEST_F(IsdocImport, TheTaxAdvancesThatAnInvoiceDeductsAreDrawnWithItOrNotAtAll)
+{
+    const auto file = [](const QString& number, const QString& advance) {
+        return QString(R"(<Invoice xmlns="http://isdoc.cz/namespace/2013" version="6.0.1">
+<DocumentType>1</DocumentType><ID>%1</ID><IssueDate>2026-03-09</IssueDate><TaxPointDate>2026-03-09</TaxPointDate>
+<AccountingCustomerParty><Party><PartyIdentification><ID>25063677</ID></PartyIdentification></Party>
+</AccountingCustomerParty>
+<InvoiceLines><InvoiceLine><LineExtensionAmount>2000</LineExtensionAmount><ClassifiedTaxCategory><Percent>21</Percent>
+</ClassifiedTaxCategory></InvoiceLine></InvoiceLines>
+<TaxedDeposits><TaxedDeposit><ID>%2</ID><VariableSymbol>***</VariableSymbol>
+<TaxableDepositAmount>1000</TaxableDepositAmount><TaxInclusiveDepositAmount>1210</TaxInclusiveDepositAmount>
+<ClassifiedTaxCategory><Percent>21</Percent></ClassifiedTaxCategory></TaxedDeposit></TaxedDeposits>
+<TaxTotal><TaxSubTotal><TaxableAmount>1000</TaxableAmount><TaxAmount>210</TaxAmount>
+<AlreadyClaimedTaxableAmount>1000</AlreadyClaimedTaxableAmount><AlreadyClaimedTaxAmount>210</AlreadyClaimedTaxAmount>
+<TaxCategory><Percent>21</Percent></TaxCategory></TaxSubTotal></TaxTotal>
+<LegalMonetaryTotal><PayableAmount>1210</PayableAmount></LegalMonetaryTotal></Invoice>)")
+            .arg(number, advance)
+            .toUtf8();
+    };
+    const auto importUnchecked = [&](const QByteArray& content) {
+        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString())), options, "F.ISDOC");
+    };
+    const Id advance = db.insert(Record(Danzal::table())
+                                     .set(Danzal::doklad, "DZ26001")
+                                     .set(Danzal::ico, "25063677")
+                                     .set(Danzal::mena, "CZK")
+                                     .set(Danzal::kurz, 1)
+                                     .set(Danzal::kcs, 1210)
+                                     .set(Danzal::castka, 1210)
+                                     .set(Danzal::zaklad2, 1000)
+                                     .set(Danzal::dan2, 210)
+                                     .set(Danzal::zaplaceno, Date(2026, 2, 20)));
+
+    const ImportedDocument unknown = importUnchecked(file("FV26301", "DZ26999"));
+    EXPECT_EQ(unknown.refused, QStringList{"Daňová záloha DZ26999, kterou faktura odečítá, v evidenci není."});
+    EXPECT_TRUE(db.select(Poh1::table()).empty());
+
+    const ImportedDocument imported = importUnchecked(file("FV26302", "DZ26001"));
+    ASSERT_EQ(imported.refused, QStringList());
+    const Record invoice = stored(imported);
+    EXPECT_EQ(invoice[Poh1::kcs], 1210);
+    EXPECT_EQ(invoice[Poh1::zaloha22], 1000);
+    const Record deduction = db.first(Poh1dz::id_hlava == invoice.id()).value();
+    EXPECT_EQ(deduction[Poh1dz::id_danzal], advance);
+    EXPECT_EQ(deduction[Poh1dz::variabil], "FV26302");
+    EXPECT_EQ(deduction[Poh1dz::kc], 1210);
+    EXPECT_EQ(db.find(Danzal::table(), advance).value()[Danzal::cerpkcs], 1210);
+}
+
 /// A folder of files, some of which are refused.
 class IsdocFolderImport : public IsdocImport, public XmlImportDialogs {
 protected:
     IsdocFolderImport() { company.oFConfig.set(cVrkPoh1Imp, watched.path()).set(cVrkPoh1ImpZ, archived.path()); }
 
-    std::optional<XmlFormat> Xml_form() override { return format; }
+    std::optional<ImportFormat> Xml_form(int) override { return format; }
     std::optional<FileImporter> options() override
     {
         return FileImporter([&](const ReceivedDocument& read, const QString& sourceName) {
@@ -205,7 +292,7 @@ protected:
 
     QTemporaryDir watched;
     QTemporaryDir archived;
-    XmlFormat format = XmlFormat::Isdoc;
+    ImportFormat format = ImportFormat::Isdoc;
 };
 
 TEST_F(IsdocFolderImport, ARefusedFileStaysWhileTheOthersAreImportedAndArchived)
@@ -245,6 +332,64 @@ TEST_F(IsdocFolderImport, ARefusedFileStaysWhileTheOthersAreImportedAndArchived)
 TEST_F(IsdocFolderImport, NoFileEndsTheRunWithAMessage)
 {
     EXPECT_EQ(errorOf([&] { run(); }), "Nebyl nalezen žádný soubor.");
+}
+
+/// A data pack of two invoices: the first at the basic rate, the second in two rows at the reduced and at no rate.
+QByteArray dataPack(const QString& secondNumber)
+{
+    const auto item = [](const QString& number, const QString& rows) {
+        return QString(R"(<dat:dataPackItem id="%1"><inv:invoice><inv:invoiceHeader>
+<inv:invoiceType>issuedInvoice</inv:invoiceType><inv:number><typ:numberRequested>%1</typ:numberRequested></inv:number>
+<inv:symVar>%1</inv:symVar><inv:date>2026-03-09</inv:date><inv:dateTax>2026-03-09</inv:dateTax>
+<inv:dateDue>2026-03-23</inv:dateDue><inv:partnerIdentity><typ:address><typ:company>Alfa s.r.o.</typ:company>
+<typ:city>Praha</typ:city><typ:street>Na Příkopě 12</typ:street><typ:zip>11000</typ:zip><typ:ico>25063677</typ:ico>
+</typ:address></inv:partnerIdentity><inv:paymentType><typ:paymentType>PŘEVODNÍ PŘÍKAZ</typ:paymentType></inv:paymentType>
+</inv:invoiceHeader><inv:invoiceDetail>%2</inv:invoiceDetail></inv:invoice></dat:dataPackItem>)")
+            .arg(number, rows);
+    };
+    const auto row = [](const QString& rateClass, const QString& quantity, const QString& price) {
+        return QString("<inv:invoiceItem><inv:text>Zboží</inv:text><inv:quantity>%2</inv:quantity>"
+                       "<inv:rateVAT>%1</inv:rateVAT><inv:homeCurrency><typ:unitPrice>%3</typ:unitPrice>"
+                       "</inv:homeCurrency></inv:invoiceItem>")
+            .arg(rateClass, quantity, price);
+    };
+    return (R"(<?xml version="1.0" encoding="UTF-8"?>
+<dat:dataPack xmlns:dat="http://www.stormware.cz/schema/version_2/data.xsd"
+ xmlns:inv="http://www.stormware.cz/schema/version_2/invoice.xsd"
+ xmlns:typ="http://www.stormware.cz/schema/version_2/type.xsd" id="1" ico="27074358" application="e-shop" version="2.0">)" +
+            item("FV26101", row("high", "2", "500")) +
+            item(secondNumber, row("low", "1", "100") + row("none", "3", "10,50")) + "</dat:dataPack>")
+        .toUtf8();
+}
+
+TEST_F(IsdocFolderImport, TheInvoicesOfADataPackAreImportedAllOrNone)
+{
+    format = ImportFormat::DataPack;
+    // The second invoice has a number that the register holds, so the first is not taken either.
+    store(invoice("FV26102"));
+    put("BALIK.XML", dataPack("FV26102"));
+    const ImportRun refused = run();
+    EXPECT_EQ(refused.importedCount(), 0);
+    EXPECT_TRUE(refused.log().contains("BALIK.XML: nenačten (Doklad FV26102: Faktura číslo FV26102 už v evidenci je"))
+        << refused.log().toStdString();
+    EXPECT_EQ(db.select(Poh1::table()).size(), 1u);
+    EXPECT_EQ(in(watched), QStringList{"BALIK.XML"});
+
+    put("BALIK.XML", dataPack("FV26103"));
+    const ImportRun imported = run();
+    ASSERT_EQ(imported.added.size(), 2u);
+    const Record first = db.find(Poh1::table(), imported.added[0]).value();
+    EXPECT_EQ(first[Poh1::kcs], 1210);
+    EXPECT_EQ(first[Poh1::foruhr], "Převodní příkaz");
+    EXPECT_EQ(first[Poh1::splatnost], Date(2026, 3, 23));
+    const Record second = db.find(Poh1::table(), imported.added[1]).value();
+    EXPECT_EQ(second[Poh1::zakzal5], 100);
+    EXPECT_EQ(second[Poh1::zaklad0], Decimal::parse(u"31.50").value());
+    const Records rows = db.select(Query(Poh1r::id_hlava == second.id()).orderBy(Poh1r::pc));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][Poh1r::dan], "12");
+    EXPECT_EQ(rows[1][Poh1r::dan].trimmed(), "0");
+    EXPECT_TRUE(in(watched).isEmpty());
 }
 
 } // namespace

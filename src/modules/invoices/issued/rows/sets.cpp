@@ -19,17 +19,6 @@ bool isSet(const Record& row)
     return isComposite(row[field::typ]);
 }
 
-std::vector<std::pair<Record, Decimal>> billOfMaterials(Database& db, const Record& card, const QString& warehouse)
-{
-    std::vector<std::pair<Record, Decimal>> parts;
-    if (card[Sklkarta::idmk] == 0)
-        return parts;
-    for (const Record& line : db.select(Sklkv::idsest == card[Sklkarta::idmk]))
-        if (auto part = db.first(Sklkarta::sklad == warehouse && Sklkarta::oznaceni == line[Sklkv::oznaceni]))
-            parts.emplace_back(*part, line[Sklkv::pocet]);
-    return parts;
-}
-
 void DejDataSlozeneKarty(Invoice& invoice, const Record& card)
 {
     const Record set = *invoice.rows.current();

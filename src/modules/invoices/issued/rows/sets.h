@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/stock/bill_of_materials.h"
 #include "invoices/issued/invoice.h"
 
 namespace kolt {
@@ -24,8 +25,5 @@ SetStock DejStavSlozeneKarty(const Invoice& invoice);
 void ZmenKusySlozeneKarty(Invoice& invoice);
 /// Removes the whole set that the current row belongs to, after asking.
 bool VymazSlozenouKartu(Invoice& invoice);
-
-/// The cards of a card's bill of materials in a warehouse, each with its quantity in one piece.
-std::vector<std::pair<Record, Decimal>> billOfMaterials(Database& db, const Record& card, const QString& warehouse);
 
 } // namespace kolt

@@ -92,7 +92,7 @@ void checkHeader(Invoice& invoice, Verdict& verdict)
         noteOtherYears(invoice);
     if (valueOr(header, field::dobropis) && header[field::dobrdat].isEmpty())
         fillSendingDate(invoice);
-    verdict.failEach(refusedCodes(invoice.document(), invoice.ArchivData));
+    verdict.failEach(refusedCodes(invoice.document(), invoice.ArchivData, invoice.notesElsewhere));
 }
 
 } // namespace kolt

@@ -1,0 +1,139 @@
+#include "books/jobs/job_import.h"
+
+#include "books/jobs/job_calculation.h"
+#include "company/company.h"
+#include "platform/xml.h"
+#include "schema/jobs.h"
+#include "store/database.h"
+#include "store/locks.h"
+
+namespace kolt {
+
+namespace {
+
+const XmlElement* findBelow(const XmlElement& element, const QString& name)
+{
+    for (const XmlElement& child : element.children) {
+        if (child.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &child;
+        if (const XmlElement* found = findBelow(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+const XmlElement* childOf(const XmlElement& element, const QString& name)
+{
+    for (const XmlElement& child : element.children)
+        if (child.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &child;
+    return nullptr;
+}
+
+/// A value of the file, read as the field's type: numbers with a decimal point, dates as the day or in ISO form.
+std::optional<Value> valueFor(const ColumnInfo& info, const QString& text)
+{
+    const Type type = info.shape.type;
+    if (text.isEmpty())
+        return Value::empty(type);
+    if (type == Type::Date) {
+        const Date iso = Date::fromIso(text.left(10));
+        if (!iso.isEmpty())
+            return Value(iso);
+    }
+    if (type == Type::Flag) {
+        const QString flag = text.trimmed().toLower();
+        if (flag == "true" || flag == ".t." || flag == "1" || flag == "ano")
+            return Value(true);
+        if (flag == "false" || flag == ".f." || flag == "0" || flag == "ne")
+            return Value(false);
+        return std::nullopt;
+    }
+    return Value::parse(type, text);
+}
+
+} // namespace
+
+JobFile importJobFile(Company& company, const QByteArray& content)
+{
+    JobFile file;
+    XmlElement root;
+    try {
+        root = readXml(content);
+    } catch (const Error&) {
+        return file;
+    }
+    QString agenda;
+    for (auto attribute = root.attributes.cbegin(); attribute != root.attributes.cend(); ++attribute)
+        if (attribute.key().trimmed().compare("AGENDA", Qt::CaseInsensitive) == 0)
+            agenda = attribute.value();
+    if (root.name.trimmed().compare("KOLTDATA", Qt::CaseInsensitive) != 0 ||
+        agenda.trimmed().compare("Evidence zakázek", Qt::CaseInsensitive) != 0)
+        return file;
+    const XmlElement* info = findBelow(root, "EXPORT_INFO");
+    const XmlElement* items = findBelow(root, "Polozky");
+    if (!info || !findBelow(root, "ZAK1") || !items || !childOf(*info, "Agenda") || !childOf(*info, "Typ_Exp") ||
+        !childOf(*info, "Agenda")->text.startsWith("Evidence zakázek"))
+        return file;
+    std::vector<const XmlElement*> jobs;
+    for (const XmlElement& item : items->children)
+        if (item.name.compare("Polozka", Qt::CaseInsensitive) == 0)
+            jobs.push_back(&item);
+    if (jobs.empty() || !childOf(*jobs.front(), "Zakazka"))
+        return file;
+    if (Decimal::parse(childOf(*info, "Typ_Exp")->text.trimmed()) != Decimal(3)) {
+        file.outcome = JobFile::OtherType;
+        return file;
+    }
+
+    Database& db = company.db;
+    const Table& table = Zak1::table();
+    Locks locks(db);
+    Transaction transaction(db);
+    for (const XmlElement* item : jobs) {
+        const XmlElement* number = childOf(*item, "Zakazka");
+        const QString zakazka = number ? number->text.trimmed() : QString();
+        if (zakazka.isEmpty())
+            continue;
+        ++file.items;
+        const std::optional<Record> stored = db.first(Zak1::zakazka == zakazka);
+        if (stored && !locks.tryRecord(table, stored->id())) {
+            file.warnings << "Záznam v evidenci zakázek právě někdo mění.\nZkuste to znovu za chvíli.";
+            continue;
+        }
+        Record job = stored ? *stored : Record(table);
+        job.set(Zak1::zakazka, zakazka);
+        for (const XmlElement& child : item->children) {
+            const ColumnInfo* info = table.find(child.name);
+            if (!info || info->name == "id" || info->name == "zakazka")
+                continue;
+            const std::optional<Value> value = valueFor(*info, child.text);
+            if (!value) {
+                file.warnings
+                    << QString("Zakázka %1: údaj %2 nemá správný tvar (%3).").arg(zakazka, child.name, child.text);
+                continue;
+            }
+            try {
+                job.setValue(info->column, *value);
+            } catch (const Error& error) {
+                file.warnings << QString("Zakázka %1: %2").arg(zakazka, error.text());
+            }
+        }
+        recomputeJob(job);
+        if (stored)
+            db.update(*stored, job);
+        else
+            db.insert(job);
+        file.lastNumber = zakazka;
+        file.lastWasNew = !stored;
+    }
+    if (!file.warnings.isEmpty()) {
+        file.outcome = JobFile::Refused;
+        return file; // the transaction rolls back
+    }
+    transaction.commit();
+    file.outcome = JobFile::Imported;
+    return file;
+}
+
+} // namespace kolt

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "store/record.h"
+
+#include <QStringList>
+
+// Jobs from XML files of the program's own exchange format: the jobs of a file are created or updated by their
+// numbers, all of a file together or none of them.
+
+namespace kolt {
+
+class Company;
+
+/// What became of one file.
+struct JobFile {
+    enum Outcome {
+        NotJobs,   ///< not a file of jobs, or malformed
+        OtherType, ///< a file of jobs of another export type, left as it is
+        Imported,  ///< its jobs are stored
+        Refused,   ///< nothing of it is stored: a job was held by another workstation, or a value could not be read
+    };
+    Outcome outcome = NotJobs;
+    /// The items that named a job; of them, the last one's number and whether it was new.
+    int items = 0;
+    QString lastNumber;
+    bool lastWasNew = false;
+    /// Why it was refused, each in its own words.
+    QStringList warnings;
+};
+
+/// Reads the file's jobs and stores them in one transaction. A job that another workstation holds, or a value that is
+/// not of its field's type, refuses the whole file. The file itself is only read.
+JobFile importJobFile(Company& company, const QByteArray& content);
+
+} // namespace kolt

@@ -1,0 +1,85 @@
+#include "books/jobs/preliminary.h"
+
+#include "books/jobs/job_calculation.h"
+#include "company/company.h"
+#include "schema/jobs.h"
+#include "schema/stock.h"
+#include "store/database.h"
+#include "store/locks.h"
+
+namespace kolt {
+
+Decimal priceForGroup(const Record& card, const QString& censkup)
+{
+    static const Column<Decimal> prices[] = {Sklkarta::cenapj1, Sklkarta::cenapj2, Sklkarta::cenapj3,
+                                             Sklkarta::cenapj4, Sklkarta::cenapj5, Sklkarta::cenapj6};
+    const QString group = censkup.trimmed();
+    if (group.size() == 1 && group[0] >= '1' && group[0] <= '6')
+        return card[prices[group[0].digitValue() - 1]];
+    return card[Sklkarta::cenapj0];
+}
+
+void recomputeCalculation(Record& calculation)
+{
+    calculation.set(Zak2::prirazka, (calculation[Zak2::vykony] * calculation[Zak2::prirazkapr] / 100).rounded(2));
+    const Rounded total =
+        toWholeCrowns(calculation[Zak2::material] + calculation[Zak2::vykony] + calculation[Zak2::extfakt] +
+                      calculation[Zak2::extnak] + calculation[Zak2::prirazka] + calculation[Zak2::cestovne] +
+                      calculation[Zak2::ztrata]);
+    calculation.set(Zak2::celkem, total.total).set(Zak2::zaokr, total.rounding);
+}
+
+void sumCalculation(Record& calculation, const Records& material, const Records& services)
+{
+    calculation.set(Zak2::material, sum(material, Zak2m::kcs)).set(Zak2::vykony, sum(services, Zak2v::kcs));
+    recomputeCalculation(calculation);
+}
+
+namespace {
+
+/// Each row whose card of the kind is there takes the card's price for the group.
+void reprice(Database& db, Records& rows, const Column<QString>& code, TypKarty kind, const QString& censkup,
+             const Column<Decimal>& cena, const Column<Decimal>& pocet, const Column<Decimal>& kcs)
+{
+    for (Record& row : rows) {
+        const auto card = db.first(Query(Sklkarta::oznaceni == row[code] && Sklkarta::typ == kind));
+        if (!card)
+            continue;
+        const Record before = row;
+        row.set(cena, priceForGroup(*card, censkup));
+        row.set(kcs, row[cena] * row[pocet]);
+        if (row != before)
+            db.update(before, row);
+    }
+}
+
+} // namespace
+
+BatchSummary repriceCalculations(Company& company, const Query& calculations, CalculationRows rows, BatchWatch watch)
+{
+    Database& db = company.db;
+    const Records chosen = db.select(calculations);
+    Batch batch(db, {Zak2::doklad}, std::ssize(chosen), std::move(watch));
+    for (const Record& each : chosen) {
+        const auto write = [&](const Notices&) {
+            Locks locks(db);
+            locks.record(Zak2::table(), each.id(), "Kalkulace " + each[Zak2::doklad]);
+            const Record before = db.get(Zak2::table(), each.id());
+            Record calculation = before;
+            Records material = db.rowsOf(Zak2m::table(), each.id());
+            Records services = db.rowsOf(Zak2v::table(), each.id());
+            const QString group = calculation[Zak2::censkup];
+            if (rows != CalculationRows::Services)
+                reprice(db, material, Zak2m::material, TypKarty::Zbozi, group, Zak2m::cena, Zak2m::pocet, Zak2m::kcs);
+            if (rows != CalculationRows::Material)
+                reprice(db, services, Zak2v::vykon, TypKarty::Sluzba, group, Zak2v::cena, Zak2v::pocet, Zak2v::kcs);
+            sumCalculation(calculation, material, services);
+            db.update(before, calculation);
+        };
+        if (!batch.save(each, write))
+            break;
+    }
+    return batch.summary();
+}
+
+} // namespace kolt

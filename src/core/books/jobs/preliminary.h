@@ -1,0 +1,31 @@
+#pragma once
+
+#include "books/batch.h"
+#include "store/query.h"
+
+#include <optional>
+
+// The arithmetic of a preliminary calculation: its rows, their sums, the surcharge on services and the total in whole
+// crowns by the rule of the jobs, and the repricing of calculations to the present prices of the stock cards.
+
+namespace kolt {
+
+class Company;
+
+/// The price of the card for the price group: "1" to "6" their prices, anything else the stock price.
+Decimal priceForGroup(const Record& card, const QString& censkup);
+
+/// The surcharge, the rounding and the total of the calculation, from its sums and typed amounts.
+void recomputeCalculation(Record& calculation);
+/// The sums of the rows, then the total.
+void sumCalculation(Record& calculation, const Records& material, const Records& services);
+
+/// Which rows a repricing takes.
+enum class CalculationRows { Both, Material, Services };
+
+/// Reprices the rows of the calculations that the query finds from their cards for their price group, keeping a row
+/// whose card is gone, and stores their sums and totals; each calculation in a transaction of its own.
+BatchSummary repriceCalculations(Company& company, const Query& calculations,
+                                 CalculationRows rows = CalculationRows::Both, BatchWatch watch = {});
+
+} // namespace kolt

@@ -1,0 +1,302 @@
+#include "books/payments/home_banking.h"
+
+#include "base/bank_account.h"
+#include "base/error.h"
+#include "company/company.h"
+#include "company/keys/identity.h"
+#include "platform/code_pages.h"
+#include "platform/files.h"
+#include "schema/payment_orders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QXmlStreamWriter>
+
+#include <map>
+
+namespace kolt {
+
+namespace {
+
+const QString crowns = "CZK";
+
+/// Digits only, at most `width` of them, with leading zeros.
+QString digits(const QString& text, int width)
+{
+    QString kept;
+    for (QChar c : text)
+        if (c.isDigit())
+            kept.append(c);
+    return kept.right(width).rightJustified(width, '0');
+}
+
+/// "19-2000145399" as the format writes it: a prefix of six digits, a dash and a number of ten.
+QString aboAccount(const QString& account)
+{
+    const qsizetype dash = account.indexOf('-');
+    const QString prefix = dash < 0 ? QString() : account.left(dash);
+    const QString number = dash < 0 ? account : account.mid(dash + 1);
+    return digits(prefix, 6) + "-" + digits(number, 10);
+}
+
+/// Hellers, without a sign or a decimal point.
+QString hellers(const Decimal& amount, int width)
+{
+    return QString::number(amount.rounded(2).toScaled(2)).rightJustified(width, '0');
+}
+
+QString fixed(const QString& text, int width)
+{
+    return text.left(width).leftJustified(width, ' ');
+}
+
+QString abbreviated(const Date& day)
+{
+    return day.toQDate().toString("ddMMyy");
+}
+
+QString orderName(const Record& order)
+{
+    QString name = order[Banprik::firma].trimmed();
+    if (!order[Banprik::var_sym].isEmpty())
+        name += QString(" (VS %1)").arg(order[Banprik::var_sym]);
+    return name;
+}
+
+/// The orders by their due date, and in each in the order that they were given.
+std::map<Date, std::vector<const Record*>> byDueDate(const HomeBankingBatch& batch)
+{
+    std::map<Date, std::vector<const Record*>> groups;
+    for (const Record& order : batch.orders)
+        groups[dueDateOf(batch, order)].push_back(&order);
+    return groups;
+}
+
+QString currencyOf(const Record& order)
+{
+    const QString currency = order[Banprik::mena].trimmed().toUpper();
+    return currency.isEmpty() ? crowns : currency;
+}
+
+/// The payee's IBAN: as the order has it, else that of its domestic number.
+QString payeeIban(const Record& order)
+{
+    if (!order[Banprik::iban].trimmed().isEmpty())
+        return compactIban(order[Banprik::iban]);
+    return ucet2iban(order[Banprik::ucet].trimmed() + "/" + order[Banprik::bank].trimmed());
+}
+
+QString ownIban(const OwnAccount& account)
+{
+    if (!account.iban.trimmed().isEmpty())
+        return compactIban(account.iban);
+    return ucet2iban(account.number + "/" + account.bank);
+}
+
+void refuseUnless(bool fits, const QString& text)
+{
+    if (!fits)
+        throw Refusal(text, "Vytvoření souboru příkazů pro homebanking");
+}
+
+void checkAbo(const HomeBankingBatch& batch)
+{
+    refuseUnless(!batch.account.number.isEmpty() && !batch.account.bank.isEmpty(),
+                 QString("Bankovní účet %1 nemá číslo s kódem banky.").arg(batch.account.code));
+    for (const Record& order : batch.orders) {
+        refuseUnless(currencyOf(order) == crowns, QString("Příkaz %1 je v měně %2; formát ABO nese jen platby v Kč.")
+                                                      .arg(orderName(order), currencyOf(order)));
+        refuseUnless(!order[Banprik::bank].trimmed().isEmpty(),
+                     QString("Příkaz %1 nemá kód banky příjemce.").arg(orderName(order)));
+    }
+}
+
+void checkPain(const HomeBankingBatch& batch)
+{
+    refuseUnless(!ownIban(batch.account).isEmpty(), QString("Bankovní účet %1 nemá IBAN.").arg(batch.account.code));
+    for (const Record& order : batch.orders) {
+        const QString currency = currencyOf(order);
+        refuseUnless(
+            currency == crowns || currency == "EUR",
+            QString("Příkaz %1 je v měně %2; soubor nese jen platby v Kč a v eurech.").arg(orderName(order), currency));
+        refuseUnless(!payeeIban(order).isEmpty(),
+                     QString("U příkazu %1 nelze určit IBAN příjemce.").arg(orderName(order)));
+    }
+}
+
+} // namespace
+
+HomeFormat homeFormatOf(int homeformat)
+{
+    return homeformat == static_cast<int>(HomeFormat::Pain001) ? HomeFormat::Pain001 : HomeFormat::Abo;
+}
+
+Date dueDateOf(const HomeBankingBatch& batch, const Record& order)
+{
+    const Date own = order[Banprik::zapldne];
+    return batch.ownDueDates && own != Date() ? own : batch.due;
+}
+
+QByteArray aboFile(const HomeBankingBatch& batch)
+{
+    checkAbo(batch);
+    QStringList lines;
+    lines << "UHL1" + abbreviated(batch.created.date()) + fixed(batch.clientName, 20) + digits(batch.clientNumber, 10) +
+                 "001999" + "000000" + "000000";
+    lines << "1 1501 " + QString::number(batch.fileNumber).rightJustified(3, '0') + "000 " + batch.account.bank;
+    for (const auto& [due, orders] : byDueDate(batch)) {
+        Decimal sum;
+        for (const Record* order : orders)
+            sum += (*order)[Banprik::castka];
+        lines << "2 " + aboAccount(batch.account.number) + " " + hellers(sum, 14) + " " + abbreviated(due);
+        for (const Record* order : orders) {
+            const Record& o = *order;
+            QString line = aboAccount(o[Banprik::ucet]) + " " + hellers(o[Banprik::castka], 12) + " " +
+                           digits(o[Banprik::var_sym], 10) + " " + digits(o[Banprik::bank], 4) +
+                           digits(o[Banprik::kon_sym], 4) + " " + digits(o[Banprik::spe_sym], 10);
+            const QString message = o[Banprik::poznamka].trimmed();
+            if (!message.isEmpty())
+                line += " AV:" + message.left(35);
+            lines << line;
+        }
+        lines << "3 +";
+    }
+    lines << "5 +";
+    return toCodePage(lines.join("\r\n") + "\r\n", CodePage::Windows1250);
+}
+
+QByteArray pain001File(const HomeBankingBatch& batch)
+{
+    checkPain(batch);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeDefaultNamespace("urn:iso:std:iso:20022:tech:xsd:pain.001.001.03");
+    xml.writeStartElement("Document");
+    xml.writeStartElement("CstmrCdtTrfInitn");
+
+    const QString messageId = batch.created.toQDateTime().toString("yyyyMMddHHmmss") +
+                              QString::number(batch.fileNumber).rightJustified(3, '0');
+    Decimal total;
+    for (const Record& order : batch.orders)
+        total += order[Banprik::castka];
+    const auto amount = [](const Decimal& value) { return value.rounded(2).toString(2); };
+
+    xml.writeStartElement("GrpHdr");
+    xml.writeTextElement("MsgId", messageId);
+    xml.writeTextElement("CreDtTm", batch.created.toQDateTime().toString("yyyy-MM-ddTHH:mm:ss"));
+    xml.writeTextElement("NbOfTxs", QString::number(batch.orders.size()));
+    xml.writeTextElement("CtrlSum", amount(total));
+    xml.writeStartElement("InitgPty");
+    xml.writeTextElement("Nm", batch.clientName.left(70));
+    xml.writeEndElement();
+    xml.writeEndElement();
+
+    std::map<std::pair<Date, QString>, std::vector<const Record*>> blocks;
+    for (const Record& order : batch.orders)
+        blocks[{dueDateOf(batch, order), currencyOf(order)}].push_back(&order);
+    int block = 0;
+    for (const auto& [key, orders] : blocks) {
+        Decimal sum;
+        for (const Record* order : orders)
+            sum += (*order)[Banprik::castka];
+        xml.writeStartElement("PmtInf");
+        xml.writeTextElement("PmtInfId", messageId + "-" + QString::number(++block));
+        xml.writeTextElement("PmtMtd", "TRF");
+        xml.writeTextElement("NbOfTxs", QString::number(orders.size()));
+        xml.writeTextElement("CtrlSum", amount(sum));
+        xml.writeTextElement("ReqdExctnDt", key.first.toQDate().toString("yyyy-MM-dd"));
+        xml.writeStartElement("Dbtr");
+        xml.writeTextElement("Nm", batch.clientName.left(70));
+        xml.writeEndElement();
+        xml.writeStartElement("DbtrAcct");
+        xml.writeStartElement("Id");
+        xml.writeTextElement("IBAN", ownIban(batch.account));
+        xml.writeEndElement();
+        xml.writeTextElement("Ccy", key.second);
+        xml.writeEndElement();
+        xml.writeStartElement("DbtrAgt");
+        xml.writeStartElement("FinInstnId");
+        if (!batch.account.bic.trimmed().isEmpty())
+            xml.writeTextElement("BIC", batch.account.bic.trimmed());
+        else {
+            xml.writeStartElement("Othr");
+            xml.writeTextElement("Id", "NOTPROVIDED");
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+        xml.writeEndElement();
+        xml.writeTextElement("ChrgBr", "SLEV");
+        for (const Record* order : orders) {
+            const Record& o = *order;
+            xml.writeStartElement("CdtTrfTxInf");
+            xml.writeStartElement("PmtId");
+            xml.writeTextElement("InstrId", QString::number(o.id()));
+            QString reference = "VS" + o[Banprik::var_sym].trimmed();
+            if (!o[Banprik::spe_sym].trimmed().isEmpty())
+                reference += "/SS" + o[Banprik::spe_sym].trimmed();
+            if (!o[Banprik::kon_sym].trimmed().isEmpty())
+                reference += "/KS" + o[Banprik::kon_sym].trimmed();
+            xml.writeTextElement("EndToEndId", reference.left(35));
+            xml.writeEndElement();
+            xml.writeStartElement("Amt");
+            xml.writeStartElement("InstdAmt");
+            xml.writeAttribute("Ccy", key.second);
+            xml.writeCharacters(amount(o[Banprik::castka]));
+            xml.writeEndElement();
+            xml.writeEndElement();
+            if (!o[Banprik::bic].trimmed().isEmpty()) {
+                xml.writeStartElement("CdtrAgt");
+                xml.writeStartElement("FinInstnId");
+                xml.writeTextElement("BIC", o[Banprik::bic].trimmed());
+                xml.writeEndElement();
+                xml.writeEndElement();
+            }
+            xml.writeStartElement("Cdtr");
+            xml.writeTextElement("Nm", o[Banprik::firma].trimmed().left(70));
+            xml.writeEndElement();
+            xml.writeStartElement("CdtrAcct");
+            xml.writeStartElement("Id");
+            xml.writeTextElement("IBAN", payeeIban(o));
+            xml.writeEndElement();
+            xml.writeEndElement();
+            if (!o[Banprik::poznamka].trimmed().isEmpty()) {
+                xml.writeStartElement("RmtInf");
+                xml.writeTextElement("Ustrd", o[Banprik::poznamka].trimmed().left(140));
+                xml.writeEndElement();
+            }
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes;
+}
+
+QString writeHomeBankingFile(Company& company, const QString& folder, HomeBankingBatch batch, const Progress& progress)
+{
+    const HomeFormat format = homeFormatOf(batch.account.homeformat);
+    if (batch.clientName.isEmpty())
+        batch.clientName = company[cVrkFirma];
+    const QString extension = format == HomeFormat::Pain001 ? "xml" : "kpc";
+    const QString stem = "prikaz_" + batch.account.code + "_" + batch.created.date().toQDate().toString("yyyyMMdd");
+    const QDir dir(folder);
+    QString path;
+    for (int n = 1;; ++n) {
+        path = dir.filePath(QString("%1_%2.%3").arg(stem).arg(n, 3, 10, QChar('0')).arg(extension));
+        if (!QFileInfo::exists(path)) {
+            batch.fileNumber = n;
+            break;
+        }
+    }
+    progress(0, std::ssize(batch.orders));
+    const QByteArray bytes = format == HomeFormat::Pain001 ? pain001File(batch) : aboFile(batch);
+    writeFile(path, bytes);
+    progress(std::ssize(batch.orders), std::ssize(batch.orders));
+    return path;
+}
+
+} // namespace kolt

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "store/filter.h"
+#include "store/record.h"
+
+// Sending payment orders: the send's choices, the own account that pays, the test of the payees in the register of
+// VAT payers, and the orders that the user's choice leaves to send.
+
+namespace kolt {
+
+class Company;
+
+/// What the user chose for a send.
+struct SendChoice {
+    QString uct = "B"; ///< own account's code
+    Date due;
+    bool onlyThisAccount = true; ///< only the orders debited to that account
+    bool ownDueDates = false;    ///< each order keeps its own due date
+};
+
+/// The approved, unpaid orders among those that the list shows.
+Filter sendSelection(const SendChoice& choice, const Filter& listed);
+
+/// The own account that a send debits.
+struct OwnAccount {
+    QString code;
+    QString number; ///< without the bank code
+    QString bank;
+    QString bankName;
+    QString iban;
+    QString bic;
+    QString mena;
+    int homeformat = 0;
+};
+/// The bank's name by its code, else the account's own name; `handOff` knows one bank more than print.
+std::optional<OwnAccount> ownAccountOf(Company& company, const QString& code, bool handOff);
+
+/// What the states of an order mean to a send.
+bool countsUnreliable(int tst_stav);
+bool countsUnpublished(int tbu_stav);
+
+/// What the test of the payees found.
+struct PayeeCounts {
+    int problems = 0; ///< orders with any problem, each counted once
+    int unreliable = 0;
+    int unpublished = 0;
+    int invalidSymbols = 0;
+    int tested = 0; ///< orders asked about
+};
+
+/// Tests each order's variable symbol, and the payees of orders from received invoices and advance invoices in the
+/// register of VAT payers, and writes the states into the orders that changed. Each query waits for the network, so no
+/// transaction may be open. A failed query marks the account as not tested and leaves the reliability as it was.
+PayeeCounts checkPayees(Company& company, const Ids& orders, Date due);
+
+/// The user's answer to the problems found.
+enum class Exclusion {
+    Stop = 1,        ///< do not go on
+    AllProblems = 2, ///< leave out unreliable payers, unpublished accounts and invalid symbols
+    Unreliable = 3,  ///< leave out unreliable payers only
+    Unpublished = 4, ///< leave out unpublished accounts only
+    Nothing = 5,     ///< send all
+};
+
+/// The orders that a send takes after that answer; an order without the payee's account number is never sent.
+Ids ordersToSend(Company& company, const Ids& orders, Exclusion exclusion);
+
+/// Marks the orders paid on the day; gives how many.
+int markOrdersPaid(Company& company, const Ids& orders, Date day);
+
+} // namespace kolt

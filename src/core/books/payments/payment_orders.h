@@ -1,0 +1,95 @@
+#pragma once
+
+#include "base/progress.h"
+#include "books/conversation.h"
+#include "store/filter.h"
+#include "store/record.h"
+
+// Payment orders prepared from payables, and from refunds owed to customers. A window of preparation offers the
+// documents of one register that may be paid now; the user marks some, and each marked document becomes one order.
+
+namespace kolt {
+
+class Company;
+
+/// How a marked document's amount to pay is reckoned.
+enum class OrderAmount {
+    LessRetention,     ///< what remains in the document's currency, less the retention held back
+    Remainder,         ///< what remains in the document's currency
+    RemainderInCrowns, ///< what remains in the accounting currency
+    Overpaid,          ///< what was paid beyond the amount, in the document's currency
+    OverpaidInCrowns,  ///< the same in the accounting currency
+    Instalment,        ///< the instalment to pay
+    RefundInstalment,  ///< a negative instalment, turned positive
+};
+
+/// One register from which orders are prepared, and into which table they go.
+struct OrderSource {
+    bool isForeign() const { return abroad; }
+    bool hasCurrency() const { return withCurrency; }
+
+    QString module; ///< the window's name
+    QString caption;
+    const Table& documents;
+    const Table& orders; ///< `banprik`, or `banpri_z` for payments abroad
+    QString zdroj;       ///< the title that each order takes
+    OrderAmount amount;
+    Column<Decimal> toPay; ///< `uhradcast` or `uhradkcs`
+    Column<QString> number;
+    Column<QString> ico;
+    Column<QString> partner;
+    QString partnerCaption;
+    bool withCurrency = false; ///< the register keeps a currency and an IBAN, which tell home from abroad
+    bool abroad = false;
+    bool refund = false;
+    bool recurring = false;
+    bool flaggedForm = false; ///< only payment forms that go into payment orders
+};
+
+/// The preparation windows, in the order of the menu.
+const std::vector<OrderSource>& orderSources();
+/// By the window's name in any case; null for any other.
+const OrderSource* orderSourceOf(const QString& module);
+
+/// The documents that may be paid now.
+Filter orderCandidates(Company& company, const OrderSource& source);
+/// The documents that a user marked and did not send yet.
+Filter markedForOrder(Company& company, const OrderSource& source);
+/// What a marked document pays, in the currency of its order.
+Decimal amountToPay(const OrderSource& source, const Record& document);
+/// The currency of a document's order.
+QString orderCurrency(const Company& company, const OrderSource& source, const Record& document);
+
+/// A document marked in the window, with the amount that the user accepted or typed.
+struct MarkedDocument {
+    Id id = 0;
+    Decimal amount;
+};
+
+/// What the orders of a document say of the payee: the account named on the document, else the partner's.
+struct Payee {
+    QString firma;
+    QString ucet; ///< without the bank code
+    QString bank;
+    QString iban;
+    QString bic;
+};
+Payee payeeOf(Company& company, const OrderSource& source, const Record& document);
+
+/// Splits "19-2000145399/0800" at its first "/": the number, at most 35 characters, and the bank code of 4.
+std::pair<QString, QString> splitAccount(const QString& account);
+
+/// Reads the marked documents again under their locks, refuses the whole run, naming the document, when one is no
+/// longer to be paid or lacks the payee's account, and otherwise writes one order for each and marks the documents
+/// sent, in one transaction. The marks that the user withdrew are cleared. Gives the new orders' ids.
+Ids writePaymentOrders(Company& company, const OrderSource& source, const std::vector<MarkedDocument>& marked,
+                       const Ids& unmarked, const Progress& progress = {});
+
+/// The due date of a recurring document's current instalment, from its first due date and period: for receivables
+/// the first one after the working date, for payables the one after the instalments paid.
+Date currentDueDate(const OrderSource& source, Date first, const QString& period, int paid, Date workingDate);
+/// Clears the sent flag of each recurring document and moves its due date on, so that each period's instalment can be
+/// ordered anew. A document that another workstation holds is told and left as it is.
+void renewRecurringDocuments(Company& company, const OrderSource& source, const Notices& notices);
+
+} // namespace kolt

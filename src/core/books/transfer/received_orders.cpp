@@ -1,0 +1,36 @@
+#include "schema/received_orders.h"
+#include "books/stock/reservation.h"
+#include "books/transfer/registers.h"
+#include "company/company.h"
+#include "store/database.h"
+
+#include <memory>
+#include <set>
+
+namespace kolt::transfers {
+
+/// The orders of a package reserve their rows' quantities as a new order does, within the import's transaction, and
+/// only those that it adds: an order that replaces a present one of its number reserved when it was first saved.
+Transfer receivedOrders()
+{
+    Transfer transfer{Obj1::table(), 0, {Obj1::doklad}, PresentRecords::Stay, {Obj1r::table()}};
+    auto present = std::make_shared<std::set<QString>>();
+    transfer.imp1_test = [present](Company& company, Package& package) {
+        present->clear();
+        for (const Record& order : package[Obj1::table()])
+            if (company.db.exists(Obj1::doklad == order[Obj1::doklad]))
+                present->insert(order[Obj1::doklad]);
+    };
+    transfer.imp4_fin = [present](Company& company, Package& package) {
+        const std::map<Id, Records> rows = rowsByHeader(package, Obj1r::table());
+        for (const Record& order : package[Obj1::table()]) {
+            if (present->contains(order[Obj1::doklad]))
+                continue;
+            if (const auto found = rows.find(order.id()); found != rows.end())
+                reserveOrderedStock(company.db, order, found->second);
+        }
+    };
+    return transfer;
+}
+
+} // namespace kolt::transfers

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "schema/jobs.h"
+
+namespace kolt {
+
+/// A stock card of a warehouse, on which received orders reserve what they ask for.
+#define SKL1(F)                                                                 \
+    F(sklad,    Code(3),   "Sklad")                 /* warehouse */             \
+    F(material, Code(30),  "Označení")              /* the card's mark */       \
+    F(nazev,    Name(100), "Název", Indexed)        /* name */                  \
+    F(mer_jed,  Code(6),   "Měr.j.")                /* unit */                  \
+    F(carkod,   Code(22),  "Čárový kód")            /* bar code */              \
+    F(rezerva,  Quantity,  "Rezerva")               /* quantity reserved by orders */
+KOLT_TABLE(Skl1, skl1, SKL1, "Skladové karty skladů", Index{sklad, material}, Index{material, sklad},
+           Index{sklad, carkod})
+
+/// A service of the catalogue.
+#define VYK1(F)                                                       \
+    F(vykon,   Code(30),  "Výkon", Indexed)   /* service code */      \
+    F(nazev,   Name(100), "Název", Indexed)   /* name */              \
+    F(mer_jed, Code(6),   "Měr.j.")           /* unit */
+KOLT_TABLE(Vyk1, vyk1, VYK1, "Katalog výkonů")
+
+/// Received order for goods and services of one warehouse.
+#define OBJ1(F)                                                                            \
+    F(doklad,   Code(10),  "Doklad", Indexed)         /* order number */                   \
+    F(datum,    Day,       "Datum", Indexed)          /* order date */                     \
+    F(sklad,    Code(3),   "Sklad", Indexed)          /* warehouse */                      \
+    F(icoodb,   Code(10),  "IČO", Indexed)            /* customer's registration number */ \
+    F(nazodb,   Name(40),  "Odběratel", Indexed)      /* customer's name */                \
+    F(objedodb, Code(15),  "Obj.odběratele")          /* the customer's own number */      \
+    F(termin,   Day,       "Termín", Indexed)         /* requested delivery */             \
+    F(doprava,  Name(15),  "Způsob dopravy")          /* transport */                      \
+    F(vykryto,  Flag,      "Vyk.", Indexed)           /* fulfilled */
+KOLT_TABLE(Obj1, obj1, OBJ1, "Přijaté objednávky")
+
+/// Row of a received order.
+#define OBJ1R(F)                                                           \
+    F(id_hlava,  Parent<Obj1>)                                             \
+    F(material,  Code(30),  "Označení")   /* card mark or service code */  \
+    F(nazev,     Name(100), "Název")      /* item name */                  \
+    F(mer_jed,   Code(6),   "Měr.j.")     /* unit */                       \
+    F(pocet,     Quantity,  "Počet")      /* ordered quantity */           \
+    F(pocet_vyd, Quantity,  "Vydáno")     /* issued quantity */
+KOLT_TABLE(Obj1r, obj1r, OBJ1R, "Řádky přijatých objednávek")
+
+} // namespace kolt

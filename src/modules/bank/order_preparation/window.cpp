@@ -1,0 +1,300 @@
+#include "bank/order_preparation/window.h"
+
+#include "app/catalogue.h"
+#include "app/dialogs/dialog.h"
+#include "app/dialogs/frmteplo.h"
+#include "books/fields.h"
+#include "books/payments/payment_orders.h"
+#include "company/company.h"
+#include "company/keys/vat.h"
+#include "company/rights.h"
+#include "ui/grid.h"
+
+#include <set>
+
+namespace kolt {
+
+namespace {
+
+// clang-format off
+#define ORDER_CANDIDATE(F)                                                          \
+    F(id_dokl,    Link)                            /* the document */               \
+    F(doklad,     Code(10),   "Č.faktury")                                          \
+    F(variabil,   Code(10),   "Var.symbol")                                         \
+    F(ico,        Code(10),   "IČO")                                                \
+    F(firma,      Name(100),  "Partner")                                            \
+    F(mena,       Code(3),    "Měna")                                               \
+    F(konstsym,   Code(4),    "K.S.")                                               \
+    F(splatnost,  Day,        "Splatnost")                                          \
+    F(castka,     Money,      "Částka")                                             \
+    F(zbyva,      Money,      "Zbývá")                                              \
+    F(ucet,       Code(40),   "Účet")          /* the payee's account */            \
+    F(uct,        Code(3),    "Z účtu")        /* the own account that pays */      \
+    F(tst_stav,   Integer(2))                  /* the payee's reliability */        \
+    F(kuhrade,    Money,      "K úhradě")      /* the amount to pay */
+// clang-format on
+KOLT_MEMORY_TABLE(OrderCandidate, order_candidate, ORDER_CANDIDATE)
+
+const Column<Decimal> pozasc{"pozasc"};
+
+class OrderPreparation : public Dialog {
+public:
+    OrderPreparation(Aplikace& oApp, const OrderSource& source) : Dialog(oApp, source.caption), m_source(source)
+    {
+        size = {1200, 700};
+        okCaption = "OK";
+        cancelCaption = "Storno";
+        load();
+    }
+
+    Item content()
+    {
+        // clang-format off
+        return Stack{
+            label("Doklady k úhradě", TextStyle::Heading),
+            Grid(m_candidates, candidateColumns()).readOnly().color([this](const Record& line) {
+                return lineColour(line);
+            }).onActivate([this] { markCurrent(); }),
+            Row{Button("Označit", [this] { markCurrent(); }).tooltip("Zahrnout doklad do příkazu k úhradě.")
+                    .evenWhenReading(),
+                Button("Označit vše", [this] { markAll(); }).tooltip("Zahrnout všechny doklady do příkazu k úhradě.")
+                    .evenWhenReading(),
+                Button("Odznačit", [this] { unmarkCurrent(); }).tooltip("Vyjmout doklad z příkazu k úhradě.")
+                    .evenWhenReading(),
+                Button("Odznačit vše", [this] { unmarkAll(); }).tooltip("Vyjmout všechny doklady z příkazu k úhradě.")
+                    .evenWhenReading(),
+                gap()},
+            label("Doklady označené k úhradě", TextStyle::Heading),
+            Grid(m_marked, markedColumns()),
+            Row{label([this] { return QString("Označeno dokladů: %1").arg(m_marked.size()); }), gap()},
+        };
+        // clang-format on
+    }
+
+    bool isEditing() const override { return true; }
+
+protected:
+    bool ok() override
+    {
+        if (company().oUPrava.levelIn("Banka") < level::edit)
+            throw Refusal("K této činnosti nemáte právo!", "Uživatelská práva");
+        std::vector<MarkedDocument> marked;
+        for (const Record& line : m_marked.records)
+            marked.push_back({line[OrderCandidate::id_dokl], line[OrderCandidate::kuhrade]});
+        Ids unmarked;
+        for (Id id : m_storedMarks)
+            if (!std::ranges::any_of(marked, [id](const MarkedDocument& each) { return each.id == id; }))
+                unmarked.push_back(id);
+        if (marked.empty() && unmarked.empty())
+            return true;
+        Ids written;
+        {
+            frmteplo waiting(oApp, "Vytvářím příkazy k úhradě...");
+            written = writePaymentOrders(company(), m_source, marked, unmarked, waiting.progress());
+        }
+        if (!written.empty())
+            company().oMsg.Info(QString("Do příkazů k úhradě bylo zapsáno dokladů: %1").arg(written.size()),
+                                m_source.caption);
+        return true;
+    }
+
+private:
+    Company& company() const { return oApp.company(); }
+
+    QString numberCaption() const
+    {
+        if (m_source.recurring)
+            return "Evid.číslo";
+        if (m_source.module == "zavj_uhz")
+            return "Číslo JCD";
+        return m_source.hasCurrency() ? "Č.faktury" : "Doklad";
+    }
+
+    QString amountCaption() const
+    {
+        return m_source.recurring ? "Splátka Kč" : m_source.hasCurrency() ? "Částka" : "Částka Kč";
+    }
+
+    bool showsPayeeAccount() const { return m_source.module.startsWith("zav1"); }
+
+    Fields commonColumns() const
+    {
+        Fields columns{field(numberCaption(), OrderCandidate::doklad), field(OrderCandidate::variabil),
+                       field(OrderCandidate::ico), field(m_source.partnerCaption, OrderCandidate::firma)};
+        if (m_source.hasCurrency())
+            columns.push_back(field(OrderCandidate::mena));
+        columns.push_back(field(OrderCandidate::konstsym));
+        columns.push_back(field(OrderCandidate::splatnost));
+        return columns;
+    }
+
+    Fields candidateColumns() const
+    {
+        Fields columns = commonColumns();
+        columns.push_back(field(amountCaption(), OrderCandidate::castka));
+        const bool retention = m_source.amount == OrderAmount::LessRetention;
+        columns.push_back(field(retention ? "Bez pozastávek" : "Zbývá", OrderCandidate::zbyva));
+        if (showsPayeeAccount())
+            columns.push_back(field(OrderCandidate::ucet));
+        if (m_source.hasCurrency())
+            columns.push_back(field(OrderCandidate::uct));
+        return columns;
+    }
+
+    Fields markedColumns() const
+    {
+        Fields columns;
+        for (Field column : commonColumns())
+            columns.push_back(column.readOnly());
+        columns.push_back(field(OrderCandidate::kuhrade));
+        if (showsPayeeAccount())
+            columns.push_back(field(OrderCandidate::ucet).readOnly());
+        return columns;
+    }
+
+    /// In the received invoices, the supplier's reliability as a VAT payer.
+    QColor lineColour(const Record& line) const
+    {
+        if (!m_colours)
+            return {};
+        switch (line[OrderCandidate::tst_stav]) {
+        case 1:
+            return QColor(0, 160, 0);
+        case 2:
+            return QColor(255, 0, 0);
+        case 3:
+            return QColor(160, 140, 0);
+        case 9:
+            return QColor(128, 128, 255);
+        default:
+            return {};
+        }
+    }
+
+    Record lineOf(const Record& document) const
+    {
+        Record line(OrderCandidate::table());
+        const bool crowns =
+            m_source.amount == OrderAmount::RemainderInCrowns || m_source.amount == OrderAmount::OverpaidInCrowns;
+        const bool recurring = m_source.recurring;
+        Decimal amount = recurring ? document[field::splatkauhr]
+                         : crowns  ? document[field::kcs]
+                                   : document[field::castka];
+        Decimal left = recurring ? amount
+                       : crowns  ? document[field::kcs] - document[field::zaplkcs]
+                                 : document[field::castka] - document[field::zaplcastka];
+        if (m_source.amount == OrderAmount::LessRetention)
+            left = amountToPay(m_source, document);
+        line.set(OrderCandidate::id_dokl, document.id())
+            .set(OrderCandidate::doklad, document[m_source.number])
+            .set(OrderCandidate::variabil, document[field::variabil])
+            .set(OrderCandidate::ico, document[m_source.ico])
+            .set(OrderCandidate::firma, document[m_source.partner])
+            .set(OrderCandidate::mena, valueOr(document, field::mena))
+            .set(OrderCandidate::konstsym, document[field::konstsym])
+            .set(OrderCandidate::splatnost, document[field::splatnost])
+            .set(OrderCandidate::castka, amount)
+            .set(OrderCandidate::zbyva, left)
+            .set(OrderCandidate::ucet, valueOr(document, field::ucet))
+            .set(OrderCandidate::uct, valueOr(document, field::uct))
+            .set(OrderCandidate::tst_stav,
+                 document.has(Column<int>{"tst_stav"}) ? document[Column<int>{"tst_stav"}] : 0)
+            .set(OrderCandidate::kuhrade, amountToPay(m_source, document));
+        return line;
+    }
+
+    void load()
+    {
+        Database& db = company().db;
+        m_colours = m_source.module == "zav1_uhr" && company()[lVrkTestDPH];
+        Records candidates;
+        for (const Record& document : db.select(Query(m_source.documents)
+                                                    .where(orderCandidates(company(), m_source))
+                                                    .orderBy(m_source.partner)
+                                                    .orderBy(idColumn)))
+            candidates.push_back(lineOf(document));
+        m_candidates.records = std::move(candidates);
+        // Marks that an earlier preparation stored, without an order, stay marked.
+        for (const Record& document :
+             db.select(Query(m_source.documents).where(markedForOrder(company(), m_source)).orderBy(idColumn))) {
+            Record line = lineOf(document);
+            line.set(OrderCandidate::kuhrade, document[m_source.toPay]);
+            m_marked.records.push_back(line);
+            m_storedMarks.insert(document.id());
+        }
+        m_candidates.moveTo(0);
+        m_marked.moveTo(0);
+    }
+
+    bool isMarked(Id id) const
+    {
+        return std::ranges::any_of(m_marked.records,
+                                   [id](const Record& line) { return line[OrderCandidate::id_dokl] == id; });
+    }
+
+    void mark(const Record& line)
+    {
+        if (!isMarked(line[OrderCandidate::id_dokl]))
+            m_marked.records.push_back(line);
+    }
+
+    void markCurrent()
+    {
+        if (const Record* line = m_candidates.current())
+            mark(*line);
+        m_marked.moveTo(m_marked.size() - 1);
+    }
+
+    void markAll()
+    {
+        std::set<Id> marked;
+        for (const Record& line : m_marked.records)
+            marked.insert(line[OrderCandidate::id_dokl]);
+        for (const Record& line : m_candidates.records)
+            if (marked.insert(line[OrderCandidate::id_dokl]).second)
+                m_marked.records.push_back(line);
+        m_marked.moveTo(0);
+    }
+
+    void unmarkCurrent()
+    {
+        if (!m_marked.isEmpty())
+            m_marked.removeCurrent();
+    }
+
+    void unmarkAll() { m_marked.records.clear(); }
+
+    const OrderSource& m_source;
+    Rows m_candidates{OrderCandidate::table()};
+    Rows m_marked{OrderCandidate::table()};
+    std::set<Id> m_storedMarks;
+    bool m_colours = false;
+};
+
+void prepareOrders(Aplikace& oApp, const OrderSource& source)
+{
+    if (source.recurring)
+        renewRecurringDocuments(oApp.company(), source, showingUser(oApp.company().oMsg));
+    OrderPreparation preparation(oApp, source);
+    preparation.run(preparation.content());
+}
+
+} // namespace
+
+void addOrderPreparation(Catalogue& catalogue)
+{
+    for (const OrderSource& source : orderSources()) {
+        catalogue.addCommand(source.module,
+                             {"Banka", level::edit, [&source](Aplikace& oApp) { prepareOrders(oApp, source); }});
+        const bool payable = source.module.startsWith("zav");
+        catalogue.addMenuEntry({payable ? Menu::Payables : Menu::Receivables,
+                                source.caption,
+                                source.module,
+                                "Banka",
+                                {},
+                                {},
+                                "Příkazy k úhradě"});
+    }
+}
+
+} // namespace kolt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/register/register_layout.h"
+#include "documents/last_document.h"
+#include "documents/money/money_editor.h"
+
+namespace kolt {
+
+/// The set-offs: each settles one receivable or payable of a partner against his counter-claim. Its number is typed,
+/// and a new one proposes the last one's number, direction, kind and date of the set-off.
+class frmZap1 : public MoneyEditor {
+public:
+    explicit frmZap1(Aplikace& oApp);
+
+protected:
+    void Init() override;
+    void pridef() override;
+    bool mayEdit() override;
+    bool acceptsPaidDocument(On on, const Record& paid) override;
+    bool validace() override;
+    void faze2_cisl() override;
+    void faze6_inet(const Record& before) override;
+
+    void tisk() override;
+    void tiskr() override;
+    void suma() override;
+    void exdat() override;
+
+private:
+    LastDocument m_last;
+};
+
+inline constexpr auto setOffsTitle = "Provedené zápočty";
+
+RegisterLayout setOffsLayout(frmZap1& editor);
+
+} // namespace kolt

@@ -1,0 +1,60 @@
+#include "app/catalogue.h"
+#include "app/pickers/codes.h"
+#include "app/register/register_layout.h"
+#include "bank/set_offs/editor.h"
+#include "documents/money/money_pages.h"
+#include "schema/set_offs.h"
+
+namespace kolt {
+
+namespace {
+
+const Options directions{{"P", "P - Příjem"}, {"V", "V - Výdej"}};
+
+// clang-format off
+Item documentGroup(frmZap1& editor)
+{
+    return Group{"Doklad", Form{
+        field("Datum", Zapoc1::datum).readOnly(),
+        field("P/V", Zapoc1::pv).options(directions).opensWhenEmpty()
+            .required("Položka \"příjem/výdej\" nemůže být prázdná!", setOffsTitle)
+            .onChange([&editor](const Value&) { return editor.mayChangeDirection(); }),
+        kindField(editor),
+        field("Č.zápočtu", Zapoc1::doklad).required("Číslo zápočtu musí být vyplněno!", setOffsTitle),
+        lookup(field("Středisko", Zapoc1::stred), centres()),
+        partnerNumberField(editor, On::Header),
+        partnerNameField(editor, On::Header),
+        amountField(editor, On::Header, Zapoc1::castka, "Částka Kč").bold(),
+        field("Započteno", Zapoc1::zaplaceno).required("Datum zaplacení nemůže být prázdné!", setOffsTitle),
+        field("Oznamovací povinnost", Zapoc1::oznpovinnost),
+    }};
+}
+
+Item pairingGroup(frmZap1& editor)
+{
+    return Group{"Předpárování dle variabilního symbolu", Form{
+        symbolField(editor, On::Header),
+        pairingButtons(editor, On::Header),
+        pairedTick(editor, On::Header),
+        paidRegisterField(editor, On::Header),
+        paidDocumentField(editor, On::Header),
+    }};
+}
+// clang-format on
+
+} // namespace
+
+RegisterLayout setOffsLayout(frmZap1& editor)
+{
+    return {.columns = {field("Doklad", Zapoc1::doklad), field("Datum", Zapoc1::datum), field("P/V", Zapoc1::pv),
+                        field("Druh", Zapoc1::druh), field("Firma", Zapoc1::organ), field("Částka Kč", Zapoc1::kcs)},
+            .pages = {headerPage(Row{documentGroup(editor), Stack{pairingGroup(editor), gap()}}), postingPage(editor)}};
+}
+
+void addSetOffs(Catalogue& catalogue)
+{
+    catalogue.addRegister("Zap1", setOffsLayout);
+    catalogue.addMenuEntry({Menu::Bank, "Provedené zápočty", "Zap1", "Zap"});
+}
+
+} // namespace kolt

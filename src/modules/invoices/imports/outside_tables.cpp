@@ -1,0 +1,383 @@
+#include "invoices/imports/outside_tables.h"
+
+#include "base/error.h"
+#include "books/batch.h"
+#include "books/invoice/new_invoice.h"
+#include "books/numbering/numbering.h"
+#include "books/transfer/folder.h"
+#include "books/vat/vat_code.h"
+#include "books/vat/vat_slots.h"
+#include "company/company.h"
+#include "company/keys/currency.h"
+#include "company/keys/defaults.h"
+#include "company/keys/exchange.h"
+#include "invoices/xml/invoice_import.h"
+#include "platform/dbf/reader.h"
+#include "platform/files.h"
+#include "schema/invoices.h"
+#include "schema/kinds.h"
+#include "schema/partners.h"
+#include "schema/stock.h"
+#include "store/database.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kolt {
+namespace {
+
+const QString importTitle = "Import faktur";
+
+/// The value of a field of a record that the table may lack.
+Value valueOf(const DbfReader& file, const Values& record, const QString& name)
+{
+    const std::optional<int> position = file.position(name);
+    return position ? record[*position] : Value();
+}
+
+/// A value of any kind as its text; a number or a date is a text in the other system's tables too.
+QString textOf(const DbfReader& file, const Values& record, const QString& name)
+{
+    return valueOf(file, record, name).toPlain().trimmed();
+}
+
+Decimal numberOf(const DbfReader& file, const Values& record, const QString& name)
+{
+    const Value value = valueOf(file, record, name);
+    if (value.type() == Type::Number || value.type() == Type::Integer)
+        return value.number();
+    return Decimal::parse(value.toPlain().trimmed()).value_or(Decimal());
+}
+
+/// A year of two digits that the other system kept as the last century's.
+Date withCentury(Date date, int thisYear)
+{
+    return !date.isEmpty() && date.year() < thisYear - 50 ? Date(date.year() + 100, date.month(), date.day()) : date;
+}
+
+/// The fields of a header that come from the file as they are; the number, the links and the paid amounts are the
+/// register's own.
+Columns copiedColumns(const DbfReader& file)
+{
+    static const QStringList own{"id", "doklad", "dodlist", "id_denik", "zaplkcs", "zaplcastka", "stara", "archiv"};
+    Columns columns;
+    for (const ColumnInfo& info : Poh1::table().columns())
+        if (file.position(info.name) && !own.contains(info.name))
+            columns.push_back(info.column);
+    return columns;
+}
+
+/// The card of a row's code: in the warehouse where the invoice names one.
+std::optional<Record> cardOf(Company& company, const QString& warehouse, const QString& code)
+{
+    if (code.isEmpty())
+        return std::nullopt;
+    return warehouse.isEmpty() ? company.db.first(Sklkarta::oznaceni == code)
+                               : company.db.first(Sklkarta::sklad == warehouse && Sklkarta::oznaceni == code);
+}
+
+bool isIssuedKind(Company& company, const QString& kind)
+{
+    return company.db.exists(Cisdokl::druh == kind && Cisdokl::skupina == "FV");
+}
+
+/// Saves each invoice in a transaction of its own; a refused one is listed by its document with the reason.
+class OutsideBatch {
+public:
+    OutsideBatch(Company& company, qint64 total) : m_company(company), m_batch(company.db, {}, total) {}
+
+    void append(const QString& document, const std::function<std::pair<Record, Records>()>& make,
+                const std::optional<Record>& customer, OutsideImport& result)
+    {
+        AppendedInvoice appended;
+        m_batch.save(Record(Poh1::table()), [&](const Notices&) {
+            auto [header, rows] = make();
+            try {
+                appended = appendOutsideInvoice(m_company, header, rows, customer);
+            } catch (const Error& error) {
+                result.refused << document + ": " + error.text();
+                throw;
+            }
+            if (appended.added.empty()) {
+                result.refused << document + ": " +
+                                      QString("Faktura číslo %1 už v evidenci je.").arg(header[Poh1::doklad]);
+                throw Refusal(result.refused.back());
+            }
+        });
+        if (!appended.added.empty() && m_company.db.find(Poh1::table(), appended.added.front()))
+            result.added.insert(result.added.end(), appended.added.begin(), appended.added.end());
+    }
+
+    void finish() { m_batch.summary(); }
+
+private:
+    Company& m_company;
+    Batch m_batch;
+};
+
+/// The error list of a batch: kinds that issued invoices do not have, and invoices that the register holds already.
+QStringList kotanFaults(Company& company, const DbfReader& file)
+{
+    QStringList kinds;
+    QStringList duplicates;
+    for (int number = 1; number <= file.recordCount(); ++number) {
+        if (file.isDeleted(number))
+            continue;
+        const Values record = file.record(number);
+        const QString document = textOf(file, record, "doklad");
+        const QString kind = textOf(file, record, "druh");
+        if (!isIssuedKind(company, kind))
+            kinds << document + " DD: " + kind + " není v číselníku";
+        const QString ico = textOf(file, record, "icoodb");
+        const QString symbol = textOf(file, record, "variabil");
+        if (company.db.exists(Poh1::icoodb == ico && Poh1::variabil == symbol))
+            duplicates << QString("%1 DUP: duplicita IČ %2 VS %3").arg(document, ico, symbol);
+    }
+    duplicates.sort();
+    QStringList lines = kinds;
+    if (!kinds.isEmpty() && !duplicates.isEmpty())
+        lines << QString();
+    return lines << duplicates;
+}
+
+} // namespace
+
+OutsideImport importKotanBatch(Company& company, const QString& folder)
+{
+    OutsideImport result;
+    const std::optional<QString> headerPath = findFile(folder, "POH1.DBF");
+    if (!headerPath)
+        return result;
+    const DbfReader headerFile(*headerPath);
+    if (const QStringList faults = kotanFaults(company, headerFile); !faults.isEmpty())
+        throw Refusal("Chyby při načtení:\n\n" + faults.join('\n') + "\n\nDávka vydaných faktur nebyla přihrána.",
+                      importTitle);
+
+    const Records headers = readTableFile(*headerPath, Poh1::table());
+    const std::optional<QString> rowPath = findFile(folder, "faktur.dbf");
+    const std::optional<DbfReader> rowFile = rowPath ? std::optional(DbfReader(*rowPath)) : std::nullopt;
+    const Records rows = rowPath ? readTableFile(*rowPath, Poh1r::table()) : Records();
+    const bool addsCustomers =
+        headerFile.position("censkup") && headerFile.fields()[*headerFile.position("censkup")].type == Type::Text;
+    const Columns copied = copiedColumns(headerFile);
+    const int thisYear = company.now().date().year();
+
+    OutsideBatch batch(company, std::ssize(headers));
+    int header = 0;
+    for (int number = 1; number <= headerFile.recordCount(); ++number) {
+        if (headerFile.isDeleted(number))
+            continue;
+        const Values values = headerFile.record(number);
+        const Record& read = headers[header++];
+        const QString document = textOf(headerFile, values, "doklad");
+        const auto make = [&] {
+            // What the file leaves out is what a new invoice of the kind begins with.
+            Record invoice =
+                newInvoice(company, issuedInvoiceProfile(), read[Poh1::icoodb], read[Poh1::druh],
+                           read[Poh1::vystavena].isEmpty() ? company.workingDate() : read[Poh1::vystavena]);
+            for (const AnyColumn& column : copied)
+                if (!read.value(column).isEmpty())
+                    invoice.setValue(column, read.value(column));
+            invoice.set(Poh1::mena, company[UcetniMena]).set(Poh1::kurz, 1);
+            for (const auto& day : {Poh1::vystavena, Poh1::splatnost, Poh1::uskut})
+                invoice.set(day, withCentury(invoice[day], thisYear));
+            invoice.set(Poh1::pripad, invoice[Poh1::uskut]);
+            if (invoice[Poh1::datum].isEmpty())
+                invoice.set(Poh1::datum, company.workingDate());
+            invoice.set(Poh1::zaplaceno, !textOf(headerFile, values, "zaplaceno").isEmpty());
+            // The basic rate is named after its rate of those days.
+            SlotAmounts bases = inHomeCurrency.base.read(invoice);
+            SlotAmounts taxes = inHomeCurrency.tax.read(invoice);
+            bases[Slot::Basic] = numberOf(headerFile, values, "zaklad23");
+            taxes[Slot::Basic] = numberOf(headerFile, values, "dan23");
+            for (const BreakdownFields* in : {&inHomeCurrency, &inDocumentCurrency}) {
+                in->base.write(invoice, bases);
+                in->remainingBase.write(invoice, bases);
+                in->tax.write(invoice, taxes);
+            }
+            invoice.set(Poh1::doklad, AppKody::DejDoklad(company, invoice, Numbering::Final));
+
+            Records own;
+            // The rows read skip those marked as deleted, as the walk over the file does.
+            qsizetype next = 0;
+            for (int rowNumber = 1; rowFile && rowNumber <= rowFile->recordCount(); ++rowNumber) {
+                if (rowFile->isDeleted(rowNumber))
+                    continue;
+                const Record& readRow = rows[next++];
+                const Values rowValues = rowFile->record(rowNumber);
+                if (textOf(*rowFile, rowValues, "doklad") != document)
+                    continue;
+                Record row = readRow;
+                row.set(idColumn, company.oUniq.Nove_ID(Poh1r::table())).set(Poh1r::id_hlava, invoice.id());
+                row.set(Poh1r::pc, int(own.size()) + 1);
+                row.set(Poh1r::sklad, invoice[Poh1::sklad]).set(Poh1r::stredisko, invoice[Poh1::stred]);
+                row.set(Poh1r::typ, TypKarty::Text);
+                if (const auto card = cardOf(company, invoice[Poh1::sklad], row[Poh1r::material]))
+                    row.set(Poh1r::idkarta, card->id())
+                        .set(Poh1r::typ, (*card)[Sklkarta::typ])
+                        .set(Poh1r::cenapj0, (*card)[Sklkarta::cenapj0]);
+                if (row[Poh1r::pocet].isZero())
+                    row.set(Poh1r::pocet, 1);
+                row.set(Poh1r::cenapjs, row[Poh1r::cena]).set(Poh1r::cenarad, row[Poh1r::kcs]);
+                row.set(Poh1r::kcrad, row[Poh1r::kcs]).set(Poh1r::kcraduct, row[Poh1r::kcs]);
+                row.set(Poh1r::censkup, invoice[Poh1::censkup]);
+                row.set(Poh1r::dan, AppKody::dph2str(numberOf(*rowFile, rowValues, "dan")));
+                own.push_back(std::move(row));
+            }
+            // Without rows its breakdown is the header's, as on an invoice whose breakdown is typed by hand.
+            invoice.set(Poh1::typfa, own.empty() ? TypFa::BezRadku : TypFa::Textova);
+            return std::pair(invoice, own);
+        };
+        std::optional<Record> customer;
+        if (addsCustomers && !read[Poh1::icoodb].isEmpty())
+            customer = Record(Cisico::table())
+                           .set(Cisico::ico, read[Poh1::icoodb])
+                           .set(Cisico::nazev, read[Poh1::nazodb])
+                           .set(Cisico::censkup, read[Poh1::censkup]);
+        batch.append(document, make, customer, result);
+    }
+    batch.finish();
+    result.accepted = result.total = std::ssize(headers);
+    return result;
+}
+
+namespace {
+
+/// The table, read from a copy in memory. A header of the variant with a memo file is read as the usual variant,
+/// since the rows keep no memo: the user's file is never written.
+DbfReader ulbraTable(const QString& path)
+{
+    const QByteArray bytes = readFile(path);
+    const QString name = QFileInfo(path).fileName();
+    try {
+        return DbfReader(name, bytes, std::nullopt);
+    } catch (const Error&) {
+        if (bytes.size() < 32 || static_cast<unsigned char>(bytes[0]) != 0x8b)
+            throw Refusal("Dodanou tabulku se nepodařilo otevřít. Je buď poškozená anebo v neznámém formátu!",
+                          importTitle);
+    }
+    QByteArray usual = bytes;
+    usual[0] = 0x30;
+    usual[28] = 0;
+    usual[29] = char(0x64);
+    usual[30] = usual[31] = 0;
+    try {
+        return DbfReader(name, usual, std::nullopt);
+    } catch (const Error&) {
+        throw Refusal("Dodanou tabulku se nepodařilo otevřít. Je buď poškozená anebo v neznámém formátu!", importTitle);
+    }
+}
+
+/// The document kinds and prefixes of the other system's issued invoices.
+bool isIssuedDocument(const QString& kind, const QString& prefix)
+{
+    static const QList<int> prefixes{20, 29, 30, 38, 39, 50, 56, 57, 58, 59, 60, 68, 69};
+    bool isNumber = false;
+    const int code = prefix.trimmed().mid(2, 2).toInt(&isNumber);
+    return QStringList{"W", "K", "B", "F"}.contains(kind.trimmed()) && isNumber && prefixes.contains(code);
+}
+
+/// The document's number, or where the register holds it, its start followed by a counter.
+QString freeNumber(Company& company, const QString& base)
+{
+    QString number = base.left(10);
+    for (int counter = 1; company.db.exists(Poh1::doklad == number); ++counter) {
+        const QString digits = QString::number(counter);
+        number = base.left(10 - digits.size()) + digits;
+    }
+    return number;
+}
+
+Date dayOf(const QString& text)
+{
+    return Date::parse(text.trimmed().section(' ', 0, 0)).value_or(Date());
+}
+
+} // namespace
+
+OutsideImport importUlbraTable(Company& company, const QString& path, const QString& kind, bool keepsNumbers)
+{
+    OutsideImport result;
+    const DbfReader table = ulbraTable(path);
+    if (!table.position("zak_druh"))
+        return result;
+    // The rows of each document, by its prefix and number, in the order of the table.
+    std::vector<std::pair<QString, std::vector<Values>>> documents;
+    for (int number = 1; number <= table.recordCount(); ++number) {
+        if (table.isDeleted(number))
+            continue;
+        const Values record = table.record(number);
+        const QString key = textOf(table, record, "dokl_pfx") + "\t" + textOf(table, record, "dokl_cis");
+        const auto found = std::ranges::find(documents, key, &std::pair<QString, std::vector<Values>>::first);
+        (found == documents.end() ? documents.emplace_back(key, std::vector<Values>()).second : found->second)
+            .push_back(record);
+    }
+    result.total = std::ssize(documents);
+
+    const std::optional<Record> kindCard = company.db.first(Cisdokl::druh == kind);
+    OutsideBatch batch(company, std::ssize(documents));
+    for (const auto& [key, records] : documents) {
+        const Values& first = records.front();
+        if (!isIssuedDocument(textOf(table, first, "dokl_druh"), textOf(table, first, "dokl_pfx")))
+            continue;
+        ++result.accepted;
+        const QString prefix = textOf(table, first, "dokl_pfx");
+        const QString document = prefix + textOf(table, first, "dokl_cis");
+        const QString ico = textOf(table, first, "zakzn_ico");
+        const auto make = [&] {
+            const Date issued = dayOf(textOf(table, first, "dokl_dat"));
+            Record invoice = newInvoice(company, issuedInvoiceProfile(), ico, kind, issued);
+            invoice.set(Poh1::typfa, TypFa::Textova);
+            if (!kindCard)
+                invoice.set(Poh1::ex, "D1");
+            invoice.set(Poh1::variabil, textOf(table, first, "dokl_cis"));
+            invoice.set(Poh1::datum, issued).set(Poh1::vystavena, issued);
+            const Date supplied = dayOf(textOf(table, first, "duzp_dat"));
+            invoice.set(Poh1::uskut, supplied).set(Poh1::pripad, supplied);
+            invoice.set(Poh1::splatnost, dayOf(textOf(table, first, "splat_dat")));
+            invoice.set(Poh1::foruhr, company[cVrkZakForUhr].trimmed());
+            const QString name = textOf(table, first, "zakzn_jmen");
+            invoice.set(Poh1::nazodb, name).set(Poh1::prijemce, name).set(Poh1::icoodb, ico);
+            invoice.set(Poh1::prijemce2, textOf(table, first, "zakzn_ulic"));
+            invoice.set(Poh1::prijemce3,
+                        (textOf(table, first, "zakzn_psc") + " " + textOf(table, first, "zakzn_obec")).trimmed());
+            invoice.set(Poh1::doklad, keepsNumbers ? freeNumber(company, document)
+                                                   : AppKody::DejDoklad(company, invoice, Numbering::Final));
+            invoice.set(Poh1::ecdd, invoice[Poh1::doklad]);
+            Records rows;
+            for (const Values& record : records) {
+                Record row(Poh1r::table());
+                row.set(idColumn, company.oUniq.Nove_ID(Poh1r::table())).set(Poh1r::id_hlava, invoice.id());
+                row.set(Poh1r::pc, int(rows.size()) + 1).set(Poh1r::typ, TypKarty::Text);
+                const QString code = textOf(table, record, "rozliseni");
+                const std::optional<Record> card = cardOf(company, QString(), code);
+                row.set(Poh1r::material, code).set(Poh1r::nazev, card ? (*card)[Sklkarta::nazev] : code);
+                Decimal quantity = numberOf(table, record, "poc_sklad");
+                row.set(Poh1r::pocet, quantity.isZero() ? Decimal(1) : quantity);
+                row.set(Poh1r::dan, AppKody::dph2str(numberOf(table, record, "dph_szb")));
+                const Decimal amount = numberOf(table, record, "zaklad_1") + numberOf(table, record, "zaklad_2") +
+                                       numberOf(table, record, "zaklad_0");
+                row.set(Poh1r::cena, amount).set(Poh1r::cenapjs, amount).set(Poh1r::kcs, amount);
+                row.set(Poh1r::cenarad, amount).set(Poh1r::kcrad, amount).set(Poh1r::kcraduct, amount);
+                if (kindCard)
+                    row.set(Poh1r::md, (*kindCard)[Cisdokl::md]).set(Poh1r::d, (*kindCard)[Cisdokl::d]);
+                rows.push_back(std::move(row));
+            }
+            return std::pair(invoice, rows);
+        };
+        std::optional<Record> customer;
+        if (!ico.isEmpty())
+            customer = Record(Cisico::table())
+                           .set(Cisico::ico, ico)
+                           .set(Cisico::nazev, textOf(table, first, "zakzn_jmen"))
+                           .set(Cisico::zakcislo, textOf(table, first, "zakzn_id"))
+                           .set(Cisico::ulice, textOf(table, first, "zakzn_ulic"))
+                           .set(Cisico::psc, textOf(table, first, "zakzn_psc"))
+                           .set(Cisico::misto, textOf(table, first, "zakzn_obec"));
+        batch.append(document, make, customer, result);
+    }
+    batch.finish();
+    return result;
+}
+
+} // namespace kolt

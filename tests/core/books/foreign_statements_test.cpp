@@ -1,0 +1,82 @@
+#include "bookkeeper.h"
+#include "books/currency.h"
+#include "books/money/checks.h"
+#include "schema/bank.h"
+#include "schema/kinds.h"
+#include "schema/ledger.h"
+#include "schema/partners.h"
+
+namespace kolt {
+namespace {
+
+/// Statements of foreign-currency accounts: entries without rows, whose pairing pays nothing.
+struct ForeignStatements : testing::TestWithParam<TestCompany::Edition>, Bookkeeper {
+    ForeignStatements() : Bookkeeper(GetParam()) {}
+
+    Record entry(const QString& pv = "P")
+    {
+        Record header(Banka_z::table());
+        header.set(field::uct, "E")
+            .set(field::doklad, "7")
+            .set(field::pv, pv)
+            .set(field::druh, pv == "P" ? "BP" : "BV");
+        header.set(field::datum, company.workingDate()).set(field::paidOn, company.workingDate());
+        header.set(field::ico, "25063677").set(field::mena, "EUR").set(field::kurz, Decimal(25));
+        return header.set(field::castka, Decimal(40)).set(field::kcs, Decimal(1000));
+    }
+
+    QStringList refusals(Record header)
+    {
+        Records rows;
+        return textsOf(moneyRefusals({company, foreignBankStatements(), header, rows}, {}));
+    }
+
+    void save(Record& header)
+    {
+        Records rows;
+        writeMoneyDocument({company, foreignBankStatements(), header, rows});
+    }
+};
+
+TEST_P(ForeignStatements, AnEntryIsRefusedForEachFaultInTheOrderOfTheWindow)
+{
+    db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa s.r.o."));
+    EXPECT_EQ(refusals(entry()), QStringList());
+    EXPECT_EQ(refusals(Record(Banka_z::table())),
+              (QStringList{"Číslo bankovního výpisu musí být vyplněno!", "Datum zápisu nemůže být prázdné!",
+                           "Datum zaplacení nemůže být prázdné!", "Kód účtu nemůže být prázdný!",
+                           "Položka \"příjem/výdej\" nemůže být prázdná!", "Druh dokladu nemůže být prázdný!",
+                           "IČO nemůže být prázdné!", "Není uvedena měna!", "Není uveden kurz!"}));
+    // A receipt's kind on an expenditure, and codes that no register lists.
+    EXPECT_EQ(
+        refusals(
+            entry("V").set(field::druh, "BP").set(field::stred, "XX").set(field::ico, "1").set(field::mena, "XYZ")),
+        (QStringList{"Druh dokladu nebyl nalezen v Dokladové řadě!", "Středisko nebylo nalezeno v Seznamu středisek!",
+                     "Firma nebyla nalezena v Číselníku organizací!", "Měna nebyla nalezena v Kurzovním lístku!"}));
+}
+
+TEST_P(ForeignStatements, APairedEntryPaysNothingAndIsPostedIntoTheJournalOfFullBooks)
+{
+    // Tax records start with kinds that have columns and no accounts.
+    db.update(Query(Cisdokl::table()).where(Cisdokl::druh == "BP"),
+              {{Cisdokl::md, QString("221000")}, {Cisdokl::d, QString("648000")}});
+    Record invoice = newInvoice().set(Poh1::variabil, "77");
+    saveInvoice(invoice, {invoiceRow(1000, "0")});
+    Record paired = entry().set(field::sparovano, true).set(field::sparevid, "FAK").set(field::id_evid, invoice.id());
+    paired.set(idColumn, company.oUniq.Nove_ID(Banka_z::table()));
+    save(paired);
+    EXPECT_EQ(stored(invoice)[field::zaplkcs], 0);
+    EXPECT_EQ(db.count(Query(Poh1p::table())), 0);
+    EXPECT_EQ(stored(paired)[field::id_plat], 0);
+    EXPECT_TRUE(db.exists(Uct2::id == stored(paired)[field::id_denik]));
+    EXPECT_EQ(describe(db.rowsOf(Uct2r::table(), stored(paired)[field::id_denik])), "221000/648000 1000");
+    EXPECT_EQ(breaches(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ForeignStatements, testing::Values(TestCompany::FullBooks, TestCompany::TaxRecords),
+                         [](const auto& info) {
+                             return info.param == TestCompany::FullBooks ? "FullBooks" : "TaxRecords";
+                         });
+
+} // namespace
+} // namespace kolt

@@ -1,0 +1,373 @@
+#include "books/fields.h"
+#include "books/payments/home_banking.h"
+#include "books/payments/payment_orders.h"
+#include "books/posting/line_split.h"
+#include "company/keys/receivables.h"
+#include "schema/advances.h"
+#include "schema/bank.h"
+#include "schema/invoices.h"
+#include "schema/ledger.h"
+#include "schema/other_debts.h"
+#include "schema/partners.h"
+#include "schema/payables.h"
+#include "schema/payment_orders.h"
+#include "store/locks.h"
+#include "support/test_company.h"
+#include "support/testing.h"
+
+#include <QXmlStreamReader>
+
+namespace kolt {
+namespace {
+
+struct PaymentOrders : testing::Test, TestCompany {
+    PaymentOrders()
+    {
+        db.update(Query(Banucty::table()),
+                  {{Banucty::ucet, QString("2501129872/2010")}, {Banucty::mena, QString("CZK")}});
+        db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa s.r.o."));
+    }
+
+    Id receivedInvoice(const QString& number, int castka, int paid = 0, int retention = 0)
+    {
+        Record invoice(Zav1::table());
+        invoice.set(Zav1::doklad, number).set(Zav1::variabil, number).set(Zav1::icodod, "25063677");
+        invoice.set(Zav1::nazdod, "Alfa s.r.o.").set(Zav1::mena, "CZK").set(Zav1::castka, castka);
+        invoice.set(Zav1::kcs, castka).set(Zav1::zaplcastka, paid).set(Zav1::pozasc, retention);
+        invoice.set(Zav1::ucet, "19-2000145399/0800").set(Zav1::splatnost, Date(2026, 3, 24));
+        return db.insert(invoice);
+    }
+
+    QStringList candidates(const OrderSource& source)
+    {
+        QStringList numbers;
+        for (const Record& document : db.select(Query(source.documents).where(orderCandidates(company, source))))
+            numbers << document[field::doklad];
+        return numbers;
+    }
+
+    const OrderSource& home = *orderSourceOf("zav1_uhr");
+    const OrderSource& abroad = *orderSourceOf("zav1_uhz");
+};
+
+// Retention held back leaves a received invoice out until more than it remains; a credit note is never paid.
+TEST_F(PaymentOrders, OffersReceivedInvoicesWithMoreLeftThanTheRetention)
+{
+    receivedInvoice("HELD", 1000, 0, 1000);
+    const Id almost = receivedInvoice("ALMOST", 1000, 0, 0);
+    db.update(Query(Zav1::table()).where(idColumn == almost), {{Zav1::pozasc, Decimal::parse(u"999.99").value()}});
+    receivedInvoice("CREDIT", -500);
+    receivedInvoice("PAID", 1000, 1000);
+    EXPECT_EQ(candidates(home), QStringList{"ALMOST"});
+    EXPECT_EQ(amountToPay(home, db.get(Zav1::table(), almost)), Decimal::parse(u"0.01").value());
+}
+
+// A document is paid at home or abroad by its IBAN, and by its currency unless the IBAN alone decides.
+TEST_F(PaymentOrders, TellsHomeFromAbroadByTheIbanAndTheCurrency)
+{
+    const struct {
+        const char* mena;
+        const char* iban;
+        bool byIban;
+        bool abroad;
+    } cases[] = {{"EUR", "", true, false},
+                 {"EUR", "", false, true},
+                 {"CZK", "SK3112000000198742637541", false, true},
+                 {"CZK", "cz6508000000192000145399", false, false},
+                 {"CZK", "SK31", true, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(each.mena, each.iban).arg(each.byIban).toStdString());
+        db.remove(Query(Zav1::table()));
+        const Id id = receivedInvoice("ONE", 100);
+        db.update(Query(Zav1::table()).where(idColumn == id),
+                  {{Zav1::mena, QString(each.mena)}, {Zav1::iban, QString(each.iban)}});
+        company.oFConfig.set(lVrkPrikPodleIBAN, each.byIban);
+        EXPECT_EQ(candidates(home).size(), each.abroad ? 0 : 1);
+        EXPECT_EQ(candidates(abroad).size(), each.abroad ? 1 : 0);
+    }
+}
+
+// An overpayment is refunded only beyond the tolerance; the refund is what was paid too much.
+TEST_F(PaymentOrders, RefundsWhatWasOverpaidBeyondTheTolerance)
+{
+    const OrderSource& refunds = *orderSourceOf("poh2_uhr");
+    company.oFConfig.set(nVrkZaplDo, 1);
+    for (const auto& [number, paid] : {std::pair{"EXACT", "1001"}, {"HALF", "1000.5"}, {"OVER", "1002"}})
+        db.insert(Record(Poh2::table())
+                      .set(Poh2::doklad, number)
+                      .set(Poh2::kcs, 1000)
+                      .set(Poh2::zaplkcs, *Decimal::parse(QString(paid)))
+                      .set(Poh2::foruhr, "Převodní příkaz"));
+    EXPECT_EQ(candidates(refunds), QStringList{"OVER"});
+    EXPECT_EQ(amountToPay(refunds, *db.first(Poh2::doklad == "OVER")), 2);
+}
+
+// An order that names no account of the payee is refused by the document's number, and nothing is written.
+TEST_F(PaymentOrders, RefusesADocumentWithoutThePayeesAccount)
+{
+    const Id good = receivedInvoice("GOOD", 100);
+    const Id bare = receivedInvoice("BARE", 200);
+    db.update(Query(Zav1::table()).where(idColumn == bare), {{Zav1::ucet, QString()}});
+    EXPECT_TRUE(errorOf([&] {
+                    writePaymentOrders(company, home, {{good, 100}, {bare, 200}}, {});
+                }).contains("Doklad BARE nemá"));
+    EXPECT_EQ(db.count(Query(Banprik::table())), 0);
+    EXPECT_FALSE(db.get(Zav1::table(), good)[Zav1::odeslano]);
+
+    // The partner's own account serves where the document names none.
+    db.update(Query(Cisico::table()), {{Cisico::ucet, QString("123-4567890123/0100")}});
+    const Ids orders = writePaymentOrders(company, home, {{good, 100}, {bare, 150}}, {});
+    ASSERT_EQ(orders.size(), 2u);
+    const Record order = db.get(Banprik::table(), orders[1]);
+    EXPECT_EQ(order[Banprik::ucet], "123-4567890123");
+    EXPECT_EQ(order[Banprik::bank], "0100");
+    EXPECT_EQ(order[Banprik::castka], 150);
+    EXPECT_EQ(order[Banprik::muj_uct], "1");
+    const Record sent = db.get(Zav1::table(), bare);
+    EXPECT_TRUE(sent[Zav1::odeslano]);
+    EXPECT_EQ(sent[Zav1::uhradcast], 150);
+}
+
+// What another workstation holds or has sent meanwhile is not ordered twice.
+TEST_F(PaymentOrders, ReadsTheMarkedDocumentsAgainUnderTheirLocks)
+{
+    const Id id = receivedInvoice("ONE", 100);
+    {
+        auto other = anotherWorkstation();
+        Locks held(other->db);
+        held.record(Zav1::table(), id, "faktura");
+        EXPECT_THROW(writePaymentOrders(company, home, {{id, 100}}, {}), Refusal);
+    }
+    db.update(Query(Zav1::table()), {{Zav1::odeslano, true}});
+    EXPECT_TRUE(errorOf([&] {
+                    writePaymentOrders(company, home, {{id, 100}}, {});
+                }).contains("Doklad ONE byl mezitím"));
+    EXPECT_EQ(db.count(Query(Banprik::table())), 0);
+}
+
+TEST_F(PaymentOrders, MovesTheDueDateOfARecurringDocument)
+{
+    const OrderSource& receivable = *orderSourceOf("poh4_uhr");
+    const OrderSource& payable = *orderSourceOf("zav4_uhr");
+    const Date first(2024, 1, 31);
+    EXPECT_EQ(currentDueDate(receivable, first, "měsíc", 0, Date(2024, 4, 15)), Date(2024, 4, 29));
+    EXPECT_EQ(currentDueDate(receivable, first, "měsíc", 0, Date(2024, 4, 29)), Date(2024, 5, 29));
+    EXPECT_EQ(currentDueDate(receivable, Date(2024, 6, 1), "rok", 0, Date(2024, 4, 29)), Date(2024, 6, 1));
+    EXPECT_EQ(currentDueDate(payable, first, "měsíc", 3, Date(2030, 1, 1)), Date(2024, 4, 30));
+    EXPECT_EQ(currentDueDate(payable, first, "kvartál", 1, Date(2030, 1, 1)), Date(2024, 4, 30));
+    EXPECT_EQ(currentDueDate(payable, first, "půlrok", 0, Date(2030, 1, 1)), first);
+}
+
+Record order(const QString& zdroj, int tst, int tbu, const QString& iban, const QString& symbol = "123")
+{
+    return Record(Banprik::table())
+        .set(Banprik::zdroj, zdroj)
+        .set(Banprik::tst_stav, tst)
+        .set(Banprik::tbu_stav, tbu)
+        .set(Banprik::iban, iban)
+        .set(Banprik::var_sym, symbol)
+        .set(Banprik::ucet, "19-2000145399")
+        .set(Banprik::bank, "0800")
+        .set(Banprik::castka, 100);
+}
+
+// The user's answer to the test leaves out only orders that pay received invoices, and an account that is not
+// published (state 2) as well as one that is wrong (state 0).
+TEST_F(PaymentOrders, LeavesOutWhatTheAnswerToTheTestSays)
+{
+    const QString iban = "CZ6508000000192000145399";
+    const Id reliable = db.insert(order("Přijaté faktury", 1, 1, iban));
+    const Id unreliable = db.insert(order("Přijaté faktury", 2, 1, iban));
+    const Id unpublished = db.insert(order("Přijaté faktury", 1, 2, iban));
+    const Id wrongSymbol = db.insert(order("Ostatní závazky", 3, 3, "", "12A"));
+    const Id advance = db.insert(order("Přijaté zálohové faktury", 2, 2, iban));
+    Record bare = order("Ostatní závazky", 3, 3, "");
+    const Id noAccount = db.insert(bare.set(Banprik::ucet, QString()));
+    const Ids all{reliable, unreliable, unpublished, wrongSymbol, advance, noAccount};
+    EXPECT_EQ(ordersToSend(company, all, Exclusion::Stop), Ids{});
+    EXPECT_EQ(ordersToSend(company, all, Exclusion::AllProblems), (Ids{reliable, advance}));
+    EXPECT_EQ(ordersToSend(company, all, Exclusion::Unreliable), (Ids{reliable, unpublished, wrongSymbol, advance}));
+    EXPECT_EQ(ordersToSend(company, all, Exclusion::Unpublished), (Ids{reliable, unreliable, wrongSymbol, advance}));
+    EXPECT_EQ(ordersToSend(company, all, Exclusion::Nothing),
+              (Ids{reliable, unreliable, unpublished, wrongSymbol, advance}));
+}
+
+// Readers of the two formats, written from their public descriptions and sharing nothing with the writers.
+
+struct ReadOrder {
+    QString account;
+    QString bank;
+    QString iban;
+    qint64 hellers = 0;
+    QString symbol;
+    QString currency;
+    QString date;
+};
+
+/// The domestic format: a header line, a file line, and groups of items, each group opened by its debited account,
+/// its sum and its due date, and closed by "3 +".
+std::vector<ReadOrder> readAbo(const QByteArray& bytes, QString& debited, qint64& sum)
+{
+    std::vector<ReadOrder> orders;
+    const QList<QByteArray> lines = bytes.split('\n');
+    QString date;
+    EXPECT_TRUE(lines.front().startsWith("UHL1"));
+    EXPECT_TRUE(lines.at(1).startsWith("1 1501 "));
+    for (const QByteArray& raw : lines) {
+        EXPECT_TRUE(raw.isEmpty() || raw.endsWith('\r'));
+        const QString line = QString::fromLatin1(raw).trimmed();
+        const QStringList parts = line.split(' ', Qt::SkipEmptyParts);
+        if (line.startsWith("2 ")) {
+            debited = parts.at(1);
+            sum += parts.at(2).toLongLong();
+            date = parts.at(3);
+        } else if (!parts.isEmpty() && parts.at(0).contains('-')) {
+            ReadOrder read;
+            read.account = parts.at(0);
+            read.hellers = parts.at(1).toLongLong();
+            read.symbol = parts.at(2);
+            read.bank = parts.at(3).left(4);
+            read.currency = "CZK";
+            read.date = date;
+            orders.push_back(read);
+        }
+    }
+    EXPECT_EQ(QString::fromLatin1(lines.at(lines.size() - 2)).trimmed(), "5 +");
+    return orders;
+}
+
+std::vector<ReadOrder> readPain(const QByteArray& bytes, int& declared)
+{
+    std::vector<ReadOrder> orders;
+    QXmlStreamReader xml(bytes);
+    QString date;
+    ReadOrder current;
+    QStringList path;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            path << xml.name().toString();
+            if (xml.name() == u"Document") {
+                EXPECT_EQ(xml.namespaceUri(), u"urn:iso:std:iso:20022:tech:xsd:pain.001.001.03");
+            }
+            if (xml.name() == u"InstdAmt")
+                current.currency = xml.attributes().value("Ccy").toString();
+            if (xml.name() == u"CdtTrfTxInf")
+                current = {.date = date};
+        } else if (xml.isCharacters() && !xml.isWhitespace()) {
+            const QString text = xml.text().toString();
+            const QString tag = path.last();
+            if (path.join('/').endsWith("GrpHdr/NbOfTxs"))
+                declared = text.toInt();
+            else if (tag == u"ReqdExctnDt")
+                date = text;
+            else if (tag == u"InstdAmt")
+                current.hellers = qRound64(text.toDouble() * 100);
+            else if (tag == u"EndToEndId")
+                current.symbol = text;
+            else if (tag == u"IBAN" && path.contains("CdtrAcct"))
+                current.iban = text;
+        } else if (xml.isEndElement()) {
+            if (xml.name() == u"CdtTrfTxInf")
+                orders.push_back(current);
+            path.removeLast();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return orders;
+}
+
+struct HomeBanking : PaymentOrders {
+    HomeBankingBatch batch()
+    {
+        HomeBankingBatch made{.account = *ownAccountOf(company, "1", true),
+                              .due = Date(2026, 3, 12),
+                              .clientName = "Ukázka s.r.o.",
+                              .clientNumber = "1234567890",
+                              .created = DateTime(Date(2026, 3, 10), QTime(9, 30))};
+        Record first = order("Přijaté faktury", 1, 1, "");
+        made.orders.push_back(first.set(Banprik::castka, Decimal::parse(u"1210.50").value()));
+        Record second = order("Ostatní závazky", 3, 3, "", "7001");
+        second.set(Banprik::ucet, "2000145399").set(Banprik::bank, "0800").set(Banprik::castka, 300);
+        made.orders.push_back(second.set(Banprik::zapldne, Date(2026, 3, 20)).set(Banprik::firma, "Žluťoučký kůň"));
+        return made;
+    }
+};
+
+TEST_F(HomeBanking, WritesTheDomesticFormat)
+{
+    for (const bool ownDueDates : {false, true}) {
+        HomeBankingBatch orders = batch();
+        orders.ownDueDates = ownDueDates;
+        QString debited;
+        qint64 sum = 0;
+        const std::vector<ReadOrder> read = readAbo(aboFile(orders), debited, sum);
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_EQ(debited, "000000-2501129872");
+        EXPECT_EQ(sum, 151050);
+        EXPECT_EQ(read[0].account, "000019-2000145399");
+        EXPECT_EQ(read[0].bank, "0800");
+        EXPECT_EQ(read[0].hellers, 121050);
+        EXPECT_EQ(read[0].symbol, "0000000123");
+        EXPECT_EQ(read[1].account, "000000-2000145399");
+        EXPECT_EQ(read[1].date, ownDueDates ? "200326" : "120326");
+    }
+}
+
+TEST_F(HomeBanking, RefusesInTheDomesticFormatWhatIsNotInCrowns)
+{
+    HomeBankingBatch orders = batch();
+    orders.orders[1].set(Banprik::mena, "EUR");
+    EXPECT_TRUE(errorOf([&] { aboFile(orders); }).contains("Žluťoučký kůň (VS 7001) je v měně EUR"));
+}
+
+TEST_F(HomeBanking, WritesCreditTransfersInCrownsAndEuros)
+{
+    HomeBankingBatch orders = batch();
+    orders.orders[1].set(Banprik::mena, "EUR").set(Banprik::iban, "DE89370400440532013000");
+    int declared = 0;
+    const std::vector<ReadOrder> read = readPain(pain001File(orders), declared);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(declared, 2);
+    EXPECT_EQ(read[0].iban, "CZ6508000000192000145399"); // from the domestic number
+    EXPECT_EQ(read[0].currency, "CZK");
+    EXPECT_EQ(read[0].hellers, 121050);
+    EXPECT_EQ(read[0].symbol, "VS123");
+    EXPECT_EQ(read[1].iban, "DE89370400440532013000");
+    EXPECT_EQ(read[1].currency, "EUR");
+    EXPECT_EQ(read[1].date, "2026-03-12");
+
+    orders.orders[1].set(Banprik::mena, "USD");
+    EXPECT_TRUE(errorOf([&] { pain001File(orders); }).contains("je v měně USD"));
+}
+
+// A split line keeps what its new lines do not take; new lines of nothing are not added, whatever else they hold.
+TEST(JournalLineSplit, KeepsWhatTheNewLinesDoNotTake)
+{
+    const auto lineOf = [](const char* md, int kcs) {
+        return Record(Uct2r::table()).set(Uct2r::md, md).set(Uct2r::d, "311000").set(Uct2r::kcs, kcs);
+    };
+    const struct {
+        std::vector<int> amounts;
+        int kept;
+        std::size_t added;
+    } cases[] = {{{300, 200}, 500, 2}, {{0, 0, 400}, 600, 1}, {{700, 600}, -300, 2}, {{0}, 1000, 0}};
+    for (const auto& each : cases) {
+        Record line = lineOf("395000", 1000).set(Uct2r::id_hlava, 7);
+        Records newLines;
+        for (int amount : each.amounts)
+            newLines.push_back(lineOf("548000", amount));
+        const Records added = splitJournalLine(line, 1000, newLines);
+        EXPECT_EQ(line[Uct2r::kcs], each.kept);
+        EXPECT_EQ(line[Uct2r::md], "395000");
+        ASSERT_EQ(added.size(), each.added);
+        for (const Record& made : added) {
+            EXPECT_EQ(made[Uct2r::id_hlava], 7);
+            EXPECT_EQ(made[Uct2r::md], "548000");
+            EXPECT_FALSE(made[Uct2r::kcs].isZero());
+        }
+    }
+}
+
+} // namespace
+} // namespace kolt

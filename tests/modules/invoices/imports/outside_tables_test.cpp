@@ -1,0 +1,199 @@
+#include "invoices/imports/outside_tables.h"
+#include "platform/dbf/writer.h"
+#include "platform/files.h"
+#include "schema/invoices.h"
+#include "schema/partners.h"
+#include "support/test_company.h"
+#include "support/testing.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace kolt {
+namespace {
+
+DbfField text(const QString& name, int width = 20)
+{
+    return {.name = name, .type = Type::Text, .width = width};
+}
+
+DbfField number(const QString& name)
+{
+    return {.name = name, .type = Type::Number, .width = 12, .scale = 2};
+}
+
+DbfField day(const QString& name)
+{
+    return {.name = name, .type = Type::Date, .width = 8};
+}
+
+class OutsideTables : public testing::Test, public TestCompany {
+protected:
+    OutsideTables()
+    {
+        db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa s.r.o."));
+    }
+
+    QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+
+    /// A header of the batch: an invoice of 1 000 at the basic rate, its columns named after the rate of 23 %.
+    Values kotanHeader(const QString& document, const QString& kind = "FV", const QString& symbol = "7001")
+    {
+        return {Value(document),
+                Value(kind),
+                Value(QString("25063677")),
+                Value(QString("Alfa s.r.o.")),
+                Value(symbol),
+                Value(Decimal(1210)),
+                Value(Decimal(1000)),
+                Value(Decimal(210)),
+                Value(Date(2026, 3, 2)),
+                Value(Date(2026, 3, 16)),
+                Value(Date(1926, 3, 2)),
+                Value(QString("1"))};
+    }
+
+    void writeKotan(const std::vector<Values>& headers, const std::vector<Values>& rows = {})
+    {
+        DbfWriter header({text("doklad", 10), text("druh", 3), text("icoodb", 10), text("nazodb", 40),
+                          text("variabil", 10), number("kcs"), number("zaklad23"), number("dan23"), day("vystavena"),
+                          day("splatnost"), day("uskut"), text("sklad", 3)});
+        for (const Values& values : headers)
+            header.append(values);
+        header.save(path("POH1.DBF"), Date(2026, 3, 10));
+        if (rows.empty())
+            return;
+        DbfWriter row(
+            {text("doklad", 10), text("nazev", 40), number("cena"), number("pocet"), number("kcs"), number("dan")});
+        for (const Values& values : rows)
+            row.append(values);
+        row.save(path("faktur.dbf"), Date(2026, 3, 10));
+    }
+
+    static Values kotanRow(const QString& document, Decimal amount, Decimal rate = 21)
+    {
+        return {Value(document), Value(QString("Montáž")), Value(amount), Value(Decimal(1)), Value(amount),
+                Value(rate)};
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(OutsideTables, AKotanBatchBecomesInvoicesOfTheKindsSeries)
+{
+    writeKotan({kotanHeader("K1"), kotanHeader("K2", "FV", "7002")},
+               {kotanRow("K1", 600), kotanRow("K1", 400), kotanRow("X9", 50)});
+    const OutsideImport imported = importKotanBatch(company, folder.path());
+    ASSERT_EQ(imported.refused, QStringList());
+    ASSERT_EQ(imported.added.size(), 2u);
+
+    const Record withRows = db.find(Poh1::table(), imported.added[0]).value();
+    EXPECT_NE(withRows[Poh1::doklad], "K1");
+    EXPECT_EQ(withRows[Poh1::typfa], TypFa::Textova);
+    EXPECT_EQ(withRows[Poh1::kcs], 1210);
+    EXPECT_EQ(withRows[Poh1::zakzal22], 1000);
+    // A year of the last century two digits long is this one's.
+    EXPECT_EQ(withRows[Poh1::uskut], Date(2026, 3, 2));
+    EXPECT_EQ(db.select(Query(Poh1r::id_hlava == withRows.id())).size(), 2u);
+
+    const Record rowless = db.find(Poh1::table(), imported.added[1]).value();
+    EXPECT_EQ(rowless[Poh1::typfa], TypFa::BezRadku);
+    EXPECT_EQ(rowless[Poh1::dan22], 210);
+    EXPECT_EQ(rowless[Poh1::kcs], 1210);
+}
+
+TEST_F(OutsideTables, AKotanBatchWithAForeignKindOrADuplicateIsRefusedWhole)
+{
+    writeKotan({kotanHeader("K1"), kotanHeader("K2", "FP", "7002")});
+    EXPECT_EQ(errorOf([&] { importKotanBatch(company, folder.path()); }),
+              "Chyby při načtení:\n\nK2 DD: FP není v číselníku\n\nDávka vydaných faktur nebyla přihrána.");
+
+    writeKotan({kotanHeader("K1")});
+    importKotanBatch(company, folder.path());
+    writeKotan({kotanHeader("K3"), kotanHeader("K4", "FV", "7001")});
+    EXPECT_EQ(errorOf([&] { importKotanBatch(company, folder.path()); }),
+              "Chyby při načtení:\n\nK3 DUP: duplicita IČ 25063677 VS 7001\nK4 DUP: duplicita IČ 25063677 VS 7001"
+              "\n\nDávka vydaných faktur nebyla přihrána.");
+    EXPECT_EQ(db.select(Poh1::table()).size(), 1u);
+}
+
+/// The other system's table: one record for each row, its document's header repeated.
+class UlbraTable : public OutsideTables {
+protected:
+    static Values record(const QString& prefix, const QString& number, const QString& order, Decimal base)
+    {
+        return {Value(QString("Z")),
+                Value(order),
+                Value(QString("F")),
+                Value(prefix),
+                Value(number),
+                Value(QString("02.03.2026 10:15")),
+                Value(QString("02.03.2026")),
+                Value(QString("16.03.2026")),
+                Value(QString("Alfa s.r.o.")),
+                Value(QString("25063677")),
+                Value(QString("Dlouhá 5")),
+                Value(QString("61200")),
+                Value(QString("Brno")),
+                Value(QString("KOD1")),
+                Value(Decimal(1)),
+                Value(Decimal(21)),
+                Value(base),
+                Value(Decimal()),
+                Value(Decimal())};
+    }
+
+    QString write(const std::vector<Values>& records)
+    {
+        DbfWriter table({text("zak_druh", 1), text("zak_cis", 10), text("dokl_druh", 2), text("dokl_pfx", 6),
+                         text("dokl_cis", 8), text("dokl_dat"), text("duzp_dat"), text("splat_dat"),
+                         text("zakzn_jmen", 40), text("zakzn_ico", 10), text("zakzn_ulic", 40), text("zakzn_psc", 6),
+                         text("zakzn_obec", 40), text("rozliseni"), number("poc_sklad"), number("dph_szb"),
+                         number("zaklad_1"), number("zaklad_2"), number("zaklad_0")},
+                        CodePage::Dos852);
+        for (const Values& values : records)
+            table.append(values);
+        table.save(path("ULBRA.DBF"), Date(2026, 3, 10));
+        return path("ULBRA.DBF");
+    }
+};
+
+TEST_F(UlbraTable, TheRowsOfOneDocumentMakeOneInvoiceAndOtherDocumentsAreLeftOut)
+{
+    const QString file =
+        write({record("202001", "15", "A", 600), record("202001", "15", "B", 400), record("202101", "16", "A", 100)});
+    const OutsideImport imported = importUlbraTable(company, file, "FV", true);
+    EXPECT_EQ(imported.accepted, 1);
+    EXPECT_EQ(imported.total, 2);
+    ASSERT_EQ(imported.added.size(), 1u) << imported.refused.join('\n').toStdString();
+    const Record invoice = db.find(Poh1::table(), imported.added[0]).value();
+    EXPECT_EQ(invoice[Poh1::doklad], "20200115");
+    EXPECT_EQ(invoice[Poh1::kcs], 1210);
+    EXPECT_EQ(invoice[Poh1::vystavena], Date(2026, 3, 2));
+    EXPECT_EQ(db.select(Query(Poh1r::id_hlava == invoice.id())).size(), 2u);
+
+    // The same document again keeps its number unique.
+    const OutsideImport again = importUlbraTable(company, file, "FV", true);
+    ASSERT_EQ(again.added.size(), 1u);
+    EXPECT_EQ(db.find(Poh1::table(), again.added[0]).value()[Poh1::doklad], "202001151");
+}
+
+TEST_F(UlbraTable, AHeaderOfTheMemoVariantIsReadAndTheFileIsLeftAsItWas)
+{
+    const QString file = write({record("202001", "15", "A", 1000)});
+    QByteArray bytes = readFile(file);
+    bytes[0] = char(0x8b);
+    bytes[28] = 0x02; // says that there is a memo file, which there is not
+    writeFile(file, bytes);
+
+    const OutsideImport imported = importUlbraTable(company, file, "FV", false);
+    EXPECT_EQ(imported.added.size(), 1u) << imported.refused.join('\n').toStdString();
+    EXPECT_EQ(readFile(file), bytes);
+
+    writeFile(file, "nic");
+    EXPECT_EQ(errorOf([&] { importUlbraTable(company, file, "FV", false); }),
+              "Dodanou tabulku se nepodařilo otevřít. Je buď poškozená anebo v neznámém formátu!");
+}
+
+} // namespace
+} // namespace kolt

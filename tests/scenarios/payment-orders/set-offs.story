@@ -1,0 +1,101 @@
+# An issued and a received invoice of one partner are settled against each other by two set-offs, each paired by the
+# pre-pairing and posted; a set-off whose amount is edited pays what it now says, and one whose pairing is withdrawn
+# pays nothing.
+given cisico ico=25063677 nazev="Alfa s.r.o."
+given invoice doklad=26100001 variabil=26100001 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=CZK kurz=1
+  kcs dan
+  1000 0
+given zav1 doklad=FP-7 variabil=2026015 druh=FP datum=1.3.2026 splatnost=20.3.2026 icodod=25063677 nazdod="Alfa s.r.o." mena=CZK kurz=1 kcs=1000 castka=1000 zaklad0=1000 zaklad0c=1000
+open Zap1
+press "Nový zápis"
+choose "P/V" P
+type "Č.zápočtu" Z-1
+type "Započteno" 10.3.2026
+type "Variab.symbol" 26100001
+expect "IČO" 25063677
+expect "Částka Kč" "1 000,00"
+expect "Druh" ZP
+expect "Spárováno" ano
+screenshot set-off
+press "Uložení zápisu"
+expect table zapoc1 doklad pv druh ico organ kcs sparovano sparevid spardoklad mena pmena pcastka kurz
+  Z-1 P ZP 25063677 "Alfa s.r.o." 1000.00 ano FAK 26100001 CZK CZK 1000.00 1
+expect table poh1p zaplzpusob zapldoklad zaplkcs
+  Zápočet Z-1 1000.00
+expect table poh1 doklad=26100001 zaplkcs zaplaceno
+  1000.00 ano
+expect table uct2 druh doklad zdroj obdobi
+  ZP Z-1 "Provedené zápočty" 03
+expect table uct2r md d kcs
+  395000 311000 1000.00
+
+# A journal line is split into itself and further lines.
+press "Oprava zápisu"
+page "Zaúčtování"
+press "Rozúčtování řádku."
+row 1 "Kč"
+type "Má dáti" 395000
+type "Dal" 311000
+type "Kč" 300
+row 2 "Kč"
+type "Má dáti" 395000
+type "Dal" 311000
+type "Kč" 200
+screenshot posting-line-split
+press "OK"
+press "Uložení zápisu"
+expect table uct2r md d kcs
+  395000 311000 500.00
+  395000 311000 300.00
+  395000 311000 200.00
+page "Doklad"
+
+# The next set-off proposes the last one's number, direction, kind and date; the user turns it to the payable.
+press "Nový zápis"
+expect "Č.zápočtu" Z-1
+choose "P/V" V
+type "Druh" ZV
+type "Č.zápočtu" Z-2
+type "Variab.symbol" 2026015
+expect "Částka Kč" "1 000,00"
+press "Uložení zápisu"
+expect table zav1 zaplkcs zaplaceno
+  1000.00 ano
+
+# Edited, the set-off pays what it now says; withdrawn from its pairing, it pays nothing.
+press "Oprava zápisu"
+type "Částka Kč" 600
+press "Uložení zápisu"
+expect table zav1 zaplkcs zaplaceno
+  600.00 ne
+expect table zav1p zaplzpusob zapldoklad zaplkcs
+  Zápočet Z-2 600.00
+press "Oprava zápisu"
+untick "Spárováno"
+press "Uložení zápisu"
+expect table zav1 zaplkcs zaplaceno
+  0 ne
+expect table zav1p zaplkcs
+expect table zapoc1 doklad=Z-2 kcs sparovano pcastka
+  600.00 ne 600.00
+page "Zaúčtování"
+screenshot set-off-posting
+press "Součty"
+expect totals "Příjem" "1 000,00"
+expect totals "Výdej" "600,00"
+press "OK"
+
+# A paid advance invoice has nothing left to set off.
+given zav3 doklad=ZP-1 variabil=3001 druh=FZP icodod=25063677 nazdod="Alfa s.r.o." mena=CZK kurz=1 kcs=500 castka=500 zaplkcs=500 zaplcastka=500 zaplaceno=ano
+given zav3p zapldatum=1.3.2026 zaplzpusob=Banka zaplkcs=500 zaplcastka=500
+page "Doklad"
+press "Nový zápis"
+choose "P/V" V
+type "Druh" ZZP
+type "Č.zápočtu" Z-3
+press "ZAL.."
+expect window "Vyhledejte variabilní symbol:"
+press "OK"
+expect message "Tato zálohová faktura již byla zaplacena."
+expect "Variab.symbol" ""
+press "Obnovení původního stavu"
