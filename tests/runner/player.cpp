@@ -196,6 +196,8 @@ void Player::measured()
     if (!m_measuring)
         return;
     QApplication::processEvents();
+    if (!m_measuring) // the painting showed the dialog that the step waited for, which measured it already
+        return;
     const double elapsed = double(m_measuring->second.nsecsElapsed()) / 1e6;
     std::cout << "measured " << m_measuring->first.toStdString() << ' ' << elapsed << std::endl;
     m_measuring.reset();
