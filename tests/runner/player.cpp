@@ -197,6 +197,8 @@ void Player::measured()
     if (!m_measuring || m_settling)
         return;
     {
+        // The painting may show the dialog that the step waited for: no turn measures it again, nor begins the next
+        // step, before the figure is printed.
         const QScopedValueRollback settling(m_settling, true);
         QApplication::processEvents();
     }

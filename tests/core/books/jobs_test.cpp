@@ -204,6 +204,10 @@ TEST_F(JobSources, RecalculationFillsEachFieldOfItsPeriod)
         material += row.amount;
     EXPECT_EQ(material, 100 + 40 + 55);
     EXPECT_EQ(jobSourceRows(company, JobSource::IssuedInvoice, "Z1").size(), 4u);
+    // The prints leave out what lies in a closed period.
+    db.update(Query(Sklpoh::datum == lastYear), {{Sklpoh::stara, Term(true)}});
+    const std::vector<JobSourceRow> rows = jobSourceRows(company, JobSource::MaterialIssue, "Z1");
+    EXPECT_EQ(std::ranges::count_if(rows, [](const JobSourceRow& row) { return row.closed; }), 1);
 }
 
 TEST_F(JobSources, StockAtSellingPriceIsConvertedAndRaisedByTheSurcharge)

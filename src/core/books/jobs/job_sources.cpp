@@ -36,6 +36,8 @@ struct SourceQuery {
     Term quantity = zero;
     Term rateCode = noText;
     Term kind = Term(0);
+    /// The document lies in a closed period.
+    Term closed = Term(false);
     /// Stock issues valued at their selling amount, which C++ converts and raises by the surcharge.
     bool atSellingPrice = false;
 };
@@ -61,6 +63,7 @@ SourceQuery stockIssues(Company& company, bool services)
         .text = Sklpohr::oznaceni,
         .quantity = Sklpohr::pocetpj,
         .rateCode = Sklkarta::dphz,
+        .closed = Sklpoh::stara,
         .atSellingPrice = atSellingPrice,
     };
 }
@@ -87,6 +90,7 @@ SourceQuery receivedInvoices(Company& company)
         .doklad = Zav1::doklad,
         .partner = Zav1::nazdod,
         .text = Zav1::predmet,
+        .closed = Zav1::stara,
     };
 }
 
@@ -107,6 +111,7 @@ SourceQuery cashLines(const QString& pv)
         .doklad = Poklad::doklad,
         .partner = Poklad::kdo,
         .text = Pokladr::poznamka,
+        .closed = Poklad::stara,
     };
 }
 
@@ -126,6 +131,7 @@ SourceQuery generalDocuments()
         .doklad = Uct5::doklad,
         .partner = Uct5::kdo,
         .text = Uct5r::poznamka,
+        .closed = Uct5::stara,
     };
 }
 
@@ -152,6 +158,7 @@ SourceQuery issuedInvoiceRows()
         .quantity = Poh1r::pocet,
         .rateCode = Poh1r::dan,
         .kind = Poh1r::typ,
+        .closed = Poh1::stara,
     };
 }
 
@@ -169,6 +176,7 @@ SourceQuery issuedInvoicesWithoutRows()
         .doklad = Poh1::doklad,
         .partner = Poh1::nazodb,
         .kind = Term(int(TypKarty::Text)),
+        .closed = Poh1::stara,
     };
 }
 
@@ -232,7 +240,7 @@ std::vector<JobSourceRow> readRows(Company& company, JobSource source, const std
     std::vector<JobSourceRow> rows;
     for (const SourceQuery& read : queriesOf(company, source)) {
         Terms terms{read.document, read.row,      read.date,     read.amount, read.doklad, read.partner,
-                    read.text,     read.quantity, read.rateCode, read.kind,   read.job};
+                    read.text,     read.quantity, read.rateCode, read.kind,   read.job,    read.closed};
         if (read.atSellingPrice)
             terms.insert(terms.end(), sellingTerms.begin(), sellingTerms.end());
         const Query query =
@@ -249,9 +257,10 @@ std::vector<JobSourceRow> readRows(Company& company, JobSource source, const std
                              .text = values[6].text(),
                              .quantity = values[7].number(),
                              .rate = AppKody::dph2val(values[8].text()),
-                             .kind = kindOfInvoiceRow(values[9].integer())};
+                             .kind = kindOfInvoiceRow(values[9].integer()),
+                             .closed = values[11].flag()};
             if (read.atSellingPrice)
-                row.amount = atSellingPrice(company, row.amount, Values(values.begin() + 11, values.end()));
+                row.amount = atSellingPrice(company, row.amount, Values(values.begin() + 12, values.end()));
             rows.push_back(std::move(row));
         });
     }

@@ -48,6 +48,8 @@ struct JobSourceRow {
     Decimal rate;
     /// For an issued invoice, the row's kind: material, services, or neither.
     JobSource kind = JobSource::IssuedInvoice;
+    /// Its document lies in a closed period.
+    bool closed = false;
 };
 
 /// The rows of one source that name the job, in order of date.

@@ -328,7 +328,8 @@ Records frmZak1::readDetail(JobSource source)
             .set(Zakview::pocet, row.quantity)
             .set(Zakview::kcs, row.amount)
             .set(Zakview::id_doklad, row.document)
-            .set(Zakview::id_radek, row.row);
+            .set(Zakview::id_radek, row.row)
+            .set(Zakview::stara, row.closed);
         records.push_back(std::move(record));
     }
     return records;

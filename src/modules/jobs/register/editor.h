@@ -16,7 +16,8 @@ namespace kolt {
     F(pocet, Quantity, "Množství") /* quantity */                                                                      \
     F(kcs, Money, "Částka Kč")     /* as the job counts it */                                                          \
     F(id_doklad, Link)             /* the document */                                                                  \
-    F(id_radek, Link)              /* the row */
+    F(id_radek, Link)              /* the row */                                                                       \
+    F(stara, Flag)                 /* of a closed period */
 KOLT_MEMORY_TABLE(Zakview, zakview, ZAKVIEW)
 
 /// The register of jobs: who a job is for, its dates and state, what it cost so far from every register that names it,

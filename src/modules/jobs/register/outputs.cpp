@@ -88,11 +88,13 @@ PrintedForm jobSheet(const frmZak1& editor)
 struct DetailPrint {
     JobSource source;
     QString title;
+    /// The title of a second print that adds the rows up by item; none where there is none.
+    QString summary;
 };
 
 const DetailPrint detailPrints[] = {
-    {JobSource::MaterialIssue, "Rozpis materiálu"},
-    {JobSource::ServiceIssue, "Rozpis provedených výkonů"},
+    {JobSource::MaterialIssue, "Rozpis materiálu", "Rozpis materiálu sumárně"},
+    {JobSource::ServiceIssue, "Rozpis provedených výkonů", "Rozpis provedených výkonů sumárně"},
     {JobSource::ReceivedInvoice, "Rozpis externích faktur"},
     {JobSource::CashExpenditure, "Rozpis externích nákupů"},
     {JobSource::GeneralDocument, "Rozpis všeobecných účetních dokladů"},
@@ -100,7 +102,29 @@ const DetailPrint detailPrints[] = {
     {JobSource::CashReceipt, "Rozpis přijatých plateb"},
 };
 
-/// The rows of the current period only, although the page shows the earlier ones too.
+/// The rows of the current period added up by item code.
+PrintedForm summaryOf(frmZak1& editor, const DetailPrint& print)
+{
+    using namespace paper;
+    const Record& job = editor.header;
+    std::map<QString, std::pair<Decimal, Decimal>> items;
+    for (const Record& row : editor.detailRows(print.source).records)
+        if (!row[Zakview::stara] && row[Zakview::datum] >= editor.dHrOd) {
+            auto& [quantity, amount] = items[row[Zakview::nazev]];
+            quantity += row[Zakview::pocet];
+            amount += row[Zakview::kcs];
+        }
+    std::vector<Values> lines;
+    for (const auto& [code, sums] : items)
+        lines.push_back({code, sums.first, sums.second});
+    return {
+        print.summary + " " + job[Zak1::zakazka],
+        {letterhead(print.summary, job[Zak1::zakazka] + "  " + job[Zak1::popis]),
+         table(lines,
+               {{"Označení", types::Code(30)}, summed({"Množství", types::Quantity}), summed({"Kč", types::Money})})}};
+}
+
+/// The rows of the current period only, although the page shows the earlier ones too, and none of a closed period.
 PrintedForm detailOf(frmZak1& editor, const DetailPrint& print)
 {
     using namespace paper;
@@ -108,7 +132,7 @@ PrintedForm detailOf(frmZak1& editor, const DetailPrint& print)
     Records current;
     Decimal total;
     for (const Record& row : editor.detailRows(print.source).records)
-        if (row[Zakview::datum] >= editor.dHrOd) {
+        if (!row[Zakview::stara] && row[Zakview::datum] >= editor.dHrOd) {
             current.push_back(row);
             total += row[Zakview::kcs];
         }
@@ -150,8 +174,12 @@ void frmZak1::tisk()
     if (page == "Rozpis - náklady" || page == "Rozpis - příjem") {
         // The payroll closings have no print.
         for (const DetailPrint& print : detailPrints)
-            if (m_shownDetail == print.source)
+            if (m_shownDetail == print.source) {
+                // The print of the rows comes first, then the one that adds them up.
                 DlgTisk2(oApp, detailOf(*this, print));
+                if (!print.summary.isEmpty())
+                    DlgTisk2(oApp, summaryOf(*this, print));
+            }
         return;
     }
     DlgTisk2(oApp, jobSheet(*this));
