@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <iostream>
@@ -95,7 +96,7 @@ void Player::schedule()
 void Player::turn()
 {
     schedule();
-    if (!waitsForUser())
+    if (m_settling || !waitsForUser())
         return;
     // A measured step that opens a dialog counts until the dialog is shown, or past the questions that it asks.
     const QStringList next = m_next < m_steps.size() ? m_steps[m_next].words : QStringList();
@@ -193,9 +194,14 @@ void Player::openBenchCompany(const Step& step)
 
 void Player::measured()
 {
-    if (!m_measuring)
+    if (!m_measuring || m_settling)
         return;
-    QApplication::processEvents();
+    {
+        // The painting may show the dialog that the step waited for: no turn measures it again, nor begins the next
+        // step, before the figure is printed.
+        const QScopedValueRollback settling(m_settling, true);
+        QApplication::processEvents();
+    }
     const double elapsed = double(m_measuring->second.nsecsElapsed()) / 1e6;
     std::cout << "measured " << m_measuring->first.toStdString() << ' ' << elapsed << std::endl;
     m_measuring.reset();

@@ -40,6 +40,8 @@ private:
     std::vector<QList<QPointer<QWidget>>> m_running;
     /// The name of the figure being measured, and since when.
     std::optional<std::pair<QString, QElapsedTimer>> m_measuring;
+    /// While a measured step's painting is let through, no other step begins.
+    bool m_settling = false;
     /// The resident memory when the story began, having opened nothing, in kB.
     qint64 m_memoryAtStart = 0;
     /// By workstation, what its figures are named after: "small" makes "list_open_ms" "list_open_ms_small".

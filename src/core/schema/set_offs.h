@@ -17,5 +17,7 @@ namespace kolt {
     F(pkurz,        Rate,     "Pár. kurz")           /* rate of the paid document's currency */     \
     F(predmet,      Name(40), "Předmět")             /* subject, the journal's note */
 KOLT_TABLE(Zapoc1, zapoc1, ZAPOC1, "Provedené zápočty")
+/// The set-offs in a foreign currency, in a register of their own: `castka` in `mena` at `kurz` makes `kcs`.
+KOLT_TABLE(Zapoc1_z, zapoc1_z, ZAPOC1, "Provedené zahraniční zápočty")
 
 } // namespace kolt

@@ -141,7 +141,7 @@ TEST_F(Customs, IsNumberedAndPostedWithTheImportVatApartAndKeptOutOfTheArchiveOn
     EXPECT_EQ(saved[ZavJcd::kcs], 800);
     EXPECT_EQ(saved[ZavJcd::dan22], 1050);
     EXPECT_EQ(saved[ZavJcd::doklad], "FP2600001");
-    EXPECT_EQ(postingOf(header), "518000/321000 800; 343021/321000 1050");
+    EXPECT_EQ(postingOf(header), "518000/321000 800; 343021/343021 1050");
     EXPECT_EQ(breaches(), "");
 
     // A declaration that is never posted gets no journal document.

@@ -111,6 +111,20 @@ TEST_F(DeliveryNotes, PricesOfCrownsAreConvertedAndInvoicedRowsLeftOut)
     EXPECT_EQ(header[Poh1::icoodb], "25063677");
 }
 
+TEST_F(DeliveryNotes, AComponentFollowsItsSetIntoTheInvoice)
+{
+    const Record picked = note("DL1");
+    const Record set = noteRow(picked, "21", 100);
+    db.update(NR::id == noteRow(picked, "21", 0).id(), {{NR::idsada, set.id()}});
+    buildFromNotes(invoiceIn("CZK", 1), db, {picked}, NoteRoad::One, false);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_NE(rows[0].id(), 0);
+    EXPECT_NE(rows[1].id(), rows[0].id());
+    EXPECT_EQ(rows[1][Poh1r::idsada], rows[0].id());
+    ASSERT_EQ(sources.size(), 1u);
+    EXPECT_NE(sources[0].id(), 0);
+}
+
 TEST_F(DeliveryNotes, ANoteInvoicedWholeKeepsItsBreakdownInEverySlot)
 {
     for (const bool partly : {false, true}) {

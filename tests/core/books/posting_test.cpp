@@ -120,7 +120,8 @@ TEST_F(Posting, OfSelfAssessedImportVatComesOnTopOfTheTotal)
     post(company, declaration, postingRequestOf(company, declaration));
     EXPECT_EQ(postingOf(declaration), "518000/321000 290; 343021/321000 210");
     post(company, declaration, postingRequestOf(company, declaration.set(ZavJcd::ex, "IM")));
-    EXPECT_EQ(postingOf(declaration), "518000/321000 500; 343021/321000 210");
+    // The office is owed the duties alone; the tax is claimed and declared on the VAT account.
+    EXPECT_EQ(postingOf(declaration), "518000/321000 500; 343021/343021 210");
 }
 
 TEST_F(Posting, IsRecomputedWithTheFaultsOfTheJournalInOrder)

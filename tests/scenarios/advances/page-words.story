@@ -21,3 +21,12 @@ expect "Celkem:" "12 100,00"
 expect "Celkem zaplaceno:" "12 190,00"
 expect hidden "Zahrnuto do zápočtu" "KR" "HV"
 screenshot advance-payments-page
+
+# One taken over from the older program says so on its breakdown too.
+given poh3 doklad=26200002 druh=FZV typfa=7 datum=2.3.2026 vystavena=2.3.2026 splatnost=6.3.2026 mena=CZK kurz=1 oldverze=ano
+open Poh3
+page "Přehled"
+sort "Č.faktury"
+row 2
+page "Rozpis"
+expect shown "Načteno z PEL/LAN nebo verze KOLTA před r. 2006"

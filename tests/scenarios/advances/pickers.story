@@ -10,6 +10,8 @@ choose "Příjmový doklad"
 press "OK"
 press "ZAL.."
 expect window "Vyhledejte variabilní symbol:"
+# The symbol, the number, the customer's number and name come first; the list has no notes.
+expect hidden "Pozn."
 screenshot cash-pick-advance
 row 1
 press "OK"

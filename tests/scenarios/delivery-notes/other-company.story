@@ -9,6 +9,16 @@ given other Beta sklpohr pv=V typ=0 nazevz="Paleta" mjp=ks pocetpj=2 cenapj=100 
 # A note of the same number here has nothing to do with it.
 given sklpoh doklad=DL0001 pv=V ico=25063677 firma="Alfa s.r.o." sklad=1 mena=CZK datum=5.3.2026
 open Fak1
+# An invoice begun and undone leaves the note as it was, and free to be taken again.
+press "Nová faktura"
+choose "Fakturace DL z jiné firmy"
+choose "Firma" Beta
+press "OK"
+type "Heslo" heslo
+press "OK"
+press "Obnovení původního stavu"
+expect other-table Beta sklpoh doklad fakturovat
+  DL0001 ne
 press "Nová faktura"
 choose "Fakturace DL z jiné firmy"
 choose "Firma" Beta

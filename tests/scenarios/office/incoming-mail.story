@@ -56,3 +56,18 @@ choose "PDF"
 type "Soubor" "$TMP/typy"
 press "OK"
 expect file "$TMP/typy.pdf" "Došlá pošta podle typů" "Zal.PF č. ZF-1" "PF č. FP-7"
+
+# A sender that the partners lack opens their picker, which lists them with their bank accounts; cancelled, the
+# typed sender stays and is stored.
+press "Nový zápis"
+type "IČO" 12345678
+expect window "Vyhledejte firmu:"
+expect list "Název" "Číslo účtu"
+  "Alfa s.r.o." ""
+  "Alfa s.r.o." ""
+press "Storno"
+type "Odesílatel" "Neznámý"
+press "Storno"
+press "Uložení zápisu"
+expect table posta1 ico=12345678 nazev
+  Neznámý

@@ -38,7 +38,7 @@ expect table zav_jcd doklad variabil kcs clo spotrdan zaklad22 dan22 ex narok up
   FP2600001 26CZ0001 800.00 500.00 300.00 5000.00 1050.00 IM 1 10.03.2026
 expect table uct2r md d kcs
   518000 321000 800.00
-  343021 321000 1050.00
+  343021 343021 1050.00
 page "Zaúčtování"
 screenshot customs-posting
 
@@ -52,7 +52,22 @@ expect table zavp_jcd zaplzpusob zaplkcs
 page "Platby"
 screenshot customs-payments
 page "Přehled"
+expect list "Datum" "Druh" "Dodavatel" "Splatnost" "Částka Kč" "Zbývá" "Zapl" "Předmět" "Číslo JSD"
+  10.03.2026 FP "Dovozce GmbH" 22.03.2026 "800,00" "0,00" ano "" FP2600001
 screenshot customs-list
+
+# A kind chosen wrongly is corrected on the saved declaration: its number stays, its posting follows the kind.
+page "JSD"
+press "Oprava JCD"
+type "Druh" FPM
+press "Uložení zápisu"
+expect table zav_jcd doklad druh
+  FP2600001 FPM
+# The cash voucher's posting stays as it was.
+expect table uct2r md d kcs
+  321000 211000 800.00
+  501000 321000 800.00
+  343021 343021 1050.00
 
 # The next declaration proposes the kind, and tells of the office's symbol that is there already.
 press "Nová JCD"

@@ -7,6 +7,9 @@ type "Druh" OV
 key Return
 pass "IČO"
 expect window "Vyhledejte firmu:"
+# It lists the partners with their bank accounts.
+expect list "Název" "Číslo účtu"
+  "Alfa s.r.o." ""
 press "Storno"
 expect "IČO" ""
 pass "IČO"

@@ -16,6 +16,7 @@ expect table banprik typ firma ucet bank castka zaplatit zdroj
 
 change banprik set zaplaceno=12.3.2026 doklad=X-1 uzivatel=jana
 press "Kopie zápisu"
+expect focus "Splatnost"
 press "Uložení zápisu"
 expect table banprik firma zaplaceno zapldne zaplatit zdroj uzivatel uzivdat doklad
   "Alfa s.r.o." 12.3.2026 20.3.2026 ano ""                "jana"  ""        X-1

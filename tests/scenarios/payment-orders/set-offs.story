@@ -84,6 +84,12 @@ press "Součty"
 expect totals "Příjem" "1 000,00"
 expect totals "Výdej" "600,00"
 press "OK"
+press "Grafy a tabulky"
+choose "Obrat dle provedených zápočtů"
+page "Tabulka"
+expect list "Datum" "Příjem" "Výdej"
+  10.03.2026 "1 000,00" "600,00"
+press "Zavřít"
 
 # A paid advance invoice has nothing left to set off.
 given zav3 doklad=ZP-1 variabil=3001 druh=FZP icodod=25063677 nazdod="Alfa s.r.o." mena=CZK kurz=1 kcs=500 castka=500 zaplkcs=500 zaplcastka=500 zaplaceno=ano

@@ -35,17 +35,33 @@ DateTime movementOf(const Record& note)
     return movementOf(note, N::datump, N::datumobj);
 }
 
-Id newId(InvoiceDocument document, const Table& table)
-{
-    return document.company.oUniq.Nove_ID(table);
-}
-
+/// A row of the invoice, which takes its id with the others at the end of the build, from one block.
 Record newRow(InvoiceDocument document)
 {
     Record row(document.profile.rows);
-    row.set(idColumn, newId(document, document.profile.rows));
     row.setValue(document.profile.rows.parentLink()->column, document.header.id());
     return row;
+}
+
+/// The components of sets among the rows taken from notes, which name their set by its row on the note until the
+/// rows have their ids.
+struct SetLinks {
+    std::map<Id, std::size_t> copies;              ///< a note's row and the position of its copy
+    std::vector<std::pair<std::size_t, Id>> parts; ///< a copy's position and the note's row of its set
+};
+
+/// Gives the new rows and sources their ids, a block for each table, and the components the ids of their sets.
+void giveIds(InvoiceDocument document, const SetLinks& links = {})
+{
+    Database& db = document.company.db;
+    db.drawIdsOfNew(document.rows);
+    if (document.profile.sources)
+        db.drawIdsOfNew(document.sources);
+    for (const auto& [position, set] : links.parts) {
+        const auto copy = links.copies.find(set);
+        document.rows[position].set(Poh1r::idsada,
+                                    copy == links.copies.end() ? Id(0) : document.rows[copy->second].id());
+    }
 }
 
 /// A source that names the note; an empty one that the invoice already has is taken first.
@@ -60,7 +76,6 @@ void nameAmongSources(InvoiceDocument document, const Record& note)
             return;
         }
     Record source(*document.profile.sources);
-    source.set(idColumn, newId(document, *document.profile.sources));
     source.setValue(document.profile.sources->parentLink()->column, document.header.id());
     document.sources.push_back(source.set(named, note[N::doklad]));
 }
@@ -114,14 +129,11 @@ void takeHeader(InvoiceDocument document, const Record& note)
     takeRecipient(document.company, header);
 }
 
-/// What one note alone gives the invoice besides: its discount and excise, its kind's invoice kind, VAT type and
-/// supply code.
+/// What one note alone gives the invoice besides: its kind's invoice kind, VAT type and supply code.
 void takeOneNotesTerms(InvoiceDocument document, const Record& note)
 {
     Company& company = document.company;
     Record& header = document.header;
-    header.set(Poh1::spotdan, note[N::spotdan]).set(Poh1::prirazkaab, note[N::prirazkaab]);
-    header.set(Poh1::datump, movementOf(note));
     if (!isHomeCurrency(company, header[field::mena]))
         header.set(Poh1::radkycizi, true);
     if (const std::optional<Record> kind = company.db.first(Cisdokl::druh == note[N::druh])) {
@@ -141,9 +153,8 @@ Record rowOf(InvoiceDocument document, Database& notes, const Record& note, cons
     Company& company = document.company;
     const Record& header = document.header;
     Record row = newRow(document);
-    const Id id = row.id();
     row.copyMatching(noteRow);
-    row.set(idColumn, id).setValue(document.profile.rows.parentLink()->column, header.id());
+    row.set(idColumn, Id(0)).setValue(document.profile.rows.parentLink()->column, header.id());
     row.set(Poh1r::material, noteRow[NR::oznaceni])
         .set(Poh1r::mer_jed, noteRow[NR::mjp])
         .set(Poh1r::nazev, noteRow[NR::nazevz])
@@ -190,6 +201,9 @@ bool keepsBreakdown(InvoiceDocument document, const Record& note, const Records&
 void takeBreakdown(InvoiceDocument document, const Record& note)
 {
     Record& header = document.header;
+    // The amount of the note's discount and its excise belong to the note as a whole.
+    header.set(Poh1::spotdan, note[N::spotdan]).set(Poh1::prirazkaab, note[N::prirazkaab]);
+    header.set(Poh1::datump, movementOf(note));
     for (const BreakdownFields* fields : {&inHomeCurrency, &inDocumentCurrency}) {
         Breakdown amounts;
         amounts.base = fields->base.read(note);
@@ -205,17 +219,15 @@ void takeBreakdown(InvoiceDocument document, const Record& note)
 }
 
 void takeRows(InvoiceDocument document, Database& notes, const Record& note, const Records& noteRows,
-              bool fromHomePrices)
+              bool fromHomePrices, SetLinks& links)
 {
-    std::map<Id, Id> copies; // the note's rows and their copies, for the components of a set
     for (const Record& noteRow : noteRows) {
         if (!noteRow[NR::faktura].isEmpty())
             continue;
-        Record row = rowOf(document, notes, note, noteRow, fromHomePrices);
-        copies[noteRow.id()] = row.id();
+        links.copies[noteRow.id()] = document.rows.size();
         if (const Id set = noteRow[NR::idsada]; set != 0)
-            row.set(Poh1r::idsada, copies.contains(set) ? copies[set] : Id(0));
-        document.rows.push_back(row);
+            links.parts.emplace_back(document.rows.size(), set);
+        document.rows.push_back(rowOf(document, notes, note, noteRow, fromHomePrices));
     }
 }
 
@@ -381,12 +393,14 @@ bool buildFromNotes(InvoiceDocument document, Database& notes, const Records& de
     if (road == NoteRoad::One)
         takeOneNotesTerms(document, deliveryNotes.front());
     bool kept = false;
+    SetLinks links;
     for (const Record& note : deliveryNotes) {
         const Records noteRows = notes.rowsOf(NR::table(), note.id());
         kept = road == NoteRoad::One && keepsBreakdown(document, note, noteRows);
-        takeRows(document, notes, note, noteRows, fromHomePrices);
+        takeRows(document, notes, note, noteRows, fromHomePrices, links);
         nameAmongSources(document, note);
     }
+    giveIds(document, links);
     sumInvoice(document);
     if (kept)
         takeBreakdown(document, deliveryNotes.front());
@@ -422,6 +436,7 @@ void buildCollective(InvoiceDocument document, Database& notes, const Records& d
     }
     takeCustomer(document);
     header.set(field::uskut, supply.isEmpty() ? header[Poh1::vystavena] : supply);
+    giveIds(document);
     sumInvoice(document, DiscountSource::Stored);
 }
 

@@ -105,6 +105,7 @@ const InvoiceProfile& issuedAdvanceProfile()
         .paysForeignInCash = true,
         .forgetsClearedCustomer = true,
         .registersByPaymentForm = false,
+        .picksCustomerOfPriceGroup = true,
         .isDueAtOnce = false,
         .namesDeliveryNote = true,
         .hasCreditNotes = false,

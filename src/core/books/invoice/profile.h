@@ -43,6 +43,8 @@ struct InvoiceProfile {
     bool forgetsClearedCustomer = false;
     /// A payment form that is registered marks it for the registration of sales; else it is marked by hand alone.
     bool registersByPaymentForm = true;
+    /// With stock rows and a price group, its customer is picked among the partners of that price group.
+    bool picksCustomerOfPriceGroup = false;
     /// A new one is due by the default payment form at once; else once its customer and payment form are chosen.
     bool isDueAtOnce = true;
     /// Its header names the delivery note typed for it; else an invoice's issue note is on its rows.

@@ -95,6 +95,7 @@ void checkStatementEntry(MoneyChecks& checks);
 void checkGeneralDocument(MoneyChecks& checks);
 void checkForeignCashDocument(MoneyChecks& checks);
 void checkSetOff(MoneyChecks& checks);
+void checkForeignSetOff(MoneyChecks& checks);
 void checkForeignStatementEntry(MoneyChecks& checks);
 
 } // namespace kolt

@@ -104,6 +104,24 @@ const MoneyRegister& setOffs()
     return book;
 }
 
+const MoneyRegister& foreignSetOffs()
+{
+    static const MoneyRegister book{
+        .title = "Provedené zahraniční zápočty",
+        .header = Zapoc1_z::table(),
+        .partnerName = Zapoc1_z::organ,
+        .purpose = Zapoc1_z::predmet,
+        .receiptKinds = "ZP",
+        .expenditureKinds = "ZV",
+        .typedNumbers = true,
+        .pairingRules = {.payingKinds = {{Cisdokl::drzapzap, Cisdokl::drzapzap}},
+                         .registers = {PairingCode::Invoice, PairingCode::Advance},
+                         .inOwnCurrency = true},
+        .checks = checkForeignSetOff,
+    };
+    return book;
+}
+
 const MoneyRegister& foreignBankStatements()
 {
     static const MoneyRegister book{

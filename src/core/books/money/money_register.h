@@ -114,6 +114,8 @@ const MoneyRegister& generalDocuments();
 const MoneyRegister& foreignCashBook();
 /// The set-offs, each of which settles one receivable or payable against a counter-claim; its header alone is paired.
 const MoneyRegister& setOffs();
+/// The same in foreign currencies, paying invoices and advance invoices of their own currency.
+const MoneyRegister& foreignSetOffs();
 /// The statements of foreign-currency accounts: entries without rows, whose pairing pays nothing.
 const MoneyRegister& foreignBankStatements();
 /// The register whose documents the table holds; null for a table of no register of money documents.

@@ -246,6 +246,18 @@ void checkSetOff(MoneyChecks& checks)
     checks.partnerIsKnown();
 }
 
+void checkForeignSetOff(MoneyChecks& checks)
+{
+    checkSetOff(checks);
+    const Record& header = checks.document.header;
+    if (header[field::mena].isEmpty())
+        checks.refuse("Není uvedena měna!", field::mena);
+    else if (!checks.document.company.db.exists(Kurzy::mena == header[field::mena]))
+        checks.refuse("Měna nebyla nalezena v Kurzovním lístku!", field::mena);
+    if (header[field::kurz].isZero())
+        checks.refuse("Není uveden kurz!", field::kurz);
+}
+
 void checkForeignStatementEntry(MoneyChecks& checks)
 {
     const Record& header = checks.document.header;

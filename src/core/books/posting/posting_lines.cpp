@@ -48,6 +48,8 @@ AccountFields accountFieldsOf(const PostingItem& item)
         return baseAccounts[item.slot];
     case Role::Vat:
         return vatAccounts[item.slot];
+    case Role::DeclaredVat:
+        return {vatAccounts[item.slot].md, vatAccounts[item.slot].md};
     case Role::Advance:
         return {Cisdokl::zalohamd, Cisdokl::zalohad};
     default:
@@ -57,7 +59,7 @@ AccountFields accountFieldsOf(const PostingItem& item)
 
 QString textOf(const PostingItem& item, const PostingRequest& request, const Record& kind)
 {
-    if (item.role == Role::Vat)
+    if (item.role == Role::Vat || item.role == Role::DeclaredVat)
         return vatTexts[item.slot];
     if (item.role == Role::Advance)
         return "Odečet zálohy";

@@ -218,12 +218,15 @@ void RequestBuilder::addStockRows(const Records& rows)
 
 void RequestBuilder::addCustoms()
 {
-    // Import VAT that the company declares itself is not owed to the customs office, so the total lacks it.
+    // Import VAT that the company declares itself is not owed to the customs office, so the total lacks it, and
+    // it is claimed and declared on the VAT account rather than credited to the office.
     const SlotAmounts tax = inHomeCurrency.tax.read(m_document);
     const bool selfAssessed = hasImportVat(m_company, m_document);
     add(m_header, Role::Whole, Slot::Zero, selfAssessed ? request.total : request.total - sum(tax));
-    if (!selfAssessed || !m_company[lVrkDanEvid])
+    if (!selfAssessed)
         addBySlot(m_header, Role::Vat, tax);
+    else if (!m_company[lVrkDanEvid])
+        addBySlot(m_header, Role::DeclaredVat, tax);
 }
 
 void RequestBuilder::addSelfAssessment()

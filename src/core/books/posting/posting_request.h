@@ -19,7 +19,9 @@ struct CostObjects {
 
 /// One amount to post, in the accounting currency. What it leaves empty comes from the document kind.
 struct PostingItem {
-    enum class Role { Whole, Base, Vat, Advance };
+    /// `DeclaredVat` is a tax that the company declares itself and owes nobody: it is claimed and declared on
+    /// the kind's VAT account of its rate, on both sides.
+    enum class Role { Whole, Base, Vat, DeclaredVat, Advance };
 
     bool operator==(const PostingItem&) const = default;
 

@@ -83,8 +83,8 @@ void PartnerBlock::nameTyped()
 bool PartnerBlock::pick(const QString& ico, const QString& name)
 {
     const Filter offered = m_profile.offered ? m_profile.offered() : Filter();
-    const auto picked =
-        pickPartner(m_editor.oApp, {.cDejIco = ico, .cDejNazev = name, .lSdluhem = true, .cFilter = offered});
+    const auto picked = pickPartner(
+        m_editor.oApp, {.cDejIco = ico, .cDejNazev = name, .lSdluhem = m_profile.listsDebts, .cFilter = offered});
     if (picked)
         take(*picked, m_profile.taken);
     return picked.has_value();

@@ -23,6 +23,8 @@ struct PartnerProfile {
     /// Leaving the number empty opens the picker, to choose the partner there. Once cancelled, it stays closed for the
     /// rest of the edit: leaving the field empty again does not reopen it.
     bool picksWhenLeftEmpty = false;
+    /// The picker lists the partners with what they owe; else with their bank accounts.
+    bool listsDebts = true;
 };
 
 /// The partner of a document's header, found by number, by name or in the picker. A number that no partner has opens

@@ -165,7 +165,9 @@ Item paidAmounts(const EditedPayments& payments, const QString& total, const QSt
 Page paymentsPage(EditedPayments& payments, const PaymentsProfile& profile)
 {
     Items flags = profile.flags;
-    flags.insert(flags.begin(), field(profile.paidCaption, field::zaplaceno));
+    flags.insert(
+        flags.begin(),
+        field(profile.paidCaption, field::zaplaceno).tooltip("Příznak \"" + profile.paidCaption.toLower() + "\"."));
     // clang-format off
     const Stack content{
         profile.heading,

@@ -113,6 +113,7 @@ void frmBanPrik::pickPayee()
         takePartner(*partner, true);
 }
 
+/// A copy is a new order, to be paid when its due date is given.
 void frmBanPrik::defcopyrec()
 {
     CodeListEditor::defcopyrec();
@@ -123,6 +124,7 @@ void frmBanPrik::defcopyrec()
         .set(Banprik::uzivatel, "KOPIE")
         .set(Banprik::uzivdat, workingDate())
         .set(Banprik::doklad, "");
+    focus(Banprik::zapldne);
 }
 
 Filter frmBanPrik::shown() const

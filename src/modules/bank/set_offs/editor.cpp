@@ -1,25 +1,29 @@
 #include "bank/set_offs/editor.h"
 
-#include "app/dialogs/dialog.h"
+#include "app/outputs/chart_window.h"
 #include "app/outputs/export_dialog.h"
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
+#include "books/money/amounts.h"
 #include "books/transfer/registers.h"
 #include "company/keys/currency.h"
+#include "company/keys/periods.h"
 #include "schema/set_offs.h"
-#include "ui/grid.h"
 
 namespace kolt {
 
-frmZap1::frmZap1(Aplikace& oApp)
-    : MoneyEditor(oApp, setOffs(), "Zap", false),
-      m_last(*this, {field::pv, field::druh, field::doklad, field::paidOn}, {field::pv, field::druh, field::paidOn})
+frmZap1::frmZap1(Aplikace& oApp, bool foreign)
+    : MoneyEditor(oApp, foreign ? foreignSetOffs() : setOffs(), "Zap", false), foreign(foreign),
+      m_last(*this, {field::pv, field::druh, field::doklad, field::paidOn, field::mena, field::kurz},
+             {field::pv, field::druh, field::paidOn, field::mena, field::kurz})
 {
     opensOnLast = true;
-    showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
+    showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat, Tool::grafy});
     // A set-off is corrected, never deleted.
     hideTools({Tool::vymazh});
-    offerTransfer(transfers::setOffs());
+    // The foreign register keeps no transfer package.
+    if (!foreign)
+        offerTransfer(transfers::setOffs());
     journal.offersSplit = true;
 }
 
@@ -37,8 +41,8 @@ void frmZap1::pridef()
         .set(field::druh, m_last[field::druh])
         .set(field::doklad, m_last[field::doklad])
         .set(field::paidOn, m_last[field::paidOn])
-        .set(field::mena, company[UcetniMena])
-        .set(field::kurz, 1);
+        .set(field::mena, foreign ? m_last[field::mena] : company[UcetniMena])
+        .set(field::kurz, foreign ? m_last[field::kurz] : Decimal(1));
     focus(field::pv);
 }
 
@@ -65,14 +69,21 @@ bool frmZap1::validace()
     return MoneyEditor::validace();
 }
 
-/// A set-off in crowns says so in the currencies that the matching runs pair it by.
+void frmZap1::recompute()
+{
+    VypCelkem(document(), header);
+}
+
+/// A set-off says in which currency it pays, which the matching runs pair it by: its own, which is the paid one's.
 void frmZap1::faze2_cisl()
 {
     MoneyEditor::faze2_cisl();
-    const QString crowns = company[UcetniMena];
-    const Decimal amount = header[field::castka];
-    header.set(field::mena, crowns).set(field::kurz, 1).set(field::kcs, amount);
-    header.set(field::pmena, crowns).set(Zapoc1::pkurz, 1).set(field::pcastka, amount);
+    if (!foreign) {
+        header.set(field::mena, company[UcetniMena]).set(field::kurz, 1);
+        header.set(field::kcs, header[field::castka]);
+    }
+    header.set(field::pmena, header[field::mena]).set(Zapoc1::pkurz, header[field::kurz]);
+    header.set(field::pcastka, header[field::castka]);
 }
 
 void frmZap1::faze6_inet(const Record& before)
@@ -83,27 +94,40 @@ void frmZap1::faze6_inet(const Record& before)
 
 namespace {
 
+/// Columns of both twins, by name.
+const Column<QString> organ{"organ"};
+const Column<QString> spardoklad{"spardoklad"};
+
 ListReport setOffList(const frmZap1& editor)
 {
+    if (editor.foreign)
+        return listOf(editor, "Evidence provedených zahraničních zápočtů",
+                      {field::doklad, field::datum, field::pv, field::druh, organ, field::mena, field::castka,
+                       summed(field::kcs)});
     return listOf(editor, "Evidence provedených zápočtů",
-                  {Zapoc1::doklad, Zapoc1::datum, Zapoc1::pv, Zapoc1::druh, Zapoc1::organ, Zapoc1::variabil,
-                   summed(Zapoc1::kcs)});
+                  {field::doklad, field::datum, field::pv, field::druh, organ, field::variabil, summed(field::kcs)});
 }
 
-PrintedForm setOffCard(const Record& setOff)
+PrintedForm setOffCard(const frmZap1& editor)
 {
     using namespace paper;
-    return {"Výpis ze zápočtu " + setOff[Zapoc1::doklad],
-            {letterhead("Výpis ze zápočtu", setOff[Zapoc1::doklad]),
-             facts({{setOff, Zapoc1::datum},
-                    {"Příjem/výdej", setOff[Zapoc1::pv] == "P" ? QString("příjem") : QString("výdej")},
-                    {setOff, Zapoc1::druh},
-                    {"IČO", setOff[Zapoc1::ico]},
-                    {"Firma", setOff[Zapoc1::organ]},
-                    {"Variabilní symbol", setOff[Zapoc1::variabil]},
-                    {"Započteno", setOff[Zapoc1::zaplaceno]},
-                    {"Spárováno s dokladem", setOff[Zapoc1::spardoklad]}}),
-             grandTotal("Částka Kč", setOff.shown(Zapoc1::kcs)), space(12 * mm), signatures({"Vystavil", "Schválil"})}};
+    const Record& setOff = editor.header;
+    const QString title = editor.foreign ? "Výpis ze zahraničního zápočtu" : "Výpis ze zápočtu";
+    Facts shown{{"Datum", setOff[field::datum]},
+                {"Příjem/výdej", setOff[field::pv] == "P" ? QString("příjem") : QString("výdej")},
+                {"Druh", setOff[field::druh]},
+                {"IČO", setOff[field::ico]},
+                {"Firma", setOff[organ]},
+                {"Variabilní symbol", setOff[field::variabil]},
+                {"Započteno", setOff[field::paidOn]},
+                {"Spárováno s dokladem", setOff[spardoklad]}};
+    if (editor.foreign)
+        shown.insert(
+            shown.end(),
+            {{"Měna", setOff[field::mena]}, {"Kurz", setOff[field::kurz]}, {"Částka", setOff.shown(field::castka)}});
+    return {title + " " + setOff[field::doklad],
+            {letterhead(title, setOff[field::doklad]), facts(shown), grandTotal("Částka Kč", setOff.shown(field::kcs)),
+             space(12 * mm), signatures({"Vystavil", "Schválil"})}};
 }
 
 } // namespace
@@ -113,32 +137,64 @@ void frmZap1::tisk()
     if (view().isOnOverview())
         DlgTisk(oApp, setOffList(*this));
     else if (hasRecord())
-        DlgTisk2(oApp, setOffCard(header), {.lcFileAgenda = "Zapocet", .lcFileDoklad = header[Zapoc1::doklad]});
+        DlgTisk2(oApp, setOffCard(*this), {.lcFileAgenda = "Zapocet", .lcFileDoklad = header[field::doklad]});
 }
 
 void frmZap1::tiskr()
 {
     if (!view().isOnOverview())
         return tisk();
-    ReportMenu(oApp, {setOffList(*this), groupedBy(Zapoc1::organ, setOffList(*this))});
+    ReportMenu(oApp, {setOffList(*this), groupedBy(organ, setOffList(*this))});
 }
 
 void frmZap1::suma()
 {
-    const auto sumOfDirection = [](const char* pv) { return sumOf(choose(Zapoc1::pv == QString(pv), Zapoc1::kcs, 0)); };
-    const Term in = sumOfDirection("P");
-    const Term out = sumOfDirection("V");
-    frmSuma(*this, {{"Příjem", {in}}, {"Výdej", {out}, TotalsLine::Ruled}, {"Příjem - výdej", {in - out}}});
+    const auto sumOfDirection = [](const char* pv, const Column<Decimal>& amount) {
+        return sumOf(choose(field::pv == QString(pv), amount, 0));
+    };
+    const Term in = sumOfDirection("P", field::kcs);
+    const Term out = sumOfDirection("V", field::kcs);
+    if (!foreign)
+        return frmSuma(*this, {{"Příjem", {in}}, {"Výdej", {out}, TotalsLine::Ruled}, {"Příjem - výdej", {in - out}}});
+    // The amounts of all currencies are added together.
+    const Term inCurrency = sumOfDirection("P", field::castka);
+    const Term outCurrency = sumOfDirection("V", field::castka);
+    frmSuma(*this, {{"Příjem", {inCurrency}},
+                    {"Výdej", {outCurrency}, TotalsLine::Ruled},
+                    {"Příjem - výdej", {inCurrency - outCurrency}, TotalsLine::Ruled},
+                    {"Příjem v Kč", {in}},
+                    {"Výdej v Kč", {out}, TotalsLine::Ruled},
+                    {"Příjem Kč - výdej Kč", {in - out}}});
 }
 
 void frmZap1::exdat()
 {
-    DlgExdat(*this, fullAndShort("dokladů", {{"Doklad", Zapoc1::doklad},
-                                             {"Datum", Zapoc1::datum},
-                                             {"PV", Zapoc1::pv},
-                                             {"Druh", Zapoc1::druh},
-                                             {"Firma", Zapoc1::organ},
-                                             {"Částka_Kč", Zapoc1::kcs}}));
+    ReportColumns shortForm{
+        {"Doklad", field::doklad}, {"Datum", field::datum}, {"PV", field::pv}, {"Druh", field::druh}, {"Firma", organ}};
+    if (foreign)
+        shortForm.insert(shortForm.end(), {{"Měna", field::mena}, {"Částka", field::castka}, {"Kč", field::kcs}});
+    else
+        shortForm.push_back({"Částka_Kč", field::kcs});
+    DlgExdat(*this, fullAndShort("dokladů", shortForm));
+}
+
+/// A set-off of any other direction than income counts as expense in the running totals, but only "V" by month.
+void frmZap1::grafy()
+{
+    const Query listed = selection();
+    const auto of = [listed](const Filter& direction) {
+        return ChartAmounts{listed.where(direction), field::datum, field::kcs};
+    };
+    const QString turnover = foreign ? "Obrat dle provedených zahraničních zápočtů" : "Obrat dle provedených zápočtů";
+    const auto running = [this, of, turnover] {
+        return runningChart(db, turnover, {{"Příjem", {of(field::pv == "P")}}, {"Výdej", {of(field::pv != "P")}}});
+    };
+    const auto byMonth = [this, of, turnover] {
+        const QString year = company[cVrkRok].trimmed();
+        return monthlyChart(db, turnover + " po měsících za rok " + year, year.toInt(),
+                            {{"Příjem", {of(field::pv == "P")}}, {"Výdej", {of(field::pv == "V")}}});
+    };
+    chartMenu(oApp, {{turnover, Chart::Lines, running}, {"Obrat po měsících", Chart::Bars, byMonth}});
 }
 
 } // namespace kolt

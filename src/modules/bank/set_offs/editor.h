@@ -10,7 +10,12 @@ namespace kolt {
 /// and a new one proposes the last one's number, direction, kind and date of the set-off.
 class frmZap1 : public MoneyEditor {
 public:
-    explicit frmZap1(Aplikace& oApp);
+    frmZap1(Aplikace& oApp, bool foreign);
+
+    /// The register of set-offs in foreign currencies.
+    const bool foreign;
+    /// The amount in crowns follows a new currency, rate or amount.
+    void recompute();
 
 protected:
     void Init() override;
@@ -25,12 +30,14 @@ protected:
     void tiskr() override;
     void suma() override;
     void exdat() override;
+    void grafy() override;
 
 private:
     LastDocument m_last;
 };
 
 inline constexpr auto setOffsTitle = "Provedené zápočty";
+inline constexpr auto foreignSetOffsTitle = "Provedené zahraniční zápočty";
 
 RegisterLayout setOffsLayout(frmZap1& editor);
 

@@ -2,6 +2,7 @@
 #include "app/pickers/codes.h"
 #include "app/register/register_layout.h"
 #include "bank/set_offs/editor.h"
+#include "documents/header/currency_fields.h"
 #include "documents/money/money_pages.h"
 #include "schema/set_offs.h"
 
@@ -14,20 +15,32 @@ const Options directions{{"P", "P - Příjem"}, {"V", "V - Výdej"}};
 // clang-format off
 Item documentGroup(frmZap1& editor)
 {
-    return Group{"Doklad", Form{
+    const QString title = editor.foreign ? foreignSetOffsTitle : setOffsTitle;
+    Items fields{
         field("Datum", Zapoc1::datum).readOnly(),
         field("P/V", Zapoc1::pv).options(directions).opensWhenEmpty()
-            .required("Položka \"příjem/výdej\" nemůže být prázdná!", setOffsTitle)
+            .required("Položka \"příjem/výdej\" nemůže být prázdná!", title)
             .onChange([&editor](const Value&) { return editor.mayChangeDirection(); }),
         kindField(editor),
-        field("Č.zápočtu", Zapoc1::doklad).required("Číslo zápočtu musí být vyplněno!", setOffsTitle),
+        field("Č.zápočtu", Zapoc1::doklad).required("Číslo zápočtu musí být vyplněno!", title),
         lookup(field("Středisko", Zapoc1::stred), centres()),
         partnerNumberField(editor, On::Header),
         partnerNameField(editor, On::Header),
-        amountField(editor, On::Header, Zapoc1::castka, "Částka Kč").bold(),
-        field("Započteno", Zapoc1::zaplaceno).required("Datum zaplacení nemůže být prázdné!", setOffsTitle),
-        field("Oznamovací povinnost", Zapoc1::oznpovinnost),
-    }};
+    };
+    if (editor.foreign) {
+        const CurrencyProfile profile{.rateDate = [&editor] { return editor.header[Zapoc1::zaplaceno]; },
+                                      .changed = [&editor] { editor.recompute(); },
+                                      .title = title};
+        fields.push_back(Row{currencyField(editor, profile), rateField(editor, profile)});
+        fields.push_back(amountField(editor, On::Header, Zapoc1::castka, "Částka"));
+        fields.push_back(amountField(editor, On::Header, Zapoc1::kcs, "Částka Kč").bold());
+    } else {
+        fields.push_back(amountField(editor, On::Header, Zapoc1::castka, "Částka Kč").bold());
+    }
+    fields.push_back(field("Započteno", Zapoc1::zaplaceno).required("Datum zaplacení nemůže být prázdné!", title));
+    if (!editor.foreign)
+        fields.push_back(field("Oznamovací povinnost", Zapoc1::oznpovinnost));
+    return Group{"Doklad", Form(fields)};
 }
 
 Item pairingGroup(frmZap1& editor)
@@ -53,8 +66,10 @@ RegisterLayout setOffsLayout(frmZap1& editor)
 
 void addSetOffs(Catalogue& catalogue)
 {
-    catalogue.addRegister("Zap1", setOffsLayout);
+    catalogue.addRegister("Zap1", setOffsLayout, false);
+    catalogue.addRegister("Zap1_z", setOffsLayout, true);
     catalogue.addMenuEntry({Menu::Bank, "Provedené zápočty", "Zap1", "Zap"});
+    catalogue.addMenuEntry({Menu::Bank, "Provedené zahraniční zápočty", "Zap1_z", "Zap"});
 }
 
 } // namespace kolt

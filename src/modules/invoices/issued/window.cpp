@@ -28,18 +28,24 @@ Value noteStart(const Record& invoice)
     return invoice[field::poznamka].left(50);
 }
 
+/// A picker shows first what its caller looks for: the symbol, the number and the customer.
 Fields advanceColumns(const frmPoh1& editor)
 {
-    const auto note = noteStart;
-    Fields columns{
-        field(field::doklad), field("Variabil.s.", field::variabil), field(field::datum), field(field::druh),
-        field(field::icoodb), field(field::nazodb), field(field::splatnost),
+    const Field number = field(field::doklad);
+    const Field symbol = field("Variabil.s.", field::variabil);
+    const Field ico = field(field::icoodb);
+    const Field customer = field(field::nazodb);
+    const Fields sought = editor.isPicker() ? Fields{symbol, number, ico, customer} : Fields{number, symbol};
+    Fields columns = sought;
+    const Fields between = editor.isPicker() ? Fields{field(field::datum), field(field::druh)}
+                                             : Fields{field(field::datum), field(field::druh), ico, customer};
+    columns.insert(columns.end(), between.begin(), between.end());
+    columns.insert(columns.end(), {
+        field(field::splatnost),
         field("Částka", field::castka), field(field::mena), remaining("Zbývá", field::castka, field::zaplcastka),
         field(field::kcs), remaining("Zbývá Kč", field::kcs, field::zaplkcs), field("Zapl", field::zaplaceno),
-        field(field::zrusena), field(field::vystavena), field(field::predmet), shown("Pozn.", types::Name(50), note),
-    };
-    if (editor.isPicker())
-        std::swap(columns[0], columns[1]);
+        field(field::zrusena), field(field::vystavena), field(field::predmet),
+    });
     return columns;
 }
 // clang-format on

@@ -124,7 +124,7 @@ void frmPoh1::import_eshop_b2b()
     if (!download.run.added.empty())
         goTo(idColumn == download.run.added.back());
     if (!download.failure.isEmpty())
-        oMsg.Vystraha(log.isEmpty() ? download.failure : download.failure + "\n\n" + log, title);
+        oMsg.Vystraha(log.isEmpty() ? download.failure : download.failure + "\n\n" + download.run.summary(), title);
     oMsg.Info(QString("Počet importovaných dokladů: %1 z %2").arg(download.run.importedCount()).arg(download.listed),
               title);
 }

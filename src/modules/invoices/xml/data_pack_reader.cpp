@@ -25,6 +25,9 @@ std::optional<Slot> slotOfClass(const QString& rateClass)
 
 class DataPackItemReader {
 public:
+    /// `fromInvoicingService`: the pack comes from the invoicing service whose rounding row is priced with VAT.
+    explicit DataPackItemReader(bool fromInvoicingService) : m_fromInvoicingService(fromInvoicingService) {}
+
     ReceivedDocument read(const XmlElement& invoice)
     {
         m_read.version = "datapack";
@@ -145,12 +148,14 @@ private:
                 }
             }
         }
+        extra.isGross = m_fromInvoicingService && line.name.toUpper().startsWith("ZAOKROUHLENÍ");
         if (!m_read.document.isForeign)
             extra.homeAmount = line.amount;
         m_read.document.lines.push_back(line);
         m_read.lineExtras.push_back(extra);
     }
 
+    bool m_fromInvoicingService;
     ReceivedDocument m_read;
 };
 
@@ -162,10 +167,11 @@ std::vector<ReceivedDocument> readDataPackFile(const QByteArray& content)
     if (root.name != "dataPack" || root.namespaceUri != dataNamespace)
         throw Refusal("Struktura XML souboru neodpovídá stanovenému formátu. Soubor není datovým balíčkem faktur.",
                       "Načtení XML souboru");
+    const bool fromInvoicingService = root.attribute("application").trimmed().toUpper() == "FAKTUROID";
     std::vector<ReceivedDocument> documents;
     for (const XmlElement* item : root.all("dataPackItem"))
         for (const XmlElement* invoice : item->all("invoice"))
-            documents.push_back(DataPackItemReader().read(*invoice));
+            documents.push_back(DataPackItemReader(fromInvoicingService).read(*invoice));
     return documents;
 }
 

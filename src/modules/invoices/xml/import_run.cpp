@@ -191,6 +191,26 @@ QString ImportRun::log() const
     return lines.join('\n');
 }
 
+QString ImportRun::summary() const
+{
+    constexpr qsizetype shown = 10;
+    QStringList lines{QString("Načteno souborů: %1 z %2").arg(importedCount()).arg(files.size())};
+    qsizetype told = 0;
+    for (const ImportedFile& file : files) {
+        if (file.imported && file.reasons.isEmpty())
+            continue;
+        if (++told > shown)
+            continue;
+        QString line = file.name + ": " + (file.imported ? "načten" : "nenačten");
+        if (!file.reasons.isEmpty())
+            line += " (" + file.reasons.join(" ") + ")";
+        lines << line;
+    }
+    if (told > shown)
+        lines << QString("… a další soubory (%1), které uvádí deník událostí.").arg(told - shown);
+    return lines.join('\n');
+}
+
 const ImportedRegister& issuedInvoicesImport()
 {
     static const ImportedRegister target{Poh1::table(), cVrkPoh1Imp, cVrkPoh1ImpZ, lVrkPoh1ImpJeden};

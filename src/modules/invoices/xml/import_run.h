@@ -64,6 +64,8 @@ struct ImportRun {
     qsizetype importedCount() const;
     /// The run's log: a line for each file, with what became of it and why.
     QString log() const;
+    /// For the closing message: how many files were imported, and the first ten that were refused or have a note.
+    QString summary() const;
 };
 
 /// Imports ISDOC or EDI files into a register: every file of the watched folder, or the one that the user chooses. Each

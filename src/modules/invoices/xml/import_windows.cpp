@@ -60,7 +60,7 @@ Ids importInvoiceFilesShown(Aplikace& oApp, Company& company, const ImportedRegi
         return {};
     const QString log = run.log();
     company.oZurnal.udalost("Import faktur z XML:\n" + log);
-    oApp.oMsg.Info("Hotovo, import souborů byl dokončen.\n\n" + log, "Načtení XML souboru");
+    oApp.oMsg.Info("Hotovo, import souborů byl dokončen.\n\n" + run.summary(), "Načtení XML souboru");
     return run.added;
 }
 

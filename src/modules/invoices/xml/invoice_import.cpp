@@ -106,7 +106,17 @@ public:
             if (home.isZero() && m_document.isForeign)
                 home = (line.amount * header[Poh1::kurz]).rounded(2);
             row.set(Poh1r::kcrad, home).set(Poh1r::kcraduct, home);
-            row.set(Poh1r::dan, vatCodeOf(header, line, m_read.lineExtras[i], exemptZero).toString());
+            const VatCode vat = vatCodeOf(header, line, m_read.lineExtras[i], exemptZero);
+            row.set(Poh1r::dan, vat.toString());
+            if (m_read.lineExtras[i].isGross && !vat.rate().isZero()) {
+                // A rounding row priced with its VAT keeps the base that its price contains.
+                const auto net = [&](const Decimal& gross, int scale) {
+                    return (gross * 100 / (100 + vat.rate())).rounded(scale);
+                };
+                row.set(Poh1r::cena, net(line.listPrice, 4)).set(Poh1r::cenapjs, net(line.price, 4));
+                row.set(Poh1r::kcs, net(line.amount, 2)).set(Poh1r::cenarad, net(line.amount, 2));
+                row.set(Poh1r::kcrad, net(home, 2)).set(Poh1r::kcraduct, net(home, 2));
+            }
             row.set(Poh1r::predapo, line.reverseChargeCode).set(Poh1r::stredisko, header[Poh1::stred]);
             row.set(Poh1r::sarze, line.batch).set(Poh1r::sn, line.serialNumber).set(Poh1r::expirace, line.expiry);
             row.set(Poh1r::objednavka, line.order.number).set(Poh1r::objodber, line.customersOrder);

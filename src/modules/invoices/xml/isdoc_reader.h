@@ -47,6 +47,7 @@ struct ReceivedDocument {
         Decimal homeAmount; ///< the line's base in crowns
         /// Where a format names the rate by its class, not by its percentage: the slot, whose rate the day gives.
         std::optional<Slot> rateClass;
+        bool isGross = false; ///< its prices include the VAT of its rate
     };
 
     /// A tax advance that the invoice deducts, at one rate.

@@ -15,7 +15,8 @@ MailEditor::MailEditor(Aplikace& oApp, CodeList description, const QString& part
                                                                       .taken = [](const Record&) {},
                                                                       .numberCleared = [] {},
                                                                       .nameCleared = [] {},
-                                                                      .pickerTooltip = partnerTooltip})
+                                                                      .pickerTooltip = partnerTooltip,
+                                                                      .listsDebts = false})
 {
     opensOnLast = true;
     noun = nouns::zapis; // a register, not a code list

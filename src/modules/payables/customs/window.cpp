@@ -3,6 +3,7 @@
 #include "app/catalogue.h"
 #include "app/pickers/codes.h"
 #include "company/keys/edition.h"
+#include "company/keys/vat.h"
 #include "documents/breakdown/breakdown_table.h"
 #include "documents/debt/debt_list.h"
 #include "documents/header/code_fields.h"
@@ -47,8 +48,6 @@ Fields overviewColumns(frmZav_jcd& editor)
     return {field("Datum", ZavJcd::datum),
             field("Druh", ZavJcd::druh),
             field("Dodavatel", ZavJcd::nazdod).width(24),
-            field("Celnice", ZavJcd::nazcel).width(20),
-            field("Var.symbol", ZavJcd::variabil),
             field("Splatnost", ZavJcd::splatnost),
             field("Částka Kč", ZavJcd::kcs),
             remainder("Zbývá"),
@@ -70,24 +69,24 @@ Item documentGroup(frmZav_jcd& editor)
     const auto numbered = [&editor] { return !editor.ArchivData; };
     return Group{"Doklad", Form{
         field("Datum", ZavJcd::datum).readOnly(),
-        checkedLookup(field("Druh", ZavJcd::druh).tooltip("Vyhledání druhu dokladu v Dokladové řadě."),
+        checkedLookup(field("Druh", ZavJcd::druh).tooltip("Druh dokladu (dle Dokladové řady)."),
                       editor.kinds())
-            .onChange(&frmZav_jcd::kindLeft).enabledIf(&frmhlav::lpridanoh),
+            .onChange(&frmZav_jcd::kindLeft),
         field("Číslo JSD", ZavJcd::doklad).tooltip("Číslo JSD.").readOnly().visibleIf(numbered),
         required(field("Číslo JSD", ZavJcd::doklad).tooltip("Číslo JSD."), "Číslo faktury musí být vyplněno!").visibleIf(inArchive),
-        field("Var.symbol", ZavJcd::variabil).onChange(&frmZav_jcd::checkDuplicate),
+        field("Var.symbol", ZavJcd::variabil).tooltip("Variabilní symbol.").onChange(&frmZav_jcd::checkDuplicate),
         captioned(constantSymbolField(editor), "Konst.symbol"),
         field("K faktuře", ZavJcd::kfakture).tooltip("K faktuře číslo.").onChange(&frmZav_jcd::invoiceLeft),
-        field("Předmět", ZavJcd::predmet).width(30),
-        field("Dobropis", ZavJcd::dobropis).tooltip("Příznak \"dobropis\""),
+        field("Předmět", ZavJcd::predmet).width(30).tooltip("Předmět fakturace."),
+        field("Dobropis", ZavJcd::dobropis).tooltip("Příznak \"dobropis\"."),
     }};
 }
 
 Item partiesGroup(frmZav_jcd& editor)
 {
     return Group{"Dodavatel a celnice", Form{
-        editor.supplier.numberField("Dod&avatel"),
-        editor.supplier.nameField("Název firmy").width(nameWidth),
+        editor.supplier.numberField("Dod&avatel").tooltip("IČO dodavatele."),
+        editor.supplier.nameField("Název firmy").tooltip("Název dodavatele.").width(nameWidth),
         editor.office.numberField("&Celnice").tooltip("IČO celnice."),
         editor.office.nameField("Název celnice").tooltip("Název celnice.").width(nameWidth),
         Row{field("Měna", ZavJcd::mena).tooltip("Měna - evidenčně."),
@@ -98,9 +97,9 @@ Item partiesGroup(frmZav_jcd& editor)
 Item datesGroup(frmZav_jcd& editor)
 {
     return Group{"Termíny a úhrada", Form{
-        required(field("&Vystavena", ZavJcd::vystavena), "Datum vystavení nemůže být prázdné!")
+        required(field("&Vystavena", ZavJcd::vystavena).tooltip("Datum vystavení."), "Datum vystavení nemůže být prázdné!")
             .onChange(&frmZav_jcd::issueDateChanged),
-        required(field("Splatnost", ZavJcd::splatnost), "Datum splatnosti nemůže být prázdné!"),
+        required(field("Splatnost", ZavJcd::splatnost).tooltip("Datum splatnosti."), "Datum splatnosti nemůže být prázdné!"),
         required(field("Došla", ZavJcd::dosla).tooltip("Datum dojítí."), "Datum dojítí nemůže být prázdné!")
             .onLeave(&frmZav_jcd::arrivalDateLeft),
         field("Daň. povinnost", ZavJcd::uskut)
@@ -121,10 +120,10 @@ Item vatGroup(frmZav_jcd& editor)
         required(field("Nárok", ZavJcd::narok).options(claims).width(vatTypeWidth),
                  "Nárok na odpočet DPH musí být vyplněn!")
             .opensWhenEmpty(),
-        lookup(field("Středisko", ZavJcd::stred).tooltip("Vyhledání střediska v Seznamu středisek."), centres()),
-        lookup(field("Zakázka", ZavJcd::zakazka).tooltip("Vyhledání zakázky v Evidenci zakázek."), jobs())
+        lookup(field("Středisko", ZavJcd::stred).tooltip("Středisko."), centres()),
+        lookup(field("Zakázka", ZavJcd::zakazka).tooltip("Číslo zakázky."), jobs())
             .enabledIf(keepsJobs),
-        lookup(field("Aktivita", ZavJcd::aktivita).tooltip("Vyhledání aktivity v Číselníku aktivit."),
+        lookup(field("Aktivita", ZavJcd::aktivita).tooltip("Číslo aktivity."),
                activities()),
     }};
 }
@@ -132,7 +131,7 @@ Item vatGroup(frmZav_jcd& editor)
 Item amountsGroup(frmZav_jcd& editor)
 {
     return Group{"Úhrada", Form{
-        field("Celkem", ZavJcd::kcs).readOnly().bold(),
+        field("Celkem", ZavJcd::kcs).readOnly().bold().tooltip("Celkem Kč."),
         field("Zaplaceno", ZavJcd::zaplkcs).readOnly(),
         shownValue("Zbývá", types::Money, [&editor] { return Value(editor.zbyva()); }).bold(),
         field("Zaplaceno", ZavJcd::zaplaceno).readOnly(),
@@ -147,11 +146,12 @@ Page declarationPage(frmZav_jcd& editor)
     }};
 }
 
-Item referenceLine()
+/// Which declaration the values or the payments belong to; the payments page describes its number in its own words.
+Item referenceLine(const QString& numberTip = "Číslo JSD.")
 {
-    return Row{field("Číslo JSD", ZavJcd::doklad).readOnly(),
-               field("Dodavatel", ZavJcd::nazdod).readOnly().width(nameWidth),
-               field("Var.symbol", ZavJcd::variabil).readOnly()};
+    return Row{field("Číslo JSD", ZavJcd::doklad).readOnly().tooltip(numberTip),
+               field("Dodavatel", ZavJcd::nazdod).readOnly().width(nameWidth).tooltip("Název dodavatele."),
+               field("Var.symbol", ZavJcd::variabil).readOnly().tooltip("Variabilní symbol.")};
 }
 
 /// A base, and its tax where the slot has one, under the rate of the tax point.
@@ -159,11 +159,18 @@ Items rateLine(frmZav_jcd& editor, Slot slot)
 {
     TypedBreakdown& breakdown = editor.breakdown;
     const auto caption = [&breakdown, slot] { return slotCaption(breakdown, slot); };
-    const Field base =
+    Field base =
         field(inHomeCurrency.base[slot]).width(amountWidth).onChange([&editor, slot] { editor.baseTyped(slot); });
     if (!isTaxed(slot))
-        return {label(slot == Slot::Exempt ? "osvobozeno" : "0%"), base};
-    const Field tax = field(inHomeCurrency.tax[slot]).width(amountWidth).onChange(&frmZav_jcd::vypcelkem);
+        return {label(slot == Slot::Exempt ? "osvobozeno" : "0%"),
+                base.tooltip(slot == Slot::Exempt ? "Základ - osvobozeno od daně." : "Základ daně 0%.")};
+    const Setting<Decimal>& rate = slot == Slot::Reduced ? nVrkSazDph1
+                                   : slot == Slot::Basic ? nVrkSazDph2
+                                                         : nVrkSazDph3;
+    const QString percent = QString::number(editor.company[rate].rounded(0).toInt()) + "%";
+    base.tooltip("Základ daně " + percent);
+    const Field tax = field(inHomeCurrency.tax[slot]).width(amountWidth).onChange(&frmZav_jcd::vypcelkem)
+                          .tooltip("DPH " + percent);
     Items line{label(caption), base, tax};
     // The second reduced rate is shown while it applies at the tax point, or holds an amount.
     if (slot == Slot::SecondReduced) {
@@ -185,7 +192,7 @@ Page valuesPage(frmZav_jcd& editor)
                 field("Clo", ZavJcd::clo).tooltip("Clo Kč.").onChange(&frmZav_jcd::vypcelkem),
                 field("Spotřební daň", ZavJcd::spotrdan).tooltip("Spotřební daň Kč.")
                     .onChange(&frmZav_jcd::vypcelkem),
-                field("Celkem", ZavJcd::kcs).readOnly().bold(),
+                field("Celkem", ZavJcd::kcs).readOnly().bold().tooltip("Celkem Kč."),
             }},
             Group{"Základy a DPH", Matrix({
                 {gap(), label("Základ", TextStyle::Heading), label("DPH", TextStyle::Heading)},
@@ -198,9 +205,10 @@ Page valuesPage(frmZav_jcd& editor)
 Page paymentsOf(frmZav_jcd& editor)
 {
     return paymentsPage(editor.paid, {
-        .heading = referenceLine(),
+        .heading = referenceLine("Číslo JCD."),
         .totalCaption = "Celkem Kč:",
-        .flags = {field("Odesláno do příkazu k úhradě", ZavJcd::odeslano)},
+        .flags = {field("Odesláno do příkazu k úhradě", ZavJcd::odeslano)
+                      .tooltip("Příznak \"odesláno do příkazu k úhradě\".")},
     });
 }
 // clang-format on
@@ -210,7 +218,8 @@ RegisterLayout layOut(frmZav_jcd& editor)
     RegisterLayout layout{
         .columns = overviewColumns(editor),
         .pages = {declarationPage(editor), valuesPage(editor), paymentsOf(editor),
-                  postingPage(editor.journal, field("Celkem doklad", ZavJcd::kcs).readOnly())},
+                  postingPage(editor.journal,
+                              field("Celkem doklad", ZavJcd::kcs).readOnly().tooltip("Celková částka dokladu."))},
         .buttons = {{"Zaplacení JCD v hotovosti", "view-financial-account-cash", &frmZav_jcd::payInCash,
                      &frmZav_jcd::mayPayInCash, [&editor] { return !editor.ArchivData; }},
                     {"Aktualizace údajů o zaplacení", "view-refresh", &frmZav_jcd::aktzapl,

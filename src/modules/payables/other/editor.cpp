@@ -75,7 +75,8 @@ OtherDebtEditor::OtherDebtEditor(Aplikace& oApp, const OtherDebts& side, bool ar
                                                .numberCleared = [] {},
                                                .nameCleared = [] {},
                                                .offered = [] { return Filter(); },
-                                               .picksWhenLeftEmpty = true})
+                                               .picksWhenLeftEmpty = true,
+                                               .listsDebts = false})
 {
     ArchivData = archive;
     if (archive)

@@ -60,11 +60,11 @@ Item cardGroup(RecurringEditor& editor)
 {
     const RecurringDebts& side = editor.side;
     Items fields{
-        checkedLookup(field("Druh", field::druh).tooltip("Vyhledání druhu dokladu v Dokladové řadě."), editor.kindField()),
+        checkedLookup(field("Druh", field::druh).tooltip("Druh dokladu (dle Dokladové řady)."), editor.kindField()),
         required(field("Evid.číslo", side.payable.number).tooltip("Evidenční číslo."),
                  "Evidenční číslo musí být vyplněno!")
             .onLeave(&RecurringEditor::numberLeft),
-        lookup(field("Středisko", field::stred).tooltip("Vyhledání střediska v Seznamu středisek."), centres())
+        lookup(field("Středisko", field::stred).tooltip("Středisko."), centres())
             .passedOverIf(holdsNothing(Cisstred::table())),
         editor.partner.numberField("IČO").tooltip(side.partnerNumberTip),
         editor.partner.nameField(side.partnerCaption).tooltip(side.partnerNameTip).width(40),

@@ -318,6 +318,8 @@ TEST_F(IsdocFolderImport, ARefusedFileStaysWhileTheOthersAreImportedAndArchived)
         << first.log().toStdString();
     EXPECT_TRUE(first.log().contains("E.ISDOC: nenačten (Soubor ")) << first.log().toStdString();
     EXPECT_EQ(db.select(Poh1::table()).size(), 2u);
+    EXPECT_TRUE(first.summary().startsWith("Načteno souborů: 2 z 4\nB.ISDOC: nenačten"))
+        << first.summary().toStdString();
 
     // The same invoice once more is not imported twice, and its file stays.
     put("A.ISDOC", readFile(QDir(archived.path()).filePath("A" + stamp + ".ISDOC")));
@@ -360,6 +362,34 @@ QByteArray dataPack(const QString& secondNumber)
             item("FV26101", row("high", "2", "500")) +
             item(secondNumber, row("low", "1", "100") + row("none", "3", "10,50")) + "</dat:dataPack>")
         .toUtf8();
+}
+
+TEST_F(IsdocImport, TheRoundingRowOfTheInvoicingServiceIsPricedWithItsVat)
+{
+    const auto pack = [](const QString& application) {
+        return QString(R"(<dat:dataPack xmlns:dat="http://www.stormware.cz/schema/version_2/data.xsd"
+ xmlns:inv="http://www.stormware.cz/schema/version_2/invoice.xsd"
+ xmlns:typ="http://www.stormware.cz/schema/version_2/type.xsd" id="1" application="%1">
+<dat:dataPackItem><inv:invoice><inv:invoiceHeader><inv:number><typ:numberRequested>FV26401</typ:numberRequested>
+</inv:number><inv:date>2026-03-09</inv:date><inv:dateTax>2026-03-09</inv:dateTax><inv:dateDue>2026-03-23</inv:dateDue>
+<inv:partnerIdentity><typ:address><typ:ico>25063677</typ:ico></typ:address></inv:partnerIdentity></inv:invoiceHeader>
+<inv:invoiceDetail><inv:invoiceItem><inv:text>Zaokrouhlení</inv:text><inv:quantity>1</inv:quantity>
+<inv:rateVAT>high</inv:rateVAT><inv:homeCurrency><typ:unitPrice>1.21</typ:unitPrice></inv:homeCurrency>
+</inv:invoiceItem></inv:invoiceDetail></inv:invoice></dat:dataPackItem></dat:dataPack>)")
+            .arg(application)
+            .toUtf8();
+    };
+    const auto rowOf = [&](const QString& application) {
+        const ImportedDocument imported =
+            importIssuedInvoice(company, readDataPackFile(pack(application)).at(0), options, "B.XML");
+        EXPECT_EQ(imported.refused, QStringList());
+        const Record row = db.first(Poh1r::id_hlava == imported.added.at(0)).value();
+        db.remove(Query(Poh1r::id_hlava == imported.added.at(0)));
+        db.remove(Poh1::table(), imported.added.at(0));
+        return row[Poh1r::kcs];
+    };
+    EXPECT_EQ(rowOf("FAKTUROID"), 1);
+    EXPECT_EQ(rowOf("e-shop"), Decimal::parse(u"1.21").value());
 }
 
 TEST_F(IsdocFolderImport, TheInvoicesOfADataPackAreImportedAllOrNone)

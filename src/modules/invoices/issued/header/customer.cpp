@@ -81,11 +81,21 @@ void nameCleared(Invoice& invoice)
 
 PartnerProfile customerProfile(Invoice& invoice)
 {
+    // Rows priced from stock cards hold the prices of the document's price group.
+    const auto offered = [&invoice] {
+        const QString group = invoice.header[field::censkup];
+        const bool hasStockRows = std::ranges::any_of(
+            invoice.rows.records, [](const Record& row) { return static_cast<int>(row[field::typ]) != 0; });
+        if (!invoice.profile.picksCustomerOfPriceGroup || group.isEmpty() || !hasStockRows)
+            return Filter();
+        return Filter(Cisico::censkup == group);
+    };
     return {.ico = field::icoodb,
             .name = field::nazodb,
             .taken = [&invoice](const Record& partner) { customerTaken(invoice, partner); },
             .numberCleared = [&invoice] { numberCleared(invoice); },
-            .nameCleared = [&invoice] { nameCleared(invoice); }};
+            .nameCleared = [&invoice] { nameCleared(invoice); },
+            .offered = offered};
 }
 
 void dopln_z_cisico(Record& invoice, const Record& partner)

@@ -201,8 +201,12 @@ Page breakdownPage(Invoice& invoice)
         invoice.profile.deductions
             ? invoiceEcho()
             : Item(Row{invoiceEcho(), field("Měna", field::mena).readOnly(), field("Kurz", field::kurz).readOnly()});
+    const Item olderData =
+        label("Načteno z PEL/LAN nebo verze KOLTA před r. 2006", TextStyle::Quiet).visibleIf([&invoice] {
+            return !invoice.profile.deductions && invoice.header[field::oldverze];
+        });
     return {.caption = "&Rozpis",
-            .content = Stack{heading, table.enabledIf([&invoice] { return !invoice.lJeVeet(); })},
+            .content = Stack{heading, table.enabledIf([&invoice] { return !invoice.lJeVeet(); }), olderData},
             .enabled = [&invoice] { return invoice.lupravarozpisu(); }};
 }
 
