@@ -6,6 +6,7 @@ press "Nový doklad"
 choose "Výdajový doklad"
 choose "Měna" EUR
 press "OK"
+expect focus "Druh"
 type "Druh" ""
 expect window "Vyhledejte druh dokladu:"
 press "OK"

@@ -73,7 +73,7 @@ void frmPoklad_z::pridef()
     takeVatDefaultsOfKind(document());
     if (const auto currency = db.first(Kurzy::mena == m_choice.cMena))
         header.set(field::stred, (*currency)[Kurzy::stred]);
-    focus(field::castka);
+    focus(field::druh);
 }
 
 bool frmPoklad_z::zkopiruj()
