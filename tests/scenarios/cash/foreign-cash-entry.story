@@ -2,6 +2,7 @@
 given cisico ico=25063677 nazev="Alfa s.r.o."
 change kurzy mena=EUR set vnakup=24 vprodej=26
 open Poklad_z
+expect enabled "Zavření deníku"
 press "Nový doklad"
 choose "Výdajový doklad"
 choose "Měna" EUR
