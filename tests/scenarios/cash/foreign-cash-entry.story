@@ -30,3 +30,18 @@ type "s dokladem" FP260001
 press "Uložení zápisu"
 expect table poklad_z sparovano sparevid spardoklad id_evid
   ano FAK FP260001 0
+
+# A window opened anew proposes an expenditure, whatever the last document was.
+press "Nový doklad"
+choose "Příjmový doklad"
+choose "Měna" EUR
+press "OK"
+type "Částka" 5
+press "Uložení zápisu"
+press "Zavření deníku"
+open Poklad_z
+press "Nový doklad"
+expect "Měna" "EUR  Euro"
+press "OK"
+expect "P/V" "V - Výdej"
+press "Obnovení původního stavu"

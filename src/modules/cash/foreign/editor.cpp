@@ -31,7 +31,6 @@ void frmPoklad_z::Init()
 {
     MoneyEditor::Init();
     m_last.recallNewest();
-    m_choice.nTypFa = directionOf(m_last.values()) == MoneyDirection::In ? TypPokz::Prijem : TypPokz::Vydaj;
     m_choice.cMena = m_last[field::mena];
 }
 
