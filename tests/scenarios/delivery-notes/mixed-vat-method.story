@@ -12,7 +12,7 @@ choose "sběrná faktura"
 press "OK"
 press "OK"
 press "OK"
-expect message "Použíjte volbu \"Vyfakturování více DL\"!"
+expect message "Použijte volbu \"Vyfakturování více DL\"!"
 expect table poh1 doklad
 press "Nová faktura"
 choose "dle více dodacích listů"

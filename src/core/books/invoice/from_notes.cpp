@@ -379,7 +379,7 @@ Record pickedDeliveryNote(Database& notes, const NoteScope& scope, Id id, const 
 void requireOneVatMethod(const Records& notes)
 {
     if (std::ranges::any_of(notes, [&](const Record& note) { return note[N::lsdph] != notes.front()[N::lsdph]; }))
-        throw Refusal("Nelze pokračovat ve fakturaci, protože výdejky nemají shodný způsob výpočtu DPH. Použíjte "
+        throw Refusal("Nelze pokračovat ve fakturaci, protože výdejky nemají shodný způsob výpočtu DPH. Použijte "
                       "volbu \"Vyfakturování více DL\"!",
                       title);
 }
