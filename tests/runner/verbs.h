@@ -29,9 +29,9 @@ void addOutputVerbs(Verbs& verbs);
 void addOutsideVerbs(Verbs& verbs);
 /// Companies of many records, for the benchmark.
 void addBenchVerbs(Verbs& verbs);
-/// Changes whenever the generators make other records of the same steps, so that companies kept by an earlier
-/// version are made anew.
-inline constexpr int generatorVersion = 2;
+/// Changes whenever the generators make other records of the same steps, or the tables they fill are laid out
+/// otherwise, so that companies kept by an earlier version are made anew rather than changed at each opening.
+inline constexpr int generatorVersion = 3;
 /// A field of /proc/PROCESS/status, such as "VmHWM", in kB; 0 where it cannot be read.
 qint64 memoryOf(const QString& process, const char* field);
 /// The peak memory of the server's processes that serve the current company, in kB; none on SQLite.

@@ -132,7 +132,8 @@ KOLT_TABLE(Uct2c, uct2c, UCT2, "Účetní deník - archiv")
     JOURNAL_LINE(F)
 #define UCT2R(F) UCT2_LINE(F, Uct2)
 #define UCT2RC(F) UCT2_LINE(F, Uct2c)
-KOLT_TABLE(Uct2r, uct2r, UCT2R, "Řádky účetního deníku")
+// The turnovers are summed by the accounts and the centre of each line.
+KOLT_TABLE(Uct2r, uct2r, UCT2R, "Řádky účetního deníku", KeptKey{md, d, stred})
 KOLT_TABLE(Uct2rc, uct2rc, UCT2RC, "Řádky účetního deníku - archiv")
 
 /// What a document has in both journals of tax records.

@@ -1,5 +1,6 @@
 #include "store/database.h"
 
+#include "store/kept_keys.h"
 #include "store/kept_totals.h"
 #include "store/lock_table.h"
 #include "store/migration.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace kolt {
@@ -211,11 +213,89 @@ std::vector<Values> Database::rows(const Query& query, const Terms& terms)
     return rows;
 }
 
+namespace {
+
+bool isFieldOf(const Term& key, const Table& table, const AnyColumn& field)
+{
+    const Node& node = key.node();
+    return node.kind == Node::Kind::Column && node.column->sameName(field) && node.column->table() == &table;
+}
+
+/// The table of the query, or one that it always joins, whose kept key the keys hold, each field once.
+const Table* keyedAmong(const Query& query, const Terms& keys)
+{
+    std::vector<const Table*> tables{&query.table()};
+    for (const Join& join : query.joins())
+        if (!join.optional)
+            tables.push_back(join.table);
+    for (const Table* table : tables) {
+        const auto once = [&](const AnyColumn& field) {
+            return std::ranges::count_if(keys, [&](const Term& key) { return isFieldOf(key, *table, field); }) == 1;
+        };
+        if (!table->keptKey().empty() && std::ranges::all_of(table->keptKey(), once))
+            return table;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 std::vector<Values> Database::sumsBy(const Query& query, const Terms& keys, const Term& number)
 {
     Terms terms = keys;
     terms.push_back(number);
-    return connection().sumsBy(writer().select(query, terms, RowOrder::Any));
+    const Table* keyed = m_connection->dialect() == Dialect::Postgres ? keyedAmong(query, keys) : nullptr;
+    if (!keyed)
+        return connection().sumsBy(writer().select(query, terms, RowOrder::Any));
+
+    // Grouped by the number of each row's combination of the key and by the other keys; the few groups then get the
+    // combination's texts back, in the places of the keys that asked for them.
+    const Columns& fields = keyed->keptKey();
+    Terms others;
+    std::vector<int> sources; // of each key: the position of its field in the combination, or -1 - its place in others
+    for (const Term& key : keys) {
+        const auto field = std::ranges::find_if(fields, [&](const AnyColumn& each) { return isFieldOf(key, *keyed, each); });
+        if (field != fields.end()) {
+            sources.push_back(static_cast<int>(field - fields.begin()));
+        } else {
+            sources.push_back(-1 - static_cast<int>(others.size()));
+            others.push_back(key);
+        }
+    }
+    others.push_back(number);
+    const std::vector<Values> groups = connection().sumsBy(writer().selectKeptKey(query, *keyed, others));
+    if (groups.empty())
+        return {};
+
+    QStringList numbers;
+    for (const Values& group : groups)
+        numbers << QString::number(group[0].integer());
+    QStringList names;
+    std::vector<Shape> shapes{{Type::Integer}};
+    for (const AnyColumn& field : fields) {
+        names << quoted(field.name());
+        shapes.push_back(keyed->info(field).shape);
+    }
+    std::unordered_map<int, Values> combinations;
+    connection().read({QString("SELECT id, %1 FROM %2 WHERE id IN (%3)")
+                           .arg(names.join(", "), quoted(keysTable(*keyed)), numbers.join(", ")),
+                       {},
+                       shapes},
+                      [&](Values& row) { combinations.emplace(row[0].integer(), Values(row.begin() + 1, row.end())); });
+
+    std::vector<Values> sums;
+    sums.reserve(groups.size());
+    for (const Values& group : groups) {
+        const auto combination = combinations.find(group[0].integer());
+        if (combination == combinations.end())
+            programmingError("a record of " + keyed->name() + " has a number that no combination has");
+        Values row;
+        for (const int source : sources)
+            row.push_back(source >= 0 ? combination->second[source] : group[-source]);
+        row.push_back(group.back());
+        sums.push_back(std::move(row));
+    }
+    return sums;
 }
 
 Values Database::totals(const Query& query, const Terms& numbers)

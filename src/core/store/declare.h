@@ -80,7 +80,8 @@ inline constexpr Of<DateTime> Moment{{Type::DateTime}};
 
 /// Declares the table `name`, as `Struct::table()` and a typed column `Struct::field` for `id` and each field.
 /// `FIELDS(F)` lists `F(field, Type[, "caption"[, Indexed]])`; each `Index{a, b}` after the caption adds an index, and
-/// `KeptTotals{a, b}` has the database keep the sums of those fields (see Table).
+/// `KeptTotals{a, b}` has the database keep the sums of those fields, `KeptKey{a, b}` a number for each combination of
+/// those texts (see Table).
 #define KOLT_TABLE(Struct, name, FIELDS, caption, ...)                                                                 \
     KOLT_TABLE_STRUCT_(Struct, FIELDS) KOLT_TABLE_DEFINITION_(Struct, name, FIELDS, caption, __VA_ARGS__)
 

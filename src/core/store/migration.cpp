@@ -1,5 +1,6 @@
 #include "store/migration.h"
 
+#include "store/kept_keys.h"
 #include "store/kept_totals.h"
 #include "store/lock_table.h"
 #include "store/sql_writer.h"
@@ -76,7 +77,8 @@ QStringList createTable(const Table& table, Dialect dialect)
 
 QStringList addColumns(const Table& table, const QStringList& stored, Dialect dialect)
 {
-    if (!std::ranges::all_of(stored, [&](const QString& name) { return table.find(name); }))
+    const auto known = [&](const QString& name) { return name == keptKeyColumn || table.find(name); };
+    if (!std::ranges::all_of(stored, known))
         throw StoreError(StoreFault::NewerProgram);
     QStringList statements;
     for (const ColumnInfo& info : table.columns())
@@ -197,6 +199,8 @@ QStringList plan(Connection& connection, const Tables& tables, Opening opening)
         statements << changeIndexes(*table, stored.indexes, dialect);
         if (keepsOtherwise(*table, kept))
             statements << keepTotals(*table, dialect);
+        if (const auto keys = stored.columns.find(keysTable(*table)); dialect == Dialect::Postgres)
+            statements << keepKey(*table, keys == stored.columns.end() ? QStringList() : keys->second);
     }
     // A file only looked into keeps the order of its indexes, which differs at most in rare letters.
     if (opening == Opening::ReadOnly)
@@ -239,7 +243,7 @@ void emptyPostgres(Connection& connection, const Tables& tables)
 {
     connection.begin();
     for (const Table* table : tables) {
-        for (const QString& sql : dropKeptTotals(*table))
+        for (const QString& sql : dropKeptTotals(*table) + dropKeptKey(*table))
             connection.execute({sql});
         connection.execute({"DROP TABLE " + quoted(table->name()) + " CASCADE"});
         connection.execute({"DROP SEQUENCE " + quoted(table->name() + "_counter")});

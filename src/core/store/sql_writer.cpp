@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "store/database.h"
+#include "store/kept_keys.h"
 #include "store/node.h"
 
 #include <QJsonArray>
@@ -80,6 +81,22 @@ Statement SqlWriter::select(const Query& query, const Terms& terms, RowOrder ord
     const QString from = fromAndWhere(query);
     return finish("SELECT " + list.join(", ") + from + tail(query, !oneRow && order == RowOrder::Definite),
                   std::move(results));
+}
+
+Statement SqlWriter::selectKeptKey(const Query& query, const Table& keyed, const Terms& terms)
+{
+    enter(query);
+    const auto source = std::ranges::find(m_scopes.back(), &keyed, &Source::table);
+    KOLT_ASSERT(source != m_scopes.back().end() && !source->optional);
+    QStringList list{source->alias + '.' + quoted(keptKeyColumn)};
+    std::vector<Shape> results{integerShape};
+    for (const Term& term : terms) {
+        const Piece piece = write(term);
+        list << piece.sql;
+        results.push_back(piece.shape);
+    }
+    const QString from = fromAndWhere(query);
+    return finish("SELECT " + list.join(", ") + from + tail(query, false), std::move(results));
 }
 
 Statement SqlWriter::selectRecords(const Query& query)

@@ -49,8 +49,10 @@ Table::Table(const char* name, const char* caption, std::vector<ColumnInfo> colu
             m_indexes.push_back(std::move(*index));
         else if (auto* termIndex = std::get_if<TermIndex>(&feature))
             m_termIndexes.push_back(std::move(*termIndex));
+        else if (auto* kept = std::get_if<KeptTotals>(&feature))
+            m_keptTotals = std::move(kept->columns);
         else
-            m_keptTotals = std::move(std::get<KeptTotals>(feature).columns);
+            m_keptKey = std::move(std::get<KeptKey>(feature).columns);
     }
     for (const ColumnInfo& info : m_columns) {
         m_positions.emplace(info.column.key(), static_cast<int>(m_positions.size()));
@@ -61,6 +63,8 @@ Table::Table(const char* name, const char* caption, std::vector<ColumnInfo> colu
         const Type type = info(column).shape.type;
         KOLT_ASSERT(type == Type::Number || type == Type::Integer);
     }
+    for (const AnyColumn& column : m_keptKey)
+        KOLT_ASSERT(info(column).shape.type == Type::Text);
 }
 
 int Table::position(const AnyColumn& column) const

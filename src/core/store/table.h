@@ -108,8 +108,15 @@ struct KeptTotals {
     Columns columns;
 };
 
+/// Text fields by which sums over the table are grouped: on PostgreSQL the database keeps a whole number for each
+/// combination of them that the records hold, and sums grouped by them compare that number in place of the texts.
+struct KeptKey {
+    KeptKey(std::initializer_list<AnyColumn> columns) : columns(columns) {}
+    Columns columns;
+};
+
 /// What a table's declaration adds after its fields.
-using TableFeature = std::variant<Index, TermIndex, KeptTotals>;
+using TableFeature = std::variant<Index, TermIndex, KeptTotals, KeptKey>;
 
 /// The description of a table. Its first column is always `id`.
 class Table {
@@ -125,6 +132,8 @@ public:
     const std::vector<TermIndex>& termIndexes() const { return m_termIndexes; }
     /// The fields whose sums the database keeps; none where it keeps no count either.
     const Columns& keptTotals() const { return m_keptTotals; }
+    /// The text fields whose combinations the database numbers; none where it numbers nothing.
+    const Columns& keptKey() const { return m_keptKey; }
 
     bool has(const AnyColumn& column) const { return m_positions.contains(column.key()); }
     /// A column that the table lacks is a programming error.
@@ -144,6 +153,7 @@ private:
     std::vector<Index> m_indexes;
     std::vector<TermIndex> m_termIndexes;
     Columns m_keptTotals;
+    Columns m_keptKey;
     std::unordered_map<std::uint64_t, int> m_positions;
 };
 
