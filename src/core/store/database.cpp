@@ -254,7 +254,8 @@ std::vector<Values> Database::sumsBy(const Query& query, const Terms& keys, cons
     Terms others;
     std::vector<int> sources; // of each key: the position of its field in the combination, or -1 - its place in others
     for (const Term& key : keys) {
-        const auto field = std::ranges::find_if(fields, [&](const AnyColumn& each) { return isFieldOf(key, *keyed, each); });
+        const auto field =
+            std::ranges::find_if(fields, [&](const AnyColumn& each) { return isFieldOf(key, *keyed, each); });
         if (field != fields.end()) {
             sources.push_back(static_cast<int>(field - fields.begin()));
         } else {

@@ -69,7 +69,8 @@ protected:
     /// By the period and the kept key's fields in another order than the key's, as the turnovers ask.
     std::vector<Values> sums(const Query& lines = approvedLines)
     {
-        return sorted(db.sumsBy(lines, {Posting::centre, Entry::period, Posting::credit, Posting::debit}, Posting::amount));
+        return sorted(
+            db.sumsBy(lines, {Posting::centre, Entry::period, Posting::credit, Posting::debit}, Posting::amount));
     }
 
     ScratchDatabase scratch;
@@ -166,15 +167,15 @@ TEST(KeptKey, IsNumberedWhenADatabaseThatNumberedNothingIsOpenedAndDroppedByOneT
         EXPECT_EQ(count(scratch.location(), "SELECT count(*)::int FROM posting WHERE kolt_key IS NULL"), 0);
     }
     Database later(scratch.location(), plain);
-    const Query lines = Query(PlainPosting::table())
-                            .join(Entry::table(), Entry::id == PlainPosting::id_hlava)
-                            .where(Entry::approved);
-    EXPECT_EQ(sorted(later.sumsBy(lines, {PlainPosting::centre, Entry::period, PlainPosting::credit, PlainPosting::debit},
-                                  PlainPosting::amount)),
-              expected);
+    const Query lines =
+        Query(PlainPosting::table()).join(Entry::table(), Entry::id == PlainPosting::id_hlava).where(Entry::approved);
+    EXPECT_EQ(
+        sorted(later.sumsBy(lines, {PlainPosting::centre, Entry::period, PlainPosting::credit, PlainPosting::debit},
+                            PlainPosting::amount)),
+        expected);
     if (onPostgres()) {
-        EXPECT_EQ(count(scratch.location(), "SELECT count(*)::int FROM pg_tables WHERE tablename = 'kolt_keys_posting'"),
-                  0);
+        EXPECT_EQ(
+            count(scratch.location(), "SELECT count(*)::int FROM pg_tables WHERE tablename = 'kolt_keys_posting'"), 0);
     }
 }
 
