@@ -121,7 +121,8 @@ KOLT_TABLE(Uct6, uct6, UCT6, "Seznam podrozvahových účtů", Index{ucet, stred
 #define UCT2(F)                                                      \
     JOURNAL_DOCUMENT(F)                                              \
     F(puvsloz, Flag)     /* was a compound entry in imported data */
-KOLT_TABLE(Uct2, uct2, UCT2, "Účetní deník")
+// The turnovers are summed by the period of each document.
+KOLT_TABLE(Uct2, uct2, UCT2, "Účetní deník", KeptKey{obdobi})
 KOLT_TABLE(Uct2c, uct2c, UCT2, "Účetní deník - archiv")
 
 /// Journal line: one amount, debited to `md` and credited to `d`.
@@ -132,7 +133,7 @@ KOLT_TABLE(Uct2c, uct2c, UCT2, "Účetní deník - archiv")
     JOURNAL_LINE(F)
 #define UCT2R(F) UCT2_LINE(F, Uct2)
 #define UCT2RC(F) UCT2_LINE(F, Uct2c)
-// The turnovers are summed by the accounts and the centre of each line.
+// And by the accounts and the centre of each line.
 KOLT_TABLE(Uct2r, uct2r, UCT2R, "Řádky účetního deníku", KeptKey{md, d, stred})
 KOLT_TABLE(Uct2rc, uct2rc, UCT2RC, "Řádky účetního deníku - archiv")
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <utility>
 
@@ -221,21 +222,41 @@ bool isFieldOf(const Term& key, const Table& table, const AnyColumn& field)
     return node.kind == Node::Kind::Column && node.column->sameName(field) && node.column->table() == &table;
 }
 
-/// The table of the query, or one that it always joins, whose kept key the keys hold, each field once.
-const Table* keyedAmong(const Query& query, const Terms& keys)
+/// The tables of the query, its own and those that it always joins, whose kept key the keys hold, each field once.
+std::vector<const Table*> keyedAmong(const Query& query, const Terms& keys)
 {
     std::vector<const Table*> tables{&query.table()};
     for (const Join& join : query.joins())
         if (!join.optional)
             tables.push_back(join.table);
-    for (const Table* table : tables) {
+    std::erase_if(tables, [&](const Table* table) {
         const auto once = [&](const AnyColumn& field) {
             return std::ranges::count_if(keys, [&](const Term& key) { return isFieldOf(key, *table, field); }) == 1;
         };
-        if (!table->keptKey().empty() && std::ranges::all_of(table->keptKey(), once))
-            return table;
+        return table->keptKey().empty() || !std::ranges::all_of(table->keptKey(), once);
+    });
+    return tables;
+}
+
+/// The combinations of the table's kept key that have the numbers, by number.
+std::unordered_map<int, Values> combinations(Connection& connection, const Table& table, const std::set<int>& numbers)
+{
+    QStringList names;
+    std::vector<Shape> shapes{{Type::Integer}};
+    for (const AnyColumn& field : table.keptKey()) {
+        names << quoted(field.name());
+        shapes.push_back(table.info(field).shape);
     }
-    return nullptr;
+    QStringList listed;
+    for (const int number : numbers)
+        listed << QString::number(number);
+    std::unordered_map<int, Values> found;
+    connection.read({QString("SELECT id, %1 FROM %2 WHERE id IN (%3)")
+                         .arg(names.join(", "), quoted(keysTable(table)), listed.join(", ")),
+                     {},
+                     shapes},
+                    [&](Values& row) { found.emplace(row[0].integer(), Values(row.begin() + 1, row.end())); });
+    return found;
 }
 
 } // namespace
@@ -244,55 +265,58 @@ std::vector<Values> Database::sumsBy(const Query& query, const Terms& keys, cons
 {
     Terms terms = keys;
     terms.push_back(number);
-    const Table* keyed = m_connection->dialect() == Dialect::Postgres ? keyedAmong(query, keys) : nullptr;
-    if (!keyed)
+    const std::vector<const Table*> keyed =
+        m_connection->dialect() == Dialect::Postgres ? keyedAmong(query, keys) : std::vector<const Table*>();
+    if (keyed.empty())
         return connection().sumsBy(writer().select(query, terms, RowOrder::Any));
 
-    // Grouped by the number of each row's combination of the key and by the other keys; the few groups then get the
-    // combination's texts back, in the places of the keys that asked for them.
-    const Columns& fields = keyed->keptKey();
+    // Grouped by the numbers of the rows' combinations of the kept keys and by the other keys; the few groups then
+    // get the combinations' texts back, in the places of the keys that asked for them.
+    struct Source {
+        int column;     ///< of the grouped statement: a table's number, or another key
+        int field = -1; ///< of the table's combination, for a key that the number stands for
+    };
+    std::vector<Source> sources;
     Terms others;
-    std::vector<int> sources; // of each key: the position of its field in the combination, or -1 - its place in others
     for (const Term& key : keys) {
-        const auto field =
-            std::ranges::find_if(fields, [&](const AnyColumn& each) { return isFieldOf(key, *keyed, each); });
-        if (field != fields.end()) {
-            sources.push_back(static_cast<int>(field - fields.begin()));
-        } else {
-            sources.push_back(-1 - static_cast<int>(others.size()));
-            others.push_back(key);
+        Source source{static_cast<int>(keyed.size() + others.size())};
+        for (std::size_t table = 0; table < keyed.size(); ++table) {
+            const Columns& fields = keyed[table]->keptKey();
+            const auto field = std::ranges::find_if(
+                fields, [&](const AnyColumn& each) { return isFieldOf(key, *keyed[table], each); });
+            if (field != fields.end())
+                source = {static_cast<int>(table), static_cast<int>(field - fields.begin())};
         }
+        if (source.field < 0)
+            others.push_back(key);
+        sources.push_back(source);
     }
     others.push_back(number);
-    const std::vector<Values> groups = connection().sumsBy(writer().selectKeptKey(query, *keyed, others));
+    const std::vector<Values> groups = connection().sumsBy(writer().selectKeptKeys(query, keyed, others));
     if (groups.empty())
         return {};
 
-    QStringList numbers;
-    for (const Values& group : groups)
-        numbers << QString::number(group[0].integer());
-    QStringList names;
-    std::vector<Shape> shapes{{Type::Integer}};
-    for (const AnyColumn& field : fields) {
-        names << quoted(field.name());
-        shapes.push_back(keyed->info(field).shape);
+    std::vector<std::unordered_map<int, Values>> combined;
+    for (std::size_t table = 0; table < keyed.size(); ++table) {
+        std::set<int> numbers;
+        for (const Values& group : groups)
+            numbers.insert(group[table].integer());
+        combined.push_back(combinations(connection(), *keyed[table], numbers));
     }
-    std::unordered_map<int, Values> combinations;
-    connection().read({QString("SELECT id, %1 FROM %2 WHERE id IN (%3)")
-                           .arg(names.join(", "), quoted(keysTable(*keyed)), numbers.join(", ")),
-                       {},
-                       shapes},
-                      [&](Values& row) { combinations.emplace(row[0].integer(), Values(row.begin() + 1, row.end())); });
-
     std::vector<Values> sums;
     sums.reserve(groups.size());
     for (const Values& group : groups) {
-        const auto combination = combinations.find(group[0].integer());
-        if (combination == combinations.end())
-            programmingError("a record of " + keyed->name() + " has a number that no combination has");
         Values row;
-        for (const int source : sources)
-            row.push_back(source >= 0 ? combination->second[source] : group[-source]);
+        for (const Source& source : sources) {
+            if (source.field < 0) {
+                row.push_back(group[source.column]);
+                continue;
+            }
+            const auto combination = combined[source.column].find(group[source.column].integer());
+            if (combination == combined[source.column].end())
+                programmingError("a record of " + keyed[source.column]->name() + " has a number of no combination");
+            row.push_back(combination->second[source.field]);
+        }
         row.push_back(group.back());
         sums.push_back(std::move(row));
     }

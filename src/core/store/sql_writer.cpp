@@ -83,13 +83,17 @@ Statement SqlWriter::select(const Query& query, const Terms& terms, RowOrder ord
                   std::move(results));
 }
 
-Statement SqlWriter::selectKeptKey(const Query& query, const Table& keyed, const Terms& terms)
+Statement SqlWriter::selectKeptKeys(const Query& query, const std::vector<const Table*>& keyed, const Terms& terms)
 {
     enter(query);
-    const auto source = std::ranges::find(m_scopes.back(), &keyed, &Source::table);
-    KOLT_ASSERT(source != m_scopes.back().end() && !source->optional);
-    QStringList list{source->alias + '.' + quoted(keptKeyColumn)};
-    std::vector<Shape> results{integerShape};
+    QStringList list;
+    std::vector<Shape> results;
+    for (const Table* table : keyed) {
+        const auto source = std::ranges::find(m_scopes.back(), table, &Source::table);
+        KOLT_ASSERT(source != m_scopes.back().end() && !source->optional);
+        list << source->alias + '.' + quoted(keptKeyColumn);
+        results.push_back(integerShape);
+    }
     for (const Term& term : terms) {
         const Piece piece = write(term);
         list << piece.sql;

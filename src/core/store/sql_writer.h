@@ -19,9 +19,9 @@ public:
     explicit SqlWriter(Dialect dialect) : m_dialect(dialect) {}
 
     Statement select(const Query& query, const Terms& terms, RowOrder order = RowOrder::Definite);
-    /// The number that the database keeps of the combination of `keyed`'s key in each row, followed by the terms, in
-    /// no order; `keyed` is the query's table or one that it joins, never optionally.
-    Statement selectKeptKey(const Query& query, const Table& keyed, const Terms& terms);
+    /// The numbers that the database keeps of the combinations of the `keyed` tables' keys in each row, followed by
+    /// the terms, in no order; each of `keyed` is the query's table or one that it joins, never optionally.
+    Statement selectKeptKeys(const Query& query, const std::vector<const Table*>& keyed, const Terms& terms);
     Statement selectRecords(const Query& query);
     /// One row if the query finds anything.
     Statement selectAny(const Query& query);

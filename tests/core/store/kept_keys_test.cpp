@@ -12,7 +12,7 @@ namespace kolt {
 #define ENTRY(F)                          \
     F(period,   Code(2), "Období")        \
     F(approved, Flag,    "Schváleno")
-KOLT_TABLE(Entry, entry, ENTRY, "Doklady")
+KOLT_TABLE(Entry, entry, ENTRY, "Doklady", KeptKey{period})
 
 #define POSTING(F)                        \
     F(id_hlava, Parent<Entry>)            \
