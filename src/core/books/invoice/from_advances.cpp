@@ -275,10 +275,18 @@ Record rowDeduction(InvoiceDocument document, const PayingBook& book, const Reco
     line.set(field::bapoza, book.mark).set(field::id_bapo, row.id()).set(field::dokladdz, header[field::doklad]);
     line.set(field::variabil, advance[Poh3::variabil]).set(field::paidOn, header[field::paidOn]);
     line.set(field::mena, valueOr(row, field::pmena)).set(field::kurz, Decimal());
-    line.set(field::kc, row[field::kcs]).set(field::castka, row[field::castka]);
+    line.set(field::castka, row[field::castka]);
     line.set(field::fcastka, paidInOther ? valueOr(row, field::pcastka) : row[field::castka]);
+    // A row of an account in crowns that paid an invoice in another currency may hold its amount in that currency
+    // alone: its crowns are then those of the invoice's rate.
+    const Record& invoice = document.header;
+    const Decimal crowns = row[field::kcs].isZero() && !isHomeCurrency(document.company, invoice[field::mena])
+                               ? AppKody::Castka_Cizi_Kc(document.company, line[field::fcastka], invoice[field::mena],
+                                                         invoice[field::kurz])
+                               : row[field::kcs];
+    line.set(field::kc, crowns);
     Breakdown base;
-    base.base[Slot::Zero] = row[field::kcs];
+    base.base[Slot::Zero] = crowns;
     advanceInHome.write(line, base);
     Breakdown inCurrency;
     inCurrency.base[Slot::Zero] = line[field::fcastka];
