@@ -376,12 +376,12 @@ Record pickedDeliveryNote(Database& notes, const NoteScope& scope, Id id, const 
     return *note;
 }
 
-void requireOneVatMethod(const Records& notes)
+const QString mixedVatMethods = "Nelze pokračovat ve fakturaci, protože výdejky nemají shodný způsob výpočtu DPH. "
+                                "Použijte volbu \"Vyfakturování více DL\"!";
+
+bool haveOneVatMethod(const Records& notes)
 {
-    if (std::ranges::any_of(notes, [&](const Record& note) { return note[N::lsdph] != notes.front()[N::lsdph]; }))
-        throw Refusal("Nelze pokračovat ve fakturaci, protože výdejky nemají shodný způsob výpočtu DPH. Použijte "
-                      "volbu \"Vyfakturování více DL\"!",
-                      title);
+    return std::ranges::all_of(notes, [&](const Record& note) { return note[N::lsdph] == notes.front()[N::lsdph]; });
 }
 
 bool buildFromNotes(InvoiceDocument document, Database& notes, const Records& deliveryNotes, NoteRoad road,
