@@ -22,6 +22,8 @@
 
 #include <QScopedValueRollback>
 
+#include <array>
+
 namespace kolt {
 
 namespace {
@@ -151,6 +153,13 @@ bool frmPoh1::pridejh()
         return finishDeliveryNotes(*road);
     if (m_newInvoices.choice().nTypFa == TypFa::DleZakazky)
         return invoiceJob();
+    // The types that are made by a plain new invoice; any other has no road here.
+    using enum TypFa;
+    if (std::ranges::count(std::array{Skladova, Textova, BezRadku, TextovaPoh, Cenikova},
+                           m_newInvoices.choice().nTypFa) == 0) {
+        oMsg.Vystraha("Neznámý typ fakturace!", "Vytvoření nové " + invoice.profile.nounGenitive);
+        return false;
+    }
     return frmhlav::pridejh();
 }
 

@@ -82,11 +82,10 @@ std::optional<std::optional<std::pair<Date, Date>>> askRange(Aplikace& oApp, con
             throw Refusal("Zadejte období od - do.", title);
         return true;
     };
-    const Item content =
-        Stack{label(customer[Cisico::ico] + "  " + customer[Cisico::nazev]),
-              Form{field("Jen dodací listy z období", ranged, types::Flag),
-                   Row{field("Od", from, types::Day).enabledIf([&ranged] { return ranged; }),
-                       field("Do", to, types::Day).enabledIf([&ranged] { return ranged; })}}};
+    const Item content = Stack{label(customer[Cisico::ico] + "  " + customer[Cisico::nazev]),
+                               Form{field("Jen dodací listy z období", ranged, types::Flag),
+                                    Row{field("Od", from, types::Day).enabledIf([&ranged] { return ranged; }),
+                                        field("Do", to, types::Day).enabledIf([&ranged] { return ranged; })}}};
     if (!dialog.run(content))
         return std::nullopt;
     if (!ranged)
@@ -235,8 +234,7 @@ bool frmPoh1::finishDeliveryNotes(NoteRoad road)
     if (collective) {
         const frmteplo waiting(oApp, "Zapisuji nevyfakturované dodací listy do faktury. Čekejte...");
         buildCollective(invoice.document(), notesDb, locked, customerNumber);
-    }
-    else if (buildFromNotes(invoice.document(), notesDb, locked, road, homePrices))
+    } else if (buildFromNotes(invoice.document(), notesDb, locked, road, homePrices))
         return true;
     invoice.VypFaktur(DiscountSource::Stored);
     return true;
