@@ -15,6 +15,10 @@ choose "dle více dodacích listů"
 press "OK"
 find 25063677
 press "OK"
+# None is marked at first; the space bar marks one.
+key Space
+key Down
+key Space
 screenshot several-notes-mark
 press "OK"
 expect "Odběratel" 25063677
@@ -48,6 +52,9 @@ press "OK"
 find 25063677
 press "OK"
 screenshot several-notes-restricted
+press "OK"
+expect message "Označte alespoň jeden dodací list."
+press "Označit vše"
 tick "Sběrná faktura"
 press "OK"
 page "Řádky"

@@ -65,6 +65,7 @@ press "Nová faktura"
 choose "dle více zálohových faktur (z Pohledávek)"
 press "OK"
 press "OK"
+press "Označit vše"
 screenshot final-several-mark
 press "OK"
 # The third is unpaid, beyond the credit that the customer may still draw; the invoice is made all the same.
