@@ -76,3 +76,8 @@ find 25063677
 press "OK"
 press "OK"
 expect message "Všechny dodací listy pro daného odběratele již byly vyfakturovány!"
+# The register of delivery notes shows that user the notes of those warehouses alone.
+open SklVyd
+expect list "Doklad" "Sklad"
+  DL0005 10
+screenshot delivery-notes-restricted-register
