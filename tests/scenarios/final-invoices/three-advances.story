@@ -99,3 +99,10 @@ expect table poh3 doklad konecnafa
 expect table bankar spardoklad doklad_fa
   26200001 26100001
   26200002 ""
+# They may be chosen again, and the list says which final invoice each has.
+press "Nová faktura"
+choose "dle více zálohových faktur (z Pohledávek)"
+press "OK"
+press "OK"
+screenshot final-several-again
+press "Storno"

@@ -50,9 +50,11 @@ std::optional<MarkedAdvances> markAdvances(Aplikace& oApp, const Record& custome
                     .group = "Zálohové faktury",
                     .option = "Textová faktura",
                     .noneMarked = "Označte alespoň jednu zálohovou fakturu."};
+    // One that has a final invoice already may be chosen again; the list says so.
     for (const Record& each : offered)
         marking.lines << each[Poh3::doklad] + "  " + each[Poh3::vystavena].toCzech() + "  " +
-                             each[Poh3::kcs].toCzech() + " " + each[Poh3::mena];
+                             each[Poh3::castka].toCzech() + " " + each[Poh3::mena] +
+                             (each[Poh3::konecnafa].isEmpty() ? QString() : "  konečná fa " + each[Poh3::konecnafa]);
     const std::optional<Marked> marked = markDocuments(oApp, marking);
     if (!marked)
         return std::nullopt;
