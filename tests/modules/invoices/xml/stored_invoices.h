@@ -3,7 +3,7 @@
 #include "books/vat/vat_slots.h"
 #include "company/keys/identity.h"
 #include "invoices/xml/stored_document.h"
-#include "schema/invoices.h"
+#include "schema/advances.h"
 #include "schema/partners.h"
 #include "support/test_company.h"
 #include "support/testing.h"
@@ -59,6 +59,26 @@ protected:
     TradeDocument document(const Record& header, const Records& rows = {row()})
     {
         return readIssuedInvoice(company, store(header, rows)).value();
+    }
+
+    /// An advance invoice with the header and rows of an invoice of the fixture.
+    static Record advance(const Record& header = invoice("ZF26001"))
+    {
+        return Record(Poh3::table()).copyMatching(header).set(Poh3::typfa, TypZalohy::Textova);
+    }
+
+    Record storeAdvance(const Record& header, const Records& rows = {row()})
+    {
+        Record advance = header.table() == Poh3::table() ? header : StoredInvoices::advance(header);
+        db.insert(advance);
+        for (const Record& row : rows)
+            db.insert(Record(Poh3r::table()).copyMatching(row).set(Poh3r::id_hlava, advance.id()));
+        return advance;
+    }
+
+    TradeDocument advanceDocument(const Record& header, const Records& rows = {row()})
+    {
+        return readIssuedAdvance(company, storeAdvance(header, rows)).value();
     }
 
     Id customer = 0;
