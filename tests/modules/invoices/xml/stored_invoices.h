@@ -3,12 +3,26 @@
 #include "books/vat/vat_slots.h"
 #include "company/keys/identity.h"
 #include "invoices/xml/stored_document.h"
+#include "platform/xml.h"
 #include "schema/advances.h"
 #include "schema/partners.h"
 #include "support/test_company.h"
 #include "support/testing.h"
 
 namespace kolt {
+
+using Texts = std::vector<std::pair<QString, QString>>;
+
+/// Each path with the texts of all its elements, joined by "|".
+inline void expectTexts(const XmlElement& root, const Texts& expected)
+{
+    for (const auto& [path, texts] : expected) {
+        QStringList found;
+        for (const XmlElement* element : root.all(path))
+            found << element->text;
+        EXPECT_EQ(found.join('|'), texts) << path.toStdString();
+    }
+}
 
 /// A company with one customer, and invoices stored with totals worked out by hand.
 class StoredInvoices : public testing::Test, public TestCompany {
