@@ -12,6 +12,7 @@ type kcs 2000
 press "Uložení zápisu"
 setting nVrkCert 2
 setting cVrkPoh3Exp "$TMP"
+screenshot advance-xml-window
 
 page "Faktura"
 press "Export faktury do XML souboru."
