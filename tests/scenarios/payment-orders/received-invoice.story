@@ -24,8 +24,6 @@ press "Vytvoření souboru příkazů pro homebanking"
 choose "Z účtu" 1
 press "OK"
 answer "přehled příkazů" "Ne"
-choose "nevynechat nic"
-press "OK"
 expect message "Soubor příkazů k úhradě byl vytvořen"
 answer "datum úhrady" "Ano"
 expect table banprik zaplaceno tst_stav tbu_stav

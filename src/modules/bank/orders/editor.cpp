@@ -31,9 +31,12 @@ CodeList description(bool abroad)
         .defaults = [](Editor&, Record& order) { order.set(Banprik::typ, "P").set(Banprik::zaplatit, true); },
         .hiddenTools = {},
         .setUp =
-            [](CodeListEditor& editor) {
+            [abroad](CodeListEditor& editor) {
                 editor.cUserFilter = paymentOrderType();
                 editor.showTools({Tool::copydok, Tool::mmedia, Tool::suma, Tool::tisk, Tool::exdat});
+                // Orders abroad are listed only: the forms and the home-banking file are of domestic orders.
+                if (abroad)
+                    editor.hideTools({Tool::tisk});
             },
     };
 }
