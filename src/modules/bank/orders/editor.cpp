@@ -28,7 +28,12 @@ CodeList description(bool abroad)
         .area = "Banka",
         .payrollArea = "CisJine",
         .caption = abroad ? "Zahraniční příkazy k úhradě" : paymentOrdersTitle,
-        .defaults = [](Editor&, Record& order) { order.set(Banprik::typ, "P").set(Banprik::zaplatit, true); },
+        .defaults =
+            [](Editor& editor, Record& order) {
+                order.set(Banprik::typ, "P").set(Banprik::zaplatit, true);
+                // The payee's account comes first; the own account is one of few.
+                editor.focus(Banprik::ucet);
+            },
         .hiddenTools = {},
         .setUp =
             [abroad](CodeListEditor& editor) {
