@@ -28,9 +28,13 @@ Item documentGroup(frmZap1& editor)
         partnerNameField(editor, On::Header),
     };
     if (editor.foreign) {
-        const CurrencyProfile profile{.rateDate = [&editor] { return editor.header[Zapoc1::zaplaceno]; },
-                                      .changed = [&editor] { editor.recompute(); },
-                                      .title = title};
+        // An income is valued at the selling rate, an expense at the buying one.
+        const CurrencyProfile profile{
+            .rateDate = [&editor] { return editor.header[Zapoc1::zaplaceno]; },
+            .changed = [&editor] { editor.recompute(); },
+            .title = title,
+            .rateKind = [&editor] { return editor.isReceipt() ? RateKind::Prodej : RateKind::Nakup; },
+            .rateQuestion = "Přejete si načíst nový kurz z Kurzovního lístku?"};
         fields.push_back(Row{currencyField(editor, profile), rateField(editor, profile)});
         fields.push_back(amountField(editor, On::Header, Zapoc1::castka, "Částka"));
         fields.push_back(amountField(editor, On::Header, Zapoc1::kcs, "Částka Kč").bold());
@@ -43,11 +47,46 @@ Item documentGroup(frmZap1& editor)
     return Group{"Doklad", Form(fields)};
 }
 
+struct SearchButton {
+    PairingCode sparevid;
+    const char* caption;
+    const char* tooltip;
+};
+
+constexpr SearchButton searchButtons[] = {
+    {PairingCode::Invoice, "&FAK..", "Dohledání variabilního symbolu v evidenci faktur."},
+    {PairingCode::Advance, "ZA&L..", "Dohledání variabilního symbolu v evidenci zálohových faktur."},
+    {PairingCode::Other, "O&ST..", "Dohledání variabilního symbolu v evidenci ostatních pohledávek/závazků."},
+    {PairingCode::Recurring, "&OPA..", "Dohledání variabilního symbolu v evidenci opakujících se plateb."},
+    {PairingCode::Customs, "&JCD..", "Dohledání variabilního symbolu v evidenci JCD."},
+};
+
+/// The search buttons of the pre-pairing. Each may pick a paid document, which the information then names; customs
+/// declarations are searched for expenses only.
+Item searchButtonsOf(frmZap1& editor)
+{
+    Items row;
+    for (const auto& [code, caption, tooltip] : searchButtons) {
+        if (!editor.book.pairingRules.pays(code))
+            continue;
+        Button button(caption, [&editor, code] {
+            if (code == PairingCode::Customs && !editor.isExpenditure())
+                return editor.oMsg.Info("Hledání v evidenci JCD nemá u přijatých plateb smysl.", setOffsTitle);
+            editor.pickPaidDocument(On::Header, code, false);
+        });
+        button.tooltip(tooltip).enabledIf(&MoneyEditor::amountsAreOpen);
+        if (code == PairingCode::Customs)
+            button.enabledIf(&MoneyEditor::isExpenditure);
+        row.push_back(button);
+    }
+    return Row(row);
+}
+
 Item pairingGroup(frmZap1& editor)
 {
     return Group{"Předpárování dle variabilního symbolu", Form{
         symbolField(editor, On::Header),
-        pairingButtons(editor, On::Header),
+        searchButtonsOf(editor),
         pairedTick(editor, On::Header),
         paidRegisterField(editor, On::Header),
         paidDocumentField(editor, On::Header),
