@@ -24,6 +24,7 @@ expect table poh1 zaplcastka zaplkcs zaplaceno
 expect table uct2 zdroj
   "Provedené zahr. zápočty"
 press "Součty"
+expect window "Zahraniční zápočty"
 expect totals "Příjem" "100,00"
 expect totals "Příjem v Kč" "2 500,00"
 press "OK"

@@ -81,6 +81,7 @@ expect table zapoc1 doklad=Z-2 kcs sparovano pcastka
 page "Zaúčtování"
 screenshot set-off-posting
 press "Součty"
+expect window "Zápočty"
 expect totals "Příjem" "1 000,00"
 expect totals "Výdej" "600,00"
 press "OK"
@@ -88,6 +89,7 @@ press "Grafy a tabulky"
 choose "Obrat dle provedených zápočtů"
 page "Tabulka"
 expect list "Datum" "Příjem" "Výdej"
+  10.03.2026 "1 000,00" "0,00"
   10.03.2026 "1 000,00" "600,00"
 press "Zavřít"
 

@@ -155,16 +155,18 @@ void frmZap1::suma()
     const Term in = sumOfDirection("P", field::kcs);
     const Term out = sumOfDirection("V", field::kcs);
     if (!foreign)
-        return frmSuma(*this, {{"Příjem", {in}}, {"Výdej", {out}, TotalsLine::Ruled}, {"Příjem - výdej", {in - out}}});
+        return frmSuma(oApp, "Zápočty", selection(),
+                       {{"Příjem", {in}}, {"Výdej", {out}, TotalsLine::Ruled}, {"Příjem - výdej", {in - out}}});
     // The amounts of all currencies are added together.
     const Term inCurrency = sumOfDirection("P", field::castka);
     const Term outCurrency = sumOfDirection("V", field::castka);
-    frmSuma(*this, {{"Příjem", {inCurrency}},
-                    {"Výdej", {outCurrency}, TotalsLine::Ruled},
-                    {"Příjem - výdej", {inCurrency - outCurrency}, TotalsLine::Ruled},
-                    {"Příjem v Kč", {in}},
-                    {"Výdej v Kč", {out}, TotalsLine::Ruled},
-                    {"Příjem Kč - výdej Kč", {in - out}}});
+    frmSuma(oApp, "Zahraniční zápočty", selection(),
+            {{"Příjem", {inCurrency}},
+             {"Výdej", {outCurrency}, TotalsLine::Ruled},
+             {"Příjem - výdej", {inCurrency - outCurrency}, TotalsLine::Ruled},
+             {"Příjem v Kč", {in}},
+             {"Výdej v Kč", {out}, TotalsLine::Ruled},
+             {"Příjem Kč - výdej Kč", {in - out}}});
 }
 
 void frmZap1::exdat()
@@ -186,8 +188,15 @@ void frmZap1::grafy()
         return ChartAmounts{listed.where(direction), field::datum, field::kcs};
     };
     const QString turnover = foreign ? "Obrat dle provedených zahraničních zápočtů" : "Obrat dle provedených zápočtů";
-    const auto running = [this, of, turnover] {
-        return runningChart(db, turnover, {{"Příjem", {of(field::pv == "P")}}, {"Výdej", {of(field::pv != "P")}}});
+    // A point for each set-off, in the order of their dates.
+    const auto running = [this, listed, turnover] {
+        Chart chart{turnover, Chart::Lines, {"Příjem", "Výdej"}, {}};
+        std::vector<Decimal> sums(2);
+        for (const Record& setOff : db.select(listed.unordered().orderBy(field::datum).orderBy(idColumn))) {
+            sums[setOff[field::pv] == "P" ? 0 : 1] += setOff[field::kcs];
+            chart.points.push_back({setOff[field::datum], sums});
+        }
+        return chart;
     };
     const auto byMonth = [this, of, turnover] {
         const QString year = company[cVrkRok].trimmed();
