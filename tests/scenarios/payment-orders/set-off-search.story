@@ -51,3 +51,28 @@ answer "Přejete si přepočítat částku Kč?" "Ano"
 expect "Kurz" "23,000"
 expect "Částka Kč" "2 300,00"
 press "Obnovení původního stavu"
+
+# The first foreign set-off, without currency or rate, takes those of the invoice that it pays and computes crowns
+# without asking; a set-off that holds crowns asks once before the pick replaces them.
+press "Nový zápis"
+choose "P/V" P
+type "Druh" ZP
+type "Č.zápočtu" ZZ-2
+type "Započteno" 10.3.2026
+expect "Měna" ""
+type "Variab.symbol" 26100002
+press "FAK.."
+press "OK"
+expect "Měna" EUR
+expect "Kurz" "26,000"
+expect "Částka" "100,00"
+expect "Částka Kč" "2 600,00"
+type "Částka Kč" 2550
+press "FAK.."
+press "OK"
+answer "Přejete si přepočítat částku Kč?" "Ne"
+expect "Částka" "100,00"
+expect "Částka Kč" "2 550,00"
+press "Uložení zápisu"
+expect table zapoc1_z doklad mena kurz castka kcs
+  ZZ-2 EUR 26 100.00 2550.00

@@ -69,6 +69,24 @@ bool frmZap1::validace()
     return MoneyEditor::validace();
 }
 
+/// A foreign set-off takes the currency of what it pays, and what is left of it in that currency; the rate of a new
+/// currency and the amount in crowns change on the user's word where they hold one already.
+void frmZap1::tookPaidDocument(On, const Record& before)
+{
+    if (!foreign)
+        return;
+    header.set(field::kcs, before[field::kcs]);
+    const QString paidIn = header[field::pmena];
+    if (!paidIn.isEmpty() && paidIn != header[field::mena]) {
+        header.set(field::mena, paidIn).set(field::castka, header[field::pcastka]);
+        const Decimal listed = AppKody::dejkurz(company, paidIn, header[field::paidOn], rateKind());
+        if (header[field::kurz].isZero() ||
+            oMsg.lAnoNe("Přejete si načíst nový kurz z Kurzovního lístku?", false, "Načtení kurzu"))
+            header.set(field::kurz, listed);
+    }
+    recompute();
+}
+
 void frmZap1::recompute()
 {
     VypCelkem(document(), header);

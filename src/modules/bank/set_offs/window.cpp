@@ -28,12 +28,11 @@ Item documentGroup(frmZap1& editor)
         partnerNameField(editor, On::Header),
     };
     if (editor.foreign) {
-        // An income is valued at the selling rate, an expense at the buying one.
         const CurrencyProfile profile{
             .rateDate = [&editor] { return editor.header[Zapoc1::zaplaceno]; },
             .changed = [&editor] { editor.recompute(); },
             .title = title,
-            .rateKind = [&editor] { return editor.isReceipt() ? RateKind::Prodej : RateKind::Nakup; },
+            .rateKind = [&editor] { return editor.rateKind(); },
             .rateQuestion = "Přejete si načíst nový kurz z Kurzovního lístku?"};
         fields.push_back(Row{currencyField(editor, profile), rateField(editor, profile)});
         fields.push_back(amountField(editor, On::Header, Zapoc1::castka, "Částka"));
