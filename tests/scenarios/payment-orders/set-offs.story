@@ -51,6 +51,8 @@ expect table uct2r md d kcs
 page "Doklad"
 
 # The next set-off proposes the last one's number, direction, kind and date; the user turns it to the payable.
+# Without periods by the month of the accounting case it is posted into the period of set-offs.
+setting lVrkAutoObdobi ne
 press "Nový zápis"
 expect "Č.zápočtu" Z-1
 choose "P/V" V
@@ -61,6 +63,8 @@ expect "Částka Kč" "1 000,00"
 press "Uložení zápisu"
 expect table zav1 zaplkcs zaplaceno
   1000.00 ano
+expect table uct2 doklad=Z-2 obdobi
+  01
 
 # Edited, the set-off pays what it now says; withdrawn from its pairing, it pays nothing.
 press "Oprava zápisu"
