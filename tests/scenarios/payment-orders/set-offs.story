@@ -43,7 +43,11 @@ type "Dal" 311000
 type "Kč" 200
 screenshot posting-line-split
 press "OK"
+choose "Úč.období" 05
+type "Obsah dokladu" "Zápočet s Alfou"
 press "Uložení zápisu"
+expect table uct2 doklad=Z-1 obdobi obsah
+  05 "Zápočet s Alfou"
 expect table uct2r md d kcs
   395000 311000 500.00
   395000 311000 300.00

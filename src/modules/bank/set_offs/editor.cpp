@@ -25,6 +25,7 @@ frmZap1::frmZap1(Aplikace& oApp, bool foreign)
     if (!foreign)
         offerTransfer(transfers::setOffs());
     journal.offersSplit = true;
+    journal.offerHead();
 }
 
 void frmZap1::Init()

@@ -99,7 +99,8 @@ RegisterLayout setOffsLayout(frmZap1& editor)
 {
     return {.columns = {field("Doklad", Zapoc1::doklad), field("Datum", Zapoc1::datum), field("P/V", Zapoc1::pv),
                         field("Druh", Zapoc1::druh), field("Firma", Zapoc1::organ), field("Částka Kč", Zapoc1::kcs)},
-            .pages = {headerPage(Row{documentGroup(editor), Stack{pairingGroup(editor), gap()}}), postingPage(editor)}};
+            .pages = {headerPage(Row{documentGroup(editor), Stack{pairingGroup(editor), gap()}}),
+                      postingPage(editor.journal, field("Částka dokladu", field::kcs))}};
 }
 
 void addSetOffs(Catalogue& catalogue)
