@@ -97,8 +97,14 @@ Item pairingGroup(frmZap1& editor)
 
 RegisterLayout setOffsLayout(frmZap1& editor)
 {
-    return {.columns = {field("Doklad", Zapoc1::doklad), field("Datum", Zapoc1::datum), field("P/V", Zapoc1::pv),
-                        field("Druh", Zapoc1::druh), field("Firma", Zapoc1::organ), field("Částka Kč", Zapoc1::kcs)},
+    Fields columns{field("Doklad", Zapoc1::doklad), field("Datum", Zapoc1::datum), field("P/V", Zapoc1::pv),
+                   field("Druh", Zapoc1::druh), field("Firma", Zapoc1::organ)};
+    if (editor.foreign)
+        columns.insert(columns.end(),
+                       {field("Měna", Zapoc1::mena), field("Částka", Zapoc1::castka), field("Kč", Zapoc1::kcs)});
+    else
+        columns.push_back(field("Částka Kč", Zapoc1::kcs));
+    return {.columns = columns,
             .pages = {headerPage(Row{documentGroup(editor), Stack{pairingGroup(editor), gap()}}),
                       postingPage(editor.journal, field("Částka dokladu", field::kcs))}};
 }
