@@ -1,10 +1,11 @@
-# The search buttons of a set-off: the first set-off, without a direction yet, searches the receivables; customs
-# declarations are searched for expenses only. A foreign set-off takes the selling rate for an income, and asks
+# The search buttons of a set-off: the first set-off, without a direction yet, searches the receivables, and keeps its
+# own centre; customs declarations are searched for expenses only. A foreign set-off takes the selling rate for an income, and asks
 # before a new currency's rate replaces the one it has.
 change kurzy mena=EUR set devizy=25 vnakup=24 vprodej=26
 given kurzy mena=USD nazev="americký dolar" devizy=22 vnakup=21 vprodej=23
 given cisico ico=25063677 nazev="Alfa s.r.o."
-given invoice doklad=26100001 variabil=26100001 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=CZK kurz=1
+given cisstred stred=PRAHA nazev="Praha"
+given invoice doklad=26100001 variabil=26100001 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=CZK kurz=1 stred=PRAHA
   kcs dan
   1000 0
 given invoice doklad=26100002 variabil=26100002 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=EUR kurz=25 radkycizi=ano
@@ -24,6 +25,7 @@ expect window "Vyhledejte variabilní symbol:"
 press "OK"
 expect "Variab.symbol" 26100001
 expect "Částka Kč" "1 000,00"
+expect "Středisko" ""
 screenshot set-off-search
 press "Obnovení původního stavu"
 

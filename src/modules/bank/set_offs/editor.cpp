@@ -74,6 +74,8 @@ bool frmZap1::validace()
 /// currency and the amount in crowns change on the user's word where they hold one already.
 void frmZap1::tookPaidDocument(On, const Record& before)
 {
+    // The centre is the set-off's own.
+    header.set(field::stred, before[field::stred]);
     if (!foreign)
         return;
     header.set(field::kcs, before[field::kcs]);
