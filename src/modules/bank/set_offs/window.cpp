@@ -81,13 +81,35 @@ Item searchButtonsOf(frmZap1& editor)
     return Row(row);
 }
 
+/// The registers that a set-off of its direction pays.
+Options paidRegisters(const frmZap1& editor)
+{
+    const bool in = editor.isReceipt();
+    if (editor.foreign)
+        return {{"", ""},
+                {"FAK", in ? "FAK  Evidence vydaných faktur" : "FAK  Evidence přijatých faktur"},
+                {"ZAL", in ? "ZAL  Evidence vydaných zálohových faktur" : "ZAL  Evidence přijatých zálohových faktur"}};
+    if (in)
+        return {{"", ""},
+                {"FAK", "FAK  Evidence vydaných faktur"},
+                {"ZAL", "ZAL  Evidence zálohových faktur"},
+                {"OST", "OST  Ostatní pohledávky"},
+                {"OPA", "OPA  Opakující se platby"}};
+    return {{"", ""},
+            {"FAK", "FAK  Evidence přijatých faktur"},
+            {"ZAL", "ZAL  Evidence zálohových faktur"},
+            {"JSD", "JSD  Evidence JCD"},
+            {"OST", "OST  Ostatní závazky"},
+            {"OPA", "OPA  Opakující se platby"}};
+}
+
 Item pairingGroup(frmZap1& editor)
 {
     return Group{"Předpárování dle variabilního symbolu", Form{
         symbolField(editor, On::Header),
         searchButtonsOf(editor),
         pairedTick(editor, On::Header),
-        paidRegisterField(editor, On::Header),
+        field("s evidencí", field::sparevid).options([&editor] { return paidRegisters(editor); }).readOnly(),
         paidDocumentField(editor, On::Header),
     }};
 }
