@@ -63,6 +63,8 @@ type "Druh" ZP
 type "Č.zápočtu" ZZ-2
 type "Započteno" 10.3.2026
 expect "Měna" ""
+pass "Měna"
+expect message "Není uvedena měna!"
 type "Variab.symbol" 26100002
 press "FAK.."
 press "OK"

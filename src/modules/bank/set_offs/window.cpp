@@ -34,7 +34,8 @@ Item documentGroup(frmZap1& editor)
             .title = title,
             .rateKind = [&editor] { return editor.rateKind(); },
             .rateQuestion = "Přejete si načíst nový kurz z Kurzovního lístku?"};
-        fields.push_back(Row{currencyField(editor, profile), rateField(editor, profile)});
+        fields.push_back(Row{currencyField(editor, profile).required("Není uvedena měna!", title).opensWhenEmpty(),
+                             rateField(editor, profile)});
         fields.push_back(amountField(editor, On::Header, Zapoc1::castka, "Částka"));
         fields.push_back(amountField(editor, On::Header, Zapoc1::kcs, "Částka Kč").bold());
     } else {
