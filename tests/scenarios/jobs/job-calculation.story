@@ -66,6 +66,11 @@ type "Soubor" "$TMP/material-souhrn"
 press "OK"
 expect file "$TMP/material.pdf" "Rozpis materiálu" "V26001 02.03.2026 Alfa s.r.o. CEM 10,0000 1 500,00"
 expect file "$TMP/material-souhrn.pdf" "Rozpis materiálu sumárně" "CEM 10,0000 1 500,00"
+press "Zobrazení zdrojového dokladu."
+expect window "Dodací listy"
+expect current Doklad V26001
+screenshot job-issue-note
+page "Evidence zakázek"
 page "Rozpis - příjem"
 expect list Faktura Text "Kč bez DPH"
   FV26001 Materiál "4 000,00"

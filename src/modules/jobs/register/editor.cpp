@@ -20,6 +20,7 @@
 #include "schema/partners.h"
 #include "schema/payables.h"
 #include "schema/references.h"
+#include "schema/stock.h"
 #include "ui/grid.h"
 
 namespace kolt {
@@ -365,6 +366,8 @@ struct SourceWindow {
 };
 
 const SourceWindow sourceWindows[] = {
+    {JobSource::MaterialIssue, "SklVyd", "", Sklpoh::id},
+    {JobSource::ServiceIssue, "SklVyd", "", Sklpoh::id},
     {JobSource::IssuedInvoice, "Poh1", "Poh1Archiv", Poh1::id},
     {JobSource::ReceivedInvoice, "Zav1", "", Zav1::id},
     {JobSource::CashExpenditure, "Poklad", "PokladArchiv", Poklad::id},
@@ -387,7 +390,6 @@ bool frmZak1::hasSourceWindow() const
     return windowOf(m_shownDetail) != nullptr;
 }
 
-/// The stock issue notes have no window in these books.
 void frmZak1::synch()
 {
     const SourceWindow* shown = windowOf(m_shownDetail);
