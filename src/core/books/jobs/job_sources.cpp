@@ -9,6 +9,7 @@
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
 #include "schema/payables.h"
+#include "schema/payroll.h"
 #include "schema/stock.h"
 #include "store/database.h"
 
@@ -135,6 +136,24 @@ SourceQuery generalDocuments()
     };
 }
 
+/// The wage costs of the payroll closings, each row for its job.
+SourceQuery payrollClosings()
+{
+    return {
+        .query = Query(Mzd6r::table()).join(Mzd6::table(), Mzd6::id == Mzd6r::id_hlava),
+        .ofJob = [](const QString& job) { return Mzd6r::zakazka == job; },
+        .job = Mzd6r::zakazka,
+        .document = Mzd6r::id_hlava,
+        .row = Mzd6r::id,
+        .date = Mzd6::datum,
+        .amount = Mzd6r::kcs,
+        .doklad = Mzd6::doklad,
+        .partner = Mzd6::variabil,
+        .text = choose(Mzd6r::obsah == "", Mzd6::obsah, Mzd6r::obsah),
+        .closed = Mzd6::stara,
+    };
+}
+
 /// A row names its own job, or leaves it to its invoice's.
 SourceQuery issuedInvoiceRows()
 {
@@ -194,7 +213,7 @@ std::vector<SourceQuery> queriesOf(Company& company, JobSource source)
     case JobSource::GeneralDocument:
         return {generalDocuments()};
     case JobSource::Payroll:
-        return {};
+        return {payrollClosings()};
     case JobSource::IssuedInvoice:
         return {issuedInvoiceRows(), issuedInvoicesWithoutRows()};
     case JobSource::CashReceipt:

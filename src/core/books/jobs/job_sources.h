@@ -24,7 +24,7 @@ enum class JobSource {
     ReceivedInvoice, ///< received invoices
     CashExpenditure, ///< lines of cash expenditures
     GeneralDocument, ///< rows of general accounting documents
-    Payroll,         ///< payroll closings, which this system does not keep: it names no rows
+    Payroll,         ///< rows of payroll closings
     IssuedInvoice,   ///< rows of issued invoices, and those without rows
     CashReceipt,     ///< lines of cash receipts
 };

@@ -19,6 +19,7 @@
 #include "schema/invoices.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
+#include "schema/payroll.h"
 #include "schema/references.h"
 #include "schema/stock.h"
 #include "ui/grid.h"
@@ -35,8 +36,8 @@ inline const QString finished = "Ukončená";
 } // namespace state
 
 const JobSource detailSources[] = {JobSource::MaterialIssue,   JobSource::ServiceIssue,    JobSource::ReceivedInvoice,
-                                   JobSource::CashExpenditure, JobSource::GeneralDocument, JobSource::IssuedInvoice,
-                                   JobSource::CashReceipt};
+                                   JobSource::CashExpenditure, JobSource::GeneralDocument, JobSource::Payroll,
+                                   JobSource::IssuedInvoice,   JobSource::CashReceipt};
 
 /// "202603" of a day, as the rights compare months.
 QString monthOf(Date day)
@@ -373,6 +374,7 @@ const SourceWindow sourceWindows[] = {
     {JobSource::CashExpenditure, "Poklad", "PokladArchiv", Poklad::id},
     {JobSource::CashReceipt, "Poklad", "PokladArchiv", Poklad::id},
     {JobSource::GeneralDocument, "Uct5", "Uct5Archiv", Uct5::id},
+    {JobSource::Payroll, "Mzd6", "", Mzd6::id},
 };
 
 const SourceWindow* windowOf(std::optional<JobSource> source)

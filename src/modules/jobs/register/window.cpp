@@ -169,8 +169,9 @@ Item costPage(frmZak1& editor)
         {"VUD", Zak1::vud, Zak1::xvud, JobCategory::VUD, "Načtení všeobecných účetních dokladů.",
          "Přejete si načíst všeobecné účetní doklady na tuto zakázku?",
          "Přejete si načíst všeobecné účetní doklady z minulého období?"},
-        // Typed: these books keep no payroll closings to take the wages from.
-        {"Mzdy", Zak1::mzd, Zak1::xmzd},
+        {"Mzdy", Zak1::mzd, Zak1::xmzd, JobCategory::MZD, "Načtení dokladů mzdových závěrek.",
+         "Přejete si načíst doklady mzdových závěrek na tuto zakázku?",
+         "Přejete si načíst doklady mzdových závěrek z minulého období?"},
         {"Přirážka na výkony", Zak1::prirazka},
         {"Cestovné", Zak1::cestovne},
         {"Jiné náklady", Zak1::ztrata},
@@ -335,6 +336,10 @@ Item costDetailPage(frmZak1& editor)
         detailPage(editor, "Pokladna výdej", JobSource::CashExpenditure, documentColumns("Doklad", "Firma", "Účel platby"), "Pokladna výdej v min. období:"),
         detailPage(editor, "Všeobecné účetní doklady", JobSource::GeneralDocument,
                    documentColumns("Doklad", "Firma", "Účel platby"), "VUD v min. období:"),
+        detailPage(editor, "Mzdové závěrky", JobSource::Payroll,
+                   {field("Účet. případ", Zakview::datum), field("Č. dokladu", Zakview::doklad),
+                    field("Variab. symbol", Zakview::kdo), field("Částka", Zakview::kcs), field("Obsah", Zakview::nazev)},
+                   "Mzdy v min. období:"),
     }};
 }
 
