@@ -19,7 +19,7 @@ screenshot job-sheet
 given sklkarta oznaceni=CEM nazev=Cement typ=1 dphz=21
 given sklkarta oznaceni=MONT nazev=Montáž typ=2 dphz=21
 given sklpoh doklad=V26001 pv=V datum=02.03.2026 firma="Alfa s.r.o."
-given sklpohr typ=1 idkarta=1 oznaceni=CEM pocetpj=10 cenarad=1500 kcrad=2000 zakazka=ZK2600001
+given sklpohr typ=1 idkarta=1 oznaceni=CEM nazevz=Cement dan=21 pocetpj=10 cenarad=1500 kcrad=2000 zakazka=ZK2600001
 given sklpohr typ=2 idkarta=2 oznaceni=MONT pocetpj=4 cenarad=2000 kcrad=2000 zakazka=ZK2600001
 given zav1 doklad=FP26001 datum=03.03.2026 nazdod="Beta s.r.o." zakazka=ZK2600001 zaklad22=1000 dan22=210 kcs=1210
 given uct5 doklad=VD26001 pv=V datum=04.03.2026 uskut=04.03.2026 kcs=300
@@ -56,8 +56,8 @@ expect table zak1 zakazka material vykony extfakt extnak vud mzd hot fak f2mater
   ZK2600001 1500.00 2000.00 1000.00 100.00 300.00 200.00 200.00 5000.00 4000.00 1000.00 5100.00 -100.00
 
 page "Rozpis - náklady"
-expect list Výdejka Označení Kč
-  V26001 CEM "1 500,00"
+expect list Typ "Č. dokladu" Firma Označení Název Počet DPH Kč
+  1 V26001 "Alfa s.r.o." CEM Cement 10,0000 21 "1 500,00"
 expect "celkem:" "1 500,00"
 screenshot job-cost-detail
 press "Tisk"
@@ -67,13 +67,17 @@ press "OK"
 choose "PDF"
 type "Soubor" "$TMP/material-souhrn"
 press "OK"
-expect file "$TMP/material.pdf" "Rozpis materiálu" "V26001 02.03.2026 Alfa s.r.o. CEM 10,0000 1 500,00"
+expect file "$TMP/material.pdf" "Rozpis materiálu" "V26001 02.03.2026 Alfa s.r.o. CEM Cement 10,0000 1 500,00"
 expect file "$TMP/material-souhrn.pdf" "Rozpis materiálu sumárně" "CEM 10,0000 1 500,00"
 press "Zobrazení zdrojového dokladu."
 expect window "Dodací listy"
 expect current Doklad V26001
 screenshot job-issue-note
 page "Evidence zakázek"
+page "Pokladna výdej"
+expect list Pokladna "Č. dokladu" Kč
+  1 PV26001 "100,00"
+screenshot job-cash-detail
 page "Mzdové závěrky"
 expect list "Č. dokladu" "Variab. symbol" Částka Obsah
   M-02/2026 202602 "200,00" "Montážní četa"
@@ -85,9 +89,9 @@ expect window "Měsíční mzdové závěrky"
 expect current Doklad M-02/2026
 page "Evidence zakázek"
 page "Rozpis - příjem"
-expect list Faktura Text "Kč bez DPH"
-  FV26001 Materiál "4 000,00"
-  FV26001 Práce "1 000,00"
+expect list Typ "Č. dokladu" Název Kč
+  1 FV26001 Materiál "4 000,00"
+  2 FV26001 Práce "1 000,00"
 press "Zobrazení zdrojového dokladu."
 expect current "Č.faktury" FV26001
 page "Evidence zakázek"

@@ -41,6 +41,8 @@ struct SourceQuery {
     Term closed = Term(false);
     /// Stock issues valued at their selling amount, which C++ converts and raises by the surcharge.
     bool atSellingPrice = false;
+    /// What the detail pages show of a row, by the names of their columns.
+    std::vector<std::pair<QString, Term>> shown = {};
 };
 
 SourceQuery stockIssues(Company& company, bool services)
@@ -66,6 +68,13 @@ SourceQuery stockIssues(Company& company, bool services)
         .rateCode = Sklkarta::dphz,
         .closed = Sklpoh::stara,
         .atSellingPrice = atSellingPrice,
+        .shown = {{"typ", Sklpohr::typ},
+                  {"oznaceni", Sklpohr::oznaceni},
+                  {"nazev", Sklpohr::nazevz},
+                  {"dan", Sklpohr::dan},
+                  {"vyfak", Sklpohr::vyfak},
+                  {"faktura", Sklpohr::faktura},
+                  {"oscislo", Sklpohr::oscislo}},
     };
 }
 
@@ -92,6 +101,7 @@ SourceQuery receivedInvoices(Company& company)
         .partner = Zav1::nazdod,
         .text = Zav1::predmet,
         .closed = Zav1::stara,
+        .shown = {{"nazev", Zav1::predmet}, {"prijemka", Zav1::prijemka}},
     };
 }
 
@@ -113,6 +123,7 @@ SourceQuery cashLines(const QString& pv)
         .partner = Poklad::kdo,
         .text = Pokladr::poznamka,
         .closed = Poklad::stara,
+        .shown = {{"uct", Poklad::uct}, {"variabil", Pokladr::variabil}},
     };
 }
 
@@ -133,6 +144,7 @@ SourceQuery generalDocuments()
         .partner = Uct5::kdo,
         .text = Uct5r::poznamka,
         .closed = Uct5::stara,
+        .shown = {{"pv", Uct5::pv}, {"variabil", Uct5r::variabil}},
     };
 }
 
@@ -148,9 +160,12 @@ SourceQuery payrollClosings()
         .date = Mzd6::datum,
         .amount = Mzd6r::kcs,
         .doklad = Mzd6::doklad,
-        .partner = Mzd6::variabil,
         .text = choose(Mzd6r::obsah == "", Mzd6::obsah, Mzd6r::obsah),
         .closed = Mzd6::stara,
+        .shown = {{"datzaver", Mzd6::datzaver},
+                  {"mesic", Mzd6::mesic},
+                  {"rok", Mzd6::rok},
+                  {"variabil", Mzd6::variabil}},
     };
 }
 
@@ -178,6 +193,10 @@ SourceQuery issuedInvoiceRows()
         .rateCode = Poh1r::dan,
         .kind = Poh1r::typ,
         .closed = Poh1::stara,
+        .shown = {{"typ", Poh1r::typ},
+                  {"oznaceni", Poh1r::material},
+                  {"dan", Poh1r::dan},
+                  {"vydejka", choose(Poh1r::vydejka == "", Poh1::dodlist, Poh1r::vydejka)}},
     };
 }
 
@@ -196,6 +215,7 @@ SourceQuery issuedInvoicesWithoutRows()
         .partner = Poh1::nazodb,
         .kind = Term(int(TypKarty::Text)),
         .closed = Poh1::stara,
+        .shown = {{"vydejka", Poh1::dodlist}},
     };
 }
 
@@ -262,6 +282,10 @@ std::vector<JobSourceRow> readRows(Company& company, JobSource source, const std
                     read.text,     read.quantity, read.rateCode, read.kind,   read.job,    read.closed};
         if (read.atSellingPrice)
             terms.insert(terms.end(), sellingTerms.begin(), sellingTerms.end());
+        const std::size_t shownFrom = terms.size();
+        if (job)
+            for (const auto& [name, term] : read.shown)
+                terms.push_back(term);
         const Query query =
             read.query.where(job ? read.ofJob(*job) : read.job != "").orderBy(read.date).orderBy(read.row);
         company.db.forEachRow(query, terms, [&](const Values& values) {
@@ -279,7 +303,10 @@ std::vector<JobSourceRow> readRows(Company& company, JobSource source, const std
                              .kind = kindOfInvoiceRow(values[9].integer()),
                              .closed = values[11].flag()};
             if (read.atSellingPrice)
-                row.amount = atSellingPrice(company, row.amount, Values(values.begin() + 12, values.end()));
+                row.amount = atSellingPrice(company, row.amount, Values(values.begin() + 12, values.begin() + 16));
+            if (job)
+                for (std::size_t i = 0; i < read.shown.size(); ++i)
+                    row.shown.emplace_back(read.shown[i].first, values[shownFrom + i]);
             rows.push_back(std::move(row));
         });
     }

@@ -50,6 +50,8 @@ struct JobSourceRow {
     JobSource kind = JobSource::IssuedInvoice;
     /// Its document lies in a closed period.
     bool closed = false;
+    /// What the job's detail pages show of it beside the above, by the names of their columns; read for one job only.
+    std::vector<std::pair<QString, Value>> shown;
 };
 
 /// The rows of one source that name the job, in order of date.

@@ -332,6 +332,9 @@ Records frmZak1::readDetail(JobSource source)
             .set(Zakview::id_doklad, row.document)
             .set(Zakview::id_radek, row.row)
             .set(Zakview::stara, row.closed);
+        for (const auto& [name, value] : row.shown)
+            if (const ColumnInfo* column = Zakview::table().find(name))
+                record.setValue(column->column, value);
         records.push_back(std::move(record));
     }
     return records;
