@@ -371,7 +371,8 @@ std::map<QString, JobSums> jobSourceSums(Company& company, const std::vector<Job
     };
     for (const JobSource source : sources) {
         for (const SourceQuery& read : queriesOf(company, source)) {
-            Query query = read.query.where(read.job != "");
+            // A document of a closed period dated in the current one counts nowhere.
+            Query query = read.query.where(read.job != "" && !(read.closed == true && read.date >= periodStart));
             if (job)
                 query = query.where(read.ofJob(*job));
             if (read.atSellingPrice) {

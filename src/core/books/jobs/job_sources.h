@@ -96,7 +96,8 @@ struct JobSums {
 /// The job's field that a row fills.
 JobBucket bucketOf(const JobSourceRow& row, const Decimal& specialRate);
 
-/// The sums of the sources for one job, or for every job that they name, added up by the database.
+/// The sums of the sources for one job, or for every job that they name, added up by the database. A row of a closed
+/// period dated on or after the period start is not counted.
 std::map<QString, JobSums> jobSourceSums(Company& company, const std::vector<JobSource>& sources, Date periodStart,
                                          const std::optional<QString>& job = std::nullopt);
 

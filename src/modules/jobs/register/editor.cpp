@@ -318,6 +318,8 @@ Records frmZak1::readDetail(JobSource source)
     if (m_shownDetail != source || !hasRecord())
         return {};
     std::vector<JobSourceRow>& rows = m_detailRows[source] = jobSourceRows(company, source, header[Zak1::zakazka]);
+    // As the recalculation, the page leaves out a closed period's documents dated in the current one.
+    std::erase_if(rows, [this](const JobSourceRow& row) { return row.closed && row.date >= dHrOd; });
     Records records;
     Id id = 0;
     for (const JobSourceRow& row : rows) {
