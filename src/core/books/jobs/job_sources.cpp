@@ -31,6 +31,8 @@ struct SourceQuery {
     Term row;
     Term date;
     Term amount;
+    /// The day of the accounting case, where it is not the date.
+    std::optional<Term> caseDate = std::nullopt;
     Term doklad = noText;
     Term partner = noText;
     Term text = noText;
@@ -97,6 +99,7 @@ SourceQuery receivedInvoices(Company& company)
         .row = Zav1::id,
         .date = Zav1::datum,
         .amount = basesOf(Zav1::zakladosv, Zav1::zaklad0, Zav1::zaklad5, Zav1::zaklad22, Zav1::zaklad3),
+        .caseDate = choose(Zav1::pripad == Date(), Zav1::datum, Zav1::pripad),
         .doklad = Zav1::doklad,
         .partner = Zav1::nazdod,
         .text = Zav1::predmet,
@@ -186,6 +189,7 @@ SourceQuery issuedInvoiceRows()
         .row = Poh1r::id,
         .date = Poh1::datum,
         .amount = Poh1r::kcraduct,
+        .caseDate = choose(Poh1::pripad == Date(), Poh1::datum, Poh1::pripad),
         .doklad = Poh1::doklad,
         .partner = Poh1::nazodb,
         .text = Poh1r::nazev,
@@ -211,6 +215,7 @@ SourceQuery issuedInvoicesWithoutRows()
         .row = Poh1::id,
         .date = Poh1::datum,
         .amount = basesOf(Poh1::zakladosv, Poh1::zaklad0, Poh1::zaklad5, Poh1::zaklad22, Poh1::zaklad3),
+        .caseDate = choose(Poh1::pripad == Date(), Poh1::datum, Poh1::pripad),
         .doklad = Poh1::doklad,
         .partner = Poh1::nazodb,
         .kind = Term(int(TypKarty::Text)),
@@ -278,8 +283,19 @@ std::vector<JobSourceRow> readRows(Company& company, JobSource source, const std
 {
     std::vector<JobSourceRow> rows;
     for (const SourceQuery& read : queriesOf(company, source)) {
-        Terms terms{read.document, read.row,      read.date,     read.amount, read.doklad, read.partner,
-                    read.text,     read.quantity, read.rateCode, read.kind,   read.job,    read.closed};
+        Terms terms{read.document,
+                    read.row,
+                    read.date,
+                    read.amount,
+                    read.doklad,
+                    read.partner,
+                    read.text,
+                    read.quantity,
+                    read.rateCode,
+                    read.kind,
+                    read.job,
+                    read.closed,
+                    read.caseDate.value_or(read.date)};
         if (read.atSellingPrice)
             terms.insert(terms.end(), sellingTerms.begin(), sellingTerms.end());
         const std::size_t shownFrom = terms.size();
@@ -294,6 +310,7 @@ std::vector<JobSourceRow> readRows(Company& company, JobSource source, const std
                              .document = values[0].integer(),
                              .row = values[1].integer(),
                              .date = values[2].date(),
+                             .caseDate = values[12].date(),
                              .amount = values[3].number(),
                              .doklad = values[4].text(),
                              .partner = values[5].text(),
@@ -303,7 +320,7 @@ std::vector<JobSourceRow> readRows(Company& company, JobSource source, const std
                              .kind = kindOfInvoiceRow(values[9].integer()),
                              .closed = values[11].flag()};
             if (read.atSellingPrice)
-                row.amount = atSellingPrice(company, row.amount, Values(values.begin() + 12, values.begin() + 16));
+                row.amount = atSellingPrice(company, row.amount, Values(values.begin() + 13, values.begin() + 17));
             if (job)
                 for (std::size_t i = 0; i < read.shown.size(); ++i)
                     row.shown.emplace_back(read.shown[i].first, values[shownFrom + i]);

@@ -39,6 +39,8 @@ struct JobSourceRow {
     Id document = 0; ///< the header that the row belongs to
     Id row = 0;      ///< the row; the header's id for a document counted whole
     Date date;       ///< the day that decides its period
+    /// The day of its accounting case, by which the evaluation of jobs takes it: an invoice's, else its date.
+    Date caseDate;
     Decimal amount;  ///< without VAT, in the accounting currency
     QString doklad;  ///< the document's number
     QString partner; ///< whom it is with
