@@ -51,6 +51,13 @@ type nazodb "Gama s.r.o."
 press "Storno"
 type "Označení" DESKA
 type "Počet" 1
+# A mark found nowhere opens the services when they are chosen.
+press "Nový řádek"
+choose "Hledat v" V
+type "Označení" DOPRAVA
+expect window "Vyhledejte výkon:"
+press "Storno"
+screenshot received-order-services
 press "Uložení zápisu"
 press "Export dat do Excelu"
 type "Soubor" "$TMP/objednavky.xls"
