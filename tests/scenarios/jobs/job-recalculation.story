@@ -46,6 +46,18 @@ expect message "Záznam je blokován jiným uživatelem. Přepočet nebyl proved
 workstation 2
 press "Obnovení původního stavu"
 
+# Both workstations recalculate with their windows open: neither is refused, and each leaves the sources' figures.
+change sklpohr cenarad=120 set cenarad=130
+page "Přehled"
+press "Aktualizace zakázek aktuálního období"
+answer "aktuální stav" Ano
+workstation 1
+press "Aktualizace zakázek aktuálního období"
+answer "aktuální stav" Ano
+expect table zak1 zakazka material xmaterial
+  Z1 150.00 300.00
+  Z2 130.00 0.00
+
 # Level 50 may change only today's records.
 user Novak 50 Zak=50
 open Zak1
@@ -58,7 +70,7 @@ row 2
 page "Kalkulace - náklady"
 press "Načtení materiálu z výdejek."
 answer "materiálu na tuto zakázku" Ano
-expect material "120,00"
+expect material "130,00"
 screenshot job-costs-recalculated
 
 # The open jobs shown are completed on one day.

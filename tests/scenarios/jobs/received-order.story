@@ -63,3 +63,22 @@ press "Export dat do Excelu"
 type "Soubor" "$TMP/objednavky.xls"
 press "OK"
 expect file "$TMP/objednavky.xlsx" "Č_objednávky" "Označení" "O2" "Gama s.r.o." "DESKA"
+
+# Two workstations taking orders of one card at once both raise its reserve.
+press "Nová objednávka"
+type "Sklad" 1
+type doklad O3
+type "Označení" DESKA
+type "Počet" 2
+workstation 2
+open Obj1
+press "Nová objednávka"
+type "Sklad" 1
+type doklad O4
+type "Označení" DESKA
+type "Počet" 3
+press "Uložení zápisu"
+workstation 1
+press "Uložení zápisu"
+expect table skl1 sklad=1 rezerva
+  13.0000
