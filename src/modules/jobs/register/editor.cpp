@@ -160,9 +160,22 @@ void frmZak1::employeeLeft(const Value& before)
     const QString number = header[Zak1::oscislo];
     if (number.isEmpty() || number == before.text())
         return;
-    auto employee = db.first(Perzon::oscislo == number);
+    takeEmployee(db.first(Perzon::oscislo == number));
+}
+
+/// The same by the surname, of which the first employee in their order whose surname begins so is taken.
+void frmZak1::surnameLeft(const Value& before)
+{
+    const QString surname = header[Zak1::prijmeni];
+    if (surname.isEmpty() || surname == before.text())
+        return;
+    takeEmployee(db.first(Query(startsWith(Perzon::prijmeni, surname)).orderBy(Perzon::prijmeni)));
+}
+
+void frmZak1::takeEmployee(std::optional<Record> employee)
+{
     if (!employee) {
-        employee = pickRecord(oApp, employees(), number);
+        employee = pickRecord(oApp, employees(), header[Zak1::oscislo]);
         if (!employee)
             return;
         header.set(Zak1::oscislo, (*employee)[Perzon::oscislo])
@@ -171,6 +184,8 @@ void frmZak1::employeeLeft(const Value& before)
             .set(Zak1::titul, (*employee)[Perzon::titul])
             .set(Zak1::podil, (*employee)[Perzon::podil]);
     } else {
+        if (header[Zak1::oscislo].isEmpty())
+            header.set(Zak1::oscislo, (*employee)[Perzon::oscislo]);
         if (header[Zak1::prijmeni].isEmpty())
             header.set(Zak1::prijmeni, (*employee)[Perzon::prijmeni]);
         if (header[Zak1::jmeno].isEmpty())

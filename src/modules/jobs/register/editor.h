@@ -60,6 +60,7 @@ public:
     void customerNumberLeft(const Value& before);
     void customerNameLeft(const Value& before);
     void employeeLeft(const Value& before);
+    void surnameLeft(const Value& before);
     void startLeft();
     void completionLeft(const Value& before);
     void stateChosen();
@@ -119,6 +120,8 @@ protected:
     void exdat() override;
 
 private:
+    /// Fills the employee's empty fields from the one found, or from the one that the user picks.
+    void takeEmployee(std::optional<Record> employee);
     QStringList jobFiles();
     void moveImported(const QString& path);
     std::optional<struct RealisedRow> currentCostRow() const;

@@ -114,7 +114,7 @@ Item sheetPage(frmZak1& editor)
                                 .set(Zak1::podil, (*employee)[Perzon::podil]);
                         editor.vypcelkem();
                     }),
-                Row{field("Příjmení", Zak1::prijmeni), field("Jméno", Zak1::jmeno), field("Titul", Zak1::titul)},
+                Row{field("Příjmení", Zak1::prijmeni).onLeave(&frmZak1::surnameLeft), field("Jméno", Zak1::jmeno), field("Titul", Zak1::titul)},
             }},
         },
         Stack{
