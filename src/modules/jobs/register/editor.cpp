@@ -488,6 +488,10 @@ std::optional<RealisedRow> frmZak1::currentCostRow() const
         const bool ofStock = realised.source == JobSource::MaterialIssue ||
                              realised.source == JobSource::ServiceIssue ||
                              realised.source == JobSource::ReceivedInvoice;
+        QString name;
+        for (const auto& [column, value] : row.shown)
+            if (ofStock && column == "nazev")
+                name = value.text();
         return RealisedRow{.evidence = realised.evidence,
                            .document = row.document,
                            .row = row.row,
@@ -496,7 +500,7 @@ std::optional<RealisedRow> frmZak1::currentCostRow() const
                            .zdroj = realised.zdroj,
                            .firma = row.partner,
                            .oznaceni = ofStock ? row.text : QString(),
-                           .nazev = {},
+                           .nazev = name,
                            .amount = row.amount};
     }
     return std::nullopt;
@@ -521,7 +525,7 @@ void frmZak1::cmdDetailRad()
         return;
     const Records history = realisationOf(db, *row);
     if (history.empty())
-        return oMsg.Info("Nic není rozepsaného", caption);
+        return oMsg.Info("Nic není rozepsaného", caption, 2000);
     showRealisation(history, false);
 }
 
