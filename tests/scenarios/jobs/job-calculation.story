@@ -74,6 +74,10 @@ expect window "Dodací listy"
 expect current Doklad V26001
 screenshot job-issue-note
 page "Evidence zakázek"
+page "Faktury přijaté"
+expect list "Č. dokladu" Firma Kč
+  FP26001 "Beta s.r.o." "1 000,00"
+screenshot job-received-detail
 page "Pokladna výdej"
 expect list Pokladna "Č. dokladu" Kč
   1 PV26001 "100,00"

@@ -76,7 +76,9 @@ SourceQuery stockIssues(Company& company, bool services)
                   {"dan", Sklpohr::dan},
                   {"vyfak", Sklpohr::vyfak},
                   {"faktura", Sklpohr::faktura},
-                  {"oscislo", Sklpohr::oscislo}},
+                  {"oscislo", Sklpohr::oscislo},
+                  {"zrusen", choose(Filter(Sklpohr::stornovano) || Sklpohr::id_storno != 0 || Sklpoh::id_storno != 0,
+                                    Term(true), Term(false))}},
     };
 }
 
@@ -104,7 +106,7 @@ SourceQuery receivedInvoices(Company& company)
         .partner = Zav1::nazdod,
         .text = Zav1::predmet,
         .closed = Zav1::stara,
-        .shown = {{"nazev", Zav1::predmet}, {"prijemka", Zav1::prijemka}},
+        .shown = {{"nazev", Zav1::predmet}, {"prijemka", Zav1::prijemka}, {"zaplaceno", Zav1::zaplaceno}},
     };
 }
 

@@ -29,6 +29,8 @@ namespace kolt {
     F(datzaver, Day, "Závěrka")        /* date of a payroll closing */                                                 \
     F(mesic, Code(4), "Měsíc")         /* its month */                                                                 \
     F(rok, Code(4), "Rok")             /* its year */                                                                  \
+    F(zrusen, Flag)                    /* a cancelled stock row */                                                     \
+    F(zaplaceno, Flag)                 /* a paid received invoice */                                                   \
     F(id_doklad, Link)                 /* the document */                                                              \
     F(id_radek, Link)                  /* the row */                                                                   \
     F(stara, Flag)                     /* of a closed period */

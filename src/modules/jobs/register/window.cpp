@@ -296,8 +296,18 @@ Page detailPage(frmZak1& editor, const QString& caption, JobSource source, Field
                              shownValue("Počet letos:", types::Quantity, [quantities] { return quantities().current; }),
                              shownValue("Počet v min. období:", types::Quantity,
                                         [quantities] { return quantities().earlier; })};
+    // A cancelled stock row is grey and one invoiced in full green; an unpaid received invoice is red.
+    const auto color = [source](const Record& row) {
+        if (source == JobSource::MaterialIssue || source == JobSource::ServiceIssue)
+            return row[Zakview::zrusen]                           ? QColor(192, 192, 192)
+                   : row[Zakview::pocet] <= row[Zakview::vyfak] ? green
+                                                                  : QColor();
+        if (source == JobSource::ReceivedInvoice && !row[Zakview::zaplaceno])
+            return red;
+        return QColor();
+    };
     Item content = Stack{
-        Grid(editor.detailRows(source), std::move(columns)),
+        Grid(editor.detailRows(source), std::move(columns)).color(color),
         ofStock ? counted : gap(),
         Row{Button("", &frmZak1::synch).tooltip("Zobrazení zdrojového dokladu.").icon("go-jump").evenWhenReading()
                 .visibleIf(&frmZak1::hasSourceWindow),
