@@ -10,6 +10,7 @@ open Obj1
 press "Nová objednávka"
 expect window "Sklad objednávky"
 type "Sklad" 1
+expect focus "Způsob dopravy"
 type doklad O1
 type icoodb 25063677
 expect nazodb "Alfa s.r.o."
