@@ -72,6 +72,15 @@ press "Načtení materiálu z výdejek."
 answer "materiálu na tuto zakázku" Ano
 expect material "130,00"
 screenshot job-costs-recalculated
+# On the overview the run passes over the jobs of earlier days.
+change sklpohr cenarad=130 set cenarad=140
+change sklpohr cenarad=150 set cenarad=160
+page "Přehled"
+press "Aktualizace zakázek aktuálního období"
+answer "aktuální stav" Ano
+expect table zak1 zakazka material
+  Z1 150.00
+  Z2 140.00
 
 # The open jobs shown are completed on one day.
 user Admin 99

@@ -275,10 +275,24 @@ void frmZak1::recalculateJob(std::optional<JobCategory> category, bool earlier, 
     recalculate(Query(Zak1::id == header.id()), category, earlier, true);
 }
 
-/// On the overview, every job shown; elsewhere the current one. Each job is tested for the right to change it.
+Filter frmZak1::changeableJobs() const
+{
+    const int level = nPravo();
+    if (level >= 60)
+        return {};
+    const Date today = workingDate();
+    if (level == 55)
+        return Zak1::datum >= Date(today.year(), today.month(), 1);
+    if (level == 50)
+        return Zak1::datum >= today;
+    return Zak1::id < Id(0);
+}
+
+/// On the overview, every job shown that the user may change; elsewhere the current one, which the caller has tested.
 static Query chosenJobs(frmZak1& editor)
 {
-    return editor.view().isOnOverview() ? editor.selection() : Query(Zak1::id == editor.header.id());
+    return editor.view().isOnOverview() ? editor.selection().where(editor.changeableJobs())
+                                        : Query(Zak1::id == editor.header.id());
 }
 
 void frmZak1::buton1()

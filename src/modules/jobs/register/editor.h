@@ -73,6 +73,8 @@ public:
     void vypcelkem();
     /// Whether the user may recalculate the current job; says why not.
     bool testprava();
+    /// The jobs that the user's rights let them change, by their dates of entry.
+    Filter changeableJobs() const;
     /// Rewrites one group of the job's fields, or all of them, after asking.
     void recalculateJob(std::optional<JobCategory> category, bool earlier, const QString& question);
     /// Recalculation of the jobs shown, or of the current one outside the overview.
