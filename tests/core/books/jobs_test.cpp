@@ -350,5 +350,20 @@ TEST_F(JobSources, JobInvoiceBillsWhatRemainsOfEachCategory)
     }
 }
 
+TEST_F(JobSources, JobInvoiceSetsTheSecondRateApartEvenAlone)
+{
+    Record job(Zak1::table());
+    job.set(Zak1::material22, 100);
+    recomputeJob(job);
+    Record header(Poh1::table());
+    Records rows, payments, sources, retentions, deductions;
+    buildFromJob({company, issuedInvoiceProfile(), header, rows, payments, sources, retentions, deductions}, job);
+    QStringList lines;
+    for (const Record& row : rows)
+        lines << row[Poh1r::nazev] + " " + row[Poh1r::dan] + " " + row[Poh1r::cenapjs].toString(2);
+    EXPECT_EQ(lines, QStringList({"Materiál 12 100.00", "  0.00", "  0.00", "Zakázka celkem  100.00"}))
+        << lines.join(" | ").toStdString();
+}
+
 } // namespace
 } // namespace kolt
