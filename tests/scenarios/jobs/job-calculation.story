@@ -91,6 +91,11 @@ screenshot job-wages-detail
 press "Zobrazení zdrojového dokladu."
 expect window "Měsíční mzdové závěrky"
 expect current Doklad M-02/2026
+page "Řádky"
+expect list Zakázka Obsah Částka
+  ZK2600001 "Montážní četa" "200,00"
+screenshot payroll-closing-rows
+page "Evidence zakázek"
 page "Evidence zakázek"
 page "Rozpis - příjem"
 expect list Typ "Č. dokladu" Název Kč
