@@ -49,7 +49,7 @@ expect "EDI identifikátor odesílatele" KOLTSTAVBY
 screenshot advance-edi-envelope
 press "OK"
 expect message "Export dokončen."
-expect file "$TMP/edi.XML" ODBERATEL KOLTSTAVBY 26200002 "<remains_unsettled>2420</remains_unsettled>"
+expect file "$TMP/edi.XML" ODBERATEL KOLTSTAVBY 26200002 "<price_invoiced>2420</price_invoiced>" "<taxable_amount>2000</taxable_amount>" "<remains_unsettled>2420</remains_unsettled>"
 expect not-in-file "$TMP/edi.XML" "date_of_tax" "paid_advance_payment"
 
 # An advance invoice of a typed breakdown has no rows for an ISDOC file.
@@ -62,6 +62,12 @@ page "Rozpis"
 type zaklad22 500
 press "Uložení zápisu"
 page "Faktura"
+press "Export faktury do XML souboru."
+press "OK"
+expect message "ISDOC formát nepodporuje fakturu bez řádků. V exportu do XML tvaru nelze pokračovat!"
+
+# From the list as well: the advance invoice on show has no rows, so no batch is offered.
+page "Přehled"
 press "Export faktury do XML souboru."
 press "OK"
 expect message "ISDOC formát nepodporuje fakturu bez řádků. V exportu do XML tvaru nelze pokračovat!"

@@ -26,12 +26,17 @@ public:
         : m_company(company), m_source(source), m_dialogs(dialogs), m_choice(choice)
     {}
 
+    /// The document on show decides, in a batch too, before anything is asked.
+    void refuseRowless(const std::optional<Record>& current) const
+    {
+        if (isIsdoc() && current && m_source.isOfRowlessType(*current))
+            throw Refusal("ISDOC formát nepodporuje fakturu bez řádků. V exportu do XML tvaru nelze pokračovat!");
+    }
+
     void exportOne(const std::optional<Record>& header)
     {
         if (!header)
             return reportNothingChosen();
-        if (isIsdoc() && m_source.isOfRowlessType(*header))
-            throw Refusal("ISDOC formát nepodporuje fakturu bez řádků. V exportu do XML tvaru nelze pokračovat!");
         const QString name = fileName((*header)[field::doklad]);
         const QString path = m_dialogs.chooseFile(hasFolder() ? QDir(m_folder).filePath(name) : name);
         if (path.isEmpty())
@@ -193,6 +198,7 @@ QStringList exportWith(Company& company, const ExportedRegister& source, const E
                        XmlExportDialogs& dialogs, const XmlExportChoice& choice, const Progress& progress)
 {
     ExportRun run(company, source, dialogs, choice);
+    run.refuseRowless(scope.current);
     if (scope.onDetailPage || company[source.oneByOne])
         run.exportOne(scope.current);
     else

@@ -87,6 +87,10 @@ TEST_F(AdvanceExport, ABatchWritesTheAdvancesWithRowsAndRemembersTheLastWritten)
     EXPECT_EQ(readXml(readFile(folder.filePath("INVOICZF3.ISDOC"))).textOf("DocumentType"), "4");
 
     EXPECT_TRUE(errorOf([&] { run(rowless, true); }).startsWith("ISDOC formát nepodporuje fakturu bez řádků."));
+    // The advance on show refuses a batch too, which would not hold it, before a folder or a file is asked about.
+    company.oFConfig.set(cVrkPoh3Exp, "");
+    EXPECT_TRUE(errorOf([&] { run(rowless); }).startsWith("ISDOC formát nepodporuje fakturu bez řádků."));
+    company.oFConfig.set(cVrkPoh3Exp, folder.path());
     choice.nFormatXml = XmlFormat::Edi;
     EXPECT_TRUE(run(rowless, true).isEmpty());
     EXPECT_EQ(messages, QStringList{"Nebyla vybrána žádná faktura nebo nemá ani jeden řádek. Není co exportovat."});

@@ -57,12 +57,12 @@ protected:
 
 TEST_F(XmlExport, ABatchSkipsInvoicesWithoutRowsAndPacksTheRest)
 {
-    store(invoice("1"));
+    const Record first = store(invoice("1"));
     const Record rowless = store(invoice("2").set(Poh1::typfa, TypFa::BezRadku), {});
     store(invoice("3"));
     choice.lVytvoritZIP = true;
 
-    run(rowless);
+    run(first);
     EXPECT_EQ(written(), (QStringList{"INVOIC1-3.ZIP", "INVOIC1.ISDOC", "INVOIC3.ISDOC"}));
     EXPECT_EQ(unpackZip(readFile(folder.filePath("INVOIC1-3.ZIP"))).back(),
               (ZipEntry{"INVOIC3.ISDOC", readFile(folder.filePath("INVOIC3.ISDOC"))}));
@@ -71,6 +71,8 @@ TEST_F(XmlExport, ABatchSkipsInvoicesWithoutRowsAndPacksTheRest)
     EXPECT_EQ(lastExported(), "3");
 
     EXPECT_TRUE(errorOf([&] { run(rowless, true); }).startsWith("ISDOC formát nepodporuje fakturu bez řádků."));
+    // The invoice on show refuses a batch too.
+    EXPECT_TRUE(errorOf([&] { run(rowless); }).startsWith("ISDOC formát nepodporuje fakturu bez řádků."));
 
     store(invoice("4/../x"));
     choice.lOmezitVyber = true;
