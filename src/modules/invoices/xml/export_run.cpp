@@ -20,10 +20,15 @@ QString baseName(const QString& number)
     return "INVOIC" + dej_correct_filename(number.trimmed());
 }
 
+/// How the earlier export of advance invoices ends apart: it keeps no last exported number, and its closing message
+/// has a title of its own.
+enum class Road { Current, Earlier };
+
 class ExportRun {
 public:
-    ExportRun(Company& company, const ExportedRegister& source, XmlExportDialogs& dialogs, XmlExportChoice choice)
-        : m_company(company), m_source(source), m_dialogs(dialogs), m_choice(choice)
+    ExportRun(Company& company, const ExportedRegister& source, XmlExportDialogs& dialogs, XmlExportChoice choice,
+              Road road)
+        : m_company(company), m_source(source), m_dialogs(dialogs), m_choice(choice), m_road(road)
     {}
 
     /// The document on show decides, in a batch too, before anything is asked.
@@ -91,7 +96,7 @@ private:
             m_company.oMsg.Vystraha("Nebyla vybrána žádná faktura nebo nemá ani jeden řádek. Není co exportovat.",
                                     title);
         else if (!m_choice.lVytvoritZIP || pack())
-            m_company.oMsg.Info("Export dokončen.", title);
+            m_company.oMsg.Info("Export dokončen.", m_road == Road::Earlier ? "Export" : title);
     }
 
     void exportIntoFolder(const Record& header)
@@ -135,7 +140,7 @@ private:
 
     void rememberLastNumber()
     {
-        if (m_numbers.isEmpty())
+        if (m_numbers.isEmpty() || m_road == Road::Earlier)
             return;
         m_company.oFConfig.set(m_source.lastExported, m_numbers.last());
         m_company.oFConfig.UlozHodnotu(m_source.lastExported.info());
@@ -162,6 +167,7 @@ private:
     const ExportedRegister& m_source;
     XmlExportDialogs& m_dialogs;
     const XmlExportChoice m_choice;
+    const Road m_road;
     IsdocSigner m_signer{m_company, [this] { return m_dialogs.Xml_podpis(); }};
     QString m_folder = m_company[m_source.folder].trimmed();
     QStringList m_numbers;
@@ -195,9 +201,10 @@ std::optional<XmlExportChoice> earlierChoice(EarlierXmlChoice& windows)
 }
 
 QStringList exportWith(Company& company, const ExportedRegister& source, const ExportScope& scope,
-                       XmlExportDialogs& dialogs, const XmlExportChoice& choice, const Progress& progress)
+                       XmlExportDialogs& dialogs, const XmlExportChoice& choice, const Progress& progress,
+                       Road road = Road::Current)
 {
-    ExportRun run(company, source, dialogs, choice);
+    ExportRun run(company, source, dialogs, choice, road);
     run.refuseRowless(scope.current);
     if (scope.onDetailPage || company[source.oneByOne])
         run.exportOne(scope.current);
@@ -245,7 +252,7 @@ QStringList vytvorxml_puv4(Company& company, const ExportScope& scope, XmlExport
     const auto choice = earlierChoice(windows);
     if (!choice)
         return {};
-    return exportWith(company, issuedAdvancesExport(), scope, dialogs, *choice, progress);
+    return exportWith(company, issuedAdvancesExport(), scope, dialogs, *choice, progress, Road::Earlier);
 }
 
 } // namespace kolt

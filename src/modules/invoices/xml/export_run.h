@@ -74,7 +74,7 @@ public:
 };
 
 /// The earlier export of advance invoices: chosen in two windows, then written as the export above writes them,
-/// without a restriction to the new numbers and without a ZIP file.
+/// without a restriction to the new numbers and without a ZIP file; it leaves the last exported number as it was.
 QStringList vytvorxml_puv4(Company& company, const ExportScope& scope, XmlExportDialogs& dialogs,
                            EarlierXmlChoice& windows, const Progress& progress = {});
 

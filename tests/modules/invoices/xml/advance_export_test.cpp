@@ -57,6 +57,7 @@ protected:
     QStringList runEarlier()
     {
         messages.clear();
+        titles.clear();
         windowsShown.clear();
         return vytvorxml_puv4(company, {Poh3::table(), std::nullopt, false}, *this, *this);
     }
@@ -132,6 +133,8 @@ TEST_F(AdvanceExport, TheEarlierExportAsksForTheFormatAndThenForTheVersion)
     EXPECT_EQ(windowsShown, (QStringList{"Xml_form", "Xml_isdoc"}));
     EXPECT_EQ(readXml(readFile(folder.filePath("INVOICZF1.ISDOC"))).attribute("version"), "5.2");
     EXPECT_EQ(messages, QStringList{"Export dokončen."});
+    EXPECT_EQ(titles, QStringList{"Export"});
+    EXPECT_EQ(lastExported(), ""); // the earlier export keeps no last number
 
     earlierFormat = XmlFormat::Edi;
     EXPECT_EQ(runEarlier(), QStringList{folder.filePath("INVOICZF1.XML")});
