@@ -151,10 +151,16 @@ private:
         const QString upTo = m_numbers.size() > 1 ? '-' + dej_correct_filename(m_numbers.last()) : QString();
         QStringList paths = m_files;
         paths.removeDuplicates(); // two documents with one number share a file
-        try {
-            std::vector<ZipEntry> entries;
-            for (const QString& path : paths)
+        std::vector<ZipEntry> entries;
+        for (const QString& path : paths) {
+            try {
                 entries.push_back({QFileInfo(path).fileName(), readFile(path)});
+            } catch (const Error&) {
+                m_company.oMsg.FatalChyba("Chyba č. A1011> Nemohu překopírovat soubor " + path, title);
+                return false;
+            }
+        }
+        try {
             writeFile(QDir(m_folder).filePath(baseName(m_numbers.first()) + upTo + ".ZIP"), packZip(entries));
             return true;
         } catch (const Error& error) {

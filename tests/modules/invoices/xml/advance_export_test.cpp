@@ -29,7 +29,12 @@ protected:
     QString chooseFolder(const QString&, const QString&) override { return {}; }
     QString chooseFile(const QString& proposedPath) override { return proposedPath; }
     std::optional<Ids> dlg_XmlExp(const Query& offered) override { return db.ids(offered); }
-    std::optional<Certificate> Xml_podpis() override { return std::nullopt; }
+    std::optional<Certificate> Xml_podpis() override
+    {
+        if (!vanishingFile.isEmpty())
+            QFile::remove(vanishingFile);
+        return std::nullopt;
+    }
 
     std::optional<EdiEnvelope> Dlg_EDI(const EdiEnvelope& proposed) override
     {
@@ -68,6 +73,7 @@ protected:
     const QTemporaryDir folder;
     XmlExportChoice choice;
     QString cancelledEnvelope;
+    QString vanishingFile; ///< taken away whenever the user is asked for a certificate
     std::optional<XmlFormat> earlierFormat = XmlFormat::Isdoc;
     std::optional<IsdocVersion> earlierVersion = IsdocVersion::V5_2;
     QStringList windowsShown;
@@ -114,6 +120,19 @@ TEST_F(AdvanceExport, AWriteThatFailedOrWasCancelledIsNoExport)
     choice.lOmezitVyber = true;
     EXPECT_EQ(run(), (QStringList{folder.filePath("INVOICZF2.XML"), folder.filePath("INVOICZF3.XML")}));
     EXPECT_EQ(lastExported(), "ZF3");
+}
+
+TEST_F(AdvanceExport, AFileGoneBeforeItIsPackedStopsTheZipWithItsName)
+{
+    storeAdvance(invoice("ZF1"));
+    storeAdvance(invoice("ZF2"));
+    choice.lVytvoritZIP = true;
+    company.oUConfig.set(nVrkCert, IsdocSigning::Always);
+    vanishingFile = folder.filePath("INVOICZF1.ISDOC");
+
+    run();
+    EXPECT_EQ(messages, QStringList{"Chyba č. A1011> Nemohu překopírovat soubor " + vanishingFile});
+    EXPECT_EQ(written(), QStringList{"INVOICZF2.ISDOC"});
 }
 
 TEST_F(AdvanceExport, TheEarlierExportAsksForTheFormatAndThenForTheVersion)
