@@ -46,10 +46,13 @@ press "OK"
 file "$TMP/edi.XML"
 expect "EDI identifikátor příjemce" ODBERATEL
 expect "EDI identifikátor odesílatele" KOLTSTAVBY
+# Each field of the envelope has a key of its own.
+key Alt+M
+keys 8594000000005
 screenshot advance-edi-envelope
 press "OK"
 expect message "Export dokončen."
-expect file "$TMP/edi.XML" ODBERATEL KOLTSTAVBY 26200002 "<price_invoiced>2420</price_invoiced>" "<taxable_amount>2000</taxable_amount>" "<remains_unsettled>2420</remains_unsettled>"
+expect file "$TMP/edi.XML" ODBERATEL KOLTSTAVBY 26200002 "<place_of_delivery_ean>8594000000005</place_of_delivery_ean>" "<price_invoiced>2420</price_invoiced>" "<taxable_amount>2000</taxable_amount>" "<remains_unsettled>2420</remains_unsettled>"
 expect not-in-file "$TMP/edi.XML" "date_of_tax" "paid_advance_payment"
 
 # An advance invoice of a typed breakdown has no rows for an ISDOC file.
