@@ -36,6 +36,18 @@ expect file "$TMP/INVOIC26200001.ISDOC" "http://isdoc.cz/namespace/invoice" "5.2
 expect file "$TMP/INVOIC26200001-26200002.ZIP" INVOIC26200001.ISDOC INVOIC26200002.ISDOC
 expect setting cVrkPoslExpPoh3 26200002
 
+# A batch of which the user unmarks everything exports nothing; a cancelled one has nothing to export.
+press "Export faktury do XML souboru."
+press "OK"
+press "Odznačit vše"
+press "OK"
+expect message "Nebyla vybrána žádná faktura nebo nemá ani jeden řádek. Není co exportovat."
+press "Export faktury do XML souboru."
+press "OK"
+press "Storno"
+expect message "Není nic k Exportu"
+expect setting cVrkPoslExpPoh3 26200002
+
 # The EDI envelope of an advance invoice is proposed from the company's identifiers.
 setting cVrkXmlEdiIdto ODBERATEL
 setting cVrkXmlEdiIdfrom KOLTSTAVBY

@@ -29,7 +29,7 @@ public:
     virtual QString chooseFolder(const QString& text, const QString& caption) = 0;
     /// The save-file dialog, which itself confirms the replacement of a file.
     virtual QString chooseFile(const QString& proposedPath) = 0;
-    /// The selection window: which of the offered documents to export, in their order.
+    /// The selection window: which of the offered documents to export, in their order; none when all are unmarked.
     virtual std::optional<Ids> dlg_XmlExp(const Query& offered) = 0;
     /// The envelope dialog, shown for each EDI file.
     virtual std::optional<EdiEnvelope> Dlg_EDI(const EdiEnvelope& proposed) = 0;

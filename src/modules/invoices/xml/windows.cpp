@@ -129,8 +129,7 @@ std::optional<Ids> XmlExportWindows::dlg_XmlExp(const Query& offered)
     BatchChoice dialog(m_app, m_app.company().db, offered);
     if (!dialog.run(dialog.content()))
         return std::nullopt;
-    const Ids marked = dialog.marked();
-    return marked.empty() ? std::nullopt : std::optional(marked);
+    return dialog.marked();
 }
 
 std::optional<EdiEnvelope> XmlExportWindows::Dlg_EDI(const EdiEnvelope& proposed)
