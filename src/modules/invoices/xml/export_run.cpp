@@ -31,11 +31,14 @@ public:
         : m_company(company), m_source(source), m_dialogs(dialogs), m_choice(choice), m_road(road)
     {}
 
-    /// The document on show decides, in a batch too, before anything is asked.
-    void refuseRowless(const std::optional<Record>& current) const
+    /// The document on show decides, in a batch too, before anything is asked. The information is titled with the
+    /// window's caption.
+    bool isRefusedFor(const std::optional<Record>& current) const
     {
-        if (isIsdoc() && current && m_source.isOfRowlessType(*current))
-            throw Refusal("ISDOC formát nepodporuje fakturu bez řádků. V exportu do XML tvaru nelze pokračovat!");
+        if (!isIsdoc() || !current || !m_source.isOfRowlessType(*current))
+            return false;
+        m_company.oMsg.Info("ISDOC formát nepodporuje fakturu bez řádků. V exportu do XML tvaru nelze pokračovat!");
+        return true;
     }
 
     void exportOne(const std::optional<Record>& header)
@@ -211,7 +214,8 @@ QStringList exportWith(Company& company, const ExportedRegister& source, const E
                        Road road = Road::Current)
 {
     ExportRun run(company, source, dialogs, choice, road);
-    run.refuseRowless(scope.current);
+    if (run.isRefusedFor(scope.current))
+        return {};
     if (scope.onDetailPage || company[source.oneByOne])
         run.exportOne(scope.current);
     else

@@ -60,7 +60,7 @@ struct ExportScope {
 };
 
 /// Exports the current document, or a batch chosen from the list, one file each. Returns the paths of the files.
-/// Throws Refusal when the current document cannot be written in the chosen format.
+/// Nothing is exported when the current document cannot be written in the chosen format.
 QStringList vytvorxml(Company& company, const ExportedRegister& source, const ExportScope& scope,
                       XmlExportDialogs& dialogs, const Progress& progress = {});
 

@@ -93,10 +93,13 @@ TEST_F(AdvanceExport, ABatchWritesTheAdvancesWithRowsAndRemembersTheLastWritten)
     EXPECT_EQ(lastExported(), "ZF3");
     EXPECT_EQ(readXml(readFile(folder.filePath("INVOICZF3.ISDOC"))).textOf("DocumentType"), "4");
 
-    EXPECT_TRUE(errorOf([&] { run(rowless, true); }).startsWith("ISDOC formát nepodporuje fakturu bez řádků."));
+    const QStringList refusal{"ISDOC formát nepodporuje fakturu bez řádků. V exportu do XML tvaru nelze pokračovat!"};
+    EXPECT_TRUE(run(rowless, true).isEmpty());
+    EXPECT_EQ(messages, refusal);
     // The advance on show refuses a batch too, which would not hold it, before a folder or a file is asked about.
     company.oFConfig.set(cVrkPoh3Exp, "");
-    EXPECT_TRUE(errorOf([&] { run(rowless); }).startsWith("ISDOC formát nepodporuje fakturu bez řádků."));
+    EXPECT_TRUE(run(rowless).isEmpty());
+    EXPECT_EQ(messages, refusal);
     company.oFConfig.set(cVrkPoh3Exp, folder.path());
     choice.nFormatXml = XmlFormat::Edi;
     EXPECT_TRUE(run(rowless, true).isEmpty());

@@ -70,9 +70,12 @@ TEST_F(XmlExport, ABatchSkipsInvoicesWithoutRowsAndPacksTheRest)
     EXPECT_EQ(steps, 3);
     EXPECT_EQ(lastExported(), "3");
 
-    EXPECT_TRUE(errorOf([&] { run(rowless, true); }).startsWith("ISDOC formát nepodporuje fakturu bez řádků."));
+    const QStringList refusal{"ISDOC formát nepodporuje fakturu bez řádků. V exportu do XML tvaru nelze pokračovat!"};
+    EXPECT_TRUE(run(rowless, true).isEmpty());
+    EXPECT_EQ(messages, refusal);
     // The invoice on show refuses a batch too.
-    EXPECT_TRUE(errorOf([&] { run(rowless); }).startsWith("ISDOC formát nepodporuje fakturu bez řádků."));
+    EXPECT_TRUE(run(rowless).isEmpty());
+    EXPECT_EQ(messages, refusal);
 
     store(invoice("4/../x"));
     choice.lOmezitVyber = true;
