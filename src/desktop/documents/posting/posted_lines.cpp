@@ -260,7 +260,16 @@ Page postingPage(PostedLines& lines, Field total)
                                           .tooltip("Rozúčtování řádku.")
                                           .evenWhenReading()
                                           .enabledIf([&lines] { return lines.mayChange() && lines.rows.current(); }));
-    const Grid grid(lines.rows, columnsOf(lines.company(), lines.rows));
+    Fields columns = columnsOf(lines.company(), lines.rows);
+    if (!lines.shownColumns.isEmpty()) {
+        Fields shown;
+        for (const QString& name : lines.shownColumns)
+            for (const Field& column : columns)
+                if (column.column && column.column->name() == name)
+                    shown.push_back(column);
+        columns = shown;
+    }
+    const Grid grid(lines.rows, columns);
     Items content{grid.enabledIf([&lines] { return lines.mayChange(); }), Row(sums)};
     if (lines.head)
         content.insert(content.begin(), journalHead(lines));

@@ -26,6 +26,7 @@ frmZap1::frmZap1(Aplikace& oApp, bool foreign)
         offerTransfer(transfers::setOffs());
     journal.offersSplit = true;
     journal.offerHead();
+    journal.shownColumns = {"md", "d", "stred", "zakazka", "kcs", "text"};
 }
 
 void frmZap1::Init()
