@@ -248,7 +248,7 @@ Page postingPage(PostedLines& lines, Field total)
 {
     const auto posted = [&lines] { return lines.rows.sum(field::kcs); };
     const auto awaited = [&lines] { return lines.rows.sum(field::kcs) - lines.rows.sum(Uct9r::real_kcs); };
-    Items sums{gap(), shownValue("Zaúčtováno", types::Money, posted), total.readOnly().bold()};
+    Items sums{gap(), shownValue(lines.postedCaption, types::Money, posted), total.readOnly().bold()};
     if (lines.areExpected())
         sums.insert(sums.begin() + 1, shownValue("Čeká na realizaci", types::Money, awaited));
     // A document of an open period shows only what is still to be realised; the save keeps every line all the same.

@@ -44,6 +44,8 @@ public:
     bool offersSplit = false;
     /// The columns of the lines that the page shows, in this order; empty for all of them.
     QStringList shownColumns;
+    /// The caption of the sum of the lines.
+    QString postedCaption = "Zaúčtováno";
     /// The journal document itself, where the page offers it; none or one record.
     Rows* head = nullptr;
     /// Tax records: the lines of the cash journal that pay the document; none in full books.

@@ -27,6 +27,7 @@ frmZap1::frmZap1(Aplikace& oApp, bool foreign)
     journal.offersSplit = true;
     journal.offerHead();
     journal.shownColumns = {"md", "d", "stred", "zakazka", "kcs", "text"};
+    journal.postedCaption = "Celkem";
 }
 
 void frmZap1::Init()
