@@ -133,6 +133,7 @@ std::vector<ExtraButton> advanceButtons(frmPoh1& editor)
          .enabled = &frmPoh1::mayMail,
          .alternative = &frmPoh1::emailBulk,
          .alternativeCaption = "Hromadné odeslání zálohových faktur e-mailem"},
+        {"Načtení faktury z XML souboru.", "document-import", &frmPoh1::xmltofakt, &frmPoh1::mayImport},
     };
 }
 

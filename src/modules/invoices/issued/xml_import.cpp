@@ -18,21 +18,24 @@
 namespace kolt {
 namespace {
 
-/// The options window of the import of issued invoices.
-std::optional<InvoiceImportOptions> Xml_poh1(Aplikace& oApp, const InvoiceImportOptions& proposed)
+/// The options window of the import of issued invoices, and of issued advance invoices, which take neither the
+/// references to delivery notes nor a supply code.
+std::optional<InvoiceImportOptions> Xml_poh1(Aplikace& oApp, const InvoiceProfile& profile,
+                                             const InvoiceImportOptions& proposed)
 {
     InvoiceImportOptions chosen = proposed;
+    const auto isInvoice = [&profile] { return &profile == &issuedInvoiceProfile(); };
     const Form content{
         lookup(field("&Druh dokladu", chosen.cDruh, types::Code(3)),
-               documentKinds(oApp.company(), {.cDejSkupina = "FV"})),
+               documentKinds(oApp.company(), {.cDejSkupina = profile.kindGroup})),
         field("&Sklad", chosen.cSklad, types::Code(3)),
         field("&Přečíslovat podle řady druhu", chosen.lPrecisluj, types::Flag),
-        field("&Nenačítat čísla výdejek", chosen.lBezCisVyd, types::Flag),
+        field("&Nenačítat čísla výdejek", chosen.lBezCisVyd, types::Flag).visibleIf(isInvoice),
         field("S&tředisko", chosen.cStred, types::Code(5)),
         field("Typ daňového do&kladu", chosen.cEx, types::Code(2)),
-        field("Kód p&lnění", chosen.cKodPln, types::Code(2)),
+        field("Kód p&lnění", chosen.cKodPln, types::Code(2)).visibleIf(isInvoice),
     };
-    if (!Dialog(oApp, "Import faktur z XML").run(content))
+    if (!Dialog(oApp, isInvoice() ? "Import faktur z XML" : "Import zálohových faktur z XML").run(content))
         return std::nullopt;
     return chosen;
 }
@@ -84,11 +87,13 @@ std::optional<FileImporter> frmPoh1::chooseImportOptions(bool fromEshop)
                                   .cSklad = header[Poh1::sklad],
                                   .fromReceivables = invoice.cVolanoZ == OpenedFrom::Receivables,
                                   .fromEshop = fromEshop};
-    const std::optional<InvoiceImportOptions> chosen = Xml_poh1(oApp, proposed);
+    const std::optional<InvoiceImportOptions> chosen = Xml_poh1(oApp, invoice.profile, proposed);
     if (!chosen)
         return std::nullopt;
-    return [this, options = *chosen](const ReceivedDocument& read, const QString& sourceName) {
-        return importIssuedInvoice(company, read, options, sourceName);
+    const bool isInvoice = &invoice.profile == &issuedInvoiceProfile();
+    return [this, isInvoice, options = *chosen](const ReceivedDocument& read, const QString& sourceName) {
+        return isInvoice ? importIssuedInvoice(company, read, options, sourceName)
+                         : importIssuedAdvance(company, read, options, sourceName);
     };
 }
 
@@ -96,7 +101,9 @@ void frmPoh1::xmltofakt()
 {
     requireEditRight();
     XmlImportWindows windows(oApp, [&] { return chooseImportOptions(false); });
-    const Ids added = importInvoiceFilesShown(oApp, company, issuedInvoicesImport(), windows);
+    const bool isInvoice = &invoice.profile == &issuedInvoiceProfile();
+    const Ids added =
+        importInvoiceFilesShown(oApp, company, isInvoice ? issuedInvoicesImport() : issuedAdvancesImport(), windows);
     reload();
     if (!added.empty())
         goTo(idColumn == added.back());
