@@ -389,11 +389,19 @@ QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const
         return {};
     totalInvoice(document);
     const bool foreign = read.document.isForeign;
-    const Decimal computed = header[foreign ? inDocumentCurrency.total : inHomeCurrency.total];
-    const Decimal billed = (foreign ? read.foreign : read.home).payable;
+    const BreakdownFields& fields = foreign ? inDocumentCurrency : inHomeCurrency;
+    const ReceivedDocument::Sums& sums = foreign ? read.foreign : read.home;
+    const Decimal computed = header[fields.total];
+    const Decimal billed = sums.payable;
     if (computed == billed)
         return {};
     const QString currency = header[field::mena];
+    // The rounding of the total is the company's own, as on a typed invoice; a file rounded otherwise is named so.
+    const Decimal rounding = header[fields.rounding];
+    if (computed - rounding + sums.rounding == billed)
+        return {QString("Soubor zaokrouhluje částku k úhradě o %1 %3, nastavení firmy o %2 %3. Takovou fakturu "
+                        "pořiďte prosím ručně, nebo upravte zaokrouhlení faktur v nastavení.")
+                    .arg(sums.rounding.toString(2), rounding.toString(2), currency)};
     return {QString("Řádky faktury dávají k úhradě %1 %3, soubor však uvádí %2 %3.")
                 .arg(computed.toString(), billed.toString(), currency)};
 }

@@ -1,4 +1,5 @@
 #include "company/keys/exchange.h"
+#include "company/keys/rounding.h"
 #include "invoices/xml/import_run.h"
 #include "invoices/xml/invoice_import.h"
 #include "invoices/xml/isdoc.h"
@@ -215,6 +216,35 @@ TEST_F(IsdocImport, ANewCustomerGetsTheFilesAddressAndContactAndAKnownOneOnlyWhe
     company.oFConfig.set(lVrkPoh1Cisico, true);
     ASSERT_EQ(importUnchecked(file("FV26203", "25063677", "Lidická")).refused, QStringList());
     EXPECT_EQ(db.first(Cisico::ico == "25063677").value()[Cisico::ulice], "Lidická 7");
+}
+
+TEST_F(IsdocImport, TheRoundingOfTheTotalJoinsARealZeroRateBaseAndAnotherRoundingIsNamed)
+{
+    // 1 000 at 21 % and 100.40 at the zero rate, rounded to crowns.
+    const QByteArray file = R"(<Invoice xmlns="http://isdoc.cz/namespace/2013" version="6.0.1">
+<DocumentType>1</DocumentType><ID>FV26301</ID><IssueDate>2026-03-09</IssueDate><TaxPointDate>2026-03-09</TaxPointDate>
+<InvoiceLines>
+<InvoiceLine><LineExtensionAmount>1000</LineExtensionAmount><ClassifiedTaxCategory><Percent>21</Percent></ClassifiedTaxCategory></InvoiceLine>
+<InvoiceLine><LineExtensionAmount>100.40</LineExtensionAmount><ClassifiedTaxCategory><Percent>0</Percent></ClassifiedTaxCategory></InvoiceLine>
+</InvoiceLines>
+<LegalMonetaryTotal><TaxInclusiveAmount>1310.40</TaxInclusiveAmount><PayableRoundingAmount>-0.40</PayableRoundingAmount>
+<PayableAmount>1310</PayableAmount></LegalMonetaryTotal></Invoice>)";
+    const auto importUnchecked = [&] {
+        return importIssuedInvoice(company, readIsdocFile(file, IsdocSchemas(QString())), options, "F.ISDOC");
+    };
+    EXPECT_EQ(
+        importUnchecked().refused,
+        QStringList{"Soubor zaokrouhluje částku k úhradě o -0.40 CZK, nastavení firmy o 0.00 CZK. Takovou fakturu "
+                    "pořiďte prosím ručně, nebo upravte zaokrouhlení faktur v nastavení."});
+
+    company.oFConfig.set(nVrkZaokrFakVyd, RoundTo::Crowns);
+    const ImportedDocument imported = importUnchecked();
+    ASSERT_EQ(imported.refused, QStringList());
+    const Record back = stored(imported);
+    EXPECT_EQ(back[Poh1::kcs], 1310);
+    EXPECT_EQ(back[Poh1::zaokrouh], Decimal::fromScaled(-40, 2));
+    EXPECT_EQ(back[Poh1::zaklad0], 100);
+    EXPECT_EQ(back[Poh1::zaklad22], 1000);
 }
 
 TEST_F(IsdocImport, TheTaxAdvancesThatAnInvoiceDeductsAreDrawnWithItOrNotAtAll)
