@@ -142,13 +142,18 @@ QStringList kotanFaults(Company& company, const DbfReader& file)
 
 } // namespace
 
-OutsideImport importKotanBatch(Company& company, const QString& folder)
+OutsideImport importKotanBatch(Company& company, const QString& folder, const WaitText& waiting)
 {
     OutsideImport result;
     const std::optional<QString> headerPath = findFile(folder, "POH1.DBF");
     if (!headerPath)
         return result;
+    const auto wait = [&](const QString& text) {
+        if (waiting)
+            waiting(text);
+    };
     const DbfReader headerFile(*headerPath);
+    wait("Probíhají kontroly...");
     if (const QStringList faults = kotanFaults(company, headerFile); !faults.isEmpty())
         throw Refusal("Chyby při načtení:\n\n" + faults.join('\n') + "\n\nDávka vydaných faktur nebyla přihrána.",
                       importTitle);
@@ -169,6 +174,7 @@ OutsideImport importKotanBatch(Company& company, const QString& folder)
             continue;
         const Values values = headerFile.record(number);
         const Record& read = headers[header++];
+        wait(QString("Probíhá načítání... %1%").arg(100 * header / std::ssize(headers)));
         const QString document = textOf(headerFile, values, "doklad");
         const auto make = [&] {
             // What the file leaves out is what a new invoice of the kind begins with.

@@ -1,6 +1,7 @@
 #include "app/aplikace.h"
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/file_choice.h"
+#include "app/dialogs/frmteplo.h"
 #include "app/pickers/kinds.h"
 #include "app/public_registers/query.h"
 #include "company/keys/folders.h"
@@ -150,7 +151,12 @@ void frmPoh1::importr()
         const QString folder = chooseFolder(oApp, "Zadejte adresář s dávkou vydaných faktur.", start);
         if (folder.isEmpty())
             return;
-        imported = importKotanBatch(company, folder);
+        std::optional<frmteplo> waiting;
+        imported = importKotanBatch(company, folder, [&](const QString& text) {
+            if (!waiting)
+                waiting.emplace(oApp, "Import faktur z jiných systémů");
+            waiting->ZapisAkci(text);
+        });
     } else {
         const QString file = chooseFile(oApp, "Vyberte tabulku dokladů", "DBF (*.dbf *.DBF)", start);
         if (file.isEmpty())

@@ -83,9 +83,12 @@ TEST_F(OutsideTables, AKotanBatchBecomesInvoicesOfTheKindsSeries)
 {
     writeKotan({kotanHeader("K1"), kotanHeader("K2", "FV", "7002")},
                {kotanRow("K1", 600), kotanRow("K1", 400), kotanRow("X9", 50)});
-    const OutsideImport imported = importKotanBatch(company, folder.path());
+    QStringList waited;
+    const OutsideImport imported =
+        importKotanBatch(company, folder.path(), [&](const QString& text) { waited << text; });
     ASSERT_EQ(imported.refused, QStringList());
     ASSERT_EQ(imported.added.size(), 2u);
+    EXPECT_EQ(waited, (QStringList{"Probíhají kontroly...", "Probíhá načítání... 50%", "Probíhá načítání... 100%"}));
 
     const Record withRows = db.find(Poh1::table(), imported.added[0]).value();
     EXPECT_NE(withRows[Poh1::doklad], "K1");
