@@ -36,7 +36,9 @@ std::optional<InvoiceImportOptions> Xml_poh1(Aplikace& oApp, const InvoiceProfil
         field("Typ daňového do&kladu", chosen.cEx, types::Code(2)),
         field("Kód p&lnění", chosen.cKodPln, types::Code(2)).visibleIf(isInvoice),
     };
-    if (!Dialog(oApp, isInvoice() ? "Import faktur z XML" : "Import zálohových faktur z XML").run(content))
+    Dialog dialog(oApp, isInvoice() ? "Import faktur z XML" : "Import zálohových faktur z XML");
+    dialog.onOk = [&] { return refuseEmptyKind(chosen.cDruh); };
+    if (!dialog.run(content))
         return std::nullopt;
     return chosen;
 }
@@ -83,14 +85,19 @@ bool frmPoh1::mayImport() const
 
 std::optional<FileImporter> frmPoh1::chooseImportOptions(bool fromEshop)
 {
-    const QString lastKind = m_newInvoices.lastKind();
-    InvoiceImportOptions proposed{.cDruh = lastKind.isEmpty() ? header[Poh1::druh] : lastKind,
-                                  .cSklad = header[Poh1::sklad],
-                                  .fromReceivables = invoice.cVolanoZ == OpenedFrom::Receivables,
-                                  .fromEshop = fromEshop};
+    // The choices of the last import stand; the kind is the last used one where they have none.
+    InvoiceImportOptions proposed =
+        m_importOptions ? *m_importOptions : InvoiceImportOptions{.cSklad = header[Poh1::sklad]};
+    if (proposed.cDruh.isEmpty()) {
+        const QString lastKind = m_newInvoices.lastKind();
+        proposed.cDruh = lastKind.isEmpty() ? header[Poh1::druh] : lastKind;
+    }
+    proposed.fromReceivables = invoice.cVolanoZ == OpenedFrom::Receivables;
+    proposed.fromEshop = fromEshop;
     const std::optional<InvoiceImportOptions> chosen = Xml_poh1(oApp, invoice.profile, proposed);
     if (!chosen)
         return std::nullopt;
+    m_importOptions = std::make_shared<const InvoiceImportOptions>(*chosen);
     const bool isInvoice = &invoice.profile == &issuedInvoiceProfile();
     return [this, isInvoice, options = *chosen](const ReceivedDocument& read, const QString& sourceName) {
         return isInvoice ? importIssuedInvoice(company, read, options, sourceName)
@@ -103,11 +110,12 @@ void frmPoh1::xmltofakt()
     requireEditRight();
     XmlImportWindows windows(oApp, [&] { return chooseImportOptions(false); });
     const bool isInvoice = &invoice.profile == &issuedInvoiceProfile();
-    const Ids added =
+    const ImportRun run =
         importInvoiceFilesShown(oApp, company, isInvoice ? issuedInvoicesImport() : issuedAdvancesImport(), windows);
     reload();
-    if (!added.empty())
-        goTo(idColumn == added.back());
+    // The window shows the document of the last file where that file was imported; else it stays where it was.
+    if (!run.files.empty() && run.files.back().imported)
+        goTo(idColumn == run.added.back());
 }
 
 void frmPoh1::import_eshop_b2b()

@@ -21,7 +21,9 @@ std::optional<ReceivedAdvanceOptions> Xml_zav1(Aplikace& oApp, const ReceivedAdv
         field("Typ daňového do&kladu", chosen.cEx, types::Code(2)),
         field("Bankovní účet", chosen.cZUctu, types::Code(3)).readOnly(),
     };
-    if (!Dialog(oApp, "Import zálohových faktur z XML").run(content))
+    Dialog dialog(oApp, "Import zálohových faktur z XML");
+    dialog.onOk = [&] { return refuseEmptyKind(chosen.cDruh); };
+    if (!dialog.run(content))
         return std::nullopt;
     return chosen;
 }
