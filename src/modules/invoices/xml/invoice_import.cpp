@@ -15,6 +15,7 @@
 #include "books/vat/vat_slots.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
+#include "company/keys/defaults.h"
 #include "company/keys/exchange.h"
 #include "company/keys/vat.h"
 #include "schema/advances.h"
@@ -48,6 +49,12 @@ QString postalCodeOf(const QString& text)
 QString firstOf(const QString& chosen, const QString& otherwise)
 {
     return chosen.isEmpty() ? otherwise : chosen;
+}
+
+/// The price group of a new partner, as the settings give it to one typed in the partners' register.
+QString newPartnersPriceGroup(Company& company)
+{
+    return QString::number(company[nvrkcs_default] - 1);
 }
 
 /// Makes a document of a register of issued documents of what a file gives: an issued invoice, or an issued advance
@@ -278,7 +285,7 @@ private:
         if (const auto card = m_company.db.first(Cisico::ico == customer.ico); card && !customer.ico.isEmpty())
             header.set(Poh1::platcedph, (*card)[Cisico::platcedph]).set(Poh1::censkup, (*card)[Cisico::censkup]);
         else
-            header.set(Poh1::platcedph, !customer.dic.isEmpty());
+            header.set(Poh1::platcedph, !customer.dic.isEmpty()).set(Poh1::censkup, newPartnersPriceGroup(m_company));
         takeRecipient(header);
         if (QStringList{"EU", "EQ", "ES"}.contains(header[Poh1::ex]))
             header.set(Poh1::kodsazeu, customer.countryCode);
@@ -452,8 +459,8 @@ void completeCustomer(Company& company, const TradeDocument::Party& party, bool 
     take(*partner, Cisico::dic, party.dic);
     take(*partner, Cisico::email, party.email);
     take(*partner, Cisico::telefon, party.address.phone);
-    if (isNew && fromEshop)
-        partner->set(Cisico::eshop, true);
+    if (isNew)
+        partner->set(Cisico::censkup, newPartnersPriceGroup(company)).set(Cisico::eshop, fromEshop);
     company.db.update(*partner);
 
     if (party.name2.isEmpty() && party.address.phone.isEmpty() && party.email.isEmpty())

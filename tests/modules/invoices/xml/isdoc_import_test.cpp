@@ -1,3 +1,4 @@
+#include "company/keys/defaults.h"
 #include "company/keys/exchange.h"
 #include "company/keys/rounding.h"
 #include "invoices/xml/import_run.h"
@@ -201,9 +202,12 @@ TEST_F(IsdocImport, ANewCustomerGetsTheFilesAddressAndContactAndAKnownOneOnlyWhe
     const auto importUnchecked = [&](const QByteArray& content) {
         return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString())), options, "F.ISDOC");
     };
+    company.oFConfig.set(nvrkcs_default, 3);
     ASSERT_EQ(importUnchecked(file("FV26201", "45274649", "Lidická")).refused, QStringList());
     const Record added = db.first(Cisico::ico == "45274649").value();
     EXPECT_EQ(added[Cisico::nazev], "Gama s.r.o.");
+    EXPECT_EQ(added[Cisico::censkup], "2");
+    EXPECT_EQ(db.first(Poh1::doklad == "FV26201").value()[Poh1::censkup], "2");
     EXPECT_EQ(added[Cisico::ulice], "Lidická 7");
     EXPECT_EQ(added[Cisico::psc], "602 00");
     EXPECT_EQ(added[Cisico::dic], "CZ45274649");
