@@ -67,6 +67,11 @@ TEST_F(EdiImport, AFileSaysAgainstItselfWithoutBeingKeptOut)
     EXPECT_EQ(imported.notes,
               (QStringList{"Typ dokumentu neodpovídá stanovenému formátu.", "Počet řádků neodpovídá sumáři."}));
     EXPECT_EQ(imported.added.size(), 1u);
+
+    // A file that names no type of its document has none that could be wrong.
+    file.replace("<document_type>381</document_type>", "");
+    file.replace("FV26002", "FV26012");
+    EXPECT_EQ(import(file).notes, QStringList{"Počet řádků neodpovídá sumáři."});
 }
 
 TEST_F(EdiImport, AForeignInvoiceTakesTheRateOfItsDayAndIsNeverStoredAtNought)
