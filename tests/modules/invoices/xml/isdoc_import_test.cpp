@@ -417,6 +417,8 @@ TEST_F(IsdocImport, TheRoundingRowOfTheInvoicingServiceIsPricedWithItsVat)
         const ImportedDocument imported =
             importIssuedInvoice(company, readDataPackFile(pack(application)).at(0), options, "B.XML");
         EXPECT_EQ(imported.refused, QStringList());
+        // A pack that names no way of payment is paid on delivery.
+        EXPECT_EQ(db.find(Poh1::table(), imported.added.at(0)).value()[Poh1::foruhr], "Dobírka");
         const Record row = db.first(Poh1r::id_hlava == imported.added.at(0)).value();
         db.remove(Query(Poh1r::id_hlava == imported.added.at(0)));
         db.remove(Poh1::table(), imported.added.at(0));
