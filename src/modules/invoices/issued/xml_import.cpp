@@ -36,7 +36,7 @@ std::optional<InvoiceImportOptions> Xml_poh1(Aplikace& oApp, const InvoiceProfil
         field("Typ daňového do&kladu", chosen.cEx, types::Code(2)),
         field("Kód p&lnění", chosen.cKodPln, types::Code(2)).visibleIf(isInvoice),
     };
-    Dialog dialog(oApp, isInvoice() ? "Import faktur z XML" : "Import zálohových faktur z XML");
+    Dialog dialog(oApp, isInvoice() ? "Import faktur z XML" : "Import vydaných zálohových faktur z XML");
     dialog.onOk = [&] { return refuseEmptyKind(chosen.cDruh); };
     if (!dialog.run(content))
         return std::nullopt;
