@@ -128,13 +128,13 @@ std::vector<ExtraButton> advanceButtons(frmPoh1& editor)
         {"Aktualizace údajů o zaplacení", "view-refresh", &frmPoh1::aktzapl, &frmPoh1::mayUpdatePayments},
         packagingButton(editor.stock, editor.rowEntry),
         {"Export faktury do XML souboru.", "application-xml", &frmPoh1::vytvorxml, &frmPoh1::mayExport},
+        {"Načtení faktury z XML souboru.", "document-import", &frmPoh1::xmltofakt, &frmPoh1::mayImport},
         {.tooltip = "Odeslat e-mailem",
          .icon = "mail-send",
          .action = &frmPoh1::email_faktury,
          .enabled = &frmPoh1::mayMail,
          .alternative = &frmPoh1::emailBulk,
          .alternativeCaption = "Hromadné odeslání zálohových faktur e-mailem"},
-        {"Načtení faktury z XML souboru.", "document-import", &frmPoh1::xmltofakt, &frmPoh1::mayImport},
     };
 }
 

@@ -166,6 +166,59 @@ TEST_F(IsdocImport, OurOwnExportsComeBackWithTheirTotalsPartnerAndRows)
     }
 }
 
+TEST_F(IsdocImport, OurOwnAdvanceExportsComeBackAsAdvancesWithTheirTotalsPartnerAndRows)
+{
+    SKIP_WITHOUT_SAMPLES();
+    options.cDruh = "FZV";
+    const struct {
+        const char* name;
+        IsdocVersion version;
+        Record header;
+        Records rows;
+    } cases[] = {
+        {"two rates 6.0.1",
+         IsdocVersion::V6_0_1,
+         withAmounts(invoice("ZF26001"), inHomeCurrency, Slot::Reduced, 500, 60),
+         {row(), row(500, "12")}},
+        {"euros 5.2", IsdocVersion::V5_2, inEuros("ZF26002"), {row(1000)}},
+        {"second reduced rate",
+         IsdocVersion::V6_0_1,
+         withAmounts(invoice("ZF23003"), inHomeCurrency, Slot::SecondReduced, 100, 10)
+             .set(Poh1::vystavena, Date(2023, 12, 1)),
+         {row(), row(100, "10")}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Record kept = storeAdvance(each.header, each.rows);
+        const QByteArray file = writeIsdoc(readIssuedAdvance(company, kept).value(), each.version);
+        db.remove(Query(Poh3r::id_hlava == kept.id()));
+        db.remove(Poh3::table(), kept.id());
+
+        const ImportedDocument imported =
+            importIssuedAdvance(company, readIsdocFile(file, schemas()), options, "ZF_20260310_120000.ISDOC");
+        ASSERT_EQ(imported.refused, QStringList());
+        EXPECT_EQ(imported.notes, QStringList());
+        const Record back = db.find(Poh3::table(), imported.added.at(0)).value();
+        EXPECT_EQ(back[Poh3::doklad], kept[Poh3::doklad]);
+        EXPECT_EQ(back[Poh3::icoodb], "25063677");
+        EXPECT_EQ(back[Poh3::mena], kept[Poh3::mena]);
+        const BreakdownFields& in = kept[Poh3::radkycizi] ? inDocumentCurrency : inHomeCurrency;
+        EXPECT_EQ(back[in.total], kept[in.total]);
+        for (const Slot slot : allSlots) {
+            EXPECT_EQ(back[in.base[slot]], kept[in.base[slot]]);
+            if (in.tax.has(slot)) {
+                EXPECT_EQ(back[in.tax[slot]], kept[in.tax[slot]]);
+            }
+        }
+        const Records rows = db.select(Query(Poh3r::id_hlava == back.id()).orderBy(idColumn));
+        ASSERT_EQ(rows.size(), each.rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i][Poh3r::kcs], each.rows[i][Poh1r::kcs]);
+            EXPECT_EQ(rows[i][Poh3r::dan], each.rows[i][Poh1r::dan]);
+        }
+    }
+}
+
 TEST_F(IsdocImport, AForeignInvoiceWithoutItsRateTakesTheRateListsOrIsRefused)
 {
     SKIP_WITHOUT_SAMPLES();
