@@ -174,6 +174,10 @@ TEST_F(UlbraTable, TheRowsOfOneDocumentMakeOneInvoiceAndOtherDocumentsAreLeftOut
     EXPECT_EQ(invoice[Poh1::kcs], 1210);
     EXPECT_EQ(invoice[Poh1::vystavena], Date(2026, 3, 2));
     EXPECT_EQ(db.select(Query(Poh1r::id_hlava == invoice.id())).size(), 2u);
+    // The customer whom the register had takes the address that the other system keeps.
+    const Record customer = db.first(Cisico::ico == "25063677").value();
+    EXPECT_EQ(customer[Cisico::ulice], "Dlouhá 5");
+    EXPECT_EQ(customer[Cisico::misto], "Brno");
 
     // The same document again keeps its number unique.
     const OutsideImport again = importUlbraTable(company, file, "FV", true);
