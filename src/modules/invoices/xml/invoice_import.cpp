@@ -484,35 +484,39 @@ AppendedInvoice appendOutsideInvoice(Company& company, const Record& header, con
     return appendOutsideDocument(company, issuedInvoiceProfile(), header, rows, customer, deductions);
 }
 
-ImportedDocument importIssuedInvoice(Company& company, const ReceivedDocument& read,
-                                     const InvoiceImportOptions& options, const QString& sourceName)
+namespace {
+
+/// `types`: the ISDOC document types of the register; a file of another type is taken with a notice. An EDI file
+/// has told of its type in its reading.
+ImportedDocument importIssuedDocument(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,
+                                      const InvoiceImportOptions& options, const QString& sourceName,
+                                      const QStringList& types)
 {
     ImportedDocument result;
     result.notes = read.warnings;
-    if (read.version != "EDI" && !QStringList{"", "1", "2"}.contains(read.documentType))
+    if (read.version != "EDI" && !read.documentType.isEmpty() && !types.contains(read.documentType))
         result.notes << "Typ dokumentu neodpovídá stanovenému formátu.";
     try {
-        appendIssuedDocument(company, issuedInvoiceProfile(), read, options, sourceName, result);
+        appendIssuedDocument(company, profile, read, options, sourceName, result);
     } catch (const Refusal& refusal) {
         result.refused << refusal.text();
     }
     return result;
 }
 
+} // namespace
+
+ImportedDocument importIssuedInvoice(Company& company, const ReceivedDocument& read,
+                                     const InvoiceImportOptions& options, const QString& sourceName)
+{
+    return importIssuedDocument(company, issuedInvoiceProfile(), read, options, sourceName, {"1", "2"});
+}
+
 ImportedDocument importIssuedAdvance(Company& company, const ReceivedDocument& read,
                                      const InvoiceImportOptions& options, const QString& sourceName)
 {
-    ImportedDocument result;
-    result.notes = read.warnings;
     // Any invoice may become an advance invoice; the types of advances are 4 to 6.
-    if (read.version != "EDI" && !QStringList{"4", "5", "6"}.contains(read.documentType))
-        result.notes << "Typ dokumentu neodpovídá stanovenému formátu.";
-    try {
-        appendIssuedDocument(company, issuedAdvanceProfile(), read, options, sourceName, result);
-    } catch (const Refusal& refusal) {
-        result.refused << refusal.text();
-    }
-    return result;
+    return importIssuedDocument(company, issuedAdvanceProfile(), read, options, sourceName, {"4", "5", "6"});
 }
 
 namespace {
