@@ -1,5 +1,6 @@
 # Advance invoices of the watched folder become issued advance invoices: each its own advance with its rows, a file of
-# the other program in the folder is left alone, and only what was appended goes to the archive.
+# the other program in the folder is left alone, and only what was appended goes to the archive. A variable symbol
+# "***" is the advance's own number.
 setting cVrkPoh3Imp "$TMP/prijem"
 setting cVrkPoh3ImpZ "$TMP/archiv"
 given file "$TMP/archiv/cti.txt"
@@ -42,7 +43,7 @@ screenshot issued-advances-import-options
 press "OK"
 expect message "ZF2.ISDOC: nenačten (Řádky faktury dávají k úhradě 121 CZK, soubor však uvádí 999 CZK.)"
 expect table poh3 doklad variabil druh typfa icoodb vystavena splatnost kcs zaklad22 dan22 zaklad5 dan5
-  ZV260015 *** FZV 8 25063677 09.03.2026 23.03.2026 1770.00 1000.00 210.00 500.00 60.00
+  ZV260015 ZV260015 FZV 8 25063677 09.03.2026 23.03.2026 1770.00 1000.00 210.00 500.00 60.00
 expect table poh3r nazev mer_jed pocet kcs dan
   "Záloha na montáž" hod 2.000 1000.00 21
   "Záloha na materiál" "" 1.000 500.00 12

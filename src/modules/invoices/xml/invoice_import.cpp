@@ -266,8 +266,8 @@ private:
         if (!payment.due.isEmpty())
             header.set(Poh1::splatnost, payment.due);
         QString variable = payment.variableSymbol.isEmpty() ? m_document.number : payment.variableSymbol;
-        // "***" stands for the invoice's own number; an advance invoice takes the symbol as it stands.
-        header.set(Poh1::variabil, variable == "***" && !m_isAdvance ? header[Poh1::doklad] : variable);
+        // "***" stands for the document's own number, which its payment names.
+        header.set(Poh1::variabil, variable == "***" ? header[Poh1::doklad] : variable);
     }
 
     void takeReferences(Record& header) const
