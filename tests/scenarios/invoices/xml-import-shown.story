@@ -22,7 +22,7 @@ press "OK"
 expect message "Druh dokladu nemůže být prázdný!"
 type "Druh dokladu" FV
 press "OK"
-expect message "FA2.ISDOC: Řádky faktury dávají k úhradě 1210 CZK, soubor však uvádí 1200 CZK."
+expect message "FA2.ISDOC: Řádky faktury dávají k úhradě 1 210,00 CZK, soubor však uvádí 1 200,00 CZK."
 expect table poh1 doklad
 press "Načtení faktury z XML tvaru."
 press "OK"

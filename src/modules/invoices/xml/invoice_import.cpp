@@ -408,9 +408,9 @@ QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const
     if (computed - rounding + sums.rounding == billed)
         return {QString("Soubor zaokrouhluje částku k úhradě o %1 %3, nastavení firmy o %2 %3. Takovou fakturu "
                         "pořiďte prosím ručně, nebo upravte zaokrouhlení faktur v nastavení.")
-                    .arg(sums.rounding.toString(2), rounding.toString(2), currency)};
+                    .arg(sums.rounding.toCzech(2), rounding.toCzech(2), currency)};
     return {QString("Řádky faktury dávají k úhradě %1 %3, soubor však uvádí %2 %3.")
-                .arg(computed.toString(), billed.toString(), currency)};
+                .arg(computed.toCzech(2), billed.toCzech(2), currency)};
 }
 
 void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,

@@ -97,7 +97,7 @@ TEST_F(IsdocImport, TheSamplesAreImportedOrRefusedWithTheirReason)
         {"5.1-basic.isdoc", "XML soubor obsahuje chyby. Validace vůči XSD schématu se nezdařila.\n\nPopis chyby:\n"
                             "řádek 50: Element '{http://isdoc.cz/namespace/invoice}PostalZone'"},
         // Paid deposits of 300 on an invoice of nought leave -300 to pay, which the file does not say.
-        {"5.2-basic.isdoc", "Řádky faktury dávají k úhradě -300 CZK, soubor však uvádí 0 CZK."},
+        {"5.2-basic.isdoc", "Řádky faktury dávají k úhradě -300,00 CZK, soubor však uvádí 0,00 CZK."},
         // Rates of 19 % and less that were never Czech ones on those days.
         {"5.2-sample.isdoc", unknownRate},
         {"6.0.1-invalid-no-namespace.isdoc", "XML soubor obsahuje chyby."},
@@ -291,7 +291,7 @@ TEST_F(IsdocImport, TheRoundingOfTheTotalJoinsARealZeroRateBaseAndAnotherRoundin
     };
     EXPECT_EQ(
         importUnchecked().refused,
-        QStringList{"Soubor zaokrouhluje částku k úhradě o -0.40 CZK, nastavení firmy o 0.00 CZK. Takovou fakturu "
+        QStringList{"Soubor zaokrouhluje částku k úhradě o -0,40 CZK, nastavení firmy o 0,00 CZK. Takovou fakturu "
                     "pořiďte prosím ručně, nebo upravte zaokrouhlení faktur v nastavení."});
 
     company.oFConfig.set(nVrkZaokrFakVyd, RoundTo::Crowns);
