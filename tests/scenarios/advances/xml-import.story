@@ -52,3 +52,23 @@ expect table cisico ico nazev censkup
 expect file "$TMP/prijem/ZF2.ISDOC" "ZV260016"
 expect file "$TMP/prijem/MRVFAK0001.ISDOC" "jiný program"
 expect file "$TMP/archiv/ZF1_20260310_093000.ISDOC" "ZV260015"
+
+# Renumbered by the kind's series, an advance keeps the file's number as its variable symbol; the options of the last
+# run are proposed again.
+given file "$TMP/prijem/ZF3.ISDOC"
+  <Invoice xmlns='http://isdoc.cz/namespace/2013' version='6.0.1'>
+  <DocumentType>4</DocumentType><ID>ZV260017</ID><IssueDate>2026-03-10</IssueDate>
+  <AccountingCustomerParty><Party><PartyIdentification><ID>25063677</ID></PartyIdentification><PartyName><Name>Alfa s.r.o.</Name></PartyName></Party></AccountingCustomerParty>
+  <InvoiceLines><InvoiceLine><LineExtensionAmount>100</LineExtensionAmount><ClassifiedTaxCategory><Percent>21</Percent></ClassifiedTaxCategory></InvoiceLine></InvoiceLines>
+  <LegalMonetaryTotal><PayableAmount>121</PayableAmount></LegalMonetaryTotal>
+  </Invoice>
+spoil file "$TMP/prijem/ZF2.ISDOC" away
+press "Načtení faktury z XML souboru."
+press "OK"
+expect "Druh dokladu" FZV
+tick "Přečíslovat podle řady druhu"
+press "OK"
+expect message "ZF3.ISDOC: načten"
+expect table poh3 doklad variabil kcs
+  ZV260015 ZV260015 1770.00
+  26200001 ZV260017  121.00
