@@ -91,7 +91,7 @@ public:
             header.set(Poh3::doklad, document.number);
         takeTerms(header);
         header.set(Poh3::cisobjed, document.order.number).set(Poh3::objednavka, document.customersOrder);
-        header.set(Poh3::dodlist, document.deliveryNote.number);
+        header.set(Poh3::dodlist, firstOf(m_read.lastDeliveryNote, document.deliveryNote.number));
         header.set(Poh3::icoodb, document.customer.ico).set(Poh3::nazodb, document.customer.name);
         takeRecipient(header);
         takeCurrency(header);

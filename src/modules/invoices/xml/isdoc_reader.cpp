@@ -289,6 +289,9 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
     document.order = orders.own;
     document.customersOrder = orders.customersOrder;
     document.deliveryNote = notes.own;
+    for (const XmlElement* note : root.all("DeliveryNoteReferences/DeliveryNoteReference"))
+        if (const QString number = note->textOf("ID"); !number.isEmpty())
+            read.lastDeliveryNote = number;
 
     document.currency = root.textOf("ForeignCurrencyCode");
     if (document.currency.isEmpty())
