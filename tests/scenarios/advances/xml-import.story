@@ -1,6 +1,6 @@
 # Advance invoices of the watched folder become issued advance invoices: each its own advance with its rows, a file of
 # the other program in the folder is left alone, and only what was appended goes to the archive. A variable symbol
-# "***" is the advance's own number; the last delivery note of the header is the advance's.
+# "***" is the advance's own number; the last delivery note of the header is the advance's, the last batch a row's.
 setting cVrkPoh3Imp "$TMP/prijem"
 setting cVrkPoh3ImpZ "$TMP/archiv"
 given file "$TMP/archiv/cti.txt"
@@ -15,7 +15,8 @@ given file "$TMP/prijem/ZF1.ISDOC"
   <InvoiceLine><ID>1</ID><InvoicedQuantity unitCode='hod'>2</InvoicedQuantity><LineExtensionAmount>1000</LineExtensionAmount><UnitPrice>500</UnitPrice>
   <ClassifiedTaxCategory><Percent>21</Percent></ClassifiedTaxCategory><Item><Description>Záloha na montáž</Description></Item></InvoiceLine>
   <InvoiceLine><ID>2</ID><InvoicedQuantity>1</InvoicedQuantity><LineExtensionAmount>500</LineExtensionAmount><UnitPrice>500</UnitPrice>
-  <ClassifiedTaxCategory><Percent>12</Percent></ClassifiedTaxCategory><Item><Description>Záloha na materiál</Description></Item></InvoiceLine>
+  <ClassifiedTaxCategory><Percent>12</Percent></ClassifiedTaxCategory><Item><Description>Záloha na materiál</Description>
+  <StoreBatches><StoreBatch><Name>S1</Name></StoreBatch><StoreBatch><Name>S2</Name><BatchOrSerialNumber>B</BatchOrSerialNumber></StoreBatch></StoreBatches></Item></InvoiceLine>
   </InvoiceLines>
   <TaxTotal>
   <TaxSubTotal><TaxableAmount>1000</TaxableAmount><TaxAmount>210</TaxAmount><TaxCategory><Percent>21</Percent></TaxCategory></TaxSubTotal>
@@ -45,9 +46,9 @@ press "OK"
 expect message "ZF2.ISDOC: nenačten (Řádky faktury dávají k úhradě 121,00 CZK, soubor však uvádí 999,00 CZK.)"
 expect table poh3 doklad variabil druh typfa icoodb vystavena splatnost kcs zaklad22 dan22 zaklad5 dan5 dodlist
   ZV260015 ZV260015 FZV 8 25063677 09.03.2026 23.03.2026 1770.00 1000.00 210.00 500.00 60.00 V2
-expect table poh3r nazev mer_jed pocet kcs dan
-  "Záloha na montáž" hod 2.000 1000.00 21
-  "Záloha na materiál" "" 1.000 500.00 12
+expect table poh3r nazev mer_jed pocet kcs dan sarze
+  "Záloha na montáž" hod 2.000 1000.00 21 ""
+  "Záloha na materiál" "" 1.000 500.00 12 S2
 expect table cisico ico nazev censkup
   25063677 "Alfa s.r.o." 1
 expect file "$TMP/prijem/ZF2.ISDOC" "ZV260016"

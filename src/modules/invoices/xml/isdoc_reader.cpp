@@ -135,12 +135,13 @@ public:
         line.name = element.textOf("Item/Description");
         line.code = element.textOf("Item/SellersItemIdentification/ID");
         line.article.catalogueEan = element.textOf("Item/CatalogueItemIdentification/ID");
+        // A later batch of a kind replaces an earlier one.
         for (const XmlElement* batch : element.all("Item/StoreBatches/StoreBatch")) {
             QString& into = batch->textOf("BatchOrSerialNumber") == "S" ? line.serialNumber : line.batch;
-            if (into.isEmpty())
-                into = batch->textOf("Name");
-            if (line.expiry.isEmpty())
-                line.expiry = dateAt(*batch, "ExpirationDate");
+            if (const QString name = batch->textOf("Name"); !name.isEmpty())
+                into = name;
+            if (const Date expiry = dateAt(*batch, "ExpirationDate"); !expiry.isEmpty())
+                line.expiry = expiry;
         }
         line.order = reference(element.child("OrderReference"), m_orders, "SalesOrderID");
         line.customersOrder = element.textOf("OrderReference/ExternalOrderID");
