@@ -1,6 +1,7 @@
 # Advance invoices of the watched folder become issued advance invoices: each its own advance with its rows, a file of
 # the other program in the folder is left alone, and only what was appended goes to the archive. A variable symbol
-# "***" is the advance's own number; the last delivery note of the header is the advance's, the last batch a row's.
+# "***" is the advance's own number; the last order and delivery note of the header are the advance's, the last batch
+# a row's.
 setting cVrkPoh3Imp "$TMP/prijem"
 setting cVrkPoh3ImpZ "$TMP/archiv"
 given file "$TMP/archiv/cti.txt"
@@ -8,6 +9,7 @@ given file "$TMP/archiv/cti.txt"
 given file "$TMP/prijem/ZF1.ISDOC"
   <Invoice xmlns='http://isdoc.cz/namespace/2013' version='6.0.1'>
   <DocumentType>4</DocumentType><ID>ZV260015</ID><IssueDate>2026-03-09</IssueDate>
+  <OrderReferences><OrderReference><SalesOrderID>A1</SalesOrderID></OrderReference><OrderReference><SalesOrderID>A2</SalesOrderID></OrderReference></OrderReferences>
   <DeliveryNoteReferences><DeliveryNoteReference><ID>V1</ID></DeliveryNoteReference><DeliveryNoteReference id='d2'><ID>V2</ID></DeliveryNoteReference></DeliveryNoteReferences>
   <AccountingCustomerParty><Party><PartyIdentification><ID>25063677</ID></PartyIdentification><PartyName><Name>Alfa s.r.o.</Name></PartyName>
   <PostalAddress><StreetName>Dlouhá</StreetName><BuildingNumber>5</BuildingNumber><CityName>Brno</CityName><PostalZone>60200</PostalZone></PostalAddress></Party></AccountingCustomerParty>
@@ -44,8 +46,8 @@ type "Druh dokladu" FZV
 screenshot issued-advances-import-options
 press "OK"
 expect message "ZF2.ISDOC: nenačten (Řádky faktury dávají k úhradě 121,00 CZK, soubor však uvádí 999,00 CZK.)"
-expect table poh3 doklad variabil druh typfa icoodb vystavena splatnost kcs zaklad22 dan22 zaklad5 dan5 dodlist
-  ZV260015 ZV260015 FZV 8 25063677 09.03.2026 23.03.2026 1770.00 1000.00 210.00 500.00 60.00 V2
+expect table poh3 doklad variabil druh typfa icoodb vystavena splatnost kcs zaklad22 dan22 zaklad5 dan5 cisobjed dodlist
+  ZV260015 ZV260015 FZV 8 25063677 09.03.2026 23.03.2026 1770.00 1000.00 210.00 500.00 60.00 A2 V2
 expect table poh3r nazev mer_jed pocet kcs dan sarze
   "Záloha na montáž" hod 2.000 1000.00 21 ""
   "Záloha na materiál" "" 1.000 500.00 12 S2

@@ -88,7 +88,7 @@ Party partyOf(const XmlElement& role)
     return read;
 }
 
-/// The orders or delivery notes of the header. Those with an id are what lines refer to; the first without one is
+/// The orders or delivery notes of the header. Those with an id are what lines refer to; the last without one is
 /// the header's own.
 struct References {
     std::map<QString, TradeDocument::Reference> listed;
@@ -104,10 +104,12 @@ References referencesOf(const XmlElement& root, const QString& list, const QStri
         const QString id = reference->attribute("id");
         if (!id.isEmpty()) {
             references.listed[id] = read;
-        } else if (references.own.number.isEmpty()) {
-            references.own = read;
-            references.customersOrder = reference->textOf("ExternalOrderID");
+            continue;
         }
+        if (!read.number.isEmpty())
+            references.own = read;
+        if (const QString external = reference->textOf("ExternalOrderID"); !external.isEmpty())
+            references.customersOrder = external;
     }
     return references;
 }
