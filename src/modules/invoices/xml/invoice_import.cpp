@@ -378,37 +378,72 @@ private:
     bool m_isAdvance;
 };
 
+/// The rounding of the file's amount to pay, as a row at the zero rate, whose base takes it beside its own amounts.
+Record roundingRow(const InvoiceProfile& profile, const ReceivedDocument& read, const Record& header,
+                   qsizetype position)
+{
+    const bool foreign = read.document.isForeign;
+    const Decimal rounding = (foreign ? read.foreign : read.home).rounding;
+    Decimal home = read.home.rounding;
+    if (foreign && home.isZero())
+        home = (rounding * header[field::kurz]).rounded(2);
+    Record row(profile.rows);
+    row.set(idColumn, position).set(field::id_hlava, header.id()).set(Poh1r::pc, int(position));
+    row.set(Poh1r::typ, TypKarty::Text).set(Poh1r::nazev, "Zaokrouhlení").set(Poh1r::pocet, 1);
+    row.set(Poh1r::cena, rounding).set(Poh1r::cenapjs, rounding).set(Poh1r::kcs, rounding);
+    row.set(Poh1r::cenarad, rounding).set(Poh1r::kcrad, home).set(Poh1r::kcraduct, home);
+    row.set(Poh1r::dan, VatCode(Decimal()).toString()).set(Poh1r::stredisko, header[field::stred]);
+    return row;
+}
+
 /// The amount to pay that the rows give must be the file's: an invoice is never stored with totals of its own
-/// making that the sender did not bill.
-QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read, Record header,
-                          Records rows)
+/// making that the sender did not bill. A file that rounds its amount to pay where the company's settings would not
+/// keeps its rounding as a row of its own.
+QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,
+                          const Record& header, Records& rows)
 {
     if (!read.advancesTotal.isZero())
         return {QString("Soubor odečítá zálohy %1 bez jejich rozpisu podle sazeb DPH. Takovou fakturu pořiďte "
                         "prosím ručně.")
                     .arg(read.advancesTotal.toString(2))};
-    Records none;
-    const InvoiceDocument document{company, profile, header, rows, none, none, none, none};
-    // Rows at rates that the day does not know would fall into the zero rate and miss the file's sums.
-    if (QStringList unknown = refusedRowRates(document, admittedRates(document)); !unknown.isEmpty())
-        return unknown;
+    {
+        Record checked = header;
+        Records checkedRows = rows;
+        Records none;
+        const InvoiceDocument document{company, profile, checked, checkedRows, none, none, none, none};
+        // Rows at rates that the day does not know would fall into the zero rate and miss the file's sums.
+        if (QStringList unknown = refusedRowRates(document, admittedRates(document)); !unknown.isEmpty())
+            return unknown;
+    }
     if (!read.hasTotals)
         return {};
-    totalInvoice(document);
     const bool foreign = read.document.isForeign;
     const BreakdownFields& fields = foreign ? inDocumentCurrency : inHomeCurrency;
     const ReceivedDocument::Sums& sums = foreign ? read.foreign : read.home;
-    const Decimal computed = header[fields.total];
+    // The amount to pay and its rounding that the rows give, as the company rounds its invoices.
+    const auto totalOf = [&](const Records& candidate) {
+        Record summed = header;
+        Records summedRows = candidate;
+        Records none;
+        totalInvoice({company, profile, summed, summedRows, none, none, none, none});
+        return std::pair(summed[fields.total], summed[fields.rounding]);
+    };
+    const auto [computed, rounding] = totalOf(rows);
     const Decimal billed = sums.payable;
     if (computed == billed)
         return {};
     const QString currency = header[field::mena];
-    // The rounding of the total is the company's own, as on a typed invoice; a file rounded otherwise is named so.
-    const Decimal rounding = header[fields.rounding];
-    if (computed - rounding + sums.rounding == billed)
+    if (!sums.rounding.isZero() && computed - rounding + sums.rounding == billed) {
+        Records rounded = rows;
+        rounded.push_back(roundingRow(profile, read, header, std::ssize(rows) + 1));
+        if (totalOf(rounded).first == billed) {
+            rows = std::move(rounded);
+            return {};
+        }
         return {QString("Soubor zaokrouhluje částku k úhradě o %1 %3, nastavení firmy o %2 %3. Takovou fakturu "
                         "pořiďte prosím ručně, nebo upravte zaokrouhlení faktur v nastavení.")
                     .arg(sums.rounding.toCzech(2), rounding.toCzech(2), currency)};
+    }
     return {QString("Řádky faktury dávají k úhradě %1 %3, soubor však uvádí %2 %3.")
                 .arg(computed.toCzech(2), billed.toCzech(2), currency)};
 }

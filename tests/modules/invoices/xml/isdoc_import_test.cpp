@@ -275,33 +275,54 @@ TEST_F(IsdocImport, ANewCustomerGetsTheFilesAddressAndContactAndAKnownOneOnlyWhe
     EXPECT_EQ(db.first(Cisico::ico == "25063677").value()[Cisico::ulice], "Lidická 7");
 }
 
-TEST_F(IsdocImport, TheRoundingOfTheTotalJoinsARealZeroRateBaseAndAnotherRoundingIsNamed)
+TEST_F(IsdocImport, TheRoundingOfTheTotalJoinsARealZeroRateBase)
 {
-    // 1 000 at 21 % and 100.40 at the zero rate, rounded to crowns.
-    const QByteArray file = R"(<Invoice xmlns="http://isdoc.cz/namespace/2013" version="6.0.1">
-<DocumentType>1</DocumentType><ID>FV26301</ID><IssueDate>2026-03-09</IssueDate><TaxPointDate>2026-03-09</TaxPointDate>
+    // 1 000 at 21 % and the zero-rate amount, rounded by the file.
+    const auto file = [](const QString& number, const QString& zeroRated, const QString& rounding,
+                         const QString& payable) {
+        return QString(R"(<Invoice xmlns="http://isdoc.cz/namespace/2013" version="6.0.1">
+<DocumentType>1</DocumentType><ID>%1</ID><IssueDate>2026-03-09</IssueDate><TaxPointDate>2026-03-09</TaxPointDate>
 <InvoiceLines>
 <InvoiceLine><LineExtensionAmount>1000</LineExtensionAmount><ClassifiedTaxCategory><Percent>21</Percent></ClassifiedTaxCategory></InvoiceLine>
-<InvoiceLine><LineExtensionAmount>100.40</LineExtensionAmount><ClassifiedTaxCategory><Percent>0</Percent></ClassifiedTaxCategory></InvoiceLine>
+<InvoiceLine><LineExtensionAmount>%2</LineExtensionAmount><ClassifiedTaxCategory><Percent>0</Percent></ClassifiedTaxCategory></InvoiceLine>
 </InvoiceLines>
-<LegalMonetaryTotal><TaxInclusiveAmount>1310.40</TaxInclusiveAmount><PayableRoundingAmount>-0.40</PayableRoundingAmount>
-<PayableAmount>1310</PayableAmount></LegalMonetaryTotal></Invoice>)";
-    const auto importUnchecked = [&] {
-        return importIssuedInvoice(company, readIsdocFile(file, IsdocSchemas(QString())), options, "F.ISDOC");
+<LegalMonetaryTotal><PayableRoundingAmount>%3</PayableRoundingAmount><PayableAmount>%4</PayableAmount></LegalMonetaryTotal>
+</Invoice>)")
+            .arg(number, zeroRated, rounding, payable)
+            .toUtf8();
     };
-    EXPECT_EQ(
-        importUnchecked().refused,
-        QStringList{"Soubor zaokrouhluje částku k úhradě o -0,40 CZK, nastavení firmy o 0,00 CZK. Takovou fakturu "
-                    "pořiďte prosím ručně, nebo upravte zaokrouhlení faktur v nastavení."});
+    const auto importUnchecked = [&](const QByteArray& content) {
+        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString())), options, "F.ISDOC");
+    };
+    const auto rowsOf = [&](const Record& invoice) {
+        return db.select(Query(Poh1r::id_hlava == invoice.id()).orderBy(Poh1r::pc));
+    };
 
-    company.oFConfig.set(nVrkZaokrFakVyd, RoundTo::Crowns);
-    const ImportedDocument imported = importUnchecked();
+    // Where the company rounds by hellers, the file's rounding is a row of its own at the zero rate.
+    ImportedDocument imported = importUnchecked(file("FV26301", "100.40", "-0.40", "1310"));
     ASSERT_EQ(imported.refused, QStringList());
-    const Record back = stored(imported);
+    Record back = stored(imported);
     EXPECT_EQ(back[Poh1::kcs], 1310);
-    EXPECT_EQ(back[Poh1::zaokrouh], Decimal::fromScaled(-40, 2));
     EXPECT_EQ(back[Poh1::zaklad0], 100);
     EXPECT_EQ(back[Poh1::zaklad22], 1000);
+    const Records rows = rowsOf(back);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2][Poh1r::nazev], "Zaokrouhlení");
+    EXPECT_EQ(rows[2][Poh1r::kcs], Decimal::fromScaled(-40, 2));
+
+    // Where it rounds to crowns as the file does, the rounding is the company's own.
+    company.oFConfig.set(nVrkZaokrFakVyd, RoundTo::Crowns);
+    imported = importUnchecked(file("FV26302", "100.40", "-0.40", "1310"));
+    ASSERT_EQ(imported.refused, QStringList());
+    back = stored(imported);
+    EXPECT_EQ(back[Poh1::zaokrouh], Decimal::fromScaled(-40, 2));
+    EXPECT_EQ(back[Poh1::zaklad0], 100);
+    EXPECT_EQ(rowsOf(back).size(), 2u);
+
+    // A file rounded to less than the company rounds is refused, with both roundings.
+    EXPECT_EQ(importUnchecked(file("FV26303", "100.44", "-0.04", "1310.40")).refused,
+              QStringList{"Soubor zaokrouhluje částku k úhradě o -0,04 CZK, nastavení firmy o -0,44 CZK. Takovou "
+                          "fakturu pořiďte prosím ručně, nebo upravte zaokrouhlení faktur v nastavení."});
 }
 
 TEST_F(IsdocImport, TheTaxAdvancesThatAnInvoiceDeductsAreDrawnWithItOrNotAtAll)
