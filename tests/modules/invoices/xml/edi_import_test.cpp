@@ -103,7 +103,12 @@ TEST_F(EdiImport, AnAdvanceInvoiceInEurosTakesTheRateOfItsDayOfIssueAndComesOnce
     Record header = invoice("ZV26001").set(Poh1::mena, "EUR").set(Poh1::kurz, 25).set(Poh1::radkycizi, true);
     header = withAmounts(withAmounts(header, inDocumentCurrency, Slot::Basic, 1500, 315), inHomeCurrency, Slot::Basic,
                          37500, 7875);
-    const QByteArray file = exportedAway(header, {row(), row(500)});
+    // Written by the advance invoices' own export, as another company would send it.
+    const Record kept = storeAdvance(header, {row(), row(500)});
+    const TradeDocument exported = readIssuedAdvance(company, kept).value();
+    const QByteArray file = writeEdi(exported, proposedEnvelope(company, exported));
+    db.remove(Query(Poh3r::id_hlava == kept.id()));
+    db.remove(Poh3::table(), kept.id());
     const Id euro = db.value(idColumn, Kurzy::mena == "EUR").integer();
     db.insert(Record(Kurzyr::table())
                   .set(Kurzyr::id_hlava, euro)
