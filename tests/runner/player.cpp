@@ -73,6 +73,12 @@ Player::Player(const QString& path) : m_place(path)
     addFaultVerbs(m_verbs);
     m_verbs["measure"] = [this](World&, const Step& step) { measure(step); };
     m_verbs["bench company"] = [this](World&, const Step& step) { openBenchCompany(step); };
+    // "bench per FIGURE N UNIT": the figures of this workstation's company whose names begin with FIGURE are of N
+    // units, such as rows or orders, and are compared per unit.
+    m_verbs["bench per"] = [this](World& world, const Step& step) {
+        std::cout << "per " << (step.words.value(0) + '_' + m_figuresOf[world.workstation()]).toStdString() << ' '
+                  << step.words.value(1).toInt() << ' ' << step.words.value(2).toStdString() << std::endl;
+    };
     m_memoryAtStart = memoryOf("self", "VmRSS");
     m_world.variables["HERE"] = QFileInfo(path).absolutePath();
     try {
