@@ -337,41 +337,47 @@ void generateReceivedInvoices(Company& company, int count, int unpaid, int partn
     std::mt19937 random(2026);
     const int everyUnpaid = unpaid > 0 ? std::max(count / unpaid, 1) : 0;
     int left = unpaid;
-    std::optional<Transaction> transaction;
-    for (int number = 1; number <= count; ++number) {
-        if (!transaction)
-            transaction.emplace(company.db, Additions::AtCommit);
-        const Decimal base = Decimal::fromScaled(100 + qint64(random() % 1'000'000), 2);
-        const Decimal total = base + base * 21 / 100;
-        const int partner = 1 + int(random() % std::max(partners, 1));
-        const Date day = company.workingDate() - int(random() % 60);
-        Record invoice(Zav1::table());
-        invoice.set(Zav1::doklad, QString("P%1").arg(number, 8, 10, QChar('0'))).set(Zav1::druh, "FP");
-        invoice.set(Zav1::datum, day).set(Zav1::dosla, day).set(Zav1::vystavena, day).set(Zav1::uskut, day);
-        invoice.set(Zav1::splatnost, day + 14).set(Zav1::variabil, QString::number(5'000'000 + number));
-        invoice.set(Zav1::icodod, icoOf(partner)).set(Zav1::nazdod, QString("Dodavatel %1").arg(partner));
-        invoice.set(Zav1::ucet, QString("%1/0800").arg(1'000'000 + partner)).set(Zav1::uct, "1");
-        invoice.set(Zav1::foruhr, "Převodní příkaz").set(Zav1::mena, "CZK").set(Zav1::kurz, 1);
-        invoice.set(Zav1::ex, "D1").set(Zav1::narok, "1");
-        invoice.set(Zav1::zaklad22, base).set(Zav1::zaklad22c, base);
-        invoice.set(Zav1::dan22, total - base).set(Zav1::dan22c, total - base);
-        invoice.set(Zav1::kcs, total).set(Zav1::castka, total);
-        const bool paid = !(left > 0 && number % everyUnpaid == 0);
-        if (paid)
-            invoice.set(Zav1::zaplkcs, total).set(Zav1::zaplcastka, total).set(Zav1::zaplaceno, true);
-        else
-            --left;
-        company.db.insert(invoice);
-        if (paid) {
-            Record payment(Zav1p::table());
-            payment.set(Zav1p::id_hlava, invoice.id()).set(Zav1p::zapldatum, invoice[Zav1::splatnost]);
-            payment.set(Zav1p::zaplkcs, total).set(Zav1p::zaplcastka, total).set(Zav1p::zaplkurz, 1);
+    for (int done = 0; done < count; done += invoicesPerTransaction) {
+        Records invoices;
+        for (int number = done + 1; number <= std::min(count, done + invoicesPerTransaction); ++number) {
+            const Decimal base = Decimal::fromScaled(100 + qint64(random() % 1'000'000), 2);
+            const Decimal total = base + base * 21 / 100;
+            const int partner = 1 + int(random() % std::max(partners, 1));
+            const Date day = company.workingDate() - int(random() % 60);
+            Record invoice(Zav1::table());
+            invoice.set(Zav1::doklad, QString("P%1").arg(number, 8, 10, QChar('0'))).set(Zav1::druh, "FP");
+            invoice.set(Zav1::datum, day).set(Zav1::dosla, day).set(Zav1::vystavena, day).set(Zav1::uskut, day);
+            invoice.set(Zav1::splatnost, day + 14).set(Zav1::variabil, QString::number(5'000'000 + number));
+            invoice.set(Zav1::icodod, icoOf(partner)).set(Zav1::nazdod, QString("Dodavatel %1").arg(partner));
+            invoice.set(Zav1::ucet, QString("%1/0800").arg(1'000'000 + partner)).set(Zav1::uct, "1");
+            invoice.set(Zav1::foruhr, "Převodní příkaz").set(Zav1::mena, "CZK").set(Zav1::kurz, 1);
+            invoice.set(Zav1::ex, "D1").set(Zav1::narok, "1");
+            invoice.set(Zav1::zaklad22, base).set(Zav1::zaklad22c, base);
+            invoice.set(Zav1::dan22, total - base).set(Zav1::dan22c, total - base);
+            invoice.set(Zav1::kcs, total).set(Zav1::castka, total);
+            if (left > 0 && number % everyUnpaid == 0)
+                --left;
+            else
+                invoice.set(Zav1::zaplkcs, total).set(Zav1::zaplcastka, total).set(Zav1::zaplaceno, true);
+            invoices.push_back(invoice);
+        }
+        Transaction transaction(company.db, Additions::AtCommit);
+        company.db.drawIdsOfNew(invoices);
+        Records payments;
+        for (const Record& invoice : invoices)
+            if (invoice[Zav1::zaplaceno])
+                payments.push_back(Record(Zav1p::table())
+                                       .set(Zav1p::id_hlava, invoice.id())
+                                       .set(Zav1p::zapldatum, invoice[Zav1::splatnost])
+                                       .set(Zav1p::zaplkcs, invoice[Zav1::kcs])
+                                       .set(Zav1p::zaplcastka, invoice[Zav1::castka])
+                                       .set(Zav1p::zaplkurz, 1));
+        company.db.drawIdsOfNew(payments);
+        for (Record& invoice : invoices)
+            company.db.insert(invoice);
+        for (Record& payment : payments)
             company.db.insert(payment);
-        }
-        if (number % invoicesPerTransaction == 0 || number == count) {
-            transaction->commit();
-            transaction.reset();
-        }
+        transaction.commit();
     }
 }
 
