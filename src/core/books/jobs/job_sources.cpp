@@ -9,6 +9,7 @@
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
 #include "schema/payables.h"
+#include "schema/payroll.h"
 #include "schema/stock.h"
 #include "store/database.h"
 
@@ -30,6 +31,8 @@ struct SourceQuery {
     Term row;
     Term date;
     Term amount;
+    /// The day of the accounting case, where it is not the date.
+    std::optional<Term> caseDate = std::nullopt;
     Term doklad = noText;
     Term partner = noText;
     Term text = noText;
@@ -40,6 +43,8 @@ struct SourceQuery {
     Term closed = Term(false);
     /// Stock issues valued at their selling amount, which C++ converts and raises by the surcharge.
     bool atSellingPrice = false;
+    /// What the detail pages show of a row, by the names of their columns.
+    std::vector<std::pair<QString, Term>> shown = {};
 };
 
 SourceQuery stockIssues(Company& company, bool services)
@@ -65,6 +70,15 @@ SourceQuery stockIssues(Company& company, bool services)
         .rateCode = Sklkarta::dphz,
         .closed = Sklpoh::stara,
         .atSellingPrice = atSellingPrice,
+        .shown = {{"typ", Sklpohr::typ},
+                  {"oznaceni", Sklpohr::oznaceni},
+                  {"nazev", Sklpohr::nazevz},
+                  {"dan", Sklpohr::dan},
+                  {"vyfak", Sklpohr::vyfak},
+                  {"faktura", Sklpohr::faktura},
+                  {"oscislo", Sklpohr::oscislo},
+                  {"zrusen", choose(Filter(Sklpohr::stornovano) || Sklpohr::id_storno != 0 || Sklpoh::id_storno != 0,
+                                    Term(true), Term(false))}},
     };
 }
 
@@ -87,10 +101,12 @@ SourceQuery receivedInvoices(Company& company)
         .row = Zav1::id,
         .date = Zav1::datum,
         .amount = basesOf(Zav1::zakladosv, Zav1::zaklad0, Zav1::zaklad5, Zav1::zaklad22, Zav1::zaklad3),
+        .caseDate = choose(Zav1::pripad == Date(), Zav1::datum, Zav1::pripad),
         .doklad = Zav1::doklad,
         .partner = Zav1::nazdod,
         .text = Zav1::predmet,
         .closed = Zav1::stara,
+        .shown = {{"nazev", Zav1::predmet}, {"prijemka", Zav1::prijemka}, {"zaplaceno", Zav1::zaplaceno}},
     };
 }
 
@@ -112,6 +128,7 @@ SourceQuery cashLines(const QString& pv)
         .partner = Poklad::kdo,
         .text = Pokladr::poznamka,
         .closed = Poklad::stara,
+        .shown = {{"uct", Poklad::uct}, {"variabil", Pokladr::variabil}},
     };
 }
 
@@ -132,6 +149,28 @@ SourceQuery generalDocuments()
         .partner = Uct5::kdo,
         .text = Uct5r::poznamka,
         .closed = Uct5::stara,
+        .shown = {{"pv", Uct5::pv}, {"variabil", Uct5r::variabil}},
+    };
+}
+
+/// The wage costs of the payroll closings, each row for its job.
+SourceQuery payrollClosings()
+{
+    return {
+        .query = Query(Mzd6r::table()).join(Mzd6::table(), Mzd6::id == Mzd6r::id_hlava),
+        .ofJob = [](const QString& job) { return Mzd6r::zakazka == job; },
+        .job = Mzd6r::zakazka,
+        .document = Mzd6r::id_hlava,
+        .row = Mzd6r::id,
+        .date = Mzd6::datum,
+        .amount = Mzd6r::kcs,
+        .doklad = Mzd6::doklad,
+        .text = choose(Mzd6r::obsah == "", Mzd6::obsah, Mzd6r::obsah),
+        .closed = Mzd6::stara,
+        .shown = {{"datzaver", Mzd6::datzaver},
+                  {"mesic", Mzd6::mesic},
+                  {"rok", Mzd6::rok},
+                  {"variabil", Mzd6::variabil}},
     };
 }
 
@@ -152,6 +191,7 @@ SourceQuery issuedInvoiceRows()
         .row = Poh1r::id,
         .date = Poh1::datum,
         .amount = Poh1r::kcraduct,
+        .caseDate = choose(Poh1::pripad == Date(), Poh1::datum, Poh1::pripad),
         .doklad = Poh1::doklad,
         .partner = Poh1::nazodb,
         .text = Poh1r::nazev,
@@ -159,6 +199,10 @@ SourceQuery issuedInvoiceRows()
         .rateCode = Poh1r::dan,
         .kind = Poh1r::typ,
         .closed = Poh1::stara,
+        .shown = {{"typ", Poh1r::typ},
+                  {"oznaceni", Poh1r::material},
+                  {"dan", Poh1r::dan},
+                  {"vydejka", choose(Poh1r::vydejka == "", Poh1::dodlist, Poh1r::vydejka)}},
     };
 }
 
@@ -173,10 +217,12 @@ SourceQuery issuedInvoicesWithoutRows()
         .row = Poh1::id,
         .date = Poh1::datum,
         .amount = basesOf(Poh1::zakladosv, Poh1::zaklad0, Poh1::zaklad5, Poh1::zaklad22, Poh1::zaklad3),
+        .caseDate = choose(Poh1::pripad == Date(), Poh1::datum, Poh1::pripad),
         .doklad = Poh1::doklad,
         .partner = Poh1::nazodb,
         .kind = Term(int(TypKarty::Text)),
         .closed = Poh1::stara,
+        .shown = {{"vydejka", Poh1::dodlist}},
     };
 }
 
@@ -194,7 +240,7 @@ std::vector<SourceQuery> queriesOf(Company& company, JobSource source)
     case JobSource::GeneralDocument:
         return {generalDocuments()};
     case JobSource::Payroll:
-        return {};
+        return {payrollClosings()};
     case JobSource::IssuedInvoice:
         return {issuedInvoiceRows(), issuedInvoicesWithoutRows()};
     case JobSource::CashReceipt:
@@ -239,10 +285,25 @@ std::vector<JobSourceRow> readRows(Company& company, JobSource source, const std
 {
     std::vector<JobSourceRow> rows;
     for (const SourceQuery& read : queriesOf(company, source)) {
-        Terms terms{read.document, read.row,      read.date,     read.amount, read.doklad, read.partner,
-                    read.text,     read.quantity, read.rateCode, read.kind,   read.job,    read.closed};
+        Terms terms{read.document,
+                    read.row,
+                    read.date,
+                    read.amount,
+                    read.doklad,
+                    read.partner,
+                    read.text,
+                    read.quantity,
+                    read.rateCode,
+                    read.kind,
+                    read.job,
+                    read.closed,
+                    read.caseDate.value_or(read.date)};
         if (read.atSellingPrice)
             terms.insert(terms.end(), sellingTerms.begin(), sellingTerms.end());
+        const std::size_t shownFrom = terms.size();
+        if (job)
+            for (const auto& [name, term] : read.shown)
+                terms.push_back(term);
         const Query query =
             read.query.where(job ? read.ofJob(*job) : read.job != "").orderBy(read.date).orderBy(read.row);
         company.db.forEachRow(query, terms, [&](const Values& values) {
@@ -251,6 +312,7 @@ std::vector<JobSourceRow> readRows(Company& company, JobSource source, const std
                              .document = values[0].integer(),
                              .row = values[1].integer(),
                              .date = values[2].date(),
+                             .caseDate = values[12].date(),
                              .amount = values[3].number(),
                              .doklad = values[4].text(),
                              .partner = values[5].text(),
@@ -260,7 +322,10 @@ std::vector<JobSourceRow> readRows(Company& company, JobSource source, const std
                              .kind = kindOfInvoiceRow(values[9].integer()),
                              .closed = values[11].flag()};
             if (read.atSellingPrice)
-                row.amount = atSellingPrice(company, row.amount, Values(values.begin() + 12, values.end()));
+                row.amount = atSellingPrice(company, row.amount, Values(values.begin() + 13, values.begin() + 17));
+            if (job)
+                for (std::size_t i = 0; i < read.shown.size(); ++i)
+                    row.shown.emplace_back(read.shown[i].first, values[shownFrom + i]);
             rows.push_back(std::move(row));
         });
     }
@@ -325,7 +390,8 @@ std::map<QString, JobSums> jobSourceSums(Company& company, const std::vector<Job
     };
     for (const JobSource source : sources) {
         for (const SourceQuery& read : queriesOf(company, source)) {
-            Query query = read.query.where(read.job != "");
+            // A document of a closed period dated in the current one counts nowhere.
+            Query query = read.query.where(read.job != "" && !(read.closed == true && read.date >= periodStart));
             if (job)
                 query = query.where(read.ofJob(*job));
             if (read.atSellingPrice) {

@@ -59,7 +59,9 @@ frmObj1::frmObj1(Aplikace& oApp) : frmhlav(oApp, caption, Obj1::table(), "Obj"),
     showTools({Tool::suma, Tool::tisk, Tool::exdat});
     hideTools({Tool::copydok});
     noun = RegisterNoun{"objednávka", "objednávky", RegisterNoun::Gender::feminine};
-    setTooltips({{Tool::zmena, "Změna vykrytí objednávky"}});
+    setTooltips({{Tool::zmena, "Změna vykrytí objednávky"},
+                 {Tool::dalsih, "Následující doklad"},
+                 {Tool::vymazh, "Vymazání dokladu"}});
     deleteTitle = deletion;
     offerTransfer(transfers::receivedOrders());
 }
@@ -85,7 +87,11 @@ bool frmObj1::pridejh()
                                 warehouses())}))
         return false;
     cSklad = warehouse;
-    return frmhlav::pridejh();
+    if (!frmhlav::pridejh())
+        return false;
+    // The number and the date are proposed: the user goes on with the transport.
+    focus(Obj1::doprava);
+    return true;
 }
 
 void frmObj1::pridef()

@@ -119,7 +119,7 @@ Item vatGroup(frmZav3& editor)
             .onChange([&editor] { editor.breakdown.typeChanged(); }),
         required(field("Nárok", Zav3::narok).options(claims), "Nárok na odpočet DPH musí být vyplněn!"),
         lookup(field("Středisko", Zav3::stred), centres()),
-        lookup(field("Zakázka", Zav3::zakazka), jobs()).enabledIf(keepsJobs),
+        lookup(field("Zakázka", Zav3::zakazka), openJobs(editor.company)).enabledIf(keepsJobs),
         // An activity or a warehouse that its list lacks is stored as typed.
         keptLookup(field("Aktivita", Zav3::aktivita), activities()),
         keptLookup(field("Sklad", Zav3::sklad), warehouses()).enabledIf(keepsJobs),
