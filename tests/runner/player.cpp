@@ -99,8 +99,7 @@ void Player::turn()
     if (m_settling || !waitsForUser())
         return;
     // A measured step that opens a dialog counts until the dialog is shown, or past the questions that it asks.
-    const QStringList next = m_next < m_steps.size() ? m_steps[m_next].words : QStringList();
-    if (next.value(0) != "answer" && next.mid(0, 2) != QStringList{"expect", "message"})
+    if (!answersNext())
         measured();
     try {
         if (QWidget* dialog = topDialog(); dialog && m_world.answerDialog && !m_running.empty())
@@ -114,6 +113,12 @@ void Player::turn()
     } catch (const std::exception& error) {
         stop(EXIT_FAILURE, error.what());
     }
+}
+
+bool Player::answersNext() const
+{
+    const QStringList next = m_next < m_steps.size() ? m_steps[m_next].words : QStringList();
+    return next.value(0) == "answer" || next.mid(0, 2) == QStringList{"expect", "message"};
 }
 
 bool Player::waitsForUser() const
@@ -150,6 +155,8 @@ void Player::perform(Step step)
 /// dialog that it opens is shown (the questions that it asks, and what follows their answers, count), and "measure
 /// NAME" the most memory that the program has held so far, in MB: as a whole, as the growth over what it held
 /// when the story began, having opened nothing, and on PostgreSQL the peak of the server's processes that serve it.
+/// "measure NAME per N STEP..." prints the time divided by N, as for each of the N jobs or files that the step handles.
+/// Where a question or a message follows the step, the time runs until that is answered.
 void Player::measure(const Step& step)
 {
     const QString of = m_figuresOf.contains(m_world.workstation()) ? '_' + m_figuresOf[m_world.workstation()] : "";
@@ -164,10 +171,20 @@ void Player::measure(const Step& step)
             print(name + "_server", *server);
         return;
     }
+    QStringList timed = step.words.mid(1);
+    m_measuredPer = 1;
+    if (timed.value(0) == "per") {
+        m_measuredPer = timed.value(1).toDouble();
+        if (m_measuredPer <= 0)
+            fail("measure NAME per N needs a count, not " + timed.value(1));
+        timed = timed.mid(2);
+    }
     m_measuring.emplace(name + of, QElapsedTimer());
     m_measuring->second.start();
-    perform({step.place, step.words.mid(1), step.table});
-    measured();
+    perform({step.place, timed, step.table});
+    // A step that closes a dialog may start work that ends in a message only once the dialog is gone.
+    if (!answersNext())
+        measured();
 }
 
 /// "bench company NAME FILE [FOLDER]": a company made by the steps of the file, on the current workstation, whose
@@ -202,7 +219,7 @@ void Player::measured()
         const QScopedValueRollback settling(m_settling, true);
         QApplication::processEvents();
     }
-    const double elapsed = double(m_measuring->second.nsecsElapsed()) / 1e6;
+    const double elapsed = double(m_measuring->second.nsecsElapsed()) / 1e6 / m_measuredPer;
     std::cout << "measured " << m_measuring->first.toStdString() << ' ' << elapsed << std::endl;
     m_measuring.reset();
 }
