@@ -13,6 +13,7 @@
 #include "store/database.h"
 
 #include <functional>
+#include <tuple>
 
 namespace kolt {
 
@@ -24,7 +25,8 @@ const Term noText = Term(QString());
 /// How one query reads a source: what names the job, and the terms of a row.
 struct SourceQuery {
     Query query; ///< every row of the source that names a job
-    std::function<Filter(const QString&)> ofJob;
+    /// The rows of one job: disjoint parts, each of which an index of the job finds.
+    std::function<std::vector<Filter>(const QString&)> ofJob;
     Term job;
     Term document;
     Term row;
@@ -52,7 +54,7 @@ SourceQuery stockIssues(Company& company, bool services)
                      .join(Sklpoh::table(), Sklpoh::id == Sklpohr::id_hlava)
                      .leftJoin(Sklkarta::table(), Sklkarta::id == Sklpohr::idkarta)
                      .where(Sklpoh::pv == "V" && kinds),
-        .ofJob = [](const QString& job) { return Sklpohr::zakazka == job; },
+        .ofJob = [](const QString& job) { return std::vector{Filter(Sklpohr::zakazka == job)}; },
         .job = Sklpohr::zakazka,
         .document = Sklpohr::id_hlava,
         .row = Sklpohr::id,
@@ -81,7 +83,7 @@ SourceQuery receivedInvoices(Company& company)
         counted = counted && Zav1::prijemka == "";
     return {
         .query = Query(Zav1::table()).where(counted),
-        .ofJob = [](const QString& job) { return Zav1::zakazka == job; },
+        .ofJob = [](const QString& job) { return std::vector{Filter(Zav1::zakazka == job)}; },
         .job = Zav1::zakazka,
         .document = Zav1::id,
         .row = Zav1::id,
@@ -102,7 +104,7 @@ SourceQuery cashLines(const QString& pv)
                      .join(Poklad::table(), Poklad::id == Pokladr::id_hlava)
                      .where(Poklad::pv == pv && (!Filter(Pokladr::sparovano) || Pokladr::sparevid == "") &&
                             Pokladr::prijemka == ""),
-        .ofJob = [](const QString& job) { return Pokladr::zakazka == job; },
+        .ofJob = [](const QString& job) { return std::vector{Filter(Pokladr::zakazka == job)}; },
         .job = Pokladr::zakazka,
         .document = Pokladr::id_hlava,
         .row = Pokladr::id,
@@ -121,7 +123,7 @@ SourceQuery generalDocuments()
         .query = Query(Uct5r::table())
                      .join(Uct5::table(), Uct5::id == Uct5r::id_hlava)
                      .where(oneOfTexts(Uct5::pv, {"V", "N"}) && (!Filter(Uct5r::sparovano) || Uct5r::sparevid == "")),
-        .ofJob = [](const QString& job) { return Uct5r::zakazka == job; },
+        .ofJob = [](const QString& job) { return std::vector{Filter(Uct5r::zakazka == job)}; },
         .job = Uct5r::zakazka,
         .document = Uct5r::id_hlava,
         .row = Uct5r::id,
@@ -143,9 +145,13 @@ SourceQuery issuedInvoiceRows()
         .query = Query(Poh1r::table())
                      .join(Poh1::table(), Poh1::id == Poh1r::id_hlava)
                      .where(Poh1r::zakazka != "" || Poh1::zakazka != ""),
+        // Asked as one condition, the rows that leave the job to their invoice would be looked for among every row
+        // that names no job. So the rows that name the job on another job's invoice are one part, and the rows of
+        // the job's invoices, found by the invoices, the other.
         .ofJob =
-            [](const QString& number) {
-                return Poh1r::zakazka == number || (Poh1r::zakazka == "" && Poh1::zakazka == number);
+            [job](const QString& number) {
+                return std::vector{Poh1r::zakazka == number && Poh1::zakazka != number,
+                                   Poh1::zakazka == number && job == number};
             },
         .job = job,
         .document = Poh1r::id_hlava,
@@ -167,7 +173,7 @@ SourceQuery issuedInvoicesWithoutRows()
 {
     return {
         .query = Query(Poh1::table()).where(Poh1::zakazka != "" && !exists(Query(Poh1r::id_hlava == Poh1::id))),
-        .ofJob = [](const QString& job) { return Poh1::zakazka == job; },
+        .ofJob = [](const QString& job) { return std::vector{Filter(Poh1::zakazka == job)}; },
         .job = Poh1::zakazka,
         .document = Poh1::id,
         .row = Poh1::id,
@@ -243,26 +249,33 @@ std::vector<JobSourceRow> readRows(Company& company, JobSource source, const std
                     read.text,     read.quantity, read.rateCode, read.kind,   read.job,    read.closed};
         if (read.atSellingPrice)
             terms.insert(terms.end(), sellingTerms.begin(), sellingTerms.end());
-        const Query query =
-            read.query.where(job ? read.ofJob(*job) : read.job != "").orderBy(read.date).orderBy(read.row);
-        company.db.forEachRow(query, terms, [&](const Values& values) {
-            JobSourceRow row{.source = source,
-                             .job = values[10].text(),
-                             .document = values[0].integer(),
-                             .row = values[1].integer(),
-                             .date = values[2].date(),
-                             .amount = values[3].number(),
-                             .doklad = values[4].text(),
-                             .partner = values[5].text(),
-                             .text = values[6].text(),
-                             .quantity = values[7].number(),
-                             .rate = AppKody::dph2val(values[8].text()),
-                             .kind = kindOfInvoiceRow(values[9].integer()),
-                             .closed = values[11].flag()};
-            if (read.atSellingPrice)
-                row.amount = atSellingPrice(company, row.amount, Values(values.begin() + 12, values.end()));
-            rows.push_back(std::move(row));
-        });
+        const auto begin = std::ssize(rows);
+        const std::vector<Filter> parts = job ? read.ofJob(*job) : std::vector{Filter(read.job != "")};
+        for (const Filter& part : parts)
+            company.db.forEachRow(
+                read.query.where(part).orderBy(read.date).orderBy(read.row), terms, [&](const Values& values) {
+                    JobSourceRow row{.source = source,
+                                     .job = values[10].text(),
+                                     .document = values[0].integer(),
+                                     .row = values[1].integer(),
+                                     .date = values[2].date(),
+                                     .amount = values[3].number(),
+                                     .doklad = values[4].text(),
+                                     .partner = values[5].text(),
+                                     .text = values[6].text(),
+                                     .quantity = values[7].number(),
+                                     .rate = AppKody::dph2val(values[8].text()),
+                                     .kind = kindOfInvoiceRow(values[9].integer()),
+                                     .closed = values[11].flag()};
+                    if (read.atSellingPrice)
+                        row.amount = atSellingPrice(company, row.amount, Values(values.begin() + 12, values.end()));
+                    rows.push_back(std::move(row));
+                });
+        // The parts of one query in the order that the query as a whole gives.
+        if (parts.size() > 1)
+            std::ranges::sort(rows.begin() + begin, rows.end(), [](const JobSourceRow& a, const JobSourceRow& b) {
+                return std::tie(a.date, a.row) < std::tie(b.date, b.row);
+            });
     }
     std::ranges::stable_sort(rows, [](const JobSourceRow& a, const JobSourceRow& b) { return a.date < b.date; });
     return rows;
@@ -325,35 +338,35 @@ std::map<QString, JobSums> jobSourceSums(Company& company, const std::vector<Job
     };
     for (const JobSource source : sources) {
         for (const SourceQuery& read : queriesOf(company, source)) {
-            Query query = read.query.where(read.job != "");
-            if (job)
-                query = query.where(read.ofJob(*job));
-            if (read.atSellingPrice) {
-                // Each row is converted and rounded on its own, which the database cannot do.
-                Terms terms{read.job, read.date, read.amount, read.rateCode};
-                terms.insert(terms.end(), sellingTerms.begin(), sellingTerms.end());
-                company.db.forEachRow(query.unordered(), terms, [&](const Values& values) {
-                    JobSourceRow row{
-                        .source = source, .job = values[0].text(), .rate = AppKody::dph2val(values[3].text())};
-                    const Decimal amount =
-                        atSellingPrice(company, values[2].number(), Values(values.begin() + 4, values.end()));
-                    const bool current = values[1].date() >= periodStart;
-                    add(row, current ? amount : Decimal(), current ? Decimal() : amount);
-                });
-                continue;
+            for (const Filter& part : job ? read.ofJob(*job) : std::vector{Filter(read.job != "")}) {
+                const Query query = read.query.where(read.job != "").where(part);
+                if (read.atSellingPrice) {
+                    // Each row is converted and rounded on its own, which the database cannot do.
+                    Terms terms{read.job, read.date, read.amount, read.rateCode};
+                    terms.insert(terms.end(), sellingTerms.begin(), sellingTerms.end());
+                    company.db.forEachRow(query.unordered(), terms, [&](const Values& values) {
+                        JobSourceRow row{
+                            .source = source, .job = values[0].text(), .rate = AppKody::dph2val(values[3].text())};
+                        const Decimal amount =
+                            atSellingPrice(company, values[2].number(), Values(values.begin() + 4, values.end()));
+                        const bool current = values[1].date() >= periodStart;
+                        add(row, current ? amount : Decimal(), current ? Decimal() : amount);
+                    });
+                    continue;
+                }
+                const Filter current = read.date >= periodStart;
+                const Terms keys{read.job, read.rateCode, read.kind};
+                company.db.forEachRow(query.groupBy(keys).unordered(),
+                                      {read.job, read.rateCode, read.kind, sumOf(choose(current, read.amount, zero)),
+                                       sumOf(choose(current, zero, read.amount))},
+                                      [&](const Values& values) {
+                                          JobSourceRow row{.source = source,
+                                                           .job = values[0].text(),
+                                                           .rate = AppKody::dph2val(values[1].text()),
+                                                           .kind = kindOfInvoiceRow(values[2].integer())};
+                                          add(row, values[3].number(), values[4].number());
+                                      });
             }
-            const Filter current = read.date >= periodStart;
-            const Terms keys{read.job, read.rateCode, read.kind};
-            company.db.forEachRow(query.groupBy(keys).unordered(),
-                                  {read.job, read.rateCode, read.kind, sumOf(choose(current, read.amount, zero)),
-                                   sumOf(choose(current, zero, read.amount))},
-                                  [&](const Values& values) {
-                                      JobSourceRow row{.source = source,
-                                                       .job = values[0].text(),
-                                                       .rate = AppKody::dph2val(values[1].text()),
-                                                       .kind = kindOfInvoiceRow(values[2].integer())};
-                                      add(row, values[3].number(), values[4].number());
-                                  });
         }
     }
     return sums;
