@@ -60,7 +60,8 @@ namespace kolt {
     F(kurz3112,   Rate,     "Kurz k rozvahovému dni")  /* rate at the balance-sheet day */          \
     F(pozasc,     Money,    "Pozastávky v měně")       /* retention held back from payment */       \
     F(tst_stav,   Integer(2))                          /* supplier's reliability as a VAT payer */  \
-    F(tst_date,   Day)                                 /* when that was tested */
+    F(tst_date,   Day)                                 /* when that was tested */                   \
+    F(tbu_stav,   Integer(2))                          /* whether the supplier's account is published */
 KOLT_TABLE(Zav1, zav1, ZAV1, "Evidence přijatých faktur", Index{icodod, variabil})
 
 /// Payment of a received invoice.

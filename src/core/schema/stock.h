@@ -167,6 +167,7 @@ KOLT_TABLE(Cenik, cenik, CENIK, "Ceník")
     F(spotdan,    Money,      "Spotřební daň")          /* excise duty of the rows */                   \
     VAT_FIELDS(F)                                                                                       \
     VAT_CURRENCY_FIELDS(F)                                                                              \
+    ROUNDING_FIELDS(F)                                                                                  \
     F(fakturovat, Flag,       "Fakturovat")             /* is to be invoiced */                         \
     F(vyfaktur,   Flag,       "Vyfakturováno")          /* was invoiced */                              \
     F(cisfak,     Code(10),   "Faktura", Indexed)       /* by this invoice */                           \

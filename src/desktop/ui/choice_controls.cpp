@@ -152,6 +152,7 @@ private:
         m_options = binding().options();
         for (const Option& option : m_options) {
             auto* button = new QRadioButton(option.label);
+            button->setToolTip(option.tooltip);
             button->installEventFilter(this);
             m_group.addButton(button, layout->count());
             layout->addWidget(button);

@@ -10,6 +10,8 @@ namespace kolt {
 struct Option {
     Value value;
     QString label;
+    /// Shown on hovering a radio button.
+    QString tooltip = {};
 };
 using Options = std::vector<Option>;
 

@@ -1,5 +1,6 @@
 #include "ui/grid.h"
 
+#include "base/text.h"
 #include "ui/binder.h"
 #include "ui/control.h"
 #include "ui/record_view.h"
@@ -27,9 +28,33 @@ public:
             m_cells.push_back(&control);
         }
         m_binder.onRefresh([this] { follow(); });
+        if (!grid.m_sortable.isEmpty()) {
+            horizontalHeader()->setSortIndicatorShown(true);
+            horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+            connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { sortBy(column); });
+        }
     }
 
 private:
+    /// The rows in the order of the column, names in Czech; the current row stays current.
+    void sortBy(int column)
+    {
+        const Field& field = m_cells[column]->binding().field();
+        if (!field.column || !m_grid.m_sortable.contains(field.column->name()) || !m_binder.commit())
+            return;
+        const AnyColumn by = *field.column;
+        const std::optional<Record> current = m_rows.current() ? std::optional(*m_rows.current()) : std::nullopt;
+        std::ranges::stable_sort(m_rows.records, [&by](const Record& left, const Record& right) {
+            const Value& a = left.value(by);
+            const Value& b = right.value(by);
+            return a.type() == Type::Text ? compareCzech(a.text(), b.text()) < 0 : a < b;
+        });
+        if (current)
+            m_rows.moveTo(static_cast<int>(std::ranges::find(m_rows.records, *current) - m_rows.records.begin()));
+        horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
+        m_binder.refresh();
+    }
+
     bool isOpen(int column) const { return !isColumnHidden(column) && m_cells[column]->binding().isOpen(); }
 
     /// The nearest open column from `column` on, in the given direction; -1 when there is none.

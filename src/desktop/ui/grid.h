@@ -19,6 +19,8 @@ public:
     /// The user has gone to another row.
     Grid& onMove(Action action) { return m_moved = std::move(action), *this; }
     Grid& readOnly();
+    /// A click on the header of one of these columns sorts the rows by it.
+    Grid& sortsBy(QStringList columns) { return m_sortable = std::move(columns), *this; }
 
     operator Item() const;
     [[nodiscard]] Item visibleIf(Condition condition) const { return Item(*this).visibleIf(std::move(condition)); }
@@ -32,6 +34,7 @@ private:
     Callback<QColor, const Record&> m_color;
     Action m_activated;
     Action m_moved;
+    QStringList m_sortable;
 };
 
 } // namespace kolt

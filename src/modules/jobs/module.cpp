@@ -2,6 +2,7 @@
 
 #include "jobs/calculations/window.h"
 #include "jobs/orders/window.h"
+#include "jobs/payroll/list.h"
 #include "jobs/register/window.h"
 
 namespace kolt {
@@ -16,6 +17,7 @@ void addJobsModule(Catalogue& catalogue)
     catalogue.addMenuEntry({Menu::Invoicing, frmObj1::caption, "Obj1", "Obj"});
     catalogue.addRegister("Skl1", warehouseCardsLayout);
     catalogue.addRegister("Vyk1", servicesLayout);
+    addPayrollClosings(catalogue);
 }
 
 } // namespace kolt

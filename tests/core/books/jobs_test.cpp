@@ -114,8 +114,7 @@ struct JobSources : TestCompany, testing::Test {
                       .set(Sklpohr::zamezslevu, noDiscount));
     }
 
-    void cashLine(const QString& pv, Date paid, const QString& job, Decimal kcs, Decimal tax,
-                  const QString& pairing = {})
+    Id cashLine(const QString& pv, Date paid, const QString& job, Decimal kcs, Decimal tax, const QString& pairing = {})
     {
         const Id voucher = db.insert(
             Record(Poklad::table()).set(Poklad::pv, pv).set(Poklad::zaplaceno, paid).set(Poklad::datum, paid));
@@ -126,6 +125,7 @@ struct JobSources : TestCompany, testing::Test {
                       .set(Pokladr::dan22, tax)
                       .set(Pokladr::sparovano, !pairing.isEmpty())
                       .set(Pokladr::sparevid, pairing));
+        return voucher;
     }
 
     Record job(const QString& number) { return *db.first(Zak1::zakazka == number); }
@@ -243,6 +243,18 @@ TEST_F(JobSources, AnInvoiceRowCountsForItsOwnJobOrElseForItsInvoices)
     recalculate(false);
     EXPECT_EQ(job("Z1")[Zak1::f2material], 103);
     EXPECT_EQ(job("Z2")[Zak1::f2material], 20);
+}
+
+TEST_F(JobSources, ClosedPeriodDocumentsCountOnlyBeforeThePeriodStart)
+{
+    cashLine("V", thisYear, "Z1", 100, 0);
+    const Id closedNow = cashLine("V", thisYear, "Z1", 40, 0);
+    const Id closedEarlier = cashLine("V", lastYear, "Z1", 7, 0);
+    db.update(Query(Poklad::id == closedNow || Poklad::id == closedEarlier), {{Poklad::stara, Term(true)}});
+    recalculate(false);
+    recalculate(true);
+    EXPECT_EQ(job("Z1")[Zak1::extnak], 100);
+    EXPECT_EQ(job("Z1")[Zak1::xextnak], 7);
 }
 
 TEST_F(JobSources, StockAtSellingPriceIsConvertedAndRaisedByTheSurcharge)
@@ -371,6 +383,21 @@ TEST_F(JobSources, JobInvoiceBillsWhatRemainsOfEachCategory)
             << lines.join(" | ").toStdString();
         EXPECT_EQ(rows.back()[Poh1r::pocet], 0);
     }
+}
+
+TEST_F(JobSources, JobInvoiceSetsTheSecondRateApartEvenAlone)
+{
+    Record job(Zak1::table());
+    job.set(Zak1::material22, 100);
+    recomputeJob(job);
+    Record header(Poh1::table());
+    Records rows, payments, sources, retentions, deductions;
+    buildFromJob({company, issuedInvoiceProfile(), header, rows, payments, sources, retentions, deductions}, job);
+    QStringList lines;
+    for (const Record& row : rows)
+        lines << row[Poh1r::nazev] + " " + row[Poh1r::dan] + " " + row[Poh1r::cenapjs].toString(2);
+    EXPECT_EQ(lines, QStringList({"Materiál 12 100.00", "  0.00", "  0.00", "Zakázka celkem  100.00"}))
+        << lines.join(" | ").toStdString();
 }
 
 } // namespace

@@ -43,3 +43,12 @@ expect sent 2
   subject "Zálohová Faktura č. 777"
   body "Faktura číslo: 26200001" "Záloha na stavební práce"
   lacks "jen interně"
+
+# With the ISDOC file asked for, an advance invoice takes its own.
+setting lVrkEmailISDOC ano
+setting nVrkCert 2
+press "Odeslat e-mailem"
+press "OK"
+expect message "E-mail byl odeslán."
+expect sent 3
+  attachments FZ_26200001.pdf FZ_26200001_20260312-093000.ISDOC

@@ -33,6 +33,7 @@ answer "Otevřít soubor jen ke čtení" Ano
 write "Heslo" tajné
 press OK
 screenshot moved-file-look-back
+expect shown "Firma je otevřena jen ke čtení"
 open CisStred
 press "Nový zápis"
 expect message "Firma je otevřena jen ke čtení"

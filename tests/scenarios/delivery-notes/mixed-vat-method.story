@@ -19,6 +19,7 @@ choose "dle více dodacích listů"
 press "OK"
 find 25063677
 press "OK"
+press "Označit vše"
 tick "Sběrná faktura"
 press "OK"
 page "Řádky"

@@ -20,6 +20,14 @@ press "Obnovení původního stavu"
 expect other-table Beta sklpoh doklad fakturovat
   DL0001 ne
 press "Nová faktura"
+# The other company's notes come from all its warehouses: this company's warehouse is not shown, and comes back
+# for a type that takes it.
+choose "dle dodacího listu"
+expect "Sklad" "1 Hlavní sklad"
+choose "Fakturace DL z jiné firmy"
+expect "Sklad" ""
+choose "dle dodacího listu"
+expect "Sklad" "1 Hlavní sklad"
 choose "Fakturace DL z jiné firmy"
 choose "Firma" Beta
 screenshot other-company-type

@@ -15,6 +15,10 @@ choose "dle více dodacích listů"
 press "OK"
 find 25063677
 press "OK"
+# None is marked at first; the space bar marks one.
+key Space
+key Down
+key Space
 screenshot several-notes-mark
 press "OK"
 expect "Odběratel" 25063677
@@ -48,6 +52,9 @@ press "OK"
 find 25063677
 press "OK"
 screenshot several-notes-restricted
+press "OK"
+expect message "Označte alespoň jeden dodací list."
+press "Označit vše"
 tick "Sběrná faktura"
 press "OK"
 page "Řádky"
@@ -69,3 +76,8 @@ find 25063677
 press "OK"
 press "OK"
 expect message "Všechny dodací listy pro daného odběratele již byly vyfakturovány!"
+# The register of delivery notes shows that user the notes of those warehouses alone.
+open SklVyd
+expect list "Doklad" "Sklad"
+  DL0005 10
+screenshot delivery-notes-restricted-register

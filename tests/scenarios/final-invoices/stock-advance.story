@@ -36,8 +36,8 @@ press "Nová faktura"
 choose "dle zálohové faktury"
 screenshot final-advance-types
 press "OK"
-# The advance invoices' picker asks for the advance invoice, not for a symbol.
-expect window "Vyhledejte zálohovou fakturu:"
+# The advance invoices' picker asks for the number of the advance invoice, not for a symbol.
+expect window "Zadejte číslo zálohové faktury:"
 screenshot final-advance-pick
 press "OK"
 expect "Odběratel" 25063677

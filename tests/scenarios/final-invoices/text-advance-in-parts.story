@@ -6,6 +6,7 @@ press "Nová faktura"
 choose "dle textové zálohové faktury (z Pohledávek)"
 screenshot final-invoice-types
 press "OK"
+expect window "Zadejte číslo textové zálohové faktury:"
 screenshot final-invoice-pick
 press "OK"
 write "Koeficient" 0,5

@@ -1,6 +1,6 @@
 # One final invoice takes three advance invoices of a customer at two rates, and deducts what each payment paid.
 setting lVrkObjUpoKred ano
-given cisico ico=25063677 nazev="Alfa s.r.o." splatdnu=14 dic=CZ25063677 lkredity=ano kredityp=1000
+given cisico ico=25063677 nazev="Alfa s.r.o." splatdnu=14 dic=CZ25063677 lkredity=ano kredityp=1000 ucet=123456789/0800
 open Poh3
 press "Nová faktura"
 choose "textová (z Pohledávek)"
@@ -65,6 +65,7 @@ press "Nová faktura"
 choose "dle více zálohových faktur (z Pohledávek)"
 press "OK"
 press "OK"
+press "Označit vše"
 screenshot final-several-mark
 press "OK"
 # The third is unpaid, beyond the credit that the customer may still draw; the invoice is made all the same.
@@ -84,6 +85,9 @@ screenshot final-several-deductions
 press "Uložení zápisu"
 expect table poh1 doklad typfa zakladkcs zalohakcs kcs zaplaceno
   26100001 19 7415.00 4055.00 3360.00 ne
+# The advance invoices give no bank account of the customer; the partner register does.
+expect table poh1 ucet
+  123456789/0800
 expect table poh1dz dokladfa bapoza dokladdz zaklad0 zaklad2 dan2 zaklad1 dan1 kc
   26100001 B 1 1210.00 0.00 0.00 0.00 0.00 1210.00
   26100001 Z ZD2 0.00 500.00 105.00 2000.00 240.00 2845.00
@@ -98,3 +102,10 @@ expect table poh3 doklad konecnafa
 expect table bankar spardoklad doklad_fa
   26200001 26100001
   26200002 ""
+# They may be chosen again, and the list says which final invoice each has.
+press "Nová faktura"
+choose "dle více zálohových faktur (z Pohledávek)"
+press "OK"
+press "OK"
+screenshot final-several-again
+press "Storno"

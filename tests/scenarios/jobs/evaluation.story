@@ -12,6 +12,10 @@ given sklpohr typ=1 oznaceni=SROUB pocetpj=1 cenarad=50 zakazka=Z2
 given invoice doklad=FV26001 zakazka=Z1 datum=15.03.2026
   typ kcs kcraduct dan nazev
   2   2000 2000    21  Práce
+# An invoice counts on the day of its accounting case.
+given invoice doklad=FV26002 zakazka=Z2 datum=02.03.2026 pripad=27.02.2026
+  typ kcs kcraduct dan nazev
+  1   300 300      21  Šrouby
 open Zak1
 press "Export zakázek"
 type "Pohyby od" 01.01.2026
@@ -21,7 +25,7 @@ press "OK"
 choose "PDF"
 type "Soubor" "$TMP/unor"
 press "OK"
-expect file "$TMP/unor.pdf" "Vyhodnocení zakázek" "Z1 05.01.2026 1 000,00 1 000,00" "100,00" "Z2 10.02.2026 0,00"
+expect file "$TMP/unor.pdf" "Vyhodnocení zakázek" "Z1 05.01.2026 1 000,00 1 000,00" "100,00" "Z2 10.02.2026 0,00" "300,00 300,00"
 press "Export zakázek"
 type "Pohyby od" 01.03.2026
 type "Pohyby do" 31.03.2026

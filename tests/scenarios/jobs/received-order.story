@@ -10,6 +10,7 @@ open Obj1
 press "Nová objednávka"
 expect window "Sklad objednávky"
 type "Sklad" 1
+expect focus "Způsob dopravy"
 type doklad O1
 type icoodb 25063677
 expect nazodb "Alfa s.r.o."
@@ -51,8 +52,34 @@ type nazodb "Gama s.r.o."
 press "Storno"
 type "Označení" DESKA
 type "Počet" 1
+# A mark found nowhere opens the services when they are chosen.
+press "Nový řádek"
+choose "Hledat v" V
+type "Označení" DOPRAVA
+expect window "Vyhledejte výkon:"
+press "Storno"
+screenshot received-order-services
 press "Uložení zápisu"
 press "Export dat do Excelu"
 type "Soubor" "$TMP/objednavky.xls"
 press "OK"
 expect file "$TMP/objednavky.xlsx" "Č_objednávky" "Označení" "O2" "Gama s.r.o." "DESKA"
+
+# Two workstations taking orders of one card at once both raise its reserve.
+press "Nová objednávka"
+type "Sklad" 1
+type doklad O3
+type "Označení" DESKA
+type "Počet" 2
+workstation 2
+open Obj1
+press "Nová objednávka"
+type "Sklad" 1
+type doklad O4
+type "Označení" DESKA
+type "Počet" 3
+press "Uložení zápisu"
+workstation 1
+press "Uložení zápisu"
+expect table skl1 sklad=1 rezerva
+  13.0000

@@ -89,3 +89,15 @@ expect table zav3 doklad=FZ2600001 zaplkcs zaplcastka
   0.00 0.00
 expect table zav3p zaplkcs
   50.00
+
+# A stored invoice takes another kind as it stands: its number, type and claim stay.
+given cisdokl druh=FZO skupina=FP nazev="Záloha mimo DPH" cisrada=FZP ex2=OS narok2=0
+page "Přehled"
+find FZ1
+press "Oprava faktury"
+expect enabled "Druh"
+type "Druh" FZO
+press "Uložení zápisu"
+answer "Nemáte vyplněný Variabilní symbol" Ano
+expect table zav3 doklad=FZ1 druh ex narok
+  FZO ZV 4

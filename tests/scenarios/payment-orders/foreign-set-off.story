@@ -23,7 +23,11 @@ expect table poh1 zaplcastka zaplkcs zaplaceno
   100.00 2500.00 ano
 expect table uct2 zdroj
   "Provedené zahr. zápočty"
+page "Přehled"
+expect list "Doklad" "P/V" "Firma" "Měna" "Částka" "Kč"
+  ZZ-1 P "Alfa s.r.o." EUR "100,00" "2 500,00"
 press "Součty"
+expect window "Zahraniční zápočty"
 expect totals "Příjem" "100,00"
 expect totals "Příjem v Kč" "2 500,00"
 press "OK"

@@ -3,6 +3,7 @@
 given cisico ico=25063677 nazev="Alfa s.r.o." ucet=19-2000145399/0800
 open BanPrik
 press "Nový zápis"
+expect focus "Číslo účtu"
 choose "Účet" 1
 type "Číslo účtu" 19-2000145399
 type "/" 0800

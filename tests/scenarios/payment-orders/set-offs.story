@@ -43,7 +43,11 @@ type "Dal" 311000
 type "Kč" 200
 screenshot posting-line-split
 press "OK"
+choose "Úč.období" 05
+type "Obsah dokladu" "Zápočet s Alfou"
 press "Uložení zápisu"
+expect table uct2 doklad=Z-1 obdobi obsah
+  05 "Zápočet s Alfou"
 expect table uct2r md d kcs
   395000 311000 500.00
   395000 311000 300.00
@@ -51,6 +55,8 @@ expect table uct2r md d kcs
 page "Doklad"
 
 # The next set-off proposes the last one's number, direction, kind and date; the user turns it to the payable.
+# Without periods by the month of the accounting case it is posted into the period of set-offs.
+setting lVrkAutoObdobi ne
 press "Nový zápis"
 expect "Č.zápočtu" Z-1
 choose "P/V" V
@@ -61,6 +67,8 @@ expect "Částka Kč" "1 000,00"
 press "Uložení zápisu"
 expect table zav1 zaplkcs zaplaceno
   1000.00 ano
+expect table uct2 doklad=Z-2 obdobi
+  01
 
 # Edited, the set-off pays what it now says; withdrawn from its pairing, it pays nothing.
 press "Oprava zápisu"
@@ -81,6 +89,7 @@ expect table zapoc1 doklad=Z-2 kcs sparovano pcastka
 page "Zaúčtování"
 screenshot set-off-posting
 press "Součty"
+expect window "Zápočty"
 expect totals "Příjem" "1 000,00"
 expect totals "Výdej" "600,00"
 press "OK"
@@ -88,6 +97,7 @@ press "Grafy a tabulky"
 choose "Obrat dle provedených zápočtů"
 page "Tabulka"
 expect list "Datum" "Příjem" "Výdej"
+  10.03.2026 "1 000,00" "0,00"
   10.03.2026 "1 000,00" "600,00"
 press "Zavřít"
 

@@ -75,6 +75,7 @@ expect table zav4 odeslano splatnost uhradkcs
 open BanPri_z
 expect list "ve prospěch" "částka" "měna"
   "Alfa s.r.o." "100,00" EUR
+expect hidden "Tisk" "Vytvoření souboru příkazů pro homebanking"
 screenshot foreign-orders
 
 # The international format carries what the register sends, and the orders are dated paid on Yes.

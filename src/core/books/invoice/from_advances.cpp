@@ -137,9 +137,19 @@ void takeBreakdown(InvoiceDocument document, const Record& advance, const Decima
     header.set(field::zakladkcs, (advance[field::zakladkcs] * share).rounded());
 }
 
-Id newId(InvoiceDocument document, const Table& table)
+/// The rows that are components of a set, and the sets', by their places among the invoice's rows, until the rows
+/// have their ids.
+using SetLinks = std::vector<std::pair<std::size_t, std::size_t>>;
+
+/// Gives the new rows and sources their ids, a block for each table, and the components the ids of their sets.
+void giveIds(InvoiceDocument document, const SetLinks& links)
 {
-    return document.company.oUniq.Nove_ID(table);
+    Database& db = document.company.db;
+    db.drawIdsOfNew(document.rows);
+    if (document.profile.sources)
+        db.drawIdsOfNew(document.sources);
+    for (const auto& [part, set] : links)
+        document.rows[part].set(field::idsada, document.rows[set].id());
 }
 
 /// The card of a set's or a kit's row, whose bill of materials gives the set its components anew.
@@ -152,16 +162,16 @@ std::optional<Record> setCardOf(Database& db, const Record& row)
 
 /// The components that a set's card lists now, under the set's row, in the set's quantity; their prices are the
 /// card's, and the set's row keeps its own.
-void appendComponents(InvoiceDocument document, const Record& set, const Record& card)
+void appendComponents(InvoiceDocument document, std::size_t setAt, const Record& card, SetLinks& links)
 {
+    const Record set = document.rows[setAt];
     for (const auto& [part, quantity] : billOfMaterials(document.company.db, card, set[field::sklad])) {
         Record row(document.profile.rows);
-        row.set(idColumn, newId(document, document.profile.rows));
         row.setValue(document.profile.rows.parentLink()->column, document.header.id());
         row.copy(set, {field::datump, field::fakzal, field::sklad});
         const Decimal count = quantity * set[field::pocet];
-        row.set(field::idsada, set.id())
-            .set(field::pocetkv, quantity)
+        links.emplace_back(document.rows.size(), setAt);
+        row.set(field::pocetkv, quantity)
             .set(field::pocet, count)
             .set(field::idkarta, part.id())
             .set(field::typ, part[Sklkarta::typ])
@@ -180,7 +190,7 @@ void appendComponents(InvoiceDocument document, const Record& set, const Record&
     }
 }
 
-void takeRows(InvoiceDocument document, const Record& advance, const Decimal& share, bool scaled)
+void takeRows(InvoiceDocument document, const Record& advance, const Decimal& share, bool scaled, SetLinks& links)
 {
     Database& db = document.company.db;
     const Records advanceRows = db.rowsOf(Poh3r::table(), advance.id());
@@ -190,16 +200,16 @@ void takeRows(InvoiceDocument document, const Record& advance, const Decimal& sh
     for (const Record& advanceRow : advanceRows)
         if (const std::optional<Record> card = setCardOf(db, advanceRow))
             rebuilt.emplace(advanceRow.id(), *card);
-    std::map<Id, Id> copies; // the advance invoice's rows and their copies, for the components of a set
+    std::map<Id, std::size_t> copies; // the advance invoice's rows and the places of their copies
     for (const Record& advanceRow : advanceRows) {
         if (isComponentRow(advanceRow) && rebuilt.contains(advanceRow[field::idsada]))
             continue;
         Record row(document.profile.rows);
         row.copyMatching(advanceRow);
-        row.set(idColumn, newId(document, document.profile.rows));
-        copies[advanceRow.id()] = row.id();
-        if (const Id set = advanceRow[field::idsada]; set != 0)
-            row.set(field::idsada, copies.contains(set) ? copies[set] : Id(0));
+        row.set(idColumn, Id(0)).set(field::idsada, Id(0));
+        copies[advanceRow.id()] = document.rows.size();
+        if (const auto set = copies.find(advanceRow[field::idsada]); set != copies.end())
+            links.emplace_back(document.rows.size(), set->second);
         row.setValue(document.profile.rows.parentLink()->column, document.header.id());
         row.set(field::datump, movementOf(advance)).set(field::fakzal, advance[Poh3::doklad]);
         if (scaled) {
@@ -210,7 +220,7 @@ void takeRows(InvoiceDocument document, const Record& advance, const Decimal& sh
         }
         document.rows.push_back(row);
         if (const auto set = rebuilt.find(advanceRow.id()); set != rebuilt.end())
-            appendComponents(document, row, set->second);
+            appendComponents(document, document.rows.size() - 1, set->second, links);
     }
 }
 
@@ -219,7 +229,6 @@ void takeSource(InvoiceDocument document, const Record& advance)
     if (!document.profile.sources)
         return;
     Record source(*document.profile.sources);
-    source.set(idColumn, newId(document, *document.profile.sources));
     source.setValue(document.profile.sources->parentLink()->column, document.header.id());
     source.set(Poh1z::zalohy, advance[Poh3::doklad]).set(Poh1z::id_zalohy, advance.id());
     document.sources.push_back(source);
@@ -275,10 +284,18 @@ Record rowDeduction(InvoiceDocument document, const PayingBook& book, const Reco
     line.set(field::bapoza, book.mark).set(field::id_bapo, row.id()).set(field::dokladdz, header[field::doklad]);
     line.set(field::variabil, advance[Poh3::variabil]).set(field::paidOn, header[field::paidOn]);
     line.set(field::mena, valueOr(row, field::pmena)).set(field::kurz, Decimal());
-    line.set(field::kc, row[field::kcs]).set(field::castka, row[field::castka]);
+    line.set(field::castka, row[field::castka]);
     line.set(field::fcastka, paidInOther ? valueOr(row, field::pcastka) : row[field::castka]);
+    // A row of an account in crowns that paid an invoice in another currency may hold its amount in that currency
+    // alone: its crowns are then those of the invoice's rate.
+    const Record& invoice = document.header;
+    const Decimal crowns = row[field::kcs].isZero() && !isHomeCurrency(document.company, invoice[field::mena])
+                               ? AppKody::Castka_Cizi_Kc(document.company, line[field::fcastka], invoice[field::mena],
+                                                         invoice[field::kurz])
+                               : row[field::kcs];
+    line.set(field::kc, crowns);
     Breakdown base;
-    base.base[Slot::Zero] = row[field::kcs];
+    base.base[Slot::Zero] = crowns;
     advanceInHome.write(line, base);
     Breakdown inCurrency;
     inCurrency.base[Slot::Zero] = line[field::fcastka];
@@ -349,10 +366,12 @@ void buildFromAdvances(InvoiceDocument document, const Records& advanceInvoices,
     if (road != AdvanceRoad::Several)
         takeBreakdown(document, first, part);
     takeCustomer(document, road);
+    SetLinks links;
     for (const Record& advance : advanceInvoices) {
-        takeRows(document, advance, part, road == AdvanceRoad::Text);
+        takeRows(document, advance, part, road == AdvanceRoad::Text, links);
         takeSource(document, advance);
     }
+    giveIds(document, links);
     // From receivables, an advance invoice without rows gives a final invoice without rows.
     const InvoiceProfile& profile = document.profile;
     if (road == AdvanceRoad::One && profile.setInvoicingType &&
@@ -413,7 +432,6 @@ void carryAdvancePayments(InvoiceDocument document, const Records& advanceInvoic
                     continue;
                 line = rowDeduction(document, *book, header, row, advance);
             }
-            line.set(idColumn, newId(document, *document.profile.deductions));
             line.setValue(document.profile.deductions->parentLink()->column, document.header.id());
             line.set(field::dokladfa, document.header[field::doklad]).set(field::fmena, currency);
             line.set(field::pripad, document.header[field::pripad]);
@@ -421,6 +439,7 @@ void carryAdvancePayments(InvoiceDocument document, const Records& advanceInvoic
             document.deductions.push_back(line);
         }
     }
+    db.drawIdsOfNew(document.deductions);
     sumDeductions(document);
 }
 

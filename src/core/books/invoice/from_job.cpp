@@ -162,13 +162,14 @@ void buildFromJob(InvoiceDocument document, const Record& job)
         rows.text();
     }
     bool second = false;
+    bool apart = false;
     for (const Category& category : categories(job)) {
+        if (!category.atSecondRate && second && !apart) {
+            rows.text(); // the rows at the second rate stand apart
+            apart = true;
+        }
         if (category.remaining.isZero())
             continue;
-        if (!category.atSecondRate && second) {
-            rows.text(); // the rows at the second rate stand apart
-            second = false;
-        }
         rows.priced(category.text, category.remaining, category.atSecondRate ? secondRate : jobRate);
         second = second || category.atSecondRate;
     }

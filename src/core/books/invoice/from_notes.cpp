@@ -191,7 +191,7 @@ Record rowOf(InvoiceDocument document, Database& notes, const Record& note, cons
 }
 
 /// A note that no invoice has taken a part of, invoiced whole by a VAT payer in crowns, keeps the breakdown that the
-/// stock computed for it, every rate's slot of it, in both currencies.
+/// stock computed for it, every rate's slot of it and its rounding, in both currencies.
 bool keepsBreakdown(InvoiceDocument document, const Record& note, const Records& noteRows)
 {
     return document.company[lVrkPlatceDph] && !document.header[Poh1::radkycizi] && !isPartlyInvoiced(noteRows) &&
@@ -210,8 +210,8 @@ void takeBreakdown(InvoiceDocument document, const Record& note)
         amounts.tax = fields->tax.read(note);
         fields->write(header, amounts);
         fields->remainingBase.write(header, amounts.base);
-        fields->writeCorrections(header, Breakdown());
-        header.set(fields->rounding, Decimal()).set(fields->total, amounts.total());
+        fields->writeCorrections(header, fields->readCorrections(note));
+        header.set(fields->rounding, note[fields->rounding]).set(fields->total, amounts.total());
         header.set(fields->totalWithAdvances, amounts.total());
     }
     header.set(field::zaplcastka, Decimal()).set(field::zbyvac, header[field::castka]);
@@ -376,12 +376,12 @@ Record pickedDeliveryNote(Database& notes, const NoteScope& scope, Id id, const 
     return *note;
 }
 
-void requireOneVatMethod(const Records& notes)
+const QString mixedVatMethods = "Nelze pokračovat ve fakturaci, protože výdejky nemají shodný způsob výpočtu DPH. "
+                                "Použijte volbu \"Vyfakturování více DL\"!";
+
+bool haveOneVatMethod(const Records& notes)
 {
-    if (std::ranges::any_of(notes, [&](const Record& note) { return note[N::lsdph] != notes.front()[N::lsdph]; }))
-        throw Refusal("Nelze pokračovat ve fakturaci, protože výdejky nemají shodný způsob výpočtu DPH. Použijte "
-                      "volbu \"Vyfakturování více DL\"!",
-                      title);
+    return std::ranges::all_of(notes, [&](const Record& note) { return note[N::lsdph] == notes.front()[N::lsdph]; });
 }
 
 bool buildFromNotes(InvoiceDocument document, Database& notes, const Records& deliveryNotes, NoteRoad road,

@@ -44,8 +44,10 @@ Filter collectiveNotes(const NoteScope& scope, const QString& customer, std::opt
 /// issue from.
 Record pickedDeliveryNote(Database& notes, const NoteScope& scope, Id id, const QString& number);
 
-/// A Refusal when the notes do not all compute VAT the same way, with or without it in their prices.
-void requireOneVatMethod(const Records& notes);
+/// The notes all compute VAT the same way, with or without it in their prices.
+bool haveOneVatMethod(const Records& notes);
+/// What the user is told when they do not, and a collective invoice of them all is not made.
+extern const QString mixedVatMethods;
 
 /// Fills a new invoice, which has its defaults, from the notes in their order: the header from the first (of one note
 /// also its kind, VAT type and supply code), and of each

@@ -71,7 +71,7 @@ std::vector<JobEvaluation> evaluateJobs(Company& company, const Query& jobs, con
     });
 
     // Each row counts by itself: a realised row by its months within the period, whatever its own date, and any
-    // other row in full when its date lies within the period.
+    // other row in full when its date lies within the period; an invoice's date is that of its accounting case.
     std::map<QString, std::array<std::optional<Decimal>, evaluatedSourceCount>> sums;
     for (const Evaluated& each : evaluated) {
         for (const JobSourceRow& row : everyJobSourceRow(company, each.source)) {
@@ -80,7 +80,7 @@ std::vector<JobEvaluation> evaluateJobs(Company& company, const Query& jobs, con
                 for (const Month& month : found->second)
                     if (within(month.day, periods))
                         counted = counted.value_or(Decimal()) + month.realised;
-            } else if (within(row.date, periods)) {
+            } else if (within(row.caseDate, periods)) {
                 counted = row.amount;
             }
             if (counted) {

@@ -55,11 +55,9 @@ CategoryFields fieldsOf(JobCategory category)
     return {};
 }
 
-// The wages come from payroll closings, which these books do not keep: a recalculation of every category leaves
-// the wages that the user typed.
 const JobCategory allCategories[] = {JobCategory::Material,  JobCategory::Vykony, JobCategory::Zavazky,
-                                     JobCategory::PokladnaV, JobCategory::VUD,    JobCategory::PokladnaP,
-                                     JobCategory::Faktury};
+                                     JobCategory::PokladnaV, JobCategory::VUD,    JobCategory::MZD,
+                                     JobCategory::PokladnaP, JobCategory::Faktury};
 
 std::vector<JobCategory> categoriesOf(const JobRecalculation& recalculation)
 {

@@ -9,10 +9,12 @@
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
 #include "schema/payables.h"
+#include "schema/payroll.h"
 #include "schema/stock.h"
 #include "store/database.h"
 
 #include <functional>
+#include <numeric>
 #include <tuple>
 
 namespace kolt {
@@ -25,13 +27,14 @@ const Term noText = Term(QString());
 /// How one query reads a source: what names the job, and the terms of a row.
 struct SourceQuery {
     Query query; ///< every row of the source that names a job
-    /// The rows of one job: disjoint parts, each of which an index of the job finds.
-    std::function<std::vector<Filter>(const QString&)> ofJob;
+    std::function<Filter(const QString&)> ofJob;
     Term job;
     Term document;
     Term row;
     Term date;
     Term amount;
+    /// The day of the accounting case, where it is not the date.
+    std::optional<Term> caseDate = std::nullopt;
     Term doklad = noText;
     Term partner = noText;
     Term text = noText;
@@ -42,6 +45,11 @@ struct SourceQuery {
     Term closed = Term(false);
     /// Stock issues valued at their selling amount, which C++ converts and raises by the surcharge.
     bool atSellingPrice = false;
+    /// What the detail pages show of a row, by the names of their columns.
+    std::vector<std::pair<QString, Term>> shown = {};
+    /// Where the query's rows stand on one day among those of the source's other queries; the rows of queries of one
+    /// place go by their ids, as if one query had read them.
+    int place = 0;
 };
 
 SourceQuery stockIssues(Company& company, bool services)
@@ -54,7 +62,7 @@ SourceQuery stockIssues(Company& company, bool services)
                      .join(Sklpoh::table(), Sklpoh::id == Sklpohr::id_hlava)
                      .leftJoin(Sklkarta::table(), Sklkarta::id == Sklpohr::idkarta)
                      .where(Sklpoh::pv == "V" && kinds),
-        .ofJob = [](const QString& job) { return std::vector{Filter(Sklpohr::zakazka == job)}; },
+        .ofJob = [](const QString& job) { return Sklpohr::zakazka == job; },
         .job = Sklpohr::zakazka,
         .document = Sklpohr::id_hlava,
         .row = Sklpohr::id,
@@ -67,6 +75,15 @@ SourceQuery stockIssues(Company& company, bool services)
         .rateCode = Sklkarta::dphz,
         .closed = Sklpoh::stara,
         .atSellingPrice = atSellingPrice,
+        .shown = {{"typ", Sklpohr::typ},
+                  {"oznaceni", Sklpohr::oznaceni},
+                  {"nazev", Sklpohr::nazevz},
+                  {"dan", Sklpohr::dan},
+                  {"vyfak", Sklpohr::vyfak},
+                  {"faktura", Sklpohr::faktura},
+                  {"oscislo", Sklpohr::oscislo},
+                  {"zrusen", choose(Filter(Sklpohr::stornovano) || Sklpohr::id_storno != 0 || Sklpoh::id_storno != 0,
+                                    Term(true), Term(false))}},
     };
 }
 
@@ -83,16 +100,18 @@ SourceQuery receivedInvoices(Company& company)
         counted = counted && Zav1::prijemka == "";
     return {
         .query = Query(Zav1::table()).where(counted),
-        .ofJob = [](const QString& job) { return std::vector{Filter(Zav1::zakazka == job)}; },
+        .ofJob = [](const QString& job) { return Zav1::zakazka == job; },
         .job = Zav1::zakazka,
         .document = Zav1::id,
         .row = Zav1::id,
         .date = Zav1::datum,
         .amount = basesOf(Zav1::zakladosv, Zav1::zaklad0, Zav1::zaklad5, Zav1::zaklad22, Zav1::zaklad3),
+        .caseDate = choose(Zav1::pripad == Date(), Zav1::datum, Zav1::pripad),
         .doklad = Zav1::doklad,
         .partner = Zav1::nazdod,
         .text = Zav1::predmet,
         .closed = Zav1::stara,
+        .shown = {{"nazev", Zav1::predmet}, {"prijemka", Zav1::prijemka}, {"zaplaceno", Zav1::zaplaceno}},
     };
 }
 
@@ -104,7 +123,7 @@ SourceQuery cashLines(const QString& pv)
                      .join(Poklad::table(), Poklad::id == Pokladr::id_hlava)
                      .where(Poklad::pv == pv && (!Filter(Pokladr::sparovano) || Pokladr::sparevid == "") &&
                             Pokladr::prijemka == ""),
-        .ofJob = [](const QString& job) { return std::vector{Filter(Pokladr::zakazka == job)}; },
+        .ofJob = [](const QString& job) { return Pokladr::zakazka == job; },
         .job = Pokladr::zakazka,
         .document = Pokladr::id_hlava,
         .row = Pokladr::id,
@@ -114,6 +133,7 @@ SourceQuery cashLines(const QString& pv)
         .partner = Poklad::kdo,
         .text = Pokladr::poznamka,
         .closed = Poklad::stara,
+        .shown = {{"uct", Poklad::uct}, {"variabil", Pokladr::variabil}},
     };
 }
 
@@ -123,7 +143,7 @@ SourceQuery generalDocuments()
         .query = Query(Uct5r::table())
                      .join(Uct5::table(), Uct5::id == Uct5r::id_hlava)
                      .where(oneOfTexts(Uct5::pv, {"V", "N"}) && (!Filter(Uct5r::sparovano) || Uct5r::sparevid == "")),
-        .ofJob = [](const QString& job) { return std::vector{Filter(Uct5r::zakazka == job)}; },
+        .ofJob = [](const QString& job) { return Uct5r::zakazka == job; },
         .job = Uct5r::zakazka,
         .document = Uct5r::id_hlava,
         .row = Uct5r::id,
@@ -134,30 +154,51 @@ SourceQuery generalDocuments()
         .partner = Uct5::kdo,
         .text = Uct5r::poznamka,
         .closed = Uct5::stara,
+        .shown = {{"pv", Uct5::pv}, {"variabil", Uct5r::variabil}},
     };
 }
 
-/// A row names its own job, or leaves it to its invoice's.
-SourceQuery issuedInvoiceRows()
+/// The wage costs of the payroll closings, each row for its job.
+SourceQuery payrollClosings()
 {
-    const Term job = choose(Poh1r::zakazka == "", Poh1::zakazka, Poh1r::zakazka);
+    return {
+        .query = Query(Mzd6r::table()).join(Mzd6::table(), Mzd6::id == Mzd6r::id_hlava),
+        .ofJob = [](const QString& job) { return Mzd6r::zakazka == job; },
+        .job = Mzd6r::zakazka,
+        .document = Mzd6r::id_hlava,
+        .row = Mzd6r::id,
+        .date = Mzd6::datum,
+        .amount = Mzd6r::kcs,
+        .doklad = Mzd6::doklad,
+        .text = choose(Mzd6r::obsah == "", Mzd6::obsah, Mzd6r::obsah),
+        .closed = Mzd6::stara,
+        .shown = {{"datzaver", Mzd6::datzaver},
+                  {"mesic", Mzd6::mesic},
+                  {"rok", Mzd6::rok},
+                  {"variabil", Mzd6::variabil}},
+    };
+}
+
+/// A row names its own job, or leaves it to its invoice's. The rows that name another job than their invoice are
+/// read apart from those that count for their invoice's job, so that an index finds one job's rows either way: as one
+/// condition, the rows that leave the job to their invoice would be looked for among every row that names no job.
+SourceQuery issuedInvoiceRows(bool ofAnotherJob)
+{
+    const Term job = ofAnotherJob ? Term(Poh1r::zakazka) : Term(Poh1::zakazka);
+    // Which job a row counts for; so compared, it lets no index of the rows lead.
+    const Term rowsJob = choose(Poh1r::zakazka == "", Poh1::zakazka, Poh1r::zakazka);
     return {
         .query = Query(Poh1r::table())
                      .join(Poh1::table(), Poh1::id == Poh1r::id_hlava)
-                     .where(Poh1r::zakazka != "" || Poh1::zakazka != ""),
-        // Asked as one condition, the rows that leave the job to their invoice would be looked for among every row
-        // that names no job. So the rows that name the job on another job's invoice are one part, and the rows of
-        // the job's invoices, found by the invoices, the other.
-        .ofJob =
-            [job](const QString& number) {
-                return std::vector{Poh1r::zakazka == number && Poh1::zakazka != number,
-                                   Poh1::zakazka == number && job == number};
-            },
+                     .where(ofAnotherJob ? Poh1r::zakazka != "" && Poh1r::zakazka != Poh1::zakazka
+                                         : Poh1::zakazka != "" && rowsJob == Poh1::zakazka),
+        .ofJob = [job](const QString& number) { return job == number; },
         .job = job,
         .document = Poh1r::id_hlava,
         .row = Poh1r::id,
         .date = Poh1::datum,
         .amount = Poh1r::kcraduct,
+        .caseDate = choose(Poh1::pripad == Date(), Poh1::datum, Poh1::pripad),
         .doklad = Poh1::doklad,
         .partner = Poh1::nazodb,
         .text = Poh1r::nazev,
@@ -165,6 +206,10 @@ SourceQuery issuedInvoiceRows()
         .rateCode = Poh1r::dan,
         .kind = Poh1r::typ,
         .closed = Poh1::stara,
+        .shown = {{"typ", Poh1r::typ},
+                  {"oznaceni", Poh1r::material},
+                  {"dan", Poh1r::dan},
+                  {"vydejka", choose(Poh1r::vydejka == "", Poh1::dodlist, Poh1r::vydejka)}},
     };
 }
 
@@ -173,16 +218,19 @@ SourceQuery issuedInvoicesWithoutRows()
 {
     return {
         .query = Query(Poh1::table()).where(Poh1::zakazka != "" && !exists(Query(Poh1r::id_hlava == Poh1::id))),
-        .ofJob = [](const QString& job) { return std::vector{Filter(Poh1::zakazka == job)}; },
+        .ofJob = [](const QString& job) { return Poh1::zakazka == job; },
         .job = Poh1::zakazka,
         .document = Poh1::id,
         .row = Poh1::id,
         .date = Poh1::datum,
         .amount = basesOf(Poh1::zakladosv, Poh1::zaklad0, Poh1::zaklad5, Poh1::zaklad22, Poh1::zaklad3),
+        .caseDate = choose(Poh1::pripad == Date(), Poh1::datum, Poh1::pripad),
         .doklad = Poh1::doklad,
         .partner = Poh1::nazodb,
         .kind = Term(int(TypKarty::Text)),
         .closed = Poh1::stara,
+        .shown = {{"vydejka", Poh1::dodlist}},
+        .place = 1,
     };
 }
 
@@ -200,9 +248,9 @@ std::vector<SourceQuery> queriesOf(Company& company, JobSource source)
     case JobSource::GeneralDocument:
         return {generalDocuments()};
     case JobSource::Payroll:
-        return {};
+        return {payrollClosings()};
     case JobSource::IssuedInvoice:
-        return {issuedInvoiceRows(), issuedInvoicesWithoutRows()};
+        return {issuedInvoiceRows(false), issuedInvoiceRows(true), issuedInvoicesWithoutRows()};
     case JobSource::CashReceipt:
         return {cashLines("P")};
     }
@@ -244,41 +292,64 @@ namespace {
 std::vector<JobSourceRow> readRows(Company& company, JobSource source, const std::optional<QString>& job)
 {
     std::vector<JobSourceRow> rows;
+    std::vector<int> places; // of each row
     for (const SourceQuery& read : queriesOf(company, source)) {
-        Terms terms{read.document, read.row,      read.date,     read.amount, read.doklad, read.partner,
-                    read.text,     read.quantity, read.rateCode, read.kind,   read.job,    read.closed};
+        Terms terms{read.document,
+                    read.row,
+                    read.date,
+                    read.amount,
+                    read.doklad,
+                    read.partner,
+                    read.text,
+                    read.quantity,
+                    read.rateCode,
+                    read.kind,
+                    read.job,
+                    read.closed,
+                    read.caseDate.value_or(read.date)};
         if (read.atSellingPrice)
             terms.insert(terms.end(), sellingTerms.begin(), sellingTerms.end());
-        const auto begin = std::ssize(rows);
-        const std::vector<Filter> parts = job ? read.ofJob(*job) : std::vector{Filter(read.job != "")};
-        for (const Filter& part : parts)
-            company.db.forEachRow(
-                read.query.where(part).orderBy(read.date).orderBy(read.row), terms, [&](const Values& values) {
-                    JobSourceRow row{.source = source,
-                                     .job = values[10].text(),
-                                     .document = values[0].integer(),
-                                     .row = values[1].integer(),
-                                     .date = values[2].date(),
-                                     .amount = values[3].number(),
-                                     .doklad = values[4].text(),
-                                     .partner = values[5].text(),
-                                     .text = values[6].text(),
-                                     .quantity = values[7].number(),
-                                     .rate = AppKody::dph2val(values[8].text()),
-                                     .kind = kindOfInvoiceRow(values[9].integer()),
-                                     .closed = values[11].flag()};
-                    if (read.atSellingPrice)
-                        row.amount = atSellingPrice(company, row.amount, Values(values.begin() + 12, values.end()));
-                    rows.push_back(std::move(row));
-                });
-        // The parts of one query in the order that the query as a whole gives.
-        if (parts.size() > 1)
-            std::ranges::sort(rows.begin() + begin, rows.end(), [](const JobSourceRow& a, const JobSourceRow& b) {
-                return std::tie(a.date, a.row) < std::tie(b.date, b.row);
-            });
+        const std::size_t shownFrom = terms.size();
+        if (job)
+            for (const auto& [name, term] : read.shown)
+                terms.push_back(term);
+        const Query query =
+            read.query.where(job ? read.ofJob(*job) : read.job != "").orderBy(read.date).orderBy(read.row);
+        company.db.forEachRow(query, terms, [&](const Values& values) {
+            JobSourceRow row{.source = source,
+                             .job = values[10].text(),
+                             .document = values[0].integer(),
+                             .row = values[1].integer(),
+                             .date = values[2].date(),
+                             .caseDate = values[12].date(),
+                             .amount = values[3].number(),
+                             .doklad = values[4].text(),
+                             .partner = values[5].text(),
+                             .text = values[6].text(),
+                             .quantity = values[7].number(),
+                             .rate = AppKody::dph2val(values[8].text()),
+                             .kind = kindOfInvoiceRow(values[9].integer()),
+                             .closed = values[11].flag()};
+            if (read.atSellingPrice)
+                row.amount = atSellingPrice(company, row.amount, Values(values.begin() + 13, values.begin() + 17));
+            if (job)
+                for (std::size_t i = 0; i < read.shown.size(); ++i)
+                    row.shown.emplace_back(read.shown[i].first, values[shownFrom + i]);
+            rows.push_back(std::move(row));
+            places.push_back(read.place);
+        });
     }
-    std::ranges::stable_sort(rows, [](const JobSourceRow& a, const JobSourceRow& b) { return a.date < b.date; });
-    return rows;
+    // By day, then by place and id, as each query reads its rows.
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
+        return std::tie(rows[a].date, places[a], rows[a].row) < std::tie(rows[b].date, places[b], rows[b].row);
+    });
+    std::vector<JobSourceRow> ordered;
+    ordered.reserve(rows.size());
+    for (const std::size_t at : order)
+        ordered.push_back(std::move(rows[at]));
+    return ordered;
 }
 
 } // namespace
@@ -338,35 +409,36 @@ std::map<QString, JobSums> jobSourceSums(Company& company, const std::vector<Job
     };
     for (const JobSource source : sources) {
         for (const SourceQuery& read : queriesOf(company, source)) {
-            for (const Filter& part : job ? read.ofJob(*job) : std::vector{Filter(read.job != "")}) {
-                const Query query = read.query.where(read.job != "").where(part);
-                if (read.atSellingPrice) {
-                    // Each row is converted and rounded on its own, which the database cannot do.
-                    Terms terms{read.job, read.date, read.amount, read.rateCode};
-                    terms.insert(terms.end(), sellingTerms.begin(), sellingTerms.end());
-                    company.db.forEachRow(query.unordered(), terms, [&](const Values& values) {
-                        JobSourceRow row{
-                            .source = source, .job = values[0].text(), .rate = AppKody::dph2val(values[3].text())};
-                        const Decimal amount =
-                            atSellingPrice(company, values[2].number(), Values(values.begin() + 4, values.end()));
-                        const bool current = values[1].date() >= periodStart;
-                        add(row, current ? amount : Decimal(), current ? Decimal() : amount);
-                    });
-                    continue;
-                }
-                const Filter current = read.date >= periodStart;
-                const Terms keys{read.job, read.rateCode, read.kind};
-                company.db.forEachRow(query.groupBy(keys).unordered(),
-                                      {read.job, read.rateCode, read.kind, sumOf(choose(current, read.amount, zero)),
-                                       sumOf(choose(current, zero, read.amount))},
-                                      [&](const Values& values) {
-                                          JobSourceRow row{.source = source,
-                                                           .job = values[0].text(),
-                                                           .rate = AppKody::dph2val(values[1].text()),
-                                                           .kind = kindOfInvoiceRow(values[2].integer())};
-                                          add(row, values[3].number(), values[4].number());
-                                      });
+            // A document of a closed period dated in the current one counts nowhere.
+            Query query = read.query.where(read.job != "" && !(read.closed == true && read.date >= periodStart));
+            if (job)
+                query = query.where(read.ofJob(*job));
+            if (read.atSellingPrice) {
+                // Each row is converted and rounded on its own, which the database cannot do.
+                Terms terms{read.job, read.date, read.amount, read.rateCode};
+                terms.insert(terms.end(), sellingTerms.begin(), sellingTerms.end());
+                company.db.forEachRow(query.unordered(), terms, [&](const Values& values) {
+                    JobSourceRow row{
+                        .source = source, .job = values[0].text(), .rate = AppKody::dph2val(values[3].text())};
+                    const Decimal amount =
+                        atSellingPrice(company, values[2].number(), Values(values.begin() + 4, values.end()));
+                    const bool current = values[1].date() >= periodStart;
+                    add(row, current ? amount : Decimal(), current ? Decimal() : amount);
+                });
+                continue;
             }
+            const Filter current = read.date >= periodStart;
+            const Terms keys{read.job, read.rateCode, read.kind};
+            company.db.forEachRow(query.groupBy(keys).unordered(),
+                                  {read.job, read.rateCode, read.kind, sumOf(choose(current, read.amount, zero)),
+                                   sumOf(choose(current, zero, read.amount))},
+                                  [&](const Values& values) {
+                                      JobSourceRow row{.source = source,
+                                                       .job = values[0].text(),
+                                                       .rate = AppKody::dph2val(values[1].text()),
+                                                       .kind = kindOfInvoiceRow(values[2].integer())};
+                                      add(row, values[3].number(), values[4].number());
+                                  });
         }
     }
     return sums;

@@ -24,7 +24,7 @@ enum class JobSource {
     ReceivedInvoice, ///< received invoices
     CashExpenditure, ///< lines of cash expenditures
     GeneralDocument, ///< rows of general accounting documents
-    Payroll,         ///< payroll closings, which this system does not keep: it names no rows
+    Payroll,         ///< rows of payroll closings
     IssuedInvoice,   ///< rows of issued invoices, and those without rows
     CashReceipt,     ///< lines of cash receipts
 };
@@ -39,6 +39,8 @@ struct JobSourceRow {
     Id document = 0; ///< the header that the row belongs to
     Id row = 0;      ///< the row; the header's id for a document counted whole
     Date date;       ///< the day that decides its period
+    /// The day of its accounting case, by which the evaluation of jobs takes it: an invoice's, else its date.
+    Date caseDate;
     Decimal amount;  ///< without VAT, in the accounting currency
     QString doklad;  ///< the document's number
     QString partner; ///< whom it is with
@@ -50,6 +52,8 @@ struct JobSourceRow {
     JobSource kind = JobSource::IssuedInvoice;
     /// Its document lies in a closed period.
     bool closed = false;
+    /// What the job's detail pages show of it beside the above, by the names of their columns; read for one job only.
+    std::vector<std::pair<QString, Value>> shown;
 };
 
 /// The rows of one source that name the job, in order of date.
@@ -94,7 +98,8 @@ struct JobSums {
 /// The job's field that a row fills.
 JobBucket bucketOf(const JobSourceRow& row, const Decimal& specialRate);
 
-/// The sums of the sources for one job, or for every job that they name, added up by the database.
+/// The sums of the sources for one job, or for every job that they name, added up by the database. A row of a closed
+/// period dated on or after the period start is not counted.
 std::map<QString, JobSums> jobSourceSums(Company& company, const std::vector<JobSource>& sources, Date periodStart,
                                          const std::optional<QString>& job = std::nullopt);
 

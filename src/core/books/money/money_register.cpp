@@ -98,7 +98,9 @@ const MoneyRegister& setOffs()
         .receiptKinds = "ZP",
         .expenditureKinds = "ZV",
         .typedNumbers = true,
-        .pairingRules = {.payingKinds = {{Cisdokl::drzapzap, Cisdokl::drzapzap}}, .inOwnCurrency = true},
+        .pairingRules = {.payingKinds = {{Cisdokl::drzapzap, Cisdokl::drzapzap}},
+                         .inOwnCurrency = true,
+                         .emptyDirectionReceives = true},
         .checks = checkSetOff,
     };
     return book;
@@ -116,7 +118,8 @@ const MoneyRegister& foreignSetOffs()
         .typedNumbers = true,
         .pairingRules = {.payingKinds = {{Cisdokl::drzapzap, Cisdokl::drzapzap}},
                          .registers = {PairingCode::Invoice, PairingCode::Advance},
-                         .inOwnCurrency = true},
+                         .inOwnCurrency = true,
+                         .emptyDirectionReceives = true},
         .checks = checkForeignSetOff,
     };
     return book;

@@ -24,6 +24,8 @@ struct PayeeStates {
     Date tst_date;
     int tbu_stav = 0;
     Date tbu_date;
+    /// A payee without a VAT number is no payer the register could name, so the send does not count him.
+    bool counted = true;
 };
 
 bool isPublishedOn(const PublishedAccount* account, Date day)
@@ -117,7 +119,7 @@ PayeeStates testPayee(Company& company, const Record& order, Date due, int& aske
     const QString ico = order[Banprik::ico];
     const QString dic = ico.isEmpty() ? QString() : company.db.value(Cisico::dic, Cisico::ico == ico).text();
     if (dic.trimmed().isEmpty())
-        return {};
+        return {.counted = false};
     const std::optional<Record> document = sourceDocument(company, order);
     const bool exempt = isExempt(order, document);
     const Decimal kcs = document ? (*document)[field::kcs] : Decimal();
@@ -191,7 +193,7 @@ PayeeCounts checkPayees(Company& company, const Ids& orders, Date due)
             .set(Banprik::tbu_date, states.tbu_date);
         if (!(tested == order))
             company.db.update(order, tested);
-        if (states.tst_stav == 3)
+        if (states.tst_stav == 3 || !states.counted)
             continue;
         const bool unreliable = countsUnreliable(states.tst_stav);
         const bool unpublished = countsUnpublished(states.tbu_stav);

@@ -1,5 +1,7 @@
 #include "app/pickers/codes.h"
 
+#include "company/company.h"
+#include "company/keys/posting.h"
 #include "schema/code_lists.h"
 #include "schema/currencies.h"
 #include "schema/jobs.h"
@@ -21,6 +23,14 @@ CodeSource activities()
 CodeSource jobs()
 {
     return {"Zak1", Zak1::zakazka, "Vyhledání zakázky v Evidenci zakázek."};
+}
+
+CodeSource openJobs(const Company& company)
+{
+    CodeSource source = jobs();
+    if (company[lVrkNesplZak])
+        source.offered = Zak1::splneno == Date();
+    return source;
 }
 
 CodeSource accounts()

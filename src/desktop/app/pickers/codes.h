@@ -4,11 +4,15 @@
 
 namespace kolt {
 
+class Company;
+
 // The registers whose codes many windows take: `lookup(field("Středisko", Poh1::stred), centres())`.
 
 CodeSource centres();
 CodeSource activities();
 CodeSource jobs();
+/// The jobs, of which the picker offers only those not yet completed while the company bars documents on them.
+CodeSource openJobs(const Company& company);
 /// The chart of accounts.
 CodeSource accounts();
 

@@ -255,6 +255,8 @@ void RegisterWindow::showDetail()
         if (m_pages->isTabEnabled(index) && m_pages->isTabVisible(index)) {
             if (index == m_pages->currentIndex())
                 break;
+            // Out of the list first, or the page's first field would take the focus on its way and open its list.
+            m_pages->setFocus();
             return m_pages->setCurrentIndex(index); // which gives the page the focus
         }
     }

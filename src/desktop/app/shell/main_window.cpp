@@ -137,13 +137,21 @@ void MainWindow::showCompany()
     }
     const Company& company = m_app.company();
     const QString name = company[cVrkFirma];
-    setWindowTitle(joinFilled({"Kolt", name, company.cUzivatel()}, " – "));
-    m_welcome->setText(QString("<h1>%1</h1><p style='color: %2'>Evidenci otevřete z nabídky nahoře; klávesou Alt se "
+    // A file only looked into says so wherever the company is named, before any refused save tells it.
+    const QString readOnly = company.db.isReadOnly() ? "jen ke čtení" : "";
+    setWindowTitle(joinFilled({"Kolt", name, company.cUzivatel(), readOnly}, " – "));
+    const QString lookBack =
+        readOnly.isEmpty()
+            ? QString()
+            : QString("<p style='color: %1'>Firma je otevřena jen ke čtení, k nahlédnutí do stavu z doby "
+                      "přesunu; nic se do ní nezapíše.</p>")
+                  .arg(warningColor.name());
+    m_welcome->setText(QString("<h1>%1</h1>%2<p style='color: %3'>Evidenci otevřete z nabídky nahoře; klávesou Alt se "
                                "do ní dostanete bez myši.</p>")
-                           .arg(name.toHtmlEscaped(), quietColor.name()));
+                           .arg(name.toHtmlEscaped(), lookBack, quietColor.name()));
     m_status->setText(
         joinFilled({name, company[lVrkDanEvid] ? "daňová evidence" : "účetnictví", "uživatel " + company.cUzivatel(),
-                    "pracovní datum " + company.workingDate().toCzech()},
+                    "pracovní datum " + company.workingDate().toCzech(), readOnly},
                    "   ·   "));
 }
 

@@ -16,6 +16,8 @@ struct CurrencyProfile {
     QString title;
     /// Which of the listed rates applies; the foreign-exchange one when none is given.
     std::function<RateKind()> rateKind = {};
+    /// Whether the listed rate is to replace the one that the document has.
+    QString rateQuestion = "Přejete si načíst kurz z Kurzovního lístku?";
 };
 
 inline constexpr auto missingRateWarning = "Není uveden kurz!";

@@ -8,6 +8,7 @@
 #include "company/company.h"
 #include "company/keys/vat.h"
 #include "company/rights.h"
+#include "schema/payables.h"
 #include "ui/grid.h"
 
 #include <set>
@@ -31,6 +32,7 @@ namespace {
     F(ucet,       Code(40),   "Účet")          /* the payee's account */            \
     F(uct,        Code(3),    "Z účtu")        /* the own account that pays */      \
     F(tst_stav,   Integer(2))                  /* the payee's reliability */        \
+    F(tbu_stav,   Integer(2))                  /* whether his account is published */ \
     F(kuhrade,    Money,      "K úhradě")      /* the amount to pay */
 // clang-format on
 KOLT_MEMORY_TABLE(OrderCandidate, order_candidate, ORDER_CANDIDATE)
@@ -52,9 +54,8 @@ public:
         // clang-format off
         return Stack{
             label("Doklady k úhradě", TextStyle::Heading),
-            Grid(m_candidates, candidateColumns()).readOnly().color([this](const Record& line) {
-                return lineColour(line);
-            }).onActivate([this] { markCurrent(); }),
+            Grid(m_candidates, candidateColumns()).readOnly().sortsBy(sortedColumns(true))
+                .onActivate([this] { markCurrent(); }),
             Row{Button("Označit", [this] { markCurrent(); }).tooltip("Zahrnout doklad do příkazu k úhradě.")
                     .evenWhenReading(),
                 Button("Označit vše", [this] { markAll(); }).tooltip("Zahrnout všechny doklady do příkazu k úhradě.")
@@ -65,7 +66,7 @@ public:
                     .evenWhenReading(),
                 gap()},
             label("Doklady označené k úhradě", TextStyle::Heading),
-            Grid(m_marked, markedColumns()),
+            Grid(m_marked, markedColumns()).sortsBy(sortedColumns(false)),
             Row{label([this] { return QString("Označeno dokladů: %1").arg(m_marked.size()); }), gap()},
         };
         // clang-format on
@@ -115,12 +116,26 @@ private:
         return m_source.recurring ? "Splátka Kč" : m_source.hasCurrency() ? "Částka" : "Částka Kč";
     }
 
-    bool showsPayeeAccount() const { return m_source.module.startsWith("zav1"); }
+    bool showsPayeeAccount() const { return m_source.module == "zav1_uhr"; }
+
+    /// The partner's number and name; in the recurring registers also the register number, and the instalment of
+    /// the candidates.
+    QStringList sortedColumns(bool candidates) const
+    {
+        QStringList columns{OrderCandidate::ico.name(), OrderCandidate::firma.name()};
+        if (m_source.recurring)
+            columns << OrderCandidate::doklad.name();
+        if (m_source.recurring && candidates)
+            columns << OrderCandidate::castka.name();
+        return columns;
+    }
 
     Fields commonColumns() const
     {
-        Fields columns{field(numberCaption(), OrderCandidate::doklad), field(OrderCandidate::variabil),
-                       field(OrderCandidate::ico), field(m_source.partnerCaption, OrderCandidate::firma)};
+        Fields columns{
+            field(numberCaption(), OrderCandidate::doklad), field(OrderCandidate::variabil),
+            field(OrderCandidate::ico).colors([this](const Record& line) { return reliabilityColours(line); }),
+            field(m_source.partnerCaption, OrderCandidate::firma)};
         if (m_source.hasCurrency())
             columns.push_back(field(OrderCandidate::mena));
         columns.push_back(field(OrderCandidate::konstsym));
@@ -135,7 +150,7 @@ private:
         const bool retention = m_source.amount == OrderAmount::LessRetention;
         columns.push_back(field(retention ? "Bez pozastávek" : "Zbývá", OrderCandidate::zbyva));
         if (showsPayeeAccount())
-            columns.push_back(field(OrderCandidate::ucet));
+            columns.push_back(accountColumn());
         if (m_source.hasCurrency())
             columns.push_back(field(OrderCandidate::uct));
         return columns;
@@ -148,27 +163,40 @@ private:
             columns.push_back(column.readOnly());
         columns.push_back(field(OrderCandidate::kuhrade));
         if (showsPayeeAccount())
-            columns.push_back(field(OrderCandidate::ucet).readOnly());
+            columns.push_back(accountColumn().readOnly());
         return columns;
     }
 
-    /// In the received invoices, the supplier's reliability as a VAT payer.
-    QColor lineColour(const Record& line) const
+    Field accountColumn() const
+    {
+        return field(OrderCandidate::ucet).colors([this](const Record& line) { return publicationColours(line); });
+    }
+
+    /// In the received invoices, the supplier's reliability as a VAT payer, and whether his account is published.
+    Colors reliabilityColours(const Record& line) const
     {
         if (!m_colours)
             return {};
         switch (line[OrderCandidate::tst_stav]) {
         case 1:
-            return QColor(0, 160, 0);
+            return {{}, QColor(0, 255, 0)};
         case 2:
-            return QColor(255, 0, 0);
+            return {{}, QColor(255, 0, 0)};
         case 3:
-            return QColor(160, 140, 0);
+            return {{}, QColor(255, 255, 0)};
         case 9:
-            return QColor(128, 128, 255);
+            return {{}, QColor(128, 128, 255)};
         default:
             return {};
         }
+    }
+
+    Colors publicationColours(const Record& line) const
+    {
+        if (!m_colours)
+            return {};
+        const int state = line[OrderCandidate::tbu_stav];
+        return {{}, state == 1 ? QColor(0, 255, 0) : state == 3 ? QColor(255, 255, 0) : QColor(255, 0, 0)};
     }
 
     Record lineOf(const Record& document) const
@@ -197,8 +225,8 @@ private:
             .set(OrderCandidate::zbyva, left)
             .set(OrderCandidate::ucet, valueOr(document, field::ucet))
             .set(OrderCandidate::uct, valueOr(document, field::uct))
-            .set(OrderCandidate::tst_stav,
-                 document.has(Column<int>{"tst_stav"}) ? document[Column<int>{"tst_stav"}] : 0)
+            .set(OrderCandidate::tst_stav, valueOr(document, Zav1::tst_stav))
+            .set(OrderCandidate::tbu_stav, valueOr(document, Zav1::tbu_stav))
             .set(OrderCandidate::kuhrade, amountToPay(m_source, document));
         return line;
     }
@@ -208,10 +236,8 @@ private:
         Database& db = company().db;
         m_colours = m_source.module == "zav1_uhr" && company()[lVrkTestDPH];
         Records candidates;
-        for (const Record& document : db.select(Query(m_source.documents)
-                                                    .where(orderCandidates(company(), m_source))
-                                                    .orderBy(m_source.partner)
-                                                    .orderBy(idColumn)))
+        for (const Record& document :
+             db.select(Query(m_source.documents).where(orderCandidates(company(), m_source)).orderBy(idColumn)))
             candidates.push_back(lineOf(document));
         m_candidates.records = std::move(candidates);
         // Marks that an earlier preparation stored, without an order, stay marked.

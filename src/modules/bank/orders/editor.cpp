@@ -28,12 +28,20 @@ CodeList description(bool abroad)
         .area = "Banka",
         .payrollArea = "CisJine",
         .caption = abroad ? "Zahraniční příkazy k úhradě" : paymentOrdersTitle,
-        .defaults = [](Editor&, Record& order) { order.set(Banprik::typ, "P").set(Banprik::zaplatit, true); },
+        .defaults =
+            [](Editor& editor, Record& order) {
+                order.set(Banprik::typ, "P").set(Banprik::zaplatit, true);
+                // The payee's account comes first; the own account is one of few.
+                editor.focus(Banprik::ucet);
+            },
         .hiddenTools = {},
         .setUp =
-            [](CodeListEditor& editor) {
+            [abroad](CodeListEditor& editor) {
                 editor.cUserFilter = paymentOrderType();
                 editor.showTools({Tool::copydok, Tool::mmedia, Tool::suma, Tool::tisk, Tool::exdat});
+                // Orders abroad are listed only: the forms and the home-banking file are of domestic orders.
+                if (abroad)
+                    editor.hideTools({Tool::tisk});
             },
     };
 }

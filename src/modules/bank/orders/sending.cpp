@@ -176,10 +176,9 @@ std::optional<frmBanPrik::Send> frmBanPrik::prepareSend(const QString& title, bo
         return std::nullopt;
     }
 
+    // The payroll edition prints without the test, and leaves out nothing.
     Exclusion exclusion = Exclusion::Nothing;
-    if (company.isPayroll() && !handOff) {
-        exclusion = Exclusion::AllProblems;
-    } else {
+    if (!company.isPayroll() || handOff) {
         PayeeCounts counts;
         {
             frmteplo waiting(oApp, "Kontrola příkazů v registru plátců DPH...");
@@ -200,12 +199,7 @@ std::optional<frmBanPrik::Send> frmBanPrik::prepareSend(const QString& title, bo
 
 void frmBanPrik::tisk()
 {
-    if (abroad || !view().isOnOverview()) {
-        const OwnAccount account = ownAccountOf(company, header[Banprik::muj_uct], false).value_or(OwnAccount{});
-        if (hasRecord())
-            DlgTisk2(oApp, singleOrderForm(account, header, header[Banprik::zapldne]));
-        return;
-    }
+    // From the card too: every printed order has been through the test of its payee.
     const auto send = prepareSend(printTitle, false);
     if (!send)
         return;

@@ -25,6 +25,7 @@ frmZap1::frmZap1(Aplikace& oApp, bool foreign)
     if (!foreign)
         offerTransfer(transfers::setOffs());
     journal.offersSplit = true;
+    journal.offerHead();
 }
 
 void frmZap1::Init()
@@ -67,6 +68,26 @@ bool frmZap1::validace()
     if (!passes(checkMoneyDocument(document(), checking())))
         return false;
     return MoneyEditor::validace();
+}
+
+/// A foreign set-off takes the currency of what it pays, and what is left of it in that currency; the rate of a new
+/// currency and the amount in crowns change on the user's word where they hold one already.
+void frmZap1::tookPaidDocument(On, const Record& before)
+{
+    // The centre is the set-off's own.
+    header.set(field::stred, before[field::stred]);
+    if (!foreign)
+        return;
+    header.set(field::kcs, before[field::kcs]);
+    const QString paidIn = header[field::pmena];
+    if (!paidIn.isEmpty() && paidIn != header[field::mena]) {
+        header.set(field::mena, paidIn).set(field::castka, header[field::pcastka]);
+        const Decimal listed = AppKody::dejkurz(company, paidIn, header[field::paidOn], rateKind());
+        if (header[field::kurz].isZero() ||
+            oMsg.lAnoNe("Přejete si načíst nový kurz z Kurzovního lístku?", false, "Načtení kurzu"))
+            header.set(field::kurz, listed);
+    }
+    recompute();
 }
 
 void frmZap1::recompute()
@@ -155,16 +176,18 @@ void frmZap1::suma()
     const Term in = sumOfDirection("P", field::kcs);
     const Term out = sumOfDirection("V", field::kcs);
     if (!foreign)
-        return frmSuma(*this, {{"Příjem", {in}}, {"Výdej", {out}, TotalsLine::Ruled}, {"Příjem - výdej", {in - out}}});
+        return frmSuma(oApp, "Zápočty", selection(),
+                       {{"Příjem", {in}}, {"Výdej", {out}, TotalsLine::Ruled}, {"Příjem - výdej", {in - out}}});
     // The amounts of all currencies are added together.
     const Term inCurrency = sumOfDirection("P", field::castka);
     const Term outCurrency = sumOfDirection("V", field::castka);
-    frmSuma(*this, {{"Příjem", {inCurrency}},
-                    {"Výdej", {outCurrency}, TotalsLine::Ruled},
-                    {"Příjem - výdej", {inCurrency - outCurrency}, TotalsLine::Ruled},
-                    {"Příjem v Kč", {in}},
-                    {"Výdej v Kč", {out}, TotalsLine::Ruled},
-                    {"Příjem Kč - výdej Kč", {in - out}}});
+    frmSuma(oApp, "Zahraniční zápočty", selection(),
+            {{"Příjem", {inCurrency}},
+             {"Výdej", {outCurrency}, TotalsLine::Ruled},
+             {"Příjem - výdej", {inCurrency - outCurrency}, TotalsLine::Ruled},
+             {"Příjem v Kč", {in}},
+             {"Výdej v Kč", {out}, TotalsLine::Ruled},
+             {"Příjem Kč - výdej Kč", {in - out}}});
 }
 
 void frmZap1::exdat()
@@ -186,8 +209,15 @@ void frmZap1::grafy()
         return ChartAmounts{listed.where(direction), field::datum, field::kcs};
     };
     const QString turnover = foreign ? "Obrat dle provedených zahraničních zápočtů" : "Obrat dle provedených zápočtů";
-    const auto running = [this, of, turnover] {
-        return runningChart(db, turnover, {{"Příjem", {of(field::pv == "P")}}, {"Výdej", {of(field::pv != "P")}}});
+    // A point for each set-off, in the order of their dates.
+    const auto running = [this, listed, turnover] {
+        Chart chart{turnover, Chart::Lines, {"Příjem", "Výdej"}, {}};
+        std::vector<Decimal> sums(2);
+        for (const Record& setOff : db.select(listed.unordered().orderBy(field::datum).orderBy(idColumn))) {
+            sums[setOff[field::pv] == "P" ? 0 : 1] += setOff[field::kcs];
+            chart.points.push_back({setOff[field::datum], sums});
+        }
+        return chart;
     };
     const auto byMonth = [this, of, turnover] {
         const QString year = company[cVrkRok].trimmed();

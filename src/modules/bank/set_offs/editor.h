@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/register/register_layout.h"
+#include "books/currency.h"
 #include "documents/last_document.h"
 #include "documents/money/money_editor.h"
 
@@ -16,12 +17,15 @@ public:
     const bool foreign;
     /// The amount in crowns follows a new currency, rate or amount.
     void recompute();
+    /// An income is valued at the selling rate, an expense at the buying one.
+    RateKind rateKind() const { return isReceipt() ? RateKind::Prodej : RateKind::Nakup; }
 
 protected:
     void Init() override;
     void pridef() override;
     bool mayEdit() override;
     bool acceptsPaidDocument(On on, const Record& paid) override;
+    void tookPaidDocument(On on, const Record& before) override;
     bool validace() override;
     void faze2_cisl() override;
     void faze6_inet(const Record& before) override;

@@ -28,10 +28,14 @@ Item documentGroup(frmZap1& editor)
         partnerNameField(editor, On::Header),
     };
     if (editor.foreign) {
-        const CurrencyProfile profile{.rateDate = [&editor] { return editor.header[Zapoc1::zaplaceno]; },
-                                      .changed = [&editor] { editor.recompute(); },
-                                      .title = title};
-        fields.push_back(Row{currencyField(editor, profile), rateField(editor, profile)});
+        const CurrencyProfile profile{
+            .rateDate = [&editor] { return editor.header[Zapoc1::zaplaceno]; },
+            .changed = [&editor] { editor.recompute(); },
+            .title = title,
+            .rateKind = [&editor] { return editor.rateKind(); },
+            .rateQuestion = "Přejete si načíst nový kurz z Kurzovního lístku?"};
+        fields.push_back(Row{currencyField(editor, profile).required("Není uvedena měna!", title).opensWhenEmpty(),
+                             rateField(editor, profile)});
         fields.push_back(amountField(editor, On::Header, Zapoc1::castka, "Částka"));
         fields.push_back(amountField(editor, On::Header, Zapoc1::kcs, "Částka Kč").bold());
     } else {
@@ -43,13 +47,70 @@ Item documentGroup(frmZap1& editor)
     return Group{"Doklad", Form(fields)};
 }
 
+struct SearchButton {
+    PairingCode sparevid;
+    const char* caption;
+    const char* tooltip;
+};
+
+constexpr SearchButton searchButtons[] = {
+    {PairingCode::Invoice, "&FAK..", "Dohledání variabilního symbolu v evidenci faktur."},
+    {PairingCode::Advance, "ZA&L..", "Dohledání variabilního symbolu v evidenci zálohových faktur."},
+    {PairingCode::Other, "O&ST..", "Dohledání variabilního symbolu v evidenci ostatních pohledávek/závazků."},
+    {PairingCode::Recurring, "&OPA..", "Dohledání variabilního symbolu v evidenci opakujících se plateb."},
+    {PairingCode::Customs, "&JCD..", "Dohledání variabilního symbolu v evidenci JCD."},
+};
+
+/// The search buttons of the pre-pairing. Each may pick a paid document, which the information then names; customs
+/// declarations are searched for expenses only.
+Item searchButtonsOf(frmZap1& editor)
+{
+    Items row;
+    for (const auto& [code, caption, tooltip] : searchButtons) {
+        if (!editor.book.pairingRules.pays(code))
+            continue;
+        Button button(caption, [&editor, code] {
+            if (code == PairingCode::Customs && !editor.isExpenditure())
+                return editor.oMsg.Info("Hledání v evidenci JCD nemá u přijatých plateb smysl.", setOffsTitle);
+            editor.pickPaidDocument(On::Header, code, false);
+        });
+        button.tooltip(tooltip).enabledIf(&MoneyEditor::amountsAreOpen);
+        if (code == PairingCode::Customs)
+            button.enabledIf(&MoneyEditor::isExpenditure);
+        row.push_back(button);
+    }
+    return Row(row);
+}
+
+/// The registers that a set-off of its direction pays.
+Options paidRegisters(const frmZap1& editor)
+{
+    const bool in = editor.isReceipt();
+    if (editor.foreign)
+        return {{"", ""},
+                {"FAK", in ? "FAK  Evidence vydaných faktur" : "FAK  Evidence přijatých faktur"},
+                {"ZAL", in ? "ZAL  Evidence vydaných zálohových faktur" : "ZAL  Evidence přijatých zálohových faktur"}};
+    if (in)
+        return {{"", ""},
+                {"FAK", "FAK  Evidence vydaných faktur"},
+                {"ZAL", "ZAL  Evidence zálohových faktur"},
+                {"OST", "OST  Ostatní pohledávky"},
+                {"OPA", "OPA  Opakující se platby"}};
+    return {{"", ""},
+            {"FAK", "FAK  Evidence přijatých faktur"},
+            {"ZAL", "ZAL  Evidence zálohových faktur"},
+            {"JSD", "JSD  Evidence JCD"},
+            {"OST", "OST  Ostatní závazky"},
+            {"OPA", "OPA  Opakující se platby"}};
+}
+
 Item pairingGroup(frmZap1& editor)
 {
     return Group{"Předpárování dle variabilního symbolu", Form{
         symbolField(editor, On::Header),
-        pairingButtons(editor, On::Header),
+        searchButtonsOf(editor),
         pairedTick(editor, On::Header),
-        paidRegisterField(editor, On::Header),
+        field("s evidencí", field::sparevid).options([&editor] { return paidRegisters(editor); }).readOnly(),
         paidDocumentField(editor, On::Header),
     }};
 }
@@ -59,9 +120,16 @@ Item pairingGroup(frmZap1& editor)
 
 RegisterLayout setOffsLayout(frmZap1& editor)
 {
-    return {.columns = {field("Doklad", Zapoc1::doklad), field("Datum", Zapoc1::datum), field("P/V", Zapoc1::pv),
-                        field("Druh", Zapoc1::druh), field("Firma", Zapoc1::organ), field("Částka Kč", Zapoc1::kcs)},
-            .pages = {headerPage(Row{documentGroup(editor), Stack{pairingGroup(editor), gap()}}), postingPage(editor)}};
+    Fields columns{field("Doklad", Zapoc1::doklad), field("Datum", Zapoc1::datum), field("P/V", Zapoc1::pv),
+                   field("Druh", Zapoc1::druh), field("Firma", Zapoc1::organ)};
+    if (editor.foreign)
+        columns.insert(columns.end(),
+                       {field("Měna", Zapoc1::mena), field("Částka", Zapoc1::castka), field("Kč", Zapoc1::kcs)});
+    else
+        columns.push_back(field("Částka Kč", Zapoc1::kcs));
+    return {.columns = columns,
+            .pages = {headerPage(Row{documentGroup(editor), Stack{pairingGroup(editor), gap()}}),
+                      postingPage(editor.journal, field("Částka dokladu", field::kcs))}};
 }
 
 void addSetOffs(Catalogue& catalogue)

@@ -37,7 +37,7 @@ Item itemDetail(frmPoklad& editor)
 Page cashItemsPage(frmPoklad& editor)
 {
     const Button receipt = Button("P&ŘI..", &frmPoklad::loadGoodsReceipt)
-                               .tooltip("Dohledání v evidenci příjemek.")
+                               .tooltip("Dohledání v evidenci příjemek.\n(levé tl. všechny / pravé tl. nezaplacené)")
                                .enabledIf(&frmPoklad::isExpenditure);
     return itemsPage(editor, headerStrip(), rowColumns(editor), itemDetail(editor), {receipt});
 }

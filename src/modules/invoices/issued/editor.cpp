@@ -19,8 +19,11 @@
 #include "invoices/issued/header/kind.h"
 #include "invoices/issued/sources.h"
 #include "invoices/issued/validation/checks.h"
+#include "schema/partners.h"
 
 #include <QScopedValueRollback>
+
+#include <array>
 
 namespace kolt {
 
@@ -139,8 +142,24 @@ bool frmPoh1::vymazv(Rows& rows)
 bool frmPoh1::pridejh()
 {
     requireEditRight();
-    if (!m_newInvoices.ask())
+    if (!m_newInvoices.ask() || !makeNewInvoice())
         return false;
+    // An invoice made from other documents takes from the partner register what they do not say of the customer.
+    if (isEditing() && invoice.type() > TypFa::Textova)
+        if (const std::optional<Record> partner = db.first(Cisico::ico == header[field::icoodb]);
+            partner && !header[field::icoodb].isEmpty()) {
+            if (header.has(field::platcedph))
+                header.set(field::platcedph, (*partner)[Cisico::platcedph]);
+            if (header[field::ucet].trimmed().isEmpty())
+                header.set(field::ucet, (*partner)[Cisico::ucet])
+                    .set(field::iban, (*partner)[Cisico::iban])
+                    .set(field::bic, (*partner)[Cisico::bic]);
+        }
+    return true;
+}
+
+bool frmPoh1::makeNewInvoice()
+{
     if (invoice.profile.billsReceivedOrders && m_newInvoices.choice().nTypFa == TypFa::DleObjednavky)
         return billReceivedOrder();
     if (const std::optional<AdvanceRoad> road = advanceRoadOf(m_newInvoices.choice().nTypFa);
@@ -151,6 +170,13 @@ bool frmPoh1::pridejh()
         return finishDeliveryNotes(*road);
     if (m_newInvoices.choice().nTypFa == TypFa::DleZakazky)
         return invoiceJob();
+    // The types that are made by a plain new invoice; any other has no road here.
+    using enum TypFa;
+    if (std::ranges::count(std::array{Skladova, Textova, BezRadku, TextovaPoh, Cenikova},
+                           m_newInvoices.choice().nTypFa) == 0) {
+        oMsg.Vystraha("Neznámý typ fakturace!", "Vytvoření nové " + invoice.profile.nounGenitive);
+        return false;
+    }
     return frmhlav::pridejh();
 }
 

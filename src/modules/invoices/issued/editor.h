@@ -94,6 +94,8 @@ protected:
 private:
     void lockCustomer(Locks& locks, const Record& document);
     /// A new advance invoice that bills a received order of the chosen warehouse and currency.
+    /// Makes the new invoice by the road of the type chosen; false when none was added.
+    bool makeNewInvoice();
     bool billReceivedOrder();
     /// A new invoice made from the advance invoices that the user picks, which stay locked until it is saved or undone.
     bool finishAdvanceInvoices(AdvanceRoad road);

@@ -50,9 +50,11 @@ std::optional<MarkedAdvances> markAdvances(Aplikace& oApp, const Record& custome
                     .group = "Zálohové faktury",
                     .option = "Textová faktura",
                     .noneMarked = "Označte alespoň jednu zálohovou fakturu."};
+    // One that has a final invoice already may be chosen again; the list says so.
     for (const Record& each : offered)
         marking.lines << each[Poh3::doklad] + "  " + each[Poh3::vystavena].toCzech() + "  " +
-                             each[Poh3::kcs].toCzech() + " " + each[Poh3::mena];
+                             each[Poh3::castka].toCzech() + " " + each[Poh3::mena] +
+                             (each[Poh3::konecnafa].isEmpty() ? QString() : "  konečná fa " + each[Poh3::konecnafa]);
     const std::optional<Marked> marked = markDocuments(oApp, marking);
     if (!marked)
         return std::nullopt;
@@ -106,12 +108,14 @@ bool frmPoh1::finishAdvanceInvoices(AdvanceRoad road)
         advances = marked->advances;
         text = marked->text;
     } else {
-        const std::optional<Record> picked = pickRecord(oApp,
-                                                        {.window = advanceRegister(invoice.cVolanoZ),
-                                                         .key = Poh3::doklad,
-                                                         .filter = offered,
-                                                         .caption = "Vyhledejte zálohovou fakturu:"},
-                                                        {});
+        const std::optional<Record> picked =
+            pickRecord(oApp,
+                       {.window = advanceRegister(invoice.cVolanoZ),
+                        .key = Poh3::doklad,
+                        .filter = offered,
+                        .caption = road == AdvanceRoad::Text ? "Zadejte číslo textové zálohové faktury:"
+                                                             : "Zadejte číslo zálohové faktury:"},
+                       {});
         if (!picked)
             return false;
         advances = {pickedAdvanceInvoice(db, picked->id(), (*picked)[Poh3::doklad])};
@@ -123,15 +127,27 @@ bool frmPoh1::finishAdvanceInvoices(AdvanceRoad road)
         }
     }
 
-    // They stay locked from here until the invoice is saved or undone; read again under the lock.
+    // They stay locked from here until the invoice is saved or undone; read again under the lock, where one that
+    // another workstation has deleted meanwhile is passed over.
     auto unlock = qScopeGuard([this] { editLock().release(); });
-    for (Record& advance : advances) {
+    Records found;
+    for (const Record& advance : advances) {
         editLock().record(Poh3::table(), advance.id(), "Zálohová faktura " + advance[Poh3::doklad]);
-        advance = pickedAdvanceInvoice(db, advance.id(), advance[Poh3::doklad]);
+        if (const std::optional<Record> current = db.find(Poh3::table(), advance.id()))
+            found.push_back(*current);
     }
+    advances = found;
     if (!frmhlav::pridejh())
         return false;
     unlock.dismiss();
+    // With none left, the new invoice keeps its defaults.
+    if (advances.empty()) {
+        if (road == AdvanceRoad::Several)
+            oMsg.Vystraha("Zadaná první zálohová faktura nebyla nalezena v evidenci!", title);
+        else
+            oMsg.Vystraha("Zadaná zálohová faktura nebyla nalezena v evidenci!", "Vytvoření konečné faktury");
+        return true;
+    }
     buildFromAdvances(invoice.document(), advances, road, share);
     if (text)
         invoice.profile.setInvoicingType(header,

@@ -1,5 +1,6 @@
 #include "books/invoice/from_notes.h"
 #include "app/dialogs/dialog.h"
+#include "app/dialogs/frmteplo.h"
 #include "app/lookup.h"
 #include "app/pickers/partners.h"
 #include "books/currency.h"
@@ -69,8 +70,8 @@ std::optional<PickedNote> Dlg_Dodlist(Aplikace& oApp, const NoteScope& scope, Da
     return PickedNote{*picked, !inCurrency};
 }
 
-/// The range of the notes' dates that a collective invoice takes; nothing when the user gives up.
-std::optional<std::optional<std::pair<Date, Date>>> askRange(Aplikace& oApp, Date day)
+/// The range of the notes' dates that a collective invoice of the customer takes; nothing when the user gives up.
+std::optional<std::optional<std::pair<Date, Date>>> askRange(Aplikace& oApp, const Record& customer, Date day)
 {
     bool ranged = false;
     Date from = day.firstOfMonth();
@@ -81,9 +82,10 @@ std::optional<std::optional<std::pair<Date, Date>>> askRange(Aplikace& oApp, Dat
             throw Refusal("Zadejte období od - do.", title);
         return true;
     };
-    const Item content = Form{field("Jen dodací listy z období", ranged, types::Flag),
-                              Row{field("Od", from, types::Day).enabledIf([&ranged] { return ranged; }),
-                                  field("Do", to, types::Day).enabledIf([&ranged] { return ranged; })}};
+    const Item content = Stack{label(customer[Cisico::ico] + "  " + customer[Cisico::nazev]),
+                               Form{field("Jen dodací listy z období", ranged, types::Flag),
+                                    Row{field("Od", from, types::Day).enabledIf([&ranged] { return ranged; }),
+                                        field("Do", to, types::Day).enabledIf([&ranged] { return ranged; })}}};
     if (!dialog.run(content))
         return std::nullopt;
     if (!ranged)
@@ -172,7 +174,7 @@ bool frmPoh1::finishDeliveryNotes(NoteRoad road)
             throw Refusal("IČO je prázdné!", title);
         std::optional<std::pair<Date, Date>> range;
         if (collective) {
-            const auto asked = askRange(oApp, company.workingDate());
+            const auto asked = askRange(oApp, *customer, company.workingDate());
             if (!asked)
                 return false;
             range = *asked;
@@ -185,7 +187,10 @@ bool frmPoh1::finishDeliveryNotes(NoteRoad road)
             return false;
         }
         if (collective) {
-            requireOneVatMethod(notes);
+            if (!haveOneVatMethod(notes)) {
+                oMsg.Info(mixedVatMethods, title);
+                return false;
+            }
         } else {
             const std::optional<Marked> marked = markNotes(oApp, *customer, notes);
             if (!marked)
@@ -226,9 +231,10 @@ bool frmPoh1::finishDeliveryNotes(NoteRoad road)
         invoice.notesElsewhere = true;
     }
     invoice.lCMzCZK = homePrices;
-    if (collective)
+    if (collective) {
+        const frmteplo waiting(oApp, "Zapisuji nevyfakturované dodací listy do faktury. Čekejte...");
         buildCollective(invoice.document(), notesDb, locked, customerNumber);
-    else if (buildFromNotes(invoice.document(), notesDb, locked, road, homePrices))
+    } else if (buildFromNotes(invoice.document(), notesDb, locked, road, homePrices))
         return true;
     invoice.VypFaktur(DiscountSource::Stored);
     return true;

@@ -3,6 +3,9 @@
 #include "app/dialogs/dialog.h"
 
 #include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <deque>
 
@@ -10,23 +13,36 @@ namespace kolt {
 
 namespace {
 
+/// The documents, none marked at first: the space bar marks the current one, and a button marks them all.
 Item markList(const QStringList& lines, std::deque<bool>& marks)
 {
     return custom([&lines, &marks](Binder&) {
+        auto* box = new QWidget;
+        auto* layout = new QVBoxLayout(box);
+        layout->setContentsMargins(0, 0, 0, 0);
         auto* list = new QListWidget;
         list->setObjectName("marks");
         list->setMinimumHeight(240);
         for (const QString& line : lines) {
             auto* item = new QListWidgetItem(line, list);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Checked);
+            item->setCheckState(Qt::Unchecked);
         }
         QObject::connect(list, &QListWidget::itemChanged, list, [list, &marks](QListWidgetItem* item) {
             marks[static_cast<std::size_t>(list->row(item))] = item->checkState() == Qt::Checked;
         });
         if (list->count() > 0)
             list->setCurrentRow(0);
-        return list;
+        auto* all = new QPushButton("Označit &vše");
+        QObject::connect(all, &QPushButton::clicked, list, [list] {
+            for (int i = 0; i < list->count(); ++i)
+                list->item(i)->setCheckState(Qt::Checked);
+        });
+        layout->addWidget(list);
+        layout->addWidget(all, 0, Qt::AlignLeft);
+        // The user begins in the list, not in the fields below it.
+        QTimer::singleShot(0, list, [list] { list->setFocus(); });
+        return box;
     });
 }
 
@@ -57,7 +73,7 @@ std::optional<std::size_t> chooseDocument(Aplikace& oApp, const QString& title, 
 
 std::optional<Marked> markDocuments(Aplikace& oApp, const Marking& marking)
 {
-    std::deque<bool> marks(static_cast<std::size_t>(marking.lines.size()), true);
+    std::deque<bool> marks(static_cast<std::size_t>(marking.lines.size()), false);
     Marked marked;
     Dialog dialog(oApp, marking.title);
     dialog.size = QSize(640, 420);

@@ -21,6 +21,7 @@
 #include "invoices/prints/rows.h"
 #include "invoices/xml/windows.h"
 #include "platform/files.h"
+#include "schema/advances.h"
 
 #include <memory>
 
@@ -244,12 +245,14 @@ void frmPoh1::exdat()
 
 void frmPoh1::vytvorxml()
 {
-    XmlExportWindows windows(oApp, issuedInvoicesExport());
+    const ExportedRegister& source =
+        invoice.profile.header() == Poh3::table() ? issuedAdvancesExport() : issuedInvoicesExport();
+    XmlExportWindows windows(oApp, source);
     const ExportScope scope{.list = selection(),
                             .current = hasRecord() ? std::optional(header) : std::nullopt,
                             .onDetailPage = !view().isOnOverview()};
     std::shared_ptr<frmteplo> progressWindow;
-    kolt::vytvorxml(company, issuedInvoicesExport(), scope, windows, exportProgress(oApp, progressWindow));
+    kolt::vytvorxml(company, source, scope, windows, exportProgress(oApp, progressWindow));
 }
 
 /// The batch counter moves on only when the file has been written.

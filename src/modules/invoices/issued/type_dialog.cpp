@@ -93,6 +93,7 @@ private:
     bool takesOtherCompany() const { return takesOtherCompanysNotes(m_choice.nTypFa); }
     void takeListedRate() { m_choice.nKurz = AppKody::dejkurz(m_company, m_choice.cMena, workingDate()); }
     void currencyChanged();
+    void typeChanged();
     Field typeField();
 
     Company& m_company;
@@ -100,6 +101,8 @@ private:
     InvoiceChoice& m_choice;
     std::vector<TypFa> m_types;
     Filter m_warehouses;
+    /// The warehouse chosen before a type that takes none, for a type that takes one again.
+    QString m_warehouse;
 };
 
 TypeDialog::TypeDialog(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom openedFrom, InvoiceChoice& choice)
@@ -116,6 +119,18 @@ TypeDialog::TypeDialog(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom
     if (choice.cMena.isEmpty())
         choice.cMena = m_company[UcetniMena];
     takeListedRate();
+    typeChanged();
+}
+
+void TypeDialog::typeChanged()
+{
+    // A type that takes no warehouse shows none: its documents come from every warehouse.
+    if (takesWarehouse()) {
+        if (m_choice.cSklad.isEmpty())
+            m_choice.cSklad = m_warehouse;
+    } else if (!m_choice.cSklad.isEmpty()) {
+        m_warehouse = std::exchange(m_choice.cSklad, {});
+    }
 }
 
 void TypeDialog::currencyChanged()
@@ -129,7 +144,7 @@ Field TypeDialog::typeField()
     Options types;
     for (const TypFa type : m_types)
         types.push_back({type, captionOf(m_profile, type)});
-    return field("", m_choice.nTypFa, types::Choice<TypFa>).options(types).radio();
+    return field("", m_choice.nTypFa, types::Choice<TypFa>).options(types).radio().onChange(&TypeDialog::typeChanged);
 }
 
 Item TypeDialog::content()

@@ -127,6 +127,7 @@ std::vector<ExtraButton> advanceButtons(frmPoh1& editor)
          .alternativeCaption = "Platba platebním terminálem"},
         {"Aktualizace údajů o zaplacení", "view-refresh", &frmPoh1::aktzapl, &frmPoh1::mayUpdatePayments},
         packagingButton(editor.stock, editor.rowEntry),
+        {"Export faktury do XML souboru.", "application-xml", &frmPoh1::vytvorxml, &frmPoh1::mayExport},
         {.tooltip = "Odeslat e-mailem",
          .icon = "mail-send",
          .action = &frmPoh1::email_faktury,

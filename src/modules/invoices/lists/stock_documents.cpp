@@ -1,6 +1,7 @@
 #include "invoices/lists/lists.h"
 
 #include "app/register/code_list.h"
+#include "company/restrictions.h"
 #include "schema/stock.h"
 
 namespace kolt {
@@ -58,7 +59,14 @@ CodeList stockDocuments(const QString& direction, const QString& caption, const 
         .rows = &NR::table(),
         .hiddenTools = {Tool::pridejh, Tool::copydok, Tool::zmena, Tool::uloz, Tool::vratit, Tool::vymazh,
                         Tool::pridejv, Tool::textrow, Tool::vymazv},
-        .setUp = [direction](CodeListEditor& editor) { editor.cUserFilter = N::pv == direction; },
+        .setUp =
+            [direction](CodeListEditor& editor) {
+                editor.cUserFilter = N::pv == direction;
+                // A user restricted to some warehouses sees the issues from those alone.
+                if (const AllowedCodes allowed = allowedWarehouses(editor.company);
+                    direction == "V" && allowed.isRestricted())
+                    editor.cUserFilter = editor.cUserFilter && allowed.filter(N::sklad);
+            },
     };
 }
 

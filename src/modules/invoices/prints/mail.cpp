@@ -84,14 +84,16 @@ QString plainDetail(const Record& invoice, const Records& rows, bool nonZeroOnly
     return text;
 }
 
+/// An advance invoice goes in the version that every receiver of advances reads.
 std::optional<Attachment> isdocOf(Company& company, const Record& invoice, IsdocSigner& signer)
 {
-    const auto document = readIssuedInvoice(company, invoice);
+    const bool isAdvance = !invoiceProfileOf(invoice.table())->printedAsTaxDocument;
+    const auto document = isAdvance ? readIssuedAdvance(company, invoice) : readIssuedInvoice(company, invoice);
     if (!document)
         return std::nullopt; // an invoice without rows has no ISDOC form
     const QTemporaryDir folder;
     const QString path = folder.filePath(mailedIsdocName(invoice, company.now()));
-    writeFile(path, writeIsdoc(*document));
+    writeFile(path, writeIsdoc(*document, isAdvance ? IsdocVersion::V5_1 : IsdocVersion::V6_0_1));
     signer.offerSignature(path);
     return Attachment::fromFile(path);
 }
@@ -101,7 +103,8 @@ std::optional<Attachment> isdocOf(Company& company, const Record& invoice, Isdoc
 QString mailedIsdocName(const Record& invoice, const DateTime& now)
 {
     const QString moment = now.toQDateTime().toString("yyyyMMdd-HHmmss");
-    return "FV_" + dej_correct_filename(invoice[field::doklad].trimmed()) + "_" + moment + ".ISDOC";
+    const QString prefix = invoiceProfileOf(invoice.table())->filePrefix;
+    return prefix + dej_correct_filename(invoice[field::doklad].trimmed()) + "_" + moment + ".ISDOC";
 }
 
 MailContent invoiceMail(Company& company, const Record& invoice, const QStringList& attached, IsdocSigner& signer,
@@ -121,7 +124,7 @@ MailContent invoiceMail(Company& company, const Record& invoice, const QStringLi
     for (const QString& file : attached)
         mail.attachments.push_back(Attachment::fromFile(file));
     const bool isTaxDocument = invoiceProfileOf(invoice.table())->printedAsTaxDocument;
-    if (company[lVrkEmailISDOC] && isTaxDocument) {
+    if (company[lVrkEmailISDOC]) {
         if (auto isdoc = isdocOf(company, invoice, signer))
             mail.attachments.push_back(std::move(*isdoc));
     }

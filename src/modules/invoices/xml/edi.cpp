@@ -10,7 +10,8 @@ namespace {
 
 class EdiWriter {
 public:
-    EdiWriter(const TradeDocument& document, const EdiEnvelope& envelope) : m_document(document), m_envelope(envelope)
+    EdiWriter(const TradeDocument& document, const EdiEnvelope& envelope)
+        : m_document(document), m_envelope(envelope), m_isAdvance(document.kind == TradeDocument::Kind::AdvanceInvoice)
     {}
 
     QByteArray write()
@@ -71,7 +72,8 @@ private:
             m_xml.element("document_type", "380");  // commercial invoice
             m_xml.element("message_function", "9"); // original
             optional("date_of_issue", m_document.issued);
-            optional("date_of_tax", m_document.supplied);
+            if (!m_isAdvance) // it asks for a payment before any supply
+                optional("date_of_tax", m_document.supplied);
             optional("due_date", m_document.payment.due);
             m_xml.element("payment_means", ediPaymentMeans(m_document.payment.form));
             optionalOfWidth("currancy_code", m_document.currency, 3);
@@ -154,7 +156,8 @@ private:
         const int priceScale = m_envelope.llUsekDes ? 2 : 4;
         m_xml.element("item_number", position);
         optional("article_ean", article.ean.isEmpty() ? line.code : article.ean);
-        optional("article_plu", article.plu == 0 ? QString() : QString::number(article.plu));
+        if (!m_isAdvance)
+            optional("article_plu", article.plu == 0 ? QString() : QString::number(article.plu));
         optional("article_name", line.name);
         optional("specification", article.description);
         optional("article_number", line.code);
@@ -166,6 +169,8 @@ private:
         m_xml.element("total_price", line.amount);
         m_xml.element("vat_rate", line.vat.toString().toUpper());
         optional("unit", line.unit);
+        if (m_isAdvance) // nothing of the stock issue
+            return;
         m_xml.element("p_typ_pol", article.isPackaging ? "O" : "Z");
         writeDate("due_date", line.issuedFromStock);
         m_xml.element("place_of_delivery_ean", m_envelope.lcEanDel);
@@ -182,7 +187,9 @@ private:
             m_xml.group("monetary_amounts", [&] {
                 m_xml.element("price_invoiced", totals.totalWithAdvances);
                 m_xml.element("taxable_amount", sum(totals.wholeBase));
-                m_xml.element("paid_advance_payment", totals.advancesTotal);
+                // An advance in crowns has none; in another currency the converter expects the zero.
+                if (!m_isAdvance || m_document.isForeign)
+                    m_xml.element("paid_advance_payment", totals.advancesTotal);
                 m_xml.element("remains_unsettled", totals.payable);
             });
             writeTaxes(totals.remaining);
@@ -244,6 +251,7 @@ private:
 
     const TradeDocument& m_document;
     const EdiEnvelope& m_envelope;
+    const bool m_isAdvance;
     XmlBuilder m_xml;
     int m_items = 0;
     Decimal m_quantity;
@@ -254,11 +262,13 @@ private:
 EdiEnvelope proposedEnvelope(const Company& company, const TradeDocument& document)
 {
     const QString description = company[cVrkXmlDocumDesc].trimmed();
-    return {.lcEdiidto = document.customer.ediId,
+    // An advance invoice is proposed the company's identifiers of the recipient, an invoice the partner's.
+    const bool advance = document.kind == TradeDocument::Kind::AdvanceInvoice;
+    return {.lcEdiidto = advance ? company[cVrkXmlEdiIdto].trimmed() : document.customer.ediId,
             .lcEdiidfrom = company[cVrkXmlEdiIdfrom].trimmed(),
-            .lcEanOdb = document.customer.ean,
+            .lcEanOdb = advance ? company[cVrkXmlEanOdb].trimmed() : document.customer.ean,
             .lcEanDod = company[cVrkXmlEanDod].trimmed(),
-            .lcEanDel = document.recipient.ean,
+            .lcEanDel = advance ? company[cVrkXmlEanDel].trimmed() : document.recipient.ean,
             .lcUserDocid = document.number,
             .lcDocumName = "xml_document",
             .lcDocumDesc = description.isEmpty() ? "Testovaci dokument pro XML2EDI" : description,

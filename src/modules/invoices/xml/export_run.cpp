@@ -7,7 +7,7 @@
 #include "invoices/xml/signing.h"
 #include "invoices/xml/stored_document.h"
 #include "platform/zip.h"
-#include "schema/invoices.h"
+#include "schema/advances.h"
 
 namespace kolt {
 namespace {
@@ -168,6 +168,38 @@ bool isRowlessInvoice(const Record& invoice)
     return invoice[Poh1::typfa] == TypFa::BezRadku || invoice[Poh1::typfa] == TypFa::DleZalohoveBezRadku;
 }
 
+bool isRowlessAdvance(const Record& advance)
+{
+    return advance[Poh3::typfa] == TypZalohy::BezRadku;
+}
+
+/// What was chosen in the earlier pair of windows: the format, then the version of ISDOC. Nothing when cancelled.
+std::optional<XmlExportChoice> earlierChoice(EarlierXmlChoice& windows)
+{
+    const auto format = windows.Xml_form();
+    if (!format)
+        return std::nullopt;
+    XmlExportChoice choice{.nFormatXml = *format};
+    if (*format == XmlFormat::Isdoc) {
+        const auto version = windows.Xml_isdoc();
+        if (!version)
+            return std::nullopt;
+        choice.nFormatIsdoc = *version;
+    }
+    return choice;
+}
+
+QStringList exportWith(Company& company, const ExportedRegister& source, const ExportScope& scope,
+                       XmlExportDialogs& dialogs, const XmlExportChoice& choice, const Progress& progress)
+{
+    ExportRun run(company, source, dialogs, choice);
+    if (scope.onDetailPage || company[source.oneByOne])
+        run.exportOne(scope.current);
+    else
+        run.exportBatch(scope.list, progress);
+    return run.files();
+}
+
 } // namespace
 
 const ExportedRegister& issuedInvoicesExport()
@@ -181,18 +213,33 @@ const ExportedRegister& issuedInvoicesExport()
     return invoices;
 }
 
+const ExportedRegister& issuedAdvancesExport()
+{
+    static constexpr ExportedRegister advances{.read = readIssuedAdvance,
+                                               .isOfRowlessType = isRowlessAdvance,
+                                               .folder = cVrkPoh3Exp,
+                                               .backupFolder = cVrkPoh3ExpZ,
+                                               .oneByOne = lVrkPoh3ExpJeden,
+                                               .lastExported = cVrkPoslExpPoh3};
+    return advances;
+}
+
 QStringList vytvorxml(Company& company, const ExportedRegister& source, const ExportScope& scope,
                       XmlExportDialogs& dialogs, const Progress& progress)
 {
     const auto choice = dialogs.Xml_Fa2xml();
     if (!choice)
         return {};
-    ExportRun run(company, source, dialogs, *choice);
-    if (scope.onDetailPage || company[source.oneByOne])
-        run.exportOne(scope.current);
-    else
-        run.exportBatch(scope.list, progress);
-    return run.files();
+    return exportWith(company, source, scope, dialogs, *choice, progress);
+}
+
+QStringList vytvorxml_puv4(Company& company, const ExportScope& scope, XmlExportDialogs& dialogs,
+                           EarlierXmlChoice& windows, const Progress& progress)
+{
+    const auto choice = earlierChoice(windows);
+    if (!choice)
+        return {};
+    return exportWith(company, issuedAdvancesExport(), scope, dialogs, *choice, progress);
 }
 
 } // namespace kolt

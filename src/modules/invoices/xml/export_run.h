@@ -50,6 +50,7 @@ struct ExportedRegister {
 };
 
 const ExportedRegister& issuedInvoicesExport();
+const ExportedRegister& issuedAdvancesExport();
 
 /// What the register's window shows when the export starts.
 struct ExportScope {
@@ -62,5 +63,19 @@ struct ExportScope {
 /// Throws Refusal when the current document cannot be written in the chosen format.
 QStringList vytvorxml(Company& company, const ExportedRegister& source, const ExportScope& scope,
                       XmlExportDialogs& dialogs, const Progress& progress = {});
+
+/// The earlier choice of an export of advance invoices: the format in one window, the version of ISDOC in another.
+class EarlierXmlChoice {
+public:
+    virtual ~EarlierXmlChoice() = default;
+
+    virtual std::optional<XmlFormat> Xml_form() = 0;
+    virtual std::optional<IsdocVersion> Xml_isdoc() = 0;
+};
+
+/// The earlier export of advance invoices: chosen in two windows, then written as the export above writes them,
+/// without a restriction to the new numbers and without a ZIP file.
+QStringList vytvorxml_puv4(Company& company, const ExportScope& scope, XmlExportDialogs& dialogs,
+                           EarlierXmlChoice& windows, const Progress& progress = {});
 
 } // namespace kolt

@@ -15,23 +15,44 @@ IsdocProfile profileOf(IsdocVersion version)
     case IsdocVersion::V5_2:
         return {.version = "5.2", .namespaceUri = namespace5};
     case IsdocVersion::V5_3_1:
-        return {.version = "5.3.1", .namespaceUri = namespace5, .hasVatRegimes = true, .takesHeaderTexts = true};
+        return {.version = "5.3.1",
+                .namespaceUri = namespace5,
+                .hasVatRegimes = true,
+                .takesHeaderTexts = true,
+                .listsSecondReducedRate = true};
     case IsdocVersion::V6_0_1:
         return {.version = "6.0.1",
                 .namespaceUri = "http://isdoc.cz/namespace/2013",
                 .hasVatRegimes = true,
                 .takesHeaderTexts = true,
                 .listsReferences = true,
-                .taxComesFirst = true};
+                .taxComesFirst = true,
+                .listsSecondReducedRate = true};
     }
     programmingError("unknown ISDOC version");
+}
+
+/// The 5.1 file of an advance invoice lists all three rates, and its lines name their order twice.
+IsdocProfile profileOf(IsdocVersion version, TradeDocument::Kind kind)
+{
+    IsdocProfile profile = profileOf(version);
+    if (kind == TradeDocument::Kind::AdvanceInvoice && version == IsdocVersion::V5_1) {
+        profile.listsSecondReducedRate = true;
+        profile.lineOrderIsTheCustomers = true;
+    }
+    return profile;
 }
 
 } // namespace
 
 QByteArray writeIsdoc(const TradeDocument& document, IsdocVersion version)
 {
-    return IsdocWriter(document, profileOf(version)).write();
+    return IsdocWriter(document, profileOf(version, document.kind)).write();
+}
+
+QByteArray writeEarlierAdvanceIsdoc(const TradeDocument& document)
+{
+    return IsdocWriter(document, profileOf(IsdocVersion::V5_1)).write();
 }
 
 ReferenceList::ReferenceList(const QString& prefix, const TradeDocument& document,

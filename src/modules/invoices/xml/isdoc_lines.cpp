@@ -54,7 +54,9 @@ void IsdocWriter::writeLineReferences(const Line& line)
             m_xml.element("LineID", "0");
         });
     };
-    const QString& customersOrder = m_profile.takesHeaderTexts ? m_document.customersOrder : line.customersOrder;
+    const QString& customersOrder = m_profile.takesHeaderTexts          ? m_document.customersOrder
+                                    : m_profile.lineOrderIsTheCustomers ? line.order.number
+                                                                        : line.customersOrder;
     refer("OrderReference", line.order, m_orders, [&] { writeOrderFields(line.order, customersOrder); });
     refer("DeliveryNoteReference", line.issueNote, m_issueNotes, [&] { writeDeliveryNoteFields(line.issueNote); });
 }

@@ -43,7 +43,7 @@ void IsdocWriter::writeTaxTotal()
     m_xml.group("TaxTotal", [&] {
         writeTaxSubTotal(Slot::Basic);
         writeTaxSubTotal(Slot::Reduced);
-        if (m_profile.hasVatRegimes || hasAmounts(m_document.home, Slot::SecondReduced) ||
+        if (m_profile.listsSecondReducedRate || hasAmounts(m_document.home, Slot::SecondReduced) ||
             hasAmounts(m_document.foreign, Slot::SecondReduced))
             writeTaxSubTotal(Slot::SecondReduced);
         writeTaxSubTotal(Slot::Zero);

@@ -17,6 +17,10 @@ struct IsdocProfile {
     bool listsReferences = false;
     /// Since 6.0: the recapitulation has the tax before the amount that includes it.
     bool taxComesFirst = false;
+    /// The recapitulation has the second reduced rate even without amounts in it; else only with them.
+    bool listsSecondReducedRate = false;
+    /// A line's order names the line's order as the customer's too; else the customer's order of the line.
+    bool lineOrderIsTheCustomers = false;
 };
 
 /// The distinct orders or issue notes of a document's lines, in ascending order, with the ids that the lines use.

@@ -5,28 +5,34 @@
 #include "books/vat/vat_rates.h"
 #include "company/company.h"
 #include "invoices/xml/parties.h"
+#include "schema/advances.h"
 #include "schema/stock.h"
-
-#include <QCryptographicHash>
 
 namespace kolt {
 namespace {
 
 using Kind = TradeDocument::Kind;
 
+/// The document number as the last twelve hexadecimal digits of its UUID. Digits and the letters A to F stand as
+/// they are; any other character becomes the hexadecimal digit of its code, so that the number stays readable.
+QString hexadecimalNumber(const QString& number)
+{
+    QString digits;
+    for (const QChar character : number.toUpper()) {
+        const bool isHex = character.isDigit() ? character.unicode() < 128 : (character >= 'A' && character <= 'F');
+        digits += isHex ? character : QString::number(character.unicode() % 16, 16).toUpper().at(0);
+    }
+    return digits.right(12).rightJustified(12, '0');
+}
+
 /// The same on every export of a document, so that the receiver can tell a repeated file.
 QString uuidOf(const Record& header, Id firstRow, Kind kind)
 {
-    static const QRegularExpression hexadecimal("^[0-9A-Fa-f]{0,12}$");
     const auto eightDigits = [](Id id) { return QString::number(id % 100'000'000).rightJustified(8, '0'); };
-
-    QString tail = header[Poh1::doklad].trimmed();
-    if (!hexadecimal.match(tail).hasMatch())
-        tail = QCryptographicHash::hash(tail.toUtf8(), QCryptographicHash::Sha256).toHex().left(12);
     const QString row = eightDigits(firstRow);
     const QString registerCode = kind == Kind::AdvanceInvoice ? "0003" : "0001";
     return QStringList{eightDigits(header.id()), row.left(4), row.right(4), registerCode,
-                       tail.toUpper().rightJustified(12, '0')}
+                       hexadecimalNumber(header[Poh1::doklad].trimmed())}
         .join('-');
 }
 
@@ -151,6 +157,24 @@ void readCurrency(Company& company, const Record& header, TradeDocument& documen
         document.exchange = exchangeOf(company, header);
 }
 
+/// An advance invoice deducts nothing: its whole bases remain. Its rows are written as they stand, the parts of a
+/// set too, and a row's note is the stock card's description; it names no batch and no issue note.
+void makeAdvance(TradeDocument& document)
+{
+    for (TradeDocument::Totals* totals : {&document.home, &document.foreign}) {
+        totals->remaining.base = totals->wholeBase;
+        totals->advances = {};
+    }
+    for (TradeDocument::Line& line : document.lines) {
+        line.isComponent = false;
+        line.note = line.article.description;
+        line.batch.clear();
+        line.serialNumber.clear();
+        line.expiry = {};
+        line.issueNote = {};
+    }
+}
+
 } // namespace
 
 TradeDocument readTradeDocument(Company& company, const Record& header, const Records& rows, Kind kind)
@@ -161,7 +185,8 @@ TradeDocument readTradeDocument(Company& company, const Record& header, const Re
                            .number = header[Poh1::doklad].trimmed(),
                            .uuid = uuidOf(header, rows.empty() ? 0 : rows.front().id(), kind),
                            .issued = header[Poh1::vystavena],
-                           .supplied = header[Poh1::uskut],
+                           // An advance invoice asks for a payment before the supply: it names no day of the supply.
+                           .supplied = kind == Kind::AdvanceInvoice ? Date() : header[Poh1::uskut],
                            .subject = header[Poh1::predmet],
                            .note = header[Poh1::poznamka],
                            .priceGroup = header[Poh1::censkup],
@@ -181,6 +206,8 @@ TradeDocument readTradeDocument(Company& company, const Record& header, const Re
     for (const Record& row : rows)
         document.lines.push_back(lineOf(row, sources));
     document.rates = ratesUsed(company, header, document);
+    if (kind == Kind::AdvanceInvoice)
+        makeAdvance(document);
     return document;
 }
 
@@ -190,6 +217,14 @@ std::optional<TradeDocument> readIssuedInvoice(Company& company, const Record& i
     if (rows.empty())
         return std::nullopt;
     return readTradeDocument(company, invoice, rows, invoice[Poh1::dobropis] ? Kind::CreditNote : Kind::Invoice);
+}
+
+std::optional<TradeDocument> readIssuedAdvance(Company& company, const Record& advance)
+{
+    const Records rows = company.db.select(Query(Poh3r::id_hlava == advance.id()).orderBy(Poh3r::pc));
+    if (rows.empty())
+        return std::nullopt;
+    return readTradeDocument(company, advance, rows, Kind::AdvanceInvoice);
 }
 
 } // namespace kolt

@@ -10,4 +10,7 @@ TradeDocument readTradeDocument(Company& company, const Record& header, const Re
 /// A stored issued invoice; nothing when it has no rows.
 std::optional<TradeDocument> readIssuedInvoice(Company& company, const Record& invoice);
 
+/// A stored issued advance invoice; nothing when it has no rows.
+std::optional<TradeDocument> readIssuedAdvance(Company& company, const Record& advance);
+
 } // namespace kolt

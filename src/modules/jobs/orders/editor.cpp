@@ -85,7 +85,11 @@ bool frmObj1::pridejh()
                                 warehouses())}))
         return false;
     cSklad = warehouse;
-    return frmhlav::pridejh();
+    if (!frmhlav::pridejh())
+        return false;
+    // The number and the date are proposed: the user goes on with the transport.
+    focus(Obj1::doprava);
+    return true;
 }
 
 void frmObj1::pridef()

@@ -30,7 +30,8 @@ Item orderCard(frmObj1& editor)
         },
         Row{field("Hledat v", types::Flag, [&editor] { return Value(editor.offersServices); },
                   [&editor](const Value& value) { editor.offersServices = value.flag(); })
-                .options({{false, "M - materiál, zboží a výrobky"}, {true, "V - výkony"}})
+                .options({{false, "M", "Přepnutí na ceník materiálu, zboží a výrobků (Ctrl+M)"},
+                          {true, "V", "Přepnutí na ceník výkonů (Ctrl+V)"}})
                 .radio(Qt::Horizontal).evenWhenReading(),
             gap()},
         Grid(editor.rows, {

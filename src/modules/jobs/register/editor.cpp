@@ -19,7 +19,9 @@
 #include "schema/invoices.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
+#include "schema/payroll.h"
 #include "schema/references.h"
+#include "schema/stock.h"
 #include "ui/grid.h"
 
 namespace kolt {
@@ -34,8 +36,8 @@ inline const QString finished = "Ukončená";
 } // namespace state
 
 const JobSource detailSources[] = {JobSource::MaterialIssue,   JobSource::ServiceIssue,    JobSource::ReceivedInvoice,
-                                   JobSource::CashExpenditure, JobSource::GeneralDocument, JobSource::IssuedInvoice,
-                                   JobSource::CashReceipt};
+                                   JobSource::CashExpenditure, JobSource::GeneralDocument, JobSource::Payroll,
+                                   JobSource::IssuedInvoice,   JobSource::CashReceipt};
 
 /// "202603" of a day, as the rights compare months.
 QString monthOf(Date day)
@@ -158,9 +160,22 @@ void frmZak1::employeeLeft(const Value& before)
     const QString number = header[Zak1::oscislo];
     if (number.isEmpty() || number == before.text())
         return;
-    auto employee = db.first(Perzon::oscislo == number);
+    takeEmployee(db.first(Perzon::oscislo == number));
+}
+
+/// The same by the surname, of which the first employee in their order whose surname begins so is taken.
+void frmZak1::surnameLeft(const Value& before)
+{
+    const QString surname = header[Zak1::prijmeni];
+    if (surname.isEmpty() || surname == before.text())
+        return;
+    takeEmployee(db.first(Query(startsWith(Perzon::prijmeni, surname)).orderBy(Perzon::prijmeni)));
+}
+
+void frmZak1::takeEmployee(std::optional<Record> employee)
+{
     if (!employee) {
-        employee = pickRecord(oApp, employees(), number);
+        employee = pickRecord(oApp, employees(), header[Zak1::oscislo]);
         if (!employee)
             return;
         header.set(Zak1::oscislo, (*employee)[Perzon::oscislo])
@@ -169,6 +184,8 @@ void frmZak1::employeeLeft(const Value& before)
             .set(Zak1::titul, (*employee)[Perzon::titul])
             .set(Zak1::podil, (*employee)[Perzon::podil]);
     } else {
+        if (header[Zak1::oscislo].isEmpty())
+            header.set(Zak1::oscislo, (*employee)[Perzon::oscislo]);
         if (header[Zak1::prijmeni].isEmpty())
             header.set(Zak1::prijmeni, (*employee)[Perzon::prijmeni]);
         if (header[Zak1::jmeno].isEmpty())
@@ -258,10 +275,24 @@ void frmZak1::recalculateJob(std::optional<JobCategory> category, bool earlier, 
     recalculate(Query(Zak1::id == header.id()), category, earlier, true);
 }
 
-/// On the overview, every job shown; elsewhere the current one. Each job is tested for the right to change it.
+Filter frmZak1::changeableJobs() const
+{
+    const int level = nPravo();
+    if (level >= 60)
+        return {};
+    const Date today = workingDate();
+    if (level == 55)
+        return Zak1::datum >= Date(today.year(), today.month(), 1);
+    if (level == 50)
+        return Zak1::datum >= today;
+    return Zak1::id < Id(0);
+}
+
+/// On the overview, every job shown that the user may change; elsewhere the current one, which the caller has tested.
 static Query chosenJobs(frmZak1& editor)
 {
-    return editor.view().isOnOverview() ? editor.selection() : Query(Zak1::id == editor.header.id());
+    return editor.view().isOnOverview() ? editor.selection().where(editor.changeableJobs())
+                                        : Query(Zak1::id == editor.header.id());
 }
 
 void frmZak1::buton1()
@@ -316,6 +347,8 @@ Records frmZak1::readDetail(JobSource source)
     if (m_shownDetail != source || !hasRecord())
         return {};
     std::vector<JobSourceRow>& rows = m_detailRows[source] = jobSourceRows(company, source, header[Zak1::zakazka]);
+    // As the recalculation, the page leaves out a closed period's documents dated in the current one.
+    std::erase_if(rows, [this](const JobSourceRow& row) { return row.closed && row.date >= dHrOd; });
     Records records;
     Id id = 0;
     for (const JobSourceRow& row : rows) {
@@ -330,6 +363,9 @@ Records frmZak1::readDetail(JobSource source)
             .set(Zakview::id_doklad, row.document)
             .set(Zakview::id_radek, row.row)
             .set(Zakview::stara, row.closed);
+        for (const auto& [name, value] : row.shown)
+            if (const ColumnInfo* column = Zakview::table().find(name))
+                record.setValue(column->column, value);
         records.push_back(std::move(record));
     }
     return records;
@@ -365,11 +401,14 @@ struct SourceWindow {
 };
 
 const SourceWindow sourceWindows[] = {
+    {JobSource::MaterialIssue, "SklVyd", "", Sklpoh::id},
+    {JobSource::ServiceIssue, "SklVyd", "", Sklpoh::id},
     {JobSource::IssuedInvoice, "Poh1", "Poh1Archiv", Poh1::id},
     {JobSource::ReceivedInvoice, "Zav1", "", Zav1::id},
     {JobSource::CashExpenditure, "Poklad", "PokladArchiv", Poklad::id},
     {JobSource::CashReceipt, "Poklad", "PokladArchiv", Poklad::id},
     {JobSource::GeneralDocument, "Uct5", "Uct5Archiv", Uct5::id},
+    {JobSource::Payroll, "Mzd6", "", Mzd6::id},
 };
 
 const SourceWindow* windowOf(std::optional<JobSource> source)
@@ -387,7 +426,6 @@ bool frmZak1::hasSourceWindow() const
     return windowOf(m_shownDetail) != nullptr;
 }
 
-/// The stock issue notes have no window in these books.
 void frmZak1::synch()
 {
     const SourceWindow* shown = windowOf(m_shownDetail);
@@ -464,6 +502,10 @@ std::optional<RealisedRow> frmZak1::currentCostRow() const
         const bool ofStock = realised.source == JobSource::MaterialIssue ||
                              realised.source == JobSource::ServiceIssue ||
                              realised.source == JobSource::ReceivedInvoice;
+        QString name;
+        for (const auto& [column, value] : row.shown)
+            if (ofStock && column == "nazev")
+                name = value.text();
         return RealisedRow{.evidence = realised.evidence,
                            .document = row.document,
                            .row = row.row,
@@ -472,7 +514,7 @@ std::optional<RealisedRow> frmZak1::currentCostRow() const
                            .zdroj = realised.zdroj,
                            .firma = row.partner,
                            .oznaceni = ofStock ? row.text : QString(),
-                           .nazev = {},
+                           .nazev = name,
                            .amount = row.amount};
     }
     return std::nullopt;
@@ -497,7 +539,7 @@ void frmZak1::cmdDetailRad()
         return;
     const Records history = realisationOf(db, *row);
     if (history.empty())
-        return oMsg.Info("Nic není rozepsaného", caption);
+        return oMsg.Info("Nic není rozepsaného", caption, 2000);
     showRealisation(history, false);
 }
 

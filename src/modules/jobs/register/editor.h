@@ -9,15 +9,31 @@ namespace kolt {
 
 /// A job's source row as its detail pages list it.
 #define ZAKVIEW(F)                                                                                                     \
-    F(doklad, Code(10), "Doklad")  /* document number */                                                               \
-    F(datum, Day, "Datum")         /* day of its period */                                                             \
-    F(kdo, Name(50), "Firma")      /* partner */                                                                       \
-    F(nazev, Name(40), "Text")     /* item code or text */                                                             \
-    F(pocet, Quantity, "Množství") /* quantity */                                                                      \
-    F(kcs, Money, "Částka Kč")     /* as the job counts it */                                                          \
-    F(id_doklad, Link)             /* the document */                                                                  \
-    F(id_radek, Link)              /* the row */                                                                       \
-    F(stara, Flag)                 /* of a closed period */
+    F(doklad, Code(10), "Doklad")      /* document number */                                                           \
+    F(datum, Day, "Datum")             /* day of its period */                                                         \
+    F(kdo, Name(50), "Firma")          /* partner */                                                                   \
+    F(nazev, Name(100), "Text")        /* item name or text */                                                         \
+    F(pocet, Quantity, "Množství")     /* quantity */                                                                  \
+    F(kcs, Money, "Částka Kč")         /* as the job counts it */                                                      \
+    F(typ, Integer(2), "Typ")          /* kind of the row's item */                                                    \
+    F(oznaceni, Code(30), "Označení")  /* item code */                                                                 \
+    F(dan, Code(4), "DPH")             /* VAT code */                                                                  \
+    F(uct, Code(3), "Pokladna")        /* cash register */                                                             \
+    F(pv, Code(1), "PV")               /* direction of a general document */                                           \
+    F(variabil, Code(10), "Variab.s.") /* variable symbol */                                                           \
+    F(vyfak, Quantity, "Vyfak.")       /* quantity invoiced */                                                         \
+    F(faktura, Code(10), "Faktura")    /* the invoice that invoiced it */                                              \
+    F(prijemka, Code(20), "Příjemka")  /* goods receipt */                                                             \
+    F(vydejka, Code(20), "Výdejka")    /* issue note */                                                                \
+    F(oscislo, Code(8), "Pracovník")   /* employee */                                                                  \
+    F(datzaver, Day, "Závěrka")        /* date of a payroll closing */                                                 \
+    F(mesic, Code(4), "Měsíc")         /* its month */                                                                 \
+    F(rok, Code(4), "Rok")             /* its year */                                                                  \
+    F(zrusen, Flag)                    /* a cancelled stock row */                                                     \
+    F(zaplaceno, Flag)                 /* a paid received invoice */                                                   \
+    F(id_doklad, Link)                 /* the document */                                                              \
+    F(id_radek, Link)                  /* the row */                                                                   \
+    F(stara, Flag)                     /* of a closed period */
 KOLT_MEMORY_TABLE(Zakview, zakview, ZAKVIEW)
 
 /// The register of jobs: who a job is for, its dates and state, what it cost so far from every register that names it,
@@ -46,6 +62,7 @@ public:
     void customerNumberLeft(const Value& before);
     void customerNameLeft(const Value& before);
     void employeeLeft(const Value& before);
+    void surnameLeft(const Value& before);
     void startLeft();
     void completionLeft(const Value& before);
     void stateChosen();
@@ -56,6 +73,8 @@ public:
     void vypcelkem();
     /// Whether the user may recalculate the current job; says why not.
     bool testprava();
+    /// The jobs that the user's rights let them change, by their dates of entry.
+    Filter changeableJobs() const;
     /// Rewrites one group of the job's fields, or all of them, after asking.
     void recalculateJob(std::optional<JobCategory> category, bool earlier, const QString& question);
     /// Recalculation of the jobs shown, or of the current one outside the overview.
@@ -105,6 +124,8 @@ protected:
     void exdat() override;
 
 private:
+    /// Fills the employee's empty fields from the one found, or from the one that the user picks.
+    void takeEmployee(std::optional<Record> employee);
     QStringList jobFiles();
     void moveImported(const QString& path);
     std::optional<struct RealisedRow> currentCostRow() const;

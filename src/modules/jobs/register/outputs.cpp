@@ -110,7 +110,7 @@ PrintedForm summaryOf(frmZak1& editor, const DetailPrint& print)
     std::map<QString, std::pair<Decimal, Decimal>> items;
     for (const Record& row : editor.detailRows(print.source).records)
         if (!row[Zakview::stara] && row[Zakview::datum] >= editor.dHrOd) {
-            auto& [quantity, amount] = items[row[Zakview::nazev]];
+            auto& [quantity, amount] = items[row[Zakview::oznaceni]];
             quantity += row[Zakview::pocet];
             amount += row[Zakview::kcs];
         }
@@ -136,10 +136,13 @@ PrintedForm detailOf(frmZak1& editor, const DetailPrint& print)
             current.push_back(row);
             total += row[Zakview::kcs];
         }
+    const bool ofStock = print.source == JobSource::MaterialIssue || print.source == JobSource::ServiceIssue;
+    ReportColumns columns{Zakview::doklad, Zakview::datum, Zakview::kdo};
+    if (ofStock)
+        columns.push_back(Zakview::oznaceni);
+    columns.insert(columns.end(), {Zakview::nazev, Zakview::pocet, summed(Zakview::kcs)});
     return {print.title + " " + job[Zak1::zakazka],
-            {letterhead(print.title, job[Zak1::zakazka] + "  " + job[Zak1::popis]),
-             table(current, {Zakview::doklad, Zakview::datum, Zakview::kdo, Zakview::nazev, Zakview::pocet,
-                             summed(Zakview::kcs)})}};
+            {letterhead(print.title, job[Zak1::zakazka] + "  " + job[Zak1::popis]), table(current, columns)}};
 }
 
 } // namespace

@@ -114,7 +114,7 @@ Item sheetPage(frmZak1& editor)
                                 .set(Zak1::podil, (*employee)[Perzon::podil]);
                         editor.vypcelkem();
                     }),
-                Row{field("Příjmení", Zak1::prijmeni), field("Jméno", Zak1::jmeno), field("Titul", Zak1::titul)},
+                Row{field("Příjmení", Zak1::prijmeni).onLeave(&frmZak1::surnameLeft), field("Jméno", Zak1::jmeno), field("Titul", Zak1::titul)},
             }},
         },
         Stack{
@@ -169,8 +169,9 @@ Item costPage(frmZak1& editor)
         {"VUD", Zak1::vud, Zak1::xvud, JobCategory::VUD, "Načtení všeobecných účetních dokladů.",
          "Přejete si načíst všeobecné účetní doklady na tuto zakázku?",
          "Přejete si načíst všeobecné účetní doklady z minulého období?"},
-        // Typed: these books keep no payroll closings to take the wages from.
-        {"Mzdy", Zak1::mzd, Zak1::xmzd},
+        {"Mzdy", Zak1::mzd, Zak1::xmzd, JobCategory::MZD, "Načtení dokladů mzdových závěrek.",
+         "Přejete si načíst doklady mzdových závěrek na tuto zakázku?",
+         "Přejete si načíst doklady mzdových závěrek z minulého období?"},
         {"Přirážka na výkony", Zak1::prirazka},
         {"Cestovné", Zak1::cestovne},
         {"Jiné náklady", Zak1::ztrata},
@@ -295,8 +296,18 @@ Page detailPage(frmZak1& editor, const QString& caption, JobSource source, Field
                              shownValue("Počet letos:", types::Quantity, [quantities] { return quantities().current; }),
                              shownValue("Počet v min. období:", types::Quantity,
                                         [quantities] { return quantities().earlier; })};
+    // A cancelled stock row is grey and one invoiced in full green; an unpaid received invoice is red.
+    const auto color = [source](const Record& row) {
+        if (source == JobSource::MaterialIssue || source == JobSource::ServiceIssue)
+            return row[Zakview::zrusen]                           ? QColor(192, 192, 192)
+                   : row[Zakview::pocet] <= row[Zakview::vyfak] ? green
+                                                                  : QColor();
+        if (source == JobSource::ReceivedInvoice && !row[Zakview::zaplaceno])
+            return red;
+        return QColor();
+    };
     Item content = Stack{
-        Grid(editor.detailRows(source), std::move(columns)),
+        Grid(editor.detailRows(source), std::move(columns)).color(color),
         ofStock ? counted : gap(),
         Row{Button("", &frmZak1::synch).tooltip("Zobrazení zdrojového dokladu.").icon("go-jump").evenWhenReading()
                 .visibleIf(&frmZak1::hasSourceWindow),
@@ -311,14 +322,45 @@ Page detailPage(frmZak1& editor, const QString& caption, JobSource source, Field
 
 Fields stockColumns()
 {
-    return {field("Výdejka", Zakview::doklad), field("Datum", Zakview::datum), field("Odběratel", Zakview::kdo),
-            field("Označení", Zakview::nazev), field("Množství", Zakview::pocet), field("Kč", Zakview::kcs)};
+    return {field("Typ", Zakview::typ),         field("Účet. případ", Zakview::datum), field("Č. dokladu", Zakview::doklad),
+            field("Firma", Zakview::kdo),       field("Označení", Zakview::oznaceni),  field("Název", Zakview::nazev),
+            field("Počet", Zakview::pocet),     field("DPH", Zakview::dan),            field("Kč", Zakview::kcs),
+            field("Vyfak.", Zakview::vyfak),    field("Faktura", Zakview::faktura),    field("Pracovník", Zakview::oscislo)};
 }
 
-Fields documentColumns(const QString& document, const QString& partner, const QString& text)
+Fields receivedInvoiceColumns()
 {
-    return {field(document, Zakview::doklad), field("Datum", Zakview::datum), field(partner, Zakview::kdo),
-            field(text, Zakview::nazev), field("Kč bez DPH", Zakview::kcs)};
+    return {field("Účet. případ", Zakview::datum), field("Č. dokladu", Zakview::doklad), field("Firma", Zakview::kdo),
+            field("Název", Zakview::nazev),        field("Kč", Zakview::kcs),            field("Příjemka", Zakview::prijemka)};
+}
+
+Fields cashColumns()
+{
+    return {field("Pokladna", Zakview::uct), field("Č. dokladu", Zakview::doklad),   field("Účet. případ", Zakview::datum),
+            field("Firma", Zakview::kdo),    field("Kč", Zakview::kcs),              field("Variab.s.", Zakview::variabil),
+            field("Účel platby", Zakview::nazev)};
+}
+
+Fields generalDocumentColumns()
+{
+    return {field("PV", Zakview::pv),     field("Č. dokladu", Zakview::doklad), field("Účet. případ", Zakview::datum),
+            field("Firma", Zakview::kdo), field("Kč", Zakview::kcs),            field("Variab.s.", Zakview::variabil)};
+}
+
+Fields payrollColumns()
+{
+    return {field("Účet. případ", Zakview::datum), field("Č. dokladu", Zakview::doklad),
+            field("Závěrka", Zakview::datzaver),   field("Měsíc", Zakview::mesic),
+            field("Rok", Zakview::rok),            field("Variab. symbol", Zakview::variabil),
+            field("Částka", Zakview::kcs),         field("Obsah", Zakview::nazev)};
+}
+
+Fields issuedInvoiceColumns()
+{
+    return {field("Typ", Zakview::typ),       field("Účet. případ", Zakview::datum), field("Č. dokladu", Zakview::doklad),
+            field("Firma", Zakview::kdo),     field("Označení", Zakview::oznaceni),  field("Název", Zakview::nazev),
+            field("Počet", Zakview::pocet),   field("DPH", Zakview::dan),            field("Kč", Zakview::kcs),
+            field("Výdejka", Zakview::vydejka)};
 }
 
 Item costDetailPage(frmZak1& editor)
@@ -331,10 +373,10 @@ Item costDetailPage(frmZak1& editor)
     return Stack{buttons, Tabs{
         detailPage(editor, "Výdej - materiál", JobSource::MaterialIssue, stockColumns(), "Materiál v min. období:"),
         detailPage(editor, "Výdej - výkony", JobSource::ServiceIssue, stockColumns(), "Výkony v min. období:"),
-        detailPage(editor, "Faktury přijaté", JobSource::ReceivedInvoice, documentColumns("Doklad", "Dodavatel", "Předmět"), "Faktury přijaté v min. období:"),
-        detailPage(editor, "Pokladna výdej", JobSource::CashExpenditure, documentColumns("Doklad", "Firma", "Účel platby"), "Pokladna výdej v min. období:"),
-        detailPage(editor, "Všeobecné účetní doklady", JobSource::GeneralDocument,
-                   documentColumns("Doklad", "Firma", "Účel platby"), "VUD v min. období:"),
+        detailPage(editor, "Faktury přijaté", JobSource::ReceivedInvoice, receivedInvoiceColumns(), "Faktury přijaté v min. období:"),
+        detailPage(editor, "Pokladna výdej", JobSource::CashExpenditure, cashColumns(), "Pokladna výdej v min. období:"),
+        detailPage(editor, "Všeobecné účetní doklady", JobSource::GeneralDocument, generalDocumentColumns(), "VUD v min. období:"),
+        detailPage(editor, "Mzdové závěrky", JobSource::Payroll, payrollColumns(), "Mzdy v min. období:"),
     }};
 }
 
@@ -342,10 +384,9 @@ Item incomeDetailPage(frmZak1& editor)
 {
     return Tabs{
         detailPage(editor, "Faktury vystavené", JobSource::IssuedInvoice,
-                   {field("Faktura", Zakview::doklad), field("Datum", Zakview::datum), field("Odběratel", Zakview::kdo),
-                    field("Text", Zakview::nazev), field("Množství", Zakview::pocet), field("Kč bez DPH", Zakview::kcs)},
+                   issuedInvoiceColumns(),
                    "Faktury vystavené v min. období:"),
-        detailPage(editor, "Pokladna příjem", JobSource::CashReceipt, documentColumns("Doklad", "Firma", "Účel platby"), "Pokladna příjem v min. období:"),
+        detailPage(editor, "Pokladna příjem", JobSource::CashReceipt, cashColumns(), "Pokladna příjem v min. období:"),
     };
 }
 // clang-format on

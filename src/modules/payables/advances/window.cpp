@@ -49,11 +49,15 @@ Item oldVersionNote(const frmZav3& editor)
         .visibleIf([&header = editor.header] { return header[Zav3::oldverze]; });
 }
 
-/// A kind chosen in the picker brings its VAT defaults; one typed only numbers.
+/// A kind chosen in the picker brings its VAT defaults to a new invoice; one typed only numbers it. A stored
+/// invoice takes the kind alone: its number, type and claim stay.
 CodeSource kinds(frmZav3& editor)
 {
     CodeSource source = documentKinds(editor.company, {"FP"});
-    source.chosen = [&editor](Editor&, const Record& kind) { editor.takeKindDefaults(kind); };
+    source.chosen = [&editor](Editor&, const Record& kind) {
+        if (editor.lpridanoh())
+            editor.takeKindDefaults(kind);
+    };
     return source;
 }
 
@@ -62,8 +66,10 @@ Item documentGroup(frmZav3& editor)
 {
     return Group{"Doklad", Form{
         field("Datum", Zav3::datum).readOnly(),
-        checkedLookup(field("Druh", Zav3::druh), kinds(editor)).onChange(&frmZav3::kindChosen)
-            .enabledIf(&frmhlav::lpridanoh),
+        checkedLookup(field("Druh", Zav3::druh), kinds(editor)).onChange([&editor] {
+            if (editor.lpridanoh())
+                editor.kindChosen();
+        }),
         required(field("Č.faktury", Zav3::doklad), "Číslo faktury musí být vyplněno!"),
         field("Var.symbol", Zav3::variabil).onChange(&frmZav3::checkDuplicate),
         constantSymbolField(editor),
@@ -113,7 +119,7 @@ Item vatGroup(frmZav3& editor)
             .onChange([&editor] { editor.breakdown.typeChanged(); }),
         required(field("Nárok", Zav3::narok).options(claims), "Nárok na odpočet DPH musí být vyplněn!"),
         lookup(field("Středisko", Zav3::stred), centres()),
-        lookup(field("Zakázka", Zav3::zakazka), jobs()).enabledIf(keepsJobs),
+        lookup(field("Zakázka", Zav3::zakazka), openJobs(editor.company)).enabledIf(keepsJobs),
         // An activity or a warehouse that its list lacks is stored as typed.
         keptLookup(field("Aktivita", Zav3::aktivita), activities()),
         keptLookup(field("Sklad", Zav3::sklad), warehouses()).enabledIf(keepsJobs),

@@ -121,7 +121,7 @@ Item vatGroup(frmZav_jcd& editor)
                  "Nárok na odpočet DPH musí být vyplněn!")
             .opensWhenEmpty(),
         lookup(field("Středisko", ZavJcd::stred).tooltip("Středisko."), centres()),
-        lookup(field("Zakázka", ZavJcd::zakazka).tooltip("Číslo zakázky."), jobs())
+        lookup(field("Zakázka", ZavJcd::zakazka).tooltip("Číslo zakázky."), openJobs(editor.company))
             .enabledIf(keepsJobs),
         lookup(field("Aktivita", ZavJcd::aktivita).tooltip("Číslo aktivity."),
                activities()),

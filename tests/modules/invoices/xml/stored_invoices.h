@@ -3,12 +3,26 @@
 #include "books/vat/vat_slots.h"
 #include "company/keys/identity.h"
 #include "invoices/xml/stored_document.h"
-#include "schema/invoices.h"
+#include "platform/xml.h"
+#include "schema/advances.h"
 #include "schema/partners.h"
 #include "support/test_company.h"
 #include "support/testing.h"
 
 namespace kolt {
+
+using Texts = std::vector<std::pair<QString, QString>>;
+
+/// Each path with the texts of all its elements, joined by "|".
+inline void expectTexts(const XmlElement& root, const Texts& expected)
+{
+    for (const auto& [path, texts] : expected) {
+        QStringList found;
+        for (const XmlElement* element : root.all(path))
+            found << element->text;
+        EXPECT_EQ(found.join('|'), texts) << path.toStdString();
+    }
+}
 
 /// A company with one customer, and invoices stored with totals worked out by hand.
 class StoredInvoices : public testing::Test, public TestCompany {
@@ -59,6 +73,26 @@ protected:
     TradeDocument document(const Record& header, const Records& rows = {row()})
     {
         return readIssuedInvoice(company, store(header, rows)).value();
+    }
+
+    /// An advance invoice with the header and rows of an invoice of the fixture.
+    static Record advance(const Record& header = invoice("ZF26001"))
+    {
+        return Record(Poh3::table()).copyMatching(header).set(Poh3::typfa, TypZalohy::Textova);
+    }
+
+    Record storeAdvance(const Record& header, const Records& rows = {row()})
+    {
+        Record advance = header.table() == Poh3::table() ? header : StoredInvoices::advance(header);
+        db.insert(advance);
+        for (const Record& row : rows)
+            db.insert(Record(Poh3r::table()).copyMatching(row).set(Poh3r::id_hlava, advance.id()));
+        return advance;
+    }
+
+    TradeDocument advanceDocument(const Record& header, const Records& rows = {row()})
+    {
+        return readIssuedAdvance(company, storeAdvance(header, rows)).value();
     }
 
     Id customer = 0;

@@ -14,19 +14,6 @@
 namespace kolt {
 namespace {
 
-using Texts = std::vector<std::pair<QString, QString>>;
-
-/// Each path with the texts of all its elements, joined by "|".
-void expectTexts(const XmlElement& root, const Texts& expected)
-{
-    for (const auto& [path, texts] : expected) {
-        QStringList found;
-        for (const XmlElement* element : root.all(path))
-            found << element->text;
-        EXPECT_EQ(found.join('|'), texts) << path.toStdString();
-    }
-}
-
 class XmlWriters : public StoredInvoices {
 protected:
     static XmlElement isdoc(const TradeDocument& document, IsdocVersion version = IsdocVersion::V6_0_1)
