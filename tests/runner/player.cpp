@@ -73,6 +73,12 @@ Player::Player(const QString& path) : m_place(path)
     addFaultVerbs(m_verbs);
     m_verbs["measure"] = [this](World&, const Step& step) { measure(step); };
     m_verbs["bench company"] = [this](World&, const Step& step) { openBenchCompany(step); };
+    // "bench per FIGURE N UNIT": the figures of this workstation's company whose names begin with FIGURE are of N
+    // units, such as rows or orders, and are compared per unit.
+    m_verbs["bench per"] = [this](World& world, const Step& step) {
+        std::cout << "per " << (step.words.value(0) + '_' + m_figuresOf[world.workstation()]).toStdString() << ' '
+                  << step.words.value(1).toInt() << ' ' << step.words.value(2).toStdString() << std::endl;
+    };
     m_memoryAtStart = memoryOf("self", "VmRSS");
     m_world.variables["HERE"] = QFileInfo(path).absolutePath();
     try {
@@ -99,7 +105,8 @@ void Player::turn()
     if (m_settling || !waitsForUser())
         return;
     // A measured step that opens a dialog counts until the dialog is shown, or past the questions that it asks.
-    if (!answersNext())
+    const QStringList next = m_next < m_steps.size() ? m_steps[m_next].words : QStringList();
+    if (next.value(0) != "answer" && next.mid(0, 2) != QStringList{"expect", "message"})
         measured();
     try {
         if (QWidget* dialog = topDialog(); dialog && m_world.answerDialog && !m_running.empty())
@@ -113,12 +120,6 @@ void Player::turn()
     } catch (const std::exception& error) {
         stop(EXIT_FAILURE, error.what());
     }
-}
-
-bool Player::answersNext() const
-{
-    const QStringList next = m_next < m_steps.size() ? m_steps[m_next].words : QStringList();
-    return next.value(0) == "answer" || next.mid(0, 2) == QStringList{"expect", "message"};
 }
 
 bool Player::waitsForUser() const
@@ -152,11 +153,10 @@ void Player::perform(Step step)
 }
 
 /// "measure NAME STEP..." prints how many milliseconds the step took, with painting what it changed, or until the
-/// dialog that it opens is shown (the questions that it asks, and what follows their answers, count), and "measure
+/// dialog that it opens is shown (the questions that it asks, and what follows their answers, count); a step that
+/// closes a dialog counts until the program waits for the user again. "measure
 /// NAME" the most memory that the program has held so far, in MB: as a whole, as the growth over what it held
 /// when the story began, having opened nothing, and on PostgreSQL the peak of the server's processes that serve it.
-/// "measure NAME per N STEP..." prints the time divided by N, as for each of the N jobs or files that the step handles.
-/// Where a question or a message follows the step, the time runs until that is answered.
 void Player::measure(const Step& step)
 {
     const QString of = m_figuresOf.contains(m_world.workstation()) ? '_' + m_figuresOf[m_world.workstation()] : "";
@@ -171,19 +171,13 @@ void Player::measure(const Step& step)
             print(name + "_server", *server);
         return;
     }
-    QStringList timed = step.words.mid(1);
-    m_measuredPer = 1;
-    if (timed.value(0) == "per") {
-        m_measuredPer = timed.value(1).toDouble();
-        if (m_measuredPer <= 0)
-            fail("measure NAME per N needs a count, not " + timed.value(1));
-        timed = timed.mid(2);
-    }
     m_measuring.emplace(name + of, QElapsedTimer());
     m_measuring->second.start();
-    perform({step.place, timed, step.table});
-    // A step that closes a dialog may start work that ends in a message only once the dialog is gone.
-    if (!answersNext())
+    const QPointer<QWidget> dialog = topDialog();
+    perform({step.place, step.words.mid(1), step.table});
+    // A step that closes its dialog, as its OK does, counts on until what follows is done and the program waits for
+    // the user again.
+    if (!dialog || dialog == topDialog())
         measured();
 }
 
@@ -219,7 +213,7 @@ void Player::measured()
         const QScopedValueRollback settling(m_settling, true);
         QApplication::processEvents();
     }
-    const double elapsed = double(m_measuring->second.nsecsElapsed()) / 1e6 / m_measuredPer;
+    const double elapsed = double(m_measuring->second.nsecsElapsed()) / 1e6;
     std::cout << "measured " << m_measuring->first.toStdString() << ' ' << elapsed << std::endl;
     m_measuring.reset();
 }

@@ -23,8 +23,6 @@ private:
     void schedule();
     void turn();
     bool waitsForUser() const;
-    /// The next step answers a question or a message that is still to come, so a measured step goes on until then.
-    bool answersNext() const;
     void perform(Step step);
     void measure(const Step& step);
     void openBenchCompany(const Step& step);
@@ -42,7 +40,6 @@ private:
     std::vector<QList<QPointer<QWidget>>> m_running;
     /// The name of the figure being measured, and since when.
     std::optional<std::pair<QString, QElapsedTimer>> m_measuring;
-    double m_measuredPer = 1; ///< what the measured time is divided by: the jobs or files that the step handles
     /// While a measured step's painting is let through, no other step begins.
     bool m_settling = false;
     /// The resident memory when the story began, having opened nothing, in kB.

@@ -32,7 +32,7 @@ choose ISDOC
 press "OK"
 type "Druh dokladu" FV
 type "Sklad" 1
-measure isdoc_import_ms_per_file per 2 press "OK"
+measure isdoc_import_ms press "OK"
 expect message "Načteno souborů: 2 z 2"
 expect table poh1 doklad=FI0000002 doklad icoodb
   FI0000002 10000002

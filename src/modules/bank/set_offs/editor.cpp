@@ -26,6 +26,8 @@ frmZap1::frmZap1(Aplikace& oApp, bool foreign)
         offerTransfer(transfers::setOffs());
     journal.offersSplit = true;
     journal.offerHead();
+    journal.shownColumns = {"md", "d", "stred", "zakazka", "kcs", "text"};
+    journal.postedCaption = "Celkem";
 }
 
 void frmZap1::Init()

@@ -370,7 +370,7 @@ Item costDetailPage(frmZak1& editor)
             Button("", &frmZak1::cmdDetailRad).tooltip("Rozpis plnění řádku.").icon("view-list-details").evenWhenReading(),
             gap()}
             .visibleIf(&frmZak1::tracksRealisation);
-    return Stack{buttons, Tabs{
+    return Stack{heading(), buttons, Tabs{
         detailPage(editor, "Výdej - materiál", JobSource::MaterialIssue, stockColumns(), "Materiál v min. období:"),
         detailPage(editor, "Výdej - výkony", JobSource::ServiceIssue, stockColumns(), "Výkony v min. období:"),
         detailPage(editor, "Faktury přijaté", JobSource::ReceivedInvoice, receivedInvoiceColumns(), "Faktury přijaté v min. období:"),
@@ -382,12 +382,12 @@ Item costDetailPage(frmZak1& editor)
 
 Item incomeDetailPage(frmZak1& editor)
 {
-    return Tabs{
+    return Stack{heading(), Tabs{
         detailPage(editor, "Faktury vystavené", JobSource::IssuedInvoice,
                    issuedInvoiceColumns(),
                    "Faktury vystavené v min. období:"),
         detailPage(editor, "Pokladna příjem", JobSource::CashReceipt, cashColumns(), "Pokladna příjem v min. období:"),
-    };
+    }};
 }
 // clang-format on
 
