@@ -1,0 +1,34 @@
+# In tax records a set-off of an issued invoice pays it and is posted into the cash journal, not into the journal of
+# full books; edited, it replaces its own entry there.
+company tax-records
+given cisico ico=25063677 nazev="Alfa s.r.o."
+given invoice doklad=26100001 variabil=26100001 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=CZK kurz=1
+  kcs dan
+  1000 0
+open Zap1
+press "Nový zápis"
+choose "P/V" P
+type "Č.zápočtu" Z-1
+type "Započteno" 10.3.2026
+type "Variab.symbol" 26100001
+expect "Spárováno" ano
+press "Uložení zápisu"
+page "Zaúčtování"
+screenshot set-off-tax-records
+expect list "Sloupec" "Kč"
+  2.02. "1 000,00"
+expect table poh1 doklad=26100001 zaplkcs zaplaceno
+  1000.00 ano
+expect table uct8 doklad zdroj
+  Z-1 "Provedené zápočty"
+expect table uct8r sloupec kcs pv
+  2.02. 1000.00 P
+expect table uct2 doklad
+page "Doklad"
+press "Oprava zápisu"
+type "Částka Kč" 600
+press "Uložení zápisu"
+expect table poh1 doklad=26100001 zaplkcs zaplaceno
+  600.00 ne
+expect table uct8r sloupec kcs
+  2.02. 600.00
