@@ -32,3 +32,35 @@ expect table poh1 doklad=26100001 zaplkcs zaplaceno
   600.00 ne
 expect table uct8r sloupec kcs
   2.02. 600.00
+
+# Without automatic posting of set-offs a new set-off is saved unposted, and its posting page stays closed.
+setting lVrkAutoZapoc ne
+given invoice doklad=26100002 variabil=26100002 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=CZK kurz=1
+  kcs dan
+  500 0
+press "Nový zápis"
+choose "P/V" P
+type "Č.zápočtu" Z-2
+type "Variab.symbol" 26100002
+press "Uložení zápisu"
+expect disabled "Zaúčtování"
+expect table zapoc1 doklad=Z-2 id_denik
+  0
+expect table uct8 doklad
+  Z-1
+expect table poh1 doklad=26100002 zaplkcs
+  500.00
+
+# A set-off of a closed period keeps its entry, and its posting page is closed even to the administrator.
+setting lVrkAutoZapoc ano
+change zapoc1 doklad=Z-1 set stara=ano
+page "Přehled"
+row 1
+page "Doklad"
+expect "Č.zápočtu" Z-1
+expect disabled "Zaúčtování"
+page "Přehled"
+row 2
+page "Doklad"
+expect "Č.zápočtu" Z-2
+expect enabled "Zaúčtování"
