@@ -16,6 +16,20 @@ expect file "$TMP/mzdy.pdf" "Jednotlivý příkaz k úhradě" "Nový Jan" "800,0
 expect table banprik zaplaceno
   10.3.2026
 
+# The file for home banking is checked against the register in every edition, the payroll edition included.
+setting cVrkPrikazAdr $TMP
+change banucty uct=1 set iban=CZ6520100000002501129872 bic=FIOBCZPP homeformat=2
+change banprik set zaplaceno=""
+press "Vytvoření souboru příkazů pro homebanking"
+choose "Z účtu" 1
+press "OK"
+answer "přehled příkazů" "Ne"
+choose "nevynechat nic"
+press "OK"
+expect message "Soubor příkazů k úhradě byl vytvořen"
+answer "datum úhrady" "Ano"
+expect file "$TMP/prikaz_1_20260310_001.xml" "pain.001.001.03" "<NbOfTxs>1</NbOfTxs>" "<CtrlSum>800.00</CtrlSum>"
+
 # Its card neither offers the partner search nor looks the payee's account up among the partners, so a payee keeps
 # the name typed for him.
 given cisico ico=25063677 nazev="Alfa s.r.o." ucet=19-2000145399/0800
