@@ -64,3 +64,23 @@ row 2
 page "Doklad"
 expect "Č.zápočtu" Z-2
 expect enabled "Zaúčtování"
+
+# The set-off is the income of an invoice posted among the expected entries, and realises them by its columns.
+company tax-records
+given cisico ico=25063677 nazev="Alfa s.r.o." splatdnu=14
+open Poh1
+include ../invoices/invoice.steps
+open Zap1
+press "Nový zápis"
+choose "P/V" P
+type "Č.zápočtu" Z-1
+type "Započteno" 10.3.2026
+type "Variab.symbol" 26100001
+expect "Částka Kč" "1 210,00"
+press "Uložení zápisu"
+expect table uct8r sloupec kcs
+  2.02. 1000.00
+  4.01.  210.00
+expect table uct9r sloupec kcs real_kcs
+  2.02. 1000 1000
+  4.01.  210  210
