@@ -43,3 +43,13 @@ expect list "Název" "Kč bez DPH"
   Materiál "300,00"
   "" 0,00
   "Zakázka celkem" 0,00
+
+# The trade edition keeps no jobs to invoice, so it does not offer the type.
+setting llParKoltObchod ano
+restart
+open Fak1
+press "Nová faktura"
+expect hidden "dle zakázky"
+expect enabled "dle dodacího listu"
+screenshot trade-invoice-types
+press "Storno"
