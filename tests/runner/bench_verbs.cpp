@@ -11,6 +11,7 @@
 #include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
+#include "schema/stock.h"
 #include "store/connection.h"
 #include "store/locks.h"
 
@@ -279,6 +280,107 @@ void generateIssuedAdvances(Company& company, int count, int partners)
     }
 }
 
+/// "generate delivery-notes N rows R [partners P] [partner K]": issue notes of the main warehouse in crowns, not
+/// invoiced yet, of R rows each at the rates in turn, numbered on from the notes there are ("DL00000001" on), spread
+/// over the partners, or all of the partner K.
+void generateDeliveryNotes(Company& company, int count, int rowsEach, int partners, int partner)
+{
+    constexpr int notesPerTransaction = 1000;
+    const int before = company.db.count(Sklpoh::table());
+    std::mt19937 random(2026 + before);
+    const QStringList rates{"21", "21", "12", "0"};
+    for (int done = 0; done < count; done += notesPerTransaction) {
+        Records notes;
+        std::vector<Records> rowsOf;
+        for (int number = before + done + 1; number <= before + std::min(count, done + notesPerTransaction); ++number) {
+            const int customer = partner > 0 ? partner : 1 + int(random() % std::max(partners, 1));
+            Record note(Sklpoh::table());
+            note.set(Sklpoh::doklad, QString("DL%1").arg(number, 8, 10, QChar('0'))).set(Sklpoh::pv, "V");
+            note.set(Sklpoh::ico, icoOf(customer)).set(Sklpoh::firma, QString("Odběratel %1").arg(customer));
+            note.set(Sklpoh::sklad, "1").set(Sklpoh::mena, "CZK").set(Sklpoh::kurz, 1);
+            note.set(Sklpoh::datum, company.workingDate() - int(random() % 60));
+            Records rows;
+            for (int row = 0; row < rowsEach; ++row) {
+                const Decimal price = Decimal::fromScaled(100 + qint64(random() % 100'000), 2);
+                const int quantity = 1 + int(random() % 10);
+                Record line(Sklpohr::table());
+                line.set(Sklpohr::pv, "V").set(Sklpohr::typ, TypKarty::Text).set(Sklpohr::pc, row + 1);
+                line.set(Sklpohr::nazevz, QString("Položka %1").arg(row + 1)).set(Sklpohr::mjp, "ks");
+                line.set(Sklpohr::pocetpj, quantity).set(Sklpohr::cenapj, price).set(Sklpohr::cenapjs, price);
+                line.set(Sklpohr::kcrad, price * quantity).set(Sklpohr::dan, rates[row % rates.size()]);
+                rows.push_back(line.set(Sklpohr::sklad, "1"));
+            }
+            notes.push_back(note);
+            rowsOf.push_back(std::move(rows));
+        }
+        Transaction transaction(company.db);
+        company.db.drawIdsOfNew(notes);
+        Records rows;
+        for (std::size_t i = 0; i < notes.size(); ++i)
+            for (Record& row : rowsOf[i])
+                rows.push_back(row.set(Sklpohr::id_hlava, notes[i].id()));
+        company.db.drawIdsOfNew(rows);
+        for (Record& note : notes)
+            company.db.insert(note);
+        for (Record& row : rows)
+            company.db.insert(row);
+        transaction.commit();
+    }
+}
+
+/// "generate received-invoices N unpaid U [partners P]": received invoices in crowns to be paid by an order from the
+/// own account 1, each with the supplier's account and a symbol of its own (5000001 on), spread over the partners; all
+/// but U of them, spread evenly, are paid.
+void generateReceivedInvoices(Company& company, int count, int unpaid, int partners)
+{
+    constexpr int invoicesPerTransaction = 5000;
+    std::mt19937 random(2026);
+    const int everyUnpaid = unpaid > 0 ? std::max(count / unpaid, 1) : 0;
+    int left = unpaid;
+    for (int done = 0; done < count; done += invoicesPerTransaction) {
+        Records invoices;
+        for (int number = done + 1; number <= std::min(count, done + invoicesPerTransaction); ++number) {
+            const Decimal base = Decimal::fromScaled(100 + qint64(random() % 1'000'000), 2);
+            const Decimal total = base + base * 21 / 100;
+            const int partner = 1 + int(random() % std::max(partners, 1));
+            const Date day = company.workingDate() - int(random() % 60);
+            Record invoice(Zav1::table());
+            invoice.set(Zav1::doklad, QString("P%1").arg(number, 8, 10, QChar('0'))).set(Zav1::druh, "FP");
+            invoice.set(Zav1::datum, day).set(Zav1::dosla, day).set(Zav1::vystavena, day).set(Zav1::uskut, day);
+            invoice.set(Zav1::splatnost, day + 14).set(Zav1::variabil, QString::number(5'000'000 + number));
+            invoice.set(Zav1::icodod, icoOf(partner)).set(Zav1::nazdod, QString("Dodavatel %1").arg(partner));
+            invoice.set(Zav1::ucet, QString("%1/0800").arg(1'000'000 + partner)).set(Zav1::uct, "1");
+            invoice.set(Zav1::foruhr, "Převodní příkaz").set(Zav1::mena, "CZK").set(Zav1::kurz, 1);
+            invoice.set(Zav1::ex, "D1").set(Zav1::narok, "1");
+            invoice.set(Zav1::zaklad22, base).set(Zav1::zaklad22c, base);
+            invoice.set(Zav1::dan22, total - base).set(Zav1::dan22c, total - base);
+            invoice.set(Zav1::kcs, total).set(Zav1::castka, total);
+            if (left > 0 && number % everyUnpaid == 0)
+                --left;
+            else
+                invoice.set(Zav1::zaplkcs, total).set(Zav1::zaplcastka, total).set(Zav1::zaplaceno, true);
+            invoices.push_back(invoice);
+        }
+        Transaction transaction(company.db, Additions::AtCommit);
+        company.db.drawIdsOfNew(invoices);
+        Records payments;
+        for (const Record& invoice : invoices)
+            if (invoice[Zav1::zaplaceno])
+                payments.push_back(Record(Zav1p::table())
+                                       .set(Zav1p::id_hlava, invoice.id())
+                                       .set(Zav1p::zapldatum, invoice[Zav1::splatnost])
+                                       .set(Zav1p::zaplkcs, invoice[Zav1::kcs])
+                                       .set(Zav1p::zaplcastka, invoice[Zav1::castka])
+                                       .set(Zav1p::zaplkurz, 1));
+        company.db.drawIdsOfNew(payments);
+        for (Record& invoice : invoices)
+            company.db.insert(invoice);
+        for (Record& payment : payments)
+            company.db.insert(payment);
+        transaction.commit();
+    }
+}
+
 void generate(World& world, const Step& step)
 {
     Company& company = world.company();
@@ -294,10 +396,18 @@ void generate(World& world, const Step& step)
         generateOtherDebts(company, count, countAfter(step, "partners", 0));
     else if (what == "issued-advances")
         generateIssuedAdvances(company, count, countAfter(step, "partners", 0));
+    else if (what == "delivery-notes")
+        generateDeliveryNotes(company, count, countAfter(step, "rows", 1), countAfter(step, "partners", 0),
+                              countAfter(step, "partner", 0));
+    else if (what == "received-invoices")
+        generateReceivedInvoices(company, count, countAfter(step, "unpaid", 0), countAfter(step, "partners", 0));
     else if (what == "records")
         generateRecords(world, step.words.value(1), step.words.value(2).toInt(), step.words.mid(3));
     else
-        fail("generate partners, invoices, advances, issued-advances, other-debts or records, not " + what);
+        fail(
+            "generate partners, invoices, advances, issued-advances, other-debts, delivery-notes, received-invoices or "
+            "records, not " +
+            what);
 }
 
 /// "journal recompute" rebuilds the turnovers; "journal scan" is the bare sum over the same lines, to compare with;

@@ -19,6 +19,7 @@
 namespace kolt {
 
 struct ImportedDocument;
+struct InvoiceImportOptions;
 struct ReceivedDocument;
 
 class frmteplo;
@@ -129,6 +130,8 @@ private:
     QString mailOne(const Record& invoice, const QString& address, IsdocSigner& signer, frmteplo& waiting);
 
     NewInvoices m_newInvoices;
+    /// What the last import chose, which the next one proposes.
+    std::shared_ptr<const InvoiceImportOptions> m_importOptions;
     std::unique_ptr<NotesCompany> m_notesCompany;
     CopyKind m_copyKind = CopyKind::Invoice;
     /// The job that a new invoice is made from, as it was read then.

@@ -53,7 +53,8 @@ public:
         document.exchange.rate = 0; // the layout carries no rate
         for (qsizetype i = 0; i < std::ssize(document.lines) && !document.isForeign; ++i)
             m_read.lineExtras[i].homeAmount = document.lines[i].amount;
-        if (m_read.documentType != "380")
+        // Only a type that the file gives can be the wrong one.
+        if (!m_read.documentType.isEmpty() && m_read.documentType != "380")
             m_read.warnings << "Typ dokumentu neodpovídá stanovenému formátu.";
         if (m_wrongCount)
             m_read.warnings << "Počet řádků neodpovídá sumáři.";
