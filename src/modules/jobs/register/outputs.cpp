@@ -244,7 +244,8 @@ ListReport evaluationReport(const std::vector<JobEvaluation>& lines, bool withRe
             .source = std::move(values),
             .columns = std::move(columns),
             .selection = selection,
-            .orientation = Orientation::Landscape};
+            .orientation = Orientation::Landscape,
+            .sheetOfLinesOnly = true};
 }
 
 } // namespace
