@@ -111,7 +111,10 @@ SourceQuery receivedInvoices(Company& company)
         .partner = Zav1::nazdod,
         .text = Zav1::predmet,
         .closed = Zav1::stara,
-        .shown = {{"nazev", Zav1::predmet}, {"prijemka", Zav1::prijemka}, {"zaplaceno", Zav1::zaplaceno}},
+        .shown = {{"nazev", Zav1::predmet},
+                  {"prijemka", Zav1::prijemka},
+                  {"zaplaceno", Zav1::zaplaceno},
+                  {"dobropis", Zav1::dobropis}},
     };
 }
 
