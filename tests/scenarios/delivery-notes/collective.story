@@ -36,6 +36,14 @@ expect list "Název" "DPH" "Kč bez DPH"
   "" " 0" 250,00
 screenshot collective-rows
 press "Uložení zápisu"
+# On the print the title row is a heading alone, and the note's rows, billed by their amounts, show no quantity nor
+# unit price.
+press "Tisk"
+answer "Přesto fakturu tisknout?" Ano
+choose "PDF"
+type "Soubor" "$TMP/sberna"
+press "OK"
+expect file "$TMP/sberna.pdf" "Dle dodacích listů: - č.DL0001 ze 01.03.2026 12 % 500,00 60,00 560,00" "21 % 1 100,00"
 expect table poh1 doklad typfa dodlist predmet uskut foruhr zaklad22 zaklad5 zakladosv zaklad0 kcs
   26100001 6 příloha "Dle dodacích listů" 31.03.2026 Převodem 1100.00 500.00 300.00 250.00 2441.00
 expect table poh1z dl_zbozi
