@@ -15,6 +15,14 @@ given sklpohr pv=V typ=0 nazevz="Únorová dodávka" pocetpj=1 kcrad=999 dan=21 
 given sklpoh doklad=DL0004 pv=V ico=25063677 firma="Alfa s.r.o." sklad=1 mena=CZK datum=20.3.2026
 given sklpohr pv=V typ=0 nazevz="Část fakturovaná" pocetpj=1 kcrad=400 dan=21 sklad=1 faktura=26100077
 given sklpohr pv=V typ=0 nazevz="Část zbývající" pocetpj=1 kcrad=100 dan=21 sklad=1
+# The register lists the notes, its codes no wider than they need.
+open SklVyd
+expect list "Doklad" "Datum"
+  DL0001 01.03.2026
+  DL0002 31.03.2026
+  DL0003 28.02.2026
+  DL0004 20.03.2026
+screenshot delivery-notes-register
 open Fak1
 press "Nová faktura"
 choose "sběrná faktura"
