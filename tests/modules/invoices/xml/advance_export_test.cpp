@@ -175,6 +175,14 @@ protected:
             Record(Cisico::table()).set(Cisico::ico, "27074358").set(Cisico::nazev, "Žluťoučký kůň s.r.o."));
         db.remove(Kurzy::mena == "EUR");
         db.insert(Record(Kurzy::table()).set(Kurzy::mena, "EUR").set(Kurzy::mnozstvi, 1));
+        // The customer's own list has the rate of the day, which the EDI message does not name.
+        customersBooks.db.remove(Kurzy::mena == "EUR");
+        const Id euro =
+            customersBooks.db.insert(Record(Kurzy::table()).set(Kurzy::mena, "EUR").set(Kurzy::mnozstvi, 1));
+        customersBooks.db.insert(Record(Kurzyr::table())
+                                     .set(Kurzyr::id_hlava, euro)
+                                     .set(Kurzyr::datum, Date(2023, 12, 1))
+                                     .set(Kurzyr::devizy, 25));
     }
 
     /// 1 000 crowns at 21 %, 200 at 15 % and 100 at 10 %, in crowns or as 40, 8 and 4 euros.
@@ -214,8 +222,7 @@ TEST_F(AdvanceRoundTrip, TheCustomerReceivesTheSameTotalsFromTheSupplier)
     };
     int number = 0;
     for (const auto& [format, roundTrip] : formats) {
-        // The converter's message names no rate, so a foreign one is left to the invoices' import.
-        for (const bool inEuros : format == "EDI" ? std::vector{false} : std::vector{false, true}) {
+        for (const bool inEuros : {false, true}) {
             const QString name = QString("ZF%1").arg(++number);
             const Record sent = storeAdvance(withThreeRates(name, inEuros), {row(), row(200, "15"), row(100, "10")});
             const Record got = received(roundTrip(readIssuedAdvance(company, sent).value()));
