@@ -49,11 +49,18 @@ std::vector<std::pair<AnyColumn, Value>> pairsOf(World& world, const Table& tabl
     return pairs;
 }
 
+/// The records whose fields are as the words "field=value" say, and differ where they say "field!=value".
 Query matching(World& world, const Table& table, const QStringList& words)
 {
     Query query(table);
-    for (const auto& [column, value] : pairsOf(world, table, words))
-        query = query.where(column == value);
+    for (const QString& word : words) {
+        if (!word.contains('='))
+            continue;
+        const bool differs = word.section('=', 0, 0).endsWith('!');
+        const ColumnInfo& info = columnNamed(table, word.section('=', 0, 0).chopped(differs ? 1 : 0));
+        const Filter equal = info.column == valueOf(world, info.shape, word.section('=', 1));
+        query = query.where(differs ? !equal : equal);
+    }
     return query;
 }
 

@@ -73,6 +73,12 @@ Player::Player(const QString& path) : m_place(path)
     addFaultVerbs(m_verbs);
     m_verbs["measure"] = [this](World&, const Step& step) { measure(step); };
     m_verbs["bench company"] = [this](World&, const Step& step) { openBenchCompany(step); };
+    // "bench per FIGURE N UNIT": the figures of this workstation's company whose names begin with FIGURE are of N
+    // units, such as rows or orders, and are compared per unit.
+    m_verbs["bench per"] = [this](World& world, const Step& step) {
+        std::cout << "per " << (step.words.value(0) + '_' + m_figuresOf[world.workstation()]).toStdString() << ' '
+                  << step.words.value(1).toInt() << ' ' << step.words.value(2).toStdString() << std::endl;
+    };
     m_memoryAtStart = memoryOf("self", "VmRSS");
     m_world.variables["HERE"] = QFileInfo(path).absolutePath();
     try {
@@ -147,7 +153,8 @@ void Player::perform(Step step)
 }
 
 /// "measure NAME STEP..." prints how many milliseconds the step took, with painting what it changed, or until the
-/// dialog that it opens is shown (the questions that it asks, and what follows their answers, count), and "measure
+/// dialog that it opens is shown (the questions that it asks, and what follows their answers, count); a step that
+/// closes a dialog counts until the program waits for the user again. "measure
 /// NAME" the most memory that the program has held so far, in MB: as a whole, as the growth over what it held
 /// when the story began, having opened nothing, and on PostgreSQL the peak of the server's processes that serve it.
 void Player::measure(const Step& step)
@@ -166,8 +173,12 @@ void Player::measure(const Step& step)
     }
     m_measuring.emplace(name + of, QElapsedTimer());
     m_measuring->second.start();
+    const QPointer<QWidget> dialog = topDialog();
     perform({step.place, step.words.mid(1), step.table});
-    measured();
+    // A step that closes its dialog, as its OK does, counts on until what follows is done and the program waits for
+    // the user again.
+    if (!dialog || dialog == topDialog())
+        measured();
 }
 
 /// "bench company NAME FILE [FOLDER]": a company made by the steps of the file, on the current workstation, whose

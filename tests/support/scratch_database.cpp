@@ -115,6 +115,9 @@ void ScratchDatabase::keepCopy(const QString& store, const QString& name) const
     QDir(partial).removeRecursively();
     copyFolder(folder(), partial);
     if (const auto* server = std::get_if<DatabaseServer>(&m_location)) {
+        // A server that has had a company for a while knows what its tables hold; the copies keep that knowledge, so
+        // that the first figures of a run are not taken before the server has counted anything.
+        byHand(m_location)->execute({"ANALYZE"});
         const auto administrator = serverDatabase();
         administrator->execute({"DROP DATABASE IF EXISTS " + quoted(keptDatabase(name))});
         administrator->execute(

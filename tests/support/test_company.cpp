@@ -30,6 +30,7 @@ std::unique_ptr<Company> TestCompany::anotherWorkstation()
 Answer TestCompany::show(const Message& message)
 {
     messages << message.text;
+    titles << message.title;
     if (message.answers.size() == 1 || answers.empty())
         return message.preferred;
     const Answer answer = answers.front();

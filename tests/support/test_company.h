@@ -20,6 +20,8 @@ public:
 
     /// The texts of the messages shown so far.
     QStringList messages;
+    /// Their titles, in the same order.
+    QStringList titles;
     /// The answers to the next questions; without one, a question gets its preferred answer.
     std::deque<Answer> answers;
 

@@ -178,7 +178,8 @@ KOLT_TABLE(Cenik, cenik, CENIK, "Ceník")
     F(dokl_pok,   Code(10),   "Pokladní doklad")        /* the cash document that paid it */            \
     F(id_storno,  Link)                                 /* the document that cancels it */              \
     F(stara,      Flag)                                 /* of a closed period */
-KOLT_TABLE(Sklpoh, sklpoh, SKLPOH, "Skladové doklady")
+// The notes still to invoice in the order of their numbers, as an invoice's picker lists them.
+KOLT_TABLE(Sklpoh, sklpoh, SKLPOH, "Skladové doklady", Index{fakturovat, doklad})
 
 /// Row of a stock document.
 #define SKLPOHR(F)                                                                                            \

@@ -68,6 +68,12 @@ public:
     /// A connection takes a key at most once in each mode.
     virtual bool tryLock(std::int64_t key, LockMode mode) = 0;
     virtual void unlock(std::int64_t key, LockMode mode) noexcept = 0;
+    /// Lets go of several keys at once.
+    virtual void unlock(const std::vector<std::pair<std::int64_t, LockMode>>& keys) noexcept
+    {
+        for (const auto& [key, mode] : keys)
+            unlock(key, mode);
+    }
 
     virtual StoredLayout layout() = 0;
     /// Keeps a copy of the data before the layout changes, where the data is a file.

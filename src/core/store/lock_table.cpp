@@ -32,15 +32,17 @@ bool LockTable::tryLock(Owner owner, std::int64_t key, LockMode mode)
 
 void LockTable::releaseAll(Owner owner)
 {
+    std::vector<std::pair<std::int64_t, LockMode>> freed;
     for (auto lock = m_owners.begin(); lock != m_owners.end();) {
         lock->second.erase(owner);
         if (lock->second.empty()) {
-            m_connection.unlock(lock->first.first, lock->first.second);
+            freed.push_back(lock->first);
             lock = m_owners.erase(lock);
         } else {
             ++lock;
         }
     }
+    m_connection.unlock(freed);
 }
 
 } // namespace kolt

@@ -197,6 +197,26 @@ public:
             send(statement);
     }
 
+    /// The server looks at every lock that the session holds whenever a transaction ends, and each statement outside
+    /// a transaction is one: a statement for each key would take time that grows with the square of the keys.
+    void unlock(const std::vector<std::pair<std::int64_t, LockMode>>& keys) noexcept override
+    {
+        if (keys.size() < 2 || PQtransactionStatus(m_handle.get()) == PQTRANS_INERROR)
+            return Connection::unlock(keys);
+        for (const LockMode mode : {LockMode::Exclusive, LockMode::Shared}) {
+            QStringList numbers;
+            for (const auto& [key, held] : keys)
+                if (held == mode) {
+                    m_locks.erase({key, mode});
+                    numbers << QString::number(key);
+                }
+            if (!numbers.isEmpty())
+                send({QString("SELECT count(pg_advisory_unlock%1(key)) FROM unnest($1::bigint[]) AS key")
+                          .arg(mode == LockMode::Shared ? "_shared" : ""),
+                      {{'{' + numbers.join(',') + '}'}}});
+        }
+    }
+
     StoredLayout layout() override
     {
         return readLayout(*this,

@@ -310,6 +310,8 @@ TEST_F(FinalInvoice, OffersTheAdvanceInvoicesOfItsRoadAndOfWholeWarehouses)
     issue("Z2", {advanceRow(100, "21")}, TypZalohy::Skladova, "10");
     issue("Z3", {advanceRow(100, "21")}, TypZalohy::Textova, "1");
     issue("Z4", {advanceRow(100, "21")}, TypZalohy::TextovaPoh, "1");
+    const Record cancelled = issue("Z5", {advanceRow(100, "21")}, TypZalohy::Skladova, "1");
+    db.update(Poh3::id == cancelled.id(), {{Poh3::zrusena, true}});
     const auto offered = [&](AdvanceRoad road, bool fromReceivables) {
         QStringList numbers;
         for (const Record& each : db.select(
@@ -317,7 +319,7 @@ TEST_F(FinalInvoice, OffersTheAdvanceInvoicesOfItsRoadAndOfWholeWarehouses)
             numbers << each[Poh3::doklad];
         return numbers.join(' ');
     };
-    EXPECT_EQ(offered(AdvanceRoad::One, false), "Z1 Z2");
+    EXPECT_EQ(offered(AdvanceRoad::One, false), "Z1 Z2 Z5");
     EXPECT_EQ(offered(AdvanceRoad::Text, false), "Z3");
     EXPECT_EQ(offered(AdvanceRoad::Text, true), "Z4");
     EXPECT_EQ(offered(AdvanceRoad::Several, false), "Z1 Z2 Z3");

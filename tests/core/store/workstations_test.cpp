@@ -73,6 +73,22 @@ TEST_F(Shop, LocksKeepOffOtherWindowsAndWorkstations)
     EXPECT_NO_THROW(Database(scratch.location(), tables));
 }
 
+TEST_F(Shop, LettingGoOfManyLocksFreesEachOfThem)
+{
+    Database elsewhere(scratch.location(), tables);
+    Locks mine(db);
+    Locks theirs(elsewhere);
+    for (Id id = 1; id <= 50; ++id)
+        ASSERT_TRUE(mine.tryRecord(Order::table(), id * 3));
+    ASSERT_TRUE(mine.tryTable(Customer::table()));
+    mine.release();
+    for (Id id = 1; id <= 50; ++id)
+        EXPECT_TRUE(theirs.tryRecord(Order::table(), id * 3)) << id * 3;
+    EXPECT_TRUE(theirs.tryTable(Customer::table()));
+    EXPECT_TRUE(mine.tryRecord(Order::table(), 1));
+    EXPECT_FALSE(theirs.tryTable(Order::table()));
+}
+
 TEST_F(Shop, ALockReleasedInAFailedTransactionIsFree)
 {
     {

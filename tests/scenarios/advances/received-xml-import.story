@@ -1,6 +1,7 @@
 # A supplier's advance invoice sent as an ISDOC file becomes a received advance invoice numbered from the series.
 given cisico ico=45274649 nazev="Beta a.s."
 setting cVrkZav3Imp "$TMP/zalohy"
+setting cVrkFaBankUct KB
 given file "$TMP/zalohy/ZF77.ISDOC"
   <Invoice xmlns='http://isdoc.cz/namespace/2013' version='6.0.1'>
   <DocumentType>4</DocumentType><ID>ZF-77</ID><IssueDate>2026-03-02</IssueDate>
@@ -13,6 +14,7 @@ open Zav3
 press "Načtení faktury z XML tvaru."
 press "OK"
 type "Druh dokladu" FP
+expect "Bankovní účet" KB
 screenshot received-xml-import-options
 press "OK"
 expect message "ZF77.ISDOC: načten"

@@ -74,3 +74,10 @@ expect table uct2r md d kcs
   311000 604000 1200.00
   311000 604000 200.00
   311000 324000 -1400.00
+# The print deducts the advance with its tax; with nothing left to pay, it asks for no bank account to pay into.
+page "Faktura"
+press "Tisk"
+choose "PDF"
+type "Soubor" "$TMP/konečná"
+press "OK"
+expect file "$TMP/konečná.pdf" "Faktura – daňový doklad č. 26100001" "Odečtené zálohy 12 % -200,00 -24,00 -224,00" "Odečtené zálohy 21 % -1 200,00 -252,00 -1 452,00" "K úhradě 0,00 CZK"

@@ -36,3 +36,24 @@ press "Načtení faktury z XML tvaru."
 press "OK"
 press "OK"
 expect message "FA1.ISDOC: nenačten (Faktura číslo FV260099 už v evidenci je"
+
+# A file rounded to crowns, where the company rounds by hellers, keeps its rounding as a row at the zero rate.
+given file "$TMP/prijem/FA2.ISDOC"
+  <Invoice xmlns='http://isdoc.cz/namespace/2013' version='6.0.1'>
+  <DocumentType>1</DocumentType><ID>FV260100</ID><IssueDate>2026-03-09</IssueDate><TaxPointDate>2026-03-09</TaxPointDate>
+  <InvoiceLines><InvoiceLine><LineExtensionAmount>100.33</LineExtensionAmount><ClassifiedTaxCategory><Percent>21</Percent></ClassifiedTaxCategory></InvoiceLine></InvoiceLines>
+  <LegalMonetaryTotal><PayableRoundingAmount>-0.40</PayableRoundingAmount><PayableAmount>121</PayableAmount></LegalMonetaryTotal>
+  </Invoice>
+spoil file "$TMP/prijem/FA1.ISDOC" away
+press "Načtení faktury z XML tvaru."
+press "OK"
+press "OK"
+expect message "FA2.ISDOC: načten"
+expect table poh1 doklad="FV260100" kcs zaklad22 dan22 zaklad0
+  121.00 100.33 21.07 -0.40
+expect table poh1r nazev kcs dan
+  Montáž 1000.00 21
+  "" 100.33 21
+  Zaokrouhlení -0.40 " 0"
+page "Řádky"
+screenshot imported-rounding-row

@@ -56,6 +56,7 @@ expect table zak1 zakazka material vykony extfakt extnak vud mzd hot fak f2mater
   ZK2600001 1500.00 2000.00 1000.00 100.00 300.00 200.00 200.00 5000.00 4000.00 1000.00 5100.00 -100.00
 
 page "Rozpis - náklady"
+expect "Zakázka č." ZK2600001
 expect list Typ "Č. dokladu" Firma Označení Název Počet DPH Kč
   1 V26001 "Alfa s.r.o." CEM Cement 10,0000 21 "1 500,00"
 expect "celkem:" "1 500,00"
@@ -91,11 +92,17 @@ screenshot job-wages-detail
 press "Zobrazení zdrojového dokladu."
 expect window "Měsíční mzdové závěrky"
 expect current Doklad M-02/2026
+page "Řádky"
+expect list Zakázka Obsah Částka
+  ZK2600001 "Montážní četa" "200,00"
+screenshot payroll-closing-rows
+page "Evidence zakázek"
 page "Evidence zakázek"
 page "Rozpis - příjem"
 expect list Typ "Č. dokladu" Název Kč
   1 FV26001 Materiál "4 000,00"
   2 FV26001 Práce "1 000,00"
+screenshot job-income-detail
 press "Zobrazení zdrojového dokladu."
 expect current "Č.faktury" FV26001
 page "Evidence zakázek"

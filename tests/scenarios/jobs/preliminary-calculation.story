@@ -43,3 +43,7 @@ expect table zak2m material cena pocet kcs
   DESKA 200.0000 3.0000 600.00
 page "Materiál"
 screenshot calculation-material
+
+press "Vymazání zápisu"
+answer "vymazat" Ano
+expect table zak2 doklad

@@ -29,14 +29,14 @@ expect table obj1r material nazev pocet
 expect table skl1 sklad material rezerva
   1 DESKA 7.0000
   2 DESKA 0.0000
-press "Vymazání objednávky"
+press "Vymazání dokladu"
 expect message "Objednávka dosud není vykryta a nejde smazat"
 press "Změna vykrytí objednávky"
 tick vykryto
 press "Uložení zápisu"
 expect table skl1 sklad=1 rezerva
   7.0000
-press "Vymazání objednávky"
+press "Vymazání dokladu"
 answer "vymazat" Ano
 expect table obj1 doklad
 open Skl1

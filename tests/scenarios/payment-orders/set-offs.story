@@ -87,6 +87,8 @@ expect table zav1p zaplkcs
 expect table zapoc1 doklad=Z-2 kcs sparovano pcastka
   600.00 ne 600.00
 page "Zaúčtování"
+expect "Celkem" "600,00"
+expect "Částka dokladu" "600,00"
 screenshot set-off-posting
 press "Součty"
 expect window "Zápočty"

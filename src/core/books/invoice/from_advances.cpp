@@ -331,7 +331,10 @@ std::optional<AdvanceRoad> advanceRoadOf(TypFa type)
 
 Filter advanceInvoicesFor(Company& company, AdvanceRoad road, bool fromReceivables)
 {
-    Filter filter = typesOf(road, fromReceivables) && !Filter(Poh3::zrusena);
+    // The one and the text advance invoice may be cancelled ones; several are picked among the valid only.
+    Filter filter = typesOf(road, fromReceivables);
+    if (road == AdvanceRoad::Several)
+        filter = filter && !Filter(Poh3::zrusena);
     const AllowedCodes warehouses = allowedWarehouses(company);
     if (road != AdvanceRoad::Text && !fromReceivables && company[lVrkOdpDleFak] && warehouses.isRestricted())
         filter = filter && warehouses.filter(Poh3::sklad);

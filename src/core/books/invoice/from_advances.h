@@ -21,7 +21,7 @@ std::optional<AdvanceRoad> advanceRoadOf(TypFa type);
 
 /// The advance invoices that a new invoice of the road may be made from: of the types that the road takes, and, for
 /// a user restricted to warehouses in a company whose invoices write off stock, of the allowed warehouses only,
-/// compared as whole codes. Cancelled ones are not offered.
+/// compared as whole codes. A cancelled one is offered alone, not among several.
 Filter advanceInvoicesFor(Company& company, AdvanceRoad road, bool fromReceivables);
 
 /// The advance invoice that a picker returned, read again; a Refusal when its number is empty, when it is gone or

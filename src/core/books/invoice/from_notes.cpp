@@ -340,8 +340,10 @@ bool takesOtherCompanysNotes(TypFa type)
 
 Filter notesToInvoice(const NoteScope& scope)
 {
+    // The flag compared with a value, so that the index of the notes to invoice in the order of their numbers serves
+    // the list.
     Filter filter =
-        N::pv == QString("V") && N::ico != QString() && !Filter(N::fakturovat) && N::mena == scope.currency.trimmed();
+        N::pv == QString("V") && N::ico != QString() && N::fakturovat == false && N::mena == scope.currency.trimmed();
     if (const QString warehouse = scope.warehouse.trimmed(); !warehouse.isEmpty())
         filter = filter && N::sklad == warehouse;
     if (scope.allowed.isRestricted())

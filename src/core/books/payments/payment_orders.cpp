@@ -330,6 +330,9 @@ Ids writePaymentOrders(Company& company, const OrderSource& source, const std::v
 {
     Database& db = company.db;
     Locks locks(db);
+    // The locks are taken within the transaction: a server looks at every lock that the session holds whenever a
+    // transaction ends, and each statement outside one is one.
+    Transaction transaction(db);
     const qint64 total = std::ssize(marked) + std::ssize(unmarked);
     for (const MarkedDocument& each : marked)
         locks.record(source.documents, each.id, source.caption);
@@ -366,7 +369,6 @@ Ids writePaymentOrders(Company& company, const OrderSource& source, const std::v
     orders.reserve(writes.size());
     for (auto& write : writes)
         orders.push_back(std::move(write.second));
-    Transaction transaction(db);
     db.drawIdsOfNew(orders);
     qint64 done = 0;
     for (std::size_t i = 0; i < writes.size(); ++i) {

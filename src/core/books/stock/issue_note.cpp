@@ -254,8 +254,15 @@ void InvoiceStockIssue::write(InvoiceDocument document) const
 
 void markNoteInvoiced(Database& db, const QString& number, const Record& invoice)
 {
-    const Filter ownNote = N::pv == MoneyDirection::Out && N::doklad != "" && N::souhrnna == "";
-    const auto note = db.first(N::doklad == number && ownNote);
+    // Found by its number alone, which its index serves; asked together with the rest, a database may lead with the
+    // index of the collective notes, which nearly every note shares, and read them all for each note.
+    std::optional<Record> note;
+    for (Record& candidate : db.select(Query(N::table()).where(N::doklad == number).orderBy(idColumn)))
+        if (candidate[N::pv] == codeOf(MoneyDirection::Out) && !candidate[N::doklad].isEmpty() &&
+            candidate[N::souhrnna].isEmpty()) {
+            note = std::move(candidate);
+            break;
+        }
     if (!note)
         return;
     // Rows that another invoice has taken stay with it.

@@ -248,7 +248,7 @@ Page postingPage(PostedLines& lines, Field total)
 {
     const auto posted = [&lines] { return lines.rows.sum(field::kcs); };
     const auto awaited = [&lines] { return lines.rows.sum(field::kcs) - lines.rows.sum(Uct9r::real_kcs); };
-    Items sums{gap(), shownValue("Zaúčtováno", types::Money, posted), total.readOnly().bold()};
+    Items sums{gap(), shownValue(lines.postedCaption, types::Money, posted), total.readOnly().bold()};
     if (lines.areExpected())
         sums.insert(sums.begin() + 1, shownValue("Čeká na realizaci", types::Money, awaited));
     // A document of an open period shows only what is still to be realised; the save keeps every line all the same.
@@ -260,7 +260,16 @@ Page postingPage(PostedLines& lines, Field total)
                                           .tooltip("Rozúčtování řádku.")
                                           .evenWhenReading()
                                           .enabledIf([&lines] { return lines.mayChange() && lines.rows.current(); }));
-    const Grid grid(lines.rows, columnsOf(lines.company(), lines.rows));
+    Fields columns = columnsOf(lines.company(), lines.rows);
+    if (!lines.shownColumns.isEmpty()) {
+        Fields shown;
+        for (const QString& name : lines.shownColumns)
+            for (const Field& column : columns)
+                if (column.column && column.column->name() == name)
+                    shown.push_back(column);
+        columns = shown;
+    }
+    const Grid grid(lines.rows, columns);
     Items content{grid.enabledIf([&lines] { return lines.mayChange(); }), Row(sums)};
     if (lines.head)
         content.insert(content.begin(), journalHead(lines));

@@ -42,6 +42,10 @@ public:
     Rows& rows;
     /// The page offers the split of a line.
     bool offersSplit = false;
+    /// The columns of the lines that the page shows, in this order; empty for all of them.
+    QStringList shownColumns;
+    /// The caption of the sum of the lines.
+    QString postedCaption = "Zaúčtováno";
     /// The journal document itself, where the page offers it; none or one record.
     Rows* head = nullptr;
     /// Tax records: the lines of the cash journal that pay the document; none in full books.

@@ -1,9 +1,11 @@
 #include "app/catalogue.h"
 #include "app/pickers/codes.h"
+#include "app/pickers/partners.h"
 #include "app/register/register_layout.h"
 #include "bank/set_offs/editor.h"
 #include "documents/header/currency_fields.h"
 #include "documents/money/money_pages.h"
+#include "schema/partners.h"
 #include "schema/set_offs.h"
 
 namespace kolt {
@@ -11,6 +13,37 @@ namespace kolt {
 namespace {
 
 const Options directions{{"P", "P - Příjem"}, {"V", "V - Výdej"}};
+
+/// A partner found by the number or the name gives the other field only where it is empty; one picked in the
+/// register gives both.
+Field partnerNumber(frmZap1& editor)
+{
+    CodeSource source = partners();
+    source.chosen = [&editor](Editor&, const Record& partner) {
+        editor.header.set(Zapoc1::organ, partner[Cisico::nazev]);
+    };
+    return checkedLookup(field("IČO", field::ico), source).onChange([&editor] {
+        const QString ico = editor.header[field::ico];
+        if (editor.header[Zapoc1::organ].isEmpty() && !ico.isEmpty())
+            if (const auto partner = editor.db.first(Cisico::ico == ico))
+                editor.header.set(Zapoc1::organ, (*partner)[Cisico::nazev]);
+    });
+}
+
+Field partnerName(frmZap1& editor)
+{
+    return field("N&ázev firmy", Zapoc1::organ).onChange([&editor] {
+        const QString name = editor.header[Zapoc1::organ];
+        if (name.isEmpty())
+            return;
+        if (const auto partner = editor.db.first(Cisico::nazev == name)) {
+            if (editor.header[field::ico].isEmpty())
+                editor.header.set(field::ico, (*partner)[Cisico::ico]);
+        } else if (const auto picked = pickPartner(editor.oApp, {.cDejNazev = name})) {
+            editor.header.set(field::ico, (*picked)[Cisico::ico]).set(Zapoc1::organ, (*picked)[Cisico::nazev]);
+        }
+    });
+}
 
 // clang-format off
 Item documentGroup(frmZap1& editor)
@@ -24,8 +57,8 @@ Item documentGroup(frmZap1& editor)
         kindField(editor),
         field("Č.zápočtu", Zapoc1::doklad).required("Číslo zápočtu musí být vyplněno!", title),
         lookup(field("Středisko", Zapoc1::stred), centres()),
-        partnerNumberField(editor, On::Header),
-        partnerNameField(editor, On::Header),
+        partnerNumber(editor),
+        partnerName(editor),
     };
     if (editor.foreign) {
         const CurrencyProfile profile{

@@ -86,8 +86,9 @@ class OutsideBatch {
 public:
     OutsideBatch(Company& company, qint64 total) : m_company(company), m_batch(company.db, {}, total) {}
 
+    /// `takesAddress`: a customer whom the register has takes the address of `customer`, as the table gives it.
     void append(const QString& document, const std::function<std::pair<Record, Records>()>& make,
-                const std::optional<Record>& customer, OutsideImport& result)
+                const std::optional<Record>& customer, OutsideImport& result, bool takesAddress = false)
     {
         AppendedInvoice appended;
         m_batch.save(Record(Poh1::table()), [&](const Notices&) {
@@ -103,6 +104,8 @@ public:
                                       QString("Faktura číslo %1 už v evidenci je.").arg(header[Poh1::doklad]);
                 throw Refusal(result.refused.back());
             }
+            if (takesAddress && customer)
+                takeAddress(*customer);
         });
         if (!appended.added.empty() && m_company.db.find(Poh1::table(), appended.added.front()))
             result.added.insert(result.added.end(), appended.added.begin(), appended.added.end());
@@ -111,6 +114,13 @@ public:
     void finish() { m_batch.summary(); }
 
 private:
+    void takeAddress(const Record& customer)
+    {
+        std::optional<Record> partner = m_company.db.first(Cisico::ico == customer[Cisico::ico]);
+        if (partner && partner->differs(customer, {Cisico::ulice, Cisico::psc, Cisico::misto}))
+            m_company.db.update(partner->copy(customer, {Cisico::ulice, Cisico::psc, Cisico::misto}));
+    }
+
     Company& m_company;
     Batch m_batch;
 };
@@ -142,13 +152,18 @@ QStringList kotanFaults(Company& company, const DbfReader& file)
 
 } // namespace
 
-OutsideImport importKotanBatch(Company& company, const QString& folder)
+OutsideImport importKotanBatch(Company& company, const QString& folder, const WaitText& waiting)
 {
     OutsideImport result;
     const std::optional<QString> headerPath = findFile(folder, "POH1.DBF");
     if (!headerPath)
         return result;
+    const auto wait = [&](const QString& text) {
+        if (waiting)
+            waiting(text);
+    };
     const DbfReader headerFile(*headerPath);
+    wait("Probíhají kontroly...");
     if (const QStringList faults = kotanFaults(company, headerFile); !faults.isEmpty())
         throw Refusal("Chyby při načtení:\n\n" + faults.join('\n') + "\n\nDávka vydaných faktur nebyla přihrána.",
                       importTitle);
@@ -169,6 +184,7 @@ OutsideImport importKotanBatch(Company& company, const QString& folder)
             continue;
         const Values values = headerFile.record(number);
         const Record& read = headers[header++];
+        wait(QString("Probíhá načítání... %1%").arg(100 * header / std::ssize(headers)));
         const QString document = textOf(headerFile, values, "doklad");
         const auto make = [&] {
             // What the file leaves out is what a new invoice of the kind begins with.
@@ -374,7 +390,8 @@ OutsideImport importUlbraTable(Company& company, const QString& path, const QStr
                            .set(Cisico::ulice, textOf(table, first, "zakzn_ulic"))
                            .set(Cisico::psc, textOf(table, first, "zakzn_psc"))
                            .set(Cisico::misto, textOf(table, first, "zakzn_obec"));
-        batch.append(document, make, customer, result);
+        // The other system keeps its customers' addresses: the register takes them, for a known customer too.
+        batch.append(document, make, customer, result, true);
     }
     batch.finish();
     return result;

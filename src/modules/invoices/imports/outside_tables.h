@@ -2,6 +2,8 @@
 
 #include "store/record.h"
 
+#include <functional>
+
 namespace kolt {
 
 class Company;
@@ -14,12 +16,15 @@ struct OutsideImport {
     qsizetype total = 0;    ///< documents of the table
 };
 
+/// Shows what a long import is doing: its checks, and how far its loading got.
+using WaitText = std::function<void(const QString& text)>;
+
 /// Imports a batch that the one system leaves in a folder: invoices in "POH1.DBF" and, where it is there, their rows
 /// in "faktur.dbf", both with the field names of our own tables. Nothing when the folder holds no batch. A batch of
 /// a kind outside the issued invoices, or with an invoice of a customer and variable symbol that the register holds,
 /// is refused whole, with its error list. Each invoice takes a number of its kind's series and is appended in a
 /// transaction of its own, checked as a typed one; one without rows keeps the breakdown of its header.
-OutsideImport importKotanBatch(Company& company, const QString& folder);
+OutsideImport importKotanBatch(Company& company, const QString& folder, const WaitText& waiting = {});
 
 /// Imports the one table of the other system, in which each record is a row that repeats its invoice's header. A
 /// document is all the rows of one prefix and number, and becomes one invoice of the kind; only the document kinds

@@ -2,6 +2,7 @@
 
 #include "books/invoice/copy.h"
 #include "books/invoice/from_advances.h"
+#include "books/invoice/from_job.h"
 #include "books/invoice/from_notes.h"
 #include "books/invoice/storing.h"
 #include "documents/header/partner_block.h"
@@ -18,6 +19,7 @@
 namespace kolt {
 
 struct ImportedDocument;
+struct InvoiceImportOptions;
 struct ReceivedDocument;
 
 class frmteplo;
@@ -128,10 +130,12 @@ private:
     QString mailOne(const Record& invoice, const QString& address, IsdocSigner& signer, frmteplo& waiting);
 
     NewInvoices m_newInvoices;
+    /// What the last import chose, which the next one proposes.
+    std::shared_ptr<const InvoiceImportOptions> m_importOptions;
     std::unique_ptr<NotesCompany> m_notesCompany;
     CopyKind m_copyKind = CopyKind::Invoice;
     /// The job that a new invoice is made from, as it was read then.
-    std::optional<Record> m_jobAsBuilt;
+    std::optional<JobAsBuilt> m_jobAsBuilt;
 };
 
 } // namespace kolt

@@ -128,6 +128,7 @@ std::vector<ExtraButton> advanceButtons(frmPoh1& editor)
         {"Aktualizace údajů o zaplacení", "view-refresh", &frmPoh1::aktzapl, &frmPoh1::mayUpdatePayments},
         packagingButton(editor.stock, editor.rowEntry),
         {"Export faktury do XML souboru.", "application-xml", &frmPoh1::vytvorxml, &frmPoh1::mayExport},
+        {"Načtení faktury z XML souboru.", "document-import", &frmPoh1::xmltofakt, &frmPoh1::mayImport},
         {.tooltip = "Odeslat e-mailem",
          .icon = "mail-send",
          .action = &frmPoh1::email_faktury,

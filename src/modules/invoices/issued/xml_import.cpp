@@ -1,6 +1,7 @@
 #include "app/aplikace.h"
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/file_choice.h"
+#include "app/dialogs/frmteplo.h"
 #include "app/pickers/kinds.h"
 #include "app/public_registers/query.h"
 #include "company/keys/folders.h"
@@ -18,21 +19,26 @@
 namespace kolt {
 namespace {
 
-/// The options window of the import of issued invoices.
-std::optional<InvoiceImportOptions> Xml_poh1(Aplikace& oApp, const InvoiceImportOptions& proposed)
+/// The options window of the import of issued invoices, and of issued advance invoices, which take neither the
+/// references to delivery notes nor a supply code.
+std::optional<InvoiceImportOptions> Xml_poh1(Aplikace& oApp, const InvoiceProfile& profile,
+                                             const InvoiceImportOptions& proposed)
 {
     InvoiceImportOptions chosen = proposed;
+    const auto isInvoice = [&profile] { return &profile == &issuedInvoiceProfile(); };
     const Form content{
         lookup(field("&Druh dokladu", chosen.cDruh, types::Code(3)),
-               documentKinds(oApp.company(), {.cDejSkupina = "FV"})),
+               documentKinds(oApp.company(), {.cDejSkupina = profile.kindGroup})),
         field("&Sklad", chosen.cSklad, types::Code(3)),
         field("&Přečíslovat podle řady druhu", chosen.lPrecisluj, types::Flag),
-        field("&Nenačítat čísla výdejek", chosen.lBezCisVyd, types::Flag),
+        field("&Nenačítat čísla výdejek", chosen.lBezCisVyd, types::Flag).visibleIf(isInvoice),
         field("S&tředisko", chosen.cStred, types::Code(5)),
         field("Typ daňového do&kladu", chosen.cEx, types::Code(2)),
-        field("Kód p&lnění", chosen.cKodPln, types::Code(2)),
+        field("Kód p&lnění", chosen.cKodPln, types::Code(2)).visibleIf(isInvoice),
     };
-    if (!Dialog(oApp, "Import faktur z XML").run(content))
+    Dialog dialog(oApp, isInvoice() ? "Import faktur z XML" : "Import vydaných zálohových faktur z XML");
+    dialog.onOk = [&] { return refuseEmptyKind(chosen.cDruh); };
+    if (!dialog.run(content))
         return std::nullopt;
     return chosen;
 }
@@ -79,16 +85,23 @@ bool frmPoh1::mayImport() const
 
 std::optional<FileImporter> frmPoh1::chooseImportOptions(bool fromEshop)
 {
-    const QString lastKind = m_newInvoices.lastKind();
-    InvoiceImportOptions proposed{.cDruh = lastKind.isEmpty() ? header[Poh1::druh] : lastKind,
-                                  .cSklad = header[Poh1::sklad],
-                                  .fromReceivables = invoice.cVolanoZ == OpenedFrom::Receivables,
-                                  .fromEshop = fromEshop};
-    const std::optional<InvoiceImportOptions> chosen = Xml_poh1(oApp, proposed);
+    // The choices of the last import stand; the kind is the last used one where they have none.
+    InvoiceImportOptions proposed =
+        m_importOptions ? *m_importOptions : InvoiceImportOptions{.cSklad = header[Poh1::sklad]};
+    if (proposed.cDruh.isEmpty()) {
+        const QString lastKind = m_newInvoices.lastKind();
+        proposed.cDruh = lastKind.isEmpty() ? header[Poh1::druh] : lastKind;
+    }
+    proposed.fromReceivables = invoice.cVolanoZ == OpenedFrom::Receivables;
+    proposed.fromEshop = fromEshop;
+    const std::optional<InvoiceImportOptions> chosen = Xml_poh1(oApp, invoice.profile, proposed);
     if (!chosen)
         return std::nullopt;
-    return [this, options = *chosen](const ReceivedDocument& read, const QString& sourceName) {
-        return importIssuedInvoice(company, read, options, sourceName);
+    m_importOptions = std::make_shared<const InvoiceImportOptions>(*chosen);
+    const bool isInvoice = &invoice.profile == &issuedInvoiceProfile();
+    return [this, isInvoice, options = *chosen](const ReceivedDocument& read, const QString& sourceName) {
+        return isInvoice ? importIssuedInvoice(company, read, options, sourceName)
+                         : importIssuedAdvance(company, read, options, sourceName);
     };
 }
 
@@ -96,10 +109,13 @@ void frmPoh1::xmltofakt()
 {
     requireEditRight();
     XmlImportWindows windows(oApp, [&] { return chooseImportOptions(false); });
-    const Ids added = importInvoiceFilesShown(oApp, company, issuedInvoicesImport(), windows);
+    const bool isInvoice = &invoice.profile == &issuedInvoiceProfile();
+    const ImportRun run =
+        importInvoiceFilesShown(oApp, company, isInvoice ? issuedInvoicesImport() : issuedAdvancesImport(), windows);
     reload();
-    if (!added.empty())
-        goTo(idColumn == added.back());
+    // The window shows the document of the last file where that file was imported; else it stays where it was.
+    if (!run.files.empty() && run.files.back().imported)
+        goTo(idColumn == run.added.back());
 }
 
 void frmPoh1::import_eshop_b2b()
@@ -143,7 +159,12 @@ void frmPoh1::importr()
         const QString folder = chooseFolder(oApp, "Zadejte adresář s dávkou vydaných faktur.", start);
         if (folder.isEmpty())
             return;
-        imported = importKotanBatch(company, folder);
+        std::optional<frmteplo> waiting;
+        imported = importKotanBatch(company, folder, [&](const QString& text) {
+            if (!waiting)
+                waiting.emplace(oApp, "Import faktur z jiných systémů");
+            waiting->ZapisAkci(text);
+        });
     } else {
         const QString file = chooseFile(oApp, "Vyberte tabulku dokladů", "DBF (*.dbf *.DBF)", start);
         if (file.isEmpty())

@@ -55,6 +55,8 @@ private:
     {
         TradeDocument& document = m_read.document;
         bool isCredit = false;
+        // An invoice of a pack that names no way of payment is paid on delivery.
+        document.payment.form = "Dobírka";
         for (const XmlElement& element : header.children) {
             const QString& name = element.name;
             if (name == "invoiceType")

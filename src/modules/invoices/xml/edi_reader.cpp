@@ -53,7 +53,8 @@ public:
         document.exchange.rate = 0; // the layout carries no rate
         for (qsizetype i = 0; i < std::ssize(document.lines) && !document.isForeign; ++i)
             m_read.lineExtras[i].homeAmount = document.lines[i].amount;
-        if (m_read.documentType != "380")
+        // Only a type that the file gives can be the wrong one.
+        if (!m_read.documentType.isEmpty() && m_read.documentType != "380")
             m_read.warnings << "Typ dokumentu neodpovídá stanovenému formátu.";
         if (m_wrongCount)
             m_read.warnings << "Počet řádků neodpovídá sumáři.";
@@ -87,9 +88,9 @@ private:
             else if (name == "referencies")
                 readReferences(element);
             else if (name == "buyer")
-                readParty(element, document.customer);
+                readParty(element, document.customer, document.recipient.name);
             else if (name == "supplier")
-                readParty(element, document.supplier);
+                readParty(element, document.supplier, m_read.suppliersPlace);
         });
     }
 
@@ -116,7 +117,8 @@ private:
         });
     }
 
-    void readParty(const XmlElement& element, TradeDocument::Party& party)
+    /// `place`: where the party's place of delivery goes.
+    void readParty(const XmlElement& element, TradeDocument::Party& party, QString& place)
     {
         TradeDocument& document = m_read.document;
         walk(element, [&](const XmlElement& field) {
@@ -134,7 +136,7 @@ private:
             else if (name == "postcode")
                 party.address.postalCode = field.text;
             else if (name == "place_of_delivery_name")
-                document.recipient.name = field.text;
+                place = field.text;
             else if (name == "variable_symbol" && !field.text.isEmpty())
                 document.payment.variableSymbol = field.text;
             else if (name == "constant_symbol")

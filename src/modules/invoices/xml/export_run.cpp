@@ -20,18 +20,31 @@ QString baseName(const QString& number)
     return "INVOIC" + dej_correct_filename(number.trimmed());
 }
 
+/// How the earlier export of advance invoices ends apart: it keeps no last exported number, and its closing message
+/// has a title of its own.
+enum class Road { Current, Earlier };
+
 class ExportRun {
 public:
-    ExportRun(Company& company, const ExportedRegister& source, XmlExportDialogs& dialogs, XmlExportChoice choice)
-        : m_company(company), m_source(source), m_dialogs(dialogs), m_choice(choice)
+    ExportRun(Company& company, const ExportedRegister& source, XmlExportDialogs& dialogs, XmlExportChoice choice,
+              Road road)
+        : m_company(company), m_source(source), m_dialogs(dialogs), m_choice(choice), m_road(road)
     {}
+
+    /// The document on show decides, in a batch too, before anything is asked. The information is titled with the
+    /// window's caption.
+    bool isRefusedFor(const std::optional<Record>& current) const
+    {
+        if (!isIsdoc() || !current || !m_source.isOfRowlessType(*current))
+            return false;
+        m_company.oMsg.Info("ISDOC formát nepodporuje fakturu bez řádků. V exportu do XML tvaru nelze pokračovat!");
+        return true;
+    }
 
     void exportOne(const std::optional<Record>& header)
     {
         if (!header)
             return reportNothingChosen();
-        if (isIsdoc() && m_source.isOfRowlessType(*header))
-            throw Refusal("ISDOC formát nepodporuje fakturu bez řádků. V exportu do XML tvaru nelze pokračovat!");
         const QString name = fileName((*header)[field::doklad]);
         const QString path = m_dialogs.chooseFile(hasFolder() ? QDir(m_folder).filePath(name) : name);
         if (path.isEmpty())
@@ -86,7 +99,7 @@ private:
             m_company.oMsg.Vystraha("Nebyla vybrána žádná faktura nebo nemá ani jeden řádek. Není co exportovat.",
                                     title);
         else if (!m_choice.lVytvoritZIP || pack())
-            m_company.oMsg.Info("Export dokončen.", title);
+            m_company.oMsg.Info("Export dokončen.", m_road == Road::Earlier ? "Export" : title);
     }
 
     void exportIntoFolder(const Record& header)
@@ -130,7 +143,7 @@ private:
 
     void rememberLastNumber()
     {
-        if (m_numbers.isEmpty())
+        if (m_numbers.isEmpty() || m_road == Road::Earlier)
             return;
         m_company.oFConfig.set(m_source.lastExported, m_numbers.last());
         m_company.oFConfig.UlozHodnotu(m_source.lastExported.info());
@@ -141,10 +154,16 @@ private:
         const QString upTo = m_numbers.size() > 1 ? '-' + dej_correct_filename(m_numbers.last()) : QString();
         QStringList paths = m_files;
         paths.removeDuplicates(); // two documents with one number share a file
-        try {
-            std::vector<ZipEntry> entries;
-            for (const QString& path : paths)
+        std::vector<ZipEntry> entries;
+        for (const QString& path : paths) {
+            try {
                 entries.push_back({QFileInfo(path).fileName(), readFile(path)});
+            } catch (const Error&) {
+                m_company.oMsg.FatalChyba("Chyba č. A1011> Nemohu překopírovat soubor " + path, title);
+                return false;
+            }
+        }
+        try {
             writeFile(QDir(m_folder).filePath(baseName(m_numbers.first()) + upTo + ".ZIP"), packZip(entries));
             return true;
         } catch (const Error& error) {
@@ -157,6 +176,7 @@ private:
     const ExportedRegister& m_source;
     XmlExportDialogs& m_dialogs;
     const XmlExportChoice m_choice;
+    const Road m_road;
     IsdocSigner m_signer{m_company, [this] { return m_dialogs.Xml_podpis(); }};
     QString m_folder = m_company[m_source.folder].trimmed();
     QStringList m_numbers;
@@ -190,9 +210,12 @@ std::optional<XmlExportChoice> earlierChoice(EarlierXmlChoice& windows)
 }
 
 QStringList exportWith(Company& company, const ExportedRegister& source, const ExportScope& scope,
-                       XmlExportDialogs& dialogs, const XmlExportChoice& choice, const Progress& progress)
+                       XmlExportDialogs& dialogs, const XmlExportChoice& choice, const Progress& progress,
+                       Road road = Road::Current)
 {
-    ExportRun run(company, source, dialogs, choice);
+    ExportRun run(company, source, dialogs, choice, road);
+    if (run.isRefusedFor(scope.current))
+        return {};
     if (scope.onDetailPage || company[source.oneByOne])
         run.exportOne(scope.current);
     else
@@ -239,7 +262,7 @@ QStringList vytvorxml_puv4(Company& company, const ExportScope& scope, XmlExport
     const auto choice = earlierChoice(windows);
     if (!choice)
         return {};
-    return exportWith(company, issuedAdvancesExport(), scope, dialogs, *choice, progress);
+    return exportWith(company, issuedAdvancesExport(), scope, dialogs, *choice, progress, Road::Earlier);
 }
 
 } // namespace kolt

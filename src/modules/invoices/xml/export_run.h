@@ -29,7 +29,7 @@ public:
     virtual QString chooseFolder(const QString& text, const QString& caption) = 0;
     /// The save-file dialog, which itself confirms the replacement of a file.
     virtual QString chooseFile(const QString& proposedPath) = 0;
-    /// The selection window: which of the offered documents to export, in their order.
+    /// The selection window: which of the offered documents to export, in their order; none when all are unmarked.
     virtual std::optional<Ids> dlg_XmlExp(const Query& offered) = 0;
     /// The envelope dialog, shown for each EDI file.
     virtual std::optional<EdiEnvelope> Dlg_EDI(const EdiEnvelope& proposed) = 0;
@@ -60,7 +60,7 @@ struct ExportScope {
 };
 
 /// Exports the current document, or a batch chosen from the list, one file each. Returns the paths of the files.
-/// Throws Refusal when the current document cannot be written in the chosen format.
+/// Nothing is exported when the current document cannot be written in the chosen format.
 QStringList vytvorxml(Company& company, const ExportedRegister& source, const ExportScope& scope,
                       XmlExportDialogs& dialogs, const Progress& progress = {});
 
@@ -74,7 +74,7 @@ public:
 };
 
 /// The earlier export of advance invoices: chosen in two windows, then written as the export above writes them,
-/// without a restriction to the new numbers and without a ZIP file.
+/// without a restriction to the new numbers and without a ZIP file; it leaves the last exported number as it was.
 QStringList vytvorxml_puv4(Company& company, const ExportScope& scope, XmlExportDialogs& dialogs,
                            EarlierXmlChoice& windows, const Progress& progress = {});
 

@@ -6,6 +6,7 @@
 #include "company/keys/exchange.h"
 #include "platform/files.h"
 #include "platform/zip.h"
+#include "schema/advances.h"
 #include "schema/invoices.h"
 #include "schema/payables.h"
 #include "store/database.h"
@@ -21,7 +22,7 @@ const QString readingTitle = "Načtení XML souboru";
 /// What a run of one format reads.
 struct FormatOfRun {
     QString extension;
-    bool skipsForeignFiles;
+    QString foreignFiles;
 };
 
 /// The files of a folder that the import takes.
@@ -31,7 +32,7 @@ QStringList filesIn(const QString& folder, const FormatOfRun& format)
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
         if (QFileInfo(name).suffix().compare(format.extension, Qt::CaseInsensitive) == 0 &&
-            !(format.skipsForeignFiles && name.startsWith("MRVFAZ", Qt::CaseInsensitive)))
+            !(!format.foreignFiles.isEmpty() && name.startsWith(format.foreignFiles, Qt::CaseInsensitive)))
             files << dir.filePath(name);
     }
     return files;
@@ -217,9 +218,15 @@ const ImportedRegister& issuedInvoicesImport()
     return target;
 }
 
+const ImportedRegister& issuedAdvancesImport()
+{
+    static const ImportedRegister target{Poh3::table(), cVrkPoh3Imp, cVrkPoh3ImpZ, lVrkPoh3ImpJeden, true, "MRVFAK", 2};
+    return target;
+}
+
 const ImportedRegister& receivedAdvancesImport()
 {
-    static const ImportedRegister target{Zav3::table(), cVrkZav3Imp, cVrkZav3ImpZ, lVrkZav3ImpJeden, false, false, 2};
+    static const ImportedRegister target{Zav3::table(), cVrkZav3Imp, cVrkZav3ImpZ, lVrkZav3ImpJeden, false, "", 2};
     return target;
 }
 
@@ -232,7 +239,7 @@ ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, X
     if (!chosen)
         return run;
     const bool isIsdoc = *chosen == ImportFormat::Isdoc;
-    const FormatOfRun format{isIsdoc ? "ISDOC" : "XML", target.skipsForeignFiles};
+    const FormatOfRun format{isIsdoc ? "ISDOC" : "XML", target.foreignFiles};
     const QStringList files = listFiles(company, target, format, dialogs);
     const std::optional<FileImporter> importer = dialogs.options();
     if (!importer)

@@ -40,12 +40,13 @@ struct ImportedRegister {
     Setting<bool> oneFile;    ///< the user always chooses one file
     /// The files go into the archive under the time of the run; else under their own names.
     bool stampsArchive = true;
-    /// Files whose names begin with "MRVFAZ", which another program keeps in the folder, are left alone.
-    bool skipsForeignFiles = true;
+    /// Files whose names begin with it, which another program keeps in the folder, are left alone; none when empty.
+    QString foreignFiles = "MRVFAZ";
     int formats = 3; ///< how many formats it reads, in their order
 };
 
 const ImportedRegister& issuedInvoicesImport();
+const ImportedRegister& issuedAdvancesImport();
 const ImportedRegister& receivedAdvancesImport();
 
 /// What one file of a run came to.

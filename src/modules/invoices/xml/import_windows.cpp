@@ -4,6 +4,7 @@
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/file_choice.h"
 #include "app/dialogs/frmteplo.h"
+#include "base/error.h"
 #include "company/company.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,15 @@ bool XmlImportWindows::replaceArchived(const QString& path)
                              "XML Import");
 }
 
-Ids importInvoiceFilesShown(Aplikace& oApp, Company& company, const ImportedRegister& target, XmlImportWindows& windows)
+bool refuseEmptyKind(const QString& kind)
+{
+    if (kind.trimmed().isEmpty())
+        throw Refusal("Druh dokladu nemůže být prázdný!", "Načtení XML souboru");
+    return true;
+}
+
+ImportRun importInvoiceFilesShown(Aplikace& oApp, Company& company, const ImportedRegister& target,
+                                  XmlImportWindows& windows)
 {
     // The schemas lie beside the program, where an office may add those that may not be shipped with it.
     const QString schemata = QDir(QCoreApplication::applicationDirPath()).filePath("schemata");
@@ -57,11 +66,19 @@ Ids importInvoiceFilesShown(Aplikace& oApp, Company& company, const ImportedRegi
     const ImportRun run = importInvoiceFiles(company, target, windows, schemata, progress);
     waiting.reset();
     if (!run.started)
-        return {};
+        return run;
     const QString log = run.log();
     company.oZurnal.udalost("Import faktur z XML:\n" + log);
-    oApp.oMsg.Info("Hotovo, import souborů byl dokončen.\n\n" + run.summary(), "Načtení XML souboru");
-    return run.added;
+    if (!company[target.oneFile] || run.files.size() != 1) {
+        oApp.oMsg.Info("Hotovo, import souborů byl dokončen.\n\n" + run.summary(), "Načtení XML souboru");
+        return run;
+    }
+    const ImportedFile& file = run.files.front();
+    if (!file.imported)
+        oApp.oMsg.Vystraha(file.name + ": " + file.reasons.join('\n'), "Načtení XML souboru");
+    else if (!file.reasons.isEmpty())
+        oApp.oMsg.Info(file.reasons.join('\n'), "Převod XML do tvaru faktury");
+    return run;
 }
 
 } // namespace kolt

@@ -25,9 +25,12 @@ private:
     ImportFormat m_format = ImportFormat::Isdoc;
 };
 
-/// Imports the files from a register's window: tells what became of each, and keeps it in the journal of events.
-/// Returns the documents appended.
-Ids importInvoiceFilesShown(Aplikace& oApp, Company& company, const ImportedRegister& target,
-                            XmlImportWindows& windows);
+/// The options windows take no run without the kind of its documents, which every file would lack.
+bool refuseEmptyKind(const QString& kind);
+
+/// Imports the files from a register's window: tells what became of each, and keeps it in the journal of events. The
+/// one file that the user chose is told of only where it was refused or has a note.
+ImportRun importInvoiceFilesShown(Aplikace& oApp, Company& company, const ImportedRegister& target,
+                                  XmlImportWindows& windows);
 
 } // namespace kolt

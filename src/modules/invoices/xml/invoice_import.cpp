@@ -2,8 +2,10 @@
 
 #include "base/error.h"
 #include "books/currency.h"
+#include "books/fields.h"
 #include "books/invoice/checks.h"
 #include "books/invoice/new_invoice.h"
+#include "books/invoice/profile.h"
 #include "books/invoice/storing.h"
 #include "books/numbering/numbering.h"
 #include "books/transfer/import.h"
@@ -13,6 +15,7 @@
 #include "books/vat/vat_slots.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
+#include "company/keys/defaults.h"
 #include "company/keys/exchange.h"
 #include "company/keys/vat.h"
 #include "schema/advances.h"
@@ -48,13 +51,55 @@ QString firstOf(const QString& chosen, const QString& otherwise)
     return chosen.isEmpty() ? otherwise : chosen;
 }
 
+/// The price group of a new partner, as the settings give it to one typed in the partners' register.
+QString newPartnersPriceGroup(Company& company)
+{
+    return QString::number(company[nvrkcs_default] - 1);
+}
+
+/// Makes a document of a register of issued documents of what a file gives: an issued invoice, or an issued advance
+/// invoice, which takes less of it.
 class InvoiceMapper {
 public:
-    InvoiceMapper(Company& company, const ReceivedDocument& read, const InvoiceImportOptions& options)
-        : m_company(company), m_read(read), m_document(read.document), m_options(options)
+    InvoiceMapper(Company& company, const ReceivedDocument& read, const InvoiceImportOptions& options,
+                  const InvoiceProfile& profile)
+        : m_company(company), m_read(read), m_document(read.document), m_options(options), m_profile(profile),
+          m_isAdvance(&profile == &issuedAdvanceProfile())
     {}
 
     Record header(const QString& sourceName) const
+    {
+        return m_isAdvance ? advanceHeader(sourceName) : invoiceHeader(sourceName);
+    }
+
+    /// An advance invoice takes no block of extensions, no day of supply, no deducted advances, and its customer only
+    /// by his number and name; the import adds one that the partners lack.
+    Record advanceHeader(const QString& sourceName) const
+    {
+        const TradeDocument& document = m_document;
+        const Date today = m_company.workingDate();
+        Record header = newInvoice(m_company, m_profile, document.customer.ico, m_options.cDruh, today);
+        header.set(Poh3::typfa, m_options.fromReceivables ? TypZalohy::Cenikova : TypZalohy::Skladova);
+        header.set(Poh3::datum, today).set(Poh3::vystavena, document.issued.isEmpty() ? today : document.issued);
+        if (!m_options.cEx.isEmpty())
+            header.set(Poh3::ex, m_options.cEx);
+        header.set(Poh3::stred, m_options.cStred).set(Poh3::censkup, "1");
+        header.set(Poh3::predmet, document.lines.empty() ? QString() : document.lines.front().name.left(40));
+        header.set(Poh3::sklad, firstOf(document.warehouse, m_options.cSklad));
+        header.set(Poh3::prirazkapr, document.surchargePercent);
+        if (!m_options.lPrecisluj)
+            header.set(Poh3::doklad, document.number);
+        takeTerms(header);
+        header.set(Poh3::cisobjed, document.order.number).set(Poh3::objednavka, document.customersOrder);
+        header.set(Poh3::dodlist, firstOf(m_read.lastDeliveryNote, document.deliveryNote.number));
+        header.set(Poh3::icoodb, document.customer.ico).set(Poh3::nazodb, document.customer.name);
+        takeRecipient(header);
+        takeCurrency(header);
+        header.set(Poh3::poznamka, noteOf(sourceName));
+        return header;
+    }
+
+    Record invoiceHeader(const QString& sourceName) const
     {
         const TradeDocument& document = m_document;
         const ReceivedDocument::Extension& extension = m_read.extension;
@@ -91,10 +136,10 @@ public:
     Records rows(const Record& header) const
     {
         Records rows;
-        const bool exemptZero = zeroIsExempt(m_company, header[Poh1::ex]);
+        const bool exemptZero = !m_isAdvance && zeroIsExempt(m_company, header[Poh1::ex]);
         for (qsizetype i = 0; i < std::ssize(m_document.lines); ++i) {
             const Line& line = m_document.lines[i];
-            Record row(Poh1r::table());
+            Record row(m_profile.rows);
             // Each row has an id of its own within the package, which the import replaces.
             row.set(idColumn, i + 1).set(Poh1r::id_hlava, header.id()).set(Poh1r::pc, int(i + 1));
             row.set(Poh1r::typ, TypKarty::Text).set(Poh1r::material, line.code).set(Poh1r::nazev, line.name);
@@ -117,12 +162,15 @@ public:
                 row.set(Poh1r::kcs, net(line.amount, 2)).set(Poh1r::cenarad, net(line.amount, 2));
                 row.set(Poh1r::kcrad, net(home, 2)).set(Poh1r::kcraduct, net(home, 2));
             }
-            row.set(Poh1r::predapo, line.reverseChargeCode).set(Poh1r::stredisko, header[Poh1::stred]);
             row.set(Poh1r::sarze, line.batch).set(Poh1r::sn, line.serialNumber).set(Poh1r::expirace, line.expiry);
-            row.set(Poh1r::objednavka, line.order.number).set(Poh1r::objodber, line.customersOrder);
-            if (!m_options.lBezCisVyd)
-                row.set(Poh1r::vydejka, line.issueNote.number);
-            takeCard(row);
+            row.set(Poh1r::objednavka, line.order.number);
+            if (!m_isAdvance) {
+                row.set(Poh1r::predapo, line.reverseChargeCode).set(Poh1r::stredisko, header[Poh1::stred]);
+                row.set(Poh1r::objodber, line.customersOrder);
+                if (!m_options.lBezCisVyd)
+                    row.set(Poh1r::vydejka, line.issueNote.number);
+                takeCard(row);
+            }
             rows.push_back(std::move(row));
         }
         return rows;
@@ -135,9 +183,9 @@ public:
     {
         VatCode code = line.vat;
         if (extra.rateClass) {
-            const VatRates rates = ratesOf(m_company, header, header[Poh1::uskut]);
+            const VatRates rates = ratesOf(m_company, header, header[m_profile.rateDate]);
             code = *extra.rateClass == Slot::Zero ? VatCode(Decimal()) : VatCode(rates[*extra.rateClass]);
-            exemptZero = QStringList{"MT", "D8"}.contains(header[Poh1::ex]);
+            exemptZero = !m_isAdvance && QStringList{"MT", "D8"}.contains(header[Poh1::ex]);
             return exemptZero && *extra.rateClass == Slot::Zero ? VatCode::exempt() : code;
         }
         return exemptZero && code.rate().isZero() && !code.isExempt() && !line.amount.isZero() ? VatCode::exempt()
@@ -193,7 +241,7 @@ public:
     std::optional<Record> partner() const
     {
         const TradeDocument::Party& customer = m_document.customer;
-        if (customer.ico.isEmpty())
+        if (customer.ico.isEmpty() || m_isAdvance)
             return std::nullopt;
         Record card(Cisico::table());
         card.set(Cisico::ico, customer.ico).set(Cisico::nazev, customer.name).set(Cisico::ulice, customer.address.line);
@@ -218,6 +266,7 @@ private:
         if (!payment.due.isEmpty())
             header.set(Poh1::splatnost, payment.due);
         QString variable = payment.variableSymbol.isEmpty() ? m_document.number : payment.variableSymbol;
+        // "***" stands for the document's own number, which its payment names.
         header.set(Poh1::variabil, variable == "***" ? header[Poh1::doklad] : variable);
     }
 
@@ -236,16 +285,21 @@ private:
         if (const auto card = m_company.db.first(Cisico::ico == customer.ico); card && !customer.ico.isEmpty())
             header.set(Poh1::platcedph, (*card)[Cisico::platcedph]).set(Poh1::censkup, (*card)[Cisico::censkup]);
         else
-            header.set(Poh1::platcedph, !customer.dic.isEmpty());
-        const TradeDocument::Party& recipient = m_document.recipient;
-        header.set(Poh1::prijemce, recipient.name).set(Poh1::prijemce2, recipient.address.street);
-        header.set(Poh1::prijemce3,
-                   QStringList{recipient.address.postalCode, recipient.address.town}.join(' ').trimmed());
+            header.set(Poh1::platcedph, !customer.dic.isEmpty()).set(Poh1::censkup, newPartnersPriceGroup(m_company));
+        takeRecipient(header);
         if (QStringList{"EU", "EQ", "ES"}.contains(header[Poh1::ex]))
             header.set(Poh1::kodsazeu, customer.countryCode);
     }
 
-    /// A foreign invoice without its rate takes that of the rate list on the day of supply; one that the list lacks
+    void takeRecipient(Record& header) const
+    {
+        const TradeDocument::Party& recipient = m_document.recipient;
+        header.set(Poh1::prijemce, recipient.name).set(Poh1::prijemce2, recipient.address.street);
+        header.set(Poh1::prijemce3,
+                   QStringList{recipient.address.postalCode, recipient.address.town}.join(' ').trimmed());
+    }
+
+    /// A foreign invoice without its rate takes that of the rate list on the day of its VAT; one that the list lacks
     /// too is refused rather than stored at nought.
     void takeCurrency(Record& header) const
     {
@@ -255,11 +309,12 @@ private:
         if (!m_document.isForeign)
             return void(header.set(Poh1::kurz, 1));
         Decimal rate = m_document.exchange.rate / m_document.exchange.units;
+        const Date day = header[m_profile.rateDate];
         if (rate.isZero())
-            rate = AppKody::dejkurz(m_company, currency, header[Poh1::uskut]);
+            rate = AppKody::dejkurz(m_company, currency, day);
         if (rate.isZero())
             throw Refusal(QString("Soubor neuvádí kurz měny %1 a kurzovní lístek jej ke dni %2 nemá.")
-                              .arg(currency, header[Poh1::uskut].toCzech()),
+                              .arg(currency, day.toCzech()),
                           conversionTitle);
         header.set(Poh1::kurz, rate);
     }
@@ -319,36 +374,106 @@ private:
     const ReceivedDocument& m_read;
     const TradeDocument& m_document;
     const InvoiceImportOptions& m_options;
+    const InvoiceProfile& m_profile;
+    bool m_isAdvance;
 };
 
+/// The rounding of the file's amount to pay, as a row at the zero rate, whose base takes it beside its own amounts.
+Record roundingRow(const InvoiceProfile& profile, const ReceivedDocument& read, const Record& header,
+                   qsizetype position)
+{
+    const bool foreign = read.document.isForeign;
+    const Decimal rounding = (foreign ? read.foreign : read.home).rounding;
+    Decimal home = read.home.rounding;
+    if (foreign && home.isZero())
+        home = (rounding * header[field::kurz]).rounded(2);
+    Record row(profile.rows);
+    row.set(idColumn, position).set(field::id_hlava, header.id()).set(Poh1r::pc, int(position));
+    row.set(Poh1r::typ, TypKarty::Text).set(Poh1r::nazev, "Zaokrouhlení").set(Poh1r::pocet, 1);
+    row.set(Poh1r::cena, rounding).set(Poh1r::cenapjs, rounding).set(Poh1r::kcs, rounding);
+    row.set(Poh1r::cenarad, rounding).set(Poh1r::kcrad, home).set(Poh1r::kcraduct, home);
+    row.set(Poh1r::dan, VatCode(Decimal()).toString()).set(Poh1r::stredisko, header[field::stred]);
+    return row;
+}
+
 /// The amount to pay that the rows give must be the file's: an invoice is never stored with totals of its own
-/// making that the sender did not bill.
-QStringList refusedTotals(Company& company, const ReceivedDocument& read, Record header, Records rows)
+/// making that the sender did not bill. A file that rounds its amount to pay where the company's settings would not
+/// keeps its rounding as a row of its own.
+QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,
+                          const Record& header, Records& rows)
 {
     if (!read.advancesTotal.isZero())
         return {QString("Soubor odečítá zálohy %1 bez jejich rozpisu podle sazeb DPH. Takovou fakturu pořiďte "
                         "prosím ručně.")
                     .arg(read.advancesTotal.toString(2))};
-    Records none;
-    const InvoiceDocument document{company, issuedInvoiceProfile(), header, rows, none, none, none, none};
-    // Rows at rates that the day does not know would fall into the zero rate and miss the file's sums.
-    if (QStringList unknown = refusedRowRates(document, admittedRates(document)); !unknown.isEmpty())
-        return unknown;
+    {
+        Record checked = header;
+        Records checkedRows = rows;
+        Records none;
+        const InvoiceDocument document{company, profile, checked, checkedRows, none, none, none, none};
+        // Rows at rates that the day does not know would fall into the zero rate and miss the file's sums.
+        if (QStringList unknown = refusedRowRates(document, admittedRates(document)); !unknown.isEmpty())
+            return unknown;
+    }
     if (!read.hasTotals)
         return {};
-    totalInvoice(document);
     const bool foreign = read.document.isForeign;
-    const Decimal computed = header[foreign ? inDocumentCurrency.total : inHomeCurrency.total];
-    const Decimal billed = (foreign ? read.foreign : read.home).payable;
+    const BreakdownFields& fields = foreign ? inDocumentCurrency : inHomeCurrency;
+    const ReceivedDocument::Sums& sums = foreign ? read.foreign : read.home;
+    // The amount to pay and its rounding that the rows give, as the company rounds its invoices.
+    const auto totalOf = [&](const Records& candidate) {
+        Record summed = header;
+        Records summedRows = candidate;
+        Records none;
+        totalInvoice({company, profile, summed, summedRows, none, none, none, none});
+        return std::pair(summed[fields.total], summed[fields.rounding]);
+    };
+    const auto [computed, rounding] = totalOf(rows);
+    const Decimal billed = sums.payable;
     if (computed == billed)
         return {};
-    const QString currency = header[Poh1::mena];
+    const QString currency = header[field::mena];
+    if (!sums.rounding.isZero() && computed - rounding + sums.rounding == billed) {
+        Records rounded = rows;
+        rounded.push_back(roundingRow(profile, read, header, std::ssize(rows) + 1));
+        if (totalOf(rounded).first == billed) {
+            rows = std::move(rounded);
+            return {};
+        }
+        return {QString("Soubor zaokrouhluje částku k úhradě o %1 %3, nastavení firmy o %2 %3. Takovou fakturu "
+                        "pořiďte prosím ručně, nebo upravte zaokrouhlení faktur v nastavení.")
+                    .arg(sums.rounding.toCzech(2), rounding.toCzech(2), currency)};
+    }
     return {QString("Řádky faktury dávají k úhradě %1 %3, soubor však uvádí %2 %3.")
-                .arg(computed.toString(), billed.toString(), currency)};
+                .arg(computed.toCzech(2), billed.toCzech(2), currency)};
 }
 
-void appendIssuedInvoice(Company& company, const ReceivedDocument& read, const InvoiceImportOptions& options,
-                         const QString& sourceName, ImportedDocument& result);
+void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,
+                          const InvoiceImportOptions& options, const QString& sourceName, ImportedDocument& result);
+
+AppendedInvoice appendOutsideDocument(Company& company, const InvoiceProfile& profile, const Record& header,
+                                      const Records& rows, const std::optional<Record>& customer,
+                                      const Records& deductions)
+{
+    const Transfer transfer = profile.transfer();
+    Package package;
+    package.add(header);
+    package[profile.rows] = rows;
+    for (const PackageTable& table : transfer.rows)
+        package[*table.table];
+    if (profile.deductions)
+        package[*profile.deductions] = deductions;
+    if (customer)
+        package.add(*customer);
+    ImportOptions choices = importOptions(company, transfer);
+    // The register's own documents always stay, and one of the same number keeps the new one out. The document
+    // comes without payments, whatever the register's settings say of pairing them.
+    choices.prihr_mazat = false;
+    choices.prihr_ponechat = true;
+    choices.Prihr_Neparuj = true;
+    const ImportResult imported = importPackage(company, transfer, std::move(package), choices);
+    return {imported.added, imported.warnings};
+}
 
 /// Completes the customer's card from the file: a new one with what the file tells of him, and his contact; one that
 /// the register had only where the settings let a file overwrite his address and contacts, and only with what the
@@ -369,8 +494,8 @@ void completeCustomer(Company& company, const TradeDocument::Party& party, bool 
     take(*partner, Cisico::dic, party.dic);
     take(*partner, Cisico::email, party.email);
     take(*partner, Cisico::telefon, party.address.phone);
-    if (isNew && fromEshop)
-        partner->set(Cisico::eshop, true);
+    if (isNew)
+        partner->set(Cisico::censkup, newPartnersPriceGroup(company)).set(Cisico::eshop, fromEshop);
     company.db.update(*partner);
 
     if (party.name2.isEmpty() && party.address.phone.isEmpty() && party.email.isEmpty())
@@ -391,68 +516,76 @@ void completeCustomer(Company& company, const TradeDocument::Party& party, bool 
 AppendedInvoice appendOutsideInvoice(Company& company, const Record& header, const Records& rows,
                                      const std::optional<Record>& customer, const Records& deductions)
 {
-    const Transfer transfer = transfers::issuedInvoices();
-    Package package;
-    package.add(header);
-    package[Poh1r::table()] = rows;
-    for (const PackageTable& table : transfer.rows)
-        package[*table.table];
-    package[Poh1dz::table()] = deductions;
-    if (customer)
-        package.add(*customer);
-    ImportOptions choices = importOptions(company, transfer);
-    // The register's own invoices always stay, and one of the same number keeps the new one out.
-    choices.prihr_mazat = false;
-    choices.prihr_ponechat = true;
-    choices.Prihr_Neparuj = true;
-    const ImportResult imported = importPackage(company, transfer, std::move(package), choices);
-    return {imported.added, imported.warnings};
+    return appendOutsideDocument(company, issuedInvoiceProfile(), header, rows, customer, deductions);
 }
 
-ImportedDocument importIssuedInvoice(Company& company, const ReceivedDocument& read,
-                                     const InvoiceImportOptions& options, const QString& sourceName)
+namespace {
+
+/// `types`: the ISDOC document types of the register; a file of another type is taken with a notice. An EDI file
+/// has told of its type in its reading.
+ImportedDocument importIssuedDocument(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,
+                                      const InvoiceImportOptions& options, const QString& sourceName,
+                                      const QStringList& types)
 {
     ImportedDocument result;
     result.notes = read.warnings;
-    if (read.version != "EDI" && !QStringList{"", "1", "2"}.contains(read.documentType))
+    if (read.version != "EDI" && !read.documentType.isEmpty() && !types.contains(read.documentType))
         result.notes << "Typ dokumentu neodpovídá stanovenému formátu.";
     try {
-        appendIssuedInvoice(company, read, options, sourceName, result);
+        appendIssuedDocument(company, profile, read, options, sourceName, result);
     } catch (const Refusal& refusal) {
         result.refused << refusal.text();
     }
     return result;
 }
 
+} // namespace
+
+ImportedDocument importIssuedInvoice(Company& company, const ReceivedDocument& read,
+                                     const InvoiceImportOptions& options, const QString& sourceName)
+{
+    return importIssuedDocument(company, issuedInvoiceProfile(), read, options, sourceName, {"1", "2"});
+}
+
+ImportedDocument importIssuedAdvance(Company& company, const ReceivedDocument& read,
+                                     const InvoiceImportOptions& options, const QString& sourceName)
+{
+    // Any invoice may become an advance invoice; the types of advances are 4 to 6.
+    return importIssuedDocument(company, issuedAdvanceProfile(), read, options, sourceName, {"4", "5", "6"});
+}
+
 namespace {
 
-void appendIssuedInvoice(Company& company, const ReceivedDocument& read, const InvoiceImportOptions& options,
-                         const QString& sourceName, ImportedDocument& result)
+void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,
+                          const InvoiceImportOptions& options, const QString& sourceName, ImportedDocument& result)
 {
-    const Transfer transfer = transfers::issuedInvoices();
     Transaction transaction(company.db);
-    const InvoiceMapper mapper(company, read, options);
+    const InvoiceMapper mapper(company, read, options, profile);
     Record header = mapper.header(sourceName);
     if (options.lPrecisluj)
-        header.set(Poh1::doklad, AppKody::DejDoklad(company, header, Numbering::Final));
-    if (header[Poh1::doklad].isEmpty()) {
+        header.set(field::doklad, AppKody::DejDoklad(company, header, Numbering::Final));
+    if (header[field::doklad].isEmpty()) {
         result.refused << "Prázdné číslo dokladu. Doklad nebude přihrán.";
         return;
     }
     Records rows = mapper.rows(header);
-    result.refused = refusedTotals(company, read, header, rows);
+    result.refused = refusedTotals(company, profile, read, header, rows);
     if (!result.refused.isEmpty())
         return;
 
+    // An advance invoice deducts nothing, and its customer is added by the number and the name alone.
+    const bool isInvoice = &profile == &issuedInvoiceProfile();
     const QString customer = header[Poh1::icoodb];
     const bool isNewCustomer = !customer.isEmpty() && !company.db.exists(Cisico::ico == customer);
+    const Records deductions = isInvoice ? mapper.deductions(header) : Records();
     const AppendedInvoice appended =
-        appendOutsideInvoice(company, header, rows, mapper.partner(), mapper.deductions(header));
+        appendOutsideDocument(company, profile, header, rows, mapper.partner(), deductions);
     if (appended.added.empty()) {
-        result.refused << QString("Faktura číslo %1 už v evidenci je, soubor nebyl načten.").arg(header[Poh1::doklad]);
+        result.refused << QString("%1 číslo %2 už v evidenci je, soubor nebyl načten.")
+                              .arg(capitalized(profile.noun), header[field::doklad]);
         return;
     }
-    if (!customer.isEmpty())
+    if (!customer.isEmpty() && isInvoice)
         completeCustomer(company, read.document.customer, isNewCustomer, options.fromEshop);
     transaction.commit();
     result.added = appended.added;

@@ -47,4 +47,11 @@ AppendedInvoice appendOutsideInvoice(Company& company, const Record& header, con
 ImportedDocument importIssuedInvoice(Company& company, const ReceivedDocument& read,
                                      const InvoiceImportOptions& options, const QString& sourceName);
 
+/// Makes an issued advance invoice of a document that was read, and appends it in the same way. It takes less of the
+/// file than an invoice: no block of extensions, no day of supply, no deducted advances, and its customer by his
+/// number and name, whom the import adds to the partners where they lack him. The options of delivery notes and of
+/// the supply code do not apply.
+ImportedDocument importIssuedAdvance(Company& company, const ReceivedDocument& read,
+                                     const InvoiceImportOptions& options, const QString& sourceName);
+
 } // namespace kolt

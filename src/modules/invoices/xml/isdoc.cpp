@@ -52,7 +52,9 @@ QByteArray writeIsdoc(const TradeDocument& document, IsdocVersion version)
 
 QByteArray writeEarlierAdvanceIsdoc(const TradeDocument& document)
 {
-    return IsdocWriter(document, profileOf(IsdocVersion::V5_1)).write();
+    IsdocProfile profile = profileOf(IsdocVersion::V5_1);
+    profile.writesDelivery = false;
+    return IsdocWriter(document, profile).write();
 }
 
 ReferenceList::ReferenceList(const QString& prefix, const TradeDocument& document,
@@ -85,7 +87,8 @@ QByteArray IsdocWriter::write()
             writeCurrencies();
             writeParties();
         }
-        writeParty("Delivery", m_document.recipient, false);
+        if (m_profile.writesDelivery)
+            writeParty("Delivery", m_document.recipient, false);
         writeLines();
         writeTaxTotal();
         writeMonetaryTotal();

@@ -88,7 +88,7 @@ Party partyOf(const XmlElement& role)
     return read;
 }
 
-/// The orders or delivery notes of the header. Those with an id are what lines refer to; the first without one is
+/// The orders or delivery notes of the header. Those with an id are what lines refer to; the last without one is
 /// the header's own.
 struct References {
     std::map<QString, TradeDocument::Reference> listed;
@@ -104,10 +104,12 @@ References referencesOf(const XmlElement& root, const QString& list, const QStri
         const QString id = reference->attribute("id");
         if (!id.isEmpty()) {
             references.listed[id] = read;
-        } else if (references.own.number.isEmpty()) {
-            references.own = read;
-            references.customersOrder = reference->textOf("ExternalOrderID");
+            continue;
         }
+        if (!read.number.isEmpty())
+            references.own = read;
+        if (const QString external = reference->textOf("ExternalOrderID"); !external.isEmpty())
+            references.customersOrder = external;
     }
     return references;
 }
@@ -135,12 +137,13 @@ public:
         line.name = element.textOf("Item/Description");
         line.code = element.textOf("Item/SellersItemIdentification/ID");
         line.article.catalogueEan = element.textOf("Item/CatalogueItemIdentification/ID");
+        // A later batch of a kind replaces an earlier one.
         for (const XmlElement* batch : element.all("Item/StoreBatches/StoreBatch")) {
             QString& into = batch->textOf("BatchOrSerialNumber") == "S" ? line.serialNumber : line.batch;
-            if (into.isEmpty())
-                into = batch->textOf("Name");
-            if (line.expiry.isEmpty())
-                line.expiry = dateAt(*batch, "ExpirationDate");
+            if (const QString name = batch->textOf("Name"); !name.isEmpty())
+                into = name;
+            if (const Date expiry = dateAt(*batch, "ExpirationDate"); !expiry.isEmpty())
+                line.expiry = expiry;
         }
         line.order = reference(element.child("OrderReference"), m_orders, "SalesOrderID");
         line.customersOrder = element.textOf("OrderReference/ExternalOrderID");
@@ -289,6 +292,9 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
     document.order = orders.own;
     document.customersOrder = orders.customersOrder;
     document.deliveryNote = notes.own;
+    for (const XmlElement* note : root.all("DeliveryNoteReferences/DeliveryNoteReference"))
+        if (const QString number = note->textOf("ID"); !number.isEmpty())
+            read.lastDeliveryNote = number;
 
     document.currency = root.textOf("ForeignCurrencyCode");
     if (document.currency.isEmpty())

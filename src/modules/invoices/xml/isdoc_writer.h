@@ -21,6 +21,8 @@ struct IsdocProfile {
     bool listsSecondReducedRate = false;
     /// A line's order names the line's order as the customer's too; else the customer's order of the line.
     bool lineOrderIsTheCustomers = false;
+    /// The recipient of the goods as a party of its own; the earlier file of an advance invoice has none.
+    bool writesDelivery = true;
 };
 
 /// The distinct orders or issue notes of a document's lines, in ascending order, with the ids that the lines use.

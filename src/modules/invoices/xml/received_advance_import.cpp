@@ -82,6 +82,7 @@ Record advanceOf(Company& company, const ReceivedDocument& read, const ReceivedA
         header.set(Zav3::poznamka, note);
     }
     header.set(Zav3::icodod, document.supplier.ico).set(Zav3::nazdod, document.supplier.name);
+    header.set(Zav3::prijemce, read.suppliersPlace);
 
     takeBreakdown(company, header, read.home.breakdown, inHomeCurrency);
     header.set(Zav3::kcs, read.home.payable);
@@ -96,6 +97,13 @@ Record advanceOf(Company& company, const ReceivedDocument& read, const ReceivedA
                               .arg(document.currency, document.issued.toCzech()),
                           conversionTitle);
         header.set(Zav3::mena, document.currency).set(Zav3::kurz, rate);
+        // A file that gives its amounts in its currency alone, as the EDI message does, is converted at that rate
+        // as a typed advance is, rather than stored at no crowns.
+        if (read.home.payable.isZero() && !read.foreign.payable.isZero()) {
+            const Exchange exchange = exchangeOf(company, header);
+            inHomeCurrency.write(header, exchange.toHome(inDocumentCurrency.read(header)));
+            header.set(Zav3::kcs, exchange.toHome(read.foreign.payable).rounded(2));
+        }
     } else {
         takeBreakdown(company, header, read.home.breakdown, inDocumentCurrency);
         header.set(Zav3::castka, read.home.payable).set(Zav3::mena, company[UcetniMena]).set(Zav3::kurz, 1);

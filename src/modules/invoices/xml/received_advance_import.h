@@ -9,6 +9,7 @@ struct ReceivedAdvanceOptions {
     QString cDruh;  ///< the kind, whose series numbers each imported advance
     QString cStred; ///< cost centre
     QString cEx;    ///< VAT document type
+    QString cZUctu; ///< the register's last own bank account, which the window shows; the file's advances keep none
 };
 
 /// Makes a received advance invoice of a document that a supplier sent, numbered from the kind's series, and appends

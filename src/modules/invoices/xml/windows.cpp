@@ -129,8 +129,7 @@ std::optional<Ids> XmlExportWindows::dlg_XmlExp(const Query& offered)
     BatchChoice dialog(m_app, m_app.company().db, offered);
     if (!dialog.run(dialog.content()))
         return std::nullopt;
-    const Ids marked = dialog.marked();
-    return marked.empty() ? std::nullopt : std::optional(marked);
+    return dialog.marked();
 }
 
 std::optional<EdiEnvelope> XmlExportWindows::Dlg_EDI(const EdiEnvelope& proposed)
@@ -142,11 +141,11 @@ std::optional<EdiEnvelope> XmlExportWindows::Dlg_EDI(const EdiEnvelope& proposed
             field("Doklad", envelope.lcUserDocid, types::Code(20)).readOnly(),
             field("EDI identifikátor &příjemce", envelope.lcEdiidto, types::Code(35)),
             field("EDI identifikátor &odesílatele", envelope.lcEdiidfrom, types::Code(35)),
-            field("EAN &odběratele", envelope.lcEanOdb, types::Code(35)),
+            field("EAN od&běratele", envelope.lcEanOdb, types::Code(35)),
             field("EAN &dodavatele", envelope.lcEanDod, types::Code(35)),
-            field("EAN místa &dodání", envelope.lcEanDel, types::Code(35)),
+            field("EAN &místa dodání", envelope.lcEanDel, types::Code(35)),
             field("&Název dokumentu", envelope.lcDocumName, types::Name(60)),
-            field("Po&pis dokumentu", envelope.lcDocumDesc, types::Name(250)).width(50),
+            field("Popi&s dokumentu", envelope.lcDocumDesc, types::Name(250)).width(50),
         },
         field("Vynechávat prázdné nepovinné prvky", envelope.llBezTagu, types::Flag),
         field("Zaokrouhlovat ceny položek na dvě desetinná místa", envelope.llUsekDes, types::Flag),

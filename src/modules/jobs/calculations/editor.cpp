@@ -29,6 +29,7 @@ frmZak2::frmZak2(Aplikace& oApp)
     sortBy(Zak2::doklad);
     showTools({Tool::suma, Tool::tisk});
     noun = RegisterNoun{"kalkulace", "kalkulace", RegisterNoun::Gender::feminine};
+    setTooltips({{Tool::vymazh, "Vymazání zápisu"}});
 }
 
 void frmZak2::Init()

@@ -59,7 +59,9 @@ frmObj1::frmObj1(Aplikace& oApp) : frmhlav(oApp, caption, Obj1::table(), "Obj"),
     showTools({Tool::suma, Tool::tisk, Tool::exdat});
     hideTools({Tool::copydok});
     noun = RegisterNoun{"objednávka", "objednávky", RegisterNoun::Gender::feminine};
-    setTooltips({{Tool::zmena, "Změna vykrytí objednávky"}});
+    setTooltips({{Tool::zmena, "Změna vykrytí objednávky"},
+                 {Tool::dalsih, "Následující doklad"},
+                 {Tool::vymazh, "Vymazání dokladu"}});
     deleteTitle = deletion;
     offerTransfer(transfers::receivedOrders());
 }

@@ -7,6 +7,7 @@
 #include "books/jobs/job_calculation.h"
 #include "books/vat/vat_code.h"
 #include "company/keys/vat.h"
+#include "schema/invoices.h"
 #include "schema/partners.h"
 #include "schema/references.h"
 #include "ui/grid.h"
@@ -306,8 +307,19 @@ Page detailPage(frmZak1& editor, const QString& caption, JobSource source, Field
             return red;
         return QColor();
     };
+    // Services lie on blue and goods on green; a received credit note on grey.
+    const auto background = [ofStock, source](const Record& row) {
+        const int type = row[Zakview::typ];
+        if (ofStock)
+            return type == int(TypKarty::Sluzba) ? QColor(225, 225, 255)
+                   : type == int(TypKarty::Zbozi) ? QColor(225, 255, 225)
+                                                  : QColor();
+        if (source == JobSource::ReceivedInvoice && row[Zakview::dobropis])
+            return QColor(220, 220, 220);
+        return QColor();
+    };
     Item content = Stack{
-        Grid(editor.detailRows(source), std::move(columns)).color(color),
+        Grid(editor.detailRows(source), std::move(columns)).color(color).background(background),
         ofStock ? counted : gap(),
         Row{Button("", &frmZak1::synch).tooltip("Zobrazení zdrojového dokladu.").icon("go-jump").evenWhenReading()
                 .visibleIf(&frmZak1::hasSourceWindow),
@@ -370,7 +382,7 @@ Item costDetailPage(frmZak1& editor)
             Button("", &frmZak1::cmdDetailRad).tooltip("Rozpis plnění řádku.").icon("view-list-details").evenWhenReading(),
             gap()}
             .visibleIf(&frmZak1::tracksRealisation);
-    return Stack{buttons, Tabs{
+    return Stack{heading(), buttons, Tabs{
         detailPage(editor, "Výdej - materiál", JobSource::MaterialIssue, stockColumns(), "Materiál v min. období:"),
         detailPage(editor, "Výdej - výkony", JobSource::ServiceIssue, stockColumns(), "Výkony v min. období:"),
         detailPage(editor, "Faktury přijaté", JobSource::ReceivedInvoice, receivedInvoiceColumns(), "Faktury přijaté v min. období:"),
@@ -382,12 +394,12 @@ Item costDetailPage(frmZak1& editor)
 
 Item incomeDetailPage(frmZak1& editor)
 {
-    return Tabs{
+    return Stack{heading(), Tabs{
         detailPage(editor, "Faktury vystavené", JobSource::IssuedInvoice,
                    issuedInvoiceColumns(),
                    "Faktury vystavené v min. období:"),
         detailPage(editor, "Pokladna příjem", JobSource::CashReceipt, cashColumns(), "Pokladna příjem v min. období:"),
-    };
+    }};
 }
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "app/aplikace.h"
 #include "app/dialogs/dialog.h"
 #include "app/pickers/kinds.h"
+#include "company/keys/invoice_print.h"
 #include "invoices/xml/import_windows.h"
 #include "invoices/xml/received_advance_import.h"
 #include "payables/advances/editor.h"
@@ -18,8 +19,11 @@ std::optional<ReceivedAdvanceOptions> Xml_zav1(Aplikace& oApp, const ReceivedAdv
                documentKinds(oApp.company(), {.cDejSkupina = "FP"})),
         field("S&tředisko", chosen.cStred, types::Code(5)),
         field("Typ daňového do&kladu", chosen.cEx, types::Code(2)),
+        field("Bankovní účet", chosen.cZUctu, types::Code(3)).readOnly(),
     };
-    if (!Dialog(oApp, "Import zálohových faktur z XML").run(content))
+    Dialog dialog(oApp, "Import zálohových faktur z XML");
+    dialog.onOk = [&] { return refuseEmptyKind(chosen.cDruh); };
+    if (!dialog.run(content))
         return std::nullopt;
     return chosen;
 }
@@ -34,7 +38,9 @@ bool frmZav3::mayImport() const
 void frmZav3::xmltofakt()
 {
     requireEditRight();
-    const ReceivedAdvanceOptions proposed{.cDruh = last[Zav3::druh]};
+    const QString account = last[Zav3::uct];
+    const ReceivedAdvanceOptions proposed{.cDruh = last[Zav3::druh],
+                                          .cZUctu = account.isEmpty() ? company[cVrkFaBankUct] : account};
     XmlImportWindows windows(oApp, [&]() -> std::optional<FileImporter> {
         const std::optional<ReceivedAdvanceOptions> chosen = Xml_zav1(oApp, proposed);
         if (!chosen)

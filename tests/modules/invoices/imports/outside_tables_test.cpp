@@ -83,9 +83,12 @@ TEST_F(OutsideTables, AKotanBatchBecomesInvoicesOfTheKindsSeries)
 {
     writeKotan({kotanHeader("K1"), kotanHeader("K2", "FV", "7002")},
                {kotanRow("K1", 600), kotanRow("K1", 400), kotanRow("X9", 50)});
-    const OutsideImport imported = importKotanBatch(company, folder.path());
+    QStringList waited;
+    const OutsideImport imported =
+        importKotanBatch(company, folder.path(), [&](const QString& text) { waited << text; });
     ASSERT_EQ(imported.refused, QStringList());
     ASSERT_EQ(imported.added.size(), 2u);
+    EXPECT_EQ(waited, (QStringList{"Probíhají kontroly...", "Probíhá načítání... 50%", "Probíhá načítání... 100%"}));
 
     const Record withRows = db.find(Poh1::table(), imported.added[0]).value();
     EXPECT_NE(withRows[Poh1::doklad], "K1");
@@ -171,6 +174,10 @@ TEST_F(UlbraTable, TheRowsOfOneDocumentMakeOneInvoiceAndOtherDocumentsAreLeftOut
     EXPECT_EQ(invoice[Poh1::kcs], 1210);
     EXPECT_EQ(invoice[Poh1::vystavena], Date(2026, 3, 2));
     EXPECT_EQ(db.select(Query(Poh1r::id_hlava == invoice.id())).size(), 2u);
+    // The customer whom the register had takes the address that the other system keeps.
+    const Record customer = db.first(Cisico::ico == "25063677").value();
+    EXPECT_EQ(customer[Cisico::ulice], "Dlouhá 5");
+    EXPECT_EQ(customer[Cisico::misto], "Brno");
 
     // The same document again keeps its number unique.
     const OutsideImport again = importUlbraTable(company, file, "FV", true);

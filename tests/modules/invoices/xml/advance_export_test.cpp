@@ -29,7 +29,12 @@ protected:
     QString chooseFolder(const QString&, const QString&) override { return {}; }
     QString chooseFile(const QString& proposedPath) override { return proposedPath; }
     std::optional<Ids> dlg_XmlExp(const Query& offered) override { return db.ids(offered); }
-    std::optional<Certificate> Xml_podpis() override { return std::nullopt; }
+    std::optional<Certificate> Xml_podpis() override
+    {
+        if (!vanishingFile.isEmpty())
+            QFile::remove(vanishingFile);
+        return std::nullopt;
+    }
 
     std::optional<EdiEnvelope> Dlg_EDI(const EdiEnvelope& proposed) override
     {
@@ -57,6 +62,7 @@ protected:
     QStringList runEarlier()
     {
         messages.clear();
+        titles.clear();
         windowsShown.clear();
         return vytvorxml_puv4(company, {Poh3::table(), std::nullopt, false}, *this, *this);
     }
@@ -67,6 +73,7 @@ protected:
     const QTemporaryDir folder;
     XmlExportChoice choice;
     QString cancelledEnvelope;
+    QString vanishingFile; ///< taken away whenever the user is asked for a certificate
     std::optional<XmlFormat> earlierFormat = XmlFormat::Isdoc;
     std::optional<IsdocVersion> earlierVersion = IsdocVersion::V5_2;
     QStringList windowsShown;
@@ -86,7 +93,14 @@ TEST_F(AdvanceExport, ABatchWritesTheAdvancesWithRowsAndRemembersTheLastWritten)
     EXPECT_EQ(lastExported(), "ZF3");
     EXPECT_EQ(readXml(readFile(folder.filePath("INVOICZF3.ISDOC"))).textOf("DocumentType"), "4");
 
-    EXPECT_TRUE(errorOf([&] { run(rowless, true); }).startsWith("ISDOC formát nepodporuje fakturu bez řádků."));
+    const QStringList refusal{"ISDOC formát nepodporuje fakturu bez řádků. V exportu do XML tvaru nelze pokračovat!"};
+    EXPECT_TRUE(run(rowless, true).isEmpty());
+    EXPECT_EQ(messages, refusal);
+    // The advance on show refuses a batch too, which would not hold it, before a folder or a file is asked about.
+    company.oFConfig.set(cVrkPoh3Exp, "");
+    EXPECT_TRUE(run(rowless).isEmpty());
+    EXPECT_EQ(messages, refusal);
+    company.oFConfig.set(cVrkPoh3Exp, folder.path());
     choice.nFormatXml = XmlFormat::Edi;
     EXPECT_TRUE(run(rowless, true).isEmpty());
     EXPECT_EQ(messages, QStringList{"Nebyla vybrána žádná faktura nebo nemá ani jeden řádek. Není co exportovat."});
@@ -111,6 +125,19 @@ TEST_F(AdvanceExport, AWriteThatFailedOrWasCancelledIsNoExport)
     EXPECT_EQ(lastExported(), "ZF3");
 }
 
+TEST_F(AdvanceExport, AFileGoneBeforeItIsPackedStopsTheZipWithItsName)
+{
+    storeAdvance(invoice("ZF1"));
+    storeAdvance(invoice("ZF2"));
+    choice.lVytvoritZIP = true;
+    company.oUConfig.set(nVrkCert, IsdocSigning::Always);
+    vanishingFile = folder.filePath("INVOICZF1.ISDOC");
+
+    run();
+    EXPECT_EQ(messages, QStringList{"Chyba č. A1011> Nemohu překopírovat soubor " + vanishingFile});
+    EXPECT_EQ(written(), QStringList{"INVOICZF2.ISDOC"});
+}
+
 TEST_F(AdvanceExport, TheEarlierExportAsksForTheFormatAndThenForTheVersion)
 {
     storeAdvance(invoice("ZF1"));
@@ -128,6 +155,8 @@ TEST_F(AdvanceExport, TheEarlierExportAsksForTheFormatAndThenForTheVersion)
     EXPECT_EQ(windowsShown, (QStringList{"Xml_form", "Xml_isdoc"}));
     EXPECT_EQ(readXml(readFile(folder.filePath("INVOICZF1.ISDOC"))).attribute("version"), "5.2");
     EXPECT_EQ(messages, QStringList{"Export dokončen."});
+    EXPECT_EQ(titles, QStringList{"Export"});
+    EXPECT_EQ(lastExported(), ""); // the earlier export keeps no last number
 
     earlierFormat = XmlFormat::Edi;
     EXPECT_EQ(runEarlier(), QStringList{folder.filePath("INVOICZF1.XML")});
@@ -146,6 +175,14 @@ protected:
             Record(Cisico::table()).set(Cisico::ico, "27074358").set(Cisico::nazev, "Žluťoučký kůň s.r.o."));
         db.remove(Kurzy::mena == "EUR");
         db.insert(Record(Kurzy::table()).set(Kurzy::mena, "EUR").set(Kurzy::mnozstvi, 1));
+        // The customer's own list has the rate of the day, which the EDI message does not name.
+        customersBooks.db.remove(Kurzy::mena == "EUR");
+        const Id euro =
+            customersBooks.db.insert(Record(Kurzy::table()).set(Kurzy::mena, "EUR").set(Kurzy::mnozstvi, 1));
+        customersBooks.db.insert(Record(Kurzyr::table())
+                                     .set(Kurzyr::id_hlava, euro)
+                                     .set(Kurzyr::datum, Date(2023, 12, 1))
+                                     .set(Kurzyr::devizy, 25));
     }
 
     /// 1 000 crowns at 21 %, 200 at 15 % and 100 at 10 %, in crowns or as 40, 8 and 4 euros.
@@ -185,8 +222,7 @@ TEST_F(AdvanceRoundTrip, TheCustomerReceivesTheSameTotalsFromTheSupplier)
     };
     int number = 0;
     for (const auto& [format, roundTrip] : formats) {
-        // The converter's message names no rate, so a foreign one is left to the invoices' import.
-        for (const bool inEuros : format == "EDI" ? std::vector{false} : std::vector{false, true}) {
+        for (const bool inEuros : {false, true}) {
             const QString name = QString("ZF%1").arg(++number);
             const Record sent = storeAdvance(withThreeRates(name, inEuros), {row(), row(200, "15"), row(100, "10")});
             const Record got = received(roundTrip(readIssuedAdvance(company, sent).value()));

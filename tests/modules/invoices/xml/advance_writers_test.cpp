@@ -143,6 +143,19 @@ TEST_F(AdvanceWriters, EveryRowIsALineThatNamesItsCardAndItsOrder)
                 {{"InvoiceLines/InvoiceLine/OrderReference/ExternalOrderID", "řádek 1"}});
 }
 
+/// The recipient of the goods is a party of its own in every version, but not in the earlier 5.1 file.
+TEST_F(AdvanceWriters, OnlyTheEarlierFileNamesNoRecipient)
+{
+    const TradeDocument advance =
+        advanceDocument(invoice("ZF9").set(Poh1::prijemce, "Sklad Beta").set(Poh1::prijemce3, "110 00 Praha 1"));
+    for (const IsdocVersion version : {IsdocVersion::V5_1, IsdocVersion::V5_2, IsdocVersion::V6_0_1})
+        expectTexts(isdoc(advance, version), {{"Delivery/Party/PartyName/Name", "Sklad Beta"},
+                                              {"Delivery/Party/PostalAddress/PostalZone", "11000"}});
+    const XmlElement earlier = readXml(writeEarlierAdvanceIsdoc(advance));
+    EXPECT_EQ(earlier.all("Delivery").size(), 0u);
+    EXPECT_EQ(earlier.children.at(earlier.children.size() - 5).name, "BuyerCustomerParty");
+}
+
 TEST_F(AdvanceWriters, EdiOfAnAdvanceHasNoSupplyNoStockIssueAndTheCompanysEnvelope)
 {
     company.oFConfig.set(cVrkXmlEdiIdto, "PRIJEMCE").set(cVrkXmlEanOdb, "8590001").set(cVrkXmlEanDel, "8590002");

@@ -1,5 +1,6 @@
 #include "invoices/xml/edi.h"
 #include "invoices/xml/invoice_import.h"
+#include "schema/advances.h"
 #include "schema/currencies.h"
 #include "stored_invoices.h"
 
@@ -66,6 +67,11 @@ TEST_F(EdiImport, AFileSaysAgainstItselfWithoutBeingKeptOut)
     EXPECT_EQ(imported.notes,
               (QStringList{"Typ dokumentu neodpovídá stanovenému formátu.", "Počet řádků neodpovídá sumáři."}));
     EXPECT_EQ(imported.added.size(), 1u);
+
+    // A file that names no type of its document has none that could be wrong.
+    file.replace("<document_type>381</document_type>", "");
+    file.replace("FV26002", "FV26012");
+    EXPECT_EQ(import(file).notes, QStringList{"Počet řádků neodpovídá sumáři."});
 }
 
 TEST_F(EdiImport, AForeignInvoiceTakesTheRateOfItsDayAndIsNeverStoredAtNought)
@@ -90,6 +96,43 @@ TEST_F(EdiImport, AForeignInvoiceTakesTheRateOfItsDayAndIsNeverStoredAtNought)
     EXPECT_EQ(back[Poh1::kurz], 24);
     EXPECT_EQ(back[Poh1::castka], 1210);
     EXPECT_EQ(back[Poh1::kcs], 29040);
+}
+
+TEST_F(EdiImport, AnAdvanceInvoiceInEurosTakesTheRateOfItsDayOfIssueAndComesOnce)
+{
+    Record header = invoice("ZV26001").set(Poh1::mena, "EUR").set(Poh1::kurz, 25).set(Poh1::radkycizi, true);
+    header = withAmounts(withAmounts(header, inDocumentCurrency, Slot::Basic, 1500, 315), inHomeCurrency, Slot::Basic,
+                         37500, 7875);
+    // Written by the advance invoices' own export, as another company would send it.
+    const Record kept = storeAdvance(header, {row(), row(500)});
+    const TradeDocument exported = readIssuedAdvance(company, kept).value();
+    const QByteArray file = writeEdi(exported, proposedEnvelope(company, exported));
+    db.remove(Query(Poh3r::id_hlava == kept.id()));
+    db.remove(Poh3::table(), kept.id());
+    const Id euro = db.value(idColumn, Kurzy::mena == "EUR").integer();
+    db.insert(Record(Kurzyr::table())
+                  .set(Kurzyr::id_hlava, euro)
+                  .set(Kurzyr::datum, Date(2026, 3, 1))
+                  .set(Kurzyr::devizy, 24));
+    options.cDruh = "FZV";
+    const auto importAdvance = [&] { return importIssuedAdvance(company, readEdiFile(file), options, "ZF.XML"); };
+
+    const ImportedDocument imported = importAdvance();
+    ASSERT_EQ(imported.refused, QStringList());
+    const Record back = db.find(Poh3::table(), imported.added.at(0)).value();
+    EXPECT_EQ(back[Poh3::doklad], "ZV26001");
+    EXPECT_EQ(back[Poh3::druh], "FZV");
+    EXPECT_EQ(back[Poh3::kurz], 24);
+    EXPECT_EQ(back[Poh3::castka], 1815);
+    EXPECT_EQ(back[Poh3::kcs], 43560);
+    const Records rows = db.select(Query(Poh3r::id_hlava == back.id()).orderBy(idColumn));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_NE(rows[0].id(), rows[1].id());
+    EXPECT_EQ(rows[1][Poh3r::kcs], 500);
+
+    const ImportedDocument again = importAdvance();
+    EXPECT_EQ(again.refused, QStringList{"Zálohová faktura číslo ZV26001 už v evidenci je, soubor nebyl načten."});
+    EXPECT_EQ(db.count(Query(Poh3::table())), 1);
 }
 
 TEST_F(EdiImport, RatesReadBeforeTheBasesDecideTheirSlots)

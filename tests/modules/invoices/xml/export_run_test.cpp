@@ -57,12 +57,12 @@ protected:
 
 TEST_F(XmlExport, ABatchSkipsInvoicesWithoutRowsAndPacksTheRest)
 {
-    store(invoice("1"));
+    const Record first = store(invoice("1"));
     const Record rowless = store(invoice("2").set(Poh1::typfa, TypFa::BezRadku), {});
     store(invoice("3"));
     choice.lVytvoritZIP = true;
 
-    run(rowless);
+    run(first);
     EXPECT_EQ(written(), (QStringList{"INVOIC1-3.ZIP", "INVOIC1.ISDOC", "INVOIC3.ISDOC"}));
     EXPECT_EQ(unpackZip(readFile(folder.filePath("INVOIC1-3.ZIP"))).back(),
               (ZipEntry{"INVOIC3.ISDOC", readFile(folder.filePath("INVOIC3.ISDOC"))}));
@@ -70,7 +70,12 @@ TEST_F(XmlExport, ABatchSkipsInvoicesWithoutRowsAndPacksTheRest)
     EXPECT_EQ(steps, 3);
     EXPECT_EQ(lastExported(), "3");
 
-    EXPECT_TRUE(errorOf([&] { run(rowless, true); }).startsWith("ISDOC formát nepodporuje fakturu bez řádků."));
+    const QStringList refusal{"ISDOC formát nepodporuje fakturu bez řádků. V exportu do XML tvaru nelze pokračovat!"};
+    EXPECT_TRUE(run(rowless, true).isEmpty());
+    EXPECT_EQ(messages, refusal);
+    // The invoice on show refuses a batch too.
+    EXPECT_TRUE(run(rowless).isEmpty());
+    EXPECT_EQ(messages, refusal);
 
     store(invoice("4/../x"));
     choice.lOmezitVyber = true;

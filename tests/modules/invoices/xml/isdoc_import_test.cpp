@@ -1,4 +1,6 @@
+#include "company/keys/defaults.h"
 #include "company/keys/exchange.h"
+#include "company/keys/rounding.h"
 #include "invoices/xml/import_run.h"
 #include "invoices/xml/invoice_import.h"
 #include "invoices/xml/isdoc.h"
@@ -95,7 +97,7 @@ TEST_F(IsdocImport, TheSamplesAreImportedOrRefusedWithTheirReason)
         {"5.1-basic.isdoc", "XML soubor obsahuje chyby. Validace vůči XSD schématu se nezdařila.\n\nPopis chyby:\n"
                             "řádek 50: Element '{http://isdoc.cz/namespace/invoice}PostalZone'"},
         // Paid deposits of 300 on an invoice of nought leave -300 to pay, which the file does not say.
-        {"5.2-basic.isdoc", "Řádky faktury dávají k úhradě -300 CZK, soubor však uvádí 0 CZK."},
+        {"5.2-basic.isdoc", "Řádky faktury dávají k úhradě -300,00 CZK, soubor však uvádí 0,00 CZK."},
         // Rates of 19 % and less that were never Czech ones on those days.
         {"5.2-sample.isdoc", unknownRate},
         {"6.0.1-invalid-no-namespace.isdoc", "XML soubor obsahuje chyby."},
@@ -112,15 +114,18 @@ TEST_F(IsdocImport, TheSamplesAreImportedOrRefusedWithTheirReason)
     EXPECT_TRUE(db.select(Poh1::table()).empty());
 }
 
+/// A document that our own export writes, to be read back.
+struct ExportedCase {
+    const char* name;
+    IsdocVersion version;
+    Record header;
+    Records rows;
+};
+
 TEST_F(IsdocImport, OurOwnExportsComeBackWithTheirTotalsPartnerAndRows)
 {
     SKIP_WITHOUT_SAMPLES();
-    const struct {
-        const char* name;
-        IsdocVersion version;
-        Record header;
-        Records rows;
-    } cases[] = {
+    const ExportedCase cases[] = {
         {"home 6.0.1", IsdocVersion::V6_0_1, invoice("FV26001"), {row()}},
         {"home 5.2", IsdocVersion::V5_2, invoice("FV26002"), {row()}},
         {"two rates",
@@ -164,6 +169,54 @@ TEST_F(IsdocImport, OurOwnExportsComeBackWithTheirTotalsPartnerAndRows)
     }
 }
 
+TEST_F(IsdocImport, OurOwnAdvanceExportsComeBackAsAdvancesWithTheirTotalsPartnerAndRows)
+{
+    SKIP_WITHOUT_SAMPLES();
+    options.cDruh = "FZV";
+    const ExportedCase cases[] = {
+        {"two rates 6.0.1",
+         IsdocVersion::V6_0_1,
+         withAmounts(invoice("ZF26001"), inHomeCurrency, Slot::Reduced, 500, 60),
+         {row(), row(500, "12")}},
+        {"euros 5.2", IsdocVersion::V5_2, inEuros("ZF26002"), {row(1000)}},
+        {"second reduced rate",
+         IsdocVersion::V6_0_1,
+         withAmounts(invoice("ZF23003"), inHomeCurrency, Slot::SecondReduced, 100, 10)
+             .set(Poh1::vystavena, Date(2023, 12, 1)),
+         {row(), row(100, "10")}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Record kept = storeAdvance(each.header, each.rows);
+        const QByteArray file = writeIsdoc(readIssuedAdvance(company, kept).value(), each.version);
+        db.remove(Query(Poh3r::id_hlava == kept.id()));
+        db.remove(Poh3::table(), kept.id());
+
+        const ImportedDocument imported =
+            importIssuedAdvance(company, readIsdocFile(file, schemas()), options, "ZF_20260310_120000.ISDOC");
+        ASSERT_EQ(imported.refused, QStringList());
+        EXPECT_EQ(imported.notes, QStringList());
+        const Record back = db.find(Poh3::table(), imported.added.at(0)).value();
+        EXPECT_EQ(back[Poh3::doklad], kept[Poh3::doklad]);
+        EXPECT_EQ(back[Poh3::icoodb], "25063677");
+        EXPECT_EQ(back[Poh3::mena], kept[Poh3::mena]);
+        const BreakdownFields& in = kept[Poh3::radkycizi] ? inDocumentCurrency : inHomeCurrency;
+        EXPECT_EQ(back[in.total], kept[in.total]);
+        for (const Slot slot : allSlots) {
+            EXPECT_EQ(back[in.base[slot]], kept[in.base[slot]]);
+            if (in.tax.has(slot)) {
+                EXPECT_EQ(back[in.tax[slot]], kept[in.tax[slot]]);
+            }
+        }
+        const Records rows = db.select(Query(Poh3r::id_hlava == back.id()).orderBy(idColumn));
+        ASSERT_EQ(rows.size(), each.rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i][Poh3r::kcs], each.rows[i][Poh1r::kcs]);
+            EXPECT_EQ(rows[i][Poh3r::dan], each.rows[i][Poh1r::dan]);
+        }
+    }
+}
+
 TEST_F(IsdocImport, AForeignInvoiceWithoutItsRateTakesTheRateListsOrIsRefused)
 {
     SKIP_WITHOUT_SAMPLES();
@@ -200,9 +253,12 @@ TEST_F(IsdocImport, ANewCustomerGetsTheFilesAddressAndContactAndAKnownOneOnlyWhe
     const auto importUnchecked = [&](const QByteArray& content) {
         return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString())), options, "F.ISDOC");
     };
+    company.oFConfig.set(nvrkcs_default, 3);
     ASSERT_EQ(importUnchecked(file("FV26201", "45274649", "Lidická")).refused, QStringList());
     const Record added = db.first(Cisico::ico == "45274649").value();
     EXPECT_EQ(added[Cisico::nazev], "Gama s.r.o.");
+    EXPECT_EQ(added[Cisico::censkup], "2");
+    EXPECT_EQ(db.first(Poh1::doklad == "FV26201").value()[Poh1::censkup], "2");
     EXPECT_EQ(added[Cisico::ulice], "Lidická 7");
     EXPECT_EQ(added[Cisico::psc], "602 00");
     EXPECT_EQ(added[Cisico::dic], "CZ45274649");
@@ -215,6 +271,56 @@ TEST_F(IsdocImport, ANewCustomerGetsTheFilesAddressAndContactAndAKnownOneOnlyWhe
     company.oFConfig.set(lVrkPoh1Cisico, true);
     ASSERT_EQ(importUnchecked(file("FV26203", "25063677", "Lidická")).refused, QStringList());
     EXPECT_EQ(db.first(Cisico::ico == "25063677").value()[Cisico::ulice], "Lidická 7");
+}
+
+TEST_F(IsdocImport, TheRoundingOfTheTotalJoinsARealZeroRateBase)
+{
+    // 1 000 at 21 % and the zero-rate amount, rounded by the file.
+    const auto file = [](const QString& number, const QString& zeroRated, const QString& rounding,
+                         const QString& payable) {
+        return QString(R"(<Invoice xmlns="http://isdoc.cz/namespace/2013" version="6.0.1">
+<DocumentType>1</DocumentType><ID>%1</ID><IssueDate>2026-03-09</IssueDate><TaxPointDate>2026-03-09</TaxPointDate>
+<InvoiceLines>
+<InvoiceLine><LineExtensionAmount>1000</LineExtensionAmount><ClassifiedTaxCategory><Percent>21</Percent></ClassifiedTaxCategory></InvoiceLine>
+<InvoiceLine><LineExtensionAmount>%2</LineExtensionAmount><ClassifiedTaxCategory><Percent>0</Percent></ClassifiedTaxCategory></InvoiceLine>
+</InvoiceLines>
+<LegalMonetaryTotal><PayableRoundingAmount>%3</PayableRoundingAmount><PayableAmount>%4</PayableAmount></LegalMonetaryTotal>
+</Invoice>)")
+            .arg(number, zeroRated, rounding, payable)
+            .toUtf8();
+    };
+    const auto importUnchecked = [&](const QByteArray& content) {
+        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString())), options, "F.ISDOC");
+    };
+    const auto rowsOf = [&](const Record& invoice) {
+        return db.select(Query(Poh1r::id_hlava == invoice.id()).orderBy(Poh1r::pc));
+    };
+
+    // Where the company rounds by hellers, the file's rounding is a row of its own at the zero rate.
+    ImportedDocument imported = importUnchecked(file("FV26301", "100.40", "-0.40", "1310"));
+    ASSERT_EQ(imported.refused, QStringList());
+    Record back = stored(imported);
+    EXPECT_EQ(back[Poh1::kcs], 1310);
+    EXPECT_EQ(back[Poh1::zaklad0], 100);
+    EXPECT_EQ(back[Poh1::zaklad22], 1000);
+    const Records rows = rowsOf(back);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2][Poh1r::nazev], "Zaokrouhlení");
+    EXPECT_EQ(rows[2][Poh1r::kcs], Decimal::fromScaled(-40, 2));
+
+    // Where it rounds to crowns as the file does, the rounding is the company's own.
+    company.oFConfig.set(nVrkZaokrFakVyd, RoundTo::Crowns);
+    imported = importUnchecked(file("FV26302", "100.40", "-0.40", "1310"));
+    ASSERT_EQ(imported.refused, QStringList());
+    back = stored(imported);
+    EXPECT_EQ(back[Poh1::zaokrouh], Decimal::fromScaled(-40, 2));
+    EXPECT_EQ(back[Poh1::zaklad0], 100);
+    EXPECT_EQ(rowsOf(back).size(), 2u);
+
+    // A file rounded to less than the company rounds is refused, with both roundings.
+    EXPECT_EQ(importUnchecked(file("FV26303", "100.44", "-0.04", "1310.40")).refused,
+              QStringList{"Soubor zaokrouhluje částku k úhradě o -0,04 CZK, nastavení firmy o -0,44 CZK. Takovou "
+                          "fakturu pořiďte prosím ručně, nebo upravte zaokrouhlení faktur v nastavení."});
 }
 
 TEST_F(IsdocImport, TheTaxAdvancesThatAnInvoiceDeductsAreDrawnWithItOrNotAtAll)
@@ -383,6 +489,8 @@ TEST_F(IsdocImport, TheRoundingRowOfTheInvoicingServiceIsPricedWithItsVat)
         const ImportedDocument imported =
             importIssuedInvoice(company, readDataPackFile(pack(application)).at(0), options, "B.XML");
         EXPECT_EQ(imported.refused, QStringList());
+        // A pack that names no way of payment is paid on delivery.
+        EXPECT_EQ(db.find(Poh1::table(), imported.added.at(0)).value()[Poh1::foruhr], "Dobírka");
         const Record row = db.first(Poh1r::id_hlava == imported.added.at(0)).value();
         db.remove(Query(Poh1r::id_hlava == imported.added.at(0)));
         db.remove(Poh1::table(), imported.added.at(0));

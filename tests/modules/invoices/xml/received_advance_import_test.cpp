@@ -115,8 +115,10 @@ TEST_F(ReceivedAdvanceImport, AnEdiFileGivesTheSupplierItsAccountAndTheBreakdown
 {
     const QByteArray file = R"(<biztalk_1><body><xml_document><form_header><userdocid>ZF-78</userdocid>
 <document_type>380</document_type><date_of_issue>2026-03-02</date_of_issue><currancy_code>CZK</currancy_code>
+<buyer><place_of_delivery_name>Provozovna Praha</place_of_delivery_name></buyer>
 <supplier><company_id>45274649</company_id><business_name_1>Beta a.s.</business_name_1>
-<account_number>123456789</account_number><bank_code>0800</bank_code></supplier></form_header>
+<account_number>123456789</account_number><bank_code>0800</bank_code>
+<place_of_delivery_name>Sklad Brno</place_of_delivery_name></supplier></form_header>
 <summary><number_of_items>2</number_of_items><monetary_amounts><remains_unsettled>1322</remains_unsettled>
 </monetary_amounts><tax_details><basis_of_vat_1>100</basis_of_vat_1><vat_1>12</vat_1>
 <basis_of_vat_2>1000</basis_of_vat_2><vat_2>210</vat_2></tax_details></summary></xml_document></body></biztalk_1>)";
@@ -126,6 +128,7 @@ TEST_F(ReceivedAdvanceImport, AnEdiFileGivesTheSupplierItsAccountAndTheBreakdown
     EXPECT_EQ(advance[Zav3::variabil], "ZF-78");
     EXPECT_EQ(advance[Zav3::ucet], "123456789/0800");
     EXPECT_EQ(advance[Zav3::predmet], "Počet položek: 2");
+    EXPECT_EQ(advance[Zav3::prijemce], "Sklad Brno");
     EXPECT_EQ(advance[Zav3::splatnost], Date(2026, 3, 16));
     EXPECT_EQ(advance[Zav3::zaklad5], 100);
     EXPECT_EQ(advance[Zav3::dan22], 210);
