@@ -20,3 +20,14 @@ expect list "Č.faktury"
 expect hidden "Nová faktura" "Oprava faktury" "Vymazání faktury"
 screenshot restricted-advance-pick
 press "Storno"
+
+# Where the invoice does not write stock off, its warehouse binds nobody, and every advance invoice is offered.
+setting lVrkOdpDleFak ne
+press "Nová faktura"
+choose "dle zálohové faktury"
+press "OK"
+expect list "Č.faktury"
+  26200001
+  26200002
+  26200003
+press "Storno"

@@ -26,7 +26,8 @@ frmZap1::frmZap1(Aplikace& oApp, bool foreign)
         offerTransfer(transfers::setOffs());
     journal.offersSplit = true;
     journal.offerHead();
-    journal.shownColumns = {"md", "d", "stred", "zakazka", "kcs", "text"};
+    // In tax records the lines are those of the cash journal, which have a column instead of the accounts.
+    journal.shownColumns = {"md", "d", "sloupec", "stred", "zakazka", "kcs", "text"};
     journal.postedCaption = "Celkem";
 }
 

@@ -1,0 +1,66 @@
+# In tax records a final invoice deducts the advance paid by bank with its tax, as in full books; its entry in the
+# journal of expected entries awaits nothing more, since the advance's payment was income already.
+company tax-records
+include paid-advance.steps
+open Poh1
+press "Nová faktura"
+choose "dle textové zálohové faktury (z Pohledávek)"
+press "OK"
+press "OK"
+type "Koeficient" 1
+page "Zálohy"
+expect list "Č.dokladu" "Celkem Kč"
+  ZD1 "12 100,00"
+press "Uložení zápisu"
+page "Zaúčtování"
+screenshot final-invoice-tax-records
+expect table poh1 doklad typfa zakladkcs zalohakcs kcs zaplaceno
+  26100001 18 12100.00 12100.00 0.00 ano
+expect table poh1dz dokladfa bapoza dokladdz zaklad2 dan2 kc
+  26100001 Z ZD1 10000.00 2100.00 12100.00
+expect table danzal doklad cerpkcs cerpano
+  ZD1 12100.00 ano
+expect table uct9 doklad=26100001 kcs
+  0
+expect list "Sloupec" "Kč" "Text"
+  2.02. "10 000,00" "Záloha na stavební práce"
+  2.02. "-10 000,00" "Odečet zálohy"
+expect "Čeká na realizaci" "0,00"
+expect table uct2 doklad
+
+# An advance paid by bank without a tax document is deducted as the bank's payment, and the final invoice is the tax
+# document: its tax is due, and its expected entries await nothing, the payment having come into the cash journal.
+company tax-records
+include ../advances/advance.steps
+open Banka
+press "Nový zápis"
+choose "Účet" 1
+choose "P/V" P
+type "Č.výpisu" 1
+type "Zaplaceno" 10.3.2026
+press "ZAL.."
+press "OK"
+type "Částka" 12100
+press "Uložení zápisu"
+open Poh1
+press "Nová faktura"
+choose "dle textové zálohové faktury (z Pohledávek)"
+press "OK"
+press "OK"
+type "Koeficient" 1
+page "Zálohy"
+screenshot final-invoice-bank-deduction-tax-records
+press "Uložení zápisu"
+expect table poh1dz dokladfa bapoza zaklad0 kc
+  26100001 B 12100.00 12100.00
+expect table poh1 doklad zaklad22 dan22 zalohakcs kcs zaplaceno
+  26100001 10000.00 2100.00 12100.00 0.00 ano
+page "Zaúčtování"
+screenshot final-invoice-bank-tax-records-posting
+expect list "Sloupec" "Kč" "Text"
+  2.02. "10 000,00" "Záloha na stavební práce"
+  4.01. "2 100,00" "DPH - základní sazba"
+  2.02. "-12 100,00" "Odečet zálohy"
+expect "Čeká na realizaci" "0,00"
+expect table uct8r sloupec kcs
+  2.02. 12100.00
