@@ -33,6 +33,21 @@ expect table poh1 doklad=26100001 zaplkcs zaplaceno
 expect table uct8r sloupec kcs
   2.02. 600.00
 
+# A line is split by its column; each part pays the invoice as the line did.
+press "Oprava zápisu"
+page "Zaúčtování"
+press "Rozúčtování řádku."
+row 1 "Kč"
+type "Sloupec" 2.01.
+type "Kč" 200
+screenshot set-off-split-tax-records
+press "OK"
+press "Uložení zápisu"
+expect table uct8r sloupec kcs pv sparevid id_evid
+  2.02. 400.00 P FAK 1
+  2.01. 200.00 P FAK 1
+page "Doklad"
+
 # Without automatic posting of set-offs a new set-off is saved unposted, and its posting page stays closed.
 setting lVrkAutoZapoc ne
 given invoice doklad=26100002 variabil=26100002 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=CZK kurz=1
