@@ -5,6 +5,8 @@
 #include "books/numbering/numbering.h"
 #include "books/posting/posting.h"
 #include "books/totals/document_totals.h"
+#include "invoices/xml/isdoc.h"
+#include "invoices/xml/stored_document.h"
 #include "schema/advances.h"
 #include "schema/invoices.h"
 #include "schema/ledger.h"
@@ -59,13 +61,50 @@ void generatePartners(Company& company, int count)
     transaction.commit();
 }
 
-/// "generate invoices N rows R [partners P]": posted text invoices of R rows each, saved by the books' invoice road as
-/// a window saves them, spread over the partners and the months of the year.
-void generateInvoices(Company& company, int count, int rowsEach, int partners)
+/// The number of the Nth job of `generate invoices ... jobs J`, as `generate records zak1 J zakazka=Z####` makes them.
+QString jobOf(int number)
+{
+    return QString("Z%1").arg(number, 4, 10, QChar('0'));
+}
+
+/// An issued text invoice in crowns of R rows at the rates in turn, dated in the first quarter, to one of the partners
+/// and with jobs naming one of the jobs Z0001 to J in turn, its last row the next one: filled as a window fills it,
+/// and totalled.
+void makeInvoice(Company& company, std::mt19937& random, int number, int rowsEach, int partners, int jobs,
+                 Record& invoice, Records& rows)
+{
+    static const QStringList rates{"21", "21", "12", "0"};
+    static Records none;
+    invoice.set(Poh1::druh, "FV").set(Poh1::ex, "D1").set(Poh1::mena, "CZK").set(Poh1::kurz, 1);
+    invoice.set(Poh1::typfa, TypFa::TextovaPoh).set(Poh1::datum, company.workingDate());
+    invoice.set(Poh1::pripad, Date(2026, 1 + int(random() % 3), 1)).set(Poh1::foruhr, "Převodem");
+    for (const auto& date : {Poh1::vystavena, Poh1::uskut})
+        invoice.set(date, invoice[Poh1::pripad]);
+    invoice.set(Poh1::splatnost, invoice[Poh1::pripad] + 14);
+    if (partners > 0) {
+        const int partner = 1 + int(random() % partners);
+        invoice.set(Poh1::icoodb, icoOf(partner)).set(Poh1::nazodb, QString("Odběratel %1").arg(partner));
+    }
+    if (jobs > 0)
+        invoice.set(Poh1::zakazka, jobOf(1 + (number - 1) % jobs));
+    for (int row = 0; row < rowsEach; ++row) {
+        const Decimal amount = Decimal::fromScaled(100 + qint64(random() % 1'000'000), 2);
+        Record line(Poh1r::table());
+        line.set(Poh1r::kcs, amount).set(Poh1r::kcraduct, amount).set(Poh1r::dan, rates[row % rates.size()]);
+        line.set(Poh1r::nazev, QString("Položka %1").arg(row + 1));
+        if (jobs > 0 && row == rowsEach - 1 && rowsEach > 1)
+            line.set(Poh1r::zakazka, jobOf(1 + number % jobs));
+        rows.push_back(line);
+    }
+    totalInvoice({company, issuedInvoiceProfile(), invoice, rows, none, none, none, none}, DiscountSource::LookUp);
+}
+
+/// "generate invoices N rows R [partners P] [jobs J]": posted invoices made by `makeInvoice`, saved by the books'
+/// invoice road as a window saves them.
+void generateInvoices(Company& company, int count, int rowsEach, int partners, int jobs)
 {
     constexpr int invoicesPerTransaction = 1000;
     std::mt19937 random(2026);
-    const QStringList rates{"21", "21", "12", "0"};
     Locks locks(company.db);
     Records none;
     std::optional<Transaction> transaction;
@@ -74,27 +113,9 @@ void generateInvoices(Company& company, int count, int rowsEach, int partners)
             transaction.emplace(company.db, Additions::AtCommit);
         Record invoice(Poh1::table());
         invoice.set(Poh1::id, company.db.nextId(Poh1::table()));
-        invoice.set(Poh1::druh, "FV").set(Poh1::ex, "D1").set(Poh1::mena, "CZK").set(Poh1::kurz, 1);
-        invoice.set(Poh1::typfa, TypFa::TextovaPoh).set(Poh1::datum, company.workingDate());
-        invoice.set(Poh1::pripad, Date(2026, 1 + int(random() % 3), 1)).set(Poh1::foruhr, "Převodem");
-        for (const auto& date : {Poh1::vystavena, Poh1::uskut})
-            invoice.set(date, invoice[Poh1::pripad]);
-        invoice.set(Poh1::splatnost, invoice[Poh1::pripad] + 14);
-        if (partners > 0) {
-            const int partner = 1 + int(random() % partners);
-            invoice.set(Poh1::icoodb, icoOf(partner)).set(Poh1::nazodb, QString("Odběratel %1").arg(partner));
-        }
         Records rows;
-        for (int row = 0; row < rowsEach; ++row) {
-            const Decimal amount = Decimal::fromScaled(100 + qint64(random() % 1'000'000), 2);
-            Record line(Poh1r::table());
-            line.set(Poh1r::kcs, amount).set(Poh1r::kcraduct, amount).set(Poh1r::dan, rates[row % rates.size()]);
-            line.set(Poh1r::nazev, QString("Položka %1").arg(row + 1));
-            rows.push_back(line);
-        }
-        const InvoiceDocument document{company, issuedInvoiceProfile(), invoice, rows, none, none, none, none};
-        totalInvoice(document, DiscountSource::LookUp);
-        writeInvoice(document, {.locks = &locks});
+        makeInvoice(company, random, number, rowsEach, partners, jobs, invoice, rows);
+        writeInvoice({company, issuedInvoiceProfile(), invoice, rows, none, none, none, none}, {.locks = &locks});
         if (number % invoicesPerTransaction == 0 || number == count) {
             transaction->commit();
             transaction.reset();
@@ -105,9 +126,14 @@ void generateInvoices(Company& company, int count, int rowsEach, int partners)
 
 /// The text of a generated record's field. In the pattern "#" is the record's number ("####" with leading zeros to
 /// four digits), "@name" a name such as the partners have, "@amount" an amount up to 100 000 ("@amount<500" up to
-/// 500), "@day" a day of the working year, and "a|b|c" each alternative in turn.
+/// 500), "@day" a day of the working year, and "a|b|c" each alternative in turn. A pattern ending in "%M" counts the
+/// records from 1 to M over and over: "Z####%2000" names Z0001 to Z2000, "#%100" the ids 1 to 100.
 QString generatedText(QString pattern, int number, std::mt19937& random, Date today)
 {
+    if (const qsizetype at = pattern.lastIndexOf('%'); at > 0 && pattern.mid(at + 1).toInt() > 0) {
+        number = 1 + (number - 1) % pattern.mid(at + 1).toInt();
+        pattern.truncate(at);
+    }
     if (pattern.contains('|')) {
         const QStringList alternatives = pattern.split('|');
         pattern = alternatives[number % alternatives.size()];
@@ -280,6 +306,27 @@ void generateIssuedAdvances(Company& company, int count, int partners)
     }
 }
 
+/// "generate isdoc FOLDER N rows R [partners P]": N ISDOC 6.0.1 files of invoices made by `makeInvoice` and written
+/// by the program's own export, numbered FI0000001 on. The numbers go on from the files that this program wrote
+/// before, so that each folder can be imported into the same company.
+void generateIsdocFiles(Company& company, const QString& folder, int count, int rowsEach, int partners)
+{
+    static int written = 0;
+    std::mt19937 random(2026 + written);
+    QDir().mkpath(folder);
+    for (int file = 1; file <= count; ++file) {
+        const QString doklad = QString("FI%1").arg(++written, 7, 10, QChar('0'));
+        Record invoice(Poh1::table());
+        Records rows;
+        makeInvoice(company, random, written, rowsEach, partners, 0, invoice, rows);
+        invoice.set(Poh1::doklad, doklad).set(Poh1::variabil, doklad.mid(2));
+        QFile out(QDir(folder).filePath(doklad + ".ISDOC"));
+        const QByteArray content = writeIsdoc(readTradeDocument(company, invoice, rows, TradeDocument::Kind::Invoice));
+        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size())
+            fail("cannot write " + out.fileName());
+    }
+}
+
 /// "generate delivery-notes N rows R [partners P] [partner K]": issue notes of the main warehouse in crowns, not
 /// invoiced yet, of R rows each at the rates in turn, numbered on from the notes there are ("DL00000001" on), spread
 /// over the partners, or all of the partner K.
@@ -389,7 +436,8 @@ void generate(World& world, const Step& step)
     if (what == "partners")
         generatePartners(company, count);
     else if (what == "invoices")
-        generateInvoices(company, count, countAfter(step, "rows", 1), countAfter(step, "partners", 0));
+        generateInvoices(company, count, countAfter(step, "rows", 1), countAfter(step, "partners", 0),
+                         countAfter(step, "jobs", 0));
     else if (what == "advances")
         generateAdvances(company, count, countAfter(step, "partners", 0));
     else if (what == "other-debts")
@@ -401,13 +449,15 @@ void generate(World& world, const Step& step)
                               countAfter(step, "partner", 0));
     else if (what == "received-invoices")
         generateReceivedInvoices(company, count, countAfter(step, "unpaid", 0), countAfter(step, "partners", 0));
+    else if (what == "isdoc")
+        generateIsdocFiles(company, step.words.value(1), step.words.value(2).toInt(), countAfter(step, "rows", 1),
+                           countAfter(step, "partners", 0));
     else if (what == "records")
         generateRecords(world, step.words.value(1), step.words.value(2).toInt(), step.words.mid(3));
     else
-        fail(
-            "generate partners, invoices, advances, issued-advances, other-debts, delivery-notes, received-invoices or "
-            "records, not " +
-            what);
+        fail("generate partners, invoices, advances, issued-advances, other-debts, delivery-notes, received-invoices, "
+             "isdoc or records, not " +
+             what);
 }
 
 /// "journal recompute" rebuilds the turnovers; "journal scan" is the bare sum over the same lines, to compare with;

@@ -16,6 +16,12 @@ ReportColumn summed(ReportColumn column)
     return column;
 }
 
+ReportColumn namedInSheet(QString name, ReportColumn column)
+{
+    column.sheetName = std::move(name);
+    return column;
+}
+
 ReportColumn blankIfZero(ReportColumn column)
 {
     column.hidesZero = true;

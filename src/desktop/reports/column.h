@@ -35,6 +35,8 @@ struct ReportColumn {
     std::function<Value(const Record&)> compute;
 
     // Set by the functions below.
+    /// The column's name in a spreadsheet, where it is not the caption.
+    std::optional<QString> sheetName;
     int characters = 0;
     bool isSummed = false;
     bool hidesZero = false;
@@ -49,6 +51,8 @@ Value valueOf(const ReportColumn& column, const Record& record);
 
 /// The column is added up in subtotals and in the total.
 ReportColumn summed(ReportColumn column);
+/// A spreadsheet names the column so, whatever its caption in print.
+ReportColumn namedInSheet(QString name, ReportColumn column);
 /// A zero is printed as an empty cell.
 ReportColumn blankIfZero(ReportColumn column);
 /// The column wants room for this many characters, or digits; longer texts wrap, longer numbers get smaller.

@@ -38,8 +38,9 @@ std::vector<SheetColumn> sheetColumns(ReportColumns columns, const std::optional
         std::ranges::copy(ReportSource(rows->query).completed(rows->columns), std::back_inserter(columns));
     std::vector<SheetColumn> sheet;
     for (const ReportColumn& column : columns) {
-        const int width = std::max<int>(charactersOf(*column.shape), column.caption->size());
-        sheet.push_back({*column.caption, width, column.shape->scale});
+        const QString& name = column.sheetName ? *column.sheetName : *column.caption;
+        const int width = std::max<int>(charactersOf(*column.shape), name.size());
+        sheet.push_back({name, width, column.shape->scale});
     }
     return sheet;
 }

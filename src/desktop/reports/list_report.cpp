@@ -58,7 +58,10 @@ void writeListSheet(Database& db, const ListReport& report, const QString& file)
 {
     const auto sheet =
         SheetWriter::create(SheetFormat::Xlsx, file, report.title, sheetColumns(report.columns, report.rows));
-    forEachLine(db, report, [&](const ListLine& line) { addToSheet(*sheet, report, line); });
+    forEachLine(db, report, [&](const ListLine& line) {
+        if (!report.sheetOfLinesOnly || line.kind == ListLine::Entry || line.kind == ListLine::Row)
+            addToSheet(*sheet, report, line);
+    });
     sheet->finish();
 }
 

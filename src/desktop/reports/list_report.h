@@ -30,6 +30,8 @@ struct ListReport {
     QString selection;
     Orientation orientation = Orientation::Automatic;
     QString totalCaption = "Celkem";
+    /// A spreadsheet of it holds the records' lines alone, for programs that read it by its column names.
+    bool sheetOfLinesOnly = false;
 };
 
 /// Reads the records each time it is run, so the company must outlive it.

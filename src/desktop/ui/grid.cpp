@@ -17,6 +17,7 @@ public:
         : RecordView(grid.m_rows->records, grid.m_rows->table(), grid.m_columns, grid.m_color, around.binder),
           m_grid(grid), m_rows(*grid.m_rows)
     {
+        background = grid.m_background;
         for (Field column : grid.m_columns) {
             column.of(m_rows);
             column.enabled.insert(column.enabled.end(), around.enabled.begin(), around.enabled.end());

@@ -14,6 +14,8 @@ public:
 
     /// The colour of a row's text; an invalid one for the usual.
     Grid& color(Callback<QColor, const Record&> color) { return m_color = std::move(color), *this; }
+    /// The colour behind a row, unless it is marked; an invalid one for the usual.
+    Grid& background(Callback<QColor, const Record&> color) { return m_background = std::move(color), *this; }
     /// Enter or a double click on a row that is not being edited.
     Grid& onActivate(Action action) { return m_activated = std::move(action), *this; }
     /// The user has gone to another row.
@@ -32,6 +34,7 @@ private:
     Rows* m_rows;
     Fields m_columns;
     Callback<QColor, const Record&> m_color;
+    Callback<QColor, const Record&> m_background;
     Action m_activated;
     Action m_moved;
     QStringList m_sortable;

@@ -14,9 +14,10 @@ constexpr int cellPadding = 14;
 constexpr int pickerPixels = 20;
 constexpr int narrowestText = 20; // characters of a long text, before spare width is shared out
 
+/// A name or a memo stretches to fill the list; a code, however long it may be, keeps its width.
 bool isLongText(const Binding& binding)
 {
-    return binding.shape().type == Type::Text && binding.field().characters == 0 &&
+    return binding.shape().type == Type::Text && binding.shape().czechOrder && binding.field().characters == 0 &&
            binding.characters() > narrowestText;
 }
 

@@ -210,6 +210,41 @@ TEST_F(JobSources, RecalculationFillsEachFieldOfItsPeriod)
     EXPECT_EQ(std::ranges::count_if(rows, [](const JobSourceRow& row) { return row.closed; }), 1);
 }
 
+TEST_F(JobSources, AnInvoiceRowCountsForItsOwnJobOrElseForItsInvoices)
+{
+    const auto invoice = [&](const QString& job) {
+        return db.insert(Record(Poh1::table()).set(Poh1::zakazka, job).set(Poh1::datum, thisYear));
+    };
+    const auto row = [&](Id invoice, const QString& job, int amount) {
+        return db.insert(Record(Poh1r::table())
+                             .set(Poh1r::id_hlava, invoice)
+                             .set(Poh1r::zakazka, job)
+                             .set(Poh1r::typ, TypKarty::Zbozi)
+                             .set(Poh1r::kcraduct, amount)
+                             .set(Poh1r::dan, "21"));
+    };
+    const Id ofZ1 = invoice("Z1");
+    const Id unnamed = invoice("");
+    const Id first = row(ofZ1, "", 100);
+    row(ofZ1, "Z2", 20);
+    const Id own = row(unnamed, "Z1", 3);
+    row(unnamed, "", 4000); // names no job at all
+
+    // One job's rows, in the order of the rows on one day, whichever names the job.
+    std::vector<Id> ids;
+    for (const JobSourceRow& read : jobSourceRows(company, JobSource::IssuedInvoice, "Z1"))
+        ids.push_back(read.row);
+    EXPECT_EQ(ids, (std::vector{first, own}));
+    ASSERT_EQ(jobSourceRows(company, JobSource::IssuedInvoice, "Z2").size(), 1u);
+
+    // One job recalculated alone gets what the recalculation of every job gives it.
+    recalculate(false, Zak1::zakazka == "Z1");
+    EXPECT_EQ(job("Z1")[Zak1::f2material], 103);
+    recalculate(false);
+    EXPECT_EQ(job("Z1")[Zak1::f2material], 103);
+    EXPECT_EQ(job("Z2")[Zak1::f2material], 20);
+}
+
 TEST_F(JobSources, ClosedPeriodDocumentsCountOnlyBeforeThePeriodStart)
 {
     cashLine("V", thisYear, "Z1", 100, 0);

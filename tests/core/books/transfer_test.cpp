@@ -5,6 +5,7 @@
 #include "books/transfer/export.h"
 #include "books/transfer/folder.h"
 #include "books/transfer/import.h"
+#include "books/transfer/keys.h"
 #include "books/transfer/paid_amounts.h"
 #include "books/transfer/registers.h"
 #include "company/keys/edition.h"
@@ -643,6 +644,42 @@ TEST_F(Transfers, ReplacedListsKeepWhatTheBooksHereRestOn)
 }
 
 // Both records would be stored, where the register's window refuses the second.
+TEST(TransferKeys, ThePresentRecordsOfSomeKeysAreThoseThatTheWholeRegisterHasUnderThem)
+{
+    TestCompany company;
+    // A key of one field, and one of several with an amount, a day and empty fields; more keys than one statement
+    // asks for, two records under one key, and records without a key.
+    const Transfer bank = transfers::bankStatements();
+    const Transfer invoices = transfers::issuedInvoices();
+    for (int number = 0; number < 150; ++number) {
+        company.db.insert(Record(Poh1::table()).set(Poh1::doklad, QString("FV%1").arg(number % 140)));
+        company.db.insert(Record(Banka::table())
+                              .set(Banka::uct, number % 2 ? "01" : "")
+                              .set(Banka::doklad, QString::number(number % 140))
+                              .set(Banka::zaplaceno, Date(2026, 1, 1 + number % 28))
+                              .set(Banka::kcs, Decimal::fromScaled(number % 3 * 50, 2)));
+    }
+    company.db.insert(Record(Poh1::table()));
+    company.db.insert(Record(Banka::table()));
+    for (const Transfer* transfer : {&invoices, &bank}) {
+        const std::multimap<Values, Id> whole = presentKeys(company.db, *transfer);
+        std::set<Values> asked;
+        int counted = 0;
+        for (const auto& [key, id] : whole)
+            if (++counted % 4 != 0) // not all of them
+                asked.insert(key);
+        Values absent = whole.begin()->first;
+        absent.back() = Value(QString("X"));
+        asked.insert(absent);
+        std::multimap<Values, Id> expected;
+        for (const auto& [key, id] : whole)
+            if (asked.contains(key))
+                expected.emplace(key, id);
+        EXPECT_GT(expected.size(), 100u);
+        EXPECT_EQ(presentKeys(company.db, *transfer, asked), expected) << transfer->table.name().toStdString();
+    }
+}
+
 TEST(TransferKeys, TwoRecordsOfOneKeyKeepThePackageOut)
 {
     TestCompany receiver;

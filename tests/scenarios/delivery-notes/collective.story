@@ -15,6 +15,14 @@ given sklpohr pv=V typ=0 nazevz="Únorová dodávka" pocetpj=1 kcrad=999 dan=21 
 given sklpoh doklad=DL0004 pv=V ico=25063677 firma="Alfa s.r.o." sklad=1 mena=CZK datum=20.3.2026
 given sklpohr pv=V typ=0 nazevz="Část fakturovaná" pocetpj=1 kcrad=400 dan=21 sklad=1 faktura=26100077
 given sklpohr pv=V typ=0 nazevz="Část zbývající" pocetpj=1 kcrad=100 dan=21 sklad=1
+# The register lists the notes, its codes no wider than they need.
+open SklVyd
+expect list "Doklad" "Datum"
+  DL0001 01.03.2026
+  DL0002 31.03.2026
+  DL0003 28.02.2026
+  DL0004 20.03.2026
+screenshot delivery-notes-register
 open Fak1
 press "Nová faktura"
 choose "sběrná faktura"
@@ -36,6 +44,14 @@ expect list "Název" "DPH" "Kč bez DPH"
   "" " 0" 250,00
 screenshot collective-rows
 press "Uložení zápisu"
+# On the print the title row is a heading alone, and the note's rows, billed by their amounts, show no quantity nor
+# unit price.
+press "Tisk"
+answer "Přesto fakturu tisknout?" Ano
+choose "PDF"
+type "Soubor" "$TMP/sberna"
+press "OK"
+expect file "$TMP/sberna.pdf" "Dle dodacích listů: - č.DL0001 ze 01.03.2026 12 % 500,00 60,00 560,00" "21 % 1 100,00"
 expect table poh1 doklad typfa dodlist predmet uskut foruhr zaklad22 zaklad5 zakladosv zaklad0 kcs
   26100001 6 příloha "Dle dodacích listů" 31.03.2026 Převodem 1100.00 500.00 300.00 250.00 2441.00
 expect table poh1z dl_zbozi

@@ -74,10 +74,9 @@ expect table uct2r md d kcs
   311000 604000 1200.00
   311000 604000 200.00
   311000 324000 -1400.00
-# The print deducts the advance with its tax.
+# The print deducts the advance with its tax; with nothing left to pay, it asks for no bank account to pay into.
 page "Faktura"
 press "Tisk"
-answer "Přesto fakturu tisknout?" Ano
 choose "PDF"
 type "Soubor" "$TMP/konečná"
 press "OK"

@@ -34,3 +34,11 @@ choose "PDF"
 type "Soubor" "$TMP/brezen"
 press "OK"
 expect file "$TMP/brezen.pdf" "Z1 05.01.2026 400,00" "400,00" "2 000,00" "2 000,00" "Z2 10.02.2026 50,00 50,00"
+# A spreadsheet names the columns as other programs read them, and holds the jobs alone.
+press "Export zakázek"
+press "OK"
+choose "Excel"
+type "Soubor" "$TMP/vyhodnoceni"
+press "OK"
+expect file "$TMP/vyhodnoceni.xlsx" Zakazka Datum_vzniku Datum_ukonceni Naklady_celkem Material Vykony PFA Ext_nakupy VUD Ztrata_casu Cestovne Zaokr Prijmy_celkem Pokladna VFA Jine_platby
+expect not-in-file "$TMP/vyhodnoceni.xlsx" Celkem

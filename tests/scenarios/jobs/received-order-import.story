@@ -25,3 +25,15 @@ expect table obj1 doklad datum
   O2 10.03.2026
 expect table skl1 material rezerva
   DESKA 4.0000
+# A package without its rows is not whole: the import refuses it and reserves nothing.
+spoil file $TMP/objednavky/obj1r.DBF away
+press "Přihrání ze souboru"
+file $TMP/objednavky
+answer "Přejete si provést import souborů?" Ano
+expect message "Cílové místo neobsahuje, nebo se z něj nepovedlo importovat povinný(é) soubor(y): obj1r.DBF!"
+expect message "Import souborů nebyl úspěšný."
+expect table obj1 doklad datum
+  O1 01.03.2026
+  O2 10.03.2026
+expect table skl1 material rezerva
+  DESKA 4.0000

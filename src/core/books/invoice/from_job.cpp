@@ -193,12 +193,19 @@ void requantify(Record& row, const Decimal& quantity)
         row.set(amount, row[amount] * quantity / before);
 }
 
-void markStock(Database& db, const QString& job, const QString& number)
+void markStock(Database& db, const JobAsBuilt& built, const QString& number)
 {
-    db.update(Query(Sklpoh::zakazka == job && Sklpoh::cisfak == ""), {{Sklpoh::cisfak, Term(number)}});
+    for (const Id note : built.unmarkedNotes)
+        db.update(Query(Sklpoh::id == note && Sklpoh::cisfak == ""), {{Sklpoh::cisfak, Term(number)}});
     std::set<Id> notes;
-    for (Record row : db.select(Query(Sklpohr::zakazka == job).orderBy(idColumn))) {
-        if (row[Sklpohr::pocetpj] <= row[Sklpohr::vyfak] || !db.find(Sklpoh::table(), row[Sklpohr::id_hlava]))
+    for (const auto& [id, quantityRead] : built.stockRows) {
+        std::optional<Record> found = db.find(Sklpohr::table(), id);
+        if (!found)
+            continue;
+        Record row = *found;
+        // What was added to the row since the build is left for the next invoice.
+        const Decimal billedTo = std::min(quantityRead, row[Sklpohr::pocetpj]);
+        if (billedTo <= row[Sklpohr::vyfak] || !db.find(Sklpoh::table(), row[Sklpohr::id_hlava]))
             continue;
         const Record before = row;
         if (!row[Sklpohr::vyfak].isZero() && row[Sklpohr::faktura] != number) {
@@ -206,12 +213,12 @@ void markStock(Database& db, const QString& job, const QString& number)
             Record rest = row;
             rest.set(idColumn, Id(0));
             requantify(rest, row[Sklpohr::pocetpj] - row[Sklpohr::vyfak]);
+            rest.set(Sklpohr::vyfak, billedTo - row[Sklpohr::vyfak]).set(Sklpohr::faktura, number);
             requantify(row, row[Sklpohr::vyfak]);
             db.update(before, row);
-            rest.set(Sklpohr::vyfak, rest[Sklpohr::pocetpj]).set(Sklpohr::faktura, number);
             db.insert(rest);
         } else {
-            row.set(Sklpohr::faktura, number).set(Sklpohr::vyfak, row[Sklpohr::pocetpj]);
+            row.set(Sklpohr::faktura, number).set(Sklpohr::vyfak, billedTo);
             db.update(before, row);
         }
         notes.insert(row[Sklpohr::id_hlava]);
@@ -228,13 +235,25 @@ void markStock(Database& db, const QString& job, const QString& number)
 
 } // namespace
 
-void writeJobInvoiced(Database& db, const Record& invoice, const Record& jobAsBuilt)
+JobAsBuilt readJobAsBuilt(Database& db, const Record& job)
+{
+    JobAsBuilt built{job, {}, {}};
+    const QString number = job[Zak1::zakazka];
+    for (const Record& note : db.select(Query(Sklpoh::zakazka == number && Sklpoh::cisfak == "")))
+        built.unmarkedNotes.insert(note.id());
+    for (const Record& row : db.select(Query(Sklpohr::zakazka == number).orderBy(idColumn)))
+        if (row[Sklpohr::pocetpj] > row[Sklpohr::vyfak])
+            built.stockRows.emplace(row.id(), row[Sklpohr::pocetpj]);
+    return built;
+}
+
+void writeJobInvoiced(Database& db, const Record& invoice, const JobAsBuilt& asBuilt)
 {
     const auto stored = db.first(Zak1::zakazka == invoice[field::zakazka]);
     if (!stored)
         return;
     Record job = *stored;
-    const Record& built = jobAsBuilt;
+    const Record& built = asBuilt.job;
     job.set(Zak1::fmaterial, built[Zak1::material] + built[Zak1::xmaterial] - built[Zak1::f3material])
         .set(Zak1::fmat22, built[Zak1::material22] + built[Zak1::xmateria22] - built[Zak1::f3mat22])
         .set(Zak1::fvykony, built[Zak1::vykony] + built[Zak1::xvykony] - built[Zak1::f3vykony])
@@ -248,7 +267,7 @@ void writeJobInvoiced(Database& db, const Record& invoice, const Record& jobAsBu
         .set(Zak1::fztrata, built[Zak1::ztrata])
         .set(Zak1::fzaokr, built[Zak1::zaokr]);
     db.update(*stored, job);
-    markStock(db, job[Zak1::zakazka], invoice[field::doklad]);
+    markStock(db, asBuilt, invoice[field::doklad]);
 }
 
 } // namespace kolt

@@ -2,6 +2,9 @@
 
 #include "books/invoice/document.h"
 
+#include <map>
+#include <set>
+
 // An invoice made from a job: the job's customer, and a priced row for each cost category that the job has not
 // invoiced yet. The builder fills a new invoice that has its defaults; nothing here writes a record but the
 // write-back, which the invoice's save calls within its transaction.
@@ -16,10 +19,23 @@ Record pickedJob(Database& db, Id id, const QString& number);
 /// from what remains to invoice of each category, at the job rate and the second rate. The invoice is not summed.
 void buildFromJob(InvoiceDocument document, const Record& job);
 
+/// A job as an invoice was built from it: the job, and its stock issue rows that were left to invoice then.
+struct JobAsBuilt {
+    Record job;
+    /// The open stock rows by id, each with its quantity as it was read.
+    std::map<Id, Decimal> stockRows;
+    /// The job's stock documents that no invoice had marked yet.
+    std::set<Id> unmarkedNotes;
+};
+
+/// Reads the job's open stock rows and unmarked stock documents beside the job; the caller holds the job's lock.
+JobAsBuilt readJobAsBuilt(Database& db, const Record& job);
+
 /// Marks the job invoiced by the new invoice: each invoiced field takes what the job held when the invoice was built,
-/// so that what was added since is left for the next invoice. The job's stock issue rows take the invoice's number; a
-/// row that another invoice billed in part is split, so that the earlier invoice keeps its part. Within the save's
+/// so that what was added since is left for the next invoice. The stock issue rows read at the build take the
+/// invoice's number for the quantity read then; a row that another invoice billed in part is split, so that the
+/// earlier invoice keeps its part. Rows and documents added since are left for the next invoice. Within the save's
 /// transaction; the caller holds the job's lock.
-void writeJobInvoiced(Database& db, const Record& invoice, const Record& jobAsBuilt);
+void writeJobInvoiced(Database& db, const Record& invoice, const JobAsBuilt& built);
 
 } // namespace kolt

@@ -14,6 +14,8 @@
 #include "store/database.h"
 
 #include <functional>
+#include <numeric>
+#include <tuple>
 
 namespace kolt {
 
@@ -45,6 +47,9 @@ struct SourceQuery {
     bool atSellingPrice = false;
     /// What the detail pages show of a row, by the names of their columns.
     std::vector<std::pair<QString, Term>> shown = {};
+    /// Where the query's rows stand on one day among those of the source's other queries; the rows of queries of one
+    /// place go by their ids, as if one query had read them.
+    int place = 0;
 };
 
 SourceQuery stockIssues(Company& company, bool services)
@@ -106,7 +111,10 @@ SourceQuery receivedInvoices(Company& company)
         .partner = Zav1::nazdod,
         .text = Zav1::predmet,
         .closed = Zav1::stara,
-        .shown = {{"nazev", Zav1::predmet}, {"prijemka", Zav1::prijemka}, {"zaplaceno", Zav1::zaplaceno}},
+        .shown = {{"nazev", Zav1::predmet},
+                  {"prijemka", Zav1::prijemka},
+                  {"zaplaceno", Zav1::zaplaceno},
+                  {"dobropis", Zav1::dobropis}},
     };
 }
 
@@ -174,18 +182,20 @@ SourceQuery payrollClosings()
     };
 }
 
-/// A row names its own job, or leaves it to its invoice's.
-SourceQuery issuedInvoiceRows()
+/// A row names its own job, or leaves it to its invoice's. The rows that name another job than their invoice are
+/// read apart from those that count for their invoice's job, so that an index finds one job's rows either way: as one
+/// condition, the rows that leave the job to their invoice would be looked for among every row that names no job.
+SourceQuery issuedInvoiceRows(bool ofAnotherJob)
 {
-    const Term job = choose(Poh1r::zakazka == "", Poh1::zakazka, Poh1r::zakazka);
+    const Term job = ofAnotherJob ? Term(Poh1r::zakazka) : Term(Poh1::zakazka);
+    // Which job a row counts for; so compared, it lets no index of the rows lead.
+    const Term rowsJob = choose(Poh1r::zakazka == "", Poh1::zakazka, Poh1r::zakazka);
     return {
         .query = Query(Poh1r::table())
                      .join(Poh1::table(), Poh1::id == Poh1r::id_hlava)
-                     .where(Poh1r::zakazka != "" || Poh1::zakazka != ""),
-        .ofJob =
-            [](const QString& number) {
-                return Poh1r::zakazka == number || (Poh1r::zakazka == "" && Poh1::zakazka == number);
-            },
+                     .where(ofAnotherJob ? Poh1r::zakazka != "" && Poh1r::zakazka != Poh1::zakazka
+                                         : Poh1::zakazka != "" && rowsJob == Poh1::zakazka),
+        .ofJob = [job](const QString& number) { return job == number; },
         .job = job,
         .document = Poh1r::id_hlava,
         .row = Poh1r::id,
@@ -223,6 +233,7 @@ SourceQuery issuedInvoicesWithoutRows()
         .kind = Term(int(TypKarty::Text)),
         .closed = Poh1::stara,
         .shown = {{"vydejka", Poh1::dodlist}},
+        .place = 1,
     };
 }
 
@@ -242,7 +253,7 @@ std::vector<SourceQuery> queriesOf(Company& company, JobSource source)
     case JobSource::Payroll:
         return {payrollClosings()};
     case JobSource::IssuedInvoice:
-        return {issuedInvoiceRows(), issuedInvoicesWithoutRows()};
+        return {issuedInvoiceRows(false), issuedInvoiceRows(true), issuedInvoicesWithoutRows()};
     case JobSource::CashReceipt:
         return {cashLines("P")};
     }
@@ -284,6 +295,7 @@ namespace {
 std::vector<JobSourceRow> readRows(Company& company, JobSource source, const std::optional<QString>& job)
 {
     std::vector<JobSourceRow> rows;
+    std::vector<int> places; // of each row
     for (const SourceQuery& read : queriesOf(company, source)) {
         Terms terms{read.document,
                     read.row,
@@ -327,10 +339,20 @@ std::vector<JobSourceRow> readRows(Company& company, JobSource source, const std
                 for (std::size_t i = 0; i < read.shown.size(); ++i)
                     row.shown.emplace_back(read.shown[i].first, values[shownFrom + i]);
             rows.push_back(std::move(row));
+            places.push_back(read.place);
         });
     }
-    std::ranges::stable_sort(rows, [](const JobSourceRow& a, const JobSourceRow& b) { return a.date < b.date; });
-    return rows;
+    // By day, then by place and id, as each query reads its rows.
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
+        return std::tie(rows[a].date, places[a], rows[a].row) < std::tie(rows[b].date, places[b], rows[b].row);
+    });
+    std::vector<JobSourceRow> ordered;
+    ordered.reserve(rows.size());
+    for (const std::size_t at : order)
+        ordered.push_back(std::move(rows[at]));
+    return ordered;
 }
 
 } // namespace

@@ -12,9 +12,13 @@ namespace {
 /// `bapoza` is the letter by which a deduction names the table of rows.
 void relink(Database& db, const Table& rows, const QString& bapoza)
 {
-    const Filter looseRow = Bankar::doklad_fa != QString() && !oneOf(Bankar::id_poh1dz, Poh1dz::id, Poh1dz::table());
+    const Filter looseRow = Bankar::doklad_fa > QString() && !oneOf(Bankar::id_poh1dz, Poh1dz::id, Poh1dz::table());
     const Filter looseDeduction = Poh1dz::bapoza == bapoza && !oneOf(Poh1dz::id_bapo, idColumn, rows);
-    for (const Record& row : db.select(Query(rows).where(looseRow))) {
+    // The rows that name an invoice are found by that index, in its order; asked as "not empty" or in the order of
+    // the ids, they would be looked for among every row of the register. They are linked in the order of the ids.
+    Records loose = db.select(Query(rows).where(looseRow).orderBy(Bankar::doklad_fa));
+    std::ranges::sort(loose, {}, &Record::id);
+    for (const Record& row : loose) {
         const Filter ofInvoice = oneOf(Poh1dz::id_hlava, Poh1::id, Poh1::doklad == row[Bankar::doklad_fa]);
         const Records candidates = db.select(looseDeduction && ofInvoice);
         auto deduction =

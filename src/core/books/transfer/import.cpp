@@ -63,6 +63,24 @@ public:
 private:
     Records& incoming() { return m_package[m_transfer.table]; }
 
+    /// The present records of the keys that the incoming records have, or of every key where stamping the records
+    /// can change their keys, since the keys are asked for again after it.
+    std::multimap<Values, Id> presentOfIncomingKeys()
+    {
+        const auto stamped = [](const AnyColumn& column) {
+            return column.key() == field::datum.key() || column.key() == field::archiv.key() ||
+                   column.key() == field::stara.key() || column.key() == starde.key();
+        };
+        if (std::ranges::any_of(m_transfer.key, stamped))
+            return presentKeys(m_db, m_transfer);
+        std::set<Values> keys;
+        if (m_package.has(m_transfer.table)) // asked for, a table that the package lacks would seem to be in it
+            for (const Record& record : incoming())
+                if (Values key = keyOf(record, m_transfer); !key.empty())
+                    keys.insert(std::move(key));
+        return presentKeys(m_db, m_transfer, keys);
+    }
+
     void call(const Transfer::PackageHook& hook)
     {
         if (hook)
@@ -246,7 +264,7 @@ private:
     ImportOptions m_options;
     const Progress m_progress;
     const std::vector<PackageTable> m_list = coprevadet(m_company, m_transfer);
-    const std::multimap<Values, Id> m_present = presentKeys(m_db, m_transfer);
+    const std::multimap<Values, Id> m_present = presentOfIncomingKeys();
     Records m_localRows;
     ImportResult m_result;
     Locks m_locks{m_db};

@@ -14,6 +14,7 @@ namespace kolt::transfers {
 Transfer receivedOrders()
 {
     Transfer transfer{Obj1::table(), 0, {Obj1::doklad}, PresentRecords::Stay, {Obj1r::table()}};
+    transfer.importAction = "Aktualizuji rezervaci. Čekejte....";
     auto present = std::make_shared<std::set<QString>>();
     transfer.imp1_test = [present](Company& company, Package& package) {
         present->clear();

@@ -65,6 +65,8 @@ struct Transfer {
     bool dropsArchived = false;
     /// The documents take their journal documents with them.
     bool carriesJournal = false;
+    /// What the wait window says while a package is taken in, where the register has words of its own for it.
+    QString importAction;
 
     std::vector<InnerLink> innerLinks;
     std::vector<OuterLink> outerLinks;

@@ -89,7 +89,9 @@ bool TransferRoad::load() const
     const Work work = [&](Package package, const Progress& progress) {
         return importPackage(m_company, m_transfer, std::move(package), options, progress).warnings;
     };
-    return run(options, DeletedRecords::Skipped, work, preparingPostings(m_company, m_transfer));
+    const QString action =
+        m_transfer.importAction.isEmpty() ? preparingPostings(m_company, m_transfer) : m_transfer.importAction;
+    return run(options, DeletedRecords::Skipped, work, action);
 }
 
 bool TransferRoad::update(const Work& work, DeletedRecords deleted, const QString& action) const

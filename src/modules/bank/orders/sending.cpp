@@ -28,6 +28,9 @@ bool Dlg_Prik(Aplikace& oApp, const QString& title, SendChoice& choice)
     Options accounts;
     for (const Record& account : oApp.company().db.select(Query(Banucty::table()).orderBy(Banucty::uct)))
         accounts.push_back({account[Banucty::uct], account[Banucty::uct] + "  " + account[Banucty::nazev]});
+    // Where no own account has the usual code, the first one is offered rather than a code that none has.
+    if (!accounts.empty() && std::ranges::find(accounts, Value(choice.uct), &Option::value) == accounts.end())
+        choice.uct = accounts.front().value.toPlain();
     int which = choice.onlyThisAccount ? 1 : 2;
     bool ownDueDates = choice.ownDueDates;
     const Options whichOrders{{1, "příkazy k úhradě z vybraného účtu"}, {2, "příkazy ze všech účtů"}};

@@ -122,14 +122,21 @@ namespace {
 const Column<QString> organ{"organ"};
 const Column<QString> spardoklad{"spardoklad"};
 
+/// The crowns of the set-offs of one direction; receipts and expenditures are totalled apart, as the totals do.
+ReportColumn inCrowns(const QString& caption, const char* pv)
+{
+    return blankIfZero(summed({caption, types::Money, choose(field::pv == QString(pv), field::kcs, Term(0))}));
+}
+
 ListReport setOffList(const frmZap1& editor)
 {
     if (editor.foreign)
         return listOf(editor, "Evidence provedených zahraničních zápočtů",
                       {field::doklad, field::datum, field::pv, field::druh, organ, field::mena, field::castka,
-                       summed(field::kcs)});
+                       inCrowns("Příjem Kč", "P"), inCrowns("Výdej Kč", "V")});
     return listOf(editor, "Evidence provedených zápočtů",
-                  {field::doklad, field::datum, field::pv, field::druh, organ, field::variabil, summed(field::kcs)});
+                  {field::doklad, field::datum, field::pv, field::druh, organ, field::variabil,
+                   inCrowns("Příjem Kč", "P"), inCrowns("Výdej Kč", "V")});
 }
 
 PrintedForm setOffCard(const frmZap1& editor)

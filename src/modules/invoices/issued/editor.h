@@ -2,6 +2,7 @@
 
 #include "books/invoice/copy.h"
 #include "books/invoice/from_advances.h"
+#include "books/invoice/from_job.h"
 #include "books/invoice/from_notes.h"
 #include "books/invoice/storing.h"
 #include "documents/header/partner_block.h"
@@ -134,7 +135,7 @@ private:
     std::unique_ptr<NotesCompany> m_notesCompany;
     CopyKind m_copyKind = CopyKind::Invoice;
     /// The job that a new invoice is made from, as it was read then.
-    std::optional<Record> m_jobAsBuilt;
+    std::optional<JobAsBuilt> m_jobAsBuilt;
 };
 
 } // namespace kolt

@@ -20,7 +20,7 @@ bool frmPoh1::invoiceJob()
     if (!frmhlav::pridejh())
         return false;
     unlock.dismiss();
-    m_jobAsBuilt = job;
+    m_jobAsBuilt = readJobAsBuilt(db, job);
     buildFromJob(invoice.document(), job);
     m_newInvoices.prefer(invoice.type());
     invoice.VypFaktur(DiscountSource::Stored);
@@ -30,7 +30,7 @@ bool frmPoh1::invoiceJob()
 void frmPoh1::writeBackJob(const Record& saved)
 {
     // An invoice moved to another job bills nothing of the one that it was built from.
-    if (m_jobAsBuilt && saved[field::zakazka] == (*m_jobAsBuilt)[Zak1::zakazka])
+    if (m_jobAsBuilt && saved[field::zakazka] == m_jobAsBuilt->job[Zak1::zakazka])
         writeJobInvoiced(db, saved, *m_jobAsBuilt);
 }
 

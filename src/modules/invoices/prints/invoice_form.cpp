@@ -49,6 +49,9 @@ bool isPaidByTransfer(const QString& paymentForm)
 
 QString missingPaymentAccount(Company& company, const Record& invoice)
 {
+    // With nothing left to pay, as when the advances paid it all or a credit note refunds, no account is asked for.
+    if (Decimal(invoice[field::kcs]) <= Decimal())
+        return {};
     const TradeDocument::Payment payment = paymentOf(company, invoice);
     if (!isPaidByTransfer(payment.form) || !payment.account.trimmed().isEmpty() || !payment.iban.trimmed().isEmpty())
         return {};

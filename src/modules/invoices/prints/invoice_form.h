@@ -44,7 +44,7 @@ InvoiceReport invoiceReport(Company& company, const Record& invoice, const Invoi
 InvoiceReport mailedInvoiceReport(Company& company, const Record& invoice, const InvoicePrint& print);
 
 /// What to tell the user before printing an invoice that is to be paid by transfer into no account; empty when it
-/// names one, or is paid otherwise.
+/// names one, has nothing to pay, or is paid otherwise.
 QString missingPaymentAccount(Company& company, const Record& invoice);
 
 /// The printed invoice: a tax document with everything the law asks of one.

@@ -110,6 +110,28 @@ std::array<Decimal, 3> taxedAmounts(const PrintedRow& row, bool pricesIncludeVat
     return {row.amount, tax, row.amount + tax};
 }
 
+/// A row billed by its amount alone, such as one line of a collective invoice, has no quantity nor price to show.
+bool isAmountOnly(const PrintedRow& row)
+{
+    return row.quantity.isZero() && row.price.isZero();
+}
+
+/// A row of text alone, such as a heading, shows only its name.
+bool isTextOnly(const PrintedRow& row)
+{
+    return isAmountOnly(row) && row.amount.isZero();
+}
+
+Value unlessAmountOnly(const PrintedRow& row, const Decimal& value)
+{
+    return isAmountOnly(row) ? Value() : Value(value);
+}
+
+Value unlessTextOnly(const PrintedRow& row, const Decimal& value)
+{
+    return isTextOnly(row) ? Value() : Value(value);
+}
+
 /// A column of the table, and what it shows of a row.
 struct RowColumn {
     ReportColumn column;
@@ -151,15 +173,21 @@ private:
 
     RowColumn quantity() const
     {
-        return {sized(6, {m_words.quantity, types::Number(14, m_quantityDecimals)}), &PrintedRow::quantity};
+        return {sized(6, {m_words.quantity, types::Number(14, m_quantityDecimals)}),
+                [](const PrintedRow& row) { return unlessAmountOnly(row, row.quantity); }};
     }
 
     RowColumn price() const
     {
-        return {sized(7, {m_words.unitPrice, types::Number(16, m_priceDecimals)}), &PrintedRow::price};
+        return {sized(7, {m_words.unitPrice, types::Number(16, m_priceDecimals)}),
+                [](const PrintedRow& row) { return unlessAmountOnly(row, row.price); }};
     }
 
-    RowColumn amount() const { return {sized(7, {m_words.amount + m_currency, types::Money}), &PrintedRow::amount}; }
+    RowColumn amount() const
+    {
+        return {sized(7, {m_words.amount + m_currency, types::Money}),
+                [](const PrintedRow& row) { return unlessTextOnly(row, row.amount); }};
+    }
 
     RowColumn net() const { return taxed(m_words.net, 7, 0); }
     RowColumn tax() const { return taxed(m_words.vat, 6, 1); }
@@ -169,7 +197,7 @@ private:
     {
         return {sized(width, {caption, types::Money}),
                 [part, inclusive = m_layout.pricesIncludeVat](const PrintedRow& row) -> Value {
-                    return taxedAmounts(row, inclusive)[part];
+                    return unlessTextOnly(row, taxedAmounts(row, inclusive)[part]);
                 }};
     }
 

@@ -88,9 +88,9 @@ private:
             else if (name == "referencies")
                 readReferences(element);
             else if (name == "buyer")
-                readParty(element, document.customer);
+                readParty(element, document.customer, document.recipient.name);
             else if (name == "supplier")
-                readParty(element, document.supplier);
+                readParty(element, document.supplier, m_read.suppliersPlace);
         });
     }
 
@@ -117,7 +117,8 @@ private:
         });
     }
 
-    void readParty(const XmlElement& element, TradeDocument::Party& party)
+    /// `place`: where the party's place of delivery goes.
+    void readParty(const XmlElement& element, TradeDocument::Party& party, QString& place)
     {
         TradeDocument& document = m_read.document;
         walk(element, [&](const XmlElement& field) {
@@ -135,7 +136,7 @@ private:
             else if (name == "postcode")
                 party.address.postalCode = field.text;
             else if (name == "place_of_delivery_name")
-                document.recipient.name = field.text;
+                place = field.text;
             else if (name == "variable_symbol" && !field.text.isEmpty())
                 document.payment.variableSymbol = field.text;
             else if (name == "constant_symbol")

@@ -72,6 +72,8 @@ struct ReceivedDocument {
     QString documentType; ///< as the file gives it: 1 an invoice, 2 a credit note, 4 to 6 advances
     /// The last delivery note that the file names in its header, with an id or without, which an advance invoice keeps.
     QString lastDeliveryNote;
+    /// The place of delivery that the supplier's block of an EDI file names, which a received advance invoice keeps.
+    QString suppliersPlace;
     QString originalNumber;
     Date originalIssued;
     QString version;        ///< of the format, as the file declares it

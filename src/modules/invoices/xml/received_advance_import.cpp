@@ -82,9 +82,7 @@ Record advanceOf(Company& company, const ReceivedDocument& read, const ReceivedA
         header.set(Zav3::poznamka, note);
     }
     header.set(Zav3::icodod, document.supplier.ico).set(Zav3::nazdod, document.supplier.name);
-    // Only the EDI layout names a place of delivery beside the supplier.
-    if (read.version == "EDI")
-        header.set(Zav3::prijemce, document.recipient.name);
+    header.set(Zav3::prijemce, read.suppliersPlace);
 
     takeBreakdown(company, header, read.home.breakdown, inHomeCurrency);
     header.set(Zav3::kcs, read.home.payable);

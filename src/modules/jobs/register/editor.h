@@ -31,6 +31,7 @@ namespace kolt {
     F(rok, Code(4), "Rok")             /* its year */                                                                  \
     F(zrusen, Flag)                    /* a cancelled stock row */                                                     \
     F(zaplaceno, Flag)                 /* a paid received invoice */                                                   \
+    F(dobropis, Flag)                  /* a received credit note */                                                    \
     F(id_doklad, Link)                 /* the document */                                                              \
     F(id_radek, Link)                  /* the row */                                                                   \
     F(stara, Flag)                     /* of a closed period */

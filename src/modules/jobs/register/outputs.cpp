@@ -199,19 +199,34 @@ Value orEmpty(const std::optional<Decimal>& amount)
 ListReport evaluationReport(const std::vector<JobEvaluation>& lines, bool withRemainders, const QString& selection)
 {
     const Shape money = types::Money;
-    ReportColumns columns{{"Zakázka", types::Code(10)},
-                          {"Datum vzniku", types::Day},
-                          {"Datum ukončení", types::Day},
-                          summed({"Náklady celkem", money})};
-    const char* const sources[] = {"Materiál", "Výkony", "PFA", "Ext. nákupy", "VUD"};
-    const char* const remainders[] = {"zůst. VM", "zůst. VV", "zůst. FP", "zůst. PV", "zůst. VU"};
+    // A spreadsheet takes the names that other programs read the evaluation by.
+    const auto sum = [&money](const char* caption, const char* name) {
+        return namedInSheet(name, summed({caption, money}));
+    };
+    ReportColumns columns{namedInSheet("Zakazka", {"Zakázka", types::Code(10)}),
+                          namedInSheet("Datum_vzniku", {"Datum vzniku", types::Day}),
+                          namedInSheet("Datum_ukonceni", {"Datum ukončení", types::Day}),
+                          sum("Náklady celkem", "Naklady_celkem")};
+    const std::pair<const char*, const char*> sources[] = {
+        {"Materiál", "Material"}, {"Výkony", "Vykony"}, {"PFA", "PFA"}, {"Ext. nákupy", "Ext_nakupy"}, {"VUD", "VUD"}};
+    const std::pair<const char*, const char*> remainders[] = {{"zůst. VM", "zust_VM"},
+                                                              {"zůst. VV", "zust_VV"},
+                                                              {"zůst. FP", "zust_FP"},
+                                                              {"zůst. PV", "zust_PV"},
+                                                              {"zůst. VU", "zust_VU"}};
     for (int i = 0; i < realisedSourceCount; ++i) {
-        columns.push_back(summed({sources[i], money}));
+        columns.push_back(sum(sources[i].first, sources[i].second));
         if (withRemainders)
-            columns.push_back(summed({remainders[i], money}));
+            columns.push_back(sum(remainders[i].first, remainders[i].second));
     }
-    for (const char* caption : {"Ztráta času", "Cestovné", "Zaokr.", "Příjmy celkem", "Pokladna", "VFA", "Jiné platby"})
-        columns.push_back(summed({caption, money}));
+    for (const auto& [caption, name] : {std::pair{"Ztráta času", "Ztrata_casu"},
+                                        {"Cestovné", "Cestovne"},
+                                        {"Zaokr.", "Zaokr"},
+                                        {"Příjmy celkem", "Prijmy_celkem"},
+                                        {"Pokladna", "Pokladna"},
+                                        {"VFA", "VFA"},
+                                        {"Jiné platby", "Jine_platby"}})
+        columns.push_back(sum(caption, name));
     std::vector<Values> values;
     for (const JobEvaluation& line : lines) {
         Values row{line.zakazka, line.datum, line.splneno, line.costs()};
@@ -229,7 +244,8 @@ ListReport evaluationReport(const std::vector<JobEvaluation>& lines, bool withRe
             .source = std::move(values),
             .columns = std::move(columns),
             .selection = selection,
-            .orientation = Orientation::Landscape};
+            .orientation = Orientation::Landscape,
+            .sheetOfLinesOnly = true};
 }
 
 } // namespace

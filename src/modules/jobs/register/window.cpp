@@ -7,6 +7,7 @@
 #include "books/jobs/job_calculation.h"
 #include "books/vat/vat_code.h"
 #include "company/keys/vat.h"
+#include "schema/invoices.h"
 #include "schema/partners.h"
 #include "schema/references.h"
 #include "ui/grid.h"
@@ -306,8 +307,19 @@ Page detailPage(frmZak1& editor, const QString& caption, JobSource source, Field
             return red;
         return QColor();
     };
+    // Services lie on blue and goods on green; a received credit note on grey.
+    const auto background = [ofStock, source](const Record& row) {
+        const int type = row[Zakview::typ];
+        if (ofStock)
+            return type == int(TypKarty::Sluzba) ? QColor(225, 225, 255)
+                   : type == int(TypKarty::Zbozi) ? QColor(225, 255, 225)
+                                                  : QColor();
+        if (source == JobSource::ReceivedInvoice && row[Zakview::dobropis])
+            return QColor(220, 220, 220);
+        return QColor();
+    };
     Item content = Stack{
-        Grid(editor.detailRows(source), std::move(columns)).color(color),
+        Grid(editor.detailRows(source), std::move(columns)).color(color).background(background),
         ofStock ? counted : gap(),
         Row{Button("", &frmZak1::synch).tooltip("Zobrazení zdrojového dokladu.").icon("go-jump").evenWhenReading()
                 .visibleIf(&frmZak1::hasSourceWindow),

@@ -114,15 +114,18 @@ TEST_F(IsdocImport, TheSamplesAreImportedOrRefusedWithTheirReason)
     EXPECT_TRUE(db.select(Poh1::table()).empty());
 }
 
+/// A document that our own export writes, to be read back.
+struct ExportedCase {
+    const char* name;
+    IsdocVersion version;
+    Record header;
+    Records rows;
+};
+
 TEST_F(IsdocImport, OurOwnExportsComeBackWithTheirTotalsPartnerAndRows)
 {
     SKIP_WITHOUT_SAMPLES();
-    const struct {
-        const char* name;
-        IsdocVersion version;
-        Record header;
-        Records rows;
-    } cases[] = {
+    const ExportedCase cases[] = {
         {"home 6.0.1", IsdocVersion::V6_0_1, invoice("FV26001"), {row()}},
         {"home 5.2", IsdocVersion::V5_2, invoice("FV26002"), {row()}},
         {"two rates",
@@ -170,12 +173,7 @@ TEST_F(IsdocImport, OurOwnAdvanceExportsComeBackAsAdvancesWithTheirTotalsPartner
 {
     SKIP_WITHOUT_SAMPLES();
     options.cDruh = "FZV";
-    const struct {
-        const char* name;
-        IsdocVersion version;
-        Record header;
-        Records rows;
-    } cases[] = {
+    const ExportedCase cases[] = {
         {"two rates 6.0.1",
          IsdocVersion::V6_0_1,
          withAmounts(invoice("ZF26001"), inHomeCurrency, Slot::Reduced, 500, 60),

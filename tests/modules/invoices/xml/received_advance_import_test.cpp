@@ -115,6 +115,7 @@ TEST_F(ReceivedAdvanceImport, AnEdiFileGivesTheSupplierItsAccountAndTheBreakdown
 {
     const QByteArray file = R"(<biztalk_1><body><xml_document><form_header><userdocid>ZF-78</userdocid>
 <document_type>380</document_type><date_of_issue>2026-03-02</date_of_issue><currancy_code>CZK</currancy_code>
+<buyer><place_of_delivery_name>Provozovna Praha</place_of_delivery_name></buyer>
 <supplier><company_id>45274649</company_id><business_name_1>Beta a.s.</business_name_1>
 <account_number>123456789</account_number><bank_code>0800</bank_code>
 <place_of_delivery_name>Sklad Brno</place_of_delivery_name></supplier></form_header>
