@@ -99,3 +99,17 @@ expect table uct8r sloupec kcs
 expect table uct9r sloupec kcs real_kcs
   2.02. 1000 1000
   4.01.  210  210
+
+# Withdrawn from its pairing, the set-off pays nothing, and the invoice's expected entries are open again; the kind
+# names no column of its own, so the user is asked to give it one.
+press "Oprava zápisu"
+untick "Spárováno"
+press "Uložení zápisu"
+expect message "V zaúčtování dokladu Z-1 chybí sloupec příjmů/výdajů. Doplňte jej."
+expect table poh1 zaplkcs zaplaceno
+  0.00 ne
+expect table uct8r sloupec kcs sparevid id_evid
+  "" 1210.00 "" 0
+expect table uct9r sloupec kcs real_kcs
+  2.02. 1000 0
+  4.01.  210 0
