@@ -113,3 +113,16 @@ expect table uct8r sloupec kcs sparevid id_evid
 expect table uct9r sloupec kcs real_kcs
   2.02. 1000 0
   4.01.  210 0
+
+# A set-off of a received invoice is its expense, in the column of the invoice's kind.
+given zav1 doklad=FP-7 variabil=2026015 druh=FP datum=1.3.2026 splatnost=20.3.2026 icodod=25063677 nazdod="Alfa s.r.o." mena=CZK kurz=1 kcs=1000 castka=1000 zaklad0=1000 zaklad0c=1000
+press "Nový zápis"
+choose "P/V" V
+type "Druh" ZV
+type "Č.zápočtu" Z-2
+type "Variab.symbol" 2026015
+press "Uložení zápisu"
+expect table zav1 zaplkcs zaplaceno
+  1000.00 ano
+expect table uct8r pv=V sloupec kcs sparevid
+  3.05. 1000.00 FAK
