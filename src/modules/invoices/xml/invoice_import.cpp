@@ -356,7 +356,7 @@ private:
         if (!m_read.originalNumber.isEmpty()) {
             note += "\rPůvodní doklad č." + m_read.originalNumber;
             if (!m_read.originalIssued.isEmpty())
-                note += " vystaven dne " + m_read.originalIssued.toCzech();
+                note += " vystaven dne " + m_read.originalIssued.toIso();
         }
         return note;
     }
