@@ -17,7 +17,8 @@ open Fak3
 press "Načtení faktury z XML souboru."
 press "OK"
 type "Druh dokladu" FZV
-type "Sklad" 1
+# An empty register proposes the main warehouse, as a new invoice does.
+expect "Sklad" 1
 press "OK"
 expect message "ZF1.ISDOC: načten"
 expect table poh3 doklad typfa predmet
