@@ -369,5 +369,24 @@ TEST(JournalLineSplit, KeepsWhatTheNewLinesDoNotTake)
     }
 }
 
+// A line of the cash journal is split by its column, and each new line pays the document that the line pays.
+TEST(JournalLineSplit, CashJournalLineKeepsItsPairing)
+{
+    Record line(Uct8r::table());
+    line.set(Uct8r::id_hlava, 7).set(Uct8r::sloupec, "2.02.").set(Uct8r::kcs, 600);
+    line.set(Uct8r::pv, "P").set(Uct8r::sparevid, "FAK").set(Uct8r::id_evid, 42);
+    Record part(Uct8r::table());
+    part.set(Uct8r::sloupec, "2.01.").set(Uct8r::kcs, 200).set(Uct8r::sparevid, "OST");
+    const Records added = splitJournalLine(line, 600, {part});
+    EXPECT_EQ(line[Uct8r::kcs], 400);
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0][Uct8r::sloupec], "2.01.");
+    EXPECT_EQ(added[0][Uct8r::kcs], 200);
+    EXPECT_EQ(added[0][Uct8r::id_hlava], 7);
+    EXPECT_EQ(added[0][Uct8r::pv], "P");
+    EXPECT_EQ(added[0][Uct8r::sparevid], "FAK");
+    EXPECT_EQ(added[0][Uct8r::id_evid], 42);
+}
+
 } // namespace
 } // namespace kolt

@@ -10,6 +10,7 @@ given zav1 doklad=FP-9 variabil=2026017 icodod=11111111 nazdod="Beta a.s." mena=
 given zav2 doklad=OP-1 variabil=555 ico=25063677 kdo="Alfa s.r.o." kcs=300 foruhr="Převodní příkaz" splatnost=24.3.2026 ucet=19-2000145399/0800
 open zav1_uhr
 press "Označit vše"
+screenshot month-end-preparation
 press "OK"
 expect message "Doklad FP-9 nemá uveden bankovní účet příjemce. Příkaz k úhradě nelze vytvořit."
 expect table banprik doklad

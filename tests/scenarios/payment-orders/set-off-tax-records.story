@@ -33,6 +33,21 @@ expect table poh1 doklad=26100001 zaplkcs zaplaceno
 expect table uct8r sloupec kcs
   2.02. 600.00
 
+# A line is split by its column; each part pays the invoice as the line did.
+press "Oprava zápisu"
+page "Zaúčtování"
+press "Rozúčtování řádku."
+row 1 "Kč"
+type "Sloupec" 2.01.
+type "Kč" 200
+screenshot set-off-split-tax-records
+press "OK"
+press "Uložení zápisu"
+expect table uct8r sloupec kcs pv sparevid id_evid
+  2.02. 400.00 P FAK 1
+  2.01. 200.00 P FAK 1
+page "Doklad"
+
 # Without automatic posting of set-offs a new set-off is saved unposted, and its posting page stays closed.
 setting lVrkAutoZapoc ne
 given invoice doklad=26100002 variabil=26100002 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=CZK kurz=1
@@ -84,3 +99,30 @@ expect table uct8r sloupec kcs
 expect table uct9r sloupec kcs real_kcs
   2.02. 1000 1000
   4.01.  210  210
+
+# Withdrawn from its pairing, the set-off pays nothing, and the invoice's expected entries are open again; the kind
+# names no column of its own, so the user is asked to give it one.
+press "Oprava zápisu"
+untick "Spárováno"
+press "Uložení zápisu"
+expect message "V zaúčtování dokladu Z-1 chybí sloupec příjmů/výdajů. Doplňte jej."
+expect table poh1 zaplkcs zaplaceno
+  0.00 ne
+expect table uct8r sloupec kcs sparevid id_evid
+  "" 1210.00 "" 0
+expect table uct9r sloupec kcs real_kcs
+  2.02. 1000 0
+  4.01.  210 0
+
+# A set-off of a received invoice is its expense, in the column of the invoice's kind.
+given zav1 doklad=FP-7 variabil=2026015 druh=FP datum=1.3.2026 splatnost=20.3.2026 icodod=25063677 nazdod="Alfa s.r.o." mena=CZK kurz=1 kcs=1000 castka=1000 zaklad0=1000 zaklad0c=1000
+press "Nový zápis"
+choose "P/V" V
+type "Druh" ZV
+type "Č.zápočtu" Z-2
+type "Variab.symbol" 2026015
+press "Uložení zápisu"
+expect table zav1 zaplkcs zaplaceno
+  1000.00 ano
+expect table uct8r pv=V sloupec kcs sparevid
+  3.05. 1000.00 FAK

@@ -211,22 +211,27 @@ bool PostedLines::splitCurrent()
     Record* line = rows.current();
     if (!line)
         return false;
+    // Tax records split a line by its column, full books by its two accounts.
+    const bool byColumn = rows.table().has(field::sloupec);
     Rows parts(rows.table());
     Record blank(rows.table());
-    blank.copy(*line, {Uct2r::md, Uct2r::d, Uct2r::stred, Uct2r::zakazka, Uct2r::text});
+    blank.copy(*line, {field::stred, field::zakazka, Column<QString>{"text"}});
+    blank.copy(*line, byColumn ? Columns{field::sloupec} : Columns{field::md, field::d});
     parts.load(Records(mostSplitLines, blank));
     Decimal amount = (*line)[Uct2r::kcs];
 
     Company& company = m_editor.company;
-    const Fields columns{lineAccountField(company, parts, Uct2r::md),
-                         lineAccountField(company, parts, Uct2r::d),
-                         lineCentreField(company, parts),
-                         lookup(field(Uct2r::zakazka), jobs()),
-                         field(Uct2r::kcs),
-                         field(Uct2r::text).width(40)};
-    const QString shown =
-        QString("Rozúčtovávaný řádek: MD %1, D %2, středisko %3, zakázka %4")
-            .arg((*line)[Uct2r::md], (*line)[Uct2r::d], (*line)[Uct2r::stred], (*line)[Uct2r::zakazka]);
+    Fields columns;
+    if (byColumn)
+        columns = {lookup(field(Uct8r::sloupec), journalColumns()).mask("9.99.")};
+    else
+        columns = {lineAccountField(company, parts, Uct2r::md), lineAccountField(company, parts, Uct2r::d)};
+    columns.insert(columns.end(), {lineCentreField(company, parts), lookup(field(Uct2r::zakazka), jobs()),
+                                   field(Uct2r::kcs), field(Uct2r::text).width(40)});
+    const QString sides = byColumn ? QString("sloupec %1").arg((*line)[field::sloupec])
+                                   : QString("MD %1, D %2").arg((*line)[field::md], (*line)[field::d]);
+    const QString shown = QString("Rozúčtovávaný řádek: %1, středisko %2, zakázka %3")
+                              .arg(sides, (*line)[Uct2r::stred], (*line)[Uct2r::zakazka]);
     Dialog dialog(m_editor.oApp, "Rozúčtování řádku");
     dialog.size = {1000, 460};
     const Item content = Stack{

@@ -169,7 +169,10 @@ private:
 
     Field accountColumn() const
     {
-        return field(OrderCandidate::ucet).colors([this](const Record& line) { return publicationColours(line); });
+        // Room for the longest domestic account with its bank code, so that the own account beside it stays in sight.
+        return field(OrderCandidate::ucet).width(22).colors([this](const Record& line) {
+            return publicationColours(line);
+        });
     }
 
     /// In the received invoices, the supplier's reliability as a VAT payer, and whether his account is published.

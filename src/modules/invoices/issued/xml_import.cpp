@@ -4,6 +4,7 @@
 #include "app/dialogs/frmteplo.h"
 #include "app/pickers/kinds.h"
 #include "app/public_registers/query.h"
+#include "company/keys/defaults.h"
 #include "company/keys/folders.h"
 #include "company/keys/services.h"
 #include "company/mailing.h"
@@ -85,9 +86,10 @@ bool frmPoh1::mayImport() const
 
 std::optional<FileImporter> frmPoh1::chooseImportOptions(bool fromEshop)
 {
-    // The choices of the last import stand; the kind is the last used one where they have none.
-    InvoiceImportOptions proposed =
-        m_importOptions ? *m_importOptions : InvoiceImportOptions{.cSklad = header[Poh1::sklad]};
+    // The choices of the last import stand; the kind is the last used one where they have none. The warehouse is that
+    // of the invoice on show, or in an empty register the main one, as a new invoice proposes it.
+    const QString warehouse = header[Poh1::sklad].isEmpty() ? company[cVrkZakSklad] : header[Poh1::sklad];
+    InvoiceImportOptions proposed = m_importOptions ? *m_importOptions : InvoiceImportOptions{.cSklad = warehouse};
     if (proposed.cDruh.isEmpty()) {
         const QString lastKind = m_newInvoices.lastKind();
         proposed.cDruh = lastKind.isEmpty() ? header[Poh1::druh] : lastKind;

@@ -110,10 +110,11 @@ std::array<Decimal, 3> taxedAmounts(const PrintedRow& row, bool pricesIncludeVat
     return {row.amount, tax, row.amount + tax};
 }
 
-/// A row billed by its amount alone, such as one line of a collective invoice, has no quantity nor price to show.
+/// A row of text billed by its amount alone, such as one line of a collective invoice, has no quantity nor price to
+/// show. An item keeps its zeros: they say that none of it went.
 bool isAmountOnly(const PrintedRow& row)
 {
-    return row.quantity.isZero() && row.price.isZero();
+    return row.code.isEmpty() && row.quantity.isZero() && row.price.isZero();
 }
 
 /// A row of text alone, such as a heading, shows only its name.

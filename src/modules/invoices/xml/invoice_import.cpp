@@ -51,6 +51,13 @@ QString firstOf(const QString& chosen, const QString& otherwise)
     return chosen.isEmpty() ? otherwise : chosen;
 }
 
+/// The subject of a document: the start of the first row that has a description.
+QString subjectOf(const std::vector<Line>& lines)
+{
+    const auto described = std::ranges::find_if(lines, [](const Line& line) { return !line.name.isEmpty(); });
+    return described == lines.end() ? QString() : described->name.left(40);
+}
+
 /// The price group of a new partner, as the settings give it to one typed in the partners' register.
 QString newPartnersPriceGroup(Company& company)
 {
@@ -84,7 +91,7 @@ public:
         if (!m_options.cEx.isEmpty())
             header.set(Poh3::ex, m_options.cEx);
         header.set(Poh3::stred, m_options.cStred).set(Poh3::censkup, "1");
-        header.set(Poh3::predmet, document.lines.empty() ? QString() : document.lines.front().name.left(40));
+        header.set(Poh3::predmet, subjectOf(document.lines));
         header.set(Poh3::sklad, firstOf(document.warehouse, m_options.cSklad));
         header.set(Poh3::prirazkapr, document.surchargePercent);
         if (!m_options.lPrecisluj)
@@ -115,9 +122,7 @@ public:
         header.set(Poh1::kodpln, firstOf(extension.supplyCode, m_options.cKodPln));
         header.set(Poh1::stred, firstOf(extension.centre, m_options.cStred));
         header.set(Poh1::zakazka, extension.job).set(Poh1::aktivita, extension.activity);
-        header.set(Poh1::predmet, extension.subject.isEmpty() && !document.lines.empty()
-                                      ? document.lines.front().name.left(40)
-                                      : extension.subject);
+        header.set(Poh1::predmet, firstOf(extension.subject, subjectOf(document.lines)));
         header.set(Poh1::dobropis, document.kind == TradeDocument::Kind::CreditNote);
         header.set(Poh1::sklad, firstOf(document.warehouse, m_options.cSklad));
         header.set(Poh1::prirazkapr, document.surchargePercent);
@@ -351,7 +356,7 @@ private:
         if (!m_read.originalNumber.isEmpty()) {
             note += "\rPůvodní doklad č." + m_read.originalNumber;
             if (!m_read.originalIssued.isEmpty())
-                note += " vystaven dne " + m_read.originalIssued.toCzech();
+                note += " vystaven dne " + m_read.originalIssued.toIso();
         }
         return note;
     }

@@ -87,6 +87,20 @@ TEST_F(InvoiceForm, AddsUpLikeRowsAndLeavesOutEmptyItemsWhenAsked)
     EXPECT_FALSE(added.contains("Nevydáno"));
 }
 
+/// A collective invoice bills each note by an amount under a heading: neither shows a quantity or a price of nought.
+TEST_F(InvoiceForm, AHeadingShowsItsNameAloneAndARowOfAnAmountNoQuantityNorPrice)
+{
+    Record heading(Poh1r::table());
+    heading.set(Poh1r::nazev, "Dle dodacích listů:");
+    Record note(Poh1r::table());
+    note.set(Poh1r::nazev, "- č.DL1").set(Poh1r::dan, "21").set(Poh1r::kcs, 1000);
+    const Record invoice =
+        store(withAmounts(StoredInvoices::invoice(), inHomeCurrency, Slot::Basic, 1000, 210), {heading, note});
+
+    const QString text = textOf(printed(invoice));
+    EXPECT_TRUE(text.contains("Dle dodacích listů: - č.DL1 21 % 1 000,00")) << text.toStdString();
+}
+
 TEST_F(InvoiceForm, PicksTheReportByRowsPayerAndLayout)
 {
     struct Case {

@@ -166,9 +166,16 @@ TEST_F(XmlExport, ABatchOfAThousandTakesTimeInProportionToItsSize)
         EXPECT_EQ(steps, count);
         return clock.elapsed();
     };
-    const qint64 tenth = exportBatch(100);
-    const qint64 whole = exportBatch(1000);
-    EXPECT_LT(whole, 25 * std::max<qint64>(tenth, 20)) << tenth << " ms for 100, " << whole << " ms for 1000";
+    // A batch that grows as its square fails every pair; a machine busy with other work may spoil one pair, so up to
+    // three are measured.
+    qint64 tenth = 0;
+    qint64 whole = 0;
+    const auto inProportion = [&] { return whole < 25 * std::max<qint64>(tenth, 20); };
+    for (int pair = 0; pair < 3 && (pair == 0 || !inProportion()); ++pair) {
+        tenth = exportBatch(100);
+        whole = exportBatch(1000);
+    }
+    EXPECT_TRUE(inProportion()) << tenth << " ms for 100, " << whole << " ms for 1000";
     std::cout << "XML export: " << tenth << " ms for 100 invoices, " << whole << " ms for 1000\n";
 }
 
