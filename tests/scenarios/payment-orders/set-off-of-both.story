@@ -14,8 +14,10 @@ expect message "Datum zaplacení nemůže být prázdné!"
 expect message "Druh dokladu nemůže být prázdný!"
 expect message "IČO nemůže být prázdné!"
 type "Započteno" 10.3.2026
-type "Variab.symbol" 26100001
+# An amount typed before the symbol stays what the user typed, though more remains to pay.
 type "Částka Kč" 800
+type "Variab.symbol" 26100001
+expect "Částka Kč" "800,00"
 press "Uložení zápisu"
 press "Nový zápis"
 choose "P/V" V

@@ -61,8 +61,9 @@ void takeAmounts(MoneyDocument document, Record& paying, const Nalezy& paid, Fou
     const bool paysRetention =
         !onHeader && found == Found::ByPicker && document.book.pairingRules.taking == TakingRule::WholePayment;
     const Decimal amount = paysRetention ? paid.zaplatit : amountToPay(paid);
+    // An amount that the user typed before the symbol stays: the document found by it only fills what is empty.
     const bool keepTyped =
-        onHeader ? document.book.isReported() : found == Found::BySymbol || isInvoice(paid) || isAdvance(paid);
+        found == Found::BySymbol || (onHeader ? document.book.isReported() : isInvoice(paid) || isAdvance(paid));
 
     setIfKept(paying, field::pmena, paid.mena);
     if (paying.has(field::castka))
