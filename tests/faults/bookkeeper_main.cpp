@@ -7,6 +7,11 @@
 //     kolt-bookkeeper FOLDER SEED COUNT sqlite PATH
 //     kolt-bookkeeper FOLDER SEED COUNT postgres HOST DATABASE
 //
+// Given "notes" and the data folder and database of another company after its own, it invoices that company's free
+// delivery notes instead, one note an invoice, and ends when none is left:
+//
+//     kolt-bookkeeper FOLDER SEED COUNT sqlite PATH notes FOLDER sqlite PATH
+//
 // It prints "ready" once the company is open and begins on a line of its standard input, so that several begin
 // together. It prints "saving" before each new document and "invoice ID", "document TABLE ID" or "paid ID AMOUNT"
 // after it; "correcting
@@ -16,6 +21,9 @@
 
 #include "bookkeeper.h"
 #include "books/debt/document.h"
+#include "books/invoice/from_notes.h"
+#include "books/invoice/new_invoice.h"
+#include "books/invoice/other_company.h"
 #include "books/money/amounts.h"
 #include "books/money/rows.h"
 #include "books/money/storing.h"
@@ -24,6 +32,7 @@
 #include "schema/advances.h"
 #include "schema/other_debts.h"
 #include "schema/payables.h"
+#include "schema/stock.h"
 #include "schema/system.h"
 #include "store/locks.h"
 
@@ -133,6 +142,42 @@ public:
         });
     }
 
+    /// Invoices a free delivery note of the company `theirs`, as a user would in the window: what an interrupted save
+    /// left is settled first, the note is held while the invoice is saved. False when no note is left.
+    bool invoiceOtherCompanysNote(Company& theirs)
+    {
+        OtherCompanysNotes notes(m_company.db, theirs.db, theirs.sys_datapath1);
+        Locks held(theirs.db);
+        notes.settle(held);
+        const Ids free = theirs.db.ids(Query(Sklpoh::table()).where(notesToInvoice({{}, "CZK", {}})));
+        if (free.empty())
+            return false;
+        const Id picked = free[m_random() % free.size()];
+        if (!held.tryRecord(Sklpoh::table(), picked))
+            return true;
+        say("saving");
+        Record header = newInvoice(m_company, issuedInvoiceProfile(), {}, "FV", m_company.workingDate());
+        header.set(idColumn, m_company.oUniq.Nove_ID(Poh1::table())).set(Poh1::typfa, TypFa::DleDlJineFirmy);
+        Records rows, payments, sources, none;
+        const InvoiceDocument document{m_company, issuedInvoiceProfile(), header, rows, payments, sources, none, none};
+        const Record note = theirs.db.get(Sklpoh::table(), picked);
+        buildFromNotes(document, theirs.db, {note}, NoteRoad::One, false);
+        totalInvoice(document);
+        notes.reserve(header.id(), {note});
+        Locks locks(m_company.db);
+        try {
+            writeInvoice(document, {.locks = &locks, .notesElsewhere = true});
+        } catch (...) {
+            notes.release(header.id());
+            throw;
+        }
+        notes.markInvoiced(header);
+        say(QString("invoice %1").arg(header.id()));
+        return true;
+    }
+
+    Installation& installation() { return m_installation; }
+
     /// Takes a little off the last payment that it made.
     void correctLastPayment()
     {
@@ -212,10 +257,21 @@ int work(const QStringList& arguments)
 {
     const unsigned seed = arguments.value(2).toUInt();
     const int count = arguments.value(3).toInt();
-    Workstation workstation(arguments.value(1), locationOf(arguments.mid(4)), seed);
+    const qsizetype notesAt = arguments.indexOf("notes");
+    Workstation workstation(arguments.value(1), locationOf(arguments.mid(4, notesAt < 0 ? -1 : notesAt - 4)), seed);
+    std::unique_ptr<Company> theirs;
+    if (notesAt >= 0)
+        theirs = std::make_unique<Company>(workstation.installation(), arguments.value(notesAt + 1),
+                                           locationOf(arguments.mid(notesAt + 2)));
     say("ready");
     std::string go;
     std::getline(std::cin, go);
+    if (theirs) {
+        for (int n = 1; count == 0 || n <= count; ++n)
+            if (!workstation.invoiceOtherCompanysNote(*theirs))
+                break;
+        return EXIT_SUCCESS;
+    }
     for (int n = 1; count == 0 || n <= count; ++n) {
         workstation.issueInvoice(n);
         workstation.issueAdvance(n);

@@ -2,12 +2,14 @@
 
 #include "books/fields.h"
 #include "books/invariants.h"
+#include "books/invoice/profile.h"
 #include "schema/advances.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/invoices.h"
 #include "schema/other_debts.h"
 #include "schema/payables.h"
+#include "schema/stock.h"
 
 #include <QCoreApplication>
 
@@ -95,12 +97,14 @@ QStringList lostPayments(Database& db, const std::vector<const Bookkeeping*>& pr
 
 } // namespace
 
-Bookkeeping::Bookkeeping(const TestCompany& books, unsigned seed, int count)
+Bookkeeping::Bookkeeping(const TestCompany& books, unsigned seed, int count, const TestCompany* notesOf)
 {
+    QStringList arguments = QStringList{books.scratch.folder(), QString::number(seed), QString::number(count)} +
+                            locationArguments(books.scratch.location());
+    if (notesOf)
+        arguments << "notes" << notesOf->scratch.folder() << locationArguments(notesOf->scratch.location());
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.start(QCoreApplication::applicationDirPath() + "/kolt-bookkeeper",
-                    QStringList{books.scratch.folder(), QString::number(seed), QString::number(count)} +
-                        locationArguments(books.scratch.location()));
+    m_process.start(QCoreApplication::applicationDirPath() + "/kolt-bookkeeper", arguments);
 }
 
 Bookkeeping::~Bookkeeping()
@@ -207,6 +211,39 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
     for (const Table* documents : otherDocuments)
         breaches << gapsAndRepeats(numbersOf(db, *documents), documents->name());
     breaches << gapsAndRepeats(numbersOf(db, Poklad::table()), "cash document");
+    return breaches;
+}
+
+QStringList notesBreachesAfter(Company& company, Company& theirs, const std::vector<const Bookkeeping*>& processes)
+{
+    Database& db = company.db;
+    QStringList breaches = violatedInvariants(company) + violatedInvariants(theirs);
+    std::map<QString, QString> invoiceOf; // note number: the number of the invoice that bills it
+    const Column<QString> named = *issuedInvoiceProfile().writeBack.issueNote;
+    for (const Record& invoice : db.select(Poh1::table()))
+        for (const Record& source : db.rowsOf(Poh1z::table(), invoice.id())) {
+            const QString note = source[named].trimmed();
+            if (invoiceOf.contains(note))
+                breaches << QString("note %1 is billed by %2 and %3").arg(note, invoiceOf[note], invoice[Poh1::doklad]);
+            invoiceOf[note] = invoice[Poh1::doklad];
+        }
+    for (const Record& note : theirs.db.select(Sklpoh::table())) {
+        const QString number = note[Sklpoh::doklad].trimmed();
+        const QString billed = invoiceOf.contains(number) ? invoiceOf[number] : QString();
+        if (note[Sklpoh::vyfaktur] && note[Sklpoh::cisfak] != billed)
+            breaches << QString("note %1 is marked invoiced by %2, which does not bill it")
+                            .arg(number, note[Sklpoh::cisfak]);
+        else if (!note[Sklpoh::vyfaktur] && !billed.isEmpty())
+            breaches << QString("note %1 is billed by %2 but not marked").arg(number, billed);
+        else if (note[Sklpoh::fakturovat] && !note[Sklpoh::vyfaktur])
+            breaches << QString("note %1 is left reserved").arg(number);
+    }
+    for (const Bookkeeping* process : processes)
+        for (const Id invoice : process->invoices)
+            if (!db.find(Poh1::table(), invoice))
+                breaches << QString("the stored invoice %1 is lost").arg(invoice);
+    if (const int left = db.count(Poh1dl::table()))
+        breaches << QString("%1 records of saves are left").arg(left);
     return breaches;
 }
 

@@ -11,8 +11,9 @@ namespace kolt {
 /// The program kolt-bookkeeper at work on the company of a test, and what it has said it stored.
 class Bookkeeping {
 public:
-    /// Starts it; it issues and pays `count` invoices, or goes on until it is killed when `count` is 0.
-    Bookkeeping(const TestCompany& books, unsigned seed, int count);
+    /// Starts it; it issues and pays `count` invoices, or goes on until it is killed when `count` is 0. Given the
+    /// company `notesOf`, it invoices that company's delivery notes instead, until none is left.
+    Bookkeeping(const TestCompany& books, unsigned seed, int count, const TestCompany* notesOf = nullptr);
     ~Bookkeeping();
 
     /// Waits until it has opened the company.
@@ -52,6 +53,12 @@ private:
 /// each invoice has been paid what the processes say, and `unsaid` documents at most are there that no process has
 /// told of. The books' invariants are part of it.
 QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*>& processes, int unsaid);
+
+/// What the books of this company and the other must show after invoices of the other's delivery notes, a line for
+/// each breach: no note is billed by two invoices or marked invoiced by an invoice that this company lacks, every
+/// invoice has its note marked, none is left reserved, and no record of a save is left. The invariants of both are
+/// part of it.
+QStringList notesBreachesAfter(Company& company, Company& theirs, const std::vector<const Bookkeeping*>& processes);
 
 /// How many documents the company holds that the processes have not told of.
 int unsaidDocuments(Company& company, const std::vector<const Bookkeeping*>& processes);

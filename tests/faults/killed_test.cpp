@@ -1,5 +1,10 @@
 #include "bookkeeping.h"
 
+#include "books/invoice/other_company.h"
+#include "schema/partners.h"
+#include "schema/stock.h"
+#include "store/locks.h"
+
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -73,6 +78,63 @@ TEST(Faults, AKilledSaveLeavesEachDocumentWholeOrAbsent)
     std::cout << "killed " << tally.kills << " times, " << tally.inSave << " of them in a save, after " << tally.stored
               << " saved documents; the document in hand was found whole " << tally.whole << " times and absent "
               << tally.kills - tally.whole << " times" << std::endl;
+}
+
+// Invoices of another company's delivery notes, killed at a random moment: between the commits of the two companies
+// too. What the next invoicing settles leaves no note billed twice, none marked by an invoice that is not there, and
+// none reserved for good.
+TEST(Faults, AKilledInvoiceOfAnotherCompanysNotesIsSettled)
+{
+    const int noteCount = 20 * kills();
+    std::mt19937 random(qEnvironmentVariableIntValue("KOLT_SEED"));
+    TestCompany books;
+    TestCompany other;
+    books.db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
+    for (int n = 1; n <= noteCount; ++n) {
+        Record note(Sklpoh::table());
+        note.set(Sklpoh::doklad, QString("DL%1").arg(n)).set(Sklpoh::pv, "V").set(Sklpoh::ico, "25063677");
+        note.set(Sklpoh::mena, "CZK").set(Sklpoh::sklad, "1").set(Sklpoh::datum, books.company.workingDate());
+        other.db.insert(note);
+        other.db.insert(Record(Sklpohr::table())
+                            .set(Sklpohr::id_hlava, note.id())
+                            .set(Sklpohr::pv, "V")
+                            .set(Sklpohr::nazevz, "Zboží")
+                            .set(Sklpohr::pocetpj, 1)
+                            .set(Sklpohr::kcrad, 100 * (n % 3 + 1))
+                            .set(Sklpohr::dan, "21"));
+    }
+    std::vector<std::unique_ptr<Bookkeeping>> processes;
+    std::vector<const Bookkeeping*> killed;
+    int inSave = 0;
+    int cutBeforeInvoice = 0; // the notes reserved there, the invoice not saved here
+    int cutAfterInvoice = 0;  // the invoice saved, the record of its notes left
+    for (int kill = 1; kill <= kills(); ++kill) {
+        Bookkeeping& process = *processes.emplace_back(std::make_unique<Bookkeeping>(books, kill, 0, &other));
+        ASSERT_TRUE(process.ready()) << process.errors.toStdString();
+        process.go();
+        QThread::usleep(random() % 100'000);
+        process.kill();
+        ASSERT_EQ(process.errors, "");
+        ASSERT_EQ(process.messages, QStringList());
+        killed.push_back(&process);
+        inSave += process.saving;
+
+        // As the next invoicing of the company's notes would, before anything is offered.
+        const std::unique_ptr<Company> company = books.anotherWorkstation();
+        const std::unique_ptr<Company> theirs = other.anotherWorkstation();
+        for (const Record& left : company->db.select(Poh1dl::table()))
+            ++(company->db.find(Poh1::table(), left[Poh1dl::id_poh1]) ? cutAfterInvoice : cutBeforeInvoice);
+        Locks locks(theirs->db);
+        OtherCompanysNotes(company->db, theirs->db, theirs->sys_datapath1).settle(locks);
+        ASSERT_EQ(notesBreachesAfter(*company, *theirs, killed).join('\n'), "") << "kill " << kill;
+    }
+    int invoices = 0;
+    for (const Bookkeeping* process : killed)
+        invoices += static_cast<int>(process->invoices.size());
+    ASSERT_LT(books.db.count(Poh1::table()), noteCount) << "the notes ran out before the last kill";
+    std::cout << "killed " << kills() << " times, " << inSave << " of them in a save, after " << invoices
+              << " invoices of another company's notes; cut between the companies' commits " << cutBeforeInvoice
+              << " times before the invoice was saved and " << cutAfterInvoice << " times after" << std::endl;
 }
 
 } // namespace kolt
