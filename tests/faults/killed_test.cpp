@@ -34,6 +34,17 @@ struct Tally {
     int whole = 0;
 };
 
+/// Sets the process to work and kills it at a random moment within a tenth of a second.
+void killAtRandom(Bookkeeping& process, std::mt19937& random)
+{
+    ASSERT_TRUE(process.ready()) << process.errors.toStdString();
+    process.go();
+    QThread::usleep(random() % 100'000);
+    process.kill();
+    ASSERT_EQ(process.errors, "");
+    ASSERT_EQ(process.messages, QStringList());
+}
+
 /// Kills processes at work on the company `count` times, and checks the books after each.
 void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
 {
@@ -42,12 +53,7 @@ void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
     int unsaid = 0;
     for (int kill = 1; kill <= count; ++kill) {
         Bookkeeping& process = *processes.emplace_back(std::make_unique<Bookkeeping>(books, ++tally.kills, 0));
-        ASSERT_TRUE(process.ready()) << process.errors.toStdString();
-        process.go();
-        QThread::usleep(random() % 100'000);
-        process.kill();
-        ASSERT_EQ(process.errors, "");
-        ASSERT_EQ(process.messages, QStringList());
+        ASSERT_NO_FATAL_FAILURE(killAtRandom(process, random));
         killed.push_back(&process);
 
         const std::unique_ptr<Company> company = books.anotherWorkstation();
@@ -110,12 +116,7 @@ TEST(Faults, AKilledInvoiceOfAnotherCompanysNotesIsSettled)
     int cutAfterInvoice = 0;  // the invoice saved, the record of its notes left
     for (int kill = 1; kill <= kills(); ++kill) {
         Bookkeeping& process = *processes.emplace_back(std::make_unique<Bookkeeping>(books, kill, 0, &other));
-        ASSERT_TRUE(process.ready()) << process.errors.toStdString();
-        process.go();
-        QThread::usleep(random() % 100'000);
-        process.kill();
-        ASSERT_EQ(process.errors, "");
-        ASSERT_EQ(process.messages, QStringList());
+        ASSERT_NO_FATAL_FAILURE(killAtRandom(process, random));
         killed.push_back(&process);
         inSave += process.saving;
 
