@@ -83,6 +83,10 @@ QString archivedName(const QString& file, const QString& stamp)
 /// Nothing when the file was moved, or was kept back by the user's choice; else why it could not be.
 QString archive(const QString& file, const QString& folder, const QString& stamp, XmlImportDialogs& dialogs)
 {
+    // An archive folder that the settings name but that is not there yet is made, or the file would stay to be
+    // refused as a duplicate by the next run.
+    if (!QDir().mkpath(folder))
+        return "Archivní složku " + folder + " se nepodařilo založit; soubor zůstal ve složce importu.";
     const QString target =
         QDir(folder).filePath(stamp.isEmpty() ? QFileInfo(file).fileName() : archivedName(file, stamp));
     if (QFile::exists(target)) {
@@ -257,7 +261,7 @@ ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, X
             importFile(company, batch, target.documents, one, *chosen, schemas, *importer, run);
         if (!outcome)
             break;
-        if (outcome->imported && isFolder(archiveFolder))
+        if (outcome->imported && !archiveFolder.isEmpty())
             if (const QString failed = archive(file, archiveFolder, target.stampsArchive ? stamp : QString(), dialogs);
                 !failed.isEmpty())
                 run.files.back().reasons << failed;
