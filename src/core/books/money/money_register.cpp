@@ -88,40 +88,43 @@ const MoneyRegister& foreignCashBook()
     return book;
 }
 
-const MoneyRegister& setOffs()
+namespace {
+
+/// A register of set-offs: those in crowns and those in foreign currencies differ only in their table, their title,
+/// the registers that they pay and their checks.
+MoneyRegister setOffRegister(QString title, const Table& header, Column<QString> partnerName, Column<QString> purpose,
+                             std::vector<PairingCode> registers, void (*checks)(MoneyChecks&))
 {
-    static const MoneyRegister book{
-        .title = "Provedené zápočty",
-        .header = Zapoc1::table(),
-        .partnerName = Zapoc1::organ,
-        .purpose = Zapoc1::predmet,
+    return {
+        .title = std::move(title),
+        .header = header,
+        .partnerName = partnerName,
+        .purpose = purpose,
         .receiptKinds = "ZP",
         .expenditureKinds = "ZV",
         .typedNumbers = true,
         .pairingRules = {.payingKinds = {{Cisdokl::drzapzap, Cisdokl::drzapzap}},
+                         .registers = std::move(registers),
                          .inOwnCurrency = true,
                          .emptyDirectionReceives = true},
-        .checks = checkSetOff,
+        .checks = checks,
     };
+}
+
+} // namespace
+
+const MoneyRegister& setOffs()
+{
+    static const MoneyRegister book =
+        setOffRegister("Provedené zápočty", Zapoc1::table(), Zapoc1::organ, Zapoc1::predmet, {}, checkSetOff);
     return book;
 }
 
 const MoneyRegister& foreignSetOffs()
 {
-    static const MoneyRegister book{
-        .title = "Provedené zahraniční zápočty",
-        .header = Zapoc1_z::table(),
-        .partnerName = Zapoc1_z::organ,
-        .purpose = Zapoc1_z::predmet,
-        .receiptKinds = "ZP",
-        .expenditureKinds = "ZV",
-        .typedNumbers = true,
-        .pairingRules = {.payingKinds = {{Cisdokl::drzapzap, Cisdokl::drzapzap}},
-                         .registers = {PairingCode::Invoice, PairingCode::Advance},
-                         .inOwnCurrency = true,
-                         .emptyDirectionReceives = true},
-        .checks = checkForeignSetOff,
-    };
+    static const MoneyRegister book =
+        setOffRegister("Provedené zahraniční zápočty", Zapoc1_z::table(), Zapoc1_z::organ, Zapoc1_z::predmet,
+                       {PairingCode::Invoice, PairingCode::Advance}, checkForeignSetOff);
     return book;
 }
 
