@@ -20,8 +20,10 @@ struct CostObjects {
 /// One amount to post, in the accounting currency. What it leaves empty comes from the document kind.
 struct PostingItem {
     /// `DeclaredVat` is a tax that the company declares itself and owes nobody: it is claimed and declared on
-    /// the kind's VAT account of its rate, on both sides.
-    enum class Role { Whole, Base, Vat, DeclaredVat, Advance };
+    /// the kind's VAT account of its rate, on both sides. `PaidAdvance` is an advance that was paid without a tax
+    /// document, so that the invoice bills its tax: in tax records it is taken off the columns of what the invoice
+    /// bills, as its payment went on them.
+    enum class Role { Whole, Base, Vat, DeclaredVat, Advance, PaidAdvance };
 
     bool operator==(const PostingItem&) const = default;
 
@@ -34,6 +36,8 @@ struct PostingItem {
     QString text;
     CostObjects objects;
     Pairing pairing;
+    /// Of a payment: the line of the invoice that deducts it as an advance paid without a tax document.
+    Id deduction = 0;
 };
 
 /// All that posting reads from a document. Two states of a document with equal requests are posted alike.
@@ -63,5 +67,10 @@ PostingRequest postingRequestOf(Company& company, const Record& document, const 
 
 /// The same with the rows that the database holds.
 PostingRequest storedPostingRequestOf(Company& company, const Record& document);
+
+/// A line of an invoice's deducted advances that deducts a bank or cash payment, with no tax document between.
+bool isPaidWithoutTaxDocument(const Record& deduction);
+/// What a line of an invoice's deducted advances takes off its bases, in the accounting currency.
+Decimal deductedBases(const Record& deduction);
 
 } // namespace kolt
