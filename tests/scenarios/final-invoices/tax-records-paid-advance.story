@@ -31,7 +31,8 @@ choose "dle textové zálohové faktury (z Pohledávek)"
 press "OK"
 press "OK"
 type "Koeficient" 1
-press "Uložení zápisu"
+# A save that fails at any of its statements leaves the payments' lines as they were.
+press failing "Uložení zápisu"
 expect table poh1dz bapoza kc
   B 5000.00
   P 7100.00
