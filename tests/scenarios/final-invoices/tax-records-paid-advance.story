@@ -103,3 +103,45 @@ expect table uct8r sloupec sparevid kcs
   4.01. FAK 1232.23
 expect table uct9 doklad=26100001 kcs real_kcs
   7100.00 7100.00
+
+# A payment of a closed period keeps its lines: the final invoice takes it off the kind's column, and the payment of
+# what remains carries the tax.
+company tax-records
+include ../advances/advance.steps
+open Banka
+press "Nový zápis"
+choose "Účet" 1
+choose "P/V" P
+type "Č.výpisu" 1
+type "Zaplaceno" 10.3.2026
+press "ZAL.."
+press "OK"
+type "Částka" 5000
+press "Uložení zápisu"
+change banka set stara=ano
+open Poh1
+press "Nová faktura"
+choose "dle textové zálohové faktury (z Pohledávek)"
+press "OK"
+press "OK"
+type "Koeficient" 1
+press "Uložení zápisu"
+page "Zaúčtování"
+expect list "Sloupec" "Kč" "Text"
+  2.02. "10 000,00" "Záloha na stavební práce"
+  4.01. "2 100,00" "DPH - základní sazba"
+  2.02. "-5 000,00" "Odečet zálohy"
+open Banka
+press "Nový zápis"
+choose "Účet" 1
+choose "P/V" P
+type "Č.výpisu" 2
+type "Zaplaceno" 20.3.2026
+type "Variab.symbol" 26100001
+press "FAK.."
+press "OK"
+press "Uložení zápisu"
+expect table uct8r sloupec sparevid kcs
+  2.02. ZAL 5000.00
+  2.02. FAK 5000.00
+  4.01. FAK 2100.00

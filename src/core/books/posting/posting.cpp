@@ -145,7 +145,7 @@ void repostPayment(Company& company, const Record& document, const Pairing& paid
 {
     auto posting = postingOf(company, document);
     const PostingRequest request = storedPostingRequestOf(company, document);
-    if (!posting || request.neuctovat || (request.stara && !request.archiv))
+    if (!posting || request.neuctovat || request.stara)
         return;
     const auto naming = [&](const Record& line) { return pairingOfLine(line) == paid; };
     const Record kind = company.db.first(Cisdokl::druh == request.druh).value_or(Record(Cisdokl::table()));

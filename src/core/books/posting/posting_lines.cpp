@@ -157,7 +157,7 @@ Shares withDeduction(Company& company, const PostingItem& item, const Shares& pa
     Database& db = company.db;
     const auto line = db.find(Poh1dz::table(), item.deduction);
     const auto invoice = line ? db.find(Poh1::table(), (*line)[Poh1dz::id_hlava]) : std::nullopt;
-    if (!invoice || !isPaidWithoutTaxDocument(*line))
+    if (!invoice || !isPaidWithoutTaxDocument(*line) || isOfClosedPeriod(db, *line))
         return paid;
     const PostingRequest billing = storedPostingRequestOf(company, *invoice);
     Decimal deducted = deductedBases(*line);

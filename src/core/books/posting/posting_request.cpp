@@ -193,7 +193,7 @@ std::vector<Decimal> RequestBuilder::advancesPaidWithoutTaxDocument() const
     if (!m_company[lVrkDanEvid] || m_document.table() != Poh1::table())
         return amounts;
     for (const Record& line : m_company.db.rowsOf(Poh1dz::table(), m_document.id()))
-        if (isPaidWithoutTaxDocument(line))
+        if (isPaidWithoutTaxDocument(line) && !isOfClosedPeriod(m_company.db, line))
             amounts.push_back(deductedBases(line));
     return amounts;
 }
@@ -262,6 +262,14 @@ void RequestBuilder::addSelfAssessment()
 bool isPaidWithoutTaxDocument(const Record& deduction)
 {
     return deduction[Poh1dz::bapoza] == "B" || deduction[Poh1dz::bapoza] == "P";
+}
+
+bool isOfClosedPeriod(Database& db, const Record& deduction)
+{
+    const bool bank = deduction[Poh1dz::bapoza] == "B";
+    const auto row = db.find(bank ? Bankar::table() : Pokladr::table(), deduction[Poh1dz::id_bapo]);
+    const auto header = row ? db.find(bank ? Banka::table() : Poklad::table(), (*row)[field::id_hlava]) : std::nullopt;
+    return header && (*header)[field::stara];
 }
 
 Decimal deductedBases(const Record& deduction)

@@ -6,6 +6,8 @@
 
 namespace kolt {
 
+class Database;
+
 /// What a journal line is filed under beside its accounts.
 struct CostObjects {
     bool operator==(const CostObjects&) const = default;
@@ -70,6 +72,9 @@ PostingRequest storedPostingRequestOf(Company& company, const Record& document);
 
 /// A line of an invoice's deducted advances that deducts a bank or cash payment, with no tax document between.
 bool isPaidWithoutTaxDocument(const Record& deduction);
+/// The bank or cash payment that the line deducts is of a closed period. Its lines in the cash journal stay as they
+/// are, and the invoice takes it off as it takes off a tax advance: the payment of its rest then carries its tax.
+bool isOfClosedPeriod(Database& db, const Record& deduction);
 /// What a line of an invoice's deducted advances takes off its bases, in the accounting currency.
 Decimal deductedBases(const Record& deduction);
 
