@@ -157,12 +157,12 @@ Shares withDeduction(Company& company, const PostingItem& item, const Shares& pa
     Database& db = company.db;
     const auto line = db.find(Poh1dz::table(), item.deduction);
     const auto invoice = line ? db.find(Poh1::table(), (*line)[Poh1dz::id_hlava]) : std::nullopt;
-    if (!invoice || !isPaidWithoutTaxDocument(*line) || isOfClosedPeriod(db, *line))
+    Decimal deducted = invoice ? dividedDeduction(db, *line) : Decimal();
+    if (deducted.isZero() || deducted.sign() != item.amount.sign())
         return paid;
-    const PostingRequest billing = storedPostingRequestOf(company, *invoice);
-    Decimal deducted = deductedBases(*line);
-    if (deducted.abs() > item.amount.abs() || deducted.sign() != item.amount.sign())
+    if (deducted.abs() > item.amount.abs())
         deducted = item.amount;
+    const PostingRequest billing = storedPostingRequestOf(company, *invoice);
     Shares shares;
     addParts(shares, paid, item.amount - deducted);
     addParts(shares, sharesBilled(company, billing, kindOf(db, billing.druh)), deducted);

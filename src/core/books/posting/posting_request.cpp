@@ -193,8 +193,7 @@ std::vector<Decimal> RequestBuilder::advancesPaidWithoutTaxDocument() const
     if (!m_company[lVrkDanEvid] || m_document.table() != Poh1::table())
         return amounts;
     for (const Record& line : m_company.db.rowsOf(Poh1dz::table(), m_document.id()))
-        if (isPaidWithoutTaxDocument(line) && !isOfClosedPeriod(m_company.db, line))
-            amounts.push_back(deductedBases(line));
+        amounts.push_back(dividedDeduction(m_company.db, line));
     return amounts;
 }
 
@@ -259,22 +258,21 @@ void RequestBuilder::addSelfAssessment()
 
 } // namespace
 
-bool isPaidWithoutTaxDocument(const Record& deduction)
+Decimal dividedDeduction(Database& db, const Record& deduction)
 {
-    return deduction[Poh1dz::bapoza] == "B" || deduction[Poh1dz::bapoza] == "P";
-}
-
-bool isOfClosedPeriod(Database& db, const Record& deduction)
-{
-    const bool bank = deduction[Poh1dz::bapoza] == "B";
+    const QString bapoza = deduction[Poh1dz::bapoza];
+    if (bapoza != "B" && bapoza != "P")
+        return {};
+    const bool bank = bapoza == "B";
     const auto row = db.find(bank ? Bankar::table() : Pokladr::table(), deduction[Poh1dz::id_bapo]);
     const auto header = row ? db.find(bank ? Banka::table() : Poklad::table(), (*row)[field::id_hlava]) : std::nullopt;
-    return header && (*header)[field::stara];
-}
-
-Decimal deductedBases(const Record& deduction)
-{
-    return sum(advanceInHome.base.read(deduction));
+    if (!header || (*header)[field::stara])
+        return {};
+    const Decimal deducted = sum(advanceInHome.base.read(deduction));
+    const Decimal paid = (*row)[field::kcs];
+    if (deducted.sign() != paid.sign())
+        return {};
+    return deducted.abs() > paid.abs() ? paid : deducted;
 }
 
 PostingRequest postingRequestOf(Company& company, const Record& document, const Records& rows, const Records& goodsRows)

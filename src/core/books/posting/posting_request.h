@@ -70,12 +70,10 @@ PostingRequest postingRequestOf(Company& company, const Record& document, const 
 /// The same with the rows that the database holds.
 PostingRequest storedPostingRequestOf(Company& company, const Record& document);
 
-/// A line of an invoice's deducted advances that deducts a bank or cash payment, with no tax document between.
-bool isPaidWithoutTaxDocument(const Record& deduction);
-/// The bank or cash payment that the line deducts is of a closed period. Its lines in the cash journal stay as they
-/// are, and the invoice takes it off as it takes off a tax advance: the payment of its rest then carries its tax.
-bool isOfClosedPeriod(Database& db, const Record& deduction);
-/// What a line of an invoice's deducted advances takes off its bases, in the accounting currency.
-Decimal deductedBases(const Record& deduction);
+/// What of a line of an invoice's deducted advances goes, in tax records, on the columns of what the invoice bills: the
+/// line deducts a bank or cash payment that had no tax document, and goes on them as far as that payment brought. A
+/// payment of a closed period keeps its lines, and the invoice takes it off as it does a tax advance, so that the
+/// payment of its rest carries the tax.
+Decimal dividedDeduction(Database& db, const Record& deduction);
 
 } // namespace kolt
