@@ -2,17 +2,7 @@
 # invoice is its tax document: what it deducts of such a payment goes on what it bills, its tax into the tax column,
 # whether the payment came by bank or in cash and whether the invoice leaves something to pay.
 company tax-records
-include ../advances/advance.steps
-open Banka
-press "Nový zápis"
-choose "Účet" 1
-choose "P/V" P
-type "Č.výpisu" 1
-type "Zaplaceno" 10.3.2026
-press "ZAL.."
-press "OK"
-type "Částka" 5000
-press "Uložení zápisu"
+include part-paid-advance.steps
 open Poklad
 press "Nový doklad"
 choose "Příjmový doklad"
@@ -59,17 +49,7 @@ expect table uct8r sloupec sparevid kcs
 # A final invoice that deducts a part of what it bills: the deducted payment goes on the columns in the share that
 # the invoice bills them, and the payment of the rest carries the rest of its tax.
 company tax-records
-include ../advances/advance.steps
-open Banka
-press "Nový zápis"
-choose "Účet" 1
-choose "P/V" P
-type "Č.výpisu" 1
-type "Zaplaceno" 10.3.2026
-press "ZAL.."
-press "OK"
-type "Částka" 5000
-press "Uložení zápisu"
+include part-paid-advance.steps
 open Poh1
 press "Nová faktura"
 choose "dle textové zálohové faktury (z Pohledávek)"
@@ -107,17 +87,7 @@ expect table uct9 doklad=26100001 kcs real_kcs
 # A payment of a closed period keeps its lines: the final invoice takes it off the kind's column, and the payment of
 # what remains carries the tax.
 company tax-records
-include ../advances/advance.steps
-open Banka
-press "Nový zápis"
-choose "Účet" 1
-choose "P/V" P
-type "Č.výpisu" 1
-type "Zaplaceno" 10.3.2026
-press "ZAL.."
-press "OK"
-type "Částka" 5000
-press "Uložení zápisu"
+include part-paid-advance.steps
 change banka set stara=ano
 open Poh1
 press "Nová faktura"
