@@ -77,6 +77,17 @@ expect table cisico ico nazev
   25063677 "Alfa, stará adresa"
   27082440 "Gama spol. s r.o."
 
+# Without a folder for the jobs, the partners' folder is asked for.
+remove cisico ico=27082440
+press "Přihrání ze souboru"
+key Escape
+file $TMP/firmy
+answer "Přejete si provést import souborů?" Ano
+expect message "Import souborů byl dokončený."
+expect table cisico ico
+  25063677
+  27082440
+
 # The partners are checked as the partners' own import checks them: a formally wrong registration number refuses
 # them all, and the jobs before them stay taken.
 given table-file $TMP/chybne/zak1.DBF zak1

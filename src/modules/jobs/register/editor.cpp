@@ -58,7 +58,7 @@ frmZak1::frmZak1(Aplikace& oApp) : frmhlav(oApp, caption, Zak1::table(), "Zak")
     noun = nouns::zakazka;
     deleteQuestion = "Opravdu chcete zakázku vymazat?";
     Transfer jobs = transfers::codeList(Zak1::table());
-    // The payroll product takes the partners from the same folder, which may hold nothing else.
+    // In the payroll product a package without jobs is told among the files that it lacks.
     if (company.isPayroll())
         jobs.imp3_upr = {};
     offerTransfer(jobs);
@@ -72,7 +72,7 @@ bool frmZak1::withoutKinds() const
 }
 
 /// The payroll product takes the jobs and then, from the same folder, the partners with their contacts and bank
-/// accounts, which it keeps with the jobs.
+/// accounts; its partner register has no transfer of its own.
 bool frmZak1::loadPackage()
 {
     if (!company.isPayroll())
