@@ -86,9 +86,8 @@ press "OK"
 type "Koeficient" 1
 press "Uložení zápisu"
 page "Zaúčtování"
+# Settled by their deductions, the lines of the first two are realised and not shown.
 expect list "Sloupec" "Kč" "Realizováno" "Text"
-  2.02. "10 000,00" "0,00" "Záloha na projekt"
-  2.02. "-10 000,00" "0,00" "Odečet zálohy"
 expect "Čeká na realizaci" "0,00"
 press "Nová faktura"
 choose "dle textové zálohové faktury (z Pohledávek)"
@@ -100,10 +99,11 @@ press "Uložení zápisu"
 page "Zaúčtování"
 screenshot month-final-2
 expect list "Sloupec" "Kč" "Realizováno" "Text"
-  2.02. "10 000,00" "0,00" "Záloha na stavbu"
-  4.01. "2 100,00" "0,00" "DPH - základní sazba"
-  2.02. "-10 000,00" "0,00" "Odečet zálohy"
-  4.01. "-2 100,00" "0,00" "Odečet zálohy"
+expect table uct9r id_evid=2 sparevid=FAK sloupec kcs real_kcs
+  2.02.  10000.00  10000.00
+  4.01.   2100.00   2100.00
+  2.02. -10000.00 -10000.00
+  4.01.  -2100.00  -2100.00
 expect "Čeká na realizaci" "0,00"
 press "Nová faktura"
 choose "dle textové zálohové faktury (z Pohledávek)"
@@ -176,6 +176,13 @@ expect table poh1 doklad=26100003 zaklad22 dan22 zalohakcs kcs
   12000.00 2520.00 6050.00 8470.00
 page "Zaúčtování"
 screenshot month-final-3-more
+# The payment of the rest realises what the invoice bills, column by column as it came; the deduction waits with the
+# rest of the invoice.
+expect list "Sloupec" "Kč" "Realizováno" "Text"
+  2.02. "12 000,00" "5 000,00" "Záloha na montáž"
+  4.01. "2 520,00" "1 050,00" "DPH - základní sazba"
+  2.02. "-5 000,00" "0,00" "Odečet zálohy"
+  4.01. "-1 050,00" "0,00" "Odečet zálohy"
 expect "Čeká na realizaci" "2 420,00"
 expect table uct8r sloupec pv sparevid id_evid kcs
   2.02. P ZAL 1 12100.00
@@ -281,4 +288,4 @@ choose "Deník očekávaných zápisů po sloupcích"
 choose "PDF"
 type "Soubor" "$TMP/očekávané"
 press "OK"
-expect file "$TMP/očekávané.pdf" "26200002 Alfa s.r.o. Vydaná zálohová faktura 2.02. 12 100,00 1 100,00" "26200003 Alfa s.r.o. Vydaná zálohová faktura 2.02. 12 100,00 6 050,00" "26100003 Alfa s.r.o. Záloha na montáž 2.02. 12 000,00 7 000,00" "4.01. DPH přijatá" "26100003 Alfa s.r.o. DPH - základní sazba 4.01. 2 520,00 1 470,00" "Celkem 50 820,00 15 620,00"
+expect file "$TMP/očekávané.pdf" "26200002 Alfa s.r.o. Vydaná zálohová faktura 2.02. 12 100,00 1 100,00" "26200003 Alfa s.r.o. Vydaná zálohová faktura 2.02. 12 100,00 6 050,00" "26100001 Alfa s.r.o. Záloha na projekt 2.02. 10 000,00 10.03.2026" "26100001 Alfa s.r.o. Odečet zálohy 2.02. -10 000,00 10.03.2026" "26100003 Alfa s.r.o. Záloha na montáž 2.02. 12 000,00 7 000,00" "4.01. DPH přijatá" "26100003 Alfa s.r.o. DPH - základní sazba 4.01. 2 520,00 1 470,00" "Celkem 50 820,00 15 620,00"
