@@ -104,7 +104,7 @@ given table-file $TMP/chybne/cisicobu.DBF cisicobu
 press "Přihrání ze souboru"
 file $TMP/chybne
 answer "Přejete si provést import souborů?" Ano
-expect message "12345678: IČO 12345678 je formálně chybné."
+expect message "Organizace nebyly přihrány, zakázky ano. Tyto záznamy nelze uložit tak, jak přišly:\nIČO 12345678: IČO 12345678 je formálně chybné."
 expect message "Import souborů nebyl úspěšný."
 expect table zak1 zakazka
   Z9

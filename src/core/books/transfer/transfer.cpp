@@ -16,6 +16,10 @@ bool hasOptions(const Company& company, const Transfer& transfer)
 
 } // namespace
 
+RefusedPackage::RefusedPackage(const QString& reasons)
+    : Refusal("Import nebyl proveden, žádný záznam nebyl uložen. " + reasons, "Import"), m_reasons(reasons)
+{}
+
 void RefusedDocuments::add(const Record& document, const QStringList& reasons)
 {
     ++m_seen;
@@ -33,11 +37,11 @@ void RefusedDocuments::refuseAny() const
     if (m_lines.isEmpty())
         return;
     constexpr qsizetype shown = 10;
-    QStringList text{"Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:"};
+    QStringList text{"Tyto záznamy nelze uložit tak, jak přišly:"};
     text << m_lines.first(std::min(shown, m_lines.size()));
     if (m_lines.size() > shown)
         text << QString("Dalších takových záznamů: %1.").arg(m_lines.size() - shown);
-    throw Refusal(text.join("\n"), "Import");
+    throw RefusedPackage(text.join("\n"));
 }
 
 bool asksToReplace(const Company& company, const Transfer& transfer)

@@ -79,6 +79,8 @@ bool frmZak1::loadPackage()
         return frmhlav::loadPackage();
     ImportTurns turns;
     transferRoad().load(turns);
+    if (turns.taken)
+        turns.refusedLead = "Organizace nebyly přihrány, zakázky ano.";
     TransferRoad(oApp, transfers::partners(), false).load(turns);
     turns.finish(oMsg);
     return turns.taken;
