@@ -117,6 +117,26 @@ expect table cisico ico
 open CisIco
 screenshot payroll-transfer-partners
 
+# The partners follow the partners' own import setting: without "keep the equal" an incoming card replaces the
+# present one, contacts and all, while the present jobs stay as the jobs' setting says.
+setting nVrkPrihrej39 12
+open Zak1
+press "Přihrání ze souboru"
+file $TMP/balik
+answer "Přejete si provést import souborů?" Ano
+expect message "Import souborů byl dokončený."
+expect table zak1 zakazka
+  Z9
+  Z2
+  Z1
+  Z5
+expect table cisico ico nazev
+  25063677 "Alfa s.r.o."
+  27082440 "Gama spol. s r.o."
+expect table cisicok kontakt
+  "Dvořák Jan"
+  "Šťastná Věra"
+
 # Other editions take the jobs alone, and ask for the jobs' own file.
 setting cNazevProduktu "Kolt"
 company

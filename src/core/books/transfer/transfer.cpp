@@ -9,8 +9,9 @@ namespace {
 
 bool hasOptions(const Company& company, const Transfer& transfer)
 {
-    // The payroll product takes these lists by their key alone.
-    static const QStringList prihrej_uni{"banucty", "cisstred", "cisks", "cisico"};
+    // The payroll product takes these lists by their key alone. Its partners come with the jobs, under the partners'
+    // own setting.
+    static const QStringList prihrej_uni{"banucty", "cisstred", "cisks"};
     return transfer.prihr_code != 0 && !(company.isPayroll() && prihrej_uni.contains(transfer.table.name()));
 }
 
