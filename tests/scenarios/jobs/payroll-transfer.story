@@ -77,7 +77,14 @@ expect table cisico ico nazev
   25063677 "Alfa, stará adresa"
   27082440 "Gama spol. s r.o."
 
-# Without a folder for the jobs, the partners' folder is asked for.
+# Without a folder for the jobs, the partners' folder is asked for; one without them is told among the files that
+# it lacks.
+press "Přihrání ze souboru"
+key Escape
+file $TMP/zakazky
+answer "Přejete si provést import souborů?" Ano
+expect message "povinný(é) soubor(y): cisico.DBF, cisicok.DBF, cisicobu.DBF!"
+expect message "Import souborů nebyl úspěšný."
 remove cisico ico=27082440
 press "Přihrání ze souboru"
 key Escape
