@@ -296,7 +296,7 @@ public:
     void unlock(std::int64_t key, LockMode mode) noexcept override
     {
         m_locks.erase({key, mode});
-        if (m_locking && m_locking->isConnected()) // else the lock died with its session
+        if (lockingReady()) // else the lock died with its session
             m_locking->send({lockCall("pg_advisory_unlock", mode), {{QString::number(key)}}});
     }
 
@@ -314,7 +314,7 @@ public:
                     m_locks.erase({key, mode});
                     numbers << QString::number(key);
                 }
-            if (!numbers.isEmpty() && m_locking && m_locking->isConnected())
+            if (!numbers.isEmpty() && lockingReady())
                 m_locking->send({QString("SELECT count(pg_advisory_unlock%1(key)) FROM unnest($1::bigint[]) AS key")
                                      .arg(mode == LockMode::Shared ? "_shared" : ""),
                                  {{'{' + numbers.join(',') + '}'}}});
@@ -413,6 +413,19 @@ private:
             result = m_locking->send(statement);
         }
         return checked(*m_locking, std::move(result));
+    }
+
+    /// Whether the lock session can let go of locks. A failed statement has failed its transaction, which would let
+    /// go of nothing: it is ended first.
+    bool lockingReady() noexcept
+    {
+        if (!m_locking || !m_locking->isConnected())
+            return false;
+        if (PQtransactionStatus(m_locking->handle()) == PQTRANS_INERROR) {
+            m_locking->send({"ROLLBACK"});
+            m_lockingInTransaction = false;
+        }
+        return true;
     }
 
     /// Returns a result that succeeded, else throws what went wrong.

@@ -95,7 +95,9 @@ TEST_F(Shop, ManyRecordsAreLockedTogether)
     Locks mine(db);
     Locks theirs(elsewhere);
     ASSERT_TRUE(theirs.tryRecord(Order::table(), 40));
-    EXPECT_EQ(errorOf([&] { mine.records(Order::table(), {10, 40, 20}, "Objednávka"); }),
+    EXPECT_EQ(errorOf([&] {
+                  mine.records(Order::table(), {10, 40, 20}, "Objednávka");
+              }),
               "Záznam Objednávka právě někdo mění.\nZkuste to znovu za chvíli.");
     mine.records(Order::table(), {10, 30, 20}, "Objednávka");
     for (const Id id : {10, 20, 30})
