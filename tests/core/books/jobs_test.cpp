@@ -400,5 +400,47 @@ TEST_F(JobSources, JobInvoiceSetsTheSecondRateApartEvenAlone)
         << lines.join(" | ").toStdString();
 }
 
+TEST_F(JobSources, JobInvoiceMarksOnlyTheStockRowsThatTheJobsAmountsHold)
+{
+    const Id note = stockNote(thisYear);
+    stockRow(note, "Z1", TypKarty::Zbozi, card21, 100);
+    const Id material = db.lastId(Sklpohr::table());
+    stockRow(note, "Z1", TypKarty::Sluzba, card21, 300);
+    const Id service = db.lastId(Sklpohr::table());
+    recalculate(false);
+    // Issued after the recalculation: the job's material keeps 100 of the 140 that its rows give now.
+    const Id later = stockNote(thisYear);
+    stockRow(later, "Z1", TypKarty::Zbozi, card21, 40);
+    const Id laterMaterial = db.lastId(Sklpohr::table());
+    db.update(Query(Sklpohr::zakazka == "Z1"), {{Sklpohr::pocetpj, Term(Decimal(2))}});
+    db.update(Query(Sklpoh::table()), {{Sklpoh::zakazka, Term(QString("Z1"))}});
+    const auto ids = [](const JobAsBuilt& built) {
+        std::set<Id> rows;
+        for (const auto& [id, quantity] : built.stockRows)
+            rows.insert(id);
+        return rows;
+    };
+
+    const JobAsBuilt first = readJobAsBuilt(company, job("Z1"));
+    EXPECT_EQ(ids(first), std::set<Id>{service});
+    EXPECT_TRUE(first.unmarkedNotes.empty());
+    const Record invoice = Record(Poh1::table()).set(Poh1::zakazka, "Z1").set(Poh1::doklad, "F1");
+    writeJobInvoiced(db, invoice, first);
+    const auto marks = [&](Id row) { return db.get(Sklpohr::table(), row)[Sklpohr::faktura]; };
+    EXPECT_EQ(marks(service), "F1");
+    EXPECT_EQ(marks(material), "");
+    EXPECT_EQ(marks(laterMaterial), "");
+    EXPECT_EQ(db.get(Sklpoh::table(), note)[Sklpoh::cisfak], "F1");
+    EXPECT_FALSE(db.get(Sklpoh::table(), note)[Sklpoh::vyfaktur]);
+    EXPECT_EQ(db.get(Sklpoh::table(), later)[Sklpoh::cisfak], "");
+
+    // Once the job holds them, the next invoice bills both material rows and marks them.
+    recalculate(false);
+    const JobAsBuilt second = readJobAsBuilt(company, job("Z1"));
+    EXPECT_EQ(ids(second), (std::set<Id>{material, laterMaterial}));
+    EXPECT_EQ(second.unmarkedNotes, std::set<Id>{later});
+    EXPECT_EQ(job("Z1")[Zak1::material] - job("Z1")[Zak1::fmaterial], 40);
+}
+
 } // namespace
 } // namespace kolt

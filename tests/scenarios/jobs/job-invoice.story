@@ -26,14 +26,15 @@ expect list "Název" "Kč bez DPH"
 screenshot job-invoice-rows
 # Meanwhile sand is issued to the job on a note of its own.
 given sklpoh doklad=V26002 pv=V datum=05.03.2026 zakazka=Z1
-given sklpohr typ=1 oznaceni=PISEK pocetpj=5 cenarad=100 kcrad=100 zakazka=Z1
+given sklpohr typ=1 oznaceni=PISEK pocetpj=5 cenarad=300 kcrad=300 zakazka=Z1
+# The job takes the sand into its material while the invoice is open.
 change zak1 zakazka=Z1 set material=1300 celkem=2350 zus=2350
 press "Uložení zápisu"
 expect table zak1 zakazka fmaterial fvykony fprirazka fmzd material
   Z1 1200.00 500.00 50.00 300.00 1300.00
 expect table sklpohr oznaceni pocetpj vyfak faktura cenarad
   CEM 4.0000 4.0000 F0 400.00
-  PISEK 5.0000 0.0000 "" 100.00
+  PISEK 5.0000 0.0000 "" 300.00
   CEM 6.0000 6.0000 26100001 600.00
 expect table sklpoh doklad cisfak vyfaktur
   V26001 26100001 ano

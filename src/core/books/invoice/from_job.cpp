@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "books/currency.h"
+#include "books/jobs/job_recalculation.h"
 #include "books/payments/payment_terms.h"
 #include "books/vat/vat_code.h"
 #include "company/company.h"
@@ -235,14 +236,22 @@ void markStock(Database& db, const JobAsBuilt& built, const QString& number)
 
 } // namespace
 
-JobAsBuilt readJobAsBuilt(Database& db, const Record& job)
+JobAsBuilt readJobAsBuilt(Company& company, const Record& job)
 {
+    Database& db = company.db;
+    std::set<Id> unbilledRows;
+    std::set<Id> unbilledNotes;
+    for (const JobSourceRow& row : stockRowsNotHeld(company, job)) {
+        unbilledRows.insert(row.row);
+        unbilledNotes.insert(row.document);
+    }
     JobAsBuilt built{job, {}, {}};
     const QString number = job[Zak1::zakazka];
     for (const Record& note : db.select(Query(Sklpoh::zakazka == number && Sklpoh::cisfak == "")))
-        built.unmarkedNotes.insert(note.id());
+        if (!unbilledNotes.contains(note.id()))
+            built.unmarkedNotes.insert(note.id());
     for (const Record& row : db.select(Query(Sklpohr::zakazka == number).orderBy(idColumn)))
-        if (row[Sklpohr::pocetpj] > row[Sklpohr::vyfak])
+        if (row[Sklpohr::pocetpj] > row[Sklpohr::vyfak] && !unbilledRows.contains(row.id()))
             built.stockRows.emplace(row.id(), row[Sklpohr::pocetpj]);
     return built;
 }

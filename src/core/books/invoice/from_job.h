@@ -19,7 +19,8 @@ Record pickedJob(Database& db, Id id, const QString& number);
 /// from what remains to invoice of each category, at the job rate and the second rate. The invoice is not summed.
 void buildFromJob(InvoiceDocument document, const Record& job);
 
-/// A job as an invoice was built from it: the job, and its stock issue rows that were left to invoice then.
+/// A job as an invoice was built from it: the job, and its stock issue rows that were left to invoice then and that
+/// the invoice bills.
 struct JobAsBuilt {
     Record job;
     /// The open stock rows by id, each with its quantity as it was read.
@@ -28,8 +29,11 @@ struct JobAsBuilt {
     std::set<Id> unmarkedNotes;
 };
 
-/// Reads the job's open stock rows and unmarked stock documents beside the job; the caller holds the job's lock.
-JobAsBuilt readJobAsBuilt(Database& db, const Record& job);
+/// Reads the job's open stock rows and unmarked stock documents beside the job; the caller holds the job's lock. The
+/// invoice bills the job's amounts as they are kept, so the rows of a field that does not hold them (a row issued
+/// since the job was last recalculated) are left open, with their documents, for an invoice after the next
+/// recalculation.
+JobAsBuilt readJobAsBuilt(Company& company, const Record& job);
 
 /// Marks the job invoiced by the new invoice: each invoiced field takes what the job held when the invoice was built,
 /// so that what was added since is left for the next invoice. The stock issue rows read at the build take the

@@ -2,10 +2,13 @@
 
 #include "books/jobs/job_calculation.h"
 #include "books/jobs/job_sources.h"
+#include "company/business_year.h"
 #include "company/company.h"
 #include "schema/jobs.h"
 #include "store/database.h"
 #include "store/locks.h"
+
+#include <iterator>
 
 namespace kolt {
 
@@ -86,6 +89,41 @@ void fill(Record& job, const JobSums& sums, const std::vector<JobCategory>& cate
 }
 
 } // namespace
+
+std::optional<Column<Decimal>> jobFieldOf(JobBucket bucket, bool earlier)
+{
+    for (const JobCategory category : allCategories)
+        for (const Twin& twin : fieldsOf(category).fields)
+            if (twin.bucket == bucket)
+                return earlier ? twin.earlier : twin.current;
+    return std::nullopt;
+}
+
+std::vector<JobSourceRow> stockRowsNotHeld(Company& company, const Record& job)
+{
+    const Date periodStart = DejHRod(company);
+    const Decimal special = jobSpecialRate(company);
+    // The rows of each field, by its bucket and period.
+    std::map<std::pair<JobBucket, bool>, std::vector<JobSourceRow>> fields;
+    for (const JobSource source : {JobSource::MaterialIssue, JobSource::ServiceIssue})
+        for (JobSourceRow& row : jobSourceRows(company, source, job[Zak1::zakazka])) {
+            if (row.closed && row.date >= periodStart)
+                continue;
+            const bool earlier = row.date < periodStart;
+            fields[{bucketOf(row, special), earlier}].push_back(std::move(row));
+        }
+    std::vector<JobSourceRow> notHeld;
+    for (auto& [field, rows] : fields) {
+        Decimal sum;
+        for (const JobSourceRow& row : rows)
+            sum += row.amount;
+        const std::optional<Column<Decimal>> column = jobFieldOf(field.first, field.second);
+        if (column && sum.rounded(2) == job[*column])
+            continue;
+        std::ranges::move(rows, std::back_inserter(notHeld));
+    }
+    return notHeld;
+}
 
 BatchSummary recalculateJobs(Company& company, const Query& jobs, const JobRecalculation& recalculation,
                              BatchWatch watch)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/batch.h"
+#include "books/jobs/job_sources.h"
 #include "store/query.h"
 
 #include <optional>
@@ -36,6 +37,16 @@ struct JobRecalculation {
 /// job that another workstation holds is left as it was and listed among the refused.
 BatchSummary recalculateJobs(Company& company, const Query& jobs, const JobRecalculation& recalculation,
                              BatchWatch watch = {});
+
+/// The job's field that a recalculation fills from the bucket, for the earlier periods or the current one; none where
+/// the job keeps none.
+std::optional<Column<Decimal>> jobFieldOf(JobBucket bucket, bool earlier);
+
+/// The job's stock issue rows whose amounts its fields do not hold. A field of material or services (a rate and a
+/// period) holds its rows when it keeps what they give, as a recalculation writes it; one that keeps another amount
+/// (a row issued since the last recalculation, an amount typed) holds none of them. The rows of a closed period dated
+/// in the current one count nowhere and are not among them.
+std::vector<JobSourceRow> stockRowsNotHeld(Company& company, const Record& job);
 
 /// Completes the open jobs that the query finds on that day: they take it as their completion date, and a job in
 /// progress or waiting becomes finished. A cancelled job stays cancelled. A job that another workstation holds is

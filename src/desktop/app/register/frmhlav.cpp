@@ -179,11 +179,16 @@ void frmhlav::exportPackage()
 void frmhlav::importPackage()
 {
     requireEditRight();
-    if (!m_transferRoad->load())
+    if (!loadPackage())
         return;
     m_marked.clear();
     reload();
     navigate(&Browser::first);
+}
+
+bool frmhlav::loadPackage()
+{
+    return m_transferRoad->load();
 }
 
 QString frmhlav::tooltip(const ToolInfo& info) const

@@ -246,6 +246,8 @@ protected:
     virtual void exportPackage();
     /// Reads a transfer package.
     virtual void importPackage();
+    /// Loads the register's transfer package; true when it took one.
+    virtual bool loadPackage();
 
 private:
     struct Child {

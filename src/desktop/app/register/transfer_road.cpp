@@ -42,6 +42,16 @@ QString preparingPostings(const Company& company, const Transfer& transfer)
 
 } // namespace
 
+void ImportTurns::finish(const Messages& oMsg) const
+{
+    if (!confirmed)
+        return;
+    if (failed)
+        oMsg.Vystraha("Import souborů nebyl úspěšný.", importTitle);
+    else
+        oMsg.Info("Import souborů byl dokončený.", importTitle);
+}
+
 TransferRoad::TransferRoad(Aplikace& oApp, Transfer transfer, bool ArchivData)
     : m_app(oApp), m_company(oApp.company()), m_transfer(forgettingAttachments(std::move(transfer))),
       m_intoArchive(ArchivData)
@@ -78,12 +88,24 @@ void TransferRoad::save(const Query& records) const
 
 bool TransferRoad::load() const
 {
+    ImportTurns turns;
+    const bool taken = load(turns);
+    turns.finish(m_company.oMsg);
+    return taken;
+}
+
+bool TransferRoad::load(ImportTurns& turns) const
+{
+    if (turns.ended)
+        return false;
     ImportOptions options = importOptions(m_company, m_transfer);
     options.ArchivData = m_intoArchive;
     if (asksToReplace(m_company, m_transfer)) {
         const Answer answer = m_company.oMsg.AnoNeCanc("Vymazat původní záznamy?", "Nahradit nebo přidat", false);
-        if (answer == Answer::Cancel)
+        if (answer == Answer::Cancel) {
+            turns.ended = true;
             return false;
+        }
         options.prihr_mazat = answer == Answer::Yes;
     }
     const Work work = [&](Package package, const Progress& progress) {
@@ -91,12 +113,12 @@ bool TransferRoad::load() const
     };
     const QString action =
         m_transfer.importAction.isEmpty() ? preparingPostings(m_company, m_transfer) : m_transfer.importAction;
-    return run(options, DeletedRecords::Skipped, work, action);
+    return run(options, DeletedRecords::Skipped, work, action, turns);
 }
 
 bool TransferRoad::update(const Work& work, DeletedRecords deleted, const QString& action) const
 {
-    return run({}, deleted, work, action);
+    return runAlone({}, deleted, work, action);
 }
 
 bool TransferRoad::updatePayments(DeletedRecords deleted) const
@@ -114,19 +136,39 @@ bool TransferRoad::updatePayments(DeletedRecords deleted) const
     return update(work, deleted, "Aktualizuji údaje o zaplacení. Čekejte....");
 }
 
-bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, const Work& work,
-                       const QString& action) const
+bool TransferRoad::runAlone(const ImportOptions& options, DeletedRecords deleted, const Work& work,
+                            const QString& action) const
 {
+    ImportTurns turns;
+    const bool taken = run(options, deleted, work, action, turns);
+    turns.finish(m_company.oMsg);
+    return taken;
+}
+
+bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, const Work& work, const QString& action,
+                       ImportTurns& turns) const
+{
+    if (turns.ended)
+        return false;
     const Messages& oMsg = m_company.oMsg;
-    const QString folder = chooseFolder("Přihrání ze souboru");
+    const bool given = !turns.folder.isEmpty();
+    const QString folder = given ? turns.folder : chooseFolder("Přihrání ze souboru");
     if (folder.isEmpty())
+        return false;
+    // The folder was chosen for the registers before, and holds nothing of this one.
+    if (given && !findFile(folder, packageFileName(m_transfer.table)))
         return false;
     if (isSameFolder(folder, m_company.sys_datapath1)) {
         oMsg.Chyba("Nemá smysl importovat z právě zpracovávané firmy.", "Chyba");
+        turns.ended = true;
         return false;
     }
-    if (!oMsg.lAnoNe("Přejete si provést import souborů?", true, importTitle))
+    if (!turns.confirmed && !oMsg.lAnoNe("Přejete si provést import souborů?", true, importTitle)) {
+        turns.ended = true;
         return false;
+    }
+    turns.folder = folder;
+    turns.confirmed = true;
 
     bool taken = false;
     try {
@@ -136,10 +178,7 @@ bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, con
     } catch (const Error& error) {
         oMsg.Chyba(error.text(), importTitle);
     }
-    if (taken)
-        oMsg.Info("Import souborů byl dokončený.", importTitle);
-    else
-        oMsg.Vystraha("Import souborů nebyl úspěšný.", importTitle);
+    (taken ? turns.taken : turns.failed) = true;
     return taken;
 }
 

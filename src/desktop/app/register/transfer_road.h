@@ -6,7 +6,27 @@
 namespace kolt {
 
 class Aplikace;
+class Messages;
 class Query;
+
+/// What the runs of one import share that loads the packages of several registers from one folder, one after
+/// another, each in a transaction of its own: the folder is chosen and the import confirmed once, and the user hears
+/// how the import ended after the last run.
+struct ImportTurns {
+    /// The folder that an earlier run took its package from; a run asks for one while it is empty.
+    QString folder;
+    /// The user has said to import from the folder.
+    bool confirmed = false;
+    /// The user has ended the import, or it cannot go on.
+    bool ended = false;
+    /// Some package was not taken.
+    bool failed = false;
+    /// Some package was.
+    bool taken = false;
+
+    /// Tells the user how the import ended, once the last run is over.
+    void finish(const Messages& oMsg) const;
+};
 
 /// The user's way through saving and loading a register's transfer package: the folder, the questions, the messages.
 class TransferRoad {
@@ -17,6 +37,9 @@ public:
     void save(const Query& records) const;
     /// True when the package was loaded.
     bool load() const;
+    /// Loads the package as one run of several; after an earlier run, a folder that lacks the register's own table
+    /// has nothing for it.
+    bool load(ImportTurns& turns) const;
 
     /// Works on the package in a transaction of its own, and returns what the user should be told.
     using Work = std::function<QStringList(Package, const Progress&)>;
@@ -27,7 +50,9 @@ public:
 
 private:
     QString chooseFolder(const QString& title) const;
-    bool run(const ImportOptions& options, DeletedRecords deleted, const Work& work, const QString& action = {}) const;
+    bool run(const ImportOptions& options, DeletedRecords deleted, const Work& work, const QString& action,
+             ImportTurns& turns) const;
+    bool runAlone(const ImportOptions& options, DeletedRecords deleted, const Work& work, const QString& action) const;
     bool takeFrom(const QString& folder, const ImportOptions& options, DeletedRecords deleted, const Work& work,
                   const QString& action) const;
 

@@ -20,7 +20,7 @@ bool frmPoh1::invoiceJob()
     if (!frmhlav::pridejh())
         return false;
     unlock.dismiss();
-    m_jobAsBuilt = readJobAsBuilt(db, job);
+    m_jobAsBuilt = readJobAsBuilt(company, job);
     buildFromJob(invoice.document(), job);
     m_newInvoices.prefer(invoice.type());
     invoice.VypFaktur(DiscountSource::Stored);

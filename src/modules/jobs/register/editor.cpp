@@ -5,6 +5,7 @@
 #include "app/pickers/codes.h"
 #include "app/pickers/partners.h"
 #include "app/register/objections.h"
+#include "app/register/transfer_road.h"
 #include "books/jobs/job_calculation.h"
 #include "books/jobs/realisation.h"
 #include "books/numbering/numbering.h"
@@ -56,7 +57,11 @@ frmZak1::frmZak1(Aplikace& oApp) : frmhlav(oApp, caption, Zak1::table(), "Zak")
     showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat});
     noun = nouns::zakazka;
     deleteQuestion = "Opravdu chcete zakázku vymazat?";
-    offerTransfer(transfers::codeList(Zak1::table()));
+    Transfer jobs = transfers::codeList(Zak1::table());
+    // In the payroll product a package without jobs is told among the files that it lacks.
+    if (company.isPayroll())
+        jobs.imp3_upr = {};
+    offerTransfer(jobs);
     for (const JobSource source : detailSources)
         m_details[source] = &shownRows(Zakview::table(), [this, source] { return readDetail(source); });
 }
@@ -64,6 +69,19 @@ frmZak1::frmZak1(Aplikace& oApp) : frmhlav(oApp, caption, Zak1::table(), "Zak")
 bool frmZak1::withoutKinds() const
 {
     return company[lVrkZakNotDruh];
+}
+
+/// The payroll product takes the jobs and then, from the same folder, the partners with their contacts and bank
+/// accounts; its partner register has no transfer of its own.
+bool frmZak1::loadPackage()
+{
+    if (!company.isPayroll())
+        return frmhlav::loadPackage();
+    ImportTurns turns;
+    transferRoad().load(turns);
+    TransferRoad(oApp, transfers::partners(), false).load(turns);
+    turns.finish(oMsg);
+    return turns.taken;
 }
 
 void frmZak1::Init()

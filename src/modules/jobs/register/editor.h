@@ -123,6 +123,7 @@ protected:
     void tisk() override;
     void tiskr() override;
     void exdat() override;
+    bool loadPackage() override;
 
 private:
     /// Fills the employee's empty fields from the one found, or from the one that the user picks.

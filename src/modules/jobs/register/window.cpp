@@ -324,7 +324,8 @@ Page detailPage(frmZak1& editor, const QString& caption, JobSource source, Field
         Row{Button("", &frmZak1::synch).tooltip("Zobrazení zdrojového dokladu.").icon("go-jump").evenWhenReading()
                 .visibleIf(&frmZak1::hasSourceWindow),
             gap(),
-            shownValue("celkem:", types::Money, [&editor, source] { return editor.detailTotals(source).all(); })
+            // Shown beside the job, whose colours follow it.
+            shown("celkem:", types::Money, [&editor, source](const Record&) { return editor.detailTotals(source).all(); })
                 .colors([differs](const Record&) { return redIf(differs()); }),
             shownValue("letos:", types::Money, [&editor, source] { return editor.detailTotals(source).current; }),
             shownValue(earlier, types::Money, [&editor, source] { return editor.detailTotals(source).earlier; })},

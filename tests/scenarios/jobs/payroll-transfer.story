@@ -1,0 +1,138 @@
+# The payroll product takes jobs and the partners they are for from one package in one action: the jobs first, then
+# from the same folder the partners with their contacts and bank accounts. A partner that the company has keeps his
+# card, and so does a job.
+given cisico ico=25063677 nazev="Alfa s.r.o."
+given cisicok kontakt="Dvořák Jan" jmeno=Jan prijmeni=Dvořák
+given cisico ico=27082440 nazev="Gama spol. s r.o."
+given cisicok kontakt="Šťastná Věra" jmeno=Věra prijmeni=Šťastná
+given cisicobu ucet=2501129872 banka=2010 hlavni=ano
+given zak1 zakazka=Z1 popis="Rekonstrukce kanceláře" datum=02.03.2026 ico=27082440 zakaznik="Gama spol. s r.o."
+given zak1 zakazka=Z2 popis="Údržba kotelny" datum=03.03.2026 ico=25063677 zakaznik="Alfa s.r.o."
+given zak1 zakazka=Z9 popis="Stará zakázka" datum=01.02.2026
+given file $TMP/balik/obsah.txt
+  Zakázky a jejich odběratelé
+open CisIco
+press "Uložení do souboru"
+file $TMP/balik
+expect message "Počet uložených záznamů: 2"
+given file $TMP/firmy/obsah.txt
+  Jen firmy
+press "Uložení do souboru"
+file $TMP/firmy
+expect message "Počet uložených záznamů: 2"
+open Zak1
+press "Uložení do souboru"
+file $TMP/balik
+expect message "Počet uložených záznamů: 3"
+given file $TMP/zakazky/obsah.txt
+  Jen zakázky
+press "Uložení do souboru"
+file $TMP/zakazky
+expect message "Počet uložených záznamů: 3"
+
+setting cNazevProduktu "Kolt MZD"
+company
+given cisico ico=25063677 nazev="Alfa, stará adresa"
+given zak1 zakazka=Z9 popis="Zakázka této firmy" datum=15.01.2026
+open Zak1
+press "Přihrání ze souboru"
+file $TMP/balik
+answer "Přejete si provést import souborů?" Ano
+expect message "Import souborů byl dokončený."
+expect table zak1 zakazka popis ico
+  Z9 "Zakázka této firmy" ""
+  Z1 "Rekonstrukce kanceláře" 27082440
+  Z2 "Údržba kotelny" 25063677
+expect table cisico ico nazev
+  25063677 "Alfa, stará adresa"
+  27082440 "Gama spol. s r.o."
+expect table cisicok kontakt
+  "Šťastná Věra"
+expect table cisicobu id_hlava=2 ucet banka hlavni
+  2501129872 2010 ano
+screenshot payroll-transfer-jobs
+
+# A package of jobs alone brings its jobs; there are no partners in it to take.
+remove zak1 zakazka=Z1
+press "Přihrání ze souboru"
+file $TMP/zakazky
+answer "Přejete si provést import souborů?" Ano
+expect message "Import souborů byl dokončený."
+expect table zak1 zakazka popis
+  Z9 "Zakázka této firmy"
+  Z2 "Údržba kotelny"
+  Z1 "Rekonstrukce kanceláře"
+expect table cisico ico
+  25063677
+  27082440
+
+# A package of partners alone lacks the jobs, which the import says, and it still brings the partners.
+remove cisico ico=27082440
+press "Přihrání ze souboru"
+file $TMP/firmy
+answer "Přejete si provést import souborů?" Ano
+expect message "Cílové místo neobsahuje, nebo se z něj nepovedlo importovat povinný(é) soubor(y): zak1.DBF!"
+expect message "Import souborů nebyl úspěšný."
+expect table cisico ico nazev
+  25063677 "Alfa, stará adresa"
+  27082440 "Gama spol. s r.o."
+
+# Without a folder for the jobs, the partners' folder is asked for.
+remove cisico ico=27082440
+press "Přihrání ze souboru"
+key Escape
+file $TMP/firmy
+answer "Přejete si provést import souborů?" Ano
+expect message "Import souborů byl dokončený."
+expect table cisico ico
+  25063677
+  27082440
+
+# The partners are checked as the partners' own import checks them: a formally wrong registration number refuses
+# them all, and the jobs before them stay taken.
+given table-file $TMP/chybne/zak1.DBF zak1
+  id zakazka popis datum ico
+  1 Z5 "Oprava střechy" 20.03.2026 12345678
+given table-file $TMP/chybne/cisico.DBF cisico
+  id ico nazev
+  1 12345678 "Delta s.r.o."
+  2 45274649 "Beta a.s."
+given table-file $TMP/chybne/cisicok.DBF cisicok
+  id id_hlava kontakt
+given table-file $TMP/chybne/cisicobu.DBF cisicobu
+  id id_hlava ucet
+press "Přihrání ze souboru"
+file $TMP/chybne
+answer "Přejete si provést import souborů?" Ano
+expect message "12345678: IČO 12345678 je formálně chybné."
+expect message "Import souborů nebyl úspěšný."
+expect table zak1 zakazka
+  Z9
+  Z2
+  Z1
+  Z5
+expect table cisico ico
+  25063677
+  27082440
+open CisIco
+screenshot payroll-transfer-partners
+
+# Other editions take the jobs alone, and ask for the jobs' own file.
+setting cNazevProduktu "Kolt"
+company
+open Zak1
+press "Přihrání ze souboru"
+file $TMP/balik
+answer "Přejete si provést import souborů?" Ano
+expect message "Import souborů byl dokončený."
+expect table zak1 zakazka popis
+  Z1 "Rekonstrukce kanceláře"
+  Z2 "Údržba kotelny"
+  Z9 "Stará zakázka"
+expect table cisico ico
+press "Přihrání ze souboru"
+file $TMP/firmy
+answer "Přejete si provést import souborů?" Ano
+expect message "Zdrojový soubor nebyl nalezen, data nebudou přihrána!"
+expect message "Import souborů nebyl úspěšný."
+expect table cisico ico
