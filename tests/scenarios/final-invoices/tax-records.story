@@ -29,7 +29,8 @@ expect "Čeká na realizaci" "0,00"
 expect table uct2 doklad
 
 # An advance paid by bank without a tax document is deducted as the bank's payment, and the final invoice is the tax
-# document: its tax is due, and its expected entries await nothing, the payment having come into the cash journal.
+# document: its tax is due, and the payment that came into the cash journal as income was partly that tax. The
+# deduction takes off what the invoice bills, and the payment's line in the cash journal goes on it too.
 company tax-records
 include ../advances/advance.steps
 open Banka
@@ -42,6 +43,8 @@ press "ZAL.."
 press "OK"
 type "Částka" 12100
 press "Uložení zápisu"
+expect table uct8r sloupec kcs
+  2.02. 12100.00
 open Poh1
 press "Nová faktura"
 choose "dle textové zálohové faktury (z Pohledávek)"
@@ -60,7 +63,28 @@ screenshot final-invoice-bank-tax-records-posting
 expect list "Sloupec" "Kč" "Text"
   2.02. "10 000,00" "Záloha na stavební práce"
   4.01. "2 100,00" "DPH - základní sazba"
-  2.02. "-12 100,00" "Odečet zálohy"
+  2.02. "-10 000,00" "Odečet zálohy"
+  4.01. "-2 100,00" "Odečet zálohy"
 expect "Čeká na realizaci" "0,00"
+expect table uct8r sloupec pv sparevid kcs
+  2.02. P ZAL 10000.00
+  4.01. P ZAL  2100.00
+expect table uct9 doklad=26200001 kcs real_kcs
+  12100.00 12100.00
+open Uct8
+screenshot cash-journal-bank-advance-tax-records
+expect list "Sloupec" "Kč"
+  2.02. "10 000,00"
+  4.01. "2 100,00"
+
+# Saved again with nothing changed, the payment's lines stay as they are; the bank entry saved again posts them alike.
+open Poh1
+press "Oprava faktury"
+press "Uložení zápisu"
+open Banka
+press "Oprava zápisu"
+type "Účel platby" "Záloha na stavební práce"
+press "Uložení zápisu"
 expect table uct8r sloupec kcs
-  2.02. 12100.00
+  2.02. 10000.00
+  4.01.  2100.00

@@ -3,10 +3,12 @@
 #include "books/currency.h"
 #include "books/invoice/profile.h"
 #include "books/money/money_register.h"
+#include "books/posting/posting.h"
 #include "books/totals/rounding.h"
 #include "books/vat/tax_advance_slots.h"
 #include "books/vat/vat_slots.h"
 #include "company/company.h"
+#include "company/keys/edition.h"
 #include "schema/advances.h"
 #include "store/locks.h"
 
@@ -94,8 +96,9 @@ void markHeader(Database& db, const PayingRegister& paying, Id header)
     db.update(Query(paying.headers).where(idColumn == header), {{field::dokladdz, mark}});
 }
 
-void linkRow(Database& db, const Record& invoice, const PayingRegister& paying, Id id, const Records& lines)
+void linkRow(Company& company, const Record& invoice, const PayingRegister& paying, Id id, const Records& lines)
 {
+    Database& db = company.db;
     const auto before = db.find(paying.rows, id);
     if (!before)
         return;
@@ -110,6 +113,11 @@ void linkRow(Database& db, const Record& invoice, const PayingRegister& paying, 
     }
     db.update(*before, row);
     markHeader(db, paying, row[field::id_hlava]);
+    // In tax records the payment went on the columns of what it paid, and the invoice that deducts it now, or did,
+    // tells how much of it was tax.
+    if (company[lVrkDanEvid])
+        if (const auto header = db.find(paying.headers, row[field::id_hlava]))
+            repostPayment(company, *header, pairingOf(row, (*header)[field::pv]));
 }
 
 } // namespace
@@ -244,7 +252,7 @@ void drawOnAdvances(Company& company, const Record& invoice, const Records& befo
         recomputeDrawn(company.db, invoice, advance, now);
     for (const PayingRegister& paying : payingRegisters())
         for (const Id row : touchedRows(before, now, paying))
-            linkRow(company.db, invoice, paying, row, now);
+            linkRow(company, invoice, paying, row, now);
 }
 
 void writeDrawing(InvoiceDocument document, const Records& before)

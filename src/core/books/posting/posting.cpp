@@ -8,6 +8,8 @@
 #include "schema/kinds.h"
 #include "schema/ledger.h"
 
+#include <functional>
+
 namespace kolt {
 namespace {
 
@@ -137,6 +139,30 @@ void replaceJournalDocument(Company& company, const Record& document, Record hea
     posting->lines = std::move(lines);
     storeJournalDocument(company, *posting);
     transaction.commit();
+}
+
+void repostPayment(Company& company, const Record& document, const Pairing& paid)
+{
+    auto posting = postingOf(company, document);
+    const PostingRequest request = storedPostingRequestOf(company, document);
+    if (!posting || request.neuctovat || request.stara)
+        return;
+    const auto naming = [&](const Record& line) { return pairingOfLine(line) == paid; };
+    const Record kind = company.db.first(Cisdokl::druh == request.druh).value_or(Record(Cisdokl::table()));
+    Records lines = postingLines(company, request, kind, journalOf(company, document).lines);
+    std::erase_if(lines, std::not_fn(naming));
+    const auto amounts = [&](const Records& lines) {
+        std::vector<std::pair<QString, Decimal>> amounts;
+        for (const Record& line : lines)
+            if (naming(line))
+                amounts.emplace_back(valueOr(line, field::sloupec), line[field::kcs]);
+        return amounts;
+    };
+    if (amounts(lines) == amounts(posting->lines))
+        return;
+    std::erase_if(posting->lines, naming);
+    posting->lines.insert(posting->lines.end(), lines.begin(), lines.end());
+    storeJournalDocument(company, *posting);
 }
 
 void deletePosting(Company& company, Record& document)

@@ -36,6 +36,10 @@ Records journalLinesOf(Company& company, const Record& document);
 void replaceJournalLines(Company& company, const Record& document, Records lines);
 /// The same with the journal document's own fields as the user corrected them; its total follows its lines.
 void replaceJournalDocument(Company& company, const Record& document, Record head, Records lines);
+/// Writes again, from what is stored, the lines of a posted document that name `paid`, where how that payment is
+/// posted has changed outside the document; its other lines stay as they are, corrected ones too. Nothing changes in
+/// a closed period, or where the document is not posted.
+void repostPayment(Company& company, const Record& document, const Pairing& paid);
 /// Deletes the document's journal document, if it has one, and clears `id_denik`.
 void deletePosting(Company& company, Record& document);
 

@@ -3,6 +3,7 @@
 #include "books/totals/rounding.h"
 #include "company/company.h"
 #include "company/keys/posting.h"
+#include "schema/invoices.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
 
@@ -51,6 +52,7 @@ AccountFields accountFieldsOf(const PostingItem& item)
     case Role::DeclaredVat:
         return {vatAccounts[item.slot].md, vatAccounts[item.slot].md};
     case Role::Advance:
+    case Role::PaidAdvance:
         return {Cisdokl::zalohamd, Cisdokl::zalohad};
     default:
         return {};
@@ -61,7 +63,7 @@ QString textOf(const PostingItem& item, const PostingRequest& request, const Rec
 {
     if (item.role == Role::Vat || item.role == Role::DeclaredVat)
         return vatTexts[item.slot];
-    if (item.role == Role::Advance)
+    if (item.role == Role::Advance || item.role == Role::PaidAdvance)
         return "Odečet zálohy";
     return firstFilled(item.text, firstFilled(request.poznamka, kind[Cisdokl::nazev]));
 }
@@ -113,17 +115,73 @@ Shares sharesOfPaidDocument(Database& db, const Pairing& pairing)
     return shares;
 }
 
-Shares sharesOf(Company& company, const PostingItem& item, const Record& kind, const Table& lines)
+/// The column that an item names itself, or that of its tax.
+QString ownColumn(Company& company, const PostingItem& item)
 {
-    QString column = item.sloupec;
     if (item.role == Role::Vat)
-        column = company[item.pairing.direction() == MoneyDirection::In ? cVrkSloupecDPHP : cVrkSloupecDPHV];
+        return company[item.pairing.direction() == MoneyDirection::In ? cVrkSloupecDPHP : cVrkSloupecDPHV];
+    return item.sloupec;
+}
 
+/// What an invoice bills, by column: its bases and taxes, less none of the advances that it deducts.
+Shares sharesBilled(Company& company, const PostingRequest& request, const Record& kind)
+{
+    Shares shares;
+    for (const PostingItem& item : request.items)
+        if (item.role == Role::Base || item.role == Role::Vat)
+            shares.add(firstFilled(ownColumn(company, item), kind[Cisdokl::sloupec]), item.amount);
+    if (shares.columns.isEmpty())
+        shares.add(kind[Cisdokl::sloupec], 1);
+    return shares;
+}
+
+Record kindOf(Database& db, const QString& druh)
+{
+    return db.first(Cisdokl::druh == druh).value_or(Record(Cisdokl::table()));
+}
+
+/// Adds `amount` divided as `shares` divide.
+void addParts(Shares& into, const Shares& shares, const Decimal& amount)
+{
+    if (amount.isZero())
+        return;
+    const std::vector<Decimal> parts = apportion(amount, shares.weights);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        into.add(shares.columns[i], parts[i]);
+}
+
+/// A payment that an invoice deducts as an advance paid without a tax document: that invoice is its tax document,
+/// so what it deducts went on what it bills, its tax among it, and only the rest on `paid`.
+Shares withDeduction(Company& company, const PostingItem& item, const Shares& paid)
+{
+    Database& db = company.db;
+    const auto line = db.find(Poh1dz::table(), item.deduction);
+    const auto invoice = line ? db.find(Poh1::table(), (*line)[Poh1dz::id_hlava]) : std::nullopt;
+    Decimal deducted = invoice ? dividedDeduction(db, *line) : Decimal();
+    if (deducted.isZero() || deducted.sign() != item.amount.sign())
+        return paid;
+    if (deducted.abs() > item.amount.abs())
+        deducted = item.amount;
+    const PostingRequest billing = storedPostingRequestOf(company, *invoice);
+    Shares shares;
+    addParts(shares, paid, item.amount - deducted);
+    addParts(shares, sharesBilled(company, billing, kindOf(db, billing.druh)), deducted);
+    return shares.columns.isEmpty() ? paid : shares;
+}
+
+Shares sharesOf(Company& company, const PostingItem& item, const PostingRequest& request, const Record& kind,
+                const Table& lines)
+{
+    if (item.role == Role::PaidAdvance)
+        return sharesBilled(company, request, kind);
+    const QString column = ownColumn(company, item);
     Shares shares;
     if (column.isEmpty() && kind[Cisdokl::pohlzav] && lines == Uct8r::table())
         shares = sharesOfPaidDocument(company.db, item.pairing);
     if (shares.columns.isEmpty())
         shares.add(firstFilled(column, kind[Cisdokl::sloupec]), 1);
+    if (item.deduction != 0 && lines == Uct8r::table())
+        shares = withDeduction(company, item, shares);
     return shares;
 }
 
@@ -144,7 +202,7 @@ Records postingLines(Company& company, const PostingRequest& request, const Reco
     for (const PostingItem& item : request.items) {
         const Record line = lineOf(item, textOf(item, request, kind), lines);
         if (lines.has(field::sloupec))
-            appendByColumn(written, line, item.pairing, sharesOf(company, item, kind, lines));
+            appendByColumn(written, line, item.pairing, sharesOf(company, item, request, kind, lines));
         else
             written.push_back(withAccounts(line, item, kind));
     }

@@ -1,6 +1,7 @@
 #include "books/posting/posting_request.h"
 
 #include "books/debt/customs.h"
+#include "books/vat/tax_advance_slots.h"
 #include "books/vat/vat_document_type.h"
 #include "books/vat/vat_rates.h"
 #include "company/company.h"
@@ -12,6 +13,8 @@
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
 #include "schema/stock.h"
+
+#include <numeric>
 
 namespace kolt {
 namespace {
@@ -95,6 +98,7 @@ private:
     void addRow(const Record& row, const Decimal& amount, const PostingItem& parent, SlotAmounts& bases);
     void addMoneyItem(const Record& row, const Records& goodsRows);
     Decimal rest() const;
+    std::vector<Decimal> advancesPaidWithoutTaxDocument() const;
     QString& moneySide(PostingItem& item) const
     {
         return request.pairing.direction() == MoneyDirection::In ? item.md : item.d;
@@ -175,7 +179,22 @@ void RequestBuilder::addInvoice(const Records& rows)
 
     addBySlot(m_header, Role::Base, uncovered);
     addBySlot(m_header, Role::Vat, breakdown.tax);
-    add(m_header, Role::Advance, Slot::Zero, -advances);
+    const std::vector<Decimal> paidAdvances = advancesPaidWithoutTaxDocument();
+    add(m_header, Role::Advance, Slot::Zero, std::accumulate(paidAdvances.begin(), paidAdvances.end(), -advances));
+    for (const Decimal& advance : paidAdvances)
+        add(m_header, Role::PaidAdvance, Slot::Zero, -advance);
+}
+
+/// In tax records an advance paid without a tax document went whole on the columns of its advance invoice, and the
+/// invoice that deducts it bills its tax; each such deduction is posted on its own, as its payment follows it.
+std::vector<Decimal> RequestBuilder::advancesPaidWithoutTaxDocument() const
+{
+    std::vector<Decimal> amounts;
+    if (!m_company[lVrkDanEvid] || m_document.table() != Poh1::table())
+        return amounts;
+    for (const Record& line : m_company.db.rowsOf(Poh1dz::table(), m_document.id()))
+        amounts.push_back(dividedDeduction(m_company.db, line));
+    return amounts;
 }
 
 void RequestBuilder::addMoneyItems(const Records& rows, const Records& goodsRows)
@@ -194,6 +213,7 @@ void RequestBuilder::addMoneyItem(const Record& row, const Records& goodsRows)
     PostingItem item = itemOfRow(row, Pokladr::poznamka, m_header);
     if (const Pairing paid = pairingOf(row, request.pairing.pv); paid.isComplete())
         item.pairing = paid;
+    item.deduction = valueOr(row, field::id_poh1dz);
 
     const Breakdown breakdown = inHomeCurrency.read(row);
     SlotAmounts uncovered = breakdown.base;
@@ -237,6 +257,23 @@ void RequestBuilder::addSelfAssessment()
 }
 
 } // namespace
+
+Decimal dividedDeduction(Database& db, const Record& deduction)
+{
+    const QString bapoza = deduction[Poh1dz::bapoza];
+    if (bapoza != "B" && bapoza != "P")
+        return {};
+    const bool bank = bapoza == "B";
+    const auto row = db.find(bank ? Bankar::table() : Pokladr::table(), deduction[Poh1dz::id_bapo]);
+    const auto header = row ? db.find(bank ? Banka::table() : Poklad::table(), (*row)[field::id_hlava]) : std::nullopt;
+    if (!header || (*header)[field::stara])
+        return {};
+    const Decimal deducted = sum(advanceInHome.base.read(deduction));
+    const Decimal paid = (*row)[field::kcs];
+    if (deducted.sign() != paid.sign())
+        return {};
+    return deducted.abs() > paid.abs() ? paid : deducted;
+}
 
 PostingRequest postingRequestOf(Company& company, const Record& document, const Records& rows, const Records& goodsRows)
 {

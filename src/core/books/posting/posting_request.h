@@ -6,6 +6,8 @@
 
 namespace kolt {
 
+class Database;
+
 /// What a journal line is filed under beside its accounts.
 struct CostObjects {
     bool operator==(const CostObjects&) const = default;
@@ -20,8 +22,10 @@ struct CostObjects {
 /// One amount to post, in the accounting currency. What it leaves empty comes from the document kind.
 struct PostingItem {
     /// `DeclaredVat` is a tax that the company declares itself and owes nobody: it is claimed and declared on
-    /// the kind's VAT account of its rate, on both sides.
-    enum class Role { Whole, Base, Vat, DeclaredVat, Advance };
+    /// the kind's VAT account of its rate, on both sides. `PaidAdvance` is an advance that was paid without a tax
+    /// document, so that the invoice bills its tax: in tax records it is taken off the columns of what the invoice
+    /// bills, as its payment went on them.
+    enum class Role { Whole, Base, Vat, DeclaredVat, Advance, PaidAdvance };
 
     bool operator==(const PostingItem&) const = default;
 
@@ -34,6 +38,8 @@ struct PostingItem {
     QString text;
     CostObjects objects;
     Pairing pairing;
+    /// Of a payment: the line of the invoice that deducts it as an advance paid without a tax document.
+    Id deduction = 0;
 };
 
 /// All that posting reads from a document. Two states of a document with equal requests are posted alike.
@@ -63,5 +69,11 @@ PostingRequest postingRequestOf(Company& company, const Record& document, const 
 
 /// The same with the rows that the database holds.
 PostingRequest storedPostingRequestOf(Company& company, const Record& document);
+
+/// What of a line of an invoice's deducted advances goes, in tax records, on the columns of what the invoice bills: the
+/// line deducts a bank or cash payment that had no tax document, and goes on them as far as that payment brought. A
+/// payment of a closed period keeps its lines, and the invoice takes it off as it does a tax advance, so that the
+/// payment of its rest carries the tax.
+Decimal dividedDeduction(Database& db, const Record& deduction);
 
 } // namespace kolt
