@@ -274,6 +274,13 @@ choose "PDF"
 type "Soubor" "$TMP/peněžní"
 press "OK"
 expect file "$TMP/peněžní.pdf" "1 Alfa s.r.o. ZalFV 26200001 2.02. 12 100,00" "P2600001 Alfa s.r.o. ZalFV 26200003 2.02. 6 050,00" "2 Alfa s.r.o. Záloha na stavbu, Alfa 2.02. 11 000,00" "3 Alfa s.r.o. FV 26100003 2.02. 5 000,00" "3 Alfa s.r.o. FV 26100003 4.01. 1 050,00" "Celkem 35 200,00"
+# By columns, the VAT column holds the month's VAT that came with the payments.
+press "Další sestavy"
+choose "Peněžní deník po sloupcích"
+choose "PDF"
+type "Soubor" "$TMP/sloupce"
+press "OK"
+expect file "$TMP/sloupce.pdf" "2.02. Prodej výrobků a služeb celkem 34 150,00" "4.01. DPH přijatá" "3 Alfa s.r.o. FV 26100003 4.01. 1 050,00" "4.01. DPH přijatá celkem 1 050,00" "Celkem 35 200,00"
 
 # The journal of expected entries: of the 50 820 that the documents expect, 35 200 came and 15 620 awaits.
 menu "Účetnictví" "Deník očekávaných zápisů"
