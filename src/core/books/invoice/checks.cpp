@@ -115,7 +115,7 @@ QStringList refusedCodes(InvoiceDocument document, bool archive, bool notesElsew
         return !header[code].isEmpty() && !company.db.exists(listed == header[code]);
     };
     const bool hasStock = !company[llParKoltUcto];
-    const bool hasJobs = hasStock && !company[llParKoltObchod];
+    const bool hasJobs = hasStock && (!company[llParKoltObchod] || document.profile.looksUpJobsInTrade);
     const bool needsWarehouse = document.profile.takesStock(header) && !company[lVrkSklSD1];
 
     QStringList refused;
@@ -171,7 +171,8 @@ bool exceedsCredit(InvoiceDocument document, bool isNew)
 {
     const TypFa type = document.profile.invoicingType(document.header);
     const bool isWatched = type == TypFa::Skladova || type == TypFa::Textova;
-    if (!document.company[lVrkObjUpoKred] || !isWatched || !isNew || !document.header.has(field::zbyva))
+    if (!document.profile.watchesCredit || !document.company[lVrkObjUpoKred] || !isWatched || !isNew ||
+        !document.header.has(field::zbyva))
         return false;
     const auto customer = partnerOf(document.company, document.header);
     return customer && (*customer)[Cisico::lkredity] && document.header[field::zbyva] > (*customer)[Cisico::kredityp];
