@@ -60,3 +60,19 @@ expect table poh3r nazev dan
   "Záloha na školení" ""
 screenshot advance-saved-without-questions
 
+
+# The trade edition looks its job up too. An advance invoice billing an order needs a warehouse, and its EU type asks
+# for the country of registration before the payment form is asked for.
+setting llParKoltObchod ano
+restart
+given poh3 doklad=26200002 typfa=4 druh=FZV datum=10.3.2026 vystavena=10.3.2026 splatnost=24.3.2026 ex=EU icoodb=25063677 nazodb="Alfa s.r.o." mena=CZK kurz=1 zakazka=Z9
+open Poh3
+press "Oprava faktury"
+expect message "Opravujete fakturu, která má zdrojový doklad."
+press "Uložení zápisu"
+expect message "Pro typ dokladu EU, EQ a ES musí být vyplněna i země registrace!"
+expect message "Forma úhrady musí být vyplněna!"
+expect message "Sklad musí být vyplněn!"
+expect message "Zakázka nebyla nalezena v Evidenci zakázek!"
+expect table poh3 doklad=26200002 kodsazeu foruhr sklad
+  "" "" ""
