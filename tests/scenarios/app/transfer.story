@@ -51,8 +51,14 @@ expect table cisstred stred nazev
   30 Prodejna
   10 Dílna
 
-# The payroll product has no options for the centres, and asks.
+# The payroll product has no options for the centres, and asks. Storno ends the import before a folder is asked for.
 setting cNazevProduktu "Kolt MZD"
+press "Přihrání ze souboru"
+answer "Vymazat původní záznamy?" Storno
+expect table cisstred stred nazev
+  20 Sklad
+  30 Prodejna
+  10 Dílna
 press "Přihrání ze souboru"
 answer "Vymazat původní záznamy?" Ano
 file $TMP

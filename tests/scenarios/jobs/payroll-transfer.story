@@ -77,7 +77,14 @@ expect table cisico ico nazev
   25063677 "Alfa, stará adresa"
   27082440 "Gama spol. s r.o."
 
-# Without a folder for the jobs, the partners' folder is asked for.
+# Without a folder for the jobs, the partners' folder is asked for; one without them is told among the files that
+# it lacks.
+press "Přihrání ze souboru"
+key Escape
+file $TMP/zakazky
+answer "Přejete si provést import souborů?" Ano
+expect message "povinný(é) soubor(y): cisico.DBF, cisicok.DBF, cisicobu.DBF!"
+expect message "Import souborů nebyl úspěšný."
 remove cisico ico=27082440
 press "Přihrání ze souboru"
 key Escape
@@ -104,7 +111,7 @@ given table-file $TMP/chybne/cisicobu.DBF cisicobu
 press "Přihrání ze souboru"
 file $TMP/chybne
 answer "Přejete si provést import souborů?" Ano
-expect message "12345678: IČO 12345678 je formálně chybné."
+expect message "Organizace nebyly přihrány, zakázky ano. Tyto záznamy nelze uložit tak, jak přišly:\nIČO 12345678: IČO 12345678 je formálně chybné."
 expect message "Import souborů nebyl úspěšný."
 expect table zak1 zakazka
   Z9
@@ -116,6 +123,26 @@ expect table cisico ico
   27082440
 open CisIco
 screenshot payroll-transfer-partners
+
+# The partners follow the partners' own import setting: without "keep the equal" an incoming card replaces the
+# present one, contacts and all, while the present jobs stay as the jobs' setting says.
+setting nVrkPrihrej39 12
+open Zak1
+press "Přihrání ze souboru"
+file $TMP/balik
+answer "Přejete si provést import souborů?" Ano
+expect message "Import souborů byl dokončený."
+expect table zak1 zakazka
+  Z9
+  Z2
+  Z1
+  Z5
+expect table cisico ico nazev
+  25063677 "Alfa s.r.o."
+  27082440 "Gama spol. s r.o."
+expect table cisicok kontakt
+  "Dvořák Jan"
+  "Šťastná Věra"
 
 # Other editions take the jobs alone, and ask for the jobs' own file.
 setting cNazevProduktu "Kolt"

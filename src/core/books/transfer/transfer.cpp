@@ -9,12 +9,17 @@ namespace {
 
 bool hasOptions(const Company& company, const Transfer& transfer)
 {
-    // The payroll product takes these lists by their key alone.
-    static const QStringList prihrej_uni{"banucty", "cisstred", "cisks", "cisico"};
+    // The payroll product takes these lists by their key alone. Its partners come with the jobs, under the partners'
+    // own setting.
+    static const QStringList prihrej_uni{"banucty", "cisstred", "cisks"};
     return transfer.prihr_code != 0 && !(company.isPayroll() && prihrej_uni.contains(transfer.table.name()));
 }
 
 } // namespace
+
+RefusedPackage::RefusedPackage(const QString& reasons)
+    : Refusal("Import nebyl proveden, žádný záznam nebyl uložen. " + reasons, "Import"), m_reasons(reasons)
+{}
 
 void RefusedDocuments::add(const Record& document, const QStringList& reasons)
 {
@@ -33,11 +38,11 @@ void RefusedDocuments::refuseAny() const
     if (m_lines.isEmpty())
         return;
     constexpr qsizetype shown = 10;
-    QStringList text{"Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:"};
+    QStringList text{"Tyto záznamy nelze uložit tak, jak přišly:"};
     text << m_lines.first(std::min(shown, m_lines.size()));
     if (m_lines.size() > shown)
         text << QString("Dalších takových záznamů: %1.").arg(m_lines.size() - shown);
-    throw Refusal(text.join("\n"), "Import");
+    throw RefusedPackage(text.join("\n"));
 }
 
 bool asksToReplace(const Company& company, const Transfer& transfer)

@@ -117,6 +117,18 @@ struct ImportOptions {
     bool ArchivData = false;
 };
 
+/// A package that the import stored none of, because its register would refuse some of its records.
+class RefusedPackage : public Refusal {
+public:
+    explicit RefusedPackage(const QString& reasons);
+
+    /// Which records were refused and why, without the words that the import was not done.
+    const QString& reasons() const { return m_reasons; }
+
+private:
+    QString m_reasons;
+};
+
 /// The incoming documents or cards that their register would refuse to save. The import stores none of a package that
 /// has one, and says which they are, by the register's key, and why.
 class RefusedDocuments {
@@ -125,7 +137,7 @@ public:
 
     /// Each incoming document in turn, refused or not, so that one without a key is named by its place.
     void add(const Record& document, const QStringList& reasons);
-    /// Throws the Refusal that names them; does nothing while none is refused.
+    /// Throws the RefusedPackage that names them; does nothing while none is refused.
     void refuseAny() const;
 
 private:

@@ -173,6 +173,9 @@ bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, con
     bool taken = false;
     try {
         taken = takeFrom(folder, options, deleted, work, action);
+    } catch (const RefusedPackage& refusal) {
+        oMsg.Vystraha(turns.refusedLead.isEmpty() ? refusal.text() : turns.refusedLead + " " + refusal.reasons(),
+                      refusal.title());
     } catch (const Refusal& refusal) {
         oMsg.Vystraha(refusal.text(), refusal.title().isEmpty() ? importTitle : refusal.title());
     } catch (const Error& error) {

@@ -23,6 +23,9 @@ struct ImportTurns {
     bool failed = false;
     /// Some package was.
     bool taken = false;
+    /// The words that the next run's refusal of its package begins with, where those of a single import (that
+    /// nothing was saved) would not be true after the runs before it; empty keeps them.
+    QString refusedLead;
 
     /// Tells the user how the import ended, once the last run is over.
     void finish(const Messages& oMsg) const;

@@ -79,7 +79,12 @@ bool frmZak1::loadPackage()
         return frmhlav::loadPackage();
     ImportTurns turns;
     transferRoad().load(turns);
-    TransferRoad(oApp, transfers::partners(), false).load(turns);
+    if (turns.taken)
+        turns.refusedLead = "Organizace nebyly přihrány, zakázky ano.";
+    // The partners come as the jobs' second package, which says among the files that it lacks that it has none.
+    Transfer partners = transfers::partners();
+    partners.imp3_upr = {};
+    TransferRoad(oApp, partners, false).load(turns);
     turns.finish(oMsg);
     return turns.taken;
 }
