@@ -76,3 +76,4 @@ expect message "Sklad musí být vyplněn!"
 expect message "Zakázka nebyla nalezena v Evidenci zakázek!"
 expect table poh3 doklad=26200002 kodsazeu foruhr sklad
   "" "" ""
+screenshot advance-refused-codes
