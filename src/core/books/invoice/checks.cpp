@@ -171,8 +171,7 @@ bool exceedsCredit(InvoiceDocument document, bool isNew)
 {
     const TypFa type = document.profile.invoicingType(document.header);
     const bool isWatched = type == TypFa::Skladova || type == TypFa::Textova;
-    if (!document.profile.watchesCredit || !document.company[lVrkObjUpoKred] || !isWatched || !isNew ||
-        !document.header.has(field::zbyva))
+    if (!document.company[lVrkObjUpoKred] || !isWatched || !isNew || !document.header.has(field::zbyva))
         return false;
     const auto customer = partnerOf(document.company, document.header);
     return customer && (*customer)[Cisico::lkredity] && document.header[field::zbyva] > (*customer)[Cisico::kredityp];

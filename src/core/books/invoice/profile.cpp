@@ -109,7 +109,6 @@ const InvoiceProfile& issuedAdvanceProfile()
         .paidFlagFollowsTotals = true,
         .testsRowRatesFirst = true,
         .checkedAsTaxDocument = false,
-        .watchesCredit = false,
         .looksUpJobsInTrade = true,
         .paysForeignInCash = true,
         .forgetsClearedCustomer = true,

@@ -41,8 +41,6 @@ struct InvoiceProfile {
     /// supply, the tax of a breakdown typed by hand, the rounding of VAT. An advance invoice is no tax document: its
     /// save asks for the country of registration with its VAT type, and tests its rows' rates only first.
     bool checkedAsTaxDocument = true;
-    /// A new one of stock or text rows is held against its customer's credit limit.
-    bool watchesCredit = true;
     /// Its job is looked up in the trade edition too; else only in the editions that keep jobs with stock.
     bool looksUpJobsInTrade = false;
     /// One in another currency is offered for payment in cash too, through the foreign-currency cash book.
