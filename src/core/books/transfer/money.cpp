@@ -1,6 +1,7 @@
 #include "books/money/balances.h"
 #include "books/money/checks.h"
 #include "books/money/storing.h"
+#include "books/payments/order_checks.h"
 #include "books/transfer/deducted_advances.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
@@ -103,9 +104,15 @@ Transfer setOffs()
             .refusals = checkedAs(kolt::setOffs())};
 }
 
+/// An incoming order is held to what the order's card lets a user enter.
 Transfer paymentOrders()
 {
-    return {.table = Banprik::table(), .prihr_code = 77, .present = PresentRecords::Ask};
+    return {.table = Banprik::table(),
+            .prihr_code = 77,
+            .present = PresentRecords::Ask,
+            .refusals = [](Company& company, const Package&, const Record& order, const Records&) {
+                return textsOf(paymentOrderRefusals(company.db, order));
+            }};
 }
 
 Transfer cashBook()
