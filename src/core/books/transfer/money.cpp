@@ -1,5 +1,6 @@
 #include "books/money/balances.h"
 #include "books/money/checks.h"
+#include "books/money/set_off.h"
 #include "books/money/storing.h"
 #include "books/payments/order_checks.h"
 #include "books/transfer/deducted_advances.h"
@@ -100,7 +101,13 @@ Transfer setOffs()
             .prihr_code = 14,
             .key = {Zapoc1::doklad, Zapoc1::datum, Zapoc1::pv, Zapoc1::ico, Zapoc1::variabil, Zapoc1::kcs},
             .carriesJournal = true,
-            .store = storedAs(kolt::setOffs(), setOffs),
+            // Each takes the currency fields that its save would give it, whatever the package says of them.
+            .store =
+                [](Company& company, Package& package, const Progress& progress) {
+                    for (Record& header : package[Zapoc1::table()])
+                        completeSetOff(company, header, false);
+                    storedAs(kolt::setOffs(), setOffs)(company, package, progress);
+                },
             .refusals = checkedAs(kolt::setOffs())};
 }
 
