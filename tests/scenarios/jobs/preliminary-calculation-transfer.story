@@ -27,12 +27,13 @@ expect table zak2m nazev kcs
 
 # One calculation that the window would not save refuses the package; nothing is stored.
 given table-file $TMP/chybne/zak2.DBF zak2
-  id doklad datum popis ico zakaznik
-  1 K2 10.03.2026 "Skříň" 25063677 "Alfa s.r.o."
-  2 "" 10.03.2026 "Stůl" "" "Beta s.r.o."
-  3 K4 10.03.2026 "" "" "Gama s.r.o."
-  4 K5 "" "Židle" "" "Delta s.r.o."
-  5 K6 10.03.2026 "Police" 99999999 "Neznámá s.r.o."
+  id doklad datum popis ico zakaznik prirazkapr
+  1 K2 10.03.2026 "Skříň" 25063677 "Alfa s.r.o." 10
+  2 "" 10.03.2026 "Stůl" "" "Beta s.r.o." 0
+  3 K4 10.03.2026 "" "" "Gama s.r.o." 0
+  4 K5 "" "Židle" "" "Delta s.r.o." 0
+  5 K6 10.03.2026 "Police" 99999999 "Neznámá s.r.o." 0
+  6 K8 10.03.2026 "Lavice" "" "Éta s.r.o." 250
 given table-file $TMP/chybne/zak2m.DBF zak2m
   id id_hlava material nazev cena pocet
   1 1 DESKA "Deska dubová" 100 2
@@ -42,7 +43,7 @@ press "Přihrání ze souboru"
 answer "Vymazat původní záznamy?" Ne
 file $TMP/chybne
 answer "Přejete si provést import souborů?" Ano
-expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\nZáznam 2: Číslo kalkulace musí být vyplněno!\nČ.kalkulace K4: Předmět kalkulace nemůže být prázdný!\nČ.kalkulace K5: Datum vyhotovení nemůže být prázdné!\nČ.kalkulace K6: Firma nebyla nalezena v Číselníku organizací!"
+expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\nZáznam 2: Číslo kalkulace musí být vyplněno!\nČ.kalkulace K4: Předmět kalkulace nemůže být prázdný!\nČ.kalkulace K5: Datum vyhotovení nemůže být prázdné!\nČ.kalkulace K6: Firma nebyla nalezena v Číselníku organizací!\nČ.kalkulace K8: Přirážka musí ležet v rozmezí 0 až 100 %!"
 expect message "Import souborů nebyl úspěšný."
 expect table zak2 doklad
   K1

@@ -37,6 +37,11 @@ void sumCalculation(Record& calculation, const Records& material, const Records&
     recomputeCalculation(calculation);
 }
 
+Decimal highestSurcharge()
+{
+    return Decimal(100);
+}
+
 void computeCalculation(Record& calculation, Records& material, Records& services)
 {
     for (Record& row : material)
@@ -58,6 +63,9 @@ FieldRefusals calculationRefusals(Database& db, const Record& calculation, bool 
     refuseIf(refusals, calculation[Zak2::datum].isEmpty(), Zak2::datum, "Datum vyhotovení nemůže být prázdné!");
     refuseIf(refusals, !calculation[Zak2::ico].isEmpty() && !db.exists(Cisico::ico == calculation[Zak2::ico]),
              Zak2::ico, "Firma nebyla nalezena v Číselníku organizací!");
+    const Decimal surcharge = calculation[Zak2::prirazkapr];
+    refuseIf(refusals, surcharge < Decimal() || highestSurcharge() < surcharge, Zak2::prirazkapr,
+             "Přirážka musí ležet v rozmezí 0 až 100 %!");
     return refusals;
 }
 

@@ -25,8 +25,12 @@ void sumCalculation(Record& calculation, const Records& material, const Records&
 /// them.
 void computeCalculation(Record& calculation, Records& material, Records& services);
 
+/// The highest surcharge on services, in per cent, that a calculation takes.
+Decimal highestSurcharge();
+
 /// What the save of the calculation refuses, in the words of its window: an empty number, or for a new calculation one
-/// that another holds; an empty subject or date; a customer that the partner register does not hold.
+/// that another holds; an empty subject or date; a customer that the partner register does not hold; a surcharge that
+/// its field would not take.
 FieldRefusals calculationRefusals(Database& db, const Record& calculation, bool isNew);
 
 /// Which rows a repricing takes.
