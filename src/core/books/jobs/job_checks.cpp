@@ -1,10 +1,12 @@
 #include "books/jobs/job_checks.h"
 
+#include "books/numbering/numbering.h"
 #include "company/codes.h"
 #include "company/company.h"
 #include "company/keys/defaults.h"
 #include "schema/code_lists.h"
 #include "schema/jobs.h"
+#include "schema/kinds.h"
 #include "schema/partners.h"
 #include "schema/references.h"
 
@@ -16,7 +18,13 @@ FieldRefusals refusedJob(Company& company, const Record& job, bool isNew, const 
     const bool withoutKinds = company[lVrkZakNotDruh];
     const QString ico = job[Zak1::ico];
     FieldRefusals refused;
-    refuseIf(refused, !withoutKinds && job[Zak1::druh].isEmpty(), Zak1::druh, "Druh musí být vyplněn!");
+    if (!withoutKinds) {
+        const QString kind = job[Zak1::druh];
+        const Filter listed = Cisdokl::druh == kind && Cisdokl::skupina == "KA" && kindsOfBranch(company);
+        refuseIf(refused, kind.isEmpty(), Zak1::druh, "Druh musí být vyplněn!");
+        refuseIf(refused, !kind.isEmpty() && !db.exists(listed), Zak1::druh,
+                 QString("Druh: kód %1 nebyl nalezen.").arg(kind));
+    }
     if (job[Zak1::zakazka].isEmpty())
         refuseIf(refused, true, Zak1::zakazka, "Číslo zakázky musí být vyplněno!");
     else
