@@ -4,6 +4,9 @@
 #include "store/database.h"
 #include "store/lock_table.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace kolt {
 
 bool Locks::tryRecord(const Table& table, Id id)
@@ -27,6 +30,15 @@ void Locks::record(const Table& table, Id id, const QString& what)
 {
     if (!tryRecord(table, id))
         throw Refusal(QString("Záznam %1 právě někdo mění.\nZkuste to znovu za chvíli.").arg(what));
+}
+
+void Locks::records(const Table& table, Ids ids, const QString& what)
+{
+    // The system checks each new lock of a file against every lock held on it, and finds the place of one below all
+    // of its holder's own soonest: 10 000 records lock in a third of the time in descending order.
+    std::ranges::sort(ids, std::greater());
+    for (const Id id : ids)
+        record(table, id, what);
 }
 
 void Locks::table(const Table& table)

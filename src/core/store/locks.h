@@ -26,6 +26,8 @@ public:
     /// Like tryRecord() and tryTable(), but failure is a Refusal that names the record as `what`.
     void record(const Table& table, Id id, const QString& what);
     void table(const Table& table);
+    /// Locks many records of a table, as record() does each.
+    void records(const Table& table, Ids ids, const QString& what);
 
     void release();
 

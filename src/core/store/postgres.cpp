@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <set>
 #include <unordered_map>
@@ -47,9 +48,11 @@ QString lockCall(const char* function, LockMode mode)
     return QString("SELECT %1%2($1::bigint)").arg(function, mode == LockMode::Shared ? "_shared" : "");
 }
 
-class Postgres final : public Connection {
+/// One connection to the server, with the statements prepared on it.
+class Session {
 public:
-    explicit Postgres(const DatabaseServer& server)
+    /// Connects with the session's own options; a refusal is thrown as what the server's words mean.
+    Session(const DatabaseServer& server, const char* options)
     {
         const QByteArray host = server.host.toUtf8(), port = QByteArray::number(server.port);
         const QByteArray name = server.database.toUtf8(), user = server.user.toUtf8();
@@ -65,12 +68,98 @@ public:
                                     "keepalives_idle",
                                     "tcp_user_timeout",
                                     nullptr};
-        const char* const values[] = {host,   port, name, user,    password, sessionOptions,
-                                      "UTF8", "8",  "30", "30000", nullptr};
+        const char* const values[] = {host, port, name, user, password, options, "UTF8", "8", "30", "30000", nullptr};
         m_handle.reset(PQconnectdbParams(keys, values, 0));
         if (!isConnected())
             throw StoreError(refusal(server), ServerSaid{lastError()});
     }
+
+    PGconn* handle() const { return m_handle.get(); }
+    bool isConnected() const { return PQstatus(m_handle.get()) == CONNECTION_OK; }
+    QString lastError() const { return QString::fromUtf8(PQerrorMessage(m_handle.get())).trimmed(); }
+
+    /// Connects again with the same parameters. What the old session held, it let go of.
+    void reset()
+    {
+        PQreset(m_handle.get());
+        m_prepared.clear();
+    }
+
+    /// A statement with parameters is parsed once for each connection and kept under a name of its own, so that a
+    /// save of many rows does not have the server read the same text again for each; the server's own plan cache
+    /// decides whether it plans the statement once or for each set of values.
+    Result send(const Statement& statement, Reuse reuse = Reuse::Prepared)
+    {
+        const QByteArray sql = statement.sql.toUtf8();
+        if (statement.parameters.empty())
+            return {PQexec(m_handle.get(), sql), PQclear};
+        std::vector<QByteArray> texts;
+        for (const Parameter& parameter : statement.parameters)
+            texts.push_back(storedText(parameter.value));
+        const std::vector<const char*> values(texts.begin(), texts.end());
+        const int count = static_cast<int>(values.size());
+        if (reuse == Reuse::Once || (!m_prepared.contains(sql) && m_prepared.size() >= maxPrepared))
+            return {PQexecParams(m_handle.get(), sql, count, nullptr, values.data(), nullptr, nullptr, 0), PQclear};
+        auto known = m_prepared.find(sql);
+        if (known == m_prepared.end()) {
+            const QByteArray name = "kolt" + QByteArray::number(m_prepared.size() + 1);
+            Result prepared{PQprepare(m_handle.get(), name, sql, count, nullptr), PQclear};
+            if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK)
+                return prepared;
+            known = m_prepared.emplace(sql, name).first;
+        }
+        return {PQexecPrepared(m_handle.get(), known->second, count, values.data(), nullptr, nullptr, 0), PQclear};
+    }
+
+    /// Whether the server may have ended the session, as far as can be told without asking it: a session that the
+    /// server ends says so before it goes, and an idle one is told nothing else.
+    bool mayHaveEnded() const
+    {
+        if (!isConnected())
+            return true;
+        pollfd said{PQsocket(m_handle.get()), POLLIN, 0};
+        return poll(&said, 1, 0) != 0;
+    }
+
+private:
+    /// Why the server would not take the connection. Its words are those of its own language, which is most often
+    /// English; a password that it was given and did not accept is known in any language.
+    StoreFault refusal(const DatabaseServer& server) const
+    {
+        const QString said = lastError();
+        if (said.contains("too many clients") || said.contains("too many connections") ||
+            said.contains("connection slots are reserved"))
+            return StoreFault::TooManyConnections;
+        if (said.contains("database \"" + server.database + "\" does not exist"))
+            return StoreFault::Missing;
+        if (PQconnectionNeedsPassword(m_handle.get()) || PQconnectionUsedPassword(m_handle.get()) ||
+            said.contains("password") || said.contains("role \"" + server.user + "\" does not exist"))
+            return StoreFault::LoginRefused;
+        return StoreFault::Unreachable;
+    }
+
+    std::unique_ptr<PGconn, decltype(&PQfinish)> m_handle{nullptr, PQfinish};
+    std::unordered_map<QByteArray, QByteArray> m_prepared; ///< the name each prepared statement's text has
+};
+
+bool succeeded(const Result& result)
+{
+    const ExecStatusType status = PQresultStatus(result.get());
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+/// The server keeps the locks of a session in one table of its own, and ends every transaction, and every statement
+/// that locks more than a few things (as a write of a table with many indexes does, each index being one), by
+/// looking through that whole table. Held in the session that works, the locks of a run over many documents would
+/// make each of its writes slower by all of them, and the run grow with the square of the documents. So each
+/// workstation holds its locks in a session of their own, which does nothing else and is not to be ended for being
+/// idle: an edit holds its lock for as long as the window is open.
+constexpr auto lockingOptions = "-c lock_timeout=10s -c client_min_messages=error "
+                                "-c idle_in_transaction_session_timeout=0 -c idle_session_timeout=0";
+
+class Postgres final : public Connection {
+public:
+    explicit Postgres(const DatabaseServer& server) : m_server(server), m_session(server, sessionOptions) {}
 
     /// From now on, and after each reconnection, works as the role that owns the database, where this login is one
     /// of its members: whatever one member creates, the others may then use.
@@ -130,6 +219,9 @@ public:
 
     void begin() override
     {
+        // A lock session found ended before the work begins is connected again with its locks, or the work refused.
+        if (m_locking && m_locking->mayHaveEnded() && !succeeded(m_locking->send({"SELECT 1"})))
+            lockAgain();
         if (m_ownersRole.isEmpty()) {
             run({"BEGIN"});
             m_inTransaction = true;
@@ -153,6 +245,18 @@ public:
 
     void commit() override
     {
+        // The work relied on its locks until now: they must not have died under it.
+        if (m_locking && !m_locksLapsed) {
+            m_locking->send({m_lockingInTransaction ? "COMMIT" : "SELECT 1"});
+            m_lockingInTransaction = false;
+            m_locksLapsed = !m_locking->isConnected();
+        }
+        if (m_locksLapsed) {
+            rollback();
+            if (m_locksLost || !m_locking->isConnected())
+                lockAgain(); // for the work that follows
+            throw StoreError(StoreFault::ConnectionLost);
+        }
         run({"SELECT 1"}); // a failed transaction or a dead connection shows here, while the outcome is still certain
         try {
             run({"COMMIT"});
@@ -165,6 +269,8 @@ public:
     void rollback() noexcept override
     {
         send({"ROLLBACK"});
+        if (m_lockingInTransaction)
+            m_locking->send({"COMMIT"}); // its locks are apart from transactions either way
         endTransaction();
     }
 
@@ -181,7 +287,7 @@ public:
 
     bool tryLock(std::int64_t key, LockMode mode) override
     {
-        const bool taken = *PQgetvalue(run(lockStatement(key, mode)).get(), 0, 0) == 't';
+        const bool taken = *PQgetvalue(runLocking(lockStatement(key, mode)).get(), 0, 0) == 't';
         if (taken)
             m_locks.insert({key, mode});
         return taken;
@@ -190,18 +296,16 @@ public:
     void unlock(std::int64_t key, LockMode mode) noexcept override
     {
         m_locks.erase({key, mode});
-        const Statement statement{lockCall("pg_advisory_unlock", mode), {{QString::number(key)}}};
-        if (PQtransactionStatus(m_handle.get()) == PQTRANS_INERROR)
-            m_afterTransaction.push_back(statement); // a failed transaction takes no statement
-        else
-            send(statement);
+        if (lockingReady()) // else the lock died with its session
+            m_locking->send({lockCall("pg_advisory_unlock", mode), {{QString::number(key)}}});
     }
 
-    /// The server looks at every lock that the session holds whenever a transaction ends, and each statement outside
-    /// a transaction is one: a statement for each key would take time that grows with the square of the keys.
+    /// Each statement of the lock session outside a transaction is one, and the server looks at every lock that the
+    /// session holds whenever a transaction ends: a statement for each key would take time that grows with the square
+    /// of the keys.
     void unlock(const std::vector<std::pair<std::int64_t, LockMode>>& keys) noexcept override
     {
-        if (keys.size() < 2 || PQtransactionStatus(m_handle.get()) == PQTRANS_INERROR)
+        if (keys.size() < 2)
             return Connection::unlock(keys);
         for (const LockMode mode : {LockMode::Exclusive, LockMode::Shared}) {
             QStringList numbers;
@@ -210,10 +314,10 @@ public:
                     m_locks.erase({key, mode});
                     numbers << QString::number(key);
                 }
-            if (!numbers.isEmpty())
-                send({QString("SELECT count(pg_advisory_unlock%1(key)) FROM unnest($1::bigint[]) AS key")
-                          .arg(mode == LockMode::Shared ? "_shared" : ""),
-                      {{'{' + numbers.join(',') + '}'}}});
+            if (!numbers.isEmpty() && lockingReady())
+                m_locking->send({QString("SELECT count(pg_advisory_unlock%1(key)) FROM unnest($1::bigint[]) AS key")
+                                     .arg(mode == LockMode::Shared ? "_shared" : ""),
+                                 {{'{' + numbers.join(',') + '}'}}});
         }
     }
 
@@ -229,25 +333,9 @@ public:
     void backUp() override {} // the server's changes of layout are transactional, and its backups are its own
 
 private:
-    bool isConnected() const { return PQstatus(m_handle.get()) == CONNECTION_OK; }
-
-    /// Why the server would not take the connection. Its words are those of its own language, which is most often
-    /// English; a password that it was given and did not accept is known in any language.
-    StoreFault refusal(const DatabaseServer& server) const
-    {
-        const QString said = lastError();
-        if (said.contains("too many clients") || said.contains("too many connections") ||
-            said.contains("connection slots are reserved"))
-            return StoreFault::TooManyConnections;
-        if (said.contains("database \"" + server.database + "\" does not exist"))
-            return StoreFault::Missing;
-        if (PQconnectionNeedsPassword(m_handle.get()) || PQconnectionUsedPassword(m_handle.get()) ||
-            said.contains("password") || said.contains("role \"" + server.user + "\" does not exist"))
-            return StoreFault::LoginRefused;
-        return StoreFault::Unreachable;
-    }
-
-    QString lastError() const { return QString::fromUtf8(PQerrorMessage(m_handle.get())).trimmed(); }
+    bool isConnected() const { return m_session.isConnected(); }
+    QString lastError() const { return m_session.lastError(); }
+    Result send(const Statement& statement, Reuse reuse = Reuse::Prepared) { return m_session.send(statement, reuse); }
 
     /// Where this login is a member of the group that owns the database, takes the group's role; where it is not,
     /// remembers the group, so that a refused write can name it.
@@ -265,7 +353,8 @@ private:
             m_outsiderOf = group;
             return;
         }
-        const Result taken{PQexec(m_handle.get(), QByteArray("SET ROLE ") + PQgetvalue(owner.get(), 0, 0)), PQclear};
+        const Result taken{PQexec(m_session.handle(), QByteArray("SET ROLE ") + PQgetvalue(owner.get(), 0, 0)),
+                           PQclear};
         if (PQresultStatus(taken.get()) != PGRES_COMMAND_OK)
             throw StoreError(StoreFault::ReadOnly, ServerSaid{lastError()});
         m_ownersRole = group;
@@ -274,7 +363,7 @@ private:
     /// What the administrator of the server is to do for a login outside the company's group.
     QString outsideGroup(const QString& group) const
     {
-        const QString login = QString::fromUtf8(PQuser(m_handle.get()));
+        const QString login = QString::fromUtf8(PQuser(m_session.handle()));
         return QString(
                    "Uživatel serveru %1 není členem skupiny %2, které firma na serveru patří. Správce serveru ho do "
                    "ní přidá příkazem GRANT %2 TO %1.")
@@ -286,76 +375,130 @@ private:
         return {lockCall("pg_try_advisory_lock", mode), {{QString::number(key)}}};
     }
 
-    /// A statement with parameters is parsed once for each connection and kept under a name of its own, so that a
-    /// save of many rows does not have the server read the same text again for each; the server's own plan cache
-    /// decides whether it plans the statement once or for each set of values.
-    Result send(const Statement& statement, Reuse reuse = Reuse::Prepared)
-    {
-        const QByteArray sql = statement.sql.toUtf8();
-        if (statement.parameters.empty())
-            return {PQexec(m_handle.get(), sql), PQclear};
-        std::vector<QByteArray> texts;
-        for (const Parameter& parameter : statement.parameters)
-            texts.push_back(storedText(parameter.value));
-        const std::vector<const char*> values(texts.begin(), texts.end());
-        const int count = static_cast<int>(values.size());
-        if (reuse == Reuse::Once || (!m_prepared.contains(sql) && m_prepared.size() >= maxPrepared))
-            return {PQexecParams(m_handle.get(), sql, count, nullptr, values.data(), nullptr, nullptr, 0), PQclear};
-        auto known = m_prepared.find(sql);
-        if (known == m_prepared.end()) {
-            const QByteArray name = "kolt" + QByteArray::number(m_prepared.size() + 1);
-            Result prepared{PQprepare(m_handle.get(), name, sql, count, nullptr), PQclear};
-            if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK)
-                return prepared;
-            known = m_prepared.emplace(sql, name).first;
-        }
-        return {PQexecPrepared(m_handle.get(), known->second, count, values.data(), nullptr, nullptr, 0), PQclear};
-    }
-
     Result run(const Statement& statement, Reuse reuse = Reuse::Prepared)
     {
-        if ((!isConnected() || m_locksLost) && !m_inTransaction)
-            reconnect();
+        if (!m_inTransaction) {
+            if (!isConnected())
+                reconnect();
+            if (m_locksLost)
+                lockAgain();
+        }
         Result result = send(statement, reuse);
         if (!isConnected() && !m_inTransaction) { // the server restarted while the workstation was idle
             reconnect();
             result = send(statement, reuse);
         }
-        const ExecStatusType status = PQresultStatus(result.get());
-        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
+        return checked(m_session, std::move(result));
+    }
+
+    /// Runs a statement of the locks in their session, which is opened with the first of them. While the work is in
+    /// a transaction, so is the lock session, as the locks of a run over many documents are taken inside its
+    /// transaction: each statement outside one would end one, and look through every lock held.
+    Result runLocking(const Statement& statement)
+    {
+        if (!m_locking)
+            m_locking = std::make_unique<Session>(m_server, lockingOptions);
+        else if (m_locksLost || !m_locking->isConnected())
+            lockAgain();
+        if (m_inTransaction && !m_lockingInTransaction) {
+            Result begun = m_locking->send({"BEGIN"});
+            if (!succeeded(begun) && !m_locking->isConnected())
+                lockAgain();
+            checked(*m_locking, std::move(begun));
+            m_lockingInTransaction = true;
+        }
+        Result result = m_locking->send(statement);
+        if (!succeeded(result) && !m_locking->isConnected()) {
+            lockAgain();
+            result = m_locking->send(statement);
+        }
+        return checked(*m_locking, std::move(result));
+    }
+
+    /// Whether the lock session can let go of locks. A failed statement has failed its transaction, which would let
+    /// go of nothing: it is ended first.
+    bool lockingReady() noexcept
+    {
+        if (!m_locking || !m_locking->isConnected())
+            return false;
+        if (PQtransactionStatus(m_locking->handle()) == PQTRANS_INERROR) {
+            m_locking->send({"ROLLBACK"});
+            m_lockingInTransaction = false;
+        }
+        return true;
+    }
+
+    /// Returns a result that succeeded, else throws what went wrong.
+    Result checked(const Session& session, Result result) const
+    {
+        if (succeeded(result))
             return result;
-        if (!isConnected())
+        if (!session.isConnected())
             throw StoreError(StoreFault::ConnectionLost);
         const StoreFault fault = faultOf(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE));
         if (fault == StoreFault::Other) // only the server's words say what went wrong
-            throw StoreError(fault, lastError());
+            throw StoreError(fault, session.lastError());
         if (fault == StoreFault::ReadOnly && !m_outsiderOf.isEmpty())
             throw StoreError(fault, outsideGroup(m_outsiderOf));
-        throw StoreError(fault, ServerSaid{lastError()});
+        throw StoreError(fault, ServerSaid{session.lastError()});
     }
 
-    /// The locks died with the old connection. Work goes on only when all of them are ours again.
+    /// A server that restarted ended the lock session too: the locks are taken again before the work goes on.
     void reconnect()
     {
-        PQreset(m_handle.get());
-        m_prepared.clear(); // they died with the old session
+        m_session.reset(); // and its prepared statements died with it
         if (!isConnected())
             throw StoreError(StoreFault::Unreachable, ServerSaid{lastError()});
         if (m_asOwner)
             takeOwnersRole();
-        m_locksLost = !std::ranges::all_of(m_locks, [this](const auto& lock) {
-            const Result result = send(lockStatement(lock.first, lock.second));
-            return PQntuples(result.get()) == 1 && *PQgetvalue(result.get(), 0, 0) == 't';
-        });
+        if (m_locking && !succeeded(m_locking->send({"SELECT 1"})))
+            lockAgain();
+    }
+
+    /// The locks died with their session. Work goes on only when all of them are ours again; a transaction under way
+    /// did part of its work without them, and fails.
+    void lockAgain()
+    {
+        m_locksLost = true;
+        m_lockingInTransaction = false;
+        if (m_inTransaction)
+            m_locksLapsed = true;
+        m_locking->reset();
+        if (!m_locking->isConnected())
+            throw StoreError(StoreFault::Unreachable, ServerSaid{m_locking->lastError()});
+        m_locksLost = !retakeLocks();
         if (m_locksLost)
             throw StoreError(StoreFault::Busy);
+        if (m_inTransaction)
+            throw StoreError(StoreFault::ConnectionLost);
+    }
+
+    /// Tries every lock held again, each mode in one statement. Returns whether all of them were taken.
+    bool retakeLocks()
+    {
+        for (const LockMode mode : {LockMode::Exclusive, LockMode::Shared}) {
+            QStringList numbers;
+            for (const auto& [key, held] : m_locks)
+                if (held == mode)
+                    numbers << QString::number(key);
+            if (numbers.isEmpty())
+                continue;
+            const Result missed = m_locking->send(
+                {QString("SELECT count(*) FILTER (WHERE NOT pg_try_advisory_lock%1(key)) FROM unnest($1::bigint[]) "
+                         "AS key")
+                     .arg(mode == LockMode::Shared ? "_shared" : ""),
+                 {{'{' + numbers.join(',') + '}'}}});
+            if (PQresultStatus(missed.get()) != PGRES_TUPLES_OK || std::atoi(PQgetvalue(missed.get(), 0, 0)) != 0)
+                return false;
+        }
+        return true;
     }
 
     void endTransaction()
     {
         m_inTransaction = false;
-        for (const Statement& statement : std::exchange(m_afterTransaction, {}))
-            send(statement);
+        m_lockingInTransaction = false;
+        m_locksLapsed = false;
     }
 
     int readCounting(const Statement& statement, const RowVisitor& visit)
@@ -378,16 +521,18 @@ private:
         return std::atoi(PQgetvalue(run(statement).get(), 0, 0));
     }
 
-    std::unique_ptr<PGconn, decltype(&PQfinish)> m_handle{nullptr, PQfinish};
+    DatabaseServer m_server; ///< for the lock session, which connects with the first lock
+    Session m_session;       ///< the session that works
+    std::unique_ptr<Session> m_locking;
     std::set<std::pair<std::int64_t, LockMode>> m_locks;
-    std::vector<Statement> m_afterTransaction;
     bool m_inTransaction = false;
-    bool m_locksLost = false;
+    bool m_lockingInTransaction = false;
+    bool m_locksLost = false;   ///< some of the locks were not ours again after their session died
+    bool m_locksLapsed = false; ///< the lock session died during the transaction under way
     bool m_asOwner = false;
     QString m_ownersRole; ///< the group whose role the session took
     QString m_outsiderOf; ///< the group that owns the database, where this login is not its member
     int m_cursors = 0;
-    std::unordered_map<QByteArray, QByteArray> m_prepared; ///< the name each prepared statement's text has
 };
 
 void administer(DatabaseServer server, const QString& sql)

@@ -1,6 +1,7 @@
 #include "shop.h"
 
 #include "store/copy.h"
+#include "store/lock_table.h"
 #include "store/locks.h"
 #include "store/postgres.h"
 #include "store/sql_writer.h"
@@ -61,6 +62,20 @@ void endSessions(const ScratchDatabase& scratch)
 {
     administration(scratch)->execute({"SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE datname = $1",
                                       {{std::get<DatabaseServer>(scratch.location()).database}}});
+}
+
+/// Ends the session that holds the lock of a record, as the server's administrator may.
+void endLockSession(const ScratchDatabase& scratch, const Table& table, Id id)
+{
+    const std::int64_t key = LockTable::recordKey(table, id);
+    const int ended = administration(scratch)->execute(
+        {"SELECT pg_terminate_backend(pid, 5000) FROM pg_locks WHERE locktype = 'advisory' AND granted "
+         "AND database = (SELECT oid FROM pg_database WHERE datname = $1) AND classid::bigint = $2::bigint "
+         "AND objid::bigint = $3::bigint AND objsubid = 1",
+         {{std::get<DatabaseServer>(scratch.location()).database},
+          {QString::number(key >> 32)},
+          {QString::number(key & 0xffffffff)}}});
+    KOLT_ASSERT(ended == 1);
 }
 
 void overwrite(const QString& path, qint64 offset, const QByteArray& bytes)
@@ -240,6 +255,65 @@ TEST_F(Shop, ALostConnectionChangesNothingAndComesBackWithItsLocks)
     EXPECT_FALSE(Locks(elsewhere).tryRecord(Order::table(), 1));
 }
 
+TEST_F(Shop, ALockSessionThatTheServerEndedIsTakenAgainOrTheWorkRefused)
+{
+    if (!onPostgres())
+        return; // a file has no sessions
+    Database elsewhere(scratch.location(), tables);
+    Locks locks(db);
+    ASSERT_TRUE(locks.tryRecord(Order::table(), 1));
+    const auto save = [&](const QString& name) {
+        Transaction transaction(db);
+        addCustomer(name);
+        transaction.commit();
+    };
+    endLockSession(scratch, Order::table(), 1);
+    save("first"); // the lock is ours again before the work begins
+    EXPECT_FALSE(Locks(elsewhere).tryRecord(Order::table(), 1));
+
+    endLockSession(scratch, Order::table(), 1);
+    {
+        Locks theirs(elsewhere);
+        ASSERT_TRUE(theirs.tryRecord(Order::table(), 1));
+        EXPECT_EQ(faultOf([&] { save("second"); }), StoreFault::Busy);
+        EXPECT_EQ(faultOf([&] { names(Customer::table()); }), StoreFault::Busy) << "nothing goes on without the lock";
+    }
+    save("third");
+    EXPECT_EQ(names(Customer::table()), QStringList({"first", "third"}));
+    EXPECT_FALSE(Locks(elsewhere).tryRecord(Order::table(), 1));
+}
+
+TEST_F(Shop, ACommitOnLocksThatDiedUnderItIsRefused)
+{
+    if (!onPostgres())
+        return; // a file has no sessions
+    Database elsewhere(scratch.location(), tables);
+    Locks edit(db);
+    ASSERT_TRUE(edit.tryRecord(Order::table(), 1));
+    const auto save = [&](bool lockingMore, bool takenMeanwhile) {
+        Transaction transaction(db);
+        Locks run(&edit);
+        ASSERT_TRUE(run.tryRecord(Order::table(), 2)); // as a run over many documents locks them
+        addCustomer("lost");
+        endLockSession(scratch, Order::table(), 1);
+        Locks theirs(elsewhere);
+        if (takenMeanwhile) {
+            ASSERT_TRUE(theirs.tryRecord(Order::table(), 1));
+        }
+        if (lockingMore)
+            (void)run.tryRecord(Order::table(), 3);
+        transaction.commit();
+    };
+    for (const bool lockingMore : {false, true}) {
+        SCOPED_TRACE(lockingMore ? "locking more" : "committing");
+        EXPECT_EQ(faultOf([&] { save(lockingMore, false); }), StoreFault::ConnectionLost);
+        EXPECT_EQ(faultOf([&] { save(lockingMore, true); }), StoreFault::Busy);
+        EXPECT_EQ(names(Customer::table()), QStringList());
+        EXPECT_FALSE(Locks(elsewhere).tryRecord(Order::table(), 1)) << "taken again for the edit";
+        EXPECT_TRUE(Locks(elsewhere).tryRecord(Order::table(), 2)) << "the run's own went with it";
+    }
+}
+
 TEST(Opening, EveryMemberOfTheCompanysGroupWorksInIt)
 {
     if (!onPostgres())
@@ -268,6 +342,8 @@ TEST(Opening, EveryMemberOfTheCompanysGroupWorksInIt)
     EXPECT_EQ(faultOfOpening(login("host")), StoreFault::ReadOnly);
     administration(scratch)->execute({"ALTER ROLE " + quoted(login("petr").user) + " CONNECTION LIMIT 0"});
     EXPECT_EQ(faultOfOpening(login("petr")), StoreFault::TooManyConnections);
+    administration(scratch)->execute({"ALTER ROLE " + quoted(login("petr").user) + " CONNECTION LIMIT 1"});
+    EXPECT_EQ(faultOfOpening(login("petr")), StoreFault::TooManyConnections) << "a workstation needs two";
 }
 
 TEST(Opening, OnlyAMemberOfTheCompanysGroupWritesAndAnOutsiderIsToldWhichGroup)

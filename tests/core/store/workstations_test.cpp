@@ -89,6 +89,21 @@ TEST_F(Shop, LettingGoOfManyLocksFreesEachOfThem)
     EXPECT_FALSE(theirs.tryTable(Order::table()));
 }
 
+TEST_F(Shop, ManyRecordsAreLockedTogether)
+{
+    Database elsewhere(scratch.location(), tables);
+    Locks mine(db);
+    Locks theirs(elsewhere);
+    ASSERT_TRUE(theirs.tryRecord(Order::table(), 40));
+    EXPECT_EQ(errorOf([&] {
+                  mine.records(Order::table(), {10, 40, 20}, "Objednávka");
+              }),
+              "Záznam Objednávka právě někdo mění.\nZkuste to znovu za chvíli.");
+    mine.records(Order::table(), {10, 30, 20}, "Objednávka");
+    for (const Id id : {10, 20, 30})
+        EXPECT_FALSE(theirs.tryRecord(Order::table(), id)) << id;
+}
+
 TEST_F(Shop, ALockReleasedInAFailedTransactionIsFree)
 {
     {

@@ -334,10 +334,10 @@ Ids writePaymentOrders(Company& company, const OrderSource& source, const std::v
     // transaction ends, and each statement outside one is one.
     Transaction transaction(db);
     const qint64 total = std::ssize(marked) + std::ssize(unmarked);
+    Ids locked = unmarked;
     for (const MarkedDocument& each : marked)
-        locks.record(source.documents, each.id, source.caption);
-    for (Id id : unmarked)
-        locks.record(source.documents, id, source.caption);
+        locked.push_back(each.id);
+    locks.records(source.documents, std::move(locked), source.caption);
 
     // Read again under the locks: another workstation may have paid or sent a document meanwhile.
     Ids ids;
