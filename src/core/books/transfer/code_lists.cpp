@@ -35,7 +35,8 @@ QStringList refusedIncomingJob(Company& company, const Package& package, const R
     const QString ico = job[Zak1::ico];
     std::set<QString> brought;
     for (const Record& partner : package[Cisico::table()])
-        if (!ico.isEmpty() && partner[Cisico::ico] == ico && !icoFault(ico))
+        if (!ico.isEmpty() && partner[Cisico::ico] == ico &&
+            transfers::partners().refusals(company, package, partner, {}).isEmpty())
             brought.insert(ico);
     return textsOf(refusedJob(company, job, false, brought));
 }
