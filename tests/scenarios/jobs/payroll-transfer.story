@@ -135,6 +135,7 @@ open Zak1
 press "Přihrání ze souboru"
 file $TMP/chybne
 answer "Přejete si provést import souborů?" Ano
+screenshot payroll-transfer-job-refused
 expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\nZakázka Z7: Firma nebyla nalezena v Číselníku organizací!"
 expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\nIČO 12345678: IČO 12345678 je formálně chybné."
 expect message "Import souborů nebyl úspěšný."
