@@ -1,8 +1,10 @@
 #include "books/jobs/preliminary.h"
 
 #include "books/jobs/job_calculation.h"
+#include "company/codes.h"
 #include "company/company.h"
 #include "schema/jobs.h"
+#include "schema/partners.h"
 #include "schema/stock.h"
 #include "store/database.h"
 #include "store/locks.h"
@@ -33,6 +35,38 @@ void sumCalculation(Record& calculation, const Records& material, const Records&
 {
     calculation.set(Zak2::material, sum(material, Zak2m::kcs)).set(Zak2::vykony, sum(services, Zak2v::kcs));
     recomputeCalculation(calculation);
+}
+
+Decimal highestSurcharge()
+{
+    return Decimal(100);
+}
+
+void computeCalculation(Record& calculation, Records& material, Records& services)
+{
+    for (Record& row : material)
+        row.set(Zak2m::kcs, row[Zak2m::cena] * row[Zak2m::pocet]);
+    for (Record& row : services)
+        row.set(Zak2v::kcs, row[Zak2v::cena] * row[Zak2v::pocet]);
+    sumCalculation(calculation, material, services);
+}
+
+FieldRefusals calculationRefusals(Database& db, const Record& calculation, bool isNew)
+{
+    FieldRefusals refusals;
+    if (calculation[Zak2::doklad].isEmpty())
+        refuseIf(refusals, true, Zak2::doklad, "Číslo kalkulace musí být vyplněno!");
+    else
+        refuseIf(refusals, isNew && !Jedin(db, calculation, Zak2::doklad), Zak2::doklad,
+                 "Tato kalkulace již byla zapsána!");
+    refuseIf(refusals, calculation[Zak2::popis].isEmpty(), Zak2::popis, "Předmět kalkulace nemůže být prázdný!");
+    refuseIf(refusals, calculation[Zak2::datum].isEmpty(), Zak2::datum, "Datum vyhotovení nemůže být prázdné!");
+    refuseIf(refusals, !calculation[Zak2::ico].isEmpty() && !db.exists(Cisico::ico == calculation[Zak2::ico]),
+             Zak2::ico, "Firma nebyla nalezena v Číselníku organizací!");
+    const Decimal surcharge = calculation[Zak2::prirazkapr];
+    refuseIf(refusals, surcharge < Decimal() || highestSurcharge() < surcharge, Zak2::prirazkapr,
+             "Přirážka musí ležet v rozmezí 0 až 100 %!");
+    return refusals;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/batch.h"
+#include "books/document/field_refusals.h"
 #include "store/query.h"
 
 #include <optional>
@@ -19,6 +20,18 @@ Decimal priceForGroup(const Record& card, const QString& censkup);
 void recomputeCalculation(Record& calculation);
 /// The sums of the rows, then the total.
 void sumCalculation(Record& calculation, const Records& material, const Records& services);
+
+/// Each row's amount from its price and quantity, then the sums and the total, as an edit of the calculation keeps
+/// them.
+void computeCalculation(Record& calculation, Records& material, Records& services);
+
+/// The highest surcharge on services, in per cent, that a calculation takes.
+Decimal highestSurcharge();
+
+/// What the save of the calculation refuses, in the words of its window: an empty number, or for a new calculation one
+/// that another holds; an empty subject or date; a customer that the partner register does not hold; a surcharge that
+/// its field would not take.
+FieldRefusals calculationRefusals(Database& db, const Record& calculation, bool isNew);
 
 /// Which rows a repricing takes.
 enum class CalculationRows { Both, Material, Services };

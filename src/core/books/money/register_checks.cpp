@@ -238,6 +238,10 @@ void checkSetOff(MoneyChecks& checks)
     checks.filled(field::datum, "Datum zápisu nemůže být prázdné!");
     checks.filled(field::paidOn, "Datum zaplacení nemůže být prázdné!");
     checks.filled(field::pv, "Položka \"příjem/výdej\" nemůže být prázdná!");
+    // The window offers only the two; a set-off that came from elsewhere may say anything.
+    if (const MoneyDirection pv = directionOf(checks.document.header);
+        !checks.document.header[field::pv].isEmpty() && pv != MoneyDirection::In && pv != MoneyDirection::Out)
+        checks.refuse("Položka \"příjem/výdej\" musí být P nebo V!", field::pv);
     checks.kindIsKnown();
     checks.filled(field::doklad, "Číslo zápočtu musí být vyplněno!");
     checks.centreIsKnown();

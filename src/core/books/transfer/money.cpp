@@ -1,6 +1,8 @@
 #include "books/money/balances.h"
 #include "books/money/checks.h"
+#include "books/money/set_off.h"
 #include "books/money/storing.h"
+#include "books/payments/order_checks.h"
 #include "books/transfer/deducted_advances.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
@@ -99,13 +101,25 @@ Transfer setOffs()
             .prihr_code = 14,
             .key = {Zapoc1::doklad, Zapoc1::datum, Zapoc1::pv, Zapoc1::ico, Zapoc1::variabil, Zapoc1::kcs},
             .carriesJournal = true,
-            .store = storedAs(kolt::setOffs(), setOffs),
+            // Each takes the currency fields that its save would give it, whatever the package says of them.
+            .store =
+                [](Company& company, Package& package, const Progress& progress) {
+                    for (Record& header : package[Zapoc1::table()])
+                        completeSetOff(company, header, false);
+                    storedAs(kolt::setOffs(), setOffs)(company, package, progress);
+                },
             .refusals = checkedAs(kolt::setOffs())};
 }
 
+/// An incoming order is held to what the order's card lets a user enter.
 Transfer paymentOrders()
 {
-    return {.table = Banprik::table(), .prihr_code = 77, .present = PresentRecords::Ask};
+    return {.table = Banprik::table(),
+            .prihr_code = 77,
+            .present = PresentRecords::Ask,
+            .refusals = [](Company& company, const Package&, const Record& order, const Records&) {
+                return textsOf(paymentOrderRefusals(company.db, order));
+            }};
 }
 
 Transfer cashBook()

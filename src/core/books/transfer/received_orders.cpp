@@ -1,4 +1,5 @@
 #include "schema/received_orders.h"
+#include "books/jobs/received_orders.h"
 #include "books/stock/reservation.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
@@ -10,10 +11,15 @@
 namespace kolt::transfers {
 
 /// The orders of a package reserve their rows' quantities as a new order does, within the import's transaction, and
-/// only those that it adds: an order that replaces a present one of its number reserved when it was first saved.
+/// only those that it adds: an order that replaces a present one of its number reserved when it was first saved. An
+/// order that the register's own save would refuse refuses the whole package before anything is reserved.
 Transfer receivedOrders()
 {
     Transfer transfer{Obj1::table(), 0, {Obj1::doklad}, PresentRecords::Stay, {Obj1r::table()}};
+    transfer.repeatedKey = "Toto číslo objednávky je již zapsáno!";
+    transfer.refusals = [](Company& company, const Package&, const Record& order, const Records&) {
+        return textsOf(receivedOrderRefusals(company.db, order));
+    };
     transfer.importAction = "Aktualizuji rezervaci. Čekejte....";
     auto present = std::make_shared<std::set<QString>>();
     transfer.imp1_test = [present](Company& company, Package& package) {

@@ -44,5 +44,7 @@ Transfer recurringDebts(const Table& table);
 Transfer fixedAssets();
 /// The received orders with their rows; the orders that a package adds reserve their stock.
 Transfer receivedOrders();
+/// The preliminary calculations with their material and service rows.
+Transfer preliminaryCalculations();
 
 } // namespace kolt::transfers

@@ -2,6 +2,7 @@
 
 #include "app/catalogue.h"
 #include "bank/order_preparation/window.h"
+#include "books/payments/order_checks.h"
 #include "schema/bank.h"
 #include "schema/code_lists.h"
 #include "schema/currencies.h"
@@ -84,7 +85,7 @@ Item card(frmBanPrik& editor)
                 field("BIC", Banprik::bic).tooltip("Kód banky"),
             }},
             Group{"Platba", Form{
-                field("Částka", Banprik::castka).tooltip("Částka").range(0, Decimal::parse(u"999999999999.99").value()),
+                field("Částka", Banprik::castka).tooltip("Částka").range(0, highestOrderAmount()),
                 field("Měna", Banprik::mena).options(currencies).opensWhenEmpty()
                     .tooltip("Měna (dle Kurzovního lístku )"),
                 field("Splatnost", Banprik::zapldne).tooltip("Datum splatnosti příkazu"),

@@ -5,6 +5,7 @@
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
 #include "books/money/amounts.h"
+#include "books/money/set_off.h"
 #include "books/transfer/registers.h"
 #include "company/keys/currency.h"
 #include "company/keys/periods.h"
@@ -102,12 +103,7 @@ void frmZap1::recompute()
 void frmZap1::faze2_cisl()
 {
     MoneyEditor::faze2_cisl();
-    if (!foreign) {
-        header.set(field::mena, company[UcetniMena]).set(field::kurz, 1);
-        header.set(field::kcs, header[field::castka]);
-    }
-    header.set(field::pmena, header[field::mena]).set(Zapoc1::pkurz, header[field::kurz]);
-    header.set(field::pcastka, header[field::castka]);
+    completeSetOff(company, header, foreign);
 }
 
 void frmZap1::faze6_inet(const Record& before)

@@ -7,6 +7,7 @@
 #include "app/pickers/partners.h"
 #include "app/register/objections.h"
 #include "books/jobs/preliminary.h"
+#include "books/transfer/registers.h"
 #include "company/codes.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/stock.h"
@@ -30,6 +31,7 @@ frmZak2::frmZak2(Aplikace& oApp)
     showTools({Tool::suma, Tool::tisk});
     noun = RegisterNoun{"kalkulace", "kalkulace", RegisterNoun::Gender::feminine};
     setTooltips({{Tool::vymazh, "Vymazání zápisu"}});
+    offerTransfer(transfers::preliminaryCalculations());
 }
 
 void frmZak2::Init()
@@ -168,11 +170,7 @@ void frmZak2::vypcelkem()
 {
     if (!isEditing())
         return;
-    for (Record& row : material.records)
-        row.set(Zak2m::kcs, row[Zak2m::cena] * row[Zak2m::pocet]);
-    for (Record& row : services.records)
-        row.set(Zak2v::kcs, row[Zak2v::cena] * row[Zak2v::pocet]);
-    sumCalculation(header, material.records, services.records);
+    computeCalculation(header, material.records, services.records);
 }
 
 bool frmZak2::mayReprice() const
@@ -217,15 +215,7 @@ bool frmZak2::validace()
 {
     vypcelkem();
     Objections objections(*this, title);
-    if (header[Zak2::doklad].isEmpty())
-        objections.warnIf(true, Zak2::doklad, "Číslo kalkulace musí být vyplněno!");
-    else
-        objections.warnIf(lpridanoh() && !Jedin(db, header, Zak2::doklad), Zak2::doklad,
-                          "Tato kalkulace již byla zapsána!");
-    objections.warnIf(header[Zak2::popis].isEmpty(), Zak2::popis, "Předmět kalkulace nemůže být prázdný!");
-    objections.warnIf(header[Zak2::datum].isEmpty(), Zak2::datum, "Datum vyhotovení nemůže být prázdné!");
-    objections.warnIf(!header[Zak2::ico].isEmpty() && !db.exists(Cisico::ico == header[Zak2::ico]), Zak2::ico,
-                      "Firma nebyla nalezena v Číselníku organizací!");
+    objections.warnAll(calculationRefusals(db, header, lpridanoh()));
     return objections.none();
 }
 

@@ -3,6 +3,7 @@
 #include "app/lookup.h"
 #include "app/pickers/codes.h"
 #include "app/pickers/items.h"
+#include "books/jobs/preliminary.h"
 #include "schema/code_lists.h"
 #include "schema/stock.h"
 #include "ui/grid.h"
@@ -50,7 +51,7 @@ Item calculationPage(frmZak2& editor)
             entered("Externí faktury", Zak2::extfakt),
             entered("Externí nákupy", Zak2::extnak),
             Row{amount("Přirážka", Zak2::prirazka).readOnly(),
-                field("%", Zak2::prirazkapr).range(0, 100).width(7).onChange(&frmZak2::vypcelkem)},
+                field("%", Zak2::prirazkapr).range(0, highestSurcharge()).width(7).onChange(&frmZak2::vypcelkem)},
             entered("Cestovné", Zak2::cestovne),
             entered("Ztráta času", Zak2::ztrata),
             amount("Zaokrouhlení", Zak2::zaokr).readOnly(),

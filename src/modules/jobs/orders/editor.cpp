@@ -9,6 +9,7 @@
 #include "app/pickers/partners.h"
 #include "app/register/objections.h"
 #include "app/register/register_layout.h"
+#include "books/jobs/received_orders.h"
 #include "books/stock/reservation.h"
 #include "books/transfer/registers.h"
 #include "company/codes.h"
@@ -233,13 +234,7 @@ void frmObj1::pickItem()
 bool frmObj1::validace()
 {
     Objections objections(*this, title);
-    if (header[Obj1::doklad].isEmpty())
-        objections.warnIf(true, Obj1::doklad, "Číslo objednávky nemůže být prázdné!");
-    else
-        objections.warnIf(!Jedin(db, header, Obj1::doklad), Obj1::doklad, "Toto číslo objednávky je již zapsáno!");
-    objections.warnIf(header[Obj1::datum].isEmpty(), Obj1::datum, "Datum objednávky nemůže být prázdné!");
-    objections.warnIf(!header[Obj1::icoodb].isEmpty() && !db.exists(Cisico::ico == header[Obj1::icoodb]), Obj1::icoodb,
-                      "Firma nebyla nalezena v Číselníku organizací!");
+    objections.warnAll(receivedOrderRefusals(db, header));
     return objections.none();
 }
 

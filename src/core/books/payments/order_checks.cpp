@@ -1,0 +1,39 @@
+#include "books/payments/order_checks.h"
+
+#include "company/codes.h"
+#include "schema/bank.h"
+#include "schema/code_lists.h"
+#include "schema/currencies.h"
+#include "schema/payment_orders.h"
+#include "store/database.h"
+
+namespace kolt {
+
+Decimal highestOrderAmount()
+{
+    return Decimal::parse(u"999999999999.99").value();
+}
+
+FieldRefusals paymentOrderRefusals(Database& db, const Record& order)
+{
+    FieldRefusals refusals;
+    const Decimal amount = order[Banprik::castka];
+    refuseIf(refusals, amount < Decimal() || highestOrderAmount() < amount, Banprik::castka,
+             "Částka musí ležet v rozmezí 0,00 až 999 999 999 999,99!");
+    const QString account = order[Banprik::muj_uct];
+    refuseIf(refusals, !account.isEmpty() && !db.exists(Banucty::uct == account), Banprik::muj_uct,
+             "Bankovní účet nebyl nalezen v Seznamu bankovních účtů.");
+    const QString currency = order[Banprik::mena];
+    refuseIf(refusals, !currency.isEmpty() && !db.exists(Kurzy::mena == currency), Banprik::mena,
+             "Měna nebyla nalezena v Kurzovním lístku!");
+    refuseIf(refusals, !Dej_Test_VS(order[Banprik::var_sym]), Banprik::var_sym,
+             "Variabilní symbol smí obsahovat nejvýše 10 číslic!");
+    refuseIf(refusals, !Dej_Test_VS(order[Banprik::spe_sym]), Banprik::spe_sym,
+             "Specifický symbol smí obsahovat nejvýše 10 číslic!");
+    const QString symbol = order[Banprik::kon_sym];
+    refuseIf(refusals, !symbol.trimmed().isEmpty() && !db.exists(Cisks::konstsym == symbol), Banprik::kon_sym,
+             "Konstantní symbol nebyl nalezen v Číselníku konstantních symbolů!");
+    return refusals;
+}
+
+} // namespace kolt
