@@ -91,3 +91,19 @@ press "Uložení zápisu"
 expect table uct8r sloupec kcs
   2.02. 10000.00
   4.01.  2100.00
+
+# A row at another rate changes how the invoice's bill divides, and so how the deducted payment divides with it,
+# though the deduction stays as it was.
+open Poh1
+press "Oprava faktury"
+page "Řádky"
+press "Nový řádek"
+type "Text" "Materiál"
+type "DPH" "12,0"
+type kcs 6000
+press "Uložení zápisu"
+expect table poh1 doklad zaklad22 dan22 zaklad5 dan5 zalohakcs
+  26100001 10000.00 2100.00 6000.00 720.00 12100.00
+expect table uct8r sloupec kcs
+  2.02. 10286.93
+  4.01.  1813.07
