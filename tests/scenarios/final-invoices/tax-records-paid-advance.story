@@ -83,6 +83,22 @@ expect table uct8r sloupec sparevid kcs
   4.01. FAK 1232.23
 expect table uct9 doklad=26100001 kcs real_kcs
   7100.00 7100.00
+# A row at another rate changes how the invoice divides: the deducted payment and that of the rest divide again.
+open Poh1
+press "Oprava faktury"
+page "Řádky"
+press "Nový řádek"
+type "Text" "Materiál"
+type "DPH" "12,0"
+type kcs 6000
+press "Uložení zápisu"
+expect table poh1 doklad zaklad22 dan22 zaklad5 dan5 zalohakcs kcs
+  26100001 10000.00 2100.00 6000.00 720.00 5000.00 13820.00
+expect table uct8r sloupec sparevid kcs
+  2.02. ZAL 4250.80
+  4.01. ZAL  749.20
+  2.02. FAK 6036.13
+  4.01. FAK 1063.87
 
 # A payment of a closed period keeps its lines: the final invoice takes it off the kind's column, and the payment of
 # what remains carries the tax.

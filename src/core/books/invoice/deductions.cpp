@@ -3,6 +3,7 @@
 #include "books/currency.h"
 #include "books/invoice/profile.h"
 #include "books/money/money_register.h"
+#include "books/payments/payable_registers.h"
 #include "books/posting/posting.h"
 #include "books/totals/rounding.h"
 #include "books/vat/tax_advance_slots.h"
@@ -118,6 +119,22 @@ void linkRow(Company& company, const Record& invoice, const PayingRegister& payi
     if (company[lVrkDanEvid])
         if (const auto header = db.find(paying.headers, row[field::id_hlava]))
             repostPayment(company, *header, pairingOf(row, (*header)[field::pv]));
+}
+
+/// In tax records a payment of the invoice went on the columns of what the invoice billed when it was posted; what
+/// it bills now divides it again.
+void redividePayments(Company& company, const Record& invoice)
+{
+    const PayableRegister* payable = payableRegisterOf(invoice.table());
+    if (!company[lVrkDanEvid] || !payable)
+        return;
+    Database& db = company.db;
+    for (const PayingRegister& paying : payingRegisters())
+        for (const Record& row : db.select(
+                 Query(paying.rows).where(field::sparevid == payable->sparevid && field::id_evid == invoice.id())))
+            if (const auto header = db.find(paying.headers, row[field::id_hlava]))
+                if (const Pairing paid = pairingOf(row, (*header)[field::pv]); paid.direction() == payable->pv)
+                    repostPayment(company, *header, paid);
 }
 
 } // namespace
@@ -258,6 +275,7 @@ void drawOnAdvances(Company& company, const Record& invoice, const Records& befo
 void writeDrawing(InvoiceDocument document, const Records& before)
 {
     drawOnAdvances(document.company, document.header, before, document.deductions);
+    redividePayments(document.company, document.header);
 }
 
 void releaseDrawing(Company& company, const Record& invoice, const Records& deductions)

@@ -44,7 +44,7 @@ void stampDeductions(InvoiceDocument document);
 /// its rows are written.
 void drawOnAdvances(Company& company, const Record& invoice, const Records& before, const Records& now);
 
-/// The same, for an invoice that is being saved.
+/// The same, for an invoice that is being saved; in tax records its own payments follow what it bills now too.
 void writeDrawing(InvoiceDocument document, const Records& before);
 
 /// Frees what the deductions of an invoice that is being deleted drew on.
