@@ -37,6 +37,19 @@ struct HeldAdditions {
 
 namespace {
 
+/// A number wider than its column is refused before the statement, as the server would refuse it and a file would
+/// keep it.
+void requireFits(const Table& table, const ColumnInfo& info, const Value& value)
+{
+    const bool isNumber = value.type() == Type::Number || value.type() == Type::Integer;
+    if (!isNumber || info.shape.holds(value.number()))
+        return;
+    const QString tableName = table.caption().isEmpty() ? table.name() : table.caption();
+    throw StoreError(StoreFault::TooLarge,
+                     QString("Tabulka „%1“, údaj „%2“: %3.")
+                         .arg(tableName, info.captionOrName(), value.number().toCzech(info.shape.scale)));
+}
+
 void sumInto(std::vector<Addition>& sums, const Addition& addition)
 {
     const auto same =
@@ -341,6 +354,9 @@ void Database::forEachRow(const Query& query, const Terms& terms, const std::fun
 
 Id Database::insert(Record& record)
 {
+    const auto& columns = record.table().columns();
+    for (std::size_t i = 1; i < columns.size(); ++i)
+        requireFits(record.table(), columns[i], record.values()[i]);
     if (record.id() == 0)
         record.set(idColumn, nextId(record.table()));
     write(record.table(), writer().insert(record));
@@ -366,6 +382,9 @@ void Database::update(const Record& before, const Record& after)
 
 int Database::update(const Query& query, const std::vector<Assignment>& assignments)
 {
+    for (const auto& [column, term] : assignments)
+        if (term.node().kind == Node::Kind::Constant)
+            requireFits(query.table(), query.table().info(column), term.node().values[0]);
     return write(query.table(), writer().update(query, assignments));
 }
 
