@@ -294,11 +294,12 @@ TEST_F(Shop, RefusesANumberTooWideForItsColumnOnEitherDatabase)
     try { // a sum that the database adds up past the column's width
         Transaction transaction(db);
         db.add(Item::table(), Item::id, first, {{Item::amount, 1_d}});
-        if (onPostgres())
-            ADD_FAILURE() << "the server stored a sum past the column's width";
+        ADD_FAILURE() << "a sum past the column's width was stored";
     } catch (const StoreError& error) {
         EXPECT_EQ(error.fault(), StoreFault::TooLarge);
     }
+    db.add(Item::table(), Item::id, first, {{Item::amount, -1_d}});
+    EXPECT_EQ(db.get(Item::table(), first)[Item::amount], 9999999999998.99_d);
 }
 
 } // namespace kolt
