@@ -5,6 +5,7 @@
 #include "books/invoice/new_invoice.h"
 #include "books/invoice/storing.h"
 #include "company/keys/defaults.h"
+#include "company/keys/edition.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/sales_registration.h"
 #include "schema/advances.h"
@@ -366,6 +367,27 @@ TEST_F(InvoiceSave, AnAdvanceInvoiceWithoutRowsCannotBeCopied)
     advances.setInvoicingType(advance, TypFa::BezRadku);
     const StoredInvoice stored{advance};
     EXPECT_EQ(errorOf([&] { copyOfInvoice(company, advances, stored, {}); }), "Zálohovou fakturu nelze kopírovat!");
+}
+
+TEST_F(InvoiceSave, AnAdvanceInvoiceOfAnOrderNeedsAWarehouseAndLooksItsJobUpInTheTradeEditionToo)
+{
+    db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677"));
+    company.settingsOf(Scope::Installation).set(llParKoltObchod, true);
+    const InvoiceProfile& advances = issuedAdvanceProfile();
+    Record advance = kolt::newInvoice(company, advances, "25063677", "FZV", company.workingDate());
+    advance.set(Poh3::foruhr, "Převodem").set(Poh3::splatnost, company.workingDate() + 14);
+    Records none;
+    const auto refusals = [&](TypFa type, const QString& job) {
+        advances.setInvoicingType(advance, type);
+        advance.set(Poh3::zakazka, job);
+        return invoiceRefusals({company, advances, advance, none, none, none, none, none, preferredAnswers()}, true);
+    };
+    EXPECT_EQ(refusals(TypFa::Textova, ""), QStringList());
+    EXPECT_EQ(refusals(TypFa::DleObjednavky, ""), QStringList{"Sklad musí být vyplněn!"});
+    EXPECT_EQ(refusals(TypFa::Textova, "Z9"), QStringList{"Zakázka nebyla nalezena v Evidenci zakázek!"});
+    // An invoice's job is not looked up in the trade edition.
+    header.set(Poh1::typfa, TypFa::Textova).set(Poh1::uskut, company.workingDate()).set(Poh1::zakazka, "Z9");
+    EXPECT_EQ(invoiceRefusals(document(), true), QStringList());
 }
 
 } // namespace

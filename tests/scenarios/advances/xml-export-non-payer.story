@@ -12,7 +12,6 @@ press "Nový řádek"
 type "Text" "Záloha na stavební práce"
 type kcs 10000
 press "Uložení zápisu"
-answer "nemají zadanou sazbu DPH" Ano
 setting cVrkPoh3Exp "$TMP"
 page "Faktura"
 press "Export faktury do XML souboru."

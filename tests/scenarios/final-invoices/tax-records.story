@@ -22,9 +22,11 @@ expect table danzal doklad cerpkcs cerpano
   ZD1 12100.00 ano
 expect table uct9 doklad=26100001 kcs
   0
+# The deduction settles what the invoice bills: its lines are realised, and the page has none left to show.
+expect table uct9r sparevid=FAK sloupec kcs real_kcs text
+  2.02.  10000.00  10000.00 "Záloha na stavební práce"
+  2.02. -10000.00 -10000.00 "Odečet zálohy"
 expect list "Sloupec" "Kč" "Text"
-  2.02. "10 000,00" "Záloha na stavební práce"
-  2.02. "-10 000,00" "Odečet zálohy"
 expect "Čeká na realizaci" "0,00"
 expect table uct2 doklad
 
@@ -60,11 +62,12 @@ expect table poh1 doklad zaklad22 dan22 zalohakcs kcs zaplaceno
   26100001 10000.00 2100.00 12100.00 0.00 ano
 page "Zaúčtování"
 screenshot final-invoice-bank-tax-records-posting
+expect table uct9r sparevid=FAK sloupec kcs real_kcs text
+  2.02.  10000.00  10000.00 "Záloha na stavební práce"
+  4.01.   2100.00   2100.00 "DPH - základní sazba"
+  2.02. -10000.00 -10000.00 "Odečet zálohy"
+  4.01.  -2100.00  -2100.00 "Odečet zálohy"
 expect list "Sloupec" "Kč" "Text"
-  2.02. "10 000,00" "Záloha na stavební práce"
-  4.01. "2 100,00" "DPH - základní sazba"
-  2.02. "-10 000,00" "Odečet zálohy"
-  4.01. "-2 100,00" "Odečet zálohy"
 expect "Čeká na realizaci" "0,00"
 expect table uct8r sloupec pv sparevid kcs
   2.02. P ZAL 10000.00

@@ -115,7 +115,7 @@ QStringList refusedCodes(InvoiceDocument document, bool archive, bool notesElsew
         return !header[code].isEmpty() && !company.db.exists(listed == header[code]);
     };
     const bool hasStock = !company[llParKoltUcto];
-    const bool hasJobs = hasStock && !company[llParKoltObchod];
+    const bool hasJobs = hasStock && (!company[llParKoltObchod] || document.profile.looksUpJobsInTrade);
     const bool needsWarehouse = document.profile.takesStock(header) && !company[lVrkSklSD1];
 
     QStringList refused;

@@ -94,7 +94,13 @@ const InvoiceProfile& issuedAdvanceProfile()
                            "Přejete si přepočítat částku daně v základní sazbě?",
                            "Přejete si přepočítat částku daně ve snížené sazbě?"}}},
         .hasTypedBreakdown = [](const Record& header) { return header[Poh3::typfa] == TypZalohy::BezRadku; },
-        .takesStock = [](const Record& header) { return header[Poh3::typfa] == TypZalohy::Skladova; },
+        .takesStock =
+            [](const Record& header) {
+                // Those made from an order or a model invoice bill its cards.
+                using enum TypZalohy;
+                const TypZalohy type = header[Poh3::typfa];
+                return type == Skladova || type == DleVzorove || type == DleObjednavky || type == DleViceObjednavek;
+            },
         .invoicingType = advanceType,
         .setInvoicingType = setAdvanceType,
         .ofReceivables = between(Poh3::typfa, TypZalohy::BezRadku, TypZalohy::Cenikova),
@@ -102,6 +108,8 @@ const InvoiceProfile& issuedAdvanceProfile()
         .printedAsTaxDocument = false,
         .paidFlagFollowsTotals = true,
         .testsRowRatesFirst = true,
+        .checkedAsTaxDocument = false,
+        .looksUpJobsInTrade = true,
         .paysForeignInCash = true,
         .forgetsClearedCustomer = true,
         .registersByPaymentForm = false,

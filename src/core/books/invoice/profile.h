@@ -37,6 +37,12 @@ struct InvoiceProfile {
     bool paidFlagFollowsTotals = false;
     /// Its rows' VAT rates are tested as soon as the day of issue is left, and before anything else at the save.
     bool testsRowRatesFirst = false;
+    /// Its save holds it as a tax document: the rows' own VAT types, its rates and text rows against the day of the
+    /// supply, the tax of a breakdown typed by hand, the rounding of VAT. An advance invoice is no tax document: its
+    /// save asks for the country of registration with its VAT type, and tests its rows' rates only first.
+    bool checkedAsTaxDocument = true;
+    /// Its job is looked up in the trade edition too; else only in the editions that keep jobs with stock.
+    bool looksUpJobsInTrade = false;
     /// One in another currency is offered for payment in cash too, through the foreign-currency cash book.
     bool paysForeignInCash = false;
     /// Emptying the customer's number forgets the customer's name, payment form and accounts; else only the prices.

@@ -7,6 +7,8 @@
 #include "company/keys/edition.h"
 #include "schema/ledger.h"
 
+#include <numeric>
+
 namespace kolt {
 namespace {
 
@@ -30,6 +32,25 @@ void collectPairings(const JournalDocument& document, std::vector<Pairing>& pair
         if (pairing.isComplete() && std::ranges::count(pairings, pairing) == 0)
             pairings.push_back(pairing);
     }
+}
+
+/// How the realised part of a document falls on its expected lines. Once the payments reach what the lines expect,
+/// every line is realised in full, an advance that the document deducts too. Short of that, the payments go on the
+/// lines that they pay, in proportion, and a line that takes off what came before, such as a deducted advance, keeps
+/// waiting with the rest of the document.
+std::vector<Decimal> realisedLines(const Records& lines, const Decimal& realised)
+{
+    std::vector<Decimal> amounts;
+    for (const Record& line : lines)
+        amounts.push_back(line[field::kcs]);
+    if (realised == std::accumulate(amounts.begin(), amounts.end(), Decimal()))
+        return amounts;
+    std::vector<Decimal> weights;
+    for (const Decimal& amount : amounts)
+        weights.push_back(amount.isNegative() == realised.isNegative() ? amount : Decimal());
+    if (std::ranges::all_of(weights, &Decimal::isZero))
+        weights = amounts;
+    return apportion(realised, weights);
 }
 
 /// Brings what is derived from a journal into step with one document's change.
@@ -149,10 +170,7 @@ void AppKody::AktualizujODpodlePD(Company& company, const Pairing& paid)
     const Id id = db.value(field::id_hlava, linesNaming(Uct9r::table(), paid)).integer();
     if (const auto expected = findJournalDocument(db, Uct9::table(), id)) {
         const Decimal realised = realisedAmount(db, paid);
-        std::vector<Decimal> weights;
-        for (const Record& line : expected->lines)
-            weights.push_back(line[field::kcs]);
-        const std::vector<Decimal> parts = apportion(realised, weights);
+        const std::vector<Decimal> parts = realisedLines(expected->lines, realised);
         for (std::size_t i = 0; i < parts.size(); ++i)
             db.update(expected->lines[i], Record(expected->lines[i]).set(Uct9r::real_kcs, parts[i]));
         db.update(Uct9::id == id, {{Uct9::real_kcs, realised}});

@@ -158,10 +158,10 @@ Item HeaderPage::currency() const
         .enabledIf(keepsOwnVat());
 }
 
-/// The archive keeps codes that the lists no longer have.
+/// The save looks the code up itself, in its words and its turn. The archive keeps codes that the lists no longer have.
 Field HeaderPage::costObject(const QString& caption, const Column<QString>& column, const CodeSource& source) const
 {
-    Field code = lookup(field(caption, column), source);
+    Field code = checkedLookup(field(caption, column), source);
     if (invoice.ArchivData)
         return code.resolve({});
     return code;

@@ -28,7 +28,6 @@ void checkKind(Invoice& invoice, Verdict& verdict)
 void checkRowTypes(const Invoice& invoice, Verdict& verdict)
 {
     const VatDocumentType type = vatTypeOf(invoice.header);
-    verdict.failEach(refusedVatType(invoice.header));
     if (type.isBlank() || type.isOutsideVat() || invoice.typyzpohledavek() || invoice.rows.isEmpty())
         return;
     const auto hasOtherType = [&](const Record& row) { return !vatTypeOf(row).isBlank() && vatTypeOf(row) != type; };
@@ -75,6 +74,15 @@ void fillSendingDate(Invoice& invoice)
     }
 }
 
+void checkVatType(const Invoice& invoice, Verdict& verdict)
+{
+    verdict.failEach(refusedVatType(invoice.header));
+    if (invoice.profile.checkedAsTaxDocument)
+        checkRowTypes(invoice, verdict);
+    else // no supply code and no rows of other types: only the country of registration goes with the type
+        verdict.failEach(refusedSupplyCode(invoice.header));
+}
+
 } // namespace
 
 void checkHeader(Invoice& invoice, Verdict& verdict)
@@ -86,9 +94,9 @@ void checkHeader(Invoice& invoice, Verdict& verdict)
     if (!invoice.ArchivData)
         checkKind(invoice, verdict);
     verdict.failIf(header[field::doklad].isEmpty(), "Číslo faktury musí být vyplněno!");
-    checkRowTypes(invoice, verdict);
+    checkVatType(invoice, verdict);
     checkSupplyDate(invoice, verdict);
-    if (invoice.isNew() && !invoice.ArchivData)
+    if (invoice.profile.hasSupplyDate && invoice.isNew() && !invoice.ArchivData)
         noteOtherYears(invoice);
     if (valueOr(header, field::dobropis) && header[field::dobrdat].isEmpty())
         fillSendingDate(invoice);

@@ -82,6 +82,8 @@ void checkVat(Invoice& invoice, Verdict& verdict)
     const Record& header = invoice.header;
     if (verdict.isValid())
         holdTypeAgainstRates(invoice, verdict);
+    if (!invoice.profile.checkedAsTaxDocument) // its rows' rates were tested before all else
+        return;
     verdict.failEach(refusedSupplyCode(header));
     if (invoice.isWithoutRows())
         checkTypedTax(invoice, verdict);
