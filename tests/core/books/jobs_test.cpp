@@ -7,6 +7,7 @@
 #include "books/jobs/job_sources.h"
 #include "books/jobs/preliminary.h"
 #include "company/business_year.h"
+#include "company/keys/defaults.h"
 #include "company/keys/jobs.h"
 #include "schema/cash.h"
 #include "schema/general_documents.h"
@@ -334,6 +335,7 @@ QByteArray jobFile(const QString& items, const QString& type = "3")
 
 TEST_F(JobSources, ImportTakesTypedValuesAndRefusesTheWholeFileOverOne)
 {
+    company.oFConfig.set(lVrkZakNotDruh, true);
     const JobFile created =
         importJobFile(company, jobFile("<Polozka><Zakazka> Z9 </Zakazka><termin>2026-04-30</termin>"
                                        "<cestovne>10.50</cestovne><material>100</material></Polozka>"));
@@ -348,6 +350,15 @@ TEST_F(JobSources, ImportTakesTypedValuesAndRefusesTheWholeFileOverOne)
             "<Polozka><Zakazka>Z10</Zakazka></Polozka><Polozka><Zakazka>Z9</Zakazka><termin>zítra</termin></Polozka>"));
     EXPECT_EQ(refused.outcome, JobFile::Refused);
     EXPECT_FALSE(db.exists(Zak1::zakazka == "Z10"));
+    // A job that the register's save would refuse keeps the file out, an update as much as a new job.
+    const JobFile unknown = importJobFile(
+        company, jobFile("<Polozka><Zakazka>Z10</Zakazka></Polozka><Polozka><Zakazka>Z9</Zakazka><stred>S9</stred>"
+                         "<oscislo>77</oscislo></Polozka>"));
+    EXPECT_EQ(unknown.outcome, JobFile::Refused);
+    EXPECT_EQ(unknown.warnings, QStringList{"Zakázka Z9: Středisko nebylo nalezeno v Seznamu středisek! Pracovník "
+                                            "nebyl nalezen v Osobní evidenci!"});
+    EXPECT_FALSE(db.exists(Zak1::zakazka == "Z10"));
+    EXPECT_EQ(job("Z9")[Zak1::stred], "");
     EXPECT_EQ(importJobFile(company, jobFile("<Polozka><Zakazka>Z10</Zakazka></Polozka>", "2")).outcome,
               JobFile::OtherType);
     // A document type declaration is never read, so no entity of it is expanded.

@@ -32,6 +32,7 @@ expect message "Počet uložených záznamů: 3"
 
 setting cNazevProduktu "Kolt MZD"
 company
+setting lVrkZakNotDruh ano
 given cisico ico=25063677 nazev="Alfa, stará adresa"
 given zak1 zakazka=Z9 popis="Zakázka této firmy" datum=15.01.2026
 open Zak1
@@ -99,7 +100,7 @@ expect table cisico ico
 # them all, and the jobs before them stay taken.
 given table-file $TMP/chybne/zak1.DBF zak1
   id zakazka popis datum ico
-  1 Z5 "Oprava střechy" 20.03.2026 12345678
+  1 Z5 "Oprava střechy" 20.03.2026 45274649
 given table-file $TMP/chybne/cisico.DBF cisico
   id ico nazev
   1 12345678 "Delta s.r.o."
@@ -124,6 +125,29 @@ expect table cisico ico
 open CisIco
 screenshot payroll-transfer-partners
 
+# A job is checked as a typed one. Its customer is known when the company or the folder's partners hold him, but not
+# when the partners' import would refuse him: then nothing of the jobs is stored, and the partners are refused too.
+given table-file $TMP/chybne/zak1.DBF zak1
+  id zakazka popis datum ico zakaznik
+  1 Z6 "Nová fasáda" 21.03.2026 45274649 "Beta a.s."
+  2 Z7 "Oprava plotu" 22.03.2026 12345678 ""
+open Zak1
+press "Přihrání ze souboru"
+file $TMP/chybne
+answer "Přejete si provést import souborů?" Ano
+screenshot payroll-transfer-job-refused
+expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\nZakázka Z7: Firma nebyla nalezena v Číselníku organizací!"
+expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\nIČO 12345678: IČO 12345678 je formálně chybné."
+expect message "Import souborů nebyl úspěšný."
+expect table zak1 zakazka
+  Z9
+  Z2
+  Z1
+  Z5
+expect table cisico ico
+  25063677
+  27082440
+
 # The partners follow the partners' own import setting: without "keep the equal" an incoming card replaces the
 # present one, contacts and all, while the present jobs stay as the jobs' setting says.
 setting nVrkPrihrej39 12
@@ -144,9 +168,30 @@ expect table cisicok kontakt
   "Dvořák Jan"
   "Šťastná Věra"
 
-# Other editions take the jobs alone, and ask for the jobs' own file.
+# Other editions take the jobs alone, and ask for the jobs' own file. The partners of the folder do not come, so a
+# job of a customer that the company lacks is refused until its partners are brought over.
 setting cNazevProduktu "Kolt"
 company
+setting lVrkZakNotDruh ano
+open Zak1
+press "Přihrání ze souboru"
+file $TMP/balik
+answer "Přejete si provést import souborů?" Ano
+expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\nZakázka Z1: Firma nebyla nalezena v Číselníku organizací!\nZakázka Z2: Firma nebyla nalezena v Číselníku organizací!"
+expect message "Import souborů nebyl úspěšný."
+expect table zak1 zakazka
+expect table cisico ico
+press "Přihrání ze souboru"
+file $TMP/firmy
+answer "Přejete si provést import souborů?" Ano
+expect message "Zdrojový soubor nebyl nalezen, data nebudou přihrána!"
+expect message "Import souborů nebyl úspěšný."
+expect table cisico ico
+open CisIco
+press "Přihrání ze souboru"
+file $TMP/firmy
+answer "Přejete si provést import souborů?" Ano
+expect message "Import souborů byl dokončený."
 open Zak1
 press "Přihrání ze souboru"
 file $TMP/balik
@@ -157,9 +202,5 @@ expect table zak1 zakazka popis
   Z2 "Údržba kotelny"
   Z9 "Stará zakázka"
 expect table cisico ico
-press "Přihrání ze souboru"
-file $TMP/firmy
-answer "Přejete si provést import souborů?" Ano
-expect message "Zdrojový soubor nebyl nalezen, data nebudou přihrána!"
-expect message "Import souborů nebyl úspěšný."
-expect table cisico ico
+  25063677
+  27082440

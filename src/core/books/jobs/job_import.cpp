@@ -1,6 +1,7 @@
 #include "books/jobs/job_import.h"
 
 #include "books/jobs/job_calculation.h"
+#include "books/jobs/job_checks.h"
 #include "company/company.h"
 #include "platform/xml.h"
 #include "schema/jobs.h"
@@ -118,6 +119,11 @@ JobFile importJobFile(Company& company, const QByteArray& content)
             } catch (const Error& error) {
                 file.warnings << QString("Zakázka %1: %2").arg(zakazka, error.text());
             }
+        }
+        // A job of the file passes the checks of a typed one.
+        if (const QStringList refused = textsOf(refusedJob(company, job, !stored)); !refused.isEmpty()) {
+            file.warnings << QString("Zakázka %1: %2").arg(zakazka, refused.join(" "));
+            continue;
         }
         recomputeJob(job);
         if (stored)

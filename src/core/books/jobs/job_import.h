@@ -17,7 +17,7 @@ struct JobFile {
         NotJobs,   ///< not a file of jobs, or malformed
         OtherType, ///< a file of jobs of another export type, left as it is
         Imported,  ///< its jobs are stored
-        Refused,   ///< nothing of it is stored: a job was held by another workstation, or a value could not be read
+        Refused,   ///< nothing of it is stored: a job was held elsewhere, unreadable or refused
     };
     Outcome outcome = NotJobs;
     /// The items that named a job; of them, the last one's number and whether it was new.
@@ -28,8 +28,9 @@ struct JobFile {
     QStringList warnings;
 };
 
-/// Reads the file's jobs and stores them in one transaction. A job that another workstation holds, or a value that is
-/// not of its field's type, refuses the whole file. The file itself is only read.
+/// Reads the file's jobs and stores them in one transaction. A job that another workstation holds, a value that is not
+/// of its field's type, or a job that the register's save would refuse, refuses the whole file. The file itself is
+/// only read.
 JobFile importJobFile(Company& company, const QByteArray& content);
 
 } // namespace kolt

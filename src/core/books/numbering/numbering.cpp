@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "books/money/money_direction.h"
 #include "company/company.h"
+#include "company/keys/identity.h"
 #include "schema/cash.h"
 #include "schema/kinds.h"
 
@@ -111,6 +112,13 @@ QString AppKody::DejDoklad(Company& company, const QString& druh, const Table& t
                            Numbering numbering)
 {
     return numberForKind(company, druh, druh == customerNumbers ? druh : "", table, field, numbering);
+}
+
+Filter kindsOfBranch(const Company& company, std::optional<int> branch)
+{
+    if (!branch && company[nVrkPobocka] == 0 && !company[lVrk_nepobocky])
+        branch = 0;
+    return branch ? Cisdokl::pobocka == *branch : Filter();
 }
 
 } // namespace kolt

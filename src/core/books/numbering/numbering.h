@@ -20,6 +20,10 @@ QString numberFromSeries(Company& company, const QString& cisrada, const Table& 
 /// Whether the counter of the series has passed this number.
 bool seriesHasGiven(const Record& series, const QString& number);
 
+/// The document kinds that serve a branch. Without a branch given, a company that keeps no branches uses the kinds of
+/// none, and one that does uses them all.
+Filter kindsOfBranch(const Company& company, std::optional<int> branch = std::nullopt);
+
 namespace AppKody {
 
 /// The next number for a document, from the series of its kind. A cash document whose kind has none takes the

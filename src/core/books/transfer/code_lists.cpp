@@ -1,4 +1,5 @@
 #include "schema/code_lists.h"
+#include "books/jobs/job_checks.h"
 #include "books/numbering/numbering.h"
 #include "books/partners/partner_checks.h"
 #include "books/partners/partners.h"
@@ -25,6 +26,19 @@ void keepHigherCounters(Company& company, Package& package)
         if (present && seriesHasGiven(*present, series[Cisrady::citac]))
             series.copy(*present, {Cisrady::citac});
     }
+}
+
+/// The package's jobs pass the checks of the job register's save. A customer counts as listed also when the folder
+/// brings him in its partners' table, which is taken after the jobs, and the partners' import would take him.
+QStringList refusedIncomingJob(Company& company, const Package& package, const Record& job, const Records&)
+{
+    const QString ico = job[Zak1::ico];
+    std::set<QString> brought;
+    for (const Record& partner : package[Cisico::table()])
+        if (!ico.isEmpty() && partner[Cisico::ico] == ico &&
+            transfers::partners().refusals(company, package, partner, {}).isEmpty())
+            brought.insert(ico);
+    return textsOf(refusedJob(company, job, false, brought));
 }
 
 } // namespace
@@ -61,6 +75,7 @@ Transfer codeList(const Table& table)
     };
     // The windows of these lists refuse a second record of one key in these words.
     static const std::map<const Table*, QString> repeatedKeys{
+        {&Zak1::table(), "Tato zakázka již byla zapsána!"},
         {&Ces2::table(), "Tato SPZ je již zavedena!"},
         {&Dmaj1::table(), "Toto inventární číslo je již zavedeno!"},
         {&Majtri::table(), "Tato třída majetku je již zavedena!"},
@@ -75,6 +90,8 @@ Transfer codeList(const Table& table)
                 list.imp3_upr = requireSource(table);
             if (const auto repeated = repeatedKeys.find(&table); repeated != repeatedKeys.end())
                 list.repeatedKey = repeated->second;
+            if (table == Zak1::table())
+                list.refusals = refusedIncomingJob;
             return list;
         }
     programmingError("no transfer is described for " + table.name());

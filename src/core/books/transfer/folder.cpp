@@ -220,6 +220,12 @@ Package readPackage(const Company& company, const Transfer& transfer, const QStr
         if (*listed.table == transfer.table)
             readPartners(file, transfer, package);
     }
+    for (const Table* table : transfer.consulted)
+        if (const auto path = findFile(folder, packageFileName(*table))) {
+            const DbfReader file(*path);
+            requireIdentity(file, *table, transfer);
+            readTable(file, *table, deleted, package);
+        }
     return package;
 }
 

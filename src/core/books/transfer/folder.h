@@ -9,7 +9,8 @@ void writePackage(const Company& company, const Transfer& transfer, const Packag
 
 enum class DeletedRecords { Skipped, Read };
 
-/// Reads those tables of the register's list that the folder holds, with fields matched by name.
+/// Reads those tables of the register's list, and of those it consults, that the folder holds, with fields matched by
+/// name.
 /// A file that is damaged, or holds another table, is an Error that names it.
 Package readPackage(const Company& company, const Transfer& transfer, const QString& folder,
                     DeletedRecords deleted = DeletedRecords::Skipped);

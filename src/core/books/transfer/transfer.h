@@ -59,6 +59,8 @@ struct Transfer {
     PresentRecords present = PresentRecords::Stay;
     /// The tables that hang on the main one.
     std::vector<PackageTable> rows;
+    /// Tables that the package's folder may hold beside it, read for the checks of its records and never stored.
+    std::vector<const Table*> consulted;
     /// The package holds the whole table, whatever the list shows.
     bool unfiltered = false;
     /// The archive is kept apart, so its records stay out of the current data.

@@ -1,19 +1,12 @@
 #include "app/pickers/kinds.h"
 
 #include "app/aplikace.h"
-#include "company/keys/identity.h"
+#include "books/numbering/numbering.h"
 #include "schema/kinds.h"
 
 namespace kolt {
 
 namespace {
-
-Filter kindsOfBranch(const Company& company, std::optional<int> branch)
-{
-    if (!branch && company[nVrkPobocka] == 0 && !company[lVrk_nepobocky])
-        branch = 0;
-    return branch ? Cisdokl::pobocka == *branch : Filter();
-}
 
 /// A "." in the group of a series stands for any character.
 Filter seriesServing(const QString& group)

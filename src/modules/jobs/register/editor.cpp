@@ -7,6 +7,7 @@
 #include "app/register/objections.h"
 #include "app/register/transfer_road.h"
 #include "books/jobs/job_calculation.h"
+#include "books/jobs/job_checks.h"
 #include "books/jobs/realisation.h"
 #include "books/numbering/numbering.h"
 #include "books/transfer/registers.h"
@@ -58,9 +59,12 @@ frmZak1::frmZak1(Aplikace& oApp) : frmhlav(oApp, caption, Zak1::table(), "Zak")
     noun = nouns::zakazka;
     deleteQuestion = "Opravdu chcete zakázku vymazat?";
     Transfer jobs = transfers::codeList(Zak1::table());
-    // In the payroll product a package without jobs is told among the files that it lacks.
-    if (company.isPayroll())
+    // In the payroll product a package without jobs is told among the files that it lacks, and the customers may come
+    // from the partners that the same folder brings after the jobs.
+    if (company.isPayroll()) {
         jobs.imp3_upr = {};
+        jobs.consulted = {&Cisico::table()};
+    }
     offerTransfer(jobs);
     for (const JobSource source : detailSources)
         m_details[source] = &shownRows(Zakview::table(), [this, source] { return readDetail(source); });
@@ -596,18 +600,7 @@ void frmZak1::showRealisation(const Records& history, bool editable)
 bool frmZak1::validace()
 {
     Objections objections(*this, caption);
-    objections.warnIf(!withoutKinds() && header[Zak1::druh].isEmpty(), Zak1::druh, "Druh musí být vyplněn!");
-    if (header[Zak1::zakazka].isEmpty())
-        objections.warnIf(true, Zak1::zakazka, "Číslo zakázky musí být vyplněno!");
-    else
-        objections.warnIf(withoutKinds() && lpridanoh() && !Jedin(db, header, Zak1::zakazka), Zak1::zakazka,
-                          "Tato zakázka již byla zapsána!");
-    objections.warnIf(!header[Zak1::ico].isEmpty() && !db.exists(Cisico::ico == header[Zak1::ico]), Zak1::ico,
-                      "Firma nebyla nalezena v Číselníku organizací!");
-    objections.warnIf(!header[Zak1::stred].isEmpty() && !db.exists(Cisstred::stred == header[Zak1::stred]), Zak1::stred,
-                      "Středisko nebylo nalezeno v Seznamu středisek!");
-    objections.warnIf(!header[Zak1::oscislo].isEmpty() && !db.exists(Perzon::oscislo == header[Zak1::oscislo]),
-                      Zak1::oscislo, "Pracovník nebyl nalezen v Osobní evidenci!");
+    objections.warnAll(refusedJob(company, header, lpridanoh()));
     if (objections.none())
         recomputeJob(header);
     return objections.none();

@@ -71,7 +71,7 @@ Item sheetPage(frmZak1& editor)
 {
     const Options states{{"", ""}, {"Nevyřízená", "Nevyřízená"}, {"Aktuální", "Aktuální"},
                          {"Storno", "Storno"}, {"Ukončená", "Ukončená"}};
-    Field kind = lookup(field("Druh", Zak1::druh), documentKinds(editor.company, {.cDejSkupina = "KA"}))
+    Field kind = checkedLookup(field("Druh", Zak1::druh), documentKinds(editor.company, {.cDejSkupina = "KA"}))
                      .onChange(&frmZak1::kindChosen);
     if (editor.withoutKinds())
         kind.readOnly();
@@ -94,7 +94,7 @@ Item sheetPage(frmZak1& editor)
                         }),
                     gap()},
                 field("Název odběratele", Zak1::zakaznik).width(50).onLeave(&frmZak1::customerNameLeft),
-                lookup(field("Středisko", Zak1::stred), centres()),
+                checkedLookup(field("Středisko", Zak1::stred), centres()),
                 field("Obj. odběratele / smlouva", Zak1::objodber),
             },
             Group{"Termíny", Form{

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "books/document/field_refusals.h"
+
+#include <set>
+
+namespace kolt {
+
+class Company;
+
+/// What the job register refuses at the save of a job, in the order and the words of its window: an empty or
+/// unknown kind where jobs are numbered by kinds, an empty number, a new job's number that another job has where
+/// they are not, and a customer, cost centre or employee that the company does not list. `broughtPartners` holds the
+/// registration numbers of partners that come along with the job and count as listed.
+FieldRefusals refusedJob(Company& company, const Record& job, bool isNew,
+                         const std::set<QString>& broughtPartners = {});
+
+} // namespace kolt
