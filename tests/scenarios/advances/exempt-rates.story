@@ -30,3 +30,26 @@ expect table poh3r nazev dan kcs
 expect table poh3 doklad ex zakladosv zaklad0 zaklad22 dan22 kcs
   26200001 OS 1000.00 500.00 0.00 0.00 1500.00
 screenshot advance-exempt-rewritten
+
+# The print shows the exempt and the zero base apart.
+page "Faktura"
+press "Tisk"
+answer "Přesto fakturu tisknout?" Ano
+choose "PDF"
+type "Soubor" "$TMP/zaloha"
+press "OK"
+expect file "$TMP/zaloha.pdf" "Záloha na školení" "Poplatek" "Rekapitulace DPH" "osvobozeno 1 000,00 0,00 1 000,00" "0% 500,00 0,00 500,00" "K úhradě 1 500,00 CZK"
+
+# An issued invoice's emptied rate reads "0" once its cell is left.
+open Fak1
+press "Nová faktura"
+choose "textová faktura"
+press "OK"
+type icoodb 25063677
+page "Řádky"
+press "Nový řádek"
+type "Text" "Montáž"
+type kcs 1000
+type "DPH" 21
+type "DPH" ""
+expect "DPH" 0
