@@ -142,10 +142,11 @@ expect table uct8r sloupec pv sparevid id_evid kcs
   4.01. P ZAL 3  1050.00
   2.02. P FAK 3  5000.00
   4.01. P FAK 3  1050.00
+# The half-paid advance expects only what came of it, as the final invoice expects the rest.
 expect table uct9 kcs real_kcs
   12100.00 12100.00
   12100.00 12100.00
-  12100.00  6050.00
+   6050.00  6050.00
       0.00     0.00
       0.00     0.00
    6050.00  6050.00
@@ -207,6 +208,7 @@ expect table uct8r sloupec pv sparevid id_evid kcs
   2.02. P FAK 3  5000.00
   4.01. P FAK 3  1050.00
   2.02. P ZAL 3  6050.00
+# Without the deduction the advance awaits its whole amount again.
 expect table uct9 kcs real_kcs
   12100.00 12100.00
   12100.00 12100.00
