@@ -37,6 +37,23 @@ struct HeldAdditions {
 
 namespace {
 
+QString captionOf(const Table& table)
+{
+    return table.caption().isEmpty() ? table.name() : table.caption();
+}
+
+/// A number wider than its column is refused before the statement, as the server would refuse it and a file would
+/// keep it.
+void requireFits(const Table& table, const ColumnInfo& info, const Value& value)
+{
+    const bool isNumber = value.type() == Type::Number || value.type() == Type::Integer;
+    if (!isNumber || info.shape.holds(value.number()))
+        return;
+    throw StoreError(StoreFault::TooLarge,
+                     QString("Tabulka „%1“, údaj „%2“: %3.")
+                         .arg(captionOf(table), info.captionOrName(), value.number().toCzech(info.shape.scale)));
+}
+
 void sumInto(std::vector<Addition>& sums, const Addition& addition)
 {
     const auto same =
@@ -341,6 +358,9 @@ void Database::forEachRow(const Query& query, const Terms& terms, const std::fun
 
 Id Database::insert(Record& record)
 {
+    const auto& columns = record.table().columns();
+    for (std::size_t i = 1; i < columns.size(); ++i)
+        requireFits(record.table(), columns[i], record.values()[i]);
     if (record.id() == 0)
         record.set(idColumn, nextId(record.table()));
     write(record.table(), writer().insert(record));
@@ -366,7 +386,23 @@ void Database::update(const Record& before, const Record& after)
 
 int Database::update(const Query& query, const std::vector<Assignment>& assignments)
 {
-    return write(query.table(), writer().update(query, assignments));
+    QStringList computed; // what only the database knows the result of
+    for (const auto& [column, term] : assignments) {
+        const ColumnInfo& info = query.table().info(column);
+        if (term.node().kind == Node::Kind::Constant)
+            requireFits(query.table(), info, term.node().values[0]);
+        else
+            computed << "„" + info.captionOrName() + "“";
+    }
+    try {
+        return write(query.table(), writer().update(query, assignments));
+    } catch (const StoreError& error) {
+        if (error.fault() != StoreFault::TooLarge)
+            throw;
+        const QString fields =
+            computed.size() == 1 ? "údaj " + computed.front() : "jeden z údajů " + computed.join(", ");
+        throw StoreError(StoreFault::TooLarge, QString("Tabulka „%1“, %2.").arg(captionOf(query.table()), fields));
+    }
 }
 
 int Database::remove(const Query& query)

@@ -27,9 +27,9 @@ using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 StoreFault faultOf(const QByteArray& sqlState)
 {
     static const std::map<QByteArray, StoreFault> faults = {
-        {"55P03", StoreFault::Busy},     {"40P01", StoreFault::Busy},         {"53100", StoreFault::DiskFull},
-        {"25006", StoreFault::ReadOnly}, {"42501", StoreFault::ReadOnly},     {"XX001", StoreFault::Damaged},
-        {"XX002", StoreFault::Damaged},  {"42P04", StoreFault::AlreadyExists}};
+        {"55P03", StoreFault::Busy},     {"40P01", StoreFault::Busy},          {"53100", StoreFault::DiskFull},
+        {"25006", StoreFault::ReadOnly}, {"42501", StoreFault::ReadOnly},      {"XX001", StoreFault::Damaged},
+        {"XX002", StoreFault::Damaged},  {"42P04", StoreFault::AlreadyExists}, {"22003", StoreFault::TooLarge}};
     const auto found = faults.find(sqlState);
     return found == faults.end() ? StoreFault::Other : found->second;
 }

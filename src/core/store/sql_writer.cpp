@@ -149,7 +149,8 @@ Statement SqlWriter::update(const Query& query, const std::vector<Assignment>& a
                 : write(term);
         if (piece.shape.scale > info.shape.scale)
             programmingError("the database would have to round " + info.name);
-        list << quoted(info.name) + " = " + rescaled(piece, info.shape.scale).sql;
+        const QString sql = rescaled(piece, info.shape.scale).sql;
+        list << quoted(info.name) + " = " + (term.node().kind == Kind::Constant ? sql : fitted(sql, info.shape));
     }
     return finish(QString("UPDATE %1 AS t0 SET %2 WHERE %3")
                       .arg(quoted(query.table().name()), list.join(", "), write(query.filter().term()).sql));
@@ -362,6 +363,17 @@ std::pair<SqlWriter::Piece, SqlWriter::Piece> SqlWriter::aligned(const Term& lef
     if (second.shape.type == Type::Number)
         first.shape.type = Type::Number;
     return {rescaled(first, scale), rescaled(second, scale)};
+}
+
+// A file keeps whatever whole number it is given: a sum that it adds up is held to the column's digits as a server
+// holds it.
+QString SqlWriter::fitted(const QString& sql, const Shape& shape) const
+{
+    constexpr int widestHeld = 18; // all the digits of a scaled number that a file's whole number holds
+    const bool isNumber = shape.type == Type::Number || shape.type == Type::Integer;
+    if (m_dialect != Dialect::Sqlite || !isNumber || shape.width > widestHeld)
+        return sql;
+    return QString("kolt_fit(%1, 1%2)").arg(sql, QString(shape.width, '0'));
 }
 
 SqlWriter::Piece SqlWriter::rescaled(Piece piece, int scale) const

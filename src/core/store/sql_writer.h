@@ -56,6 +56,7 @@ private:
     Piece constant(const Value& value, int scale = 0);
     std::pair<Piece, Piece> aligned(const Term& left, const Term& right);
     Piece rescaled(Piece piece, int scale) const;
+    QString fitted(const QString& sql, const Shape& shape) const;
     Piece inValues(const Node& node);
     Piece subquery(const Node& node);
     Piece scalar(const Node& node);

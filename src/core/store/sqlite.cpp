@@ -27,6 +27,19 @@ constexpr int movedApplicationId = 0x4b6f6d76; // "Komv"
 constexpr int busyTimeoutMs = 10'000;
 constexpr std::size_t maxCachedStatements = 300;
 
+/// What kolt_fit() says of a number wider than its column.
+constexpr const char* tooLargeMark = "numeric field overflow";
+
+/// kolt_fit(number, bound): the scaled number, unless it reaches the bound of its column's digits.
+void fitNumber(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const std::int64_t number = sqlite3_value_int64(arguments[0]);
+    const std::int64_t bound = sqlite3_value_int64(arguments[1]);
+    if (number >= bound || number <= -bound)
+        return sqlite3_result_error(context, tooLargeMark, -1);
+    sqlite3_result_value(context, arguments[0]);
+}
+
 StoreFault faultOf(int code)
 {
     switch (code & 0xff) {
@@ -270,6 +283,8 @@ public:
         check(sqlite3_create_collation(handle, "czech", SQLITE_UTF16_ALIGNED, nullptr, collateCzech));
         check(sqlite3_create_function(handle, "kolt_upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, upperCase,
                                       nullptr, nullptr));
+        check(sqlite3_create_function(handle, "kolt_fit", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fitNumber,
+                                      nullptr, nullptr));
         check(sqlite3_create_function(handle, "kolt_sums", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
                                       addToGroup, finishGroups));
         check(sqlite3_create_function(handle, "kolt_totals", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
@@ -406,6 +421,8 @@ private:
         if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE)
             return code;
         const StoreFault fault = faultOf(code);
+        if (fault == StoreFault::Other && std::strcmp(sqlite3_errmsg(m_handle.get()), tooLargeMark) == 0)
+            throw StoreError(StoreFault::TooLarge);
         throw StoreError(fault, fault == StoreFault::Other ? sqlite3_errmsg(m_handle.get()) : m_path);
     }
 

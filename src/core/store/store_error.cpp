@@ -48,6 +48,8 @@ QString explanation(StoreFault fault)
     case StoreFault::LookBackOnly:
         return "Firma je otevřena jen ke čtení, ze souboru se stavem z doby, kdy se přesunula jinam. Nic se do něj "
                "nezapisuje; pracujte ve firmě tam, kam se přesunula.";
+    case StoreFault::TooLarge:
+        return "Číslo je příliš velké, do svého údaje se nevejde. Nic nebylo uloženo.";
     case StoreFault::Other:
         break;
     }

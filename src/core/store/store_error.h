@@ -24,6 +24,7 @@ enum class StoreFault {
     TooManyConnections = 3009,
     Moved = 3010,
     LookBackOnly = 3011,
+    TooLarge = 3012, ///< a number wider than its column
     Other = 3000
 };
 

@@ -23,13 +23,18 @@ Value Shape::fit(const Value& value, const QString& caption) const
 {
     if (type == Type::Number || type == Type::Integer) {
         const Decimal number = value.number().rounded(scale);
-        if (number.abs() >= Decimal::fromScaled(1, scale - width))
+        if (!holds(number))
             throw Refusal(QString("Číslo %1 se do údaje „%2“ nevejde.").arg(number.toCzech(scale), caption));
         return type == Type::Number ? Value(number) : Value(number.toInt());
     }
     if (value.type() != type)
         programmingError("a value of another type is assigned to " + caption);
     return type == Type::Text ? fitText(value.text(), width) : value;
+}
+
+bool Shape::holds(const Decimal& number) const
+{
+    return number.rounded(scale).abs() < Decimal::fromScaled(1, scale - width);
 }
 
 ColumnInfo::ColumnInfo(AnyColumn column, Shape shape, const char* caption, Indexing indexing)

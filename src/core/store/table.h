@@ -69,6 +69,8 @@ struct Shape {
     /// The value as a field keeps it: a text cut to the width, a number rounded to the scale.
     /// A number that is too wide is a Refusal that names the field by `caption`.
     Value fit(const Value& value, const QString& caption) const;
+    /// Whether a number, rounded to the scale, has no more digits before the point than the field keeps.
+    bool holds(const Decimal& number) const;
 };
 
 enum Indexing { Plain, Indexed };

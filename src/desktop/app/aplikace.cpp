@@ -92,7 +92,9 @@ bool Aplikace::guarded(const std::function<void()>& action, const QString& title
             oMsg.Vystraha(refusal.text(), refusal.title().isEmpty() ? title : refusal.title());
             retry = false;
         } catch (const Error& error) {
-            if (error.number() == static_cast<int>(StoreFault::LookBackOnly)) { // no retry would write it either
+            const bool retryWritesNothing = error.number() == static_cast<int>(StoreFault::LookBackOnly) ||
+                                            error.number() == static_cast<int>(StoreFault::TooLarge);
+            if (retryWritesNothing) { // the user's entry, or the company's state, has to change first
                 oMsg.Vystraha(error.text(), title);
                 return false;
             }

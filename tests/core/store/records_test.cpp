@@ -2,6 +2,7 @@
 #include "shop.h"
 
 #include "store/postgres.h"
+#include "store/store_error.h"
 
 namespace kolt {
 
@@ -262,6 +263,43 @@ TEST_F(Shop, CountersCanBeSetAndReserveBlocks)
     EXPECT_EQ(db.nextId(table), 1);
     db.raiseLastId(table, 250);
     EXPECT_EQ(db.nextId(table), 251);
+}
+
+// A record that comes whole, as a file's reader gives it, is held to its columns by the store itself.
+TEST_F(Shop, RefusesANumberTooWideForItsColumnOnEitherDatabase)
+{
+    const Id order = addOrder("A", {}, 1);
+    const auto item = [&](const Decimal& amount) {
+        return Record(Item::table(), {Value(0), Value(static_cast<int>(order)), Value(1_d), Value(amount)});
+    };
+    for (const Decimal amount : {9999999999999.99_d, -9999999999999.99_d}) {
+        const Id id = db.insert(item(amount));
+        EXPECT_EQ(db.get(Item::table(), id)[Item::amount], amount);
+    }
+    for (const Decimal amount : {10000000000000_d, -9999999999999.995_d, Decimal::fromScaled(1, -15)}) {
+        Transaction transaction(db);
+        try {
+            db.insert(item(amount));
+            ADD_FAILURE() << "stored " << amount.toCzech(2).toStdString();
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.fault(), StoreFault::TooLarge);
+            EXPECT_TRUE(error.text().contains("Tabulka „Položky“, údaj „amount“")) << error.text().toStdString();
+        }
+    }
+    EXPECT_EQ(db.count(Item::table()), 2);
+
+    const Id first = db.ids(Item::table()).front();
+    EXPECT_THROW(db.update(Query(Item::table()).where(Item::id == first), {{Item::amount, Term(10000000000000_d)}}),
+                 StoreError);
+    try { // a sum that the database adds up past the column's width
+        Transaction transaction(db);
+        db.add(Item::table(), Item::id, first, {{Item::amount, 1_d}});
+        ADD_FAILURE() << "a sum past the column's width was stored";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.fault(), StoreFault::TooLarge);
+    }
+    db.add(Item::table(), Item::id, first, {{Item::amount, -1_d}});
+    EXPECT_EQ(db.get(Item::table(), first)[Item::amount], 9999999999998.99_d);
 }
 
 } // namespace kolt

@@ -57,19 +57,38 @@ Value converted(const Value& value, Type type)
 /// Which field of a file fills which column.
 using Mapping = std::vector<std::pair<int, AnyColumn>>;
 
-Records readRecords(const DbfReader& file, const Table& table, const Mapping& mapping, DeletedRecords deleted)
+/// Without `package`, a number too wide for its field refuses the file; with it, the package notes it and the import
+/// names it among the records that cannot be stored.
+Records readRecords(const DbfReader& file, const Table& table, const Mapping& mapping, DeletedRecords deleted,
+                    Package* package = nullptr)
 {
+    const ColumnInfo* link = table.parentLink();
     Records records;
     for (int number = 1; number <= file.recordCount(); ++number) {
         if (deleted == DeletedRecords::Skipped && file.isDeleted(number))
             continue;
         const Values values = file.record(number);
         Record& record = records.emplace_back(table);
+        const QString place = QString("Soubor %1, záznam %2").arg(file.fileName()).arg(number);
+        QStringList tooLarge;
         try {
-            for (const auto& [position, column] : mapping)
-                record.setValue(column, converted(values[position], table.info(column).shape.type));
+            for (const auto& [position, column] : mapping) {
+                const Value value = converted(values[position], table.info(column).shape.type);
+                try {
+                    record.setValue(column, value);
+                } catch (const Refusal& refusal) { // only a number refuses to be held
+                    if (!package)
+                        throw;
+                    tooLarge << refusal.text();
+                }
+            }
         } catch (const Error& error) {
-            throw Error(QString("Soubor %1, záznam %2: %3").arg(file.fileName()).arg(number).arg(error.text()));
+            throw Error(QString("%1: %2").arg(place, error.text()));
+        }
+        for (const QString& text : tooLarge) {
+            const Table& document = link ? link->shape.parent() : table;
+            const Id documentId = link ? record.value(link->column).integer() : record.id();
+            package->markTooLarge({&document, documentId, place, text});
         }
     }
     return records;
@@ -144,7 +163,7 @@ void readTable(const DbfReader& file, const Table& table, DeletedRecords deleted
     for (const ColumnInfo& info : table.columns())
         if (!file.position(info.name))
             package.markLacked(table, info.column);
-    package[table] = readRecords(file, table, mappingOf(file, table), deleted);
+    package[table] = readRecords(file, table, mappingOf(file, table), deleted, &package);
 }
 
 void readPartners(const DbfReader& file, const Transfer& transfer, Package& package)

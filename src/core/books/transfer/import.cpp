@@ -35,7 +35,7 @@ public:
     {
         requireFiles();
         requireDistinctIds();
-        refuseRepeatedKeys();
+        refuseWhatCameUnfit();
 
         dropUnwanted();
         stampRecords();
@@ -111,18 +111,31 @@ private:
         }
     }
 
-    /// Two incoming records of one key would both be stored, which the register's window never allows.
-    void refuseRepeatedKeys() const
+    /// Two incoming records of one key would both be stored, which the register's window never allows; a number that
+    /// its field cannot hold would not be stored as it came.
+    void refuseWhatCameUnfit() const
     {
-        if (m_transfer.repeatedKey.isEmpty())
-            return;
+        std::map<Id, QStringList> tooLarge;
         RefusedDocuments refused(m_transfer);
+        for (const TooLargeNumber& number : m_package.tooLarge()) {
+            if (*number.document == m_transfer.table)
+                tooLarge[number.documentId] << number.text;
+            else
+                refused.addElsewhere(number.place + ": " + number.text);
+        }
         std::set<Values> keys;
         for (const Record& record : m_package[m_transfer.table]) {
             const Values key = keyOf(record, m_transfer);
-            const bool repeated = !key.empty() && !keys.insert(key).second;
-            refused.add(record, repeated ? QStringList{m_transfer.repeatedKey} : QStringList());
+            QStringList reasons;
+            if (!m_transfer.repeatedKey.isEmpty() && !key.empty() && !keys.insert(key).second)
+                reasons << m_transfer.repeatedKey;
+            if (const auto found = tooLarge.find(record.id()); found != tooLarge.end())
+                reasons << std::exchange(found->second, {});
+            refused.add(record, reasons);
         }
+        for (const TooLargeNumber& number : m_package.tooLarge()) // rows whose header the package lacks
+            if (*number.document == m_transfer.table && !tooLarge[number.documentId].isEmpty())
+                refused.addElsewhere(number.place + ": " + number.text);
         refused.refuseAny();
     }
 

@@ -7,6 +7,15 @@
 
 namespace kolt {
 
+/// A number of an incoming record that its field cannot hold. The record keeps the field empty, and the import
+/// refuses the package that holds it.
+struct TooLargeNumber {
+    const Table* document; ///< the record's header, or the record itself when it has none
+    Id documentId;
+    QString place; ///< the file and the record's place in it
+    QString text;  ///< which number and which field
+};
+
 /// A register's records on their way between companies, with their rows, payments and journal: tables in memory.
 /// Ids and links are the sender's.
 class Package {
@@ -22,9 +31,13 @@ public:
     bool lacked(const Table& table, const AnyColumn& column) const { return m_lacked.contains({&table, column.key()}); }
     void markLacked(const Table& table, const AnyColumn& column) { m_lacked.emplace(&table, column.key()); }
 
+    const std::vector<TooLargeNumber>& tooLarge() const { return m_tooLarge; }
+    void markTooLarge(TooLargeNumber number) { m_tooLarge.push_back(std::move(number)); }
+
 private:
     std::map<const Table*, Records> m_tables;
     std::set<std::pair<const Table*, std::uint64_t>> m_lacked;
+    std::vector<TooLargeNumber> m_tooLarge;
 };
 
 /// The name of a table's file in the folder of a package.

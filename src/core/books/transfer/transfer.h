@@ -139,6 +139,8 @@ public:
 
     /// Each incoming document in turn, refused or not, so that one without a key is named by its place.
     void add(const Record& document, const QStringList& reasons);
+    /// What refuses a record that no incoming document names, by its place in its file.
+    void addElsewhere(const QString& line) { m_lines << line; }
     /// Throws the RefusedPackage that names them; does nothing while none is refused.
     void refuseAny() const;
 
