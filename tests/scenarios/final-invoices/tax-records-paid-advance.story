@@ -83,6 +83,16 @@ expect table uct8r sloupec sparevid kcs
   4.01. FAK 1232.23
 expect table uct9 doklad=26100001 kcs real_kcs
   7100.00 7100.00
+# The half-paid advance expects only what came of it, and its whole amount again once the final invoice is gone.
+expect table uct9 doklad=26200001 kcs real_kcs
+  5000.00 5000.00
+change poh1 doklad=26100001 set stara=ano archiv=ano starde=ano
+menu "Pohledávky" "Archiv" "Vydané faktury"
+find 26100001
+press "Vymazání faktury"
+answer "vymazat" Ano
+expect table uct9 doklad=26200001 kcs real_kcs
+  12100.00 5000.00
 
 # A payment of a closed period keeps its lines: the final invoice takes it off the kind's column, and the payment of
 # what remains carries the tax.
