@@ -142,10 +142,11 @@ expect table uct8r sloupec pv sparevid id_evid kcs
   4.01. P ZAL 3  1050.00
   2.02. P FAK 3  5000.00
   4.01. P FAK 3  1050.00
+# The half-paid advance expects only what came of it, as the final invoice expects the rest.
 expect table uct9 kcs real_kcs
   12100.00 12100.00
   12100.00 12100.00
-  12100.00  6050.00
+   6050.00  6050.00
       0.00     0.00
       0.00     0.00
    6050.00  6050.00
@@ -207,6 +208,7 @@ expect table uct8r sloupec pv sparevid id_evid kcs
   2.02. P FAK 3  5000.00
   4.01. P FAK 3  1050.00
   2.02. P ZAL 3  6050.00
+# Without the deduction the advance awaits its whole amount again.
 expect table uct9 kcs real_kcs
   12100.00 12100.00
   12100.00 12100.00
@@ -226,19 +228,19 @@ press "Uložení zápisu"
 expect table uct8r id_evid=2 sloupec text kcs
   2.02. "Záloha na stavbu, Alfa" 10000.00
   4.01. "Záloha na stavbu, Alfa"  2100.00
+# Its amount may not go below what the final invoice deducts of it.
 press "Oprava zápisu"
 type "Částka" 11000
 press "Uložení zápisu"
+expect message "Položka je odečtena v konečné faktuře 26100002 částkou 12100,00. Její částku nelze snížit pod odečtenou částku."
 screenshot month-bank-amount
-# The lower payment goes on the invoice's columns as far as it came, and its advance awaits the rest.
+press "Obnovení původního stavu"
 expect table uct8r id_evid=2 sloupec sparevid kcs
-  2.02. ZAL 9090.91
-  4.01. ZAL 1909.09
-expect table uct9 doklad=26200002 kcs real_kcs
-  12100.00 11000.00
+  2.02. ZAL 10000.00
+  4.01. ZAL  2100.00
 
 # The second final invoice, put in the archive, is deleted there: the payment of its advance is income of the advance
-# invoice whole again.
+# invoice whole again, and may now be lowered.
 change poh1 doklad=26100002 set stara=ano archiv=ano starde=ano
 menu "Pohledávky" "Archiv" "Vydané faktury"
 screenshot month-archive
@@ -248,6 +250,12 @@ answer "vymazat" Ano
 expect table poh1 doklad
   26100001
   26100003
+expect table uct8r id_evid=2 sloupec sparevid kcs
+  2.02. ZAL 12100.00
+open Banka
+press "Oprava zápisu"
+type "Částka" 11000
+press "Uložení zápisu"
 expect table uct8r id_evid=2 sloupec sparevid kcs
   2.02. ZAL 11000.00
 expect table bankar kcs spardoklad dokladdz

@@ -99,6 +99,16 @@ expect table uct8r sloupec sparevid kcs
   4.01. ZAL  749.20
   2.02. FAK 6036.13
   4.01. FAK 1063.87
+# The half-paid advance expects only what came of it, and its whole amount again once the final invoice is gone.
+expect table uct9 doklad=26200001 kcs real_kcs
+  5000.00 5000.00
+change poh1 doklad=26100001 set stara=ano archiv=ano starde=ano
+menu "Pohledávky" "Archiv" "Vydané faktury"
+find 26100001
+press "Vymazání faktury"
+answer "vymazat" Ano
+expect table uct9 doklad=26200001 kcs real_kcs
+  12100.00 5000.00
 
 # A payment of a closed period keeps its lines: the final invoice takes it off the kind's column, and the payment of
 # what remains carries the tax.

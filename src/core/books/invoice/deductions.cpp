@@ -117,8 +117,14 @@ void linkRow(Company& company, const Record& invoice, const PayingRegister& payi
     // In tax records the payment went on the columns of what it paid, and the invoice that deducts it now, or did,
     // tells how much of it was tax.
     if (company[lVrkDanEvid])
-        if (const auto header = db.find(paying.headers, row[field::id_hlava]))
-            repostPayment(company, *header, pairingOf(row, (*header)[field::pv]));
+        if (const auto header = db.find(paying.headers, row[field::id_hlava])) {
+            const Pairing paid = pairingOf(row, (*header)[field::pv]);
+            repostPayment(company, *header, paid);
+            // An advance invoice expects no more than was paid of it while a final invoice deducts that.
+            if (paid.code() == PairingCode::Advance && paid.direction() == MoneyDirection::In)
+                if (const auto advance = db.find(Poh3::table(), paid.id_evid))
+                    repostChanged(company, *advance);
+        }
 }
 
 /// In tax records a payment of the invoice went on the columns of what the invoice billed when it was posted; what

@@ -108,6 +108,7 @@ const InvoiceProfile& issuedAdvanceProfile()
         .printedAsTaxDocument = false,
         .paidFlagFollowsTotals = true,
         .testsRowRatesFirst = true,
+        .emptiedRateIsZero = false,
         .checkedAsTaxDocument = false,
         .looksUpJobsInTrade = true,
         .paysForeignInCash = true,

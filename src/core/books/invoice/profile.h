@@ -37,6 +37,8 @@ struct InvoiceProfile {
     bool paidFlagFollowsTotals = false;
     /// Its rows' VAT rates are tested as soon as the day of issue is left, and before anything else at the save.
     bool testsRowRatesFirst = false;
+    /// A rate emptied in a row reads "0" once its cell is left; else it stays empty, an amount outside VAT.
+    bool emptiedRateIsZero = true;
     /// Its save holds it as a tax document: the rows' own VAT types, its rates and text rows against the day of the
     /// supply, the tax of a breakdown typed by hand, the rounding of VAT. An advance invoice is no tax document: its
     /// save asks for the country of registration with its VAT type, and tests its rows' rates only first.

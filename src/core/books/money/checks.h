@@ -88,6 +88,11 @@ MoneyChecks checkMoneyDocument(MoneyDocument document, const MoneyChecking& chec
 /// What those checks refuse, in their order; nothing where the register would save the document.
 FieldRefusals moneyRefusals(MoneyDocument document, const MoneyChecking& checking);
 
+/// Why a stored row may not be removed (`now` null) or changed to `now`: a final invoice deducts it as an advance
+/// paid without a tax document, and the row must keep at least what the invoice deducts. Empty where nothing stands in
+/// the way.
+QString deductedRowRefusal(Company& company, const Record& stored, const Record* now);
+
 /// The checks of each register, in the order that its window tells them.
 void checkCashDocument(MoneyChecks& checks);
 /// Those of a statement entry before the balancing of its rows.

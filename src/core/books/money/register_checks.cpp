@@ -8,6 +8,7 @@
 #include "company/keys/edition.h"
 #include "company/keys/sales_registration.h"
 #include "schema/currencies.h"
+#include "schema/invoices.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
 
@@ -211,6 +212,22 @@ void foreignKindFitsPairing(MoneyChecks& checks)
 }
 
 } // namespace
+
+QString deductedRowRefusal(Company& company, const Record& stored, const Record* now)
+{
+    if (!stored.has(field::id_poh1dz) || stored[field::id_poh1dz] == 0)
+        return {};
+    const std::optional<Record> deduction = company.db.find(Poh1dz::table(), stored[field::id_poh1dz]);
+    if (!deduction)
+        return {};
+    const QString deducted = "v konečné faktuře " + (*deduction)[Poh1dz::dokladfa].trimmed() + " částkou " +
+                             twoDecimals((*deduction)[Poh1dz::kc]);
+    if (!now)
+        return "Položku nelze vymazat, je odečtena " + deducted + ".";
+    if ((*now)[field::kcs].abs() < (*deduction)[Poh1dz::kc].abs())
+        return "Položka je odečtena " + deducted + ". Její částku nelze snížit pod odečtenou částku.";
+    return {};
+}
 
 void checkForeignCashDocument(MoneyChecks& checks)
 {

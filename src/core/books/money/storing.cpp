@@ -1,5 +1,7 @@
 #include "books/money/storing.h"
 
+#include "books/money/checks.h"
+
 #include "books/document/document_records.h"
 #include "books/numbering/numbering.h"
 #include "company/company.h"
@@ -64,6 +66,19 @@ void MoneySettlement::number(MoneyDocument document) const
         document.header.set(field::doklad, AppKody::DejDoklad(document.company, document.header, Numbering::Final));
 }
 
+void MoneySettlement::keepDeductedRows(MoneyDocument document) const
+{
+    if (!m_stored)
+        return;
+    for (const Record& stored : m_stored->rows) {
+        const auto row = std::ranges::find_if(document.rows, [&](const Record& r) { return r.id() == stored.id(); });
+        const QString refusal =
+            deductedRowRefusal(document.company, stored, row == document.rows.end() ? nullptr : &*row);
+        if (!refusal.isEmpty())
+            throw Refusal(refusal, document.book.title);
+    }
+}
+
 void MoneySettlement::complete(MoneyDocument document)
 {
     Record& header = document.header;
@@ -109,6 +124,7 @@ PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& wri
     const MoneySettlement settlement(document.company, document.book, header.id());
     if (!writing.keepsNumber)
         settlement.number(saved);
+    settlement.keepDeductedRows(saved);
     if (writing.numbered)
         writing.numbered(saved);
     MoneySettlement::complete(saved);
@@ -128,6 +144,10 @@ void unsettleMoneyDocument(Company& company, const MoneyRegister& book, Id id)
 {
     Transaction transaction(company.db);
     if (std::optional<PayingDocument> stored = storedMoneyDocument(company.db, book, id)) {
+        for (const Record& row : stored->rows)
+            if (QString refusal = deductedRowRefusal(company, row, nullptr); !refusal.isEmpty())
+                throw Refusal(refusal.replace("Položku nelze vymazat,", "Doklad nelze vymazat, jeho položka"),
+                              book.title);
         if (!stored->head[field::archiv] && writesPayments(company, book))
             withdrawPayments(company, *stored);
         if (book.balances)

@@ -33,6 +33,9 @@ public:
 
     /// Before the records are written: gives a new document its final number, except in the archive.
     void number(MoneyDocument document) const;
+    /// Refuses the save of a document that removes a row that a final invoice deducts as an advance, or lowers it below
+    /// what the invoice deducts.
+    void keepDeductedRows(MoneyDocument document) const;
     /// Sets the fields that a save derives from others.
     static void complete(MoneyDocument document);
     /// After the records are written: replaces the payments and moves the balance. `always` pays also where the

@@ -165,6 +165,25 @@ void repostPayment(Company& company, const Record& document, const Pairing& paid
     storeJournalDocument(company, *posting);
 }
 
+void repostChanged(Company& company, const Record& document)
+{
+    auto posting = postingOf(company, document);
+    const PostingRequest request = storedPostingRequestOf(company, document);
+    if (!posting || request.neuctovat || request.stara)
+        return;
+    const Record kind = company.db.first(Cisdokl::druh == request.druh).value_or(Record(Cisdokl::table()));
+    Records lines = postingLines(company, request, kind, journalOf(company, document).lines);
+    const auto amounts = [](const Records& lines) {
+        std::vector<std::pair<QString, Decimal>> amounts;
+        for (const Record& line : lines)
+            amounts.emplace_back(valueOr(line, field::sloupec), line[field::kcs]);
+        return amounts;
+    };
+    if (amounts(lines) == amounts(posting->lines))
+        return;
+    replaceJournalDocument(company, document, posting->head, std::move(lines));
+}
+
 void deletePosting(Company& company, Record& document)
 {
     Transaction transaction(company.db);

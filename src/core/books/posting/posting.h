@@ -40,6 +40,9 @@ void replaceJournalDocument(Company& company, const Record& document, Record hea
 /// posted has changed outside the document; its other lines stay as they are, corrected ones too. Nothing changes in
 /// a closed period, or where the document is not posted.
 void repostPayment(Company& company, const Record& document, const Pairing& paid);
+/// Writes a posted document's journal document anew where what it posts has changed since, such as what an advance
+/// invoice expects once a final invoice deducts its payment. A closed-period document keeps its posting.
+void repostChanged(Company& company, const Record& document);
 /// Deletes the document's journal document, if it has one, and clears `id_denik`.
 void deletePosting(Company& company, Record& document);
 

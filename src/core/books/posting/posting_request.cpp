@@ -8,6 +8,7 @@
 #include "company/keys/edition.h"
 #include "company/keys/posting.h"
 #include "company/keys/vat.h"
+#include "schema/advances.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/general_documents.h"
@@ -110,6 +111,21 @@ private:
     PostingItem m_header; ///< what every item starts from
 };
 
+/// In tax records, an issued advance invoice expects its whole amount until a final invoice deducts a payment of it;
+/// from then on it expects only what was paid, as the final invoice expects the rest.
+Decimal expectedOfAdvance(Company& company, const Record& advance)
+{
+    const Decimal whole = advance[field::kcs];
+    if (!company[lVrkDanEvid])
+        return whole;
+    Database& db = company.db;
+    const bool deducted =
+        db.exists(Bankar::sparevid == QString("ZAL") && Bankar::id_evid == advance.id() && Bankar::id_poh1dz != 0) ||
+        db.exists(Pokladr::sparevid == QString("ZAL") && Pokladr::id_evid == advance.id() && Pokladr::id_poh1dz != 0);
+    const Decimal paid = advance[field::zaplkcs];
+    return deducted && paid.abs() < whole.abs() ? paid : whole;
+}
+
 RequestBuilder::RequestBuilder(Company& company, const Record& document) : m_company(company), m_document(document)
 {
     const PostingSource& source = postingSourceOf(document.table());
@@ -122,7 +138,8 @@ RequestBuilder::RequestBuilder(Company& company, const Record& document) : m_com
         .poznamka = valueOr(document, source.note),
         .datum = document[field::datum],
         .pripad = caseDateOf(document, source),
-        .total = valueOr(document, field::kcs),
+        .total =
+            document.table() == Poh3::table() ? expectedOfAdvance(company, document) : valueOr(document, field::kcs),
         .objects = objectsOf(document),
         .pairing = headerPairing(document),
         .stara = valueOr(document, field::stara),

@@ -5,6 +5,7 @@
 #include "app/pickers/payments.h"
 #include "books/currency.h"
 #include "books/money/cash_rounding.h"
+#include "books/money/checks.h"
 #include "books/money/rows.h"
 #include "books/numbering/numbering.h"
 #include "schema/cash.h"
@@ -172,6 +173,8 @@ bool MoneyEditor::vymazv(Rows& rows)
     const Record item = *items.current();
     if (valueOr(item, field::dorovn))
         oMsg.Info("Dorovnávací položka může být při uložení dokladu opět vygenerována.", "Peněžní deník");
+    if (const QString refusal = deductedRowRefusal(company, item, nullptr); !refusal.isEmpty())
+        throw Refusal(refusal, book.title);
     if (valueOr(item, field::danzal) && !item[field::dokladdz].isEmpty())
         throw Refusal("Nelze vymazat položku, která již byla zapsaná do Evidence záloh!", book.title);
     items.removeCurrent();
@@ -213,6 +216,7 @@ void MoneyEditor::faze0_zamkni(Locks& locks)
 void MoneyEditor::faze2_cisl()
 {
     m_settlement.emplace(company, book, header.id());
+    m_settlement->keepDeductedRows(document());
     m_settlement->number(document());
 }
 

@@ -49,7 +49,8 @@ ListReport journalPrint(const TaxRecordsJournal& editor, const QString& title)
     report.source = selectedLines(editor)
                         .join(documents, ofDocument(idColumn) == Term(editor.lines.table().parentLink()->column))
                         .orderBy(ofDocument(Uct8::datpripad))
-                        .orderBy(ofDocument(idColumn));
+                        .orderBy(ofDocument(idColumn))
+                        .orderBy(editor.lines.table().info(idColumn).column);
     return report;
 }
 

@@ -135,7 +135,7 @@ void RowEntry::rateChanged()
 
 void RowEntry::rateLeft()
 {
-    if (row()[field::dan].isEmpty())
+    if (invoice.profile.emptiedRateIsZero && row()[field::dan].isEmpty())
         row().set(field::dan, "0");
 }
 

@@ -14,13 +14,15 @@ bool hasRate(const Record& row)
     return !AppKody::dph2val(row[field::dan]).isZero();
 }
 
-void offerRewrite(Invoice& invoice, const QString& question, const VatCode& code)
+void offerRewrite(Invoice& invoice, const QString& question, const QString& code)
 {
     if (!invoice.oMsg.lAnoNe(question.arg(invoice.header[field::ex]), true, invoice.profile.title))
         return;
+    if (invoice.editor.view().rowsOfPage() == &invoice.rows)
+        invoice.editor.focus(field::nazev, invoice.rows);
     for (Record& row : invoice.rows.records)
         if (hasRate(row))
-            row.set(field::dan, code.toString());
+            row.set(field::dan, code);
     invoice.VypFaktur();
 }
 
@@ -34,7 +36,7 @@ void holdTypeAgainstRates(Invoice& invoice, Verdict& verdict)
         offerRewrite(invoice,
                      "Řádky obsahují sazby DPH, ale typ dokladu %1 odpovídá nulové sazbe.\n"
                      "Přejete si přepsat tyto sazby na \"0\"?",
-                     VatCode(0));
+                     VatCode(0).toString());
     else if (invoice.header[field::lsdph])
         verdict.askIf(true, QString("Typ dokladu %1 odpovídá osvobozenému plnění, ale ceny v řádcích jsou s DPH. "
                                     "Chcete pokračovat v ukládání?")
@@ -43,7 +45,7 @@ void holdTypeAgainstRates(Invoice& invoice, Verdict& verdict)
         offerRewrite(invoice,
                      "Řádky obsahují nenulové sazby DPH, ale typ dokladu %1 odpovídá osvobozenému plnění.\n"
                      "Přejete si přepsat tyto sazby na \"OS\"?",
-                     VatCode::exempt());
+                     "OS");
 }
 
 void checkTypedTax(Invoice& invoice, Verdict& verdict)
