@@ -154,14 +154,18 @@ private:
 
     void stampRecords()
     {
-        const bool redates = !m_options.prihr_datovat || (m_transfer.carriesJournal && m_company[nVrkPrihrDatum] == 1);
         for (Record& record : incoming()) {
-            if (redates)
+            if (redates())
                 setIfKept(record, field::datum, m_company.workingDate());
             if (m_options.ArchivData)
                 for (const auto& flag : {field::archiv, field::stara, starde})
                     setIfKept(record, flag, true);
         }
+    }
+
+    bool redates() const
+    {
+        return !m_options.prihr_datovat || (m_transfer.carriesJournal && m_company[nVrkPrihrDatum] == 1);
     }
 
     Ids superseded()
@@ -265,7 +269,10 @@ private:
     /// Posts a document that came without a journal document.
     void impuct(Record document)
     {
-        const PostingResult result = post(m_company, document, storedPostingRequestOf(m_company, document));
+        PostingRequest request = storedPostingRequestOf(m_company, document);
+        if (const Date datum = document[field::datum]; m_transfer.postsInMonthOfDate && !redates() && !datum.isEmpty())
+            request.period = QString::number(datum.month()).rightJustified(2, '0');
+        const PostingResult result = post(m_company, document, request);
         if (!result.warning.isEmpty())
             m_result.warnings << result.warning;
     }

@@ -101,11 +101,14 @@ Transfer setOffs()
             .prihr_code = 14,
             .key = {Zapoc1::doklad, Zapoc1::datum, Zapoc1::pv, Zapoc1::ico, Zapoc1::variabil, Zapoc1::kcs},
             .carriesJournal = true,
-            // Each takes the currency fields that its save would give it, whatever the package says of them.
+            .requiresJournal = true,
+            .postsInMonthOfDate = true,
+            // Each takes the currency fields that its save would give it, whatever the package says of them. Its
+            // amount is the one in crowns, the only one that a package of the older layout carries.
             .store =
                 [](Company& company, Package& package, const Progress& progress) {
                     for (Record& header : package[Zapoc1::table()])
-                        completeSetOff(company, header, false);
+                        completeSetOff(company, header.set(field::castka, header[field::kcs]), false);
                     storedAs(kolt::setOffs(), setOffs)(company, package, progress);
                 },
             .refusals = checkedAs(kolt::setOffs())};

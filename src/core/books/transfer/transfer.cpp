@@ -92,7 +92,10 @@ std::vector<PackageTable> coprevadet(const Company& company, const Transfer& tra
 {
     std::vector<PackageTable> list;
     if (const auto journal = packageJournal(company, transfer))
-        list = {{journal->documents, Presence::Optional}, {journal->lines, Presence::Optional}};
+    {
+        const Presence presence = transfer.requiresJournal ? Presence::Required : Presence::Optional;
+        list = {{journal->documents, presence}, {journal->lines, presence}};
+    }
     list.emplace_back(transfer.table);
     list.insert(list.end(), transfer.rows.begin(), transfer.rows.end());
     return list;
