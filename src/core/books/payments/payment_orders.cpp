@@ -337,7 +337,10 @@ Ids writePaymentOrders(Company& company, const OrderSource& source, const std::v
     Ids locked = unmarked;
     for (const MarkedDocument& each : marked)
         locked.push_back(each.id);
-    locks.records(source.documents, std::move(locked), source.caption);
+    locks.records(source.documents, std::move(locked), [&](Id id) {
+        const auto document = db.find(source.documents, id);
+        return source.documents.caption() + (document ? " " + documentName(source, *document) : QString());
+    });
 
     // Read again under the locks: another workstation may have paid or sent a document meanwhile.
     Ids ids;
