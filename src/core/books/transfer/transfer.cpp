@@ -91,8 +91,7 @@ Transfer::PackageHook requireSource(const Table& table)
 std::vector<PackageTable> coprevadet(const Company& company, const Transfer& transfer)
 {
     std::vector<PackageTable> list;
-    if (const auto journal = packageJournal(company, transfer))
-    {
+    if (const auto journal = packageJournal(company, transfer)) {
         const Presence presence = transfer.requiresJournal ? Presence::Required : Presence::Optional;
         list = {{journal->documents, presence}, {journal->lines, presence}};
     }
