@@ -1,6 +1,7 @@
 # One workstation prepares payment orders of received invoices while another edits one of those invoices, or an order.
 # Neither loses what the other wrote, nothing is stored twice, and what one holds the other may save once it is done.
-change banucty uct=1 set ucet=2501129872/2010 mena=CZK nazev="Fio banka"
+setting cVrkPrikazAdr $TMP
+change banucty uct=1 set ucet=2501129872/2010 mena=CZK nazev="Fio banka" idecislo_p=1234567890
 given cisico ico=25063677 nazev="Alfa s.r.o."
 given zav1 doklad=FP-7 variabil=2026015 druh=FP datum=1.3.2026 icodod=25063677 nazdod="Alfa s.r.o." mena=CZK kurz=1 kcs=1210 castka=1210 zaklad0=1210 zaklad0c=1210 splatnost=24.3.2026 uct=1 ucet=19-2000145399/0800 konstsym=0308
 given zav1 doklad=FP-8 variabil=2026016 druh=FP datum=1.3.2026 icodod=25063677 nazdod="Alfa s.r.o." mena=CZK kurz=1 kcs=500 castka=500 zaklad0=500 zaklad0c=500 splatnost=24.3.2026 uct=1 ucet=19-2000145399/0800
@@ -64,3 +65,46 @@ expect table zav1 doklad=FP-8 predmet uhradit uhradcast odeslano
 expect table banprik doklad castka
   FP-7 1210.00
   FP-8 500.00
+
+# Orders that the other workstation is editing are not sent: no file is written and none is dated paid. Once it has
+# saved, they go with what it typed, and after the run it may edit them again.
+workstation 2
+open BanPrik
+row 1
+page "Karta"
+expect "var. symbol" 2026015
+press "Oprava zápisu"
+type "poznámka" "Pozor, nový účet"
+
+workstation 1
+open BanPrik
+press "Vytvoření souboru příkazů pro homebanking"
+choose "Z účtu" 1
+press "OK"
+expect message "Záznam Příkazy k úhradě: Alfa s.r.o., VS 2026015 právě někdo mění.\nZkuste to znovu za chvíli."
+expect table banprik doklad zaplaceno poznamka
+  FP-7 "" ""
+  FP-8 "" ""
+
+workstation 2
+press "Uložení zápisu"
+
+workstation 1
+press "Vytvoření souboru příkazů pro homebanking"
+choose "Z účtu" 1
+press "OK"
+answer "přehled příkazů" "Ne"
+expect message "Soubor příkazů k úhradě byl vytvořen"
+answer "datum úhrady" "Ano"
+expect file "$TMP/prikaz_1_20260310_001.kpc" "UHL1100326" "0002026015" "0002026016"
+expect table banprik doklad zaplaceno poznamka
+  FP-7 10.3.2026 "Pozor, nový účet"
+  FP-8 10.3.2026 ""
+
+workstation 2
+press "Oprava zápisu"
+type "poznámka" "Odesláno"
+press "Uložení zápisu"
+expect table banprik doklad zaplaceno poznamka
+  FP-7 10.3.2026 "Odesláno"
+  FP-8 10.3.2026 ""
