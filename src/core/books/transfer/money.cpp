@@ -114,6 +114,25 @@ Transfer setOffs()
             .refusals = checkedAs(kolt::setOffs())};
 }
 
+/// The foreign register has no options of its own: the incoming set-offs are added to those there are.
+Transfer foreignSetOffs()
+{
+    return {.table = Zapoc1_z::table(),
+            .key = {Zapoc1_z::doklad, Zapoc1_z::datum, Zapoc1_z::pv, Zapoc1_z::ico, Zapoc1_z::variabil,
+                    Zapoc1_z::kcs},
+            .carriesJournal = true,
+            .requiresJournal = true,
+            .postsInMonthOfDate = true,
+            // Each pays in its own currency, as its save makes it.
+            .store =
+                [](Company& company, Package& package, const Progress& progress) {
+                    for (Record& header : package[Zapoc1_z::table()])
+                        completeSetOff(company, header, true);
+                    storedAs(kolt::foreignSetOffs(), foreignSetOffs)(company, package, progress);
+                },
+            .refusals = checkedAs(kolt::foreignSetOffs())};
+}
+
 /// An incoming order is held to what the order's card lets a user enter.
 Transfer paymentOrders()
 {
