@@ -118,8 +118,7 @@ Transfer setOffs()
 Transfer foreignSetOffs()
 {
     return {.table = Zapoc1_z::table(),
-            .key = {Zapoc1_z::doklad, Zapoc1_z::datum, Zapoc1_z::pv, Zapoc1_z::ico, Zapoc1_z::variabil,
-                    Zapoc1_z::kcs},
+            .key = {Zapoc1_z::doklad, Zapoc1_z::datum, Zapoc1_z::pv, Zapoc1_z::ico, Zapoc1_z::variabil, Zapoc1_z::kcs},
             .carriesJournal = true,
             .requiresJournal = true,
             .postsInMonthOfDate = true,
