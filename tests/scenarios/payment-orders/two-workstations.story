@@ -6,42 +6,53 @@ given cisico ico=25063677 nazev="Alfa s.r.o."
 given zav1 doklad=FP-7 variabil=2026015 druh=FP datum=1.3.2026 icodod=25063677 nazdod="Alfa s.r.o." mena=CZK kurz=1 kcs=1210 castka=1210 zaklad0=1210 zaklad0c=1210 splatnost=24.3.2026 uct=1 ucet=19-2000145399/0800 konstsym=0308
 given zav1 doklad=FP-8 variabil=2026016 druh=FP datum=1.3.2026 icodod=25063677 nazdod="Alfa s.r.o." mena=CZK kurz=1 kcs=500 castka=500 zaklad0=500 zaklad0c=500 splatnost=24.3.2026 uct=1 ucet=19-2000145399/0800
 
-# An invoice that the other workstation is editing is not sent, and the message names it; the marks stay for another
-# try.
+# An invoice that the other workstation is editing cannot be marked, and the message names it; once it is saved, it is
+# marked as it is now, with what was typed there.
 workstation 2
 open Zav1
 row 1
 page "Karta"
 press "Oprava zápisu"
 type "Předmět" "Kancelářský papír"
+type "Mimo DPH" 1500
 
 workstation 1
 open zav1_uhr
 press "Označit"
-press "OK"
 expect message "Záznam Evidence přijatých faktur FP-7 právě někdo mění.\nZkuste to znovu za chvíli."
 screenshot order-preparation-busy
 expect list "K úhradě" "Č.faktury"
-  "1 210,00" FP-7
-expect table banprik doklad
-expect table zav1 doklad=FP-7 uhradit odeslano
-  ne ne
-press "Storno"
 
-# The editing workstation saves what it typed; then the orders go.
 workstation 2
 press "Uložení zápisu"
 
 workstation 1
-open zav1_uhr
 press "Označit"
+expect list "K úhradě" "Č.faktury"
+  "1 500,00" FP-7
+
+# A marked invoice is held until the preparation is done: the other workstation cannot begin to edit it meanwhile, and
+# may edit it afterwards, when it stays sent.
+workstation 2
+press "Oprava zápisu"
+expect message "Tento záznam právě někdo mění.\nZkuste to znovu za chvíli."
+expect table zav1 doklad=FP-7 predmet castka uhradit
+  "Kancelářský papír" 1500.00 ne
+
+workstation 1
 press "OK"
 expect message "Do příkazů k úhradě bylo zapsáno dokladů: 1"
 expect table zav1 doklad=FP-7 predmet uhradit uhradcast odeslano
-  "Kancelářský papír" ano 1210.00 ano
+  "Kancelářský papír" ano 1500.00 ano
 
-# An invoice that the other workstation had on show while it was sent is edited as it is now: it stays sent, and the
-# run's locks are gone with it.
+workstation 2
+press "Oprava zápisu"
+type "Předmět" "Papír A4"
+press "Uložení zápisu"
+expect table zav1 doklad=FP-7 predmet uhradit uhradcast odeslano
+  "Papír A4" ano 1500.00 ano
+
+# An invoice that the other workstation had on show while it was sent is edited as it is now: it stays sent.
 workstation 2
 page "Přehled"
 row 2
@@ -63,7 +74,7 @@ press "Uložení zápisu"
 expect table zav1 doklad=FP-8 predmet uhradit uhradcast odeslano
   Toner ano 500.00 ano
 expect table banprik doklad castka
-  FP-7 1210.00
+  FP-7 1500.00
   FP-8 500.00
 
 # Orders that the other workstation is editing are not sent: no file is written and none is dated paid. Once it has

@@ -2,6 +2,7 @@
 
 #include "books/batch.h"
 #include "company/company.h"
+#include "company/keys/edition.h"
 
 namespace kolt {
 
@@ -92,7 +93,9 @@ std::vector<PackageTable> coprevadet(const Company& company, const Transfer& tra
 {
     std::vector<PackageTable> list;
     if (const auto journal = packageJournal(company, transfer)) {
-        const Presence presence = transfer.requiresJournal ? Presence::Required : Presence::Optional;
+        // Tax records keep the documents in a journal of their own, which packages of full books lack.
+        const bool required = transfer.requiresJournal && !company[lVrkDanEvid];
+        const Presence presence = required ? Presence::Required : Presence::Optional;
         list = {{journal->documents, presence}, {journal->lines, presence}};
     }
     list.emplace_back(transfer.table);

@@ -67,7 +67,8 @@ struct Transfer {
     bool dropsArchived = false;
     /// The documents take their journal documents with them.
     bool carriesJournal = false;
-    /// Without its journal's files, however few documents they hold, the folder is no package of the register.
+    /// In full books, without its journal's files, however few documents they hold, the folder is no package of the
+    /// register.
     bool requiresJournal = false;
     /// The documents that the import posts are filed under the month of their date, or under the register's period
     /// where the import gave them the working date.
