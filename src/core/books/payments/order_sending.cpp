@@ -239,12 +239,15 @@ Ids ordersToSend(Company& company, const Ids& orders, Exclusion exclusion)
 
 void lockOrders(Locks& locks, Database& db, const Ids& orders)
 {
+    // Within a transaction, many locks cost a server few round trips.
+    Transaction transaction(db);
     locks.records(Banprik::table(), orders, [&db](Id id) {
         const auto order = db.find(Banprik::table(), id);
         return Banprik::table().caption() +
                (order ? QString(": %1, VS %2").arg((*order)[Banprik::firma].trimmed(), (*order)[Banprik::var_sym])
                       : QString());
     });
+    transaction.commit();
 }
 
 int markOrdersPaid(Company& company, const Ids& orders, Date day)
