@@ -39,7 +39,7 @@ expect table zapoc1 doklad
 # carries no other. Each is posted anew, under the month of its date where the company does not take the month of
 # the case.
 setting lVrkAutoObdobi ne
-setting cVrkObdZapoc 03
+setting cVrkObdZapoc 05
 given table-file $TMP/dobre/zapoc1.DBF zapoc1
   id datum zaplaceno pv druh doklad ico organ variabil castka kcs mena kurz
   1 10.03.2026 10.03.2026 P ZP Z-1 25063677 "Alfa s.r.o." "" 1000 25000 EUR 25
@@ -99,4 +99,4 @@ expect table uct2 doklad obdobi datum kcs
   Z-1 03 10.03.2026 25000.00
   Z-2 01 15.01.2026 2500.00
   Z-3 01 15.01.2026 700.00
-  Z-4 03 10.03.2026 300.00
+  Z-4 05 10.03.2026 300.00

@@ -154,18 +154,14 @@ private:
 
     void stampRecords()
     {
+        const bool redates = !m_options.prihr_datovat || (m_transfer.carriesJournal && m_company[nVrkPrihrDatum] == 1);
         for (Record& record : incoming()) {
-            if (redates())
+            if (redates)
                 setIfKept(record, field::datum, m_company.workingDate());
             if (m_options.ArchivData)
                 for (const auto& flag : {field::archiv, field::stara, starde})
                     setIfKept(record, flag, true);
         }
-    }
-
-    bool redates() const
-    {
-        return !m_options.prihr_datovat || (m_transfer.carriesJournal && m_company[nVrkPrihrDatum] == 1);
     }
 
     Ids superseded()
@@ -270,7 +266,8 @@ private:
     void impuct(Record document)
     {
         PostingRequest request = storedPostingRequestOf(m_company, document);
-        if (const Date datum = document[field::datum]; m_transfer.postsInMonthOfDate && !redates() && !datum.isEmpty())
+        const Date datum = document[field::datum];
+        if (m_transfer.postsInMonthOfDate && m_company[nVrkPrihrDatum] != 1 && !datum.isEmpty())
             request.period = QString::number(datum.month()).rightJustified(2, '0');
         const PostingResult result = post(m_company, document, request);
         if (!result.warning.isEmpty())

@@ -71,7 +71,7 @@ struct Transfer {
     /// register.
     bool requiresJournal = false;
     /// The documents that the import posts are filed under the month of their date, or under the register's period
-    /// where the import gave them the working date.
+    /// where the company's setting gives every incoming document the working date.
     bool postsInMonthOfDate = false;
     /// What the wait window says while a package is taken in, where the register has words of its own for it.
     QString importAction;
