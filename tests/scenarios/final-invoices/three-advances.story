@@ -120,6 +120,16 @@ expect table poh3 doklad konecnafa
   26200001 26100001
   26200002 ""
   26200003 26100001
+# Deducting it again, the invoice is its final invoice again.
+press "Oprava faktury"
+page "Zálohy"
+press "Nový řádek"
+type "Č.dokladu" ZD2
+press "Uložení zápisu"
+expect table poh3 doklad konecnafa
+  26200001 26100001
+  26200002 26100001
+  26200003 26100001
 # Deleted, it is the final invoice of none; a number that names another invoice stays.
 change poh3 doklad=26200003 set konecnafa=26100009
 change poh1 doklad=26100001 set stara=ano archiv=ano starde=ano
