@@ -159,16 +159,12 @@ TEST_F(PaymentOrders, HoldsAMarkedDocumentUntilItsRun)
     {
         auto other = anotherWorkstation();
         Locks theirs(other->db);
-        EXPECT_EQ(errorOf([&] {
-                      lockForOrder(*other, home, theirs, {id}, true);
-                  }),
+        EXPECT_EQ(errorOf([&] { lockForOrder(*other, home, theirs, {id}, true); }),
                   "Záznam Evidence přijatých faktur ONE právě někdo mění.\nZkuste to znovu za chvíli.");
         EXPECT_FALSE(theirs.tryRecord(Zav1::table(), id));
     }
     db.update(Query(Zav1::table()).where(idColumn == paid), {{Zav1::zaplcastka, Decimal(100)}});
-    EXPECT_TRUE(errorOf([&] {
-                    lockForOrder(company, home, marks, {paid}, true);
-                }).contains("Doklad PAID byl mezitím"));
+    EXPECT_TRUE(errorOf([&] { lockForOrder(company, home, marks, {paid}, true); }).contains("Doklad PAID byl mezitím"));
     EXPECT_EQ(writePaymentOrders(company, home, {{id, 150}}, {}, {}, &marks).size(), 1u);
 }
 
