@@ -163,6 +163,16 @@ TEST_F(PaymentOrders, HoldsAMarkedDocumentUntilItsRun)
                   "Záznam Evidence přijatých faktur ONE právě někdo mění.\nZkuste to znovu za chvíli.");
         EXPECT_FALSE(theirs.tryRecord(Zav1::table(), id));
     }
+    // Marking several, one of them held elsewhere, holds none of them.
+    const Id busy = receivedInvoice("BUSY", 100);
+    const Id free = receivedInvoice("FREE", 100);
+    {
+        auto other = anotherWorkstation();
+        Locks theirs(other->db);
+        ASSERT_TRUE(theirs.tryRecord(Zav1::table(), busy));
+        EXPECT_THROW(lockForOrder(company, home, marks, {free, busy}, true), Refusal);
+        EXPECT_TRUE(theirs.tryRecord(Zav1::table(), free));
+    }
     db.update(Query(Zav1::table()).where(idColumn == paid), {{Zav1::zaplcastka, Decimal(100)}});
     EXPECT_TRUE(errorOf([&] { lockForOrder(company, home, marks, {paid}, true); }).contains("Doklad PAID byl mezitím"));
     EXPECT_EQ(writePaymentOrders(company, home, {{id, 150}}, {}, {}, &marks).size(), 1u);

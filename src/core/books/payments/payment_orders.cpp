@@ -349,7 +349,12 @@ Records lockForOrder(Company& company, const OrderSource& source, Locks& locks, 
     // The locks are taken within a transaction: a server looks at every lock that the session holds whenever a
     // transaction ends, and each statement outside one is one.
     Transaction transaction(db);
-    lockDocuments(db, source, locks, documents);
+    {
+        // All or none: where one is refused, those taken before it are let go again.
+        Locks trial(&locks);
+        lockDocuments(db, source, trial, documents);
+        lockDocuments(db, source, locks, documents);
+    }
     const Filter fresh = oneOfIds(idColumn, documents);
     Records read =
         db.select(Query(source.documents).where(candidatesOnly ? fresh && orderCandidates(company, source) : fresh));
