@@ -32,6 +32,9 @@ constexpr std::size_t maxCachedStatements = 300;
 /// What kolt_fit() says of a number wider than its column.
 constexpr const char* tooLargeMark = "numeric field overflow";
 
+/// The check that fails where a sum that the file keeps of a table outgrows its whole number.
+constexpr const char* keptTotalCheck = "typeof(total) = 'integer'";
+
 /// A sum of scaled numbers. Each is below 10^18, so no file holds rows enough to overflow it.
 using WideSum = __int128;
 
@@ -541,6 +544,9 @@ private:
         const StoreFault fault = faultOf(code);
         if (fault == StoreFault::Other && std::strcmp(sqlite3_errmsg(m_handle.get()), tooLargeMark) == 0)
             throw StoreError(StoreFault::TooLarge);
+        if (code == SQLITE_CONSTRAINT_CHECK && std::strstr(sqlite3_errmsg(m_handle.get()), keptTotalCheck))
+            throw StoreError(StoreFault::TooLarge, "Celkový součet údaje v evidenci by byl větší, než soubor firmy "
+                                                   "udrží.");
         throw StoreError(fault, fault == StoreFault::Other ? sqlite3_errmsg(m_handle.get()) : m_path);
     }
 
