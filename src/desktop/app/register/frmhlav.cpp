@@ -42,6 +42,8 @@ void frmhlav::open(const std::optional<Prenosy>& oPrenosy)
 
 void frmhlav::openOnPreferred()
 {
+    if (oParametry->preferred.empty())
+        return;
     const QString& start = oParametry->start;
     Filter matching;
     if (!start.isEmpty()) {
