@@ -38,6 +38,11 @@ constexpr const char* keptTotalCheck = "typeof(total) = 'integer'";
 /// A sum of scaled numbers. Each is below 10^18, so no file holds rows enough to overflow it.
 using WideSum = __int128;
 
+bool fitsWholeNumber(WideSum sum)
+{
+    return sum >= std::numeric_limits<std::int64_t>::min() && sum <= std::numeric_limits<std::int64_t>::max();
+}
+
 /// The digits of a sum, as sum() gives one that a whole number of SQLite cannot hold.
 std::string digitsOf(WideSum sum)
 {
@@ -56,7 +61,7 @@ std::optional<WideSum> wideSumOf(std::string_view text)
 {
     const bool negative = text.starts_with('-');
     text.remove_prefix(negative ? 1 : 0);
-    if (text.empty() || text.size() > 38)
+    if (text.empty() || text.size() > 37) // no sum of 64-bit numbers that a file holds has more digits
         return std::nullopt;
     WideSum sum = 0;
     for (const char digit : text) {
@@ -72,7 +77,7 @@ std::optional<WideSum> wideSumOf(std::string_view text)
 Decimal decimalOf(WideSum units, int scale)
 {
     constexpr std::int64_t split = 1'000'000'000'000'000'000; // 10^18
-    if (units >= std::numeric_limits<std::int64_t>::min() && units <= std::numeric_limits<std::int64_t>::max())
+    if (fitsWholeNumber(units))
         return Decimal::fromScaled(static_cast<std::int64_t>(units), scale);
     constexpr WideSum held = WideSum(split) * split / 100; // 10^34: all the digits of the program's numbers
     if (units >= held || units <= -held)
@@ -223,8 +228,7 @@ void finishSum(sqlite3_context* context)
         return sqlite3_result_null(context);
     if (sum->isInexact)
         return sqlite3_result_double(context, sum->inexact);
-    if (sum->whole >= std::numeric_limits<std::int64_t>::min() &&
-        sum->whole <= std::numeric_limits<std::int64_t>::max())
+    if (fitsWholeNumber(sum->whole))
         return sqlite3_result_int64(context, static_cast<std::int64_t>(sum->whole));
     const std::string digits = digitsOf(sum->whole);
     sqlite3_result_text(context, digits.data(), static_cast<int>(digits.size()), SQLITE_TRANSIENT);
