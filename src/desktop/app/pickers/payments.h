@@ -9,7 +9,7 @@ struct PayableRegister;
 /// Which receivables or payables a payment may choose from.
 struct PaidDocuments {
     QString variabil; ///< where the picker opens
-    QString ico;      ///< only this partner's, when it is filled
+    QString ico;      ///< only this partner's, when it is filled; of issued advance invoices, the partner's first
     bool unpaidOnly = false;
     QString mena;     ///< only those in this currency, when it is filled
     QString homeMena; ///< only those in a currency other than this one, when it is filled
