@@ -39,7 +39,7 @@ Prenosy paidDocumentPicker(const PayableRegister& payable, const PaidDocuments& 
         filter = filter && field::mena == wanted.mena;
     if (!wanted.homeMena.isEmpty() && payable.documents.has(field::mena))
         filter = filter && field::mena != wanted.homeMena && field::mena != QString();
-    if (payable.documents.has(field::zrusena))
+    if (payable.documents.has(field::zrusena) && !wanted.cancelledToo)
         filter = filter && !Filter(field::zrusena);
     Prenosy picker{payable.window, wanted.variabil, field::variabil, filter, {}};
     picker.preferred = stillToPay(payable, wanted);
