@@ -11,8 +11,8 @@ struct PaidDocuments {
     QString variabil; ///< where the picker opens
     QString ico;      ///< only this partner's, when it is filled; of issued advance invoices, the partner's first
     bool unpaidOnly = false;
-    QString mena;     ///< only those in this currency, when it is filled
-    QString homeMena; ///< only those in a currency other than this one, when it is filled
+    QString mena;              ///< only those in this currency, when it is filled
+    QString homeMena;          ///< only those in a currency other than this one, when it is filled
     bool cancelledToo = false; ///< cancelled advance invoices are on offer too
 };
 
