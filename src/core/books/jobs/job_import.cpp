@@ -31,6 +31,16 @@ const XmlElement* childOf(const XmlElement& element, const QString& name)
     return nullptr;
 }
 
+/// The elements of this name anywhere below, in the order of the document, each with the element that holds it.
+void gather(const XmlElement& element, const QString& name, std::vector<std::pair<const XmlElement*, const XmlElement*>>& found)
+{
+    for (const XmlElement& child : element.children) {
+        if (child.name.compare(name, Qt::CaseInsensitive) == 0)
+            found.emplace_back(&child, &element);
+        gather(child, name, found);
+    }
+}
+
 /// A value of the file, read as the field's type: numbers with a decimal point, dates as the day or in ISO form.
 std::optional<Value> valueFor(const ColumnInfo& info, const QString& text)
 {
@@ -72,15 +82,13 @@ JobFile importJobFile(Company& company, const QByteArray& content)
         agenda.trimmed().compare("Evidence zakázek", Qt::CaseInsensitive) != 0)
         return file;
     const XmlElement* info = findBelow(root, "EXPORT_INFO");
-    const XmlElement* items = findBelow(root, "Polozky");
-    if (!info || !findBelow(root, "ZAK1") || !items || !childOf(*info, "Agenda") || !childOf(*info, "Typ_Exp") ||
-        !childOf(*info, "Agenda")->text.startsWith("Evidence zakázek"))
+    if (!info || !findBelow(root, "ZAK1") || !findBelow(root, "Polozky") || !childOf(*info, "Agenda") ||
+        !childOf(*info, "Typ_Exp") || !childOf(*info, "Agenda")->text.startsWith("Evidence zakázek"))
         return file;
-    std::vector<const XmlElement*> jobs;
-    for (const XmlElement& item : items->children)
-        if (item.name.compare("Polozka", Qt::CaseInsensitive) == 0)
-            jobs.push_back(&item);
-    if (jobs.empty() || !childOf(*jobs.front(), "Zakazka"))
+    // Every item counts for its place; only those of a list of items are jobs.
+    std::vector<std::pair<const XmlElement*, const XmlElement*>> items;
+    gather(root, "Polozka", items);
+    if (std::ranges::none_of(items, [](const auto& item) { return childOf(*item.first, "Zakazka") != nullptr; }))
         return file;
     if (Decimal::parse(childOf(*info, "Typ_Exp")->text.trimmed()) != Decimal(3)) {
         file.outcome = JobFile::OtherType;
@@ -91,12 +99,13 @@ JobFile importJobFile(Company& company, const QByteArray& content)
     const Table& table = Zak1::table();
     Locks locks(db);
     Transaction transaction(db);
-    for (const XmlElement* item : jobs) {
+    for (qsizetype place = 0; place < std::ssize(items); ++place) {
+        const auto [item, holder] = items[place];
         const XmlElement* number = childOf(*item, "Zakazka");
         const QString zakazka = number ? number->text.trimmed() : QString();
-        if (zakazka.isEmpty())
+        if (zakazka.isEmpty() || !holder->name.startsWith("Polozky", Qt::CaseInsensitive))
             continue;
-        ++file.items;
+        file.lastItem = int(place + 1);
         const std::optional<Record> stored = db.first(Zak1::zakazka == zakazka);
         if (stored && !locks.tryRecord(table, stored->id())) {
             file.warnings << "Záznam v evidenci zakázek právě někdo mění.\nZkuste to znovu za chvíli.";

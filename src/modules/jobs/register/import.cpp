@@ -78,8 +78,11 @@ void frmZak1::buton3()
 {
     if (isEditing() || company.isPayroll())
         return;
+    requireEditRight();
     int taken = 0;
-    int items = 0;
+    // The closing words speak of the last file whose jobs were read: of the place of its last job among its items.
+    int lastItem = 0;
+    bool lastRefused = false;
     for (const QString& path : jobFiles()) {
         if (!isXml(path) || isForeign(path))
             continue;
@@ -98,14 +101,17 @@ void frmZak1::buton3()
         case JobFile::OtherType:
             break;
         case JobFile::Refused:
+            lastItem = result.lastItem;
+            lastRefused = true;
             for (const QString& warning : result.warnings)
                 oMsg.Vystraha(warning, caption);
             oMsg.Info("Operace se nezdařila! Soubor " + QFileInfo(path).fileName() + " není přijat.", title);
             break;
         case JobFile::Imported:
             // Told once the file's jobs are stored.
-            items = result.items;
-            if (items == 1)
+            lastItem = result.lastItem;
+            lastRefused = false;
+            if (lastItem == 1)
                 oMsg.Info("Hotovo, zakázka " + result.lastNumber +
                               (result.lastWasNew ? " byla založena." : " byla zaktualizována."),
                           title);
@@ -113,9 +119,10 @@ void frmZak1::buton3()
             break;
         }
     }
-    if (taken == 0 || items == 0)
+    // A refused file has been told of, and nothing that follows may sound as if it was taken.
+    if (taken == 0 || lastItem == 0)
         oMsg.Info("Není nic k importu.", title);
-    else if (items > 1)
+    else if (lastItem > 1 && !lastRefused)
         oMsg.Info("Hotovo, import souborů byl dokončen.", title);
     reload();
 }
