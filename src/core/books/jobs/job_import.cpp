@@ -32,7 +32,8 @@ const XmlElement* childOf(const XmlElement& element, const QString& name)
 }
 
 /// The elements of this name anywhere below, in the order of the document, each with the element that holds it.
-void gather(const XmlElement& element, const QString& name, std::vector<std::pair<const XmlElement*, const XmlElement*>>& found)
+void gather(const XmlElement& element, const QString& name,
+            std::vector<std::pair<const XmlElement*, const XmlElement*>>& found)
 {
     for (const XmlElement& child : element.children) {
         if (child.name.compare(name, Qt::CaseInsensitive) == 0)
