@@ -1,4 +1,5 @@
 #include "app/dialogs/file_choice.h"
+#include "app/dialogs/frmteplo.h"
 #include "books/jobs/job_import.h"
 #include "company/keys/jobs.h"
 #include "jobs/register/editor.h"
@@ -83,17 +84,22 @@ void frmZak1::buton3()
     // The closing words speak of the last file whose jobs were read: of the place of its last job among its items.
     int lastItem = 0;
     bool lastRefused = false;
-    for (const QString& path : jobFiles()) {
+    const QStringList files = jobFiles();
+    for (const QString& path : files) {
         if (!isXml(path) || isForeign(path))
             continue;
         ++taken;
+        auto waiting = std::make_optional<frmteplo>(oApp, title);
+        waiting->ZapisAkci(QString("Import. %1%").arg(qRound(100.0 * taken / files.size()), 10));
         QFile file(path);
         if (file.size() > largestFile || !file.open(QIODevice::ReadOnly)) {
+            waiting.reset();
             oMsg.Vystraha("XML soubor " + path + " nemá správný formát!", title);
             continue;
         }
         const JobFile result = importJobFile(company, file.readAll());
         file.close();
+        waiting.reset();
         switch (result.outcome) {
         case JobFile::NotJobs:
             oMsg.Vystraha("XML soubor " + path + " nemá správný formát!", title);
