@@ -38,11 +38,11 @@ expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záz
 expect message "Import souborů nebyl úspěšný."
 expect table obj1 doklad
 
-# A sound package lands and reserves what it orders.
+# A sound package lands and reserves what it orders, a fulfilled order as much as the others.
 given table-file $TMP/dobre/obj1.DBF obj1
-  id doklad datum sklad icoodb nazodb
-  1 O1 10.03.2026 1 25063677 "Alfa s.r.o."
-  2 O2 10.03.2026 1 "" "Beta s.r.o."
+  id doklad datum sklad icoodb nazodb vykryto
+  1 O1 10.03.2026 1 25063677 "Alfa s.r.o." ne
+  2 O2 10.03.2026 1 "" "Beta s.r.o." ano
 given table-file $TMP/dobre/obj1r.DBF obj1r
   id id_hlava material nazev pocet
   1 1 DESKA "Deska dubová" 5
@@ -51,8 +51,19 @@ press "Přihrání ze souboru"
 file $TMP/dobre
 answer "Přejete si provést import souborů?" Ano
 expect message "Import souborů byl dokončený."
-expect table obj1 doklad icoodb
-  O1 25063677
-  O2 ""
+expect table obj1 doklad icoodb vykryto
+  O1 25063677 ne
+  O2 "" ano
+expect table skl1 material rezerva
+  DESKA 8.0000
+
+# The same package again: its orders are here already and stay as they are, so nothing more is reserved for them.
+press "Přihrání ze souboru"
+file $TMP/dobre
+answer "Přejete si provést import souborů?" Ano
+expect message "Import souborů byl dokončený."
+expect table obj1 doklad
+  O1
+  O2
 expect table skl1 material rezerva
   DESKA 8.0000
