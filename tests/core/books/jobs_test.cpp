@@ -385,6 +385,11 @@ TEST_F(JobSources, ImportCountsEveryItemForItsPlace)
         EXPECT_EQ(file.lastItem, c.lastItem) << c.items.toStdString();
     }
     EXPECT_TRUE(db.exists(Zak1::zakazka == "Z1"));
+    // A number longer than the field would be cut into another job's.
+    const JobFile tooLong = importJobFile(company, jobFile("<Polozka><Zakazka>Z1XXXXXXXXXX</Zakazka></Polozka>"));
+    EXPECT_EQ(tooLong.outcome, JobFile::Refused);
+    EXPECT_EQ(tooLong.warnings, QStringList{"Číslo zakázky Z1XXXXXXXXXX je delší než 10 znaků."});
+    EXPECT_FALSE(db.exists(Zak1::zakazka == "Z1XXXXXXXX"));
 }
 
 TEST_F(JobSources, JobInvoiceBillsWhatRemainsOfEachCategory)

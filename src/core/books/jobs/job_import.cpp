@@ -1,5 +1,6 @@
 #include "books/jobs/job_import.h"
 
+#include "base/text.h"
 #include "books/jobs/job_calculation.h"
 #include "books/jobs/job_checks.h"
 #include "company/company.h"
@@ -107,6 +108,12 @@ JobFile importJobFile(Company& company, const QByteArray& content)
         if (zakazka.isEmpty() || !holder->name.startsWith("Polozky", Qt::CaseInsensitive))
             continue;
         file.lastItem = int(place + 1);
+        // A number cut to the field's width would name another job.
+        if (const int width = table.info(Zak1::zakazka).shape.width; zakazka.size() > width) {
+            file.warnings
+                << QString("Číslo zakázky %1 je delší než %2 znaků.").arg(shortened(zakazka, 2 * width)).arg(width);
+            continue;
+        }
         const std::optional<Record> stored = db.first(Zak1::zakazka == zakazka);
         if (stored && !locks.tryRecord(table, stored->id())) {
             file.warnings << "Záznam v evidenci zakázek právě někdo mění.\nZkuste to znovu za chvíli.";
