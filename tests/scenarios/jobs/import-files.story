@@ -67,3 +67,17 @@ answer "již existuje! Chcete jej přepsat?" Ano
 expect file $TMP/prijate/typ3.xml "Dílna"
 press "Import zakázek"
 expect message "Není nic k importu."
+
+# Processed files kept in the incoming folder stay there: the file is not offered to be replaced by itself.
+setting cVrkZakImpZ $TMP/jinde/
+given file $TMP/jinde/typ3.xml
+  <?xml version='1.0' encoding='UTF-8'?>
+  <KOLTDATA AGENDA='Evidence zakázek'>
+   <EXPORT_INFO><Agenda>Evidence zakázek</Agenda><Typ_Exp>3</Typ_Exp></EXPORT_INFO>
+   <ZAK1><Polozky><Polozka><Zakazka>Z9</Zakazka><popis>Sklad</popis></Polozka></Polozky></ZAK1>
+  </KOLTDATA>
+press "Import zakázek"
+expect message "Hotovo, zakázka Z9 byla zaktualizována."
+expect file $TMP/jinde/typ3.xml "Sklad"
+expect table zak1 zakazka popis
+  Z9 Sklad

@@ -66,6 +66,9 @@ void frmZak1::moveImported(const QString& path)
     if (processed.isEmpty() || !QFileInfo(processed).isDir())
         return;
     const QString target = QDir(processed).filePath(QFileInfo(path).fileName());
+    // Where the processed files are those that come, the file is where it belongs, and replacing it would delete it.
+    if (QFileInfo(target).canonicalFilePath() == QFileInfo(path).canonicalFilePath())
+        return;
     if (QFileInfo::exists(target)) {
         if (!oMsg.lAnoNe("Soubor \"" + target + "\" již existuje! Chcete jej přepsat?", false, title))
             return;
