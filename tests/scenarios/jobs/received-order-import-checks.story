@@ -1,6 +1,7 @@
-# A package of received orders is checked as a typed order is: one order that the window would not save refuses the
-# whole package, nothing is stored and nothing reserved.
+# A package of received orders is checked as a typed order is: one order that the window would not save, or of a
+# warehouse that the list lacks, refuses the whole package, nothing is stored and nothing reserved.
 given cisico ico=25063677 nazev="Alfa s.r.o."
+given cisskl sklad=1 nazev="Hlavní sklad"
 given skl1 sklad=1 material=DESKA nazev="Deska dubová" mer_jed=ks rezerva=1
 given table-file $TMP/chybne/obj1.DBF obj1
   id doklad datum sklad icoodb nazodb
@@ -9,6 +10,7 @@ given table-file $TMP/chybne/obj1.DBF obj1
   3 O3 "" 1 "" "Gama s.r.o."
   4 O4 10.03.2026 1 99999999 "Neznámá s.r.o."
   5 O5 10.03.2026 "" "" "Delta s.r.o."
+  6 O6 10.03.2026 9 "" "Éta s.r.o."
 given table-file $TMP/chybne/obj1r.DBF obj1r
   id id_hlava material nazev pocet
   1 1 DESKA "Deska dubová" 5
@@ -17,7 +19,7 @@ open Obj1
 press "Přihrání ze souboru"
 file $TMP/chybne
 answer "Přejete si provést import souborů?" Ano
-expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\nZáznam 2: Číslo objednávky nemůže být prázdné!\nDoklad O3: Datum objednávky nemůže být prázdné!\nDoklad O4: Firma nebyla nalezena v Číselníku organizací!\nDoklad O5: Sklad musí být vyplněn!"
+expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\nZáznam 2: Číslo objednávky nemůže být prázdné!\nDoklad O3: Datum objednávky nemůže být prázdné!\nDoklad O4: Firma nebyla nalezena v Číselníku organizací!\nDoklad O5: Sklad musí být vyplněn!\nDoklad O6: Sklad: kód 9 nebyl nalezen."
 expect message "Import souborů nebyl úspěšný."
 expect table obj1 doklad
 expect table skl1 material rezerva
