@@ -109,6 +109,13 @@ press "Vymazání faktury"
 answer "vymazat" Ano
 expect table uct9 doklad=26200001 kcs real_kcs
   12100.00 5000.00
+# Its payment is then a payment of nothing known, on the column of its kind (none here), and the advance invoice
+# names no final invoice.
+expect table uct8r sloupec sparevid kcs
+  2.02. ZAL 5000.00
+  "" FAK 7100.00
+expect table poh3 doklad konecnafa
+  26200001 ""
 
 # A payment of a closed period keeps its lines: the final invoice takes it off the kind's column, and the payment of
 # what remains carries the tax.
@@ -141,3 +148,44 @@ expect table uct8r sloupec sparevid kcs
   2.02. ZAL 5000.00
   2.02. FAK 5000.00
   4.01. FAK 2100.00
+# Closed, the payment of the rest keeps its lines when the final invoice is deleted.
+change banka set stara=ano
+change poh1 doklad=26100001 set stara=ano archiv=ano starde=ano
+menu "Pohledávky" "Archiv" "Vydané faktury"
+find 26100001
+press "Vymazání faktury"
+answer "vymazat" Ano
+expect table uct8r sloupec sparevid kcs
+  2.02. ZAL 5000.00
+  2.02. FAK 5000.00
+  4.01. FAK 2100.00
+expect table uct9 doklad=26200001 kcs real_kcs
+  12100.00 5000.00
+
+# A deducted payment raised afterwards: the advance invoice expects what is paid of it now, while the final invoice
+# deducts what its own lines say until they are changed.
+company tax-records
+include part-paid-advance.steps
+open Poh1
+press "Nová faktura"
+choose "dle textové zálohové faktury (z Pohledávek)"
+press "OK"
+press "OK"
+type "Koeficient" 1
+press "Uložení zápisu"
+expect table uct9 doklad=26200001 kcs real_kcs
+  5000.00 5000.00
+open Banka
+press "Oprava zápisu"
+type "Částka" 6050
+press "Uložení zápisu"
+expect table poh3 doklad zaplkcs
+  26200001 6050.00
+expect table uct9 doklad=26200001 kcs real_kcs
+  6050.00 6050.00
+expect table poh1dz bapoza kc
+  B 5000.00
+# The raised payment is income of the advance invoice beyond what the final invoice deducts of it.
+expect table uct8r sloupec sparevid kcs
+  2.02. ZAL 5182.23
+  4.01. ZAL  867.77

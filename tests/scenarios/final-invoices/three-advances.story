@@ -109,3 +109,38 @@ press "OK"
 press "OK"
 screenshot final-several-again
 press "Storno"
+# Without the deduction of an advance invoice's payment the invoice is no longer that advance invoice's final
+# invoice; one whose payment it never deducted stays as its save made it.
+press "Oprava faktury"
+page "Zálohy"
+row 2
+press "Vymazání řádku"
+press "Uložení zápisu"
+expect table poh3 doklad konecnafa
+  26200001 26100001
+  26200002 ""
+  26200003 26100001
+# Deducting it again, the invoice is its final invoice again.
+press "Oprava faktury"
+page "Zálohy"
+press "Nový řádek"
+type "Č.dokladu" ZD2
+press "Uložení zápisu"
+expect table poh3 doklad konecnafa
+  26200001 26100001
+  26200002 26100001
+  26200003 26100001
+# Deleted, it is the final invoice of none; a number that names another invoice stays.
+change poh3 doklad=26200003 set konecnafa=26100009
+change poh1 doklad=26100001 set stara=ano archiv=ano starde=ano
+menu "Pohledávky" "Archiv" "Vydané faktury"
+find 26100001
+press "Vymazání faktury"
+answer "vymazat" Ano
+expect table poh3 doklad konecnafa
+  26200001 ""
+  26200002 ""
+  26200003 26100009
+expect table bankar spardoklad doklad_fa
+  26200001 ""
+  26200002 ""

@@ -127,22 +127,6 @@ void linkRow(Company& company, const Record& invoice, const PayingRegister& payi
         }
 }
 
-/// In tax records a payment of the invoice went on the columns of what the invoice billed when it was posted; what
-/// it bills now divides it again.
-void redividePayments(Company& company, const Record& invoice)
-{
-    const PayableRegister* payable = payableRegisterOf(invoice.table());
-    if (!company[lVrkDanEvid] || !payable)
-        return;
-    Database& db = company.db;
-    for (const PayingRegister& paying : payingRegisters())
-        for (const Record& row : db.select(
-                 Query(paying.rows).where(field::sparevid == payable->sparevid && field::id_evid == invoice.id())))
-            if (const auto header = db.find(paying.headers, row[field::id_hlava]))
-                if (const Pairing paid = pairingOf(row, (*header)[field::pv]); paid.direction() == payable->pv)
-                    repostPayment(company, *header, paid);
-}
-
 } // namespace
 
 Decimal drawnBy(const Records& deductions, Id advance)
@@ -287,6 +271,45 @@ void writeDrawing(InvoiceDocument document, const Records& before)
 void releaseDrawing(Company& company, const Record& invoice, const Records& deductions)
 {
     drawOnAdvances(company, invoice, deductions, {});
+}
+
+void redividePayments(Company& company, const Record& invoice)
+{
+    const PayableRegister* payable = payableRegisterOf(invoice.table());
+    if (!company[lVrkDanEvid] || !payable)
+        return;
+    Database& db = company.db;
+    for (const PayingRegister& paying : payingRegisters())
+        for (const Record& row : db.select(
+                 Query(paying.rows).where(field::sparevid == payable->sparevid && field::id_evid == invoice.id())))
+            if (const auto header = db.find(paying.headers, row[field::id_hlava]))
+                if (const Pairing paid = pairingOf(row, (*header)[field::pv]); paid.direction() == payable->pv)
+                    repostPayment(company, *header, paid);
+}
+
+std::set<Id> deductedAdvanceInvoices(Database& db, const Records& deductions)
+{
+    std::set<Id> advances;
+    const auto paidBy = [&](const PayingRegister& paying, const Record& row) {
+        if (const auto header = db.find(paying.headers, row[field::id_hlava]))
+            if (const Pairing paid = pairingOf(row, (*header)[field::pv]);
+                paid.code() == PairingCode::Advance && paid.direction() == MoneyDirection::In)
+                advances.insert(paid.id_evid);
+    };
+    for (const Record& line : deductions) {
+        const auto taxAdvance = isTaxAdvance(line) ? db.find(Danzal::table(), line[field::id_danzal]) : std::nullopt;
+        for (const PayingRegister& paying : payingRegisters()) {
+            if (taxAdvance)
+                for (const Record& row :
+                     db.select(Query(paying.rows)
+                                   .where(Filter(field::danzal) && field::dokladdz == (*taxAdvance)[Danzal::doklad])))
+                    paidBy(paying, row);
+            else if (line[field::bapoza] == paying.mark)
+                if (const auto row = db.find(paying.rows, line[field::id_bapo]))
+                    paidBy(paying, *row);
+        }
+    }
+    return advances;
 }
 
 } // namespace kolt

@@ -2,6 +2,8 @@
 
 #include "books/invoice/document.h"
 
+#include <set>
+
 // What the deducted advances of an invoice draw on: tax advances, and the rows of bank statements and cash documents
 // that were paid in advance without a tax document.
 
@@ -49,5 +51,13 @@ void writeDrawing(InvoiceDocument document, const Records& before);
 
 /// Frees what the deductions of an invoice that is being deleted drew on.
 void releaseDrawing(Company& company, const Record& invoice, const Records& deductions);
+
+/// In tax records, divides the bank and cash payments of the invoice again by what it bills; once it is deleted, as
+/// payments of nothing known.
+void redividePayments(Company& company, const Record& invoice);
+
+/// The issued advance invoices whose payments the deductions draw on: a bank or cash row itself, or the tax advance
+/// that such a row's payment gave.
+std::set<Id> deductedAdvanceInvoices(Database& db, const Records& deductions);
 
 } // namespace kolt

@@ -28,25 +28,60 @@ void lockPartner(Company& company, Locks& locks, const Record& invoice)
         locks.record(partner->table(), partner->id(), "Číselník organizací");
 }
 
-/// The advance invoices that the sources of an invoice close; nothing where they name none.
-std::optional<Query> closedAdvanceInvoices(InvoiceDocument document)
+/// The advance invoices that the sources of an invoice name; nothing where they name none.
+std::optional<Filter> namedAdvanceInvoices(const InvoiceProfile& profile, const Records& sources)
 {
-    const auto& named = document.profile.writeBack.advanceInvoice;
     QStringList numbers;
-    if (named)
-        for (const Record& source : document.sources)
+    if (const auto& named = profile.writeBack.advanceInvoice)
+        for (const Record& source : sources)
             if (const QString number = source[*named]; !number.isEmpty())
                 numbers << number;
     if (numbers.isEmpty())
         return std::nullopt;
-    return Query(issuedAdvanceProfile().header()).where(oneOfTexts(field::doklad, numbers));
+    return oneOfTexts(field::doklad, numbers);
 }
 
-void lockSources(InvoiceDocument document, Locks& locks)
+/// The advance invoices that the sources of an invoice close; nothing where they name none.
+std::optional<Query> closedAdvanceInvoices(InvoiceDocument document)
 {
-    if (const std::optional<Query> closed = closedAdvanceInvoices(document))
-        for (const Id advanceInvoice : document.company.db.ids(*closed))
-            locks.record(closed->table(), advanceInvoice, "Zálohová faktura");
+    const std::optional<Filter> named = namedAdvanceInvoices(document.profile, document.sources);
+    if (!named)
+        return std::nullopt;
+    return Query(issuedAdvanceProfile().header()).where(*named);
+}
+
+Ids idsOf(const std::set<Id>& ids)
+{
+    return {ids.begin(), ids.end()};
+}
+
+/// An advance invoice that a final invoice no longer deducts, nor names once deleted, names it no more as its final
+/// invoice; one that names another invoice, as typed or imported, keeps that.
+void releaseAdvanceInvoices(Database& db, const std::optional<Filter>& released, const QString& number)
+{
+    if (released && !number.isEmpty())
+        db.update(Query(issuedAdvanceProfile().header()).where(*released && field::konecnafa == number),
+                  {{field::konecnafa, QString()}});
+}
+
+/// A saved invoice is the final invoice of the advance invoices whose payments it has come to deduct, where they name
+/// none, and no longer of those whose payments it has ceased to deduct.
+void followDeductedAdvanceInvoices(InvoiceDocument document, const Records& before)
+{
+    Database& db = document.company.db;
+    const std::set<Id> were = deductedAdvanceInvoices(db, before);
+    const std::set<Id> are = deductedAdvanceInvoices(db, document.deductions);
+    std::set<Id> lost;
+    std::set<Id> gained;
+    std::ranges::set_difference(were, are, std::inserter(lost, lost.end()));
+    std::ranges::set_difference(are, were, std::inserter(gained, gained.end()));
+    const QString number = document.header[field::doklad];
+    if (!lost.empty())
+        releaseAdvanceInvoices(db, Filter(oneOfIds(idColumn, idsOf(lost))), number);
+    if (!gained.empty() && !number.isEmpty())
+        db.update(Query(issuedAdvanceProfile().header())
+                      .where(oneOfIds(idColumn, idsOf(gained)) && field::konecnafa == QString()),
+                  {{field::konecnafa, number}});
 }
 
 /// Writes a new invoice's number into the issue notes and the advance invoices that it was made from. The issue
@@ -84,7 +119,7 @@ void lockInvoice(InvoiceDocument document, const std::optional<StoredInvoice>& s
 {
     Company& company = document.company;
     lockDrawn(document, stored ? stored->deductions : Records(), locks);
-    lockSources(document, locks);
+    lockAdvanceInvoices(document, stored ? stored->deductions : Records(), locks);
     if (stored)
         lockPartner(company, locks, stored->header);
     lockPartner(company, locks, document.header);
@@ -148,6 +183,18 @@ std::optional<StoredInvoice> storedInvoice(Database& db, const InvoiceProfile& p
                          rowsOf(db, profile.sources, id),
                          rowsOf(db, profile.retentions, id),
                          rowsOf(db, profile.deductions, id)};
+}
+
+void lockAdvanceInvoices(InvoiceDocument document, const Records& before, Locks& locks)
+{
+    Database& db = document.company.db;
+    std::set<Id> advances = deductedAdvanceInvoices(db, before);
+    advances.merge(deductedAdvanceInvoices(db, document.deductions));
+    if (const std::optional<Query> closed = closedAdvanceInvoices(document))
+        for (const Id named : db.ids(*closed))
+            advances.insert(named);
+    for (const Id advance : advances)
+        locks.record(issuedAdvanceProfile().header(), advance, "Zálohová faktura");
 }
 
 void lockInvoice(InvoiceDocument document, Locks& locks)
@@ -280,6 +327,8 @@ PostingResult writeSaved(InvoiceDocument saved, const std::optional<StoredInvoic
     writeDrawing(saved, stored ? stored->deductions : Records());
     if (!stored)
         markSourcesInvoiced(saved, saving.fromPackage || saving.notesElsewhere);
+    if (!saving.fromPackage)
+        followDeductedAdvanceInvoices(saved, stored ? stored->deductions : Records());
     if (saving.written)
         saving.written(saved.header);
     return result;
@@ -335,10 +384,21 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
 
 void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& invoice)
 {
-    releaseDrawing(company, invoice,
-                   profile.deductions ? company.db.rowsOf(*profile.deductions, invoice.id()) : Records());
+    const Records deductions = rowsOf(company.db, profile.deductions, invoice.id());
+    const std::set<Id> deducted = deductedAdvanceInvoices(company.db, deductions);
+    std::optional<Filter> released = namedAdvanceInvoices(profile, rowsOf(company.db, profile.sources, invoice.id()));
+    if (!deducted.empty())
+        released = released ? *released || oneOfIds(idColumn, idsOf(deducted)) : oneOfIds(idColumn, idsOf(deducted));
+    releaseAdvanceInvoices(company.db, released, invoice[field::doklad]);
+    releaseDrawing(company, invoice, deductions);
     deletePosting(company, invoice);
     AppKody::ZapisKreditPoh(company, invoice, std::nullopt);
+}
+
+void followDeletedInvoice(Company& company, const Record& invoice)
+{
+    // In tax records its payments go on the columns that they would have had without it.
+    redividePayments(company, invoice);
 }
 
 } // namespace kolt

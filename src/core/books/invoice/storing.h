@@ -28,6 +28,10 @@ class Locks;
 /// Refusal, and so is an advance that would be overdrawn.
 void lockInvoice(InvoiceDocument document, Locks& locks);
 
+/// Locks the advance invoices whose final invoice the save or the deletion of the invoice may change: those that its
+/// sources name, and those whose payments it deducts, as in `before` and now.
+void lockAdvanceInvoices(InvoiceDocument document, const Records& before, Locks& locks);
+
 /// Gives an invoice that is not stored yet, nor in the archive, a number of its series; the variable symbol and the
 /// evidence number follow it where they were the former number, or were empty while the number is provisional.
 void numberInvoice(InvoiceDocument document, Numbering numbering, bool isNew);
@@ -80,7 +84,10 @@ struct InvoiceSaving {
 /// the document is as it was.
 PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving);
 
-/// Takes back what a stored invoice drew on others and its posting, within the deletion of the invoice.
+/// Takes back what a stored invoice drew on others and its posting, within the deletion of the invoice: the advance
+/// invoices that it names or deducts and that name it as their final invoice name it no more.
 void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& invoice);
+/// After the invoice's record is removed, in the same transaction: what no longer has it to follow.
+void followDeletedInvoice(Company& company, const Record& invoice);
 
 } // namespace kolt

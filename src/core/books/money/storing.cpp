@@ -9,6 +9,8 @@
 #include "schema/advances.h"
 #include "schema/cash.h"
 
+#include <set>
+
 namespace kolt {
 
 namespace {
@@ -27,6 +29,28 @@ void writeRecords(MoneyDocument document, const std::optional<PayingDocument>& s
     Database& db = document.company.db;
     writeHeader(db, stored ? &stored->head : nullptr, document.header);
     writeRowsOf(db, document.header, stored ? stored->rows : Records(), document.rows);
+}
+
+/// In tax records an advance invoice whose payment a final invoice deducts expects what is paid of it, which the
+/// payments just written may have raised.
+void repostDeductedAdvances(Company& company, const std::optional<PayingDocument>& stored, MoneyDocument document)
+{
+    if (!company[lVrkDanEvid] || !document.book.rows)
+        return;
+    std::set<Id> advances;
+    const auto take = [&](const Record& head, const Records& rows) {
+        for (const Record& row : rows)
+            if (valueOr(row, field::id_poh1dz) != 0)
+                if (const Pairing paid = pairingOf(row, head[field::pv]);
+                    paid.code() == PairingCode::Advance && paid.direction() == MoneyDirection::In)
+                    advances.insert(paid.id_evid);
+    };
+    if (stored)
+        take(stored->head, stored->rows);
+    take(document.header, document.rows);
+    for (const Id id : advances)
+        if (const auto advance = company.db.find(Poh3::table(), id))
+            repostChanged(company, *advance);
 }
 
 } // namespace
@@ -98,6 +122,7 @@ void MoneySettlement::pay(MoneyDocument document, bool always) const
         AppKody::GenerujPlatbu(document.company, m_stored, paying);
         document.header = std::move(paying.head);
         document.rows = std::move(paying.rows);
+        repostDeductedAdvances(document.company, m_stored, document);
     }
     if (const Balances* balances = document.book.balances)
         moveBalance(document.company.db, *balances, m_stored ? &m_stored->head : nullptr, &document.header);

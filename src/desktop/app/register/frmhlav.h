@@ -225,6 +225,8 @@ protected:
     virtual bool mayDelete(Locks&) { return true; }
     /// Deletes what depends on the record, in the deletion's transaction and before it.
     virtual void deleteDependents() {}
+    /// In the deletion's transaction, once the record is gone: what follows from its absence.
+    virtual void followDeletion() {}
     QString deleteQuestion = "Opravdu chcete zápis vymazat?";
     /// Of that question, when it is not the caption.
     QString deleteTitle;

@@ -285,6 +285,7 @@ bool frmhlav::vymazh()
     deleteDependents();
     forgetAttachmentsAndNote(db, header);
     db.remove(header.table(), header.id());
+    followDeletion();
     transaction.commit();
     m_marked.erase(header.id());
     guarded([this] { reload(); });

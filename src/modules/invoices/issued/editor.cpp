@@ -291,6 +291,7 @@ bool frmPoh1::mayDelete(Locks& locks)
     if (!invoice.profile.leavesWithArchive)
         requireDeletable(invoice);
     lockDrawn(invoice.document(), invoice.advances.records, locks);
+    lockAdvanceInvoices(invoice.document(), invoice.advances.records, locks);
     lockCustomer(locks, header);
     return true;
 }
@@ -298,6 +299,11 @@ bool frmPoh1::mayDelete(Locks& locks)
 void frmPoh1::deleteDependents()
 {
     unsettleInvoice(company, invoice.profile, header);
+}
+
+void frmPoh1::followDeletion()
+{
+    followDeletedInvoice(company, header);
 }
 
 // Payment in cash

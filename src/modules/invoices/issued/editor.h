@@ -92,6 +92,7 @@ protected:
 
     bool mayDelete(Locks& locks) override;
     void deleteDependents() override;
+    void followDeletion() override;
 
 private:
     void lockCustomer(Locks& locks, const Record& document);
