@@ -81,3 +81,19 @@ expect message "Hotovo, zakázka Z9 byla zaktualizována."
 expect file $TMP/jinde/typ3.xml "Sklad"
 expect table zak1 zakazka popis
   Z9 Sklad
+
+# One file at a time: the user chooses it even where the incoming folder has more, and the folder stays as set.
+setting lVrkZakImpJeden ano
+given file $TMP/jinde/jeden.xml
+  <?xml version='1.0' encoding='UTF-8'?>
+  <KOLTDATA AGENDA='Evidence zakázek'>
+   <EXPORT_INFO><Agenda>Evidence zakázek</Agenda><Typ_Exp>3</Typ_Exp></EXPORT_INFO>
+   <ZAK1><Polozky><Polozka><Zakazka>Z15</Zakazka><popis>Jediný</popis></Polozka></Polozky></ZAK1>
+  </KOLTDATA>
+press "Import zakázek"
+file $TMP/jinde/jeden.xml
+expect message "Hotovo, zakázka Z15 byla založena."
+expect setting cVrkZakImp $TMP/jinde/
+expect table zak1 zakazka popis
+  Z9 Sklad
+  Z15 Jediný
