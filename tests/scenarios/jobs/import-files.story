@@ -97,3 +97,9 @@ expect setting cVrkZakImp $TMP/jinde/
 expect table zak1 zakazka popis
   Z9 Sklad
   Z15 Jediný
+
+# The whole folder again: each file of one job says so itself, and no closing words follow.
+setting lVrkZakImpJeden ne
+press "Import zakázek"
+expect message "Hotovo, zakázka Z15 byla zaktualizována."
+expect message "Hotovo, zakázka Z9 byla zaktualizována."
