@@ -397,7 +397,7 @@ int Database::update(const Query& query, const std::vector<Assignment>& assignme
     try {
         return write(query.table(), writer().update(query, assignments));
     } catch (const StoreError& error) {
-        if (error.fault() != StoreFault::TooLarge)
+        if (error.fault() != StoreFault::TooLarge || computed.isEmpty())
             throw;
         const QString fields =
             computed.size() == 1 ? "údaj " + computed.front() : "jeden z údajů " + computed.join(", ");

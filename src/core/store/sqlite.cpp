@@ -14,6 +14,8 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <limits>
+#include <new>
 #include <string>
 #include <unordered_map>
 
@@ -30,9 +32,67 @@ constexpr std::size_t maxCachedStatements = 300;
 /// What kolt_fit() says of a number wider than its column.
 constexpr const char* tooLargeMark = "numeric field overflow";
 
-/// kolt_fit(number, bound): the scaled number, unless it reaches the bound of its column's digits.
+/// The check that fails where a sum that the file keeps of a table outgrows its whole number.
+constexpr const char* keptTotalCheck = "typeof(total) = 'integer'";
+
+/// A sum of scaled numbers. Each is below 10^18, so no file holds rows enough to overflow it.
+using WideSum = __int128;
+
+bool fitsWholeNumber(WideSum sum)
+{
+    return sum >= std::numeric_limits<std::int64_t>::min() && sum <= std::numeric_limits<std::int64_t>::max();
+}
+
+/// The digits of a sum, as sum() gives one that a whole number of SQLite cannot hold.
+std::string digitsOf(WideSum sum)
+{
+    const bool negative = sum < 0;
+    std::string digits;
+    do {
+        const int digit = static_cast<int>(sum % 10);
+        digits.insert(digits.begin(), static_cast<char>('0' + (negative ? -digit : digit)));
+        sum /= 10;
+    } while (sum != 0);
+    return negative ? "-" + digits : digits;
+}
+
+/// The sum from its digits; nothing where the text is not such digits.
+std::optional<WideSum> wideSumOf(std::string_view text)
+{
+    const bool negative = text.starts_with('-');
+    text.remove_prefix(negative ? 1 : 0);
+    if (text.empty() || text.size() > 37) // no sum of 64-bit numbers that a file holds has more digits
+        return std::nullopt;
+    WideSum sum = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        sum = sum * 10 + (negative ? -(digit - '0') : digit - '0');
+    }
+    return sum;
+}
+
+/// The sum of scaled numbers as a number of the scale. A sum that the program's numbers cannot hold exactly is
+/// refused, where it would otherwise be rounded.
+Decimal decimalOf(WideSum units, int scale)
+{
+    constexpr std::int64_t split = 1'000'000'000'000'000'000; // 10^18
+    if (fitsWholeNumber(units))
+        return Decimal::fromScaled(static_cast<std::int64_t>(units), scale);
+    constexpr WideSum held = WideSum(split) * split / 100; // 10^34: all the digits of the program's numbers
+    if (units >= held || units <= -held)
+        throw StoreError(StoreFault::TooLarge, "Součet má víc číslic, než program udrží.");
+    return Decimal::fromScaled(static_cast<std::int64_t>(units / split), scale - 18) +
+           Decimal::fromScaled(static_cast<std::int64_t>(units % split), scale);
+}
+
+/// kolt_fit(number, bound): the scaled number, unless it reaches the bound of its column's digits. A sum beyond a
+/// whole number of 64 bits comes as its digits, and SQLite's own arithmetic goes on past them in floating point:
+/// either is wider than every column.
 void fitNumber(sqlite3_context* context, int, sqlite3_value** arguments)
 {
+    if (const int type = sqlite3_value_type(arguments[0]); type == SQLITE_TEXT || type == SQLITE_FLOAT)
+        return sqlite3_result_error(context, tooLargeMark, -1);
     const std::int64_t number = sqlite3_value_int64(arguments[0]);
     const std::int64_t bound = sqlite3_value_int64(arguments[1]);
     if (number >= bound || number <= -bound)
@@ -77,7 +137,7 @@ void upperCase(sqlite3_context* context, int, sqlite3_value** arguments)
 /// What kolt_sums(amount, key1, ... keyN) gathers: the sum of the whole-number amounts for each combination of the
 /// keys, under the keys' stored bytes, each led by its length. It grows with the groups, not with the rows.
 struct GroupSums {
-    std::unordered_map<std::string, std::int64_t> sums;
+    std::unordered_map<std::string, WideSum> sums;
     std::string key; ///< the row's, kept for its capacity
 };
 
@@ -103,9 +163,7 @@ void addToGroup(sqlite3_context* context, int count, sqlite3_value** arguments)
             appendBytes(key, &size, sizeof size);
             appendBytes(key, bytes, size);
         }
-        std::int64_t& sum = (*state)->sums.try_emplace(key, 0).first->second;
-        if (__builtin_add_overflow(sum, sqlite3_value_int64(arguments[0]), &sum))
-            sqlite3_result_error(context, "integer overflow", -1);
+        (*state)->sums.try_emplace(key, 0).first->second += sqlite3_value_int64(arguments[0]);
     } catch (const std::bad_alloc&) {
         sqlite3_result_error_nomem(context);
     }
@@ -130,6 +188,52 @@ void finishGroups(sqlite3_context* context)
     }
 }
 
+/// What sum() gathers in place of SQLite's own, which fails past 64 bits: whole numbers exactly in 128 bits, and any
+/// other number as SQLite adds it, in floating point.
+struct ExactSum {
+    WideSum whole = 0;
+    double inexact = 0;
+    bool isInexact = false;
+    bool hasValues = false;
+};
+
+// SQLite aligns what it keeps for an aggregate to 8 bytes, too few for 128 bits, so it keeps a pointer.
+void addToSum(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    auto** state = static_cast<ExactSum**>(sqlite3_aggregate_context(context, sizeof(ExactSum*)));
+    if (!state || (!*state && !(*state = new (std::nothrow) ExactSum)))
+        return sqlite3_result_error_nomem(context);
+    ExactSum* sum = *state;
+    const int type = sqlite3_value_numeric_type(arguments[0]);
+    if (type == SQLITE_NULL)
+        return;
+    sum->hasValues = true;
+    if (type == SQLITE_INTEGER && !sum->isInexact)
+        sum->whole += sqlite3_value_int64(arguments[0]);
+    else if (type == SQLITE_INTEGER)
+        sum->inexact += static_cast<double>(sqlite3_value_int64(arguments[0]));
+    else if (!std::exchange(sum->isInexact, true))
+        sum->inexact = static_cast<double>(sum->whole) + sqlite3_value_double(arguments[0]);
+    else
+        sum->inexact += sqlite3_value_double(arguments[0]);
+}
+
+/// Null without values, as SQLite's own; a whole number beyond 64 bits as its digits, which kolt_fit() refuses and a
+/// column of numbers reads back exactly.
+void finishSum(sqlite3_context* context)
+{
+    auto** state = static_cast<ExactSum**>(sqlite3_aggregate_context(context, 0));
+    const std::unique_ptr<ExactSum> sum(state ? *state : nullptr);
+    if (!sum || !sum->hasValues)
+        return sqlite3_result_null(context);
+    if (sum->isInexact)
+        return sqlite3_result_double(context, sum->inexact);
+    if (fitsWholeNumber(sum->whole))
+        return sqlite3_result_int64(context, static_cast<std::int64_t>(sum->whole));
+    const std::string digits = digitsOf(sum->whole);
+    sqlite3_result_text(context, digits.data(), static_cast<int>(digits.size()), SQLITE_TRANSIENT);
+}
+
 /// A value from the bytes that SQLite keeps, or gives as text, for a column of the shape.
 Value storedValue(QByteArrayView bytes, const Shape& shape)
 {
@@ -148,8 +252,8 @@ Value storedValue(QByteArrayView bytes, const Shape& shape)
 
 /// What kolt_totals(amount1, ... amountN) gathers: the sum of each whole-number amount, and the number of rows.
 struct Totals {
-    std::vector<std::int64_t> sums;
-    std::int64_t rows = 0;
+    std::vector<WideSum> sums;
+    WideSum rows = 0;
 };
 
 void addToTotals(sqlite3_context* context, int count, sqlite3_value** arguments)
@@ -159,10 +263,9 @@ void addToTotals(sqlite3_context* context, int count, sqlite3_value** arguments)
         if (!state)
             throw std::bad_alloc();
         if (!*state)
-            *state = new Totals{std::vector<std::int64_t>(count)};
+            *state = new Totals{std::vector<WideSum>(count)};
         for (int i = 0; i < count; ++i)
-            if (__builtin_add_overflow((*state)->sums[i], sqlite3_value_int64(arguments[i]), &(*state)->sums[i]))
-                return sqlite3_result_error(context, "integer overflow", -1);
+            (*state)->sums[i] += sqlite3_value_int64(arguments[i]);
         ++(*state)->rows;
     } catch (const std::bad_alloc&) {
         sqlite3_result_error_nomem(context);
@@ -177,7 +280,7 @@ void finishTotals(sqlite3_context* context)
     if (!totals)
         return sqlite3_result_null(context);
     totals->sums.push_back(totals->rows);
-    const auto bytes = static_cast<int>(totals->sums.size() * sizeof(std::int64_t));
+    const auto bytes = static_cast<int>(totals->sums.size() * sizeof(WideSum));
     sqlite3_result_blob(context, totals->sums.data(), bytes, SQLITE_TRANSIENT);
 }
 
@@ -186,14 +289,14 @@ Values totalsOf(QByteArrayView blob, const std::vector<Shape>& shapes)
 {
     Values totals;
     for (std::size_t i = 0; i <= shapes.size(); ++i) {
-        std::int64_t sum = 0;
+        WideSum sum = 0;
         if (!blob.isEmpty()) {
             KOLT_ASSERT(blob.size() >= qsizetype(sizeof sum));
             std::memcpy(&sum, blob.data(), sizeof sum);
             blob = blob.sliced(sizeof sum);
         }
         if (i < shapes.size() && shapes[i].type == Type::Number)
-            totals.push_back(Decimal::fromScaled(sum, shapes[i].scale));
+            totals.push_back(decimalOf(sum, shapes[i].scale));
         else
             totals.push_back(static_cast<int>(sum));
     }
@@ -217,9 +320,9 @@ std::vector<Values> groupsOf(QByteArrayView blob, const std::vector<Shape>& shap
             group.push_back(storedValue(blob.first(size), shapes[i]));
             blob = blob.sliced(size);
         }
-        std::int64_t sum = 0;
+        WideSum sum = 0;
         take(sum);
-        group.push_back(Decimal::fromScaled(sum, shapes.back().scale));
+        group.push_back(decimalOf(sum, shapes.back().scale));
     }
     return groups;
 }
@@ -235,11 +338,30 @@ int bind(sqlite3_stmt* statement, int index, const Parameter& parameter)
     return sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+/// A number of the shape: a sum beyond 64 bits comes as its digits. Where SQLite's own arithmetic has gone on past
+/// them in floating point, the result is no longer exact, and it is refused.
+Decimal numberOf(sqlite3_stmt* statement, int index, const Shape& shape)
+{
+    switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_FLOAT:
+        throw StoreError(StoreFault::TooLarge, "Výsledek výpočtu má víc číslic, než program udrží.");
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        if (const auto sum = wideSumOf(text))
+            return decimalOf(*sum, shape.scale);
+        break;
+    }
+    default:
+        break;
+    }
+    return Decimal::fromScaled(sqlite3_column_int64(statement, index), shape.scale);
+}
+
 Value columnValue(sqlite3_stmt* statement, int index, const Shape& shape)
 {
     switch (shape.type) {
     case Type::Number:
-        return Decimal::fromScaled(sqlite3_column_int64(statement, index), shape.scale);
+        return numberOf(statement, index, shape);
     case Type::Integer:
         return sqlite3_column_int(statement, index);
     case Type::Flag:
@@ -285,6 +407,9 @@ public:
                                       nullptr, nullptr));
         check(sqlite3_create_function(handle, "kolt_fit", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fitNumber,
                                       nullptr, nullptr));
+        // Replaces SQLite's own sum() in every statement, so that a sum of amounts is exact however large it grows.
+        check(sqlite3_create_function(handle, "sum", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, addToSum,
+                                      finishSum));
         check(sqlite3_create_function(handle, "kolt_sums", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
                                       addToGroup, finishGroups));
         check(sqlite3_create_function(handle, "kolt_totals", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
@@ -423,6 +548,9 @@ private:
         const StoreFault fault = faultOf(code);
         if (fault == StoreFault::Other && std::strcmp(sqlite3_errmsg(m_handle.get()), tooLargeMark) == 0)
             throw StoreError(StoreFault::TooLarge);
+        if (code == SQLITE_CONSTRAINT_CHECK && std::strstr(sqlite3_errmsg(m_handle.get()), keptTotalCheck))
+            throw StoreError(StoreFault::TooLarge, "Celkový součet údaje v evidenci by byl větší, než soubor firmy "
+                                                   "udrží.");
         throw StoreError(fault, fault == StoreFault::Other ? sqlite3_errmsg(m_handle.get()) : m_path);
     }
 

@@ -21,6 +21,9 @@ struct Prenosy {
     std::any details;
     /// The picker's caption, where the caller asks for something of its own; else the register's.
     QString caption;
+    /// Of the records that `start` matches (all of them where it is empty), the picker opens on the first that meets
+    /// the first of these that any meets, such as what is still to pay; where none does, as `start` leads.
+    std::vector<Filter> preferred;
 };
 
 /// What the user has picked.

@@ -4,6 +4,7 @@
 #include "store/declare.h"
 #include "store/postgres.h"
 #include "store/sqlite.h"
+#include "store/store_error.h"
 #include "support/scratch_database.h"
 #include "support/testing.h"
 
@@ -180,6 +181,32 @@ TEST(KeptTotals, AreCountedWhenADatabaseThatKeptNoneIsOpened)
     EXPECT_EQ(db.totals(Card::table(), summed), (Values{Decimal(3), 465, 30}));
     db.remove(Card::pieces > 10);
     EXPECT_EQ(db.totals(Card::table(), summed), (Values{amount("1.00"), 55, 10}));
+}
+
+// A file keeps a sum in a whole number of 64 bits. The save that would carry it past them is refused and says why,
+// where a server keeps it exactly, and what was saved stays as it was.
+TEST_F(KeptTotalsTest, SayWhyTheyCannotGrowPastWhatTheFileHolds)
+{
+    const Decimal widest = amount("9999999999999.99"); // every digit of Card::amount
+    const int held = 9223;                             // so many of them a whole number of 64 bits holds, in hundredths
+    {
+        Transaction transaction(db);
+        for (int i = 0; i < held; ++i)
+            add("Stůl", "9999999999999.99", 1);
+        transaction.commit();
+    }
+    try {
+        add("Židle", "9999999999999.99", 1);
+        EXPECT_TRUE(onPostgres()) << "a kept sum past 64 bits was stored";
+        EXPECT_EQ(kept(), (Values{widest * (held + 1), held + 1, held + 1}));
+    } catch (const StoreError& error) {
+        EXPECT_FALSE(onPostgres());
+        EXPECT_EQ(error.fault(), StoreFault::TooLarge);
+        EXPECT_EQ(error.text().toStdString(), "Číslo je příliš velké, do svého údaje se nevejde. Nic nebylo uloženo.\n"
+                                              "Celkový součet údaje v evidenci by byl větší, než soubor firmy udrží.");
+        EXPECT_EQ(kept(), (Values{widest * held, held, held}));
+    }
+    EXPECT_EQ(kept(), scanned());
 }
 
 } // namespace kolt

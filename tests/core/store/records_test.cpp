@@ -302,4 +302,37 @@ TEST_F(Shop, RefusesANumberTooWideForItsColumnOnEitherDatabase)
     EXPECT_EQ(db.get(Item::table(), first)[Item::amount], 9999999999998.99_d);
 }
 
+// Amounts that each fit their column add up exactly however far their sum passes 64 bits, and a sum that no column
+// can hold is refused with its reason, on either database alike.
+TEST_F(Shop, SumsWidestAmountsExactlyOnEitherDatabase)
+{
+    const Decimal widest = 9999999999999999.99_d; // every digit of Order::total
+    Decimal expected;
+    for (int i = 0; i < 10; ++i) {
+        addOrder(i % 2 ? "a" : "b", {2026, 1, 5}, widest);
+        expected += widest;
+    }
+    const Id small = addOrder("c", {2026, 1, 6}, -0.01_d);
+    EXPECT_EQ(db.sum(Order::total, Order::table()), expected - 0.01_d);
+    EXPECT_EQ(db.sum(Order::total, Order::customer == "a"), expected / 2);
+    EXPECT_EQ(db.totals(Order::table(), {Order::total, Order::total}),
+              (Values{expected - 0.01_d, expected - 0.01_d, 11}));
+    std::vector<Values> sums = db.sumsBy(Order::table(), {Order::customer}, Order::total);
+    std::ranges::sort(sums);
+    EXPECT_EQ(sums, (std::vector<Values>{{"a", expected / 2}, {"b", expected / 2}, {"c", -0.01_d}}));
+    EXPECT_EQ(db.sumsBy(Order::table(), {}, Order::total), (std::vector<Values>{{expected - 0.01_d}}));
+
+    // Only its digits stand in the way of writing such a sum into a column.
+    const Term others = valueOf(sumOf(Order::total), Order::id != small);
+    try {
+        Transaction transaction(db);
+        db.update(Order::id == small, {{Order::total, others}});
+        ADD_FAILURE() << "a sum past every column was stored";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.fault(), StoreFault::TooLarge);
+        EXPECT_TRUE(error.text().contains("Tabulka „Objednávky“, údaj „Celkem“")) << error.text().toStdString();
+    }
+    EXPECT_EQ(db.get(Order::table(), small)[Order::total], -0.01_d);
+}
+
 } // namespace kolt

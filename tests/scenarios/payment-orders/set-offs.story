@@ -117,3 +117,16 @@ press "OK"
 expect message "Tato zálohová faktura již byla zaplacena."
 expect "Variab.symbol" ""
 press "Obnovení původního stavu"
+
+# A cancelled advance invoice is still on offer to a set-off.
+given zav3 doklad=ZP-2 variabil=3002 druh=FZP icodod=25063677 nazdod="Alfa s.r.o." mena=CZK kurz=1 kcs=300 castka=300 zrusena=ano
+press "Nový zápis"
+choose "P/V" V
+type "Druh" ZZP
+type "Č.zápočtu" Z-4
+press "ZAL.."
+expect list "Č.faktury" "Zapl"
+  ZP-1 ano
+  ZP-2 ne
+press "Storno"
+press "Obnovení původního stavu"

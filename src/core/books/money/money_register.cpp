@@ -106,7 +106,8 @@ MoneyRegister setOffRegister(QString title, const Table& header, Column<QString>
         .pairingRules = {.payingKinds = {{Cisdokl::drzapzap, Cisdokl::drzapzap}},
                          .registers = std::move(registers),
                          .inOwnCurrency = true,
-                         .emptyDirectionReceives = true},
+                         .emptyDirectionReceives = true,
+                         .offersCancelled = true},
         .checks = checks,
     };
 }

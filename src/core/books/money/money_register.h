@@ -63,6 +63,8 @@ struct PairingRules {
     bool inForeignCurrency = false;
     /// A document without a direction picks what it pays among the receipts' documents.
     bool emptyDirectionReceives = false;
+    /// Its pickers offer cancelled advance invoices too.
+    bool offersCancelled = false;
 
     bool pays(PairingCode code) const
     {

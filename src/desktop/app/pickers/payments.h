@@ -9,13 +9,14 @@ struct PayableRegister;
 /// Which receivables or payables a payment may choose from.
 struct PaidDocuments {
     QString variabil; ///< where the picker opens
-    QString ico;      ///< only this partner's, when it is filled
+    QString ico;      ///< only this partner's, when it is filled; of issued advance invoices, the partner's first
     bool unpaidOnly = false;
-    QString mena;     ///< only those in this currency, when it is filled
-    QString homeMena; ///< only those in a currency other than this one, when it is filled
+    QString mena;              ///< only those in this currency, when it is filled
+    QString homeMena;          ///< only those in a currency other than this one, when it is filled
+    bool cancelledToo = false; ///< cancelled advance invoices are on offer too
 };
 
-/// The picker of a register that can be paid. Cancelled advance invoices are never on offer.
+/// The picker of a register that can be paid. Cancelled advance invoices are on offer only where asked for.
 Prenosy paidDocumentPicker(const PayableRegister& payable, const PaidDocuments& wanted);
 
 /// The details that open the cash book or the bank statements as a picker of tax advances not yet entered.

@@ -35,7 +35,29 @@ void frmhlav::open(const std::optional<Prenosy>& oPrenosy)
         m_browser.last();
     if (m_browser.currentId() == 0)
         m_browser.first();
+    if (isPicker())
+        openOnPreferred();
     loadCurrent();
+}
+
+void frmhlav::openOnPreferred()
+{
+    if (oParametry->preferred.empty())
+        return;
+    const QString& start = oParametry->start;
+    Filter matching;
+    if (!start.isEmpty()) {
+        // What was typed in full comes before what merely begins with it.
+        const Term sought(m_sortColumn);
+        matching = sought == start;
+        if (!db.exists(listQuery().where(matching)))
+            matching = startsWith(sought, start);
+    }
+    for (const Filter& preferred : oParametry->preferred)
+        if (const Id id = db.value(idColumn, listQuery().where(matching && preferred)).integer(); id != 0) {
+            m_browser.goTo(id);
+            return;
+        }
 }
 
 Query frmhlav::listQuery() const

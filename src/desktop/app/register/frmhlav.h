@@ -252,6 +252,8 @@ protected:
     virtual bool loadPackage();
 
 private:
+    /// A picker moves on to the record that its caller prefers among those that it was opened on.
+    void openOnPreferred();
     struct Child {
         Rows rows;
         std::function<Records()> read; ///< empty for own rows

@@ -52,6 +52,7 @@ void MoneyEditor::pickPaidDocument(On on, PairingCode sparevid, bool unpaidOnly)
         .unpaidOnly = unpaidOnly || (!isInvoice && (on == On::Row || book.isReported())),
         .mena = book.pairingRules.inOwnCurrency ? header[field::mena] : QString(),
         .homeMena = book.pairingRules.inForeignCurrency ? company[UcetniMena] : QString(),
+        .cancelledToo = book.pairingRules.offersCancelled,
     };
     const auto picked = oSession.SpustForm(paidDocumentPicker(*AppKody::dejSparAlias(sparevid, pv), wanted));
     if (!picked || !acceptsPaidDocument(on, picked->record))
