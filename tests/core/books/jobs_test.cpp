@@ -366,6 +366,32 @@ TEST_F(JobSources, ImportTakesTypedValuesAndRefusesTheWholeFileOverOne)
               JobFile::NotJobs);
 }
 
+TEST_F(JobSources, ImportCountsEveryItemForItsPlace)
+{
+    company.oFConfig.set(lVrkZakNotDruh, true);
+    struct Case {
+        QString items;
+        JobFile::Outcome outcome;
+        int lastItem;
+    };
+    for (const Case& c : {
+             Case{"<Polozka><popis>x</popis></Polozka><Polozka><Zakazka>Z1</Zakazka></Polozka>", JobFile::Imported, 2},
+             Case{"<Polozka><Zakazka> </Zakazka></Polozka><Polozka><Zakazka></Zakazka></Polozka>", JobFile::Imported,
+                  0},
+             Case{"<Polozka><popis>x</popis></Polozka>", JobFile::NotJobs, 0},
+         }) {
+        const JobFile file = importJobFile(company, jobFile(c.items));
+        EXPECT_EQ(file.outcome, c.outcome) << c.items.toStdString();
+        EXPECT_EQ(file.lastItem, c.lastItem) << c.items.toStdString();
+    }
+    EXPECT_TRUE(db.exists(Zak1::zakazka == "Z1"));
+    // A number longer than the field would be cut into another job's.
+    const JobFile tooLong = importJobFile(company, jobFile("<Polozka><Zakazka>Z1XXXXXXXXXX</Zakazka></Polozka>"));
+    EXPECT_EQ(tooLong.outcome, JobFile::Refused);
+    EXPECT_EQ(tooLong.warnings, QStringList{"Číslo zakázky Z1XXXXXXXXXX je delší než 10 znaků."});
+    EXPECT_FALSE(db.exists(Zak1::zakazka == "Z1XXXXXXXX"));
+}
+
 TEST_F(JobSources, JobInvoiceBillsWhatRemainsOfEachCategory)
 {
     Record job(Zak1::table());

@@ -69,7 +69,6 @@ press "Import zakázek"
 screenshot job-xml-refused
 expect message "Zakázka Z11: Firma nebyla nalezena v Číselníku organizací!"
 expect message "Operace se nezdařila! Soubor spatny.xml není přijat."
-expect message "Není nic k importu."
 expect table zak1 zakazka
   Z1
   Z2

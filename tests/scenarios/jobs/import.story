@@ -41,7 +41,6 @@ workstation 1
 press "Import zakázek"
 expect message "Záznam v evidenci zakázek právě někdo mění."
 expect message "Operace se nezdařila! Soubor dve.xml není přijat."
-expect message "Není nic k importu."
 expect table zak1 zakazka popis
   Z1 Stará
   Z10 "Montáž regálů"
@@ -55,3 +54,28 @@ expect table zak1 zakazka popis
   Z1 Změněná
   Z10 "Montáž regálů"
   Z11 Nová
+
+# An item without a number still counts for its place: the file's one job is the second item, so the import ends with
+# the closing words rather than those of a single job.
+given file $TMP/zakazky/mezera.xml
+  <?xml version='1.0' encoding='UTF-8'?>
+  <KOLTDATA AGENDA='Evidence zakázek'>
+   <EXPORT_INFO><Agenda>Evidence zakázek</Agenda><Typ_Exp>3</Typ_Exp></EXPORT_INFO>
+   <ZAK1><Polozky>
+    <Polozka><popis>Bez čísla</popis></Polozka>
+    <Polozka><Zakazka>Z12</Zakazka><popis>Druhá položka</popis></Polozka>
+   </Polozky></ZAK1>
+  </KOLTDATA>
+press "Import zakázek"
+screenshot job-xml-second-item
+expect message "Hotovo, import souborů byl dokončen."
+expect table zak1 zakazka popis
+  Z1 Změněná
+  Z10 "Montáž regálů"
+  Z11 Nová
+  Z12 "Druhá položka"
+
+# A user who may only read the jobs imports none.
+user Čtenář 30
+open Zak1
+expect disabled "Import zakázek"

@@ -50,6 +50,18 @@ expect table zak2 doklad
 expect table zak2m nazev kcs
   "Deska dubová" 450.75
 
+# Asked to replace the present calculations, a refused package deletes none of them either.
+press "Přihrání ze souboru"
+answer "Vymazat původní záznamy?" Ano
+file $TMP/chybne
+answer "Přejete si provést import souborů?" Ano
+expect message "Import nebyl proveden, žádný záznam nebyl uložen."
+expect message "Import souborů nebyl úspěšný."
+expect table zak2 doklad
+  K1
+expect table zak2m nazev kcs
+  "Deska dubová" 450.75
+
 # Two calculations of one number could not both be typed either.
 given table-file $TMP/dvakrat/zak2.DBF zak2
   id doklad datum popis

@@ -47,3 +47,25 @@ screenshot calculation-material
 press "Vymazání zápisu"
 answer "vymazat" Ano
 expect table zak2 doklad
+
+# A row may name what no card bears, and a unit that the list lacks: the pickers cancelled, it keeps them as typed and
+# is priced by hand.
+press "Nová kalkulace"
+type doklad K2
+type popis "Vestavěná skříň"
+page "Materiál"
+press "Nový řádek"
+type "Označení" SPOJKA
+expect window "Vyhledejte skladovou kartu:"
+key Escape
+type "Měr.j." sáček
+expect window "Vyhledejte:"
+key Escape
+type "Cena/jed." 12
+type "Počet" 10
+screenshot calculation-row-without-card
+press "Uložení zápisu"
+expect table zak2 doklad material celkem
+  K2 120.00 120.00
+expect table zak2m material mer_jed cena kcs
+  SPOJKA sáček 12.0000 120.00

@@ -12,6 +12,7 @@ press "Uložení do souboru"
 file $TMP/objednavky
 expect message "Počet uložených záznamů: 2"
 company
+given cisskl sklad=1 nazev="Hlavní sklad"
 given skl1 sklad=1 material=DESKA nazev="Deska dubová" mer_jed=ks rezerva=1
 given obj1 doklad=O1 sklad=1 datum=01.03.2026 nazodb="Alfa s.r.o."
 given obj1r material=DESKA nazev="Deska dubová" pocet=5

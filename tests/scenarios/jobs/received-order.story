@@ -9,6 +9,11 @@ given vyk1 vykon=MONT nazev="Montáž" mer_jed=hod
 open Obj1
 press "Nová objednávka"
 expect window "Sklad objednávky"
+# A warehouse that the list lacks offers the picker; cancelled, the dialog does not take it.
+type "Sklad" 9
+expect window "Vyhledejte sklad:"
+key Escape
+expect message "Sklad: kód 9 nebyl nalezen."
 type "Sklad" 1
 expect focus "Způsob dopravy"
 type doklad O1

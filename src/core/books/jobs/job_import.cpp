@@ -1,5 +1,6 @@
 #include "books/jobs/job_import.h"
 
+#include "base/text.h"
 #include "books/jobs/job_calculation.h"
 #include "books/jobs/job_checks.h"
 #include "company/company.h"
@@ -29,6 +30,17 @@ const XmlElement* childOf(const XmlElement& element, const QString& name)
         if (child.name.compare(name, Qt::CaseInsensitive) == 0)
             return &child;
     return nullptr;
+}
+
+/// The elements of this name anywhere below, in the order of the document, each with the element that holds it.
+void gather(const XmlElement& element, const QString& name,
+            std::vector<std::pair<const XmlElement*, const XmlElement*>>& found)
+{
+    for (const XmlElement& child : element.children) {
+        if (child.name.compare(name, Qt::CaseInsensitive) == 0)
+            found.emplace_back(&child, &element);
+        gather(child, name, found);
+    }
 }
 
 /// A value of the file, read as the field's type: numbers with a decimal point, dates as the day or in ISO form.
@@ -72,15 +84,13 @@ JobFile importJobFile(Company& company, const QByteArray& content)
         agenda.trimmed().compare("Evidence zakázek", Qt::CaseInsensitive) != 0)
         return file;
     const XmlElement* info = findBelow(root, "EXPORT_INFO");
-    const XmlElement* items = findBelow(root, "Polozky");
-    if (!info || !findBelow(root, "ZAK1") || !items || !childOf(*info, "Agenda") || !childOf(*info, "Typ_Exp") ||
-        !childOf(*info, "Agenda")->text.startsWith("Evidence zakázek"))
+    if (!info || !findBelow(root, "ZAK1") || !findBelow(root, "Polozky") || !childOf(*info, "Agenda") ||
+        !childOf(*info, "Typ_Exp") || !childOf(*info, "Agenda")->text.startsWith("Evidence zakázek"))
         return file;
-    std::vector<const XmlElement*> jobs;
-    for (const XmlElement& item : items->children)
-        if (item.name.compare("Polozka", Qt::CaseInsensitive) == 0)
-            jobs.push_back(&item);
-    if (jobs.empty() || !childOf(*jobs.front(), "Zakazka"))
+    // Every item counts for its place; only those of a list of items are jobs.
+    std::vector<std::pair<const XmlElement*, const XmlElement*>> items;
+    gather(root, "Polozka", items);
+    if (std::ranges::none_of(items, [](const auto& item) { return childOf(*item.first, "Zakazka") != nullptr; }))
         return file;
     if (Decimal::parse(childOf(*info, "Typ_Exp")->text.trimmed()) != Decimal(3)) {
         file.outcome = JobFile::OtherType;
@@ -91,12 +101,19 @@ JobFile importJobFile(Company& company, const QByteArray& content)
     const Table& table = Zak1::table();
     Locks locks(db);
     Transaction transaction(db);
-    for (const XmlElement* item : jobs) {
+    for (qsizetype place = 0; place < std::ssize(items); ++place) {
+        const auto [item, holder] = items[place];
         const XmlElement* number = childOf(*item, "Zakazka");
         const QString zakazka = number ? number->text.trimmed() : QString();
-        if (zakazka.isEmpty())
+        if (zakazka.isEmpty() || !holder->name.startsWith("Polozky", Qt::CaseInsensitive))
             continue;
-        ++file.items;
+        file.lastItem = int(place + 1);
+        // A number cut to the field's width would name another job.
+        if (const int width = table.info(Zak1::zakazka).shape.width; zakazka.size() > width) {
+            file.warnings
+                << QString("Číslo zakázky %1 je delší než %2 znaků.").arg(shortened(zakazka, 2 * width)).arg(width);
+            continue;
+        }
         const std::optional<Record> stored = db.first(Zak1::zakazka == zakazka);
         if (stored && !locks.tryRecord(table, stored->id())) {
             file.warnings << "Záznam v evidenci zakázek právě někdo mění.\nZkuste to znovu za chvíli.";

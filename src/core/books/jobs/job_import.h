@@ -20,8 +20,9 @@ struct JobFile {
         Refused,   ///< nothing of it is stored: a job was held elsewhere, unreadable or refused
     };
     Outcome outcome = NotJobs;
-    /// The items that named a job; of them, the last one's number and whether it was new.
-    int items = 0;
+    /// The place among the file's items, counted from 1, of the last one that named a job; 0 when none did. The
+    /// number and whether it was new are of that item.
+    int lastItem = 0;
     QString lastNumber;
     bool lastWasNew = false;
     /// Why it was refused, each in its own words.

@@ -3,6 +3,7 @@
 #include "books/stock/reservation.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
+#include "schema/code_lists.h"
 #include "store/database.h"
 
 #include <memory>
@@ -18,7 +19,13 @@ Transfer receivedOrders()
     Transfer transfer{Obj1::table(), 0, {Obj1::doklad}, PresentRecords::Stay, {Obj1r::table()}};
     transfer.repeatedKey = "Toto číslo objednávky je již zapsáno!";
     transfer.refusals = [](Company& company, const Package&, const Record& order, const Records&) {
-        return textsOf(receivedOrderRefusals(company.db, order));
+        QStringList refused = textsOf(receivedOrderRefusals(company.db, order));
+        // A new order takes its warehouse from the list of warehouses. The save of a stored one does not ask again,
+        // so that an order of a warehouse since removed can still be marked fulfilled.
+        const QString sklad = order[Obj1::sklad];
+        if (!sklad.isEmpty() && !company.db.exists(Cisskl::sklad == sklad))
+            refused << QString("Sklad: kód %1 nebyl nalezen.").arg(sklad);
+        return refused;
     };
     transfer.importAction = "Aktualizuji rezervaci. Čekejte....";
     auto present = std::make_shared<std::set<QString>>();

@@ -60,15 +60,16 @@ Item calculationPage(frmZak2& editor)
     };
 }
 
+// A row keeps a designation or unit that no card or unit bears, as typed: such a row is priced by hand.
 Item materialPage(frmZak2& editor)
 {
     return Stack{
         heading(Zak2::material, "Materiál celkem"),
         Grid(editor.material, {
-            lookup(field("Označení", Zak2m::material), stockCards(Sklkarta::typ == TypKarty::Zbozi))
+            keptLookup(field("Označení", Zak2m::material), stockCards(Sklkarta::typ == TypKarty::Zbozi))
                 .onChange(&frmZak2::materialChosen),
             field("Název", Zak2m::nazev).onChange(&frmZak2::materialNamed),
-            lookup(field("Měr.j.", Zak2m::mer_jed), units()),
+            keptLookup(field("Měr.j.", Zak2m::mer_jed), units()),
             field("Cena/jed.", Zak2m::cena).onChange(&frmZak2::vypcelkem),
             field("Počet", Zak2m::pocet).onChange(&frmZak2::vypcelkem),
             field("Částka Kč", Zak2m::kcs).readOnly(),
@@ -81,10 +82,10 @@ Item servicesPage(frmZak2& editor)
     return Stack{
         heading(Zak2::vykony, "Výkony celkem"),
         Grid(editor.services, {
-            lookup(field("Označení", Zak2v::vykon), stockCards(Sklkarta::typ == TypKarty::Sluzba))
+            keptLookup(field("Označení", Zak2v::vykon), stockCards(Sklkarta::typ == TypKarty::Sluzba))
                 .onChange(&frmZak2::serviceChosen),
             field("Název", Zak2v::nazev).onChange(&frmZak2::serviceNamed),
-            lookup(field("Měr.j.", Zak2v::mer_jed), units()),
+            keptLookup(field("Měr.j.", Zak2v::mer_jed), units()),
             field("Cena/jed.", Zak2v::cena).onChange(&frmZak2::vypcelkem),
             field("Počet", Zak2v::pocet).onChange(&frmZak2::vypcelkem),
             field("Částka Kč", Zak2v::kcs).readOnly(),

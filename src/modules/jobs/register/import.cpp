@@ -1,4 +1,5 @@
 #include "app/dialogs/file_choice.h"
+#include "app/dialogs/frmteplo.h"
 #include "books/jobs/job_import.h"
 #include "company/keys/jobs.h"
 #include "jobs/register/editor.h"
@@ -65,6 +66,9 @@ void frmZak1::moveImported(const QString& path)
     if (processed.isEmpty() || !QFileInfo(processed).isDir())
         return;
     const QString target = QDir(processed).filePath(QFileInfo(path).fileName());
+    // Where the processed files are those that come, the file is where it belongs, and replacing it would delete it.
+    if (QFileInfo(target).canonicalFilePath() == QFileInfo(path).canonicalFilePath())
+        return;
     if (QFileInfo::exists(target)) {
         if (!oMsg.lAnoNe("Soubor \"" + target + "\" již existuje! Chcete jej přepsat?", false, title))
             return;
@@ -78,19 +82,27 @@ void frmZak1::buton3()
 {
     if (isEditing() || company.isPayroll())
         return;
+    requireEditRight();
     int taken = 0;
-    int items = 0;
-    for (const QString& path : jobFiles()) {
+    // The closing words speak of the last file whose jobs were read: of the place of its last job among its items.
+    int lastItem = 0;
+    bool lastRefused = false;
+    const QStringList files = jobFiles();
+    for (const QString& path : files) {
         if (!isXml(path) || isForeign(path))
             continue;
         ++taken;
+        auto waiting = std::make_optional<frmteplo>(oApp, title);
+        waiting->ZapisAkci(QString("Import. %1%").arg(qRound(100.0 * taken / files.size()), 10));
         QFile file(path);
         if (file.size() > largestFile || !file.open(QIODevice::ReadOnly)) {
+            waiting.reset();
             oMsg.Vystraha("XML soubor " + path + " nemá správný formát!", title);
             continue;
         }
         const JobFile result = importJobFile(company, file.readAll());
         file.close();
+        waiting.reset();
         switch (result.outcome) {
         case JobFile::NotJobs:
             oMsg.Vystraha("XML soubor " + path + " nemá správný formát!", title);
@@ -98,14 +110,17 @@ void frmZak1::buton3()
         case JobFile::OtherType:
             break;
         case JobFile::Refused:
+            lastItem = result.lastItem;
+            lastRefused = true;
             for (const QString& warning : result.warnings)
                 oMsg.Vystraha(warning, caption);
             oMsg.Info("Operace se nezdařila! Soubor " + QFileInfo(path).fileName() + " není přijat.", title);
             break;
         case JobFile::Imported:
             // Told once the file's jobs are stored.
-            items = result.items;
-            if (items == 1)
+            lastItem = result.lastItem;
+            lastRefused = false;
+            if (lastItem == 1)
                 oMsg.Info("Hotovo, zakázka " + result.lastNumber +
                               (result.lastWasNew ? " byla založena." : " byla zaktualizována."),
                           title);
@@ -113,9 +128,10 @@ void frmZak1::buton3()
             break;
         }
     }
-    if (taken == 0 || items == 0)
+    // A refused file has been told of, and nothing that follows may sound as if it was taken.
+    if (taken == 0 || lastItem == 0)
         oMsg.Info("Není nic k importu.", title);
-    else if (items > 1)
+    else if (lastItem > 1 && !lastRefused)
         oMsg.Info("Hotovo, import souborů byl dokončen.", title);
     reload();
 }

@@ -444,7 +444,11 @@ RegisterLayout jobsLayout(frmZak1& editor)
                     {.tooltip = "Import zakázek",
                      .icon = "document-import",
                      .action = &frmZak1::buton3,
-                     .enabled = [&editor] { return !editor.isEditing() && !editor.company.isPayroll(); }},
+                     .enabled =
+                         [&editor] {
+                             return !editor.isEditing() && !editor.company.isPayroll() &&
+                                    editor.nPravo() >= level::edit;
+                         }},
                     {.tooltip = "Export zakázek",
                      .icon = "x-office-spreadsheet",
                      .action = &frmZak1::buton4,
