@@ -33,10 +33,41 @@ bool isOpen(const QWidget* field)
     return field->property("open").toBool();
 }
 
+/// The main window that the window stands on, if any.
+const QWidget* mainWindowUnder(const QWidget* window)
+{
+    for (; window; window = window->parentWidget())
+        if (dynamic_cast<const MainWindow*>(window))
+            return window;
+    return nullptr;
+}
+
+/// The dialog on top of the windows of the workstation, where the one that is modal stands on another's: the
+/// workstations of a story share one program, and each goes on beside the others' dialogs, as at its own desk.
+QWidget* topDialogOf(const QWidget& mainWindow)
+{
+    const auto depthIn = [&](const QWidget* window) {
+        int depth = 0;
+        for (; window; window = window->parentWidget(), ++depth)
+            if (window == &mainWindow)
+                return depth;
+        return -1;
+    };
+    QWidget* top = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->isModal() && depthIn(window) > (top ? depthIn(top) : 0))
+            top = window;
+    return top;
+}
+
 } // namespace
 
 Screen::Screen(World& world) : m_window(QApplication::activeModalWidget())
 {
+    // A message is that of the workstation whose step showed it, whatever window it stands on.
+    const QWidget* under = mainWindowUnder(m_window);
+    if (under && under != &world.program().mainWindow() && !qobject_cast<QMessageBox*>(m_window))
+        m_window = topDialogOf(world.program().mainWindow());
     if (!m_window)
         m_window = &world.app().mainWindow();
     QApplication::setActiveWindow(m_window); // there is no window manager to do it

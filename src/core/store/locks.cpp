@@ -9,6 +9,15 @@
 
 namespace kolt {
 
+namespace {
+
+Refusal busy(const QString& what)
+{
+    return Refusal(QString("Záznam %1 právě někdo mění.\nZkuste to znovu za chvíli.").arg(what));
+}
+
+} // namespace
+
 bool Locks::tryRecord(const Table& table, Id id)
 {
     LockTable& locks = *m_database.m_locks;
@@ -29,16 +38,17 @@ bool Locks::tryCompany()
 void Locks::record(const Table& table, Id id, const QString& what)
 {
     if (!tryRecord(table, id))
-        throw Refusal(QString("Záznam %1 právě někdo mění.\nZkuste to znovu za chvíli.").arg(what));
+        throw busy(what);
 }
 
-void Locks::records(const Table& table, Ids ids, const QString& what)
+void Locks::records(const Table& table, Ids ids, const std::function<QString(Id)>& nameOf)
 {
     // The system checks each new lock of a file against every lock held on it, and finds the place of one below all
     // of its holder's own soonest: 10 000 records lock in a third of the time in descending order.
     std::ranges::sort(ids, std::greater());
     for (const Id id : ids)
-        record(table, id, what);
+        if (!tryRecord(table, id))
+            throw busy(nameOf(id));
 }
 
 void Locks::table(const Table& table)

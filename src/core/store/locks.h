@@ -2,6 +2,8 @@
 
 #include "store/table.h"
 
+#include <functional>
+
 namespace kolt {
 
 class Database;
@@ -26,8 +28,8 @@ public:
     /// Like tryRecord() and tryTable(), but failure is a Refusal that names the record as `what`.
     void record(const Table& table, Id id, const QString& what);
     void table(const Table& table);
-    /// Locks many records of a table, as record() does each.
-    void records(const Table& table, Ids ids, const QString& what);
+    /// Locks many records of a table, as record() does each; the refusal names the one that another holds.
+    void records(const Table& table, Ids ids, const std::function<QString(Id)>& nameOf);
 
     void release();
 

@@ -145,6 +145,39 @@ TEST_F(PaymentOrders, ReadsTheMarkedDocumentsAgainUnderTheirLocks)
     EXPECT_EQ(db.count(Query(Banprik::table())), 0);
 }
 
+// A document marked at one workstation is held there until its run: another cannot mark it, and the mark reads it as
+// it is now; the run goes on under the locks of the marks.
+TEST_F(PaymentOrders, HoldsAMarkedDocumentUntilItsRun)
+{
+    const Id id = receivedInvoice("ONE", 100);
+    const Id paid = receivedInvoice("PAID", 100);
+    Locks marks(db);
+    db.update(Query(Zav1::table()).where(idColumn == id), {{Zav1::castka, Decimal(150)}});
+    const Records marked = lockForOrder(company, home, marks, {id}, true);
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_EQ(amountToPay(home, marked.front()), 150);
+    {
+        auto other = anotherWorkstation();
+        Locks theirs(other->db);
+        EXPECT_EQ(errorOf([&] { lockForOrder(*other, home, theirs, {id}, true); }),
+                  "Záznam Evidence přijatých faktur ONE právě někdo mění.\nZkuste to znovu za chvíli.");
+        EXPECT_FALSE(theirs.tryRecord(Zav1::table(), id));
+    }
+    // Marking several, one of them held elsewhere, holds none of them.
+    const Id busy = receivedInvoice("BUSY", 100);
+    const Id free = receivedInvoice("FREE", 100);
+    {
+        auto other = anotherWorkstation();
+        Locks theirs(other->db);
+        ASSERT_TRUE(theirs.tryRecord(Zav1::table(), busy));
+        EXPECT_THROW(lockForOrder(company, home, marks, {free, busy}, true), Refusal);
+        EXPECT_TRUE(theirs.tryRecord(Zav1::table(), free));
+    }
+    db.update(Query(Zav1::table()).where(idColumn == paid), {{Zav1::zaplcastka, Decimal(100)}});
+    EXPECT_TRUE(errorOf([&] { lockForOrder(company, home, marks, {paid}, true); }).contains("Doklad PAID byl mezitím"));
+    EXPECT_EQ(writePaymentOrders(company, home, {{id, 150}}, {}, {}, &marks).size(), 1u);
+}
+
 TEST_F(PaymentOrders, MovesTheDueDateOfARecurringDocument)
 {
     const OrderSource& receivable = *orderSourceOf("poh4_uhr");

@@ -96,10 +96,10 @@ TEST_F(Shop, ManyRecordsAreLockedTogether)
     Locks theirs(elsewhere);
     ASSERT_TRUE(theirs.tryRecord(Order::table(), 40));
     EXPECT_EQ(errorOf([&] {
-                  mine.records(Order::table(), {10, 40, 20}, "Objednávka");
+                  mine.records(Order::table(), {10, 40, 20}, [](Id id) { return QString("Objednávka %1").arg(id); });
               }),
-              "Záznam Objednávka právě někdo mění.\nZkuste to znovu za chvíli.");
-    mine.records(Order::table(), {10, 30, 20}, "Objednávka");
+              "Záznam Objednávka 40 právě někdo mění.\nZkuste to znovu za chvíli.");
+    mine.records(Order::table(), {10, 30, 20}, [](Id) { return QString(); });
     for (const Id id : {10, 20, 30})
         EXPECT_FALSE(theirs.tryRecord(Order::table(), id)) << id;
 }

@@ -10,6 +10,7 @@
 #include "schema/partners.h"
 #include "schema/payables.h"
 #include "schema/payment_orders.h"
+#include "store/locks.h"
 
 namespace kolt {
 
@@ -234,6 +235,19 @@ Ids ordersToSend(Company& company, const Ids& orders, Exclusion exclusion)
             kept.push_back(order.id());
     }
     return kept;
+}
+
+void lockOrders(Locks& locks, Database& db, const Ids& orders)
+{
+    // Within a transaction, many locks cost a server few round trips.
+    Transaction transaction(db);
+    locks.records(Banprik::table(), orders, [&db](Id id) {
+        const auto order = db.find(Banprik::table(), id);
+        return Banprik::table().caption() +
+               (order ? QString(": %1, VS %2").arg((*order)[Banprik::firma].trimmed(), (*order)[Banprik::var_sym])
+                      : QString());
+    });
+    transaction.commit();
 }
 
 int markOrdersPaid(Company& company, const Ids& orders, Date day)

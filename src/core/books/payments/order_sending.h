@@ -9,6 +9,8 @@
 namespace kolt {
 
 class Company;
+class Database;
+class Locks;
 
 /// What the user chose for a send.
 struct SendChoice {
@@ -64,6 +66,10 @@ enum class Exclusion {
 
 /// The orders that a send takes after that answer; an order without the payee's account number is never sent.
 Ids ordersToSend(Company& company, const Ids& orders, Exclusion exclusion);
+
+/// Keeps the orders off other workstations while they are sent, cleared or deleted; the refusal names the one that
+/// another is editing.
+void lockOrders(Locks& locks, Database& db, const Ids& orders);
 
 /// Marks the orders paid on the day; gives how many.
 int markOrdersPaid(Company& company, const Ids& orders, Date day);

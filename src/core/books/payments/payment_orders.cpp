@@ -15,6 +15,7 @@
 #include "store/locks.h"
 
 #include <map>
+#include <optional>
 
 namespace kolt {
 
@@ -323,21 +324,60 @@ Record orderOf(Company& company, const OrderSource& source, const Record& docume
     return order;
 }
 
+void lockDocuments(Database& db, const OrderSource& source, Locks& locks, Ids ids)
+{
+    locks.records(source.documents, std::move(ids), [&](Id id) {
+        const auto document = db.find(source.documents, id);
+        return source.documents.caption() + (document ? " " + documentName(source, *document) : QString());
+    });
+}
+
+Refusal goneMeanwhile(Database& db, const OrderSource& source, Id id)
+{
+    const auto changed = db.find(source.documents, id);
+    return Refusal(QString("Doklad %1 byl mezitím uhrazen, vymazán nebo zahrnut do jiného příkazu k úhradě.")
+                       .arg(changed ? documentName(source, *changed) : QString()),
+                   source.caption);
+}
+
 } // namespace
 
-Ids writePaymentOrders(Company& company, const OrderSource& source, const std::vector<MarkedDocument>& marked,
-                       const Ids& unmarked, const Progress& progress)
+Records lockForOrder(Company& company, const OrderSource& source, Locks& locks, const Ids& documents,
+                     bool candidatesOnly)
 {
     Database& db = company.db;
-    Locks locks(db);
-    // The locks are taken within the transaction: a server looks at every lock that the session holds whenever a
+    // The locks are taken within a transaction: a server looks at every lock that the session holds whenever a
     // transaction ends, and each statement outside one is one.
+    Transaction transaction(db);
+    {
+        // All or none: where one is refused, those taken before it are let go again.
+        Locks trial(&locks);
+        lockDocuments(db, source, trial, documents);
+        lockDocuments(db, source, locks, documents);
+    }
+    const Filter fresh = oneOfIds(idColumn, documents);
+    Records read =
+        db.select(Query(source.documents).where(candidatesOnly ? fresh && orderCandidates(company, source) : fresh));
+    transaction.commit();
+    if (read.size() != documents.size())
+        for (const Id id : documents)
+            if (std::ranges::none_of(read, [id](const Record& document) { return document.id() == id; }))
+                throw goneMeanwhile(db, source, id);
+    return read;
+}
+
+Ids writePaymentOrders(Company& company, const OrderSource& source, const std::vector<MarkedDocument>& marked,
+                       const Ids& unmarked, const Progress& progress, const Locks* held)
+{
+    Database& db = company.db;
+    std::optional<Locks> locks;
+    held ? locks.emplace(held) : locks.emplace(db);
     Transaction transaction(db);
     const qint64 total = std::ssize(marked) + std::ssize(unmarked);
     Ids locked = unmarked;
     for (const MarkedDocument& each : marked)
         locked.push_back(each.id);
-    locks.records(source.documents, std::move(locked), source.caption);
+    lockDocuments(db, source, *locks, std::move(locked));
 
     // Read again under the locks: another workstation may have paid or sent a document meanwhile.
     Ids ids;
@@ -352,12 +392,8 @@ Ids writePaymentOrders(Company& company, const OrderSource& source, const std::v
     writes.reserve(marked.size());
     for (const MarkedDocument& each : marked) {
         const auto document = stillToPay.find(each.id);
-        if (document == stillToPay.end()) {
-            const auto changed = db.find(source.documents, each.id);
-            throw Refusal(QString("Doklad %1 byl mezitím uhrazen, vymazán nebo zahrnut do jiného příkazu k úhradě.")
-                              .arg(changed ? documentName(source, *changed) : QString()),
-                          source.caption);
-        }
+        if (document == stillToPay.end())
+            throw goneMeanwhile(db, source, each.id);
         const Payee payee = payeeOf(company, source, document->second);
         requirePayeeAccount(source, document->second, payee);
         writes.emplace_back(document->second, orderOf(company, source, document->second, each.amount, payee, accounts));

@@ -11,6 +11,7 @@
 namespace kolt {
 
 class Company;
+class Locks;
 
 /// How a marked document's amount to pay is reckoned.
 enum class OrderAmount {
@@ -79,11 +80,18 @@ Payee payeeOf(Company& company, const OrderSource& source, const Record& documen
 /// Splits "19-2000145399/0800" at its first "/": the number, at most 35 characters, and the bank code of 4.
 std::pair<QString, QString> splitAccount(const QString& account);
 
+/// Locks the documents that a window of preparation marks or unmarks, keeping them off other workstations until it is
+/// done, and reads them again under the locks; refuses, naming the document, one that another workstation holds or
+/// that is no longer to be paid. A mark that an earlier preparation stored needs no longer be a candidate.
+Records lockForOrder(Company& company, const OrderSource& source, Locks& locks, const Ids& documents,
+                     bool candidatesOnly);
+
 /// Reads the marked documents again under their locks, refuses the whole run, naming the document, when one is no
 /// longer to be paid or lacks the payee's account, and otherwise writes one order for each and marks the documents
-/// sent, in one transaction. The marks that the user withdrew are cleared. Gives the new orders' ids.
+/// sent, in one transaction. The marks that the user withdrew are cleared. Gives the new orders' ids. Locks that the
+/// window took already are its `held` ones.
 Ids writePaymentOrders(Company& company, const OrderSource& source, const std::vector<MarkedDocument>& marked,
-                       const Ids& unmarked, const Progress& progress = {});
+                       const Ids& unmarked, const Progress& progress = {}, const Locks* held = nullptr);
 
 /// The due date of a recurring document's current instalment, from its first due date and period: for receivables
 /// the first one after the working date, for payables the one after the instalments paid.

@@ -78,7 +78,7 @@ std::optional<JournalDocument> postingOf(Company& company, const Record& documen
 QString postingPeriod(const Company& company, const PostingRequest& request)
 {
     if (!company[lVrkAutoObdobi] || request.pripad.isEmpty())
-        return company[request.source->period];
+        return request.period.value_or(company[request.source->period]);
     const int monthsIntoYear = ((request.pripad.month() - 1 - company[nVrkObdobiPosun]) % 12 + 12) % 12;
     return QString::number(monthsIntoYear + 1).rightJustified(2, '0');
 }

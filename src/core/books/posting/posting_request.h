@@ -4,6 +4,8 @@
 #include "books/posting/posting_sources.h"
 #include "books/vat/vat_slots.h"
 
+#include <optional>
+
 namespace kolt {
 
 class Database;
@@ -59,6 +61,8 @@ struct PostingRequest {
     bool stara = false;
     bool archiv = false;
     bool neuctovat = false;
+    /// The journal period in place of the register's own, where the company does not take it from the case's month.
+    std::optional<QString> period;
     std::vector<PostingItem> items;
 };
 

@@ -265,7 +265,11 @@ private:
     /// Posts a document that came without a journal document.
     void impuct(Record document)
     {
-        const PostingResult result = post(m_company, document, storedPostingRequestOf(m_company, document));
+        PostingRequest request = storedPostingRequestOf(m_company, document);
+        const Date datum = document[field::datum];
+        if (m_transfer.postsInMonthOfDate && m_company[nVrkPrihrDatum] != 1 && !datum.isEmpty())
+            request.period = QString::number(datum.month()).rightJustified(2, '0');
+        const PostingResult result = post(m_company, document, request);
         if (!result.warning.isEmpty())
             m_result.warnings << result.warning;
     }

@@ -95,20 +95,42 @@ Transfer bankAccounts()
             .imp5_end = keeping(bankBalances())};
 }
 
-Transfer setOffs()
+namespace {
+
+/// Set-offs of either register. Each takes the currency fields that its save would give it, whatever the package says
+/// of them; a home one is in crowns, and its amount is the one in crowns, the only one that a package of the older
+/// layout carries.
+Transfer setOffsOf(const MoneyRegister& book, bool foreign, Transfer (*transfer)())
 {
-    return {.table = Zapoc1::table(),
-            .prihr_code = 14,
+    const Table& table = book.header;
+    return {.table = table,
             .key = {Zapoc1::doklad, Zapoc1::datum, Zapoc1::pv, Zapoc1::ico, Zapoc1::variabil, Zapoc1::kcs},
             .carriesJournal = true,
-            // Each takes the currency fields that its save would give it, whatever the package says of them.
+            .requiresJournal = true,
+            .postsInMonthOfDate = true,
             .store =
-                [](Company& company, Package& package, const Progress& progress) {
-                    for (Record& header : package[Zapoc1::table()])
-                        completeSetOff(company, header, false);
-                    storedAs(kolt::setOffs(), setOffs)(company, package, progress);
+                [&book, &table, foreign, transfer](Company& company, Package& package, const Progress& progress) {
+                    for (Record& header : package[table])
+                        completeSetOff(company, foreign ? header : header.set(field::castka, header[field::kcs]),
+                                       foreign);
+                    storedAs(book, transfer)(company, package, progress);
                 },
-            .refusals = checkedAs(kolt::setOffs())};
+            .refusals = checkedAs(book)};
+}
+
+} // namespace
+
+Transfer setOffs()
+{
+    Transfer described = setOffsOf(kolt::setOffs(), false, setOffs);
+    described.prihr_code = 14;
+    return described;
+}
+
+/// The foreign register has no options of its own: the incoming set-offs are added to those there are.
+Transfer foreignSetOffs()
+{
+    return setOffsOf(kolt::foreignSetOffs(), true, foreignSetOffs);
 }
 
 /// An incoming order is held to what the order's card lets a user enter.

@@ -24,6 +24,7 @@ Transfer foreignBankStatements();
 Transfer generalDocuments();
 /// The set-offs, with their journal documents. Numbers may repeat, so a set-off is known by more than its number.
 Transfer setOffs();
+Transfer foreignSetOffs();
 /// The payment orders paid at home. Orders have no key of their own, so each incoming one is added.
 Transfer paymentOrders();
 

@@ -2,6 +2,7 @@
 
 #include "books/batch.h"
 #include "company/company.h"
+#include "company/keys/edition.h"
 
 namespace kolt {
 
@@ -91,8 +92,12 @@ Transfer::PackageHook requireSource(const Table& table)
 std::vector<PackageTable> coprevadet(const Company& company, const Transfer& transfer)
 {
     std::vector<PackageTable> list;
-    if (const auto journal = packageJournal(company, transfer))
-        list = {{journal->documents, Presence::Optional}, {journal->lines, Presence::Optional}};
+    if (const auto journal = packageJournal(company, transfer)) {
+        // Tax records keep the documents in a journal of their own, which packages of full books lack.
+        const bool required = transfer.requiresJournal && !company[lVrkDanEvid];
+        const Presence presence = required ? Presence::Required : Presence::Optional;
+        list = {{journal->documents, presence}, {journal->lines, presence}};
+    }
     list.emplace_back(transfer.table);
     list.insert(list.end(), transfer.rows.begin(), transfer.rows.end());
     return list;

@@ -67,6 +67,12 @@ struct Transfer {
     bool dropsArchived = false;
     /// The documents take their journal documents with them.
     bool carriesJournal = false;
+    /// In full books, without its journal's files, however few documents they hold, the folder is no package of the
+    /// register.
+    bool requiresJournal = false;
+    /// The documents that the import posts are filed under the month of their date, or under the register's period
+    /// where the company's setting gives every incoming document the working date.
+    bool postsInMonthOfDate = false;
     /// What the wait window says while a package is taken in, where the register has words of its own for it.
     QString importAction;
 

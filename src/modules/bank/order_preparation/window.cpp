@@ -9,8 +9,10 @@
 #include "company/keys/vat.h"
 #include "company/rights.h"
 #include "schema/payables.h"
+#include "store/locks.h"
 #include "ui/grid.h"
 
+#include <map>
 #include <set>
 
 namespace kolt {
@@ -91,7 +93,7 @@ protected:
         Ids written;
         {
             frmteplo waiting(oApp, "Vytvářím příkazy k úhradě...");
-            written = writePaymentOrders(company(), m_source, marked, unmarked, waiting.progress());
+            written = writePaymentOrders(company(), m_source, marked, unmarked, waiting.progress(), &m_locks);
         }
         if (!written.empty())
             company().oMsg.Info(QString("Do příkazů k úhradě bylo zapsáno dokladů: %1").arg(written.size()),
@@ -255,49 +257,73 @@ private:
         m_marked.moveTo(0);
     }
 
-    bool isMarked(Id id) const
+    /// Marks the documents as they are now, which the window holds until it is done.
+    void mark(const Ids& documents)
     {
-        return std::ranges::any_of(m_marked.records,
-                                   [id](const Record& line) { return line[OrderCandidate::id_dokl] == id; });
-    }
-
-    void mark(const Record& line)
-    {
-        if (!isMarked(line[OrderCandidate::id_dokl]))
-            m_marked.records.push_back(line);
+        std::set<Id> marked;
+        for (const Record& line : m_marked.records)
+            marked.insert(line[OrderCandidate::id_dokl]);
+        Ids wanted;
+        for (const Id id : documents)
+            if (marked.insert(id).second)
+                wanted.push_back(id);
+        std::map<Id, Record> lines;
+        for (const Record& document : lockForOrder(company(), m_source, m_locks, wanted, true))
+            lines.emplace(document.id(), lineOf(document));
+        for (Record& candidate : m_candidates.records)
+            if (const auto line = lines.find(candidate[OrderCandidate::id_dokl]); line != lines.end())
+                candidate = line->second;
+        for (const Id id : wanted)
+            m_marked.records.push_back(lines.at(id));
     }
 
     void markCurrent()
     {
         if (const Record* line = m_candidates.current())
-            mark(*line);
+            mark({(*line)[OrderCandidate::id_dokl]});
         m_marked.moveTo(m_marked.size() - 1);
     }
 
     void markAll()
     {
-        std::set<Id> marked;
-        for (const Record& line : m_marked.records)
-            marked.insert(line[OrderCandidate::id_dokl]);
+        Ids documents;
         for (const Record& line : m_candidates.records)
-            if (marked.insert(line[OrderCandidate::id_dokl]).second)
-                m_marked.records.push_back(line);
+            documents.push_back(line[OrderCandidate::id_dokl]);
+        mark(documents);
         m_marked.moveTo(0);
+    }
+
+    /// A mark that an earlier preparation stored is cleared on OK, so the window holds its document too.
+    void unmark(const Records& lines)
+    {
+        Ids stored;
+        for (const Record& line : lines)
+            if (m_storedMarks.contains(line[OrderCandidate::id_dokl]))
+                stored.push_back(line[OrderCandidate::id_dokl]);
+        lockForOrder(company(), m_source, m_locks, stored, false);
     }
 
     void unmarkCurrent()
     {
-        if (!m_marked.isEmpty())
-            m_marked.removeCurrent();
+        if (m_marked.isEmpty())
+            return;
+        unmark({*m_marked.current()});
+        m_marked.removeCurrent();
     }
 
-    void unmarkAll() { m_marked.records.clear(); }
+    void unmarkAll()
+    {
+        unmark(m_marked.records);
+        m_marked.records.clear();
+    }
 
     const OrderSource& m_source;
     Rows m_candidates{OrderCandidate::table()};
     Rows m_marked{OrderCandidate::table()};
     std::set<Id> m_storedMarks;
     bool m_colours = false;
+    /// The documents marked or unmarked here, kept off other workstations until the window is done.
+    Locks m_locks{company().db};
 };
 
 void prepareOrders(Aplikace& oApp, const OrderSource& source)

@@ -145,6 +145,8 @@ void frmBanPrik::clearPaymentDate()
     requireChangeRight();
     if (!hasRecord())
         return;
+    Locks locks(db);
+    lockOrders(locks, db, {header.id()});
     db.update(Query(header.table()).where(idColumn == header.id()), {{Banprik::zaplaceno, Date()}});
     reload();
 }
@@ -154,6 +156,8 @@ void frmBanPrik::clearApproval()
     requireChangeRight();
     if (!hasRecord())
         return;
+    Locks locks(db);
+    lockOrders(locks, db, {header.id()});
     db.update(Query(header.table()).where(idColumn == header.id()), {{Banprik::zaplatit, false}});
     reload();
 }
@@ -164,7 +168,10 @@ void frmBanPrik::clearAll(const QString& selectedQuestion, const QString& wholeQ
     const bool filtered = !userSelection().filter.isEmpty();
     if (!oMsg.lAnoNe(filtered ? selectedQuestion : wholeQuestion, true, bankOrdersTitle))
         return;
-    db.update(Query(header.table()).where(shown()), {change});
+    const Ids orders = db.ids(Query(header.table()).where(shown()));
+    Locks locks(db);
+    lockOrders(locks, db, orders);
+    db.update(Query(header.table()).where(oneOfIds(idColumn, orders)), {change});
     reload();
 }
 

@@ -2,6 +2,9 @@
 
 #include "app/register/code_list.h"
 #include "books/payments/order_sending.h"
+#include "store/locks.h"
+
+#include <memory>
 
 namespace kolt {
 
@@ -47,6 +50,8 @@ private:
         SendChoice choice;
         OwnAccount account;
         Ids orders;
+        /// Keeps the orders off other workstations from their test to their payment date.
+        std::shared_ptr<Locks> locks;
     };
     std::optional<Send> prepareSend(const QString& title, bool handOff);
     void printOrders(const Send& send);

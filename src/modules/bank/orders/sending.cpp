@@ -178,6 +178,8 @@ std::optional<frmBanPrik::Send> frmBanPrik::prepareSend(const QString& title, bo
             oMsg.Vystraha("Žádná platba nebyla zahrnuta do příkazu!", "Příkaz k úhradě");
         return std::nullopt;
     }
+    send.locks = std::make_shared<Locks>(db);
+    lockOrders(*send.locks, db, selected);
 
     // The payroll edition prints without the test, and leaves out nothing.
     Exclusion exclusion = Exclusion::Nothing;
@@ -286,8 +288,10 @@ void frmBanPrik::massDelete()
 {
     if (nPravo() < level::edit)
         throw Refusal("Vaše přístupová práva nepovolují měnit příkazy k úhradě.", "Uživatelská práva");
-    const Query paid = Query(header.table()).where(shown() && Banprik::zaplaceno != Date());
-    const int count = db.count(paid);
+    const Ids paid = db.ids(Query(header.table()).where(shown() && Banprik::zaplaceno != Date()));
+    Locks locks(db);
+    lockOrders(locks, db, paid);
+    const auto count = std::ssize(paid);
     if (count == 0) {
         oMsg.Info("Mezi zobrazenými příkazy není žádný uhrazený.", "Hromadné mazání");
         return;
@@ -295,7 +299,7 @@ void frmBanPrik::massDelete()
     if (!oMsg.lAnoNe(QString("Opravdu chcete vymazat %1 uhrazených příkazů k úhradě?").arg(count), false,
                      "Hromadné mazání"))
         return;
-    db.remove(paid);
+    db.remove(Query(header.table()).where(oneOfIds(idColumn, paid) && Banprik::zaplaceno != Date()));
     reload();
 }
 

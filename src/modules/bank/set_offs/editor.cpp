@@ -22,9 +22,7 @@ frmZap1::frmZap1(Aplikace& oApp, bool foreign)
     showTools({Tool::suma, Tool::tisk, Tool::tiskr, Tool::exdat, Tool::grafy});
     // A set-off is corrected, never deleted.
     hideTools({Tool::vymazh});
-    // The foreign register keeps no transfer package.
-    if (!foreign)
-        offerTransfer(transfers::setOffs());
+    offerTransfer(foreign ? transfers::foreignSetOffs() : transfers::setOffs());
     journal.offersSplit = true;
     journal.offerHead();
     // In tax records the lines are those of the cash journal, which have a column instead of the accounts.
