@@ -15,7 +15,8 @@ namespace kolt {
 namespace {
 
 /// Raised when stored data changes its meaning. New fields need no new version: an older program knows by them.
-constexpr int formatVersion = 1;
+/// 2: on SQLite the records' locks lie in side files of their own, which a program of format 1 does not look at.
+constexpr int formatVersion = 2;
 
 // One advisory lock makes drawing a block atomic. It is held for two calls, never until a commit.
 constexpr auto postgresFunctions = R"(
@@ -205,6 +206,10 @@ QStringList plan(Connection& connection, const Tables& tables, Opening opening)
     // A file only looked into keeps the order of its indexes, which differs at most in rare letters.
     if (opening == Opening::ReadOnly)
         return statements;
+    // Once this program has written a file, one of the first format, which would not see its records' locks, opens it
+    // no more; the change is made only while no other workstation has the company open.
+    if (!isNew && dialect == Dialect::Sqlite && meta(connection, "format").toInt() < formatVersion)
+        statements << QString("UPDATE kolt_meta SET value = '%1' WHERE name = 'format'").arg(formatVersion);
     return statements << refreshCollation(isNew ? QString() : meta(connection, "collation"), dialect);
 }
 

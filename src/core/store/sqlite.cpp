@@ -428,7 +428,7 @@ public:
                 execute({QString("PRAGMA ") + pragma});
         // A file that is only looked into is written by nobody, so nothing is locked and no side file is made.
         if (!m_readOnly)
-            m_locks.emplace(path + ".locks");
+            m_locks.emplace(path);
     }
 
     Dialect dialect() const override { return Dialect::Sqlite; }
@@ -645,8 +645,10 @@ void markMoved(const DatabaseFile& file, const QString& whereTo)
 
 void dropSqlite(const DatabaseFile& file)
 {
-    for (const char* suffix : {"", "-wal", "-shm", ".locks"})
+    for (const char* suffix : {"", "-wal", "-shm"})
         QFile::remove(file.path + suffix);
+    for (const QString& locks : LockFile::paths(file.path))
+        QFile::remove(locks);
 }
 
 bool isNetworkFileSystem(const QByteArray& type)

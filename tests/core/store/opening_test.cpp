@@ -106,6 +106,33 @@ TEST(Migration, AddsWhatIsMissingAndThenRefusesTheOlderProgram)
     }
 }
 
+// A program of the first format keeps every lock of a company's file in one side file, and would not see the records'
+// locks of a later one: the file is raised to the later format only while nobody else has it open.
+TEST(Migration, RaisesAFileOfTheFirstFormatOnlyWhileNobodyElseHasItOpen)
+{
+    if (onPostgres())
+        GTEST_SKIP() << "the format of the locks' side files is a company file's";
+    const ScratchDatabase scratch;
+    const auto& file = std::get<DatabaseFile>(scratch.location());
+    const auto format = [&] {
+        QString value;
+        openSqlite(file, Opening::Existing)
+            ->read({"SELECT value FROM kolt_meta WHERE name = 'format'", {}, {{Type::Text}}},
+                   [&](Values& row) { value = row.front().text(); });
+        return value;
+    };
+    {
+        Database other(scratch.location(), {&Customer::table()}, Opening::New);
+        EXPECT_EQ(format(), "2");
+        openSqlite(file, Opening::Existing)->execute({"UPDATE kolt_meta SET value = '1' WHERE name = 'format'"});
+        EXPECT_EQ(faultOfOpening(scratch.location()), StoreFault::InUse);
+    }
+    EXPECT_EQ(format(), "1");
+    Database db(scratch.location(), {&Customer::table()});
+    EXPECT_EQ(format(), "2");
+    EXPECT_TRUE(QFileInfo::exists(file.path + ".locks"));
+}
+
 TEST(Migration, FindsAnIndexWhoseNameIsLongerThanAServerKeeps)
 {
     const ScratchDatabase scratch;
