@@ -22,11 +22,15 @@ QString BatchSummary::text() const
 
 QString nameByKey(const Record& document, const Columns& key, qsizetype place)
 {
+    // As a person reads them, and only those that the record has; one without its first, its number, by its place.
     QStringList values;
     for (const AnyColumn& column : key)
-        values << document.value(column).toPlain().trimmed();
-    if (key.empty() || values.join("").isEmpty())
-        return QString("Záznam %1").arg(place);
+        if (const Value& value = document.value(column); !value.isEmpty())
+            values << value.toCzech(document.table().info(column).shape.scale).trimmed();
+    values.removeAll(QString());
+    if (key.empty() || document.value(key.front()).toPlain().trimmed().isEmpty())
+        return values.isEmpty() ? QString("Záznam %1").arg(place)
+                                : QString("Záznam %1 (%2)").arg(place).arg(values.join(", "));
     return document.table().info(key.front()).captionOrName() + ' ' + values.join(", ");
 }
 

@@ -52,7 +52,7 @@ given table-file $TMP/chybne/uct2r.DBF uct2r
 press "Přihrání ze souboru"
 file $TMP/chybne
 answer "Přejete si provést import souborů?" Ano
-expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\nDoklad ZZ-2, 2026-03-10, P, 25063677, , 2500: Měna nebyla nalezena v Kurzovním lístku!\nDoklad ZZ-3, 2026-03-10, P, 25063677, , 2500: Není uveden kurz!"
+expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\nDoklad ZZ-2, 10.03.2026, P, 25063677, 2 500,00: Měna nebyla nalezena v Kurzovním lístku!\nDoklad ZZ-3, 10.03.2026, P, 25063677, 2 500,00: Není uveden kurz!"
 expect message "Import souborů nebyl úspěšný."
 expect table zapoc1_z doklad
   ZZ-0

@@ -30,7 +30,7 @@ given table-file $TMP/chybne/zapoc1.DBF zapoc1
 press "Přihrání ze souboru"
 file $TMP/chybne
 answer "Přejete si provést import souborů?" Ano
-expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\nDoklad Z-2, 2026-03-10, P, , , 1000: IČO nemůže být prázdné!\nDoklad Z-3, 2026-03-10, P, 99999999, , 1000: Firma nebyla nalezena v Číselníku organizací!\nDoklad Z-4, 2026-03-10, P, 25063677, , 1000: Druh dokladu nebyl nalezen v Dokladové řadě!\nDoklad , 2026-03-10, P, 25063677, , 1000: Datum zaplacení nemůže být prázdné! Číslo zápočtu musí být vyplněno!\nDoklad Z-6, 2026-03-10, X, 25063677, , 1000: Položka \"příjem/výdej\" musí být P nebo V!"
+expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\nDoklad Z-2, 10.03.2026, P, 1 000,00: IČO nemůže být prázdné!\nDoklad Z-3, 10.03.2026, P, 99999999, 1 000,00: Firma nebyla nalezena v Číselníku organizací!\nDoklad Z-4, 10.03.2026, P, 25063677, 1 000,00: Druh dokladu nebyl nalezen v Dokladové řadě!\nZáznam 5 (10.03.2026, P, 25063677, 1 000,00): Datum zaplacení nemůže být prázdné! Číslo zápočtu musí být vyplněno!\nDoklad Z-6, 10.03.2026, X, 25063677, 1 000,00: Položka \"příjem/výdej\" musí být P nebo V!"
 expect message "Import souborů nebyl úspěšný."
 expect table zapoc1 doklad
 
