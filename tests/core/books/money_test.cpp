@@ -285,7 +285,7 @@ TEST_F(Money, BalancesFollowEditsAndARecomputationReportsWhatItLeavesOut)
     begin(cashBook(), "PP");
     type(header, Poklad::zaklad0, 1000);
     save();
-    header.set(field::pv, "V").set(field::druh, "PV");
+    header.set(field::pv, "V").set(field::druh, "PV").set(field::narok, "1");
     EXPECT_EQ(dej_stav(db, cashBalances(), header), -1000);
     save();
     EXPECT_EQ(balance(), -1000);
