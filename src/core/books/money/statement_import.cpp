@@ -1,13 +1,15 @@
-#include "bank/statements/statement_import.h"
+#include "books/money/statement_import.h"
 
 #include "books/currency.h"
 #include "books/ledger/journal.h"
 #include "books/money/amounts.h"
 #include "books/money/rows.h"
+#include "books/money/saveable.h"
 #include "books/money/storing.h"
 #include "books/money/taking.h"
 #include "books/payments/matching.h"
 #include "books/posting/posting_lines.h"
+#include "books/transfer/transfer.h"
 #include "company/business_year.h"
 #include "company/company.h"
 #include "company/keys/periods.h"
@@ -119,6 +121,19 @@ QStringList outsideYearOf(const Company& company, const GpcStatement& statement)
     return lines;
 }
 
+/// A statement is stored whole or not at all, as the bank gave it: an entry that the statements' window would refuse
+/// to save refuses it, and each such entry is named by its line of the file.
+void requireSaveableEntries(Company& company, StatementImport& import)
+{
+    RefusedDocuments refused(Columns{});
+    for (ImportedEntry& entry : import.entries)
+        if (const QStringList reasons =
+                saveRefusals({company, bankStatements(), entry.header, entry.rows, refusingQuestions()});
+            !reasons.isEmpty())
+            refused.addElsewhere(QString("Řádek %1 výpisu: %2").arg(entry.movement.line).arg(reasons.join(' ')));
+    refused.refuseAny();
+}
+
 } // namespace
 
 QString statementNumber(const Record& account, const GpcStatement& statement)
@@ -212,6 +227,7 @@ PostingPreview previewPosting(Company& company, const ImportedEntry& entry)
 
 void saveImport(Company& company, StatementImport& import, const Notices& notices, const Progress& progress)
 {
+    requireSaveableEntries(company, import);
     Locks locks(company.db);
     for (ImportedEntry& entry : import.entries) {
         bringInStep(documentOf(company, entry));
