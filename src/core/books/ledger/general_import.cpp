@@ -1,7 +1,6 @@
 #include "books/ledger/general_import.h"
 
 #include "books/money/saveable.h"
-#include "books/money/storing.h"
 #include "books/numbering/numbering.h"
 #include "books/transfer/folder.h"
 #include "company/company.h"
@@ -94,12 +93,7 @@ TableImport importGeneralDocuments(Company& company, const QString& path, BatchW
             lockPaidDocuments(document, locks);
             return true;
         };
-        const auto write = [&](const Notices& notices) {
-            MoneyDocument saved = document;
-            saved.notices = notices;
-            writeMoneyDocument(saved);
-        };
-        if (!batch.save(source, prepare, write))
+        if (!batch.save(source, prepare, writingInBatch(document)))
             break;
     }
     result.summary = batch.summary();

@@ -19,4 +19,13 @@ void requireSaveable(MoneyDocument document, const MoneyChecking& checking)
         throw Refusal(refused.join(' '), checking.title.isEmpty() ? document.book.title : checking.title);
 }
 
+Batch::Write writingInBatch(MoneyDocument document, MoneyWriting writing)
+{
+    return [document, writing = std::move(writing)](const Notices& notices) {
+        MoneyDocument saved = document;
+        saved.notices = notices;
+        writeMoneyDocument(saved, writing);
+    };
+}
+
 } // namespace kolt

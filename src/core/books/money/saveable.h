@@ -1,8 +1,11 @@
 #pragma once
 
+#include "books/batch.h"
 #include "books/money/checks.h"
+#include "books/money/storing.h"
 
-// Whether a document that comes without its window may be saved: its register's checks, as the window runs them.
+// A money document that comes without its window: whether it may be saved, by its register's checks as the window runs
+// them, and its save in a run.
 
 namespace kolt {
 
@@ -12,5 +15,8 @@ namespace kolt {
 QStringList saveRefusals(MoneyDocument document, const MoneyChecking& checking = {});
 /// The same, as one Refusal.
 void requireSaveable(MoneyDocument document, const MoneyChecking& checking = {});
+
+/// The write of one document of a Batch: its save, telling the run what it tells.
+Batch::Write writingInBatch(MoneyDocument document, MoneyWriting writing = {});
 
 } // namespace kolt

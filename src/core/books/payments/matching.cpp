@@ -2,6 +2,7 @@
 
 #include "books/currency.h"
 #include "books/money/rows.h"
+#include "books/money/saveable.h"
 #include "books/money/storing.h"
 #include "books/money/taking.h"
 #include "company/company.h"
@@ -123,12 +124,7 @@ BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Fi
             lockPaidDocuments(document, locks);
             return true;
         };
-        const auto write = [&](const Notices& notices) {
-            MoneyDocument saved = document;
-            saved.notices = notices;
-            writeMoneyDocument(saved);
-        };
-        if (!batch.save(listed, pair, write))
+        if (!batch.save(listed, pair, writingInBatch(document)))
             break;
     }
     return batch.summary();
