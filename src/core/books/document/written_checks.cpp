@@ -94,7 +94,7 @@ QStringList paymentFaults(Company& company, const Record& head)
         return faults;
     for (const Record& paying : book->rows ? db.rowsOf(*book->rows, head.id()) : Records{head}) {
         if (!pairingHasItsPayment(db, head, paying)) {
-            faults << QString("spárovaný doklad %1 nemá jeho platbu").arg(valueOr(paying, field::spardoklad));
+            faults << QString("spárovaný doklad %1 nemá platbu tohoto dokladu").arg(valueOr(paying, field::spardoklad));
             continue;
         }
         const Pairing pairing = pairingOf(paying, head[field::pv]);
