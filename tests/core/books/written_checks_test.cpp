@@ -98,6 +98,20 @@ TEST(WrittenChecks, EveryRoadChecksWhatItWrote)
     EXPECT_TRUE(refusal.contains("rozpis DPH dává 1\u00a0211,00")) << refusal.toStdString();
     EXPECT_EQ(books.db.count(Poklad::table()), 0);
 
+    Record invoice = books.newInvoice();
+    books.saveInvoice(invoice, {books.invoiceRow(1000)});
+    PayingDocument payment = books.newPayment();
+    payment.rows = {books.rowPaying(invoice, 100)};
+    const MoneyWriting overpaying{.numbered = [&](MoneyDocument) {
+        books.db.update(invoiceOf(invoice), {{Poh1::zaplkcs, Decimal(5)}});
+    }};
+    payment.head.set(field::kcs, 100);
+    const QString paid = errorOf([&] {
+        writeMoneyDocument({books.company, generalDocuments(), payment.head, payment.rows}, overpaying);
+    });
+    EXPECT_TRUE(paid.contains("u spárovaného dokladu")) << paid.toStdString();
+    EXPECT_EQ(books.stored(invoice)[Poh1::zaplkcs], 0);
+
     Record debt(Poh2::table());
     debt.set(Poh2::druh, "OV").set(Poh2::datum, books.company.workingDate()).set(Poh2::kcs, 100);
     debt.set(Poh2::zaplkcs, 40);
