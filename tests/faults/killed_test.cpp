@@ -42,7 +42,7 @@ void killAtRandom(Bookkeeping& process, std::mt19937& random, int saves)
     ASSERT_TRUE(process.ready()) << process.errors.toStdString();
     process.go();
     process.waitForSaves(1 + static_cast<int>(random() % saves));
-    QThread::usleep(random() % 20'000);
+    QThread::usleep(random() % 50'000);
     process.kill();
     ASSERT_EQ(process.errors, "");
     ASSERT_EQ(process.messages, QStringList());
@@ -51,17 +51,14 @@ void killAtRandom(Bookkeeping& process, std::mt19937& random, int saves)
 /// The saves of two rounds of a process on all its roads, over which the kills spread.
 constexpr int savesOfTwoRounds = 40;
 
-/// What the roads of kolt-bookkeeper take from the company: delivery notes to invoice, and the company's account for
-/// payment orders.
-void prepareRoads(TestCompany& books, int notes)
+/// Delivery notes DL1 to DL`count` of the customer 25063677 in the database `db`, free to invoice, each of one row
+/// of one to three hundreds.
+void addDeliveryNotes(Database& db, Date day, int count)
 {
-    Database& db = books.db;
-    db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
-    db.update(Query(Banucty::table()), {{Banucty::ucet, QString("2501129872/2010")}});
-    for (int n = 1; n <= notes; ++n) {
+    for (int n = 1; n <= count; ++n) {
         Record note(Sklpoh::table());
         note.set(Sklpoh::doklad, QString("DL%1").arg(n)).set(Sklpoh::pv, "V").set(Sklpoh::ico, "25063677");
-        note.set(Sklpoh::mena, "CZK").set(Sklpoh::sklad, "1").set(Sklpoh::datum, books.company.workingDate());
+        note.set(Sklpoh::mena, "CZK").set(Sklpoh::sklad, "1").set(Sklpoh::datum, day);
         db.insert(note);
         db.insert(Record(Sklpohr::table())
                       .set(Sklpohr::id_hlava, note.id())
@@ -71,6 +68,15 @@ void prepareRoads(TestCompany& books, int notes)
                       .set(Sklpohr::kcrad, 100 * (n % 3 + 1))
                       .set(Sklpohr::dan, "21"));
     }
+}
+
+/// What the roads of kolt-bookkeeper take from the company: its customer, delivery notes to invoice, and the
+/// company's account for payment orders.
+void prepareRoads(TestCompany& books, int notes)
+{
+    books.db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
+    books.db.update(Query(Banucty::table()), {{Banucty::ucet, QString("2501129872/2010")}});
+    addDeliveryNotes(books.db, books.company.workingDate(), notes);
 }
 
 /// Kills processes at work on the company `count` times, and checks the books after each.
@@ -127,19 +133,7 @@ TEST(Faults, AKilledInvoiceOfAnotherCompanysNotesIsSettled)
     TestCompany books;
     TestCompany other;
     books.db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
-    for (int n = 1; n <= noteCount; ++n) {
-        Record note(Sklpoh::table());
-        note.set(Sklpoh::doklad, QString("DL%1").arg(n)).set(Sklpoh::pv, "V").set(Sklpoh::ico, "25063677");
-        note.set(Sklpoh::mena, "CZK").set(Sklpoh::sklad, "1").set(Sklpoh::datum, books.company.workingDate());
-        other.db.insert(note);
-        other.db.insert(Record(Sklpohr::table())
-                            .set(Sklpohr::id_hlava, note.id())
-                            .set(Sklpohr::pv, "V")
-                            .set(Sklpohr::nazevz, "Zboží")
-                            .set(Sklpohr::pocetpj, 1)
-                            .set(Sklpohr::kcrad, 100 * (n % 3 + 1))
-                            .set(Sklpohr::dan, "21"));
-    }
+    addDeliveryNotes(other.db, books.company.workingDate(), noteCount);
     std::vector<std::unique_ptr<Bookkeeping>> processes;
     std::vector<const Bookkeeping*> killed;
     int inSave = 0;
