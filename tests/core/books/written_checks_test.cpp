@@ -58,7 +58,6 @@ TEST(WrittenChecks, ASaveThatWouldLeaveItsDocumentBrokenIsRefused)
         Record first = books.newInvoice();
         books.saveInvoice(first, {books.invoiceRow(500)});
         Record invoice = books.newInvoice();
-        const Record entered = invoice;
         const InvoiceSaving damaging{.written = [&](const Record& written) { each.damage(books.db, written); }};
 
         const QString refusal = errorOf([&] { books.saveInvoice(invoice, {books.invoiceRow(1000)}, damaging); });
