@@ -61,16 +61,13 @@ bool hasItsJournalDocument(Database& db, const Journal& journal, const Record& d
     return id == 0 || db.find(journal.documents, id);
 }
 
-bool journalLinesBalance(Database& db, const Journal& journal, Id journalDocument)
+bool journalLinesBalance(Database& db, const Journal& journal, const Record& head)
 {
-    const auto head = db.find(journal.documents, journalDocument);
-    if (!head)
-        return false;
     Decimal moved;
-    for (const Record& line : db.rowsOf(journal.lines, journalDocument))
+    for (const Record& line : db.rowsOf(journal.lines, head.id()))
         if (!line.has(field::md) || line[field::md].isEmpty() || line[field::md] != line[field::d])
             moved += line[field::kcs];
-    return moved == (*head)[field::kcs];
+    return moved == head[field::kcs];
 }
 
 namespace {
@@ -115,7 +112,8 @@ QStringList postingFaults(Company& company, const Record& document, const Postin
     const Id id = document[field::id_denik];
     if (id == 0)
         return {"nemá doklad v deníku"};
-    if (!hasItsJournalDocument(db, journal, document))
+    const std::optional<Record> head = db.find(journal.documents, id);
+    if (!head)
         return {"jeho doklad v deníku chybí"};
     const Records pointing = db.select(Query(document.table()).where(field::id_denik == id));
     if (std::ranges::count_if(pointing, [&](const Record& other) {
@@ -123,7 +121,7 @@ QStringList postingFaults(Company& company, const Record& document, const Postin
         }) > 1)
         return {"jeho doklad v deníku patří i jinému dokladu"};
     // Kept lines are as the user may have corrected them.
-    if (posting.outcome == PostingResult::Written && !journalLinesBalance(db, journal, id))
+    if (posting.outcome == PostingResult::Written && !journalLinesBalance(db, journal, *head))
         return {"řádky jeho zaúčtování nedávají částku dokladu v deníku"};
     return {};
 }

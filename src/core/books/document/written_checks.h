@@ -28,9 +28,9 @@ bool pairingHasItsPayment(Database& db, const Record& head, const Record& paying
 /// Whether a document is unposted or its journal document is there.
 bool hasItsJournalDocument(Database& db, const Journal& journal, const Record& document);
 
-/// Whether the lines of a journal document make its total: each line debits and credits its amount, so they balance
-/// as the document posts. A line that debits and credits one account, as VAT that the company declares itself does,
-/// moves nothing and is not counted. Lines that the user has corrected need not make it.
-bool journalLinesBalance(Database& db, const Journal& journal, Id journalDocument);
+/// Whether the lines of a journal document, `head`, make its total: each line debits and credits its amount, so they
+/// balance as the document posts. A line that debits and credits one account, as VAT that the company declares itself
+/// does, moves nothing and is not counted. Lines that the user has corrected need not make it.
+bool journalLinesBalance(Database& db, const Journal& journal, const Record& head);
 
 } // namespace kolt
