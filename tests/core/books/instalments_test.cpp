@@ -2,6 +2,7 @@
 #include "books/debt/debt_checks.h"
 #include "books/debt/document.h"
 #include "books/debt/instalments.h"
+#include "books/payments/payments.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"
 
@@ -95,8 +96,10 @@ struct InstalmentBooks : testing::Test, Bookkeeper {
         return card;
     }
 
+    /// As the card's window does, with its payments summed into it.
     void save()
     {
+        sumPayments(zav4, payments);
         EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(document().payable), false)), QStringList());
         writeDebtDocument(document());
     }
