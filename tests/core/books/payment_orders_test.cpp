@@ -326,6 +326,34 @@ TEST_F(PaymentOrders, LeavesOutWhatTheAnswerToTheTestSays)
 
 // Readers of the two formats, written from their public descriptions and sharing nothing with the writers.
 
+// Orders are cleared and deleted under the locks of their own table, at home or abroad: one that another workstation
+// holds refuses the change, which then changes none.
+TEST_F(PaymentOrders, ClearsAndDeletesOrdersUnderTheirLocks)
+{
+    for (const Table* table : {&Banprik::table(), &Banpri_z::table()}) {
+        SCOPED_TRACE(table->name().toStdString());
+        Ids orders;
+        for (const int day : {0, 5, 6})
+            orders.push_back(db.insert(Record(*table)
+                                           .set(Banprik::typ, "P")
+                                           .set(Banprik::zaplatit, true)
+                                           .set(Banprik::zaplaceno, day ? Date(2026, 3, day) : Date())));
+        {
+            auto other = anotherWorkstation();
+            Locks theirs(other->db);
+            ASSERT_TRUE(theirs.tryRecord(*table, orders[1]));
+            Locks mine(db);
+            EXPECT_THROW(clearOrders(company, mine, *table, orders, OrderClearing::Approval), Refusal);
+            EXPECT_THROW(deletePaidOrders(company, mine, *table, orders), Refusal);
+            EXPECT_EQ(db.count(Query(*table).where(Filter(Banprik::zaplatit))), 3);
+        }
+        Locks mine(db);
+        EXPECT_EQ(clearOrders(company, mine, *table, {orders[2]}, OrderClearing::PaymentDate), 1);
+        EXPECT_EQ(deletePaidOrders(company, mine, *table, orders), 1);
+        EXPECT_EQ(db.ids(Query(*table).orderBy(idColumn)), (Ids{orders[0], orders[2]}));
+    }
+}
+
 struct ReadOrder {
     QString account;
     QString bank;
