@@ -92,6 +92,7 @@ struct InstalmentBooks : testing::Test, Bookkeeper {
     {
         DebtDocument card{company, *payableRegisterOf(Zav4::table()), zav4, payments};
         card.rows = {{&Zav4k::table(), &calendar}, {&Zav4s::table(), &instalments}};
+        card.answerer = preferredAnswers();
         return card;
     }
 

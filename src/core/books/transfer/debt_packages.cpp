@@ -19,7 +19,10 @@ QStringList debtImportRefusals(Company& company, const Record& document)
     const PayableRegister& payable = *payableRegisterOf(document.table());
     Record header = document;
     Records payments;
-    return textsOf(debtRefusals({company, payable, header, payments, isArchived(document)}, kindsOf(payable), false));
+    // A document that was saved where it comes from was let go there without what its window asks.
+    DebtDocument incoming{company, payable, header, payments, isArchived(document)};
+    incoming.answerer = preferredAnswers();
+    return textsOf(debtRefusals(incoming, kindsOf(payable), false));
 }
 
 void storeDebts(Company& company, const Transfer& transfer, Package& package, const Progress& progress)
