@@ -288,6 +288,15 @@ TEST_F(PaymentOrders, RenewsEachRecurringCardOnItsOwn)
         EXPECT_EQ(db.get(Zav4::table(), renewed)[Zav4::splatnost], Date(2026, 2, 28));
     }
     EXPECT_EQ(db.get(Zav4::table(), cards[1]), held);
+
+    // Stopped after its first card, the renewal leaves the others as they were.
+    db.update(Query(Zav4::table()), {{Zav4::odeslano, true}});
+    int asked = 0;
+    const BatchSummary stopped =
+        renewRecurringDocuments(company, payable, ignoredNotices(), {.cancelled = [&] { return ++asked > 1; }});
+    EXPECT_EQ(stopped.left, 2);
+    EXPECT_FALSE(db.get(Zav4::table(), cards[0])[Zav4::odeslano]);
+    EXPECT_TRUE(db.get(Zav4::table(), cards[2])[Zav4::odeslano]);
 }
 
 Record order(const QString& zdroj, int tst, int tbu, const QString& iban, const QString& symbol = "123")
