@@ -439,6 +439,7 @@ WrittenOrders writePaymentOrders(Company& company, const OrderSource& source, co
     Transaction transaction(db);
     requirePayeeAccounts(company, source, marked);
     const OwnAccounts accounts(company);
+    // The orders take their ids in one block; one of a document left out leaves its id unused.
     Records orders(marked.size(), Record(source.orders));
     db.drawIdsOfNew(orders);
 
