@@ -55,12 +55,12 @@ void taxInstalment(const Company& company, Record& row, Slot slot)
     sumInstalment(row);
 }
 
-int monthsOfPeriod(const QString& perioda)
+int monthsOfPeriod(const QString& perioda, PeriodReading reading)
 {
     static const std::pair<QString, int> periods[]{{"měsíc", 1}, {"kvartál", 3}, {"půlrok", 6}, {"rok", 12}};
     const QString text = perioda.trimmed();
     for (const auto& [name, months] : periods)
-        if (text.startsWith(name))
+        if (reading == PeriodReading::FromItsStart ? text.startsWith(name) : text == name)
             return months;
     return 0;
 }

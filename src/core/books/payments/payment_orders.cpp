@@ -476,7 +476,7 @@ WrittenOrders writePaymentOrders(Company& company, const OrderSource& source, co
 Date currentDueDate(const OrderSource& source, Date first, const QString& period, int paid, Date workingDate)
 {
     // A text that names no period counts as a month.
-    const int months = std::max(monthsOfPeriod(period), 1);
+    const int months = std::max(monthsOfPeriod(period, PeriodReading::FromItsStart), 1);
     if (!source.refund)
         return first.addMonths(months * paid);
     Date due = first;
