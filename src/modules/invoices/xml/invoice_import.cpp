@@ -342,6 +342,8 @@ private:
             advances.base[untaxed] += sums.paidDeposits;
             fields.advanceBase.write(header, advances.base);
             fields.advanceTax.write(header, advances.tax);
+            // The totals take the amount to pay before the deduction from the sum of the advances.
+            header.set(fields.advances, sum(advances.base) + sum(advances.tax));
         };
         take(m_read.home, inHomeCurrency);
         take(m_document.isForeign ? m_read.foreign : m_read.home, inDocumentCurrency);
@@ -455,6 +457,20 @@ QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const
 
 void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,
                           const InvoiceImportOptions& options, const QString& sourceName, ImportedDocument& result);
+
+/// A file's rounding that the company would not make stands as a row at the zero rate; the invoice still names it as
+/// its rounding, and as the part of its zero-rate base that is rounding, as it names a rounding of the company's own.
+void keepFilesRounding(Company& company, const InvoiceProfile& profile, const Record& roundingRow, Id invoice)
+{
+    Record header = company.db.find(profile.header(), invoice).value();
+    const auto keep = [&](const BreakdownFields& fields, const Decimal& rounding) {
+        header.set(fields.rounding, rounding);
+        header.set(fields.baseCorrection[Slot::Zero], header[fields.baseCorrection[Slot::Zero]] + rounding);
+    };
+    keep(inHomeCurrency, roundingRow[Poh1r::kcrad]);
+    keep(inDocumentCurrency, roundingRow[Poh1r::kcs]);
+    company.db.update(header);
+}
 
 AppendedInvoice appendOutsideDocument(Company& company, const InvoiceProfile& profile, const Record& header,
                                       const Records& rows, const std::optional<Record>& customer,
@@ -574,9 +590,11 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const
         return;
     }
     Records rows = mapper.rows(header);
+    const qsizetype lines = std::ssize(rows);
     result.refused = refusedTotals(company, profile, read, header, rows);
     if (!result.refused.isEmpty())
         return;
+    const bool roundedByRow = std::ssize(rows) > lines;
 
     // An advance invoice deducts nothing, and its customer is added by the number and the name alone.
     const bool isInvoice = &profile == &issuedInvoiceProfile();
@@ -590,6 +608,8 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const
                               .arg(capitalized(profile.noun), header[field::doklad]);
         return;
     }
+    if (roundedByRow)
+        keepFilesRounding(company, profile, rows.back(), appended.added.front());
     if (!customer.isEmpty() && isInvoice)
         completeCustomer(company, read.document.customer, isNewCustomer, options.fromEshop);
     transaction.commit();

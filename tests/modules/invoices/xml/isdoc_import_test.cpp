@@ -365,6 +365,8 @@ TEST_F(IsdocImport, TheTaxAdvancesThatAnInvoiceDeductsAreDrawnWithItOrNotAtAll)
     const Record invoice = stored(imported);
     EXPECT_EQ(invoice[Poh1::kcs], 1210);
     EXPECT_EQ(invoice[Poh1::zaloha22], 1000);
+    EXPECT_EQ(invoice[Poh1::zalohakcs], 1210);
+    EXPECT_EQ(invoice[Poh1::zakladkcs], 2420);
     const Record deduction = db.first(Poh1dz::id_hlava == invoice.id()).value();
     EXPECT_EQ(deduction[Poh1dz::id_danzal], advance);
     EXPECT_EQ(deduction[Poh1dz::variabil], "FV26302");
