@@ -149,7 +149,9 @@ public:
             row.set(idColumn, i + 1).set(Poh1r::id_hlava, header.id()).set(Poh1r::pc, int(i + 1));
             row.set(Poh1r::typ, TypKarty::Text).set(Poh1r::material, line.code).set(Poh1r::nazev, line.name);
             row.set(Poh1r::poznamka, line.note).set(Poh1r::mer_jed, line.unit).set(Poh1r::pocet, line.quantity);
-            row.set(Poh1r::cena, line.listPrice).set(Poh1r::cenapjs, line.price);
+            row.set(Poh1r::cena, line.listPrice)
+                .set(Poh1r::sleva, line.discountPercent)
+                .set(Poh1r::cenapjs, line.price);
             row.set(Poh1r::kcs, line.amount).set(Poh1r::cenarad, line.amount);
             // A format without amounts in crowns leaves them to the rate.
             Decimal home = m_read.lineExtras[i].homeAmount;
