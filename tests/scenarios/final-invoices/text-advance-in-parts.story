@@ -42,13 +42,16 @@ expect table danzal doklad cerpkcs cerpano
 expect table poh3 doklad konecnafa
   26200001 26100002
 
-# A third part finds nothing left to deduct, and asks the whole amount.
+# A third part finds nothing left to deduct, and asks the whole amount; the tax advance stands at nought.
 press "Nová faktura"
 choose "dle textové zálohové faktury (z Pohledávek)"
 press "OK"
 press "OK"
 type "Koeficient" 0,5
 expect "K úhradě" "6 050,00"
+page "Zálohy"
+expect list "Č.dokladu" "Celkem Kč"
+  ZD1 "0,00"
 press "Obnovení původního stavu"
 
 # The advance invoice stays locked from the pick until the new invoice is saved or undone.

@@ -426,10 +426,10 @@ void carryAdvancePayments(InvoiceDocument document, const Records& advanceInvoic
             if (taxAdvance && (*taxAdvance)[Danzal::mena] == currency) {
                 takeAdvance(document, line, *taxAdvance, before);
                 line.set(field::bapoza, QString("Z"));
+                // A tax advance drawn in full still stands among the deductions, at nought, so that the user
+                // sees that the payment was followed.
                 if (limit && line[field::kc] > left)
                     drawOn(document, line, *taxAdvance, left);
-                if (line[field::kc].isZero())
-                    continue;
             } else {
                 if (deductedElsewhere(row, document.header))
                     continue;
