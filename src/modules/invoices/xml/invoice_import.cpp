@@ -606,8 +606,9 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const
     const AppendedInvoice appended =
         appendOutsideDocument(company, profile, header, rows, mapper.partner(), deductions);
     if (appended.added.empty()) {
-        result.refused << QString("%1 číslo %2 už v evidenci je, soubor nebyl načten.")
-                              .arg(capitalized(profile.noun), header[field::doklad]);
+        result.held = true;
+        result.notes << QString("%1 číslo %2 už v evidenci je, znovu se nenačítá.")
+                            .arg(capitalized(profile.noun), header[field::doklad]);
         return;
     }
     if (roundedByRow)

@@ -429,14 +429,14 @@ TEST_F(IsdocFolderImport, ARefusedFileStaysWhileTheOthersAreImportedAndArchived)
     EXPECT_TRUE(first.summary().startsWith("Načteno souborů: 2 z 4\nB.ISDOC: nenačten"))
         << first.summary().toStdString();
 
-    // The same invoice once more is not imported twice, and its file stays.
+    // The same invoice once more is not imported twice, and its file goes to the archive as imported before.
     put("A.ISDOC", readFile(QDir(archived.path()).filePath("A" + stamp + ".ISDOC")));
     const ImportRun second = run();
-    EXPECT_EQ(second.importedCount(), 0);
-    EXPECT_TRUE(second.log().contains("A.ISDOC: nenačten (Faktura číslo FV26001 už v evidenci je"))
+    EXPECT_EQ(second.importedCount(), 1);
+    EXPECT_TRUE(second.log().contains("A.ISDOC: načten (Faktura číslo FV26001 už v evidenci je, znovu se nenačítá.)"))
         << second.log().toStdString();
     EXPECT_EQ(db.select(Poh1::table()).size(), 2u);
-    EXPECT_TRUE(in(watched).contains("A.ISDOC"));
+    EXPECT_FALSE(in(watched).contains("A.ISDOC"));
 }
 
 TEST_F(IsdocFolderImport, NoFileEndsTheRunWithAMessage)
@@ -502,18 +502,28 @@ TEST_F(IsdocImport, TheRoundingRowOfTheInvoicingServiceIsPricedWithItsVat)
     EXPECT_EQ(rowOf("e-shop"), Decimal::parse(u"1.21").value());
 }
 
-TEST_F(IsdocFolderImport, TheInvoicesOfADataPackAreImportedAllOrNone)
+TEST_F(IsdocFolderImport, TheInvoicesOfADataPackGoEachTheirWay)
 {
     format = ImportFormat::DataPack;
-    // The second invoice has a number that the register holds, so the first is not taken either.
+    // The second invoice has a number that the register holds: it is held as imported before, the first is taken.
     store(invoice("FV26102"));
     put("BALIK.XML", dataPack("FV26102"));
-    const ImportRun refused = run();
-    EXPECT_EQ(refused.importedCount(), 0);
-    EXPECT_TRUE(refused.log().contains("BALIK.XML: nenačten (Doklad FV26102: Faktura číslo FV26102 už v evidenci je"))
-        << refused.log().toStdString();
-    EXPECT_EQ(db.select(Poh1::table()).size(), 1u);
-    EXPECT_EQ(in(watched), QStringList{"BALIK.XML"});
+    const ImportRun held = run();
+    EXPECT_EQ(held.importedCount(), 1);
+    EXPECT_EQ(held.added.size(), 1u);
+    EXPECT_TRUE(held.log().contains("BALIK.XML: načten (Faktura číslo FV26102 už v evidenci je"))
+        << held.log().toStdString();
+    EXPECT_EQ(db.select(Poh1::table()).size(), 2u);
+    EXPECT_TRUE(in(watched).isEmpty());
+    db.remove(Query(Poh1::doklad == "FV26101"));
+
+    // An invoice without its number is refused with its reason, and the other one is taken.
+    put("BALIK.XML", dataPack(""));
+    const ImportRun numberless = run();
+    EXPECT_EQ(numberless.added.size(), 1u);
+    EXPECT_TRUE(numberless.log().contains("Prázdné číslo dokladu. Doklad nebude přihrán."))
+        << numberless.log().toStdString();
+    db.remove(Query(Poh1::doklad == "FV26101"));
 
     put("BALIK.XML", dataPack("FV26103"));
     const ImportRun imported = run();
