@@ -9,8 +9,10 @@
 #include "schema/advances.h"
 #include "schema/invoices.h"
 #include "schema/payables.h"
+#include "schema/system.h"
 #include "store/database.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -134,6 +136,32 @@ QString refusalOf(const std::vector<ReceivedDocument>& documents, std::size_t pl
                             : QString("Doklad %1: %2").arg(number, why);
 }
 
+QString fingerprintOf(const QByteArray& content)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+}
+
+/// Whether an earlier run wrote the documents of a file of this content, and they are still there: a document that
+/// the user has deleted since may come again.
+bool importedBefore(Database& db, const Table& documents, const QString& fingerprint)
+{
+    for (const Record& file : db.select(
+             Query(Impsoub::table()).where(Impsoub::tabulka == documents.name() && Impsoub::otisk == fingerprint)))
+        if (db.find(documents, file[Impsoub::id_hlava]))
+            return true;
+    return false;
+}
+
+void recordImport(Company& company, const Table& documents, const QString& name, const QString& fingerprint, Id first)
+{
+    company.db.insert(Record(Impsoub::table())
+                          .set(Impsoub::tabulka, documents.name())
+                          .set(Impsoub::otisk, fingerprint)
+                          .set(Impsoub::soubor, name)
+                          .set(Impsoub::id_hlava, first)
+                          .set(Impsoub::cas, company.now()));
+}
+
 std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Table& documents, const FileOfRun& file,
                                        ImportFormat format, const IsdocSchemas& schemas, const FileImporter& importer,
                                        ImportRun& run)
@@ -150,9 +178,17 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
             throw;
         }
     };
+    QString fingerprint;
+    bool before = false;
     const auto prepare = [&] {
-        noting([&] { read = readDocuments(format, file.content(), schemas); });
-        return true;
+        noting([&] {
+            const QByteArray content = file.content();
+            fingerprint = fingerprintOf(content);
+            before = importedBefore(company.db, documents, fingerprint);
+            if (!before)
+                read = readDocuments(format, content, schemas);
+        });
+        return !before;
     };
     // Each document of a file goes its own way: one that is refused leaves the others in, and one that the register
     // holds already counts as taken, so that a file imported before moves to the archive without coming twice.
@@ -171,11 +207,18 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
             }
             if (imported.added.empty() && !imported.held)
                 throw Refusal(refused.join('\n'), readingTitle);
+            if (!imported.added.empty())
+                recordImport(company, documents, file.name, fingerprint, imported.added.front());
         });
     };
     if (!batch.save(Record(documents), prepare, write)) {
         run.files.pop_back();
         return std::nullopt;
+    }
+    if (before) {
+        outcome.imported = true;
+        outcome.reasons << "Soubor byl načten už dříve, znovu se nenačítá.";
+        return outcome;
     }
     const bool taken =
         imported.added.empty() ? imported.held : company.db.find(documents, imported.added.front()).has_value();

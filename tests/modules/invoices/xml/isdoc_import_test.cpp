@@ -433,7 +433,7 @@ TEST_F(IsdocFolderImport, ARefusedFileStaysWhileTheOthersAreImportedAndArchived)
     put("A.ISDOC", readFile(QDir(archived.path()).filePath("A" + stamp + ".ISDOC")));
     const ImportRun second = run();
     EXPECT_EQ(second.importedCount(), 1);
-    EXPECT_TRUE(second.log().contains("A.ISDOC: načten (Faktura číslo FV26001 už v evidenci je, znovu se nenačítá.)"))
+    EXPECT_TRUE(second.log().contains("A.ISDOC: načten (Soubor byl načten už dříve, znovu se nenačítá.)"))
         << second.log().toStdString();
     EXPECT_EQ(db.select(Poh1::table()).size(), 2u);
     EXPECT_FALSE(in(watched).contains("A.ISDOC"));
