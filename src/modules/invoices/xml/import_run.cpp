@@ -198,7 +198,8 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
             for (std::size_t place = 0; place < read.size(); ++place) {
                 const ImportedDocument one = importer(read[place], file.sourceName);
                 if (!one.refused.isEmpty()) {
-                    refused << refusalOf(read, place, one.refused);
+                    // What the file said of itself, such as its type, stands before why it was refused.
+                    refused << refusalOf(read, place, one.notes + one.refused);
                     continue;
                 }
                 imported.added.insert(imported.added.end(), one.added.begin(), one.added.end());
