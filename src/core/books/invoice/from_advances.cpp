@@ -97,7 +97,7 @@ void takeHeader(InvoiceDocument document, const Record& advance, AdvanceRoad roa
     takeKind(document.company, header, advance);
 }
 
-/// The partner's payment form, recipients and VAT number, and the due date that they give.
+/// The partner's payment form, recipients, VAT number and address, and the due date that they give.
 void takeCustomer(InvoiceDocument document, AdvanceRoad road)
 {
     Record& header = document.header;
@@ -112,6 +112,7 @@ void takeCustomer(InvoiceDocument document, AdvanceRoad road)
                 header.set(field::prijemce2, (*partner)[Cisico::prijemce2]);
         }
         header.set(field::dic, (*partner)[Cisico::dic]);
+        takeCustomersAddress(header, *partner);
     }
     // Only now are the payment form and the customer known, whose days the due date takes.
     header.set(field::splatnost, dueDateOf(document.company, document.profile, header));

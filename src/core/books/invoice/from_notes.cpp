@@ -124,8 +124,10 @@ void takeHeader(InvoiceDocument document, const Record& note)
     if (header[field::sklad].isEmpty())
         header.set(field::sklad, note[N::sklad]);
     // The note does not say whether the customer is a VAT payer: the partner register does.
-    if (const std::optional<Record> partner = document.company.db.first(Cisico::ico == note[N::ico]))
+    if (const std::optional<Record> partner = document.company.db.first(Cisico::ico == note[N::ico])) {
         header.set(Poh1::dic, (*partner)[Cisico::dic]);
+        takeCustomersAddress(header, *partner);
+    }
     takeRecipient(document.company, header);
 }
 
@@ -309,6 +311,7 @@ void takeCustomer(InvoiceDocument document)
         header.set(Poh1::prijemce, (*partner)[Cisico::prijemce])
             .set(Poh1::prijemce2, (*partner)[Cisico::prijemce2])
             .set(Poh1::dic, (*partner)[Cisico::dic]);
+        takeCustomersAddress(header, *partner);
     }
     header.set(field::splatnost, dueDateOf(company, document.profile, header));
 }
