@@ -8,6 +8,7 @@
 #include "books/invoice/profile.h"
 #include "books/invoice/storing.h"
 #include "books/numbering/numbering.h"
+#include "books/payments/payments.h"
 #include "books/transfer/import.h"
 #include "books/transfer/registers.h"
 #include "books/vat/tax_advance_slots.h"
@@ -405,6 +406,16 @@ Record roundingRow(const InvoiceProfile& profile, const ReceivedDocument& read, 
     return row;
 }
 
+/// The header as its rows total it, as the company rounds its invoices.
+Record totalled(Company& company, const InvoiceProfile& profile, const Record& header, const Records& rows)
+{
+    Record summed = header;
+    Records summedRows = rows;
+    Records none;
+    totalInvoice({company, profile, summed, summedRows, none, none, none, none});
+    return summed;
+}
+
 /// The amount to pay that the rows give must be the file's: an invoice is never stored with totals of its own
 /// making that the sender did not bill. A file that rounds its amount to pay where the company's settings would not
 /// keeps its rounding as a row of its own.
@@ -431,10 +442,7 @@ QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const
     const ReceivedDocument::Sums& sums = foreign ? read.foreign : read.home;
     // The amount to pay and its rounding that the rows give, as the company rounds its invoices.
     const auto totalOf = [&](const Records& candidate) {
-        Record summed = header;
-        Records summedRows = candidate;
-        Records none;
-        totalInvoice({company, profile, summed, summedRows, none, none, none, none});
+        const Record summed = totalled(company, profile, header, candidate);
         return std::pair(summed[fields.total], summed[fields.rounding]);
     };
     const auto [computed, rounding] = totalOf(rows);
@@ -600,6 +608,9 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const
 
     // An advance invoice deducts nothing, and its customer is added by the number and the name alone.
     const bool isInvoice = &profile == &issuedInvoiceProfile();
+    // An invoice that its deducted advances settle comes as paid.
+    if (isInvoice)
+        header.set(Poh1::zaplaceno, isSettled(company, totalled(company, profile, header, rows)));
     const QString customer = header[Poh1::icoodb];
     const bool isNewCustomer = !customer.isEmpty() && !company.db.exists(Cisico::ico == customer);
     const Records deductions = isInvoice ? mapper.deductions(header) : Records();

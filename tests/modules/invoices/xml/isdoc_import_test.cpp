@@ -136,6 +136,9 @@ TEST_F(IsdocImport, OurOwnExportsComeBackWithTheirTotalsPartnerAndRows)
          IsdocVersion::V6_0_1,
          withAmounts(invoice("FV26004").set(Poh1::dobropis, true), inHomeCurrency, Slot::Basic, -1000, -210),
          {row(-1000)}},
+        {"final, its advance paid", IsdocVersion::V6_0_1, deducting(invoice("FV26005"), 1000, 210), {row()}},
+        {"final, a part paid", IsdocVersion::V6_0_1, deducting(invoice("FV26006"), 500, 105), {row()}},
+        {"in euros", IsdocVersion::V6_0_1, inEuros("FV26007"), {row()}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -156,6 +159,9 @@ TEST_F(IsdocImport, OurOwnExportsComeBackWithTheirTotalsPartnerAndRows)
         EXPECT_EQ(back[Poh1::zaloha22], exported[Poh1::zaloha22]);
         EXPECT_EQ(back[Poh1::zalohakcs], exported[Poh1::zalohakcs]);
         EXPECT_EQ(back[Poh1::dobropis], exported[Poh1::dobropis]);
+        EXPECT_EQ(back[Poh1::zakladkcs], exported[Poh1::kcs] + exported[Poh1::zalohakcs]);
+        // An invoice that its paid advances settle comes as paid.
+        EXPECT_EQ(back[Poh1::zaplaceno], exported[Poh1::kcs].isZero());
         const Records rows = db.select(Query(Poh1r::id_hlava == back.id()).orderBy(Poh1r::pc));
         ASSERT_EQ(rows.size(), each.rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
