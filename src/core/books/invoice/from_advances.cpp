@@ -354,6 +354,13 @@ Record pickedAdvanceInvoice(Database& db, Id id, const QString& number)
     return *advance;
 }
 
+Records finalInvoicesOf(Database& db, const Record& advanceInvoice)
+{
+    const Filter named =
+        oneOf(idColumn, Poh1z::id_hlava, Query(Poh1z::table()).where(Poh1z::id_zalohy == advanceInvoice.id()));
+    return db.select(Query(Poh1::table()).where(named).orderBy(Poh1::doklad));
+}
+
 Filter customersAdvanceInvoices(const QString& customer, const QString& currency, bool rowsInCurrency)
 {
     return Poh3::icoodb == customer && Poh3::mena == currency && Poh3::radkycizi == rowsInCurrency &&
