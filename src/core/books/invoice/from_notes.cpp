@@ -2,6 +2,7 @@
 
 #include "books/currency.h"
 #include "books/invoice/new_invoice.h"
+#include "books/invoice/row_amounts.h"
 #include "books/invoice/storing.h"
 #include "books/vat/vat_code.h"
 #include "books/vat/vat_slots.h"
@@ -441,6 +442,7 @@ void buildCollective(InvoiceDocument document, Database& notes, const Records& d
     }
     takeCustomer(document);
     header.set(field::uskut, supply.isEmpty() ? header[Poh1::vystavena] : supply);
+    dejPoradiRadku(document.rows);
     giveIds(document);
     sumInvoice(document, DiscountSource::Stored);
 }
