@@ -1,6 +1,6 @@
 # The invoices that the builders make carry the customer's address as a typed one does, in the print's customer box
 # and in the ISDOC file: the final invoice of an advance invoice, the collective invoice of delivery notes and the
-# invoice of a job.
+# invoice of a job. A final invoice's print names what it deducts.
 include ../final-invoices/paid-advance.steps
 change cisico ico=25063677 set ulice="Husitská 5" psc="130 00" misto="Praha 3"
 setting nVrkCert 2
@@ -13,6 +13,12 @@ type "Koeficient" 1
 press "Uložení zápisu"
 expect table poh1 doklad typfa i_ulice i_psc i_misto
   26100001 18 "Husitská 5" "130 00" "Praha 3"
+# Its print names the customer's address, the advance invoice and the tax document of the payment it deducts.
+press "Tisk"
+choose "PDF"
+type "Soubor" "$TMP/konecna"
+press "OK"
+expect file "$TMP/konecna.pdf" "Husitská 5" "130 00 Praha 3" "Zálohová faktura 26200001" "Daňový doklad k přijaté platbě ZD1 ze dne 10.03.2026: 12 100,00 CZK"
 press "Export faktury do XML tvaru."
 press "OK"
 file "$TMP/konecna.ISDOC"
