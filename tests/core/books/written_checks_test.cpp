@@ -92,8 +92,14 @@ TEST(WrittenChecks, EveryRoadChecksWhatItWrote)
     Record receipt = books.newMoneyHeader(cashBook(), "");
     setPlainAmount(receipt, 1210, 1210);
     Records rows;
-    const MoneyWriting damaging{.numbered = [](MoneyDocument numbered) { numbered.header.set(Poklad::dan22, 1); }};
-    const QString refusal = errorOf([&] { writeMoneyDocument({books.company, cashBook(), receipt, rows}, damaging); });
+    // A register whose own step breaks what the save writes: its VAT, or what it pays.
+    MoneyRegister damagingCash = cashBook();
+    damagingCash.steps.numbered = [](MoneyDocument numbered, const MoneyWriting&) {
+        numbered.header.set(Poklad::dan22, 1);
+    };
+    const MoneyWriting unchecked{.checkedByCaller = true};
+    const QString refusal =
+        errorOf([&] { writeMoneyDocument({books.company, damagingCash, receipt, rows}, unchecked); });
     EXPECT_TRUE(refusal.contains("rozpis DPH dává 1\u00a0211,00")) << refusal.toStdString();
     EXPECT_EQ(books.db.count(Poklad::table()), 0);
 
@@ -101,13 +107,14 @@ TEST(WrittenChecks, EveryRoadChecksWhatItWrote)
     books.saveInvoice(invoice, {books.invoiceRow(1000)});
     PayingDocument payment = books.newPayment();
     payment.rows = {books.rowPaying(invoice, 100)};
-    const MoneyWriting overpaying{.numbered = [&](MoneyDocument) {
-        books.db.update(invoiceOf(invoice), {{Poh1::zaplkcs, Decimal(5)}});
-    }};
+    MoneyRegister overpaying = generalDocuments();
+    overpaying.steps.paid = [](MoneyDocument paying) {
+        const Id paid = paying.rows.front()[field::id_evid];
+        paying.company.db.update(Query(Poh1::table()).where(idColumn == paid), {{Poh1::zaplkcs, Decimal(5)}});
+    };
     payment.head.set(field::kcs, 100);
-    const QString paid = errorOf([&] {
-        writeMoneyDocument({books.company, generalDocuments(), payment.head, payment.rows}, overpaying);
-    });
+    const QString paid = errorOf(
+        [&] { writeMoneyDocument({books.company, overpaying, payment.head, payment.rows}, unchecked); });
     EXPECT_TRUE(paid.contains("u spárovaného dokladu")) << paid.toStdString();
     EXPECT_EQ(books.stored(invoice)[Poh1::zaplkcs], 0);
 
