@@ -1,8 +1,8 @@
 #include "books/jobs/job_import.h"
 
 #include "base/text.h"
-#include "books/jobs/job_calculation.h"
 #include "books/jobs/job_checks.h"
+#include "books/jobs/job_document.h"
 #include "company/company.h"
 #include "platform/xml.h"
 #include "schema/jobs.h"
@@ -142,11 +142,7 @@ JobFile importJobFile(Company& company, const QByteArray& content)
             file.warnings << QString("Zakázka %1: %2").arg(zakazka, refused.join(" "));
             continue;
         }
-        recomputeJob(job);
-        if (stored)
-            db.update(*stored, job);
-        else
-            db.insert(job);
+        writeJob(company, job, {.keepsNumber = true});
         file.lastNumber = zakazka;
         file.lastWasNew = !stored;
     }

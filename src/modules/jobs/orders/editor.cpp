@@ -10,7 +10,6 @@
 #include "app/register/objections.h"
 #include "app/register/register_layout.h"
 #include "books/jobs/received_orders.h"
-#include "books/stock/reservation.h"
 #include "books/transfer/registers.h"
 #include "company/codes.h"
 #include "reports/blocks.h"
@@ -239,13 +238,10 @@ bool frmObj1::validace()
 }
 
 /// A new order reserves its rows' quantities in the save's transaction; a saved one never again.
-void frmObj1::faze3_save()
+void frmObj1::writeAll()
 {
-    m_noRows = false;
-    if (!lpridanoh())
-        return;
-    m_noRows = rows.records.empty();
-    reserveOrderedStock(db, header, rows.records);
+    m_told.clear();
+    writeReceivedOrder({db, header, rows.records, collectedInto(m_told)});
 }
 
 void frmObj1::faze6_inet(const Record& before)
@@ -253,8 +249,9 @@ void frmObj1::faze6_inet(const Record& before)
     if (before.id() != 0)
         return;
     cPoslDoklad = header[Obj1::doklad];
-    if (m_noRows)
-        oMsg.Vystraha("Nenalezeny žádné řádky objednavky", "Evidence objednávek");
+    const Notices shown = showingUser(oMsg);
+    for (const Message& message : m_told)
+        shown(message);
 }
 
 void frmObj1::suma()

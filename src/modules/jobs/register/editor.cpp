@@ -8,6 +8,7 @@
 #include "app/register/transfer_road.h"
 #include "books/jobs/job_calculation.h"
 #include "books/jobs/job_checks.h"
+#include "books/jobs/job_document.h"
 #include "books/jobs/realisation.h"
 #include "books/numbering/numbering.h"
 #include "books/transfer/registers.h"
@@ -601,23 +602,12 @@ bool frmZak1::validace()
 {
     Objections objections(*this, caption);
     objections.warnAll(refusedJob(company, header, lpridanoh()));
-    if (objections.none())
-        recomputeJob(header);
     return objections.none();
 }
 
-/// A new job of a kind takes the final number of its series; where the series gives none, it keeps the one it has.
-void frmZak1::faze2_cisl()
+void frmZak1::writeAll()
 {
-    if (!lpridanoh() || withoutKinds() || header[Zak1::druh].isEmpty())
-        return;
-    QString number;
-    try {
-        number = AppKody::DejDoklad(company, header[Zak1::druh], Zak1::table(), Zak1::zakazka, Numbering::Final);
-    } catch (const Refusal&) {
-    }
-    if (!number.isEmpty())
-        header.set(Zak1::zakazka, number);
+    writeJob(company, header);
 }
 
 void frmZak1::faze6_inet(const Record& before)
