@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/document/edit_right.h"
 #include "store/record.h"
 
 // The save of a job. Without a window it is
@@ -13,6 +14,9 @@
 namespace kolt {
 
 class Company;
+
+/// Who may recalculate a stored job by its date of entry.
+inline constexpr EditRight jobEditRight = EditRight::ExactLevels;
 
 /// How a save writes a job.
 struct JobWriting {

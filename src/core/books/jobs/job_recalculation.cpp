@@ -99,6 +99,29 @@ std::optional<Column<Decimal>> jobFieldOf(JobBucket bucket, bool earlier)
     return std::nullopt;
 }
 
+std::optional<Decimal> heldForSource(const Record& job, JobSource source)
+{
+    switch (source) {
+    case JobSource::MaterialIssue:
+        return job[Zak1::material] + job[Zak1::material22] + job[Zak1::xmaterial] + job[Zak1::xmateria22];
+    case JobSource::ServiceIssue:
+        return job[Zak1::vykony] + job[Zak1::vykony22] + job[Zak1::xvykony] + job[Zak1::xvykony22];
+    case JobSource::ReceivedInvoice:
+        return job[Zak1::extfakt] + job[Zak1::xextfakt];
+    case JobSource::CashExpenditure:
+        return job[Zak1::extnak] + job[Zak1::xextnak];
+    case JobSource::GeneralDocument:
+        return std::nullopt;
+    case JobSource::Payroll:
+        return job[Zak1::mzd] + job[Zak1::xmzd];
+    case JobSource::IssuedInvoice:
+        return job[Zak1::fak] + job[Zak1::xfak];
+    case JobSource::CashReceipt:
+        return job[Zak1::hot] + job[Zak1::xhot];
+    }
+    return std::nullopt;
+}
+
 std::vector<JobSourceRow> stockRowsNotHeld(Company& company, const Record& job)
 {
     const Date periodStart = DejHRod(company);

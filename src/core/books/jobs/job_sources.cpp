@@ -400,6 +400,14 @@ JobBucket bucketOf(const JobSourceRow& row, const Decimal& specialRate)
     }
 }
 
+PeriodAmounts periodTotals(const std::vector<JobSourceRow>& rows, Date periodStart, bool ofQuantities)
+{
+    PeriodAmounts totals;
+    for (const JobSourceRow& row : rows)
+        (row.date >= periodStart ? totals.current : totals.earlier) += ofQuantities ? row.quantity : row.amount;
+    return totals;
+}
+
 std::map<QString, JobSums> jobSourceSums(Company& company, const std::vector<JobSource>& sources, Date periodStart,
                                          const std::optional<QString>& job)
 {

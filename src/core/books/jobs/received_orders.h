@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/conversation.h"
+#include "books/document/edit_right.h"
 #include "books/document/field_refusals.h"
 
 // The save of a received order. Its checks come first, in the words of its window, which shows each that fails; a
@@ -17,6 +18,9 @@ class Database;
 /// What the save of the order refuses: an empty or taken number, an empty date, a partner that the register does not
 /// hold, and an order of no warehouse, which could reserve nothing.
 FieldRefusals receivedOrderRefusals(Database& db, const Record& order);
+
+/// Who may change a saved order's fulfilled flag by its date.
+inline constexpr EditRight receivedOrderEditRight = EditRight::Day;
 
 /// A received order as it is being saved. Like a span it only refers to its header and rows.
 struct ReceivedOrder {

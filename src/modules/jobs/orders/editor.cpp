@@ -105,10 +105,7 @@ void frmObj1::pridef()
 /// A saved order changes only in its fulfilled flag, and below level 60 only on the day it was taken.
 bool frmObj1::mayEdit()
 {
-    if (nPravo() < 60 && header[Obj1::datum] < workingDate()) {
-        oMsg.Vystraha("Vaše přístupová práva povolují opravovat pouze dnešní zápisy.", "Oprava");
-        return false;
-    }
+    requireRightByAge(receivedOrderEditRight, header[Obj1::datum]);
     return true;
 }
 

@@ -49,8 +49,8 @@ public:
 
     /// The first day of the processed business year: rows from it on are of the current period.
     Date dHrOd;
-    /// The rate of the second material and services columns.
-    Decimal nspecdan;
+    /// The rate of the second material and services columns, as the settings give it now.
+    Decimal nspecdan() const;
     /// The cost and income calculation pages show what has been invoiced and what remains.
     bool detailnaklady = true;
     bool detailprijmy = true;

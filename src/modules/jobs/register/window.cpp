@@ -63,7 +63,7 @@ Item heading()
 
 QString specialCaption(const frmZak1& editor, const QString& name)
 {
-    return name + " " + AppKody::dph2str(editor.nspecdan).trimmed() + "%";
+    return name + " " + AppKody::dph2str(editor.nspecdan()).trimmed() + "%";
 }
 
 // clang-format off
