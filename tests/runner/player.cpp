@@ -125,7 +125,8 @@ void Player::turn()
 bool Player::waitsForUser() const
 {
     QWidget* dialog = topDialog();
-    if (dialog && dialog->objectName() == "frmteplo")
+    // The progress of a run, which paints while it works, waits for nobody.
+    if (dialog && (dialog->objectName() == "frmteplo" || dialog->objectName() == "BatchWindow"))
         return false;
     return m_running.empty() || (dialog && !m_running.back().contains(dialog));
 }

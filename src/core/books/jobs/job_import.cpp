@@ -7,11 +7,22 @@
 #include "platform/xml.h"
 #include "schema/jobs.h"
 #include "store/database.h"
+#include "store/declare.h"
 #include "store/locks.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace kolt {
 
 namespace {
+
+/// A file of a run, as its summary names it.
+#define JOBFILE(F) F(soubor, Name(250), "Soubor")
+KOLT_MEMORY_TABLE(Jobfile, jobfile, JOBFILE)
+
+/// No file of jobs comes near this; a larger one is not read.
+constexpr qint64 largestFile = 64 * 1024 * 1024;
 
 const XmlElement* findBelow(const XmlElement& element, const QString& name)
 {
@@ -153,6 +164,35 @@ JobFile importJobFile(Company& company, const QByteArray& content)
     transaction.commit();
     file.outcome = JobFile::Imported;
     return file;
+}
+
+JobImport importJobFiles(Company& company, const QStringList& paths, BatchWatch watch)
+{
+    JobImport run;
+    Batch batch(company.db, {Jobfile::soubor}, paths.size(), std::move(watch));
+    for (const QString& path : paths) {
+        Record named(Jobfile::table());
+        named.set(Jobfile::soubor, QFileInfo(path).fileName());
+        JobFile file;
+        const auto write = [&](const Notices&) {
+            QFile content(path);
+            if (content.size() > largestFile || !content.open(QIODevice::ReadOnly))
+                return;
+            try {
+                file = importJobFile(company, content.readAll());
+            } catch (const Error& error) {
+                file.outcome = JobFile::Refused;
+                file.warnings = {error.text()};
+            }
+            if (file.outcome == JobFile::Refused)
+                throw Refusal(file.warnings.join('\n'));
+        };
+        if (!batch.save(named, write))
+            break;
+        run.files.emplace_back(path, std::move(file));
+    }
+    run.summary = batch.summary();
+    return run;
 }
 
 } // namespace kolt

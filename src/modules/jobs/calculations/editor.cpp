@@ -11,6 +11,7 @@
 #include "company/codes.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/stock.h"
+#include "jobs/runs.h"
 #include "reports/blocks.h"
 #include "reports/form_report.h"
 #include "schema/partners.h"
@@ -180,13 +181,14 @@ bool frmZak2::mayReprice() const
 
 void frmZak2::reprice(const Query& calculations, int rows)
 {
+    BatchWindow window(oApp, caption);
     const BatchSummary summary = repriceCalculations(company, calculations,
                                                      rows == OnlyMaterial   ? CalculationRows::Material
                                                      : rows == OnlyServices ? CalculationRows::Services
-                                                                            : CalculationRows::Both);
+                                                                            : CalculationRows::Both,
+                                                     window.watch());
     reload();
-    if (!summary.refused.empty())
-        oMsg.Vystraha(summary.text(), caption);
+    finishRun(window, summary, caption, {});
 }
 
 void frmZak2::buton1()

@@ -16,6 +16,7 @@
 #include "company/codes.h"
 #include "company/keys/defaults.h"
 #include "company/keys/jobs.h"
+#include "jobs/runs.h"
 #include "schema/cash.h"
 #include "schema/code_lists.h"
 #include "schema/general_documents.h"
@@ -278,12 +279,12 @@ bool frmZak1::mayRecalculate() const
 
 void frmZak1::recalculate(const Query& jobs, std::optional<JobCategory> category, bool earlier, bool oneJob)
 {
-    const BatchSummary summary = recalculateJobs(company, jobs, {dHrOd, earlier, category});
+    BatchWindow window(oApp, calculationTitle);
+    const BatchSummary summary = recalculateJobs(company, jobs, {dHrOd, earlier, category}, window.watch());
     reload();
-    if (!summary.refused.empty())
-        oMsg.Vystraha(oneJob ? "Záznam je blokován jiným uživatelem. Přepočet nebyl proveden"
-                             : "Některé záznamy jsou blokovány jiným uživatelem. Přepočet nebyl kompletní",
-                      caption);
+    finishRun(window, summary, caption,
+              oneJob ? "Záznam je blokován jiným uživatelem. Přepočet nebyl proveden"
+                     : "Některé záznamy jsou blokovány jiným uživatelem. Přepočet nebyl kompletní");
 }
 
 void frmZak1::recalculateJob(std::optional<JobCategory> category, bool earlier, const QString& question)
@@ -340,10 +341,10 @@ void frmZak1::buton2()
         return;
     if (day.isEmpty())
         throw Refusal("Datum splnění musí být vyplněno!", caption);
-    const BatchSummary summary = completeJobs(company, chosenJobs(*this), day);
+    BatchWindow window(oApp, "Hromadné splnění zakázek");
+    const BatchSummary summary = completeJobs(company, chosenJobs(*this), day, window.watch());
     reload();
-    if (!summary.refused.empty())
-        oMsg.Vystraha("Některé záznamy jsou blokovány jiným uživatelem. Splnění nebylo kompletní", caption);
+    finishRun(window, summary, caption, "Některé záznamy jsou blokovány jiným uživatelem. Splnění nebylo kompletní");
 }
 
 // The detail pages
