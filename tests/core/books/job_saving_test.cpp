@@ -98,6 +98,26 @@ TEST_F(JobSaving, AJobThatTheRegisterRefusesIsNotWritten)
     EXPECT_EQ(job.id(), 0);
 }
 
+TEST_F(JobSaving, TheJobsThatARunTakesAreThoseThatTheUserMayEdit)
+{
+    const Date today = company.workingDate();
+    const std::vector<Date> days{today.firstOfMonth() - 1, today.firstOfMonth(), today - 1, today, today + 1};
+    for (const Date day : days)
+        db.insert(newJob(day.toIso()).set(Zak1::datum, day));
+    for (const EditRight right : {EditRight::ExactLevels, EditRight::Day, EditRight::DayAndMonth})
+        for (const int level : {10, 50, 52, 55, 59, 60}) {
+            QStringList allowed;
+            for (const Date day : days)
+                if (errorOf([&] { requireRightToEdit(right, day, level, today); }).isEmpty())
+                    allowed << day.toIso();
+            QStringList taken;
+            for (const Record& job : db.select(
+                     Query(Zak1::table()).where(editableByAge(right, Zak1::datum, level, today)).orderBy(Zak1::datum)))
+                taken << job[Zak1::zakazka];
+            EXPECT_EQ(taken, allowed) << static_cast<int>(right) << " level " << level;
+        }
+}
+
 struct ReceivedOrderSaving : JobSaving {
     ReceivedOrderSaving()
     {
