@@ -343,8 +343,11 @@ Fields stockColumns()
 
 Fields receivedInvoiceColumns()
 {
-    return {field("Účet. případ", Zakview::datum), field("Č. dokladu", Zakview::doklad), field("Firma", Zakview::kdo),
-            field("Název", Zakview::nazev),        field("Kč", Zakview::kcs),            field("Příjemka", Zakview::prijemka)};
+    return {field("Typ", Zakview::typ),           field("Účet. případ", Zakview::datum), field("Č. dokladu", Zakview::doklad),
+            field("Firma", Zakview::kdo),         field("Označení", Zakview::oznaceni),  field("Název", Zakview::nazev),
+            field("Počet", Zakview::pocet),       field("DPH", Zakview::dan),            field("Kč", Zakview::kcs),
+            field("Objednávka", Zakview::objednavka), field("Příjemka", Zakview::prijemka),
+            field("Pracovník", Zakview::oscislo)};
 }
 
 Fields cashColumns()
