@@ -34,7 +34,8 @@ struct JobSaving : TestCompany, testing::Test {
     std::vector<Records> books()
     {
         std::vector<Records> tables;
-        for (const Table* table : {&Zak1::table(), &Cisrady::table(), &Obj1::table(), &Obj1r::table(), &Skl1::table()})
+        for (const Table* table : {&Zak1::table(), &Cisrady::table(), &Zak2::table(), &Zak2m::table(), &Zak2v::table(),
+                                   &Obj1::table(), &Obj1r::table(), &Skl1::table()})
             tables.push_back(db.select(Query(*table)));
         return tables;
     }
@@ -116,6 +117,29 @@ TEST_F(JobSaving, TheJobsThatARunTakesAreThoseThatTheUserMayEdit)
                 taken << job[Zak1::zakazka];
             EXPECT_EQ(taken, allowed) << static_cast<int>(right) << " level " << level;
         }
+}
+
+TEST_F(JobSaving, ACalculationIsWrittenWithItsRowsAndSumsWholeOrNotAtAll)
+{
+    Record calculation(Zak2::table());
+    calculation.set(Zak2::doklad, "K1").set(Zak2::popis, "Hala").set(Zak2::datum, company.workingDate());
+    calculation.set(Zak2::prirazkapr, 10);
+    Records material{Record(Zak2m::table()).set(Zak2m::cena, 12.5_d).set(Zak2m::pocet, 4)};
+    Records services{Record(Zak2v::table()).set(Zak2v::cena, 300).set(Zak2v::pocet, 2)};
+    failEachStatementOf(
+        [&] {
+            writeCalculation({db, calculation, material, services});
+        },
+        [&] { return calculation.id() == 0 && material[0][Zak2m::kcs] == 0; });
+    EXPECT_EQ(stored(calculation)[Zak2::celkem], 50 + 600 + 60);
+    EXPECT_EQ(db.rowsOf(Zak2v::table(), calculation.id()), services);
+
+    Record empty(Zak2::table());
+    EXPECT_EQ(errorOf([&] {
+                  writeCalculation({db, empty.set(Zak2::doklad, "K1"), material, services});
+              }),
+              "Tato kalkulace již byla zapsána!\nPředmět kalkulace nemůže být prázdný!\nDatum vyhotovení nemůže být "
+              "prázdné!");
 }
 
 struct ReceivedOrderSaving : JobSaving {

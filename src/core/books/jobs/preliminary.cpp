@@ -1,5 +1,7 @@
 #include "books/jobs/preliminary.h"
 
+#include "base/error.h"
+#include "books/document/document_records.h"
 #include "books/jobs/job_calculation.h"
 #include "company/codes.h"
 #include "company/company.h"
@@ -67,6 +69,29 @@ FieldRefusals calculationRefusals(Database& db, const Record& calculation, bool 
     refuseIf(refusals, surcharge < Decimal() || highestSurcharge() < surcharge, Zak2::prirazkapr,
              "Přirážka musí ležet v rozmezí 0 až 100 %!");
     return refusals;
+}
+
+void writeCalculation(CalculationDocument document)
+{
+    Database& db = document.db;
+    Record calculation = document.calculation;
+    Records material = document.material;
+    Records services = document.services;
+
+    Transaction transaction(db);
+    const std::optional<Record> stored =
+        calculation.id() == 0 ? std::nullopt : db.find(Zak2::table(), calculation.id());
+    computeCalculation(calculation, material, services);
+    if (const QStringList refused = textsOf(calculationRefusals(db, calculation, !stored)); !refused.isEmpty())
+        throw Refusal(refused.join('\n'), "Předběžná kalkulace");
+    writeHeader(db, stored ? &*stored : nullptr, calculation);
+    writeRowsOf(db, calculation, stored ? db.rowsOf(Zak2m::table(), calculation.id()) : Records(), material);
+    writeRowsOf(db, calculation, stored ? db.rowsOf(Zak2v::table(), calculation.id()) : Records(), services);
+    transaction.commit();
+
+    document.calculation = std::move(calculation);
+    document.material = std::move(material);
+    document.services = std::move(services);
 }
 
 namespace {

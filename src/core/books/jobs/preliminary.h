@@ -33,6 +33,19 @@ Decimal highestSurcharge();
 /// its field would not take.
 FieldRefusals calculationRefusals(Database& db, const Record& calculation, bool isNew);
 
+/// A calculation as it is being saved, with its rows. Like a span it only refers to them.
+struct CalculationDocument {
+    Database& db;
+    Record& calculation;
+    Records& material;
+    Records& services;
+};
+
+/// Writes the calculation and its rows, all or nothing, within the caller's transaction if there is one; one that its
+/// checks refuse is refused in their words. Each row's amount, the sums and the total follow the prices and the
+/// quantities. When this throws, the calculation and its rows are as they were.
+void writeCalculation(CalculationDocument document);
+
 /// Which rows a repricing takes.
 enum class CalculationRows { Both, Material, Services };
 

@@ -221,6 +221,11 @@ bool frmZak2::validace()
     return objections.none();
 }
 
+void frmZak2::writeAll()
+{
+    writeCalculation({db, header, material.records, services.records});
+}
+
 void frmZak2::faze6_inet(const Record& before)
 {
     if (before.id() == 0)
