@@ -41,7 +41,7 @@ struct JobSaving : TestCompany, testing::Test {
     }
 
     /// Makes the save fail at its first statement, then at its second, and so on until it succeeds. Each failure
-    /// leaves the books and the edit as they were; the last try's error, if any, is returned.
+    /// leaves the books and the edit as they were.
     void failEachStatementOf(const std::function<void()>& save, const std::function<bool()>& editUnchanged)
     {
         const std::vector<Records> before = books();
