@@ -174,12 +174,18 @@ JobImport importJobFiles(Company& company, const QStringList& paths, BatchWatch 
         Record named(Jobfile::table());
         named.set(Jobfile::soubor, QFileInfo(path).fileName());
         JobFile file;
+        QByteArray content;
+        // The file is read before its transaction; one that cannot be read is not one of jobs.
+        const auto read = [&] {
+            QFile opened(path);
+            if (opened.size() > largestFile || !opened.open(QIODevice::ReadOnly))
+                return false;
+            content = opened.readAll();
+            return true;
+        };
         const auto write = [&](const Notices&) {
-            QFile content(path);
-            if (content.size() > largestFile || !content.open(QIODevice::ReadOnly))
-                return;
             try {
-                file = importJobFile(company, content.readAll());
+                file = importJobFile(company, content);
             } catch (const Error& error) {
                 file.outcome = JobFile::Refused;
                 file.warnings = {error.text()};
@@ -187,7 +193,7 @@ JobImport importJobFiles(Company& company, const QStringList& paths, BatchWatch 
             if (file.outcome == JobFile::Refused)
                 throw Refusal(file.warnings.join('\n'));
         };
-        if (!batch.save(named, write))
+        if (!batch.save(named, read, write))
             break;
         run.files.emplace_back(path, std::move(file));
     }
