@@ -237,7 +237,7 @@ struct JobRuns : JobSaving {
     /// A run over the three, and whether it has changed the one of them.
     struct Run {
         const char* name;
-        Table const& table;
+        const Table& table;
         std::function<BatchSummary(JobRuns&, BatchWatch)> run;
         std::function<bool(const Record&)> changed;
         const char* secondName;
