@@ -119,18 +119,15 @@ TEST_F(JobSaving, TheJobsThatARunTakesAreThoseThatTheUserMayEdit)
         }
 }
 
-TEST_F(JobSaving, ACalculationIsWrittenWithItsRowsAndSumsWholeOrNotAtAll)
+TEST_F(JobSaving, ACalculationIsWrittenWithItsRowsAndTheirSumsWholeOrNotAtAll)
 {
     Record calculation(Zak2::table());
     calculation.set(Zak2::doklad, "K1").set(Zak2::popis, "Hala").set(Zak2::datum, company.workingDate());
     calculation.set(Zak2::prirazkapr, 10);
-    Records material{Record(Zak2m::table()).set(Zak2m::cena, 12.5_d).set(Zak2m::pocet, 4)};
-    Records services{Record(Zak2v::table()).set(Zak2v::cena, 300).set(Zak2v::pocet, 2)};
-    failEachStatementOf(
-        [&] {
-            writeCalculation({db, calculation, material, services});
-        },
-        [&] { return calculation.id() == 0 && material[0][Zak2m::kcs] == 0; });
+    Records material{Record(Zak2m::table()).set(Zak2m::cena, 12.5_d).set(Zak2m::pocet, 4).set(Zak2m::kcs, 50)};
+    Records services{Record(Zak2v::table()).set(Zak2v::cena, 300).set(Zak2v::pocet, 2).set(Zak2v::kcs, 600)};
+    const auto write = [&] { writeCalculation({db, calculation, material, services}); };
+    failEachStatementOf(write, [&] { return calculation.id() == 0 && calculation[Zak2::celkem] == 0; });
     EXPECT_EQ(stored(calculation)[Zak2::celkem], 50 + 600 + 60);
     EXPECT_EQ(db.rowsOf(Zak2v::table(), calculation.id()), services);
 

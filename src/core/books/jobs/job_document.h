@@ -22,12 +22,15 @@ inline constexpr EditRight jobEditRight = EditRight::ExactLevels;
 struct JobWriting {
     /// A job that comes with its number, such as one of an imported file, keeps it.
     bool keepsNumber = false;
+    /// A run that rewrites only what the other registers give, such as a recalculation, leaves the job's own fields
+    /// as they are, and unchecked.
+    bool checked = true;
 };
 
 /// Writes the job, all or nothing, within the caller's transaction if there is one. A job that the register's checks
-/// refuse is refused in their words. A new job of a kind takes the final number of its series; where the series gives
-/// none it keeps the one it has. The markup, total, rounding, wage share and balance follow its amounts. The caller
-/// holds the lock of a stored job. When this throws, the job is as it was.
+/// refuse is refused in their words, where it is checked. A new job of a kind takes the final number of its series;
+/// where the series gives none it keeps the one it has. The markup, total, rounding, wage share and balance follow its
+/// amounts. The caller holds the lock of a stored job. When this throws, the job is as it was.
 void writeJob(Company& company, Record& job, JobWriting writing = {});
 
 } // namespace kolt

@@ -1,6 +1,7 @@
 #include "books/jobs/job_recalculation.h"
 
 #include "books/jobs/job_calculation.h"
+#include "books/jobs/job_document.h"
 #include "books/jobs/job_sources.h"
 #include "company/business_year.h"
 #include "company/company.h"
@@ -171,11 +172,10 @@ BatchSummary recalculateJobs(Company& company, const Query& jobs, const JobRecal
         const auto write = [&](const Notices&) {
             Locks locks(db);
             locks.record(Zak1::table(), chosenJob.id(), "Zakázka " + chosenJob[Zak1::zakazka]);
-            const Record before = db.get(Zak1::table(), chosenJob.id());
-            Record job = before;
+            Record job = db.get(Zak1::table(), chosenJob.id());
             const auto found = sums.find(job[Zak1::zakazka]);
             fill(job, found == sums.end() ? none : found->second, categories, recalculation.earlierPeriods);
-            db.update(before, job);
+            writeJob(company, job, {.checked = false});
         };
         if (!batch.save(chosenJob, write))
             break;
@@ -192,14 +192,13 @@ BatchSummary completeJobs(Company& company, const Query& jobs, Date day, BatchWa
         const auto write = [&](const Notices&) {
             Locks locks(db);
             locks.record(Zak1::table(), openJob.id(), "Zakázka " + openJob[Zak1::zakazka]);
-            const Record before = db.get(Zak1::table(), openJob.id());
-            if (!before[Zak1::splneno].isEmpty())
+            Record job = db.get(Zak1::table(), openJob.id());
+            if (!job[Zak1::splneno].isEmpty())
                 return;
-            Record job = before;
             job.set(Zak1::splneno, day);
             if (job[Zak1::stav] != "Storno")
                 job.set(Zak1::stav, "Ukončená");
-            db.update(before, job);
+            writeJob(company, job, {.checked = false});
         };
         if (!batch.save(openJob, write))
             break;
