@@ -125,7 +125,8 @@ void Player::turn()
 bool Player::waitsForUser() const
 {
     QWidget* dialog = topDialog();
-    if (dialog && dialog->objectName() == "frmteplo")
+    // A progress window is shown while the program works, not to ask the user anything.
+    if (dialog && (dialog->objectName() == "frmteplo" || dialog->objectName() == "BatchWindow"))
         return false;
     return m_running.empty() || (dialog && !m_running.back().contains(dialog));
 }

@@ -101,6 +101,9 @@ void BatchWindow::paint(qint64 done, qint64 total)
 void BatchWindow::finish(const BatchSummary& summary, const QString& title, const QString& done)
 {
     m_window->hide();
+    const Notices shown = showingUser(m_app.oMsg);
+    for (const Message& told : summary.told)
+        shown(told);
     if (summary.refused.empty()) {
         m_app.oMsg.Info(batchReport(summary, done), title);
         return;

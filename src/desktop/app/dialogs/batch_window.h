@@ -29,8 +29,9 @@ public:
     void setAction(const QString& text);
     /// The progress, painted at most a few times a second, and whether the user has asked the run to stop.
     BatchWatch watch();
-    /// Closes the window and tells the user what the run did: `done` first, then how many documents were saved, left
-    /// unchanged and not reached, and every refused one with its key and reason.
+    /// Closes the window and tells the user what the run did: what the stored documents were told, such as a posting's
+    /// warning, in order; then `done`, how many documents were saved, left unchanged and not reached, and every
+    /// refused one with its key and reason.
     void finish(const BatchSummary& summary, const QString& title, const QString& done = {});
 
 private:
