@@ -98,8 +98,9 @@ TEST(WrittenChecks, EveryRoadChecksWhatItWrote)
         numbered.header.set(Poklad::dan22, 1);
     };
     const MoneyWriting unchecked{.checkedByCaller = true};
-    const QString refusal =
-        errorOf([&] { writeMoneyDocument({books.company, damagingCash, receipt, rows}, unchecked); });
+    const QString refusal = errorOf([&] {
+        writeMoneyDocument({books.company, damagingCash, receipt, rows}, unchecked);
+    });
     EXPECT_TRUE(refusal.contains("rozpis DPH dává 1\u00a0211,00")) << refusal.toStdString();
     EXPECT_EQ(books.db.count(Poklad::table()), 0);
 
@@ -113,8 +114,9 @@ TEST(WrittenChecks, EveryRoadChecksWhatItWrote)
         paying.company.db.update(Query(Poh1::table()).where(idColumn == paid), {{Poh1::zaplkcs, Decimal(5)}});
     };
     payment.head.set(field::kcs, 100);
-    const QString paid = errorOf(
-        [&] { writeMoneyDocument({books.company, overpaying, payment.head, payment.rows}, unchecked); });
+    const QString paid = errorOf([&] {
+        writeMoneyDocument({books.company, overpaying, payment.head, payment.rows}, unchecked);
+    });
     EXPECT_TRUE(paid.contains("u spárovaného dokladu")) << paid.toStdString();
     EXPECT_EQ(books.stored(invoice)[Poh1::zaplkcs], 0);
 
