@@ -44,8 +44,10 @@ void killAtRandom(Bookkeeping& process, std::mt19937& random, int saves)
     process.waitForSaves(1 + static_cast<int>(random() % saves));
     QThread::usleep(random() % 50'000);
     process.kill();
-    ASSERT_EQ(process.errors, "");
+    ASSERT_EQ(process.errors.toStdString(), "");
     ASSERT_EQ(process.messages, QStringList());
+    // Alone on the company, nothing that it saves is held elsewhere; a refusal is a road that refuses its documents.
+    ASSERT_EQ(process.refusals, 0);
 }
 
 /// The saves of two rounds of a process on all its roads, over which the kills spread.
