@@ -251,7 +251,7 @@ void OtherRoads::paymentOrder(const Record& payable)
 {
     say("saving");
     for (const Id order :
-         writePaymentOrders(m_company, *orderSourceOf("zav2_uhr"), {{payable.id(), payable[Zav2::kcs]}}, {}))
+         writePaymentOrders(m_company, *orderSourceOf("zav2_uhr"), {{payable.id(), payable[Zav2::kcs]}}, {}).orders)
         say(QString("document banprik %1").arg(order));
 }
 

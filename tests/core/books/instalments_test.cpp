@@ -57,6 +57,10 @@ TEST(Instalments, CalendarCountsEachDateFromTheFirst)
         }
     }
     EXPECT_EQ(monthsOfPeriod("týden"), 0);
+    // The card's calendar takes the names alone; a payment order takes a text by the name that it begins with.
+    EXPECT_EQ(monthsOfPeriod("kvartálně "), 0);
+    EXPECT_EQ(monthsOfPeriod("kvartálně ", PeriodReading::FromItsStart), 3);
+    EXPECT_EQ(monthsOfPeriod("půlrok  ", PeriodReading::Exact), 6);
 }
 
 TEST(Instalments, CorrectionTakesTheCardsAmountsFromADay)
@@ -93,6 +97,7 @@ struct InstalmentBooks : testing::Test, Bookkeeper {
     {
         DebtDocument card{company, *payableRegisterOf(Zav4::table()), zav4, payments};
         card.rows = {{&Zav4k::table(), &calendar}, {&Zav4s::table(), &instalments}};
+        card.answerer = preferredAnswers();
         return card;
     }
 

@@ -89,33 +89,33 @@ TEST(WrittenChecks, CorrectedLinesOfAKeptPostingPass)
 TEST(WrittenChecks, EveryRoadChecksWhatItWrote)
 {
     Bookkeeper books;
-    // A register whose own step, once the payments are written, breaks what the save has written.
-    MoneyRegister breakingCash = cashBook();
-    breakingCash.steps.paid = [](MoneyDocument document) {
-        document.company.db.update(Query(Poklad::table()).where(idColumn == document.header.id()),
-                                   {{Poklad::dan22, Decimal(1)}});
-    };
     Record receipt = books.newMoneyHeader(cashBook(), "");
     setPlainAmount(receipt, 1210, 1210);
     Records rows;
+    // A register whose own step breaks what the save writes: its VAT, or what it pays.
+    MoneyRegister damagingCash = cashBook();
+    damagingCash.steps.numbered = [](MoneyDocument numbered, const MoneyWriting&) {
+        numbered.header.set(Poklad::dan22, 1);
+    };
+    const MoneyWriting unchecked{.checkedByCaller = true};
     const QString refusal = errorOf([&] {
-        writeMoneyDocument({books.company, breakingCash, receipt, rows}, {.checkedByCaller = true});
+        writeMoneyDocument({books.company, damagingCash, receipt, rows}, unchecked);
     });
     EXPECT_TRUE(refusal.contains("rozpis DPH dává 1\u00a0211,00")) << refusal.toStdString();
     EXPECT_EQ(books.db.count(Poklad::table()), 0);
 
-    MoneyRegister overpaying = generalDocuments();
-    overpaying.steps.paid = [](MoneyDocument document) {
-        const Id paid = document.rows.front()[field::id_evid];
-        document.company.db.update(Query(Poh1::table()).where(idColumn == paid), {{Poh1::zaplkcs, Decimal(5)}});
-    };
     Record invoice = books.newInvoice();
     books.saveInvoice(invoice, {books.invoiceRow(1000)});
     PayingDocument payment = books.newPayment();
     payment.rows = {books.rowPaying(invoice, 100)};
+    MoneyRegister overpaying = generalDocuments();
+    overpaying.steps.paid = [](MoneyDocument paying) {
+        const Id paid = paying.rows.front()[field::id_evid];
+        paying.company.db.update(Query(Poh1::table()).where(idColumn == paid), {{Poh1::zaplkcs, Decimal(5)}});
+    };
     payment.head.set(field::kcs, 100);
     const QString paid = errorOf([&] {
-        writeMoneyDocument({books.company, overpaying, payment.head, payment.rows}, {.checkedByCaller = true});
+        writeMoneyDocument({books.company, overpaying, payment.head, payment.rows}, unchecked);
     });
     EXPECT_TRUE(paid.contains("u spárovaného dokladu")) << paid.toStdString();
     EXPECT_EQ(books.stored(invoice)[Poh1::zaplkcs], 0);
