@@ -1,0 +1,110 @@
+#include "invoices/xml/invoice_import.h"
+#include "invoices/xml/isdoc.h"
+#include "stored_invoices.h"
+#include "support/limits.h"
+
+#include <QRegularExpression>
+
+#include <gmock/gmock.h>
+
+namespace kolt {
+namespace {
+
+using testing::HasSubstr;
+
+/// The file with the text of the first element of that name replaced.
+QByteArray withText(const QByteArray& file, const QString& element, const QString& text)
+{
+    QString changed = QString::fromUtf8(file);
+    const QRegularExpression first(QString("<%1( [^>]*)?>[^<]*</%1>").arg(element));
+    const QRegularExpressionMatch match = first.match(changed);
+    EXPECT_TRUE(match.hasMatch()) << element.toStdString();
+    changed.replace(match.capturedStart(), match.capturedLength(),
+                    QString("<%1%2>%3</%1>").arg(element, match.captured(1), text.toHtmlEscaped()));
+    return changed.toUtf8();
+}
+
+/// Issued invoices imported from ISDOC files that our own export wrote and a hostile hand then changed. No schema is
+/// at hand, as in an office that has not put the schemas in place, so that the reader alone stands between them.
+class IsdocValues : public StoredInvoices {
+protected:
+    IsdocValues()
+    {
+        options.cDruh = "FV";
+        options.cSklad = "1";
+    }
+
+    QByteArray exported()
+    {
+        const Record kept = store(invoice("FV26001"));
+        const QByteArray file = writeIsdoc(readIssuedInvoice(company, kept).value(), IsdocVersion::V6_0_1);
+        db.remove(Query(Poh1r::id_hlava == kept.id()));
+        db.remove(Poh1::table(), kept.id());
+        return file;
+    }
+
+    /// The refusal of the file, or its amount to pay where it was stored.
+    QString outcomeOf(const QByteArray& file)
+    {
+        try {
+            const ImportedDocument imported =
+                importIssuedInvoice(company, readIsdocFile(file, IsdocSchemas(QString())), options, "FA.ISDOC");
+            if (!imported.refused.isEmpty())
+                return imported.refused.join(" | ");
+            return db.find(Poh1::table(), imported.added.at(0)).value()[Poh1::kcs].toString(2);
+        } catch (const Refusal& refusal) {
+            return refusal.text();
+        }
+    }
+
+    InvoiceImportOptions options;
+};
+
+TEST_F(IsdocValues, AValueThatCannotBeTakenAsWrittenRefusesTheFileNamingItsPlace)
+{
+    const QByteArray file = QByteArray(exported()).replace("</IssueDate>", "</IssueDate><Note>Dodávka</Note>");
+    ASSERT_EQ(outcomeOf(file), "1210.00");
+    db.remove(Query(Poh1r::id_hlava != 0));
+    db.remove(Query(Poh1::id != 0));
+    const QString longNumber = "FV26009919" + QString(299, '9');
+    const struct {
+        const char* element;
+        QString text;
+        std::string refusal;
+    } cases[] = {
+        {"PayableAmount", "1e3", "Faktura FV26001, údaj LegalMonetaryTotal/PayableAmount: „1e3“ není číslo."},
+        {"PayableAmount", "1.21e3", "„1.21e3“ není číslo."},
+        {"PayableAmount", "NaN", "„NaN“ není číslo."},
+        {"LineExtensionAmount", "x", "Faktura FV26001, řádek 1, údaj InvoiceLine/LineExtensionAmount: „x“ není číslo."},
+        {"InvoicedQuantity", "2 ks", "řádek 1, údaj InvoiceLine/InvoicedQuantity: „2 ks“ není číslo."},
+        {"TaxPointDate", "2026-02-30", "Faktura FV26001, údaj TaxPointDate: „2026-02-30“ není skutečný den."},
+        {"TaxPointDate", "0001-01-01", "„0001-01-01“ leží mimo roky 1900 až 2099."},
+        {"TaxPointDate", "9.3.2026", "„9.3.2026“ není datum v zápisu rok-měsíc-den."},
+        {"PaymentDueDate", "2026-02-30", "údaj PaymentMeans/Payment/Details/PaymentDueDate: „2026-02-30“ není"},
+        {"PaymentDueDate", "9999-12-31", "„9999-12-31“ leží mimo roky 1900 až 2099."},
+        {"ID", longNumber, "Faktura, údaj ID: text „FV26009919999999"},
+        {"ID", longNumber, "má 309 znaků, pole jich pojme 10."},
+        {"Note", QString(70'000, 'n'), "údaj Note: text „nnnnn"},
+        {"DocumentType", "99", "Faktura FV26001, údaj DocumentType: „99“ číselník nezná."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.element + (" " + each.text.left(20)).toStdString());
+        EXPECT_THAT(outcomeOf(withText(file, each.element, each.text)).toStdString(), HasSubstr(each.refusal));
+    }
+    // A number of 300 digits would have been cut into a partner of ten.
+    const QByteArray longIco = QByteArray(file).replace("<ID>25063677</ID>", "<ID>" + QByteArray(300, '1') + "</ID>");
+    EXPECT_THAT(outcomeOf(longIco).toStdString(),
+                HasSubstr("údaj AccountingCustomerParty/Party/PartyIdentification/ID: text"));
+    EXPECT_TRUE(db.select(Poh1::table()).empty());
+    EXPECT_EQ(db.select(Cisico::table()).size(), 1u);
+}
+
+TEST_F(IsdocValues, AMissingValueTakesWhatTheFormatSaysOfIt)
+{
+    // A line without its quantity is of one piece, and a file without a day of supply takes the company's default.
+    const QByteArray file = withText(withText(exported(), "TaxPointDate", ""), "InvoicedQuantity", "");
+    EXPECT_EQ(outcomeOf(file), "1210.00");
+}
+
+} // namespace
+} // namespace kolt
