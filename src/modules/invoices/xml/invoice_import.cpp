@@ -19,6 +19,7 @@
 #include "company/keys/exchange.h"
 #include "company/keys/vat.h"
 #include "schema/advances.h"
+#include "schema/currencies.h"
 #include "schema/invoices.h"
 #include "schema/partners.h"
 #include "schema/stock.h"
@@ -313,6 +314,9 @@ private:
         header.set(Poh1::mena, currency).set(Poh1::radkycizi, m_document.isForeign);
         if (!m_document.isForeign)
             return void(header.set(Poh1::kurz, 1));
+        if (!m_company.db.exists(Kurzy::mena == currency))
+            throw Refusal(QString("Měnu %1, kterou soubor uvádí, kurzovní lístek nemá.").arg(currency),
+                          conversionTitle);
         Decimal rate = m_document.exchange.rate / m_document.exchange.units;
         const Date day = header[m_profile.rateDate];
         if (rate.isZero())

@@ -106,5 +106,101 @@ TEST_F(IsdocValues, AMissingValueTakesWhatTheFormatSaysOfIt)
     EXPECT_EQ(outcomeOf(file), "1210.00");
 }
 
+/// A data pack of invoices of one row each, with the parts that a case changes.
+struct PackInvoice {
+    QString number = "FV26101";
+    QString dateTax = "2026-03-09";
+    QString quantity = "2";
+    QString unitPrice = "500";
+    QString rateClass = "high";
+    QString foreign; ///< the invoice's block of its currency
+    bool hasItem = true;
+};
+
+QByteArray dataPackOf(const std::vector<PackInvoice>& invoices)
+{
+    QString items;
+    for (const PackInvoice& invoice : invoices) {
+        const QString item = QString("<inv:invoiceItem><inv:text>Zboží</inv:text><inv:quantity>%1</inv:quantity>"
+                                     "<inv:rateVAT>%2</inv:rateVAT><inv:homeCurrency><typ:unitPrice>%3</typ:unitPrice>"
+                                     "</inv:homeCurrency></inv:invoiceItem>")
+                                 .arg(invoice.quantity, invoice.rateClass, invoice.unitPrice);
+        items += QString(R"(<dat:dataPackItem><inv:invoice><inv:invoiceHeader>
+<inv:number><typ:numberRequested>%1</typ:numberRequested></inv:number><inv:date>2026-03-09</inv:date>
+<inv:dateTax>%2</inv:dateTax><inv:partnerIdentity><typ:address><typ:ico>25063677</typ:ico></typ:address>
+</inv:partnerIdentity></inv:invoiceHeader><inv:invoiceDetail>%3</inv:invoiceDetail>
+<inv:invoiceSummary>%4</inv:invoiceSummary></inv:invoice></dat:dataPackItem>)")
+                     .arg(invoice.number, invoice.dateTax, invoice.hasItem ? item : QString(), invoice.foreign);
+    }
+    return (R"(<dat:dataPack xmlns:dat="http://www.stormware.cz/schema/version_2/data.xsd"
+ xmlns:inv="http://www.stormware.cz/schema/version_2/invoice.xsd"
+ xmlns:typ="http://www.stormware.cz/schema/version_2/type.xsd" id="1" application="e-shop">)" +
+            items + "</dat:dataPack>")
+        .toUtf8();
+}
+
+QString euros(const QString& currency, const QString& rate)
+{
+    return QString("<inv:foreignCurrency><typ:currency><typ:ids>%1</typ:ids></typ:currency><typ:rate>%2</typ:rate>"
+                   "</inv:foreignCurrency>")
+        .arg(currency, rate);
+}
+
+TEST_F(IsdocValues, EveryItemOfADataPackIsCheckedAsAnIsdocInvoiceIs)
+{
+    const auto outcome = [&](const std::vector<PackInvoice>& invoices) {
+        try {
+            QStringList outcomes;
+            for (const ReceivedDocument& read : readDataPackFile(dataPackOf(invoices))) {
+                const ImportedDocument imported = importIssuedInvoice(company, read, options, "B.XML");
+                outcomes << (imported.refused.isEmpty()
+                                 ? db.find(Poh1::table(), imported.added.at(0)).value()[Poh1::kcs].toString(2)
+                                 : imported.refused.join(" | "));
+            }
+            return outcomes.join(", ").toStdString();
+        } catch (const Refusal& refusal) {
+            return refusal.text().toStdString();
+        }
+    };
+    EXPECT_EQ(outcome({{}}), "1210.00");
+    db.remove(Query(Poh1r::id_hlava != 0));
+    db.remove(Query(Poh1::id != 0));
+    const struct {
+        const char* name;
+        PackInvoice invoice;
+        std::string refusal;
+    } cases[] = {
+        {"quantity with its unit",
+         {.quantity = "2 ks"},
+         "Faktura FV26101, položka 1, údaj invoiceDetail/invoiceItem/quantity: „2 ks“ není číslo."},
+        {"price with its currency", {.unitPrice = "500 Kč"}, "údaj invoiceDetail/invoiceItem/homeCurrency/unitPrice"},
+        {"price with an exponent", {.unitPrice = "5e2"}, "„5e2“ není číslo."},
+        {"no items", {.hasItem = false}, "Faktura FV26101, údaj invoiceDetail: faktura nemá žádnou položku."},
+        {"unknown rate class",
+         {.rateClass = "super"},
+         "údaj invoiceDetail/invoiceItem/rateVAT: „super“ číselník nezná."},
+        {"negative rate",
+         {.foreign = euros("EUR", "-25")},
+         "údaj invoiceSummary/foreignCurrency/rate: kurz nemůže být záporný."},
+        {"rate with a comma", {.foreign = euros("EUR", "25,5")}, "kurz se zapisuje s desetinnou tečkou."},
+        {"currency that the list lacks",
+         {.foreign = euros("XQZ", "25")},
+         "Měnu XQZ, kterou soubor uvádí, kurzovní lístek nemá."},
+        {"day that cannot be",
+         {.dateTax = "2026-02-30"},
+         "údaj invoiceHeader/dateTax: „2026-02-30“ není skutečný den."},
+        {"number longer than its field",
+         {.number = QString(208, '7')},
+         "Faktura na 1. místě balíčku, údaj invoiceHeader/number/numberRequested: text"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_THAT(outcome({each.invoice}), HasSubstr(each.refusal));
+    }
+    EXPECT_EQ(outcome({{}, {.number = "FV26102"}, {}}),
+              "Balíček obsahuje fakturu číslo FV26101 dvakrát, podruhé jako na 3. místě balíčku.");
+    EXPECT_TRUE(db.select(Poh1::table()).empty());
+}
+
 } // namespace
 } // namespace kolt
