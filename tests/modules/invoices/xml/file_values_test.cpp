@@ -1,3 +1,4 @@
+#include "invoices/xml/edi.h"
 #include "invoices/xml/invoice_import.h"
 #include "invoices/xml/isdoc.h"
 #include "stored_invoices.h"
@@ -199,6 +200,43 @@ TEST_F(IsdocValues, EveryItemOfADataPackIsCheckedAsAnIsdocInvoiceIs)
     }
     EXPECT_EQ(outcome({{}, {.number = "FV26102"}, {}}),
               "Balíček obsahuje fakturu číslo FV26101 dvakrát, podruhé jako na 3. místě balíčku.");
+    EXPECT_TRUE(db.select(Poh1::table()).empty());
+}
+
+TEST_F(IsdocValues, AnEdiFileIsReadAsWrittenNotAsFarAsItsNumbersGo)
+{
+    const Record kept = store(invoice("FV26001"));
+    const TradeDocument document = readIssuedInvoice(company, kept).value();
+    const QByteArray file = writeEdi(document, proposedEnvelope(company, document));
+    db.remove(Query(Poh1r::id_hlava == kept.id()));
+    db.remove(Poh1::table(), kept.id());
+    const auto outcome = [&](const QByteArray& changed) {
+        try {
+            const ImportedDocument imported = importIssuedInvoice(company, readEdiFile(changed), options, "FA.XML");
+            return imported.refused.join(" | ").toStdString();
+        } catch (const Refusal& refusal) {
+            return refusal.text().toStdString();
+        }
+    };
+    const struct {
+        const char* element;
+        QString text;
+        std::string refusal;
+    } cases[] = {
+        {"quantity", "1.2e2", "Faktura FV26001, řádek 1, údaj line_items/item/quantity: „1.2e2“ není číslo."},
+        {"quantity", "12 0", "„12 0“ není číslo."},
+        {"remains_unsettled", "1210 CZK", "Faktura FV26001, údaj remains_unsettled: „1210 CZK“ není číslo."},
+        {"date_of_tax", "2026-02-30", "Faktura FV26001, údaj date_of_tax: „2026-02-30“ není skutečný den."},
+        {"due_date", "2026-02-30", "údaj due_date: „2026-02-30“ není skutečný den."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.element + (" " + each.text.left(20)).toStdString());
+        EXPECT_THAT(outcome(withText(file, each.element, each.text)), HasSubstr(each.refusal));
+    }
+    // The number stands in the envelope too, which the reader passes over.
+    const QByteArray longNumber =
+        QByteArray(file).replace("<userdocid>FV26001<", "<userdocid>" + QByteArray(208, '2') + "<");
+    EXPECT_THAT(outcome(longNumber), HasSubstr("Faktura, údaj userdocid: text"));
     EXPECT_TRUE(db.select(Poh1::table()).empty());
 }
 
