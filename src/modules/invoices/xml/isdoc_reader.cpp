@@ -144,7 +144,8 @@ public:
         line.article.catalogueEan = values.text("Item/CatalogueItemIdentification/ID", 0);
         // A later batch of a kind replaces an earlier one.
         for (const XmlElement* batch : element.all("Item/StoreBatches/StoreBatch")) {
-            const XmlValues batchValues(*batch, values.record(), "Item/StoreBatches/StoreBatch/");
+            const XmlValues batchValues(*batch, values.record(),
+                                        values.place("Item/StoreBatches/StoreBatch").field + "/");
             const bool isSerial = batch->textOf("BatchOrSerialNumber") == "S";
             QString& into = isSerial ? line.serialNumber : line.batch;
             const QString name = batchValues.text("Name", isSerial ? widthOf(Poh1r::sn) : widthOf(Poh1r::sarze));
@@ -275,6 +276,10 @@ XmlElement readInvoiceXml(const QByteArray& content)
 
 ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& schemas)
 {
+    // Each row costs its elements; a file of more than the register holds is refused before they are read.
+    if (countXmlElements(content, "InvoiceLine", mostRows) > mostRows)
+        refuseReadValue({"faktura", "InvoiceLines"},
+                        QString("soubor má víc než %1 řádků, faktura jich pojme nejvýše %1.").arg(mostRows));
     const XmlElement root = readInvoiceXml(content);
     if (root.name != "Invoice" || (root.namespaceUri != namespace6 && root.namespaceUri != namespace5))
         refuseInvalid("Kořenem souboru není faktura v prostoru jmen ISDOC.");
@@ -285,7 +290,9 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
     read.extension = extensionOf(root);
 
     TradeDocument& document = read.document;
-    document.number = XmlValues(root, "faktura").text("ID", widthOf(Poh1::doklad));
+    // The number goes whole to the evidence number of the tax document, and to the invoice's own where it is not
+    // renumbered, which its import checks.
+    document.number = XmlValues(root, "faktura").text("ID", widthOf(Poh1::ecdd));
     const XmlValues values(root, "faktura " + document.number);
     read.documentType = values.code("DocumentType", 2, documentTypes);
     document.kind = read.documentType == "2" ? TradeDocument::Kind::CreditNote : TradeDocument::Kind::Invoice;
@@ -337,10 +344,6 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
         document.recipient = partyOf(values.below("Delivery"));
 
     const std::vector<const XmlElement*> lineElements = root.all("InvoiceLines/InvoiceLine");
-    if (std::ssize(lineElements) > mostRows)
-        refuseReadValue(
-            values.place("InvoiceLines"),
-            QString("soubor má %1 řádků, faktura jich pojme nejvýše %2.").arg(lineElements.size()).arg(mostRows));
     const LineReader lines(orders, notes, document.isForeign);
     for (qsizetype i = 0; i < std::ssize(lineElements); ++i) {
         const XmlValues lineValues(*lineElements[i], QString("faktura %1, řádek %2").arg(document.number).arg(i + 1),

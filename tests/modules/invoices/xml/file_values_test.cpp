@@ -1,6 +1,7 @@
 #include "invoices/xml/edi.h"
 #include "invoices/xml/invoice_import.h"
 #include "invoices/xml/isdoc.h"
+#include "platform/files.h"
 #include "stored_invoices.h"
 #include "support/limits.h"
 
@@ -58,6 +59,12 @@ protected:
         }
     }
 
+    /// The refusal of reading the file, or nothing.
+    static QString refusalOf(const QByteArray& file)
+    {
+        return errorOf([&] { readIsdocFile(file, IsdocSchemas(QString())); });
+    }
+
     InvoiceImportOptions options;
 };
 
@@ -84,7 +91,9 @@ TEST_F(IsdocValues, AValueThatCannotBeTakenAsWrittenRefusesTheFileNamingItsPlace
         {"PaymentDueDate", "2026-02-30", "údaj PaymentMeans/Payment/Details/PaymentDueDate: „2026-02-30“ není"},
         {"PaymentDueDate", "9999-12-31", "„9999-12-31“ leží mimo roky 1900 až 2099."},
         {"ID", longNumber, "Faktura, údaj ID: text „FV26009919999999"},
-        {"ID", longNumber, "má 309 znaků, pole jich pojme 10."},
+        {"ID", longNumber, "má 309 znaků, pole jich pojme 60."},
+        {"ID", "FV26009919X",
+         "Faktura FV26009919X, údaj Č.faktury: text „FV26009919X“ má 11 znaků, pole jich pojme 10."},
         {"Note", QString(70'000, 'n'), "údaj Note: text „nnnnn"},
         {"DocumentType", "99", "Faktura FV26001, údaj DocumentType: „99“ číselník nezná."},
     };
@@ -98,6 +107,29 @@ TEST_F(IsdocValues, AValueThatCannotBeTakenAsWrittenRefusesTheFileNamingItsPlace
                 HasSubstr("údaj AccountingCustomerParty/Party/PartyIdentification/ID: text"));
     EXPECT_TRUE(db.select(Poh1::table()).empty());
     EXPECT_EQ(db.select(Cisico::table()).size(), 1u);
+}
+
+TEST_F(IsdocValues, AHugeNoteOrMoreRowsThanTheRegisterHoldsAreRefusedWithinBounds)
+{
+    const QByteArray file = exported();
+    const QByteArray hugeNote =
+        QByteArray(file).replace("</IssueDate>", "</IssueDate><Note>" + QByteArray(60 * megabyte, 'n') + "</Note>");
+    EXPECT_BOUNDED(320 * megabyte, 4, [&] { return refusalOf(hugeNote).contains("údaj Note: text „nnnn"); });
+
+    const qsizetype at = file.indexOf("<InvoiceLine>");
+    const QByteArray line = file.mid(at, file.indexOf("</InvoiceLine>") + 14 - at);
+    const auto withRows = [&](int rows) {
+        QByteArray many = file.left(at);
+        many.reserve(file.size() + rows * line.size());
+        for (int i = 0; i < rows; ++i)
+            many += line;
+        return many + file.mid(at + line.size());
+    };
+    const QByteArray tooMany = withRows(100'000);
+    EXPECT_BOUNDED(256 * megabyte, 10, [&] {
+        return refusalOf(tooMany).contains(
+            "Faktura, údaj InvoiceLines: soubor má víc než 99999 řádků, faktura jich pojme nejvýše 99999.");
+    });
 }
 
 TEST_F(IsdocValues, AMissingValueTakesWhatTheFormatSaysOfIt)
