@@ -21,7 +21,7 @@ void refuseReadValue(const ReadPlace& place, const QString& reason)
 {
     QString where = place.record.isEmpty() ? QString("Soubor") : place.record;
     where[0] = where[0].toUpper();
-    throw Refusal(QString("%1, údaj %2: %3\nSoubor nebyl převzat.").arg(where, place.field, reason), readingTitle);
+    throw Refusal(QString("%1, údaj %2: %3").arg(where, place.field, reason), readingTitle);
 }
 
 std::optional<Decimal> readNumber(const QString& text, const ReadPlace& place)

@@ -26,8 +26,7 @@ TEST(Reading, TakesNumbersOnlyAsTheyAreWritten)
     EXPECT_EQ(readNumber("  ", place, 1), 1);
     for (const QString text : {"1e3", "1.21e3", "NaN", "x", "2 ks", "500 Kč", "12 0", "1.2.3", "--1", "inf"})
         EXPECT_EQ(errorOf([&] { readNumber(text, place); }),
-                  QString("Faktura FV26001, řádek 2, údaj InvoicedQuantity: „%1“ není číslo.\nSoubor nebyl převzat.")
-                      .arg(text))
+                  QString("Faktura FV26001, řádek 2, údaj InvoicedQuantity: „%1“ není číslo.").arg(text))
             << text.toStdString();
     EXPECT_EQ(readCount("12", place), 12);
     EXPECT_THAT(refusal([] { readCount("-5", place); }), HasSubstr("„-5“ není celé nezáporné číslo."));
