@@ -463,8 +463,9 @@ QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const
                         "pořiďte prosím ručně, nebo upravte zaokrouhlení faktur v nastavení.")
                     .arg(sums.rounding.toCzech(2), rounding.toCzech(2), currency)};
     }
+    // The file's amount as it gives it, also where it differs below the heller.
     return {QString("Řádky faktury dávají k úhradě %1 %3, soubor však uvádí %2 %3.")
-                .arg(computed.toCzech(2), billed.toCzech(2), currency)};
+                .arg(computed.toCzech(2), billed.toCzech(std::max(2, billed.decimals())), currency)};
 }
 
 void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,

@@ -132,6 +132,12 @@ TEST_F(IsdocValues, AHugeNoteOrMoreRowsThanTheRegisterHoldsAreRefusedWithinBound
     });
 }
 
+TEST_F(IsdocValues, AnAmountToPayThatDiffersBelowTheHellerIsShownAsTheFileGivesIt)
+{
+    EXPECT_EQ(outcomeOf(withText(exported(), "PayableAmount", "1210.004")),
+              "Řádky faktury dávají k úhradě 1\u00a0210,00 CZK, soubor však uvádí 1\u00a0210,004 CZK.");
+}
+
 TEST_F(IsdocValues, AMissingValueTakesWhatTheFormatSaysOfIt)
 {
     // A line without its quantity is of one piece, and a file without a day of supply takes the company's default.
