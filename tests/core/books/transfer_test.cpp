@@ -720,7 +720,12 @@ TEST(TransferKeys, APartnersAccountThatFailsItsCheckDigitsKeepsThePackageOut)
                 HasSubstr("Účet 2501129873/2010 nemá správný tvar ani kontrolní číslice."));
     EXPECT_EQ(receiver.db.count(Cisico::table()), 0);
     package[Cisicobu::table()].front().set(Cisicobu::ucet, "2501129872/2010");
-    EXPECT_EQ(errorOf([&] { importPackage(receiver.company, partners, package, adding); }), "");
+    // A contact of a partner whom the package lacks is told of.
+    package.add(Record(Cisicok::table()).set(idColumn, 1).set(Cisicok::id_hlava, 2).set(Cisicok::kontakt, "Novák"));
+    const ImportResult imported = importPackage(receiver.company, partners, package, adding);
+    EXPECT_EQ(imported.warnings,
+              QStringList{"Záznamů souboru cisicok.DBF, jejichž nadřízený záznam soubor cisico.DBF nemá, nebylo "
+                          "přihráno: 1."});
     EXPECT_EQ(receiver.db.count(Cisicobu::table()), 1);
 }
 
