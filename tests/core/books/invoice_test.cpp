@@ -4,6 +4,7 @@
 #include "books/invoice/deductions.h"
 #include "books/invoice/new_invoice.h"
 #include "books/invoice/storing.h"
+#include "books/stock/issue_note.h"
 #include "company/keys/defaults.h"
 #include "company/keys/edition.h"
 #include "company/keys/invoicing.h"
@@ -176,6 +177,7 @@ TEST_F(InvoiceSave, RefusesWhatItsWindowWouldRefuseInItsWords)
     for (const Case& each : cases) {
         const Record complete = header;
         each.spoil(header);
+        totalInvoice(document());
         EXPECT_EQ(invoiceRefusals(document(), true), QStringList{each.refused});
         header = complete;
         company.oMojeAplikace.dDatum = day;
@@ -199,7 +201,7 @@ TEST_F(InvoiceSave, RefusesTheAmountsAndRatesThatItsWindowRefuses)
         {[&] { payments = {Record(paid).set(Poh1p::zaplcastka, 4).clear({Poh1p::zaplkcs})}; },
          "Částka v Kč není v jedné nebo více platbách vyplněna!"},
         {[&] { payments = {paid}; }, "Částka v cizí měně není v jedné nebo více platbách vyplněna!"},
-        {[&] { rows.push_back(invoiceRow(100, "17")); }, "Na řádku máte nepovolenou sazbu DPH!"},
+        {[&] { rows.push_back(invoiceRow(100, "17")); }, "V řádcích se vyskytují neplatné sazby DPH."},
         {[&] { header.set(Poh1::ex, "EU"); }, "Pro typ dokladu EU, EQ a ES musí být vyplněna i země registrace!"},
         {[&] { deductions = {Record(Poh1dz::table()).set(Poh1dz::kc, 100).set(Poh1dz::fcastka, 100)}; },
          "Součet základů a daní se nerovná částce celkem!"},
@@ -286,6 +288,55 @@ TEST_F(InvoiceSave, AStockInvoiceIssuesItsGoodsWithoutAWindow)
     EXPECT_EQ(stored(card)[Sklkarta::stavpj], 875);
     EXPECT_EQ(db.count(Sklpoh::table()), 1);
     EXPECT_EQ(db.rowsOf(Sklpohr::table(), note.id()).size(), 2u);
+}
+
+TEST_F(InvoiceSave, TheStockIssueOfAStoredInvoiceIsWholeOrNothing)
+{
+    const auto card = [&](const QString& code, const Decimal& stock) {
+        Record made(Sklkarta::table());
+        made.set(Sklkarta::sklad, "1").set(Sklkarta::typ, TypKarty::Zbozi).set(Sklkarta::oznaceni, code);
+        db.insert(made.set(Sklkarta::stavpj, stock).set(Sklkarta::cenapj0, 4));
+        return made;
+    };
+    const auto goods = [&](const Record& of, const Decimal& quantity) {
+        return invoiceRow(quantity * 10)
+            .set(Poh1r::typ, TypKarty::Zbozi)
+            .set(Poh1r::material, of[Sklkarta::oznaceni])
+            .set(Poh1r::sklad, "1")
+            .set(Poh1r::idkarta, of.id())
+            .set(Poh1r::pocet, quantity)
+            .set(Poh1r::cena, 10);
+    };
+    const Record screws = card("SROUB", 100);
+    const Record novels = card("KNIHA", 2);
+    header.set(Poh1::typfa, TypFa::Skladova).set(Poh1::sklad, "1");
+    rows = {goods(screws, 10), goods(novels, 5)};
+    save(); // the settings leave the goods for the user to issue
+
+    // The second row asks for more books than the card has: nothing of the issue stays, the first row's neither.
+    const Records before = books();
+    const Records stockBefore = db.select(Query(Sklkarta::table()).orderBy(idColumn));
+    {
+        Locks locks(db);
+        EXPECT_EQ(errorOf([&] { writeStoredIssue(company, profile, header.id(), locks); }),
+                  "Položku KNIHA nelze vydat: požadované množství je 5, stav na kartě je 2.");
+    }
+    EXPECT_EQ(books(), before);
+    EXPECT_EQ(db.select(Query(Sklkarta::table()).orderBy(idColumn)), stockBefore);
+    EXPECT_EQ(db.count(Sklpoh::table()), 0);
+    EXPECT_EQ(db.count(Sklpohr::table()), 0);
+
+    db.update(Sklkarta::id == novels.id(), {{Sklkarta::stavpj, 5}});
+    Locks locks(db);
+    EXPECT_EQ(writeStoredIssue(company, profile, header.id(), locks), StoredIssue::Issued);
+    EXPECT_EQ(stored(screws)[Sklkarta::stavpj], 90);
+    EXPECT_EQ(stored(novels)[Sklkarta::stavpj], 0);
+    const Record note = db.first(Sklpoh::cisfak == header[Poh1::doklad]).value();
+    EXPECT_EQ(stored(header)[Poh1::dodlist], note[Sklpoh::doklad]);
+    for (const Record& row : db.rowsOf(Poh1r::table(), header.id()))
+        EXPECT_EQ(row[Poh1r::vydejka], note[Sklpoh::doklad]);
+    EXPECT_EQ(writeStoredIssue(company, profile, header.id(), locks), StoredIssue::NothingDue);
+    EXPECT_EQ(breaches(), "");
 }
 
 TEST_F(InvoiceSave, ANewInvoiceOfEitherRegisterTakesItsDefaultsDatesAndTerms)
