@@ -186,6 +186,74 @@ TEST_F(InvoiceSave, RefusesWhatItsWindowWouldRefuseInItsWords)
     EXPECT_EQ(invoiceRefusals(document(), false), QStringList{"Číslo faktury musí být vyplněno!"});
 }
 
+TEST_F(InvoiceSave, TheWindowAndARunRefuseAnInvoiceInTheSameWordsAndOrder)
+{
+    db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677"));
+    const Date day = company.workingDate();
+    header.set(Poh1::typfa, TypFa::Textova).set(Poh1::vystavena, day).set(Poh1::splatnost, day + 14);
+    header.set(Poh1::uskut, day).set(Poh1::doklad, "26100001"); // the window's provisional number
+    const Record paidInCrowns = Record(Poh1p::table()).set(Poh1p::zaplkcs, 100);
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        QStringList refused;
+    };
+    const Case cases[] = {
+        {"faults of the header, in the order of the fields",
+         [&] {
+             header.clear({Poh1::splatnost, Poh1::ex}).set(Poh1::druh, "XX").set(Poh1::stred, "ZZZ");
+         },
+         {"Datum splatnosti nemůže být prázdné!", "Druh dokladu nebyl nalezen v Dokladové řadě!",
+          "Typ daňového dokladu musí být vyplněn!", "Středisko nebylo nalezeno v Seznamu středisek!"}},
+        {"a question answered by its preferred No comes first",
+         [&] { header.clear({Poh1::icoodb}).set(Poh1::foruhr, ""); },
+         {"Není zadán odběratel, chcete pokračovat?", "Forma úhrady musí být vyplněna!"}},
+        // Once something failed, a rate that the invoice does not know is named by the test of each row.
+        {"payments before the rates of the rows",
+         [&] {
+             payments = {paidInCrowns};
+             rows.push_back(invoiceRow(100, "17"));
+         },
+         {"Částka v cizí měně není v jedné nebo více platbách vyplněna!", "Na řádku máte nepovolenou sazbu DPH!"}},
+        {"a type that needs a country",
+         [&] { header.set(Poh1::ex, "EU"); },
+         {"Pro typ dokladu EU, EQ a ES musí být vyplněna i země registrace!"}},
+        {"nothing wrong", [] {}, {}},
+    };
+    const Record entered = header;
+    const Records enteredRows = rows;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.spoil();
+        const Decimal atUnknownRates = totalInvoice(document());
+
+        // The window: the user takes each question's preferred answer and is told each refusal as it comes.
+        Record shown = header;
+        Records shownRows = rows;
+        Records shownPayments = payments;
+        std::vector<Message> told;
+        const InvoiceDocument window{company, profile,    shown,      shownRows,          shownPayments,
+                                     sources, retentions, deductions, preferredAnswers(), collectedInto(told)};
+        const QStringList refusedByWindow =
+            checkInvoice(window, {.atUnknownRates = [&] { return atUnknownRates; }, .tellsEachRefusal = true});
+        QStringList toldWarnings;
+        for (const Message& message : told)
+            if (message.kind == Message::Kind::Warning)
+                toldWarnings << message.text;
+
+        EXPECT_EQ(refusedByWindow, each.refused);
+        EXPECT_EQ(invoiceRefusals(document(), false), each.refused);
+        // What the user answered is not told again; every other refusal is, at its turn.
+        QStringList unanswered = each.refused;
+        unanswered.removeAll("Není zadán odběratel, chcete pokračovat?");
+        EXPECT_EQ(toldWarnings, unanswered);
+
+        header = entered;
+        rows = enteredRows;
+        payments.clear();
+    }
+}
+
 TEST_F(InvoiceSave, RefusesTheAmountsAndRatesThatItsWindowRefuses)
 {
     db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677"));

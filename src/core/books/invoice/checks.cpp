@@ -785,6 +785,7 @@ QStringList checkInvoice(InvoiceDocument document, const InvoiceCheckContext& co
 InvoiceCheckContext outsideContext(InvoiceDocument document)
 {
     InvoiceCheckContext context = runContext(document, true);
+    context.numberedBySave = false; // it came with its number
     context.asksNothing = true;
     return context;
 }

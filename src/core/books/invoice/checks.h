@@ -44,7 +44,7 @@ struct InvoiceCheckContext {
 
 /// The context of a run: what the document itself says of its edit.
 InvoiceCheckContext runContext(InvoiceDocument document, bool isNew);
-/// The context of a new invoice that came from outside, from a package or a file.
+/// The context of a new invoice that came from outside with its number, from a package or a file.
 InvoiceCheckContext outsideContext(InvoiceDocument document);
 
 /// Walks the checks of the invoice in their order and returns its reasons, none where it may be saved. What the user

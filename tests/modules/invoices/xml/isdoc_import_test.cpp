@@ -104,7 +104,7 @@ TEST_F(IsdocImport, TheSamplesAreImportedOrRefusedWithTheirReason)
         {"6.0.1-invalid-no-vat-flag.isdoc", "XML soubor obsahuje chyby."},
         {"6.0.1-standard-example.isdoc", unknownRate},
         // The customer's IČO fails its check digit, as a typed one would.
-        {"6.0.2-minimal.isdoc", "Import nebyl proveden, žádný záznam nebyl uložen."},
+        {"6.0.2-minimal.isdoc", "IČO 87654321 je formálně chybné. Kartu firmy s ním nelze založit."},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.file);
