@@ -1,8 +1,12 @@
+#include "books/exchange/outside_invoice.h"
 #include "books/exchange/outside_tables.h"
+#include "books/invoice/new_invoice.h"
+#include "company/keys/invoicing.h"
 #include "platform/dbf/writer.h"
 #include "platform/files.h"
 #include "schema/invoices.h"
 #include "schema/partners.h"
+#include "schema/stock.h"
 #include "support/test_company.h"
 #include "support/testing.h"
 
@@ -152,6 +156,41 @@ TEST_F(OutsideTables, ACancelledRunKeepsWhatItStoredAndLeavesTheRestUntouched)
     EXPECT_EQ(imported.summary.left, 2);
     ASSERT_EQ(imported.added.size(), 1u);
     EXPECT_EQ(db.get(Poh1::table(), imported.added[0])[Poh1::variabil], "7001");
+    EXPECT_EQ(db.count(Poh1::table()), 1);
+}
+
+TEST_F(OutsideTables, AnInvoiceFromOutsideIsPostedIssuesNoStockAndWhenRefusedLeavesNothing)
+{
+    company.oFConfig.set(lVrkOdpDleFak, true);
+    const auto invoiceOf = [&](const QString& number, const QString& ico, const QString& kind) {
+        Record header = newInvoice(company, issuedInvoiceProfile(), ico, kind, company.workingDate());
+        header.set(Poh1::doklad, number).set(Poh1::typfa, TypFa::Skladova).set(Poh1::sklad, "1");
+        Record card(Sklkarta::table());
+        db.insert(card.set(Sklkarta::sklad, "1").set(Sklkarta::oznaceni, "SROUB").set(Sklkarta::stavpj, 10));
+        Record row(Poh1r::table());
+        row.set(Poh1r::typ, TypKarty::Zbozi).set(Poh1r::material, "SROUB").set(Poh1r::sklad, "1");
+        row.set(Poh1r::idkarta, card.id()).set(Poh1r::pocet, 2).set(Poh1r::kcs, 100).set(Poh1r::kcraduct, 100);
+        return OutsideInvoice{.header = header, .rows = {row.set(Poh1r::dan, "21")}};
+    };
+
+    // A customer whom the partners lack is added with it; a refused one takes him back.
+    OutsideInvoice refused = invoiceOf("FV1", "27082440", "XX");
+    refused.customer = Record(Cisico::table()).set(Cisico::ico, "27082440").set(Cisico::nazev, "Beta a.s.");
+    EXPECT_EQ(errorOf([&] { appendOutsideInvoice(company, issuedInvoiceProfile(), refused); }),
+              "Druh dokladu nebyl nalezen v Dokladové řadě!");
+    EXPECT_FALSE(db.exists(Cisico::ico == "27082440"));
+    EXPECT_EQ(db.count(Poh1::table()), 0);
+
+    const std::optional<Id> added =
+        appendOutsideInvoice(company, issuedInvoiceProfile(), invoiceOf("FV2", "25063677", "FV"));
+    ASSERT_TRUE(added);
+    const Record stored = db.get(Poh1::table(), *added);
+    EXPECT_EQ(stored[Poh1::doklad], "FV2");
+    EXPECT_EQ(stored[Poh1::kcs], 121);
+    EXPECT_NE(stored[Poh1::id_denik], 0);
+    EXPECT_EQ(db.count(Sklpoh::table()), 0) << "the program that issued it issued its goods";
+    EXPECT_FALSE(appendOutsideInvoice(company, issuedInvoiceProfile(), invoiceOf("FV2", "25063677", "FV")))
+        << "the register holds its number";
     EXPECT_EQ(db.count(Poh1::table()), 1);
 }
 
