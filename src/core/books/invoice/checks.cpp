@@ -707,6 +707,13 @@ void checkVat(Checking& c)
     c.verdict.failEach(refusedAbolishedRate(c.document), c.caption());
 }
 
+/// A paid flag that the user ticks against what the payments say is offered its correction; the answer fails nothing.
+void checkPaidFlag(Checking& c)
+{
+    if (c.verdict.isValid() && !c.context.asksNothing)
+        offerPaidFlag(c.document, c.document.answerer);
+}
+
 void checkGrossPrices(Checking& c)
 {
     c.verdict.failEach(refusedGrossPrices(c.header()));
@@ -747,9 +754,9 @@ void clearUnposted(Checking& c)
 
 /// The checks in the order of the window.
 constexpr void (*invoiceChecks[])(Checking&) = {
-    checkRowRatesFirst, checkCustomer,  checkTermDates,   checkKind,         checkNumber,     checkVatType,
-    checkSupplyDate,    noteOtherYears, fillSendingDate,  checkCodes,        copyHomeAmounts, checkTypedCrowns,
-    checkAmounts,       checkVat,       checkGrossPrices, checkRegistration, clearUnposted,
+    checkRowRatesFirst, checkCustomer,  checkTermDates,  checkKind,        checkNumber,       checkVatType,
+    checkSupplyDate,    noteOtherYears, fillSendingDate, checkCodes,       copyHomeAmounts,   checkTypedCrowns,
+    checkAmounts,       checkVat,       checkPaidFlag,   checkGrossPrices, checkRegistration, clearUnposted,
 };
 
 } // namespace
