@@ -214,8 +214,12 @@ void saveImport(Company& company, StatementImport& import, const Notices& notice
 {
     Locks locks(company.db);
     for (ImportedEntry& entry : import.entries) {
-        bringInStep(documentOf(company, entry));
-        lockPaidDocuments(documentOf(company, entry), locks);
+        MoneyDocument document = documentOf(company, entry);
+        bringInStep(document);
+        // The user has seen what the statement holds; what the checks would only tell, he was told before.
+        document.notices = ignoredNotices();
+        requireAccepted(document);
+        lockMoneyDocument(document, locks);
     }
     Transaction transaction(company.db, Additions::AtCommit);
     if (isImported(company.db, import.account, import.statement))
@@ -225,7 +229,8 @@ void saveImport(Company& company, StatementImport& import, const Notices& notice
     for (ImportedEntry& entry : import.entries) {
         MoneyDocument document = documentOf(company, entry);
         document.notices = notices;
-        writeMoneyDocument(document, {.posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
+        writeMoneyDocument(
+            document, {.checkedByCaller = true, .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
         progress(++done, total);
     }
     transaction.commit();

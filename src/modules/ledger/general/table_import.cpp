@@ -56,7 +56,9 @@ std::optional<QString> refusalOf(Company& company, const Record& header)
 /// Saves the document with its one row, numbered and posted as the window would.
 PostingResult save(Company& company, Record header)
 {
+    // As in the window, the document shows the number that its kind's series offers; the save gives the final one.
     header.set(idColumn, company.oUniq.Nove_ID(Uct5::table()));
+    header.set(Uct5::doklad, AppKody::DejDoklad(company, header, Numbering::Provisional));
     Record row(Uct5r::table());
     row.set(idColumn, company.oUniq.Nove_ID(Uct5r::table())).set(Uct5r::id_hlava, header.id());
     Records rows{row.set(Uct5r::kcs, header[Uct5::kcs]).set(Uct5r::zaklad0, header[Uct5::kcs])};
