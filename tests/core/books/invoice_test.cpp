@@ -254,6 +254,28 @@ TEST_F(InvoiceSave, TheWindowAndARunRefuseAnInvoiceInTheSameWordsAndOrder)
     }
 }
 
+TEST_F(InvoiceSave, AnInvoiceFromOutsideIsTakenAsItCame)
+{
+    db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677"));
+    const Date day = company.workingDate();
+    header.set(Poh1::typfa, TypFa::Textova).set(Poh1::vystavena, day).set(Poh1::splatnost, day + 14);
+    header.set(Poh1::uskut, day).set(Poh1::doklad, "FV9").set(Poh1::neuctovat, true);
+    // An exempt type over rated rows, which the window offers to rewrite, and no customer, which it asks about.
+    header.set(Poh1::ex, "OS").clear({Poh1::icoodb});
+    totalInvoice(document());
+
+    EXPECT_EQ(invoiceRefusals(document(), outsideContext(document())), QStringList());
+    EXPECT_TRUE(header[Poh1::neuctovat]);
+    EXPECT_EQ(rows[0][Poh1r::dan], "21");
+
+    // A run that answers as the window's user would is stopped by the question of the customer.
+    EXPECT_EQ(invoiceRefusals(document(), false), QStringList{"Není zadán odběratel, chcete pokračovat?"});
+    header.set(Poh1::icoodb, "25063677");
+    EXPECT_EQ(invoiceRefusals(document(), false), QStringList());
+    EXPECT_EQ(rows[0][Poh1r::dan], "OS") << "the preferred answer rewrites the rates";
+    EXPECT_FALSE(header[Poh1::neuctovat]);
+}
+
 TEST_F(InvoiceSave, RefusesTheAmountsAndRatesThatItsWindowRefuses)
 {
     db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677"));

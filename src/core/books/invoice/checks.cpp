@@ -501,7 +501,7 @@ void noteOtherYears(Checking& c)
 void fillSendingDate(Checking& c)
 {
     Record& header = c.header();
-    if (!valueOr(header, field::dobropis) || !header[field::dobrdat].isEmpty())
+    if (c.context.asksNothing || !valueOr(header, field::dobropis) || !header[field::dobrdat].isEmpty())
         return;
     const Decimal tax = sum(inHomeCurrency.tax.read(header));
     if (tax > 0) {
@@ -729,7 +729,8 @@ void checkRegistration(Checking& c)
                         paymentFormOf(company, header[field::foruhr])[Cisuhr::eet],
                     "Podle typu úhrady by částka měla jít do EET, ale na dokladu není zaškrtnuta položka EET. "
                     "Chcete pokračovat v ukládání?");
-    if (header[field::eet] && !c.context.wasRegistered && registeredAmount(c.document).isZero()) {
+    const bool mayCorrect = !c.context.asksNothing;
+    if (mayCorrect && header[field::eet] && !c.context.wasRegistered && registeredAmount(c.document).isZero()) {
         c.verdict.askIf(true, "Položka " + c.profile().words.total +
                                   " je nulová, nelze zaškrtnout EET. Chcete pokračovat v ukládání?");
         header.set(field::eet, !c.verdict.isValid());
@@ -737,18 +738,18 @@ void checkRegistration(Checking& c)
     if (c.verdict.isValid())
         c.verdict.failEach(refusedRegistrationDate(c.document));
     // A registered sale is not undone by cancelling the advance invoice: it stays valid instead.
-    if (c.verdict.isValid() && company[lVrkEetEvid] && header[field::eet] && valueOr(header, field::zrusena) &&
-        !header[field::kcs].isZero()) {
+    if (mayCorrect && c.verdict.isValid() && company[lVrkEetEvid] && header[field::eet] &&
+        valueOr(header, field::zrusena) && !header[field::kcs].isZero()) {
         c.verdict.askIf(true, "Nelze rušit nenulovou fakturu s povinností EET. Chcete pokračovat v ukládání?");
         if (c.verdict.isValid())
             header.set(field::zrusena, false);
     }
 }
 
-/// A valid invoice of an open period is posted, whatever it was marked.
+/// A valid invoice of an open period is posted, whatever it was marked; one from outside keeps its mark.
 void clearUnposted(Checking& c)
 {
-    if (c.verdict.isValid() && !c.header()[field::stara])
+    if (c.verdict.isValid() && !c.context.asksNothing && !c.header()[field::stara])
         setIfKept(c.header(), Poh1::neuctovat, false);
 }
 

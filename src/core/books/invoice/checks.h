@@ -28,7 +28,7 @@ struct InvoiceCheckContext {
     /// A window: each reason is told at once as a warning, beside the questions.
     bool tellsEachRefusal = false;
     /// An invoice that came from outside is taken as it came: the checks put no question, go on where they would
-    /// ask whether to, and leave as it is what they would offer to correct, refusing where that is a fault.
+    /// ask whether to, and leave as it is what they would correct, refusing where that is a fault.
     bool asksNothing = false;
     /// Titles what the rows' rates refuse: the window's caption; the register's title where empty.
     QString caption;
