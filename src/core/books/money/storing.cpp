@@ -158,22 +158,41 @@ void lockPaidDocuments(MoneyDocument document, Locks& locks)
     lockPairings(document.company, locks, {document.header, document.rows});
 }
 
-void requireAccepted(MoneyDocument document, const MoneyChecking& given)
+QStringList saveRefusals(MoneyDocument document, const MoneyChecking& given)
 {
     const std::optional<PayingDocument> stored =
         storedMoneyDocument(document.company.db, document.book, document.header.id());
     MoneyChecking checking = given;
     if (!checking.stored && stored)
         checking.stored = &stored->head;
-    // What the checks derive as they go is for a window to show; a save without one stores what it was given.
     Record header = document.header;
     Records rows = document.rows;
-    const MoneyChecks checks = checkMoneyDocument(
-        {document.company, document.book, header, rows, document.answerer, document.notices, document.goods}, checking);
-    if (checks.passed())
-        return;
-    const QStringList reasons = textsOf(checks.refused());
-    throw Refusal(reasons.isEmpty() ? checks.declined() : reasons.join('\n'), checks.title());
+    try {
+        const MoneyChecks checks = checkMoneyDocument(
+            {document.company, document.book, header, rows, document.answerer, {}, document.goods}, checking);
+        if (checks.passed())
+            return {};
+        const QStringList reasons = textsOf(checks.refused());
+        return reasons.isEmpty() ? QStringList{checks.declined()} : reasons;
+    } catch (const Refusal& refusal) {
+        // An answerer that refuses the question.
+        return {refusal.text()};
+    }
+}
+
+void requireAccepted(MoneyDocument document, const MoneyChecking& checking)
+{
+    if (const QStringList refused = saveRefusals(document, checking); !refused.isEmpty())
+        throw Refusal(refused.join(' '), checking.title.isEmpty() ? document.book.title : checking.title);
+}
+
+Batch::Write writingInBatch(MoneyDocument document, MoneyWriting writing)
+{
+    return [document, writing = std::move(writing)](const Notices& notices) {
+        MoneyDocument saved = document;
+        saved.notices = notices;
+        writeMoneyDocument(saved, writing);
+    };
 }
 
 void lockMoneyDocument(MoneyDocument document, Locks& locks)

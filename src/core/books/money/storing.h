@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/batch.h"
 #include "books/money/checks.h"
 #include "books/money/money_document.h"
 #include "books/payments/pairing.h"
@@ -30,9 +31,11 @@ void lockPaidDocuments(MoneyDocument document, Locks& locks);
 /// Locks all that the save of the document changes beside it: what it pays, and what its register's own steps touch.
 void lockMoneyDocument(MoneyDocument document, Locks& locks);
 
-/// Refuses, in the words of its checks, a document that its register would not save, asking the document's answerer;
-/// a question that it declines refuses the document in the question's words. It leaves the document as it is: what
-/// the checks derive as they go is for a window to show. For the step of a run before it locks.
+/// What the register's checks refuse the document for, in their words and order, with a question that the document's
+/// answerer declines or refuses; nothing where its register would save it. It leaves the document as it is and tells
+/// nothing: what the checks derive and tell as they go is for a window to show.
+QStringList saveRefusals(MoneyDocument document, const MoneyChecking& checking = {});
+/// The same, as one Refusal. For the step of a run before it locks.
 void requireAccepted(MoneyDocument document, const MoneyChecking& checking = {});
 
 /// A document `Unposted` is left for the user to post once they have decided where it goes.
@@ -65,6 +68,9 @@ struct MoneyWriting {
 /// with a number still gets the next one of its series, except in the archive, unless it keeps its number. When this
 /// throws, the header and the rows are as they were.
 PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& writing = {});
+
+/// The write of one document of a Batch: its save, telling the run what it tells.
+Batch::Write writingInBatch(MoneyDocument document, MoneyWriting writing = {});
 
 /// Takes back the payments, the balance and the posting of a stored document, which the caller is deleting.
 /// Clearing out the archive leaves its payments: what was paid in closed years stays paid.
