@@ -114,7 +114,9 @@ QStringList refusedSupplyDate(InvoiceDocument document)
     return refused;
 }
 
-QStringList refusedCodes(InvoiceDocument document, bool archive, bool notesElsewhere)
+/// `issuesStock`: the save issues its stock, so that its rows need their warehouse; one from a package or a file
+/// issues none.
+QStringList refusedCodes(InvoiceDocument document, bool archive, bool notesElsewhere, bool issuesStock)
 {
     const Record& header = document.header;
     Company& company = document.company;
@@ -123,7 +125,7 @@ QStringList refusedCodes(InvoiceDocument document, bool archive, bool notesElsew
     };
     const bool hasStock = !company[llParKoltUcto];
     const bool hasJobs = hasStock && (!company[llParKoltObchod] || document.profile.looksUpJobsInTrade);
-    const bool needsWarehouse = document.profile.takesStock(header) && !company[lVrkSklSD1];
+    const bool needsWarehouse = issuesStock && document.profile.takesStock(header) && !company[lVrkSklSD1];
 
     QStringList refused;
     refuseIf(refused, header[field::foruhr].isEmpty(), "Forma úhrady musí být vyplněna!");
@@ -515,7 +517,7 @@ void fillSendingDate(Checking& c)
 
 void checkCodes(Checking& c)
 {
-    c.verdict.failEach(refusedCodes(c.document, c.context.archive, c.context.notesElsewhere));
+    c.verdict.failEach(refusedCodes(c.document, c.context.archive, c.context.notesElsewhere, !c.context.asksNothing));
 }
 
 /// An invoice in the accounting currency has the same amounts in both sets of fields.
