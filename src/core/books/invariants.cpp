@@ -66,7 +66,10 @@ void postingsAreLinked(Company& company, QStringList& breaches)
         db.forEach(table, [&](const Record& document) {
             titlesAndNumbers.emplace(journalTitle(company, source), document[field::doklad]);
             const Id id = document[field::id_denik];
-            const Table& journal = journalOf(company, document).documents;
+            // A document of a closed period may have been posted from the archive window, into the archive's journal.
+            const Table& own = journalOf(company, document).documents;
+            const bool inArchive = valueOr(document, field::stara) && id != 0 && !db.find(own, id);
+            const Table& journal = inArchive ? journalOf(company, document, true).documents : own;
             if (id != 0 && !db.find(journal, id))
                 breaches << nameOf(document) + ": its journal document is missing";
             if (id != 0 && !linked.emplace(&journal, id).second)
