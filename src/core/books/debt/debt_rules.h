@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/error.h"
+#include "books/document/edit_right.h"
 #include "store/record.h"
 
 #include <optional>
@@ -9,14 +10,6 @@
 // a document by its age, which documents may be deleted, how a new one is numbered and what its save refuses.
 
 namespace kolt {
-
-/// Who may edit a stored document, by its age and the user's level in the register.
-enum class EditRight {
-    DayAndMonth,          ///< below 55 only documents of the working day or later, below 60 of the working month
-    Day,                  ///< below 60 only documents of the working day or later
-    FirstInstalmentMonth, ///< below 60 only cards whose first instalment falls in the working month or later
-    Any,                  ///< no rule by age
-};
 
 /// Which documents the register deletes.
 enum class DeleteRight {
@@ -80,8 +73,6 @@ struct DebtRules {
     ClaimTypes claims = ClaimTypes::Invoices;
 };
 
-/// Refuses an edit of a stored document that the user's level does not reach on the working date.
-void requireRightToEdit(EditRight right, const Record& document, int level, Date workingDate);
 /// Whether the register offers to delete documents at all; in the archive or out of it.
 bool offersDeletion(DeleteRight right, bool archive);
 /// Refuses the deletion of a document that the register keeps. Only where it offers deletion.

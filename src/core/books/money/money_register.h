@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/document/edit_right.h"
 #include "books/money/balances.h"
 #include "books/money/money_direction.h"
 #include "books/payments/payable_registers.h"
@@ -100,6 +101,8 @@ struct MoneyRegister {
     const Balances* balances = nullptr;
     std::optional<Column<bool>> changeTypes; ///< marks the change types that it offers; none offers all
     MoneyOrigin origin = MoneyOrigin::Written;
+    /// Who may edit a stored document by its age.
+    EditRight edit = EditRight::Day;
     bool typedNumbers = false; ///< the user types the numbers of its documents, which no series gives
     RowRules rowRules = {};
     TaxRules taxRules = {};

@@ -3,6 +3,7 @@
 #include "app/app_editor.h"
 #include "app/register/selection.h"
 #include "app/register/tools.h"
+#include "books/document/edit_right.h"
 #include "store/locks.h"
 #include "ui/browser.h"
 #include "ui/list_owner.h"
@@ -147,10 +148,8 @@ public:
 
     /// Refuses a user below the level that creating documents needs.
     void requireEditRight() const;
-    /// Refuses to edit an older record: below level 55 one before the working date, below 60 one of an earlier month.
-    void requireRightToDate(Date date) const;
-    /// Refuses, below level 60, to edit a record dated before the working date.
-    void requireRightToEarlierDay(Date date) const;
+    /// Refuses to edit a record of this date that the register's rule by age keeps from the user's level.
+    void requireRightByAge(EditRight right, Date dated) const;
 
     // For the window
 

@@ -54,18 +54,9 @@ void frmhlav::requireEditRight() const
         throw Refusal("V této evidenci nemáte právo vytvářet doklady!", "Uživatelská práva");
 }
 
-void frmhlav::requireRightToDate(Date date) const
+void frmhlav::requireRightByAge(EditRight right, Date dated) const
 {
-    if (nPravo() < level::editThisMonth)
-        requireRightToEarlierDay(date);
-    if (nPravo() < level::editAnyDate && date < workingDate().firstOfMonth())
-        throw Refusal("Vaše přístupová práva povolují opravovat pouze zápisy aktuálního měsíce.", "Oprava");
-}
-
-void frmhlav::requireRightToEarlierDay(Date date) const
-{
-    if (nPravo() < level::editAnyDate && date < workingDate())
-        throw Refusal("Vaše přístupová práva povolují opravovat pouze dnešní zápisy.", "Oprava");
+    requireRightToEdit(right, dated, nPravo(), workingDate());
 }
 
 bool frmhlav::pridejh()

@@ -62,6 +62,12 @@ bool MoneyEditor::cmdOk1()
     return frmhlav::cmdOk1();
 }
 
+bool MoneyEditor::mayEdit()
+{
+    requireRightByAge(book.edit, stored()[field::datum]);
+    return true;
+}
+
 void MoneyEditor::pohyb()
 {
     m_balanceWithout.reset();

@@ -91,6 +91,8 @@ public:
     bool pridejv(Rows& rows) override;
     bool vymazv(Rows& rows) override;
     bool cmdOk1() override;
+    /// Refuses a stored document older than the register's rule by age lets the user edit.
+    bool mayEdit() override;
 
     // Checks of a save
 

@@ -39,12 +39,6 @@ void frmBanka_z::faze6_inet(const Record& before)
         m_last.remember(header);
 }
 
-bool frmBanka_z::mayEdit()
-{
-    requireRightToEarlierDay(stored()[field::datum]);
-    return MoneyEditor::mayEdit();
-}
-
 bool frmBanka_z::validace()
 {
     if (!passes(checkMoneyDocument(document(), checking())))

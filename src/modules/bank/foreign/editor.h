@@ -26,7 +26,6 @@ public:
 protected:
     void Init() override;
     void pridef() override;
-    bool mayEdit() override;
     bool validace() override;
     void faze6_inet(const Record& before) override;
     void takePartner(On on, const Record& partner) override;

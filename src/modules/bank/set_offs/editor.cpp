@@ -49,12 +49,6 @@ void frmZap1::pridef()
     focus(field::pv);
 }
 
-bool frmZap1::mayEdit()
-{
-    requireRightToEarlierDay(stored()[field::datum]);
-    return MoneyEditor::mayEdit();
-}
-
 /// An advance invoice that is paid has nothing left to set off.
 bool frmZap1::acceptsPaidDocument(On, const Record& paid)
 {

@@ -23,7 +23,6 @@ public:
 protected:
     void Init() override;
     void pridef() override;
-    bool mayEdit() override;
     bool acceptsPaidDocument(On on, const Record& paid) override;
     void tookPaidDocument(On on, const Record& before) override;
     bool validace() override;

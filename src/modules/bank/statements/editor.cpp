@@ -169,12 +169,6 @@ void frmBanka::defcopyrec()
     continueStatementOf(header[Banka::uct]);
 }
 
-bool frmBanka::mayEdit()
-{
-    requireRightToEarlierDay(stored()[field::datum]);
-    return MoneyEditor::mayEdit();
-}
-
 bool frmBanka::validace()
 {
     if (const auto account = db.first(Banucty::uct == header[Banka::uct]))

@@ -37,7 +37,6 @@ protected:
     void pohyb() override;
     void pridef() override;
     void defcopyrec() override;
-    bool mayEdit() override;
     bool validace() override;
     void takePartner(On on, const Record& partner) override;
 

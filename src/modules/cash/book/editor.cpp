@@ -144,7 +144,7 @@ bool frmPoklad::acceptsPaidDocument(On, const Record& paid)
 bool frmPoklad::mayEdit()
 {
     requireRegisterAccess(header);
-    requireRightToDate(header[Poklad::datum]);
+    MoneyEditor::mayEdit();
     if (!allowedKinds(company, cPristup, header[Poklad::pv]).allows(header[Poklad::druh]))
         throw Refusal(QString("Vaše přístupová práva nepovolují opravovat doklad s Druhem dokladu %1.")
                           .arg(header[Poklad::druh].trimmed()),
@@ -153,7 +153,7 @@ bool frmPoklad::mayEdit()
         throw Refusal("Není povoleno opravovat doklad patřící jiné pobočce.", "Oprava");
     if (header[Poklad::eet] && header[Poklad::id_eet] != 0)
         oMsg.Vystraha("Pozor! Opravujete doklad, který byl zaevidován na Daňovém portálu.", book.title);
-    return MoneyEditor::mayEdit();
+    return true;
 }
 
 } // namespace kolt

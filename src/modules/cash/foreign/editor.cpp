@@ -149,12 +149,6 @@ void frmPoklad_z::tookPaidDocument(On on, const Record& before)
 
 // The save
 
-bool frmPoklad_z::mayEdit()
-{
-    requireRightToEarlierDay(stored()[field::datum]);
-    return MoneyEditor::mayEdit();
-}
-
 bool frmPoklad_z::validace()
 {
     if (!passes(checkMoneyDocument(document(), checking())))

@@ -50,7 +50,6 @@ protected:
     bool zkopiruj() override;
     void defcopyrec() override;
     void kindChanged() override;
-    bool mayEdit() override;
     bool validace() override;
     void faze6_inet(const Record& before) override;
     void tookPaidDocument(On on, const Record& before) override;

@@ -155,12 +155,6 @@ void frmUct5::editBegan()
         focus(Uct5::pv);
 }
 
-bool frmUct5::mayEdit()
-{
-    requireRightToDate(header[Uct5::datum]);
-    return true;
-}
-
 bool frmUct5::validace()
 {
     // Each failing check is shown, so that the user learns of all faults at once.

@@ -36,7 +36,6 @@ protected:
     void pridef() override;
     void defcopyrec() override;
     bool zkopiruj() override;
-    bool mayEdit() override;
     void editBegan() override;
     bool validace() override;
     void faze6_inet(const Record& before) override;

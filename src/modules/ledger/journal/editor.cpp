@@ -58,7 +58,7 @@ void frmUct2::pridef()
 bool frmUct2::mayEdit()
 {
     if (nPravo() < level::editThisMonth)
-        requireRightToEarlierDay(header[Uct2::datum]);
+        requireRightByAge(EditRight::Day, header[Uct2::datum]);
     if (nPravo() < level::editAnyDate && header[Uct2::datum] < workingDate().firstOfMonth())
         throw Refusal("Vaše přístupová práva povolují opravovat pouze zápisy z aktuálního měsíce.", "Oprava");
     return true;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/date.h"
+#include "store/record.h"
+
+// Who may edit a stored document by its age: one rule for every register that has one, each naming its kind.
+
+namespace kolt {
+
+/// Who may edit a stored document, by its age and the user's level in the register.
+enum class EditRight {
+    DayAndMonth,          ///< below 55 only documents of the working day or later, below 60 of the working month
+    Day,                  ///< below 60 only documents of the working day or later
+    FirstInstalmentMonth, ///< below 60 only cards whose first instalment falls in the working month or later
+    Any,                  ///< no rule by age
+};
+
+/// Refuses an edit of a document dated `dated` that the user's level does not reach on the working date.
+void requireRightToEdit(EditRight right, Date dated, int level, Date workingDate);
+/// The same, judged by the date that the rule reads of the document: its first instalment, or else its date.
+void requireRightToEdit(EditRight right, const Record& document, int level, Date workingDate);
+
+} // namespace kolt
