@@ -126,7 +126,7 @@ void unsettleDebtDocument(Company& company, const PayableRegister& payable, Reco
     if (drawsOnCredit(payable.documents))
         AppKody::ZapisKreditPoh(company, document, std::nullopt);
     if (document.has(field::id_denik))
-        deletePosting(company, document, archive);
+        deletePosting(company, document, postedInArchive(document, archive));
 }
 
 void deleteDebtDocument(DebtDocument document)

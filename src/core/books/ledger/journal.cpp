@@ -105,6 +105,11 @@ Journal journalOf(const Company& company, const Record& document, bool archive)
     return journalWith(archive || valueOr(document, field::archiv) ? Uct2c::table() : Uct2::table());
 }
 
+bool postedInArchive(const Record& document, bool archiveWindow)
+{
+    return archiveWindow && valueOr(document, field::stara);
+}
+
 std::optional<JournalDocument> findJournalDocument(Database& db, const Table& documents, Id id)
 {
     const Query query = Query(documents).where(idColumn == id);

@@ -19,6 +19,9 @@ const std::vector<Journal>& journals();
 /// The journal that a document is posted to in this company. In full books that is the archive's for a document of
 /// the archive data set and for any document of a closed period that the archive window shows (`archive`).
 Journal journalOf(const Company& company, const Record& document, bool archive = false);
+/// Whether the archive window (`archiveWindow`) has the document's posting in the archive's journal: that of a closed
+/// period it has.
+bool postedInArchive(const Record& document, bool archiveWindow);
 
 struct JournalDocument {
     Record head;

@@ -87,7 +87,7 @@ PostingResult post(Company& company, Record& document, const PostingRequest& req
                    const std::optional<PostingRequest>& before)
 {
     KOLT_ASSERT(document.id() != 0);
-    const Journal journal = journalOf(company, document, request.archiv);
+    const Journal journal = journalOf(company, document, request.archiv && request.stara);
     const bool posted = company.db.find(journal.documents, document[field::id_denik]).has_value();
     if (posted && before == request)
         return {PostingResult::Kept};

@@ -30,8 +30,8 @@ PostingResult post(Company& company, Record& document, const PostingRequest& req
 PostingResult zauctuj(Company& company, Record& document, const PostingRequest& request, const Notices& notices,
                       const std::optional<PostingRequest>& before = {});
 
-// `archive`: the document is seen from the archive window, whose journal is the archive's (journalOf()). A request
-// says the same by its `archiv`.
+// `archive`: the document's posting is the archive journal's (journalOf(), postedInArchive()). A request of a closed
+// period says the same by its `archiv`.
 
 /// The journal lines of a document; none when it is not posted.
 Records journalLinesOf(Company& company, const Record& document, bool archive = false);

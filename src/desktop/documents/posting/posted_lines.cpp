@@ -61,7 +61,10 @@ bool isRealised(const Record& line)
 
 PostedLines::PostedLines(frmhlav& editor, bool archive)
     : rows(editor.shownRows(linesOf(editor, archive),
-                            [&editor, archive] { return journalLinesOf(editor.company, editor.header, archive); })),
+                            [&editor, archive] {
+                                return journalLinesOf(editor.company, editor.header,
+                                                      postedInArchive(editor.header, archive));
+                            })),
       m_editor(editor), m_archive(archive)
 {
     if (areExpected())
@@ -159,13 +162,14 @@ void PostedLines::store(const PostingResult& posting) const
     const bool headChanged = head && !head->isEmpty() && head->isChanged();
     if (!rows.isChanged() && !headChanged)
         return;
+    const bool inArchive = postedInArchive(m_editor.header, m_archive);
     if (posting.outcome == PostingResult::Written)
         m_editor.oMsg.Info("Doklad se změnil, a proto byl zaúčtován znovu. Ruční opravy zaúčtování uloženy nebyly.",
                            title());
     else if (headChanged)
-        replaceJournalDocument(m_editor.company, m_editor.header, head->records.front(), rows.records, m_archive);
+        replaceJournalDocument(m_editor.company, m_editor.header, head->records.front(), rows.records, inArchive);
     else
-        replaceJournalLines(m_editor.company, m_editor.header, rows.records, m_archive);
+        replaceJournalLines(m_editor.company, m_editor.header, rows.records, inArchive);
 }
 
 namespace {
