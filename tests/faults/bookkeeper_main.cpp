@@ -203,12 +203,19 @@ private:
         throw Error("Platbu se nepodařilo uložit: faktury právě mění jiné stanice.");
     }
 
+    /// The user of the window, who saves what he typed whatever it asks: a part of an invoice in another currency,
+    /// say.
+    static Answerer agreeing()
+    {
+        return [](const QString&, bool, const QString&) { return true; };
+    }
+
     void pay(const MoneyRegister& book, const Record& invoice)
     {
         say("saving");
         Record header = m_clerk.newMoneyHeader(book, "");
         Records rows;
-        const MoneyDocument document{m_company, book, header, rows};
+        const MoneyDocument document{m_company, book, header, rows, agreeing()};
         const Nalezy open = describeForPayment(m_company, invoice);
         const Decimal amount = std::min(partPayment, open.zaplatit);
         setPlainAmount(header, amount, amount);
@@ -229,7 +236,7 @@ private:
         if (amount <= 0)
             return;
         say(QString("correcting %1 %2").arg(header[field::id_evid]).arg((-correction).toString()));
-        const MoneyDocument document{m_company, book, header, stored.rows};
+        const MoneyDocument document{m_company, book, header, stored.rows, agreeing()};
         setPlainAmount(header, amount, amount);
         amountChanged(document, header, field::kcs);
         bringInStep(document);

@@ -125,6 +125,7 @@ void Player::turn()
 bool Player::waitsForUser() const
 {
     QWidget* dialog = topDialog();
+    // A progress window is shown while the program works, not to ask the user anything.
     if (dialog && dialog->objectName() == "frmteplo")
         return false;
     return m_running.empty() || (dialog && !m_running.back().contains(dialog));

@@ -11,7 +11,6 @@
 #include "books/money/taking.h"
 #include "books/numbering/numbering.h"
 #include "books/sales/eet.h"
-#include "books/sales/sale_amounts.h"
 #include "company/keys/identity.h"
 #include "company/keys/sales_registration.h"
 #include "schema/cash.h"
@@ -142,9 +141,8 @@ private:
         bringInStep(voucher, header[Poklad::obsah]);
 
         m_eet.prepare(header);
-        writeMoneyDocument(voucher, {.numbered = [this](MoneyDocument numbered) {
-                               m_eet.evidence(numbered.header, DejPomery2(numbered));
-                           }});
+        // The dialog's own checks above are all that it asks of the payment.
+        writeMoneyDocument(voucher, {.checkedByCaller = true, .sales = &m_eet});
         m_voucher = header;
         return true;
     }
@@ -260,7 +258,7 @@ private:
             focus(refused.front().field);
             throw Refusal(refused.front().text, foreignCashBook().title);
         }
-        writeMoneyDocument(voucher(header), {.paysInEveryEdition = true});
+        writeMoneyDocument(voucher(header), {.checkedByCaller = true, .paysInEveryEdition = true});
         m_voucher = header;
         return true;
     }

@@ -2,6 +2,7 @@
 #include "books/batch.h"
 #include "books/payments/matching.h"
 #include "schema/general_documents.h"
+#include "schema/partners.h"
 #include "store/locks.h"
 
 namespace kolt {
@@ -11,6 +12,11 @@ using namespace std::chrono_literals;
 
 /// Receipts by general documents, each paying what its one row names.
 struct Runs : testing::Test, Bookkeeper {
+    Runs()
+    {
+        for (const char* ico : {"25063677", "11111111", "99999999"})
+            db.insert(Record(Cisico::table()).set(Cisico::ico, ico).set(Cisico::nazev, QString("Firma ") + ico));
+    }
     void TearDown() override { EXPECT_EQ(breaches(), ""); }
 
     Record invoice(const QString& variabil, const QString& ico)

@@ -11,6 +11,7 @@
 #include "books/totals/document_totals.h"
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
+#include "schema/kinds.h"
 #include "schema/ledger.h"
 #include "store/locks.h"
 #include "support/test_company.h"
@@ -77,7 +78,10 @@ struct Clerk {
     PayingDocument newPayment(const QString& pv = "P") const
     {
         Record head(Uct5::table());
-        head.set(Uct5::druh, pv == "P" ? "ZP" : "ZV").set(Uct5::pv, pv).set(Uct5::datum, company.workingDate());
+        head.set(Uct5::druh, paymentKind(pv)).set(Uct5::pv, pv).set(Uct5::doklad, "1");
+        head.set(Uct5::datum, company.workingDate()).set(Uct5::uskut, company.workingDate());
+        // A payment is no tax document.
+        head.set(Uct5::ex, "NE").set(Uct5::narok, pv == "P" ? "X" : "0");
         return {head};
     }
 
@@ -90,9 +94,22 @@ struct Clerk {
             setIfKept(header, date, company.workingDate());
         setIfKept(header, field::uct, "1");
         setIfKept(header, field::ex, "D1");
+        setIfKept(header, field::narok, pv == "P" ? "X" : "1");
         setIfKept(header, field::mena, "CZK");
         setIfKept(header, field::kurz, Decimal(1));
         return header;
+    }
+
+    /// A kind of general documents that pays as a set-off does, onto the clearing account, and in tax records into
+    /// the columns of the paid document.
+    QString paymentKind(const QString& pv) const
+    {
+        const QString code = pv == "P" ? "XZP" : "XZV";
+        if (!db.exists(Cisdokl::druh == code)) {
+            Record kind = *db.first(Cisdokl::druh == QString(pv == "P" ? "ZP" : "ZV"));
+            db.insert(kind.set(idColumn, 0).set(Cisdokl::druh, code).set(Cisdokl::skupina, "X"));
+        }
+        return code;
     }
 
     static Record rowPaying(const Record& document, const Decimal& amount, const Table& rows = Uct5r::table())

@@ -40,8 +40,8 @@ struct ForeignCash : testing::Test, Bookkeeper {
         if (!refused.empty())
             return refused;
         Locks locks(in.db);
-        lockPaidDocuments(saved, locks);
-        writeMoneyDocument(saved);
+        lockMoneyDocument(saved, locks);
+        writeMoneyDocument(saved, {.checkedByCaller = true});
         return {};
     }
 

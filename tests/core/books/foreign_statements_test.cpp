@@ -33,6 +33,8 @@ struct ForeignStatements : testing::TestWithParam<TestCompany::Edition>, Bookkee
 
     void save(Record& header)
     {
+        if (!db.exists(Cisico::ico == header[field::ico]))
+            db.insert(Record(Cisico::table()).set(Cisico::ico, header[field::ico]).set(Cisico::nazev, "Alfa s.r.o."));
         Records rows;
         writeMoneyDocument({company, foreignBankStatements(), header, rows});
     }

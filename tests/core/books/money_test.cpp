@@ -10,6 +10,7 @@
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/other_debts.h"
+#include "schema/partners.h"
 #include "store/locks.h"
 
 namespace kolt {
@@ -56,6 +57,19 @@ struct Money : testing::Test, Bookkeeper {
         Record invoice = newInvoice().set(Poh1::variabil, symbol);
         saveInvoice(invoice, {invoiceRow(amount, "0")});
         return invoice;
+    }
+
+    /// Runs the action with its statement `failing` failing, as a lost connection would; whether the action failed.
+    bool failsWithStatement(int failing, const std::function<void()>& action)
+    {
+        int statements = 0;
+        db.beforeStatement = [&] {
+            if (++statements == failing)
+                throw Error("Výpadek");
+        };
+        const bool failed = !errorOf(action).isEmpty();
+        db.beforeStatement = {};
+        return failed;
     }
 
     Nalezy open(const Record& paid) { return describeForPayment(company, stored(paid)); }
@@ -285,7 +299,7 @@ TEST_F(Money, BalancesFollowEditsAndARecomputationReportsWhatItLeavesOut)
     begin(cashBook(), "PP");
     type(header, Poklad::zaklad0, 1000);
     save();
-    header.set(field::pv, "V").set(field::druh, "PV");
+    header.set(field::pv, "V").set(field::druh, "PV").set(field::narok, "1");
     EXPECT_EQ(dej_stav(db, cashBalances(), header), -1000);
     save();
     EXPECT_EQ(balance(), -1000);
@@ -324,13 +338,7 @@ TEST_F(Money, ARecomputationOfBalancesIsOneTransaction)
     qint64 lastDone = 0;
     const auto progress = Progress([&](qint64 done, qint64) { lastDone = done; });
     for (int failing = 1;; ++failing) {
-        int statements = 0;
-        db.beforeStatement = [&] {
-            if (++statements == failing)
-                throw Error("Výpadek");
-        };
-        const bool failed = !errorOf([&] { recomputeBalances(db, cashBalances(), progress); }).isEmpty();
-        db.beforeStatement = {};
+        const bool failed = failsWithStatement(failing, [&] { recomputeBalances(db, cashBalances(), progress); });
         if (!failed)
             break;
         ASSERT_EQ(db.select(Query(Pokladny::table()).orderBy(idColumn)), before) << "statement " << failing;
@@ -348,17 +356,76 @@ TEST_F(Money, AFailedWriteChangesNeitherTheBooksNorTheDocument)
     bringInStep(document());
     const Record entered = header;
     for (int failing = 1; header.id() == 0; ++failing) {
-        int statements = 0;
-        db.beforeStatement = [&] {
-            if (++statements == failing)
-                throw Error("Výpadek");
-        };
-        const bool failed = !errorOf([&] { writeMoneyDocument(document()); }).isEmpty();
-        db.beforeStatement = {};
+        const bool failed = failsWithStatement(failing, [&] { writeMoneyDocument(document()); });
         ASSERT_EQ(header == entered, failed);
         ASSERT_EQ(paidOf(invoice) + balance(), failed ? 0 : 200);
     }
     EXPECT_EQ(breaches(), "");
+}
+
+TEST_F(Money, EveryRegisterSavesWithoutItsWindowAllOrNothing)
+{
+    db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa s.r.o."));
+    for (const auto& [in, kind] :
+         {std::pair{&cashBook(), "PFV"}, {&bankStatements(), "BFV"}, {&generalDocuments(), "X"}, {&setOffs(), "ZP"}}) {
+        SCOPED_TRACE(in->title.toStdString());
+        Record invoice = newInvoice("25063677").set(Poh1::variabil, "77");
+        saveInvoice(invoice, {invoiceRow(100, "0")});
+        begin(*in, kind);
+        takeIntoHeader(document(), open(invoice), Found::BySymbol);
+        bringInStep(document());
+        const Record entered = header;
+        const auto books = [&] {
+            return QString("%1 documents, %2 journal lines, %3 payments, %4 paid")
+                .arg(db.count(in->header))
+                .arg(db.count(Uct2r::table()))
+                .arg(db.count(Poh1p::table()))
+                .arg(paidOf(invoice).toString());
+        };
+        const QString before = books();
+        for (int failing = 1;; ++failing) {
+            const bool failed = failsWithStatement(failing, [&] { writeMoneyDocument(document()); });
+            if (!failed)
+                break;
+            ASSERT_EQ(header, entered) << "statement " << failing;
+            ASSERT_EQ(books(), before) << "statement " << failing;
+        }
+        EXPECT_EQ(paidOf(invoice), 100);
+        EXPECT_EQ(breaches(), "");
+        if (in == &setOffs()) {
+            // The set-off's own step: it pays in its own currency, amount and rate.
+            EXPECT_EQ(stored(header)[field::pmena], "CZK");
+            EXPECT_EQ(stored(header)[field::pcastka], 100);
+        }
+    }
+}
+
+TEST_F(Money, TheRoadRefusesWhatTheRegistersChecksRefuseWhoeverSaves)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Record&)> change;
+        QString refusal;
+    };
+    const std::vector<Case> cases{
+        {"a kind of no series", [](Record& h) { h.set(field::druh, "QQQ"); },
+         "Druh dokladu nebyl nalezen v Dokladové řadě!"},
+        {"a question declined by the run's policy",
+         [](Record& h) { h.set(field::pv, "V").set(field::druh, "PV").set(field::narok, "1").set(field::dph, true); },
+         "Máte zaškrtnuté samovyměření, ale není vyplněno DIČ. Přejete si uložit?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        begin(cashBook(), "PP");
+        type(header, Poklad::zaklad0, 100);
+        c.change(header);
+        bringInStep(document());
+        const Record entered = header;
+        const MoneyDocument run{company, cashBook(), header, rows, preferredAnswers()};
+        EXPECT_EQ(errorOf([&] { writeMoneyDocument(run); }), c.refusal);
+        EXPECT_EQ(header, entered);
+        EXPECT_EQ(db.count(Poklad::table()), 0);
+    }
 }
 
 TEST_F(Money, PostingAnewInTaxRecordsTakesBackTheClaimOnATaxAdvance)

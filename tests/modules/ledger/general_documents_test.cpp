@@ -1,7 +1,6 @@
 #include "books/invariants.h"
 #include "books/money/rows.h"
 #include "books/money/storing.h"
-#include "ledger/general/table_import.h"
 #include "schema/general_documents.h"
 #include "support/test_company.h"
 #include "support/testing.h"
@@ -38,27 +37,6 @@ TEST_F(GeneralDocuments, EachArchiveDocumentDecidesForItselfWhetherItIsPosted)
     EXPECT_FALSE(isPosted(skipped));
     EXPECT_TRUE(isPosted(after));
     EXPECT_EQ(violatedInvariants(company).join('\n'), "");
-}
-
-TEST(TableImportWarning, NamesTheSkippedKindsAndNumbers)
-{
-    struct Case {
-        QStringList kinds, numbers, refused;
-        QString expected;
-    };
-    for (const Case& each : std::vector<Case>{
-             {{}, {}, {}, ""},
-             {{"ZZ"}, {"1"}, {}, "Tento druh ZZ nebyl nalezen v dokladové řadě.\nDoklad 1 nebyl načten."},
-             {{"ZZ", "ZZ"},
-              {"1", "4"},
-              {},
-              "Tyto druhy ZZ, ZZ nebyly nalezeny v dokladové řadě.\nDoklady 1, 4 nebyly načteny."},
-             {{}, {}, {"Doklad 7 nemá datum a nebyl načten."}, "Doklad 7 nemá datum a nebyl načten."},
-         }) {
-        const TableImport result{
-            .unknownKinds = each.kinds, .numbersOfUnknownKinds = each.numbers, .refused = each.refused};
-        EXPECT_EQ(result.warning(), each.expected);
-    }
 }
 
 } // namespace

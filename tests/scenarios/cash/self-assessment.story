@@ -49,3 +49,35 @@ press "OK"
 expect message "byl vytvořen."
 expect table dph_odna mena=EUR zaklad2c zaklad2 dan2 kurz
   100.00 2500.00 525.00 25
+
+# While another workstation edits the document, its self-assessment waits: nothing is written.
+press "Nový doklad"
+choose "Výdajový doklad"
+choose "Pokladna" 1
+press "OK"
+type "Druh" PV
+type "IČO" 45274649
+tick "Samovyměření"
+type zaklad22 500
+press "Uložení zápisu"
+workstation 2
+open Poklad
+row 2 Doklad
+page "Doklad"
+expect "Č.dokladu" P2600002
+press "Oprava dokladu"
+workstation 1
+press "Samovyměření DPH"
+press "OK"
+expect message "P2600002"
+expect table dph_odna doklad
+  SD2600001
+  SD2600002
+expect table poklad doklad=P2600002 dph_odna
+  ""
+workstation 2
+press "Obnovení původního stavu"
+workstation 1
+press "Samovyměření DPH"
+press "OK"
+expect message "Doklad č. SD2600003 byl vytvořen."

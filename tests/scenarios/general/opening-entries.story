@@ -31,6 +31,22 @@ given table-file $TMP/ote/Uct5ROte.DBF uct5r
   11 7 221000 701000 50000 50000 Banka
   12 7 701000 411000 30000 30000 Kapitál
   13 8 501000 701000 100 100 Zásoby
+# They are one whole: a document that its window would refuse keeps all of them out, and is named.
+given table-file $TMP/ote/Uct5Ote.DBF uct5
+  id doklad druh pv obsah kcs zaklad0 id_denik stred
+  7 OTE1 X N "Otevření účtů" 80000 80000 3 ""
+  8 OTE2 X N "Bez zaúčtování" 100 100 99 ZRUS
+press "Přihrání otevíracích účetních zápisů"
+type "Složka se soubory" $TMP/ote
+press "OK"
+expect message "Doklad OTE2: Středisko nebylo nalezeno v Seznamu středisek!"
+expect table uct5 doklad
+expect table uct2 doklad
+
+given table-file $TMP/ote/Uct5Ote.DBF uct5
+  id doklad druh pv obsah kcs zaklad0 id_denik
+  7 OTE1 X N "Otevření účtů" 80000 80000 3
+  8 OTE2 X N "Bez zaúčtování" 100 100 99
 press "Přihrání otevíracích účetních zápisů"
 type "Složka se soubory" $TMP/ote
 press "OK"

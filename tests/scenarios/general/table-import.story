@@ -10,7 +10,11 @@ menu "Účetnictví" "Všeobecné účetní doklady"
 press "Import dokladů z tabulky jiného programu"
 file $TMP/odpisy.dbf
 expect message "Tyto druhy ZZZ, QQQ nebyly nalezeny v dokladové řadě."
-expect message "Načteno dokladů: 2."
+# What its window would refuse is listed by its number in the source, with why.
+expect shown "Uloženo dokladů: 2, odmítnuto: 1."
+expect "Odmítnuté doklady" "Doklad 4: Datum zápisu nemůže být prázdné! Datum účetního případu nemůže být prázdné!"
+screenshot general-table-import-refused
+press "OK"
 expect table uct5 variabil pv narok datum uskut uplat obsah kcs zaklad0
   2 N 0 31.01.2026 31.01.2026 31.01.2026 "Odpisy leden" 1100.00 1100.00
   3 N 0 28.02.2026 28.02.2026 28.02.2026 "Odpisy únor" 1200.00 1200.00

@@ -45,6 +45,7 @@ void MoneyChecks::confirm(const QString& question, bool preferYes, const QString
         return;
     m_passed = false;
     m_focus = field;
+    m_declined = question;
 }
 
 void MoneyChecks::warn(const QString& text, const QString& title) const

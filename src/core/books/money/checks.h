@@ -45,6 +45,8 @@ public:
     bool passed() const { return m_passed; }
     /// What failed, in its order.
     const FieldRefusals& refused() const { return m_refused; }
+    /// The question that the user declined, if he declined one.
+    const QString& declined() const { return m_declined; }
     /// The field that the user is sent to: that of the first fault, or of a question that he declined.
     const std::optional<AnyColumn>& focus() const { return m_focus; }
 
@@ -79,6 +81,7 @@ private:
     QString m_title;
     FieldRefusals m_refused;
     std::optional<AnyColumn> m_focus;
+    QString m_declined;
     bool m_passed = true;
 };
 

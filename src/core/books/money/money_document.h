@@ -24,9 +24,10 @@ struct MoneyDocument {
     Company& company;
     const MoneyRegister& book;
     Record& header;
-    Records& rows;          ///< stays empty in a register without rows
-    Answerer answerer = {}; ///< a window's asks the user; none refuses every question
-    Notices notices = {};   ///< what the save tells, such as a posting's warning; none where nobody reads it
+    Records& rows;            ///< stays empty in a register without rows
+    Answerer answerer = {};   ///< a window's asks the user; none refuses every question
+    Notices notices = {};     ///< what the save tells, such as a posting's warning; none where nobody reads it
+    Records* goods = nullptr; ///< the rows under the items, in a register that has them
 };
 
 /// Whether a header or a row names the receivable or payable that it pays.

@@ -1,6 +1,12 @@
 #include "books/money/money_register.h"
 
 #include "books/money/checks.h"
+#include "books/money/set_off.h"
+#include "books/money/storing.h"
+#include "books/sales/eet.h"
+#include "books/sales/sale_amounts.h"
+#include "books/stock/goods_receipts.h"
+#include "company/company.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/general_documents.h"
@@ -9,12 +15,48 @@
 
 namespace kolt {
 
+namespace {
+
+// The cash book's own steps: the sale that a receipt registers, and the goods receipts that its items pay.
+
+void lockCarriedReceipts(MoneyDocument document, Locks& locks)
+{
+    lockGoodsReceipts(document.company.db, locks, document.rows);
+}
+
+/// The sale is stored with the final number, before anything is paid with it; the archive registers none.
+void registerSale(MoneyDocument document, const MoneyWriting& writing)
+{
+    if (writing.sales && !document.header[field::archiv])
+        writing.sales->evidence(document.header, DejPomery2(document));
+}
+
+void payCarriedReceipts(MoneyDocument document)
+{
+    markReceiptsPaid(document.company.db, document.header, document.rows);
+}
+
+// A set-off says in which currency it pays, which the matching runs pair it by: its own, which is the paid one's.
+
+void completeHomeSetOff(MoneyDocument document, const MoneyWriting&)
+{
+    completeSetOff(document.company, document.header, false);
+}
+
+void completeForeignSetOff(MoneyDocument document, const MoneyWriting&)
+{
+    completeSetOff(document.company, document.header, true);
+}
+
+} // namespace
+
 const MoneyRegister& cashBook()
 {
     static const MoneyRegister book{
         .title = "Pokladní deník",
         .header = Poklad::table(),
         .rows = &Pokladr::table(),
+        .goods = &Pokladrr::table(),
         .partnerName = Poklad::kdo,
         .purpose = Poklad::obsah,
         .receiptKinds = "PP",
@@ -27,6 +69,7 @@ const MoneyRegister& cashBook()
         .taxRules = {.expendituresToHellers = true},
         .pairingRules = {.payingKinds = {{Cisdokl::drzaphot, Cisdokl::drzalhot}}, .taking = TakingRule::WholePayment},
         .checks = checkCashDocument,
+        .steps = {.lock = lockCarriedReceipts, .numbered = registerSale, .paid = payCarriedReceipts},
     };
     return book;
 }
@@ -93,9 +136,10 @@ const MoneyRegister& foreignCashBook()
 namespace {
 
 /// A register of set-offs: those in crowns and those in foreign currencies differ only in their table, their title,
-/// the registers that they pay and their checks.
+/// the registers that they pay, their checks and how they complete a set-off.
 MoneyRegister setOffRegister(QString title, const Table& header, Column<QString> partnerName, Column<QString> purpose,
-                             std::vector<PairingCode> registers, void (*checks)(MoneyChecks&))
+                             std::vector<PairingCode> registers, void (*checks)(MoneyChecks&),
+                             void (*complete)(MoneyDocument, const MoneyWriting&))
 {
     return {
         .title = std::move(title),
@@ -111,6 +155,7 @@ MoneyRegister setOffRegister(QString title, const Table& header, Column<QString>
                          .emptyDirectionReceives = true,
                          .offersCancelled = true},
         .checks = checks,
+        .steps = {.numbered = complete},
     };
 }
 
@@ -118,8 +163,8 @@ MoneyRegister setOffRegister(QString title, const Table& header, Column<QString>
 
 const MoneyRegister& setOffs()
 {
-    static const MoneyRegister book =
-        setOffRegister("Provedené zápočty", Zapoc1::table(), Zapoc1::organ, Zapoc1::predmet, {}, checkSetOff);
+    static const MoneyRegister book = setOffRegister("Provedené zápočty", Zapoc1::table(), Zapoc1::organ,
+                                                     Zapoc1::predmet, {}, checkSetOff, completeHomeSetOff);
     return book;
 }
 
@@ -127,7 +172,7 @@ const MoneyRegister& foreignSetOffs()
 {
     static const MoneyRegister book =
         setOffRegister("Provedené zahraniční zápočty", Zapoc1_z::table(), Zapoc1_z::organ, Zapoc1_z::predmet,
-                       {PairingCode::Invoice, PairingCode::Advance}, checkForeignSetOff);
+                       {PairingCode::Invoice, PairingCode::Advance}, checkForeignSetOff, completeForeignSetOff);
     return book;
 }
 
@@ -154,7 +199,7 @@ const MoneyRegister& foreignBankStatements()
 const MoneyRegister* moneyRegisterOf(const Table& header)
 {
     for (const MoneyRegister* book : {&cashBook(), &bankStatements(), &generalDocuments(), &foreignCashBook(),
-                                      &foreignBankStatements(), &setOffs()})
+                                      &foreignBankStatements(), &setOffs(), &foreignSetOffs()})
         if (book->header == header)
             return book;
     return nullptr;

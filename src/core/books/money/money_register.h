@@ -80,7 +80,21 @@ enum class PaymentRule {
     Never,        ///< in no edition: the pairing is a plain note of the document
 };
 
+class Locks;
 class MoneyChecks;
+struct MoneyDocument;
+struct MoneyWriting;
+
+/// The steps that a register adds to the save of its documents, beside those that every register takes. Each is
+/// taken by every save, from its window or from a run.
+struct MoneySaveSteps {
+    /// Locks what the document names beyond what it pays, such as the goods receipts that its items carry.
+    void (*lock)(MoneyDocument document, Locks& locks) = nullptr;
+    /// Once the number is final, before anything is written: the fields that need it, such as a registered sale.
+    void (*numbered)(MoneyDocument document, const MoneyWriting& writing) = nullptr;
+    /// Once its payments are written: what the document settles beyond them, such as the goods receipts it pays.
+    void (*paid)(MoneyDocument document) = nullptr;
+};
 
 /// All that tells one register of money documents from another. What its tables lack, it does not do: a register
 /// without `castka` has no currency, one without `zaklad0` no VAT, one without `dorovn` no balancing item.
@@ -93,7 +107,8 @@ struct MoneyRegister {
 
     QString title; ///< of its messages
     const Table& header;
-    const Table* rows = nullptr; ///< null where the header alone is paired
+    const Table* rows = nullptr;  ///< null where the header alone is paired
+    const Table* goods = nullptr; ///< the rows entered under the items, such as a cash document's goods
     Column<QString> partnerName;
     std::optional<Column<QString>> purpose; ///< the header's text; none in a register without one
     QString receiptKinds;
@@ -110,6 +125,7 @@ struct MoneyRegister {
     PaymentRule payments = PaymentRule::Always;
     /// What its save refuses, as its window checks it.
     void (*checks)(MoneyChecks&) = nullptr;
+    MoneySaveSteps steps = {};
 };
 
 const MoneyRegister& cashBook();

@@ -1,8 +1,7 @@
 #include "books/money/storing.h"
 
-#include "books/money/checks.h"
-
 #include "books/document/document_records.h"
+#include "books/money/checks.h"
 #include "books/numbering/numbering.h"
 #include "company/company.h"
 #include "company/keys/edition.h"
@@ -22,13 +21,6 @@ Filter paidTaxAdvances(MoneyDocument document)
         if (valueOr(paying, field::danzal))
             advances.push_back(paying[field::id_danzal]);
     return oneOfIds(Danzal::id, advances);
-}
-
-void writeRecords(MoneyDocument document, const std::optional<PayingDocument>& stored)
-{
-    Database& db = document.company.db;
-    writeHeader(db, stored ? &stored->head : nullptr, document.header);
-    writeRowsOf(db, document.header, stored ? stored->rows : Records(), document.rows);
 }
 
 /// In tax records an advance invoice whose payment a final invoice deducts expects what is paid of it, which the
@@ -52,6 +44,95 @@ void repostDeductedAdvances(Company& company, const std::optional<PayingDocument
         if (const auto advance = company.db.find(Poh3::table(), id))
             repostChanged(company, *advance);
 }
+
+/// Fields that a save derives from others.
+void complete(MoneyDocument document)
+{
+    Record& header = document.header;
+    if (document.isReceipt() && header.has(field::uskut))
+        header.set(field::uplat, header[postingSourceOf(header.table()).caseDate]);
+    if (header.has(field::iddavka))
+        header.set(field::iddavka, 0);
+    for (Record& row : document.rows)
+        if (row.has(Pokladr::eet))
+            row.copy(header, {Pokladr::ex, Pokladr::eet, Pokladr::id_eet});
+}
+
+/// What a save does to the rest of the books, judged by the document as the database holds it under the save's locks.
+class Settlement {
+public:
+    explicit Settlement(MoneyDocument document)
+        : m_stored(storedMoneyDocument(document.company.db, document.book, document.header.id()))
+    {
+        if (m_stored)
+            m_posted = storedPostingRequestOf(document.company, m_stored->head);
+    }
+
+    /// Gives a new document its final number, except in the archive.
+    void number(MoneyDocument document) const
+    {
+        if (!m_stored && document.book.numbersFromSeries() && !document.header[field::archiv])
+            document.header.set(field::doklad, AppKody::DejDoklad(document.company, document.header, Numbering::Final));
+    }
+
+    /// Refuses the save of a document that removes a row that a final invoice deducts as an advance, or lowers it
+    /// below what the invoice deducts.
+    void keepDeductedRows(MoneyDocument document) const
+    {
+        if (!m_stored)
+            return;
+        for (const Record& stored : m_stored->rows) {
+            const auto row =
+                std::ranges::find_if(document.rows, [&](const Record& r) { return r.id() == stored.id(); });
+            const QString refusal =
+                deductedRowRefusal(document.company, stored, row == document.rows.end() ? nullptr : &*row);
+            if (!refusal.isEmpty())
+                throw Refusal(refusal, document.book.title);
+        }
+    }
+
+    /// The header, the rows and the goods under them.
+    void write(MoneyDocument document) const
+    {
+        Database& db = document.company.db;
+        writeHeader(db, m_stored ? &m_stored->head : nullptr, document.header);
+        writeRowsOf(db, document.header, m_stored ? m_stored->rows : Records(), document.rows);
+        if (const Table* goods = document.book.goods; goods && document.goods)
+            writeRowsOf(db, document.header, m_stored ? db.rowsOf(*goods, m_stored->head.id()) : Records(),
+                        *document.goods);
+    }
+
+    /// Replaces the payments and moves the balance. `always` pays also where the register's pairing is only a note in
+    /// this edition.
+    void pay(MoneyDocument document, bool always) const
+    {
+        if (always || writesPayments(document.company, document.book)) {
+            PayingDocument paying{document.header, document.rows};
+            AppKody::GenerujPlatbu(document.company, m_stored, paying);
+            document.header = std::move(paying.head);
+            document.rows = std::move(paying.rows);
+            repostDeductedAdvances(document.company, m_stored, document);
+        }
+        if (const Balances* balances = document.book.balances)
+            moveBalance(document.company.db, *balances, m_stored ? &m_stored->head : nullptr, &document.header);
+    }
+
+    /// Posts the document, and tells its notices of any trouble once the transaction has ended.
+    PostingResult post(MoneyDocument document) const
+    {
+        Company& company = document.company;
+        const PostingResult result = zauctuj(company, document.header, storedPostingRequestOf(company, document.header),
+                                             document.notices, m_posted);
+        if (result.outcome == PostingResult::Written && paysClaimedTaxAdvance(document))
+            company.db.update(paidTaxAdvances(document),
+                              {{Danzal::uplatneno, false}, {Danzal::id_denik, document.header[field::id_denik]}});
+        return result;
+    }
+
+private:
+    std::optional<PayingDocument> m_stored;
+    std::optional<PostingRequest> m_posted;
+};
 
 } // namespace
 
@@ -77,91 +158,81 @@ void lockPaidDocuments(MoneyDocument document, Locks& locks)
     lockPairings(document.company, locks, {document.header, document.rows});
 }
 
-MoneySettlement::MoneySettlement(Company& company, const MoneyRegister& book, Id document)
-    : m_stored(storedMoneyDocument(company.db, book, document))
+QStringList saveRefusals(MoneyDocument document, const MoneyChecking& given)
 {
-    if (m_stored)
-        m_posted = storedPostingRequestOf(company, m_stored->head);
-}
-
-void MoneySettlement::number(MoneyDocument document) const
-{
-    if (!m_stored && document.book.numbersFromSeries() && !document.header[field::archiv])
-        document.header.set(field::doklad, AppKody::DejDoklad(document.company, document.header, Numbering::Final));
-}
-
-void MoneySettlement::keepDeductedRows(MoneyDocument document) const
-{
-    if (!m_stored)
-        return;
-    for (const Record& stored : m_stored->rows) {
-        const auto row = std::ranges::find_if(document.rows, [&](const Record& r) { return r.id() == stored.id(); });
-        const QString refusal =
-            deductedRowRefusal(document.company, stored, row == document.rows.end() ? nullptr : &*row);
-        if (!refusal.isEmpty())
-            throw Refusal(refusal, document.book.title);
+    const std::optional<PayingDocument> stored =
+        storedMoneyDocument(document.company.db, document.book, document.header.id());
+    MoneyChecking checking = given;
+    if (!checking.stored && stored)
+        checking.stored = &stored->head;
+    Record header = document.header;
+    Records rows = document.rows;
+    try {
+        const MoneyChecks checks = checkMoneyDocument(
+            {document.company, document.book, header, rows, document.answerer, {}, document.goods}, checking);
+        if (checks.passed())
+            return {};
+        const QStringList reasons = textsOf(checks.refused());
+        return reasons.isEmpty() ? QStringList{checks.declined()} : reasons;
+    } catch (const Refusal& refusal) {
+        // An answerer that refuses the question.
+        return {refusal.text()};
     }
 }
 
-void MoneySettlement::complete(MoneyDocument document)
+void requireAccepted(MoneyDocument document, const MoneyChecking& checking)
 {
-    Record& header = document.header;
-    if (document.isReceipt() && header.has(field::uskut))
-        header.set(field::uplat, header[postingSourceOf(header.table()).caseDate]);
-    if (header.has(field::iddavka))
-        header.set(field::iddavka, 0);
-    for (Record& row : document.rows)
-        if (row.has(Pokladr::eet))
-            row.copy(header, {Pokladr::ex, Pokladr::eet, Pokladr::id_eet});
+    if (const QStringList refused = saveRefusals(document, checking); !refused.isEmpty())
+        throw Refusal(refused.join(' '), checking.title.isEmpty() ? document.book.title : checking.title);
 }
 
-void MoneySettlement::pay(MoneyDocument document, bool always) const
+Batch::Write writingInBatch(MoneyDocument document, MoneyWriting writing)
 {
-    if (always || writesPayments(document.company, document.book)) {
-        PayingDocument paying{document.header, document.rows};
-        AppKody::GenerujPlatbu(document.company, m_stored, paying);
-        document.header = std::move(paying.head);
-        document.rows = std::move(paying.rows);
-        repostDeductedAdvances(document.company, m_stored, document);
-    }
-    if (const Balances* balances = document.book.balances)
-        moveBalance(document.company.db, *balances, m_stored ? &m_stored->head : nullptr, &document.header);
+    return [document, writing = std::move(writing)](const Notices& notices) {
+        MoneyDocument saved = document;
+        saved.notices = notices;
+        writeMoneyDocument(saved, writing);
+    };
 }
 
-PostingResult MoneySettlement::post(MoneyDocument document) const
+void lockMoneyDocument(MoneyDocument document, Locks& locks)
 {
-    Company& company = document.company;
-    const PostingResult result =
-        zauctuj(company, document.header, storedPostingRequestOf(company, document.header), document.notices, m_posted);
-    if (result.outcome == PostingResult::Written && paysClaimedTaxAdvance(document))
-        company.db.update(paidTaxAdvances(document),
-                          {{Danzal::uplatneno, false}, {Danzal::id_denik, document.header[field::id_denik]}});
-    return result;
+    lockPaidDocuments(document, locks);
+    if (document.book.steps.lock)
+        document.book.steps.lock(document, locks);
 }
 
 PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& writing)
 {
     Record header = document.header;
     Records rows = document.rows;
-    const MoneyDocument saved{document.company, document.book, header, rows, document.answerer, document.notices};
+    std::optional<Records> goods = document.goods ? std::optional(*document.goods) : std::nullopt;
+    const MoneyDocument saved{
+        document.company, document.book, header, rows, document.answerer, document.notices, goods ? &*goods : nullptr};
+    if (!writing.checkedByCaller)
+        requireAccepted(saved, writing.checking);
 
     Transaction transaction(document.company.db);
-    const MoneySettlement settlement(document.company, document.book, header.id());
+    const Settlement settlement(saved);
     if (!writing.keepsNumber)
         settlement.number(saved);
     settlement.keepDeductedRows(saved);
-    if (writing.numbered)
-        writing.numbered(saved);
-    MoneySettlement::complete(saved);
-    writeRecords(saved, settlement.stored());
+    if (const auto numbered = document.book.steps.numbered)
+        numbered(saved, writing);
+    complete(saved);
+    settlement.write(saved);
     if (writing.pays)
         settlement.pay(saved, writing.paysInEveryEdition);
+    if (const auto paid = document.book.steps.paid)
+        paid(saved);
     const PostingResult result =
         writing.posting == Posting::Post ? settlement.post(saved) : PostingResult{PostingResult::Skipped};
     transaction.commit();
 
     document.header = std::move(header);
     document.rows = std::move(rows);
+    if (goods)
+        *document.goods = std::move(*goods);
     return result;
 }
 

@@ -1,18 +1,24 @@
 #pragma once
 
+#include "books/batch.h"
+#include "books/money/checks.h"
 #include "books/money/money_document.h"
 #include "books/payments/pairing.h"
 #include "books/posting/posting.h"
 
 #include <functional>
 
-// The save of a money document. Without a window it is
+// The save of a money document. A window asks its user and sends him to the field at fault; without a window it is
 //
 //     bringInStep(document);
-//     lockPaidDocuments(document, locks);
-//     writeMoneyDocument(document);
+//     lockMoneyDocument(document, locks);
+//     writeMoneyDocument(document);    // refuses what the register's checks refuse, asking the document's answerer
+//
+// and a run takes each document through these steps in a Batch.
 
 namespace kolt {
+
+class Eet;
 
 /// Whether a pairing of the register's documents pays what it names, in the company's edition.
 bool writesPayments(const Company& company, const MoneyRegister& book);
@@ -22,40 +28,29 @@ std::optional<PayingDocument> storedMoneyDocument(Database& db, const MoneyRegis
 
 /// Locks what the stored state pays and what the present one is to pay. What is held elsewhere is a Refusal.
 void lockPaidDocuments(MoneyDocument document, Locks& locks);
+/// Locks all that the save of the document changes beside it: what it pays, and what its register's own steps touch.
+void lockMoneyDocument(MoneyDocument document, Locks& locks);
 
-/// What a save does to the rest of the books. It is made before the document's records are written, and used in
-/// the same transaction.
-class MoneySettlement {
-public:
-    MoneySettlement(Company& company, const MoneyRegister& book, Id document);
-
-    const std::optional<PayingDocument>& stored() const { return m_stored; }
-
-    /// Before the records are written: gives a new document its final number, except in the archive.
-    void number(MoneyDocument document) const;
-    /// Refuses the save of a document that removes a row that a final invoice deducts as an advance, or lowers it below
-    /// what the invoice deducts.
-    void keepDeductedRows(MoneyDocument document) const;
-    /// Sets the fields that a save derives from others.
-    static void complete(MoneyDocument document);
-    /// After the records are written: replaces the payments and moves the balance. `always` pays also where the
-    /// register's pairing is only a note in this edition.
-    void pay(MoneyDocument document, bool always = false) const;
-    /// After that: posts the document, and tells its notices of any trouble once the transaction has ended.
-    PostingResult post(MoneyDocument document) const;
-
-private:
-    std::optional<PayingDocument> m_stored;
-    std::optional<PostingRequest> m_posted;
-};
+/// What the register's checks refuse the document for, in their words and order, with a question that the document's
+/// answerer declines or refuses; nothing where its register would save it. It leaves the document as it is and tells
+/// nothing: what the checks derive and tell as they go is for a window to show.
+QStringList saveRefusals(MoneyDocument document, const MoneyChecking& checking = {});
+/// The same, as one Refusal. For the step of a run before it locks.
+void requireAccepted(MoneyDocument document, const MoneyChecking& checking = {});
 
 /// A document `Unposted` is left for the user to post once they have decided where it goes.
 enum class Posting { Post, Unposted };
 
 /// How a save writes a money document, and what it leaves to its caller.
 struct MoneyWriting {
-    /// Adds what needs the final number and has to be in the payments, such as a registered sale.
-    std::function<void(MoneyDocument)> numbered;
+    /// How the register's checks judge the document.
+    MoneyChecking checking = {};
+    /// The caller has just run the register's checks on the document itself, asking its user: a window does, so as
+    /// to send him to the field at fault. Every other caller leaves them to the save.
+    bool checkedByCaller = false;
+    /// Registers the sale of a receipt that asks for it, once it is numbered; prepared by the caller before the save.
+    /// None registers no sale.
+    Eet* sales = nullptr;
     Posting posting = Posting::Post;
     /// A new document that comes with its number, such as one of a transfer package, keeps it.
     bool keepsNumber = false;
@@ -67,11 +62,15 @@ struct MoneyWriting {
     bool paysInEveryEdition = false;
 };
 
-/// Writes the final number, the header, the rows, the payments, the balance and the posting, all or nothing, within
-/// the caller's transaction if there is one. A new document that comes with a number still gets the next one of its
-/// series, except in the archive, unless it keeps its number. When this throws, the header and the rows are as they
-/// were.
+/// Refuses what the register's checks refuse, in their words, asking the document's answerer, unless the caller has
+/// checked it. Then writes the final number, the header, the rows, the payments, the balance, the register's own
+/// steps and the posting, all or nothing, within the caller's transaction if there is one. A new document that comes
+/// with a number still gets the next one of its series, except in the archive, unless it keeps its number. When this
+/// throws, the header and the rows are as they were.
 PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& writing = {});
+
+/// The write of one document of a Batch: its save, telling the run what it tells.
+Batch::Write writingInBatch(MoneyDocument document, MoneyWriting writing = {});
 
 /// Takes back the payments, the balance and the posting of a stored document, which the caller is deleting.
 /// Clearing out the archive leaves its payments: what was paid in closed years stays paid.

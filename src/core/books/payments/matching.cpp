@@ -120,15 +120,10 @@ BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Fi
             if (std::ranges::none_of(found, [](const Match& match) { return match.candidates.size() == 1; }))
                 return false;
             bringInStep(document);
-            lockPaidDocuments(document, locks);
+            lockMoneyDocument(document, locks);
             return true;
         };
-        const auto write = [&](const Notices& notices) {
-            MoneyDocument saved = document;
-            saved.notices = notices;
-            writeMoneyDocument(saved);
-        };
-        if (!batch.save(listed, pair, write))
+        if (!batch.save(listed, pair, writingInBatch(document)))
             break;
     }
     return batch.summary();

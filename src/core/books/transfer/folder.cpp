@@ -184,6 +184,11 @@ Records readTableFile(const QString& path, const Table& table)
     return readRecords(file, table, mappingOf(file, table), DeletedRecords::Skipped);
 }
 
+void writeTableFile(const QString& path, const Table& table, const Records& records, Date today)
+{
+    writeTable(table, records, path, today);
+}
+
 void writePackage(const Company& company, const Transfer& transfer, const Package& package, const QString& folder)
 {
     const QString failure = QString("Do složky %1 nelze zapisovat.").arg(folder);

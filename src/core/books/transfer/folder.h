@@ -18,5 +18,7 @@ Package readPackage(const Company& company, const Transfer& transfer, const QStr
 /// The records of one DBF file, its fields matched by name to the table's columns; columns it lacks stay empty.
 /// A damaged file, or a value that a column cannot hold, is an Error that names the file.
 Records readTableFile(const QString& path, const Table& table);
+/// Writes the records as one DBF file of every field of their table.
+void writeTableFile(const QString& path, const Table& table, const Records& records, Date today);
 
 } // namespace kolt

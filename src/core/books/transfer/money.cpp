@@ -25,14 +25,21 @@ std::function<void(Company&)> keeping(const Balances& balances)
     };
 }
 
-/// What the register's window would refuse in an incoming document. Its questions were answered where it was saved.
+/// How an incoming document is checked: as its register's window would, but the sale of a receipt was registered
+/// where it was saved, if at all.
+MoneyChecking incomingChecking(const Record& incoming)
+{
+    return {.archive = incoming[field::archiv], .registersSale = false};
+}
+
+/// What the register's window would refuse in an incoming document. Its questions were answered where it was saved,
+/// so each takes the answer that keeps that work.
 QStringList refusalsOf(Company& company, const MoneyRegister& book, const Record& incoming, const Records& incomingRows)
 {
     Record header = incoming;
     Records rows = incomingRows;
-    const MoneyDocument document{company, book, header, rows,
-                                 [](const QString&, bool, const QString&) { return true; }};
-    return textsOf(moneyRefusals(document, {.archive = header[field::archiv], .registersSale = false}));
+    const MoneyDocument document{company, book, header, rows, preferredAnswers()};
+    return textsOf(moneyRefusals(document, incomingChecking(incoming)));
 }
 
 std::function<QStringList(Company&, const Package&, const Record&, const Records&)> checkedAs(const MoneyRegister& book)
@@ -60,8 +67,12 @@ std::function<void(Company&, Package&, const Progress&)> storedAs(const MoneyReg
             const QStringList reasons = refusalsOf(company, book, header, itsRows);
             refused.add(header, reasons);
             if (reasons.isEmpty())
-                writeMoneyDocument({company, book, header, itsRows},
-                                   {.posting = Posting::Unposted, .keepsNumber = true, .pays = false});
+                writeMoneyDocument({company, book, header, itsRows, preferredAnswers()},
+                                   {.checking = incomingChecking(header),
+                                    .checkedByCaller = true,
+                                    .posting = Posting::Unposted,
+                                    .keepsNumber = true,
+                                    .pays = false});
             progress(++done, std::ssize(documents));
         }
         refused.refuseAny();
@@ -168,6 +179,7 @@ Transfer foreignCashBook()
             .dropsArchived = true,
             .carriesJournal = true,
             .outerLinks = {{Poklad_z::id_danzal, Poklad_z::dokladdz, Danzal::doklad}},
+            .store = storedAs(kolt::foreignCashBook(), foreignCashBook),
             .refusals = checkedAs(kolt::foreignCashBook()),
             .imp5_end = keeping(foreignCashBalances())};
 }
@@ -191,7 +203,10 @@ Transfer bankStatements()
 /// Entries come without a register code and are added to the present ones; their pairing pays nothing.
 Transfer foreignBankStatements()
 {
-    return {.table = Banka_z::table(), .carriesJournal = true, .refusals = checkedAs(kolt::foreignBankStatements())};
+    return {.table = Banka_z::table(),
+            .carriesJournal = true,
+            .store = storedAs(kolt::foreignBankStatements(), foreignBankStatements),
+            .refusals = checkedAs(kolt::foreignBankStatements())};
 }
 
 Transfer generalDocuments()

@@ -138,10 +138,12 @@ private:
 };
 
 /// The incoming documents or cards that their register would refuse to save. The import stores none of a package that
-/// has one, and says which they are, by the register's key, and why.
+/// has one, and says which they are, by the register's key, and why. Other wholes that are stored all or nothing, such
+/// as a new year's opening entries, name theirs in the same words.
 class RefusedDocuments {
 public:
     explicit RefusedDocuments(const Transfer& transfer) : m_key(transfer.key) {}
+    explicit RefusedDocuments(Columns key) : m_key(std::move(key)) {}
 
     /// Each incoming document in turn, refused or not, so that one without a key is named by its place.
     void add(const Record& document, const QStringList& reasons);

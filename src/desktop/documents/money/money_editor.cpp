@@ -216,25 +216,15 @@ bool MoneyEditor::validace()
 
 void MoneyEditor::faze0_zamkni(Locks& locks)
 {
-    lockPaidDocuments(document(), locks);
+    lockMoneyDocument(document(), locks);
 }
 
-void MoneyEditor::faze2_cisl()
+void MoneyEditor::writeAll()
 {
-    m_settlement.emplace(company, book, header.id());
-    m_settlement->keepDeductedRows(document());
-    m_settlement->number(document());
-}
-
-void MoneyEditor::faze3_save()
-{
-    MoneySettlement::complete(document());
-    m_settlement->pay(document());
-}
-
-void MoneyEditor::zauctuj()
-{
-    journal.store(m_settlement->post(document()));
+    // The user's corrections of the posting are stored in the save's transaction.
+    Transaction transaction(db);
+    journal.store(writeMoneyDocument(document(), writing()));
+    transaction.commit();
 }
 
 void MoneyEditor::deleteDependents()

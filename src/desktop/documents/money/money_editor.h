@@ -12,8 +12,9 @@ namespace kolt {
 /// What a field or a button of a money document works on.
 enum class On { Header, Row };
 
-/// The base editor of the cash book, the bank statements and the general documents: their record road, their save,
-/// and the rules of the fields that they share. An override calls the base.
+/// The base editor of the cash book, the bank statements and the general documents: their record road, and the rules
+/// of the fields that they share. Its save is the books' own, `writeMoneyDocument`, after the checks that it runs
+/// with the user. An override calls the base.
 class MoneyEditor : public frmhlav {
 public:
     MoneyEditor(Aplikace& oApp, const MoneyRegister& book, const QString& area, bool archive);
@@ -27,7 +28,16 @@ public:
     /// The rows page shows one row in detail instead of the grid.
     bool DetailRad = false;
 
-    MoneyDocument document() { return {company, book, header, items.records, askingUser(oMsg), showingUser(oMsg)}; }
+    MoneyDocument document()
+    {
+        return {company,
+                book,
+                header,
+                items.records,
+                askingUser(oMsg),
+                showingUser(oMsg),
+                goodsRows ? &goodsRows->records : nullptr};
+    }
     kolt::RecordSource& sourceOn(On on) { return on == On::Header ? sourceOf(idColumn) : items; }
     Record& recordOn(On on) { return *sourceOn(on).current(); }
 
@@ -121,9 +131,9 @@ protected:
     /// Brings header and rows in step; a register's own checks follow it.
     bool validace() override;
     void faze0_zamkni(Locks& locks) override;
-    void faze2_cisl() override;
-    void faze3_save() override;
-    void zauctuj() override;
+    /// How the window's save writes the document; the checks are the window's own, which it ran with the user.
+    virtual MoneyWriting writing() { return {.checking = checking(), .checkedByCaller = true}; }
+    void writeAll() override;
     void deleteDependents() override;
 
     /// The goods rows under the items, in a register that has them.
@@ -143,7 +153,6 @@ private:
     bool lZhlRad = false;
     /// The purpose of the payment picked on the header, waiting for the first row.
     QString cUcelPlatby;
-    std::optional<MoneySettlement> m_settlement;
     /// What rates() and balance() last read, with the values that they read it for.
     std::optional<std::pair<Values, VatRates>> m_rates;
     std::optional<std::pair<QString, Decimal>> m_balanceWithout;

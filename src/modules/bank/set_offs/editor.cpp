@@ -5,7 +5,6 @@
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
 #include "books/money/amounts.h"
-#include "books/money/set_off.h"
 #include "books/transfer/registers.h"
 #include "company/keys/currency.h"
 #include "company/keys/periods.h"
@@ -89,13 +88,6 @@ void frmZap1::tookPaidDocument(On, const Record& before)
 void frmZap1::recompute()
 {
     VypCelkem(document(), header);
-}
-
-/// A set-off says in which currency it pays, which the matching runs pair it by: its own, which is the paid one's.
-void frmZap1::faze2_cisl()
-{
-    MoneyEditor::faze2_cisl();
-    completeSetOff(company, header, foreign);
 }
 
 void frmZap1::faze6_inet(const Record& before)

@@ -26,7 +26,6 @@ protected:
     bool acceptsPaidDocument(On on, const Record& paid) override;
     void tookPaidDocument(On on, const Record& before) override;
     bool validace() override;
-    void faze2_cisl() override;
     void faze6_inet(const Record& before) override;
 
     void tisk() override;

@@ -4,7 +4,7 @@
 #include "app/dialogs/file_choice.h"
 #include "app/dialogs/frmteplo.h"
 #include "bank/statements/editor.h"
-#include "bank/statements/statement_import.h"
+#include "books/money/statement_import.h"
 #include "company/keys/edition.h"
 #include "documents/money/paid_choice.h"
 #include "platform/files.h"

@@ -86,7 +86,7 @@ void frmPoklad::selfAssess()
     SelfAssessment assessment = proposedSelfAssessment(company, document);
     if (!Dlg_Odna5(oApp, assessment))
         return;
-    const QString number = writeSelfAssessment(company, document, assessment);
+    const QString number = writeSelfAssessment(company, document.id(), assessment, askingUser(oMsg), showingUser(oMsg));
     reload();
     oMsg.Info("Doklad č. " + number + " byl vytvořen.", "Samovyměření DPH");
 }

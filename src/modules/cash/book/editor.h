@@ -94,8 +94,8 @@ protected:
     bool mayPayDocuments() override;
     bool validace() override;
     bool faze1_test() override;
-    void faze0_zamkni(Locks& locks) override;
-    void faze3_save() override;
+    /// The save registers the sale of a receipt that asks for it.
+    MoneyWriting writing() override;
     void faze6_inet(const Record& before) override;
 
 private:

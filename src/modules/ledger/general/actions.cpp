@@ -1,12 +1,13 @@
+#include "app/dialogs/batch_window.h"
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/file_choice.h"
+#include "books/ledger/general_import.h"
+#include "books/ledger/opening_entries.h"
 #include "company/business_year.h"
 #include "company/keys/folders.h"
 #include "company/keys/periods.h"
 #include "company/keys/posting.h"
 #include "ledger/general/editor.h"
-#include "ledger/general/opening_entries.h"
-#include "ledger/general/table_import.h"
 
 #include <QFileInfo>
 
@@ -59,13 +60,12 @@ void frmUct5::importTable()
                                     company[cVrkPrenosAdr]);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
-    const TableImport result = importGeneralDocuments(company, path);
+    BatchWindow window(oApp, "Import dokladů z tabulky");
+    const TableImport result = importGeneralDocuments(company, path, window.watch());
     reload();
     if (!result.warning().isEmpty())
         oMsg.Vystraha(result.warning(), importTitle);
-    for (const QString& warning : result.postingWarnings)
-        oMsg.Vystraha(warning, importTitle);
-    oMsg.Info(QString("Načteno dokladů: %1.").arg(result.imported), importTitle);
+    window.finish(result.summary, importTitle);
 }
 
 } // namespace kolt

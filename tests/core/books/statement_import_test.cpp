@@ -1,8 +1,9 @@
-#include "bank/statements/statement_import.h"
 #include "books/invariants.h"
+#include "books/money/statement_import.h"
 #include "schema/bank.h"
 #include "schema/currencies.h"
 #include "schema/invoices.h"
+#include "schema/kinds.h"
 #include "store/locks.h"
 #include "support/scratch_database.h"
 #include "support/test_company.h"
@@ -157,6 +158,44 @@ TEST_F(StatementImportTest, APaymentThatAnotherWorkstationHoldsStoresNothing)
     ASSERT_TRUE(held.tryRecord(Poh1::table(), db.first(Poh1::doklad == "26100001")->id()));
     EXPECT_THROW(saveImport(company, import, showingUser(company.oMsg)), Refusal);
     EXPECT_EQ(db.count(Query(Banka::table())), 0);
+}
+
+TEST_F(StatementImportTest, AnEntryThatItsWindowWouldRefuseRefusesTheStatementNamingItsLine)
+{
+    invoice("26100001", "11", 400);
+    StatementImport import = prepare(statementOf({{40000, "11"}, {-5000, ""}, {10000, ""}}));
+    // The kinds of money out are gone while the user pairs the entries.
+    db.remove(Query(Cisdokl::table()).where(Cisdokl::skupina == "BV"));
+    EXPECT_EQ(errorOf([&] { saveImport(company, import, showingUser(company.oMsg)); }),
+              "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\n"
+              "Řádek 3 výpisu: Druh dokladu nebyl nalezen v Dokladové řadě!");
+    EXPECT_EQ(db.count(Query(Banka::table())), 0);
+    EXPECT_EQ(paidOn("26100001"), 0);
+}
+
+TEST_F(StatementImportTest, AFailedStatementOfTheSaveStoresNothing)
+{
+    invoice("26100001", "11", 400);
+    const QByteArray file = statementOf({{40000, "11"}, {-5000, ""}, {10000, ""}});
+    int failing = 1;
+    for (;; ++failing) {
+        StatementImport import = prepare(file);
+        int statements = 0;
+        db.beforeStatement = [&] {
+            if (db.inTransaction() && ++statements == failing)
+                throw Error("Výpadek");
+        };
+        const QString error = errorOf([&] { saveImport(company, import, showingUser(company.oMsg)); });
+        db.beforeStatement = {};
+        if (error.isEmpty())
+            break;
+        ASSERT_EQ(db.count(Query(Banka::table())), 0) << "statement " << failing;
+        ASSERT_EQ(paidOn("26100001"), 0) << "statement " << failing;
+        ASSERT_EQ(db.first(Banucty::uct == "1")->value(Banucty::stav).number(), 0) << "statement " << failing;
+    }
+    EXPECT_GT(failing, 3);
+    EXPECT_EQ(db.count(Query(Banka::table())), 3);
+    EXPECT_EQ(violatedInvariants(company), QStringList());
 }
 
 TEST_F(StatementImportTest, AFiveTimesLongerStatementTakesAboutFiveTimesAsLong)

@@ -20,7 +20,9 @@ struct OpeningEntries {
 std::optional<QString> missingOpeningFile(const QString& folder);
 
 /// Loads the general documents and their journal documents, dated on the day of the entries and in the period of
-/// opening entries. All or nothing, within the caller's transaction if there is one. Returns how many documents came.
+/// opening entries. They are one whole, all or nothing, within the caller's transaction if there is one: each general
+/// document is checked first as its window would check it, and while one is refused none is stored, and the refusal
+/// names each by its number. Returns how many documents came.
 int loadOpeningEntries(Company& company, const OpeningEntries& entries);
 
 } // namespace kolt

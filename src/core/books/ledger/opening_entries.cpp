@@ -1,11 +1,14 @@
-#include "ledger/general/opening_entries.h"
+#include "books/ledger/opening_entries.h"
 
 #include "books/ledger/journal.h"
+#include "books/money/storing.h"
 #include "books/transfer/folder.h"
+#include "books/transfer/transfer.h"
 #include "company/company.h"
 #include "platform/files.h"
 #include "schema/general_documents.h"
 #include "schema/ledger.h"
+#include "store/locks.h"
 
 namespace kolt {
 
@@ -38,6 +41,37 @@ Records readOpeningFile(const QString& folder, int which, const Table& table)
 }
 
 const Columns pairing{field::sparovano, field::sparevid, field::spardoklad, field::id_evid, field::id_plat};
+
+/// The general documents of the files as new ones of the day of the entries, each with its rows and without pairing.
+/// Each keeps the former id of its journal document, which it is given the new one of once that is stored.
+std::vector<PayingDocument> documentsOf(const OpeningEntries& entries, const Records& headers, const Records& rows)
+{
+    std::vector<PayingDocument> documents;
+    for (const Record& stored : headers) {
+        Record header = Record(stored).set(idColumn, Id(0)).clear(pairing);
+        header.set(Uct5::datum, entries.dDatum).set(Uct5::uskut, entries.dDatum);
+        header.set(Uct5::stara, false).set(Uct5::archiv, false).set(Uct5::neuctovat, false);
+        PayingDocument& document = documents.emplace_back(PayingDocument{header});
+        for (const Record& row : rows)
+            if (row[Uct5r::id_hlava] == stored.id())
+                document.rows.push_back(Record(row).set(idColumn, Id(0)).clear(pairing));
+    }
+    return documents;
+}
+
+MoneyDocument moneyDocumentOf(Company& company, PayingDocument& document)
+{
+    return {company, generalDocuments(), document.head, document.rows, refusingQuestions()};
+}
+
+/// Nothing is stored while the window would refuse one of the documents; the refusal names every such one.
+void requireAccepted(Company& company, std::vector<PayingDocument>& documents)
+{
+    RefusedDocuments refused(Columns{Uct5::doklad});
+    for (PayingDocument& document : documents)
+        refused.add(document.head, saveRefusals(moneyDocumentOf(company, document)));
+    refused.refuseAny();
+}
 
 /// Stores the journal documents anew and says which new id each former one has.
 std::map<Id, Id> storeJournal(Company& company, const OpeningEntries& entries, Records heads, const Records& lines)
@@ -72,27 +106,26 @@ int loadOpeningEntries(Company& company, const OpeningEntries& entries)
 {
     if (const auto missing = missingOpeningFile(entries.cCesta))
         throw Error(*missing);
-    Records headers = readOpeningFile(entries.cCesta, 0, Uct5::table());
-    const Records rows = readOpeningFile(entries.cCesta, 1, Uct5r::table());
+    std::vector<PayingDocument> documents = documentsOf(entries, readOpeningFile(entries.cCesta, 0, Uct5::table()),
+                                                        readOpeningFile(entries.cCesta, 1, Uct5r::table()));
     const Records journal = readOpeningFile(entries.cCesta, 2, Uct2::table());
     const Records lines = readOpeningFile(entries.cCesta, 3, Uct2r::table());
+    requireAccepted(company, documents);
 
-    Database& db = company.db;
-    Transaction transaction(db);
+    Locks locks(company.db);
+    for (PayingDocument& document : documents)
+        lockMoneyDocument(moneyDocumentOf(company, document), locks);
+    Transaction transaction(company.db);
     const std::map<Id, Id> journalIds = storeJournal(company, entries, journal, lines);
-    for (Record& header : headers) {
-        const Id former = header.id();
-        const auto posted = journalIds.find(header[Uct5::id_denik]);
-        header.set(idColumn, Id(0)).set(Uct5::id_denik, posted == journalIds.end() ? Id(0) : posted->second);
-        header.set(Uct5::datum, entries.dDatum).set(Uct5::uskut, entries.dDatum).clear(pairing);
-        header.set(Uct5::stara, false).set(Uct5::archiv, false).set(Uct5::neuctovat, false);
-        db.insert(header);
-        for (const Record& row : rows)
-            if (row[Uct5r::id_hlava] == former)
-                db.insert(Record(row).set(idColumn, Id(0)).set(Uct5r::id_hlava, header.id()).clear(pairing));
+    for (PayingDocument& document : documents) {
+        // Posted by the journal that came with it, under its own number.
+        const auto posted = journalIds.find(document.head[Uct5::id_denik]);
+        document.head.set(Uct5::id_denik, posted == journalIds.end() ? Id(0) : posted->second);
+        writeMoneyDocument(moneyDocumentOf(company, document),
+                           {.checkedByCaller = true, .posting = Posting::Unposted, .keepsNumber = true});
     }
     transaction.commit();
-    return static_cast<int>(headers.size());
+    return static_cast<int>(documents.size());
 }
 
 } // namespace kolt

@@ -69,8 +69,10 @@ bool isToBePosted(const ImportedEntry& entry);
 PostingPreview previewPosting(Company& company, const ImportedEntry& entry);
 
 /// Saves every entry with its payments, balance and posting, all or nothing; an entry that is not to be posted is
-/// stored unposted. What the entries pay is locked first; a document that another workstation holds is a Refusal,
-/// and nothing is stored. What posting has to say goes to the notices once the import has ended.
+/// stored unposted. Each entry is checked first as the statements' window checks a typed one, and one that it would
+/// refuse refuses the statement, naming the entry by its line; then what the entries pay is locked, and a document
+/// that another workstation holds is a Refusal too. Nothing is stored of a refused statement. What posting has to say
+/// goes to the notices once the import has ended.
 void saveImport(Company& company, StatementImport& import, const Notices& notices, const Progress& progress = {});
 
 /// The statement number of an entry: the account's prefix and the bank's number.

@@ -1,4 +1,4 @@
-#include "bank/statements/statement_import.h"
+#include "books/money/statement_import.h"
 
 #include "books/currency.h"
 #include "books/ledger/journal.h"
@@ -8,6 +8,7 @@
 #include "books/money/taking.h"
 #include "books/payments/matching.h"
 #include "books/posting/posting_lines.h"
+#include "books/transfer/transfer.h"
 #include "company/business_year.h"
 #include "company/company.h"
 #include "company/keys/periods.h"
@@ -119,6 +120,19 @@ QStringList outsideYearOf(const Company& company, const GpcStatement& statement)
     return lines;
 }
 
+/// A statement is stored whole or not at all, as the bank gave it: an entry that the statements' window would refuse
+/// to save refuses it, and each such entry is named by its line of the file.
+void requireSaveableEntries(Company& company, StatementImport& import)
+{
+    RefusedDocuments refused(Columns{});
+    for (ImportedEntry& entry : import.entries)
+        if (const QStringList reasons =
+                saveRefusals({company, bankStatements(), entry.header, entry.rows, refusingQuestions()});
+            !reasons.isEmpty())
+            refused.addElsewhere(QString("Řádek %1 výpisu: %2").arg(entry.movement.line).arg(reasons.join(' ')));
+    refused.refuseAny();
+}
+
 } // namespace
 
 QString statementNumber(const Record& account, const GpcStatement& statement)
@@ -212,11 +226,12 @@ PostingPreview previewPosting(Company& company, const ImportedEntry& entry)
 
 void saveImport(Company& company, StatementImport& import, const Notices& notices, const Progress& progress)
 {
-    Locks locks(company.db);
-    for (ImportedEntry& entry : import.entries) {
+    for (ImportedEntry& entry : import.entries)
         bringInStep(documentOf(company, entry));
-        lockPaidDocuments(documentOf(company, entry), locks);
-    }
+    requireSaveableEntries(company, import);
+    Locks locks(company.db);
+    for (ImportedEntry& entry : import.entries)
+        lockMoneyDocument(documentOf(company, entry), locks);
     Transaction transaction(company.db, Additions::AtCommit);
     if (isImported(company.db, import.account, import.statement))
         throw Refusal("Výpis mezitím naimportoval někdo jiný.");
@@ -225,7 +240,8 @@ void saveImport(Company& company, StatementImport& import, const Notices& notice
     for (ImportedEntry& entry : import.entries) {
         MoneyDocument document = documentOf(company, entry);
         document.notices = notices;
-        writeMoneyDocument(document, {.posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
+        writeMoneyDocument(
+            document, {.checkedByCaller = true, .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
         progress(++done, total);
     }
     transaction.commit();
