@@ -267,6 +267,30 @@ void serverRestart(World& world, const Step& step)
     restartServer();
 }
 
+void serverRevoke(World& world, const Step& step)
+{
+    needsServer(world, step);
+    revokeServerRole(step.words.value(0), step.words.value(1));
+}
+
+void serverEndSessions(World& world, const Step& step)
+{
+    needsServer(world, step);
+    endSessionsOf(step.words.value(0));
+}
+
+void serverStop(World& world, const Step& step)
+{
+    needsServer(world, step);
+    stopServer();
+}
+
+void serverStart(World& world, const Step& step)
+{
+    needsServer(world, step);
+    startServer();
+}
+
 void needsSamples(World&, const Step&)
 {
     if (!haveSamples())
@@ -303,6 +327,10 @@ void addCompanyVerbs(Verbs& verbs)
         serverRole(world, step, ServerRole::Administrator);
     };
     verbs["server restart"] = serverRestart;
+    verbs["server stop"] = serverStop;
+    verbs["server revoke"] = serverRevoke;
+    verbs["server end-sessions"] = serverEndSessions;
+    verbs["server start"] = serverStart;
     verbs["expect setting"] = expectSetting;
     verbs["expect table"] = expectTable;
     verbs["other company"] = [](World& world, const Step& step) {

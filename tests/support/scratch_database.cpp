@@ -82,10 +82,40 @@ void makeServerRole(const QString& name, const QString& password, const QStringL
         server->execute({QString("GRANT %1 TO %2").arg(quoted(group), quoted(name))});
 }
 
+void revokeServerRole(const QString& group, const QString& name)
+{
+    serverDatabase()->execute({QString("REVOKE %1 FROM %2").arg(quoted(group), quoted(name))});
+}
+
+void endSessionsOf(const QString& name)
+{
+    serverDatabase()->execute(
+        {"SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE usename = $1", {{name}}});
+}
+
+namespace {
+
+void runServerScript(const QString& action)
+{
+    if (QProcess::execute(testServer() + "/" + action) != 0)
+        programmingError("the test server did not " + action);
+}
+
+} // namespace
+
 void restartServer()
 {
-    if (QProcess::execute(testServer() + "/restart") != 0)
-        programmingError("the test server did not restart");
+    runServerScript("restart");
+}
+
+void stopServer()
+{
+    runServerScript("stop");
+}
+
+void startServer()
+{
+    runServerScript("start");
 }
 
 ScratchDatabase::ScratchDatabase(bool postgres) : m_location(DatabaseFile{m_folder.filePath("kolt.sqlite")})

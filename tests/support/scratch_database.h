@@ -20,8 +20,15 @@ bool testServerIsAround();
 enum class ServerRole { Person, Administrator };
 void makeServerRole(const QString& name, const QString& password, const QStringList& groups = {},
                     ServerRole role = ServerRole::Person);
+/// Takes a role out of a group, as the administrator of an office's server does.
+void revokeServerRole(const QString& group, const QString& name);
+/// Ends every session of a login role, as its administrator does with pg_terminate_backend.
+void endSessionsOf(const QString& name);
 /// Restarts that server, which ends every session; it then takes connections again.
 void restartServer();
+/// Stops it, ending every session, until it is started again.
+void stopServer();
+void startServer();
 
 /// A connection of its own, past the store, as an administrator's tool would write.
 std::unique_ptr<Connection> byHand(const Location& location);

@@ -55,7 +55,7 @@ void postingsAreLinked(Company& company, QStringList& breaches)
         db.forEach(table, [&](const Record& document) {
             titlesAndNumbers.emplace(journalTitle(company, source), document[field::doklad]);
             const Id id = document[field::id_denik];
-            const Journal journal = journalOf(company, document);
+            const Journal journal = journalHolding(company, db, document);
             if (!hasItsJournalDocument(db, journal, document))
                 breaches << nameOf(document) + ": its journal document is missing";
             if (id != 0 && !linked.emplace(&journal.documents, id).second)

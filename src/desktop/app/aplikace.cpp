@@ -7,6 +7,7 @@
 #include "schema/system.h"
 #include "store/store_error.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 
 namespace kolt {
@@ -15,6 +16,12 @@ namespace {
 
 constexpr int unexpectedErrorNumber = 9999;
 constexpr int blockedRecordWaitMs = 5000;
+
+bool losesServer(int number)
+{
+    return number == static_cast<int>(StoreFault::Unreachable) ||
+           number == static_cast<int>(StoreFault::ConnectionLost);
+}
 
 std::optional<QString> askSecret(Aplikace& oApp, const QString& caption)
 {
@@ -43,6 +50,8 @@ Aplikace::Aplikace(Catalogue catalogue, const QString& folder, Clock clock, std:
       m_mainWindow(std::make_unique<MainWindow>(*this))
 {
     installation.secrets.setPrompt([this](const QString& caption) { return askSecret(*this, caption); });
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, m_mainWindow.get(),
+                     [this] { m_lostServerTold = m_tellingLostServer; });
     settitulek();
 }
 
@@ -123,9 +132,17 @@ bool Aplikace::on_error_glo(int number, const QString& message, const QString& a
                          Answer::Yes,
                          blockedRecordWaitMs}) == Answer::Yes;
     }
+    if (losesServer(number)) {
+        if (m_lostServerTold)
+            return false;
+        m_lostServerTold = m_tellingLostServer = true;
+    }
     const ErrorChoice choice = dlgerror_ng(dialogParent(), number, message, action, details);
+    m_tellingLostServer = false;
     if (choice == ErrorChoice::Quit)
         std::_Exit(EXIT_FAILURE); // no transaction is open, and the locks end with the process
+    if (choice == ErrorChoice::Retry)
+        m_lostServerTold = false; // the try again is the user's own
     return choice == ErrorChoice::Retry;
 }
 

@@ -54,6 +54,10 @@ private:
 
     std::unique_ptr<Company> m_company;
     std::unique_ptr<MainWindow> m_mainWindow;
+    /// A server out of reach is told once for what the user did: what follows from it (the window's refresh, the
+    /// fields that read the database again) fails without a word of its own until the program waits for the user.
+    bool m_lostServerTold = false;
+    bool m_tellingLostServer = false;
 };
 
 } // namespace kolt

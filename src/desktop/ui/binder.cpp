@@ -65,23 +65,26 @@ bool Binder::run(const std::function<void()>& action)
 bool Binder::runChecking(const std::function<void()>& action)
 {
     const QScopedValueRollback keeping(m_editor.keepsUnknownCodes, true);
-    return run([this, &action] {
-        for (const auto& control : m_controls) {
-            const Binding& binding = control->binding();
-            const Field& field = binding.field();
-            if (!field.saveCheck || !binding.hasValue() || !binding.isOpen() || !binding.isVisible())
-                continue;
-            auto focusing = qScopeGuard([&] {
-                if (field.column && field.source)
-                    m_editor.focus(*field.column, *field.source);
-                else
-                    m_editor.focus(binding.name());
-            });
-            field.saveCheck.call(m_editor, binding.value());
-            focusing.dismiss();
-        }
-        action();
-    });
+    const QScopedValueRollback<std::function<void()>> checking(m_editor.fieldChecks, [this] { checkFields(); });
+    return run(action);
+}
+
+void Binder::checkFields()
+{
+    for (const auto& control : m_controls) {
+        const Binding& binding = control->binding();
+        const Field& field = binding.field();
+        if (!field.saveCheck || !binding.hasValue() || !binding.isOpen() || !binding.isVisible())
+            continue;
+        auto focusing = qScopeGuard([&] {
+            if (field.column && field.source)
+                m_editor.focus(*field.column, *field.source);
+            else
+                m_editor.focus(binding.name());
+        });
+        field.saveCheck.call(m_editor, binding.value());
+        focusing.dismiss();
+    }
 }
 
 void Binder::focusEntered(Control& control)

@@ -40,7 +40,8 @@ public:
     /// Takes the waiting entry, runs the action and shows the result. False when either failed.
     bool run(const std::function<void()>& action);
     /// The same for an action that checks every field itself, as a save does: an unknown code waiting in a field is
-    /// taken as typed, for the action to refuse, and no picker opens for it. The fields' own save checks come first.
+    /// taken as typed, for the action to refuse, and no picker opens for it. The fields' own save checks run when the
+    /// action calls `Editor::checkFields`, after its own.
     bool runChecking(const std::function<void()>& action);
 
     // For the controls
@@ -63,6 +64,7 @@ private:
     bool applyRules(Control& control, bool passing, const std::optional<Value>& picked);
     void settle();
     bool applyFocusRequest();
+    void checkFields();
 
     Editor& m_editor;
     std::vector<std::unique_ptr<Control>> m_controls;

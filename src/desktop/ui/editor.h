@@ -53,6 +53,14 @@ public:
     /// While an action that checks the fields itself takes what waits in them, a field of codes that it checks keeps
     /// an unknown code as typed and opens no picker.
     bool keepsUnknownCodes = false;
+    /// Set by the same action: the fields' own save checks (a code that its list lacks), for what the action's own
+    /// checks leave to them. A save runs them after its register's checks, which thus speak first and in their order.
+    std::function<void()> fieldChecks;
+    void checkFields() const
+    {
+        if (fieldChecks)
+            fieldChecks();
+    }
     /// What a refused entry says beside its message, shown in the status line until an entry is taken: "Zadejte
     /// znovu...".
     QString entryNotice;

@@ -402,6 +402,12 @@ TEST(Opening, OnlyAMemberOfTheCompanysGroupWritesAndAnOutsiderIsToldWhichGroup)
     EXPECT_EQ(petr.count(Customer::table()), 1);
     Database(scratch.location(), {&Customer::table()}).insert(Record(Customer::table()));
 
+    // He still reads, until the administrator ends his sessions: connected again by itself, his workstation is told
+    // at once why it reads nothing more either.
+    EXPECT_EQ(petr.count(Customer::table()), 2);
+    endSessions(scratch);
+    EXPECT_EQ(errorOf([&] { petr.count(Customer::table()); }), outside);
+
     // Connected again, he is outside from the start, and told the same.
     EXPECT_EQ(errorOf([&] { insert(*std::make_unique<Database>(server, Tables{&Customer::table()})); }), outside);
     administration(scratch)->execute({"GRANT " + quoted(group) + " TO " + quoted(server.user)});

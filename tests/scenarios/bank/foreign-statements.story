@@ -49,7 +49,7 @@ expect "Částka Kč" "255,00"
 # A typed amount in crowns is replaced only when the user says so.
 type "Částka Kč" 250
 type "Částka" 20
-answer "Přejete si přepočítat částku Kč?" Enter
+answer "Přejete si přepočítat částku Kč?" Ne
 expect "Částka Kč" "250,00"
 press "Uložení zápisu"
 expect table banka_z pv castka kcs

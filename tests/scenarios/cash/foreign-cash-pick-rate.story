@@ -16,8 +16,7 @@ answer "Přejete si přepočítat částku Kč?" Ano
 expect "Celkem Kč" "300,00"
 press "FAK.."
 press "OK"
-# Enter keeps the crowns: the question that would replace them says no unless asked otherwise.
-answer "Přejete si přepočítat částku Kč?" Enter
+answer "Přejete si přepočítat částku Kč?" Ne
 expect "Částka" "60,00"
 expect "Kurz" "24,000"
 expect "Celkem Kč" "300,00"

@@ -140,8 +140,8 @@ choose "PDF"
 press "OK"
 expect file "$TMP/Plán odpisů HIM1.pdf" "Plán odpisů" "HIM1 Míchačka"
 
-# The firm's car, and a journey with it. Esc on a card not yet touched asks nothing. The road-tax code, which only a
-# lorry has, is not asked of a car.
+# The firm's car, and a journey with it. Esc on a card not yet touched asks nothing. The road-tax code is asked of
+# every vehicle, and Enter saves a car without it.
 menu "Kancelář" "Cesty" "Seznam vozidel"
 answer "Mám provést výpočet nového stavu tachometru ?" Ne
 key Ctrl+N
@@ -157,6 +157,7 @@ type sazba 5.80
 type pocstav 15000
 screenshot second-day-vehicle
 key Ctrl+S
+answer "Není vyplněn kód vozidla! Přesto chcete uložit?" Enter
 expect table ces2 spz typ kod sazba
   "1BA 2026" AUS "" 5.80
 # A lorry is asked for its code, and No leaves the user in it.

@@ -103,6 +103,7 @@ choose typ MOS
 choose typ AUV
 type nazev "Vlastní vůz"
 press "Uložení zápisu"
+answer "Není vyplněn kód vozidla! Přesto chcete uložit?" Ano
 expect message "nesmí být vyplněno snížení ani zvýšení!"
 type spz "1AB 2345"
 expect message "Tato SPZ je již zavedena!"

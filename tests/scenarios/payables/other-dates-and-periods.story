@@ -1,5 +1,6 @@
 # An other payable tells of its due date before its case date, and its creditor found by name brings no due date;
-# a receivable of a closed period is edited in the normal window and saved without posting, and the archive posts it.
+# a receivable of a closed period is edited in the normal window and saved without posting, and the archive posts it
+# into its own journal.
 given cisico ico=45274649 nazev="Beta a.s." foruhr="Převodní příkaz" splatdnu=10
 open Zav2
 press "Nový zápis"
@@ -30,5 +31,20 @@ expect list "Doklad"
 press "Oprava zápisu"
 type kcs 400
 press "Uložení zápisu"
-expect table uct2r kcs
+expect table uct2rc kcs
   400.00
+expect table uct2r kcs
+page "Zaúčtování"
+expect list "Kč"
+  "400,00"
+
+# A correction of its lines, and its deletion, stay in the archive's journal too.
+press "Oprava zápisu"
+type "Text" "Opraveno"
+press "Uložení zápisu"
+expect table uct2rc kcs text
+  400.00 Opraveno
+press "Vymazání zápisu"
+answer "Opravdu" Ano
+expect table uct2rc kcs
+expect table uct2c kcs

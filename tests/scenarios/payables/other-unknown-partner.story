@@ -1,5 +1,5 @@
 # A registration number that the partners do not hold changes nothing else on the page of an other receivable or
-# payable; after a cancelled picker it stays as typed, and the save refuses it in the words of the debtor or creditor.
+# payable and opens no picker; it stays as typed, and the save refuses it in the words of the debtor or creditor.
 given cisico ico=25063677 nazev="Alfa s.r.o." foruhr="Převodní příkaz"
 open Poh2
 press "Nový zápis"
@@ -9,8 +9,6 @@ type "IČO" 25063677
 expect "Dlužník" "Alfa s.r.o."
 type kcs 1000
 type "IČO" 12345678
-expect window "Vyhledejte firmu:"
-press "Storno"
 expect "IČO" 12345678
 expect "Dlužník" "Alfa s.r.o."
 pass "IČO"
@@ -27,7 +25,6 @@ press "Nový zápis"
 expect shown "Forma úhrady" "Kon.symbol"
 type "Druh" OP
 type "IČO" 87654321
-press "Storno"
 expect "IČO" 87654321
 type kcs 500
 type variabil 7001

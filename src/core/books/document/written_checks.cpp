@@ -55,6 +55,14 @@ bool pairingHasItsPayment(Database& db, const Record& head, const Record& paying
     return payment && (*payment)[field::id_hlava] == pairing.id_evid;
 }
 
+Journal journalHolding(const Company& company, Database& db, const Record& document)
+{
+    const Journal own = journalOf(company, document);
+    const Id id = document[field::id_denik];
+    const bool inArchive = valueOr(document, field::stara) && id != 0 && !db.find(own.documents, id);
+    return inArchive ? journalOf(company, document, true) : own;
+}
+
 bool hasItsJournalDocument(Database& db, const Journal& journal, const Record& document)
 {
     const Id id = document[field::id_denik];
@@ -108,7 +116,7 @@ QStringList paymentFaults(Company& company, const Record& head)
 QStringList postingFaults(Company& company, const Record& document, const PostingResult& posting)
 {
     Database& db = company.db;
-    const Journal journal = journalOf(company, document);
+    const Journal journal = journalHolding(company, db, document);
     const Id id = document[field::id_denik];
     if (id == 0)
         return {"nemá doklad v deníku"};
@@ -117,7 +125,7 @@ QStringList postingFaults(Company& company, const Record& document, const Postin
         return {"jeho doklad v deníku chybí"};
     const Records pointing = db.select(Query(document.table()).where(field::id_denik == id));
     if (std::ranges::count_if(pointing, [&](const Record& other) {
-            return journalOf(company, other).documents == journal.documents;
+            return journalHolding(company, db, other).documents == journal.documents;
         }) > 1)
         return {"jeho doklad v deníku patří i jinému dokladu"};
     // Kept lines are as the user may have corrected them.

@@ -25,6 +25,10 @@ std::vector<Mismatch> paidMismatches(Database& db, const PayableRegister& payabl
 /// A pairing of a document that is not stored asks for none.
 bool pairingHasItsPayment(Database& db, const Record& head, const Record& paying);
 
+/// The journal that holds the document's posting: its own, or for a document of a closed period posted from the archive
+/// window, the archive's.
+Journal journalHolding(const Company& company, Database& db, const Record& document);
+
 /// Whether a document is unposted or its journal document is there.
 bool hasItsJournalDocument(Database& db, const Journal& journal, const Record& document);
 

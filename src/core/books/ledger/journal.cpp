@@ -96,13 +96,18 @@ const std::vector<Journal>& journals()
     return all;
 }
 
-Journal journalOf(const Company& company, const Record& document)
+Journal journalOf(const Company& company, const Record& document, bool archive)
 {
     const auto& sources = postingSources();
     const auto source = std::ranges::find(sources, document.table().name(), &PostingSource::table);
     if (company[lVrkDanEvid] && (source == sources.end() || !source->alwaysInFullJournal))
         return journalWith(payableRegisterOf(document.table()) ? Uct9::table() : Uct8::table());
-    return journalWith(valueOr(document, field::archiv) ? Uct2c::table() : Uct2::table());
+    return journalWith(archive || valueOr(document, field::archiv) ? Uct2c::table() : Uct2::table());
+}
+
+bool postedInArchive(const Record& document, bool archiveWindow)
+{
+    return archiveWindow && valueOr(document, field::stara);
 }
 
 std::optional<JournalDocument> findJournalDocument(Database& db, const Table& documents, Id id)

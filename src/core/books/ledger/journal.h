@@ -16,8 +16,12 @@ struct Journal {
 
 /// The journal of full books, its archive, and the cash journal and expected entries of tax records.
 const std::vector<Journal>& journals();
-/// The journal that a document is posted to in this company.
-Journal journalOf(const Company& company, const Record& document);
+/// The journal that a document is posted to in this company. In full books that is the archive's for a document of
+/// the archive data set and for any document of a closed period that the archive window shows (`archive`).
+Journal journalOf(const Company& company, const Record& document, bool archive = false);
+/// Whether the archive window (`archiveWindow`) has the document's posting in the archive's journal: that of a closed
+/// period it has.
+bool postedInArchive(const Record& document, bool archiveWindow);
 
 struct JournalDocument {
     Record head;

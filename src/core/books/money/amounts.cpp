@@ -46,14 +46,14 @@ bool mayOverwriteTax(MoneyDocument document, Slot slot, const BreakdownFields& s
         rate = isHome(side) ? "ve snížené sazbě" : "v snížené sazbě";
     if (slot == Slot::SecondReduced && document.book.taxRules.namesSecondReducedRate)
         rate = "ve 2. snížené sazbě";
-    return document.ask("Přejete si přepočítat částku daně " + rate + '?', false,
+    return document.ask("Přejete si přepočítat částku daně " + rate + '?', true,
                         isHome(side) ? "Přepočet DPH v Kč" : "Přepočet DPH v CM");
 }
 
 void convertAmount(MoneyDocument document, Record& record)
 {
     if (!document.isForeign() || record[field::kcs].isZero() ||
-        document.ask("Přejete si přepočítat částku Kč?", false, "Přepočet na Kč"))
+        document.ask("Přejete si přepočítat částku Kč?", true, "Přepočet na Kč"))
         record.set(field::kcs, toHome(document, record[field::castka]));
 }
 

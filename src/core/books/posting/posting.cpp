@@ -68,9 +68,9 @@ void linkToJournal(Database& db, Record& document, Id journalDocument)
     document.set(field::id_denik, journalDocument);
 }
 
-std::optional<JournalDocument> postingOf(Company& company, const Record& document)
+std::optional<JournalDocument> postingOf(Company& company, const Record& document, bool archive = false)
 {
-    return findJournalDocument(company.db, journalOf(company, document).documents, document[field::id_denik]);
+    return findJournalDocument(company.db, journalOf(company, document, archive).documents, document[field::id_denik]);
 }
 
 } // namespace
@@ -87,7 +87,7 @@ PostingResult post(Company& company, Record& document, const PostingRequest& req
                    const std::optional<PostingRequest>& before)
 {
     KOLT_ASSERT(document.id() != 0);
-    const Journal journal = journalOf(company, document);
+    const Journal journal = journalOf(company, document, request.archiv && request.stara);
     const bool posted = company.db.find(journal.documents, document[field::id_denik]).has_value();
     if (posted && before == request)
         return {PostingResult::Kept};
@@ -113,15 +113,15 @@ PostingResult zauctuj(Company& company, Record& document, const PostingRequest& 
     return result;
 }
 
-Records journalLinesOf(Company& company, const Record& document)
+Records journalLinesOf(Company& company, const Record& document, bool archive)
 {
-    return company.db.rowsOf(journalOf(company, document).lines, document[field::id_denik]);
+    return company.db.rowsOf(journalOf(company, document, archive).lines, document[field::id_denik]);
 }
 
-void replaceJournalLines(Company& company, const Record& document, Records lines)
+void replaceJournalLines(Company& company, const Record& document, Records lines, bool archive)
 {
     Transaction transaction(company.db);
-    auto posting = postingOf(company, document);
+    auto posting = postingOf(company, document, archive);
     if (!posting)
         throw Refusal(QString("Doklad %1 není zaúčtován!").arg(document[field::doklad]), title);
     posting->lines = std::move(lines);
@@ -129,10 +129,10 @@ void replaceJournalLines(Company& company, const Record& document, Records lines
     transaction.commit();
 }
 
-void replaceJournalDocument(Company& company, const Record& document, Record head, Records lines)
+void replaceJournalDocument(Company& company, const Record& document, Record head, Records lines, bool archive)
 {
     Transaction transaction(company.db);
-    auto posting = postingOf(company, document);
+    auto posting = postingOf(company, document, archive);
     if (!posting || posting->head.id() != head.id())
         throw Refusal(QString("Doklad %1 není zaúčtován!").arg(document[field::doklad]), title);
     posting->head = std::move(head.set(Uct2::kcs, sum(lines, Uct2r::kcs)));
@@ -184,10 +184,10 @@ void repostChanged(Company& company, const Record& document)
     replaceJournalDocument(company, document, posting->head, std::move(lines));
 }
 
-void deletePosting(Company& company, Record& document)
+void deletePosting(Company& company, Record& document, bool archive)
 {
     Transaction transaction(company.db);
-    deleteJournalDocument(company, journalOf(company, document).documents, document[field::id_denik]);
+    deleteJournalDocument(company, journalOf(company, document, archive).documents, document[field::id_denik]);
     linkToJournal(company.db, document, 0);
     transaction.commit();
 }

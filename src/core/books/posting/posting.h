@@ -30,12 +30,15 @@ PostingResult post(Company& company, Record& document, const PostingRequest& req
 PostingResult zauctuj(Company& company, Record& document, const PostingRequest& request, const Notices& notices,
                       const std::optional<PostingRequest>& before = {});
 
+// `archive`: the document's posting is the archive journal's (journalOf(), postedInArchive()). A request of a closed
+// period says the same by its `archiv`.
+
 /// The journal lines of a document; none when it is not posted.
-Records journalLinesOf(Company& company, const Record& document);
+Records journalLinesOf(Company& company, const Record& document, bool archive = false);
 /// Stores the lines as the user corrected them. A document that is not posted is refused.
-void replaceJournalLines(Company& company, const Record& document, Records lines);
+void replaceJournalLines(Company& company, const Record& document, Records lines, bool archive = false);
 /// The same with the journal document's own fields as the user corrected them; its total follows its lines.
-void replaceJournalDocument(Company& company, const Record& document, Record head, Records lines);
+void replaceJournalDocument(Company& company, const Record& document, Record head, Records lines, bool archive = false);
 /// Writes again, from what is stored, the lines of a posted document that name `paid`, where how that payment is
 /// posted has changed outside the document; its other lines stay as they are, corrected ones too. Nothing changes in
 /// a closed period, or where the document is not posted.
@@ -44,7 +47,7 @@ void repostPayment(Company& company, const Record& document, const Pairing& paid
 /// invoice expects once a final invoice deducts its payment. A closed-period document keeps its posting.
 void repostChanged(Company& company, const Record& document);
 /// Deletes the document's journal document, if it has one, and clears `id_denik`.
-void deletePosting(Company& company, Record& document);
+void deletePosting(Company& company, Record& document, bool archive = false);
 
 namespace AppKody {
 

@@ -198,7 +198,7 @@ void TypedBreakdown::computeTax(Slot slot, bool ask)
     const Decimal rate = hasTax(slot) ? rates()[slot] : Decimal();
     const Decimal base = header[leading().base[slot]] - deducted(leading())[slot];
     if (ask && !rate.isZero() && !header[leading().tax[slot]].isZero()) {
-        if (!keepsTypedTax(slot) || !kolt::ask(m_answerer, m_profile.taxQuestions[slot], false, "Přepočet DPH"))
+        if (!keepsTypedTax(slot) || !kolt::ask(m_answerer, m_profile.taxQuestions[slot], true, "Přepočet DPH"))
             return;
     }
     header.set(leading().tax[slot],

@@ -60,7 +60,12 @@ bool Dialog::run(const Item& content)
 {
     KOLT_ASSERT(!oApp.hasCompany() || !oApp.company().db.inTransaction());
     Binder binder(*this);
-    DialogWindow window(*this, binder, content, [&] { binder.runChecking([this] { finish(true); }); });
+    DialogWindow window(*this, binder, content, [&] {
+        binder.runChecking([this] {
+            checkFields();
+            finish(true);
+        });
+    });
     m_window = &window;
     return window.exec() == QDialog::Accepted;
 }

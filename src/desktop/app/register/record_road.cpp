@@ -184,6 +184,7 @@ bool frmhlav::uloz()
     });
     if (!validace())
         return false;
+    checkFields();
     Locks locks(&m_editLock);
     if (!lockAndWrite(locks))
         return false;

@@ -162,7 +162,7 @@ bool DebtDocumentEditor::mayDelete(Locks&)
 
 void DebtDocumentEditor::deleteDependents()
 {
-    unsettleDebtDocument(company, payable, header);
+    unsettleDebtDocument(company, payable, header, ArchivData);
 }
 
 } // namespace kolt

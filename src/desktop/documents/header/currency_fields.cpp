@@ -96,7 +96,7 @@ Field offeredRatesField(frmhlav& editor, const CurrencyProfile& profile)
 
 bool offerListedRate(frmhlav& editor, Date date)
 {
-    return isForeign(editor) && editor.oMsg.lAnoNe("Přepsat kurz?", false, editor.caption) &&
+    return isForeign(editor) && editor.oMsg.lAnoNe("Přepsat kurz?", true, editor.caption) &&
            takeListedRate(editor, date);
 }
 

@@ -61,7 +61,7 @@ void PartnerBlock::numberTyped()
             m_profile.numberCleared();
     } else if (const auto partner = m_editor.db.first(Cisico::ico == ico)) {
         take(*partner, m_profile.taken);
-    } else if (!m_editor.keepsUnknownCodes) {
+    } else if (m_profile.picksUnknownNumber && !m_editor.keepsUnknownCodes) {
         // Cancelled, the picker leaves the typed number and the rest of the page as they were, for the save to refuse.
         pick(ico, m_header[m_profile.name]);
     }

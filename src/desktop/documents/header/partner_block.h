@@ -23,12 +23,15 @@ struct PartnerProfile {
     /// Leaving the number empty opens the picker, to choose the partner there. Once cancelled, it stays closed for the
     /// rest of the edit: leaving the field empty again does not reopen it.
     bool picksWhenLeftEmpty = false;
+    /// Leaving a number that no partner has opens the picker; else the page stays as it is, for the save to refuse it.
+    bool picksUnknownNumber = true;
     /// The picker lists the partners with what they owe; else with their bank accounts.
     bool listsDebts = true;
 };
 
 /// The partner of a document's header, found by number, by name or in the picker. A number that no partner has opens
-/// the picker; cancelled, it leaves the typed number, the picker does not come back, and the save refuses it.
+/// the picker where the register's profile says so; cancelled, it leaves the typed number, the picker does not come
+/// back, and the save refuses it.
 class PartnerBlock {
 public:
     PartnerBlock(frmhlav& editor, PartnerProfile profile);

@@ -56,7 +56,7 @@ void EditedPayments::vypplatbykc() const
 {
     Record& payment = *rows.current();
     if (isForeign() && !payment[field::zaplkcs].isZero() &&
-        !editor.oMsg.lAnoNe("Přejete si přepočítat částku Kč?", false, "Přepočet na Kč"))
+        !editor.oMsg.lAnoNe("Přejete si přepočítat částku Kč?", true, "Přepočet na Kč"))
         return;
     payment.set(field::zaplkcs, AppKody::Castka_Cizi_Kc(editor.company, payment[field::zaplcastka],
                                                         editor.header[field::mena], payment[field::zaplkurz]));

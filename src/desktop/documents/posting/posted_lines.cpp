@@ -17,9 +17,7 @@ namespace {
 
 const Table& linesOf(const frmhlav& editor, bool archive)
 {
-    Record document(editor.header.table());
-    setIfKept(document, field::archiv, archive);
-    return journalOf(editor.company, document).lines;
+    return journalOf(editor.company, Record(editor.header.table()), archive).lines;
 }
 
 Fields columnsOf(Company& company, Rows& lines)
@@ -63,7 +61,10 @@ bool isRealised(const Record& line)
 
 PostedLines::PostedLines(frmhlav& editor, bool archive)
     : rows(editor.shownRows(linesOf(editor, archive),
-                            [&editor] { return journalLinesOf(editor.company, editor.header); })),
+                            [&editor, archive] {
+                                return journalLinesOf(editor.company, editor.header,
+                                                      postedInArchive(editor.header, archive));
+                            })),
       m_editor(editor), m_archive(archive)
 {
     if (areExpected())
@@ -136,15 +137,20 @@ void PostedLines::post(const Rows& documentRows) const
     std::optional<PostingRequest> before;
     if (!m_editor.lpridanoh())
         before = postingRequestOf(company, m_editor.stored(), documentRows.stored);
-    store(zauctuj(company, m_editor.header, postingRequestOf(company, m_editor.header, documentRows.records),
+    // The archive window posts what it shows into its own journal, whatever the document's own flag says.
+    const auto request = [this](PostingRequest request) {
+        request.archiv = request.archiv || m_archive;
+        return request;
+    };
+    if (before)
+        before = request(*before);
+    store(zauctuj(company, m_editor.header, request(postingRequestOf(company, m_editor.header, documentRows.records)),
                   showingUser(company.oMsg), before));
 }
 
 void PostedLines::offerHead()
 {
-    Record document(m_editor.header.table());
-    setIfKept(document, field::archiv, m_archive);
-    const Table& documents = journalOf(m_editor.company, document).documents;
+    const Table& documents = journalOf(m_editor.company, Record(m_editor.header.table()), m_archive).documents;
     head = &m_editor.shownRows(documents, [this, &documents] {
         const auto found = m_editor.db.find(documents, m_editor.header[field::id_denik]);
         return found && m_editor.header[field::id_denik] != 0 ? Records{*found} : Records();
@@ -156,13 +162,14 @@ void PostedLines::store(const PostingResult& posting) const
     const bool headChanged = head && !head->isEmpty() && head->isChanged();
     if (!rows.isChanged() && !headChanged)
         return;
+    const bool inArchive = postedInArchive(m_editor.header, m_archive);
     if (posting.outcome == PostingResult::Written)
         m_editor.oMsg.Info("Doklad se změnil, a proto byl zaúčtován znovu. Ruční opravy zaúčtování uloženy nebyly.",
                            title());
     else if (headChanged)
-        replaceJournalDocument(m_editor.company, m_editor.header, head->records.front(), rows.records);
+        replaceJournalDocument(m_editor.company, m_editor.header, head->records.front(), rows.records, inArchive);
     else
-        replaceJournalLines(m_editor.company, m_editor.header, rows.records);
+        replaceJournalLines(m_editor.company, m_editor.header, rows.records, inArchive);
 }
 
 namespace {

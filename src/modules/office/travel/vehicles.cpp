@@ -72,7 +72,6 @@ FieldRefusals refusedVehicle(Company&, const Record& vehicle)
 Item card(CodeListEditor& editor)
 {
     auto& vehicles = static_cast<frmCes2&>(editor);
-    const Condition truck = [&vehicles] { return vehicles.isTruck(); };
     const Condition noCode = [&vehicles] { return vehicles.header[Ces2::kod].isEmpty(); };
     const auto odometer = [](const Column<Decimal>& column) { return field(column).onLeave(&frmCes2::odometerLeft); };
     // clang-format off
@@ -89,7 +88,8 @@ Item card(CodeListEditor& editor)
             field(Ces2::poznamka).lines(4).width(40),
         },
         Form{
-            field(Ces2::kod).options(vehicleCodes).opensWhenEmpty().visibleIf(truck).width(30),
+            // Shown on every card, since the save asks every vehicle for its code.
+            field(Ces2::kod).options(vehicleCodes).opensWhenEmpty().width(30),
             Row{field(Ces2::objem).enabledIf(noCode), label("ccm")},
             field(Ces2::pocnaprav),
             Row{field(Ces2::hmotnost), label("tun")},
@@ -185,7 +185,7 @@ void frmCes2::Init()
 /// Tells at opening which vehicles lack what the road tax needs. One pass reads the plates of those only.
 void frmCes2::kontrolanaplneni()
 {
-    const Filter withoutCode = Ces2::kod == "" && Ces2::typ == "AUN";
+    const Filter withoutCode = Ces2::kod == "";
     const Filter withoutRegistration = Ces2::osvobsd == FirstRegistration && Ces2::registrace == Date();
     const Filter registeredAfterStart = Ces2::registrace != Date() && Ces2::registrace > Ces2::zahajeni;
     QStringList plates[3];
@@ -242,10 +242,7 @@ bool frmCes2::validace()
     objections.warnAll(refusedKey());
     bool agreed = confirmed(header[Ces2::nazev].isEmpty(), "Není vyplněn název vozidla! Přesto chcete uložit?");
     agreed = confirmed(header[Ces2::typ].isEmpty(), "Není vyplněn typ vozidla! Přesto chcete uložit?") && agreed;
-    // The road-tax codes are those of lorries and trailers, the only vehicles whose card shows the code; another
-    // vehicle has none to give.
-    agreed = confirmed(isTruck() && header[Ces2::kod].isEmpty(), "Není vyplněn kód vozidla! Přesto chcete uložit?") &&
-             agreed;
+    agreed = confirmed(header[Ces2::kod].isEmpty(), "Není vyplněn kód vozidla! Přesto chcete uložit?") && agreed;
     objections.warnAll(refusedCard());
     return objections.none() && agreed;
 }

@@ -238,9 +238,14 @@ void frmZav_jcd::vypcelkem()
 
 // Payments and posting
 
+bool frmZav_jcd::offersCashPayment() const
+{
+    return !ArchivData && company.oUPrava.Muzu_tam("Poklad", level::edit);
+}
+
 bool frmZav_jcd::mayPayInCash() const
 {
-    return hasRecord() && !isEditing() && !ArchivData && company.oUPrava.Muzu_tam("Poklad", level::edit);
+    return hasRecord() && !isEditing() && offersCashPayment();
 }
 
 void frmZav_jcd::payInCash()
@@ -249,9 +254,14 @@ void frmZav_jcd::payInCash()
         reload();
 }
 
+bool frmZav_jcd::offersPaymentUpdate() const
+{
+    return !ArchivData && nPravo() >= level::edit;
+}
+
 bool frmZav_jcd::mayUpdatePayments() const
 {
-    return !isEditing() && !ArchivData && nPravo() >= level::edit;
+    return !isEditing() && offersPaymentUpdate();
 }
 
 void frmZav_jcd::aktzapl()

@@ -38,8 +38,12 @@ public:
     /// A tax, a duty or the type was typed: the total follows.
     void vypcelkem();
 
+    /// The cash payment is offered to those who may write cash documents, outside the archive; others do not see it.
+    bool offersCashPayment() const;
     bool mayPayInCash() const;
     void payInCash();
+    /// The update of what is paid is offered to those who may edit declarations; others do not see it.
+    bool offersPaymentUpdate() const;
     bool mayUpdatePayments() const;
     /// Takes the paid state of the declarations from a package of another installation that keeps them too.
     void aktzapl();

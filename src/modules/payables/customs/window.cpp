@@ -221,9 +221,9 @@ RegisterLayout layOut(frmZav_jcd& editor)
                   postingPage(editor.journal,
                               field("Celkem doklad", ZavJcd::kcs).readOnly().tooltip("Celková částka dokladu."))},
         .buttons = {{"Zaplacení JCD v hotovosti", "view-financial-account-cash", &frmZav_jcd::payInCash,
-                     &frmZav_jcd::mayPayInCash, [&editor] { return !editor.ArchivData; }},
+                     &frmZav_jcd::mayPayInCash, &frmZav_jcd::offersCashPayment},
                     {"Aktualizace údajů o zaplacení", "view-refresh", &frmZav_jcd::aktzapl,
-                     &frmZav_jcd::mayUpdatePayments, [&editor] { return !editor.ArchivData; }}},
+                     &frmZav_jcd::mayUpdatePayments, &frmZav_jcd::offersPaymentUpdate}},
         .pickColumnFirst = true,
     };
     colourDebtLines(editor, layout);

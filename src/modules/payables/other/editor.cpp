@@ -76,6 +76,7 @@ OtherDebtEditor::OtherDebtEditor(Aplikace& oApp, const OtherDebts& side, bool ar
                                                .nameCleared = [] {},
                                                .offered = [] { return Filter(); },
                                                .picksWhenLeftEmpty = true,
+                                               .picksUnknownNumber = false,
                                                .listsDebts = false})
 {
     ArchivData = archive;

@@ -165,7 +165,7 @@ void vypcelnice(Invoice& invoice)
     if (inDocumentCurrency.advanceBase.read(header) != SlotAmounts())
         return;
     if (header[field::celnkcs].isZero() ||
-        invoice.oMsg.lAnoNe("Přejete si přepočítat částku Kč dle kurzu celnice?", false, "Přepočet na Kč"))
+        invoice.oMsg.lAnoNe("Přejete si přepočítat částku Kč dle kurzu celnice?", true, "Přepočet na Kč"))
         header.set(field::celnkcs, AppKody::Castka_Cizi_Kc(invoice.company, header[field::castka], header[field::mena],
                                                            header[field::celnkurz]));
 }
