@@ -26,7 +26,8 @@ press "OK"
 expect "Variab.symbol" 26100001
 expect "Částka Kč" "1 000,00"
 expect "Středisko" ""
-expect "s evidencí" "FAK  Evidence přijatých faktur"
+expect "s evidencí" ""
+expect "Spárováno" ne
 screenshot set-off-search
 press "Obnovení původního stavu"
 

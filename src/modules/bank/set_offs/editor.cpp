@@ -7,6 +7,7 @@
 #include "books/money/amounts.h"
 #include "books/transfer/registers.h"
 #include "company/keys/currency.h"
+#include "company/keys/edition.h"
 #include "company/keys/periods.h"
 #include "schema/set_offs.h"
 
@@ -58,6 +59,11 @@ bool frmZap1::acceptsPaidDocument(On, const Record& paid)
     return false;
 }
 
+bool frmZap1::pairsByPick() const
+{
+    return company[lVrkDanEvid];
+}
+
 bool frmZap1::validace()
 {
     if (!passes(checkMoneyDocument(document(), checking())))
@@ -69,8 +75,12 @@ bool frmZap1::validace()
 /// currency and the amount in crowns change on the user's word where they hold one already.
 void frmZap1::tookPaidDocument(On, const Record& before)
 {
-    // The centre is the set-off's own.
+    // The centre is the set-off's own, and so is the pairing where the matching runs pair by what the pick proposed.
     header.set(field::stred, before[field::stred]);
+    if (!pairsByPick())
+        header.copy(before, {field::sparovano, field::sparevid, field::spardoklad});
+    if (!pairsByPick() && header.has(field::id_evid))
+        header.copy(before, {field::id_evid});
     if (!foreign)
         return;
     header.set(field::kcs, before[field::kcs]);
