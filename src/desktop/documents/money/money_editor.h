@@ -92,6 +92,11 @@ public:
     /// Tells the user of a day that lies before the last annual closing, with fifteen days of grace.
     void noteClosedYear(const Column<Date>& date, const QString& title) const;
 
+    /// Whether a pick writes the pairing. Where it does not, the pairing is the user's to type: a pick only fills the
+    /// document, the tick is a plain flag and the direction may change under it.
+    virtual bool pairsByPick() const { return true; }
+    /// Whether leaving the variable symbol looks it up.
+    virtual bool looksUpSymbol() const { return true; }
     /// Looks the new symbol up. False takes it back.
     bool symbolChanged(On on);
     bool pairedTicked(On on);

@@ -75,12 +75,8 @@ bool frmZap1::validace()
 /// currency and the amount in crowns change on the user's word where they hold one already.
 void frmZap1::tookPaidDocument(On, const Record& before)
 {
-    // The centre is the set-off's own, and so is the pairing where the matching runs pair by what the pick proposed.
+    // The centre is the set-off's own.
     header.set(field::stred, before[field::stred]);
-    if (!pairsByPick())
-        header.copy(before, {field::sparovano, field::sparevid, field::spardoklad});
-    if (!pairsByPick() && header.has(field::id_evid))
-        header.copy(before, {field::id_evid});
     if (!foreign)
         return;
     header.set(field::kcs, before[field::kcs]);

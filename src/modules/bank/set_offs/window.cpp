@@ -53,7 +53,7 @@ Item documentGroup(frmZap1& editor)
         field("Datum", Zapoc1::datum).readOnly(),
         field("P/V", Zapoc1::pv).options(directions).opensWhenEmpty()
             .required("Položka \"příjem/výdej\" nemůže být prázdná!", title)
-            .onChange([&editor](const Value&) { return !editor.pairsByPick() || editor.mayChangeDirection(); }),
+            .onChange([&editor](const Value&) { return editor.mayChangeDirection(); }),
         kindField(editor),
         field("Č.zápočtu", Zapoc1::doklad).required("Číslo zápočtu musí být vyplněno!", title),
         lookup(field("Středisko", Zapoc1::stred), centres()),
@@ -144,8 +144,7 @@ Item pairingGroup(frmZap1& editor)
     return Group{"Předpárování dle variabilního symbolu", Form{
         symbolField(editor, On::Header),
         searchButtonsOf(editor),
-        field("Spárováno", field::sparovano)
-            .onChange([&editor] { return !editor.pairsByPick() || editor.pairedTicked(On::Header); }),
+        pairedTick(editor, On::Header),
         field("s evidencí", field::sparevid).options([&editor] { return paidRegisters(editor); })
             .enabledIf(typedByHand),
         field("s dokladem", field::spardoklad).enabledIf(typedByHand)

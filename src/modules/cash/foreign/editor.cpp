@@ -3,6 +3,7 @@
 #include "books/money/amounts.h"
 #include "books/money/taking.h"
 #include "books/transfer/registers.h"
+#include "company/keys/edition.h"
 #include "company/keys/vat.h"
 #include "schema/cash.h"
 #include "schema/currencies.h"
@@ -145,6 +146,11 @@ void frmPoklad_z::tookPaidDocument(On on, const Record& before)
         !listed.isZero())
         header.set(field::kurz, listed);
     rateChanged();
+}
+
+bool frmPoklad_z::pairsByPick() const
+{
+    return company[lVrkDanEvid];
 }
 
 // The save
