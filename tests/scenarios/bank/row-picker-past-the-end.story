@@ -32,6 +32,7 @@ expect window "Vyhledejte variabilní symbol"
 screenshot recurring-picker-past-the-end
 press "OK"
 press "JSD.."
+expect enabled OK
 press "OK"
 expect VS 7009
 expect "Částka" "1 000,00"

@@ -175,8 +175,9 @@ Fields instalmentColumns(RecurringEditor& editor, Rows& rows, std::function<Rate
     const auto base = [&](Slot slot) {
         Field cell = field(inHomeCurrency.base[slot]).width(amountWidth)
             .captionFrom([captions, slot] { return captions().base[slot]; });
-        // The second reduced rate's tax is typed by hand.
-        if (slot == Slot::SecondReduced)
+        // An instalment adds up its amounts as typed. The calendar taxes its bases, but for the second reduced rate's,
+        // whose tax is typed by hand.
+        if (slot == Slot::SecondReduced || &rows == &editor.instalments)
             return cell.onChange([&editor, &rows] { editor.rowAmountChanged(rows); });
         return cell.onChange([&editor, &rows, slot] { editor.rowBaseChanged(rows, slot); });
     };
