@@ -566,6 +566,41 @@ TEST_F(Transfers, RecurringCardsArriveWithTheirRowsAndWithoutPairingUnpaid)
     EXPECT_EQ(receiver.db.count(Zav4p::table()), 0);
 }
 
+// Recurring cards arrive through their register's save, which sums each card's instalment from its bases, or not at
+// all: a card that the register refuses keeps the whole package out, and is named.
+TEST_F(Transfers, RecurringCardsArriveThroughTheirRegistersSaveOrNotAtAll)
+{
+    const Transfer cards = transfers::recurringDebts(Zav4::table());
+    for (Office* office : {&sender, &receiver})
+        office->db.insert(Record(Cisico::table()).set(Cisico::ico, "7").set(Cisico::nazev, "Leasing a.s."));
+    for (const char* number : {"L1", "L2", "L3"}) {
+        Record card(Zav4::table());
+        card.set(Zav4::evidcis, number).set(Zav4::druh, "OP").set(Zav4::nazev, "Leasing").set(Zav4::ex, "D1");
+        card.set(Zav4::narok, "1").set(Zav4::foruhr, "Převodem").set(Zav4::ico, "7").set(Zav4::splatkaosv, 150);
+        Records none, calendar{Record(Zav4k::table()).set(Zav4k::datum, Date(2026, 4, 15)).set(Zav4k::kuhrade, 150)};
+        DebtDocument document{sender.company, *payableRegisterOf(Zav4::table()), card, none};
+        document.rows = {{&Zav4k::table(), &calendar}};
+        writeDebtDocument(document);
+    }
+    Package package = exportPackage(sender.company, cards, cards.table);
+    for (Record& card : package[Zav4::table()]) {
+        card.set(Zav4::splatka, 999); // as a sender that kept no sums wrote it
+        if (card[Zav4::evidcis] == "L2")
+            card.set(Zav4::ico, "99");
+    }
+    const Records before = receiver.everything();
+    EXPECT_THAT(errorOf([&] { importPackage(receiver.company, cards, package, adding); }).toStdString(),
+                HasSubstr("L2: Pronajímatel/věřitel nebyl nalezen v Číselníku organizací!"));
+    EXPECT_EQ(receiver.everything(), before);
+
+    for (Record& card : package[Zav4::table()])
+        card.set(Zav4::ico, "7");
+    importPackage(receiver.company, cards, package, adding);
+    EXPECT_EQ(receiver.db.count(Zav4::table()), 3);
+    EXPECT_EQ(receiver.db.count(Zav4k::table()), 3);
+    EXPECT_EQ(receiver.db.first(Zav4::evidcis == "L3").value()[Zav4::splatka], 150);
+}
+
 TEST_F(Transfers, FixedAssetCardsArriveWithTheirLinesAndSumsThroughTheirRegistersSave)
 {
     const auto card = [](Office& office, const char* number, std::vector<int> depreciation) {

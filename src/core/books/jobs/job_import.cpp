@@ -1,17 +1,28 @@
 #include "books/jobs/job_import.h"
 
 #include "base/text.h"
-#include "books/jobs/job_calculation.h"
 #include "books/jobs/job_checks.h"
+#include "books/jobs/job_document.h"
 #include "company/company.h"
 #include "platform/xml.h"
 #include "schema/jobs.h"
 #include "store/database.h"
+#include "store/declare.h"
 #include "store/locks.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace kolt {
 
 namespace {
+
+/// A file of a run, as its summary names it.
+#define JOBFILE(F) F(soubor, Name(250), "Soubor")
+KOLT_MEMORY_TABLE(Jobfile, jobfile, JOBFILE)
+
+/// No file of jobs comes near this; a larger one is not read.
+constexpr qint64 largestFile = 64 * 1024 * 1024;
 
 const XmlElement* findBelow(const XmlElement& element, const QString& name)
 {
@@ -142,11 +153,7 @@ JobFile importJobFile(Company& company, const QByteArray& content)
             file.warnings << QString("Zakázka %1: %2").arg(zakazka, refused.join(" "));
             continue;
         }
-        recomputeJob(job);
-        if (stored)
-            db.update(*stored, job);
-        else
-            db.insert(job);
+        writeJob(company, job, {.keepsNumber = true});
         file.lastNumber = zakazka;
         file.lastWasNew = !stored;
     }
@@ -157,6 +164,41 @@ JobFile importJobFile(Company& company, const QByteArray& content)
     transaction.commit();
     file.outcome = JobFile::Imported;
     return file;
+}
+
+JobImport importJobFiles(Company& company, const QStringList& paths, BatchWatch watch)
+{
+    JobImport run;
+    Batch batch(company.db, {Jobfile::soubor}, paths.size(), std::move(watch));
+    for (const QString& path : paths) {
+        Record named(Jobfile::table());
+        named.set(Jobfile::soubor, QFileInfo(path).fileName());
+        JobFile file;
+        QByteArray content;
+        // The file is read before its transaction; one that cannot be read is not one of jobs.
+        const auto read = [&] {
+            QFile opened(path);
+            if (opened.size() > largestFile || !opened.open(QIODevice::ReadOnly))
+                return false;
+            content = opened.readAll();
+            return true;
+        };
+        const auto write = [&](const Notices&) {
+            try {
+                file = importJobFile(company, content);
+            } catch (const Error& error) {
+                file.outcome = JobFile::Refused;
+                file.warnings = {error.text()};
+            }
+            if (file.outcome == JobFile::Refused)
+                throw Refusal(file.warnings.join('\n'));
+        };
+        if (!batch.save(named, read, write))
+            break;
+        run.files.emplace_back(path, std::move(file));
+    }
+    run.summary = batch.summary();
+    return run;
 }
 
 } // namespace kolt

@@ -1,5 +1,6 @@
 #include "books/transfer/import.h"
 
+#include "books/document/document_records.h"
 #include "books/payments/credit.h"
 #include "books/posting/posting.h"
 #include "books/transfer/keys.h"
@@ -57,6 +58,7 @@ public:
         postUnposted();
         if (m_transfer.imp5_end)
             m_transfer.imp5_end(m_company);
+        requireAddedWhole();
         return std::move(m_result);
     }
 
@@ -259,6 +261,17 @@ private:
             if (record[field::id_denik] == 0)
                 impuct(m_db.get(m_transfer.table, record.id()));
             m_progress(++done, std::ssize(incoming()));
+        }
+    }
+
+    /// Each document that the package added, as its own save would check it: with its payments and what it pays paid,
+    /// and with its journal document where it has one, whose lines are as the sender kept them.
+    void requireAddedWhole()
+    {
+        for (const Id id : m_result.added) {
+            const Record document = m_db.get(m_transfer.table, id);
+            const bool posted = valueOr(document, field::id_denik) != 0;
+            requireWrittenWhole(m_company, document, {posted ? PostingResult::Kept : PostingResult::Skipped});
         }
     }
 

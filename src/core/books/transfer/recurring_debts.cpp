@@ -17,9 +17,12 @@ Transfer recurringDebts(const Table& table)
                      {receivables ? Poh4p::table() : Zav4p::table(), Presence::Payments}},
             .partnerFields = {{receivables ? Poh4::ico : Zav4::ico, Cisico::ico},
                               {receivables ? Poh4::firma : Zav4::firma, Cisico::nazev}},
-            .refusals = [](Company& company, const Package&, const Record& card, const Records&) {
-                return debtImportRefusals(company, card);
-            }};
+            .store =
+                [receivables](Company& company, Package& package, const Progress& progress) {
+                    storeDebts(company, recurringDebts(receivables ? Poh4::table() : Zav4::table()), package, progress);
+                },
+            .refusals = [](Company& company, const Package&, const Record& card,
+                           const Records&) { return debtImportRefusals(company, card); }};
 }
 
 } // namespace kolt::transfers

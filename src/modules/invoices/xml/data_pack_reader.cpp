@@ -5,8 +5,6 @@ namespace {
 
 using Line = TradeDocument::Line;
 
-const QString dataNamespace = "http://www.stormware.cz/schema/version_2/data.xsd";
-
 Decimal numberOf(const XmlElement& element)
 {
     return Decimal::parse(QString(element.text).replace(',', '.')).value_or(Decimal());
@@ -166,7 +164,8 @@ private:
 std::vector<ReceivedDocument> readDataPackFile(const QByteArray& content)
 {
     const XmlElement root = readInvoiceXml(content);
-    if (root.name != "dataPack" || root.namespaceUri != dataNamespace)
+    // A pack is known by the names of its elements, whatever address its prefixes are bound to.
+    if (root.name != "dataPack")
         throw Refusal("Struktura XML souboru neodpovídá stanovenému formátu. Soubor není datovým balíčkem faktur.",
                       "Načtení XML souboru");
     const bool fromInvoicingService = root.attribute("application").trimmed().toUpper() == "FAKTUROID";

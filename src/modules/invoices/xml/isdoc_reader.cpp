@@ -32,9 +32,14 @@ Decimal numberAt(const XmlElement& parent, const QString& path)
     return numberOf(parent.child(path));
 }
 
+/// A date that the file gives; one that cannot be refuses the file, naming its element, rather than being replaced.
 Date dateAt(const XmlElement& parent, const QString& path)
 {
-    return Date::fromIso(parent.textOf(path));
+    const QString text = parent.textOf(path);
+    const Date date = Date::fromIso(text);
+    if (!text.isEmpty() && (date.isEmpty() || date.toIso() != text.left(10)))
+        throw Refusal(QString("Soubor uvádí v prvku %1 datum „%2“, které neexistuje.").arg(path, text), readingTitle);
+    return date;
 }
 
 [[noreturn]] void refuseInvalid(const QString& reason)

@@ -121,7 +121,8 @@ void appendAdvance(Company& company, const ReceivedDocument& read, const Receive
     const QString symbol = header[Zav3::variabil];
     if (!supplier.isEmpty() && !symbol.isEmpty() &&
         company.db.exists(Zav3::icodod == supplier && Zav3::variabil == symbol)) {
-        result.refused << "Faktura daného dodavatele s tímto číslem je již v evidenci jednou zapsána.";
+        result.held = true;
+        result.notes << "Faktura daného dodavatele s tímto číslem je již v evidenci jednou zapsána.";
         return;
     }
     header.set(Zav3::doklad, AppKody::DejDoklad(company, header, Numbering::Final));
@@ -140,7 +141,8 @@ void appendAdvance(Company& company, const ReceivedDocument& read, const Receive
     choices.Prihr_Neparuj = true;
     const ImportResult imported = importPackage(company, transfer, std::move(package), choices);
     if (imported.added.empty()) {
-        result.refused << QString("Doklad číslo %1 už v evidenci je, soubor nebyl načten.").arg(header[Zav3::doklad]);
+        result.held = true;
+        result.notes << QString("Doklad číslo %1 už v evidenci je, znovu se nenačítá.").arg(header[Zav3::doklad]);
         return;
     }
     transaction.commit();

@@ -100,14 +100,15 @@ TEST_F(ReceivedAdvanceImport, AForeignAdvanceKeepsBothCurrencies)
     EXPECT_EQ(advance[Zav3::zaklad22], 1000);
 }
 
-TEST_F(ReceivedAdvanceImport, AnInvoiceIsTakenWithANoticeAndTheSameFileTwiceIsRefused)
+TEST_F(ReceivedAdvanceImport, AnInvoiceIsTakenWithANoticeAndTheSameFileTwiceIsHeldAsTaken)
 {
     const ImportedDocument first = import(advanceFile("1"));
     EXPECT_EQ(first.notes, QStringList{"Typ dokumentu neodpovídá stanovenému formátu."});
     ASSERT_EQ(first.added.size(), 1u);
 
     const ImportedDocument again = import(advanceFile());
-    EXPECT_EQ(again.refused, QStringList{"Faktura daného dodavatele s tímto číslem je již v evidenci jednou zapsána."});
+    EXPECT_TRUE(again.held);
+    EXPECT_EQ(again.notes, QStringList{"Faktura daného dodavatele s tímto číslem je již v evidenci jednou zapsána."});
     EXPECT_EQ(db.select(Zav3::table()).size(), 1u);
 }
 
