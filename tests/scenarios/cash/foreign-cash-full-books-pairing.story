@@ -34,3 +34,4 @@ expect table poklad_z variabil castka sparovano sparevid spardoklad id_evid
   26100001 100.00 ano FAK X-1 0
 expect table poh1 doklad=26100001 zaplcastka zaplkcs zaplaceno
   0.00 0.00 ne
+

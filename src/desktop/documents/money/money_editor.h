@@ -125,6 +125,8 @@ protected:
     /// After the header or the row has taken what a paid document gives it, before the user is told of it; `before` is
     /// the record as it was.
     virtual void tookPaidDocument(On, const Record& /*before*/) {}
+    /// The purpose of the document last picked on the header.
+    const QString& pickedPurpose() const { return cUcelPlatby; }
     void showProvisionalNumber();
 
     void Init() override;

@@ -141,6 +141,9 @@ void frmPoklad_z::tookPaidDocument(On on, const Record& before)
 {
     if (on != On::Header)
         return;
+    // Without rows the document keeps the purpose of a picked document itself.
+    if (!pickedPurpose().isEmpty())
+        header.set(Poklad_z::obsah, pickedPurpose().left(40));
     header.set(field::kcs, before[field::kcs]);
     if (const Decimal listed = AppKody::dejkurz(company, header[field::mena], header[field::paidOn], rateKind());
         !listed.isZero())
