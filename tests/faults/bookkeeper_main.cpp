@@ -234,6 +234,9 @@ private:
         const Decimal amount = std::min(partPayment, open.zaplatit);
         setPlainAmount(header, amount, amount);
         takeIntoHeader(document, open, Found::ByPicker);
+        // A set-off settles the claims of a partner, whom the invoices do not name.
+        if (book.header == setOffs().header)
+            header.set(field::ico, "25063677");
         bringInStep(document);
         Locks locks(m_company.db);
         lockPaidDocuments(document, locks);

@@ -17,11 +17,17 @@ namespace kolt {
 
 namespace {
 
-/// KOLT_KILLS asks for the long run; CI kills a few times.
-int kills()
+/// KOLT_KILLS asks for the long run; CI kills a few times, or `fewest` where a test needs more.
+int kills(int fewest = 12)
 {
     const int asked = qEnvironmentVariableIntValue("KOLT_KILLS");
-    return asked > 0 ? asked : 12;
+    return asked > 0 ? asked : fewest;
+}
+
+/// The kills of a run over every road: enough that one falls, now and then, between two commits of one save.
+int killsOverEveryRoad()
+{
+    return kills(24);
 }
 
 /// What the kills have found.
@@ -44,8 +50,10 @@ void killAtRandom(Bookkeeping& process, std::mt19937& random, int saves)
     process.waitForSaves(1 + static_cast<int>(random() % saves));
     QThread::usleep(random() % 50'000);
     process.kill();
-    ASSERT_EQ(process.errors, "");
+    ASSERT_EQ(process.errors.toStdString(), "");
     ASSERT_EQ(process.messages, QStringList());
+    // Alone on the company, nothing that it saves is held elsewhere; a refusal is a road that refuses its documents.
+    ASSERT_EQ(process.refusals, 0);
 }
 
 /// The saves of two rounds of a process on all its roads, over which the kills spread.
@@ -113,10 +121,11 @@ TEST(Faults, AKilledSaveLeavesEachDocumentWholeOrAbsent)
     constexpr int killsPerCompany = 20; // a larger company only makes each check slower
     std::mt19937 random(qEnvironmentVariableIntValue("KOLT_SEED"));
     Tally tally;
-    while (tally.kills < kills()) {
+    while (tally.kills < killsOverEveryRoad()) {
         TestCompany books;
         prepareRoads(books, 2 * killsPerCompany);
-        ASSERT_NO_FATAL_FAILURE(killOn(books, std::min(killsPerCompany, kills() - tally.kills), random, tally));
+        ASSERT_NO_FATAL_FAILURE(
+            killOn(books, std::min(killsPerCompany, killsOverEveryRoad() - tally.kills), random, tally));
     }
     std::cout << "killed " << tally.kills << " times, " << tally.inSave << " of them in a save, after " << tally.stored
               << " saved documents; the document in hand was found whole " << tally.whole << " times and absent "

@@ -107,7 +107,8 @@ void OtherRoads::foreignStatement(int n)
     say("saving");
     Record header = dated(Record(Banka_z::table()), m_company.workingDate(), {field::datum, field::paidOn});
     header.set(field::uct, "E").set(field::doklad, QString::number(n)).set(field::pv, "P").set(field::druh, "BP");
-    header.set(field::mena, "EUR").set(field::kurz, 25).set(field::castka, 40).set(field::kcs, 1000);
+    header.set(field::ico, "25063677").set(field::mena, "EUR").set(field::kurz, 25).set(field::castka, 40);
+    header.set(field::kcs, 1000);
     header.set(Banka_z::organ, subject(n, "foreign statement"));
     Records rows;
     saveMoney(m_company, foreignBankStatements(), header, rows);

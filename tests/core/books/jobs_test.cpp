@@ -442,6 +442,26 @@ TEST_F(JobSources, ImportCountsEveryItemForItsPlace)
     EXPECT_FALSE(db.exists(Zak1::zakazka == "Z1XXXXXXXX"));
 }
 
+TEST_F(JobSources, ImportTakesEachValueAsWrittenAndEachJobOnce)
+{
+    company.oFConfig.set(lVrkZakNotDruh, true);
+    const auto warnings = [&](const QString& items) {
+        const JobFile file = importJobFile(company, jobFile(items));
+        EXPECT_EQ(file.outcome, JobFile::Refused) << items.toStdString();
+        return file.warnings.join(" | ");
+    };
+    EXPECT_EQ(warnings("<Polozka><Zakazka>Z7</Zakazka><popis>první</popis></Polozka>"
+                       "<Polozka><Zakazka>Z7</Zakazka><popis>druhá</popis></Polozka>"),
+              "Zakázka Z7: Tato zakázka již byla zapsána!");
+    EXPECT_EQ(warnings("<Polozka><Zakazka>Z7</Zakazka><material>1e3</material></Polozka>"),
+              "Zakázka Z7, údaj material: „1e3“ není číslo.");
+    EXPECT_EQ(warnings("<Polozka><Zakazka>Z7</Zakazka><termin>2026-02-30</termin></Polozka>"),
+              "Zakázka Z7, údaj termin: „2026-02-30“ není skutečný den.");
+    EXPECT_TRUE(warnings("<Polozka><Zakazka>Z7</Zakazka><popis>" + QString(300, 'p') + "</popis></Polozka>")
+                    .startsWith("Zakázka Z7, údaj popis: text „ppp"));
+    EXPECT_FALSE(db.exists(Zak1::zakazka == "Z7"));
+}
+
 TEST_F(JobSources, JobInvoiceBillsWhatRemainsOfEachCategory)
 {
     Record job(Zak1::table());

@@ -3,6 +3,7 @@
 #include "books/payments/payment_orders.h"
 #include "books/posting/line_split.h"
 #include "company/keys/receivables.h"
+#include "platform/code_pages.h"
 #include "schema/advances.h"
 #include "schema/bank.h"
 #include "schema/invoices.h"
@@ -508,6 +509,67 @@ TEST_F(HomeBanking, WritesCreditTransfersInCrownsAndEuros)
 
     orders.orders[1].set(Banprik::mena, "USD");
     EXPECT_TRUE(errorOf([&] { pain001File(orders); }).contains("je v měně USD"));
+}
+
+TEST_F(HomeBanking, ANoteCannotBreakTheDomesticFileAndEveryOrderIsInIt)
+{
+    for (const QString note : {"A\r\n3 +\r\n5 +", "B\r\n2 000000-2501129872 00000000100000 120326", "C\x01\x1b\t"}) {
+        SCOPED_TRACE(note.toStdString());
+        HomeBankingBatch orders = batch();
+        orders.orders[0].set(Banprik::poznamka, note);
+        const QByteArray file = aboFile(orders);
+        QString debited;
+        qint64 sum = 0;
+        const std::vector<ReadOrder> read = readAbo(file, debited, sum);
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_EQ(sum, 151050);
+        // Two groups of their due dates, each closed once, and the file once.
+        EXPECT_EQ(file.count("\r\n3 +\r\n"), 1);
+        EXPECT_EQ(file.count("\r\n5 +"), 1);
+        EXPECT_EQ(file.count("\r\n2 "), 1);
+        EXPECT_EQ(file.count('\n'), 7);
+    }
+}
+
+TEST_F(HomeBanking, RefusesWhatTheDomesticFileCannotCarryNamingTheOrder)
+{
+    HomeBankingBatch orders = batch();
+    orders.orders[0].set(Banprik::firma, "Alfa s.r.o.").set(Banprik::poznamka, "Ωmega čaj ŕ");
+    EXPECT_TRUE(aboFile(orders).contains(toCodePage(u"AV:Omega čaj ŕ", CodePage::Windows1250)));
+
+    orders.orders[0].set(Banprik::poznamka, "Ωmega 😀");
+    EXPECT_EQ(
+        errorOf([&] { aboFile(orders); }),
+        "Příkaz Alfa s.r.o. (VS 123) má v poli Zpráva pro příjemce znak „😀“, který soubor pro banku nemůže nést.");
+
+    orders = batch();
+    orders.orders[1].set(Banprik::castka, Decimal::parse(u"999999999999.99").value());
+    EXPECT_EQ(errorOf([&] { aboFile(orders); }),
+              "Příkaz Žluťoučký kůň (VS 7001) na 999\u00a0999\u00a0999\u00a0999,99 Kč "
+              "je větší, než formát ABO nese (nejvýše 9 999 999 999,99 Kč).");
+
+    // The largest orders that a group carries, more of them than its sum can.
+    orders = batch();
+    const Record largest = orders.orders[0].set(Banprik::castka, Decimal::parse(u"9999999999.99").value());
+    orders.orders.assign(101, largest);
+    EXPECT_TRUE(errorOf([&] { aboFile(orders); }).startsWith("Příkazy se splatností 12.03.2026 dávají dohromady "));
+    orders.orders.pop_back();
+    EXPECT_EQ(errorOf([&] { aboFile(orders); }), "");
+}
+
+TEST_F(HomeBanking, ControlCharactersOfACreditTransferBecomeBlanks)
+{
+    HomeBankingBatch orders = batch();
+    orders.orders[0]
+        .set(Banprik::poznamka, "A\x01"
+                                "B\r\nC")
+        .set(Banprik::firma, "Alfa\x0bs.r.o.");
+    orders.clientName = "Ukázka\x1b s.r.o.";
+    const QByteArray file = pain001File(orders);
+    int declared = 0;
+    EXPECT_EQ(readPain(file, declared).size(), 2u);
+    EXPECT_TRUE(file.contains("<Ustrd>A B  C</Ustrd>")) << file.toStdString();
+    EXPECT_TRUE(file.contains("<Nm>Alfa s.r.o.</Nm>"));
 }
 
 // A split line keeps what its new lines do not take; new lines of nothing are not added, whatever else they hold.

@@ -741,6 +741,63 @@ TEST(TransferKeys, TwoRecordsOfOneKeyKeepThePackageOut)
     }
 }
 
+TEST(TransferKeys, APartnersAccountThatFailsItsCheckDigitsKeepsThePackageOut)
+{
+    TestCompany receiver;
+    const Transfer partners = transfers::partners();
+    Package package;
+    for (const PackageTable& rows : partners.rows)
+        package[*rows.table];
+    package.add(Record(Cisico::table()).set(idColumn, 1).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
+    package.add(
+        Record(Cisicobu::table()).set(idColumn, 1).set(Cisicobu::id_hlava, 1).set(Cisicobu::ucet, "2501129873/2010"));
+    EXPECT_THAT(errorOf([&] { importPackage(receiver.company, partners, package, adding); }).toStdString(),
+                HasSubstr("Účet 2501129873/2010 nemá správný tvar ani kontrolní číslice."));
+    EXPECT_EQ(receiver.db.count(Cisico::table()), 0);
+    package[Cisicobu::table()].front().set(Cisicobu::ucet, "2501129872/2010");
+    // A contact of a partner whom the package lacks is told of.
+    package.add(Record(Cisicok::table()).set(idColumn, 1).set(Cisicok::id_hlava, 2).set(Cisicok::kontakt, "Novák"));
+    const ImportResult imported = importPackage(receiver.company, partners, package, adding);
+    EXPECT_EQ(imported.warnings,
+              QStringList{"Záznamů souboru cisicok.DBF, jejichž nadřízený záznam soubor cisico.DBF nemá, nebylo "
+                          "přihráno: 1."});
+    EXPECT_EQ(receiver.db.count(Cisicobu::table()), 1);
+}
+
+TEST(TransferKeys, ARecurringCardThatTheCardWouldRefuseKeepsThePackageOut)
+{
+    TestCompany receiver;
+    const Transfer cards = transfers::recurringDebts(Zav4::table());
+    for (const auto& [period, instalments, refusal] :
+         {std::tuple{"desetiletí", 12, "Perioda desetiletí není měsíc, kvartál, půlrok ani rok."},
+          std::tuple{"měsíc", -5, "Počet splátek -5 nemůže být záporný."}}) {
+        Package package;
+        for (const PackageTable& rows : cards.rows)
+            package[*rows.table];
+        package.add(Record(Zav4::table())
+                        .set(idColumn, 1)
+                        .set(Zav4::evidcis, "N1")
+                        .set(Zav4::perioda, period)
+                        .set(Zav4::pocsplatek, instalments));
+        EXPECT_THAT(errorOf([&] { importPackage(receiver.company, cards, package, adding); }).toStdString(),
+                    HasSubstr(refusal));
+        EXPECT_EQ(receiver.db.count(Zav4::table()), 0);
+    }
+}
+
+TEST(TransferKeys, ACustomsDeclarationOfAnOfficeWhoseNumberFailsItsCheckKeepsThePackageOut)
+{
+    TestCompany receiver;
+    const Transfer declarations = transfers::customsDeclarations();
+    Package package;
+    for (const PackageTable& rows : declarations.rows)
+        package[*rows.table];
+    package.add(Record(ZavJcd::table()).set(idColumn, 1).set(ZavJcd::doklad, "JSD1").set(ZavJcd::icocel, "25063678"));
+    EXPECT_THAT(errorOf([&] { importPackage(receiver.company, declarations, package, adding); }).toStdString(),
+                HasSubstr("Celnice: IČO 25063678 je formálně chybné."));
+    EXPECT_EQ(receiver.db.count(ZavJcd::table()), 0);
+}
+
 // Fixed-asset cards were read as small assets, and a journey as a vehicle without a name.
 TEST(TransferFiles, ATableOfAnotherRegisterUnderItsNameIsRefused)
 {

@@ -39,7 +39,9 @@ void storeDebts(Company& company, const Transfer& transfer, Package& package, co
     RefusedDocuments refused(transfer);
     qint64 done = 0;
     for (Record& document : documents) {
-        const QStringList reasons = debtImportRefusals(company, document);
+        // A register's own refusals include those of every debt.
+        const QStringList reasons = transfer.refusals ? transfer.refusals(company, package, document, {})
+                                                      : debtImportRefusals(company, document);
         refused.add(document, reasons);
         if (reasons.isEmpty()) {
             DebtDocument debt{company, payable, document, payments[document.id()], isArchived(document)};

@@ -143,6 +143,7 @@ private:
 
     void dropUnwanted()
     {
+        warnOfOrphans();
         const bool presentStay = m_options.prihr_ponechat && !m_options.prihr_mazat;
         const bool archivedStayOut = m_transfer.dropsArchived && !m_options.ArchivData;
         for (Record& record : std::exchange(incoming(), {})) {
@@ -152,6 +153,27 @@ private:
         }
         for (const PackageTable& rows : m_transfer.rows)
             dropOrphans(m_package, *rows.table);
+    }
+
+    /// Rows whose header the package does not hold cannot be taken, and are not lost without a word.
+    void warnOfOrphans()
+    {
+        const Ids ids = idsIn(incoming());
+        const std::set<Id> headers(ids.begin(), ids.end());
+        for (const PackageTable& listed : m_transfer.rows) {
+            const ColumnInfo* parent = listed.table->parentLink();
+            if (!parent || !(parent->shape.parent() == m_transfer.table))
+                continue;
+            const AnyColumn& link = parent->column;
+            const auto orphans = std::ranges::count_if(m_package[*listed.table], [&](const Record& row) {
+                return !headers.contains(row.value(link).integer());
+            });
+            if (orphans > 0)
+                m_result.warnings << QString("Záznamů souboru %1, jejichž nadřízený záznam soubor %2 nemá, nebylo "
+                                             "přihráno: %3.")
+                                         .arg(packageFileName(*listed.table), packageFileName(m_transfer.table))
+                                         .arg(orphans);
+        }
     }
 
     void stampRecords()

@@ -1,6 +1,7 @@
 #include "invoices/xml/invoice_import.h"
 
 #include "base/error.h"
+#include "base/reading.h"
 #include "books/currency.h"
 #include "books/fields.h"
 #include "books/invoice/checks.h"
@@ -19,7 +20,9 @@
 #include "company/keys/defaults.h"
 #include "company/keys/exchange.h"
 #include "company/keys/vat.h"
+#include "invoices/xml/read_widths.h"
 #include "schema/advances.h"
+#include "schema/currencies.h"
 #include "schema/invoices.h"
 #include "schema/partners.h"
 #include "schema/stock.h"
@@ -96,7 +99,7 @@ public:
         header.set(Poh3::sklad, firstOf(document.warehouse, m_options.cSklad));
         header.set(Poh3::prirazkapr, document.surchargePercent);
         if (!m_options.lPrecisluj)
-            header.set(Poh3::doklad, document.number);
+            header.set(Poh3::doklad, whole(document.number, Poh3::doklad));
         takeTerms(header);
         header.set(Poh3::cisobjed, document.order.number).set(Poh3::objednavka, document.customersOrder);
         header.set(Poh3::dodlist, firstOf(m_read.lastDeliveryNote, document.deliveryNote.number));
@@ -128,7 +131,7 @@ public:
         header.set(Poh1::sklad, firstOf(document.warehouse, m_options.cSklad));
         header.set(Poh1::prirazkapr, document.surchargePercent);
         if (!m_options.lPrecisluj)
-            header.set(Poh1::doklad, document.number);
+            header.set(Poh1::doklad, whole(document.number, Poh1::doklad));
         header.set(Poh1::ecdd, document.number);
         takeTerms(header);
         takeReferences(header);
@@ -264,6 +267,13 @@ public:
     }
 
 private:
+    /// The file's number as the field takes it: whole, or the file is refused, for a number cut to the field's width
+    /// would be another one.
+    QString whole(const QString& number, const Column<QString>& column) const
+    {
+        return readText(number, widthOf(column), {"faktura " + number, column.table()->info(column).caption});
+    }
+
     void takeTerms(Record& header) const
     {
         const TradeDocument::Payment& payment = m_document.payment;
@@ -273,7 +283,8 @@ private:
             header.set(Poh1::konstsym, payment.constantSymbol);
         if (!payment.due.isEmpty())
             header.set(Poh1::splatnost, payment.due);
-        QString variable = payment.variableSymbol.isEmpty() ? m_document.number : payment.variableSymbol;
+        QString variable =
+            payment.variableSymbol.isEmpty() ? whole(m_document.number, Poh1::variabil) : payment.variableSymbol;
         // "***" stands for the document's own number, which its payment names.
         header.set(Poh1::variabil, variable == "***" ? header[Poh1::doklad] : variable);
     }
@@ -316,6 +327,9 @@ private:
         header.set(Poh1::mena, currency).set(Poh1::radkycizi, m_document.isForeign);
         if (!m_document.isForeign)
             return void(header.set(Poh1::kurz, 1));
+        if (!m_company.db.exists(Kurzy::mena == currency))
+            throw Refusal(QString("Měnu %1, kterou soubor uvádí, kurzovní lístek nemá.").arg(currency),
+                          conversionTitle);
         Decimal rate = m_document.exchange.rate / m_document.exchange.units;
         const Date day = header[m_profile.rateDate];
         if (rate.isZero())
@@ -461,8 +475,9 @@ QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const
                         "pořiďte prosím ručně, nebo upravte zaokrouhlení faktur v nastavení.")
                     .arg(sums.rounding.toCzech(2), rounding.toCzech(2), currency)};
     }
+    // The file's amount as it gives it, also where it differs below the heller.
     return {QString("Řádky faktury dávají k úhradě %1 %3, soubor však uvádí %2 %3.")
-                .arg(computed.toCzech(2), billed.toCzech(2), currency)};
+                .arg(computed.toCzech(2), billed.toCzech(std::max(2, billed.decimals())), currency)};
 }
 
 void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,

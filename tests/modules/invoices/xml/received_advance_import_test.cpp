@@ -137,5 +137,23 @@ TEST_F(ReceivedAdvanceImport, AnEdiFileGivesTheSupplierItsAccountAndTheBreakdown
     EXPECT_EQ(advance[Zav3::zakladkcs], 1322);
 }
 
+TEST_F(ReceivedAdvanceImport, AnAmountThatCannotBeReadOrATaxThatDoesNotFitRefusesTheFile)
+{
+    const auto refusal = [&](const QByteArray& from, const QByteArray& to) {
+        try {
+            return import(QByteArray(advanceFile()).replace(from, to)).refused.join(" | ");
+        } catch (const Refusal& refused) {
+            return refused.text();
+        }
+    };
+    EXPECT_EQ(refusal("<PayableAmount>1329<", "<PayableAmount>1.21e3<"),
+              "Faktura ZF-77, údaj LegalMonetaryTotal/PayableAmount: „1.21e3“ není číslo.");
+    EXPECT_EQ(refusal("<TaxAmount>126<", "<TaxAmount>999<"),
+              "Základy a daně souboru dávají k úhradě 2202 CZK, soubor však uvádí 1329 CZK.");
+    EXPECT_EQ(refusal("<IssueDate>2026-03-02<", "<IssueDate>2026-02-30<"),
+              "Faktura ZF-77, údaj IssueDate: „2026-02-30“ není skutečný den.");
+    EXPECT_TRUE(db.select(Zav3::table()).empty());
+}
+
 } // namespace
 } // namespace kolt
