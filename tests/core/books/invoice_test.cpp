@@ -4,6 +4,7 @@
 #include "books/invoice/deductions.h"
 #include "books/invoice/new_invoice.h"
 #include "books/invoice/storing.h"
+#include "books/stock/issue_note.h"
 #include "company/keys/defaults.h"
 #include "company/keys/edition.h"
 #include "company/keys/invoicing.h"
@@ -176,12 +177,103 @@ TEST_F(InvoiceSave, RefusesWhatItsWindowWouldRefuseInItsWords)
     for (const Case& each : cases) {
         const Record complete = header;
         each.spoil(header);
+        totalInvoice(document());
         EXPECT_EQ(invoiceRefusals(document(), true), QStringList{each.refused});
         header = complete;
         company.oMojeAplikace.dDatum = day;
     }
     // A stored invoice must have its number; a new one gets it from the save.
     EXPECT_EQ(invoiceRefusals(document(), false), QStringList{"Číslo faktury musí být vyplněno!"});
+}
+
+TEST_F(InvoiceSave, TheWindowAndARunRefuseAnInvoiceInTheSameWordsAndOrder)
+{
+    db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677"));
+    const Date day = company.workingDate();
+    header.set(Poh1::typfa, TypFa::Textova).set(Poh1::vystavena, day).set(Poh1::splatnost, day + 14);
+    header.set(Poh1::uskut, day).set(Poh1::doklad, "26100001"); // the window's provisional number
+    const Record paidInCrowns = Record(Poh1p::table()).set(Poh1p::zaplkcs, 100);
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        QStringList refused;
+    };
+    const Case cases[] = {
+        {"faults of the header, in the order of the fields",
+         [&] {
+             header.clear({Poh1::splatnost, Poh1::ex}).set(Poh1::druh, "XX").set(Poh1::stred, "ZZZ");
+         },
+         {"Datum splatnosti nemůže být prázdné!", "Druh dokladu nebyl nalezen v Dokladové řadě!",
+          "Typ daňového dokladu musí být vyplněn!", "Středisko nebylo nalezeno v Seznamu středisek!"}},
+        {"a question answered by its preferred No comes first",
+         [&] { header.clear({Poh1::icoodb}).set(Poh1::foruhr, ""); },
+         {"Není zadán odběratel, chcete pokračovat?", "Forma úhrady musí být vyplněna!"}},
+        // Once something failed, a rate that the invoice does not know is named by the test of each row.
+        {"payments before the rates of the rows",
+         [&] {
+             payments = {paidInCrowns};
+             rows.push_back(invoiceRow(100, "17"));
+         },
+         {"Částka v cizí měně není v jedné nebo více platbách vyplněna!", "Na řádku máte nepovolenou sazbu DPH!"}},
+        {"a type that needs a country",
+         [&] { header.set(Poh1::ex, "EU"); },
+         {"Pro typ dokladu EU, EQ a ES musí být vyplněna i země registrace!"}},
+        {"nothing wrong", [] {}, {}},
+    };
+    const Record entered = header;
+    const Records enteredRows = rows;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.spoil();
+        const Decimal atUnknownRates = totalInvoice(document());
+
+        // The window: the user takes each question's preferred answer and is told each refusal as it comes.
+        Record shown = header;
+        Records shownRows = rows;
+        Records shownPayments = payments;
+        std::vector<Message> told;
+        const InvoiceDocument window{company, profile,    shown,      shownRows,          shownPayments,
+                                     sources, retentions, deductions, preferredAnswers(), collectedInto(told)};
+        const QStringList refusedByWindow =
+            checkInvoice(window, {.atUnknownRates = [&] { return atUnknownRates; }, .tellsEachRefusal = true});
+        QStringList toldWarnings;
+        for (const Message& message : told)
+            if (message.kind == Message::Kind::Warning)
+                toldWarnings << message.text;
+
+        EXPECT_EQ(refusedByWindow, each.refused);
+        EXPECT_EQ(invoiceRefusals(document(), false), each.refused);
+        // What the user answered is not told again; every other refusal is, at its turn.
+        QStringList unanswered = each.refused;
+        unanswered.removeAll("Není zadán odběratel, chcete pokračovat?");
+        EXPECT_EQ(toldWarnings, unanswered);
+
+        header = entered;
+        rows = enteredRows;
+        payments.clear();
+    }
+}
+
+TEST_F(InvoiceSave, AnInvoiceFromOutsideIsTakenAsItCame)
+{
+    db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677"));
+    const Date day = company.workingDate();
+    header.set(Poh1::typfa, TypFa::Textova).set(Poh1::vystavena, day).set(Poh1::splatnost, day + 14);
+    header.set(Poh1::uskut, day).set(Poh1::doklad, "FV9").set(Poh1::neuctovat, true);
+    // An exempt type over rated rows, which the window offers to rewrite, and no customer, which it asks about.
+    header.set(Poh1::ex, "OS").clear({Poh1::icoodb});
+    totalInvoice(document());
+
+    EXPECT_EQ(invoiceRefusals(document(), outsideContext(document())), QStringList());
+    EXPECT_TRUE(header[Poh1::neuctovat]);
+    EXPECT_EQ(rows[0][Poh1r::dan], "21");
+
+    // A run that answers as the window's user would is stopped by the question of the customer.
+    EXPECT_EQ(invoiceRefusals(document(), false), QStringList{"Není zadán odběratel, chcete pokračovat?"});
+    header.set(Poh1::icoodb, "25063677");
+    EXPECT_EQ(invoiceRefusals(document(), false), QStringList());
+    EXPECT_EQ(rows[0][Poh1r::dan], "OS") << "the preferred answer rewrites the rates";
+    EXPECT_FALSE(header[Poh1::neuctovat]);
 }
 
 TEST_F(InvoiceSave, RefusesTheAmountsAndRatesThatItsWindowRefuses)
@@ -199,7 +291,7 @@ TEST_F(InvoiceSave, RefusesTheAmountsAndRatesThatItsWindowRefuses)
         {[&] { payments = {Record(paid).set(Poh1p::zaplcastka, 4).clear({Poh1p::zaplkcs})}; },
          "Částka v Kč není v jedné nebo více platbách vyplněna!"},
         {[&] { payments = {paid}; }, "Částka v cizí měně není v jedné nebo více platbách vyplněna!"},
-        {[&] { rows.push_back(invoiceRow(100, "17")); }, "Na řádku máte nepovolenou sazbu DPH!"},
+        {[&] { rows.push_back(invoiceRow(100, "17")); }, "V řádcích se vyskytují neplatné sazby DPH."},
         {[&] { header.set(Poh1::ex, "EU"); }, "Pro typ dokladu EU, EQ a ES musí být vyplněna i země registrace!"},
         {[&] { deductions = {Record(Poh1dz::table()).set(Poh1dz::kc, 100).set(Poh1dz::fcastka, 100)}; },
          "Součet základů a daní se nerovná částce celkem!"},
@@ -286,6 +378,55 @@ TEST_F(InvoiceSave, AStockInvoiceIssuesItsGoodsWithoutAWindow)
     EXPECT_EQ(stored(card)[Sklkarta::stavpj], 875);
     EXPECT_EQ(db.count(Sklpoh::table()), 1);
     EXPECT_EQ(db.rowsOf(Sklpohr::table(), note.id()).size(), 2u);
+}
+
+TEST_F(InvoiceSave, TheStockIssueOfAStoredInvoiceIsWholeOrNothing)
+{
+    const auto card = [&](const QString& code, const Decimal& stock) {
+        Record made(Sklkarta::table());
+        made.set(Sklkarta::sklad, "1").set(Sklkarta::typ, TypKarty::Zbozi).set(Sklkarta::oznaceni, code);
+        db.insert(made.set(Sklkarta::stavpj, stock).set(Sklkarta::cenapj0, 4));
+        return made;
+    };
+    const auto goods = [&](const Record& of, const Decimal& quantity) {
+        return invoiceRow(quantity * 10)
+            .set(Poh1r::typ, TypKarty::Zbozi)
+            .set(Poh1r::material, of[Sklkarta::oznaceni])
+            .set(Poh1r::sklad, "1")
+            .set(Poh1r::idkarta, of.id())
+            .set(Poh1r::pocet, quantity)
+            .set(Poh1r::cena, 10);
+    };
+    const Record screws = card("SROUB", 100);
+    const Record novels = card("KNIHA", 2);
+    header.set(Poh1::typfa, TypFa::Skladova).set(Poh1::sklad, "1");
+    rows = {goods(screws, 10), goods(novels, 5)};
+    save(); // the settings leave the goods for the user to issue
+
+    // The second row asks for more books than the card has: nothing of the issue stays, the first row's neither.
+    const Records before = books();
+    const Records stockBefore = db.select(Query(Sklkarta::table()).orderBy(idColumn));
+    {
+        Locks locks(db);
+        EXPECT_EQ(errorOf([&] { writeStoredIssue(company, profile, header.id(), locks); }),
+                  "Položku KNIHA nelze vydat: požadované množství je 5, stav na kartě je 2.");
+    }
+    EXPECT_EQ(books(), before);
+    EXPECT_EQ(db.select(Query(Sklkarta::table()).orderBy(idColumn)), stockBefore);
+    EXPECT_EQ(db.count(Sklpoh::table()), 0);
+    EXPECT_EQ(db.count(Sklpohr::table()), 0);
+
+    db.update(Sklkarta::id == novels.id(), {{Sklkarta::stavpj, 5}});
+    Locks locks(db);
+    EXPECT_EQ(writeStoredIssue(company, profile, header.id(), locks), StoredIssue::Issued);
+    EXPECT_EQ(stored(screws)[Sklkarta::stavpj], 90);
+    EXPECT_EQ(stored(novels)[Sklkarta::stavpj], 0);
+    const Record note = db.first(Sklpoh::cisfak == header[Poh1::doklad]).value();
+    EXPECT_EQ(stored(header)[Poh1::dodlist], note[Sklpoh::doklad]);
+    for (const Record& row : db.rowsOf(Poh1r::table(), header.id()))
+        EXPECT_EQ(row[Poh1r::vydejka], note[Sklpoh::doklad]);
+    EXPECT_EQ(writeStoredIssue(company, profile, header.id(), locks), StoredIssue::NothingDue);
+    EXPECT_EQ(breaches(), "");
 }
 
 TEST_F(InvoiceSave, ANewInvoiceOfEitherRegisterTakesItsDefaultsDatesAndTerms)

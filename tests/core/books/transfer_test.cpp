@@ -17,11 +17,15 @@
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/code_lists.h"
+#include "schema/jobs.h"
 #include "schema/kinds.h"
 #include "schema/office.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
+#include "schema/payment_orders.h"
+#include "schema/received_orders.h"
+#include "schema/stock.h"
 #include "store/locks.h"
 
 #include <gmock/gmock.h>
@@ -628,6 +632,156 @@ TEST_F(Transfers, FixedAssetCardsArriveWithTheirLinesAndSumsThroughTheirRegister
     const Record replaced = receiver.db.first(Maj1::invent == "M1").value();
     EXPECT_EQ(replaced[Maj1::opravky], 999);
     EXPECT_EQ(receiver.db.sum(Maj1r::odpis, Maj1r::id_hlava == replaced.id()), 300);
+}
+
+/// Packages of the registers without journal or payments, made by hand: three records, the second of which the
+/// register's save refuses where `spoiled`.
+struct RegisterPackages : testing::Test {
+    RegisterPackages()
+    {
+        Database& db = receiver.db;
+        db.insert(
+            Record(Cisdokl::table()).set(Cisdokl::druh, "ZAK").set(Cisdokl::skupina, "KA").set(Cisdokl::cisrada, "Z"));
+        db.insert(
+            Record(Cisrady::table()).set(Cisrady::cisrada, "Z").set(Cisrady::citac, "Z0099").set(Cisrady::pevna, 1));
+        db.insert(Record(Cisskl::table()).set(Cisskl::sklad, "1").set(Cisskl::nazev, "Hlavní sklad"));
+        db.insert(Record(Skl1::table()).set(Skl1::sklad, "1").set(Skl1::material, "DESKA").set(Skl1::rezerva, 1));
+    }
+
+    void TearDown() override { EXPECT_EQ(receiver.breaches(), ""); }
+
+    /// Adds a record of the package under the next id, and gives that id.
+    Id add(Record record)
+    {
+        m_package.add(record.set(idColumn, ++m_lastId));
+        return m_lastId;
+    }
+
+    Package jobs(bool spoiled)
+    {
+        for (const char* number : {"J1", "J2", "J3"}) {
+            Record job(Zak1::table());
+            job.set(Zak1::zakazka, number).set(Zak1::druh, spoiled && number == QString("J2") ? "XYZ" : "ZAK");
+            // The sums are as a sender that kept none wrote them.
+            add(job.set(Zak1::material, 100).set(Zak1::cestovne, 20.40_d).set(Zak1::celkem, 999));
+        }
+        return std::exchange(m_package, {});
+    }
+
+    Package calculations(bool spoiled)
+    {
+        m_package[Zak2m::table()];
+        m_package[Zak2v::table()];
+        for (const char* number : {"K1", "K2", "K3"}) {
+            Record calculation(Zak2::table());
+            calculation.set(Zak2::doklad, number).set(Zak2::datum, Date(2026, 3, 1)).set(Zak2::prirazkapr, 12.5_d);
+            const Id id = add(calculation.set(Zak2::popis, spoiled && number == QString("K2") ? "" : "Linka"));
+            add(Record(Zak2m::table()).set(Zak2m::id_hlava, id).set(Zak2m::cena, 150.25_d).set(Zak2m::pocet, 3));
+            add(Record(Zak2v::table()).set(Zak2v::id_hlava, id).set(Zak2v::cena, 333.33_d).set(Zak2v::pocet, 1));
+        }
+        return std::exchange(m_package, {});
+    }
+
+    Package orders(bool spoiled)
+    {
+        for (const char* number : {"O1", "O2", "O3"}) {
+            Record order(Obj1::table());
+            order.set(Obj1::doklad, number).set(Obj1::sklad, "1");
+            const Id id = add(order.set(Obj1::datum, spoiled && number == QString("O2") ? Date() : Date(2026, 3, 1)));
+            add(Record(Obj1r::table()).set(Obj1r::id_hlava, id).set(Obj1r::material, "DESKA").set(Obj1r::pocet, 5));
+        }
+        return std::exchange(m_package, {});
+    }
+
+    Package paymentOrders(bool spoiled)
+    {
+        for (const int amount : {100, 200, 300}) {
+            Record order(Banprik::table());
+            order.set(Banprik::typ, "P").set(Banprik::muj_uct, "T").set(Banprik::firma, "Alfa s.r.o.");
+            add(order.set(Banprik::castka, spoiled && amount == 200 ? -200 : amount));
+        }
+        return std::exchange(m_package, {});
+    }
+
+    /// The package is refused whole, naming its second record and why, and the company is as it was.
+    void expectRefused(const Transfer& transfer, const Package& package, const QString& refusal)
+    {
+        const Records before = receiver.everything();
+        const QString error = errorOf([&] { importPackage(receiver.company, transfer, package, adding); });
+        EXPECT_THAT(error.toStdString(), HasSubstr("nebyl uložen"));
+        EXPECT_THAT(error.toStdString(), HasSubstr(refusal.toStdString()));
+        EXPECT_EQ(error.count('\n'), 1) << "only the second is named: " << error.toStdString();
+        EXPECT_EQ(receiver.everything(), before) << transfer.table.name().toStdString();
+    }
+
+    Office receiver{TestCompany::FullBooks, onPostgres()};
+    Database& db = receiver.db;
+
+private:
+    Package m_package;
+    Id m_lastId = 0;
+};
+
+TEST_F(RegisterPackages, JobsArriveThroughTheirRegistersSaveWithTheirNumbersOrNotAtAll)
+{
+    const Transfer transfer = transfers::codeList(Zak1::table());
+    expectRefused(transfer, jobs(true), "Zakázka J2: Druh: kód XYZ nebyl nalezen.");
+
+    importPackage(receiver.company, transfer, jobs(false), adding);
+    const Records stored = db.select(Query(Zak1::table()).orderBy(Zak1::zakazka));
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[0][Zak1::zakazka], "J1"); // not a number of the kind's series
+    EXPECT_EQ(stored[2][Zak1::celkem], 120);
+    EXPECT_EQ(stored[2][Zak1::zaokr], -0.40_d);
+    EXPECT_EQ(stored[2][Zak1::zus], 120);
+}
+
+TEST_F(RegisterPackages, CalculationsArriveThroughTheirRegistersSaveWithTheSumsOfTheirRowsOrNotAtAll)
+{
+    const Transfer transfer = transfers::preliminaryCalculations();
+    expectRefused(transfer, calculations(true), "Č.kalkulace K2: Předmět kalkulace nemůže být prázdný!");
+
+    importPackage(receiver.company, transfer, calculations(false), adding);
+    const Record third = db.first(Zak2::doklad == "K3").value();
+    EXPECT_EQ(third[Zak2::material], 450.75_d);
+    EXPECT_EQ(third[Zak2::vykony], 333.33_d);
+    EXPECT_EQ(third[Zak2::prirazka], 41.67_d);
+    EXPECT_EQ(third[Zak2::celkem], 826);
+    EXPECT_EQ(db.sum(Zak2m::kcs, Zak2m::id_hlava == third.id()), 450.75_d);
+    EXPECT_EQ(db.count(Zak2::table()), 3);
+    EXPECT_EQ(db.count(Zak2v::table()), 3);
+}
+
+// The orders that a package adds reserve their stock as new orders do; one that replaces a present order of its
+// number reserved when that one was saved.
+TEST_F(RegisterPackages, ReceivedOrdersArriveThroughTheirRegistersSaveAndReserveOrNotAtAll)
+{
+    const Transfer transfer = transfers::receivedOrders();
+    const auto reserved = [&] { return db.value(Skl1::rezerva, Skl1::table()).number(); };
+    expectRefused(transfer, orders(true), "Doklad O2: Datum objednávky nemůže být prázdné!");
+    EXPECT_EQ(reserved(), 1);
+
+    importPackage(receiver.company, transfer, orders(false), adding);
+    EXPECT_EQ(db.count(Obj1::table()), 3);
+    EXPECT_EQ(db.count(Obj1r::table()), 3);
+    EXPECT_EQ(reserved(), 16);
+
+    Package again = orders(false);
+    again[Obj1::table()].pop_back();
+    importPackage(receiver.company, transfer, std::move(again), replacingEqual);
+    EXPECT_EQ(db.count(Obj1::table()), 3);
+    EXPECT_EQ(db.count(Obj1r::table()), 3);
+    EXPECT_EQ(reserved(), 16);
+}
+
+TEST_F(RegisterPackages, PaymentOrdersArriveAsTheirCardSavesThemOrNotAtAll)
+{
+    const Transfer transfer = transfers::paymentOrders();
+    expectRefused(transfer, paymentOrders(true), "Záznam 2: Částka musí ležet v rozmezí 0,00 až 999 999 999 999,99!");
+
+    importPackage(receiver.company, transfer, paymentOrders(false), adding);
+    EXPECT_EQ(db.count(Banprik::table()), 3);
+    EXPECT_EQ(db.sum(Banprik::castka, Banprik::muj_uct == "T"), 600);
 }
 
 TEST_F(Transfers, NothingIsReplacedUnderAnotherUsersHands)

@@ -3,67 +3,81 @@
 #include "books/invoice/document.h"
 #include "books/vat/vat_rates.h"
 
-// The checks of an invoice before its save that need no question, in the words that its window shows. A window runs
-// them among its questions, in the order of its checks; a save without a window runs them all at once.
+#include <functional>
+
+// The checks of an invoice before its save: one ordered list, which the window and every run walk alike. Each check
+// that fails gives its reason in the words of the window, and the checks go on, so that one attempt lists them all.
+// A question goes to the document's answerer (a window asks the user, a run answers by its policy or refuses the
+// document), and what the checks only warn of or correct goes to its notices.
 
 namespace kolt {
 
-/// The dates of entry, issue and maturity.
-QStringList refusedTermDates(const Record& header);
-/// The kind: given, and one of the register's kinds.
-QStringList refusedKind(InvoiceDocument document);
-/// The VAT type of the header.
-QStringList refusedVatType(const Record& header);
-/// The date of the taxable supply, or of the correction on a credit note.
-QStringList refusedSupplyDate(InvoiceDocument document);
-/// How an invoice comes to be saved, which decides what it needs.
-enum class InvoiceOrigin {
-    Typed,   ///< by its window or a builder, which issue its stock
-    Package, ///< from a package or a file, which issue none, so that its rows need no warehouse
+/// What the checks know of an invoice beyond its records: the state of its edit.
+struct InvoiceCheckContext {
+    bool isNew = true;
+    bool archive = false; ///< the archive keeps kinds, centres and jobs that are no longer listed
+    /// The invoice bills another company's delivery notes, whose partner and warehouse are that company's.
+    bool notesElsewhere = false;
+    /// A new invoice that the save numbers: it needs no number yet.
+    bool numberedBySave = false;
+    bool wasRegistered = false; ///< its sale was registered before this edit
+    /// The crowns of its foreign breakdown are typed by hand, and so are held against the amount to pay.
+    bool crownsTyped = false;
+    /// The amount of its rows at rates that it does not know, as its last totals found it; summed anew where none.
+    std::function<Decimal()> atUnknownRates;
+    /// A window: each reason is told at once as a warning, beside the questions.
+    bool tellsEachRefusal = false;
+    /// An invoice that came from outside is taken as it came: the checks put no question, go on where they would
+    /// ask whether to, and leave as it is what they would correct, refusing where that is a fault.
+    bool asksNothing = false;
+    /// Titles what the rows' rates refuse: the window's caption; the register's title where empty.
+    QString caption;
+    /// The user may issue invoices of the kind; none where no user chooses it.
+    std::function<bool()> mayUseKind;
+    /// Shows the rows whose rates stop the save; none without a window.
+    std::function<void()> showRefusedRows;
+    /// Brings the user to the rows, whose rates the checks are about to correct; none without a window.
+    std::function<void()> focusRows;
+    /// Totals the invoice again after a correction; totalInvoice() where none is given.
+    std::function<void()> retotal;
 };
 
-/// The payment form, the rate of a foreign invoice, and codes that name nothing: centre, warehouse, job, partner. The
-/// archive keeps centres and jobs that are no longer listed. The partner and the warehouse of another company's
-/// delivery notes are that company's, and are not looked for here.
-QStringList refusedCodes(InvoiceDocument document, bool archive, bool notesElsewhere = false,
-                         InvoiceOrigin origin = InvoiceOrigin::Typed);
+/// The context of a run: what the document itself says of its edit.
+InvoiceCheckContext runContext(InvoiceDocument document, bool isNew);
+/// The context of a new invoice that came from outside with its number, from a package or a file.
+InvoiceCheckContext outsideContext(InvoiceDocument document);
 
-/// The deducted advances: each adds up and has both its amounts, and none takes more from a rate than the invoice
-/// bills at it, where the rate changed since the advance was paid.
-QStringList refusedDeductions(InvoiceDocument document);
-/// Payments that lack their amount in one of the two currencies.
-QStringList refusedPayments(InvoiceDocument document);
-/// A new invoice that takes its customer over the credit limit. Whether that stops the save, the settings say.
-bool exceedsCredit(InvoiceDocument document, bool isNew);
-inline constexpr auto creditExceeded = "Odběratel překročil svůj kredit!";
+/// Walks the checks of the invoice in their order and returns its reasons, none where it may be saved. What the user
+/// or the answerer agrees to correct stays corrected either way. An answerer that refuses a question ends the walk
+/// by its Refusal.
+QStringList checkInvoice(InvoiceDocument document, const InvoiceCheckContext& context);
 
-/// The supply code and the country of registration that the VAT document type asks for.
-QStringList refusedSupplyCode(const Record& header);
+/// The same for a run, whose answerer's refusal of a question is one more reason, the last.
+QStringList invoiceRefusals(InvoiceDocument document, const InvoiceCheckContext& context);
+inline QStringList invoiceRefusals(InvoiceDocument document, bool isNew)
+{
+    return invoiceRefusals(document, runContext(document, isNew));
+}
+
 /// The rates that the invoice admits on its VAT date, or in its EU country of registration.
 VatRates admittedRates(InvoiceDocument document);
-/// Amounts in the first reduced rate while it is the same as the basic one.
-QStringList refusedReducedSlot(InvoiceDocument document, const VatRates& rates);
 /// Rows at a rate that the invoice does not admit.
 QStringList refusedRowRates(InvoiceDocument document, const VatRates& rates);
-/// A deducted advance in the second reduced rate after that rate was abolished.
-QStringList refusedAbolishedRate(InvoiceDocument document);
 
-/// Prices that include VAT under reverse charge, where the customer assesses the VAT.
-QStringList refusedGrossPrices(const Record& header);
 inline constexpr auto grossPricesUnderReverseCharge = "Pro typ ceny s DPH nelze použít typ daňového dokladu \"ZZ\"!";
-/// A foreign invoice whose breakdown is typed by hand, in crowns too, where the crowns do not add up to the amount
-/// to pay.
-QStringList refusedHomeBreakdown(InvoiceDocument document);
-/// A sale to be registered on a day other than the working date.
-QStringList refusedRegistrationDate(InvoiceDocument document);
+
+// For an invoice without rows
+
+/// The type computes VAT, yet a base has none.
+bool lacksTax(const Record& header);
+/// Where the type computes no VAT, offers to drop the typed taxes, and totals the invoice by `retotal` when they are
+/// dropped. False when they stay.
+bool dropForbiddenTax(InvoiceDocument document, const std::function<void()>& retotal);
 
 /// The day from which there is no second reduced rate.
 inline Date secondReducedRateEnd()
 {
     return {2024, 1, 1};
 }
-
-/// All of them, in the window's order. A new invoice needs no number yet: the save gives it its own.
-QStringList invoiceRefusals(InvoiceDocument document, bool isNew, InvoiceOrigin origin = InvoiceOrigin::Typed);
 
 } // namespace kolt

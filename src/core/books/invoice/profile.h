@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/document/edit_right.h"
 #include "books/payments/payable_registers.h"
 #include "books/posting/posting_sources.h"
 #include "books/vat/typed_breakdown.h"
@@ -66,8 +67,9 @@ struct InvoiceProfile {
     bool exportsXmlAndCsv = true;   ///< besides the spreadsheet
     bool updateTakesDeleted = true; ///< the paid state from another installation takes what its package deleted
     QString kindGroup;              ///< of its kinds in the document series
-    bool issuesStock = false;       ///< its save issues the stock cards that no delivery note has issued
-    QString salesCode;              ///< of the registration of sales, which its save makes where a sale is due
+    EditRight edit = EditRight::DayAndMonth; ///< who may edit a stored one by its age
+    bool issuesStock = false;                ///< its save issues the stock cards that no delivery note has issued
+    QString salesCode;                       ///< of the registration of sales, which its save makes where a sale is due
     /// Where its sources name the documents that a new invoice writes its number into: the issue notes that it
     /// bills and the advance invoices that it closes. Neither where its sources are never written back.
     struct WriteBack {

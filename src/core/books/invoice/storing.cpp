@@ -138,8 +138,8 @@ void completeInvoice(InvoiceDocument document)
 class RegisterSteps {
 public:
     RegisterSteps(InvoiceDocument document, const InvoiceSaving& saving)
-        : m_takes(!saving.fromPackage), m_registersSales(m_takes && !document.profile.salesCode.isEmpty()),
-          m_sale(document.company)
+        : m_takes(!saving.fromPackage && !saving.fromOutside),
+          m_registersSales(m_takes && !document.profile.salesCode.isEmpty()), m_sale(document.company)
     {}
 
     void prepare(InvoiceDocument document, const std::optional<StoredInvoice>& stored, Locks& locks)
@@ -307,7 +307,7 @@ PostingResult writeSaved(InvoiceDocument saved, const std::optional<StoredInvoic
                          const InvoiceSaving& saving)
 {
     Company& company = saved.company;
-    if (saving.fromPackage)
+    if (saving.fromPackage || saving.fromOutside)
         completeAmounts(saved);
     else
         numberInvoice(saved, Numbering::Final, !stored);
@@ -352,7 +352,8 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     KOLT_ASSERT(saving.locks);
     lockInvoice(document, stored, *saving.locks);
     steps.prepare(document, stored, *saving.locks);
-    offerPaidFlag(document, document.answerer);
+    if (!saving.fromOutside) // it keeps the flag that it came with
+        offerPaidFlag(document, document.answerer);
 
     Record header = document.header;
     Records rows = document.rows;

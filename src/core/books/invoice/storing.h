@@ -74,6 +74,12 @@ struct InvoiceSaving {
     bool fromPackage = false;
     /// The delivery notes that its sources name are another company's, which marks them itself.
     bool notesElsewhere = false;
+    /// A new invoice that came from outside, from a file or another system's table: it keeps the number that its
+    /// import gave it (its own, or one of its kind's series drawn within the caller's transaction), has the amounts of
+    /// its header completed by its totals as one from a package has, keeps its paid flag, and takes none of its
+    /// register's steps, which the program that issued it took; unlike one from a package it is posted as it is
+    /// written.
+    bool fromOutside = false;
 };
 
 /// Saves an invoice: before the transaction it locks what it changes and prepares its register's steps, which may ask

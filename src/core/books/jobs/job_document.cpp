@@ -37,7 +37,8 @@ void writeJob(Company& company, Record& job, JobWriting writing)
 
     Transaction transaction(db);
     const std::optional<Record> stored = written.id() == 0 ? std::nullopt : db.find(Zak1::table(), written.id());
-    if (const QStringList refused = writing.checked ? textsOf(refusedJob(company, written, !stored)) : QStringList();
+    if (const QStringList refused =
+            writing.checked ? textsOf(refusedJob(company, written, !stored, writing.broughtPartners)) : QStringList();
         !refused.isEmpty())
         throw Refusal(refused.join('\n'), "Evidence zakázek");
     if (!stored && !writing.keepsNumber)

@@ -3,6 +3,8 @@
 #include "books/document/edit_right.h"
 #include "store/record.h"
 
+#include <set>
+
 // The save of a job. Without a window it is
 //
 //     locks.tryRecord(Zak1::table(), job.id());   // a stored job
@@ -25,6 +27,9 @@ struct JobWriting {
     /// A run that rewrites only what the other registers give, such as a recalculation, leaves the job's own fields
     /// as they are, and unchecked.
     bool checked = true;
+    /// The registration numbers of partners that come along with the job, as in a transfer package's partners' table,
+    /// and count as listed.
+    std::set<QString> broughtPartners;
 };
 
 /// Writes the job, all or nothing, within the caller's transaction if there is one. A job that the register's checks

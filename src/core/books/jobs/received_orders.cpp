@@ -36,7 +36,7 @@ void writeReceivedOrder(ReceivedOrder order)
         throw Refusal(refused.join('\n'), "Přijaté objednávky");
     writeHeader(db, stored ? &*stored : nullptr, header);
     writeRowsOf(db, header, stored ? db.rowsOf(Obj1r::table(), header.id()) : Records(), rows);
-    if (!stored) {
+    if (!stored && !order.replacesSaved) {
         reserveOrderedStock(db, header, rows);
         if (rows.empty())
             warn(order.notices, "Nenalezeny žádné řádky objednavky", "Evidence objednávek");

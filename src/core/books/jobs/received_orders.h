@@ -29,11 +29,15 @@ struct ReceivedOrder {
     Records& rows;
     /// Takes what the save tells: a new order without rows.
     Notices notices = {};
+    /// A new order that takes the place of one of its number, as a transfer package's may, whose reserve was raised
+    /// when that one was first saved; it reserves nothing again.
+    bool replacesSaved = false;
 };
 
 /// Writes the order and its rows, all or nothing, within the caller's transaction if there is one; an order that its
 /// checks refuse is refused in their words. A new order raises the reserve of the stock card of each of its rows; a
-/// stored one changes no reserve, whatever changed in it. When this throws, the order and its rows are as they were.
+/// stored one, or one that replaces a saved one, changes no reserve, whatever changed in it. When this throws, the
+/// order and its rows are as they were.
 void writeReceivedOrder(ReceivedOrder order);
 
 } // namespace kolt

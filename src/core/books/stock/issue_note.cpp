@@ -252,6 +252,42 @@ void InvoiceStockIssue::write(InvoiceDocument document) const
         IssueNote(document, *m_note).genvydejku();
 }
 
+StoredIssue writeStoredIssue(Company& company, const InvoiceProfile& profile, Id id, Locks& locks)
+{
+    Database& db = company.db;
+    locks.record(profile.header(), id, "Faktura");
+    // Read under the lock, as the save protocol wants.
+    Record invoice = db.get(profile.header(), id);
+    Records rows = db.rowsOf(profile.rows, id);
+    Records sources = db.rowsOf(*profile.sources, id);
+    const auto isDue = [](const Record& row) { return row[field::vydejka].isEmpty() && !row[field::pocet].isZero(); };
+    if (std::ranges::none_of(rows, isDue))
+        return StoredIssue::NothingDue;
+    const Record storedInvoice = invoice;
+    const Records storedRows = rows;
+    const Records storedSources = sources;
+    requireCards(db, rows, profile.title);
+    const Records linkedRows = rows;
+
+    Records unkept;
+    IssueNote note({company, profile, invoice, rows, unkept, sources, unkept, unkept});
+    if (invoice[field::dodlist].isEmpty())
+        note.startNew(false);
+    else if (!note.continueOwn())
+        return StoredIssue::NotIssued;
+    note.lock(locks);
+
+    Transaction transaction(db);
+    note.genvydejku();
+    if (rows == linkedRows)
+        return StoredIssue::NotIssued;
+    db.update(storedInvoice, invoice);
+    db.writeRows(storedRows, rows);
+    db.writeRows(storedSources, sources);
+    transaction.commit();
+    return StoredIssue::Issued;
+}
+
 void markNoteInvoiced(Database& db, const QString& number, const Record& invoice)
 {
     // Found by its number alone, which its index serves; asked together with the rest, a database may lead with the

@@ -61,6 +61,19 @@ private:
     std::optional<Id> m_note; ///< the note that the save issues on, 0 for a new one; nothing when it issues none
 };
 
+/// What the issue of a stored invoice's goods came to.
+enum class StoredIssue {
+    NothingDue, ///< every row with a quantity is on a note already
+    Issued,
+    NotIssued, ///< the note that it names is closed or gone, or no row could be issued
+};
+
+/// Issues from stock the goods of a stored invoice that no note has issued yet: on a new note, or on the note that
+/// it names. Locks the invoice, the note and the cards in `locks`, and refuses rows without their cards and a new
+/// note without a document kind. Then it writes, in a transaction of its own and all or nothing, the note and its
+/// rows, the lowered stock, the note's posting, and the invoice's header, rows and sources that now name the note.
+StoredIssue writeStoredIssue(Company& company, const InvoiceProfile& profile, Id invoice, Locks& locks);
+
 /// Marks an issue note that a new invoice bills with its number: the note and the rows that no other invoice has
 /// taken. A collective note, which belongs to many invoices, is left as it is.
 void markNoteInvoiced(Database& db, const QString& note, const Record& invoice);

@@ -31,18 +31,9 @@ void storeCards(Company& company, Package& package, const Progress& progress)
 {
     std::map<Id, Records> revaluations = rowsByHeader(package, Maj1z::table());
     std::map<Id, Records> depreciation = rowsByHeader(package, Maj1r::table());
-    // The import's transaction takes back those already written when one is refused.
-    Records& cards = package[Maj1::table()];
-    RefusedDocuments refused(fixedAssets());
-    qint64 done = 0;
-    for (Record& card : cards) {
-        const QStringList reasons = refusalsOf(card);
-        refused.add(card, reasons);
-        if (reasons.isEmpty())
-            writeAssetCard({company.db, card, revaluations[card.id()], depreciation[card.id()]});
-        progress(++done, std::ssize(cards));
-    }
-    refused.refuseAny();
+    storeEach({Maj1::invent}, package[Maj1::table()], progress, refusalsOf, [&](Record& card) {
+        writeAssetCard({company.db, card, revaluations[card.id()], depreciation[card.id()]});
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "schema/code_lists.h"
 #include "base/bank_account.h"
 #include "books/jobs/job_checks.h"
+#include "books/jobs/job_document.h"
 #include "books/numbering/numbering.h"
 #include "books/partners/partner_checks.h"
 #include "books/partners/partners.h"
@@ -29,17 +30,34 @@ void keepHigherCounters(Company& company, Package& package)
     }
 }
 
-/// The package's jobs pass the checks of the job register's save. A customer counts as listed also when the folder
-/// brings him in its partners' table, which is taken after the jobs, and the partners' import would take him.
-QStringList refusedIncomingJob(Company& company, const Package& package, const Record& job, const Records&)
+/// The registration numbers of the partners that the folder brings in its partners' table, which is taken after the
+/// jobs, and that the partners' import would take.
+std::set<QString> broughtPartners(Company& company, const Package& package)
 {
-    const QString ico = job[Zak1::ico];
+    const Transfer partners = transfers::partners();
     std::set<QString> brought;
     for (const Record& partner : package[Cisico::table()])
-        if (!ico.isEmpty() && partner[Cisico::ico] == ico &&
-            transfers::partners().refusals(company, package, partner, {}).isEmpty())
-            brought.insert(ico);
-    return textsOf(refusedJob(company, job, false, brought));
+        if (!partner[Cisico::ico].isEmpty() && partners.refusals(company, package, partner, {}).isEmpty())
+            brought.insert(partner[Cisico::ico]);
+    return brought;
+}
+
+/// The package's jobs pass the checks of the job register's save, where a customer counts as listed also when the
+/// folder brings him.
+QStringList refusedIncomingJob(Company& company, const Package& package, const Record& job, const Records&)
+{
+    return textsOf(refusedJob(company, job, true, broughtPartners(company, package)));
+}
+
+/// Saves each incoming job through the job register's own save, which keeps its number and gives it the markup,
+/// total and balance that its amounts make.
+void storeJobs(Company& company, Package& package, const Progress& progress)
+{
+    const JobWriting writing{.keepsNumber = true, .broughtPartners = broughtPartners(company, package)};
+    storeEach(
+        {Zak1::zakazka}, package[Zak1::table()], progress,
+        [&](const Record& job) { return textsOf(refusedJob(company, job, true, writing.broughtPartners)); },
+        [&](Record& job) { writeJob(company, job, writing); });
 }
 
 } // namespace
@@ -91,8 +109,10 @@ Transfer codeList(const Table& table)
                 list.imp3_upr = requireSource(table);
             if (const auto repeated = repeatedKeys.find(&table); repeated != repeatedKeys.end())
                 list.repeatedKey = repeated->second;
-            if (table == Zak1::table())
+            if (table == Zak1::table()) {
+                list.store = storeJobs;
                 list.refusals = refusedIncomingJob;
+            }
             return list;
         }
     programmingError("no transfer is described for " + table.name());

@@ -16,6 +16,10 @@ void storeInvoices(Company& company, const InvoiceProfile& profile, Package& pac
 /// invoice road completes the amounts from there.
 void completeCurrency(Company& company, Record& record);
 
+/// Fills what an issued invoice from outside may lack, as older versions left it empty: the case of its payment
+/// form, the customer's bank account, the company's own account, the currencies and the date of its accounting case.
+void completeIncomingInvoice(Company& company, Record& invoice);
+
 /// Finds again by their codes the cards of the package's rows, as the sender's ids name other cards here.
 void findCards(Company& company, Package& package, const Table& rows);
 

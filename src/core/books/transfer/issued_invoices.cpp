@@ -34,21 +34,6 @@ void fillEmptySlots(Record& record, const SlotFields& to, const SlotFields& from
             fillIfEmpty(record, to[slot], record[from[slot]]);
 }
 
-/// Fills what older versions left empty.
-void completeInvoice(Company& company, Record& invoice)
-{
-    const QString paymentForm = invoice[Poh1::foruhr];
-    invoice.set(Poh1::foruhr, paymentForm.left(1).toUpper() + paymentForm.mid(1).toLower());
-    if (invoice[Poh1::ucet].isEmpty() && !invoice[Poh1::icoodb].isEmpty())
-        if (const auto partner = company.db.first(Cisico::ico == invoice[Poh1::icoodb]))
-            invoice.copy(*partner, {Poh1::ucet, Poh1::iban, Poh1::bic});
-    fillIfEmpty(invoice, Poh1::uct, company[cVrkFaBankUct]);
-    fillIfEmpty(invoice, Poh1::menaorg, company[UcetniMena]);
-    if (invoice[Poh1::pripad].isEmpty())
-        invoice.set(Poh1::pripad, invoice[Poh1::uskut]).set(Poh1::oldverze, false);
-    completeCurrency(company, invoice);
-}
-
 /// The rows of the oldest versions had only an amount.
 void upgradeRows(Package& package)
 {
@@ -85,7 +70,7 @@ void completeDeduction(Company& company, Record& deduction)
 void complete(Company& company, Package& package)
 {
     for (Record& invoice : package[Poh1::table()])
-        completeInvoice(company, invoice);
+        completeIncomingInvoice(company, invoice);
     if (package.lacked(Poh1r::table(), Poh1r::cenapjs))
         upgradeRows(package);
     findCards(company, package, Poh1r::table());
@@ -136,3 +121,21 @@ Transfer issuedInvoices()
 }
 
 } // namespace kolt::transfers
+
+namespace kolt {
+
+void completeIncomingInvoice(Company& company, Record& invoice)
+{
+    const QString paymentForm = invoice[Poh1::foruhr];
+    invoice.set(Poh1::foruhr, paymentForm.left(1).toUpper() + paymentForm.mid(1).toLower());
+    if (invoice[Poh1::ucet].isEmpty() && !invoice[Poh1::icoodb].isEmpty())
+        if (const auto partner = company.db.first(Cisico::ico == invoice[Poh1::icoodb]))
+            invoice.copy(*partner, {Poh1::ucet, Poh1::iban, Poh1::bic});
+    transfers::fillIfEmpty(invoice, Poh1::uct, company[cVrkFaBankUct]);
+    transfers::fillIfEmpty(invoice, Poh1::menaorg, company[UcetniMena]);
+    if (invoice[Poh1::pripad].isEmpty())
+        invoice.set(Poh1::pripad, invoice[Poh1::uskut]).set(Poh1::oldverze, false);
+    completeCurrency(company, invoice);
+}
+
+} // namespace kolt

@@ -3,6 +3,7 @@
 #include "books/money/set_off.h"
 #include "books/money/storing.h"
 #include "books/payments/order_checks.h"
+#include "books/payments/order_sending.h"
 #include "books/transfer/deducted_advances.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
@@ -144,14 +145,33 @@ Transfer foreignSetOffs()
     return setOffsOf(kolt::foreignSetOffs(), true, foreignSetOffs);
 }
 
+namespace {
+
 /// An incoming order is held to what the order's card lets a user enter.
+QStringList orderRefusals(Company& company, const Record& order)
+{
+    return textsOf(paymentOrderRefusals(company.db, order));
+}
+
+/// Saves each incoming order as its card does; orders have no key of their own, so a refused one is named by its
+/// place in the package.
+void storeOrders(Company& company, Package& package, const Progress& progress)
+{
+    storeEach(
+        {}, package[Banprik::table()], progress, [&](const Record& order) { return orderRefusals(company, order); },
+        [&](Record& order) { writePaymentOrder(company, order, Record(Banprik::table())); });
+}
+
+} // namespace
+
 Transfer paymentOrders()
 {
     return {.table = Banprik::table(),
             .prihr_code = 77,
             .present = PresentRecords::Ask,
+            .store = storeOrders,
             .refusals = [](Company& company, const Package&, const Record& order, const Records&) {
-                return textsOf(paymentOrderRefusals(company.db, order));
+                return orderRefusals(company, order);
             }};
 }
 

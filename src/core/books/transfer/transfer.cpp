@@ -46,6 +46,21 @@ void RefusedDocuments::refuseAny() const
     throw RefusedPackage(text.join("\n"));
 }
 
+void storeEach(Columns key, Records& incoming, const Progress& progress,
+               const std::function<QStringList(const Record&)>& refusals, const std::function<void(Record&)>& write)
+{
+    RefusedDocuments refused(std::move(key));
+    qint64 done = 0;
+    for (Record& record : incoming) {
+        const QStringList reasons = refusals(record);
+        refused.add(record, reasons);
+        if (reasons.isEmpty())
+            write(record);
+        progress(++done, std::ssize(incoming));
+    }
+    refused.refuseAny();
+}
+
 bool asksToReplace(const Company& company, const Transfer& transfer)
 {
     return !hasOptions(company, transfer) && transfer.present == PresentRecords::Ask;

@@ -160,6 +160,12 @@ private:
     QStringList m_lines;
 };
 
+/// Saves the incoming documents or cards of a register one by one through its own save, `write`, each that `refusals`
+/// lets through. While one is refused none is stored: the import's transaction takes back those already written, and
+/// the refusal names each by the register's `key`.
+void storeEach(Columns key, Records& incoming, const Progress& progress,
+               const std::function<QStringList(const Record&)>& refusals, const std::function<void(Record&)>& write);
+
 /// Whether the user has to say if the present records are deleted, because no setting does.
 bool asksToReplace(const Company& company, const Transfer& transfer);
 /// The options that the company has set for the register.

@@ -85,7 +85,7 @@ bool isOfWorkingDate(Invoice& invoice)
 void requireRightToEdit(const Invoice& invoice)
 {
     const Record& header = invoice.header;
-    invoice.editor.requireRightByAge(EditRight::DayAndMonth, header[field::datum]);
+    invoice.editor.requireRightByAge(invoice.profile.edit, header[field::datum]);
     if (!lPravoDD(invoice))
         throw Refusal(QString("Vaše přístupová práva nepovolují opravovat doklad s Druhem dokladu %1.")
                           .arg(header[field::druh].trimmed()),

@@ -233,8 +233,6 @@ void frmPoh1::vratit()
 bool frmPoh1::uloz()
 {
     payments.sum();
-    if (invoice.profile.testsRowRatesFirst && !rowRatesAllowed(invoice))
-        return false;
     return validateInvoice(invoice) && confirmSave(invoice) && stock.offerPackaging() && frmhlav::uloz();
 }
 

@@ -61,6 +61,8 @@ PrintOptionsRequest optionsRequest(Company& company, const Record& invoice)
 Progress exportProgress(Aplikace& oApp, std::shared_ptr<frmteplo>& window)
 {
     return Progress([&oApp, &window](qint64 done, qint64 total) {
+        if (total == 0) // a batch of nothing has nothing to show
+            return;
         if (!window)
             window = std::make_shared<frmteplo>(oApp, "Export do XML");
         const qint64 percent = (200 * done + total) / (2 * total);
@@ -252,7 +254,7 @@ void frmPoh1::vytvorxml()
                             .current = hasRecord() ? std::optional(header) : std::nullopt,
                             .onDetailPage = !view().isOnOverview()};
     std::shared_ptr<frmteplo> progressWindow;
-    kolt::vytvorxml(company, source, scope, windows, exportProgress(oApp, progressWindow));
+    kolt::vytvorxml(company, source, scope, windows, {.progress = exportProgress(oApp, progressWindow)});
 }
 
 /// The batch counter moves on only when the file has been written.

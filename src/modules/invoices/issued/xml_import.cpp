@@ -1,14 +1,14 @@
 #include "app/aplikace.h"
+#include "app/dialogs/batch_window.h"
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/file_choice.h"
-#include "app/dialogs/frmteplo.h"
 #include "app/pickers/kinds.h"
 #include "app/public_registers/query.h"
+#include "books/exchange/outside_tables.h"
 #include "company/keys/defaults.h"
 #include "company/keys/folders.h"
 #include "company/keys/services.h"
 #include "company/mailing.h"
-#include "invoices/imports/outside_tables.h"
 #include "invoices/issued/editor.h"
 #include "invoices/xml/import_windows.h"
 #include "platform/eshop.h"
@@ -157,30 +157,21 @@ void frmPoh1::importr()
     if (!choice)
         return;
     const QString start = company[cVrkPrenosAdr].trimmed();
-    OutsideImport imported;
-    if (choice->system == OutsideSystem::Batch) {
-        const QString folder = chooseFolder(oApp, "Zadejte adresář s dávkou vydaných faktur.", start);
-        if (folder.isEmpty())
-            return;
-        std::optional<frmteplo> waiting;
-        imported = importKotanBatch(company, folder, [&](const QString& text) {
-            if (!waiting)
-                waiting.emplace(oApp, "Import faktur z jiných systémů");
-            waiting->ZapisAkci(text);
-        });
-    } else {
-        const QString file = chooseFile(oApp, "Vyberte tabulku dokladů", "DBF (*.dbf *.DBF)", start);
-        if (file.isEmpty())
-            return;
-        imported = importUlbraTable(company, file, choice->kind, choice->keepsNumbers);
-    }
+    const bool isBatch = choice->system == OutsideSystem::Batch;
+    const QString source = isBatch ? chooseFolder(oApp, "Zadejte adresář s dávkou vydaných faktur.", start)
+                                   : chooseFile(oApp, "Vyberte tabulku dokladů", "DBF (*.dbf *.DBF)", start);
+    if (source.isEmpty())
+        return;
+    BatchWindow window(oApp, "Import faktur z jiných systémů");
+    const OutsideImport imported =
+        isBatch
+            ? importKotanBatch(company, source, window.watch(), [&](const QString& text) { window.setAction(text); })
+            : importUlbraTable(company, source, choice->kind, choice->keepsNumbers, window.watch());
     reload();
     if (!imported.added.empty())
         goTo(idColumn == imported.added.back());
-    QString text = QString("Bylo přihráno %1 faktur z celkových %2.").arg(imported.added.size()).arg(imported.total);
-    if (!imported.refused.isEmpty())
-        text += "\n\n" + imported.refused.join('\n');
-    oMsg.Info(text, "Import faktur");
+    window.finish(imported.summary, "Import faktur",
+                  QString("Bylo přihráno %1 faktur z celkových %2.").arg(imported.added.size()).arg(imported.total));
 }
 
 } // namespace kolt

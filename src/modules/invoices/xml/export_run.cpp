@@ -1,6 +1,7 @@
 #include "invoices/xml/export_run.h"
 
 #include "base/text.h"
+#include "books/batch.h"
 #include "books/fields.h"
 #include "company/company.h"
 #include "company/keys/exchange.h"
@@ -57,7 +58,7 @@ public:
         });
     }
 
-    void exportBatch(const Query& list, const Progress& progress)
+    void exportBatch(const Query& list, const BatchWatch& watch)
     {
         if (!hasFolder())
             m_folder = m_dialogs.chooseFolder("Zadejte adresář pro ukládání vygenerovaných souborů.", "Export XLM");
@@ -68,12 +69,16 @@ public:
         if (!chosen)
             return reportNothingChosen();
         run([&] {
-            qint64 done = 0;
+            // An export stores nothing in the books: each document's work is its file, written where its questions
+            // are asked, and the transaction that follows it is empty.
+            Batch batch(m_company.db, {field::doklad}, std::ssize(*chosen), watch);
             for (const Id id : *chosen) {
-                progress(++done, std::ssize(*chosen));
-                if (const auto header = m_company.db.find(list.table(), id))
-                    exportIntoFolder(*header);
+                const std::optional<Record> header = m_company.db.find(list.table(), id);
+                const auto exportIt = [&] { return header && exportIntoFolder(*header); };
+                if (!batch.save(header.value_or(Record(list.table())), exportIt, [](const Notices&) {}))
+                    break;
             }
+            m_summary = batch.summary();
         });
     }
 
@@ -85,7 +90,8 @@ private:
     QString fileName(const QString& number) const { return baseName(number) + (isIsdoc() ? ".ISDOC" : ".XML"); }
     void reportNothingChosen() const { m_company.oMsg.Info("Není nic k Exportu", "Export"); }
 
-    /// The first failure ends the run, so that the last exported number never passes a document that has no file.
+    /// A failure of the one document ends the run; a batch lists its failures and goes on. The last exported number
+    /// never passes a document that has no file.
     void run(const std::function<void()>& writeFiles)
     {
         try {
@@ -95,6 +101,8 @@ private:
             return m_company.oMsg.Chyba(error.text(), "Vytvoření XML souboru");
         }
         rememberLastNumber();
+        if (!m_summary.refused.empty())
+            return m_company.oMsg.Chyba(m_summary.text(), "Vytvoření XML souboru");
         if (m_files.isEmpty())
             m_company.oMsg.Vystraha("Nebyla vybrána žádná faktura nebo nemá ani jeden řádek. Není co exportovat.",
                                     title);
@@ -102,14 +110,19 @@ private:
             m_company.oMsg.Info("Export dokončen.", m_road == Road::Earlier ? "Export" : title);
     }
 
-    void exportIntoFolder(const Record& header)
+    /// Whether the document got its file.
+    bool exportIntoFolder(const Record& header)
     {
-        const auto document = m_source.read(m_company, header);
-        if (!document)
-            return;
-        const QString path = QDir(m_folder).filePath(fileName(document->number));
-        if (QFile::exists(path) ? mayOverwrite(path) : mayRepeatBackedUp(path))
-            save(*document, path);
+        try {
+            const auto document = m_source.read(m_company, header);
+            if (!document)
+                return false;
+            const QString path = QDir(m_folder).filePath(fileName(document->number));
+            return (QFile::exists(path) ? mayOverwrite(path) : mayRepeatBackedUp(path)) && save(*document, path);
+        } catch (const Error&) {
+            m_hasGap = true;
+            throw;
+        }
     }
 
     bool mayOverwrite(const QString& path) const
@@ -127,7 +140,7 @@ private:
                                      true, fileQuestionTitle);
     }
 
-    void save(const TradeDocument& document, const QString& path)
+    bool save(const TradeDocument& document, const QString& path)
     {
         if (isIsdoc()) {
             writeFile(path, writeIsdoc(document, m_choice.nFormatIsdoc));
@@ -135,17 +148,20 @@ private:
         } else if (const auto envelope = m_dialogs.Dlg_EDI(proposedEnvelope(m_company, document))) {
             writeFile(path, writeEdi(document, *envelope));
         } else {
-            return;
+            return false;
         }
         m_numbers << document.number;
         m_files << path;
+        if (!m_hasGap)
+            m_lastNumber = document.number;
+        return true;
     }
 
     void rememberLastNumber()
     {
-        if (m_numbers.isEmpty() || m_road == Road::Earlier)
+        if (m_lastNumber.isEmpty() || m_road == Road::Earlier)
             return;
-        m_company.oFConfig.set(m_source.lastExported, m_numbers.last());
+        m_company.oFConfig.set(m_source.lastExported, m_lastNumber);
         m_company.oFConfig.UlozHodnotu(m_source.lastExported.info());
     }
 
@@ -181,6 +197,9 @@ private:
     QString m_folder = m_company[m_source.folder].trimmed();
     QStringList m_numbers;
     QStringList m_files;
+    QString m_lastNumber;  ///< of the last document exported before any failure
+    bool m_hasGap = false; ///< a document failed, and those after it are not to count as exported
+    BatchSummary m_summary;
 };
 
 bool isRowlessInvoice(const Record& invoice)
@@ -210,7 +229,7 @@ std::optional<XmlExportChoice> earlierChoice(EarlierXmlChoice& windows)
 }
 
 QStringList exportWith(Company& company, const ExportedRegister& source, const ExportScope& scope,
-                       XmlExportDialogs& dialogs, const XmlExportChoice& choice, const Progress& progress,
+                       XmlExportDialogs& dialogs, const XmlExportChoice& choice, const BatchWatch& watch,
                        Road road = Road::Current)
 {
     ExportRun run(company, source, dialogs, choice, road);
@@ -219,7 +238,7 @@ QStringList exportWith(Company& company, const ExportedRegister& source, const E
     if (scope.onDetailPage || company[source.oneByOne])
         run.exportOne(scope.current);
     else
-        run.exportBatch(scope.list, progress);
+        run.exportBatch(scope.list, watch);
     return run.files();
 }
 
@@ -248,21 +267,21 @@ const ExportedRegister& issuedAdvancesExport()
 }
 
 QStringList vytvorxml(Company& company, const ExportedRegister& source, const ExportScope& scope,
-                      XmlExportDialogs& dialogs, const Progress& progress)
+                      XmlExportDialogs& dialogs, const BatchWatch& watch)
 {
     const auto choice = dialogs.Xml_Fa2xml();
     if (!choice)
         return {};
-    return exportWith(company, source, scope, dialogs, *choice, progress);
+    return exportWith(company, source, scope, dialogs, *choice, watch);
 }
 
 QStringList vytvorxml_puv4(Company& company, const ExportScope& scope, XmlExportDialogs& dialogs,
-                           EarlierXmlChoice& windows, const Progress& progress)
+                           EarlierXmlChoice& windows, const BatchWatch& watch)
 {
     const auto choice = earlierChoice(windows);
     if (!choice)
         return {};
-    return exportWith(company, issuedAdvancesExport(), scope, dialogs, *choice, progress, Road::Earlier);
+    return exportWith(company, issuedAdvancesExport(), scope, dialogs, *choice, watch, Road::Earlier);
 }
 
 } // namespace kolt

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/progress.h"
+#include "books/batch.h"
 #include "company/setting.h"
 #include "invoices/xml/edi.h"
 #include "invoices/xml/isdoc.h"
@@ -60,9 +60,10 @@ struct ExportScope {
 };
 
 /// Exports the current document, or a batch chosen from the list, one file each. Returns the paths of the files.
-/// Nothing is exported when the current document cannot be written in the chosen format.
+/// Nothing is exported when the current document cannot be written in the chosen format. A batch goes on past a
+/// document that fails, and names each at its end; the watch sees its progress and may stop it between documents.
 QStringList vytvorxml(Company& company, const ExportedRegister& source, const ExportScope& scope,
-                      XmlExportDialogs& dialogs, const Progress& progress = {});
+                      XmlExportDialogs& dialogs, const BatchWatch& watch = {});
 
 /// The earlier choice of an export of advance invoices: the format in one window, the version of ISDOC in another.
 class EarlierXmlChoice {
@@ -76,6 +77,6 @@ public:
 /// The earlier export of advance invoices: chosen in two windows, then written as the export above writes them,
 /// without a restriction to the new numbers and without a ZIP file; it leaves the last exported number as it was.
 QStringList vytvorxml_puv4(Company& company, const ExportScope& scope, XmlExportDialogs& dialogs,
-                           EarlierXmlChoice& windows, const Progress& progress = {});
+                           EarlierXmlChoice& windows, const BatchWatch& watch = {});
 
 } // namespace kolt

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/reading.h"
 #include "books/currency.h"
+#include "books/exchange/outside_invoice.h"
 #include "books/fields.h"
 #include "books/invoice/checks.h"
 #include "books/invoice/new_invoice.h"
@@ -10,8 +11,6 @@
 #include "books/invoice/storing.h"
 #include "books/numbering/numbering.h"
 #include "books/payments/payments.h"
-#include "books/transfer/import.h"
-#include "books/transfer/registers.h"
 #include "books/vat/tax_advance_slots.h"
 #include "books/vat/vat_rates.h"
 #include "books/vat/vat_slots.h"
@@ -497,30 +496,6 @@ void keepFilesRounding(Company& company, const InvoiceProfile& profile, const Re
     company.db.update(header);
 }
 
-AppendedInvoice appendOutsideDocument(Company& company, const InvoiceProfile& profile, const Record& header,
-                                      const Records& rows, const std::optional<Record>& customer,
-                                      const Records& deductions)
-{
-    const Transfer transfer = profile.transfer();
-    Package package;
-    package.add(header);
-    package[profile.rows] = rows;
-    for (const PackageTable& table : transfer.rows)
-        package[*table.table];
-    if (profile.deductions)
-        package[*profile.deductions] = deductions;
-    if (customer)
-        package.add(*customer);
-    ImportOptions choices = importOptions(company, transfer);
-    // The register's own documents always stay, and one of the same number keeps the new one out. The document
-    // comes without payments, whatever the register's settings say of pairing them.
-    choices.prihr_mazat = false;
-    choices.prihr_ponechat = true;
-    choices.Prihr_Neparuj = true;
-    const ImportResult imported = importPackage(company, transfer, std::move(package), choices);
-    return {imported.added, imported.warnings};
-}
-
 /// Completes the customer's card from the file: a new one with what the file tells of him, and his contact; one that
 /// the register had only where the settings let a file overwrite his address and contacts, and only with what the
 /// file gives.
@@ -558,12 +533,6 @@ void completeCustomer(Company& company, const TradeDocument::Party& party, bool 
 }
 
 } // namespace
-
-AppendedInvoice appendOutsideInvoice(Company& company, const Record& header, const Records& rows,
-                                     const std::optional<Record>& customer, const Records& deductions)
-{
-    return appendOutsideDocument(company, issuedInvoiceProfile(), header, rows, customer, deductions);
-}
 
 namespace {
 
@@ -629,21 +598,23 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const
     const QString customer = header[Poh1::icoodb];
     const bool isNewCustomer = !customer.isEmpty() && !company.db.exists(Cisico::ico == customer);
     const Records deductions = isInvoice ? mapper.deductions(header) : Records();
-    const AppendedInvoice appended =
-        appendOutsideDocument(company, profile, header, rows, mapper.partner(), deductions);
-    if (appended.added.empty()) {
+    // What the posting tells comes once the outermost transaction has ended, which may be the run's.
+    const auto told = std::make_shared<QStringList>();
+    const std::optional<Id> added = appendOutsideInvoice(company, profile, {header, rows, deductions, mapper.partner()},
+                                                         [told](const Message& message) { *told << message.text; });
+    if (!added) {
         result.held = true;
         result.notes << QString("%1 číslo %2 už v evidenci je, znovu se nenačítá.")
                             .arg(capitalized(profile.noun), header[field::doklad]);
         return;
     }
     if (roundedByRow)
-        keepFilesRounding(company, profile, rows.back(), appended.added.front());
+        keepFilesRounding(company, profile, rows.back(), *added);
     if (!customer.isEmpty() && isInvoice)
         completeCustomer(company, read.document.customer, isNewCustomer, options.fromEshop);
     transaction.commit();
-    result.added = appended.added;
-    result.notes << appended.warnings;
+    result.added = {*added};
+    result.notes << *told;
 }
 
 } // namespace

@@ -29,19 +29,6 @@ struct ImportedDocument {
     bool held = false;
 };
 
-/// What became of an invoice that came from outside.
-struct AppendedInvoice {
-    Ids added;            ///< empty when the register holds one of its number, which stays as it was
-    QStringList warnings; ///< of its posting
-};
-
-/// Appends an issued invoice that came from outside, with its rows, as the import of a package from another
-/// installation does: within the caller's transaction, checked as its window checks a typed one, a refused one a
-/// Refusal. A customer that the register lacks is added from his card. The tax advances that it deducts are drawn in
-/// the same transaction.
-AppendedInvoice appendOutsideInvoice(Company& company, const Record& header, const Records& rows,
-                                     const std::optional<Record>& customer, const Records& deductions = {});
-
 /// Makes an issued invoice of a document that was read, and appends it to the register in one transaction, checked as
 /// its window checks a typed one: a refused invoice, or one whose number the register holds, changes nothing. A file's
 /// extension block chooses kind, VAT type, supply code and centre of its own invoice only. The note names the file by

@@ -41,7 +41,7 @@ protected:
     {
         messages.clear();
         return vytvorxml(company, issuedInvoicesExport(), {Poh1::table(), current, onDetailPage}, *this,
-                         Progress([&](qint64 done, qint64) { steps = done; }));
+                         {.progress = Progress([&](qint64 done, qint64) { steps = done; }), .cancelled = cancelled});
     }
 
     QStringList written() const { return QDir(folder.path()).entryList(QDir::Files); }
@@ -53,6 +53,7 @@ protected:
     QString cancelledEnvelope;
     int certificatesChosen = 0;
     qint64 steps = 0;
+    std::function<bool()> cancelled;
 };
 
 TEST_F(XmlExport, ABatchSkipsInvoicesWithoutRowsAndPacksTheRest)
@@ -112,8 +113,24 @@ TEST_F(XmlExport, CountsOnlyTheFilesThatWereWritten)
     cancelledEnvelope = "2";
     makeFolder(folder.filePath("INVOIC3.XML"));
 
-    EXPECT_EQ(run(), QStringList{folder.filePath("INVOIC1.XML")});
-    EXPECT_FALSE(messages.contains("Export dokončen."));
+    // The third cannot be written: it is named, the fourth is written all the same, and the last exported number
+    // stays before the one that has no file.
+    EXPECT_EQ(run(), (QStringList{folder.filePath("INVOIC1.XML"), folder.filePath("INVOIC4.XML")}));
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().startsWith("Uloženo dokladů: 2, beze změny: 1, odmítnuto: 1, nezpracováno: 0.\n"
+                                           "Č.faktury 3: "))
+        << messages.join("|").toStdString();
+    EXPECT_EQ(lastExported(), "1");
+}
+
+TEST_F(XmlExport, ACancelledBatchKeepsTheFilesWrittenAndWritesNoMore)
+{
+    for (const char* number : {"1", "2", "3"})
+        store(invoice(number));
+    int asked = 0;
+    cancelled = [&] { return ++asked > 1; };
+    EXPECT_EQ(run(), QStringList{folder.filePath("INVOIC1.ISDOC")});
+    EXPECT_EQ(written(), QStringList{"INVOIC1.ISDOC"});
     EXPECT_EQ(lastExported(), "1");
 }
 

@@ -107,7 +107,7 @@ TEST_F(IsdocImport, TheSamplesAreImportedOrRefusedWithTheirReason)
                                          "InvoiceLine/Item/StoreBatches/StoreBatch/Name: text „Šarže 3A5/2011“ má 14 "
                                          "znaků, pole jich pojme 10."},
         // The customer's IČO fails its check digit, as a typed one would.
-        {"6.0.2-minimal.isdoc", "Import nebyl proveden, žádný záznam nebyl uložen."},
+        {"6.0.2-minimal.isdoc", "IČO 87654321 je formálně chybné. Kartu firmy s ním nelze založit."},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.file);

@@ -33,11 +33,11 @@ void taxabilityChanged(Invoice& invoice)
 {
     if (!invoice.isWithoutRows())
         invoice.VypFaktur();
-    else if (lacksTax(invoice))
+    else if (lacksTax(invoice.header))
         invoice.oMsg.Vystraha(QString("Faktura s typem %1 má obsahovat DPH. Opravte.").arg(invoice.header[field::ex]),
                               invoice.profile.title);
     else
-        dropForbiddenTax(invoice);
+        dropForbiddenTax(invoice.document(), [&invoice] { invoice.VypFaktur(); });
 }
 
 } // namespace
@@ -90,27 +90,6 @@ void euCountryChanged(Invoice& invoice, const Value& former)
         invoice.breakdown.vypdan();
     else
         invoice.VypFaktur();
-}
-
-bool lacksTax(const Invoice& invoice)
-{
-    const SlotAmounts bases = inHomeCurrency.remainingBase.read(invoice.header);
-    const SlotAmounts taxes = inHomeCurrency.tax.read(invoice.header);
-    return vatTypeOf(invoice.header).computesTax() &&
-           std::ranges::any_of(taxedSlots, [&](Slot slot) { return !bases[slot].isZero() && taxes[slot].isZero(); });
-}
-
-bool dropForbiddenTax(Invoice& invoice)
-{
-    Record& header = invoice.header;
-    if (vatTypeOf(header).computesTax() || inHomeCurrency.tax.read(header) == SlotAmounts())
-        return true;
-    const QString question = "Faktura s typem %1 nemůže obsahovat DPH. Vynulovat částky DPH?";
-    if (!invoice.oMsg.lAnoNe(question.arg(header[field::ex]), false, invoice.profile.title))
-        return false;
-    header.clear(inHomeCurrency.tax.columns()).clear(inDocumentCurrency.tax.columns());
-    invoice.VypFaktur();
-    return true;
 }
 
 } // namespace kolt

@@ -18,11 +18,4 @@ void checkVatType(const Invoice& invoice);
 void vatTypeChanged(Invoice& invoice, const Value& former);
 void euCountryChanged(Invoice& invoice, const Value& former);
 
-// For an invoice without rows
-
-/// The type computes VAT, yet a base has none.
-bool lacksTax(const Invoice& invoice);
-/// Where the type computes no VAT, offers to drop the typed taxes. False when they stay.
-bool dropForbiddenTax(Invoice& invoice);
-
 } // namespace kolt

@@ -47,40 +47,6 @@ void requireAdmitted(Company& company, const Record& header, Date rateDate, cons
         throw Refusal(rateList(rates, vatTypeOf(header).isEuRegistration()), title);
 }
 
-/// A rate on the wrong side of its last change.
-struct WrongRate {
-    Decimal wrong;
-    Decimal right;
-    bool isOutdated; ///< otherwise it was not in force yet
-};
-
-std::vector<WrongRate> wrongRatesIn(const Invoice& invoice)
-{
-    const Company& company = invoice.company;
-    const Date supply = invoice.rateDate();
-    const VatRates inForce = ratesOn(company, supply);
-    std::vector<WrongRate> found;
-    const auto test = [&](const Decimal& current, const Decimal& former, Date changed) {
-        const bool early = !supply.isEmpty() && supply < changed;
-        const WrongRate rate{early ? current : former, early ? former : current, !early};
-        const auto carriesIt = [&](const Record& row) { return AppKody::dph2val(row[field::dan]) == rate.wrong; };
-        if (!inForce.admits(VatCode(rate.wrong)) && std::ranges::any_of(invoice.rows.records, carriesIt))
-            found.push_back(rate);
-    };
-    test(company[nVrkSazDph1], company[nVrkSazDph1old], company[dVrkZmenaDph1]);
-    test(company[nVrkSazDph2], company[nVrkSazDph2Old], company[dVrkZmenaDph2]);
-    return found;
-}
-
-/// "15 %" or "15 % a 20 %".
-QString percents(const std::vector<WrongRate>& rates, Decimal WrongRate::*which)
-{
-    QStringList texts;
-    for (const WrongRate& rate : rates)
-        texts << (rate.*which).toString() + " %";
-    return texts.join(" a ");
-}
-
 struct ComparedGroup {
     QString prefix;
     const SlotFields& fields;
@@ -130,37 +96,6 @@ bool rowTypeFits(const Record& header, const Record& row)
     if (code.isExempt())
         return !headerType.isOutsideVat() && exempt.contains(type.code());
     return type == VatDocumentType::reverseCharge() && code.rate().isZero() && domestic.contains(headerType.code());
-}
-
-bool kontrdphrad(Invoice& invoice)
-{
-    std::vector<WrongRate> rates =
-        valueOr(invoice.header, field::vicesazeb) ? std::vector<WrongRate>() : wrongRatesIn(invoice);
-    if (rates.empty())
-        return true;
-    const QString report =
-        QString(invoice.profile.hasSupplyDate
-                    ? "Vzhledem k datu uskutečnění zdanitelného plnění %1 řádky obsahují %2 DPH = %3!"
-                    : "Vzhledem k datu vystavení %1 řádky obsahují %2 DPH = %3!")
-            .arg(invoice.rateDate().toCzech(), rates.size() > 1 ? "chybné sazby" : "chybnou sazbu",
-                 percents(rates, &WrongRate::wrong));
-    std::erase_if(rates, [](const WrongRate& rate) { return !rate.isOutdated; });
-    if (rates.empty()) {
-        invoice.oMsg.Vystraha(report, invoice.profile.title);
-        return false;
-    }
-    const QString offer = QString(rates.size() > 1 ? "Přejete si sazby %1 nahradit sazbami %2?"
-                                                   : "Přejete si sazbu %1 nahradit sazbou %2?")
-                              .arg(percents(rates, &WrongRate::wrong), percents(rates, &WrongRate::right));
-    if (invoice.oMsg.lAnoNe(report + "\n" + offer, true, invoice.profile.title)) {
-        for (Record& row : invoice.rows.records) {
-            const auto rate = std::ranges::find(rates, AppKody::dph2val(row[field::dan]), &WrongRate::wrong);
-            if (rate != rates.end())
-                row.set(field::dan, AppKody::dph2str(rate->right));
-        }
-        invoice.VypFaktur();
-    }
-    return false;
 }
 
 bool ZmenaVRozpisu(Company& company, const Record& invoice, const Records& rows)

@@ -10,10 +10,6 @@ void acceptRowRate(Company& company, const Record& header, Date rateDate, Record
 /// Whether a row may have its own VAT document type beside its rate and the header's type.
 bool rowTypeFits(const Record& header, const Record& row);
 
-/// Reports rows at a rate that is not in force on the day of the supply, and offers to replace an outdated one.
-/// False when the invoice is not to be saved now.
-bool kontrdphrad(Invoice& invoice);
-
 /// True, after telling the user, when the stored breakdown is not the one that the rows give, so that the invoice is
 /// not to be printed.
 bool ZmenaVRozpisu(Company& company, const Record& invoice, const Records& rows);

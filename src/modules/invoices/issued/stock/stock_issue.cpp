@@ -39,50 +39,18 @@ bool StockIssue::addPackaging(const QString& advice)
 
 void StockIssue::buton8()
 {
-    Database& db = m_invoice.db;
     if (!m_invoice.company.oUPrava.Muzu_tam("Skl3", level::edit))
         throw Refusal("Vaše přístupová práva nepovolují generovat výdejky!", "Fakturace");
-    const Id id = m_invoice.header.id();
-    Locks locks(db);
-    locks.record(m_invoice.profile.header(), id, "Faktura");
-    const Records rows = db.rowsOf(m_invoice.profile.rows, id);
-    const auto isDue = [](const Record& row) { return row[field::vydejka].isEmpty() && !row[field::pocet].isZero(); };
-    if (std::ranges::none_of(rows, isDue))
+    Locks locks(m_invoice.db);
+    const StoredIssue issued = writeStoredIssue(m_invoice.company, m_invoice.profile, m_invoice.header.id(), locks);
+    if (issued == StoredIssue::NothingDue)
         return m_invoice.oMsg.Info("Nic ke generování.", m_invoice.profile.title);
-
-    const bool issued = issueStored(db.get(m_invoice.profile.header(), id), rows, locks);
     locks.release();
     m_invoice.editor.reload();
-    m_invoice.oMsg.Info(issued ? QString("Výdejka č. %1 byla vygenerována. ").arg(m_invoice.header[field::dodlist])
-                               : "Výdejku nelze vygenerovat.",
+    m_invoice.oMsg.Info(issued == StoredIssue::Issued
+                            ? QString("Výdejka č. %1 byla vygenerována. ").arg(m_invoice.header[field::dodlist])
+                            : "Výdejku nelze vygenerovat.",
                         m_invoice.profile.title);
-}
-
-bool StockIssue::issueStored(Record invoice, Records rows, Locks& locks)
-{
-    Database& db = m_invoice.db;
-    Records sources = db.rowsOf(*m_invoice.profile.sources, invoice.id());
-    const auto [storedInvoice, storedRows, storedSources] = std::tuple(invoice, rows, sources);
-    requireCards(db, rows, m_invoice.profile.title);
-    const Records linkedRows = rows;
-
-    Records unkept;
-    IssueNote note({m_invoice.company, m_invoice.profile, invoice, rows, unkept, sources, unkept, unkept});
-    if (invoice[field::dodlist].isEmpty())
-        note.startNew(false);
-    else if (!note.continueOwn())
-        return false;
-    note.lock(locks);
-
-    Transaction transaction(db);
-    note.genvydejku();
-    if (rows == linkedRows)
-        return false;
-    db.update(storedInvoice, invoice);
-    db.writeRows(storedRows, rows);
-    db.writeRows(storedSources, sources);
-    transaction.commit();
-    return true;
 }
 
 } // namespace kolt

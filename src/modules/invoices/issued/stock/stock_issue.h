@@ -1,7 +1,6 @@
 #pragma once
 
 #include "invoices/issued/invoice.h"
-#include "store/locks.h"
 
 namespace kolt {
 
@@ -21,7 +20,6 @@ public:
 
 private:
     bool addPackaging(const QString& advice);
-    bool issueStored(Record invoice, Records rows, Locks& locks);
 
     Invoice& m_invoice;
     Id m_packaged = 0; ///< the invoice whose packaging the user has asked for

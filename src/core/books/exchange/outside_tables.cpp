@@ -1,7 +1,7 @@
-#include "invoices/imports/outside_tables.h"
+#include "books/exchange/outside_tables.h"
 
 #include "base/error.h"
-#include "books/batch.h"
+#include "books/exchange/outside_invoice.h"
 #include "books/invoice/new_invoice.h"
 #include "books/numbering/numbering.h"
 #include "books/transfer/folder.h"
@@ -11,7 +11,6 @@
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
 #include "company/keys/exchange.h"
-#include "invoices/xml/invoice_import.h"
 #include "platform/dbf/reader.h"
 #include "platform/files.h"
 #include "schema/invoices.h"
@@ -81,37 +80,40 @@ bool isIssuedKind(Company& company, const QString& kind)
     return company.db.exists(Cisdokl::druh == kind && Cisdokl::skupina == "FV");
 }
 
-/// Saves each invoice in a transaction of its own; a refused one is listed by its document with the reason.
-class OutsideBatch {
+/// Appends each invoice of a table in a transaction of its own; a refused one is listed by its number in the table,
+/// with the reason.
+class OutsideRun {
 public:
-    OutsideBatch(Company& company, qint64 total) : m_company(company), m_batch(company.db, {}, total) {}
+    OutsideRun(Company& company, qint64 total, const BatchWatch& watch)
+        : m_company(company), m_batch(company.db, {Poh1::doklad}, total, watch)
+    {}
 
-    /// `takesAddress`: a customer whom the register has takes the address of `customer`, as the table gives it.
-    void append(const QString& document, const std::function<std::pair<Record, Records>()>& make,
-                const std::optional<Record>& customer, OutsideImport& result, bool takesAddress = false)
+    /// `takesAddress`: a customer whom the register has takes the address of the invoice's customer card, as the
+    /// table gives it. False once the run is cancelled.
+    bool append(const QString& document, const std::function<OutsideInvoice()>& make, bool takesAddress = false)
     {
-        AppendedInvoice appended;
-        m_batch.save(Record(Poh1::table()), [&](const Notices&) {
-            auto [header, rows] = make();
-            try {
-                appended = appendOutsideInvoice(m_company, header, rows, customer);
-            } catch (const Error& error) {
-                result.refused << document + ": " + error.text();
-                throw;
-            }
-            if (appended.added.empty()) {
-                result.refused << document + ": " +
-                                      QString("Faktura číslo %1 už v evidenci je.").arg(header[Poh1::doklad]);
-                throw Refusal(result.refused.back());
-            }
-            if (takesAddress && customer)
-                takeAddress(*customer);
-        });
-        if (!appended.added.empty() && m_company.db.find(Poh1::table(), appended.added.front()))
-            result.added.insert(result.added.end(), appended.added.begin(), appended.added.end());
+        std::optional<Id> added;
+        const bool goesOn =
+            m_batch.save(Record(Poh1::table()).set(Poh1::doklad, document), [&](const Notices& notices) {
+                OutsideInvoice invoice = make();
+                const QString number = invoice.header[Poh1::doklad];
+                const std::optional<Record> customer = invoice.customer;
+                added = appendOutsideInvoice(m_company, issuedInvoiceProfile(), std::move(invoice), notices);
+                if (!added)
+                    throw Refusal(QString("Faktura číslo %1 už v evidenci je.").arg(number));
+                if (takesAddress && customer)
+                    takeAddress(*customer);
+            });
+        if (added && m_company.db.find(Poh1::table(), *added))
+            m_added.push_back(*added);
+        return goesOn;
     }
 
-    void finish() { m_batch.summary(); }
+    void finish(OutsideImport& result)
+    {
+        result.added = m_added;
+        result.summary = m_batch.summary();
+    }
 
 private:
     void takeAddress(const Record& customer)
@@ -123,6 +125,7 @@ private:
 
     Company& m_company;
     Batch m_batch;
+    Ids m_added;
 };
 
 /// The error list of a batch: kinds that issued invoices do not have, and invoices that the register holds already.
@@ -152,18 +155,19 @@ QStringList kotanFaults(Company& company, const DbfReader& file)
 
 } // namespace
 
-OutsideImport importKotanBatch(Company& company, const QString& folder, const WaitText& waiting)
+OutsideImport importKotanBatch(Company& company, const QString& folder, const BatchWatch& watch,
+                               const ImportAction& action)
 {
     OutsideImport result;
     const std::optional<QString> headerPath = findFile(folder, "POH1.DBF");
     if (!headerPath)
         return result;
-    const auto wait = [&](const QString& text) {
-        if (waiting)
-            waiting(text);
+    const auto tell = [&](const QString& text) {
+        if (action)
+            action(text);
     };
     const DbfReader headerFile(*headerPath);
-    wait("Probíhají kontroly...");
+    tell("Probíhají kontroly...");
     if (const QStringList faults = kotanFaults(company, headerFile); !faults.isEmpty())
         throw Refusal("Chyby při načtení:\n\n" + faults.join('\n') + "\n\nDávka vydaných faktur nebyla přihrána.",
                       importTitle);
@@ -177,14 +181,14 @@ OutsideImport importKotanBatch(Company& company, const QString& folder, const Wa
     const Columns copied = copiedColumns(headerFile);
     const int thisYear = company.now().date().year();
 
-    OutsideBatch batch(company, std::ssize(headers));
+    tell("Probíhá načítání...");
+    OutsideRun run(company, std::ssize(headers), watch);
     int header = 0;
     for (int number = 1; number <= headerFile.recordCount(); ++number) {
         if (headerFile.isDeleted(number))
             continue;
         const Values values = headerFile.record(number);
         const Record& read = headers[header++];
-        wait(QString("Probíhá načítání... %1%").arg(100 * header / std::ssize(headers)));
         const QString document = textOf(headerFile, values, "doklad");
         const auto make = [&] {
             // What the file leaves out is what a new invoice of the kind begins with.
@@ -224,7 +228,6 @@ OutsideImport importKotanBatch(Company& company, const QString& folder, const Wa
                 if (textOf(*rowFile, rowValues, "doklad") != document)
                     continue;
                 Record row = readRow;
-                row.set(idColumn, company.oUniq.Nove_ID(Poh1r::table())).set(Poh1r::id_hlava, invoice.id());
                 row.set(Poh1r::pc, int(own.size()) + 1);
                 row.set(Poh1r::sklad, invoice[Poh1::sklad]).set(Poh1r::stredisko, invoice[Poh1::stred]);
                 row.set(Poh1r::typ, TypKarty::Text);
@@ -242,17 +245,18 @@ OutsideImport importKotanBatch(Company& company, const QString& folder, const Wa
             }
             // Without rows its breakdown is the header's, as on an invoice whose breakdown is typed by hand.
             invoice.set(Poh1::typfa, own.empty() ? TypFa::BezRadku : TypFa::Textova);
-            return std::pair(invoice, own);
+            std::optional<Record> customer;
+            if (addsCustomers && !read[Poh1::icoodb].isEmpty())
+                customer = Record(Cisico::table())
+                               .set(Cisico::ico, read[Poh1::icoodb])
+                               .set(Cisico::nazev, read[Poh1::nazodb])
+                               .set(Cisico::censkup, read[Poh1::censkup]);
+            return OutsideInvoice{.header = invoice, .rows = own, .customer = customer};
         };
-        std::optional<Record> customer;
-        if (addsCustomers && !read[Poh1::icoodb].isEmpty())
-            customer = Record(Cisico::table())
-                           .set(Cisico::ico, read[Poh1::icoodb])
-                           .set(Cisico::nazev, read[Poh1::nazodb])
-                           .set(Cisico::censkup, read[Poh1::censkup]);
-        batch.append(document, make, customer, result);
+        if (!run.append(document, make))
+            break;
     }
-    batch.finish();
+    run.finish(result);
     result.accepted = result.total = std::ssize(headers);
     return result;
 }
@@ -311,7 +315,8 @@ Date dayOf(const QString& text)
 
 } // namespace
 
-OutsideImport importUlbraTable(Company& company, const QString& path, const QString& kind, bool keepsNumbers)
+OutsideImport importUlbraTable(Company& company, const QString& path, const QString& kind, bool keepsNumbers,
+                               const BatchWatch& watch)
 {
     OutsideImport result;
     const DbfReader table = ulbraTable(path);
@@ -331,7 +336,7 @@ OutsideImport importUlbraTable(Company& company, const QString& path, const QStr
     result.total = std::ssize(documents);
 
     const std::optional<Record> kindCard = company.db.first(Cisdokl::druh == kind);
-    OutsideBatch batch(company, std::ssize(documents));
+    OutsideRun run(company, std::ssize(documents), watch);
     for (const auto& [key, records] : documents) {
         const Values& first = records.front();
         if (!isIssuedDocument(textOf(table, first, "dokl_druh"), textOf(table, first, "dokl_pfx")))
@@ -363,7 +368,6 @@ OutsideImport importUlbraTable(Company& company, const QString& path, const QStr
             Records rows;
             for (const Values& record : records) {
                 Record row(Poh1r::table());
-                row.set(idColumn, company.oUniq.Nove_ID(Poh1r::table())).set(Poh1r::id_hlava, invoice.id());
                 row.set(Poh1r::pc, int(rows.size()) + 1).set(Poh1r::typ, TypKarty::Text);
                 const QString code = textOf(table, record, "rozliseni");
                 const std::optional<Record> card = cardOf(company, QString(), code);
@@ -379,21 +383,22 @@ OutsideImport importUlbraTable(Company& company, const QString& path, const QStr
                     row.set(Poh1r::md, (*kindCard)[Cisdokl::md]).set(Poh1r::d, (*kindCard)[Cisdokl::d]);
                 rows.push_back(std::move(row));
             }
-            return std::pair(invoice, rows);
+            std::optional<Record> customer;
+            if (!ico.isEmpty())
+                customer = Record(Cisico::table())
+                               .set(Cisico::ico, ico)
+                               .set(Cisico::nazev, textOf(table, first, "zakzn_jmen"))
+                               .set(Cisico::zakcislo, textOf(table, first, "zakzn_id"))
+                               .set(Cisico::ulice, textOf(table, first, "zakzn_ulic"))
+                               .set(Cisico::psc, textOf(table, first, "zakzn_psc"))
+                               .set(Cisico::misto, textOf(table, first, "zakzn_obec"));
+            return OutsideInvoice{.header = invoice, .rows = rows, .customer = customer};
         };
-        std::optional<Record> customer;
-        if (!ico.isEmpty())
-            customer = Record(Cisico::table())
-                           .set(Cisico::ico, ico)
-                           .set(Cisico::nazev, textOf(table, first, "zakzn_jmen"))
-                           .set(Cisico::zakcislo, textOf(table, first, "zakzn_id"))
-                           .set(Cisico::ulice, textOf(table, first, "zakzn_ulic"))
-                           .set(Cisico::psc, textOf(table, first, "zakzn_psc"))
-                           .set(Cisico::misto, textOf(table, first, "zakzn_obec"));
         // The other system keeps its customers' addresses: the register takes them, for a known customer too.
-        batch.append(document, make, customer, result, true);
+        if (!run.append(document, make, true))
+            break;
     }
-    batch.finish();
+    run.finish(result);
     return result;
 }
 

@@ -1,8 +1,12 @@
-#include "invoices/imports/outside_tables.h"
+#include "books/exchange/outside_invoice.h"
+#include "books/exchange/outside_tables.h"
+#include "books/invoice/new_invoice.h"
+#include "company/keys/invoicing.h"
 #include "platform/dbf/writer.h"
 #include "platform/files.h"
 #include "schema/invoices.h"
 #include "schema/partners.h"
+#include "schema/stock.h"
 #include "support/test_company.h"
 #include "support/testing.h"
 
@@ -85,10 +89,10 @@ TEST_F(OutsideTables, AKotanBatchBecomesInvoicesOfTheKindsSeries)
                {kotanRow("K1", 600), kotanRow("K1", 400), kotanRow("X9", 50)});
     QStringList waited;
     const OutsideImport imported =
-        importKotanBatch(company, folder.path(), [&](const QString& text) { waited << text; });
-    ASSERT_EQ(imported.refused, QStringList());
+        importKotanBatch(company, folder.path(), {}, [&](const QString& text) { waited << text; });
+    ASSERT_EQ(imported.summary.text(), "Uloženo dokladů: 2, beze změny: 0, odmítnuto: 0, nezpracováno: 0.");
     ASSERT_EQ(imported.added.size(), 2u);
-    EXPECT_EQ(waited, (QStringList{"Probíhají kontroly...", "Probíhá načítání... 50%", "Probíhá načítání... 100%"}));
+    EXPECT_EQ(waited, (QStringList{"Probíhají kontroly...", "Probíhá načítání..."}));
 
     const Record withRows = db.find(Poh1::table(), imported.added[0]).value();
     EXPECT_NE(withRows[Poh1::doklad], "K1");
@@ -118,6 +122,76 @@ TEST_F(OutsideTables, AKotanBatchWithAForeignKindOrADuplicateIsRefusedWhole)
               "Chyby při načtení:\n\nK3 DUP: duplicita IČ 25063677 VS 7001\nK4 DUP: duplicita IČ 25063677 VS 7001"
               "\n\nDávka vydaných faktur nebyla přihrána.");
     EXPECT_EQ(db.select(Poh1::table()).size(), 1u);
+}
+
+TEST_F(OutsideTables, AKotanInvoiceThatIsRefusedIsListedAndTheOthersAreStoredWithoutIt)
+{
+    Values stranger = kotanHeader("K2", "FV", "7002");
+    stranger[2] = Value(QString("99999999"));
+    writeKotan({kotanHeader("K1"), stranger, kotanHeader("K3", "FV", "7003")});
+    const OutsideImport imported = importKotanBatch(company, folder.path());
+
+    ASSERT_EQ(imported.summary.refused.size(), 1u);
+    EXPECT_EQ(imported.summary.refused[0].name, "Č.faktury K2");
+    EXPECT_EQ(imported.summary.refused[0].reason, "IČO 99999999 je formálně chybné. Kartu firmy s ním nelze založit.");
+    EXPECT_EQ(imported.summary.stored, 2);
+    ASSERT_EQ(imported.added.size(), 2u);
+    // The refused one left nothing, not even a number of the series: the third follows the first.
+    const Record first = db.get(Poh1::table(), imported.added[0]);
+    const Record third = db.get(Poh1::table(), imported.added[1]);
+    EXPECT_EQ(first[Poh1::variabil], "7001");
+    EXPECT_EQ(third[Poh1::variabil], "7003");
+    EXPECT_EQ(third[Poh1::doklad].toLongLong(), first[Poh1::doklad].toLongLong() + 1);
+    EXPECT_EQ(db.count(Poh1::table()), 2);
+    EXPECT_FALSE(db.exists(Cisico::ico == "99999999"));
+    EXPECT_FALSE(db.exists(Poh1::variabil == "7002"));
+}
+
+TEST_F(OutsideTables, ACancelledRunKeepsWhatItStoredAndLeavesTheRestUntouched)
+{
+    writeKotan({kotanHeader("K1"), kotanHeader("K2", "FV", "7002"), kotanHeader("K3", "FV", "7003")});
+    int asked = 0;
+    const OutsideImport imported = importKotanBatch(company, folder.path(), {.cancelled = [&] { return ++asked > 1; }});
+    EXPECT_EQ(imported.summary.stored, 1);
+    EXPECT_EQ(imported.summary.left, 2);
+    ASSERT_EQ(imported.added.size(), 1u);
+    EXPECT_EQ(db.get(Poh1::table(), imported.added[0])[Poh1::variabil], "7001");
+    EXPECT_EQ(db.count(Poh1::table()), 1);
+}
+
+TEST_F(OutsideTables, AnInvoiceFromOutsideIsPostedIssuesNoStockAndWhenRefusedLeavesNothing)
+{
+    company.oFConfig.set(lVrkOdpDleFak, true);
+    const auto invoiceOf = [&](const QString& number, const QString& ico, const QString& kind) {
+        Record header = newInvoice(company, issuedInvoiceProfile(), ico, kind, company.workingDate());
+        header.set(Poh1::doklad, number).set(Poh1::typfa, TypFa::Skladova).set(Poh1::sklad, "1");
+        Record card(Sklkarta::table());
+        db.insert(card.set(Sklkarta::sklad, "1").set(Sklkarta::oznaceni, "SROUB").set(Sklkarta::stavpj, 10));
+        Record row(Poh1r::table());
+        row.set(Poh1r::typ, TypKarty::Zbozi).set(Poh1r::material, "SROUB").set(Poh1r::sklad, "1");
+        row.set(Poh1r::idkarta, card.id()).set(Poh1r::pocet, 2).set(Poh1r::kcs, 100).set(Poh1r::kcraduct, 100);
+        return OutsideInvoice{.header = header, .rows = {row.set(Poh1r::dan, "21")}};
+    };
+
+    // A customer whom the partners lack is added with it; a refused one takes him back.
+    OutsideInvoice refused = invoiceOf("FV1", "27082440", "XX");
+    refused.customer = Record(Cisico::table()).set(Cisico::ico, "27082440").set(Cisico::nazev, "Beta a.s.");
+    EXPECT_EQ(errorOf([&] { appendOutsideInvoice(company, issuedInvoiceProfile(), refused); }),
+              "Druh dokladu nebyl nalezen v Dokladové řadě!");
+    EXPECT_FALSE(db.exists(Cisico::ico == "27082440"));
+    EXPECT_EQ(db.count(Poh1::table()), 0);
+
+    const std::optional<Id> added =
+        appendOutsideInvoice(company, issuedInvoiceProfile(), invoiceOf("FV2", "25063677", "FV"));
+    ASSERT_TRUE(added);
+    const Record stored = db.get(Poh1::table(), *added);
+    EXPECT_EQ(stored[Poh1::doklad], "FV2");
+    EXPECT_EQ(stored[Poh1::kcs], 121);
+    EXPECT_NE(stored[Poh1::id_denik], 0);
+    EXPECT_EQ(db.count(Sklpoh::table()), 0) << "the program that issued it issued its goods";
+    EXPECT_FALSE(appendOutsideInvoice(company, issuedInvoiceProfile(), invoiceOf("FV2", "25063677", "FV")))
+        << "the register holds its number";
+    EXPECT_EQ(db.count(Poh1::table()), 1);
 }
 
 /// The other system's table: one record for each row, its document's header repeated.
@@ -168,7 +242,7 @@ TEST_F(UlbraTable, TheRowsOfOneDocumentMakeOneInvoiceAndOtherDocumentsAreLeftOut
     const OutsideImport imported = importUlbraTable(company, file, "FV", true);
     EXPECT_EQ(imported.accepted, 1);
     EXPECT_EQ(imported.total, 2);
-    ASSERT_EQ(imported.added.size(), 1u) << imported.refused.join('\n').toStdString();
+    ASSERT_EQ(imported.added.size(), 1u) << imported.summary.text().toStdString();
     const Record invoice = db.find(Poh1::table(), imported.added[0]).value();
     EXPECT_EQ(invoice[Poh1::doklad], "20200115");
     EXPECT_EQ(invoice[Poh1::kcs], 1210);
@@ -185,6 +259,23 @@ TEST_F(UlbraTable, TheRowsOfOneDocumentMakeOneInvoiceAndOtherDocumentsAreLeftOut
     EXPECT_EQ(db.find(Poh1::table(), again.added[0]).value()[Poh1::doklad], "202001151");
 }
 
+TEST_F(UlbraTable, ADocumentThatIsRefusedIsListedAndTheOthersAreStoredWithoutIt)
+{
+    Values atUnknownRate = record("202001", "16", "A", 100);
+    atUnknownRate[15] = Value(Decimal(17));
+    const QString file = write({record("202001", "15", "A", 600), atUnknownRate, record("202001", "17", "A", 300)});
+    const OutsideImport imported = importUlbraTable(company, file, "FV", true);
+
+    ASSERT_EQ(imported.summary.refused.size(), 1u);
+    EXPECT_EQ(imported.summary.refused[0].name, "Č.faktury 20200116");
+    EXPECT_EQ(imported.summary.refused[0].reason, "V řádcích se vyskytují neplatné sazby DPH.");
+    ASSERT_EQ(imported.added.size(), 2u);
+    EXPECT_EQ(db.get(Poh1::table(), imported.added[0])[Poh1::doklad], "20200115");
+    EXPECT_EQ(db.get(Poh1::table(), imported.added[1])[Poh1::doklad], "20200117");
+    EXPECT_FALSE(db.exists(Poh1::doklad == "20200116"));
+    EXPECT_EQ(db.count(Poh1r::table()), 2);
+}
+
 TEST_F(UlbraTable, AHeaderOfTheMemoVariantIsReadAndTheFileIsLeftAsItWas)
 {
     const QString file = write({record("202001", "15", "A", 1000)});
@@ -194,7 +285,7 @@ TEST_F(UlbraTable, AHeaderOfTheMemoVariantIsReadAndTheFileIsLeftAsItWas)
     writeFile(file, bytes);
 
     const OutsideImport imported = importUlbraTable(company, file, "FV", false);
-    EXPECT_EQ(imported.added.size(), 1u) << imported.refused.join('\n').toStdString();
+    EXPECT_EQ(imported.added.size(), 1u) << imported.summary.text().toStdString();
     EXPECT_EQ(readFile(file), bytes);
 
     writeFile(file, "nic");

@@ -1,0 +1,82 @@
+#include "books/exchange/outside_invoice.h"
+
+#include "base/error.h"
+#include "books/fields.h"
+#include "books/invoice/checks.h"
+#include "books/partners/partner_checks.h"
+#include "books/partners/partners.h"
+#include "books/transfer/deducted_advances.h"
+#include "books/transfer/invoice_packages.h"
+#include "books/transfer/transfer.h"
+#include "company/company.h"
+#include "schema/partners.h"
+#include "store/database.h"
+#include "store/locks.h"
+
+namespace kolt {
+namespace {
+
+/// The ids that the import gave its records within the file name nothing here: the save draws the register's own.
+void dropImportIds(OutsideInvoice& invoice)
+{
+    invoice.header.set(idColumn, Id(0));
+    for (Records* records : {&invoice.rows, &invoice.deductions})
+        for (Record& record : *records)
+            record.set(idColumn, Id(0));
+}
+
+bool isHeld(Company& company, const InvoiceProfile& profile, const Record& header)
+{
+    const QString number = header[field::doklad];
+    return !number.isEmpty() && company.db.exists(Query(profile.header()).where(field::doklad == number));
+}
+
+/// A customer whom the partners lack is added with the price group "1", from his card where the import has it. One
+/// whose IČO his card would refuse keeps the invoice out.
+void addCustomer(Company& company, const InvoiceProfile& profile, const OutsideInvoice& invoice)
+{
+    const QString ico = invoice.header[profile.payable.ico];
+    if (ico.isEmpty() || company.db.exists(Cisico::ico == ico))
+        return;
+    if (const std::optional<QString> fault = icoFault(ico))
+        throw Refusal(*fault + " Kartu firmy s ním nelze založit.");
+    auto [partner, added] = AppKody::seek_zakaznik(company, ico, {}, invoice.header[profile.payable.partner]);
+    if (!added)
+        return;
+    if (invoice.customer && profile.transfer)
+        for (const auto& [field, column] : profile.transfer().partnerFields)
+            partner.copy(*invoice.customer, {column});
+    company.db.update(partner.set(Cisico::censkup, "1"));
+}
+
+} // namespace
+
+std::optional<Id> appendOutsideInvoice(Company& company, const InvoiceProfile& profile, OutsideInvoice invoice,
+                                       const Notices& notices)
+{
+    if (&profile == &issuedInvoiceProfile())
+        completeIncomingInvoice(company, invoice.header);
+    else
+        completeCurrency(company, invoice.header);
+    if (isHeld(company, profile, invoice.header))
+        return std::nullopt;
+    dropImportIds(invoice);
+
+    Records none;
+    Records payments;
+    const InvoiceDocument document{company, profile, invoice.header,     invoice.rows,        payments,
+                                   none,    none,    invoice.deductions, refusingQuestions(), notices};
+
+    Transaction transaction(company.db);
+    addCustomer(company, profile, invoice);
+    if (const QStringList refused = invoiceRefusals(document, outsideContext(document)); !refused.isEmpty())
+        throw Refusal(refused.join(' '), profile.title);
+    Locks locks(company.db);
+    writeInvoice(document, {.locks = &locks, .fromOutside = true});
+    if (!invoice.deductions.empty())
+        relinkDeductedAdvances(company);
+    transaction.commit();
+    return invoice.header.id();
+}
+
+} // namespace kolt
