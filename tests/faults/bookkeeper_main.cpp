@@ -242,7 +242,11 @@ private:
         lockPaidDocuments(document, locks);
         writeMoneyDocument(document);
         m_lastPayment = {&book, header.id()};
-        say(QString("paid %1 %2").arg(invoice.id()).arg(header[field::kcs].toString()));
+        // A set-off of full books pays nothing: the matching runs pair it later.
+        if (writesPayments(m_company, book))
+            say(QString("paid %1 %2").arg(invoice.id()).arg(header[field::kcs].toString()));
+        else
+            say(QString("document %1 %2").arg(book.header.name()).arg(header.id()));
     }
 
     void correct(const MoneyRegister& book, Id id)

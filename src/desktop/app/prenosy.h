@@ -24,6 +24,9 @@ struct Prenosy {
     /// Of the records that `start` matches (all of them where it is empty), the picker opens on the first that meets
     /// the first of these that any meets, such as what is still to pay; where none does, as `start` leads.
     std::vector<Filter> preferred;
+    /// Where `start` sorts after every record, the list stands past the last one, on no record; OK is there always,
+    /// and on no record it chooses nothing. Otherwise the list stands on its last record, and OK waits for one.
+    bool standsPastTheEnd = false;
 };
 
 /// What the user has picked.

@@ -43,7 +43,7 @@ bool Browser::goTo(Id id)
     return record.has_value();
 }
 
-void Browser::seek(const AnyColumn& column, const QString& typed, Date near)
+bool Browser::seek(const AnyColumn& column, const QString& typed, Date near)
 {
     const Shape& shape = (m_query.table().has(column) ? m_query.table() : *column.table()).info(column).shape;
     const Term sought = m_query.fullOrder().front().term;
@@ -54,12 +54,13 @@ void Browser::seek(const AnyColumn& column, const QString& typed, Date near)
     // Small letters sort first among names. A code is tried as typed, and then in capitals.
     const auto value = Value::parse(shape.type, shape.czechOrder ? typed.toLower() : typed, near);
     if (!value)
-        return;
+        return true;
     auto found = from(*value);
     const bool isCode = shape.type == Type::Text && !shape.czechOrder;
     if (isCode && !m_database.value(sought, ascending.where(sought >= *value)).text().startsWith(typed))
         found = from(typed.toUpper());
     loadAround(found ? found : m_database.first(ascending.reversed()));
+    return found.has_value();
 }
 
 void Browser::reload()

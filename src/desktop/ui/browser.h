@@ -25,7 +25,8 @@ public:
     /// False, and no move, when the list lacks the record.
     bool goTo(Id id);
     /// Moves to the record that begins with the typed text, or else to the next one. The list is sorted by the column.
-    void seek(const AnyColumn& column, const QString& typed, Date near);
+    /// False where the text sorts after every record: the list then stands on its last one.
+    bool seek(const AnyColumn& column, const QString& typed, Date near);
     /// Reads the list again, and stays on the current record or next to where it was.
     void reload();
     /// Moves to a record that is in memory.

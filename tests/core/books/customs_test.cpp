@@ -14,6 +14,7 @@ struct Customs : testing::Test, Bookkeeper {
     explicit Customs(Edition edition = FullBooks) : Bookkeeper(edition)
     {
         db.insert(Record(Cisico::table()).set(Cisico::ico, "71234567").set(Cisico::nazev, "Dovozce GmbH"));
+        db.insert(Record(Cisico::table()).set(Cisico::ico, "00001").set(Cisico::nazev, "Celní úřad Praha"));
     }
 
     const PayableRegister& payable = *payableRegisterOf(ZavJcd::table());
@@ -113,6 +114,12 @@ TEST_F(Customs, IsRefusedAsItsWindowRefusesIt)
          [](Record& d) { d.set(ZavJcd::icodod, "99999999"); },
          {"Firma nebyla nalezena v Číselníku organizací!"}},
         {"a known supplier", [](Record& d) { d.set(ZavJcd::icodod, "71234567"); }, {}},
+        {"no office, whom the total would be owed to",
+         [](Record& d) { d.set(ZavJcd::icocel, "").set(ZavJcd::nazcel, ""); },
+         {"Celnice musí být vyplněna!"}},
+        {"unknown office",
+         [](Record& d) { d.set(ZavJcd::icocel, "99999999"); },
+         {"Celnice nebyla nalezena v Číselníku organizací!"}},
         {"kind of another group",
          [](Record& d) { d.set(ZavJcd::druh, "OP"); },
          {"Druh dokladu nebyl nalezen v Dokladové řadě!"}},

@@ -390,7 +390,8 @@ TEST_F(Money, EveryRegisterSavesWithoutItsWindowAllOrNothing)
             ASSERT_EQ(header, entered) << "statement " << failing;
             ASSERT_EQ(books(), before) << "statement " << failing;
         }
-        EXPECT_EQ(paidOf(invoice), 100);
+        // In full books the matching runs pay what a set-off settles, not its save.
+        EXPECT_EQ(paidOf(invoice), in == &setOffs() ? 0 : 100);
         EXPECT_EQ(breaches(), "");
         if (in == &setOffs()) {
             // The set-off's own step: it pays in its own currency, amount and rate.

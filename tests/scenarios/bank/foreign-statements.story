@@ -56,6 +56,9 @@ expect table banka_z pv castka kcs
   P 100.00 2450.00
   V  20.00  250.00
 page "Zaúčtování"
+# The sum of the lines is "Celkem", beside the entry's own amount.
+expect "Celkem" "250,00"
+expect "Částka dokladu" "250,00"
 screenshot foreign-bank-posting
 page "Přehled"
 screenshot foreign-bank-overview

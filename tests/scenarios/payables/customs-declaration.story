@@ -1,4 +1,4 @@
-# A customs declaration of an import owes the office its duties; the VAT that the company declares itself is posted
+# A customs declaration of an import owes the office its duties, and is not saved without one; the VAT that the company declares itself is posted
 # apart, and the declaration is paid in cash from its own toolbar.
 given cisico ico=00001 nazev="Celní úřad Praha"
 given cisico ico=71234567 nazev="Dovozce GmbH"
@@ -12,6 +12,8 @@ expect message "Druh dokladu nemůže být prázdný!"
 expect message "Číslo faktury musí být vyplněno!"
 expect message "Datum daňové povinnosti musí být u daňových dokladů vyplněno!"
 expect message "Datum uplatnění odpočtu musí být u daňových dokladů vyplněno!"
+# Without the office the declaration would owe its total to nobody.
+expect message "Celnice musí být vyplněna!"
 type "Druh" FP
 expect "Číslo JSD" FP2600001
 type "Dodavatel" 71234567

@@ -2,7 +2,7 @@
 # the user says so.
 given cisico ico=45274649 nazev="Beta a.s." foruhr="Převodní příkaz"
 
-# A picker whose list is empty hands nothing back: its OK waits for a document.
+# A picker whose list is empty hands nothing back, by OK as by Storno.
 open Banka
 press "Nový zápis"
 choose "Účet" 1
@@ -10,10 +10,12 @@ choose "P/V" P
 type "Variab.symbol" 999
 press "OST.."
 expect window "Vyhledejte variabilní symbol:"
-expect disabled "OK"
-press "Storno"
+press "OK"
 expect "Variab.symbol" 999
 expect "s dokladem" ""
+press "OST.."
+press "Storno"
+expect "Variab.symbol" 999
 press "Obnovení původního stavu"
 
 # The case date is refused empty as soon as it is left, in the words of the window.

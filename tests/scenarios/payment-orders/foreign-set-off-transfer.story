@@ -1,5 +1,5 @@
 # Foreign set-offs travel with their journal documents too, and are added to those of the other company, where they
-# pay the documents that they name in their currency.
+# wait unpaired for the matching runs, as they did at home.
 change kurzy mena=EUR set devizy=25 vnakup=24 vprodej=26
 given cisico ico=25063677 nazev="Alfa s.r.o."
 given invoice doklad=26100001 variabil=26100001 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=EUR kurz=25 radkycizi=ano
@@ -33,9 +33,9 @@ answer "Přejete si provést import souborů?" Ano
 expect message "Import souborů byl dokončený."
 expect table zapoc1_z doklad mena kurz castka kcs pmena pcastka sparovano sparevid
   ZZ-0 EUR 25 10.00 250.00 "" 0.00 ne ""
-  ZZ-1 EUR 25 100.00 2500.00 EUR 100.00 ano FAK
+  ZZ-1 EUR 25 100.00 2500.00 EUR 100.00 ne ""
 expect table poh1 zaplcastka zaplkcs zaplaceno
-  100.00 2500.00 ano
+  0.00 0.00 ne
 expect table uct2 doklad kcs zdroj
   ZZ-1 2500.00 "Provedené zahr. zápočty"
 screenshot foreign-set-off-transfer

@@ -1,4 +1,5 @@
-# A set-off in euros pays an issued invoice in euros, and is counted in both currencies.
+# A set-off in euros proposes the payment of an issued invoice in euros, which it leaves to the matching runs, and is
+# counted in both currencies.
 change kurzy mena=EUR set devizy=25 vnakup=24 vprodej=26
 given cisico ico=25063677 nazev="Alfa s.r.o."
 given invoice doklad=26100001 variabil=26100001 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=EUR kurz=25 radkycizi=ano
@@ -18,9 +19,9 @@ expect "Částka Kč" "2 500,00"
 screenshot foreign-set-off
 press "Uložení zápisu"
 expect table zapoc1_z doklad mena kurz castka kcs pmena pcastka sparovano sparevid
-  ZZ-1 EUR 25 100.00 2500.00 EUR 100.00 ano FAK
+  ZZ-1 EUR 25 100.00 2500.00 EUR 100.00 ne ""
 expect table poh1 zaplcastka zaplkcs zaplaceno
-  100.00 2500.00 ano
+  0.00 0.00 ne
 expect table uct2 zdroj
   "Provedené zahr. zápočty"
 page "Přehled"

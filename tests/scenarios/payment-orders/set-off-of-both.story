@@ -25,11 +25,13 @@ type "Druh" ZV
 type "Č.zápočtu" Z-2
 type "Variab.symbol" 2026015
 expect "Částka Kč" "800,00"
+type "s dokladem" FP-7
 press "Uložení zápisu"
+# Neither pays yet: the matching runs pair them. The number of the paid document is typed.
 expect table poh1 zaplkcs zaplaceno
-  800.00 ne
+  0.00 ne
 expect table zav1 zaplkcs zaplaceno
-  800.00 ano
+  0 ne
 expect table uct2r md d kcs
   395000 311000 800.00
   321000 395000 800.00

@@ -1,6 +1,6 @@
 # The search buttons of a set-off: the first set-off, without a direction yet, searches the receivables, and keeps its
 # own centre; customs declarations are searched for expenses only. A foreign set-off takes the selling rate for an income, and asks
-# before a new currency's rate replaces the one it has.
+# before a new currency's rate replaces the one it has; kept at its rate, it has nothing to recompute.
 change kurzy mena=EUR set devizy=25 vnakup=24 vprodej=26
 given kurzy mena=USD nazev="americký dolar" devizy=22 vnakup=21 vprodej=23
 given cisico ico=25063677 nazev="Alfa s.r.o."
@@ -26,7 +26,8 @@ press "OK"
 expect "Variab.symbol" 26100001
 expect "Částka Kč" "1 000,00"
 expect "Středisko" ""
-expect "s evidencí" "FAK  Evidence přijatých faktur"
+expect "s evidencí" ""
+expect "Spárováno" ne
 screenshot set-off-search
 press "Obnovení původního stavu"
 
@@ -43,11 +44,9 @@ expect "Částka" "100,00"
 expect "Částka Kč" "2 600,00"
 choose "Měna" USD
 answer "Přejete si načíst nový kurz z Kurzovního lístku?" "Ne"
-answer "Přejete si přepočítat částku Kč?" "Ne"
 expect "Kurz" "26,000"
 expect "Částka Kč" "2 600,00"
 choose "Měna" EUR
-answer "Přejete si přepočítat částku Kč?" "Ne"
 choose "Měna" USD
 answer "Přejete si načíst nový kurz z Kurzovního lístku?" "Ano"
 answer "Přejete si přepočítat částku Kč?" "Ano"

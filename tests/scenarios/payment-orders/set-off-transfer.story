@@ -1,4 +1,4 @@
-# Set-offs travel with their journal documents to another company, where they pay the documents that they name.
+# Set-offs travel with their journal documents to another company, where they wait unpaired for the matching runs.
 given cisico ico=25063677 nazev="Alfa s.r.o."
 given invoice doklad=26100001 variabil=26100001 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=CZK kurz=1
   kcs dan
@@ -26,8 +26,8 @@ file $TMP
 answer "Přejete si provést import souborů?" Ano
 expect message "Import souborů byl dokončený."
 expect table zapoc1 doklad pv druh kcs sparovano sparevid
-  Z-1 P ZP 1000.00 ano FAK
+  Z-1 P ZP 1000.00 ne ""
 expect table poh1 zaplkcs zaplaceno
-  1000.00 ano
+  0.00 ne
 expect table uct2r md d kcs
   395000 311000 1000.00

@@ -1,6 +1,6 @@
-# An issued and a received invoice of one partner are settled against each other by two set-offs, each paired by the
-# pre-pairing and posted; a set-off whose amount is edited pays what it now says, and one whose pairing is withdrawn
-# pays nothing.
+# An issued and a received invoice of one partner are settled against each other by two set-offs, each proposed by the
+# pre-pairing and posted. The pre-pairing pays nothing and pairs nothing: that is left to the matching runs, and the
+# pairing fields are the user's to type.
 given cisico ico=25063677 nazev="Alfa s.r.o."
 given invoice doklad=26100001 variabil=26100001 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=CZK kurz=1
   kcs dan
@@ -15,15 +15,15 @@ type "Variab.symbol" 26100001
 expect "IČO" 25063677
 expect "Částka Kč" "1 000,00"
 expect "Druh" ZP
-expect "Spárováno" ano
+expect "Spárováno" ne
+expect "s evidencí" ""
 screenshot set-off
 press "Uložení zápisu"
 expect table zapoc1 doklad pv druh ico organ kcs sparovano sparevid spardoklad mena pmena pcastka kurz
-  Z-1 P ZP 25063677 "Alfa s.r.o." 1000.00 ano FAK 26100001 CZK CZK 1000.00 1
+  Z-1 P ZP 25063677 "Alfa s.r.o." 1000.00 ne "" "" CZK CZK 1000.00 1
 expect table poh1p zaplzpusob zapldoklad zaplkcs
-  Zápočet Z-1 1000.00
 expect table poh1 doklad=26100001 zaplkcs zaplaceno
-  1000.00 ano
+  0.00 ne
 expect table uct2 druh doklad zdroj obdobi
   ZP Z-1 "Provedené zápočty" 03
 expect table uct2r md d kcs
@@ -66,26 +66,25 @@ type "Variab.symbol" 2026015
 expect "Částka Kč" "1 000,00"
 press "Uložení zápisu"
 expect table zav1 zaplkcs zaplaceno
-  1000.00 ano
+  0 ne
 expect table uct2 doklad=Z-2 obdobi
   01
 
-# Edited, the set-off pays what it now says; withdrawn from its pairing, it pays nothing.
+# The pairing typed by hand is kept as typed, through a change of the direction too, and pays nothing.
 press "Oprava zápisu"
 type "Částka Kč" 600
-press "Uložení zápisu"
-expect table zav1 zaplkcs zaplaceno
-  600.00 ne
-expect table zav1p zaplzpusob zapldoklad zaplkcs
-  Zápočet Z-2 600.00
-press "Oprava zápisu"
-untick "Spárováno"
+tick "Spárováno"
+choose "s evidencí" OST
+type "s dokladem" X-9
+choose "P/V" P
+choose "P/V" V
+expect "s evidencí" "OST  Ostatní závazky"
 press "Uložení zápisu"
 expect table zav1 zaplkcs zaplaceno
   0 ne
 expect table zav1p zaplkcs
-expect table zapoc1 doklad=Z-2 kcs sparovano pcastka
-  600.00 ne 600.00
+expect table zapoc1 doklad=Z-2 kcs sparovano sparevid spardoklad pcastka
+  600.00 ano OST X-9 600.00
 page "Zaúčtování"
 expect "Celkem" "600,00"
 expect "Částka dokladu" "600,00"

@@ -18,12 +18,11 @@ type splatka22 1000
 expect dan22 "210,00"
 expect splatka "1 210,00"
 expect splatkauhr "1 210,00"
-# A tax typed by hand stands until its base changes.
+# A tax typed by hand adds nothing, and stands only until the card is recomputed.
 type dan22 211
-expect splatka "1 211,00"
+expect splatka "1 210,00"
 pass splatka22
-expect dan22 "211,00"
-type dan22 210
+expect dan22 "210,00"
 screenshot recurring-card
 press "Generování/oprava splátkového kalendáře na zadaný počet splátek"
 expect "Počet nových splátek" 12

@@ -35,13 +35,21 @@ screenshot recurring-receivable-instalments
 page "Platby"
 screenshot recurring-receivable-payments
 
-# By hand: a second instalment ticked paid, its base changed with the tax at its date's rate, a payment typed in.
+# By hand: a second instalment ticked paid, its base and its tax changed, each added up as typed, and a new
+# instalment that only adds up its amounts; a payment typed in.
 press "Oprava zápisu"
 page "Splátky"
 row 2
 tick "Zapl"
 type zaklad22 4000
+expect current "Splátka" "5 050,00"
+type dan22 840
 expect current "Splátka" "4 840,00"
+press "Nový řádek"
+type "Datum" 1.3.2026
+type zaklad22 500
+expect current "Splátka" "500,00"
+press "Vymazání řádku"
 page "Karta"
 expect "Zaplaceno" 2
 page "Platby"

@@ -154,6 +154,7 @@ MoneyRegister setOffRegister(QString title, const Table& header, Column<QString>
                          .inOwnCurrency = true,
                          .emptyDirectionReceives = true,
                          .offersCancelled = true},
+        .payments = PaymentRule::InTaxRecords, // in full books the matching runs pay what a set-off settles
         .checks = checks,
         .steps = {.numbered = complete},
     };

@@ -141,6 +141,11 @@ void takeRowCostObjects(MoneyDocument document, Record& row, const Nalezy& paid,
         row.set(field::aktivita, paid.aktivita);
     if (found == Found::ByPicker && paid.sparevid != PairingCode::Recurring && paid.sparevid != PairingCode::Other)
         row.set(field::zakazka, paid.zakazka);
+    // A document of one row is that row, and its save gives the row the header's cost objects.
+    if (document.rows.size() == 1)
+        for (const Column<QString>& costObject : {field::stred, field::aktivita, field::zakazka})
+            if (document.header.has(costObject))
+                document.header.copy(row, {costObject});
 }
 
 void fillEvidenceNumber(MoneyDocument document)

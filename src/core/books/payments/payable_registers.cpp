@@ -65,6 +65,9 @@ std::vector<DebtCheck> customsChecks()
         DebtCheck::of(KnownCentre),
         DebtCheck::of(KnownJob),
         DebtCheck::known(ZavJcd::icodod, "Firma nebyla nalezena v Číselníku organizací!"),
+        // The customs office is the creditor whom the declaration's total is owed and paid to.
+        DebtCheck::given(ZavJcd::icocel, "Celnice musí být vyplněna!"),
+        DebtCheck::known(ZavJcd::icocel, "Celnice nebyla nalezena v Číselníku organizací!"),
         DebtCheck::uniqueForPartner(
             ZavJcd::icocel, "Doklad z dané celnice s tímto číslem je již v evidenci jednou zapsán.", "Evidence JSD"),
         DebtCheck::symbolAsked("Evidence JSD"),

@@ -25,6 +25,7 @@ Transfer customsDeclarations()
             .prihr_code = 23,
             .key = {ZavJcd::doklad},
             .rows = {{ZavpJcd::table(), Presence::Payments}},
+            .carriesJournal = true,
             .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
             .store = [](Company& company, Package& package,
                         const Progress& progress) { storeDebts(company, customsDeclarations(), package, progress); },

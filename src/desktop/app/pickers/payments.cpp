@@ -43,6 +43,7 @@ Prenosy paidDocumentPicker(const PayableRegister& payable, const PaidDocuments& 
         filter = filter && !Filter(field::zrusena);
     Prenosy picker{payable.window, wanted.variabil, field::variabil, filter, {}};
     picker.preferred = stillToPay(payable, wanted);
+    picker.standsPastTheEnd = true;
     return picker;
 }
 

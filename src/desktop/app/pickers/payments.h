@@ -16,7 +16,8 @@ struct PaidDocuments {
     bool cancelledToo = false; ///< cancelled advance invoices are on offer too
 };
 
-/// The picker of a register that can be paid. Cancelled advance invoices are on offer only where asked for.
+/// The picker of a register that can be paid. Cancelled advance invoices are on offer only where asked for. A symbol
+/// that sorts after every document leaves it on none, where OK pays nothing.
 Prenosy paidDocumentPicker(const PayableRegister& payable, const PaidDocuments& wanted);
 
 /// The details that open the cash book or the bank statements as a picker of tax advances not yet entered.

@@ -29,11 +29,14 @@ void frmhlav::open(const std::optional<Prenosy>& oPrenosy)
         m_sortColumn = oParametry->by.value_or(pickBy.value_or(m_sortColumn));
     }
     m_browser.setQuery(listQuery());
+    bool pastTheEnd = false;
     if (isPicker() && !oParametry->start.isEmpty())
-        m_browser.seek(m_sortColumn, oParametry->start, workingDate());
+        pastTheEnd = !m_browser.seek(m_sortColumn, oParametry->start, workingDate()) && oParametry->standsPastTheEnd;
     else if (opensOnLast && !isPicker())
         m_browser.last();
-    if (m_browser.currentId() == 0)
+    if (pastTheEnd)
+        m_browser.select(0);
+    else if (m_browser.currentId() == 0)
         m_browser.first();
     if (isPicker())
         openOnPreferred();
@@ -154,8 +157,12 @@ QString frmhlav::iconOf(Id id) const
 
 bool frmhlav::cmdOk1()
 {
-    if (!finishEdit() || !hasRecord())
+    if (!finishEdit() || !mayAnswer())
         return false;
+    if (!hasRecord()) {
+        m_view->close(); // a picker that stands on no record chooses nothing
+        return true;
+    }
     Rows* rows = m_view->rowsOfPage();
     m_picked = {header, rows && rows->current() ? std::optional(*rows->current()) : std::nullopt};
     m_view->close();

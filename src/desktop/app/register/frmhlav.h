@@ -104,6 +104,8 @@ public:
     /// What the caller gave, when the window is a picker.
     std::optional<Prenosy> oParametry;
     bool isPicker() const { return oParametry.has_value(); }
+    /// A picker answers with a record, or with nothing where its caller lets the list stand on none.
+    bool mayAnswer() const { return hasRecord() || (isPicker() && oParametry->standsPastTheEnd); }
     /// The caller's details, if they are of this type.
     template <class Details>
     const Details* pickerDetails() const

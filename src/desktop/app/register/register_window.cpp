@@ -175,7 +175,7 @@ QWidget* RegisterWindow::makeFooter()
 {
     Items items{label(Callback<QString>([this] { return statusText(); }), TextStyle::Quiet), gap()};
     if (m_editor->isPicker()) {
-        items.push_back(Button("OK", &frmhlav::cmdOk1).evenWhenReading().enabledIf(&frmhlav::hasRecord));
+        items.push_back(Button("OK", &frmhlav::cmdOk1).evenWhenReading().enabledIf(&frmhlav::mayAnswer));
         items.push_back(Button("Storno", &frmhlav::fkonec).evenWhenReading().enabledIf([this] {
             return m_editor->allows(Tool::fkonec);
         }));

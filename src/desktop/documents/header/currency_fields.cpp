@@ -24,6 +24,7 @@ Decimal listedRate(frmhlav& editor, Date date, const CurrencyProfile& profile = 
 void currencyChanged(frmhlav& editor, const CurrencyProfile& profile, const QString& former)
 {
     Record& header = editor.header;
+    const Decimal formerRate = header[field::kurz];
     const Decimal listed = listedRate(editor, profile.rateDate(), profile);
     const auto userWantsIt = [&] { return editor.oMsg.lAnoNe(profile.rateQuestion, false, "Načtení kurzu"); };
     // The rate 1 of the accounting currency is nobody's choice for another one.
@@ -34,7 +35,8 @@ void currencyChanged(frmhlav& editor, const CurrencyProfile& profile, const QStr
         editor.oMsg.Vystraha(missingRateWarning, profile.title);
     if (header.has(field::uct) && header[field::uct].isEmpty())
         header.set(field::uct, ownAccountIn(editor.company, header[field::mena]));
-    profile.changed();
+    if (!profile.recomputesForNewRateOnly || header[field::kurz] != formerRate)
+        profile.changed();
 }
 
 } // namespace

@@ -18,6 +18,8 @@ struct CurrencyProfile {
     std::function<RateKind()> rateKind = {};
     /// Whether the listed rate is to replace the one that the document has.
     QString rateQuestion = "Přejete si načíst kurz z Kurzovního lístku?";
+    /// A new currency at the rate that the document had leaves its amounts alone: `changed` follows a new rate only.
+    bool recomputesForNewRateOnly = false;
 };
 
 inline constexpr auto missingRateWarning = "Není uveden kurz!";

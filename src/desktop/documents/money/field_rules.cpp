@@ -56,7 +56,7 @@ QString carryingQuestion(const MoneyRegister& book, const AnyColumn& column)
 bool MoneyEditor::mayChangeDirection()
 {
     const auto isPaired = [](const Record& record) { return record[field::sparovano]; };
-    if (!isPaired(header) && std::ranges::none_of(items.records, isPaired))
+    if (!pairsByPick() || (!isPaired(header) && std::ranges::none_of(items.records, isPaired)))
         return true;
     oMsg.Info("P/V nelze změnit. Doklad je již spárován.", caption);
     return false;

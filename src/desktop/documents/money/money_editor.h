@@ -92,6 +92,11 @@ public:
     /// Tells the user of a day that lies before the last annual closing, with fifteen days of grace.
     void noteClosedYear(const Column<Date>& date, const QString& title) const;
 
+    /// Whether a pick writes the pairing. Where it does not, the pairing is the user's to type: a pick only fills the
+    /// document, the tick is a plain flag and the direction may change under it.
+    virtual bool pairsByPick() const { return true; }
+    /// Whether leaving the variable symbol looks it up.
+    virtual bool looksUpSymbol() const { return true; }
     /// Looks the new symbol up. False takes it back.
     bool symbolChanged(On on);
     bool pairedTicked(On on);
@@ -120,6 +125,8 @@ protected:
     /// After the header or the row has taken what a paid document gives it, before the user is told of it; `before` is
     /// the record as it was.
     virtual void tookPaidDocument(On, const Record& /*before*/) {}
+    /// The purpose of the document last picked on the header.
+    const QString& pickedPurpose() const { return cUcelPlatby; }
     void showProvisionalNumber();
 
     void Init() override;

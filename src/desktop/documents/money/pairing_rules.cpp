@@ -65,6 +65,8 @@ void MoneyEditor::pickPaidDocument(On on, PairingCode sparevid, bool unpaidOnly)
 
 bool MoneyEditor::symbolChanged(On on)
 {
+    if (!looksUpSymbol())
+        return true;
     if (!mayPair(on))
         return false;
     const bool goesOn = on == On::Header || confirmsRepeatedSymbol();
@@ -120,6 +122,13 @@ void MoneyEditor::take(On on, const Nalezy& paid, Found found)
         takeIntoHeader(document(), paid, found);
         cUcelPlatby = found == Found::ByPicker ? dejpoznamku(paid) : QString();
     }
+    if (!pairsByPick()) {
+        const Columns pairing{field::sparovano, field::sparevid, field::spardoklad, field::id_evid, field::danzal};
+        Record& paying = recordOn(on);
+        for (const AnyColumn& column : pairing)
+            if (paying.has(column))
+                paying.setValue(column, before.value(column));
+    }
     showProvisionalNumber();
     tookPaidDocument(on, before);
     tellAmountToType(recordOn(on));
@@ -141,7 +150,7 @@ bool MoneyEditor::pairedTicked(On on)
         return false;
     Record& record = recordOn(on);
     // Without a symbol, full books leave the mark to the user.
-    if (company[lVrkDanEvid] || !record[field::variabil].isEmpty()) {
+    if (pairsByPick() && (company[lVrkDanEvid] || !record[field::variabil].isEmpty())) {
         if (record[field::sparovano]) {
             oMsg.Info("Spárování proveďte přes výběr dokladu.", "Párování");
             return false;

@@ -18,6 +18,7 @@ frmBanka_z::frmBanka_z(Aplikace& oApp)
     offerTransfer(transfers::foreignBankStatements(), false);
     journal.offersSplit = true;
     journal.offerHead();
+    journal.postedCaption = "Celkem";
 }
 
 void frmBanka_z::Init()

@@ -7,6 +7,7 @@
 #include "books/money/amounts.h"
 #include "books/transfer/registers.h"
 #include "company/keys/currency.h"
+#include "company/keys/edition.h"
 #include "company/keys/periods.h"
 #include "schema/set_offs.h"
 
@@ -56,6 +57,11 @@ bool frmZap1::acceptsPaidDocument(On, const Record& paid)
         return true;
     oMsg.Vystraha("Tato zálohová faktura již byla zaplacena.", "Předpárování dle variabilního symbolu");
     return false;
+}
+
+bool frmZap1::pairsByPick() const
+{
+    return company[lVrkDanEvid];
 }
 
 bool frmZap1::validace()

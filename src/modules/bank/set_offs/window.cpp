@@ -66,7 +66,8 @@ Item documentGroup(frmZap1& editor)
             .changed = [&editor] { editor.recompute(); },
             .title = title,
             .rateKind = [&editor] { return editor.rateKind(); },
-            .rateQuestion = "Přejete si načíst nový kurz z Kurzovního lístku?"};
+            .rateQuestion = "Přejete si načíst nový kurz z Kurzovního lístku?",
+            .recomputesForNewRateOnly = true};
         fields.push_back(Row{currencyField(editor, profile).required("Není uvedena měna!", title).opensWhenEmpty(),
                              rateField(editor, profile)});
         fields.push_back(amountField(editor, On::Header, Zapoc1::castka, "Částka"));
@@ -139,12 +140,15 @@ Options paidRegisters(const frmZap1& editor)
 
 Item pairingGroup(frmZap1& editor)
 {
+    const auto typedByHand = [&editor] { return !editor.pairsByPick(); };
     return Group{"Předpárování dle variabilního symbolu", Form{
         symbolField(editor, On::Header),
         searchButtonsOf(editor),
         pairedTick(editor, On::Header),
-        field("s evidencí", field::sparevid).options([&editor] { return paidRegisters(editor); }).readOnly(),
-        paidDocumentField(editor, On::Header),
+        field("s evidencí", field::sparevid).options([&editor] { return paidRegisters(editor); })
+            .enabledIf(typedByHand),
+        field("s dokladem", field::spardoklad).enabledIf(typedByHand)
+            .jump([&editor] { editor.showPaidDocument(On::Header); }),
     }};
 }
 // clang-format on

@@ -3,6 +3,7 @@
 #include "books/money/amounts.h"
 #include "books/money/taking.h"
 #include "books/transfer/registers.h"
+#include "company/keys/edition.h"
 #include "company/keys/vat.h"
 #include "schema/cash.h"
 #include "schema/currencies.h"
@@ -140,11 +141,19 @@ void frmPoklad_z::tookPaidDocument(On on, const Record& before)
 {
     if (on != On::Header)
         return;
+    // Without rows the document keeps the purpose of a picked document itself.
+    if (!pickedPurpose().isEmpty())
+        header.set(Poklad_z::obsah, pickedPurpose().left(40));
     header.set(field::kcs, before[field::kcs]);
     if (const Decimal listed = AppKody::dejkurz(company, header[field::mena], header[field::paidOn], rateKind());
         !listed.isZero())
         header.set(field::kurz, listed);
     rateChanged();
+}
+
+bool frmPoklad_z::pairsByPick() const
+{
+    return company[lVrkDanEvid];
 }
 
 // The save

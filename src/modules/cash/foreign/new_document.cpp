@@ -15,7 +15,8 @@ public:
     {
         if (!m_company.db.exists(foreignCurrencies()))
             throw Refusal("V Kurzovním lístku není žádná cizí měna.", foreignCashTitle);
-        if (!m_company.db.exists(foreignCurrencies() && Kurzy::mena == m_choice.cMena))
+        // The first document of the book proposes no currency; one that the rate list has lost, its first.
+        if (!m_choice.cMena.isEmpty() && !m_company.db.exists(foreignCurrencies() && Kurzy::mena == m_choice.cMena))
             m_choice.cMena = m_company.db.value(Kurzy::mena, Query(foreignCurrencies()).orderBy(Kurzy::mena)).text();
         currencyChanged();
     }

@@ -204,16 +204,6 @@ void RecurringEditor::splatkacelk()
     computeCardInstalment(header, ratesOn(company, Date()), TaxRule::ofCompany(company));
 }
 
-void RecurringEditor::cardBaseTyped(Slot slot)
-{
-    taxCardSlot(header, slot, ratesOn(company, Date()), TaxRule::ofCompany(company));
-}
-
-void RecurringEditor::cardTaxTyped()
-{
-    sumCardInstalment(header);
-}
-
 void RecurringEditor::numberLeft()
 {
     const QString number = header[side.payable.number];
@@ -307,6 +297,7 @@ bool RecurringEditor::maySend() const
 
 bool RecurringEditor::validace()
 {
+    splatkacelk(); // a saved card carries the computed taxes
     paid.sum();
     countPaidInstalments();
     Objections faults(*this, recurringTitle);

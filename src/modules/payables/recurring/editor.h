@@ -73,12 +73,8 @@ public:
     QString slotPercent(Slot slot) const;
 
     // The card
-    /// Recomputes all the card's taxes and totals.
+    /// Recomputes all the card's taxes and totals. A tax typed on the card stands only until then.
     void splatkacelk();
-    /// A base was typed on the card: its tax at the current rate follows, and the totals.
-    void cardBaseTyped(Slot slot);
-    /// A tax or the advance part was typed on the card: the totals follow, the taxes stay.
-    void cardTaxTyped();
     void symbolChanged();
     /// Refuses the number of another card.
     void numberLeft();

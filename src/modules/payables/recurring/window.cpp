@@ -106,16 +106,16 @@ Item scheduleGroup(RecurringEditor& editor)
     return Group{"Splátkový kalendář", Form(fields)};
 }
 
-/// The amounts of one instalment, by rate; the taxes follow the bases.
+/// The amounts of one instalment, by rate. Leaving a base or the advance part recomputes the taxes and the totals; a
+/// typed tax starts nothing.
 Item instalmentGroup(RecurringEditor& editor)
 {
     const auto base = [&editor](Slot slot) {
         return field("Základ " + editor.slotLabel(slot), cardBases[slot]).width(amountWidth)
-            .onChange([&editor, slot] { editor.cardBaseTyped(slot); });
+            .onLeave(&RecurringEditor::splatkacelk);
     };
     const auto tax = [&editor](Slot slot) {
-        return field("DPH " + editor.slotLabel(slot), inHomeCurrency.tax[slot]).width(amountWidth)
-            .onChange(&RecurringEditor::cardTaxTyped);
+        return field("DPH " + editor.slotLabel(slot), inHomeCurrency.tax[slot]).width(amountWidth);
     };
     Items headings{label("SPLÁTKY:", TextStyle::Heading)}, bases{label("Základ")}, taxes{label("DPH")};
     for (const Slot slot : allSlots) {
@@ -141,7 +141,7 @@ Item instalmentGroup(RecurringEditor& editor)
                                      label("k úhradě", TextStyle::Heading)});
     bases.insert(bases.end(), {
         field("celkem", Poh4::splatka).readOnly().bold().width(amountWidth).tooltip("Splátka - celkem Kč."),
-        field("záloha", Poh4::splatkazal).width(amountWidth).onChange(&RecurringEditor::cardTaxTyped)
+        field("záloha", Poh4::splatkazal).width(amountWidth).onLeave(&RecurringEditor::splatkacelk)
             .tooltip("Splátka - z toho úhrada zálohy."),
         field("k úhradě", Poh4::splatkauhr).readOnly().bold().width(amountWidth).tooltip("Splátka - k úhradě Kč."),
     });
@@ -175,8 +175,9 @@ Fields instalmentColumns(RecurringEditor& editor, Rows& rows, std::function<Rate
     const auto base = [&](Slot slot) {
         Field cell = field(inHomeCurrency.base[slot]).width(amountWidth)
             .captionFrom([captions, slot] { return captions().base[slot]; });
-        // The second reduced rate's tax is typed by hand.
-        if (slot == Slot::SecondReduced)
+        // An instalment adds up its amounts as typed. The calendar taxes its bases, but for the second reduced rate's,
+        // whose tax is typed by hand.
+        if (slot == Slot::SecondReduced || &rows == &editor.instalments)
             return cell.onChange([&editor, &rows] { editor.rowAmountChanged(rows); });
         return cell.onChange([&editor, &rows, slot] { editor.rowBaseChanged(rows, slot); });
     };
