@@ -1,5 +1,5 @@
-# The cost page names the second rate of material and services as the settings give it when the page is shown, not as
-# they were when the window opened.
+# The cost page of a job shows the VAT rate of material and services that the company's settings hold each time the
+# page comes up, so a rate changed while the job window is open shows the next time.
 date 10.03.2026
 setting lVrkZakNotDruh ano
 setting cVrkZakSazDphZak 21

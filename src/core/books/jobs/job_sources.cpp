@@ -113,40 +113,66 @@ Filter receiptCounted(Company& company, const Term& receipt)
     return company[lVrkZakExFak] ? Filter() : receipt == "";
 }
 
+/// The columns of an invoice whose rows each name their own job or leave it to their invoice's.
+struct InvoiceRows {
+    const Table& rows;
+    const Table& invoices;
+    Column<QString> rowJob;
+    Column<QString> invoiceJob;
+    Term invoiceOfRow; ///< the row's link to its invoice
+    Term invoiceId;
+    Term rowId;
+    Term datum;
+    Term pripad;
+    Term doklad;
+    Term closed;
+    Term amount; ///< of a row, in crowns
+};
+
+/// What such rows share as a source, with the further rows that the register counts. A row names its own job, or leaves
+/// it to its invoice's. The rows that name another job than their invoice are read apart from those that count for
+/// their invoice's job, so that an index finds one job's rows either way: as one condition, the rows that leave the
+/// job to their invoice would be looked for among every row that names no job.
+SourceQuery invoiceRowsOfJobs(const InvoiceRows& invoice, bool ofAnotherJob, const Filter& counted)
+{
+    const Term job = ofAnotherJob ? Term(invoice.rowJob) : Term(invoice.invoiceJob);
+    // Which job a row counts for; so compared, it lets no index of the rows lead.
+    const Term rowsJob = choose(invoice.rowJob == "", invoice.invoiceJob, invoice.rowJob);
+    return {
+        .query = Query(invoice.rows)
+                     .join(invoice.invoices, invoice.invoiceId == invoice.invoiceOfRow)
+                     .where(counted && (ofAnotherJob ? invoice.rowJob != "" && invoice.rowJob != invoice.invoiceJob
+                                                     : invoice.invoiceJob != "" && rowsJob == invoice.invoiceJob)),
+        .ofJob = [job](const QString& number) { return job == number; },
+        .job = job,
+        .document = invoice.invoiceOfRow,
+        .row = invoice.rowId,
+        .date = invoice.datum,
+        .amount = invoice.amount,
+        .caseDate = choose(invoice.pripad == Term(Date()), invoice.datum, invoice.pripad),
+        .doklad = invoice.doklad,
+        .closed = invoice.closed,
+    };
+}
+
 /// As the rows of issued invoices: each row of a received invoice names its own job, or leaves it to its invoice's.
 SourceQuery receivedInvoiceRows(Company& company, bool ofAnotherJob)
 {
-    const Term job = ofAnotherJob ? Term(Zav1r::zakazka) : Term(Zav1::zakazka);
-    const Term rowsJob = choose(Zav1r::zakazka == "", Zav1::zakazka, Zav1r::zakazka);
     const Term receipt = choose(Zav1r::prijemka == "", Zav1::prijemka, Zav1r::prijemka);
-    return {
-        .query = Query(Zav1r::table())
-                     .join(Zav1::table(), Zav1::id == Zav1r::id_hlava)
-                     .where(countedKinds(Zav1r::typ) && receiptCounted(company, receipt) &&
-                            (ofAnotherJob ? Zav1r::zakazka != "" && Zav1r::zakazka != Zav1::zakazka
-                                          : Zav1::zakazka != "" && rowsJob == Zav1::zakazka)),
-        .ofJob = [job](const QString& number) { return job == number; },
-        .job = job,
-        .document = Zav1r::id_hlava,
-        .row = Zav1r::id,
-        .date = Zav1::datum,
-        .amount = Zav1r::kcrad,
-        .caseDate = choose(Zav1::pripad == Date(), Zav1::datum, Zav1::pripad),
-        .doklad = Zav1::doklad,
-        .partner = Zav1::nazdod,
-        .text = Zav1r::oznaceni,
-        .quantity = Zav1r::pocetnj,
-        .closed = Zav1::stara,
-        .shown = {{"typ", Zav1r::typ},
-                  {"oznaceni", Zav1r::oznaceni},
-                  {"nazev", Zav1r::nazev},
-                  {"dan", Zav1r::dan},
-                  {"prijemka", receipt},
-                  {"objednavka", choose(Zav1r::objednavka == "", Zav1::cisobjed, Zav1r::objednavka)},
-                  {"oscislo", Zav1r::oscislo},
-                  {"zaplaceno", Zav1::zaplaceno},
-                  {"dobropis", Zav1::dobropis}},
-    };
+    SourceQuery source =
+        invoiceRowsOfJobs({Zav1r::table(), Zav1::table(), Zav1r::zakazka, Zav1::zakazka, Zav1r::id_hlava, Zav1::id,
+                           Zav1r::id, Zav1::datum, Zav1::pripad, Zav1::doklad, Zav1::stara, Zav1r::kcrad},
+                          ofAnotherJob, countedKinds(Zav1r::typ) && receiptCounted(company, receipt));
+    source.partner = Zav1::nazdod;
+    source.text = Zav1r::oznaceni;
+    source.quantity = Zav1r::pocetnj;
+    source.shown = {
+        {"typ", Zav1r::typ},         {"oznaceni", Zav1r::oznaceni},
+        {"nazev", Zav1r::nazev},     {"dan", Zav1r::dan},
+        {"prijemka", receipt},       {"objednavka", choose(Zav1r::objednavka == "", Zav1::cisobjed, Zav1r::objednavka)},
+        {"oscislo", Zav1r::oscislo}, {"zaplaceno", Zav1::zaplaceno},
+        {"dobropis", Zav1::dobropis}};
+    return source;
 }
 
 /// An invoice without counted rows counts by its bases.
@@ -240,38 +266,23 @@ SourceQuery payrollClosings()
     };
 }
 
-/// A row names its own job, or leaves it to its invoice's. The rows that name another job than their invoice are
-/// read apart from those that count for their invoice's job, so that an index finds one job's rows either way: as one
-/// condition, the rows that leave the job to their invoice would be looked for among every row that names no job.
+/// Each row of an issued invoice names its own job, or leaves it to its invoice's.
 SourceQuery issuedInvoiceRows(bool ofAnotherJob)
 {
-    const Term job = ofAnotherJob ? Term(Poh1r::zakazka) : Term(Poh1::zakazka);
-    // Which job a row counts for; so compared, it lets no index of the rows lead.
-    const Term rowsJob = choose(Poh1r::zakazka == "", Poh1::zakazka, Poh1r::zakazka);
-    return {
-        .query = Query(Poh1r::table())
-                     .join(Poh1::table(), Poh1::id == Poh1r::id_hlava)
-                     .where(ofAnotherJob ? Poh1r::zakazka != "" && Poh1r::zakazka != Poh1::zakazka
-                                         : Poh1::zakazka != "" && rowsJob == Poh1::zakazka),
-        .ofJob = [job](const QString& number) { return job == number; },
-        .job = job,
-        .document = Poh1r::id_hlava,
-        .row = Poh1r::id,
-        .date = Poh1::datum,
-        .amount = Poh1r::kcraduct,
-        .caseDate = choose(Poh1::pripad == Date(), Poh1::datum, Poh1::pripad),
-        .doklad = Poh1::doklad,
-        .partner = Poh1::nazodb,
-        .text = Poh1r::nazev,
-        .quantity = Poh1r::pocet,
-        .rateCode = Poh1r::dan,
-        .kind = Poh1r::typ,
-        .closed = Poh1::stara,
-        .shown = {{"typ", Poh1r::typ},
-                  {"oznaceni", Poh1r::material},
-                  {"dan", Poh1r::dan},
-                  {"vydejka", choose(Poh1r::vydejka == "", Poh1::dodlist, Poh1r::vydejka)}},
-    };
+    SourceQuery source =
+        invoiceRowsOfJobs({Poh1r::table(), Poh1::table(), Poh1r::zakazka, Poh1::zakazka, Poh1r::id_hlava, Poh1::id,
+                           Poh1r::id, Poh1::datum, Poh1::pripad, Poh1::doklad, Poh1::stara, Poh1r::kcraduct},
+                          ofAnotherJob, Filter());
+    source.partner = Poh1::nazodb;
+    source.text = Poh1r::nazev;
+    source.quantity = Poh1r::pocet;
+    source.rateCode = Poh1r::dan;
+    source.kind = Poh1r::typ;
+    source.shown = {{"typ", Poh1r::typ},
+                    {"oznaceni", Poh1r::material},
+                    {"dan", Poh1r::dan},
+                    {"vydejka", choose(Poh1r::vydejka == "", Poh1::dodlist, Poh1r::vydejka)}};
+    return source;
 }
 
 /// An invoice without rows counts by its bases.
