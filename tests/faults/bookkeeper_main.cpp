@@ -12,6 +12,10 @@
 //
 //     kolt-bookkeeper FOLDER SEED COUNT sqlite PATH notes FOLDER sqlite PATH
 //
+// Given "all" at the end instead, each round also takes every other road of the books (roads.h):
+//
+//     kolt-bookkeeper FOLDER SEED COUNT sqlite PATH all
+//
 // It prints "ready" once the company is open and begins on a line of its standard input, so that several begin
 // together. It prints "saving" before each new document and "invoice ID", "document TABLE ID" or "paid ID AMOUNT"
 // after it; "correcting
@@ -29,6 +33,7 @@
 #include "books/money/storing.h"
 #include "books/money/taking.h"
 #include "books/payments/payable_registers.h"
+#include "roads.h"
 #include "schema/advances.h"
 #include "schema/other_debts.h"
 #include "schema/payables.h"
@@ -44,17 +49,17 @@
 
 namespace kolt {
 
+void say(const QString& line)
+{
+    std::cout << line.toStdString() << std::endl;
+}
+
 namespace {
 
 /// What each part payment pays, or the rest of the invoice when less is left.
 const Decimal partPayment = 100;
 /// What a correction takes off a payment.
 const Decimal correction = 10;
-
-void say(const QString& line)
-{
-    std::cout << line.toStdString() << std::endl;
-}
 
 Location locationOf(const QStringList& words)
 {
@@ -92,7 +97,7 @@ public:
     }
 
     /// An issued advance invoice of the rows of invoice number `n`.
-    void issueAdvance(int n)
+    Record issueAdvance(int n)
     {
         say("saving");
         Record advance(Poh3::table());
@@ -109,12 +114,14 @@ public:
         Locks locks(m_company.db);
         writeInvoice(document, {.locks = &locks});
         say(QString("document poh3 %1").arg(advance.id()));
+        return advance;
     }
 
-    /// A received advance invoice, an other receivable and an other payable of n % 3 + 1 hundreds.
-    void saveDebts(int n)
+    /// A received advance invoice, an other receivable and an other payable of n % 3 + 1 hundreds; gives the payable.
+    Record saveDebts(int n)
     {
         const Decimal amount = 100 * (n % 3 + 1);
+        Record owed(Zav2::table());
         for (const Table* documents : {&Zav3::table(), &Poh2::table(), &Zav2::table()}) {
             say("saving");
             const PayableRegister& payable = *payableRegisterOf(*documents);
@@ -125,16 +132,22 @@ public:
             debt.set(field::foruhr, "Převodem").set(field::predmet, subject(n)).set(field::kcs, amount);
             setIfKept(debt, field::castka, amount);
             setIfKept(debt, field::zaklad0, amount);
+            if (*documents == Zav2::table())
+                debt.set(Zav2::ucet, "19-2000145399/0800");
             Records payments;
             writeDebtDocument({m_company, payable, debt, payments});
             say(QString("document %1 %2").arg(documents->name()).arg(debt.id()));
+            if (*documents == Zav2::table())
+                owed = debt;
         }
+        return owed;
     }
 
     /// Pays a part of an unpaid invoice, any workstation's, from the cash book or the bank.
-    void payAnInvoice(int n)
+    void payAnInvoice(int n) { payAnInvoice(n % 2 ? bankStatements() : cashBook()); }
+
+    void payAnInvoice(const MoneyRegister& book)
     {
-        const MoneyRegister& book = n % 2 ? bankStatements() : cashBook();
         retried([&] {
             const Ids open = m_company.db.ids(Query(Poh1::zaplaceno == false));
             if (!open.empty())
@@ -177,6 +190,7 @@ public:
     }
 
     Installation& installation() { return m_installation; }
+    OtherRoads& otherRoads() { return m_otherRoads; }
 
     /// Takes a little off the last payment that it made.
     void correctLastPayment()
@@ -220,6 +234,9 @@ private:
         const Decimal amount = std::min(partPayment, open.zaplatit);
         setPlainAmount(header, amount, amount);
         takeIntoHeader(document, open, Found::ByPicker);
+        // A set-off settles the claims of a partner, whom the invoices do not name.
+        if (book.header == setOffs().header)
+            header.set(field::ico, "25063677");
         bringInStep(document);
         Locks locks(m_company.db);
         lockPaidDocuments(document, locks);
@@ -258,6 +275,7 @@ private:
     std::mt19937 m_random;
     unsigned m_seed;
     std::optional<std::pair<const MoneyRegister*, Id>> m_lastPayment;
+    OtherRoads m_otherRoads{m_company, m_clerk, m_random, m_seed};
 };
 
 int work(const QStringList& arguments)
@@ -279,13 +297,18 @@ int work(const QStringList& arguments)
                 break;
         return EXIT_SUCCESS;
     }
+    const bool allRoads = arguments.endsWith("all");
     for (int n = 1; count == 0 || n <= count; ++n) {
         workstation.issueInvoice(n);
-        workstation.issueAdvance(n);
-        workstation.saveDebts(n);
+        const Record advance = workstation.issueAdvance(n);
+        const Record payable = workstation.saveDebts(n);
         workstation.payAnInvoice(n);
         if (n % 3 == 0)
             workstation.correctLastPayment();
+        if (allRoads) {
+            workstation.payAnInvoice(setOffs());
+            workstation.otherRoads().travel(n, payable, advance);
+        }
     }
     return EXIT_SUCCESS;
 }

@@ -3,12 +3,17 @@
 #include "books/fields.h"
 #include "books/invariants.h"
 #include "books/invoice/profile.h"
+#include "books/posting/posting.h"
 #include "schema/advances.h"
+#include "schema/assets.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
+#include "schema/general_documents.h"
 #include "schema/invoices.h"
 #include "schema/other_debts.h"
 #include "schema/payables.h"
+#include "schema/payment_orders.h"
+#include "schema/set_offs.h"
 #include "schema/stock.h"
 
 #include <QCoreApplication>
@@ -49,8 +54,33 @@ QStringList numbersOf(Database& db, const Table& table)
     return numbers;
 }
 
-/// The tables of the documents that kolt-bookkeeper saves beside its invoices.
+/// The tables of the documents that kolt-bookkeeper saves beside its invoices, whose numbers run in a series.
 const std::vector<const Table*> otherDocuments{&Poh3::table(), &Zav3::table(), &Poh2::table(), &Zav2::table()};
+
+/// The tables of the documents that it saves on its other roads, beside those of its payments.
+const std::vector<const Table*> otherRoads{&Uct5::table(), &Poklad_z::table(), &Banka_z::table(), &ZavJcd::table(),
+                                           &Zav4::table(), &Maj1::table(),     &Banprik::table()};
+
+/// The tables of its payments.
+const std::vector<const Table*> paymentDocuments{&Poklad::table(), &Banka::table(), &Zapoc1::table()};
+
+/// The documents of posted registers that it saves, each of which it posts.
+const std::vector<const Table*> postedDocuments{&Poh1::table(),    &Poh2::table(),   &Zav2::table(), &Poklad::table(),
+                                                &Banka::table(),   &Zapoc1::table(), &Uct5::table(), &Poklad_z::table(),
+                                                &Banka_z::table(), &ZavJcd::table()};
+
+/// The documents that lack their posting: no journal document, or one without lines. A save that committed its
+/// document before its posting, and was killed between, leaves one.
+QStringList unpostedDocuments(Company& company)
+{
+    QStringList breaches;
+    for (const Table* documents : postedDocuments)
+        company.db.forEach(Query(*documents), [&](const Record& document) {
+            if (!document[field::kcs].isZero() && journalLinesOf(company, document).empty())
+                breaches << QString("%1 %2 is not posted").arg(documents->name(), document[field::doklad]);
+        });
+    return breaches;
+}
 
 /// A document of kolt-bookkeeper says in its subject which of its rounds it is of, and so how many rows or hundreds
 /// it has: an invoice or an issued advance invoice has rows of one to three hundreds and their VAT, a debt one sum.
@@ -61,6 +91,9 @@ QStringList brokenDocuments(Database& db, const Table& documents, const Table* r
         db.forEach(Query(*rowTable), [&](const Record& row) { ++rowsOf[row[field::id_hlava]]; });
     QStringList breaches;
     for (const Record& document : db.select(documents)) {
+        // An invoice of another road, of advance invoices, notes or jobs, has the rows of what it bills.
+        if (!document[field::predmet].section('/', 2).isEmpty())
+            continue;
         const int rows = document[field::predmet].section('/', 1).toInt() % 3 + 1;
         const Decimal total = rowTable ? Decimal(121) * rows * (rows + 1) / 2 : Decimal(100) * rows;
         if ((rowTable && rowsOf[document.id()] != rows) || document[field::kcs] != total)
@@ -97,12 +130,14 @@ QStringList lostPayments(Database& db, const std::vector<const Bookkeeping*>& pr
 
 } // namespace
 
-Bookkeeping::Bookkeeping(const TestCompany& books, unsigned seed, int count, const TestCompany* notesOf)
+Bookkeeping::Bookkeeping(const TestCompany& books, unsigned seed, int count, const TestCompany* notesOf, Roads roads)
 {
     QStringList arguments = QStringList{books.scratch.folder(), QString::number(seed), QString::number(count)} +
                             locationArguments(books.scratch.location());
     if (notesOf)
         arguments << "notes" << notesOf->scratch.folder() << locationArguments(notesOf->scratch.location());
+    if (roads == AllRoads)
+        arguments << "all";
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QCoreApplication::applicationDirPath() + "/kolt-bookkeeper", arguments);
 }
@@ -124,6 +159,14 @@ void Bookkeeping::go()
 {
     m_process.write("go\n");
     m_process.waitForBytesWritten();
+}
+
+void Bookkeeping::waitForSaves(int count)
+{
+    while (saves < count && m_process.state() == QProcess::Running) {
+        m_process.waitForReadyRead(1000);
+        read();
+    }
 }
 
 void Bookkeeping::kill()
@@ -148,7 +191,9 @@ void Bookkeeping::read()
     for (const QString& line : QString::fromUtf8(m_unread.left(end)).split('\n', Qt::SkipEmptyParts)) {
         const QStringList words = line.split(' ');
         saving = words[0] == "saving" || words[0] == "correcting";
-        if (words[0] == "correcting") {
+        if (words[0] == "saving") {
+            ++saves;
+        } else if (words[0] == "correcting") {
             correcting = {words.value(1).toLongLong(), Decimal::parse(words.value(2)).value_or(Decimal())};
         } else if (words[0] == "corrected") {
             paid[correcting->first] += correcting->second;
@@ -179,16 +224,17 @@ int unsaidDocuments(Company& company, const std::vector<const Bookkeeping*>& pro
         for (const auto& [table, ids] : process->documents)
             said += static_cast<int>(ids.size());
     }
-    int found = db.count(Poh1::table()) + db.count(Poklad::table()) + db.count(Banka::table());
-    for (const Table* documents : otherDocuments)
-        found += db.count(*documents);
+    int found = db.count(Poh1::table());
+    for (const auto* tables : {&otherDocuments, &otherRoads, &paymentDocuments})
+        for (const Table* documents : *tables)
+            found += db.count(*documents);
     return found - said;
 }
 
 QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*>& processes, int unsaid)
 {
     Database& db = company.db;
-    QStringList breaches = violatedInvariants(company);
+    QStringList breaches = violatedInvariants(company) + unpostedDocuments(company);
     for (const Bookkeeping* process : processes) {
         for (const Id invoice : process->invoices)
             if (!db.find(Poh1::table(), invoice))

@@ -11,15 +11,21 @@ namespace kolt {
 /// The program kolt-bookkeeper at work on the company of a test, and what it has said it stored.
 class Bookkeeping {
 public:
+    /// What it saves beside its invoices and payments.
+    enum Roads { InvoicesAndPayments, AllRoads };
+
     /// Starts it; it issues and pays `count` invoices, or goes on until it is killed when `count` is 0. Given the
     /// company `notesOf`, it invoices that company's delivery notes instead, until none is left.
-    Bookkeeping(const TestCompany& books, unsigned seed, int count, const TestCompany* notesOf = nullptr);
+    Bookkeeping(const TestCompany& books, unsigned seed, int count, const TestCompany* notesOf = nullptr,
+                Roads roads = InvoicesAndPayments);
     ~Bookkeeping();
 
     /// Waits until it has opened the company.
     bool ready();
     /// Sets it to work.
     void go();
+    /// Waits until it has begun `count` saves in all, or has ended.
+    void waitForSaves(int count);
     void kill();
     /// Waits for its end; true when it ended by itself, having done all its work.
     bool finished(int milliseconds);
@@ -37,6 +43,8 @@ public:
     QString errors;
     /// Whether the last it said is that it was beginning a save.
     bool saving = false;
+    /// The saves that it has begun.
+    int saves = 0;
     /// The correction of a payment that it has begun and not yet told the end of: the invoice and the change.
     std::optional<std::pair<Id, Decimal>> correcting;
 
@@ -51,7 +59,8 @@ private:
 /// process has stored is there, and whole; the numbers of invoices, advance invoices, other receivables and payables
 /// and cash documents run without a gap or a repeat;
 /// each invoice has been paid what the processes say, and `unsaid` documents at most are there that no process has
-/// told of. The books' invariants are part of it.
+/// told of, and each document of a posted register has its journal document and its lines. The books' invariants are
+/// part of it.
 QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*>& processes, int unsaid);
 
 /// What the books of this company and the other must show after invoices of the other's delivery notes, a line for

@@ -1,6 +1,7 @@
 #include "bookkeeping.h"
 
 #include "books/invoice/other_company.h"
+#include "schema/bank.h"
 #include "schema/partners.h"
 #include "schema/stock.h"
 #include "store/locks.h"
@@ -16,11 +17,17 @@ namespace kolt {
 
 namespace {
 
-/// KOLT_KILLS asks for the long run; CI kills a few times.
-int kills()
+/// KOLT_KILLS asks for the long run; CI kills a few times, or `fewest` where a test needs more.
+int kills(int fewest = 12)
 {
     const int asked = qEnvironmentVariableIntValue("KOLT_KILLS");
-    return asked > 0 ? asked : 12;
+    return asked > 0 ? asked : fewest;
+}
+
+/// The kills of a run over every road: enough that one falls, now and then, between two commits of one save.
+int killsOverEveryRoad()
+{
+    return kills(24);
 }
 
 /// What the kills have found.
@@ -34,15 +41,50 @@ struct Tally {
     int whole = 0;
 };
 
-/// Sets the process to work and kills it at a random moment within a tenth of a second.
-void killAtRandom(Bookkeeping& process, std::mt19937& random)
+/// Sets the process to work and kills it at a random moment of its first `saves` saves: within one of them or between
+/// two, on whichever road it is.
+void killAtRandom(Bookkeeping& process, std::mt19937& random, int saves)
 {
     ASSERT_TRUE(process.ready()) << process.errors.toStdString();
     process.go();
-    QThread::usleep(random() % 100'000);
+    process.waitForSaves(1 + static_cast<int>(random() % saves));
+    QThread::usleep(random() % 50'000);
     process.kill();
-    ASSERT_EQ(process.errors, "");
+    ASSERT_EQ(process.errors.toStdString(), "");
     ASSERT_EQ(process.messages, QStringList());
+    // Alone on the company, nothing that it saves is held elsewhere; a refusal is a road that refuses its documents.
+    ASSERT_EQ(process.refusals, 0);
+}
+
+/// The saves of two rounds of a process on all its roads, over which the kills spread.
+constexpr int savesOfTwoRounds = 40;
+
+/// Delivery notes DL1 to DL`count` of the customer 25063677 in the database `db`, free to invoice, each of one row
+/// of one to three hundreds.
+void addDeliveryNotes(Database& db, Date day, int count)
+{
+    for (int n = 1; n <= count; ++n) {
+        Record note(Sklpoh::table());
+        note.set(Sklpoh::doklad, QString("DL%1").arg(n)).set(Sklpoh::pv, "V").set(Sklpoh::ico, "25063677");
+        note.set(Sklpoh::mena, "CZK").set(Sklpoh::sklad, "1").set(Sklpoh::datum, day);
+        db.insert(note);
+        db.insert(Record(Sklpohr::table())
+                      .set(Sklpohr::id_hlava, note.id())
+                      .set(Sklpohr::pv, "V")
+                      .set(Sklpohr::nazevz, "Zboží")
+                      .set(Sklpohr::pocetpj, 1)
+                      .set(Sklpohr::kcrad, 100 * (n % 3 + 1))
+                      .set(Sklpohr::dan, "21"));
+    }
+}
+
+/// What the roads of kolt-bookkeeper take from the company: its customer, delivery notes to invoice, and the
+/// company's account for payment orders.
+void prepareRoads(TestCompany& books, int notes)
+{
+    books.db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
+    books.db.update(Query(Banucty::table()), {{Banucty::ucet, QString("2501129872/2010")}});
+    addDeliveryNotes(books.db, books.company.workingDate(), notes);
 }
 
 /// Kills processes at work on the company `count` times, and checks the books after each.
@@ -52,8 +94,9 @@ void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
     std::vector<const Bookkeeping*> killed;
     int unsaid = 0;
     for (int kill = 1; kill <= count; ++kill) {
-        Bookkeeping& process = *processes.emplace_back(std::make_unique<Bookkeeping>(books, ++tally.kills, 0));
-        ASSERT_NO_FATAL_FAILURE(killAtRandom(process, random));
+        Bookkeeping& process = *processes.emplace_back(
+            std::make_unique<Bookkeeping>(books, ++tally.kills, 0, nullptr, Bookkeeping::AllRoads));
+        ASSERT_NO_FATAL_FAILURE(killAtRandom(process, random, savesOfTwoRounds));
         killed.push_back(&process);
 
         const std::unique_ptr<Company> company = books.anotherWorkstation();
@@ -71,15 +114,18 @@ void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
 
 } // namespace
 
-// A process killed at a random moment of its work leaves each document whole or absent, and what it committed stays.
+// A process killed at a random moment of its work on any road leaves each document whole or absent, and what it
+// committed stays.
 TEST(Faults, AKilledSaveLeavesEachDocumentWholeOrAbsent)
 {
     constexpr int killsPerCompany = 20; // a larger company only makes each check slower
     std::mt19937 random(qEnvironmentVariableIntValue("KOLT_SEED"));
     Tally tally;
-    while (tally.kills < kills()) {
+    while (tally.kills < killsOverEveryRoad()) {
         TestCompany books;
-        ASSERT_NO_FATAL_FAILURE(killOn(books, std::min(killsPerCompany, kills() - tally.kills), random, tally));
+        prepareRoads(books, 2 * killsPerCompany);
+        ASSERT_NO_FATAL_FAILURE(
+            killOn(books, std::min(killsPerCompany, killsOverEveryRoad() - tally.kills), random, tally));
     }
     std::cout << "killed " << tally.kills << " times, " << tally.inSave << " of them in a save, after " << tally.stored
               << " saved documents; the document in hand was found whole " << tally.whole << " times and absent "
@@ -96,19 +142,7 @@ TEST(Faults, AKilledInvoiceOfAnotherCompanysNotesIsSettled)
     TestCompany books;
     TestCompany other;
     books.db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
-    for (int n = 1; n <= noteCount; ++n) {
-        Record note(Sklpoh::table());
-        note.set(Sklpoh::doklad, QString("DL%1").arg(n)).set(Sklpoh::pv, "V").set(Sklpoh::ico, "25063677");
-        note.set(Sklpoh::mena, "CZK").set(Sklpoh::sklad, "1").set(Sklpoh::datum, books.company.workingDate());
-        other.db.insert(note);
-        other.db.insert(Record(Sklpohr::table())
-                            .set(Sklpohr::id_hlava, note.id())
-                            .set(Sklpohr::pv, "V")
-                            .set(Sklpohr::nazevz, "Zboží")
-                            .set(Sklpohr::pocetpj, 1)
-                            .set(Sklpohr::kcrad, 100 * (n % 3 + 1))
-                            .set(Sklpohr::dan, "21"));
-    }
+    addDeliveryNotes(other.db, books.company.workingDate(), noteCount);
     std::vector<std::unique_ptr<Bookkeeping>> processes;
     std::vector<const Bookkeeping*> killed;
     int inSave = 0;
@@ -116,7 +150,7 @@ TEST(Faults, AKilledInvoiceOfAnotherCompanysNotesIsSettled)
     int cutAfterInvoice = 0;  // the invoice saved, the record of its notes left
     for (int kill = 1; kill <= kills(); ++kill) {
         Bookkeeping& process = *processes.emplace_back(std::make_unique<Bookkeeping>(books, kill, 0, &other));
-        ASSERT_NO_FATAL_FAILURE(killAtRandom(process, random));
+        ASSERT_NO_FATAL_FAILURE(killAtRandom(process, random, 10));
         killed.push_back(&process);
         inSave += process.saving;
 

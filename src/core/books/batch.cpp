@@ -34,15 +34,16 @@ QString nameByKey(const Record& document, const Columns& key, qsizetype place)
     return document.table().info(key.front()).captionOrName() + ' ' + values.join(", ");
 }
 
-Batch::Batch(Database& db, Columns key, qint64 total, BatchWatch watch)
-    : m_db(db), m_key(std::move(key)), m_total(total), m_watch(std::move(watch)), m_reported(m_watch.clock())
+Batch::Batch(Database& db, Columns key, qint64 total, BatchWatch watch, BatchWrites writes)
+    : m_db(db), m_key(std::move(key)), m_total(total), m_writes(writes), m_watch(std::move(watch)),
+      m_reported(m_watch.clock())
 {}
 
 bool Batch::save(const Record& document, const Prepare& prepare, const Write& write)
 {
     // Nothing may ask inside a transaction, and what a document is told reaches the list below only when its own
-    // transaction has ended.
-    KOLT_ASSERT(!m_db.inTransaction());
+    // transaction has ended. Written together, each document's transaction is a savepoint of the caller's.
+    KOLT_ASSERT(m_db.inTransaction() == (m_writes == BatchWrites::Together));
     if (m_cancelled || (m_watch.cancelled && m_watch.cancelled())) {
         m_cancelled = true;
         return false;

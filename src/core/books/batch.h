@@ -64,7 +64,16 @@ struct BatchSummary {
 /// The name of a document by its key: "Číslo dokladu FV26001"; one without a key is named by its place, from 1.
 QString nameByKey(const Record& document, const Columns& key, qsizetype place);
 
-/// Saves the documents of one run, each in its own transaction. It is used outside any transaction.
+/// Where the documents of a run are written.
+enum class BatchWrites {
+    /// Each in a transaction of its own, begun outside any.
+    Apart,
+    /// Each in a savepoint of the transaction that the caller holds open and commits, so that the run is one whole of
+    /// the documents that were not refused, such as a bank file of payment orders. Nothing may ask then.
+    Together,
+};
+
+/// Saves the documents of one run, each in its own transaction, or each in its savepoint of one.
 class Batch {
 public:
     /// Makes the document ready to be written, asking what its rules ask; false when it has nothing to save.
@@ -72,9 +81,10 @@ public:
     /// Writes the document, telling the notices what there is to tell.
     using Write = std::function<void(const Notices& notices)>;
 
-    Batch(Database& db, Columns key, qint64 total, BatchWatch watch = {});
+    Batch(Database& db, Columns key, qint64 total, BatchWatch watch = {}, BatchWrites writes = BatchWrites::Apart);
 
-    /// Works on one document: `prepare` with no transaction open, then `write` in a transaction of its own. A Refusal
+    /// Works on one document: `prepare` with no transaction open, then `write` in a transaction of its own (or, when
+    /// the writes go together, both within a savepoint of the caller's transaction). A Refusal
     /// or any other Error of either leaves the document out: nothing of it is stored, and it is listed by its key
     /// with the error's text. The caller takes the document's locks in either step; one held elsewhere refuses it.
     /// False, doing nothing, once the run is cancelled; the caller then stops.
@@ -91,6 +101,7 @@ private:
     Database& m_db;
     Columns m_key;
     qint64 m_total;
+    BatchWrites m_writes;
     BatchWatch m_watch;
     qint64 m_done = 0;
     bool m_cancelled = false;

@@ -1,5 +1,6 @@
 #include "books/invariants.h"
 
+#include "books/document/written_checks.h"
 #include "books/ledger/journal.h"
 #include "books/ledger/turnovers.h"
 #include "books/money/balances.h"
@@ -38,23 +39,11 @@ void forEachSource(Database& db, const std::function<void(const PostingSource&, 
 
 void breakdownsAddUp(Company& company, QStringList& breaches)
 {
-    for (const Table* table : {&Poh1::table(), &Poh3::table(), &Poklad::table()}) {
+    for (const Table* table : {&Poh1::table(), &Poh3::table(), &Poklad::table()})
         company.db.forEach(*table, [&](const Record& document) {
-            for (const BreakdownFields* fields : {&inHomeCurrency, &inDocumentCurrency}) {
-                Breakdown breakdown = fields->read(document);
-                // A document taken over without its breakdown has nothing to compare.
-                if (breakdown == Breakdown())
-                    continue;
-                if (fields->readAdvances(document) != Breakdown())
-                    breakdown.base = fields->remainingBase.read(document);
-                const Date date = document[field::datum];
-                const bool roundingApart = table != &Poklad::table() && !date.isEmpty() && date < roundingTaxedSince();
-                const Decimal total = breakdown.total() + (roundingApart ? document[fields->rounding] : Decimal());
-                if (total != document[fields->total])
-                    breaches << mismatch(document, fields->total, total);
-            }
+            for (const Mismatch& found : breakdownMismatches(document))
+                breaches << mismatch(document, found.column, found.expected);
         });
-    }
 }
 
 void postingsAreLinked(Company& company, QStringList& breaches)
@@ -66,13 +55,10 @@ void postingsAreLinked(Company& company, QStringList& breaches)
         db.forEach(table, [&](const Record& document) {
             titlesAndNumbers.emplace(journalTitle(company, source), document[field::doklad]);
             const Id id = document[field::id_denik];
-            // A document of a closed period may have been posted from the archive window, into the archive's journal.
-            const Table& own = journalOf(company, document).documents;
-            const bool inArchive = valueOr(document, field::stara) && id != 0 && !db.find(own, id);
-            const Table& journal = inArchive ? journalOf(company, document, true).documents : own;
-            if (id != 0 && !db.find(journal, id))
+            const Journal journal = journalHolding(company, document);
+            if (!hasItsJournalDocument(db, journal, document))
                 breaches << nameOf(document) + ": its journal document is missing";
-            if (id != 0 && !linked.emplace(&journal, id).second)
+            if (id != 0 && !linked.emplace(&journal.documents, id).second)
                 breaches << nameOf(document) + ": its journal document belongs to another document too";
         });
     });
@@ -121,28 +107,16 @@ void expectedEntriesFollowTheCashJournal(Company& company, QStringList& breaches
 
 void paidAmountsSumThePayments(Company& company, QStringList& breaches)
 {
-    for (const PayableRegister& payable : payableRegisters()) {
+    for (const PayableRegister& payable : payableRegisters())
         company.db.forEach(payable.documents, [&](const Record& document) {
-            const Records payments = company.db.rowsOf(payable.payments, document.id());
-            for (const Column<Decimal>& paid : {field::zaplkcs, field::zaplcastka})
-                if (document.has(paid) && document[paid] != sum(payments, paid))
-                    breaches << mismatch(document, paid, sum(payments, paid));
+            for (const Mismatch& found : paidMismatches(company.db, payable, document))
+                breaches << mismatch(document, found.column, found.expected);
         });
-    }
 }
 
 void pairingsHaveTheirPayments(Company& company, QStringList& breaches)
 {
     Database& db = company.db;
-    const auto check = [&](const Record& head, const Record& paying) {
-        const Pairing pairing = pairingOf(paying, head[field::pv]);
-        const PayableRegister* payable = AppKody::dejSparAlias(pairing.code(), pairing.direction());
-        if (!payable || !db.find(payable->documents, pairing.id_evid))
-            return;
-        const auto payment = db.find(payable->payments, paying[field::id_plat]);
-        if (!payment || (*payment)[field::id_hlava] != pairing.id_evid)
-            breaches << nameOf(head) + ": is paired, but has no payment";
-    };
     forEachSource(db, [&](const PostingSource& source, const Table& table) {
         if (!source.isMoney())
             return;
@@ -151,7 +125,8 @@ void pairingsHaveTheirPayments(Company& company, QStringList& breaches)
             return;
         db.forEach(table, [&](const Record& head) {
             for (const Record& paying : source.rows ? db.rowsOf(*source.rows, head.id()) : Records{head})
-                check(head, paying);
+                if (!pairingHasItsPayment(db, head, paying))
+                    breaches << nameOf(head) + ": is paired, but has no payment";
         });
     });
 }

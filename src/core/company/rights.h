@@ -12,6 +12,7 @@ class Database;
 namespace level {
 constexpr int read = 10;
 constexpr int edit = 40;
+constexpr int editToday = 50;
 constexpr int editThisMonth = 55;
 constexpr int editAnyDate = 60;
 constexpr int personalData = 85;

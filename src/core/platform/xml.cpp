@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QLocale>
 
+#include <map>
+
 #include <libxml/parser.h>
+#include <libxml/xmlerror.h>
 #include <libxml/xmlschemas.h>
 
 namespace kolt {
@@ -21,6 +24,42 @@ QString toText(const xmlChar* text)
 QString describe(const xmlError& error)
 {
     return QString("řádek %1: %2").arg(error.line).arg(QString::fromUtf8(error.message).trimmed());
+}
+
+/// What the parser found wrong with a document, in Czech and by its line.
+QString describeMalformed(const xmlError& error)
+{
+    static const std::map<int, QString> reasons{
+        {XML_ERR_DOCUMENT_EMPTY, "dokument je prázdný"},
+        {XML_ERR_DOCUMENT_END, "za kořenovým prvkem následuje další obsah"},
+        {XML_ERR_INVALID_CHAR, "znak, který kódování dokumentu nepřipouští (není-li soubor v UTF-8, musí své "
+                               "kódování uvést)"},
+        {XML_ERR_INVALID_ENCODING, "znak, který kódování dokumentu nepřipouští"},
+        {XML_ERR_UNSUPPORTED_ENCODING, "dokument uvádí kódování, které program nezná"},
+        {XML_ERR_UNKNOWN_ENCODING, "dokument uvádí kódování, které program nezná"},
+        {XML_ERR_TAG_NOT_FINISHED, "dokument končí uprostřed prvku"},
+        {XML_ERR_TAG_NAME_MISMATCH, "konec prvku neodpovídá jeho začátku"},
+        {XML_ERR_LT_IN_ATTRIBUTE, "znak < v hodnotě atributu"},
+        {XML_ERR_ATTRIBUTE_WITHOUT_VALUE, "atribut bez hodnoty"},
+        {XML_ERR_ATTRIBUTE_REDEFINED, "atribut uvedený dvakrát"},
+        {XML_ERR_UNDECLARED_ENTITY, "neznámá entita"},
+        {XML_ERR_ENTITYREF_SEMICOL_MISSING, "entita bez středníku"},
+        {XML_ERR_NAME_REQUIRED, "chybí jméno prvku"},
+        {XML_ERR_GT_REQUIRED, "chybí znak > na konci prvku"},
+        {XML_ERR_LTSLASH_REQUIRED, "chybí konec prvku"},
+        {XML_ERR_EXT_SUBSET_NOT_FINISHED, "neukončená deklarace"},
+        {XML_ERR_RESERVED_XML_NAME, "deklarace XML jinde než na začátku dokumentu"},
+        {XML_NS_ERR_UNDEFINED_NAMESPACE, "předpona jmenného prostoru, který dokument nedeklaruje"},
+    };
+    const QString message = QString::fromUtf8(error.message);
+    QString reason;
+    if (message.startsWith("Excessive depth"))
+        reason = "prvky jsou vnořeny příliš hluboko";
+    else if (const auto found = reasons.find(error.code); found != reasons.end())
+        reason = found->second;
+    else
+        reason = QString("chyba zápisu XML č. %1").arg(error.code);
+    return QString("řádek %1: %2").arg(error.line).arg(reason);
 }
 
 /// Builds the elements as the parser meets them, so that no tree of the parser's own is kept beside them, and stops
@@ -133,7 +172,7 @@ XmlDocument parseXml(const QByteArray& bytes)
     if (parser->errNo == XML_ERR_USER_STOP)
         throw Error("Dokument XML obsahuje deklaraci DOCTYPE, která není z bezpečnostních důvodů povolena.");
     if (!document || !xmlDocGetRootElement(document.get()))
-        throw Error(QString("Dokument není platné XML (%1).").arg(describe(parser->lastError)));
+        throw Error(QString("Dokument není platné XML (%1).").arg(describeMalformed(parser->lastError)));
     return document;
 }
 
@@ -156,6 +195,35 @@ std::vector<const XmlElement*> XmlElement::all(const QString& path) const
         }
     }
     return found;
+}
+
+qsizetype countXmlElements(const QByteArray& document, const QString& name, qsizetype most)
+{
+    struct Count {
+        QByteArray name;
+        qsizetype most;
+        qsizetype found = 0;
+    } count{name.toUtf8(), most};
+    const Owned<xmlParserCtxt, xmlFreeParserCtxt> parser(xmlNewParserCtxt());
+    xmlSAXHandler& sax = *parser->sax;
+    sax.internalSubset = stopAtDocumentType;
+    sax.startElement = nullptr;
+    sax.endElement = nullptr;
+    sax.characters = sax.ignorableWhitespace = sax.cdataBlock = nullptr;
+    sax.startElementNs = [](void* context, const xmlChar* local, const xmlChar*, const xmlChar*, int, const xmlChar**,
+                            int, int, const xmlChar**) {
+        auto& parser = *static_cast<xmlParserCtxt*>(context);
+        Count& count = *static_cast<Count*>(parser._private);
+        if (count.name == reinterpret_cast<const char*>(local) && ++count.found > count.most)
+            xmlStopParser(&parser);
+    };
+    sax.endElementNs = nullptr;
+    parser->_private = &count;
+    requireFewAttributes(document);
+    const XmlDocument unused(xmlCtxtReadMemory(parser.get(), document.constData(), static_cast<int>(document.size()),
+                                               nullptr, nullptr,
+                                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    return count.found;
 }
 
 XmlElement readXml(const QByteArray& document, qsizetype mostElements)
@@ -182,7 +250,7 @@ XmlElement readXml(const QByteArray& document, qsizetype mostElements)
         throw Error("Dokument XML obsahuje deklaraci DOCTYPE, která není z bezpečnostních důvodů povolena.");
     XmlElement root = std::move(builder).root();
     if (!parser->wellFormed || root.isNull())
-        throw Error(QString("Dokument není platné XML (%1).").arg(describe(parser->lastError)));
+        throw Error(QString("Dokument není platné XML (%1).").arg(describeMalformed(parser->lastError)));
     return root;
 }
 

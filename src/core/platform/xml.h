@@ -46,6 +46,11 @@ inline constexpr int mostXmlAttributes = 256;
 /// it has a document type declaration, so no entity is ever fetched or expanded.
 XmlElement readXml(const QByteArray& document, qsizetype mostElements = usualElementLimit);
 
+/// How many elements of that local name the document has, counted as the parser meets them without building any,
+/// and at most `most` + 1: so that a file of more than a reader takes is refused before it is read. A document that
+/// is not well formed counts as far as it is.
+qsizetype countXmlElements(const QByteArray& document, const QString& name, qsizetype most);
+
 /// An XSD schema, compiled once for any number of documents. The files that it includes or imports are read from its
 /// own folder and never from the network.
 class XmlSchema {

@@ -68,6 +68,21 @@ KOLT_TABLE(Zav1, zav1, ZAV1, "Evidence přijatých faktur", Index{icodod, variab
 #define ZAV1P(F) PAYMENT_FIELDS(F, Zav1) PAYMENT_CURRENCY_FIELDS(F)
 KOLT_TABLE(Zav1p, zav1p, ZAV1P, "Platby přijatých faktur")
 
+/// Row of a received invoice, as the books that keep the received invoices write it; the jobs read it.
+#define ZAV1R(F)                                                                                              \
+    F(id_hlava,   Parent<Zav1>)                                                                               \
+    F(typ,        Integer(2),       "Typ")                  /* kind of item, as an issued invoice row's */   \
+    F(oznaceni,   Code(30),         "Označení")             /* item code */                                   \
+    F(nazev,      Name(100),        "Název")                /* name, or the text of a text row */             \
+    F(pocetnj,    Quantity,         "Množství")             /* quantity */                                    \
+    F(kcrad,      Money,            "Částka Kč")            /* net amount in the accounting currency */       \
+    F(dan,        Code(4),          "DPH")                  /* VAT rate code */                               \
+    F(zakazka,    Code(10),         "Zakázka", Indexed)     /* job; empty leaves it to the invoice's */       \
+    F(prijemka,   Code(20),         "Příjemka")             /* goods receipt; empty leaves it to the invoice's */ \
+    F(objednavka, Code(20),         "Objednávka")           /* order; empty leaves it to the invoice's */     \
+    F(oscislo,    Code(8),          "Pracovník")            /* employee */
+KOLT_TABLE(Zav1r, zav1r, ZAV1R, "Řádky přijatých faktur")
+
 /// Received advance invoice.
 #define ZAV3(F)                                                                               \
     RECEIVED_INVOICE_FIELDS(F)                                                                \

@@ -42,6 +42,16 @@ KOLT_TABLE(Ropoclen, ropoclen, ROPOCLEN, "Členové orgánů a komisí")
     F(udalost,  Memo,     "Událost")            /* what happened */
 KOLT_TABLE(Zurnal, zurnal, ZURNAL, "Žurnál událostí")
 
+/// A file whose documents an import wrote, known by its content: a run that ended before the file moved to the
+/// archive leaves it in the import folder, and the next run moves it there instead of importing it again.
+#define IMPSOUB(F)                                                                                   \
+    F(tabulka,  Code(20))                   /* the register's table */                               \
+    F(otisk,    Code(64))                   /* SHA-256 of the content, in hexadecimal */             \
+    F(soubor,   Name(100), "Soubor")        /* the file's name as it was imported */                 \
+    F(id_hlava, Link)                       /* the first document that it added */                   \
+    F(cas,      Moment,    "Načteno")       /* when */
+KOLT_TABLE(Impsoub, impsoub, IMPSOUB, "Načtené soubory", Index{tabulka, otisk})
+
 /// A file attached to a record of any table.
 #define MEDIA(F)                                                                       \
     F(tabulka,  Code(20))             /* the record's table, in capitals */            \

@@ -3,6 +3,7 @@
 #include "jobs/calculations/window.h"
 #include "jobs/orders/window.h"
 #include "jobs/payroll/list.h"
+#include "jobs/received_invoices/list.h"
 #include "jobs/register/window.h"
 
 namespace kolt {
@@ -18,6 +19,7 @@ void addJobsModule(Catalogue& catalogue)
     catalogue.addRegister("Skl1", warehouseCardsLayout);
     catalogue.addRegister("Vyk1", servicesLayout);
     addPayrollClosings(catalogue);
+    addReceivedInvoiceRows(catalogue);
 }
 
 } // namespace kolt

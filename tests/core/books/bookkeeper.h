@@ -53,7 +53,7 @@ struct Clerk {
     }
 
     /// Saves the invoice with these rows, as its window would, keeping what else hangs on it.
-    PostingResult saveInvoice(Record& invoice, Records rows)
+    PostingResult saveInvoice(Record& invoice, Records rows, InvoiceSaving saving = {})
     {
         AppKody::vypfakturu(company, invoice, rows);
         const InvoiceProfile& profile = issuedInvoiceProfile();
@@ -71,7 +71,8 @@ struct Clerk {
                                        askingUser(company.oMsg),
                                        showingUser(company.oMsg)};
         Locks locks(db);
-        return writeInvoice(document, {.locks = &locks});
+        saving.locks = &locks;
+        return writeInvoice(document, saving);
     }
 
     /// Money that moves through a general document, which has no balance of its own to keep.

@@ -49,6 +49,14 @@ TEST(DebtRules, EditByAgeAndLevel)
         {EditRight::FirstInstalmentMonth, lastMonth,  59, onlyThisMonth},
         {EditRight::FirstInstalmentMonth, Date(),     59, onlyThisMonth},
         {EditRight::FirstInstalmentMonth, Date(),     60, {}},
+        {EditRight::ExactLevels, workingDay, 50, {}},
+        {EditRight::ExactLevels, yesterday,  50, onlyToday},
+        {EditRight::ExactLevels, workingDay, 52, "Tento doklad nemáte právo měnit"},
+        {EditRight::ExactLevels, Date{2027, 1, 4}, 40, "Tento doklad nemáte právo měnit"},
+        {EditRight::ExactLevels, yesterday,  55, {}},
+        {EditRight::ExactLevels, lastMonth,  55, onlyThisMonth},
+        {EditRight::ExactLevels, lastMonth,  57, "Tento doklad nemáte právo měnit"},
+        {EditRight::ExactLevels, lastMonth,  60, {}},
         {EditRight::Any,         lastMonth,  10, {}},
     };
     // clang-format on

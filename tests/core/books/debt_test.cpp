@@ -31,7 +31,10 @@ struct DebtSave : testing::Test, Bookkeeper {
         payments.clear();
     }
 
-    DebtDocument document(bool archive = false) { return {company, *payable, header, payments, archive}; }
+    DebtDocument document(bool archive = false)
+    {
+        return {company, *payable, header, payments, archive, {}, {}, answerer};
+    }
 
     void save()
     {
@@ -46,6 +49,9 @@ struct DebtSave : testing::Test, Bookkeeper {
         header = stored(header);
         payments = db.rowsOf(payable->payments, header.id());
     }
+
+    /// Whoever saves lets a document go without its variable symbol.
+    Answerer answerer = preferredAnswers();
 
     Decimal credit() { return (*db.first(Cisico::ico == partnerIco))[Cisico::kredityp]; }
 
@@ -306,6 +312,68 @@ TEST_F(DebtSave, RefusesWhatItsWindowWouldRefuseInItsWords)
               QStringList{"Druh dokladu nemůže být prázdný!"});
     EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable), true, DebtChecking::AfterQuestions)),
               QStringList{"Nárok na odpočet DPH musí být vyplněn!"});
+}
+
+// A payable without its variable symbol is saved only where whoever saves it says so, asked only once the checks
+// before the question have passed, and never in the archive; a receivable is not asked.
+TEST_F(DebtSave, AsksWhetherToSaveAPayableWithoutItsVariableSymbol)
+{
+    const QString question = "Nemáte vyplněný Variabilní symbol. Přejete si uložit?";
+    const struct {
+        const Table& documents;
+        const char* kind;
+        bool asked;
+    } registers[] = {{Zav2::table(), "OP", true}, {Zav3::table(), "FZP", true}, {Poh2::table(), "OV", false}};
+    for (const auto& each : registers) {
+        SCOPED_TRACE(each.documents.name().toStdString());
+        begin(*payableRegisterOf(each.documents), each.kind, 100);
+        setIfKept(header, field::ex, "D1");
+        setIfKept(header, field::narok, "1");
+        QStringList askedOf;
+        answerer = [&](const QString& text, bool preferYes, const QString&) {
+            askedOf << text;
+            return !preferYes;
+        };
+        EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable), true)),
+                  each.asked ? QStringList{question} : QStringList());
+        EXPECT_EQ(askedOf, each.asked ? QStringList{question} : QStringList());
+        EXPECT_FALSE(textsOf(debtRefusals(document(true), kindsOf(*payable), true)).contains(question));
+        answerer = refusingQuestions();
+        EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable), true)),
+                  each.asked ? QStringList{question} : QStringList());
+        header.clear({field::foruhr});
+        askedOf.clear();
+        EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable), true)),
+                  QStringList{"Forma úhrady musí být vyplněna!"});
+        header.set(field::foruhr, "Převodem").set(field::variabil, "2026015");
+        EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable), true)), QStringList());
+    }
+}
+
+// A second advance invoice of the supplier with the same variable symbol is told as it is typed, and refused by an
+// import; the save itself does not check it.
+TEST_F(DebtSave, TellsASecondDocumentOfThePartnerWithTheSameSymbol)
+{
+    begin(*payableRegisterOf(Zav3::table()), "FZP", 100);
+    header.set(field::ex, "D1").set(field::narok, "1").set(field::variabil, "555");
+    save();
+    begin(*payableRegisterOf(Zav3::table()), "FZP", 200);
+    header.set(field::ex, "D1").set(field::narok, "1").set(field::variabil, "555");
+    std::vector<Message> told;
+    DebtDocument second = document();
+    second.notices = collectedInto(told);
+    tellTypingNotes(second);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text, "Faktura daného dodavatele s tímto číslem je již v evidenci jednou zapsána.");
+    EXPECT_EQ(told[0].title, "Přijaté zálohové faktury");
+    EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable), true, DebtChecking::AsTyped)),
+              QStringList{told[0].text});
+    EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable), true)), QStringList());
+    const Record first = header;
+    for (const Record& changed : {Record(first).set(field::variabil, "556"), Record(first).set(Zav3::icodod, "")}) {
+        header = changed;
+        EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(*payable), true, DebtChecking::AsTyped)), QStringList());
+    }
 }
 
 } // namespace

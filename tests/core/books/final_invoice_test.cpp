@@ -209,9 +209,9 @@ TEST_F(FinalInvoice, ATextAdvanceInvoicedInTwoPartsDeductsEachPaymentOnce)
     EXPECT_EQ(deducted(rest), "Z ZD1 500 105 0 0 0 605");
     EXPECT_EQ(db.first(Danzal::doklad == "ZD1")->operator[](Danzal::cerpkcs), 1210);
 
-    // Nothing is left to deduct for a third part.
+    // Nothing is left to deduct for a third part, whose tax advance stands at nought.
     const Record more = finish(TypFa::DleTextoveZalohove, {stored(advance)}, *Decimal::parse(u"0.5"));
-    EXPECT_EQ(deducted(more), "");
+    EXPECT_EQ(deducted(more), "Z ZD1 0 0 0 0 0 0");
     EXPECT_EQ(more[Poh1::zbyva], 605);
 }
 

@@ -2,6 +2,7 @@
 #include "books/debt/debt_checks.h"
 #include "books/debt/document.h"
 #include "books/debt/instalments.h"
+#include "books/payments/payments.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"
 
@@ -56,6 +57,10 @@ TEST(Instalments, CalendarCountsEachDateFromTheFirst)
         }
     }
     EXPECT_EQ(monthsOfPeriod("týden"), 0);
+    // The card's calendar takes the names alone; a payment order takes a text by the name that it begins with.
+    EXPECT_EQ(monthsOfPeriod("kvartálně "), 0);
+    EXPECT_EQ(monthsOfPeriod("kvartálně ", PeriodReading::FromItsStart), 3);
+    EXPECT_EQ(monthsOfPeriod("půlrok  ", PeriodReading::Exact), 6);
 }
 
 TEST(Instalments, CorrectionTakesTheCardsAmountsFromADay)
@@ -92,11 +97,14 @@ struct InstalmentBooks : testing::Test, Bookkeeper {
     {
         DebtDocument card{company, *payableRegisterOf(Zav4::table()), zav4, payments};
         card.rows = {{&Zav4k::table(), &calendar}, {&Zav4s::table(), &instalments}};
+        card.answerer = preferredAnswers();
         return card;
     }
 
+    /// As the card's window does, with its payments summed into it.
     void save()
     {
+        sumPayments(zav4, payments);
         EXPECT_EQ(textsOf(debtRefusals(document(), kindsOf(document().payable), false)), QStringList());
         writeDebtDocument(document());
     }

@@ -6,6 +6,7 @@
 #include "books/jobs/job_recalculation.h"
 #include "books/jobs/job_sources.h"
 #include "books/jobs/preliminary.h"
+#include "books/jobs/realisation.h"
 #include "company/business_year.h"
 #include "company/keys/defaults.h"
 #include "company/keys/jobs.h"
@@ -246,6 +247,55 @@ TEST_F(JobSources, AnInvoiceRowCountsForItsOwnJobOrElseForItsInvoices)
     EXPECT_EQ(job("Z2")[Zak1::f2material], 20);
 }
 
+TEST_F(JobSources, AReceivedInvoiceCountsByItsRowsOrElseByItsBases)
+{
+    const auto invoice = [&](const QString& number, const QString& job, const QString& receipt = {}) {
+        return db.insert(Record(Zav1::table())
+                             .set(Zav1::doklad, number)
+                             .set(Zav1::zakazka, job)
+                             .set(Zav1::datum, thisYear)
+                             .set(Zav1::prijemka, receipt)
+                             .set(Zav1::zaklad22, 9000));
+    };
+    const auto row = [&](Id invoice, const QString& job, TypKarty kind, int amount, const QString& receipt = {}) {
+        return db.insert(Record(Zav1r::table())
+                             .set(Zav1r::id_hlava, invoice)
+                             .set(Zav1r::zakazka, job)
+                             .set(Zav1r::typ, int(kind))
+                             .set(Zav1r::oznaceni, "K" + QString::number(amount))
+                             .set(Zav1r::kcrad, amount)
+                             .set(Zav1r::prijemka, receipt));
+    };
+    const Id split = invoice("F1", "Z1");
+    const Id own = row(split, "", TypKarty::Zbozi, 100);
+    row(split, "Z2", TypKarty::Sluzba, 20);
+    row(split, "", TypKarty::Sada, 5000);               // a set, whose parts are rows of their own
+    row(split, "", TypKarty::Text, 7, "P1");            // brought in by a goods receipt
+    const Id whole = invoice("F2", "Z1");               // no rows: its bases
+    row(invoice("F3", "Z2"), "", TypKarty::Komplet, 1); // only a kit: its bases too
+    invoice("F4", "Z1", "P2");                          // brought in by a goods receipt
+
+    std::vector<std::pair<Id, Id>> read;
+    for (const JobSourceRow& each : jobSourceRows(company, JobSource::ReceivedInvoice, "Z1"))
+        read.emplace_back(each.document, each.row);
+    EXPECT_EQ(read, (std::vector<std::pair<Id, Id>>{{split, own}, {whole, whole}}));
+    recalculate(false);
+    EXPECT_EQ(job("Z1")[Zak1::extfakt], 100 + 9000);
+    EXPECT_EQ(job("Z2")[Zak1::extfakt], 20 + 9000);
+
+    // Counted at the invoices too, what the receipts brought in counts for the jobs of its rows or invoices.
+    company.oFConfig.set(lVrkZakExFak, true);
+    recalculate(false);
+    EXPECT_EQ(job("Z1")[Zak1::extfakt], 100 + 7 + 9000 + 9000);
+    const std::vector<JobSourceRow> shown = jobSourceRows(company, JobSource::ReceivedInvoice, "Z1");
+    ASSERT_EQ(shown.size(), 4u);
+    const auto receipt =
+        std::ranges::find(shown[1].shown, QString("prijemka"), [](const auto& pair) { return pair.first; });
+    ASSERT_NE(receipt, shown[1].shown.end());
+    EXPECT_EQ(receipt->second.text(), "P1");
+    EXPECT_EQ(realisedRowOf(shown[0])->row, own);
+}
+
 TEST_F(JobSources, ClosedPeriodDocumentsCountOnlyBeforeThePeriodStart)
 {
     cashLine("V", thisYear, "Z1", 100, 0);
@@ -390,6 +440,26 @@ TEST_F(JobSources, ImportCountsEveryItemForItsPlace)
     EXPECT_EQ(tooLong.outcome, JobFile::Refused);
     EXPECT_EQ(tooLong.warnings, QStringList{"Číslo zakázky Z1XXXXXXXXXX je delší než 10 znaků."});
     EXPECT_FALSE(db.exists(Zak1::zakazka == "Z1XXXXXXXX"));
+}
+
+TEST_F(JobSources, ImportTakesEachValueAsWrittenAndEachJobOnce)
+{
+    company.oFConfig.set(lVrkZakNotDruh, true);
+    const auto warnings = [&](const QString& items) {
+        const JobFile file = importJobFile(company, jobFile(items));
+        EXPECT_EQ(file.outcome, JobFile::Refused) << items.toStdString();
+        return file.warnings.join(" | ");
+    };
+    EXPECT_EQ(warnings("<Polozka><Zakazka>Z7</Zakazka><popis>první</popis></Polozka>"
+                       "<Polozka><Zakazka>Z7</Zakazka><popis>druhá</popis></Polozka>"),
+              "Zakázka Z7: Tato zakázka již byla zapsána!");
+    EXPECT_EQ(warnings("<Polozka><Zakazka>Z7</Zakazka><material>1e3</material></Polozka>"),
+              "Zakázka Z7, údaj material: „1e3“ není číslo.");
+    EXPECT_EQ(warnings("<Polozka><Zakazka>Z7</Zakazka><termin>2026-02-30</termin></Polozka>"),
+              "Zakázka Z7, údaj termin: „2026-02-30“ není skutečný den.");
+    EXPECT_TRUE(warnings("<Polozka><Zakazka>Z7</Zakazka><popis>" + QString(300, 'p') + "</popis></Polozka>")
+                    .startsWith("Zakázka Z7, údaj popis: text „ppp"));
+    EXPECT_FALSE(db.exists(Zak1::zakazka == "Z7"));
 }
 
 TEST_F(JobSources, JobInvoiceBillsWhatRemainsOfEachCategory)

@@ -3,6 +3,7 @@
 #include "books/payments/payment_orders.h"
 #include "books/posting/line_split.h"
 #include "company/keys/receivables.h"
+#include "platform/code_pages.h"
 #include "schema/advances.h"
 #include "schema/bank.h"
 #include "schema/invoices.h"
@@ -102,23 +103,85 @@ TEST_F(PaymentOrders, RefundsWhatWasOverpaidBeyondTheTolerance)
     EXPECT_EQ(amountToPay(refunds, *db.first(Poh2::doklad == "OVER")), 2);
 }
 
-// An order that names no account of the payee is refused by the document's number, and nothing is written.
-TEST_F(PaymentOrders, RefusesADocumentWithoutThePayeesAccount)
+// One file of orders is one whole of what can be ordered: a document that cannot be is left out and named, with its
+// reason and as it was, and the others are written and marked sent together.
+TEST_F(PaymentOrders, LeavesOutAndNamesADocumentThatCannotBeOrdered)
+{
+    const struct {
+        const char* what;
+        std::function<void(TestCompany&, Id)> spoil;
+        const char* reason;
+    } cases[] = {
+        {"sent meanwhile",
+         [](TestCompany& t, Id id) {
+             t.db.update(Query(Zav1::table()).where(idColumn == id), {{Zav1::odeslano, true}});
+         },
+         "Doklad TWO byl mezitím"},
+        {"paid meanwhile",
+         [](TestCompany& t, Id id) {
+             t.db.update(Query(Zav1::table()).where(idColumn == id), {{Zav1::zaplaceno, true}});
+         },
+         "Doklad TWO byl mezitím"},
+        {"deleted meanwhile", [](TestCompany& t, Id id) { t.db.remove(Query(Zav1::table()).where(idColumn == id)); },
+         "byl mezitím uhrazen, vymazán"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        db.remove(Query(Zav1::table()));
+        db.remove(Query(Banprik::table()));
+        const Id one = receivedInvoice("ONE", 100);
+        const Id two = receivedInvoice("TWO", 200);
+        const Id three = receivedInvoice("THREE", 300);
+        each.spoil(*this, two);
+        const auto before = db.find(Zav1::table(), two);
+        const WrittenOrders written =
+            writePaymentOrders(company, home, {{one, 100, "ONE"}, {two, 200, "TWO"}, {three, 300, "THREE"}}, {});
+        ASSERT_EQ(written.orders.size(), 2u);
+        EXPECT_EQ(written.summary.stored, 2);
+        ASSERT_EQ(written.summary.refused.size(), 1u);
+        EXPECT_TRUE(written.summary.refused[0].name.contains("TWO"));
+        EXPECT_TRUE(written.summary.refused[0].reason.contains(each.reason))
+            << written.summary.refused[0].reason.toStdString();
+        QStringList ordered;
+        for (const Record& order : db.select(Query(Banprik::table()).orderBy(idColumn)))
+            ordered << order[Banprik::doklad];
+        EXPECT_EQ(ordered, QStringList({"ONE", "THREE"}));
+        EXPECT_TRUE(db.get(Zav1::table(), one)[Zav1::odeslano]);
+        EXPECT_EQ(db.get(Zav1::table(), three)[Zav1::uhradcast], 300);
+        EXPECT_EQ(db.find(Zav1::table(), two), before);
+    }
+}
+
+// A file waits for the payee's account of each document: the user leaves it out, or the partner's own account serves.
+TEST_F(PaymentOrders, RefusesTheFileWhileADocumentLacksThePayeesAccount)
 {
     const Id good = receivedInvoice("GOOD", 100);
     const Id bare = receivedInvoice("BARE", 200);
     db.update(Query(Zav1::table()).where(idColumn == bare), {{Zav1::ucet, QString()}});
     EXPECT_TRUE(errorOf([&] {
                     writePaymentOrders(company, home, {{good, 100}, {bare, 200}}, {});
-                }).contains("Doklad BARE nemá"));
+                }).contains("Doklad BARE nemá uveden bankovní účet příjemce"));
     EXPECT_EQ(db.count(Query(Banprik::table())), 0);
     EXPECT_FALSE(db.get(Zav1::table(), good)[Zav1::odeslano]);
+}
 
-    // The partner's own account serves where the document names none.
+// A document that another workstation holds is left out by its name; the partner's own account serves where the
+// document names none.
+TEST_F(PaymentOrders, LeavesOutADocumentHeldElsewhere)
+{
+    const Id held = receivedInvoice("HELD", 100);
+    const Id bare = receivedInvoice("BARE", 200);
+    db.update(Query(Zav1::table()).where(idColumn == bare), {{Zav1::ucet, QString()}});
     db.update(Query(Cisico::table()), {{Cisico::ucet, QString("123-4567890123/0100")}});
-    const Ids orders = writePaymentOrders(company, home, {{good, 100}, {bare, 150}}, {});
-    ASSERT_EQ(orders.size(), 2u);
-    const Record order = db.get(Banprik::table(), orders[1]);
+    auto other = anotherWorkstation();
+    Locks theirs(other->db);
+    ASSERT_TRUE(theirs.tryRecord(Zav1::table(), held));
+    const WrittenOrders written = writePaymentOrders(company, home, {{held, 100, "HELD"}, {bare, 150, "BARE"}}, {});
+    ASSERT_EQ(written.summary.refused.size(), 1u);
+    EXPECT_TRUE(written.summary.refused[0].reason.contains("HELD právě někdo mění"));
+    EXPECT_FALSE(db.get(Zav1::table(), held)[Zav1::odeslano]);
+    ASSERT_EQ(written.orders.size(), 1u);
+    const Record order = db.get(Banprik::table(), written.orders[0]);
     EXPECT_EQ(order[Banprik::ucet], "123-4567890123");
     EXPECT_EQ(order[Banprik::bank], "0100");
     EXPECT_EQ(order[Banprik::castka], 150);
@@ -128,21 +191,29 @@ TEST_F(PaymentOrders, RefusesADocumentWithoutThePayeesAccount)
     EXPECT_EQ(sent[Zav1::uhradcast], 150);
 }
 
-// What another workstation holds or has sent meanwhile is not ordered twice.
-TEST_F(PaymentOrders, ReadsTheMarkedDocumentsAgainUnderTheirLocks)
+// Stopped after its first document, a file holds that one, and the rest are as they were; withdrawn marks are
+// cleared where their documents are still there.
+TEST_F(PaymentOrders, StopsBetweenDocuments)
 {
-    const Id id = receivedInvoice("ONE", 100);
-    {
-        auto other = anotherWorkstation();
-        Locks held(other->db);
-        held.record(Zav1::table(), id, "faktura");
-        EXPECT_THROW(writePaymentOrders(company, home, {{id, 100}}, {}), Refusal);
-    }
-    db.update(Query(Zav1::table()), {{Zav1::odeslano, true}});
-    EXPECT_TRUE(errorOf([&] {
-                    writePaymentOrders(company, home, {{id, 100}}, {});
-                }).contains("Doklad ONE byl mezitím"));
-    EXPECT_EQ(db.count(Query(Banprik::table())), 0);
+    const Id one = receivedInvoice("ONE", 100);
+    const Id two = receivedInvoice("TWO", 200);
+    const Id three = receivedInvoice("THREE", 300);
+    int asked = 0;
+    const WrittenOrders stopped = writePaymentOrders(company, home, {{one, 100}, {two, 200}, {three, 300}}, {},
+                                                     {.cancelled = [&] { return ++asked > 1; }});
+    EXPECT_EQ(stopped.orders.size(), 1u);
+    EXPECT_EQ(stopped.summary.left, 2);
+    EXPECT_TRUE(db.get(Zav1::table(), one)[Zav1::odeslano]);
+    EXPECT_FALSE(db.get(Zav1::table(), two)[Zav1::odeslano]);
+    EXPECT_FALSE(db.get(Zav1::table(), three)[Zav1::odeslano]);
+
+    db.update(Query(Zav1::table()).where(idColumn == two), {{Zav1::uhradit, true}, {Zav1::uhradcast, Decimal(200)}});
+    db.remove(Query(Zav1::table()).where(idColumn == three));
+    const WrittenOrders withdrawn = writePaymentOrders(company, home, {}, {two, three});
+    EXPECT_EQ(withdrawn.summary.stored, 1);
+    EXPECT_EQ(withdrawn.summary.unchanged, 1);
+    EXPECT_FALSE(db.get(Zav1::table(), two)[Zav1::uhradit]);
+    EXPECT_EQ(db.get(Zav1::table(), two)[Zav1::uhradcast], 0);
 }
 
 // A document marked at one workstation is held there until its run: another cannot mark it, and the mark reads it as
@@ -175,7 +246,7 @@ TEST_F(PaymentOrders, HoldsAMarkedDocumentUntilItsRun)
     }
     db.update(Query(Zav1::table()).where(idColumn == paid), {{Zav1::zaplcastka, Decimal(100)}});
     EXPECT_TRUE(errorOf([&] { lockForOrder(company, home, marks, {paid}, true); }).contains("Doklad PAID byl mezitím"));
-    EXPECT_EQ(writePaymentOrders(company, home, {{id, 150}}, {}, {}, &marks).size(), 1u);
+    EXPECT_EQ(writePaymentOrders(company, home, {{id, 150}}, {}, {}, &marks).orders.size(), 1u);
 }
 
 TEST_F(PaymentOrders, MovesTheDueDateOfARecurringDocument)
@@ -189,6 +260,44 @@ TEST_F(PaymentOrders, MovesTheDueDateOfARecurringDocument)
     EXPECT_EQ(currentDueDate(payable, first, "měsíc", 3, Date(2030, 1, 1)), Date(2024, 4, 30));
     EXPECT_EQ(currentDueDate(payable, first, "kvartál", 1, Date(2030, 1, 1)), Date(2024, 4, 30));
     EXPECT_EQ(currentDueDate(payable, first, "půlrok", 0, Date(2030, 1, 1)), first);
+}
+
+// Each recurring card is renewed on its own: one that another workstation holds is told once and stays as it was.
+TEST_F(PaymentOrders, RenewsEachRecurringCardOnItsOwn)
+{
+    const OrderSource& payable = *orderSourceOf("zav4_uhr");
+    Ids cards;
+    for (const char* number : {"R1", "R2", "R3"})
+        cards.push_back(db.insert(Record(Zav4::table())
+                                      .set(Zav4::evidcis, number)
+                                      .set(Zav4::prvsplatka, Date(2026, 1, 31))
+                                      .set(Zav4::perioda, "měsíc")
+                                      .set(Zav4::zaplsplat, 1)
+                                      .set(Zav4::odeslano, true)
+                                      .set(Zav4::foruhr, "Převodní příkaz")));
+    auto other = anotherWorkstation();
+    Locks theirs(other->db);
+    ASSERT_TRUE(theirs.tryRecord(Zav4::table(), cards[1]));
+    const Record held = db.get(Zav4::table(), cards[1]);
+    std::vector<Message> told;
+    const BatchSummary summary = renewRecurringDocuments(company, payable, collectedInto(told));
+    EXPECT_EQ(summary.stored, 2);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text, "Nepodařilo se zamknout danou větu. Operace nebude dokončena.");
+    for (const Id renewed : {cards[0], cards[2]}) {
+        EXPECT_FALSE(db.get(Zav4::table(), renewed)[Zav4::odeslano]);
+        EXPECT_EQ(db.get(Zav4::table(), renewed)[Zav4::splatnost], Date(2026, 2, 28));
+    }
+    EXPECT_EQ(db.get(Zav4::table(), cards[1]), held);
+
+    // Stopped after its first card, the renewal leaves the others as they were.
+    db.update(Query(Zav4::table()), {{Zav4::odeslano, true}});
+    int asked = 0;
+    const BatchSummary stopped =
+        renewRecurringDocuments(company, payable, ignoredNotices(), {.cancelled = [&] { return ++asked > 1; }});
+    EXPECT_EQ(stopped.left, 2);
+    EXPECT_FALSE(db.get(Zav4::table(), cards[0])[Zav4::odeslano]);
+    EXPECT_TRUE(db.get(Zav4::table(), cards[2])[Zav4::odeslano]);
 }
 
 Record order(const QString& zdroj, int tst, int tbu, const QString& iban, const QString& symbol = "123")
@@ -226,6 +335,34 @@ TEST_F(PaymentOrders, LeavesOutWhatTheAnswerToTheTestSays)
 }
 
 // Readers of the two formats, written from their public descriptions and sharing nothing with the writers.
+
+// Orders are cleared and deleted under the locks of their own table, at home or abroad: one that another workstation
+// holds refuses the change, which then changes none.
+TEST_F(PaymentOrders, ClearsAndDeletesOrdersUnderTheirLocks)
+{
+    for (const Table* table : {&Banprik::table(), &Banpri_z::table()}) {
+        SCOPED_TRACE(table->name().toStdString());
+        Ids orders;
+        for (const int day : {0, 5, 6})
+            orders.push_back(db.insert(Record(*table)
+                                           .set(Banprik::typ, "P")
+                                           .set(Banprik::zaplatit, true)
+                                           .set(Banprik::zaplaceno, day ? Date(2026, 3, day) : Date())));
+        {
+            auto other = anotherWorkstation();
+            Locks theirs(other->db);
+            ASSERT_TRUE(theirs.tryRecord(*table, orders[1]));
+            Locks mine(db);
+            EXPECT_THROW(clearOrders(company, mine, *table, orders, OrderClearing::Approval), Refusal);
+            EXPECT_THROW(deletePaidOrders(company, mine, *table, orders), Refusal);
+            EXPECT_EQ(db.count(Query(*table).where(Filter(Banprik::zaplatit))), 3);
+        }
+        Locks mine(db);
+        EXPECT_EQ(clearOrders(company, mine, *table, {orders[2]}, OrderClearing::PaymentDate), 1);
+        EXPECT_EQ(deletePaidOrders(company, mine, *table, orders), 1);
+        EXPECT_EQ(db.ids(Query(*table).orderBy(idColumn)), (Ids{orders[0], orders[2]}));
+    }
+}
 
 struct ReadOrder {
     QString account;
@@ -372,6 +509,67 @@ TEST_F(HomeBanking, WritesCreditTransfersInCrownsAndEuros)
 
     orders.orders[1].set(Banprik::mena, "USD");
     EXPECT_TRUE(errorOf([&] { pain001File(orders); }).contains("je v měně USD"));
+}
+
+TEST_F(HomeBanking, ANoteCannotBreakTheDomesticFileAndEveryOrderIsInIt)
+{
+    for (const QString note : {"A\r\n3 +\r\n5 +", "B\r\n2 000000-2501129872 00000000100000 120326", "C\x01\x1b\t"}) {
+        SCOPED_TRACE(note.toStdString());
+        HomeBankingBatch orders = batch();
+        orders.orders[0].set(Banprik::poznamka, note);
+        const QByteArray file = aboFile(orders);
+        QString debited;
+        qint64 sum = 0;
+        const std::vector<ReadOrder> read = readAbo(file, debited, sum);
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_EQ(sum, 151050);
+        // Two groups of their due dates, each closed once, and the file once.
+        EXPECT_EQ(file.count("\r\n3 +\r\n"), 1);
+        EXPECT_EQ(file.count("\r\n5 +"), 1);
+        EXPECT_EQ(file.count("\r\n2 "), 1);
+        EXPECT_EQ(file.count('\n'), 7);
+    }
+}
+
+TEST_F(HomeBanking, RefusesWhatTheDomesticFileCannotCarryNamingTheOrder)
+{
+    HomeBankingBatch orders = batch();
+    orders.orders[0].set(Banprik::firma, "Alfa s.r.o.").set(Banprik::poznamka, "Ωmega čaj ŕ");
+    EXPECT_TRUE(aboFile(orders).contains(toCodePage(u"AV:Omega čaj ŕ", CodePage::Windows1250)));
+
+    orders.orders[0].set(Banprik::poznamka, "Ωmega 😀");
+    EXPECT_EQ(
+        errorOf([&] { aboFile(orders); }),
+        "Příkaz Alfa s.r.o. (VS 123) má v poli Zpráva pro příjemce znak „😀“, který soubor pro banku nemůže nést.");
+
+    orders = batch();
+    orders.orders[1].set(Banprik::castka, Decimal::parse(u"999999999999.99").value());
+    EXPECT_EQ(errorOf([&] { aboFile(orders); }),
+              "Příkaz Žluťoučký kůň (VS 7001) na 999\u00a0999\u00a0999\u00a0999,99 Kč "
+              "je větší, než formát ABO nese (nejvýše 9 999 999 999,99 Kč).");
+
+    // The largest orders that a group carries, more of them than its sum can.
+    orders = batch();
+    const Record largest = orders.orders[0].set(Banprik::castka, Decimal::parse(u"9999999999.99").value());
+    orders.orders.assign(101, largest);
+    EXPECT_TRUE(errorOf([&] { aboFile(orders); }).startsWith("Příkazy se splatností 12.03.2026 dávají dohromady "));
+    orders.orders.pop_back();
+    EXPECT_EQ(errorOf([&] { aboFile(orders); }), "");
+}
+
+TEST_F(HomeBanking, ControlCharactersOfACreditTransferBecomeBlanks)
+{
+    HomeBankingBatch orders = batch();
+    orders.orders[0]
+        .set(Banprik::poznamka, "A\x01"
+                                "B\r\nC")
+        .set(Banprik::firma, "Alfa\x0bs.r.o.");
+    orders.clientName = "Ukázka\x1b s.r.o.";
+    const QByteArray file = pain001File(orders);
+    int declared = 0;
+    EXPECT_EQ(readPain(file, declared).size(), 2u);
+    EXPECT_TRUE(file.contains("<Ustrd>A B  C</Ustrd>")) << file.toStdString();
+    EXPECT_TRUE(file.contains("<Nm>Alfa s.r.o.</Nm>"));
 }
 
 // A split line keeps what its new lines do not take; new lines of nothing are not added, whatever else they hold.

@@ -566,6 +566,41 @@ TEST_F(Transfers, RecurringCardsArriveWithTheirRowsAndWithoutPairingUnpaid)
     EXPECT_EQ(receiver.db.count(Zav4p::table()), 0);
 }
 
+// Recurring cards arrive through their register's save, which sums each card's instalment from its bases, or not at
+// all: a card that the register refuses keeps the whole package out, and is named.
+TEST_F(Transfers, RecurringCardsArriveThroughTheirRegistersSaveOrNotAtAll)
+{
+    const Transfer cards = transfers::recurringDebts(Zav4::table());
+    for (Office* office : {&sender, &receiver})
+        office->db.insert(Record(Cisico::table()).set(Cisico::ico, "7").set(Cisico::nazev, "Leasing a.s."));
+    for (const char* number : {"L1", "L2", "L3"}) {
+        Record card(Zav4::table());
+        card.set(Zav4::evidcis, number).set(Zav4::druh, "OP").set(Zav4::nazev, "Leasing").set(Zav4::ex, "D1");
+        card.set(Zav4::narok, "1").set(Zav4::foruhr, "Převodem").set(Zav4::ico, "7").set(Zav4::splatkaosv, 150);
+        Records none, calendar{Record(Zav4k::table()).set(Zav4k::datum, Date(2026, 4, 15)).set(Zav4k::kuhrade, 150)};
+        DebtDocument document{sender.company, *payableRegisterOf(Zav4::table()), card, none};
+        document.rows = {{&Zav4k::table(), &calendar}};
+        writeDebtDocument(document);
+    }
+    Package package = exportPackage(sender.company, cards, cards.table);
+    for (Record& card : package[Zav4::table()]) {
+        card.set(Zav4::splatka, 999); // as a sender that kept no sums wrote it
+        if (card[Zav4::evidcis] == "L2")
+            card.set(Zav4::ico, "99");
+    }
+    const Records before = receiver.everything();
+    EXPECT_THAT(errorOf([&] { importPackage(receiver.company, cards, package, adding); }).toStdString(),
+                HasSubstr("L2: Pronajímatel/věřitel nebyl nalezen v Číselníku organizací!"));
+    EXPECT_EQ(receiver.everything(), before);
+
+    for (Record& card : package[Zav4::table()])
+        card.set(Zav4::ico, "7");
+    importPackage(receiver.company, cards, package, adding);
+    EXPECT_EQ(receiver.db.count(Zav4::table()), 3);
+    EXPECT_EQ(receiver.db.count(Zav4k::table()), 3);
+    EXPECT_EQ(receiver.db.first(Zav4::evidcis == "L3").value()[Zav4::splatka], 150);
+}
+
 TEST_F(Transfers, FixedAssetCardsArriveWithTheirLinesAndSumsThroughTheirRegistersSave)
 {
     const auto card = [](Office& office, const char* number, std::vector<int> depreciation) {
@@ -704,6 +739,63 @@ TEST(TransferKeys, TwoRecordsOfOneKeyKeepThePackageOut)
         EXPECT_THAT(error.toStdString(), HasSubstr(refusal.toStdString())) << transfer.table.name().toStdString();
         EXPECT_EQ(receiver.db.count(transfer.table), 0);
     }
+}
+
+TEST(TransferKeys, APartnersAccountThatFailsItsCheckDigitsKeepsThePackageOut)
+{
+    TestCompany receiver;
+    const Transfer partners = transfers::partners();
+    Package package;
+    for (const PackageTable& rows : partners.rows)
+        package[*rows.table];
+    package.add(Record(Cisico::table()).set(idColumn, 1).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
+    package.add(
+        Record(Cisicobu::table()).set(idColumn, 1).set(Cisicobu::id_hlava, 1).set(Cisicobu::ucet, "2501129873/2010"));
+    EXPECT_THAT(errorOf([&] { importPackage(receiver.company, partners, package, adding); }).toStdString(),
+                HasSubstr("Účet 2501129873/2010 nemá správný tvar ani kontrolní číslice."));
+    EXPECT_EQ(receiver.db.count(Cisico::table()), 0);
+    package[Cisicobu::table()].front().set(Cisicobu::ucet, "2501129872/2010");
+    // A contact of a partner whom the package lacks is told of.
+    package.add(Record(Cisicok::table()).set(idColumn, 1).set(Cisicok::id_hlava, 2).set(Cisicok::kontakt, "Novák"));
+    const ImportResult imported = importPackage(receiver.company, partners, package, adding);
+    EXPECT_EQ(imported.warnings,
+              QStringList{"Záznamů souboru cisicok.DBF, jejichž nadřízený záznam soubor cisico.DBF nemá, nebylo "
+                          "přihráno: 1."});
+    EXPECT_EQ(receiver.db.count(Cisicobu::table()), 1);
+}
+
+TEST(TransferKeys, ARecurringCardThatTheCardWouldRefuseKeepsThePackageOut)
+{
+    TestCompany receiver;
+    const Transfer cards = transfers::recurringDebts(Zav4::table());
+    for (const auto& [period, instalments, refusal] :
+         {std::tuple{"desetiletí", 12, "Perioda desetiletí není měsíc, kvartál, půlrok ani rok."},
+          std::tuple{"měsíc", -5, "Počet splátek -5 nemůže být záporný."}}) {
+        Package package;
+        for (const PackageTable& rows : cards.rows)
+            package[*rows.table];
+        package.add(Record(Zav4::table())
+                        .set(idColumn, 1)
+                        .set(Zav4::evidcis, "N1")
+                        .set(Zav4::perioda, period)
+                        .set(Zav4::pocsplatek, instalments));
+        EXPECT_THAT(errorOf([&] { importPackage(receiver.company, cards, package, adding); }).toStdString(),
+                    HasSubstr(refusal));
+        EXPECT_EQ(receiver.db.count(Zav4::table()), 0);
+    }
+}
+
+TEST(TransferKeys, ACustomsDeclarationOfAnOfficeWhoseNumberFailsItsCheckKeepsThePackageOut)
+{
+    TestCompany receiver;
+    const Transfer declarations = transfers::customsDeclarations();
+    Package package;
+    for (const PackageTable& rows : declarations.rows)
+        package[*rows.table];
+    package.add(Record(ZavJcd::table()).set(idColumn, 1).set(ZavJcd::doklad, "JSD1").set(ZavJcd::icocel, "25063678"));
+    EXPECT_THAT(errorOf([&] { importPackage(receiver.company, declarations, package, adding); }).toStdString(),
+                HasSubstr("Celnice: IČO 25063678 je formálně chybné."));
+    EXPECT_EQ(receiver.db.count(ZavJcd::table()), 0);
 }
 
 // Fixed-asset cards were read as small assets, and a journey as a vehicle without a name.

@@ -185,6 +185,14 @@ TEST_F(Dbf, TextsThatDoNotFitTheCodePageAreRefused)
     const int firstRecord = qFromLittleEndian<quint16>(table.constData() + 8);
     writeFile(path, table.replace(firstRecord + 5, 9, QString("Čížková").toUtf8().leftJustified(9)));
     EXPECT_THAT(refusal(), refused);
+
+    // A table marked 1250 whose texts were written in UTF-8.
+    write(CodePage::Windows1250);
+    table = readFile(path);
+    writeFile(path, table.replace(firstRecord + 5, 40, QString("Čížková").toUtf8().leftJustified(40)));
+    EXPECT_THAT(refusal(), testing::StartsWith("Soubor faktury.DBF nelze načíst: text pole nazev v záznamu 1 je v "
+                                               "kódování UTF-8, ne v kódové stránce 1250, kterou soubor uvádí "
+                                               "(„Čížková“)"));
 }
 
 TEST(DbfSamples, EveryRecordOfEveryKindOfTableIsRead)

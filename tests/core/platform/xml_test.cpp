@@ -32,6 +32,28 @@ TEST(Xml, RefusesEntitiesAndMalformedDocuments)
         EXPECT_THROW(readXml(bad), Error);
 }
 
+TEST(Xml, AMalformedDocumentIsToldInCzechByItsLine)
+{
+    const std::vector<std::pair<QByteArray, QString>> cases{
+        {QByteArray("<a>").repeated(300), "řádek 1: prvky jsou vnořeny příliš hluboko"},
+        {"<?xml version='1.0'?>\n<a>\xe8\xe1</a>", "řádek 2: znak, který kódování dokumentu nepřipouští"},
+        {"<Invoice>\n<ID>1</ID>", "řádek 2: dokument končí uprostřed prvku"},
+        {"<?xml version='1.0' encoding='x-bogus'?><a/>", "řádek 1: dokument uvádí kódování, které program nezná"},
+        {"<a>\n\n<b></c></a>", "řádek 3: konec prvku neodpovídá jeho začátku"},
+    };
+    for (const auto& [document, reason] : cases) {
+        const QString error = errorOf([&] { readXml(document); });
+        EXPECT_TRUE(error.startsWith("Dokument není platné XML (" + reason)) << error.toStdString();
+    }
+}
+
+TEST(Xml, CountsElementsOfANameWithoutBuildingThem)
+{
+    const QByteArray document = "<a xmlns:p='urn:p'>" + QByteArray("<p:b/><c><b/></c>").repeated(1000) + "</a>";
+    EXPECT_EQ(countXmlElements(document, "b", 5000), 2000);
+    EXPECT_EQ(countXmlElements(document, "b", 10), 11);
+}
+
 TEST(Xml, ADocumentOfTooManyElementsIsRefused)
 {
     const QByteArray document = "<a>" + QByteArray("<b x='1'/>").repeated(1000) + "</a>";

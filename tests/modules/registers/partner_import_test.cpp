@@ -61,6 +61,31 @@ TEST_F(PartnerImport, PartnersThatTheCardWouldRefuseAreLeftOutAndNamed)
     EXPECT_EQ(db.first(Cisico::ico == "27680339").value()[Cisico::censkup], "3");
 }
 
+TEST_F(PartnerImport, APartnerWhoseTextsTheFieldsWouldCutOrWhosePostalCodeCannotBeIsLeftOut)
+{
+    const QByteArray longName(80, 'N');
+    writeFile(path,
+              partnerFile("<Polozka><ico>25063677</ico><nazev>" + longName +
+                          "</nazev></Polozka>"
+                          "<Polozka><ico>45274649</ico><nazev>Beta</nazev><psc>1234</psc></Polozka>"
+                          "<Polozka><ico>27680339</ico><nazev>Gama</nazev><kod2>AT</kod2><psc>1234</psc></Polozka>"
+                          "<Polozka><ico>00006947</ico><nazev>Delta</nazev><Prijemce><kontakt>" +
+                          QByteArray(60, 'K') + "</kontakt></Prijemce></Polozka>"));
+    EXPECT_TRUE(import_xml(company, path).taken);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], "Ze souboru partneri.xml nebyly načteny tyto záznamy:\n"
+                           "1. " +
+                               QString(longName).left(30) + "…" + QString(longName).right(29) +
+                               ": Organizace 25063677, údaj nazev: text „" + QString(20, 'N') + "…" + QString(19, 'N') +
+                               "“ má 80 znaků, pole jich pojme 50.\n"
+                               "2. Beta: PSČ 1234 nemá pět číslic.\n"
+                               "4. Delta: Příjemce organizace 00006947, údaj kontakt: text „" +
+                               QString(20, 'K') + "…" + QString(19, 'K') + "“ má 60 znaků, pole jich pojme 40.");
+    // Abroad a postal code has the country's own form.
+    EXPECT_TRUE(isStored("Gama"));
+    EXPECT_EQ(db.count(Cisico::table()), 1);
+}
+
 /// The address space that the process already has, in bytes.
 rlim_t addressSpaceInUse()
 {

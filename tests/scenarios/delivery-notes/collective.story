@@ -54,6 +54,12 @@ press "OK"
 expect file "$TMP/sberna.pdf" "Dle dodacích listů: - č.DL0001 ze 01.03.2026 12 % 500,00 60,00 560,00" "21 % 1 100,00"
 expect table poh1 doklad typfa dodlist predmet uskut foruhr zaklad22 zaklad5 zakladosv zaklad0 kcs
   26100001 6 příloha "Dle dodacích listů" 31.03.2026 Převodem 1100.00 500.00 300.00 250.00 2441.00
+expect table poh1r pc nazev
+  1 "Dle dodacích listů:"
+  2 "- č.DL0001 ze 01.03.2026"
+  3 ""
+  4 "- č.DL0002 ze 31.03.2026"
+  5 ""
 expect table poh1z dl_zbozi
   DL0001
   DL0002

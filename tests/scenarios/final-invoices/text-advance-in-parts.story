@@ -42,13 +42,23 @@ expect table danzal doklad cerpkcs cerpano
 expect table poh3 doklad konecnafa
   26200001 26100002
 
-# A third part finds nothing left to deduct, and asks the whole amount.
+# A third part would bill more than the advance invoice is for, which the user is told of and confirms; it finds
+# nothing left to deduct, and asks the whole amount; the tax advance stands at nought.
 press "Nová faktura"
 choose "dle textové zálohové faktury (z Pohledávek)"
 press "OK"
 press "OK"
-type "Koeficient" 0,5
+expect shown "Už ji fakturují: 26100001, 26100002 (12 100,00 CZK)."
+write "Koeficient" 0,5
+press "OK"
+answer "už byla vyfakturována fakturami 26100001, 26100002 v částce 12 100,00 CZK" "Ne"
+expect window "Vytvoření faktury"
+press "OK"
+answer "Přesto pokračovat?" "Ano"
 expect "K úhradě" "6 050,00"
+page "Zálohy"
+expect list "Č.dokladu" "Celkem Kč"
+  ZD1 "0,00"
 press "Obnovení původního stavu"
 
 # The advance invoice stays locked from the pick until the new invoice is saved or undone.
@@ -56,7 +66,9 @@ press "Nová faktura"
 choose "dle textové zálohové faktury (z Pohledávek)"
 press "OK"
 press "OK"
-type "Koeficient" 1
+write "Koeficient" 1
+press "OK"
+answer "Přesto pokračovat?" "Ano"
 workstation 2
 open Poh3
 press "Oprava faktury"

@@ -39,3 +39,21 @@ right-click "Načtení faktury z XML tvaru."
 press "OK"
 expect message "nepřípustnou cestu"
 expect setting cVrk_Esh_API_Dat_FV 2026-03-01T10:00:00.310
+
+# A file that the e-shop serves again counts as imported before, and lets the newer ones in after it.
+given file "$TMP/eshop/c.isdoc"
+  <Invoice xmlns='http://isdoc.cz/namespace/2013' version='6.0.1'>
+  <DocumentType>1</DocumentType><ID>FV260203</ID><IssueDate>2026-03-04</IssueDate><TaxPointDate>2026-03-04</TaxPointDate>
+  <AccountingCustomerParty><Party><PartyIdentification><ID>25063677</ID></PartyIdentification></Party></AccountingCustomerParty>
+  <InvoiceLines><InvoiceLine><LineExtensionAmount>300</LineExtensionAmount><ClassifiedTaxCategory><Percent>21</Percent></ClassifiedTaxCategory><Item><Description>Zboží</Description></Item></InvoiceLine></InvoiceLines>
+  <LegalMonetaryTotal><PayableAmount>363</PayableAmount></LegalMonetaryTotal>
+  </Invoice>
+serve cAdresaEshop zip FAV_20260301100000310.ISDOC=$TMP/eshop/b.isdoc FAV_20260304090000000.ISDOC=$TMP/eshop/c.isdoc
+right-click "Načtení faktury z XML tvaru."
+press "OK"
+expect message "Počet importovaných dokladů: 2 z 2"
+expect table poh1 doklad kcs
+  FV260201 121.00
+  FV260202 242.00
+  FV260203 363.00
+expect setting cVrk_Esh_API_Dat_FV 2026-03-04T09:00:00.000

@@ -1,4 +1,5 @@
-# An ISDOC file of the watched folder becomes an issued invoice and moves to the archive; the same file again is refused.
+# An ISDOC file of the watched folder becomes an issued invoice and moves to the archive; the same file again is not
+# imported twice, and moves to the archive as one imported before.
 include company.steps
 setting cVrkPoh1Imp "$TMP/prijem"
 setting cVrkPoh1ImpZ "$TMP/archiv"
@@ -35,7 +36,9 @@ given file "$TMP/prijem/FA1.ISDOC"
 press "Načtení faktury z XML tvaru."
 press "OK"
 press "OK"
-expect message "FA1.ISDOC: nenačten (Faktura číslo FV260099 už v evidenci je"
+expect message "FA1.ISDOC: načten (Soubor nebyl ověřen schématem XSD, protože schéma jeho verze 6.0.1 není k dispozici. Faktura číslo FV260099 už v evidenci je, znovu se nenačítá.)"
+expect table poh1 doklad kcs
+  FV260099 1210.00
 
 # A file rounded to crowns, where the company rounds by hellers, keeps its rounding as a row at the zero rate.
 given file "$TMP/prijem/FA2.ISDOC"
@@ -44,7 +47,6 @@ given file "$TMP/prijem/FA2.ISDOC"
   <InvoiceLines><InvoiceLine><LineExtensionAmount>100.33</LineExtensionAmount><ClassifiedTaxCategory><Percent>21</Percent></ClassifiedTaxCategory></InvoiceLine></InvoiceLines>
   <LegalMonetaryTotal><PayableRoundingAmount>-0.40</PayableRoundingAmount><PayableAmount>121</PayableAmount></LegalMonetaryTotal>
   </Invoice>
-spoil file "$TMP/prijem/FA1.ISDOC" away
 press "Načtení faktury z XML tvaru."
 press "OK"
 press "OK"

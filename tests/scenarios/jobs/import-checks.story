@@ -55,7 +55,7 @@ expect table zak1 zakazka popis ico stred oscislo
   Z4 Údržba "" "" ""
 
 # An XML file with one job that the window would refuse is not taken, none of its jobs is stored, and it stays in
-# the incoming folder.
+# the incoming folder; as after a job held elsewhere, the run ends with its closing words.
 given file $TMP/xml/spatny.xml
   <?xml version='1.0' encoding='UTF-8'?>
   <KOLTDATA AGENDA='Evidence zakázek'>
@@ -69,6 +69,7 @@ press "Import zakázek"
 screenshot job-xml-refused
 expect message "Zakázka Z11: Firma nebyla nalezena v Číselníku organizací!"
 expect message "Operace se nezdařila! Soubor spatny.xml není přijat."
+expect message "Hotovo, import souborů byl dokončen."
 expect table zak1 zakazka
   Z1
   Z2

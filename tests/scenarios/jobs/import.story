@@ -23,7 +23,8 @@ expect table zak1 zakazka popis termin cestovne celkem
   Z10 "Montáž regálů" 30.04.2026 1250.50 1251.00
 expect file $TMP/prijate/nova.xml "Montáž regálů"
 
-# Another workstation edits Z1: none of the file's jobs is stored, and the file stays to be offered again.
+# Another workstation edits Z1: none of the file's jobs is stored, and the file stays to be offered again. The run
+# still ends with its closing words, which speak of the last file of several jobs, taken or not.
 given file $TMP/zakazky/dve.xml
   <?xml version='1.0' encoding='UTF-8'?>
   <KOLTDATA AGENDA='Evidence zakázek'>
@@ -41,6 +42,7 @@ workstation 1
 press "Import zakázek"
 expect message "Záznam v evidenci zakázek právě někdo mění."
 expect message "Operace se nezdařila! Soubor dve.xml není přijat."
+expect message "Hotovo, import souborů byl dokončen."
 expect table zak1 zakazka popis
   Z1 Stará
   Z10 "Montáž regálů"

@@ -25,7 +25,7 @@ expect table zak1 zakazka material xmaterial mzd xmzd celkem zus
   Z1 150.00 300.00 0.00 50.00 500.00 500.00
   Z2 100.00 0.00 0.00 0.00 100.00 100.00
 
-# The second workstation edits Z1; the first recalculates every job.
+# The second workstation edits Z1; the first recalculates every job, and is told which it left as it was, and why.
 change sklpohr cenarad=100 set cenarad=120
 workstation 2
 open Zak1
@@ -34,7 +34,8 @@ press "Oprava zakázky"
 workstation 1
 press "Aktualizace zakázek aktuálního období"
 answer "aktuální stav" Ano
-expect message "Některé záznamy jsou blokovány jiným uživatelem. Přepočet nebyl kompletní"
+expect shown "Některé záznamy jsou blokovány jiným uživatelem. Přepočet nebyl kompletní" "Uloženo dokladů: 1" "Zakázka Z1: Záznam Zakázka Z1 právě někdo mění."
+press "OK"
 expect table zak1 zakazka material
   Z1 150.00
   Z2 120.00
@@ -42,7 +43,8 @@ row 1
 page "Kalkulace - náklady"
 press "Načtení materiálu z výdejek."
 answer "materiálu na tuto zakázku" Ano
-expect message "Záznam je blokován jiným uživatelem. Přepočet nebyl proveden"
+expect shown "Záznam je blokován jiným uživatelem. Přepočet nebyl proveden" "Zakázka Z1"
+press "OK"
 workstation 2
 press "Obnovení původního stavu"
 

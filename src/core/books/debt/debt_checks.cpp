@@ -106,9 +106,17 @@ public:
                          m_header[field::kurz] <= 0,
                      field::kurz, check.text);
             return;
+        case DebtCheck::SymbolGiven:
+            if (!m_document.archive && m_header[field::variabil].isEmpty())
+                refuseIf(!mayGo(check), field::variabil, check.text);
+            return;
+        case DebtCheck::UniqueForPartner:
+            requireUniqueForPartner(*check.field, check.text);
+            return;
         }
     }
 
+    bool none() const { return m_refused.empty(); }
     FieldRefusals refused() { return std::move(m_refused); }
 
 private:
@@ -123,6 +131,26 @@ private:
         refuseIf(kind.isEmpty(), field::druh, "Druh dokladu nemůže být prázdný!");
         refuseIf(!kind.isEmpty() && !m_db.exists(Cisdokl::druh == kind && m_kinds), field::druh,
                  "Druh dokladu nebyl nalezen v Dokladové řadě!");
+    }
+
+    /// The answer to the check's question; an answerer that refuses to answer, as a run's may, says no.
+    bool mayGo(const DebtCheck& check) const
+    {
+        try {
+            return ask(m_document.answerer, check.text, true, check.title);
+        } catch (const Refusal&) {
+            return false;
+        }
+    }
+
+    void requireUniqueForPartner(const AnyColumn& ico, const QString& text)
+    {
+        const Value partner = m_header.value(ico);
+        const QString symbol = m_header[field::variabil];
+        const Filter twin =
+            compare(ico, Comparison::Equal, Term(partner)) && field::variabil == symbol && idColumn != m_header.id();
+        refuseIf(!partner.isEmpty() && !symbol.isEmpty() && m_db.exists(Query(m_header.table()).where(twin)),
+                 field::variabil, text);
     }
 
     /// A code that is given must name a record.
@@ -179,13 +207,47 @@ Filter kindsOf(const PayableRegister& payable)
     return Cisdokl::skupina == kindGroupOf(payable);
 }
 
+namespace {
+
+bool isMadeIn(const DebtCheck& check, DebtChecking checking)
+{
+    using Stage = DebtCheck::Stage;
+    switch (checking) {
+    case DebtChecking::BeforeQuestions:
+        return check.stage == Stage::BeforeQuestions;
+    case DebtChecking::Questions:
+        return check.stage == Stage::Question;
+    case DebtChecking::AfterQuestions:
+        return check.stage == Stage::AfterQuestions;
+    case DebtChecking::AsTyped:
+        return check.stage == Stage::AsTyped;
+    case DebtChecking::All:
+        return check.stage != Stage::AsTyped;
+    }
+    return false;
+}
+
+} // namespace
+
 FieldRefusals debtRefusals(DebtDocument document, const Filter& kinds, bool numberedBySave, DebtChecking checking)
 {
     Checks checks(document, kinds, numberedBySave);
     for (const DebtCheck& check : document.payable.rules.checks)
-        if (checking == DebtChecking::All || check.afterQuestions == (checking == DebtChecking::AfterQuestions))
+        if (isMadeIn(check, checking) && (check.stage != DebtCheck::Stage::Question || checks.none()))
             checks.make(check);
     return checks.refused();
+}
+
+void tellTypingNotes(DebtDocument document)
+{
+    for (const DebtCheck& check : document.payable.rules.checks) {
+        if (check.stage != DebtCheck::Stage::AsTyped)
+            continue;
+        Checks checks(document, {}, false);
+        checks.make(check);
+        for (const FieldRefusal& note : checks.refused())
+            inform(document.notices, note.text, check.title);
+    }
 }
 
 bool fitsClaim(const QString& ex, const QString& narok, ClaimTypes kind)

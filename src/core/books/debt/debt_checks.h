@@ -14,14 +14,20 @@ QString kindGroupOf(const PayableRegister& payable);
 /// The kinds of that group.
 Filter kindsOf(const PayableRegister& payable);
 
-/// Which of a register's checks to make: those before the window's questions, those after, or all of them.
-enum class DebtChecking { BeforeQuestions, AfterQuestions, All };
+/// Which of a register's checks to make: those of a stage of its window, or all of those of a save.
+enum class DebtChecking { BeforeQuestions, Questions, AfterQuestions, AsTyped, All };
 
 /// What the register's checks refuse in the document, in their order. `kinds` are the kinds that it may have, as the
 /// window offers them. A document `numberedBySave`, a new one that takes the next number of its series, may have none
-/// yet; a window checks the number that it proposed, and a package's document keeps the one it came with.
+/// yet; a window checks the number that it proposed, and a package's document keeps the one it came with. The checks
+/// of a save are those of every stage but the typing; its questions go to the document's answerer, and one answered
+/// no refuses it in the question's words.
 FieldRefusals debtRefusals(DebtDocument document, const Filter& kinds, bool numberedBySave,
                            DebtChecking checking = DebtChecking::All);
+
+/// Tells the document's notices what the checks made as a new document is typed find, such as a second document of
+/// the partner with the same variable symbol. An import refuses the document by them (`DebtChecking::AsTyped`).
+void tellTypingNotes(DebtDocument document);
 
 /// The VAT document type fits the right to deduct VAT. A right that the types do not list takes any type.
 bool fitsClaim(const QString& ex, const QString& narok, ClaimTypes types = ClaimTypes::Invoices);

@@ -40,18 +40,44 @@ struct DebtCheck {
         Claim,        ///< the right to deduct VAT is given and goes with the VAT document type
         TaxDates,     ///< a tax document has its tax point and the day of its deduction, not before the tax point
         Rate,         ///< a document in a foreign currency has its rate
+        /// A variable symbol is given, or whoever saves the document lets it go without one: `text` is the question,
+        /// which the archive is not asked.
+        SymbolGiven,
+        /// No other document of the register has the partner's number (in `field`) and the variable symbol.
+        UniqueForPartner,
+    };
+
+    /// When a window makes the check.
+    enum class Stage {
+        BeforeQuestions,
+        Question,       ///< among its questions, which only a document that passed the checks before them is asked
+        AfterQuestions, ///< once they are answered
+        AsTyped,        ///< as the fields are typed, telling rather than refusing; an import refuses by it
     };
 
     static DebtCheck given(const AnyColumn& field, const QString& text) { return {Given, text, field}; }
     static DebtCheck of(Test test, const QString& text = {}) { return {test, text}; }
     /// A known partner, named by another field than the register's partner.
     static DebtCheck known(const Column<QString>& ico, const QString& text) { return {KnownPartner, text, ico}; }
+    /// The question whether to save without a variable symbol, titled as the register's window is.
+    static DebtCheck symbolAsked(const QString& title)
+    {
+        return {.test = SymbolGiven,
+                .text = "Nemáte vyplněný Variabilní symbol. Přejete si uložit?",
+                .stage = Stage::Question,
+                .title = title};
+    }
+    /// A second document of the partner with the variable symbol, told as either is typed.
+    static DebtCheck uniqueForPartner(const Column<QString>& ico, const QString& text, const QString& title)
+    {
+        return {.test = UniqueForPartner, .text = text, .field = ico, .stage = Stage::AsTyped, .title = title};
+    }
 
     Test test;
     QString text; ///< where the test has no words of its own
     std::optional<AnyColumn> field = std::nullopt;
-    /// The window makes it after its questions, which only a document that passed the others is asked.
-    bool afterQuestions = false;
+    Stage stage = Stage::BeforeQuestions;
+    QString title = {}; ///< of a question or of what is told
 };
 
 /// The checks of a register that has no window of its own: only what a document cannot do without.

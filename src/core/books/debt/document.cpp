@@ -74,6 +74,7 @@ PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing)
         const auto before = stored ? std::optional(request(*stored)) : std::nullopt;
         posting = zauctuj(company, header, request(header), document.notices, before);
     }
+    requireWrittenWhole(company, header, posting);
     transaction.commit();
 
     document.header = std::move(header);

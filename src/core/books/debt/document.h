@@ -29,6 +29,8 @@ struct DebtDocument {
     Notices notices = {};
     /// The further rows of the document that are saved with it, such as a recurring card's calendar and instalments.
     std::vector<std::pair<const Table*, Records*>> rows = {};
+    /// Answers what its checks ask; without one, a question refuses the document.
+    Answerer answerer = {};
 };
 
 /// How a save writes a document.

@@ -55,11 +55,14 @@ void taxInstalment(const Company& company, Record& row, Slot slot)
     sumInstalment(row);
 }
 
-int monthsOfPeriod(const QString& perioda)
+int monthsOfPeriod(const QString& perioda, PeriodReading reading)
 {
-    static const std::map<QString, int> months{{"měsíc", 1}, {"kvartál", 3}, {"půlrok", 6}, {"rok", 12}};
-    const auto found = months.find(perioda.trimmed());
-    return found == months.end() ? 0 : found->second;
+    static const std::pair<QString, int> periods[]{{"měsíc", 1}, {"kvartál", 3}, {"půlrok", 6}, {"rok", 12}};
+    const QString text = perioda.trimmed();
+    for (const auto& [name, months] : periods)
+        if (reading == PeriodReading::FromItsStart ? text.startsWith(name) : text == name)
+            return months;
+    return 0;
 }
 
 namespace {

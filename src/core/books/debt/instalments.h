@@ -38,8 +38,12 @@ void sumInstalment(Record& row);
 /// The tax of one slot of a row from its base at the rate of the row's date, to the heller.
 void taxInstalment(const Company& company, Record& row, Slot slot);
 
-/// The months that one period of a card spans: "měsíc", "kvartál", "půlrok" or "rok"; 0 for any other text.
-int monthsOfPeriod(const QString& perioda);
+/// How a card's text of its period is read: as one of the names, or as the name that it begins with, as a payment
+/// order reads it.
+enum class PeriodReading { Exact, FromItsStart };
+/// The months that one period of a card spans: "měsíc", "kvartál", "půlrok" or "rok", blanks aside; 0 for any other
+/// text.
+int monthsOfPeriod(const QString& perioda, PeriodReading reading = PeriodReading::Exact);
 /// The calendar rows of the card's instalments `from` + 1 to `from` + `count`, with the card's amounts. Each is dated
 /// from the first instalment, whole periods on, on the same day or the last day of a shorter month.
 Records plannedInstalments(const Record& card, const Table& calendar, int from, int count);

@@ -4,12 +4,21 @@
 
 namespace kolt {
 
+class Company;
 class Database;
+struct PostingResult;
 
 /// Writes a document's header: an update of what the database holds, or an insert of a new one.
 void writeHeader(Database& db, const Record* stored, Record& header);
 
 /// Writes the rows of one table under a written header, replacing those that it had.
 void writeRowsOf(Database& db, const Record& header, const Records& stored, Records& rows);
+
+/// The last step of a save, within its transaction: reads back what it has written of `document` and what it pays,
+/// and throws an Error that names the document where the books would not be whole, so that the save rolls back. Its
+/// VAT slots add up to its total, its paid amounts are the sums of its payment rows, what a money document is paired
+/// with has its payment and its paid amounts, and where the save has posted it, it has its own journal document,
+/// whose lines balance. `paid` tells whether the save has written the payments of what a money document pays.
+void requireWrittenWhole(Company& company, const Record& document, const PostingResult& posting, bool paid = true);
 
 } // namespace kolt

@@ -31,6 +31,14 @@ void requireRightToEdit(EditRight right, Date dated, int level, Date workingDate
         if (level < level::editAnyDate && dated < workingDate.firstOfMonth())
             throw Refusal(onlyThisMonth, "Oprava");
         return;
+    case EditRight::ExactLevels:
+        if (level >= level::editAnyDate || (level == level::editThisMonth && dated >= workingDate.firstOfMonth()) ||
+            (level == level::editToday && dated >= workingDate))
+            return;
+        throw Refusal(level == level::editToday       ? onlyToday
+                      : level == level::editThisMonth ? onlyThisMonth
+                                                      : "Tento doklad nemáte právo měnit",
+                      "Oprava");
     case EditRight::Any:
         return;
     }
@@ -41,6 +49,31 @@ void requireRightToEdit(EditRight right, const Record& document, int level, Date
     const Date dated = right == EditRight::FirstInstalmentMonth ? document[field::prvsplatka]
                                                                 : valueOr(document, field::datum, workingDate);
     requireRightToEdit(right, dated, level, workingDate);
+}
+
+Filter editableByAge(EditRight right, const Column<Date>& dated, int level, Date workingDate)
+{
+    const Filter ofToday = dated >= workingDate;
+    const Filter ofThisMonth = dated >= workingDate.firstOfMonth();
+    switch (right) {
+    case EditRight::DayAndMonth:
+        return level >= level::editAnyDate ? Filter() : level >= level::editThisMonth ? ofThisMonth : ofToday;
+    case EditRight::Day:
+        return level >= level::editAnyDate ? Filter() : ofToday;
+    case EditRight::ExactLevels:
+        if (level >= level::editAnyDate)
+            return {};
+        if (level == level::editThisMonth)
+            return ofThisMonth;
+        if (level == level::editToday)
+            return ofToday;
+        return Filter::nothing();
+    case EditRight::FirstInstalmentMonth:
+        return level >= level::editAnyDate ? Filter() : ofThisMonth;
+    case EditRight::Any:
+        break;
+    }
+    return {};
 }
 
 } // namespace kolt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/date.h"
+#include "store/filter.h"
 #include "store/record.h"
 
 // Who may edit a stored document by its age: one rule for every register that has one, each naming its kind.
@@ -12,6 +13,8 @@ enum class EditRight {
     DayAndMonth,          ///< below 55 only documents of the working day or later, below 60 of the working month
     Day,                  ///< below 60 only documents of the working day or later
     FirstInstalmentMonth, ///< below 60 only cards whose first instalment falls in the working month or later
+    ExactLevels,          ///< 60 and up any document, exactly 55 of the working month or later, exactly 50 of the
+                          ///< working day or later, any other level none
     Any,                  ///< no rule by age
 };
 
@@ -19,5 +22,7 @@ enum class EditRight {
 void requireRightToEdit(EditRight right, Date dated, int level, Date workingDate);
 /// The same, judged by the date that the rule reads of the document: its first instalment, or else its date.
 void requireRightToEdit(EditRight right, const Record& document, int level, Date workingDate);
+/// The documents that the user's level may edit on the working date, judged by their column `dated`.
+Filter editableByAge(EditRight right, const Column<Date>& dated, int level, Date workingDate);
 
 } // namespace kolt

@@ -107,7 +107,7 @@ QStringList refusedSupplyDate(InvoiceDocument document)
     return refused;
 }
 
-QStringList refusedCodes(InvoiceDocument document, bool archive, bool notesElsewhere)
+QStringList refusedCodes(InvoiceDocument document, bool archive, bool notesElsewhere, InvoiceOrigin origin)
 {
     const Record& header = document.header;
     Company& company = document.company;
@@ -116,7 +116,8 @@ QStringList refusedCodes(InvoiceDocument document, bool archive, bool notesElsew
     };
     const bool hasStock = !company[llParKoltUcto];
     const bool hasJobs = hasStock && (!company[llParKoltObchod] || document.profile.looksUpJobsInTrade);
-    const bool needsWarehouse = document.profile.takesStock(header) && !company[lVrkSklSD1];
+    const bool needsWarehouse =
+        origin == InvoiceOrigin::Typed && document.profile.takesStock(header) && !company[lVrkSklSD1];
 
     QStringList refused;
     refuseIf(refused, header[field::foruhr].isEmpty(), "Forma úhrady musí být vyplněna!");
@@ -274,14 +275,14 @@ bool hasTypedCrowns(InvoiceDocument document)
 
 } // namespace
 
-QStringList invoiceRefusals(InvoiceDocument document, bool isNew)
+QStringList invoiceRefusals(InvoiceDocument document, bool isNew, InvoiceOrigin origin)
 {
     QStringList refused = refusedTermDates(document.header);
     if (!document.isArchived())
         refused << refusedKind(document);
     refuseIf(refused, !isNew && document.header[field::doklad].isEmpty(), "Číslo faktury musí být vyplněno!");
     refused << refusedVatType(document.header) << refusedSupplyDate(document)
-            << refusedCodes(document, document.isArchived());
+            << refusedCodes(document, document.isArchived(), false, origin);
     refused << refusedDeductions(document) << refusedPayments(document);
     refuseIf(refused, document.company[lVrkObjUlozKred] && exceedsCredit(document, isNew), creditExceeded);
     const VatRates rates = admittedRates(document);

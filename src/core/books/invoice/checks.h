@@ -16,10 +16,17 @@ QStringList refusedKind(InvoiceDocument document);
 QStringList refusedVatType(const Record& header);
 /// The date of the taxable supply, or of the correction on a credit note.
 QStringList refusedSupplyDate(InvoiceDocument document);
+/// How an invoice comes to be saved, which decides what it needs.
+enum class InvoiceOrigin {
+    Typed,   ///< by its window or a builder, which issue its stock
+    Package, ///< from a package or a file, which issue none, so that its rows need no warehouse
+};
+
 /// The payment form, the rate of a foreign invoice, and codes that name nothing: centre, warehouse, job, partner. The
 /// archive keeps centres and jobs that are no longer listed. The partner and the warehouse of another company's
 /// delivery notes are that company's, and are not looked for here.
-QStringList refusedCodes(InvoiceDocument document, bool archive, bool notesElsewhere = false);
+QStringList refusedCodes(InvoiceDocument document, bool archive, bool notesElsewhere = false,
+                         InvoiceOrigin origin = InvoiceOrigin::Typed);
 
 /// The deducted advances: each adds up and has both its amounts, and none takes more from a rate than the invoice
 /// bills at it, where the rate changed since the advance was paid.
@@ -57,6 +64,6 @@ inline Date secondReducedRateEnd()
 }
 
 /// All of them, in the window's order. A new invoice needs no number yet: the save gives it its own.
-QStringList invoiceRefusals(InvoiceDocument document, bool isNew);
+QStringList invoiceRefusals(InvoiceDocument document, bool isNew, InvoiceOrigin origin = InvoiceOrigin::Typed);
 
 } // namespace kolt

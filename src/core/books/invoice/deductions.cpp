@@ -36,11 +36,6 @@ std::array<PayingRegister, 2> payingRegisters()
     return {{{"B", bank.header, *bank.rows, "Bankový výpis"}, {"P", cash.header, *cash.rows, "Pokladní deník"}}};
 }
 
-bool isTaxAdvance(const Record& line)
-{
-    return line[field::bapoza].isEmpty() || line[field::bapoza] == "Z";
-}
-
 /// The deductions of the invoices of the register that the invoice belongs to.
 Query deductionsOf(const Record& invoice, const Filter& condition)
 {
@@ -128,6 +123,11 @@ void linkRow(Company& company, const Record& invoice, const PayingRegister& payi
 }
 
 } // namespace
+
+bool isTaxAdvance(const Record& line)
+{
+    return line[field::bapoza].isEmpty() || line[field::bapoza] == "Z";
+}
 
 Decimal drawnBy(const Records& deductions, Id advance)
 {

@@ -11,6 +11,9 @@ namespace kolt {
 
 class Locks;
 
+/// Whether the deduction draws on a tax advance, not on a paying row itself.
+bool isTaxAdvance(const Record& deduction);
+
 /// What the deductions draw on a tax advance, in the accounting currency.
 Decimal drawnBy(const Records& deductions, Id advance);
 

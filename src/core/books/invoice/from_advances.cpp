@@ -97,7 +97,7 @@ void takeHeader(InvoiceDocument document, const Record& advance, AdvanceRoad roa
     takeKind(document.company, header, advance);
 }
 
-/// The partner's payment form, recipients and VAT number, and the due date that they give.
+/// The partner's payment form, recipients, VAT number and address, and the due date that they give.
 void takeCustomer(InvoiceDocument document, AdvanceRoad road)
 {
     Record& header = document.header;
@@ -112,6 +112,7 @@ void takeCustomer(InvoiceDocument document, AdvanceRoad road)
                 header.set(field::prijemce2, (*partner)[Cisico::prijemce2]);
         }
         header.set(field::dic, (*partner)[Cisico::dic]);
+        takeCustomersAddress(header, *partner);
     }
     // Only now are the payment form and the customer known, whose days the due date takes.
     header.set(field::splatnost, dueDateOf(document.company, document.profile, header));
@@ -353,6 +354,13 @@ Record pickedAdvanceInvoice(Database& db, Id id, const QString& number)
     return *advance;
 }
 
+Records finalInvoicesOf(Database& db, const Record& advanceInvoice)
+{
+    const Filter named =
+        oneOf(idColumn, Poh1z::id_hlava, Query(Poh1z::table()).where(Poh1z::id_zalohy == advanceInvoice.id()));
+    return db.select(Query(Poh1::table()).where(named).orderBy(Poh1::doklad));
+}
+
 Filter customersAdvanceInvoices(const QString& customer, const QString& currency, bool rowsInCurrency)
 {
     return Poh3::icoodb == customer && Poh3::mena == currency && Poh3::radkycizi == rowsInCurrency &&
@@ -426,10 +434,10 @@ void carryAdvancePayments(InvoiceDocument document, const Records& advanceInvoic
             if (taxAdvance && (*taxAdvance)[Danzal::mena] == currency) {
                 takeAdvance(document, line, *taxAdvance, before);
                 line.set(field::bapoza, QString("Z"));
+                // A tax advance drawn in full still stands among the deductions, at nought, so that the user
+                // sees that the payment was followed.
                 if (limit && line[field::kc] > left)
                     drawOn(document, line, *taxAdvance, left);
-                if (line[field::kc].isZero())
-                    continue;
             } else {
                 if (deductedElsewhere(row, document.header))
                     continue;

@@ -28,6 +28,10 @@ Filter advanceInvoicesFor(Company& company, AdvanceRoad road, bool fromReceivabl
 /// when it has another number now.
 Record pickedAdvanceInvoice(Database& db, Id id, const QString& number);
 
+/// The invoices made from the advance invoice so far, in the order of their numbers: a text advance invoice may be
+/// invoiced in parts, and each part names it among its sources, though the advance invoice names the last alone.
+Records finalInvoicesOf(Database& db, const Record& advanceInvoice);
+
 /// The customer's advance invoices that a final invoice of several may take: not cancelled, in the currency and with
 /// the foreign-rows flag of the new invoice.
 Filter customersAdvanceInvoices(const QString& customer, const QString& currency, bool rowsInCurrency);
@@ -41,8 +45,8 @@ void buildFromAdvances(InvoiceDocument document, const Records& advanceInvoices,
 
 /// Appends a deduction for each payment of the advance invoices that can be followed to the paying bank or cash
 /// row: drawing on the tax advance that the row gave, else on the row itself as a base at the zero rate. A row that
-/// another invoice already deducts, and a tax advance drawn in full, give nothing more. Up to `limit` in all, when it
-/// is given. Sums the deductions into the header.
+/// another invoice already deducts gives nothing more, and a tax advance drawn in full stands at nought. Up to `limit`
+/// in all, when it is given. Sums the deductions into the header.
 void carryAdvancePayments(InvoiceDocument document, const Records& advanceInvoices,
                           std::optional<Decimal> limit = std::nullopt);
 

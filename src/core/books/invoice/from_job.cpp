@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "books/currency.h"
+#include "books/invoice/new_invoice.h"
 #include "books/jobs/job_recalculation.h"
 #include "books/payments/payment_terms.h"
 #include "books/vat/vat_code.h"
@@ -148,6 +149,7 @@ void buildFromJob(InvoiceDocument document, const Record& job)
             header.set(field::prijemce, (*partner)[Cisico::prijemce])
                 .set(field::prijemce2, (*partner)[Cisico::prijemce2]);
         header.set(field::dic, (*partner)[Cisico::dic]);
+        takeCustomersAddress(header, *partner);
     }
     const int days = AppKody::dejSplatDnu(company, header[field::foruhr], header[field::icoodb]);
     if (header[field::splatnost].isEmpty())

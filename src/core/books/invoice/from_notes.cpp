@@ -2,6 +2,7 @@
 
 #include "books/currency.h"
 #include "books/invoice/new_invoice.h"
+#include "books/invoice/row_amounts.h"
 #include "books/invoice/storing.h"
 #include "books/vat/vat_code.h"
 #include "books/vat/vat_slots.h"
@@ -124,8 +125,10 @@ void takeHeader(InvoiceDocument document, const Record& note)
     if (header[field::sklad].isEmpty())
         header.set(field::sklad, note[N::sklad]);
     // The note does not say whether the customer is a VAT payer: the partner register does.
-    if (const std::optional<Record> partner = document.company.db.first(Cisico::ico == note[N::ico]))
+    if (const std::optional<Record> partner = document.company.db.first(Cisico::ico == note[N::ico])) {
         header.set(Poh1::dic, (*partner)[Cisico::dic]);
+        takeCustomersAddress(header, *partner);
+    }
     takeRecipient(document.company, header);
 }
 
@@ -309,6 +312,7 @@ void takeCustomer(InvoiceDocument document)
         header.set(Poh1::prijemce, (*partner)[Cisico::prijemce])
             .set(Poh1::prijemce2, (*partner)[Cisico::prijemce2])
             .set(Poh1::dic, (*partner)[Cisico::dic]);
+        takeCustomersAddress(header, *partner);
     }
     header.set(field::splatnost, dueDateOf(company, document.profile, header));
 }
@@ -438,6 +442,7 @@ void buildCollective(InvoiceDocument document, Database& notes, const Records& d
     }
     takeCustomer(document);
     header.set(field::uskut, supply.isEmpty() ? header[Poh1::vystavena] : supply);
+    dejPoradiRadku(document.rows);
     giveIds(document);
     sumInvoice(document, DiscountSource::Stored);
 }

@@ -13,6 +13,7 @@
 #include "company/keys/vat.h"
 #include "schema/bank.h"
 #include "schema/code_lists.h"
+#include "schema/invoices.h"
 #include "schema/kinds.h"
 #include "schema/partners.h"
 
@@ -92,6 +93,22 @@ Record newInvoice(Company& company, const InvoiceProfile& profile, const QString
     Records none;
     numberInvoice({company, profile, header, none, none, none, none, none}, Numbering::Provisional, true);
     return header;
+}
+
+void takeCustomersAddress(Record& invoice, const Record& partner)
+{
+    if (!invoice.has(Poh1::i_ulice))
+        return;
+    invoice.set(Poh1::i_nazev2, partner[Cisico::nazev2])
+        .set(Poh1::i_zakcis, partner[Cisico::zakcislo])
+        .set(Poh1::i_ulice, partner[Cisico::ulice])
+        .set(Poh1::i_psc, partner[Cisico::psc])
+        .set(Poh1::i_misto, partner[Cisico::misto])
+        .set(Poh1::i_stat, partner[Cisico::stat])
+        .set(Poh1::i_kod2, partner[Cisico::kod2])
+        .set(Poh1::i_dulice, partner[Cisico::druulice])
+        .set(Poh1::i_dpsc, partner[Cisico::drupsc])
+        .set(Poh1::i_dmisto, partner[Cisico::drumisto]);
 }
 
 } // namespace kolt

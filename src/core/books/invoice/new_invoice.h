@@ -14,6 +14,11 @@ namespace kolt {
 Record newInvoice(Company& company, const InvoiceProfile& profile, const QString& partner, const QString& kind,
                   Date day);
 
+/// Copies the partner's address into an invoice of a register that keeps the address as it was when the invoice was
+/// written; a register that keeps none is left as it is. A window, an import and every builder take it alike, so that
+/// no tax document goes out without its customer's address.
+void takeCustomersAddress(Record& invoice, const Record& partner);
+
 /// Takes the VAT type and the supply code that the kind gives its invoices; whether the VAT type changed.
 bool takeVatDefaultsOfKind(Record& header, const Record& kind);
 

@@ -364,6 +364,7 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
                                 deductions, document.answerer, document.notices};
     Transaction transaction(company.db);
     const PostingResult result = writeSaved(saved, stored, steps, saving);
+    requireWrittenWhole(company, header, result);
     transaction.commit();
 
     document.header = std::move(header);

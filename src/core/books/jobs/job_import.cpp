@@ -1,17 +1,31 @@
 #include "books/jobs/job_import.h"
 
+#include "base/reading.h"
 #include "base/text.h"
-#include "books/jobs/job_calculation.h"
 #include "books/jobs/job_checks.h"
+#include "books/jobs/job_document.h"
 #include "company/company.h"
 #include "platform/xml.h"
 #include "schema/jobs.h"
 #include "store/database.h"
+#include "store/declare.h"
 #include "store/locks.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <set>
 
 namespace kolt {
 
 namespace {
+
+/// A file of a run, as its summary names it.
+#define JOBFILE(F) F(soubor, Name(250), "Soubor")
+KOLT_MEMORY_TABLE(Jobfile, jobfile, JOBFILE)
+
+/// No file of jobs comes near this; a larger one is not read.
+constexpr qint64 largestFile = 64 * 1024 * 1024;
 
 const XmlElement* findBelow(const XmlElement& element, const QString& name)
 {
@@ -43,26 +57,38 @@ void gather(const XmlElement& element, const QString& name,
     }
 }
 
-/// A value of the file, read as the field's type: numbers with a decimal point, dates as the day or in ISO form.
-std::optional<Value> valueFor(const ColumnInfo& info, const QString& text)
+/// A value of the file, read as the field's type by the reading functions: numbers with a decimal point, dates in
+/// ISO form or as the day is written, texts that fit the field. One that cannot be taken as written is a Refusal.
+Value valueFor(const ColumnInfo& info, const QString& text, const ReadPlace& place)
 {
     const Type type = info.shape.type;
-    if (text.isEmpty())
+    if (text.trimmed().isEmpty())
         return Value::empty(type);
-    if (type == Type::Date) {
-        const Date iso = Date::fromIso(text.left(10));
-        if (!iso.isEmpty())
-            return Value(iso);
-    }
-    if (type == Type::Flag) {
+    switch (type) {
+    case Type::Date:
+        // A moment of the day keeps its day.
+        return readDate(text.trimmed().left(10), place, text.contains('-') ? DateForm::Iso : DateForm::Czech);
+    case Type::Flag: {
         const QString flag = text.trimmed().toLower();
         if (flag == "true" || flag == ".t." || flag == "1" || flag == "ano")
             return Value(true);
         if (flag == "false" || flag == ".f." || flag == "0" || flag == "ne")
             return Value(false);
-        return std::nullopt;
+        refuseReadValue(place, QString("„%1“ není ano ani ne.").arg(shortened(text, 40)));
     }
-    return Value::parse(type, text);
+    case Type::Number:
+    case Type::Integer: {
+        const Decimal number = *readNumber(text, place);
+        if (type == Type::Integer && number != number.truncated())
+            refuseReadValue(place, QString("„%1“ není celé číslo.").arg(shortened(text, 40)));
+        return type == Type::Integer ? Value(number.toInt()) : Value(number);
+    }
+    case Type::Text:
+        return readText(text, info.shape.width, place);
+    case Type::DateTime:
+        break;
+    }
+    return Value::parse(type, text).value_or(Value::empty(type));
 }
 
 } // namespace
@@ -101,6 +127,7 @@ JobFile importJobFile(Company& company, const QByteArray& content)
     const Table& table = Zak1::table();
     Locks locks(db);
     Transaction transaction(db);
+    std::set<QString> written;
     for (qsizetype place = 0; place < std::ssize(items); ++place) {
         const auto [item, holder] = items[place];
         const XmlElement* number = childOf(*item, "Zakazka");
@@ -114,6 +141,11 @@ JobFile importJobFile(Company& company, const QByteArray& content)
                 << QString("Číslo zakázky %1 je delší než %2 znaků.").arg(shortened(zakazka, 2 * width)).arg(width);
             continue;
         }
+        // A second item of the same job would replace the first without a word.
+        if (!written.insert(zakazka).second) {
+            file.warnings << QString("Zakázka %1: Tato zakázka již byla zapsána!").arg(zakazka);
+            continue;
+        }
         const std::optional<Record> stored = db.first(Zak1::zakazka == zakazka);
         if (stored && !locks.tryRecord(table, stored->id())) {
             file.warnings << "Záznam v evidenci zakázek právě někdo mění.\nZkuste to znovu za chvíli.";
@@ -125,14 +157,10 @@ JobFile importJobFile(Company& company, const QByteArray& content)
             const ColumnInfo* info = table.find(child.name);
             if (!info || info->name == "id" || info->name == "zakazka")
                 continue;
-            const std::optional<Value> value = valueFor(*info, child.text);
-            if (!value) {
-                file.warnings
-                    << QString("Zakázka %1: údaj %2 nemá správný tvar (%3).").arg(zakazka, child.name, child.text);
-                continue;
-            }
             try {
-                job.setValue(info->column, *value);
+                job.setValue(info->column, valueFor(*info, child.text, {"zakázka " + zakazka, child.name}));
+            } catch (const Refusal& refusal) {
+                file.warnings << refusal.text();
             } catch (const Error& error) {
                 file.warnings << QString("Zakázka %1: %2").arg(zakazka, error.text());
             }
@@ -142,11 +170,7 @@ JobFile importJobFile(Company& company, const QByteArray& content)
             file.warnings << QString("Zakázka %1: %2").arg(zakazka, refused.join(" "));
             continue;
         }
-        recomputeJob(job);
-        if (stored)
-            db.update(*stored, job);
-        else
-            db.insert(job);
+        writeJob(company, job, {.keepsNumber = true});
         file.lastNumber = zakazka;
         file.lastWasNew = !stored;
     }
@@ -157,6 +181,41 @@ JobFile importJobFile(Company& company, const QByteArray& content)
     transaction.commit();
     file.outcome = JobFile::Imported;
     return file;
+}
+
+JobImport importJobFiles(Company& company, const QStringList& paths, BatchWatch watch)
+{
+    JobImport run;
+    Batch batch(company.db, {Jobfile::soubor}, paths.size(), std::move(watch));
+    for (const QString& path : paths) {
+        Record named(Jobfile::table());
+        named.set(Jobfile::soubor, QFileInfo(path).fileName());
+        JobFile file;
+        QByteArray content;
+        // The file is read before its transaction; one that cannot be read is not one of jobs.
+        const auto read = [&] {
+            QFile opened(path);
+            if (opened.size() > largestFile || !opened.open(QIODevice::ReadOnly))
+                return false;
+            content = opened.readAll();
+            return true;
+        };
+        const auto write = [&](const Notices&) {
+            try {
+                file = importJobFile(company, content);
+            } catch (const Error& error) {
+                file.outcome = JobFile::Refused;
+                file.warnings = {error.text()};
+            }
+            if (file.outcome == JobFile::Refused)
+                throw Refusal(file.warnings.join('\n'));
+        };
+        if (!batch.save(named, read, write))
+            break;
+        run.files.emplace_back(path, std::move(file));
+    }
+    run.summary = batch.summary();
+    return run;
 }
 
 } // namespace kolt

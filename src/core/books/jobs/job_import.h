@@ -1,11 +1,14 @@
 #pragma once
 
+#include "books/batch.h"
 #include "store/record.h"
 
 #include <QStringList>
 
+#include <vector>
+
 // Jobs from XML files of the program's own exchange format: the jobs of a file are created or updated by their
-// numbers, all of a file together or none of them.
+// numbers, all of a file together or none of them, and each file in a transaction of its own.
 
 namespace kolt {
 
@@ -33,5 +36,18 @@ struct JobFile {
 /// of its field's type, or a job that the register's save would refuse, refuses the whole file. The file itself is
 /// only read.
 JobFile importJobFile(Company& company, const QByteArray& content);
+
+/// What became of the files of one run, in their order.
+struct JobImport {
+    /// Each file reached, by its path; those after a cancel are missing.
+    std::vector<std::pair<QString, JobFile>> files;
+    /// The files imported, and those refused by their names with their warnings.
+    BatchSummary summary;
+};
+
+/// Imports the files one after another, each in a transaction of its own, telling the watch of each one done and
+/// stopping between files when it is cancelled. A file that cannot be read, or is larger than any file of jobs, is
+/// not one of jobs.
+JobImport importJobFiles(Company& company, const QStringList& paths, BatchWatch watch = {});
 
 } // namespace kolt

@@ -1,6 +1,7 @@
 #include "books/jobs/job_recalculation.h"
 
 #include "books/jobs/job_calculation.h"
+#include "books/jobs/job_document.h"
 #include "books/jobs/job_sources.h"
 #include "company/business_year.h"
 #include "company/company.h"
@@ -99,6 +100,29 @@ std::optional<Column<Decimal>> jobFieldOf(JobBucket bucket, bool earlier)
     return std::nullopt;
 }
 
+std::optional<Decimal> heldForSource(const Record& job, JobSource source)
+{
+    switch (source) {
+    case JobSource::MaterialIssue:
+        return job[Zak1::material] + job[Zak1::material22] + job[Zak1::xmaterial] + job[Zak1::xmateria22];
+    case JobSource::ServiceIssue:
+        return job[Zak1::vykony] + job[Zak1::vykony22] + job[Zak1::xvykony] + job[Zak1::xvykony22];
+    case JobSource::ReceivedInvoice:
+        return job[Zak1::extfakt] + job[Zak1::xextfakt];
+    case JobSource::CashExpenditure:
+        return job[Zak1::extnak] + job[Zak1::xextnak];
+    case JobSource::GeneralDocument:
+        return std::nullopt;
+    case JobSource::Payroll:
+        return job[Zak1::mzd] + job[Zak1::xmzd];
+    case JobSource::IssuedInvoice:
+        return job[Zak1::fak] + job[Zak1::xfak];
+    case JobSource::CashReceipt:
+        return job[Zak1::hot] + job[Zak1::xhot];
+    }
+    return std::nullopt;
+}
+
 std::vector<JobSourceRow> stockRowsNotHeld(Company& company, const Record& job)
 {
     const Date periodStart = DejHRod(company);
@@ -148,11 +172,10 @@ BatchSummary recalculateJobs(Company& company, const Query& jobs, const JobRecal
         const auto write = [&](const Notices&) {
             Locks locks(db);
             locks.record(Zak1::table(), chosenJob.id(), "Zakázka " + chosenJob[Zak1::zakazka]);
-            const Record before = db.get(Zak1::table(), chosenJob.id());
-            Record job = before;
+            Record job = db.get(Zak1::table(), chosenJob.id());
             const auto found = sums.find(job[Zak1::zakazka]);
             fill(job, found == sums.end() ? none : found->second, categories, recalculation.earlierPeriods);
-            db.update(before, job);
+            writeJob(company, job, {.checked = false});
         };
         if (!batch.save(chosenJob, write))
             break;
@@ -169,14 +192,13 @@ BatchSummary completeJobs(Company& company, const Query& jobs, Date day, BatchWa
         const auto write = [&](const Notices&) {
             Locks locks(db);
             locks.record(Zak1::table(), openJob.id(), "Zakázka " + openJob[Zak1::zakazka]);
-            const Record before = db.get(Zak1::table(), openJob.id());
-            if (!before[Zak1::splneno].isEmpty())
+            Record job = db.get(Zak1::table(), openJob.id());
+            if (!job[Zak1::splneno].isEmpty())
                 return;
-            Record job = before;
             job.set(Zak1::splneno, day);
             if (job[Zak1::stav] != "Storno")
                 job.set(Zak1::stav, "Ukončená");
-            db.update(before, job);
+            writeJob(company, job, {.checked = false});
         };
         if (!batch.save(openJob, write))
             break;

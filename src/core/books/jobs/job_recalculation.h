@@ -42,6 +42,10 @@ BatchSummary recalculateJobs(Company& company, const Query& jobs, const JobRecal
 /// the job keeps none.
 std::optional<Column<Decimal>> jobFieldOf(JobBucket bucket, bool earlier);
 
+/// What the job holds of all that a source gives, in both periods; none for the general documents, which it does not
+/// compare.
+std::optional<Decimal> heldForSource(const Record& job, JobSource source);
+
 /// The job's stock issue rows whose amounts its fields do not hold. A field of material or services (a rate and a
 /// period) holds its rows when it keeps what they give, as a recalculation writes it; one that keeps another amount
 /// (a row issued since the last recalculation, an amount typed) holds none of them. The rows of a closed period dated

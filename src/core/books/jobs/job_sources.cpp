@@ -93,13 +93,69 @@ Term basesOf(const Column<Decimal>& exempt, const Column<Decimal>& zero, const C
     return Term(exempt) + zero + reduced + basic + secondReduced;
 }
 
-SourceQuery receivedInvoices(Company& company)
+/// The kinds of the invoice rows that a job counts: not the sets and kits, whose parts are rows of their own.
+Filter countedKinds(const Column<int>& typ)
 {
-    Filter counted = Zav1::zakazka != "";
-    if (!company[lVrkZakExFak])
-        counted = counted && Zav1::prijemka == "";
+    return oneOf(typ, {int(TypKarty::Text), int(TypKarty::Zbozi), int(TypKarty::Sluzba), int(TypKarty::Ostatni),
+                       int(TypKarty::Cenik)});
+}
+
+/// A received invoice's counted rows, for which `Zav1r::id_hlava` stands for the invoice.
+Filter countedRowsOf(const Term& invoice)
+{
+    return Zav1r::id_hlava == invoice && countedKinds(Zav1r::typ);
+}
+
+/// The goods receipt of a row, else of its invoice. What a receipt brought in is counted at the receipt, unless the
+/// company counts it at the invoice too.
+Filter receiptCounted(Company& company, const Term& receipt)
+{
+    return company[lVrkZakExFak] ? Filter() : receipt == "";
+}
+
+/// As the rows of issued invoices: each row of a received invoice names its own job, or leaves it to its invoice's.
+SourceQuery receivedInvoiceRows(Company& company, bool ofAnotherJob)
+{
+    const Term job = ofAnotherJob ? Term(Zav1r::zakazka) : Term(Zav1::zakazka);
+    const Term rowsJob = choose(Zav1r::zakazka == "", Zav1::zakazka, Zav1r::zakazka);
+    const Term receipt = choose(Zav1r::prijemka == "", Zav1::prijemka, Zav1r::prijemka);
     return {
-        .query = Query(Zav1::table()).where(counted),
+        .query = Query(Zav1r::table())
+                     .join(Zav1::table(), Zav1::id == Zav1r::id_hlava)
+                     .where(countedKinds(Zav1r::typ) && receiptCounted(company, receipt) &&
+                            (ofAnotherJob ? Zav1r::zakazka != "" && Zav1r::zakazka != Zav1::zakazka
+                                          : Zav1::zakazka != "" && rowsJob == Zav1::zakazka)),
+        .ofJob = [job](const QString& number) { return job == number; },
+        .job = job,
+        .document = Zav1r::id_hlava,
+        .row = Zav1r::id,
+        .date = Zav1::datum,
+        .amount = Zav1r::kcrad,
+        .caseDate = choose(Zav1::pripad == Date(), Zav1::datum, Zav1::pripad),
+        .doklad = Zav1::doklad,
+        .partner = Zav1::nazdod,
+        .text = Zav1r::oznaceni,
+        .quantity = Zav1r::pocetnj,
+        .closed = Zav1::stara,
+        .shown = {{"typ", Zav1r::typ},
+                  {"oznaceni", Zav1r::oznaceni},
+                  {"nazev", Zav1r::nazev},
+                  {"dan", Zav1r::dan},
+                  {"prijemka", receipt},
+                  {"objednavka", choose(Zav1r::objednavka == "", Zav1::cisobjed, Zav1r::objednavka)},
+                  {"oscislo", Zav1r::oscislo},
+                  {"zaplaceno", Zav1::zaplaceno},
+                  {"dobropis", Zav1::dobropis}},
+    };
+}
+
+/// An invoice without counted rows counts by its bases.
+SourceQuery receivedInvoicesWithoutRows(Company& company)
+{
+    return {
+        .query = Query(Zav1::table())
+                     .where(Zav1::zakazka != "" && receiptCounted(company, Zav1::prijemka) &&
+                            !exists(Query(countedRowsOf(Zav1::id)))),
         .ofJob = [](const QString& job) { return Zav1::zakazka == job; },
         .job = Zav1::zakazka,
         .document = Zav1::id,
@@ -113,8 +169,10 @@ SourceQuery receivedInvoices(Company& company)
         .closed = Zav1::stara,
         .shown = {{"nazev", Zav1::predmet},
                   {"prijemka", Zav1::prijemka},
+                  {"objednavka", Zav1::cisobjed},
                   {"zaplaceno", Zav1::zaplaceno},
                   {"dobropis", Zav1::dobropis}},
+        .place = 1,
     };
 }
 
@@ -245,7 +303,8 @@ std::vector<SourceQuery> queriesOf(Company& company, JobSource source)
     case JobSource::ServiceIssue:
         return {stockIssues(company, true)};
     case JobSource::ReceivedInvoice:
-        return {receivedInvoices(company)};
+        return {receivedInvoiceRows(company, false), receivedInvoiceRows(company, true),
+                receivedInvoicesWithoutRows(company)};
     case JobSource::CashExpenditure:
         return {cashLines("V")};
     case JobSource::GeneralDocument:
@@ -398,6 +457,14 @@ JobBucket bucketOf(const JobSourceRow& row, const Decimal& specialRate)
     default:
         return JobBucket::InvoicedOther;
     }
+}
+
+PeriodAmounts periodTotals(const std::vector<JobSourceRow>& rows, Date periodStart, bool ofQuantities)
+{
+    PeriodAmounts totals;
+    for (const JobSourceRow& row : rows)
+        (row.date >= periodStart ? totals.current : totals.earlier) += ofQuantities ? row.quantity : row.amount;
+    return totals;
 }
 
 std::map<QString, JobSums> jobSourceSums(Company& company, const std::vector<JobSource>& sources, Date periodStart,

@@ -87,6 +87,9 @@ struct PeriodAmounts {
     Decimal all() const { return current + earlier; }
 };
 
+/// The amounts of the rows, or their quantities, by the period of each row's date.
+PeriodAmounts periodTotals(const std::vector<JobSourceRow>& rows, Date periodStart, bool ofQuantities = false);
+
 /// What the sources hold for one job, field by field.
 struct JobSums {
     std::array<PeriodAmounts, jobBucketCount> buckets{};

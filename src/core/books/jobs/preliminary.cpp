@@ -1,5 +1,7 @@
 #include "books/jobs/preliminary.h"
 
+#include "base/error.h"
+#include "books/document/document_records.h"
 #include "books/jobs/job_calculation.h"
 #include "company/codes.h"
 #include "company/company.h"
@@ -69,22 +71,41 @@ FieldRefusals calculationRefusals(Database& db, const Record& calculation, bool 
     return refusals;
 }
 
+void writeCalculation(CalculationDocument document, CalculationWriting writing)
+{
+    Database& db = document.db;
+    Record calculation = document.calculation;
+    Records material = document.material;
+    Records services = document.services;
+
+    Transaction transaction(db);
+    const std::optional<Record> stored =
+        calculation.id() == 0 ? std::nullopt : db.find(Zak2::table(), calculation.id());
+    sumCalculation(calculation, material, services);
+    if (const QStringList refused =
+            writing.checked ? textsOf(calculationRefusals(db, calculation, !stored)) : QStringList();
+        !refused.isEmpty())
+        throw Refusal(refused.join('\n'), "Předběžná kalkulace");
+    writeHeader(db, stored ? &*stored : nullptr, calculation);
+    writeRowsOf(db, calculation, stored ? db.rowsOf(Zak2m::table(), calculation.id()) : Records(), material);
+    writeRowsOf(db, calculation, stored ? db.rowsOf(Zak2v::table(), calculation.id()) : Records(), services);
+    transaction.commit();
+
+    document.calculation = std::move(calculation);
+    document.material = std::move(material);
+    document.services = std::move(services);
+}
+
 namespace {
 
-/// Each row whose card of the kind is there takes the card's price for the group.
+/// Each row whose card of the kind is there takes the card's price for the group, and its amount follows; a row
+/// whose card is gone keeps both.
 void reprice(Database& db, Records& rows, const Column<QString>& code, TypKarty kind, const QString& censkup,
              const Column<Decimal>& cena, const Column<Decimal>& pocet, const Column<Decimal>& kcs)
 {
-    for (Record& row : rows) {
-        const auto card = db.first(Query(Sklkarta::oznaceni == row[code] && Sklkarta::typ == kind));
-        if (!card)
-            continue;
-        const Record before = row;
-        row.set(cena, priceForGroup(*card, censkup));
-        row.set(kcs, row[cena] * row[pocet]);
-        if (row != before)
-            db.update(before, row);
-    }
+    for (Record& row : rows)
+        if (const auto card = db.first(Query(Sklkarta::oznaceni == row[code] && Sklkarta::typ == kind)))
+            row.set(cena, priceForGroup(*card, censkup)).set(kcs, row[cena] * row[pocet]);
 }
 
 } // namespace
@@ -98,8 +119,7 @@ BatchSummary repriceCalculations(Company& company, const Query& calculations, Ca
         const auto write = [&](const Notices&) {
             Locks locks(db);
             locks.record(Zak2::table(), each.id(), "Kalkulace " + each[Zak2::doklad]);
-            const Record before = db.get(Zak2::table(), each.id());
-            Record calculation = before;
+            Record calculation = db.get(Zak2::table(), each.id());
             Records material = db.rowsOf(Zak2m::table(), each.id());
             Records services = db.rowsOf(Zak2v::table(), each.id());
             const QString group = calculation[Zak2::censkup];
@@ -107,8 +127,7 @@ BatchSummary repriceCalculations(Company& company, const Query& calculations, Ca
                 reprice(db, material, Zak2m::material, TypKarty::Zbozi, group, Zak2m::cena, Zak2m::pocet, Zak2m::kcs);
             if (rows != CalculationRows::Material)
                 reprice(db, services, Zak2v::vykon, TypKarty::Sluzba, group, Zak2v::cena, Zak2v::pocet, Zak2v::kcs);
-            sumCalculation(calculation, material, services);
-            db.update(before, calculation);
+            writeCalculation({db, calculation, material, services}, {.checked = false});
         };
         if (!batch.save(each, write))
             break;

@@ -33,6 +33,25 @@ Decimal highestSurcharge();
 /// its field would not take.
 FieldRefusals calculationRefusals(Database& db, const Record& calculation, bool isNew);
 
+/// A calculation as it is being saved, with its rows. Like a span it only refers to them.
+struct CalculationDocument {
+    Database& db;
+    Record& calculation;
+    Records& material;
+    Records& services;
+};
+
+/// How a save writes a calculation.
+struct CalculationWriting {
+    /// A run that reprices the rows leaves the calculation's own fields as they are, and unchecked.
+    bool checked = true;
+};
+
+/// Writes the calculation and its rows, all or nothing, within the caller's transaction if there is one; one that its
+/// checks refuse is refused in their words, where it is checked. The sums and the total follow the rows' amounts, which
+/// the caller has computed. When this throws, the calculation and its rows are as they were.
+void writeCalculation(CalculationDocument document, CalculationWriting writing = {});
+
 /// Which rows a repricing takes.
 enum class CalculationRows { Both, Material, Services };
 

@@ -7,6 +7,19 @@ namespace kolt {
 
 namespace {
 
+/// The code and the name under which a source's rows are realised.
+struct RealisedSource {
+    JobSource source;
+    const char* evidence;
+    const char* zdroj;
+};
+
+const RealisedSource realisedSources[] = {
+    {JobSource::MaterialIssue, "VM", "Výdej Materiál"},    {JobSource::ServiceIssue, "VV", "Výdej Výkony"},
+    {JobSource::ReceivedInvoice, "FP", "Faktury Přijaté"}, {JobSource::CashExpenditure, "PV", "Pokladna Výdej"},
+    {JobSource::GeneralDocument, "VU", "VÚD \"P a \"N\""},
+};
+
 Query historyOf(const QString& evidence, Id document, Id row)
 {
     return Query(Zak1n::evidence == evidence && Zak1n::id_evid == document && Zak1n::id_evidr == row)
@@ -38,6 +51,30 @@ Records latestFirst(Records history)
 }
 
 } // namespace
+
+std::optional<RealisedRow> realisedRowOf(const JobSourceRow& row)
+{
+    const auto realised = std::ranges::find(realisedSources, row.source, &RealisedSource::source);
+    if (realised == std::end(realisedSources))
+        return std::nullopt;
+    // The rows of goods name their item by its code, and by its name beside it.
+    const bool ofItems = row.source == JobSource::MaterialIssue || row.source == JobSource::ServiceIssue ||
+                         row.source == JobSource::ReceivedInvoice;
+    QString name;
+    for (const auto& [column, value] : row.shown)
+        if (ofItems && column == "nazev")
+            name = value.text();
+    return RealisedRow{.evidence = realised->evidence,
+                       .document = row.document,
+                       .row = row.row,
+                       .date = row.date,
+                       .doklad = row.doklad,
+                       .zdroj = realised->zdroj,
+                       .firma = row.partner,
+                       .oznaceni = ofItems ? row.text : QString(),
+                       .nazev = name,
+                       .amount = row.amount};
+}
 
 Records realisationOf(Database& db, const RealisedRow& row)
 {

@@ -2,7 +2,10 @@
 
 #include "base/date.h"
 #include "base/decimal.h"
+#include "books/jobs/job_sources.h"
 #include "store/record.h"
+
+#include <optional>
 
 // A cost row of a job may be realised over several months. Its history is the records of `zak1n` of its register's
 // code, document and row, in the order of their months; each holds what was realised in its month and what remained.
@@ -24,6 +27,10 @@ struct RealisedRow {
     QString nazev;
     Decimal amount; ///< the whole row as it stands now
 };
+
+/// The cost row of a source as its history names it; none for a source whose rows are not realised over months (the
+/// payroll closings and the income).
+std::optional<RealisedRow> realisedRowOf(const JobSourceRow& row);
 
 /// The history of the row, latest month first.
 Records realisationOf(Database& db, const RealisedRow& row);

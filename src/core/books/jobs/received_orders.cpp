@@ -1,5 +1,8 @@
 #include "books/jobs/received_orders.h"
 
+#include "base/error.h"
+#include "books/document/document_records.h"
+#include "books/stock/reservation.h"
 #include "company/codes.h"
 #include "schema/partners.h"
 #include "schema/received_orders.h"
@@ -19,6 +22,29 @@ FieldRefusals receivedOrderRefusals(Database& db, const Record& order)
              "Firma nebyla nalezena v Číselníku organizací!");
     refuseIf(refusals, order[Obj1::sklad].isEmpty(), Obj1::sklad, "Sklad musí být vyplněn!");
     return refusals;
+}
+
+void writeReceivedOrder(ReceivedOrder order)
+{
+    Database& db = order.db;
+    Record header = order.order;
+    Records rows = order.rows;
+
+    Transaction transaction(db);
+    const std::optional<Record> stored = header.id() == 0 ? std::nullopt : db.find(Obj1::table(), header.id());
+    if (const QStringList refused = textsOf(receivedOrderRefusals(db, header)); !refused.isEmpty())
+        throw Refusal(refused.join('\n'), "Přijaté objednávky");
+    writeHeader(db, stored ? &*stored : nullptr, header);
+    writeRowsOf(db, header, stored ? db.rowsOf(Obj1r::table(), header.id()) : Records(), rows);
+    if (!stored) {
+        reserveOrderedStock(db, header, rows);
+        if (rows.empty())
+            warn(order.notices, "Nenalezeny žádné řádky objednavky", "Evidence objednávek");
+    }
+    transaction.commit();
+
+    order.order = std::move(header);
+    order.rows = std::move(rows);
 }
 
 } // namespace kolt

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "books/conversation.h"
+#include "books/document/edit_right.h"
 #include "books/document/field_refusals.h"
 
-// The checks of a received order before its save, in the words of its window. The window shows each that fails; a
-// transfer import stores none of a package while one of its orders fails them.
+// The save of a received order. Its checks come first, in the words of its window, which shows each that fails; a
+// transfer import stores none of a package while one of its orders fails them. Then
+//
+//     writeReceivedOrder({db, order, rows, notices});
+//
+// writes it, and a new order reserves the stock that it asks for.
 
 namespace kolt {
 
@@ -12,5 +18,22 @@ class Database;
 /// What the save of the order refuses: an empty or taken number, an empty date, a partner that the register does not
 /// hold, and an order of no warehouse, which could reserve nothing.
 FieldRefusals receivedOrderRefusals(Database& db, const Record& order);
+
+/// Who may change a saved order's fulfilled flag by its date.
+inline constexpr EditRight receivedOrderEditRight = EditRight::Day;
+
+/// A received order as it is being saved. Like a span it only refers to its header and rows.
+struct ReceivedOrder {
+    Database& db;
+    Record& order;
+    Records& rows;
+    /// Takes what the save tells: a new order without rows.
+    Notices notices = {};
+};
+
+/// Writes the order and its rows, all or nothing, within the caller's transaction if there is one; an order that its
+/// checks refuse is refused in their words. A new order raises the reserve of the stock card of each of its rows; a
+/// stored one changes no reserve, whatever changed in it. When this throws, the order and its rows are as they were.
+void writeReceivedOrder(ReceivedOrder order);
 
 } // namespace kolt

@@ -110,6 +110,15 @@ bool postedInArchive(const Record& document, bool archiveWindow)
     return archiveWindow && valueOr(document, field::stara);
 }
 
+Journal journalHolding(Company& company, const Record& document)
+{
+    const Journal own = journalOf(company, document);
+    const Id id = document[field::id_denik];
+    if (!valueOr(document, field::stara) || id == 0 || company.db.find(own.documents, id))
+        return own;
+    return journalOf(company, document, true);
+}
+
 std::optional<JournalDocument> findJournalDocument(Database& db, const Table& documents, Id id)
 {
     const Query query = Query(documents).where(idColumn == id);

@@ -22,6 +22,9 @@ Journal journalOf(const Company& company, const Record& document, bool archive =
 /// Whether the archive window (`archiveWindow`) has the document's posting in the archive's journal: that of a closed
 /// period it has.
 bool postedInArchive(const Record& document, bool archiveWindow);
+/// The journal that holds a stored document's posting: its own, or the archive's for a document of a closed period
+/// that the archive window posted.
+Journal journalHolding(Company& company, const Record& document);
 
 struct JournalDocument {
     Record head;

@@ -227,6 +227,7 @@ PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& wri
         paid(saved);
     const PostingResult result =
         writing.posting == Posting::Post ? settlement.post(saved) : PostingResult{PostingResult::Skipped};
+    requireWrittenWhole(saved.company, header, result, writing.pays);
     transaction.commit();
 
     document.header = std::move(header);

@@ -8,10 +8,11 @@
 namespace kolt {
 namespace {
 
-/// Overdue is judged as of the partner's last recomputation, so a payment returns only credit that was drawn.
+/// The rule of drawingCredit(), for a document in hand. Overdue is judged as of the partner's last recomputation, so a
+/// payment returns only credit that was drawn.
 Decimal creditDrawn(const Company& company, const Record& document, const Record& partner)
 {
-    const bool counts = !company[lVrkObjKrPoSplat] || partner[Cisico::datumprep] > document[field::splatnost];
+    const bool counts = !company[lVrkObjKrPoSplat] || document[field::splatnost] < partner[Cisico::datumprep];
     return counts && !document[field::zaplaceno] ? document[field::kcs] - document[field::zaplkcs] : Decimal();
 }
 
@@ -29,6 +30,12 @@ bool drawsOnCredit(const Table& documents)
 {
     const PayableRegister* payable = payableRegisterOf(documents);
     return payable && payable->drawsCredit;
+}
+
+Filter drawingCredit(const Company& company, Date asOf)
+{
+    const Filter unpaid = !Filter(field::zaplaceno);
+    return company[lVrkObjKrPoSplat] ? unpaid && field::splatnost < asOf : unpaid;
 }
 
 void AppKody::ZapisKreditPoh(Company& company, const std::optional<Record>& before, const std::optional<Record>& after)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/filter.h"
 #include "store/record.h"
 
 #include <optional>
@@ -13,6 +14,9 @@ std::optional<Record> partnerOf(Company& company, const Record& document);
 
 /// Whether documents of the table draw on their partner's credit: issued invoices and other receivables do.
 bool drawsOnCredit(const Table& documents);
+/// Which of those documents draw on it, each with what remains of it, as of `asOf`, the day of the partner's last
+/// recomputation: every unpaid one, or where the setting counts overdue ones alone, those overdue on that day.
+Filter drawingCredit(const Company& company, Date asOf);
 
 namespace AppKody {
 

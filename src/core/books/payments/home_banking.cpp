@@ -2,6 +2,7 @@
 
 #include "base/bank_account.h"
 #include "base/error.h"
+#include "base/text.h"
 #include "company/company.h"
 #include "company/keys/identity.h"
 #include "platform/code_pages.h"
@@ -19,6 +20,10 @@ namespace kolt {
 namespace {
 
 const QString crowns = "CZK";
+
+/// The digits of the hellers of one order and of a group's sum in the domestic format.
+constexpr int aboAmountDigits = 12;
+constexpr int aboSumDigits = 14;
 
 /// Digits only, at most `width` of them, with leading zeros.
 QString digits(const QString& text, int width)
@@ -43,6 +48,54 @@ QString aboAccount(const QString& account)
 QString hellers(const Decimal& amount, int width)
 {
     return QString::number(amount.rounded(2).toScaled(2)).rightJustified(width, '0');
+}
+
+/// Whether the amount's hellers fit a field of that many digits.
+bool fitsHellers(const Decimal& amount, int width)
+{
+    return QString::number(amount.rounded(2).toScaled(2)).size() <= width;
+}
+
+/// The Latin letters of the Greek ones, for a code page that lacks them.
+QString latinOfGreek(QChar letter)
+{
+    static const QString greek = QStringLiteral("ΑΒΓΔΕΖΗΙΚΛΜΝΞΟΠΡΣΤΥΦΩ");
+    static const QStringList latin{"A", "B", "G", "D", "E", "Z", "I", "I", "K", "L", "M",
+                                   "N", "X", "O", "P", "R", "S", "T", "Y", "F", "O"};
+    const qsizetype at = greek.indexOf(letter.toUpper());
+    if (at < 0)
+        return {};
+    return letter.isUpper() ? latin[at] : latin[at].toLower();
+}
+
+void refuseUnless(bool fits, const QString& text)
+{
+    if (!fits)
+        throw Refusal(text, "Vytvoření souboru příkazů pro homebanking");
+}
+
+/// A text of an order as a file in the code page can carry it: a control character, which would end a line of the
+/// file, becomes a blank, and a letter that the code page lacks becomes its Latin letter (Ω becomes O, ŕ stays); a
+/// character that has none refuses the order, naming it (`owner`: "Příkaz Alfa (VS 7001)") and the field.
+QString textInCodePage(const QString& text, CodePage page, const QString& owner, const QString& field)
+{
+    QString written;
+    for (const QChar letter : withoutControls(text)) {
+        if (letter == '?' || toCodePage(QString(letter), page) != "?") {
+            written += letter;
+            continue;
+        }
+        QString latin = latinOfGreek(letter);
+        if (const QString base = QString(letter).normalized(QString::NormalizationForm_KD).left(1);
+            latin.isEmpty() && base != QString(letter) && toCodePage(base, page) != "?")
+            latin = base;
+        const QString shown = letter.isHighSurrogate() ? text.mid(text.indexOf(letter), 2) : QString(letter);
+        refuseUnless(
+            !latin.isEmpty(),
+            QString("%1 má v poli %2 znak „%3“, který soubor pro banku nemůže nést.").arg(owner, field, shown));
+        written += latin;
+    }
+    return written;
 }
 
 QString fixed(const QString& text, int width)
@@ -93,12 +146,6 @@ QString ownIban(const OwnAccount& account)
     return ucet2iban(account.number + "/" + account.bank);
 }
 
-void refuseUnless(bool fits, const QString& text)
-{
-    if (!fits)
-        throw Refusal(text, "Vytvoření souboru příkazů pro homebanking");
-}
-
 void checkAbo(const HomeBankingBatch& batch)
 {
     refuseUnless(!batch.account.number.isEmpty() && !batch.account.bank.isEmpty(),
@@ -108,6 +155,19 @@ void checkAbo(const HomeBankingBatch& batch)
                                                       .arg(orderName(order), currencyOf(order)));
         refuseUnless(!order[Banprik::bank].trimmed().isEmpty(),
                      QString("Příkaz %1 nemá kód banky příjemce.").arg(orderName(order)));
+        // A wider amount would shift every later field of its line.
+        refuseUnless(fitsHellers(order[Banprik::castka], aboAmountDigits),
+                     QString("Příkaz %1 na %2 Kč je větší, než formát ABO nese (nejvýše 9 999 999 999,99 Kč).")
+                         .arg(orderName(order), order[Banprik::castka].toCzech(2)));
+    }
+    for (const auto& [due, orders] : byDueDate(batch)) {
+        Decimal sum;
+        for (const Record* order : orders)
+            sum += (*order)[Banprik::castka];
+        refuseUnless(fitsHellers(sum, aboSumDigits),
+                     QString("Příkazy se splatností %1 dávají dohromady %2 Kč, víc, než formát ABO nese v jedné "
+                             "skupině (nejvýše 999 999 999 999,99 Kč).")
+                         .arg(due.toCzech(), sum.toCzech(2)));
     }
 }
 
@@ -141,20 +201,23 @@ QByteArray aboFile(const HomeBankingBatch& batch)
 {
     checkAbo(batch);
     QStringList lines;
-    lines << "UHL1" + abbreviated(batch.created.date()) + fixed(batch.clientName, 20) + digits(batch.clientNumber, 10) +
+    const QString client = textInCodePage(batch.clientName, CodePage::Windows1250, "Soubor", "Název klienta");
+    lines << "UHL1" + abbreviated(batch.created.date()) + fixed(client, 20) + digits(batch.clientNumber, 10) +
                  "001999" + "000000" + "000000";
     lines << "1 1501 " + QString::number(batch.fileNumber).rightJustified(3, '0') + "000 " + batch.account.bank;
     for (const auto& [due, orders] : byDueDate(batch)) {
         Decimal sum;
         for (const Record* order : orders)
             sum += (*order)[Banprik::castka];
-        lines << "2 " + aboAccount(batch.account.number) + " " + hellers(sum, 14) + " " + abbreviated(due);
+        lines << "2 " + aboAccount(batch.account.number) + " " + hellers(sum, aboSumDigits) + " " + abbreviated(due);
         for (const Record* order : orders) {
             const Record& o = *order;
-            QString line = aboAccount(o[Banprik::ucet]) + " " + hellers(o[Banprik::castka], 12) + " " +
+            QString line = aboAccount(o[Banprik::ucet]) + " " + hellers(o[Banprik::castka], aboAmountDigits) + " " +
                            digits(o[Banprik::var_sym], 10) + " " + digits(o[Banprik::bank], 4) +
                            digits(o[Banprik::kon_sym], 4) + " " + digits(o[Banprik::spe_sym], 10);
-            const QString message = o[Banprik::poznamka].trimmed();
+            const QString message = textInCodePage(o[Banprik::poznamka], CodePage::Windows1250,
+                                                   "Příkaz " + orderName(o), "Zpráva pro příjemce")
+                                        .trimmed();
             if (!message.isEmpty())
                 line += " AV:" + message.left(35);
             lines << line;
@@ -188,8 +251,10 @@ QByteArray pain001File(const HomeBankingBatch& batch)
     xml.writeTextElement("CreDtTm", batch.created.toQDateTime().toString("yyyy-MM-ddTHH:mm:ss"));
     xml.writeTextElement("NbOfTxs", QString::number(batch.orders.size()));
     xml.writeTextElement("CtrlSum", amount(total));
+    // A control character would make the file one that the bank does not read.
+    const QString client = withoutControls(batch.clientName).left(70);
     xml.writeStartElement("InitgPty");
-    xml.writeTextElement("Nm", batch.clientName.left(70));
+    xml.writeTextElement("Nm", client);
     xml.writeEndElement();
     xml.writeEndElement();
 
@@ -208,7 +273,7 @@ QByteArray pain001File(const HomeBankingBatch& batch)
         xml.writeTextElement("CtrlSum", amount(sum));
         xml.writeTextElement("ReqdExctnDt", key.first.toQDate().toString("yyyy-MM-dd"));
         xml.writeStartElement("Dbtr");
-        xml.writeTextElement("Nm", batch.clientName.left(70));
+        xml.writeTextElement("Nm", client);
         xml.writeEndElement();
         xml.writeStartElement("DbtrAcct");
         xml.writeStartElement("Id");
@@ -238,7 +303,7 @@ QByteArray pain001File(const HomeBankingBatch& batch)
                 reference += "/SS" + o[Banprik::spe_sym].trimmed();
             if (!o[Banprik::kon_sym].trimmed().isEmpty())
                 reference += "/KS" + o[Banprik::kon_sym].trimmed();
-            xml.writeTextElement("EndToEndId", reference.left(35));
+            xml.writeTextElement("EndToEndId", withoutControls(reference).left(35));
             xml.writeEndElement();
             xml.writeStartElement("Amt");
             xml.writeStartElement("InstdAmt");
@@ -254,16 +319,16 @@ QByteArray pain001File(const HomeBankingBatch& batch)
                 xml.writeEndElement();
             }
             xml.writeStartElement("Cdtr");
-            xml.writeTextElement("Nm", o[Banprik::firma].trimmed().left(70));
+            xml.writeTextElement("Nm", withoutControls(o[Banprik::firma]).trimmed().left(70));
             xml.writeEndElement();
             xml.writeStartElement("CdtrAcct");
             xml.writeStartElement("Id");
             xml.writeTextElement("IBAN", payeeIban(o));
             xml.writeEndElement();
             xml.writeEndElement();
-            if (!o[Banprik::poznamka].trimmed().isEmpty()) {
+            if (const QString message = withoutControls(o[Banprik::poznamka]).trimmed(); !message.isEmpty()) {
                 xml.writeStartElement("RmtInf");
-                xml.writeTextElement("Ustrd", o[Banprik::poznamka].trimmed().left(140));
+                xml.writeTextElement("Ustrd", message.left(140));
                 xml.writeEndElement();
             }
             xml.writeEndElement();

@@ -239,11 +239,16 @@ Ids ordersToSend(Company& company, const Ids& orders, Exclusion exclusion)
 
 void lockOrders(Locks& locks, Database& db, const Ids& orders)
 {
+    lockOrders(locks, db, Banprik::table(), orders);
+}
+
+void lockOrders(Locks& locks, Database& db, const Table& table, const Ids& orders)
+{
     // Within a transaction, many locks cost a server few round trips.
     Transaction transaction(db);
-    locks.records(Banprik::table(), orders, [&db](Id id) {
-        const auto order = db.find(Banprik::table(), id);
-        return Banprik::table().caption() +
+    locks.records(table, orders, [&](Id id) {
+        const auto order = db.find(table, id);
+        return table.caption() +
                (order ? QString(": %1, VS %2").arg((*order)[Banprik::firma].trimmed(), (*order)[Banprik::var_sym])
                       : QString());
     });
@@ -255,6 +260,29 @@ int markOrdersPaid(Company& company, const Ids& orders, Date day)
     return company.db.update(
         Query(Banprik::table()).where(oneOfIds(idColumn, orders)).where(Banprik::zaplaceno == Date()),
         {{Banprik::zaplaceno, day}});
+}
+
+void writePaymentOrder(Company& company, Record& order, const Record& stored)
+{
+    if (stored.id() == 0)
+        company.db.insert(order);
+    else
+        company.db.update(stored, order);
+}
+
+int clearOrders(Company& company, Locks& locks, const Table& table, const Ids& orders, OrderClearing clearing)
+{
+    lockOrders(locks, company.db, table, orders);
+    const Assignment cleared = clearing == OrderClearing::PaymentDate ? Assignment{Banprik::zaplaceno, Date()}
+                                                                      : Assignment{Banprik::zaplatit, false};
+    return company.db.update(Query(table).where(oneOfIds(idColumn, orders)), {cleared});
+}
+
+int deletePaidOrders(Company& company, Locks& locks, const Table& table, const Ids& orders)
+{
+    lockOrders(locks, company.db, table, orders);
+    // Read again under the locks: one that was paid is deleted only if it still is.
+    return company.db.remove(Query(table).where(oneOfIds(idColumn, orders) && Banprik::zaplaceno != Date()));
 }
 
 } // namespace kolt

@@ -68,10 +68,26 @@ enum class Exclusion {
 Ids ordersToSend(Company& company, const Ids& orders, Exclusion exclusion);
 
 /// Keeps the orders off other workstations while they are sent, cleared or deleted; the refusal names the one that
-/// another is editing.
+/// another is editing. The orders are those paid at home unless the table of those abroad is given.
 void lockOrders(Locks& locks, Database& db, const Ids& orders);
+void lockOrders(Locks& locks, Database& db, const Table& table, const Ids& orders);
 
 /// Marks the orders paid on the day; gives how many.
 int markOrdersPaid(Company& company, const Ids& orders, Date day);
+
+/// Writes an order typed in its window, within the caller's transaction: a new one, or the `stored` one changed. The
+/// register adds no checks of its own, and the window holds the order's lock.
+void writePaymentOrder(Company& company, Record& order, const Record& stored);
+
+/// What a clearing of orders takes back.
+enum class OrderClearing {
+    PaymentDate, ///< the day on which they were paid
+    Approval,    ///< the approval to pay them
+};
+/// Clears that of the orders of the table (`banprik`, or `banpri_z` abroad) at once, under their locks, which `locks`
+/// keep; the refusal names an order that another workstation holds. Gives how many changed.
+int clearOrders(Company& company, Locks& locks, const Table& table, const Ids& orders, OrderClearing clearing);
+/// Deletes the paid ones of the orders, under their locks as above; the unpaid ones stay to be sent. Gives how many.
+int deletePaidOrders(Company& company, Locks& locks, const Table& table, const Ids& orders);
 
 } // namespace kolt

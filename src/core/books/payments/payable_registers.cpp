@@ -40,7 +40,11 @@ std::vector<DebtCheck> advanceChecks()
         DebtCheck::of(KnownCentre),
         DebtCheck::of(KnownJob),
         DebtCheck::of(KnownPartner, "Firma nebyla nalezena v Číselníku organizací!"),
-        {.test = Claim, .afterQuestions = true},
+        DebtCheck::uniqueForPartner(Zav3::icodod,
+                                    "Faktura daného dodavatele s tímto číslem je již v evidenci jednou zapsána.",
+                                    "Přijaté zálohové faktury"),
+        DebtCheck::symbolAsked("Evidence přijatých zálohových faktur"),
+        {.test = Claim, .stage = DebtCheck::Stage::AfterQuestions},
     };
 }
 
@@ -61,6 +65,9 @@ std::vector<DebtCheck> customsChecks()
         DebtCheck::of(KnownCentre),
         DebtCheck::of(KnownJob),
         DebtCheck::known(ZavJcd::icodod, "Firma nebyla nalezena v Číselníku organizací!"),
+        DebtCheck::uniqueForPartner(
+            ZavJcd::icocel, "Doklad z dané celnice s tímto číslem je již v evidenci jednou zapsán.", "Evidence JSD"),
+        DebtCheck::symbolAsked("Evidence JSD"),
     };
 }
 
@@ -85,6 +92,8 @@ std::vector<DebtCheck> otherDebtChecks(MoneyDirection pv)
                                                       : "Datum splatnosti závazku nemůže být prázdné!");
     checks.insert(checks.end(), receivable ? std::initializer_list<DebtCheck>{caseDate, dueDate}
                                            : std::initializer_list<DebtCheck>{dueDate, caseDate});
+    if (!receivable)
+        checks.push_back(DebtCheck::symbolAsked("Ostatní závazky"));
     return checks;
 }
 
@@ -106,7 +115,7 @@ std::vector<DebtCheck> recurringChecks(MoneyDirection pv)
                                                : "Pronajímatel/věřitel nebyl nalezen v Číselníku organizací!"),
     };
     if (!receivable)
-        checks.push_back(DebtCheck::of(Claim));
+        checks.insert(checks.end(), {DebtCheck::of(Claim), DebtCheck::symbolAsked("Opakující se platby")});
     return checks;
 }
 

@@ -1,5 +1,6 @@
 #include "books/payments/payment_orders.h"
 
+#include "books/debt/instalments.h"
 #include "books/fields.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -335,9 +336,42 @@ void lockDocuments(Database& db, const OrderSource& source, Locks& locks, Ids id
 Refusal goneMeanwhile(Database& db, const OrderSource& source, Id id)
 {
     const auto changed = db.find(source.documents, id);
-    return Refusal(QString("Doklad %1 byl mezitím uhrazen, vymazán nebo zahrnut do jiného příkazu k úhradě.")
-                       .arg(changed ? documentName(source, *changed) : QString()),
+    // One that is gone has no number left to name it by.
+    return Refusal(QString("Doklad%1 byl mezitím uhrazen, vymazán nebo zahrnut do jiného příkazu k úhradě.")
+                       .arg(changed ? ' ' + documentName(source, *changed) : QString()),
                    source.caption);
+}
+
+/// Takes the document's lock, unless the locks hold it, naming the document when another workstation does.
+void lockDocument(Database& db, const OrderSource& source, Locks& locks, Id id)
+{
+    lockDocuments(db, source, locks, {id});
+}
+
+/// The file waits until each marked document that is still to be paid names the payee's account, or is left out.
+void requirePayeeAccounts(Company& company, const OrderSource& source, const std::vector<MarkedDocument>& marked)
+{
+    Ids ids;
+    for (const MarkedDocument& each : marked)
+        ids.push_back(each.id);
+    for (const Record& document :
+         company.db.select(Query(source.documents).where(oneOfIds(idColumn, ids) && statusOf(company, source))))
+        requirePayeeAccount(source, document, payeeOf(company, source, document));
+}
+
+/// A document as its order's file names it: by the number that the window showed.
+Record namedAs(const OrderSource& source, const MarkedDocument& marked)
+{
+    Record named(source.documents);
+    named.set(idColumn, marked.id).set(source.number, marked.number);
+    return named;
+}
+
+Record namedAs(const OrderSource& source, Database& db, Id id)
+{
+    if (auto document = db.find(source.documents, id))
+        return std::move(*document);
+    return namedAs(source, MarkedDocument{.id = id});
 }
 
 } // namespace
@@ -366,75 +400,83 @@ Records lockForOrder(Company& company, const OrderSource& source, Locks& locks, 
     return read;
 }
 
-Ids writePaymentOrders(Company& company, const OrderSource& source, const std::vector<MarkedDocument>& marked,
-                       const Ids& unmarked, const Progress& progress, const Locks* held)
+Record writeSentMark(Company& company, const OrderSource& source, Locks& locks, Id document, const Decimal& amount)
+{
+    Database& db = company.db;
+    lockDocument(db, source, locks, document);
+    // Read again under the lock: another workstation may have paid or sent the document meanwhile.
+    const auto stored = db.first(Query(source.documents).where(idColumn == document && statusOf(company, source)));
+    if (!stored)
+        throw goneMeanwhile(db, source, document);
+    Record sent = *stored;
+    sent.set(uhradit, true)
+        .set(source.toPay, amount)
+        .set(field::odeslano, true)
+        .set(field::dodeslano, company.workingDate());
+    db.update(*stored, sent);
+    return sent;
+}
+
+bool writeWithdrawnMark(Company& company, const OrderSource& source, Locks& locks, Id document)
+{
+    Database& db = company.db;
+    lockDocument(db, source, locks, document);
+    const auto stored = db.find(source.documents, document);
+    if (!stored)
+        return false;
+    Record cleared = *stored;
+    cleared.set(uhradit, false).set(source.toPay, Decimal());
+    db.update(*stored, cleared);
+    return true;
+}
+
+WrittenOrders writePaymentOrders(Company& company, const OrderSource& source, const std::vector<MarkedDocument>& marked,
+                                 const Ids& unmarked, BatchWatch watch, const Locks* held)
 {
     Database& db = company.db;
     std::optional<Locks> locks;
     held ? locks.emplace(held) : locks.emplace(db);
     Transaction transaction(db);
-    const qint64 total = std::ssize(marked) + std::ssize(unmarked);
-    Ids locked = unmarked;
-    for (const MarkedDocument& each : marked)
-        locked.push_back(each.id);
-    lockDocuments(db, source, *locks, std::move(locked));
-
-    // Read again under the locks: another workstation may have paid or sent a document meanwhile.
-    Ids ids;
-    for (const MarkedDocument& each : marked)
-        ids.push_back(each.id);
-    std::map<Id, Record> stillToPay;
-    for (Record& document :
-         db.select(Query(source.documents).where(oneOfIds(idColumn, ids) && statusOf(company, source))))
-        stillToPay.emplace(document.id(), std::move(document));
+    requirePayeeAccounts(company, source, marked);
     const OwnAccounts accounts(company);
-    std::vector<std::pair<Record, Record>> writes; // the document and its order
-    writes.reserve(marked.size());
-    for (const MarkedDocument& each : marked) {
-        const auto document = stillToPay.find(each.id);
-        if (document == stillToPay.end())
-            throw goneMeanwhile(db, source, each.id);
-        const Payee payee = payeeOf(company, source, document->second);
-        requirePayeeAccount(source, document->second, payee);
-        writes.emplace_back(document->second, orderOf(company, source, document->second, each.amount, payee, accounts));
-    }
-
-    Ids written;
-    written.reserve(writes.size());
-    Records orders;
-    orders.reserve(writes.size());
-    for (auto& write : writes)
-        orders.push_back(std::move(write.second));
+    // The orders take their ids in one block; one of a document left out leaves its id unused.
+    Records orders(marked.size(), Record(source.orders));
     db.drawIdsOfNew(orders);
-    qint64 done = 0;
-    for (std::size_t i = 0; i < writes.size(); ++i) {
-        const Record& document = writes[i].first;
-        Record& order = orders[i];
-        Record sent = document;
-        sent.set(uhradit, true)
-            .set(source.toPay, order[Banprik::castka])
-            .set(field::odeslano, true)
-            .set(field::dodeslano, company.workingDate());
-        db.update(document, sent);
-        written.push_back(db.insert(order));
-        progress(++done, total);
+
+    // Each document in a savepoint of its own, so that one left out takes nothing of the others with it.
+    Batch batch(db, {source.number}, std::ssize(marked) + std::ssize(unmarked), std::move(watch),
+                BatchWrites::Together);
+    WrittenOrders written;
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+        const MarkedDocument& each = marked[i];
+        const bool goesOn = batch.save(namedAs(source, each), [&](const Notices&) {
+            const Record document = writeSentMark(company, source, *locks, each.id, each.amount);
+            // What was read before the lock may have changed.
+            const Payee payee = payeeOf(company, source, document);
+            requirePayeeAccount(source, document, payee);
+            Record order = orderOf(company, source, document, each.amount, payee, accounts);
+            order.set(idColumn, orders[i].id());
+            written.orders.push_back(db.insert(order));
+        });
+        if (!goesOn)
+            break;
     }
-    for (Id id : unmarked) {
-        if (const auto document = db.find(source.documents, id)) {
-            Record cleared = *document;
-            cleared.set(uhradit, false).set(source.toPay, Decimal());
-            db.update(*document, cleared);
-        }
-        progress(++done, total);
+    for (const Id id : unmarked) {
+        const bool goesOn = batch.save(
+            namedAs(source, db, id), [&] { return db.find(source.documents, id).has_value(); },
+            [&](const Notices&) { writeWithdrawnMark(company, source, *locks, id); });
+        if (!goesOn)
+            break;
     }
     transaction.commit();
+    written.summary = batch.summary();
     return written;
 }
 
 Date currentDueDate(const OrderSource& source, Date first, const QString& period, int paid, Date workingDate)
 {
-    const QString text = period.trimmed();
-    const int months = text.startsWith("kvartál") ? 3 : text.startsWith("půlrok") ? 6 : text.startsWith("rok") ? 12 : 1;
+    // A text that names no period counts as a month.
+    const int months = std::max(monthsOfPeriod(period, PeriodReading::FromItsStart), 1);
     if (!source.refund)
         return first.addMonths(months * paid);
     Date due = first;
@@ -444,27 +486,42 @@ Date currentDueDate(const OrderSource& source, Date first, const QString& period
     return due;
 }
 
-void renewRecurringDocuments(Company& company, const OrderSource& source, const Notices& notices)
+bool writeRenewedInstalment(Company& company, const OrderSource& source, Locks& locks, Id document)
+{
+    Database& db = company.db;
+    if (!locks.tryRecord(source.documents, document))
+        throw Refusal("Nepodařilo se zamknout danou větu. Operace nebude dokončena.", "Příprava příkazu k úhradě");
+    const auto stored = db.find(source.documents, document);
+    if (!stored)
+        return false;
+    Record renewed = *stored;
+    renewed.set(field::odeslano, false)
+        .set(field::splatnost, currentDueDate(source, (*stored)[field::prvsplatka], (*stored)[perioda],
+                                              (*stored)[zaplsplat], company.workingDate()));
+    if (renewed == *stored)
+        return false;
+    db.update(*stored, renewed);
+    return true;
+}
+
+BatchSummary renewRecurringDocuments(Company& company, const OrderSource& source, const Notices& notices,
+                                     BatchWatch watch)
 {
     Database& db = company.db;
     const Filter dated = field::prvsplatka != Date() && perioda != "";
-    for (const Record& document : db.select(Query(source.documents).where(orderCandidates(company, source) && dated))) {
-        Locks lock(db);
-        if (!lock.tryRecord(source.documents, document.id())) {
-            inform(notices, "Nepodařilo se zamknout danou větu. Operace nebude dokončena.",
-                   "Příprava příkazu k úhradě");
-            continue;
-        }
-        const auto fresh = db.find(source.documents, document.id());
-        if (!fresh)
-            continue;
-        Record renewed = *fresh;
-        renewed.set(field::odeslano, false)
-            .set(field::splatnost, currentDueDate(source, (*fresh)[field::prvsplatka], (*fresh)[perioda],
-                                                  (*fresh)[zaplsplat], company.workingDate()));
-        if (!(renewed == *fresh))
-            db.update(*fresh, renewed);
+    const Records documents = db.select(Query(source.documents).where(orderCandidates(company, source) && dated));
+    Batch batch(db, {source.number}, std::ssize(documents), std::move(watch));
+    for (const Record& document : documents) {
+        // Each lock only for the length of its document's change.
+        Locks locks(db);
+        if (!batch.save(document,
+                        [&](const Notices&) { writeRenewedInstalment(company, source, locks, document.id()); }))
+            break;
     }
+    BatchSummary summary = batch.summary();
+    for (const RefusedDocument& refused : summary.refused)
+        inform(notices, refused.reason, "Příprava příkazu k úhradě");
+    return summary;
 }
 
 } // namespace kolt

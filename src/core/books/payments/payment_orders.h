@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/progress.h"
+#include "books/batch.h"
 #include "books/conversation.h"
 #include "store/filter.h"
 #include "store/record.h"
@@ -65,6 +65,7 @@ QString orderCurrency(const Company& company, const OrderSource& source, const R
 struct MarkedDocument {
     Id id = 0;
     Decimal amount;
+    QString number; ///< as the window shows it, which names the document where it is gone
 };
 
 /// What the orders of a document say of the payee: the account named on the document, else the partner's.
@@ -86,18 +87,39 @@ std::pair<QString, QString> splitAccount(const QString& account);
 Records lockForOrder(Company& company, const OrderSource& source, Locks& locks, const Ids& documents,
                      bool candidatesOnly);
 
-/// Reads the marked documents again under their locks, refuses the whole run, naming the document, when one is no
-/// longer to be paid or lacks the payee's account, and otherwise writes one order for each and marks the documents
-/// sent, in one transaction. The marks that the user withdrew are cleared. Gives the new orders' ids. Locks that the
-/// window took already are its `held` ones.
-Ids writePaymentOrders(Company& company, const OrderSource& source, const std::vector<MarkedDocument>& marked,
-                       const Ids& unmarked, const Progress& progress = {}, const Locks* held = nullptr);
+/// Marks a document paid by an order of the amount, sent on the working day, within the caller's transaction: the road
+/// of the marks that payment orders keep on the documents that they pay. The document is read again under its lock,
+/// taken here unless `locks` hold it already; one that another workstation holds, that is gone or that is no longer to
+/// be paid is refused by its name. Gives the document as it now stands.
+Record writeSentMark(Company& company, const OrderSource& source, Locks& locks, Id document, const Decimal& amount);
+/// Withdraws the mark of a document that is still there, under its lock as above; false when it is gone.
+bool writeWithdrawnMark(Company& company, const OrderSource& source, Locks& locks, Id document);
+
+/// What one bank file of orders wrote.
+struct WrittenOrders {
+    Ids orders; ///< the new orders
+    /// Of the marked documents and the withdrawn marks: each left out is named with its reason.
+    BatchSummary summary;
+};
+
+/// Writes one order for each marked document and marks the documents sent, and clears the marks that the user
+/// withdrew, all in one transaction: the file of orders is one whole. Refuses it all, naming the document, while one
+/// lacks the payee's account. A document that is gone meanwhile, no longer to be paid or held by another workstation
+/// is left out and named, and the others are written together. A cancelled run writes what it reached and leaves the
+/// rest as they were. Locks that the window took already are its `held` ones.
+WrittenOrders writePaymentOrders(Company& company, const OrderSource& source, const std::vector<MarkedDocument>& marked,
+                                 const Ids& unmarked, BatchWatch watch = {}, const Locks* held = nullptr);
 
 /// The due date of a recurring document's current instalment, from its first due date and period: for receivables
 /// the first one after the working date, for payables the one after the instalments paid.
 Date currentDueDate(const OrderSource& source, Date first, const QString& period, int paid, Date workingDate);
-/// Clears the sent flag of each recurring document and moves its due date on, so that each period's instalment can be
-/// ordered anew. A document that another workstation holds is told and left as it is.
-void renewRecurringDocuments(Company& company, const OrderSource& source, const Notices& notices);
+/// Clears the sent flag of a recurring document and moves its due date on, so that each period's instalment can be
+/// ordered anew, within the caller's transaction and under the document's lock, which it takes; one that another
+/// workstation holds is refused. False when there was nothing to change.
+bool writeRenewedInstalment(Company& company, const OrderSource& source, Locks& locks, Id document);
+/// The same for every recurring document that may be paid now, each in its own transaction. A document that another
+/// workstation holds is told and left as it is.
+BatchSummary renewRecurringDocuments(Company& company, const OrderSource& source, const Notices& notices,
+                                     BatchWatch watch = {});
 
 } // namespace kolt

@@ -1,4 +1,5 @@
 #include "schema/code_lists.h"
+#include "base/bank_account.h"
 #include "books/jobs/job_checks.h"
 #include "books/numbering/numbering.h"
 #include "books/partners/partner_checks.h"
@@ -110,16 +111,24 @@ Transfer numberSeries()
 
 Transfer partners()
 {
-    return {.table = Cisico::table(),
-            .prihr_code = 39,
-            .key = {Cisico::ico},
-            .rows = {Cisicok::table(), Cisicobu::table()},
-            .requireExportRight = requirePersonalDataRight,
-            .imp3_upr = requireSource(Cisico::table()),
-            .refusals = [](Company&, const Package&, const Record& partner, const Records&) {
-                const std::optional<QString> fault = icoFault(partner[Cisico::ico]);
-                return fault ? QStringList{*fault} : QStringList();
-            }};
+    return {
+        .table = Cisico::table(),
+        .prihr_code = 39,
+        .key = {Cisico::ico},
+        .rows = {Cisicok::table(), Cisicobu::table()},
+        .requireExportRight = requirePersonalDataRight,
+        .imp3_upr = requireSource(Cisico::table()),
+        .refusals = [](Company&, const Package& package, const Record& partner, const Records&) {
+            QStringList refused;
+            if (const std::optional<QString> fault = icoFault(partner[Cisico::ico]))
+                refused << *fault;
+            // An account that fails its check digits would take the partner's payments elsewhere.
+            for (const Record& account : package[Cisicobu::table()])
+                if (account[Cisicobu::id_hlava] == partner.id() && !account[Cisicobu::ucet].isEmpty() &&
+                    check_bank_account(account[Cisicobu::ucet]) != 0)
+                    refused << QString("Účet %1 nemá správný tvar ani kontrolní číslice.").arg(account[Cisicobu::ucet]);
+            return refused;
+        }};
 }
 
 } // namespace kolt::transfers

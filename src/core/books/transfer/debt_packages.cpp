@@ -19,23 +19,36 @@ QStringList debtImportRefusals(Company& company, const Record& document)
     const PayableRegister& payable = *payableRegisterOf(document.table());
     Record header = document;
     Records payments;
-    return textsOf(debtRefusals({company, payable, header, payments, isArchived(document)}, kindsOf(payable), false));
+    // A document that was saved where it comes from was let go there without what its window asks.
+    DebtDocument incoming{company, payable, header, payments, isArchived(document)};
+    incoming.answerer = preferredAnswers();
+    return textsOf(debtRefusals(incoming, kindsOf(payable), false));
 }
 
 void storeDebts(Company& company, const Transfer& transfer, Package& package, const Progress& progress)
 {
     const PayableRegister& payable = *payableRegisterOf(transfer.table);
     std::map<Id, Records> payments = rowsByHeader(package, payable.payments);
+    // The further rows, such as a recurring card's calendar and instalments, are saved with their document.
+    std::vector<std::pair<const Table*, std::map<Id, Records>>> further;
+    for (const PackageTable& rows : transfer.rows)
+        if (*rows.table != payable.payments)
+            further.emplace_back(rows.table, rowsByHeader(package, *rows.table));
     // The import's transaction takes back those already written when one is refused.
     Records& documents = package[payable.documents];
     RefusedDocuments refused(transfer);
     qint64 done = 0;
     for (Record& document : documents) {
-        const QStringList reasons = debtImportRefusals(company, document);
+        // A register's own refusals include those of every debt.
+        const QStringList reasons = transfer.refusals ? transfer.refusals(company, package, document, {})
+                                                      : debtImportRefusals(company, document);
         refused.add(document, reasons);
-        if (reasons.isEmpty())
-            writeDebtDocument({company, payable, document, payments[document.id()], isArchived(document)},
-                              {.keepsNumber = true, .posts = false});
+        if (reasons.isEmpty()) {
+            DebtDocument debt{company, payable, document, payments[document.id()], isArchived(document)};
+            for (auto& [table, byHeader] : further)
+                debt.rows.emplace_back(table, &byHeader[document.id()]);
+            writeDebtDocument(debt, {.keepsNumber = true, .posts = false});
+        }
         progress(++done, std::ssize(documents));
     }
     refused.refuseAny();

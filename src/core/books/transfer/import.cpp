@@ -1,5 +1,6 @@
 #include "books/transfer/import.h"
 
+#include "books/document/document_records.h"
 #include "books/payments/credit.h"
 #include "books/posting/posting.h"
 #include "books/transfer/keys.h"
@@ -57,6 +58,7 @@ public:
         postUnposted();
         if (m_transfer.imp5_end)
             m_transfer.imp5_end(m_company);
+        requireAddedWhole();
         return std::move(m_result);
     }
 
@@ -141,6 +143,7 @@ private:
 
     void dropUnwanted()
     {
+        warnOfOrphans();
         const bool presentStay = m_options.prihr_ponechat && !m_options.prihr_mazat;
         const bool archivedStayOut = m_transfer.dropsArchived && !m_options.ArchivData;
         for (Record& record : std::exchange(incoming(), {})) {
@@ -150,6 +153,27 @@ private:
         }
         for (const PackageTable& rows : m_transfer.rows)
             dropOrphans(m_package, *rows.table);
+    }
+
+    /// Rows whose header the package does not hold cannot be taken, and are not lost without a word.
+    void warnOfOrphans()
+    {
+        const Ids ids = idsIn(incoming());
+        const std::set<Id> headers(ids.begin(), ids.end());
+        for (const PackageTable& listed : m_transfer.rows) {
+            const ColumnInfo* parent = listed.table->parentLink();
+            if (!parent || !(parent->shape.parent() == m_transfer.table))
+                continue;
+            const AnyColumn& link = parent->column;
+            const auto orphans = std::ranges::count_if(m_package[*listed.table], [&](const Record& row) {
+                return !headers.contains(row.value(link).integer());
+            });
+            if (orphans > 0)
+                m_result.warnings << QString("Záznamů souboru %1, jejichž nadřízený záznam soubor %2 nemá, nebylo "
+                                             "přihráno: %3.")
+                                         .arg(packageFileName(*listed.table), packageFileName(m_transfer.table))
+                                         .arg(orphans);
+        }
     }
 
     void stampRecords()
@@ -259,6 +283,17 @@ private:
             if (record[field::id_denik] == 0)
                 impuct(m_db.get(m_transfer.table, record.id()));
             m_progress(++done, std::ssize(incoming()));
+        }
+    }
+
+    /// Each document that the package added, as its own save would check it: with its payments and what it pays paid,
+    /// and with its journal document where it has one, whose lines are as the sender kept them.
+    void requireAddedWhole()
+    {
+        for (const Id id : m_result.added) {
+            const Record document = m_db.get(m_transfer.table, id);
+            const bool posted = valueOr(document, field::id_denik) != 0;
+            requireWrittenWhole(m_company, document, {posted ? PostingResult::Kept : PostingResult::Skipped});
         }
     }
 

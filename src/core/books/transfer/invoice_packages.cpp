@@ -34,7 +34,7 @@ void storeInvoices(Company& company, const InvoiceProfile& profile, Package& pac
         const Id id = invoice.id();
         const InvoiceDocument document{company,      profile,     invoice,        rows[id],
                                        payments[id], sources[id], retentions[id], deductions[id]};
-        QStringList reasons = invoiceRefusals(document, true);
+        QStringList reasons = invoiceRefusals(document, true, InvoiceOrigin::Package);
         if (invoice[field::doklad].isEmpty())
             reasons.prepend("Číslo faktury musí být vyplněno!");
         refused.add(invoice, reasons);

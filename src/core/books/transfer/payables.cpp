@@ -1,4 +1,5 @@
 #include "schema/payables.h"
+#include "books/partners/partner_checks.h"
 #include "books/transfer/debt_packages.h"
 #include "books/transfer/registers.h"
 
@@ -27,8 +28,15 @@ Transfer customsDeclarations()
             .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
             .store = [](Company& company, Package& package,
                         const Progress& progress) { storeDebts(company, customsDeclarations(), package, progress); },
-            .refusals = [](Company& company, const Package&, const Record& declaration,
-                           const Records&) { return debtImportRefusals(company, declaration); }};
+            // The customs office is a partner as the window's block takes it: by a number that passes its check.
+            .refusals =
+                [](Company& company, const Package&, const Record& declaration, const Records&) {
+                    QStringList refused = debtImportRefusals(company, declaration);
+                    if (const QString ico = declaration[ZavJcd::icocel]; !ico.isEmpty())
+                        if (const std::optional<QString> fault = icoFault(ico))
+                            refused << "Celnice: " + *fault;
+                    return refused;
+                }};
 }
 
 } // namespace kolt::transfers

@@ -2,12 +2,14 @@
 
 #include "base/error.h"
 #include "base/text.h"
+#include "platform/code_pages.h"
 #include "platform/dbf/cells.h"
 #include "platform/dbf/format.h"
 #include "platform/files.h"
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringDecoder>
 #include <QtEndian>
 
 namespace kolt {
@@ -220,6 +222,22 @@ std::optional<Value> DbfReader::decode(const Cell& cell, QByteArrayView record, 
     }
 }
 
+namespace {
+
+/// Whether the bytes are a text in UTF-8 with letters beyond ASCII that code page 1250 has, as Czech written in UTF-8
+/// is: as letters of 1250 they would read "ÄŚĂ­ĹľkovĂˇ". Czech in 1250 is hardly ever valid UTF-8, and where it is by
+/// chance, it gives letters that 1250 lacks.
+bool isCzechInUtf8(const QByteArray& bytes)
+{
+    if (std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return !utf8.hasError() && toCodePage(text, CodePage::Windows1250).count('?') == text.count('?');
+}
+
+} // namespace
+
 /// Czech texts in code page 852 draw no frames and write no accent apart from its letter: a text that does is in
 /// another code page, such as 1250 or UTF-8, whose letters land there.
 QString DbfReader::textOf(const QByteArray& bytes, int number, const QString& name) const
@@ -229,6 +247,12 @@ QString DbfReader::textOf(const QByteArray& bytes, int number, const QString& na
     const auto isStray = [](QChar letter) {
         return (letter.unicode() >= 0x2500 && letter.unicode() <= 0x25a0) || strayAccents.contains(letter);
     };
+    if (m_codePage == CodePage::Windows1250 && isCzechInUtf8(bytes))
+        refused(QString("text pole %1 v záznamu %2 je v kódování UTF-8, ne v kódové stránce 1250, kterou soubor "
+                        "uvádí („%3“)")
+                    .arg(name)
+                    .arg(number)
+                    .arg(shortened(QString::fromUtf8(bytes).trimmed(), 40)));
     if (m_codePage == CodePage::Dos852 && std::ranges::any_of(text, isStray))
         refused(QString("text pole %1 v záznamu %2 neodpovídá kódové stránce 852, soubor je zřejmě v jiném kódování "
                         "(„%3“)")

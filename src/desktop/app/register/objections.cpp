@@ -22,6 +22,12 @@ void Objections::inform(const AnyColumn& column, const QString& text)
     add(column);
 }
 
+void Objections::addAll(const FieldRefusals& refusals)
+{
+    for (const FieldRefusal& refusal : refusals)
+        add(refusal.field);
+}
+
 void Objections::add(const AnyColumn& column)
 {
     if (std::exchange(m_none, false))

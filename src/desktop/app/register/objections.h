@@ -16,6 +16,8 @@ public:
     void inform(const AnyColumn& column, const QString& text);
     /// A fault that the user has been told about in another way.
     void add(const AnyColumn& column);
+    /// Each of the checks that the user has been told about in another way, such as a question he answered no.
+    void addAll(const FieldRefusals& refusals);
 
     bool none() const { return m_none; }
 

@@ -28,7 +28,10 @@ public:
     /// Whether the amount is typed as a VAT breakdown in the document's own currency, and not as one sum in crowns.
     bool hasBreakdown() const { return header.has(field::castka); }
     bool isForeign() const;
-    DebtDocument document() { return {company, payable, header, payments.records, ArchivData, showingUser(oMsg)}; }
+    DebtDocument document()
+    {
+        return {company, payable, header, payments.records, ArchivData, showingUser(oMsg), {}, askingUser(oMsg)};
+    }
     /// The rate of a slot on the day of the supply.
     Decimal vatRate(Slot slot) const;
 

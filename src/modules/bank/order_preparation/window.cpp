@@ -1,8 +1,8 @@
 #include "bank/order_preparation/window.h"
 
 #include "app/catalogue.h"
+#include "app/dialogs/batch_window.h"
 #include "app/dialogs/dialog.h"
-#include "app/dialogs/frmteplo.h"
 #include "books/fields.h"
 #include "books/payments/payment_orders.h"
 #include "company/company.h"
@@ -83,21 +83,21 @@ protected:
             throw Refusal("K této činnosti nemáte právo!", "Uživatelská práva");
         std::vector<MarkedDocument> marked;
         for (const Record& line : m_marked.records)
-            marked.push_back({line[OrderCandidate::id_dokl], line[OrderCandidate::kuhrade]});
+            marked.push_back(
+                {line[OrderCandidate::id_dokl], line[OrderCandidate::kuhrade], line[OrderCandidate::doklad]});
         Ids unmarked;
         for (Id id : m_storedMarks)
             if (!std::ranges::any_of(marked, [id](const MarkedDocument& each) { return each.id == id; }))
                 unmarked.push_back(id);
         if (marked.empty() && unmarked.empty())
             return true;
-        Ids written;
-        {
-            frmteplo waiting(oApp, "Vytvářím příkazy k úhradě...");
-            written = writePaymentOrders(company(), m_source, marked, unmarked, waiting.progress(), &m_locks);
-        }
-        if (!written.empty())
-            company().oMsg.Info(QString("Do příkazů k úhradě bylo zapsáno dokladů: %1").arg(written.size()),
-                                m_source.caption);
+        BatchWindow window(oApp, m_source.caption);
+        window.setAction("Vytvářím příkazy k úhradě...");
+        const WrittenOrders written =
+            writePaymentOrders(company(), m_source, marked, unmarked, window.watch(), &m_locks);
+        if (!written.orders.empty() || !written.summary.refused.empty())
+            window.finish(written.summary, m_source.caption,
+                          QString("Do příkazů k úhradě bylo zapsáno dokladů: %1").arg(written.orders.size()));
         return true;
     }
 

@@ -146,8 +146,7 @@ void frmBanPrik::clearPaymentDate()
     if (!hasRecord())
         return;
     Locks locks(db);
-    lockOrders(locks, db, {header.id()});
-    db.update(Query(header.table()).where(idColumn == header.id()), {{Banprik::zaplaceno, Date()}});
+    clearOrders(company, locks, header.table(), {header.id()}, OrderClearing::PaymentDate);
     reload();
 }
 
@@ -157,34 +156,38 @@ void frmBanPrik::clearApproval()
     if (!hasRecord())
         return;
     Locks locks(db);
-    lockOrders(locks, db, {header.id()});
-    db.update(Query(header.table()).where(idColumn == header.id()), {{Banprik::zaplatit, false}});
+    clearOrders(company, locks, header.table(), {header.id()}, OrderClearing::Approval);
     reload();
 }
 
-void frmBanPrik::clearAll(const QString& selectedQuestion, const QString& wholeQuestion, const Assignment& change)
+void frmBanPrik::clearAll(const QString& selectedQuestion, const QString& wholeQuestion, OrderClearing clearing)
 {
     requireChangeRight();
     const bool filtered = !userSelection().filter.isEmpty();
     if (!oMsg.lAnoNe(filtered ? selectedQuestion : wholeQuestion, true, bankOrdersTitle))
         return;
-    const Ids orders = db.ids(Query(header.table()).where(shown()));
     Locks locks(db);
-    lockOrders(locks, db, orders);
-    db.update(Query(header.table()).where(oneOfIds(idColumn, orders)), {change});
+    clearOrders(company, locks, header.table(), db.ids(Query(header.table()).where(shown())), clearing);
     reload();
 }
 
 void frmBanPrik::clearPaymentDates()
 {
     clearAll("Mám vymazat datum uhrazení ve vybraných příkazech?", "Mám vymazat datum uhrazení z celé evidence?",
-             {Banprik::zaplaceno, Date()});
+             OrderClearing::PaymentDate);
 }
 
 void frmBanPrik::clearApprovals()
 {
     clearAll("Mám vymazat údaj zaplatit ve vybraných příkazech?", "Mám vymazat údaj zaplatit v celé evidenci?",
-             {Banprik::zaplatit, false});
+             OrderClearing::Approval);
+}
+
+void frmBanPrik::writeAll()
+{
+    Transaction transaction(db);
+    writePaymentOrder(company, header, stored());
+    transaction.commit();
 }
 
 void frmBanPrik::suma()

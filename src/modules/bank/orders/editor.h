@@ -36,6 +36,7 @@ protected:
     void tisk() override;
     void suma() override;
     void exdat() override;
+    void writeAll() override;
 
 private:
     /// Refuses a user below the level that changing orders needs.
@@ -43,7 +44,7 @@ private:
     void takePartner(const Record& partner, bool withIban);
     /// The orders that the window shows.
     Filter shown() const;
-    void clearAll(const QString& selectedQuestion, const QString& wholeQuestion, const Assignment& change);
+    void clearAll(const QString& selectedQuestion, const QString& wholeQuestion, OrderClearing clearing);
 
     /// The send's dialog, the own account and the test of the payees; the orders that are left to send.
     struct Send {

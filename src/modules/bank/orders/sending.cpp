@@ -290,7 +290,7 @@ void frmBanPrik::massDelete()
         throw Refusal("Vaše přístupová práva nepovolují měnit příkazy k úhradě.", "Uživatelská práva");
     const Ids paid = db.ids(Query(header.table()).where(shown() && Banprik::zaplaceno != Date()));
     Locks locks(db);
-    lockOrders(locks, db, paid);
+    lockOrders(locks, db, header.table(), paid);
     const auto count = std::ssize(paid);
     if (count == 0) {
         oMsg.Info("Mezi zobrazenými příkazy není žádný uhrazený.", "Hromadné mazání");
@@ -299,7 +299,7 @@ void frmBanPrik::massDelete()
     if (!oMsg.lAnoNe(QString("Opravdu chcete vymazat %1 uhrazených příkazů k úhradě?").arg(count), false,
                      "Hromadné mazání"))
         return;
-    db.remove(Query(header.table()).where(oneOfIds(idColumn, paid) && Banprik::zaplaceno != Date()));
+    deletePaidOrders(company, locks, header.table(), paid);
     reload();
 }
 

@@ -1,3 +1,4 @@
+#include "books/invoice/from_advances.h"
 #include "app/dialogs/dialog.h"
 #include "app/lookup.h"
 #include "app/pickers/partners.h"
@@ -5,6 +6,7 @@
 #include "invoices/issued/editor.h"
 #include "invoices/issued/marking.h"
 #include "schema/advances.h"
+#include "schema/invoices.h"
 #include "schema/partners.h"
 
 namespace kolt {
@@ -19,19 +21,38 @@ QString advanceRegister(OpenedFrom openedFrom)
     return openedFrom == OpenedFrom::Receivables ? "Poh3" : "Fak3";
 }
 
-/// The part of a text advance invoice to invoice now; nothing when the user gives up.
-std::optional<Decimal> askShare(Aplikace& oApp, const Record& advance)
+/// The part of a text advance invoice to invoice now; nothing when the user gives up. The parts invoiced before are
+/// named, and a part that would bill more than the whole is taken only once the user confirms it.
+std::optional<Decimal> askShare(Aplikace& oApp, Database& db, const Record& advance)
 {
+    const Records earlier = finalInvoicesOf(db, advance);
+    Decimal invoiced;
+    QStringList numbers;
+    for (const Record& invoice : earlier) {
+        invoiced += invoice[Poh1::zakladcast];
+        numbers << invoice[Poh1::doklad];
+    }
+    const Decimal whole = advance[Poh3::castka];
     Decimal share(1);
     Dialog dialog(oApp, title);
     dialog.onOk = [&] {
         if (share <= 0 || share > 1)
             throw Refusal("Koeficient musí být větší než 0 a nejvýše 1.", title);
+        if (!earlier.empty() && invoiced + (whole * share).rounded() > whole)
+            return oApp.oMsg.lAnoNe(
+                QString("Zálohová faktura %1 už byla vyfakturována fakturami %2 v částce %3 %4. "
+                        "S touto fakturou by se vyfakturovalo více, než na kolik zní. "
+                        "Přesto pokračovat?")
+                    .arg(advance[Poh3::doklad], numbers.join(", "), invoiced.toCzech(), advance[Poh3::mena]),
+                false, title);
         return true;
     };
-    const Item content = Stack{label("Fakturuje se zálohová faktura " + advance[Poh3::doklad] + " na " +
-                                     advance[Poh3::kcs].toCzech() + " Kč."),
-                               Form{field("Koeficient", share, types::Number(8, 4))}};
+    QString told =
+        "Fakturuje se zálohová faktura " + advance[Poh3::doklad] + " na " + advance[Poh3::kcs].toCzech() + " Kč.";
+    if (!earlier.empty())
+        told +=
+            "\nUž ji fakturují: " + numbers.join(", ") + " (" + invoiced.toCzech() + " " + advance[Poh3::mena] + ").";
+    const Item content = Stack{label(told), Form{field("Koeficient", share, types::Number(8, 4))}};
     if (!dialog.run(content))
         return std::nullopt;
     return share;
@@ -120,7 +141,7 @@ bool frmPoh1::finishAdvanceInvoices(AdvanceRoad road)
             return false;
         advances = {pickedAdvanceInvoice(db, picked->id(), (*picked)[Poh3::doklad])};
         if (road == AdvanceRoad::Text) {
-            const std::optional<Decimal> part = askShare(oApp, advances.front());
+            const std::optional<Decimal> part = askShare(oApp, db, advances.front());
             if (!part)
                 return false;
             share = *part;

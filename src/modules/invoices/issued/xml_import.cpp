@@ -115,8 +115,9 @@ void frmPoh1::xmltofakt()
     const ImportRun run =
         importInvoiceFilesShown(oApp, company, isInvoice ? issuedInvoicesImport() : issuedAdvancesImport(), windows);
     reload();
-    // The window shows the document of the last file where that file was imported; else it stays where it was.
-    if (!run.files.empty() && run.files.back().imported)
+    // The window shows the document of the last file where that file was imported; else it stays where it was. A file
+    // imported before adds nothing.
+    if (!run.files.empty() && run.files.back().imported && !run.added.empty())
         goTo(idColumn == run.added.back());
 }
 

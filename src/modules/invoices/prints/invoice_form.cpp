@@ -5,6 +5,7 @@
 #include "books/currency.h"
 #include "books/document/document_texts.h"
 #include "books/fields.h"
+#include "books/invoice/deductions.h"
 #include "books/invoice/profile.h"
 #include "books/vat/vat_document_type.h"
 #include "books/vat/vat_rates.h"
@@ -219,7 +220,8 @@ private:
 
     Block summary() const
     {
-        return together({m_report.paysVat ? recapitulation() : Block(), sideBySide({qrCode(), amountsToPay()})});
+        return together(
+            {m_report.paysVat ? recapitulation() : Block(), deductionNames(), sideBySide({qrCode(), amountsToPay()})});
     }
 
     /// The bases and taxes of each rate, the deducted advances, and the tax in crowns for a foreign invoice.
@@ -234,6 +236,26 @@ private:
             columns.push_back({m_words.vat + " " + m_words.inCrowns, types::Money});
         }
         return stack({section(m_words.recapitulation), table(recapitulationLines(), columns)});
+    }
+
+    /// The deducted advances by the documents of their payments, with the advance invoice that they paid.
+    Block deductionNames() const
+    {
+        const InvoiceProfile* profile = invoiceProfileOf(m_invoice.table());
+        if (!profile || !profile->deductions)
+            return {};
+        Blocks lines;
+        for (const Record& deduction : m_company.db.rowsOf(*profile->deductions, m_invoice.id())) {
+            const QString& named = isTaxAdvance(deduction) ? m_words.deductedTaxAdvance : m_words.deductedPayment;
+            const QString amount = deduction[m_document.isForeign ? field::fcastka : field::kc].toCzech(2);
+            lines.push_back(text(named.arg(deduction[field::dokladdz], deduction[field::paidOn].toCzech()) + ": " +
+                                 amount + " " + m_currency));
+        }
+        if (lines.empty())
+            return {};
+        if (const QString advanceInvoice = valueOr(m_invoice, field::zalohafa); !advanceInvoice.isEmpty())
+            lines.insert(lines.begin(), text(m_words.fromAdvanceInvoice.arg(advanceInvoice)));
+        return stack(lines);
     }
 
     std::vector<Values> recapitulationLines() const

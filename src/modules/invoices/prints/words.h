@@ -42,6 +42,9 @@ struct InvoiceWords {
     QString exempt;
     QString total;
     QString advances;
+    QString deductedTaxAdvance; ///< "%1" the tax document of a payment received, "%2" its day
+    QString deductedPayment;    ///< the same of a payment without a tax document
+    QString fromAdvanceInvoice; ///< "%1" its number
     QString rounding;
     QString payable;
     QString inCrowns;     ///< "v Kč"

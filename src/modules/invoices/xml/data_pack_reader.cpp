@@ -1,26 +1,32 @@
 #include "invoices/xml/isdoc_reader.h"
+#include "invoices/xml/read_widths.h"
+#include "platform/xml_values.h"
+#include "schema/invoices.h"
+
+#include <set>
 
 namespace kolt {
 namespace {
 
 using Line = TradeDocument::Line;
 
-const QString dataNamespace = "http://www.stormware.cz/schema/version_2/data.xsd";
+const std::map<QString, Slot> rateClasses{{"high", Slot::Basic},          {"historyHigh", Slot::Basic},
+                                          {"low", Slot::Reduced},         {"historyLow", Slot::Reduced},
+                                          {"third", Slot::SecondReduced}, {"historyThird", Slot::SecondReduced},
+                                          {"none", Slot::Zero},           {"historyNone", Slot::Zero}};
 
-Decimal numberOf(const XmlElement& element)
+/// The slot of a row's VAT class; nothing for a row without one, which is at the zero rate. A class that the format
+/// does not know refuses the pack.
+std::optional<Slot> slotOfClass(const XmlValues& item)
 {
-    return Decimal::parse(QString(element.text).replace(',', '.')).value_or(Decimal());
-}
-
-/// The slot of a row's VAT class; nothing where the class is none that the format knows.
-std::optional<Slot> slotOfClass(const QString& rateClass)
-{
-    static const std::map<QString, Slot> classes{{"high", Slot::Basic},          {"historyHigh", Slot::Basic},
-                                                 {"low", Slot::Reduced},         {"historyLow", Slot::Reduced},
-                                                 {"third", Slot::SecondReduced}, {"historyThird", Slot::SecondReduced},
-                                                 {"none", Slot::Zero},           {"historyNone", Slot::Zero}};
-    const auto found = classes.find(rateClass);
-    return found == classes.end() ? std::nullopt : std::optional(found->second);
+    static const QStringList known = [] {
+        QStringList names;
+        for (const auto& [name, slot] : rateClasses)
+            names << name;
+        return names;
+    }();
+    const QString rateClass = item.code("rateVAT", 20, known);
+    return rateClass.isEmpty() ? std::nullopt : std::optional(rateClasses.at(rateClass));
 }
 
 class DataPackItemReader {
@@ -28,122 +34,135 @@ public:
     /// `fromInvoicingService`: the pack comes from the invoicing service whose rounding row is priced with VAT.
     explicit DataPackItemReader(bool fromInvoicingService) : m_fromInvoicingService(fromInvoicingService) {}
 
-    ReceivedDocument read(const XmlElement& invoice)
+    /// `place`: how a person finds the invoice in the pack while its number is not known.
+    ReceivedDocument read(const XmlElement& invoice, const QString& place)
     {
         m_read.version = "datapack";
         m_read.validated = true;
         m_read.hasTotals = false;
         TradeDocument& document = m_read.document;
-        if (const XmlElement& foreign = invoice.child("invoiceSummary/foreignCurrency"); !foreign.children.empty()) {
-            document.currency = foreign.textOf("currency/ids");
+        const XmlValues header(invoice.child("invoiceHeader"), place, "invoiceHeader/");
+        document.number = header.text("number/numberRequested", widthOf(Poh1::doklad));
+        const XmlValues values(invoice, document.number.isEmpty() ? place : "faktura " + document.number);
+        readHeader(header.named(values.record()));
+        if (const XmlValues foreign = values.below("invoiceSummary/foreignCurrency");
+            !foreign.element().children.empty()) {
+            document.currency = foreign.text("currency/ids", widthOf(Poh1::mena));
             document.isForeign = !document.currency.isEmpty() && document.currency != "CZK";
             document.linesAreForeign = document.isForeign;
-            document.exchange.rate = Decimal::parse(foreign.textOf("rate")).value_or(Decimal());
+            // The format writes its rate with a point alone.
+            if (foreign.element().textOf("rate").contains(','))
+                refuseReadValue(foreign.place("rate"), "kurz se zapisuje s desetinnou tečkou.");
+            document.exchange.rate = foreign.number("rate", 0);
+            if (document.exchange.rate < 0)
+                refuseReadValue(foreign.place("rate"), "kurz nemůže být záporný.");
         }
-        for (const XmlElement& part : invoice.children) {
-            if (part.name == "invoiceHeader")
-                readHeader(part);
-            else if (part.name == "invoiceDetail")
-                for (const XmlElement* item : part.all("invoiceItem"))
-                    readItem(*item);
-        }
+        const std::vector<const XmlElement*> items = invoice.all("invoiceDetail/invoiceItem");
+        if (items.empty())
+            refuseReadValue(values.place("invoiceDetail"), "faktura nemá žádnou položku.");
+        for (qsizetype i = 0; i < std::ssize(items); ++i)
+            readItem(XmlValues(*items[i], QString("%1, položka %2").arg(values.record()).arg(i + 1),
+                               "invoiceDetail/invoiceItem/"));
         return std::move(m_read);
     }
 
 private:
-    void readHeader(const XmlElement& header)
+    void readHeader(const XmlValues& values)
     {
         TradeDocument& document = m_read.document;
         bool isCredit = false;
         // An invoice of a pack that names no way of payment is paid on delivery.
         document.payment.form = "Dobírka";
-        for (const XmlElement& element : header.children) {
+        for (const XmlElement& element : values.element().children) {
             const QString& name = element.name;
             if (name == "invoiceType")
                 isCredit = element.text == "issuedCorrectiveTax";
-            else if (name == "number")
-                document.number = element.textOf("numberRequested");
             else if (name == "symVar")
-                document.payment.variableSymbol = element.text;
+                document.payment.variableSymbol = values.text(name, widthOf(Poh1::variabil));
             else if (name == "date")
-                document.issued = Date::fromIso(element.text);
+                document.issued = values.date(name);
             else if (name == "dateDue")
-                document.payment.due = Date::fromIso(element.text);
+                document.payment.due = values.date(name);
             else if (name == "dateTax" && !isCredit)
-                document.supplied = Date::fromIso(element.text);
+                document.supplied = values.date(name);
             else if (name == "dateApplicationVAT" && isCredit)
-                document.supplied = Date::fromIso(element.text);
+                document.supplied = values.date(name);
             else if (name == "numberOrder")
-                document.customersOrder = element.text;
+                document.customersOrder = values.text(name, widthOf(Poh1::objednavka));
             else if (name == "MOSS" && !element.children.empty()) {
                 m_read.extension.vatType = "ES";
-                document.customer.countryCode = element.textOf("ids");
+                document.customer.countryCode = values.text("MOSS/ids", widthOf(Poh1::kodsazeu));
             } else if (name == "partnerIdentity")
-                readPartner(element);
+                readPartner(values.below(name));
             else if (name == "paymentType") {
-                const QString form = element.textOf("paymentType");
+                const QString form = values.text("paymentType/paymentType", widthOf(Poh1::foruhr));
                 document.payment.form = form.left(1).toUpper() + form.mid(1).toLower();
             }
         }
         document.kind = isCredit ? TradeDocument::Kind::CreditNote : TradeDocument::Kind::Invoice;
     }
 
-    void readPartner(const XmlElement& identity)
+    /// Each text by the width of the invoice's field that it goes to.
+    void readPartner(const XmlValues& identity)
     {
         TradeDocument& document = m_read.document;
         TradeDocument::Party& customer = document.customer;
         TradeDocument::Party& recipient = document.recipient;
-        for (const XmlElement& field : identity.child("address").children) {
+        const XmlValues address = identity.below("address");
+        for (const XmlElement& field : address.element().children) {
             const QString& name = field.name;
             if (name == "name" || name == "company")
-                customer.name = recipient.name = field.text;
+                customer.name = recipient.name = address.text(name, widthOf(Poh1::nazodb));
             else if (name == "city")
-                customer.address.town = field.text;
+                customer.address.town = address.text(name, widthOf(Poh1::prijemce2));
             else if (name == "street")
-                customer.address.line = customer.address.street = field.text;
+                customer.address.line = customer.address.street = address.text(name, widthOf(Poh1::prijemce3));
             else if (name == "zip")
-                customer.address.postalCode = field.text;
+                customer.address.postalCode = address.text(name, widthOf(Poh1::prijemce2));
             else if (name == "ico")
-                customer.ico = field.text;
+                customer.ico = address.text(name, widthOf(Poh1::icoodb));
             else if (name == "dic")
-                customer.dic = field.text;
+                customer.dic = address.text(name, widthOf(Poh1::dic));
         }
         recipient.address = customer.address;
-        for (const XmlElement& field : identity.child("shipToAddress").children) {
+        const XmlValues shipTo = identity.below("shipToAddress");
+        for (const XmlElement& field : shipTo.element().children) {
             const QString& name = field.name;
             if (name == "name")
-                recipient.name = field.text;
+                recipient.name = shipTo.text(name, widthOf(Poh1::prijemce));
             else if (name == "city")
-                recipient.address.town = field.text;
+                recipient.address.town = shipTo.text(name, widthOf(Poh1::prijemce2));
             else if (name == "street")
-                recipient.address.line = recipient.address.street = field.text;
+                recipient.address.line = recipient.address.street = shipTo.text(name, widthOf(Poh1::prijemce3));
             else if (name == "zip")
-                recipient.address.postalCode = field.text;
+                recipient.address.postalCode = shipTo.text(name, widthOf(Poh1::prijemce2));
         }
     }
 
-    /// The prices of the home block, or of the foreign one where it gives them, the later deciding.
-    void readItem(const XmlElement& item)
+    /// The prices of the home block, or of the foreign one where it gives them, the later deciding. A row without
+    /// its quantity is of none, as the format has it.
+    void readItem(const XmlValues& item)
     {
         Line line;
         ReceivedDocument::LineExtra extra;
-        line.name = item.textOf("text");
-        line.quantity = numberOf(item.child("quantity"));
-        line.unit = item.textOf("unit");
+        line.name = item.text("text", widthOf(Poh1r::nazev));
+        line.quantity = item.number("quantity", 0);
+        line.unit = item.text("unit", widthOf(Poh1r::mer_jed));
         // The format gives the discount with the opposite sign.
-        line.discountPercent = -numberOf(item.child("discountPercentage"));
-        extra.rateClass = slotOfClass(item.textOf("rateVAT"));
-        for (const XmlElement& block : item.children) {
+        line.discountPercent = -item.number("discountPercentage", 0);
+        extra.rateClass = slotOfClass(item);
+        for (const XmlElement& block : item.element().children) {
             if (block.name != "homeCurrency" && block.name != "foreignCurrency")
                 continue;
             const bool foreign = block.name == "foreignCurrency";
-            if (const Decimal price = numberOf(block.child("unitPrice")); !foreign || !price.isZero()) {
+            const XmlValues prices = item.below(block.name);
+            if (const Decimal price = prices.number("unitPrice", 0); !foreign || !price.isZero()) {
                 if (!block.child("unitPrice").isNull()) {
                     line.listPrice = line.price = price;
                     line.amount = (price * line.quantity).rounded(2);
                 }
             }
-            if (const Decimal total = numberOf(block.child("price")); !foreign || !total.isZero()) {
+            if (const Decimal total = prices.number("price", 0); !foreign || !total.isZero()) {
                 if (!block.child("price").isNull()) {
                     line.price = (total / (line.quantity.isZero() ? Decimal(1) : line.quantity)).rounded(4);
                     line.amount = total.rounded(2);
@@ -166,14 +185,25 @@ private:
 std::vector<ReceivedDocument> readDataPackFile(const QByteArray& content)
 {
     const XmlElement root = readInvoiceXml(content);
-    if (root.name != "dataPack" || root.namespaceUri != dataNamespace)
+    // A pack is known by the names of its elements, whatever address its prefixes are bound to.
+    if (root.name != "dataPack")
         throw Refusal("Struktura XML souboru neodpovídá stanovenému formátu. Soubor není datovým balíčkem faktur.",
                       "Načtení XML souboru");
     const bool fromInvoicingService = root.attribute("application").trimmed().toUpper() == "FAKTUROID";
     std::vector<ReceivedDocument> documents;
+    std::set<QString> numbers;
     for (const XmlElement* item : root.all("dataPackItem"))
-        for (const XmlElement* invoice : item->all("invoice"))
-            documents.push_back(DataPackItemReader(fromInvoicingService).read(*invoice));
+        for (const XmlElement* invoice : item->all("invoice")) {
+            const QString place = QString("faktura na %1. místě balíčku").arg(documents.size() + 1);
+            documents.push_back(DataPackItemReader(fromInvoicingService).read(*invoice, place));
+            // The pack is taken whole, so an invoice that it holds twice would refuse it as one that the register
+            // holds.
+            if (const QString& number = documents.back().document.number;
+                !number.isEmpty() && !numbers.insert(number).second)
+                throw Refusal(QString("Balíček obsahuje fakturu číslo %1 dvakrát, podruhé jako %2.")
+                                  .arg(number, place.mid(place.indexOf(' ') + 1)),
+                              "Načtení XML souboru");
+        }
     return documents;
 }
 

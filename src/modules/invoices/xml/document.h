@@ -59,8 +59,8 @@ struct TradeDocument {
         Article article;
         Decimal quantity;
         QString unit;
-        Decimal listPrice; ///< before the discount
-        Decimal discountPercent;
+        Decimal listPrice;       ///< before the discount
+        Decimal discountPercent; ///< the row's surcharge in per cent of the list price; a discount is negative
         Decimal price;
         Decimal amount;
         VatCode vat;

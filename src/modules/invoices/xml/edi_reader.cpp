@@ -1,20 +1,14 @@
 #include "invoices/xml/isdoc_reader.h"
-
-#include <QRegularExpression>
+#include "invoices/xml/read_widths.h"
+#include "platform/xml_values.h"
+#include "schema/invoices.h"
+#include "schema/partners.h"
 
 namespace kolt {
 namespace {
 
 using Line = TradeDocument::Line;
 using SubTotal = ReceivedDocument::SubTotal;
-
-/// The leading number of a text, with a decimal comma or point; nought where the text does not begin with one.
-Decimal numberOf(const XmlElement& element)
-{
-    static const QRegularExpression leading(R"(^\s*[-+]?\d*\.?\d+)");
-    const QRegularExpressionMatch match = leading.match(QString(element.text).replace(',', '.'));
-    return match.hasMatch() ? Decimal::parse(match.captured().trimmed()).value_or(Decimal()) : Decimal();
-}
 
 /// Reads the children of an element in their order, each by its name; those without text are passed over, as the
 /// fields keep what they had.
@@ -29,6 +23,8 @@ bool hasText(const XmlElement& element)
     return !element.text.isEmpty() || !element.children.empty();
 }
 
+/// Reads the values of the file by the reading functions, each named by its element: a number as it is written
+/// and not as far as it goes, a day that can be, a text that fits its field.
 class EdiReader {
 public:
     ReceivedDocument read(const XmlElement& root)
@@ -64,6 +60,11 @@ public:
     }
 
 private:
+    ReadPlace place(const XmlElement& element) const { return {m_record, element.name}; }
+    Decimal number(const XmlElement& element) const { return readNumber(element.text, place(element), 0); }
+    Date date(const XmlElement& element) const { return readDate(element.text, place(element)); }
+    QString text(const XmlElement& element, int width) const { return readText(element.text, width, place(element)); }
+
     void readHeader(const XmlElement& header)
     {
         TradeDocument& document = m_read.document;
@@ -73,16 +74,17 @@ private:
             const QString& name = element.name;
             if (name == "document_type")
                 m_read.documentType = element.text.startsWith("380") ? "380" : element.text;
-            else if (name == "userdocid")
-                document.number = document.payment.variableSymbol = element.text;
-            else if (name == "date_of_issue")
-                document.issued = Date::fromIso(element.text);
+            else if (name == "userdocid") {
+                document.number = document.payment.variableSymbol = text(element, widthOf(Poh1::doklad));
+                m_record = "faktura " + document.number;
+            } else if (name == "date_of_issue")
+                document.issued = date(element);
             else if (name == "date_of_tax")
-                document.supplied = Date::fromIso(element.text);
+                document.supplied = date(element);
             else if (name == "due_date")
-                document.payment.due = Date::fromIso(element.text);
+                document.payment.due = date(element);
             else if (name == "currancy_code")
-                document.currency = element.text;
+                document.currency = text(element, widthOf(Poh1::mena));
             else if (name == "payment_means")
                 document.payment.form = paymentFormOf(element.text);
             else if (name == "referencies")
@@ -109,11 +111,11 @@ private:
         TradeDocument& document = m_read.document;
         walk(references, [&](const XmlElement& element) {
             if (element.name == "contract_number")
-                document.order.number = element.text;
+                document.order.number = text(element, widthOf(Poh1::cisobjed));
             else if (element.name == "order_number")
-                document.customersOrder = element.text;
+                document.customersOrder = text(element, widthOf(Poh1::objednavka));
             else if (element.name == "despatch_advice_number")
-                document.deliveryNote.number = element.text;
+                document.deliveryNote.number = text(element, widthOf(Poh1::dodlist));
         });
     }
 
@@ -124,29 +126,29 @@ private:
         walk(element, [&](const XmlElement& field) {
             const QString& name = field.name;
             if (name == "company_id")
-                party.ico = field.text;
+                party.ico = text(field, widthOf(Poh1::icoodb));
             else if (name == "tax_id")
-                party.dic = field.text;
+                party.dic = text(field, widthOf(Poh1::dic));
             else if (name == "business_name_1")
-                party.name = field.text;
+                party.name = text(field, widthOf(Poh1::nazodb));
             else if (name == "street_1")
-                party.address.line = party.address.street = field.text;
+                party.address.line = party.address.street = text(field, widthOf(Cisico::ulice));
             else if (name == "place")
-                party.address.town = field.text;
+                party.address.town = text(field, widthOf(Cisico::misto));
             else if (name == "postcode")
-                party.address.postalCode = field.text;
+                party.address.postalCode = text(field, widthOf(Cisico::psc));
             else if (name == "place_of_delivery_name")
-                place = field.text;
+                place = text(field, widthOf(Poh1::prijemce));
             else if (name == "variable_symbol" && !field.text.isEmpty())
-                document.payment.variableSymbol = field.text;
+                document.payment.variableSymbol = text(field, widthOf(Poh1::variabil));
             else if (name == "constant_symbol")
-                document.payment.constantSymbol = field.text;
+                document.payment.constantSymbol = text(field, widthOf(Poh1::konstsym));
             else if (name == "account_number")
-                document.payment.account = field.text;
+                document.payment.account = text(field, 0);
             else if (name == "bank_code")
-                document.payment.bankCode = field.text;
+                document.payment.bankCode = text(field, 0);
             else if (name == "storehouse_name")
-                document.warehouse = field.text;
+                document.warehouse = text(field, widthOf(Poh1::sklad));
         });
     }
 
@@ -158,7 +160,7 @@ private:
             ++m_lines;
             Line line;
             if (element.name == "item")
-                line = lineOf(element);
+                line = lineOf(element, QString("%1, řádek %2").arg(m_record).arg(m_lines));
             m_quantity += line.quantity;
             m_read.document.lines.push_back(line);
             m_read.lineExtras.push_back({});
@@ -167,36 +169,38 @@ private:
 
     /// A price is taken as it comes: of the list price and the net price the later decides the price after the
     /// discount, and a list price comes with the discount read so far.
-    static Line lineOf(const XmlElement& item)
+    Line lineOf(const XmlElement& item, const QString& record) const
     {
+        const XmlValues values(item, record, "line_items/item/");
         Line line;
         walk(item, [&](const XmlElement& field) {
             if (!hasText(field))
                 return;
             const QString& name = field.name;
             if (name == "article_number")
-                line.code = field.text;
+                line.code = values.text(name, widthOf(Poh1r::material));
             else if (name == "article_name")
-                line.name = field.text;
+                line.name = values.text(name, widthOf(Poh1r::nazev));
             else if (name == "specification")
-                line.note = field.text;
+                line.note = values.text(name, widthOf(Poh1r::poznamka));
             else if (name == "unit")
-                line.unit = field.text;
+                line.unit = values.text(name, widthOf(Poh1r::mer_jed));
             else if (name == "vat_rate")
-                line.vat = VatCode::parse(field.text);
+                line.vat = field.text.compare("os", Qt::CaseInsensitive) == 0 ? VatCode::exempt()
+                                                                              : VatCode(values.number(name, 0));
             else if (name == "quantity")
-                line.quantity = numberOf(field);
+                line.quantity = values.number(name, 0);
             else if (name == "gross_price") {
-                line.listPrice = numberOf(field);
+                line.listPrice = values.number(name, 0);
                 line.price = (line.listPrice * (100 - line.discountPercent) / 100).rounded(2);
             } else if (name == "allowance_rate")
-                line.discountPercent = numberOf(field);
+                line.discountPercent = values.number(name, 0);
             else if (name == "total_price")
-                line.amount = numberOf(field);
+                line.amount = values.number(name, 0);
             else if (name == "net_price")
-                line.price = numberOf(field);
+                line.price = values.number(name, 0);
             else if (name == "despatch_advice_number")
-                line.issueNote.number = field.text;
+                line.issueNote.number = values.text(name, widthOf(Poh1r::vydejka));
         });
         return line;
     }
@@ -207,34 +211,34 @@ private:
         walk(summary, [&](const XmlElement& element) {
             const QString& name = element.name;
             if (name == "number_of_items" && hasText(element)) {
-                m_wrongCount = numberOf(element) != m_lines;
+                m_wrongCount = number(element) != m_lines;
                 m_read.document.subject = "Počet položek: " + element.text;
             } else if (name == "total_quantity" && hasText(element))
-                m_wrongQuantity = numberOf(element) != m_quantity;
+                m_wrongQuantity = number(element) != m_quantity;
             else if (name == "monetary_amounts")
                 walk(element, [&](const XmlElement& amount) {
                     if (amount.name == "price_invoiced")
-                        sums.totalWithTax = numberOf(amount);
+                        sums.totalWithTax = number(amount);
                     else if (amount.name == "paid_advance_payment")
-                        m_read.advancesTotal = numberOf(amount);
+                        m_read.advancesTotal = number(amount);
                     else if (amount.name == "remains_unsettled")
-                        sums.payable = numberOf(amount);
+                        sums.payable = number(amount);
                 });
             else if (name == "tax_details")
                 readTaxes(element, sums);
             else if (name == "allowances_and_charges")
                 walk(element, [&](const XmlElement& rate) {
                     if (rate.name == "total_charge_rate")
-                        m_read.document.surchargePercent = numberOf(rate);
+                        m_read.document.surchargePercent = number(rate);
                     else if (rate.name == "total_allowance_rate")
-                        m_read.document.surchargePercent = -numberOf(rate);
+                        m_read.document.surchargePercent = -number(rate);
                 });
         });
     }
 
     /// A base and a tax go to the slot that the rates read before them give: slot 1 is the basic rate only when its
     /// rate is the greater.
-    static void readTaxes(const XmlElement& details, ReceivedDocument::Sums& sums)
+    void readTaxes(const XmlElement& details, ReceivedDocument::Sums& sums) const
     {
         Decimal first;
         Decimal second;
@@ -246,23 +250,23 @@ private:
             const Slot one = first > second ? Slot::Basic : Slot::Reduced;
             const Slot two = first > second ? Slot::Reduced : Slot::Basic;
             if (name == "val_rate_1")
-                first = numberOf(element);
+                first = number(element);
             else if (name == "val_rate_2")
-                second = numberOf(element);
+                second = number(element);
             else if (name == "basis_of_vat_0")
-                slots[Slot::Zero].base = numberOf(element);
+                slots[Slot::Zero].base = number(element);
             else if (name == "basis_of_vat_1")
-                slots[one].base = numberOf(element);
+                slots[one].base = number(element);
             else if (name == "vat_1")
-                slots[one].tax = numberOf(element);
+                slots[one].tax = number(element);
             else if (name == "basis_of_vat_2")
-                slots[two].base = numberOf(element);
+                slots[two].base = number(element);
             else if (name == "vat_2")
-                slots[two].tax = numberOf(element);
+                slots[two].tax = number(element);
             else if (name == "basis_of_vat_1.2")
-                slots[Slot::SecondReduced].base = numberOf(element);
+                slots[Slot::SecondReduced].base = number(element);
             else if (name == "vat_1.2")
-                slots[Slot::SecondReduced].tax = numberOf(element);
+                slots[Slot::SecondReduced].tax = number(element);
         });
         for (const Slot slot : allSlots)
             if (!slots[slot].base.isZero() || !slots[slot].tax.isZero())
@@ -270,6 +274,7 @@ private:
     }
 
     ReceivedDocument m_read;
+    QString m_record = "faktura";
     int m_lines = 0;
     Decimal m_quantity;
     bool m_wrongCount = false;

@@ -9,8 +9,10 @@
 #include "schema/advances.h"
 #include "schema/invoices.h"
 #include "schema/payables.h"
+#include "schema/system.h"
 #include "store/database.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -123,11 +125,41 @@ struct FileOfRun {
     std::function<QByteArray()> content;
 };
 
-/// Why a file was refused: in a file of several documents, which of them it was.
-QString refusalOf(const ReceivedDocument& document, std::size_t documents, const QStringList& reasons)
+/// Why a document was refused: in a file of several documents, which of them it was, by its number or its place.
+QString refusalOf(const std::vector<ReceivedDocument>& documents, std::size_t place, const QStringList& reasons)
 {
     const QString why = reasons.join(' ');
-    return documents > 1 ? QString("Doklad %1: %2").arg(document.document.number, why) : why;
+    if (documents.size() == 1)
+        return why;
+    const QString number = documents[place].document.number;
+    return number.isEmpty() ? QString("%1. doklad souboru: %2").arg(place + 1).arg(why)
+                            : QString("Doklad %1: %2").arg(number, why);
+}
+
+QString fingerprintOf(const QByteArray& content)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+}
+
+/// Whether an earlier run wrote the documents of a file of this content, and they are still there: a document that
+/// the user has deleted since may come again.
+bool importedBefore(Database& db, const Table& documents, const QString& fingerprint)
+{
+    for (const Record& file : db.select(
+             Query(Impsoub::table()).where(Impsoub::tabulka == documents.name() && Impsoub::otisk == fingerprint)))
+        if (db.find(documents, file[Impsoub::id_hlava]))
+            return true;
+    return false;
+}
+
+void recordImport(Company& company, const Table& documents, const QString& name, const QString& fingerprint, Id first)
+{
+    company.db.insert(Record(Impsoub::table())
+                          .set(Impsoub::tabulka, documents.name())
+                          .set(Impsoub::otisk, fingerprint)
+                          .set(Impsoub::soubor, name)
+                          .set(Impsoub::id_hlava, first)
+                          .set(Impsoub::cas, company.now()));
 }
 
 std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Table& documents, const FileOfRun& file,
@@ -146,29 +178,55 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
             throw;
         }
     };
+    QString fingerprint;
+    bool before = false;
     const auto prepare = [&] {
-        noting([&] { read = readDocuments(format, file.content(), schemas); });
-        return true;
+        noting([&] {
+            const QByteArray content = file.content();
+            fingerprint = fingerprintOf(content);
+            before = importedBefore(company.db, documents, fingerprint);
+            if (!before)
+                read = readDocuments(format, content, schemas);
+        });
+        return !before;
     };
+    // Each document of a file goes its own way: one that is refused leaves the others in, and one that the register
+    // holds already counts as taken, so that a file imported before moves to the archive without coming twice.
+    QStringList refused;
     const auto write = [&](const Notices&) {
         noting([&] {
-            // The documents of one file are taken all or none, so that none of them comes twice.
-            for (const ReceivedDocument& document : read) {
-                const ImportedDocument one = importer(document, file.sourceName);
-                if (!one.refused.isEmpty())
-                    throw Refusal(refusalOf(document, read.size(), one.refused), readingTitle);
+            for (std::size_t place = 0; place < read.size(); ++place) {
+                const ImportedDocument one = importer(read[place], file.sourceName);
+                if (!one.refused.isEmpty()) {
+                    // What the file said of itself, such as its type, stands before why it was refused.
+                    refused << refusalOf(read, place, one.notes + one.refused);
+                    continue;
+                }
                 imported.added.insert(imported.added.end(), one.added.begin(), one.added.end());
+                imported.held = imported.held || one.held;
                 imported.notes << one.notes;
             }
+            if (imported.added.empty() && !imported.held)
+                throw Refusal(refused.join('\n'), readingTitle);
+            if (!imported.added.empty())
+                recordImport(company, documents, file.name, fingerprint, imported.added.front());
         });
     };
     if (!batch.save(Record(documents), prepare, write)) {
         run.files.pop_back();
         return std::nullopt;
     }
-    if (imported.added.empty() || !company.db.find(documents, imported.added.front()))
+    if (before) {
+        outcome.imported = true;
+        outcome.reasons << "Soubor byl načten už dříve, znovu se nenačítá.";
+        return outcome;
+    }
+    const bool taken =
+        imported.added.empty() ? imported.held : company.db.find(documents, imported.added.front()).has_value();
+    if (!taken)
         return outcome;
     outcome.imported = true;
+    outcome.reasons << refused;
     if (!read.front().validated)
         outcome.reasons << "Soubor nebyl ověřen schématem XSD, protože schéma jeho verze " + read.front().version +
                                " není k dispozici.";

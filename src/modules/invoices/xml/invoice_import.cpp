@@ -1,6 +1,7 @@
 #include "invoices/xml/invoice_import.h"
 
 #include "base/error.h"
+#include "base/reading.h"
 #include "books/currency.h"
 #include "books/fields.h"
 #include "books/invoice/checks.h"
@@ -8,6 +9,7 @@
 #include "books/invoice/profile.h"
 #include "books/invoice/storing.h"
 #include "books/numbering/numbering.h"
+#include "books/payments/payments.h"
 #include "books/transfer/import.h"
 #include "books/transfer/registers.h"
 #include "books/vat/tax_advance_slots.h"
@@ -18,7 +20,9 @@
 #include "company/keys/defaults.h"
 #include "company/keys/exchange.h"
 #include "company/keys/vat.h"
+#include "invoices/xml/read_widths.h"
 #include "schema/advances.h"
+#include "schema/currencies.h"
 #include "schema/invoices.h"
 #include "schema/partners.h"
 #include "schema/stock.h"
@@ -95,7 +99,7 @@ public:
         header.set(Poh3::sklad, firstOf(document.warehouse, m_options.cSklad));
         header.set(Poh3::prirazkapr, document.surchargePercent);
         if (!m_options.lPrecisluj)
-            header.set(Poh3::doklad, document.number);
+            header.set(Poh3::doklad, whole(document.number, Poh3::doklad));
         takeTerms(header);
         header.set(Poh3::cisobjed, document.order.number).set(Poh3::objednavka, document.customersOrder);
         header.set(Poh3::dodlist, firstOf(m_read.lastDeliveryNote, document.deliveryNote.number));
@@ -127,7 +131,7 @@ public:
         header.set(Poh1::sklad, firstOf(document.warehouse, m_options.cSklad));
         header.set(Poh1::prirazkapr, document.surchargePercent);
         if (!m_options.lPrecisluj)
-            header.set(Poh1::doklad, document.number);
+            header.set(Poh1::doklad, whole(document.number, Poh1::doklad));
         header.set(Poh1::ecdd, document.number);
         takeTerms(header);
         takeReferences(header);
@@ -149,7 +153,9 @@ public:
             row.set(idColumn, i + 1).set(Poh1r::id_hlava, header.id()).set(Poh1r::pc, int(i + 1));
             row.set(Poh1r::typ, TypKarty::Text).set(Poh1r::material, line.code).set(Poh1r::nazev, line.name);
             row.set(Poh1r::poznamka, line.note).set(Poh1r::mer_jed, line.unit).set(Poh1r::pocet, line.quantity);
-            row.set(Poh1r::cena, line.listPrice).set(Poh1r::cenapjs, line.price);
+            row.set(Poh1r::cena, line.listPrice)
+                .set(Poh1r::sleva, line.discountPercent)
+                .set(Poh1r::cenapjs, line.price);
             row.set(Poh1r::kcs, line.amount).set(Poh1r::cenarad, line.amount);
             // A format without amounts in crowns leaves them to the rate.
             Decimal home = m_read.lineExtras[i].homeAmount;
@@ -261,6 +267,13 @@ public:
     }
 
 private:
+    /// The file's number as the field takes it: whole, or the file is refused, for a number cut to the field's width
+    /// would be another one.
+    QString whole(const QString& number, const Column<QString>& column) const
+    {
+        return readText(number, widthOf(column), {"faktura " + number, column.table()->info(column).caption});
+    }
+
     void takeTerms(Record& header) const
     {
         const TradeDocument::Payment& payment = m_document.payment;
@@ -270,7 +283,8 @@ private:
             header.set(Poh1::konstsym, payment.constantSymbol);
         if (!payment.due.isEmpty())
             header.set(Poh1::splatnost, payment.due);
-        QString variable = payment.variableSymbol.isEmpty() ? m_document.number : payment.variableSymbol;
+        QString variable =
+            payment.variableSymbol.isEmpty() ? whole(m_document.number, Poh1::variabil) : payment.variableSymbol;
         // "***" stands for the document's own number, which its payment names.
         header.set(Poh1::variabil, variable == "***" ? header[Poh1::doklad] : variable);
     }
@@ -313,6 +327,9 @@ private:
         header.set(Poh1::mena, currency).set(Poh1::radkycizi, m_document.isForeign);
         if (!m_document.isForeign)
             return void(header.set(Poh1::kurz, 1));
+        if (!m_company.db.exists(Kurzy::mena == currency))
+            throw Refusal(QString("Měnu %1, kterou soubor uvádí, kurzovní lístek nemá.").arg(currency),
+                          conversionTitle);
         Decimal rate = m_document.exchange.rate / m_document.exchange.units;
         const Date day = header[m_profile.rateDate];
         if (rate.isZero())
@@ -342,6 +359,8 @@ private:
             advances.base[untaxed] += sums.paidDeposits;
             fields.advanceBase.write(header, advances.base);
             fields.advanceTax.write(header, advances.tax);
+            // The totals take the amount to pay before the deduction from the sum of the advances.
+            header.set(fields.advances, sum(advances.base) + sum(advances.tax));
         };
         take(m_read.home, inHomeCurrency);
         take(m_document.isForeign ? m_read.foreign : m_read.home, inDocumentCurrency);
@@ -401,6 +420,16 @@ Record roundingRow(const InvoiceProfile& profile, const ReceivedDocument& read, 
     return row;
 }
 
+/// The header as its rows total it, as the company rounds its invoices.
+Record totalled(Company& company, const InvoiceProfile& profile, const Record& header, const Records& rows)
+{
+    Record summed = header;
+    Records summedRows = rows;
+    Records none;
+    totalInvoice({company, profile, summed, summedRows, none, none, none, none});
+    return summed;
+}
+
 /// The amount to pay that the rows give must be the file's: an invoice is never stored with totals of its own
 /// making that the sender did not bill. A file that rounds its amount to pay where the company's settings would not
 /// keeps its rounding as a row of its own.
@@ -427,10 +456,7 @@ QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const
     const ReceivedDocument::Sums& sums = foreign ? read.foreign : read.home;
     // The amount to pay and its rounding that the rows give, as the company rounds its invoices.
     const auto totalOf = [&](const Records& candidate) {
-        Record summed = header;
-        Records summedRows = candidate;
-        Records none;
-        totalInvoice({company, profile, summed, summedRows, none, none, none, none});
+        const Record summed = totalled(company, profile, header, candidate);
         return std::pair(summed[fields.total], summed[fields.rounding]);
     };
     const auto [computed, rounding] = totalOf(rows);
@@ -449,12 +475,27 @@ QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const
                         "pořiďte prosím ručně, nebo upravte zaokrouhlení faktur v nastavení.")
                     .arg(sums.rounding.toCzech(2), rounding.toCzech(2), currency)};
     }
+    // The file's amount as it gives it, also where it differs below the heller.
     return {QString("Řádky faktury dávají k úhradě %1 %3, soubor však uvádí %2 %3.")
-                .arg(computed.toCzech(2), billed.toCzech(2), currency)};
+                .arg(computed.toCzech(2), billed.toCzech(std::max(2, billed.decimals())), currency)};
 }
 
 void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,
                           const InvoiceImportOptions& options, const QString& sourceName, ImportedDocument& result);
+
+/// A file's rounding that the company would not make stands as a row at the zero rate; the invoice still names it as
+/// its rounding, and as the part of its zero-rate base that is rounding, as it names a rounding of the company's own.
+void keepFilesRounding(Company& company, const InvoiceProfile& profile, const Record& roundingRow, Id invoice)
+{
+    Record header = company.db.find(profile.header(), invoice).value();
+    const auto keep = [&](const BreakdownFields& fields, const Decimal& rounding) {
+        header.set(fields.rounding, rounding);
+        header.set(fields.baseCorrection[Slot::Zero], header[fields.baseCorrection[Slot::Zero]] + rounding);
+    };
+    keep(inHomeCurrency, roundingRow[Poh1r::kcrad]);
+    keep(inDocumentCurrency, roundingRow[Poh1r::kcs]);
+    company.db.update(header);
+}
 
 AppendedInvoice appendOutsideDocument(Company& company, const InvoiceProfile& profile, const Record& header,
                                       const Records& rows, const std::optional<Record>& customer,
@@ -574,22 +615,30 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const
         return;
     }
     Records rows = mapper.rows(header);
+    const qsizetype lines = std::ssize(rows);
     result.refused = refusedTotals(company, profile, read, header, rows);
     if (!result.refused.isEmpty())
         return;
+    const bool roundedByRow = std::ssize(rows) > lines;
 
     // An advance invoice deducts nothing, and its customer is added by the number and the name alone.
     const bool isInvoice = &profile == &issuedInvoiceProfile();
+    // An invoice that its deducted advances settle comes as paid.
+    if (isInvoice)
+        header.set(Poh1::zaplaceno, isSettled(company, totalled(company, profile, header, rows)));
     const QString customer = header[Poh1::icoodb];
     const bool isNewCustomer = !customer.isEmpty() && !company.db.exists(Cisico::ico == customer);
     const Records deductions = isInvoice ? mapper.deductions(header) : Records();
     const AppendedInvoice appended =
         appendOutsideDocument(company, profile, header, rows, mapper.partner(), deductions);
     if (appended.added.empty()) {
-        result.refused << QString("%1 číslo %2 už v evidenci je, soubor nebyl načten.")
-                              .arg(capitalized(profile.noun), header[field::doklad]);
+        result.held = true;
+        result.notes << QString("%1 číslo %2 už v evidenci je, znovu se nenačítá.")
+                            .arg(capitalized(profile.noun), header[field::doklad]);
         return;
     }
+    if (roundedByRow)
+        keepFilesRounding(company, profile, rows.back(), appended.added.front());
     if (!customer.isEmpty() && isInvoice)
         completeCustomer(company, read.document.customer, isNewCustomer, options.fromEshop);
     transaction.commit();

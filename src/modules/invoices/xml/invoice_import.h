@@ -24,7 +24,9 @@ struct InvoiceImportOptions {
 struct ImportedDocument {
     Ids added;           ///< empty when it was not appended
     QStringList refused; ///< why it was not, in the words of the register
-    QStringList notes;   ///< what the log keeps of a document that was appended
+    QStringList notes;   ///< what the log keeps of a document that was appended, or held
+    /// The register holds it already, as an earlier import of the same file left it: its file counts as imported.
+    bool held = false;
 };
 
 /// What became of an invoice that came from outside.

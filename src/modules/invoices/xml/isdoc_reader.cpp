@@ -1,6 +1,10 @@
 #include "invoices/xml/isdoc_reader.h"
 
 #include "base/error.h"
+#include "invoices/xml/read_widths.h"
+#include "platform/xml_values.h"
+#include "schema/invoices.h"
+#include "schema/partners.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,20 +26,12 @@ const std::vector<std::pair<QString, QString>> schemaFiles{{"6.0.1", "isdoc-invo
                                                            {"5.2", "isdoc-invoice-5.2.xsd"},
                                                            {"5.1", "isdoc-invoice-5.1.xsd"}};
 
-Decimal numberOf(const XmlElement& element)
-{
-    return Decimal::parse(QString(element.text).replace(',', '.')).value_or(Decimal());
-}
+/// The document types that the format defines: an invoice, a credit note, a debit note, an advance invoice and the
+/// tax documents and credit notes of advances.
+const QStringList documentTypes{"1", "2", "3", "4", "5", "6", "7"};
 
-Decimal numberAt(const XmlElement& parent, const QString& path)
-{
-    return numberOf(parent.child(path));
-}
-
-Date dateAt(const XmlElement& parent, const QString& path)
-{
-    return Date::fromIso(parent.textOf(path));
-}
+/// The most rows that a register's invoice holds; a file of more is refused before they are read.
+constexpr qsizetype mostRows = 99'999;
 
 [[noreturn]] void refuseInvalid(const QString& reason)
 {
@@ -67,24 +63,30 @@ bool validate(const QByteArray& content, const XmlElement& root, const IsdocSche
     refuseInvalid(lastFaults.value(0));
 }
 
-Party partyOf(const XmlElement& role)
+/// A party by the widths of the invoice's fields and of the partner's card that its values go to; the address of
+/// the recipient goes to the invoice alone, which keeps as much as the card.
+Party partyOf(const XmlValues& role)
 {
-    const XmlElement& party = role.child("Party");
-    Party read{.ico = party.textOf("PartyIdentification/ID"),
-               .name = party.textOf("PartyName/Name"),
-               .address = {.street = party.textOf("PostalAddress/StreetName"),
-                           .buildingNumber = party.textOf("PostalAddress/BuildingNumber"),
-                           .town = party.textOf("PostalAddress/CityName"),
-                           .postalCode = party.textOf("PostalAddress/PostalZone"),
-                           .phone = party.textOf("Contact/Telephone")},
-               .countryCode = party.textOf("PostalAddress/Country/IdentificationCode"),
-               .countryName = party.textOf("PostalAddress/Country/Name"),
-               .email = party.textOf("Contact/ElectronicMail")};
+    const XmlValues party = role.below("Party");
+    Party read{.ico = party.text("PartyIdentification/ID", widthOf(Poh1::icoodb)),
+               .name = party.text("PartyName/Name", widthOf(Poh1::nazodb)),
+               .address = {.street = party.text("PostalAddress/StreetName", widthOf(Cisico::ulice)),
+                           .buildingNumber = party.text("PostalAddress/BuildingNumber", widthOf(Cisico::ulice)),
+                           .town = party.text("PostalAddress/CityName", widthOf(Cisico::misto)),
+                           .postalCode = party.text("PostalAddress/PostalZone", widthOf(Cisico::psc)),
+                           .phone = party.text("Contact/Telephone", widthOf(Cisico::telefon))},
+               .countryCode = party.text("PostalAddress/Country/IdentificationCode", widthOf(Poh1::kodsazeu)),
+               .countryName = party.text("PostalAddress/Country/Name", widthOf(Cisico::stat)),
+               .email = party.text("Contact/ElectronicMail", widthOf(Cisico::email))};
     read.address.line = QStringList{read.address.street, read.address.buildingNumber}.join(' ').trimmed();
+    if (read.address.line.size() > widthOf(Cisico::ulice))
+        refuseReadValue(party.place("PostalAddress"), QString("ulice s číslem domu má %1 znaků, pole jich pojme %2.")
+                                                          .arg(read.address.line.size())
+                                                          .arg(widthOf(Cisico::ulice)));
     // The first of several VAT numbers is the partner's.
-    if (const auto schemes = party.all("PartyTaxScheme/CompanyID"); !schemes.empty())
-        read.dic = schemes.front()->text;
-    read.name2 = party.textOf("Contact/Name");
+    if (const auto schemes = party.element().all("PartyTaxScheme/CompanyID"); !schemes.empty())
+        read.dic = readText(schemes.front()->text, widthOf(Poh1::dic), party.place("PartyTaxScheme/CompanyID"));
+    read.name2 = party.text("Contact/Name", widthOf(Cisicok::kontakt));
     return read;
 }
 
@@ -96,11 +98,12 @@ struct References {
     QString customersOrder;
 };
 
-References referencesOf(const XmlElement& root, const QString& list, const QString& entry, const QString& number)
+References referencesOf(const XmlValues& root, const QString& list, const QString& entry, const QString& number)
 {
     References references;
-    for (const XmlElement* reference : root.all(list + "/" + entry)) {
-        const TradeDocument::Reference read{reference->textOf(number), dateAt(*reference, "IssueDate")};
+    for (const XmlElement* reference : root.element().all(list + "/" + entry)) {
+        const XmlValues values(*reference, root.record(), list + "/" + entry + "/");
+        const TradeDocument::Reference read{values.text(number, widthOf(Poh1::dodlist)), values.date("IssueDate")};
         const QString id = reference->attribute("id");
         if (!id.isEmpty()) {
             references.listed[id] = read;
@@ -108,7 +111,7 @@ References referencesOf(const XmlElement& root, const QString& list, const QStri
         }
         if (!read.number.isEmpty())
             references.own = read;
-        if (const QString external = reference->textOf("ExternalOrderID"); !external.isEmpty())
+        if (const QString external = values.text("ExternalOrderID", widthOf(Poh1::objednavka)); !external.isEmpty())
             references.customersOrder = external;
     }
     return references;
@@ -120,49 +123,55 @@ public:
         : m_orders(orders), m_notes(notes), m_isForeign(isForeign)
     {}
 
-    std::pair<Line, ReceivedDocument::LineExtra> read(const XmlElement& element) const
+    /// A line without its quantity is of one piece; every other value missing is nought or empty.
+    std::pair<Line, ReceivedDocument::LineExtra> read(const XmlValues& values) const
     {
+        const XmlElement& element = values.element();
         Line line;
-        const XmlElement& quantity = element.child("InvoicedQuantity");
-        line.quantity = quantity.isNull() ? Decimal(1) : numberOf(quantity);
-        line.unit = quantity.attribute("unitCode");
-        const Decimal home = numberAt(element, "LineExtensionAmount");
-        line.amount = m_isForeign ? numberAt(element, "LineExtensionAmountCurr") : home;
-        line.price = numberAt(element, "UnitPrice");
+        line.quantity = values.number("InvoicedQuantity", 1);
+        line.unit = readText(element.child("InvoicedQuantity").attribute("unitCode"), widthOf(Poh1r::mer_jed),
+                             values.place("InvoicedQuantity/@unitCode"));
+        const Decimal home = values.number("LineExtensionAmount", 0);
+        line.amount = m_isForeign ? values.number("LineExtensionAmountCurr", 0) : home;
+        line.price = values.number("UnitPrice", 0);
         line.listPrice = line.price;
-        const XmlElement& percent = element.child("ClassifiedTaxCategory/Percent");
-        line.vat = VatCode(numberOf(percent));
-        line.reverseChargeCode = element.textOf("ClassifiedTaxCategory/LocalReverseCharge/LocalReverseChargeCode");
-        line.note = element.textOf("Note");
-        line.name = element.textOf("Item/Description");
-        line.code = element.textOf("Item/SellersItemIdentification/ID");
-        line.article.catalogueEan = element.textOf("Item/CatalogueItemIdentification/ID");
+        line.vat = VatCode(values.number("ClassifiedTaxCategory/Percent", 0));
+        line.reverseChargeCode =
+            values.text("ClassifiedTaxCategory/LocalReverseCharge/LocalReverseChargeCode", widthOf(Poh1r::predapo));
+        line.note = values.text("Note", widthOf(Poh1r::poznamka));
+        line.name = values.text("Item/Description", widthOf(Poh1r::nazev));
+        line.code = values.text("Item/SellersItemIdentification/ID", widthOf(Poh1r::material));
+        line.article.catalogueEan = values.text("Item/CatalogueItemIdentification/ID", 0);
         // A later batch of a kind replaces an earlier one.
         for (const XmlElement* batch : element.all("Item/StoreBatches/StoreBatch")) {
-            QString& into = batch->textOf("BatchOrSerialNumber") == "S" ? line.serialNumber : line.batch;
-            if (const QString name = batch->textOf("Name"); !name.isEmpty())
+            const XmlValues batchValues(*batch, values.record(),
+                                        values.place("Item/StoreBatches/StoreBatch").field + "/");
+            const bool isSerial = batch->textOf("BatchOrSerialNumber") == "S";
+            QString& into = isSerial ? line.serialNumber : line.batch;
+            const QString name = batchValues.text("Name", isSerial ? widthOf(Poh1r::sn) : widthOf(Poh1r::sarze));
+            if (!name.isEmpty())
                 into = name;
-            if (const Date expiry = dateAt(*batch, "ExpirationDate"); !expiry.isEmpty())
+            if (const Date expiry = batchValues.date("ExpirationDate"); !expiry.isEmpty())
                 line.expiry = expiry;
         }
-        line.order = reference(element.child("OrderReference"), m_orders, "SalesOrderID");
-        line.customersOrder = element.textOf("OrderReference/ExternalOrderID");
-        line.issueNote = reference(element.child("DeliveryNoteReference"), m_notes, "ID");
+        line.order = reference(values.below("OrderReference"), m_orders, "SalesOrderID");
+        line.customersOrder = values.text("OrderReference/ExternalOrderID", widthOf(Poh1r::objodber));
+        line.issueNote = reference(values.below("DeliveryNoteReference"), m_notes, "ID");
         return {line, {home}};
     }
 
 private:
     /// A line names its order by a reference to the header's list, or gives it in full.
-    static TradeDocument::Reference reference(const XmlElement& element, const References& listed,
-                                              const QString& number)
+    static TradeDocument::Reference reference(const XmlValues& values, const References& listed, const QString& number)
     {
+        const XmlElement& element = values.element();
         if (element.isNull())
             return {};
         if (const QString ref = element.attribute("ref"); !ref.isEmpty()) {
             const auto found = listed.listed.find(ref);
             return found == listed.listed.end() ? TradeDocument::Reference() : found->second;
         }
-        return {element.textOf(number), dateAt(element, "IssueDate")};
+        return {values.text(number, widthOf(Poh1r::vydejka)), values.date("IssueDate")};
     }
 
     const References& m_orders;
@@ -170,20 +179,21 @@ private:
     bool m_isForeign;
 };
 
-void readSums(const XmlElement& root, const QString& suffix, Sums& sums)
+void readSums(const XmlValues& root, const QString& suffix, Sums& sums)
 {
-    for (const XmlElement* sub : root.all("TaxTotal/TaxSubTotal")) {
-        sums.breakdown.push_back({.percent = numberAt(*sub, "TaxCategory/Percent"),
-                                  .base = numberAt(*sub, "TaxableAmount" + suffix),
-                                  .tax = numberAt(*sub, "TaxAmount" + suffix),
-                                  .claimedBase = numberAt(*sub, "AlreadyClaimedTaxableAmount" + suffix),
-                                  .claimedTax = numberAt(*sub, "AlreadyClaimedTaxAmount" + suffix)});
+    for (const XmlElement* sub : root.element().all("TaxTotal/TaxSubTotal")) {
+        const XmlValues values(*sub, root.record(), "TaxTotal/TaxSubTotal/");
+        sums.breakdown.push_back({.percent = values.number("TaxCategory/Percent", 0),
+                                  .base = values.number("TaxableAmount" + suffix, 0),
+                                  .tax = values.number("TaxAmount" + suffix, 0),
+                                  .claimedBase = values.number("AlreadyClaimedTaxableAmount" + suffix, 0),
+                                  .claimedTax = values.number("AlreadyClaimedTaxAmount" + suffix, 0)});
     }
-    const XmlElement& totals = root.child("LegalMonetaryTotal");
-    sums.totalWithTax = numberAt(totals, "TaxInclusiveAmount" + suffix);
-    sums.rounding = numberAt(totals, "PayableRoundingAmount" + suffix);
-    sums.paidDeposits = numberAt(totals, "PaidDepositsAmount" + suffix);
-    sums.payable = numberAt(totals, "PayableAmount" + suffix);
+    const XmlValues totals = root.below("LegalMonetaryTotal");
+    sums.totalWithTax = totals.number("TaxInclusiveAmount" + suffix, 0);
+    sums.rounding = totals.number("PayableRoundingAmount" + suffix, 0);
+    sums.paidDeposits = totals.number("PaidDepositsAmount" + suffix, 0);
+    sums.payable = totals.number("PayableAmount" + suffix, 0);
 }
 
 ReceivedDocument::Extension extensionOf(const XmlElement& root)
@@ -207,25 +217,25 @@ ReceivedDocument::Extension extensionOf(const XmlElement& root)
     return extension;
 }
 
-TradeDocument::Payment paymentOf(const XmlElement& root)
+TradeDocument::Payment paymentOf(const XmlValues& root)
 {
     static const std::map<QString, QString> forms{{"10", "V hotovosti"},           {"20", "Šek"},
                                                   {"42", "Převodní příkaz"},       {"48", "Bankovní karta"},
                                                   {"49", "Direct debit"},          {"50", "Platba dobírkou"},
                                                   {"97", "Clearing mezi partnery"}};
-    const XmlElement& payment = root.child("PaymentMeans/Payment");
-    const QString code = payment.textOf("PaymentMeansCode");
+    const XmlValues payment = root.below("PaymentMeans/Payment");
+    const QString code = payment.text("PaymentMeansCode", widthOf(Poh1::foruhr));
     const auto form = forms.find(code);
-    const XmlElement& details = payment.child("Details");
+    const XmlValues details = payment.below("Details");
     return {.form = form == forms.end() ? code : form->second,
-            .due = dateAt(details, "PaymentDueDate"),
-            .account = details.textOf("ID"),
-            .bankCode = details.textOf("BankCode"),
-            .bankName = details.textOf("Name"),
-            .iban = details.textOf("IBAN"),
-            .bic = details.textOf("BIC"),
-            .variableSymbol = details.textOf("VariableSymbol"),
-            .constantSymbol = details.textOf("ConstantSymbol")};
+            .due = details.date("PaymentDueDate"),
+            .account = details.text("ID", 0),
+            .bankCode = details.text("BankCode", 0),
+            .bankName = details.text("Name", 0),
+            .iban = details.text("IBAN", 0),
+            .bic = details.text("BIC", 0),
+            .variableSymbol = details.text("VariableSymbol", widthOf(Poh1::variabil)),
+            .constantSymbol = details.text("ConstantSymbol", widthOf(Poh1::konstsym))};
 }
 
 } // namespace
@@ -266,6 +276,10 @@ XmlElement readInvoiceXml(const QByteArray& content)
 
 ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& schemas)
 {
+    // Each row costs its elements; a file of more than the register holds is refused before they are read.
+    if (countXmlElements(content, "InvoiceLine", mostRows) > mostRows)
+        refuseReadValue({"faktura", "InvoiceLines"},
+                        QString("soubor má víc než %1 řádků, faktura jich pojme nejvýše %1.").arg(mostRows));
     const XmlElement root = readInvoiceXml(content);
     if (root.name != "Invoice" || (root.namespaceUri != namespace6 && root.namespaceUri != namespace5))
         refuseInvalid("Kořenem souboru není faktura v prostoru jmen ISDOC.");
@@ -276,19 +290,22 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
     read.extension = extensionOf(root);
 
     TradeDocument& document = read.document;
-    read.documentType = root.textOf("DocumentType");
+    // The number goes whole to the evidence number of the tax document, and to the invoice's own where it is not
+    // renumbered, which its import checks.
+    document.number = XmlValues(root, "faktura").text("ID", widthOf(Poh1::ecdd));
+    const XmlValues values(root, "faktura " + document.number);
+    read.documentType = values.code("DocumentType", 2, documentTypes);
     document.kind = read.documentType == "2" ? TradeDocument::Kind::CreditNote : TradeDocument::Kind::Invoice;
-    document.number = root.textOf("ID");
-    document.uuid = root.textOf("UUID");
-    document.issued = dateAt(root, "IssueDate");
-    document.supplied = dateAt(root, "TaxPointDate");
-    document.note = root.textOf("Note");
+    document.uuid = values.text("UUID", 0);
+    document.issued = values.date("IssueDate");
+    document.supplied = values.date("TaxPointDate");
+    document.note = values.text("Note", widthOf(Poh1::poznamka));
     document.vatApplies = root.textOf("VATApplicable") != "false";
-    read.originalNumber = root.textOf("OriginalDocumentReference/ID");
-    read.originalIssued = dateAt(root, "OriginalDocumentReference/IssueDate");
+    read.originalNumber = values.text("OriginalDocumentReference/ID", widthOf(Poh1::zalohafa));
+    read.originalIssued = values.date("OriginalDocumentReference/IssueDate");
 
-    const References orders = referencesOf(root, "OrderReferences", "OrderReference", "SalesOrderID");
-    const References notes = referencesOf(root, "DeliveryNoteReferences", "DeliveryNoteReference", "ID");
+    const References orders = referencesOf(values, "OrderReferences", "OrderReference", "SalesOrderID");
+    const References notes = referencesOf(values, "DeliveryNoteReferences", "DeliveryNoteReference", "ID");
     document.order = orders.own;
     document.customersOrder = orders.customersOrder;
     document.deliveryNote = notes.own;
@@ -296,26 +313,26 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
         if (const QString number = note->textOf("ID"); !number.isEmpty())
             read.lastDeliveryNote = number;
 
-    document.currency = root.textOf("ForeignCurrencyCode");
+    document.currency = values.text("ForeignCurrencyCode", widthOf(Poh1::mena));
     if (document.currency.isEmpty())
-        document.currency = root.textOf("LocalCurrencyCode");
+        document.currency = values.text("LocalCurrencyCode", widthOf(Poh1::mena));
     document.isForeign = !document.currency.isEmpty() && document.currency != "CZK";
     document.linesAreForeign = document.isForeign;
-    document.exchange.rate = numberAt(root, "CurrRate");
-    if (const Decimal units = numberAt(root, "RefCurrRate"); !units.isZero())
+    document.exchange.rate = values.number("CurrRate", 0);
+    if (const Decimal units = values.number("RefCurrRate", 0); !units.isZero())
         document.exchange.units = units;
 
-    document.supplier = partyOf(root.child("AccountingSupplierParty"));
+    document.supplier = partyOf(values.below("AccountingSupplierParty"));
     if (document.supplier.ico.isEmpty()) {
         // The seller stands for the supplier who does not name himself as the accounting party.
-        const Party seller = partyOf(root.child("SellerSupplierParty"));
+        const Party seller = partyOf(values.below("SellerSupplierParty"));
         document.supplier.ico = seller.ico;
         if (document.supplier.name.isEmpty())
             document.supplier.name = seller.name;
     }
-    document.customer = partyOf(root.child("AccountingCustomerParty"));
+    document.customer = partyOf(values.below("AccountingCustomerParty"));
     if (const XmlElement& buyer = root.child("BuyerCustomerParty"); !buyer.isNull()) {
-        const Party party = partyOf(buyer);
+        const Party party = partyOf(values.below("BuyerCustomerParty"));
         document.customersSeat = party.address;
         // The buyer names the customer where the accounting party leaves it out.
         if (document.customer.ico.isEmpty())
@@ -324,31 +341,35 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
             document.customer.name = party.name;
     }
     if (const XmlElement& delivery = root.child("Delivery"); !delivery.isNull())
-        document.recipient = partyOf(delivery);
+        document.recipient = partyOf(values.below("Delivery"));
 
+    const std::vector<const XmlElement*> lineElements = root.all("InvoiceLines/InvoiceLine");
     const LineReader lines(orders, notes, document.isForeign);
-    for (const XmlElement* element : root.all("InvoiceLines/InvoiceLine")) {
-        auto [line, extra] = lines.read(*element);
+    for (qsizetype i = 0; i < std::ssize(lineElements); ++i) {
+        const XmlValues lineValues(*lineElements[i], QString("faktura %1, řádek %2").arg(document.number).arg(i + 1),
+                                   "InvoiceLine/");
+        auto [line, extra] = lines.read(lineValues);
         document.lines.push_back(std::move(line));
         read.lineExtras.push_back(extra);
     }
     for (const XmlElement* deposit : root.all("TaxedDeposits/TaxedDeposit")) {
-        ReceivedDocument::Deposit taken{.number = deposit->textOf("ID").left(10),
-                                        .variableSymbol = deposit->textOf("VariableSymbol"),
-                                        .percent = numberAt(*deposit, "ClassifiedTaxCategory/Percent"),
-                                        .base = numberAt(*deposit, "TaxableDepositAmount"),
-                                        .baseInCurrency = numberAt(*deposit, "TaxableDepositAmountCurr"),
-                                        .withTax = numberAt(*deposit, "TaxInclusiveDepositAmount"),
-                                        .withTaxInCurrency = numberAt(*deposit, "TaxInclusiveDepositAmountCurr")};
+        const XmlValues taken(*deposit, values.record(), "TaxedDeposits/TaxedDeposit/");
+        ReceivedDocument::Deposit advance{.number = taken.text("ID", widthOf(Poh1dz::dokladdz)),
+                                          .variableSymbol = taken.text("VariableSymbol", widthOf(Poh1dz::variabil)),
+                                          .percent = taken.number("ClassifiedTaxCategory/Percent", 0),
+                                          .base = taken.number("TaxableDepositAmount", 0),
+                                          .baseInCurrency = taken.number("TaxableDepositAmountCurr", 0),
+                                          .withTax = taken.number("TaxInclusiveDepositAmount", 0),
+                                          .withTaxInCurrency = taken.number("TaxInclusiveDepositAmountCurr", 0)};
         // One without its number, its base or its amount is no deduction.
-        if (!taken.number.isEmpty() && !(taken.base.isZero() && taken.baseInCurrency.isZero()) &&
-            !(taken.withTax.isZero() && taken.withTaxInCurrency.isZero()))
-            read.deposits.push_back(taken);
+        if (!advance.number.isEmpty() && !(advance.base.isZero() && advance.baseInCurrency.isZero()) &&
+            !(advance.withTax.isZero() && advance.withTaxInCurrency.isZero()))
+            read.deposits.push_back(advance);
     }
-    readSums(root, "", read.home);
+    readSums(values, "", read.home);
     if (document.isForeign)
-        readSums(root, "Curr", read.foreign);
-    document.payment = paymentOf(root);
+        readSums(values, "Curr", read.foreign);
+    document.payment = paymentOf(values);
     return read;
 }
 

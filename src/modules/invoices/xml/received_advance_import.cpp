@@ -49,9 +49,27 @@ void takeBreakdown(Company& company, Record& header, const std::vector<SubTotal>
     }
 }
 
+/// The bases and taxes of the file's breakdown must give its amount to pay, as they do on a typed advance: one of
+/// them that does not fit would be stored as it came. `deducted`: what a format deducts without its breakdown.
+void refuseUnbalanced(const ReceivedDocument::Sums& sums, const QString& currency, const Decimal& deducted = {})
+{
+    if (sums.breakdown.empty())
+        return;
+    Decimal total = sums.rounding - sums.paidDeposits - deducted;
+    for (const SubTotal& sub : sums.breakdown)
+        total += sub.base + sub.tax;
+    if (total != sums.payable)
+        throw Refusal(QString("Základy a daně souboru dávají k úhradě %1 %3, soubor však uvádí %2 %3.")
+                          .arg(total.toString(), sums.payable.toString(), currency),
+                      conversionTitle);
+}
+
 Record advanceOf(Company& company, const ReceivedDocument& read, const ReceivedAdvanceOptions& options)
 {
     const TradeDocument& document = read.document;
+    refuseUnbalanced(read.home, company[UcetniMena], document.isForeign ? Decimal() : read.advancesTotal);
+    if (document.isForeign)
+        refuseUnbalanced(read.foreign, document.currency, read.advancesTotal);
     const Date today = company.workingDate();
     Record header(Zav3::table());
     header.set(idColumn, 1).set(Zav3::datum, today).set(Zav3::dosla, today).set(Zav3::druh, options.cDruh);
@@ -121,7 +139,8 @@ void appendAdvance(Company& company, const ReceivedDocument& read, const Receive
     const QString symbol = header[Zav3::variabil];
     if (!supplier.isEmpty() && !symbol.isEmpty() &&
         company.db.exists(Zav3::icodod == supplier && Zav3::variabil == symbol)) {
-        result.refused << "Faktura daného dodavatele s tímto číslem je již v evidenci jednou zapsána.";
+        result.held = true;
+        result.notes << "Faktura daného dodavatele s tímto číslem je již v evidenci jednou zapsána.";
         return;
     }
     header.set(Zav3::doklad, AppKody::DejDoklad(company, header, Numbering::Final));
@@ -140,7 +159,8 @@ void appendAdvance(Company& company, const ReceivedDocument& read, const Receive
     choices.Prihr_Neparuj = true;
     const ImportResult imported = importPackage(company, transfer, std::move(package), choices);
     if (imported.added.empty()) {
-        result.refused << QString("Doklad číslo %1 už v evidenci je, soubor nebyl načten.").arg(header[Zav3::doklad]);
+        result.held = true;
+        result.notes << QString("Doklad číslo %1 už v evidenci je, znovu se nenačítá.").arg(header[Zav3::doklad]);
         return;
     }
     transaction.commit();

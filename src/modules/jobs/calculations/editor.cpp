@@ -11,6 +11,7 @@
 #include "company/codes.h"
 #include "company/keys/invoicing.h"
 #include "company/keys/stock.h"
+#include "jobs/runs.h"
 #include "reports/blocks.h"
 #include "reports/form_report.h"
 #include "schema/partners.h"
@@ -180,13 +181,14 @@ bool frmZak2::mayReprice() const
 
 void frmZak2::reprice(const Query& calculations, int rows)
 {
+    BatchWindow window(oApp, caption);
     const BatchSummary summary = repriceCalculations(company, calculations,
                                                      rows == OnlyMaterial   ? CalculationRows::Material
                                                      : rows == OnlyServices ? CalculationRows::Services
-                                                                            : CalculationRows::Both);
+                                                                            : CalculationRows::Both,
+                                                     window.watch());
     reload();
-    if (!summary.refused.empty())
-        oMsg.Vystraha(summary.text(), caption);
+    finishRun(window, summary, caption, {});
 }
 
 void frmZak2::buton1()
@@ -217,6 +219,11 @@ bool frmZak2::validace()
     Objections objections(*this, title);
     objections.warnAll(calculationRefusals(db, header, lpridanoh()));
     return objections.none();
+}
+
+void frmZak2::writeAll()
+{
+    writeCalculation({db, header, material.records, services.records});
 }
 
 void frmZak2::faze6_inet(const Record& before)

@@ -41,6 +41,7 @@ protected:
     void pridef() override;
     void editBegan() override;
     bool validace() override;
+    void writeAll() override;
     void faze6_inet(const Record& before) override;
     void suma() override;
     void tisk() override;

@@ -10,7 +10,6 @@
 #include "app/register/objections.h"
 #include "app/register/register_layout.h"
 #include "books/jobs/received_orders.h"
-#include "books/stock/reservation.h"
 #include "books/transfer/registers.h"
 #include "company/codes.h"
 #include "reports/blocks.h"
@@ -106,10 +105,7 @@ void frmObj1::pridef()
 /// A saved order changes only in its fulfilled flag, and below level 60 only on the day it was taken.
 bool frmObj1::mayEdit()
 {
-    if (nPravo() < 60 && header[Obj1::datum] < workingDate()) {
-        oMsg.Vystraha("Vaše přístupová práva povolují opravovat pouze dnešní zápisy.", "Oprava");
-        return false;
-    }
+    requireRightByAge(receivedOrderEditRight, header[Obj1::datum]);
     return true;
 }
 
@@ -239,13 +235,10 @@ bool frmObj1::validace()
 }
 
 /// A new order reserves its rows' quantities in the save's transaction; a saved one never again.
-void frmObj1::faze3_save()
+void frmObj1::writeAll()
 {
-    m_noRows = false;
-    if (!lpridanoh())
-        return;
-    m_noRows = rows.records.empty();
-    reserveOrderedStock(db, header, rows.records);
+    m_told.clear();
+    writeReceivedOrder({db, header, rows.records, collectedInto(m_told)});
 }
 
 void frmObj1::faze6_inet(const Record& before)
@@ -253,8 +246,9 @@ void frmObj1::faze6_inet(const Record& before)
     if (before.id() != 0)
         return;
     cPoslDoklad = header[Obj1::doklad];
-    if (m_noRows)
-        oMsg.Vystraha("Nenalezeny žádné řádky objednavky", "Evidence objednávek");
+    const Notices shown = showingUser(oMsg);
+    for (const Message& message : m_told)
+        shown(message);
 }
 
 void frmObj1::suma()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/register/frmhlav.h"
+#include "company/messages.h"
 #include "schema/received_orders.h"
 
 namespace kolt {
@@ -37,7 +38,7 @@ protected:
     void pridef() override;
     bool mayEdit() override;
     bool validace() override;
-    void faze3_save() override;
+    void writeAll() override;
     void faze6_inet(const Record& before) override;
     void suma() override;
     void tisk() override;
@@ -49,7 +50,8 @@ private:
     QString cPoslDoklad;
     /// The warehouse of the last new order.
     QString cSklad;
-    bool m_noRows = false;
+    /// What the last save told, shown once it is done.
+    std::vector<Message> m_told;
 };
 
 /// The stock cards of the warehouses and the services: lists to look at and pick from.

@@ -8,6 +8,7 @@
 #include "app/register/transfer_road.h"
 #include "books/jobs/job_calculation.h"
 #include "books/jobs/job_checks.h"
+#include "books/jobs/job_document.h"
 #include "books/jobs/realisation.h"
 #include "books/numbering/numbering.h"
 #include "books/transfer/registers.h"
@@ -15,6 +16,7 @@
 #include "company/codes.h"
 #include "company/keys/defaults.h"
 #include "company/keys/jobs.h"
+#include "jobs/runs.h"
 #include "schema/cash.h"
 #include "schema/code_lists.h"
 #include "schema/general_documents.h"
@@ -41,12 +43,6 @@ const JobSource detailSources[] = {JobSource::MaterialIssue,   JobSource::Servic
                                    JobSource::CashExpenditure, JobSource::GeneralDocument, JobSource::Payroll,
                                    JobSource::IssuedInvoice,   JobSource::CashReceipt};
 
-/// "202603" of a day, as the rights compare months.
-QString monthOf(Date day)
-{
-    return QString("%1%2").arg(day.year(), 4, 10, QChar('0')).arg(day.month(), 2, 10, QChar('0'));
-}
-
 } // namespace
 
 frmZak1::frmZak1(Aplikace& oApp) : frmhlav(oApp, caption, Zak1::table(), "Zak")
@@ -68,6 +64,11 @@ frmZak1::frmZak1(Aplikace& oApp) : frmhlav(oApp, caption, Zak1::table(), "Zak")
     offerTransfer(jobs);
     for (const JobSource source : detailSources)
         m_details[source] = &shownRows(Zakview::table(), [this, source] { return readDetail(source); });
+}
+
+Decimal frmZak1::nspecdan() const
+{
+    return jobSpecialRate(company);
 }
 
 bool frmZak1::withoutKinds() const
@@ -99,7 +100,6 @@ void frmZak1::Init()
     if (last)
         cposlzakazka = (*last)[Zak1::zakazka], cposldruh = (*last)[Zak1::druh];
     dHrOd = DejHRod(company);
-    nspecdan = jobSpecialRate(company);
     if (company[lVrkZakPouzeSpln] && !isPicker())
         cUserFilter = cUserFilter && Zak1::splneno == Date();
     detailnaklady = detailprijmy = !isPicker() && company[lVrkZakRozpis];
@@ -263,19 +263,13 @@ void frmZak1::vypcelkem()
 
 bool frmZak1::testprava()
 {
-    const int level = nPravo();
-    const Date job = header[Zak1::datum];
-    if (level >= 60)
-        return true;
-    if (level == 55 && monthOf(workingDate()) <= monthOf(job))
-        return true;
-    if (level == 50 && workingDate() <= job)
-        return true;
-    const QString text = level == 50 ? "Vaše přístupová práva povolují opravovat pouze dnešní zápisy."
-                         : level == 55 ? "Vaše přístupová práva povolují opravovat pouze zápisy aktuálního měsíce."
-                                       : "Tento doklad nemáte právo měnit";
-    oMsg.Vystraha(text, "Oprava");
-    return false;
+    try {
+        requireRightByAge(jobEditRight, header[Zak1::datum]);
+    } catch (const Refusal& refusal) {
+        oMsg.Vystraha(refusal.text(), refusal.title());
+        return false;
+    }
+    return true;
 }
 
 bool frmZak1::mayRecalculate() const
@@ -285,12 +279,12 @@ bool frmZak1::mayRecalculate() const
 
 void frmZak1::recalculate(const Query& jobs, std::optional<JobCategory> category, bool earlier, bool oneJob)
 {
-    const BatchSummary summary = recalculateJobs(company, jobs, {dHrOd, earlier, category});
+    BatchWindow window(oApp, calculationTitle);
+    const BatchSummary summary = recalculateJobs(company, jobs, {dHrOd, earlier, category}, window.watch());
     reload();
-    if (!summary.refused.empty())
-        oMsg.Vystraha(oneJob ? "Záznam je blokován jiným uživatelem. Přepočet nebyl proveden"
-                             : "Některé záznamy jsou blokovány jiným uživatelem. Přepočet nebyl kompletní",
-                      caption);
+    finishRun(window, summary, caption,
+              oneJob ? "Záznam je blokován jiným uživatelem. Přepočet nebyl proveden"
+                     : "Některé záznamy jsou blokovány jiným uživatelem. Přepočet nebyl kompletní");
 }
 
 void frmZak1::recalculateJob(std::optional<JobCategory> category, bool earlier, const QString& question)
@@ -304,15 +298,7 @@ void frmZak1::recalculateJob(std::optional<JobCategory> category, bool earlier, 
 
 Filter frmZak1::changeableJobs() const
 {
-    const int level = nPravo();
-    if (level >= 60)
-        return {};
-    const Date today = workingDate();
-    if (level == 55)
-        return Zak1::datum >= Date(today.year(), today.month(), 1);
-    if (level == 50)
-        return Zak1::datum >= today;
-    return Zak1::id < Id(0);
+    return editableByAge(jobEditRight, Zak1::datum, nPravo(), workingDate());
 }
 
 /// On the overview, every job shown that the user may change; elsewhere the current one, which the caller has tested.
@@ -355,10 +341,10 @@ void frmZak1::buton2()
         return;
     if (day.isEmpty())
         throw Refusal("Datum splnění musí být vyplněno!", caption);
-    const BatchSummary summary = completeJobs(company, chosenJobs(*this), day);
+    BatchWindow window(oApp, "Hromadné splnění zakázek");
+    const BatchSummary summary = completeJobs(company, chosenJobs(*this), day, window.watch());
     reload();
-    if (!summary.refused.empty())
-        oMsg.Vystraha("Některé záznamy jsou blokovány jiným uživatelem. Splnění nebylo kompletní", caption);
+    finishRun(window, summary, caption, "Některé záznamy jsou blokovány jiným uživatelem. Splnění nebylo kompletní");
 }
 
 // The detail pages
@@ -408,13 +394,8 @@ void frmZak1::showDetail(JobSource source)
 
 PeriodAmounts frmZak1::detailTotals(JobSource source, bool ofQuantities) const
 {
-    PeriodAmounts totals;
     const auto found = m_detailRows.find(source);
-    if (found == m_detailRows.end())
-        return totals;
-    for (const JobSourceRow& row : found->second)
-        (row.date >= dHrOd ? totals.current : totals.earlier) += ofQuantities ? row.quantity : row.amount;
-    return totals;
+    return found == m_detailRows.end() ? PeriodAmounts() : periodTotals(found->second, dHrOd, ofQuantities);
 }
 
 namespace {
@@ -467,84 +448,25 @@ void frmZak1::synch()
 
 std::optional<Decimal> frmZak1::storedForDetail(JobSource source) const
 {
-    const Record& job = header;
-    switch (source) {
-    case JobSource::MaterialIssue:
-        return job[Zak1::material] + job[Zak1::material22] + job[Zak1::xmaterial] + job[Zak1::xmateria22];
-    case JobSource::ServiceIssue:
-        return job[Zak1::vykony] + job[Zak1::vykony22] + job[Zak1::xvykony] + job[Zak1::xvykony22];
-    case JobSource::ReceivedInvoice:
-        return job[Zak1::extfakt] + job[Zak1::xextfakt];
-    case JobSource::CashExpenditure:
-        return job[Zak1::extnak] + job[Zak1::xextnak];
-    case JobSource::GeneralDocument:
-        return std::nullopt;
-    case JobSource::Payroll:
-        return job[Zak1::mzd] + job[Zak1::xmzd];
-    case JobSource::IssuedInvoice:
-        return job[Zak1::fak] + job[Zak1::xfak];
-    case JobSource::CashReceipt:
-        return job[Zak1::hot] + job[Zak1::xhot];
-    }
-    return std::nullopt;
+    return heldForSource(header, source);
 }
 
 // The realisation of cost rows over months
-
-namespace {
-
-struct RealisedSource {
-    JobSource source;
-    const char* evidence;
-    const char* zdroj;
-};
-
-const RealisedSource realisedSources[] = {
-    {JobSource::MaterialIssue, "VM", "Výdej Materiál"},    {JobSource::ServiceIssue, "VV", "Výdej Výkony"},
-    {JobSource::ReceivedInvoice, "FP", "Faktury Přijaté"}, {JobSource::CashExpenditure, "PV", "Pokladna Výdej"},
-    {JobSource::GeneralDocument, "VU", "VÚD \"P a \"N\""},
-};
-
-} // namespace
 
 bool frmZak1::tracksRealisation() const
 {
     return company[lVrkNedokVyroba];
 }
 
-/// The payroll closings are not split.
 std::optional<RealisedRow> frmZak1::currentCostRow() const
 {
     if (!m_shownDetail || !hasRecord())
         return std::nullopt;
-    for (const RealisedSource& realised : realisedSources) {
-        if (realised.source != *m_shownDetail)
-            continue;
-        const Rows& rows = *m_details.at(realised.source);
-        const auto found = m_detailRows.find(realised.source);
-        const Record* current = rows.current();
-        if (!current || found == m_detailRows.end() || current->id() < 1 || current->id() > Id(found->second.size()))
-            return std::nullopt;
-        const JobSourceRow& row = found->second[current->id() - 1];
-        const bool ofStock = realised.source == JobSource::MaterialIssue ||
-                             realised.source == JobSource::ServiceIssue ||
-                             realised.source == JobSource::ReceivedInvoice;
-        QString name;
-        for (const auto& [column, value] : row.shown)
-            if (ofStock && column == "nazev")
-                name = value.text();
-        return RealisedRow{.evidence = realised.evidence,
-                           .document = row.document,
-                           .row = row.row,
-                           .date = row.date,
-                           .doklad = row.doklad,
-                           .zdroj = realised.zdroj,
-                           .firma = row.partner,
-                           .oznaceni = ofStock ? row.text : QString(),
-                           .nazev = name,
-                           .amount = row.amount};
-    }
-    return std::nullopt;
+    const Record* current = m_details.at(*m_shownDetail)->current();
+    const auto found = m_detailRows.find(*m_shownDetail);
+    if (!current || found == m_detailRows.end() || current->id() < 1 || current->id() > Id(found->second.size()))
+        return std::nullopt;
+    return realisedRowOf(found->second[current->id() - 1]);
 }
 
 void frmZak1::cmdRozuct()
@@ -601,23 +523,12 @@ bool frmZak1::validace()
 {
     Objections objections(*this, caption);
     objections.warnAll(refusedJob(company, header, lpridanoh()));
-    if (objections.none())
-        recomputeJob(header);
     return objections.none();
 }
 
-/// A new job of a kind takes the final number of its series; where the series gives none, it keeps the one it has.
-void frmZak1::faze2_cisl()
+void frmZak1::writeAll()
 {
-    if (!lpridanoh() || withoutKinds() || header[Zak1::druh].isEmpty())
-        return;
-    QString number;
-    try {
-        number = AppKody::DejDoklad(company, header[Zak1::druh], Zak1::table(), Zak1::zakazka, Numbering::Final);
-    } catch (const Refusal&) {
-    }
-    if (!number.isEmpty())
-        header.set(Zak1::zakazka, number);
+    writeJob(company, header);
 }
 
 void frmZak1::faze6_inet(const Record& before)

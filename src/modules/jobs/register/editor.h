@@ -9,32 +9,33 @@ namespace kolt {
 
 /// A job's source row as its detail pages list it.
 #define ZAKVIEW(F)                                                                                                     \
-    F(doklad, Code(10), "Doklad")      /* document number */                                                           \
-    F(datum, Day, "Datum")             /* day of its period */                                                         \
-    F(kdo, Name(50), "Firma")          /* partner */                                                                   \
-    F(nazev, Name(100), "Text")        /* item name or text */                                                         \
-    F(pocet, Quantity, "Množství")     /* quantity */                                                                  \
-    F(kcs, Money, "Částka Kč")         /* as the job counts it */                                                      \
-    F(typ, Integer(2), "Typ")          /* kind of the row's item */                                                    \
-    F(oznaceni, Code(30), "Označení")  /* item code */                                                                 \
-    F(dan, Code(4), "DPH")             /* VAT code */                                                                  \
-    F(uct, Code(3), "Pokladna")        /* cash register */                                                             \
-    F(pv, Code(1), "PV")               /* direction of a general document */                                           \
-    F(variabil, Code(10), "Variab.s.") /* variable symbol */                                                           \
-    F(vyfak, Quantity, "Vyfak.")       /* quantity invoiced */                                                         \
-    F(faktura, Code(10), "Faktura")    /* the invoice that invoiced it */                                              \
-    F(prijemka, Code(20), "Příjemka")  /* goods receipt */                                                             \
-    F(vydejka, Code(20), "Výdejka")    /* issue note */                                                                \
-    F(oscislo, Code(8), "Pracovník")   /* employee */                                                                  \
-    F(datzaver, Day, "Závěrka")        /* date of a payroll closing */                                                 \
-    F(mesic, Code(4), "Měsíc")         /* its month */                                                                 \
-    F(rok, Code(4), "Rok")             /* its year */                                                                  \
-    F(zrusen, Flag)                    /* a cancelled stock row */                                                     \
-    F(zaplaceno, Flag)                 /* a paid received invoice */                                                   \
-    F(dobropis, Flag)                  /* a received credit note */                                                    \
-    F(id_doklad, Link)                 /* the document */                                                              \
-    F(id_radek, Link)                  /* the row */                                                                   \
-    F(stara, Flag)                     /* of a closed period */
+    F(doklad, Code(10), "Doklad")         /* document number */                                                        \
+    F(datum, Day, "Datum")                /* day of its period */                                                      \
+    F(kdo, Name(50), "Firma")             /* partner */                                                                \
+    F(nazev, Name(100), "Text")           /* item name or text */                                                      \
+    F(pocet, Quantity, "Množství")        /* quantity */                                                               \
+    F(kcs, Money, "Částka Kč")            /* as the job counts it */                                                   \
+    F(typ, Integer(2), "Typ")             /* kind of the row's item */                                                 \
+    F(oznaceni, Code(30), "Označení")     /* item code */                                                              \
+    F(dan, Code(4), "DPH")                /* VAT code */                                                               \
+    F(uct, Code(3), "Pokladna")           /* cash register */                                                          \
+    F(pv, Code(1), "PV")                  /* direction of a general document */                                        \
+    F(variabil, Code(10), "Variab.s.")    /* variable symbol */                                                        \
+    F(vyfak, Quantity, "Vyfak.")          /* quantity invoiced */                                                      \
+    F(faktura, Code(10), "Faktura")       /* the invoice that invoiced it */                                           \
+    F(prijemka, Code(20), "Příjemka")     /* goods receipt */                                                          \
+    F(objednavka, Code(20), "Objednávka") /* order */                                                                  \
+    F(vydejka, Code(20), "Výdejka")       /* issue note */                                                             \
+    F(oscislo, Code(8), "Pracovník")      /* employee */                                                               \
+    F(datzaver, Day, "Závěrka")           /* date of a payroll closing */                                              \
+    F(mesic, Code(4), "Měsíc")            /* its month */                                                              \
+    F(rok, Code(4), "Rok")                /* its year */                                                               \
+    F(zrusen, Flag)                       /* a cancelled stock row */                                                  \
+    F(zaplaceno, Flag)                    /* a paid received invoice */                                                \
+    F(dobropis, Flag)                     /* a received credit note */                                                 \
+    F(id_doklad, Link)                    /* the document */                                                           \
+    F(id_radek, Link)                     /* the row */                                                                \
+    F(stara, Flag)                        /* of a closed period */
 KOLT_MEMORY_TABLE(Zakview, zakview, ZAKVIEW)
 
 /// The register of jobs: who a job is for, its dates and state, what it cost so far from every register that names it,
@@ -49,8 +50,8 @@ public:
 
     /// The first day of the processed business year: rows from it on are of the current period.
     Date dHrOd;
-    /// The rate of the second material and services columns.
-    Decimal nspecdan;
+    /// The rate of the second material and services columns, as the settings give it now.
+    Decimal nspecdan() const;
     /// The cost and income calculation pages show what has been invoiced and what remains.
     bool detailnaklady = true;
     bool detailprijmy = true;
@@ -117,7 +118,7 @@ protected:
     void pridef() override;
     void editBegan() override;
     bool validace() override;
-    void faze2_cisl() override;
+    void writeAll() override;
     void faze6_inet(const Record& before) override;
     void suma() override;
     void tisk() override;

@@ -1,5 +1,5 @@
+#include "app/dialogs/batch_window.h"
 #include "app/dialogs/file_choice.h"
-#include "app/dialogs/frmteplo.h"
 #include "books/jobs/job_import.h"
 #include "company/keys/jobs.h"
 #include "jobs/register/editor.h"
@@ -13,8 +13,6 @@ namespace kolt {
 namespace {
 
 const QString title = "XML Import";
-/// No file of jobs comes near this; a larger one is not read.
-constexpr qint64 largestFile = 64 * 1024 * 1024;
 
 bool isXml(const QString& path)
 {
@@ -83,26 +81,21 @@ void frmZak1::buton3()
     if (isEditing() || company.isPayroll())
         return;
     requireEditRight();
-    int taken = 0;
+    QStringList taken;
+    for (const QString& path : jobFiles())
+        if (isXml(path) && !isForeign(path))
+            taken << path;
+    JobImport run;
+    {
+        BatchWindow window(oApp, title);
+        window.setAction("Import zakázek");
+        run = importJobFiles(company, taken, window.watch());
+        if (run.summary.left > 0)
+            window.finish(run.summary, title);
+    }
     // The closing words speak of the last file whose jobs were read: of the place of its last job among its items.
     int lastItem = 0;
-    bool lastRefused = false;
-    const QStringList files = jobFiles();
-    for (const QString& path : files) {
-        if (!isXml(path) || isForeign(path))
-            continue;
-        ++taken;
-        auto waiting = std::make_optional<frmteplo>(oApp, title);
-        waiting->ZapisAkci(QString("Import. %1%").arg(qRound(100.0 * taken / files.size()), 10));
-        QFile file(path);
-        if (file.size() > largestFile || !file.open(QIODevice::ReadOnly)) {
-            waiting.reset();
-            oMsg.Vystraha("XML soubor " + path + " nemá správný formát!", title);
-            continue;
-        }
-        const JobFile result = importJobFile(company, file.readAll());
-        file.close();
-        waiting.reset();
+    for (const auto& [path, result] : run.files) {
         switch (result.outcome) {
         case JobFile::NotJobs:
             oMsg.Vystraha("XML soubor " + path + " nemá správný formát!", title);
@@ -111,15 +104,12 @@ void frmZak1::buton3()
             break;
         case JobFile::Refused:
             lastItem = result.lastItem;
-            lastRefused = true;
             for (const QString& warning : result.warnings)
                 oMsg.Vystraha(warning, caption);
             oMsg.Info("Operace se nezdařila! Soubor " + QFileInfo(path).fileName() + " není přijat.", title);
             break;
         case JobFile::Imported:
-            // Told once the file's jobs are stored.
             lastItem = result.lastItem;
-            lastRefused = false;
             if (lastItem == 1)
                 oMsg.Info("Hotovo, zakázka " + result.lastNumber +
                               (result.lastWasNew ? " byla založena." : " byla zaktualizována."),
@@ -128,10 +118,10 @@ void frmZak1::buton3()
             break;
         }
     }
-    // A refused file has been told of, and nothing that follows may sound as if it was taken.
-    if (taken == 0 || lastItem == 0)
+    // As after a file that was taken, a refused one of several jobs ends with the closing words too.
+    if (run.files.empty() || lastItem == 0)
         oMsg.Info("Není nic k importu.", title);
-    else if (lastItem > 1 && !lastRefused)
+    else if (lastItem > 1)
         oMsg.Info("Hotovo, import souborů byl dokončen.", title);
     reload();
 }

@@ -48,7 +48,7 @@ PrintedForm jobSheet(const frmZak1& editor)
         const BilledLine& line = billed.lines[i];
         QString caption = line.caption;
         if (caption.endsWith("zvl. sazba"))
-            caption = caption.left(caption.indexOf(' ')) + " " + AppKody::dph2str(editor.nspecdan).trimmed() + "%";
+            caption = caption.left(caption.indexOf(' ')) + " " + AppKody::dph2str(editor.nspecdan()).trimmed() + "%";
         costs.push_back({caption, periods[i].first, periods[i].second, line.invoiced, line.remaining});
     }
     costs.push_back({"Celkem", job[Zak1::celkem], Decimal(), billed.invoiced, billed.remaining});

@@ -63,7 +63,7 @@ Item heading()
 
 QString specialCaption(const frmZak1& editor, const QString& name)
 {
-    return name + " " + AppKody::dph2str(editor.nspecdan).trimmed() + "%";
+    return name + " " + AppKody::dph2str(editor.nspecdan()).trimmed() + "%";
 }
 
 // clang-format off
@@ -343,8 +343,11 @@ Fields stockColumns()
 
 Fields receivedInvoiceColumns()
 {
-    return {field("Účet. případ", Zakview::datum), field("Č. dokladu", Zakview::doklad), field("Firma", Zakview::kdo),
-            field("Název", Zakview::nazev),        field("Kč", Zakview::kcs),            field("Příjemka", Zakview::prijemka)};
+    return {field("Typ", Zakview::typ),           field("Účet. případ", Zakview::datum), field("Č. dokladu", Zakview::doklad),
+            field("Firma", Zakview::kdo),         field("Označení", Zakview::oznaceni),  field("Název", Zakview::nazev),
+            field("Počet", Zakview::pocet),       field("DPH", Zakview::dan),            field("Kč", Zakview::kcs),
+            field("Objednávka", Zakview::objednavka), field("Příjemka", Zakview::prijemka),
+            field("Pracovník", Zakview::oscislo)};
 }
 
 Fields cashColumns()

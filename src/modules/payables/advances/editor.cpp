@@ -147,13 +147,8 @@ void frmZav3::supplierTaken(const Record& partner)
 
 void frmZav3::checkDuplicate()
 {
-    const QString ico = header[Zav3::icodod];
-    const QString symbol = header[Zav3::variabil];
-    if (!lpridanoh() || ico.isEmpty() || symbol.isEmpty())
-        return;
-    if (db.exists(Zav3::icodod == ico && Zav3::variabil == symbol && idColumn != header.id()))
-        oMsg.Info("Faktura daného dodavatele s tímto číslem je již v evidenci jednou zapsána.",
-                  "Přijaté zálohové faktury");
+    if (lpridanoh())
+        tellTypingNotes(document());
 }
 
 void frmZav3::issueDateChanged(const Value& former)
@@ -237,11 +232,10 @@ bool frmZav3::validace()
     const Date issued = header[Zav3::vystavena];
     if (faults.none() && !issued.isEmpty() && issued > header[Zav3::splatnost])
         oMsg.Vystraha("Datum splatnosti je nižší než datum vystavení!", advancesTitle);
-    if (faults.none() && header[Zav3::variabil].isEmpty() &&
-        !oMsg.lAnoNe("Nemáte vyplněný Variabilní symbol. Přejete si uložit?", true, advancesTitle)) {
-        focus(Zav3::variabil);
+    if (faults.none())
+        faults.addAll(debtRefusals(document(), kinds, false, DebtChecking::Questions));
+    if (!faults.none())
         return false;
-    }
 
     faults.warnAll(debtRefusals(document(), kinds, false, DebtChecking::AfterQuestions));
     return faults.none();

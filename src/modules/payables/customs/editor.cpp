@@ -181,12 +181,8 @@ void frmZav_jcd::supplierTaken(const Record& partner)
 
 void frmZav_jcd::checkDuplicate()
 {
-    const QString ico = header[ZavJcd::icocel];
-    const QString symbol = header[ZavJcd::variabil];
-    if (!lpridanoh() || ico.isEmpty() || symbol.isEmpty())
-        return;
-    if (db.exists(ZavJcd::icocel == ico && ZavJcd::variabil == symbol && idColumn != header.id()))
-        oMsg.Info("Doklad z dané celnice s tímto číslem je již v evidenci jednou zapsán.", customsTitle);
+    if (lpridanoh())
+        tellTypingNotes(document());
 }
 
 void frmZav_jcd::issueDateChanged()
@@ -293,12 +289,9 @@ void frmZav_jcd::faze6_inet(const Record& before)
 bool frmZav_jcd::validace()
 {
     Objections faults(*this, customsTitle);
-    faults.warnAll(debtRefusals(document(), kinds().filter, false));
-    if (faults.none() && !ArchivData && header[ZavJcd::variabil].isEmpty() &&
-        !oMsg.lAnoNe("Nemáte vyplněný Variabilní symbol. Přejete si uložit?", true, customsTitle)) {
-        focus(ZavJcd::variabil);
-        return false;
-    }
+    faults.warnAll(debtRefusals(document(), kinds().filter, false, DebtChecking::BeforeQuestions));
+    if (faults.none())
+        faults.addAll(debtRefusals(document(), kinds().filter, false, DebtChecking::Questions));
     return faults.none();
 }
 

@@ -26,7 +26,7 @@ struct OtherDebts {
     bool datesCase = false;
     /// An empty variable symbol takes the document number.
     bool symbolFollowsNumber = false;
-    /// The save asks before it stores a document without a variable symbol.
+    /// A copy goes to the variable symbol first, which the save asks about where it is missing.
     bool asksForSymbol = false;
     /// The flag of the change types of the public-sector statement that the register offers.
     Column<bool> changeTypes;

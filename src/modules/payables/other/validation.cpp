@@ -14,7 +14,7 @@ bool OtherDebtEditor::validace()
 {
     paidBy.sum();
     Objections objections(*this, side.title);
-    objections.warnAll(debtRefusals(document(), kinds().filter, false));
+    objections.warnAll(debtRefusals(document(), kinds().filter, false, DebtChecking::BeforeQuestions));
     const Date caseDate = header[field::pripad];
     if (!ArchivData && lpridanoh() && !caseDate.isEmpty() && !PatriDoHR(company, caseDate))
         oMsg.Info(company[lVrkHospRok] ? "Datum účetního případu neodpovídá hospodářskému roku!"
@@ -23,12 +23,8 @@ bool OtherDebtEditor::validace()
     if (!objections.none())
         return false;
 
-    if (side.asksForSymbol && !ArchivData && header[field::variabil].isEmpty() &&
-        !oMsg.lAnoNe("Nemáte vyplněný Variabilní symbol. Přejete si uložit?", true, side.title)) {
-        focus(field::variabil);
-        return false;
-    }
-    return true;
+    objections.addAll(debtRefusals(document(), kinds().filter, false, DebtChecking::Questions));
+    return objections.none();
 }
 
 } // namespace kolt

@@ -31,7 +31,6 @@ const RecurringDebts payables{
     .calendar = Zav4k::table(), .instalments = Zav4s::table(), .kindGroup = "XP", .vatTypes = "ZAV4",
     .partnerCaption = "Pronajímatel/věřitel", .partnerNumberTip = "IČO pronajímatele nebo věřitele.",
     .partnerNameTip = "Název pronajímatele nebo věřitele.", .hasClaim = true, .fillsFromPartner = true,
-    .asksForSymbol = true,
     .transferQuestion = "Pokud je tato splátka v pořádku, stiskněte tlačítko ANO pro zápis do seznamu splátek, odkud "
                         "bude vstupovat do DPH v daném období.",
     .listTitle = "Závazky: opakující se platby",
@@ -311,12 +310,9 @@ bool RecurringEditor::validace()
     paid.sum();
     countPaidInstalments();
     Objections faults(*this, recurringTitle);
-    faults.warnAll(debtRefusals(document(), kinds().filter, false));
-    if (faults.none() && side.asksForSymbol && !ArchivData && header[field::variabil].isEmpty() &&
-        !oMsg.lAnoNe("Nemáte vyplněný Variabilní symbol. Přejete si uložit?", true, recurringTitle)) {
-        focus(field::variabil);
-        return false;
-    }
+    faults.warnAll(debtRefusals(document(), kinds().filter, false, DebtChecking::BeforeQuestions));
+    if (faults.none())
+        faults.addAll(debtRefusals(document(), kinds().filter, false, DebtChecking::Questions));
     return faults.none();
 }
 

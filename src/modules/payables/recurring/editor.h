@@ -32,8 +32,6 @@ struct RecurringDebts {
     bool hasClaim = false;
     /// A partner brings their payment form, and the variable symbol fills the tax document's number.
     bool fillsFromPartner = false;
-    /// The save asks before it stores a card without a variable symbol.
-    bool asksForSymbol = false;
     /// Only a card with a negative instalment, a refund, goes into a payment order.
     bool sendsOnlyRefunds = false;
     /// The question before an instalment enters VAT.

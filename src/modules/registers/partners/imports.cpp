@@ -2,6 +2,7 @@
 
 #include "app/dialogs/file_choice.h"
 #include "app/public_registers/query.h"
+#include "base/reading.h"
 #include "base/text.h"
 #include "books/partners/partner_checks.h"
 #include "books/partners/partners.h"
@@ -96,13 +97,26 @@ void overwrite(Record& record, const XmlElement& element,
             record.set(column, value);
 }
 
-/// The file's recipients, matched by name; the first of them becomes the main contact.
-void takeContacts(Record& partner, Records& contacts, const std::vector<const XmlElement*>& recipients)
+const std::vector<std::pair<QString, Column<QString>>>& contactValues()
 {
     static const std::vector<std::pair<QString, Column<QString>>> values{
         {"kontakt", Cisicok::kontakt}, {"ulice", Cisicok::ulice},       {"psc", Cisicok::psc},
         {"misto", Cisicok::misto},     {"stat", Cisicok::stat},         {"telefon", Cisicok::telefon},
         {"email", Cisicok::email},     {"poznamka", Cisicok::poznamka}, {"nazev", Cisicok::nazev}};
+    return values;
+}
+
+const std::vector<std::pair<QString, Column<QString>>>& accountValues()
+{
+    static const std::vector<std::pair<QString, Column<QString>>> values{
+        {"banka", Cisicobu::banka}, {"ucet", Cisicobu::ucet}, {"iban", Cisicobu::iban}, {"bic", Cisicobu::bic}};
+    return values;
+}
+
+/// The file's recipients, matched by name; the first of them becomes the main contact.
+void takeContacts(Record& partner, Records& contacts, const std::vector<const XmlElement*>& recipients)
+{
+    const auto& values = contactValues();
     QString main;
     for (const XmlElement* recipient : recipients) {
         const QString name = valueOf(*recipient, "kontakt");
@@ -125,8 +139,7 @@ void takeContacts(Record& partner, Records& contacts, const std::vector<const Xm
 /// The file's accounts, matched by IBAN or else by number; the last of them becomes the main one.
 void takeAccounts(Record& partner, Records& accounts, const std::vector<const XmlElement*>& elements)
 {
-    static const std::vector<std::pair<QString, Column<QString>>> values{
-        {"banka", Cisicobu::banka}, {"ucet", Cisicobu::ucet}, {"iban", Cisicobu::iban}, {"bic", Cisicobu::bic}};
+    const auto& values = accountValues();
     Id last = -1;
     for (const XmlElement* element : elements) {
         const QString iban = valueOf(*element, "iban");
@@ -173,16 +186,44 @@ Record writePartner(Database& db, Id id, const XmlElement& element, bool fromEsh
     return partner;
 }
 
+/// The first value of the element that its field would cut, in the words of the reading functions.
+std::optional<QString> cutValue(const XmlElement& element,
+                                const std::vector<std::pair<QString, Column<QString>>>& values, const QString& record)
+{
+    try {
+        for (const auto& [name, column] : values)
+            readText(valueOf(element, name), column.table()->info(column).shape.width, {record, name});
+    } catch (const Refusal& refusal) {
+        return refusal.text();
+    }
+    return std::nullopt;
+}
+
 /// Why the card would refuse the partner whom the file describes so; nothing when it would take him. An IČO too long
 /// for its field would become another one when cut, and so would a price group, which the card only chooses from the
-/// list.
-std::optional<QString> partnerFault(Database& db, const QString& ico, const QString& priceGroup)
+/// list, and any other text that does not fit its field. A Czech postal code has five digits.
+std::optional<QString> partnerFault(Database& db, const QString& ico, const XmlElement& element)
 {
     const int width = Cisico::table().info(Cisico::ico).shape.width;
     if (ico.size() > width)
         return QString("IČO %1 je delší než %2 znaků.").arg(shortened(ico, 2 * width)).arg(width);
-    if (!priceGroup.isEmpty() && !db.exists(Ciscsk::censkup == priceGroup))
+    if (const QString priceGroup = valueOf(element, "censkupina").trimmed();
+        !priceGroup.isEmpty() && !db.exists(Ciscsk::censkup == priceGroup))
         return QString("Cenová skupina %1 není v číselníku cenových skupin.").arg(shortened(priceGroup));
+    if (const auto cut = cutValue(element, partnerValues(), "organizace " + ico))
+        return cut;
+    for (const XmlElement* recipient : childrenOf(element, "Prijemce"))
+        if (const auto cut = cutValue(*recipient, contactValues(), "příjemce organizace " + ico))
+            return cut;
+    for (const XmlElement* account : childrenOf(element, "Bucet"))
+        if (const auto cut = cutValue(*account, accountValues(), "účet organizace " + ico))
+            return cut;
+    const QString country = valueOf(element, "kod2").trimmed().toUpper();
+    for (const char* field : {"psc", "drupsc"}) {
+        const QString code = QString(valueOf(element, field)).remove(' ');
+        if ((country.isEmpty() || country == "CZ") && !code.isEmpty() && (code.size() != 5 || onlyDigits(code) != code))
+            return QString("PSČ %1 nemá pět číslic.").arg(shortened(valueOf(element, field)));
+    }
     return icoFault(ico);
 }
 
@@ -242,7 +283,7 @@ PartnerFileResult import_xml(Company& company, const QString& path, bool fromEsh
             continue;
         if (ico.isEmpty())
             ico = zakcislo;
-        if (const auto fault = partnerFault(db, ico, valueOf(*element, "censkupina").trimmed())) {
+        if (const auto fault = partnerFault(db, ico, *element)) {
             skipped << QString("%1. %2: %3").arg(position).arg(shortened(nazev.trimmed()), *fault);
             continue;
         }

@@ -130,8 +130,11 @@ TEST_F(EdiImport, AnAdvanceInvoiceInEurosTakesTheRateOfItsDayOfIssueAndComesOnce
     EXPECT_NE(rows[0].id(), rows[1].id());
     EXPECT_EQ(rows[1][Poh3r::kcs], 500);
 
+    // Its file once more is held as imported, and nothing comes twice.
     const ImportedDocument again = importAdvance();
-    EXPECT_EQ(again.refused, QStringList{"Zálohová faktura číslo ZV26001 už v evidenci je, soubor nebyl načten."});
+    EXPECT_TRUE(again.held);
+    EXPECT_EQ(again.refused, QStringList());
+    EXPECT_EQ(again.notes, QStringList{"Zálohová faktura číslo ZV26001 už v evidenci je, znovu se nenačítá."});
     EXPECT_EQ(db.count(Query(Poh3::table())), 1);
 }
 

@@ -102,7 +102,10 @@ TEST_F(IsdocImport, TheSamplesAreImportedOrRefusedWithTheirReason)
         {"5.2-sample.isdoc", unknownRate},
         {"6.0.1-invalid-no-namespace.isdoc", "XML soubor obsahuje chyby."},
         {"6.0.1-invalid-no-vat-flag.isdoc", "XML soubor obsahuje chyby."},
-        {"6.0.1-standard-example.isdoc", unknownRate},
+        // Its batch is longer than the register's, which would cut it into another one.
+        {"6.0.1-standard-example.isdoc", "Faktura FV-111999/2011, řádek 1, údaj "
+                                         "InvoiceLine/Item/StoreBatches/StoreBatch/Name: text „Šarže 3A5/2011“ má 14 "
+                                         "znaků, pole jich pojme 10."},
         // The customer's IČO fails its check digit, as a typed one would.
         {"6.0.2-minimal.isdoc", "Import nebyl proveden, žádný záznam nebyl uložen."},
     };
@@ -136,6 +139,9 @@ TEST_F(IsdocImport, OurOwnExportsComeBackWithTheirTotalsPartnerAndRows)
          IsdocVersion::V6_0_1,
          withAmounts(invoice("FV26004").set(Poh1::dobropis, true), inHomeCurrency, Slot::Basic, -1000, -210),
          {row(-1000)}},
+        {"final, its advance paid", IsdocVersion::V6_0_1, deducting(invoice("FV26005"), 1000, 210), {row()}},
+        {"final, a part paid", IsdocVersion::V6_0_1, deducting(invoice("FV26006"), 500, 105), {row()}},
+        {"in euros", IsdocVersion::V6_0_1, inEuros("FV26007"), {row()}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -156,6 +162,9 @@ TEST_F(IsdocImport, OurOwnExportsComeBackWithTheirTotalsPartnerAndRows)
         EXPECT_EQ(back[Poh1::zaloha22], exported[Poh1::zaloha22]);
         EXPECT_EQ(back[Poh1::zalohakcs], exported[Poh1::zalohakcs]);
         EXPECT_EQ(back[Poh1::dobropis], exported[Poh1::dobropis]);
+        EXPECT_EQ(back[Poh1::zakladkcs], exported[Poh1::kcs] + exported[Poh1::zalohakcs]);
+        // An invoice that its paid advances settle comes as paid.
+        EXPECT_EQ(back[Poh1::zaplaceno], exported[Poh1::kcs].isZero());
         const Records rows = db.select(Query(Poh1r::id_hlava == back.id()).orderBy(Poh1r::pc));
         ASSERT_EQ(rows.size(), each.rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -365,6 +374,8 @@ TEST_F(IsdocImport, TheTaxAdvancesThatAnInvoiceDeductsAreDrawnWithItOrNotAtAll)
     const Record invoice = stored(imported);
     EXPECT_EQ(invoice[Poh1::kcs], 1210);
     EXPECT_EQ(invoice[Poh1::zaloha22], 1000);
+    EXPECT_EQ(invoice[Poh1::zalohakcs], 1210);
+    EXPECT_EQ(invoice[Poh1::zakladkcs], 2420);
     const Record deduction = db.first(Poh1dz::id_hlava == invoice.id()).value();
     EXPECT_EQ(deduction[Poh1dz::id_danzal], advance);
     EXPECT_EQ(deduction[Poh1dz::variabil], "FV26302");
@@ -427,14 +438,14 @@ TEST_F(IsdocFolderImport, ARefusedFileStaysWhileTheOthersAreImportedAndArchived)
     EXPECT_TRUE(first.summary().startsWith("Načteno souborů: 2 z 4\nB.ISDOC: nenačten"))
         << first.summary().toStdString();
 
-    // The same invoice once more is not imported twice, and its file stays.
+    // The same invoice once more is not imported twice, and its file goes to the archive as imported before.
     put("A.ISDOC", readFile(QDir(archived.path()).filePath("A" + stamp + ".ISDOC")));
     const ImportRun second = run();
-    EXPECT_EQ(second.importedCount(), 0);
-    EXPECT_TRUE(second.log().contains("A.ISDOC: nenačten (Faktura číslo FV26001 už v evidenci je"))
+    EXPECT_EQ(second.importedCount(), 1);
+    EXPECT_TRUE(second.log().contains("A.ISDOC: načten (Soubor byl načten už dříve, znovu se nenačítá.)"))
         << second.log().toStdString();
     EXPECT_EQ(db.select(Poh1::table()).size(), 2u);
-    EXPECT_TRUE(in(watched).contains("A.ISDOC"));
+    EXPECT_FALSE(in(watched).contains("A.ISDOC"));
 }
 
 TEST_F(IsdocFolderImport, NoFileEndsTheRunWithAMessage)
@@ -500,18 +511,28 @@ TEST_F(IsdocImport, TheRoundingRowOfTheInvoicingServiceIsPricedWithItsVat)
     EXPECT_EQ(rowOf("e-shop"), Decimal::parse(u"1.21").value());
 }
 
-TEST_F(IsdocFolderImport, TheInvoicesOfADataPackAreImportedAllOrNone)
+TEST_F(IsdocFolderImport, TheInvoicesOfADataPackGoEachTheirWay)
 {
     format = ImportFormat::DataPack;
-    // The second invoice has a number that the register holds, so the first is not taken either.
+    // The second invoice has a number that the register holds: it is held as imported before, the first is taken.
     store(invoice("FV26102"));
     put("BALIK.XML", dataPack("FV26102"));
-    const ImportRun refused = run();
-    EXPECT_EQ(refused.importedCount(), 0);
-    EXPECT_TRUE(refused.log().contains("BALIK.XML: nenačten (Doklad FV26102: Faktura číslo FV26102 už v evidenci je"))
-        << refused.log().toStdString();
-    EXPECT_EQ(db.select(Poh1::table()).size(), 1u);
-    EXPECT_EQ(in(watched), QStringList{"BALIK.XML"});
+    const ImportRun held = run();
+    EXPECT_EQ(held.importedCount(), 1);
+    EXPECT_EQ(held.added.size(), 1u);
+    EXPECT_TRUE(held.log().contains("BALIK.XML: načten (Faktura číslo FV26102 už v evidenci je"))
+        << held.log().toStdString();
+    EXPECT_EQ(db.select(Poh1::table()).size(), 2u);
+    EXPECT_TRUE(in(watched).isEmpty());
+    db.remove(Query(Poh1::doklad == "FV26101"));
+
+    // An invoice without its number is refused with its reason, and the other one is taken.
+    put("BALIK.XML", dataPack(""));
+    const ImportRun numberless = run();
+    EXPECT_EQ(numberless.added.size(), 1u);
+    EXPECT_TRUE(numberless.log().contains("Prázdné číslo dokladu. Doklad nebude přihrán."))
+        << numberless.log().toStdString();
+    db.remove(Query(Poh1::doklad == "FV26101"));
 
     put("BALIK.XML", dataPack("FV26103"));
     const ImportRun imported = run();

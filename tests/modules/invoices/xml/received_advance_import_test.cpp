@@ -100,14 +100,15 @@ TEST_F(ReceivedAdvanceImport, AForeignAdvanceKeepsBothCurrencies)
     EXPECT_EQ(advance[Zav3::zaklad22], 1000);
 }
 
-TEST_F(ReceivedAdvanceImport, AnInvoiceIsTakenWithANoticeAndTheSameFileTwiceIsRefused)
+TEST_F(ReceivedAdvanceImport, AnInvoiceIsTakenWithANoticeAndTheSameFileTwiceIsHeldAsTaken)
 {
     const ImportedDocument first = import(advanceFile("1"));
     EXPECT_EQ(first.notes, QStringList{"Typ dokumentu neodpovídá stanovenému formátu."});
     ASSERT_EQ(first.added.size(), 1u);
 
     const ImportedDocument again = import(advanceFile());
-    EXPECT_EQ(again.refused, QStringList{"Faktura daného dodavatele s tímto číslem je již v evidenci jednou zapsána."});
+    EXPECT_TRUE(again.held);
+    EXPECT_EQ(again.notes, QStringList{"Faktura daného dodavatele s tímto číslem je již v evidenci jednou zapsána."});
     EXPECT_EQ(db.select(Zav3::table()).size(), 1u);
 }
 
@@ -134,6 +135,24 @@ TEST_F(ReceivedAdvanceImport, AnEdiFileGivesTheSupplierItsAccountAndTheBreakdown
     EXPECT_EQ(advance[Zav3::dan22], 210);
     EXPECT_EQ(advance[Zav3::kcs], 1322);
     EXPECT_EQ(advance[Zav3::zakladkcs], 1322);
+}
+
+TEST_F(ReceivedAdvanceImport, AnAmountThatCannotBeReadOrATaxThatDoesNotFitRefusesTheFile)
+{
+    const auto refusal = [&](const QByteArray& from, const QByteArray& to) {
+        try {
+            return import(QByteArray(advanceFile()).replace(from, to)).refused.join(" | ");
+        } catch (const Refusal& refused) {
+            return refused.text();
+        }
+    };
+    EXPECT_EQ(refusal("<PayableAmount>1329<", "<PayableAmount>1.21e3<"),
+              "Faktura ZF-77, údaj LegalMonetaryTotal/PayableAmount: „1.21e3“ není číslo.");
+    EXPECT_EQ(refusal("<TaxAmount>126<", "<TaxAmount>999<"),
+              "Základy a daně souboru dávají k úhradě 2202 CZK, soubor však uvádí 1329 CZK.");
+    EXPECT_EQ(refusal("<IssueDate>2026-03-02<", "<IssueDate>2026-02-30<"),
+              "Faktura ZF-77, údaj IssueDate: „2026-02-30“ není skutečný den.");
+    EXPECT_TRUE(db.select(Zav3::table()).empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "invoices/issued/header/customer.h"
 
+#include "books/invoice/new_invoice.h"
 #include "books/totals/discounts.h"
 #include "company/keys/defaults.h"
 #include "company/keys/receivables.h"
@@ -100,18 +101,7 @@ PartnerProfile customerProfile(Invoice& invoice)
 
 void dopln_z_cisico(Record& invoice, const Record& partner)
 {
-    if (!invoice.has(Poh1::i_ulice)) // the register keeps no address of its own
-        return;
-    invoice.set(Poh1::i_nazev2, partner[Cisico::nazev2])
-        .set(Poh1::i_zakcis, partner[Cisico::zakcislo])
-        .set(Poh1::i_ulice, partner[Cisico::ulice])
-        .set(Poh1::i_psc, partner[Cisico::psc])
-        .set(Poh1::i_misto, partner[Cisico::misto])
-        .set(Poh1::i_stat, partner[Cisico::stat])
-        .set(Poh1::i_kod2, partner[Cisico::kod2])
-        .set(Poh1::i_dulice, partner[Cisico::druulice])
-        .set(Poh1::i_dpsc, partner[Cisico::drupsc])
-        .set(Poh1::i_dmisto, partner[Cisico::drumisto]);
+    takeCustomersAddress(invoice, partner);
 }
 
 } // namespace kolt

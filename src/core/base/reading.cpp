@@ -1,0 +1,98 @@
+#include "base/reading.h"
+
+#include "base/error.h"
+#include "base/text.h"
+
+#include <QRegularExpression>
+
+namespace kolt {
+namespace {
+
+const QString readingTitle = "Načtení souboru";
+
+QString quoted(const QString& text)
+{
+    return "„" + readableText(shortened(text, 40), 1) + "“";
+}
+
+} // namespace
+
+void refuseReadValue(const ReadPlace& place, const QString& reason)
+{
+    QString where = place.record.isEmpty() ? QString("Soubor") : place.record;
+    where[0] = where[0].toUpper();
+    throw Refusal(QString("%1, údaj %2: %3").arg(where, place.field, reason), readingTitle);
+}
+
+std::optional<Decimal> readNumber(const QString& text, const ReadPlace& place)
+{
+    static const QRegularExpression decimal(R"(^[-+]?(\d+([.,]\d*)?|[.,]\d+)$)");
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    if (!decimal.match(trimmed).hasMatch())
+        refuseReadValue(place, quoted(text) + " není číslo.");
+    const std::optional<Decimal> number = Decimal::parse(QString(trimmed).replace(',', '.'));
+    if (!number)
+        refuseReadValue(place, quoted(text) + " je číslo, které nelze uchovat.");
+    return number;
+}
+
+Decimal readNumber(const QString& text, const ReadPlace& place, const Decimal& missing)
+{
+    return readNumber(text, place).value_or(missing);
+}
+
+std::optional<int> readCount(const QString& text, const ReadPlace& place)
+{
+    static const QRegularExpression digits(R"(^\d{1,9}$)");
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    if (!digits.match(trimmed).hasMatch())
+        refuseReadValue(place, quoted(text) + " není celé nezáporné číslo.");
+    return trimmed.toInt();
+}
+
+Date readDate(const QString& text, const ReadPlace& place, DateForm form)
+{
+    static const QRegularExpression iso(R"(^(\d{4})-(\d{2})-(\d{2})$)");
+    static const QRegularExpression czech(R"(^(\d{1,2})\.\s*(\d{1,2})\.\s*(\d{4})$)");
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    const QRegularExpressionMatch match = (form == DateForm::Iso ? iso : czech).match(trimmed);
+    const QString expected = form == DateForm::Iso ? "rok-měsíc-den" : "den.měsíc.rok";
+    if (!match.hasMatch())
+        refuseReadValue(place, quoted(text) + " není datum v zápisu " + expected + ".");
+    const int year = match.captured(form == DateForm::Iso ? 1 : 3).toInt();
+    const int month = match.captured(2).toInt();
+    const int day = match.captured(form == DateForm::Iso ? 3 : 1).toInt();
+    if (year < 1900 || year > 2099)
+        refuseReadValue(place, quoted(text) + " leží mimo roky 1900 až 2099.");
+    const Date date(year, month, day);
+    if (date.isEmpty())
+        refuseReadValue(place, quoted(text) + " není skutečný den.");
+    return date;
+}
+
+QString readText(const QString& text, int width, const ReadPlace& place)
+{
+    const QString trimmed = text.trimmed();
+    const int most = width > 0 ? width : longestReadNote;
+    if (trimmed.size() > most)
+        refuseReadValue(
+            place,
+            QString("text %1 má %2 znaků, pole jich pojme %3.").arg(quoted(trimmed)).arg(trimmed.size()).arg(most));
+    return trimmed;
+}
+
+QString readCode(const QString& text, int width, const QStringList& known, const ReadPlace& place)
+{
+    const QString code = readText(text, width, place);
+    if (!code.isEmpty() && !known.contains(code))
+        refuseReadValue(place, quoted(code) + " číselník nezná.");
+    return code;
+}
+
+} // namespace kolt

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/date.h"
+#include "base/decimal.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace kolt {
+
+/// Where a value read from an outside file stands: the record as a person finds it in the file ("faktura FV26001,
+/// řádek 3") and the field as the file names it ("InvoicedQuantity"). A refused value names both.
+struct ReadPlace {
+    QString record;
+    QString field;
+
+    ReadPlace at(const QString& otherField) const { return {record, otherField}; }
+};
+
+// Every reader of outside files takes its values by these, so that a value is stored as the file gives it or the file
+// is refused: nothing read is replaced by a default, a nought or a cut. Each is a Refusal naming the place where the
+// value cannot be taken. A blank text is no value, and the reader decides what a missing value means.
+
+/// The most characters of a note or another text without a width that a file may bring.
+inline constexpr int longestReadNote = 65'535;
+
+/// A decimal number with a point or a comma and an optional sign ("-1234.5", "1,5"); nothing for a blank text.
+/// An exponent, a unit or a blank inside is refused, never read as far as it goes.
+std::optional<Decimal> readNumber(const QString& text, const ReadPlace& place);
+/// As readNumber(), with `missing` for a blank text.
+Decimal readNumber(const QString& text, const ReadPlace& place, const Decimal& missing);
+/// A whole number without sign or point, for counts and days; nothing for a blank text.
+std::optional<int> readCount(const QString& text, const ReadPlace& place);
+
+/// How a file writes its dates.
+enum class DateForm {
+    Iso,   ///< "2026-03-10"
+    Czech, ///< "10.03.2026" or "10.3.2026"
+};
+
+/// A day of the years 1900 to 2099 in the file's form; the empty date for a blank text. A day that cannot be
+/// (30 February) or lies beyond those years is refused.
+Date readDate(const QString& text, const ReadPlace& place, DateForm form = DateForm::Iso);
+
+/// A text of at most `width` characters, without its surrounding blanks; a width of 0 is a note's, longestReadNote.
+QString readText(const QString& text, int width, const ReadPlace& place);
+
+/// A code of a text of at most `width` characters that `known` holds; the empty code for a blank text.
+QString readCode(const QString& text, int width, const QStringList& known, const ReadPlace& place);
+
+/// Refuses the value at the place with the reason, in the words that the reading functions use.
+[[noreturn]] void refuseReadValue(const ReadPlace& place, const QString& reason);
+
+} // namespace kolt

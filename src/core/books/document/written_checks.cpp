@@ -1,0 +1,153 @@
+#include "books/document/written_checks.h"
+
+#include "books/document/document_records.h"
+#include "books/posting/posting.h"
+
+#include "books/money/money_register.h"
+#include "books/money/storing.h"
+#include "books/totals/rounding.h"
+#include "company/company.h"
+#include "schema/advances.h"
+#include "schema/cash.h"
+#include "schema/invoices.h"
+
+namespace kolt {
+
+std::vector<Mismatch> breakdownMismatches(const Record& document)
+{
+    const Table& table = document.table();
+    std::vector<Mismatch> mismatches;
+    if (table != Poh1::table() && table != Poh3::table() && table != Poklad::table())
+        return mismatches;
+    for (const BreakdownFields* fields : {&inHomeCurrency, &inDocumentCurrency}) {
+        Breakdown breakdown = fields->read(document);
+        if (breakdown == Breakdown())
+            continue;
+        if (fields->readAdvances(document) != Breakdown())
+            breakdown.base = fields->remainingBase.read(document);
+        // Before its rounding was taxed, an invoice kept it beside the breakdown.
+        const Date date = document[field::datum];
+        const bool roundingApart = table != Poklad::table() && !date.isEmpty() && date < roundingTaxedSince();
+        const Decimal total = breakdown.total() + (roundingApart ? document[fields->rounding] : Decimal());
+        if (total != document[fields->total])
+            mismatches.push_back({fields->total, total});
+    }
+    return mismatches;
+}
+
+std::vector<Mismatch> paidMismatches(Database& db, const PayableRegister& payable, const Record& document)
+{
+    std::vector<Mismatch> mismatches;
+    const Records payments = db.rowsOf(payable.payments, document.id());
+    for (const Column<Decimal>& paid : {field::zaplkcs, field::zaplcastka})
+        if (document.has(paid) && document[paid] != sum(payments, paid))
+            mismatches.push_back({paid, sum(payments, paid)});
+    return mismatches;
+}
+
+bool pairingHasItsPayment(Database& db, const Record& head, const Record& paying)
+{
+    const Pairing pairing = pairingOf(paying, head[field::pv]);
+    const PayableRegister* payable = AppKody::dejSparAlias(pairing.code(), pairing.direction());
+    if (!payable || !db.find(payable->documents, pairing.id_evid))
+        return true;
+    const auto payment = db.find(payable->payments, paying[field::id_plat]);
+    return payment && (*payment)[field::id_hlava] == pairing.id_evid;
+}
+
+bool hasItsJournalDocument(Database& db, const Journal& journal, const Record& document)
+{
+    const Id id = document[field::id_denik];
+    return id == 0 || db.find(journal.documents, id);
+}
+
+bool journalLinesBalance(Database& db, const Journal& journal, const Record& head)
+{
+    Decimal moved;
+    for (const Record& line : db.rowsOf(journal.lines, head.id()))
+        if (!line.has(field::md) || line[field::md].isEmpty() || line[field::md] != line[field::d])
+            moved += line[field::kcs];
+    return moved == head[field::kcs];
+}
+
+namespace {
+
+/// A breach in the user's words: the field's caption, what it holds and what it should.
+QString mismatchText(const Record& document, const Mismatch& mismatch, const char* should)
+{
+    const ColumnInfo* info = document.table().find(mismatch.column.name());
+    return QString("%1 je %2, %3 %4")
+        .arg(info ? info->captionOrName() : mismatch.column.name(), document[mismatch.column].toCzech(), should,
+             mismatch.expected.toCzech());
+}
+
+/// The breaches of the payments of what a money document is paired with.
+QStringList paymentFaults(Company& company, const Record& head)
+{
+    Database& db = company.db;
+    QStringList faults;
+    const MoneyRegister* book = moneyRegisterOf(head.table());
+    if (!book || !writesPayments(company, *book))
+        return faults;
+    for (const Record& paying : book->rows ? db.rowsOf(*book->rows, head.id()) : Records{head}) {
+        if (!pairingHasItsPayment(db, head, paying)) {
+            faults << QString("spárovaný doklad %1 nemá platbu tohoto dokladu").arg(valueOr(paying, field::spardoklad));
+            continue;
+        }
+        const Pairing pairing = pairingOf(paying, head[field::pv]);
+        if (const PayableRegister* payable = AppKody::dejSparAlias(pairing.code(), pairing.direction()))
+            if (const auto paid = db.find(payable->documents, pairing.id_evid))
+                for (const Mismatch& mismatch : paidMismatches(db, *payable, *paid))
+                    faults << QString("u spárovaného dokladu %1 ").arg(valueOr(paying, field::spardoklad)) +
+                                  mismatchText(*paid, mismatch, "jeho platby dávají");
+    }
+    return faults;
+}
+
+/// The breaches of a posting that the save has written or kept.
+QStringList postingFaults(Company& company, const Record& document, const PostingResult& posting)
+{
+    Database& db = company.db;
+    const Journal journal = journalHolding(company, document);
+    const Id id = document[field::id_denik];
+    if (id == 0)
+        return {"nemá doklad v deníku"};
+    const std::optional<Record> head = db.find(journal.documents, id);
+    if (!head)
+        return {"jeho doklad v deníku chybí"};
+    const Records pointing = db.select(Query(document.table()).where(field::id_denik == id));
+    if (std::ranges::count_if(pointing, [&](const Record& other) {
+            return journalHolding(company, other).documents == journal.documents;
+        }) > 1)
+        return {"jeho doklad v deníku patří i jinému dokladu"};
+    // Kept lines are as the user may have corrected them.
+    if (posting.outcome == PostingResult::Written && !journalLinesBalance(db, journal, *head))
+        return {"řádky jeho zaúčtování nedávají částku dokladu v deníku"};
+    return {};
+}
+
+} // namespace
+
+void requireWrittenWhole(Company& company, const Record& written, const PostingResult& posting, bool paid)
+{
+    Database& db = company.db;
+    const Record document = db.get(written.table(), written.id());
+    QStringList faults;
+    for (const Mismatch& mismatch : breakdownMismatches(document))
+        faults << mismatchText(document, mismatch, "rozpis DPH dává");
+    if (const PayableRegister* payable = payableRegisterOf(document.table()))
+        for (const Mismatch& mismatch : paidMismatches(db, *payable, document))
+            faults << mismatchText(document, mismatch, "platby dávají");
+    if (paid)
+        faults << paymentFaults(company, document);
+    if (posting.outcome != PostingResult::Skipped)
+        faults << postingFaults(company, document, posting);
+    if (faults.isEmpty())
+        return;
+    const QString number = valueOr(document, field::doklad);
+    throw Error(QString("Doklad %1 (%2) nebyl uložen, protože by v knihách nebyl celý: %3.")
+                    .arg(number.isEmpty() ? QString("id %1").arg(document.id()) : number, document.table().caption(),
+                         faults.join("; ")));
+}
+
+} // namespace kolt

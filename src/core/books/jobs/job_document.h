@@ -1,0 +1,36 @@
+#pragma once
+
+#include "books/document/edit_right.h"
+#include "store/record.h"
+
+// The save of a job. Without a window it is
+//
+//     locks.tryRecord(Zak1::table(), job.id());   // a stored job
+//     writeJob(company, job);
+//
+// and the window takes the same steps: it shows the register's checks one by one, holds the edit lock, then makes
+// this one call, which checks again and refuses in their words.
+
+namespace kolt {
+
+class Company;
+
+/// Who may recalculate a stored job by its date of entry.
+inline constexpr EditRight jobEditRight = EditRight::ExactLevels;
+
+/// How a save writes a job.
+struct JobWriting {
+    /// A job that comes with its number, such as one of an imported file, keeps it.
+    bool keepsNumber = false;
+    /// A run that rewrites only what the other registers give, such as a recalculation, leaves the job's own fields
+    /// as they are, and unchecked.
+    bool checked = true;
+};
+
+/// Writes the job, all or nothing, within the caller's transaction if there is one. A job that the register's checks
+/// refuse is refused in their words, where it is checked. A new job of a kind takes the final number of its series;
+/// where the series gives none it keeps the one it has. The markup, total, rounding, wage share and balance follow its
+/// amounts. The caller holds the lock of a stored job. When this throws, the job is as it was.
+void writeJob(Company& company, Record& job, JobWriting writing = {});
+
+} // namespace kolt

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "store/record.h"
+
+#include <random>
+
+namespace kolt {
+
+class Company;
+struct Clerk;
+
+/// Says a line on the standard output, at once.
+void say(const QString& line);
+
+/// The roads of the books that kolt-bookkeeper saves by beside its invoices and payments, one document of each for
+/// a round. Each says "saving" before its save and what it stored after, as the first ones do.
+class OtherRoads {
+public:
+    OtherRoads(Company& company, Clerk& clerk, std::mt19937& random, unsigned seed);
+
+    /// Round `n` on every road, with the other payable of the round, which a payment order pays, and the issued
+    /// advance invoice of the round, which a final invoice bills.
+    void travel(int n, const Record& payable, const Record& advance);
+
+private:
+    QString subject(int n, const char* road) const;
+
+    void setOff(int n);
+    void generalDocument(int n);
+    void foreignCash(int n);
+    void foreignStatement(int n);
+    void customs(int n);
+    void recurringCard(int n);
+    void renewRecurringCards();
+    Record assetCard(int n);
+    void assetPackage(int n, const Record& card);
+    void finalInvoice(int n, const Record& advance);
+    void invoiceOfANote(int n);
+    void invoiceOfAJob(int n);
+    void paymentOrder(const Record& payable);
+
+    Company& m_company;
+    Clerk& m_clerk;
+    std::mt19937& m_random;
+    unsigned m_seed;
+};
+
+} // namespace kolt
