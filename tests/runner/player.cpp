@@ -126,7 +126,7 @@ bool Player::waitsForUser() const
 {
     QWidget* dialog = topDialog();
     // A progress window is shown while the program works, not to ask the user anything.
-    if (dialog && (dialog->objectName() == "frmteplo" || dialog->objectName() == "BatchWindow"))
+    if (dialog && dialog->objectName() == "frmteplo")
         return false;
     return m_running.empty() || (dialog && !m_running.back().contains(dialog));
 }

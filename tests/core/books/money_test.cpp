@@ -59,6 +59,19 @@ struct Money : testing::Test, Bookkeeper {
         return invoice;
     }
 
+    /// Runs the action with its statement `failing` failing, as a lost connection would; whether the action failed.
+    bool failsWithStatement(int failing, const std::function<void()>& action)
+    {
+        int statements = 0;
+        db.beforeStatement = [&] {
+            if (++statements == failing)
+                throw Error("Výpadek");
+        };
+        const bool failed = !errorOf(action).isEmpty();
+        db.beforeStatement = {};
+        return failed;
+    }
+
     Nalezy open(const Record& paid) { return describeForPayment(company, stored(paid)); }
     Decimal paidOf(const Record& paid) { return stored(paid)[field::zaplkcs]; }
     Decimal balance() { return (*db.first(book->balances->accounts))[book->balances->own.closing]; }
@@ -325,13 +338,7 @@ TEST_F(Money, ARecomputationOfBalancesIsOneTransaction)
     qint64 lastDone = 0;
     const auto progress = Progress([&](qint64 done, qint64) { lastDone = done; });
     for (int failing = 1;; ++failing) {
-        int statements = 0;
-        db.beforeStatement = [&] {
-            if (++statements == failing)
-                throw Error("Výpadek");
-        };
-        const bool failed = !errorOf([&] { recomputeBalances(db, cashBalances(), progress); }).isEmpty();
-        db.beforeStatement = {};
+        const bool failed = failsWithStatement(failing, [&] { recomputeBalances(db, cashBalances(), progress); });
         if (!failed)
             break;
         ASSERT_EQ(db.select(Query(Pokladny::table()).orderBy(idColumn)), before) << "statement " << failing;
@@ -349,13 +356,7 @@ TEST_F(Money, AFailedWriteChangesNeitherTheBooksNorTheDocument)
     bringInStep(document());
     const Record entered = header;
     for (int failing = 1; header.id() == 0; ++failing) {
-        int statements = 0;
-        db.beforeStatement = [&] {
-            if (++statements == failing)
-                throw Error("Výpadek");
-        };
-        const bool failed = !errorOf([&] { writeMoneyDocument(document()); }).isEmpty();
-        db.beforeStatement = {};
+        const bool failed = failsWithStatement(failing, [&] { writeMoneyDocument(document()); });
         ASSERT_EQ(header == entered, failed);
         ASSERT_EQ(paidOf(invoice) + balance(), failed ? 0 : 200);
     }
@@ -383,13 +384,7 @@ TEST_F(Money, EveryRegisterSavesWithoutItsWindowAllOrNothing)
         };
         const QString before = books();
         for (int failing = 1;; ++failing) {
-            int statements = 0;
-            db.beforeStatement = [&] {
-                if (++statements == failing)
-                    throw Error("Výpadek");
-            };
-            const bool failed = !errorOf([&] { writeMoneyDocument(document()); }).isEmpty();
-            db.beforeStatement = {};
+            const bool failed = failsWithStatement(failing, [&] { writeMoneyDocument(document()); });
             if (!failed)
                 break;
             ASSERT_EQ(header, entered) << "statement " << failing;

@@ -2,26 +2,9 @@
 
 #include "app/dialogs/dialog.h"
 
-#include <QApplication>
-#include <QDialogButtonBox>
-#include <QProgressBar>
-#include <QPushButton>
-
 namespace kolt {
 
 namespace {
-
-/// Closing the window by Esc or its frame asks the run to stop, as the button does.
-class CancellableDialog : public QDialog {
-public:
-    CancellableDialog(QWidget* parent, std::function<void()> cancel)
-        : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_cancel(std::move(cancel))
-    {}
-    void reject() override { m_cancel(); }
-
-private:
-    std::function<void()> m_cancel;
-};
 
 QString countsOf(const BatchSummary& summary)
 {
@@ -53,54 +36,22 @@ QString batchReport(const BatchSummary& summary, const QString& done)
     return lines.join('\n');
 }
 
-BatchWindow::BatchWindow(Aplikace& oApp, const QString& caption)
-    : m_app(oApp), m_window(std::make_unique<CancellableDialog>(oApp.dialogParent(), [this] { m_cancelled = true; })),
-      m_action(new QLabel(caption)), m_bar(new QProgressBar)
+BatchWindow::BatchWindow(Aplikace& oApp, const QString& caption) : m_app(oApp), m_progress(oApp, caption)
 {
-    m_window->setObjectName("BatchWindow");
-    m_window->setWindowTitle(caption);
-    m_window->setMinimumWidth(420);
-    m_window->setModal(true);
-    m_action->setTextFormat(Qt::PlainText);
-    m_bar->setValue(0);
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* cancel = buttons->addButton("Přerušit", QDialogButtonBox::RejectRole);
-    cancel->setToolTip("Zastaví zpracování po dokladu, na kterém právě pracuje; uložené doklady zůstanou uloženy.");
-    QObject::connect(cancel, &QPushButton::clicked, m_window.get(), [this] { m_cancelled = true; });
-    auto* layout = new QVBoxLayout(m_window.get());
-    layout->addWidget(m_action);
-    layout->addWidget(m_bar);
-    layout->addWidget(buttons);
-    m_window->show();
-    paint(0, 0);
-}
-
-BatchWindow::~BatchWindow() = default;
-
-void BatchWindow::setAction(const QString& text)
-{
-    m_action->setText(text);
-    paint(0, 0);
+    m_progress.offerStop();
 }
 
 BatchWatch BatchWindow::watch()
 {
-    return {.progress = Progress([this](qint64 done, qint64 total) { paint(done, total); }), .cancelled = [this] {
-                // The window is modal: the user reaches only its button while the run works.
-                QApplication::processEvents();
-                return m_cancelled;
-            }};
-}
-
-void BatchWindow::paint(qint64 done, qint64 total)
-{
-    m_bar->setValue(total > 0 ? static_cast<int>(done * 100 / total) : 0);
-    QApplication::processEvents();
+    return {.progress = m_progress.progress(), .cancelled = [this] { return m_progress.stopAsked(); }};
 }
 
 void BatchWindow::finish(const BatchSummary& summary, const QString& title, const QString& done)
 {
-    m_window->hide();
+    m_progress.Chyba(); // closes the window: a run notes no problems beside its refused documents
+    const Notices shown = showingUser(m_app.oMsg);
+    for (const Message& told : summary.told)
+        shown(told);
     if (summary.refused.empty()) {
         m_app.oMsg.Info(batchReport(summary, done), title);
         return;

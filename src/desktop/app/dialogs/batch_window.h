@@ -1,21 +1,12 @@
 #pragma once
 
+#include "app/dialogs/frmteplo.h"
 #include "books/batch.h"
-
-#include <QElapsedTimer>
-
-#include <memory>
-
-class QDialog;
-class QLabel;
-class QProgressBar;
 
 namespace kolt {
 
-class Aplikace;
-
-/// The progress window of a run over many documents, with a Cancel button ("Přerušit") that stops the run between
-/// documents. It keeps painting while the run works:
+/// The progress window of a run over many documents, with a button "Přerušit" that stops the run between documents.
+/// It keeps painting while the run works:
 ///
 ///     BatchWindow window(oApp, "Generování dokladů");
 ///     const BatchSummary summary = generate(company, cards, window.watch());
@@ -23,24 +14,19 @@ class Aplikace;
 class BatchWindow {
 public:
     BatchWindow(Aplikace& oApp, const QString& caption);
-    ~BatchWindow();
 
     /// Names what is being done.
-    void setAction(const QString& text);
+    void setAction(const QString& text) { m_progress.ZapisAkci(text); }
     /// The progress, painted at most a few times a second, and whether the user has asked the run to stop.
     BatchWatch watch();
-    /// Closes the window and tells the user what the run did: `done` first, then how many documents were saved, left
-    /// unchanged and not reached, and every refused one with its key and reason.
+    /// Closes the window and tells the user what the run did: what the stored documents were told, such as a posting's
+    /// warning, in order; then `done`, how many documents were saved, left unchanged and not reached, and every
+    /// refused one with its key and reason.
     void finish(const BatchSummary& summary, const QString& title, const QString& done = {});
 
 private:
-    void paint(qint64 done, qint64 total);
-
     Aplikace& m_app;
-    std::unique_ptr<QDialog> m_window;
-    QLabel* m_action;
-    QProgressBar* m_bar;
-    bool m_cancelled = false;
+    frmteplo m_progress;
 };
 
 /// The words of a run's end: `done`, the counts of the summary, and every refused document on a line of its own.

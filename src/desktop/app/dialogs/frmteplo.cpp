@@ -3,7 +3,9 @@
 #include "app/dialogs/dialog.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace kolt {
 
@@ -11,19 +13,24 @@ namespace {
 
 constexpr int paintEveryMs = 50;
 
-class UnclosableDialog : public QDialog {
+/// Closing the window by Esc or its frame does nothing, or asks the run to stop where it offers that.
+class ProgressDialog : public QDialog {
 public:
-    explicit UnclosableDialog(QWidget* parent)
-        : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    ProgressDialog(QWidget* parent, std::function<void()> reject)
+        : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_reject(std::move(reject))
     {}
-    void reject() override {}
+    void reject() override { m_reject(); }
+
+private:
+    std::function<void()> m_reject;
 };
 
 } // namespace
 
 frmteplo::frmteplo(Aplikace& oApp, const QString& caption)
-    : m_app(oApp), m_window(std::make_unique<UnclosableDialog>(oApp.dialogParent())), m_action(new QLabel(caption)),
-      m_bar(new QProgressBar)
+    : m_app(oApp), m_window(std::make_unique<ProgressDialog>(oApp.dialogParent(),
+                                                             [this] { m_stopAsked = m_stopAsked || m_stopOffered; })),
+      m_action(new QLabel(caption)), m_bar(new QProgressBar)
 {
     m_window->setObjectName("frmteplo");
     m_window->setWindowTitle(caption);
@@ -40,6 +47,17 @@ frmteplo::frmteplo(Aplikace& oApp, const QString& caption)
 
 frmteplo::~frmteplo() = default;
 
+void frmteplo::offerStop()
+{
+    m_stopOffered = true;
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* stop = buttons->addButton("Přerušit", QDialogButtonBox::RejectRole);
+    stop->setToolTip("Zastaví zpracování po dokladu, na kterém právě pracuje; uložené doklady zůstanou uloženy.");
+    QObject::connect(stop, &QPushButton::clicked, m_window.get(), [this] { m_stopAsked = true; });
+    m_window->layout()->addWidget(buttons);
+    paint();
+}
+
 void frmteplo::ZapisAkci(const QString& text)
 {
     m_action->setText(text);
@@ -52,6 +70,13 @@ void frmteplo::KresliTeplo(qint64 done, qint64 total)
         return;
     m_bar->setValue(total > 0 ? static_cast<int>(done * 100 / total) : 0);
     paint();
+}
+
+bool frmteplo::stopAsked()
+{
+    if (m_sincePaint.hasExpired(paintEveryMs))
+        paint();
+    return m_stopAsked;
 }
 
 Progress frmteplo::progress()
@@ -74,7 +99,8 @@ void frmteplo::Chyba()
 
 void frmteplo::paint()
 {
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The window is modal: where it offers to stop, the user reaches only its button.
+    QApplication::processEvents(m_stopOffered ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     m_sincePaint.start();
 }
 

@@ -15,11 +15,17 @@ namespace kolt {
 
 class Aplikace;
 
-/// The progress window of a long run, shown for the length of a scope. It keeps painting and takes no input.
+/// The progress window of a long run, shown for the length of a scope. It keeps painting, and takes no input unless
+/// it offers to stop the run.
 class frmteplo {
 public:
     frmteplo(Aplikace& oApp, const QString& caption);
     ~frmteplo();
+
+    /// Offers the button "Přerušit" (and Esc), which asks the run to stop between its steps.
+    void offerStop();
+    /// The user has asked the run to stop; it lets the window take his click, at most a few times a second.
+    bool stopAsked();
 
     /// Names what is being done.
     void ZapisAkci(const QString& text);
@@ -44,6 +50,8 @@ private:
     QProgressBar* m_bar;
     QElapsedTimer m_sincePaint;
     QStringList m_problems;
+    bool m_stopOffered = false;
+    bool m_stopAsked = false;
 };
 
 } // namespace kolt

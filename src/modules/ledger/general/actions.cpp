@@ -65,8 +65,6 @@ void frmUct5::importTable()
     reload();
     if (!result.warning().isEmpty())
         oMsg.Vystraha(result.warning(), importTitle);
-    for (const Message& told : result.summary.told)
-        showingUser(oMsg)(told);
     window.finish(result.summary, importTitle);
 }
 
