@@ -2,9 +2,8 @@
 
 #include "base/error.h"
 #include "books/currency.h"
+#include "books/debt/debt_checks.h"
 #include "books/numbering/numbering.h"
-#include "books/transfer/import.h"
-#include "books/transfer/registers.h"
 #include "books/vat/vat_document_type.h"
 #include "books/vat/vat_slots.h"
 #include "company/company.h"
@@ -72,7 +71,7 @@ Record advanceOf(Company& company, const ReceivedDocument& read, const ReceivedA
         refuseUnbalanced(read.foreign, document.currency, read.advancesTotal);
     const Date today = company.workingDate();
     Record header(Zav3::table());
-    header.set(idColumn, 1).set(Zav3::datum, today).set(Zav3::dosla, today).set(Zav3::druh, options.cDruh);
+    header.set(Zav3::datum, today).set(Zav3::dosla, today).set(Zav3::druh, options.cDruh);
     header.set(Zav3::stred, options.cStred);
     const VatDocumentType usual = company[lVrkPlatceDph] ? VatDocumentType::domestic() : VatDocumentType::nonPayer();
     header.set(Zav3::ex, options.cEx.isEmpty() ? usual.code() : options.cEx);
@@ -148,24 +147,26 @@ void appendAdvance(Company& company, const ReceivedDocument& read, const Receive
         result.refused << "Prázdné číslo dokladu. Doklad nebude přihrán.";
         return;
     }
-    const Transfer transfer = transfers::receivedAdvanceInvoices();
-    Package package;
-    package.add(header);
-    for (const PackageTable& table : transfer.rows)
-        package[*table.table];
-    ImportOptions choices = importOptions(company, transfer);
-    choices.prihr_mazat = false;
-    choices.prihr_ponechat = true;
-    choices.Prihr_Neparuj = true;
-    const ImportResult imported = importPackage(company, transfer, std::move(package), choices);
-    if (imported.added.empty()) {
-        result.held = true;
-        result.notes << QString("Doklad číslo %1 už v evidenci je, znovu se nenačítá.").arg(header[Zav3::doklad]);
+    // Its window's checks, which take it as it came; a question that they would ask refuses it.
+    Records payments;
+    // What the posting tells comes once the outermost transaction has ended, which may be the run's.
+    const auto told = std::make_shared<QStringList>();
+    const DebtDocument advance{.company = company,
+                               .payable = *payableRegisterOf(Zav3::table()),
+                               .header = header,
+                               .payments = payments,
+                               .notices = [told](const Message& message) { *told << message.text; },
+                               .answerer = refusingQuestions()};
+    if (const QStringList refused = textsOf(debtRefusals(advance, kindsOf(advance.payable), false));
+        !refused.isEmpty()) {
+        result.refused << refused;
         return;
     }
+    // It keeps the number that its import drew in this transaction, and is posted as it is written.
+    writeDebtDocument(advance, {.keepsNumber = true});
     transaction.commit();
-    result.added = imported.added;
-    result.notes << imported.warnings;
+    result.added = {header.id()};
+    result.notes << *told;
 }
 
 } // namespace
