@@ -23,6 +23,10 @@ expect list Datum Způsob Účet Doklad Kurz Zaplaceno "Zaplaceno Kč"
   05.03.2026 Banka B BV0007 "24,500" "400,00" "9 800,00"
 expect hidden "Nový záznam" "Oprava záznamu" "Vymazání záznamu"
 screenshot older-foreign-issued-payments
+page "Přehled"
+row 2
+page "Platby"
+expect list Doklad
 
 menu "Pohledávky" "Evidence vydaných zahraničních zálohových faktur"
 expect list Doklad "Var.symbol" Zaplaceno
