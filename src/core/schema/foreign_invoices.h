@@ -33,17 +33,19 @@ namespace kolt {
     F(stara,      Flag,      "Uzavřené období")       /* of a closed period */                       \
     F(starde,     Flag)                               /* the same in the tax-records edition */
 
-/// What the two issued ones add: the customer, and the type, warehouse, surcharge and rounding of an issued invoice.
-#define FOREIGN_ISSUED_FIELDS(F)                                                                           \
-    FOREIGN_DOCUMENT_FIELDS(F)                                                                             \
-    F(icoodb,     Code(10),      "IČO", Indexed)         /* customer's registration number */              \
-    F(nazodb,     Name(100),     "Odběratel", Indexed)   /* customer's name */                             \
-    F(predmet,    Name(100),     "Předmět")              /* subject */                                     \
-    F(typfa,      Choice<TypFa>, "Typ fakturace")        /* how it was made */                             \
-    F(sklad,      Code(3),       "Sklad")                /* warehouse */                                   \
-    F(prirazka,   Code(2),       "Přirážka/sleva")       /* code of the document surcharge or discount */  \
-    F(prirazkapr, Number(9, 2),  "Přirážka %")           /* its percentage; a discount is negative */      \
-    F(zaokrouh,   Money,         "Zaokrouhlení")         /* rounding of the total, in the document currency */
+/// What the two issued ones add: the customer, and the type, warehouse, surcharge, rounding and taxable supply of an
+/// issued invoice.
+#define FOREIGN_ISSUED_FIELDS(F)                                                                                \
+    FOREIGN_DOCUMENT_FIELDS(F)                                                                                  \
+    F(icoodb,     Code(10),      "IČO", Indexed)         /* customer's registration number */                   \
+    F(nazodb,     Name(100),     "Odběratel", Indexed)   /* customer's name */                                  \
+    F(predmet,    Name(100),     "Předmět")              /* subject */                                          \
+    F(typfa,      Choice<TypFa>, "Typ fakturace")        /* how it was made */                                  \
+    F(sklad,      Code(3),       "Sklad")                /* warehouse */                                        \
+    F(prirazka,   Code(2),       "Přirážka/sleva")       /* code of the document surcharge or discount */       \
+    F(prirazkapr, Number(9, 2),  "Přirážka %")           /* its percentage; a discount is negative */           \
+    F(zaokrouh,   Money,         "Zaokrouhlení")         /* rounding of the total, in the document currency */  \
+    F(uskut,      Day,           "Uskut.zd.pl.")         /* date of the taxable supply */
 
 /// What the two received ones add: the supplier.
 #define FOREIGN_RECEIVED_FIELDS(F)                                                             \
@@ -90,6 +92,7 @@ KOLT_TABLE(Poh3p_z, poh3p_z, POH3P_Z, "Platby vydaných zahraničních zálohov�
 #define ZAV1_Z(F)                                                                           \
     FOREIGN_RECEIVED_FIELDS(F)                                                              \
     FOREIGN_INVOICE_FIELDS(F)                                                               \
+    F(uskut,      Day,       "Uskut.zd.pl.")             /* date of the taxable supply */   \
     F(dph,        Flag,      "Samovyměření DPH")         /* we assess the VAT ourselves */  \
     F(dph_odna,   Code(10),  "Doklad samovyměření")      /* number of that record in `dph_odna` */
 KOLT_TABLE(Zav1_z, zav1_z, ZAV1_Z, "Evidence přijatých zahraničních faktur", Index{icodod, variabil})

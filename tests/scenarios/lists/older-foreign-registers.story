@@ -1,6 +1,6 @@
 # The older registers of foreign invoices and advance invoices are lists to look at, each document with its
 # payments, in the menus beside the current registers.
-given poh1_z doklad=VZ26001 variabil=26001 icoodb=25063677 nazodb="Alfa s.r.o." mena=EUR kurz=24.5 castka=1000 kcs=24500 zaplcastka=400 zaplkcs=9800 splatnost=20.03.2026
+given poh1_z doklad=VZ26001 variabil=26001 icoodb=25063677 nazodb="Alfa s.r.o." mena=EUR kurz=24.5 castka=1000 kcs=24500 zaplcastka=400 zaplkcs=9800 uskut=01.03.2026 splatnost=20.03.2026
 given poh1p_z zapldatum=05.03.2026 zaplzpusob=Banka zaplucet=B zapldoklad=BV0007 zaplkurz=24.5 zaplcastka=400 zaplkcs=9800
 given poh1_z doklad=VZ26002 variabil=26002 icoodb=25063677 nazodb="Alfa s.r.o." mena=EUR kurz=24.5 castka=10 kcs=245
 given poh3_z doklad=ZZ26001 variabil=36001 icoodb=25063677 nazodb="Alfa s.r.o." mena=EUR kurz=24.5 castka=200 kcs=4900 zaplcastka=200 zaplkcs=4900 zaplaceno=ano
@@ -17,6 +17,7 @@ expect list Doklad Odběratel Měna Částka "Zaplaceno v měně" "Částka Kč"
 row 1
 page "Karta"
 expect "Var.symbol" 26001
+expect "Uskut.zd.pl." 01.03.2026
 expect Splatnost 20.03.2026
 page "Platby"
 expect list Datum Způsob Účet Doklad Kurz Zaplaceno "Zaplaceno Kč"

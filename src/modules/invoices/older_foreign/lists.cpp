@@ -15,8 +15,6 @@ struct OlderForeignRegister {
     const Table& payments;
     Column<QString> ico;
     Column<QString> partner;
-    /// The day that a received document arrived; an issued one has none.
-    std::optional<Column<Date>> arrival;
 };
 
 Form shown(Fields fields)
@@ -29,10 +27,10 @@ Form shown(Fields fields)
 
 Item documentCard(const OlderForeignRegister& older)
 {
-    Fields dates{field(field::datum), field(field::vystavena)};
-    if (older.arrival)
-        dates.push_back(field(*older.arrival));
-    dates.push_back(field(field::splatnost));
+    Fields dates;
+    for (const Column<Date>& date : {field::datum, field::vystavena, field::dosla, field::uskut, field::splatnost})
+        if (older.documents.has(date))
+            dates.push_back(field(date));
     // clang-format off
     return Stack{
         Row{Group{"Doklad", shown({field(field::doklad), field(field::druh), field(field::variabil),
@@ -83,17 +81,17 @@ void add(Catalogue& catalogue, Menu menu, const QString& area, const OlderForeig
 void addOlderForeignIssued(Catalogue& catalogue)
 {
     add(catalogue, Menu::Receivables, "Poh1",
-        {"Poh1_z", Poh1_z::table(), Poh1p_z::table(), Poh1_z::icoodb, Poh1_z::nazodb, {}});
+        {"Poh1_z", Poh1_z::table(), Poh1p_z::table(), Poh1_z::icoodb, Poh1_z::nazodb});
     add(catalogue, Menu::Receivables, "Poh1",
-        {"Poh3_z", Poh3_z::table(), Poh3p_z::table(), Poh3_z::icoodb, Poh3_z::nazodb, {}});
+        {"Poh3_z", Poh3_z::table(), Poh3p_z::table(), Poh3_z::icoodb, Poh3_z::nazodb});
 }
 
 void addOlderForeignReceived(Catalogue& catalogue)
 {
     add(catalogue, Menu::Payables, "Zav1",
-        {"Zav1_z", Zav1_z::table(), Zav1p_z::table(), Zav1_z::icodod, Zav1_z::nazdod, Zav1_z::dosla});
+        {"Zav1_z", Zav1_z::table(), Zav1p_z::table(), Zav1_z::icodod, Zav1_z::nazdod});
     add(catalogue, Menu::Payables, "Zav1",
-        {"Zav3_z", Zav3_z::table(), Zav3p_z::table(), Zav3_z::icodod, Zav3_z::nazdod, Zav3_z::dosla});
+        {"Zav3_z", Zav3_z::table(), Zav3p_z::table(), Zav3_z::icodod, Zav3_z::nazdod});
 }
 
 } // namespace kolt
