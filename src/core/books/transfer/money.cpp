@@ -60,7 +60,7 @@ std::function<void(Company&, Package&, const Progress&)> storedAs(const MoneyReg
         std::map<Id, Records> rows = book.rows ? rowsByHeader(package, *book.rows) : std::map<Id, Records>();
         const Transfer described = transfer();
         storeEach(
-            described.key, package[book.header], progress,
+            described.naming(), package[book.header], progress,
             [&](const Record& header) { return refusalsOf(company, book, header, rows[header.id()]); },
             [&](Record& header) {
                 writeMoneyDocument({company, book, header, rows[header.id()], preferredAnswers()},
@@ -219,7 +219,8 @@ Transfer foreignBankStatements()
     return {.table = Banka_z::table(),
             .carriesJournal = true,
             .store = storedAs(kolt::foreignBankStatements(), foreignBankStatements),
-            .refusals = checkedAs(kolt::foreignBankStatements())};
+            .refusals = checkedAs(kolt::foreignBankStatements()),
+            .named = {Banka_z::doklad, Banka_z::zaplaceno, Banka_z::pv, Banka_z::castka, Banka_z::mena}};
 }
 
 Transfer generalDocuments()
