@@ -94,11 +94,11 @@ private:
         total();
     }
 
-    /// The payment's own breakdown where it has one; else its whole amount including the tax, at the rate on which
-    /// the advance invoice that it pays bills the most.
+    /// The payment's own breakdown where it charges a tax; else its whole amount including the tax, at the rate on
+    /// which the advance invoice that it pays bills the most.
     Breakdown breakdownOf(const Record& paying) const
     {
-        if (inHomeCurrency.base.isIn(paying.table()) && !inHomeCurrency.read(paying).total().isZero())
+        if (inHomeCurrency.base.isIn(paying.table()) && !sum(inHomeCurrency.read(paying).tax).isZero())
             return inHomeCurrency.read(paying);
         const auto advanceInvoice = paying[field::sparevid] == "ZAL"
                                         ? db.first(Query(Poh3::table()).where(idColumn == paying[field::id_evid]))
