@@ -102,7 +102,7 @@ private:
     {
         if (inHomeCurrency.base.isIn(paying.table()) && !sum(inHomeCurrency.read(paying).tax).isZero())
             return inHomeCurrency.read(paying);
-        const auto advanceInvoice = paying[field::sparevid] == "ZAL"
+        const auto advanceInvoice = parsePairingCode(paying[field::sparevid]) == PairingCode::Advance
                                         ? db.first(Query(Poh3::table()).where(idColumn == paying[field::id_evid]))
                                         : std::nullopt;
         const Slot slot = advanceInvoice ? largestOf(inHomeCurrency.base.read(*advanceInvoice)) : Slot::Basic;
