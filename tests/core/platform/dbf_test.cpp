@@ -167,6 +167,37 @@ TEST(DbfMemos, TextsOutOfProportionToTheFilesAreRefusedWithinALimitOfMemory)
     EXPECT_EQ(DbfReader(path).record(3).at(1).text(), QString(1000, 'x'));
 }
 
+// A package of 30 000 invoices was held whole before its tables were written, 1.15 GB.
+TEST(DbfFiles, AWriterIntoFilesWritesWhatASavedTableHoldsAndHoldsNoneOfIt)
+{
+    const QTemporaryDir folder;
+    const DbfFields fields{{"id", Type::Integer}, {"nazev", Type::Text, 250}, {"poznamka", Type::Text}};
+    const auto record = [](int number) {
+        return Values{number, QString(200, QChar('a' + number % 26)), number % 3 ? QString(1000, 'x') : QString()};
+    };
+    DbfWriter saved(fields);
+    DbfWriter streamed(fields, folder.filePath("streamed.DBF"));
+    for (int number = 1; number <= 50; ++number) {
+        saved.append(record(number));
+        streamed.append(record(number));
+    }
+    saved.save(folder.filePath("saved.DBF"), {2026, 3, 10});
+    streamed.finish({2026, 3, 10});
+    for (const char* extension : {".DBF", ".FPT"})
+        EXPECT_EQ(readFile(folder.filePath(QString("streamed") + extension)),
+                  readFile(folder.filePath(QString("saved") + extension)));
+
+    constexpr int many = 50'000; // 62 MB of files
+    EXPECT_BOUNDED(32 * megabyte, 20, [&] {
+        DbfWriter large(fields, folder.filePath("large.DBF"));
+        for (int number = 1; number <= many; ++number)
+            large.append(record(number));
+        large.finish({2026, 3, 10});
+        const qint64 header = QFileInfo(folder.filePath("saved.DBF")).size() - 50 * (1 + 4 + 250 + 4) - 1;
+        return QFileInfo(folder.filePath("large.DBF")).size() == header + qint64(many) * (1 + 4 + 250 + 4) + 1;
+    });
+}
+
 // "Čížková" was read as "╚Ý×kovß" from a table in code page 1250 that did not say so.
 TEST_F(Dbf, TextsThatDoNotFitTheCodePageAreRefused)
 {
