@@ -198,6 +198,31 @@ TEST(DbfFiles, AWriterIntoFilesWritesWhatASavedTableHoldsAndHoldsNoneOfIt)
     });
 }
 
+// ... and read whole, 250 MB, before its records were.
+TEST(DbfFiles, AReaderReadsATableOfAnySizeARecordAtATime)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("large.DBF");
+    const DbfFields fields{
+        {"id", Type::Integer}, {"a", Type::Text, 250}, {"b", Type::Text, 250}, {"c", Type::Text, 250}};
+    const auto record = [](int number) {
+        const QString text(250, QChar('a' + number % 26));
+        return Values{number, text, text, text};
+    };
+    constexpr int many = 60'000; // 45 MB
+    EXPECT_BOUNDED(32 * megabyte, 20, [&] {
+        DbfWriter writer(fields, path);
+        for (int number = 1; number <= many; ++number)
+            writer.append(record(number));
+        writer.finish({2026, 3, 10});
+        const DbfReader table(path);
+        bool same = table.recordCount() == many;
+        for (int number = 1; number <= many && same; ++number)
+            same = table.record(number) == record(number);
+        return same && table.record(7) == record(7); // back again
+    });
+}
+
 // "Čížková" was read as "╚Ý×kovß" from a table in code page 1250 that did not say so.
 TEST_F(Dbf, TextsThatDoNotFitTheCodePageAreRefused)
 {
