@@ -225,6 +225,7 @@ Transfer foreignBankStatements()
 {
     return {.table = Banka_z::table(),
             .carriesJournal = true,
+            .postsInMonthOfDate = true,
             .store = storedAs(kolt::foreignBankStatements(), foreignBankStatements),
             .refusals = checkedAs(kolt::foreignBankStatements())};
 }
