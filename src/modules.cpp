@@ -4,6 +4,7 @@
 #include "assets/module.h"
 #include "bank/module.h"
 #include "cash/module.h"
+#include "import/module.h"
 #include "invoices/module.h"
 #include "jobs/module.h"
 #include "ledger/module.h"
@@ -29,6 +30,7 @@ Catalogue allModules()
     addAssetsModule(catalogue);
     addJobsModule(catalogue);
     addOfficeModule(catalogue);
+    addImportModule(catalogue);
     addDebtRegisters(catalogue); // last: it fills in for the registers that no module has added
     return catalogue;
 }

@@ -1,0 +1,159 @@
+#include "books/transfer/predecessor/run.h"
+
+#include "books/fields.h"
+#include "books/transfer/predecessor/loaders.h"
+#include "company/company.h"
+#include "company/keys/edition.h"
+#include "company/keys/periods.h"
+#include "company/keys/stock.h"
+#include "schema/code_lists.h"
+#include "schema/jobs.h"
+#include "schema/references.h"
+#include "store/database.h"
+#include "store/locks.h"
+
+namespace kolt::predecessor {
+
+namespace {
+
+// The named steps after the loaders: what the predecessor does not keep, or keeps otherwise.
+
+/// A payment form whose code begins with P goes to payment orders, and the transfer order is always there.
+void completePaymentForms(Run& run)
+{
+    Database& db = run.company.db;
+    for (Record form : db.select(Cisuhr::table())) {
+        const Record before = form;
+        form.set(Cisuhr::doprikazu, form[Cisuhr::foruhr].left(1).toUpper() == "P");
+        db.update(before, form);
+    }
+    const QString transferOrder = "Převodní příkaz";
+    if (run.folder.table("ForUhr") && !db.exists(Cisuhr::foruhr == transferOrder))
+        db.insert(Record(Cisuhr::table()).set(Cisuhr::foruhr, transferOrder).set(Cisuhr::doprikazu, true));
+}
+
+/// A company of one warehouse has the one, "001" where the predecessor's list is empty.
+void completeWarehouses(Run& run)
+{
+    const SourceTable* warehouses = run.folder.table("Sklady");
+    if (!warehouses)
+        return;
+    run.company.oFConfig.set(lVrkSklJedin, warehouses->recordCount() <= 1);
+    if (warehouses->recordCount() == 0)
+        run.company.db.insert(
+            Record(Cisskl::table()).set(Cisskl::sklad, QString("001")).set(Cisskl::nazev, QString("Hlavní sklad")));
+}
+
+/// The units and the head office, which the predecessor does not keep.
+void fillFixedLists(Run& run)
+{
+    Database& db = run.company.db;
+    db.remove(Query(Cismj::table()));
+    for (const char* unit : {"ks", "kg", "litr"})
+        db.insert(Record(Cismj::table()).set(Cismj::mer_jed, QString(unit)));
+    db.remove(Query(Cispobo::table()));
+    db.insert(Record(Cispobo::table()).set(Cispobo::pobocka, 0).set(Cispobo::nazev, QString("Centrála")));
+}
+
+void noteOpenJobs(Run& run)
+{
+    for (const Record& job : run.company.db.select(Query(Zak1::table()).where(Zak1::splneno == Date())))
+        run.openJobs.insert(job[Zak1::zakazka]);
+}
+
+qint64 recordsToRead(const SourceFolder& folder)
+{
+    qint64 total = 0;
+    for (const Loader& loader : loaders())
+        if (const SourceTable* table = folder.table(loader.source))
+            total += table->recordCount();
+    return total;
+}
+
+void loadAll(Run& run)
+{
+    for (const Loader& loader : loaders()) {
+        load(run, loader);
+        if (loader.target == &Zak1::table())
+            noteOpenJobs(run);
+    }
+    completePaymentForms(run);
+    completeWarehouses(run);
+    fillFixedLists(run);
+}
+
+} // namespace
+
+QString TakeOverResult::text() const
+{
+    switch (outcome) {
+    case Outcome::Done:
+        return {};
+    case Outcome::Stopped:
+        return "Načítání dat bylo přerušeno, firma zůstala beze změny.";
+    case Outcome::Refused:
+        break;
+    }
+    QStringList lines{"Data nebyla načtena, firma zůstala beze změny. Tyto záznamy nelze uložit tak, jak přišly:"};
+    for (const RefusedRecord& record : refused)
+        lines << record.line();
+    return lines.join('\n');
+}
+
+bool Run::step()
+{
+    ++done;
+    // A few times a second: a million records must not wait for a million paintings.
+    if (const auto now = watch.clock(); now - reported >= watch.interval) {
+        reported = now;
+        watch.progress(done, std::max(done, total));
+    }
+    if (watch.cancelled && watch.cancelled())
+        stopped = true;
+    return !stopped;
+}
+
+bool holdsPredecessorData(const SourceFolder& folder)
+{
+    return std::ranges::any_of(sourceTables(), [&](const QString& name) { return folder.pathOf(name).has_value(); });
+}
+
+void lockExclusively(Locks& locks)
+{
+    if (!locks.tryCompany())
+        throw Refusal(
+            "S firmou právě pracuje jiná stanice a tato činnost vyžaduje výhradní přístup. Zkuste to později.");
+}
+
+TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchWatch watch)
+{
+    Run run{.company = company,
+            .folder = SourceFolder(request.dataFolder),
+            .clean = request.clean,
+            .taxRecords = company[lVrkDanEvid],
+            .watch = std::move(watch)};
+    TakeOverResult result;
+    try {
+        Transaction transaction(company.db, Additions::AtCommit);
+        run.handedOn = request.mapSettings(company.oFConfig);
+        run.closing = company[dVrkUzaverka];
+        run.total = recordsToRead(run.folder);
+        loadAll(run);
+        if (run.refused.empty()) {
+            company.oFConfig.UlozKonfig();
+            transaction.commit();
+            return result;
+        }
+        result.outcome = TakeOverResult::Outcome::Refused;
+        result.refused = std::move(run.refused);
+    } catch (const StoppedByUser&) {
+        result.outcome = TakeOverResult::Outcome::Stopped;
+    } catch (...) {
+        company.oFConfig.reload();
+        throw;
+    }
+    company.oFConfig.reload();
+    return result;
+}
+
+} // namespace kolt::predecessor

@@ -1,0 +1,99 @@
+#include "books/transfer/predecessor/source.h"
+
+#include "platform/files.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace kolt::predecessor {
+
+Value SourceRecord::operator[](const QString& field) const
+{
+    const auto position = m_table->position(field);
+    return position ? m_values[*position] : Value(QString());
+}
+
+QString SourceRecord::text(const QString& field) const
+{
+    const Value value = (*this)[field];
+    if (value.type() != Type::Text)
+        return value.toPlain();
+    QString text = value.text();
+    while (text.endsWith(' '))
+        text.chop(1);
+    return text;
+}
+
+Decimal SourceRecord::number(const QString& field) const
+{
+    const Value value = (*this)[field];
+    return value.type() == Type::Number || value.type() == Type::Integer ? value.number() : Decimal();
+}
+
+Date SourceRecord::date(const QString& field) const
+{
+    const Value value = (*this)[field];
+    if (value.type() == Type::DateTime)
+        return value.dateTime().date();
+    return value.type() == Type::Date ? value.date() : Date();
+}
+
+bool SourceRecord::flag(const QString& field) const
+{
+    const Value value = (*this)[field];
+    return value.type() == Type::Flag && value.flag();
+}
+
+SourceTable::SourceTable(QString name, const QString& path) : m_name(std::move(name)), m_file(path) {}
+
+bool SourceTable::has(const QString& field, Type type) const
+{
+    const auto position = m_file.position(field);
+    return position && m_file.fields()[*position].type == type;
+}
+
+void SourceTable::forEach(const std::function<void(const SourceRecord&)>& visit) const
+{
+    for (int number = 1; number <= m_file.recordCount(); ++number)
+        if (!m_file.isDeleted(number))
+            visit(SourceRecord(*this, number, m_file.record(number)));
+}
+
+std::vector<SourceRecord> SourceTable::records() const
+{
+    std::vector<SourceRecord> records;
+    forEach([&](const SourceRecord& record) { records.push_back(record); });
+    return records;
+}
+
+std::optional<SourceRecord> SourceTable::record(int number) const
+{
+    if (number < 1 || number > m_file.recordCount() || m_file.isDeleted(number))
+        return std::nullopt;
+    return SourceRecord(*this, number, m_file.record(number));
+}
+
+bool SourceFolder::exists() const
+{
+    return !m_folder.isEmpty() && QDir(m_folder).exists();
+}
+
+std::optional<QString> SourceFolder::pathOf(const QString& name) const
+{
+    // A bare name only: a name that the predecessor's own tables hold must not lead out of the folder.
+    static const QRegularExpression bare("^[A-Za-z0-9_-]+$");
+    if (!bare.match(name).hasMatch() || !exists())
+        return std::nullopt;
+    return findFile(m_folder, name + ".dbf");
+}
+
+const SourceTable* SourceFolder::table(const QString& name) const
+{
+    auto& kept = m_tables[name.toLower()];
+    if (!kept)
+        if (const auto path = pathOf(name))
+            kept = std::make_unique<SourceTable>(name, *path);
+    return kept.get();
+}
+
+} // namespace kolt::predecessor

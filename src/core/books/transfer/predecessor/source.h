@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/dbf/reader.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+// The predecessor's tables as the take-over reads them: each file found by its bare name in any letter case, read
+// once, its records walked in their stored order with their physical numbers, those marked as deleted passed over.
+
+namespace kolt::predecessor {
+
+class SourceTable;
+
+/// One live record of a predecessor's table. A field that the table lacks reads as empty.
+class SourceRecord {
+public:
+    SourceRecord(const SourceTable& table, int number, Values values)
+        : m_table(&table), m_number(number), m_values(std::move(values))
+    {}
+
+    const SourceTable& table() const { return *m_table; }
+    /// The physical number, from 1, counting the records marked as deleted.
+    int number() const { return m_number; }
+
+    /// The value as stored; a text keeps its trailing blanks. Empty text where the table lacks the field.
+    Value operator[](const QString& field) const;
+    /// Trimmed of its trailing blanks, as the program keeps texts.
+    QString text(const QString& field) const;
+    Decimal number(const QString& field) const;
+    Date date(const QString& field) const;
+    bool flag(const QString& field) const;
+
+private:
+    const SourceTable* m_table;
+    int m_number;
+    Values m_values;
+};
+
+/// A predecessor's table, read from its file.
+class SourceTable {
+public:
+    /// `name` is the bare name by which the take-over knows it ("Poh1"), `path` its file.
+    SourceTable(QString name, const QString& path);
+
+    const QString& name() const { return m_name; }
+    const QString& fileName() const { return m_file.fileName(); }
+    /// By its name in any case; only its first ten characters count.
+    bool has(const QString& field) const { return m_file.position(field).has_value(); }
+    bool has(const QString& field, Type type) const;
+    std::optional<int> position(const QString& field) const { return m_file.position(field); }
+    /// The records marked as deleted count too.
+    int recordCount() const { return m_file.recordCount(); }
+
+    /// Each live record in the stored order.
+    void forEach(const std::function<void(const SourceRecord&)>& visit) const;
+    /// The live records, in the stored order.
+    std::vector<SourceRecord> records() const;
+    /// The first live record, or the record of that physical number when it is live.
+    std::optional<SourceRecord> record(int number) const;
+
+private:
+    QString m_name;
+    DbfReader m_file;
+};
+
+/// The folder of a predecessor company's data, or of its configuration.
+class SourceFolder {
+public:
+    explicit SourceFolder(QString folder) : m_folder(std::move(folder)) {}
+
+    const QString& path() const { return m_folder; }
+    bool exists() const;
+    /// The path of the table of this bare name ("Poh1" finds POH1.DBF or poh1.dbf); none where the folder lacks it.
+    std::optional<QString> pathOf(const QString& name) const;
+    /// Read at the first asking and kept; null where the folder lacks the table.
+    const SourceTable* table(const QString& name) const;
+
+private:
+    QString m_folder;
+    mutable std::map<QString, std::unique_ptr<SourceTable>> m_tables; ///< by the name in lower case
+};
+
+} // namespace kolt::predecessor
