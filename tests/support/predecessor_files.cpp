@@ -148,6 +148,53 @@ Value valueOf(const DbfField& field, const QString& text)
     }
 }
 
+/// Eight characters that are no date, as a damaged predecessor's table holds them.
+bool isStoredDate(const DbfField& field, const QString& text)
+{
+    return field.type == Type::Date && text.size() == 8 && !QDate::fromString(text, "d.M.yyyy").isValid();
+}
+
+int storedSize(const DbfField& field)
+{
+    switch (field.type) {
+    case Type::Text:
+        return field.isMemo() ? 4 : field.width;
+    case Type::Number:
+        return field.width;
+    case Type::Flag:
+        return 1;
+    default:
+        return 8;
+    }
+}
+
+/// A cell written as it stands, over what the writer put there.
+struct StoredCell {
+    int record; ///< from 0
+    int position;
+    QByteArray bytes;
+};
+
+void overwrite(const QString& path, const DbfFields& fields, const std::vector<StoredCell>& cells)
+{
+    if (cells.empty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        throw Error("Soubor " + path + " nelze přepsat.");
+    QByteArray bytes = file.readAll();
+    const int first = static_cast<uchar>(bytes[8]) | static_cast<uchar>(bytes[9]) << 8;
+    const int size = static_cast<uchar>(bytes[10]) | static_cast<uchar>(bytes[11]) << 8;
+    for (const StoredCell& cell : cells) {
+        int offset = first + cell.record * size + 1;
+        for (int position = 0; position < cell.position; ++position)
+            offset += storedSize(fields[position]);
+        bytes.replace(offset, cell.bytes.size(), cell.bytes);
+    }
+    file.seek(0);
+    file.write(bytes);
+}
+
 } // namespace
 
 std::optional<DbfFields> predecessorLayout(const QString& table, int)
@@ -176,19 +223,28 @@ void writePredecessorTable(const QString& path, const QString& table, const Pred
             throw Error("Tabulka " + table + " předchůdce nemá pole " + name + ".");
     }
     DbfWriter writer(*layout, CodePage::Dos852);
-    for (QStringList line : records.lines) {
+    std::vector<StoredCell> stored;
+    for (std::size_t number = 0; number < records.lines.size(); ++number) {
+        QStringList line = records.lines[number];
         const bool deleted = line.value(0) == "*";
         if (deleted)
             line.removeFirst();
         Values values;
         for (const DbfField& field : *layout)
             values.push_back(Value::empty(field.type));
-        for (std::size_t i = 0; i < positions.size(); ++i)
-            values[positions[i]] = valueOf((*layout)[positions[i]], line.value(static_cast<int>(i)));
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            const DbfField& field = (*layout)[positions[i]];
+            const QString text = line.value(static_cast<int>(i));
+            if (isStoredDate(field, text))
+                stored.push_back({static_cast<int>(number), positions[i], text.toLatin1()});
+            else
+                values[positions[i]] = valueOf(field, text);
+        }
         writer.append(values, deleted);
     }
     QDir().mkpath(QFileInfo(path).path());
     writer.save(path, today);
+    overwrite(path, *layout, stored);
 }
 
 void changePredecessorTable(const QString& path, const std::function<bool(const QHash<QString, QString>&)>& test,
@@ -197,8 +253,10 @@ void changePredecessorTable(const QString& path, const std::function<bool(const 
     const DbfReader file(path);
     const DbfFields& layout = file.fields();
     DbfWriter writer(layout, CodePage::Dos852);
+    std::vector<StoredCell> stored;
     for (int number = 1; number <= file.recordCount(); ++number) {
-        Values record = file.record(number);
+        std::vector<int> unreadable;
+        Values record = file.record(number, unreadable);
         QHash<QString, QString> shown;
         for (std::size_t i = 0; i < layout.size(); ++i)
             shown[layout[i].name] = record[i].toPlain().trimmed();
@@ -208,10 +266,14 @@ void changePredecessorTable(const QString& path, const std::function<bool(const 
                 if (position < 0)
                     throw Error("Tabulka " + file.fileName() + " nemá pole " + fields[i] + ".");
                 record[position] = valueOf(layout[position], values.value(i));
+                std::erase(unreadable, position);
             }
+        for (const int position : unreadable)
+            stored.push_back({number - 1, position, file.storedText(number, position).toLatin1()});
         writer.append(record, file.isDeleted(number));
     }
     writer.save(path, Date(2026, 1, 1));
+    overwrite(path, layout, stored);
 }
 
 } // namespace kolt

@@ -144,6 +144,8 @@ bool ImporterRoad::runTakeOver(const SourceRecord& company, const QString& folde
         warn(result->text());
         return false;
     }
+    if (!result->differences.isEmpty())
+        warn("Načtené doklady nedávají tyto stavy, jak je předchůdce uložil:\n" + result->differences.join('\n'));
     tellEnd();
     return true;
 }

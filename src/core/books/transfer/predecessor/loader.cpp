@@ -119,11 +119,12 @@ private:
         if (m_loader.refusals)
             reasons << m_loader.refusals(m_run, record);
         Records rows = rowTable ? rowsOf(source, *rowTable, record, reasons) : Records();
-        for (const QString& reason : reasons)
-            m_run.refused.push_back({m_loader.target->caption(), keyOf(m_loader, source, record), reason});
-        // Once anything is refused nothing is kept: the rest is only checked, so that the list names it all.
-        if (!m_run.refused.empty())
+        // A refused record stays out, and the run goes on so that its list names every record that is refused; the
+        // run's transaction keeps nothing of it then. A record is named once, by what refuses it first.
+        if (!reasons.isEmpty()) {
+            m_run.refused.push_back({m_loader.target->caption(), keyOf(m_loader, source, record), reasons.front()});
             return;
+        }
         m_db.insert(record);
         for (Record& row : rows)
             row.set(field::id_hlava, record.id());
@@ -163,21 +164,30 @@ private:
 
 void copyByName(const SourceRecord& source, Record& record, const std::vector<Rename>& renames, QStringList& reasons)
 {
+    const auto take = [&](const ColumnInfo& info, const QString& field) {
+        if (const auto fault = source.fault(field))
+            reasons << *fault;
+        else
+            assign(record, info, source[field], reasons);
+    };
     for (const ColumnInfo& info : record.table().columns())
-        if (info.name != "id" && info.name != "id_hlava")
-            if (const auto position = source.table().position(info.name))
-                assign(record, info, source[info.name], reasons);
+        if (info.name != "id" && info.name != "id_hlava" && source.table().has(info.name))
+            take(info, info.name);
     for (const Rename& rename : renames)
         if (const ColumnInfo* info = record.table().find(rename.target); info && source.table().has(rename.source))
-            assign(record, *info, source[rename.source], reasons);
+            take(*info, rename.source);
 }
 
 void load(Run& run, const Loader& loader)
 {
     for (const Table* table : loader.emptied)
         run.company.db.remove(Query(*table));
-    if (const SourceTable* source = run.folder.table(loader.source))
-        Loading(run, loader)(*source);
+    const SourceTable* source = run.folder.table(loader.source);
+    if (!source)
+        return;
+    Loading(run, loader)(*source);
+    if (loader.finish)
+        loader.finish(run, *source);
 }
 
 QString rateText(const Decimal& rate)

@@ -66,6 +66,8 @@ struct Loader {
     std::function<void(Run&, const SourceRecord&, Record& written, int rows)> complete;
     /// What refuses a record as a record of its register, in the register's words.
     std::function<QStringList(Run&, const Record&)> refusals;
+    /// After the walk, where the source is there: what the register needs that the predecessor does not keep.
+    std::function<void(Run&, const SourceTable&)> finish;
 };
 
 /// A record that cannot be stored as it came, and why.

@@ -4,6 +4,11 @@
 #include "books/partners/partner_checks.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
+#include "company/keys/currency.h"
+#include "company/keys/defaults.h"
+#include "company/keys/stock.h"
+#include "schema/bank.h"
+#include "schema/cash.h"
 #include "schema/code_lists.h"
 #include "schema/invoices.h"
 #include "schema/jobs.h"
@@ -13,6 +18,12 @@
 namespace kolt::predecessor {
 
 namespace {
+
+Loader withFinish(Loader loader, std::function<void(Run&, const SourceTable&)> finish)
+{
+    loader.finish = std::move(finish);
+    return loader;
+}
 
 /// A code list whose key the predecessor keeps in `Klic`.
 Loader codeList(const QString& source, const Table& target, const QString& key, std::vector<Rename> renames = {})
@@ -24,6 +35,36 @@ Loader codeList(const QString& source, const Table& target, const QString& key, 
             .keyWord = "kód",
             .keyField = "Klic",
             .renames = std::move(renames)};
+}
+
+/// The record that a register gets where the predecessor's table of it is there but holds none.
+void addWhereEmpty(Run& run, const SourceTable& source, Record record)
+{
+    if (source.recordCount() == 0)
+        run.company.db.insert(record);
+}
+
+/// A payment form whose code begins with P goes to payment orders, and the transfer order is always there.
+void completePaymentForms(Run& run, const SourceTable&)
+{
+    Database& db = run.company.db;
+    for (Record form : db.select(Cisuhr::table())) {
+        const Record before = form;
+        form.set(Cisuhr::doprikazu, form[Cisuhr::foruhr].left(1).toUpper() == "P");
+        db.update(before, form);
+    }
+    const QString transferOrder = "Převodní příkaz";
+    if (!db.exists(Cisuhr::foruhr == transferOrder))
+        db.insert(Record(Cisuhr::table()).set(Cisuhr::foruhr, transferOrder).set(Cisuhr::doprikazu, true));
+}
+
+/// A company of one warehouse keeps only one.
+void completeWarehouses(Run& run, const SourceTable& source)
+{
+    run.company.oFConfig.set(lVrkSklJedin, source.recordCount() <= 1);
+    addWhereEmpty(
+        run, source,
+        Record(Cisskl::table()).set(Cisskl::sklad, QString("001")).set(Cisskl::nazev, QString("Hlavní sklad")));
 }
 
 bool unpaidByMoreThanOne(const SourceRecord& source)
@@ -244,6 +285,174 @@ Loader receivedInvoices()
                        int) { addPayment(run, source, Zav1p::table(), invoice.id()); }};
 }
 
+// Cash and bank
+
+/// A register's year folded into its opening balance, as after a closing.
+void foldYear(Record& record, const Column<Decimal>& opening, const Column<Decimal>& in, const Column<Decimal>& out,
+              const Column<Decimal>& balance, const Decimal& more = {})
+{
+    const Decimal start = record[opening] + record[in] - record[out] + more;
+    record.set(opening, start).set(in, Decimal()).set(out, Decimal()).set(balance, start);
+}
+
+/// The first register read is the main one.
+void convertCashRegister(Run& run, const SourceRecord&, Record& cashRegister)
+{
+    if (run.clean)
+        foldYear(cashRegister, Pokladny::pocstav, Pokladny::prijem, Pokladny::vydej, Pokladny::stav);
+    if (!run.company.db.exists(Query(Pokladny::table())))
+        run.company.oFConfig.set(cVrkZakPoklad, cashRegister[Pokladny::uct]);
+}
+
+Loader cashRegisters()
+{
+    Loader loader = codeList("Poklad2", Pokladny::table(), "uct");
+    loader.keyWord = "pokladna";
+    loader.convert = convertCashRegister;
+    loader.finish = [](Run& run, const SourceTable& source) {
+        addWhereEmpty(run, source,
+                      Record(Pokladny::table())
+                          .set(Pokladny::uct, QString("C"))
+                          .set(Pokladny::nazev, QString("Centrální pokladna"))
+                          .set(Pokladny::mena, QString("CZK")));
+    };
+    return loader;
+}
+
+void convertBankAccount(Run& run, const SourceRecord& source, Record& account)
+{
+    if (!run.clean)
+        return;
+    foldYear(account, Banucty::pocstav, Banucty::prijem, Banucty::vydej, Banucty::stav, source.number("RocZuct"));
+    account.set(Banucty::roczuct, Decimal());
+    foldYear(account, Banucty::pocstavzah, Banucty::prijemzahr, Banucty::vydejzahr, Banucty::stavzahr);
+}
+
+Loader bankAccounts()
+{
+    Loader loader = codeList("Banka2", Banucty::table(), "uct");
+    loader.keyWord = "účet";
+    loader.convert = convertBankAccount;
+    loader.finish = [](Run& run, const SourceTable& source) {
+        addWhereEmpty(
+            run, source,
+            Record(Banucty::table()).set(Banucty::uct, QString("B")).set(Banucty::nazev, QString("Běžný účet")));
+    };
+    return loader;
+}
+
+/// A money document that the predecessor paired with what it pays names that by its variable symbol.
+void pairByNumber(const SourceRecord& source, Record& document)
+{
+    const bool paired = source.number("Kniha") != Decimal();
+    document.set(field::sparovano, paired).set(field::spardoklad, paired ? source.text("Variabil") : QString());
+}
+
+/// A money document that the predecessor keeps in crowns alone is in the home currency at the rate 1.
+void takeHomeCurrency(const Run& run, Record& document)
+{
+    if (document[field::mena].isEmpty())
+        document.set(field::mena, run.company[UcetniMena]);
+    if (document[field::kurz].isZero())
+        document.set(field::kurz, Decimal(1));
+    if (document[field::castka].isZero())
+        document.set(field::castka, document[field::kcs]);
+}
+
+/// The one row of a document that the predecessor keeps whole: what the row shares with the document, and then what
+/// only the source has besides.
+Record ownRow(const Table& rows, const SourceRecord& source, const Record& document)
+{
+    Record row(rows);
+    QStringList tooWide;
+    copyByName(source, row, {}, tooWide);
+    for (const ColumnInfo& info : rows.columns())
+        if (document.table().has(info.column) && info.name != "id")
+            row.setValue(info.column, document.value(info.column));
+    return row.set(field::id_hlava, document.id()).setValue(idColumn, Value(Id(0)));
+}
+
+void convertCashDocument(Run& run, const SourceRecord& source, Record& document)
+{
+    takeHomeCurrency(run, document);
+    if (source.text("Uct").isEmpty())
+        document.set(Poklad::uct, QString("C"));
+    if (source.text("Ex").isEmpty())
+        document.set(Poklad::ex, QString("NE"));
+    const bool exempt = source.text("Ex") == "D2";
+    const Decimal zeroRate = source.number("Zaklad0");
+    document.set(Poklad::zakladosv, exempt ? zeroRate : Decimal()).set(Poklad::zaklad0, exempt ? Decimal() : zeroRate);
+    pairByNumber(source, document);
+    if (document[Poklad::uplat].isEmpty())
+        document.set(Poklad::uplat, source.date("Zaplaceno"));
+}
+
+QStringList cashRefusals(Run& run, const Record& document)
+{
+    if (run.company.db.exists(Pokladny::uct == document[Poklad::uct]))
+        return {};
+    return {"Pokladna " + document[Poklad::uct] + " není v číselníku pokladen."};
+}
+
+Loader cashBook()
+{
+    return {.source = "Poklad",
+            .target = &Poklad::table(),
+            .emptied = {&Pokladr::table(), &Poklad::table()},
+            .keyWord = "doklad",
+            .keyField = "Doklad",
+            .renames = {{"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+            .keptByCleaning = [](Run&, const SourceRecord&) { return false; },
+            .closedPeriod = ClosedPeriod::Plain,
+            .linksJournal = true,
+            .convert = convertCashDocument,
+            .complete =
+                [](Run& run, const SourceRecord& source, Record& document, int) {
+                    Record row = ownRow(Pokladr::table(), source, document);
+                    row.set(Pokladr::poznamka, document[Poklad::obsah]);
+                    run.company.db.insert(row);
+                },
+            .refusals = cashRefusals};
+}
+
+/// What the statement's entry pays, and whether it is in a foreign currency, as the current layout keeps them.
+void convertBankEntry(Run& run, const SourceRecord& source, Record& entry)
+{
+    if (source.text("Uct").isEmpty())
+        entry.set(Banka::uct, QString("B"));
+    pairByNumber(source, entry);
+    takeHomeCurrency(run, entry);
+    if (entry[field::pmena].isEmpty())
+        entry.set(field::pmena, entry[field::mena]);
+    if (entry[Banka::pcastka].isZero())
+        entry.set(Banka::pcastka, entry[field::castka]);
+    entry.set(Banka::devizovy, entry[Banka::devizovy] || entry[field::mena].toUpper() != run.company[UcetniMena] ||
+                                   entry[field::kurz] != Decimal(1));
+}
+
+QStringList bankRefusals(Run& run, const Record& entry)
+{
+    if (run.company.db.exists(Banucty::uct == entry[Banka::uct]))
+        return {};
+    return {"Bankovní účet " + entry[Banka::uct] + " není v číselníku bankovních účtů."};
+}
+
+Loader bankStatements()
+{
+    return {.source = "Banka",
+            .target = &Banka::table(),
+            .emptied = {&Bankar::table(), &Banka::table()},
+            .keyWord = "doklad",
+            .keyField = "Doklad",
+            .keptByCleaning = [](Run&, const SourceRecord&) { return false; },
+            .closedPeriod = ClosedPeriod::Plain,
+            .linksJournal = true,
+            .convert = convertBankEntry,
+            .complete = [](Run& run, const SourceRecord& source, Record& entry,
+                           int) { run.company.db.insert(ownRow(Bankar::table(), source, entry)); },
+            .refusals = bankRefusals};
+}
+
 } // namespace
 
 std::vector<Loader> loaders()
@@ -251,13 +460,17 @@ std::vector<Loader> loaders()
     return {
         codeList("Stredisk", Cisstred::table(), "stred", {{"censkup", "Skupina"}}),
         codeList("DruDod", Cisks::table(), "konstsym"),
-        codeList("ForUhr", Cisuhr::table(), "foruhr"),
+        withFinish(codeList("ForUhr", Cisuhr::table(), "foruhr"), completePaymentForms),
         codeList("Slevy", Cisslev::table(), "prirazka"),
-        codeList("Sklady", Cisskl::table(), "sklad"),
+        withFinish(codeList("Sklady", Cisskl::table(), "sklad"), completeWarehouses),
         codeList("Sklady2", Ciszbo::table(), "skuzbo"),
         partners(),
         codeList("Psc", Cispsc::table(), "misto"),
         jobs(),
+        cashRegisters(),
+        cashBook(),
+        bankAccounts(),
+        bankStatements(),
         receivedInvoices(),
         issuedInvoices(),
     };

@@ -1,11 +1,12 @@
 #include "books/transfer/predecessor/run.h"
 
 #include "books/fields.h"
+#include "books/money/balances.h"
 #include "books/transfer/predecessor/loaders.h"
 #include "company/company.h"
+#include "company/keys/currency.h"
 #include "company/keys/edition.h"
 #include "company/keys/periods.h"
-#include "company/keys/stock.h"
 #include "schema/code_lists.h"
 #include "schema/jobs.h"
 #include "schema/references.h"
@@ -18,32 +19,6 @@ namespace {
 
 // The named steps after the loaders: what the predecessor does not keep, or keeps otherwise.
 
-/// A payment form whose code begins with P goes to payment orders, and the transfer order is always there.
-void completePaymentForms(Run& run)
-{
-    Database& db = run.company.db;
-    for (Record form : db.select(Cisuhr::table())) {
-        const Record before = form;
-        form.set(Cisuhr::doprikazu, form[Cisuhr::foruhr].left(1).toUpper() == "P");
-        db.update(before, form);
-    }
-    const QString transferOrder = "Převodní příkaz";
-    if (run.folder.table("ForUhr") && !db.exists(Cisuhr::foruhr == transferOrder))
-        db.insert(Record(Cisuhr::table()).set(Cisuhr::foruhr, transferOrder).set(Cisuhr::doprikazu, true));
-}
-
-/// A company of one warehouse has the one, "001" where the predecessor's list is empty.
-void completeWarehouses(Run& run)
-{
-    const SourceTable* warehouses = run.folder.table("Sklady");
-    if (!warehouses)
-        return;
-    run.company.oFConfig.set(lVrkSklJedin, warehouses->recordCount() <= 1);
-    if (warehouses->recordCount() == 0)
-        run.company.db.insert(
-            Record(Cisskl::table()).set(Cisskl::sklad, QString("001")).set(Cisskl::nazev, QString("Hlavní sklad")));
-}
-
 /// The units and the head office, which the predecessor does not keep.
 void fillFixedLists(Run& run)
 {
@@ -53,6 +28,36 @@ void fillFixedLists(Run& run)
         db.insert(Record(Cismj::table()).set(Cismj::mer_jed, QString(unit)));
     db.remove(Query(Cispobo::table()));
     db.insert(Record(Cispobo::table()).set(Cispobo::pobocka, 0).set(Cispobo::nazev, QString("Centrála")));
+}
+
+/// The predecessor keeps a register of the home currency in that currency alone: its figures in its own currency are
+/// the same.
+void takeOwnCurrencyFigures(Run& run, const Balances& balances)
+{
+    Database& db = run.company.db;
+    const QString home = run.company[UcetniMena];
+    for (Record account : db.select(balances.accounts)) {
+        if (const QString currency = account.value(field::mena).text(); !currency.isEmpty() && currency != home)
+            continue;
+        const Record before = account;
+        const Balances::Side& own = balances.own;
+        const Balances::Side& kept = balances.home;
+        account.set(own.opening, account[kept.opening])
+            .set(own.receipts, account[kept.receipts])
+            .set(own.expenditures, account[kept.expenditures])
+            .set(own.closing, account[kept.opening] + account[kept.receipts] - account[kept.expenditures]);
+        db.update(before, account);
+    }
+}
+
+/// The balances as the predecessor stored them stay, and those that its documents do not make are told.
+void checkBalances(Run& run)
+{
+    for (const Balances* balances : {&cashBalances(), &bankBalances()}) {
+        takeOwnCurrencyFigures(run, *balances);
+        for (const QString& code : accountsOutOfBalance(run.company.db, *balances))
+            run.differences << QString("%1 %2: zůstatek neodpovídá dokladům.").arg(balances->accounts.caption(), code);
+    }
 }
 
 void noteOpenJobs(Run& run)
@@ -77,9 +82,8 @@ void loadAll(Run& run)
         if (loader.target == &Zak1::table())
             noteOpenJobs(run);
     }
-    completePaymentForms(run);
-    completeWarehouses(run);
     fillFixedLists(run);
+    checkBalances(run);
 }
 
 } // namespace
@@ -142,6 +146,7 @@ TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchW
         if (run.refused.empty()) {
             company.oFConfig.UlozKonfig();
             transaction.commit();
+            result.differences = run.differences;
             return result;
         }
         result.outcome = TakeOverResult::Outcome::Refused;

@@ -30,6 +30,8 @@ struct TakeOverResult {
     Outcome outcome = Outcome::Done;
     /// Every record that could not be stored, in the order of the run.
     std::vector<RefusedRecord> refused;
+    /// What the loaded books do not make as the predecessor stored it, such as a balance of a cash desk.
+    QStringList differences;
 
     /// The words of the end of a run that took nothing.
     QString text() const;
@@ -49,6 +51,7 @@ struct Run {
     /// The jobs that are open, by their code.
     QSet<QString> openJobs;
     std::vector<RefusedRecord> refused;
+    QStringList differences;
     BatchWatch watch;
     qint64 done = 0;
     qint64 total = 0;

@@ -44,6 +44,17 @@ bool SourceRecord::flag(const QString& field) const
     return value.type() == Type::Flag && value.flag();
 }
 
+std::optional<QString> SourceRecord::fault(const QString& field) const
+{
+    const auto position = m_table->position(field);
+    if (!position || std::ranges::find(m_unreadable, *position) == m_unreadable.end())
+        return std::nullopt;
+    const QString stored = m_table->file().storedText(m_number, *position);
+    if (m_table->file().fields()[*position].type == Type::Date)
+        return QString("Datum %1 není datum.").arg(stored);
+    return QString("Hodnotu %1 pole %2 nelze přečíst.").arg(stored, field);
+}
+
 SourceTable::SourceTable(QString name, const QString& path) : m_name(std::move(name)), m_file(path) {}
 
 bool SourceTable::has(const QString& field, Type type) const
@@ -55,8 +66,11 @@ bool SourceTable::has(const QString& field, Type type) const
 void SourceTable::forEach(const std::function<void(const SourceRecord&)>& visit) const
 {
     for (int number = 1; number <= m_file.recordCount(); ++number)
-        if (!m_file.isDeleted(number))
-            visit(SourceRecord(*this, number, m_file.record(number)));
+        if (!m_file.isDeleted(number)) {
+            std::vector<int> unreadable;
+            Values values = m_file.record(number, unreadable);
+            visit(SourceRecord(*this, number, std::move(values), std::move(unreadable)));
+        }
 }
 
 std::vector<SourceRecord> SourceTable::records() const
@@ -70,7 +84,9 @@ std::optional<SourceRecord> SourceTable::record(int number) const
 {
     if (number < 1 || number > m_file.recordCount() || m_file.isDeleted(number))
         return std::nullopt;
-    return SourceRecord(*this, number, m_file.record(number));
+    std::vector<int> unreadable;
+    Values values = m_file.record(number, unreadable);
+    return SourceRecord(*this, number, std::move(values), std::move(unreadable));
 }
 
 bool SourceFolder::exists() const

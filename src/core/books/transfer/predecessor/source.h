@@ -16,8 +16,8 @@ class SourceTable;
 /// One live record of a predecessor's table. A field that the table lacks reads as empty.
 class SourceRecord {
 public:
-    SourceRecord(const SourceTable& table, int number, Values values)
-        : m_table(&table), m_number(number), m_values(std::move(values))
+    SourceRecord(const SourceTable& table, int number, Values values, std::vector<int> unreadable = {})
+        : m_table(&table), m_number(number), m_values(std::move(values)), m_unreadable(std::move(unreadable))
     {}
 
     const SourceTable& table() const { return *m_table; }
@@ -32,10 +32,14 @@ public:
     Date date(const QString& field) const;
     bool flag(const QString& field) const;
 
+    /// Why the field's value cannot be read, as a date that is no date; none where it can. Such a value reads empty.
+    std::optional<QString> fault(const QString& field) const;
+
 private:
     const SourceTable* m_table;
     int m_number;
     Values m_values;
+    std::vector<int> m_unreadable;
 };
 
 /// A predecessor's table, read from its file.
@@ -57,8 +61,9 @@ public:
     void forEach(const std::function<void(const SourceRecord&)>& visit) const;
     /// The live records, in the stored order.
     std::vector<SourceRecord> records() const;
-    /// The first live record, or the record of that physical number when it is live.
+    /// The record of that physical number when it is live.
     std::optional<SourceRecord> record(int number) const;
+    const DbfReader& file() const { return m_file; }
 
 private:
     QString m_name;
