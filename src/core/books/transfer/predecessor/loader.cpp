@@ -46,6 +46,16 @@ void assign(Record& record, const ColumnInfo& info, const Value& value, QStringL
     }
 }
 
+/// A field of the source into a field of the record, or the reason why its value cannot be read.
+void take(const SourceRecord& source, Record& record, const ColumnInfo& info, const QString& field,
+          QStringList& reasons)
+{
+    if (const auto fault = source.fault(field))
+        reasons << *fault;
+    else
+        assign(record, info, source[field], reasons);
+}
+
 bool isOfClosedPeriod(const Run& run, const SourceRecord& source)
 {
     const Date date = source.date("Datum");
@@ -164,18 +174,17 @@ private:
 
 void copyByName(const SourceRecord& source, Record& record, const std::vector<Rename>& renames, QStringList& reasons)
 {
-    const auto take = [&](const ColumnInfo& info, const QString& field) {
-        if (const auto fault = source.fault(field))
-            reasons << *fault;
-        else
-            assign(record, info, source[field], reasons);
-    };
     for (const ColumnInfo& info : record.table().columns())
         if (info.name != "id" && info.name != "id_hlava" && source.table().has(info.name))
-            take(info, info.name);
+            take(source, record, info, info.name, reasons);
+    copyRenamed(source, record, renames, reasons);
+}
+
+void copyRenamed(const SourceRecord& source, Record& record, const std::vector<Rename>& renames, QStringList& reasons)
+{
     for (const Rename& rename : renames)
         if (const ColumnInfo* info = record.table().find(rename.target); info && source.table().has(rename.source))
-            take(*info, rename.source);
+            take(source, record, *info, rename.source, reasons);
 }
 
 void load(Run& run, const Loader& loader)

@@ -89,6 +89,9 @@ void load(Run& run, const Loader& loader);
 /// record's types. A number too wide for its field is noted as the reason that refuses the record.
 void copyByName(const SourceRecord& source, Record& record, const std::vector<Rename>& renames, QStringList& reasons);
 
+/// Only the renamed fields.
+void copyRenamed(const SourceRecord& source, Record& record, const std::vector<Rename>& renames, QStringList& reasons);
+
 /// "25" of a rate 25.00 on the left of its two places: " 5", "21", " 0".
 QString rateText(const Decimal& rate);
 /// The exempt supplies of the predecessor's tax document types.

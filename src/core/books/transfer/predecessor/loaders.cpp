@@ -2,6 +2,7 @@
 
 #include "books/fields.h"
 #include "books/partners/partner_checks.h"
+#include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -12,6 +13,7 @@
 #include "schema/code_lists.h"
 #include "schema/invoices.h"
 #include "schema/jobs.h"
+#include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
 
@@ -23,6 +25,12 @@ Loader withFinish(Loader loader, std::function<void(Run&, const SourceTable&)> f
 {
     loader.finish = std::move(finish);
     return loader;
+}
+
+/// A register that the predecessor does not keep: it is emptied, with all that hangs on it.
+Loader emptied(std::vector<const Table*> tables)
+{
+    return {.target = tables.front(), .emptied = std::move(tables)};
 }
 
 /// A code list whose key the predecessor keeps in `Klic`.
@@ -195,7 +203,7 @@ void convertIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice)
         {"zaldan22", "ZaloDan22"}, {"zakzal0", "CelkZak0"}, {"zakzal5", "CelkZak5"},   {"zakzal22", "CelkZak22"},
         {"dan5", "CelkDan5"},      {"dan22", "CelkDan22"}};
     QStringList tooWide;
-    copyByName(source, invoice, wholeInvoice, tooWide);
+    copyRenamed(source, invoice, wholeInvoice, tooWide);
 }
 
 void convertIssuedRow(Run&, const SourceRecord& source, Record& row)
@@ -203,7 +211,7 @@ void convertIssuedRow(Run&, const SourceRecord& source, Record& row)
     QString rate = rateText(source.number("Dan"));
     if (source.number("Dan").isZero() && row[Poh1r::ex] != QString() && isExemptType(row[Poh1r::ex]))
         rate = "os";
-    row.set(Poh1r::dan, rate).set(Poh1r::sleva, Decimal());
+    row.set(Poh1r::dan, rate).set(Poh1r::sleva, Decimal()).set(Poh1r::nazev, source.text("Text"));
 }
 
 /// The predecessor keeps only the sum of an invoice's payments: it becomes one payment, paid in cash where the
@@ -467,12 +475,17 @@ std::vector<Loader> loaders()
         partners(),
         codeList("Psc", Cispsc::table(), "misto"),
         jobs(),
+        chartOfAccounts(),
+        accounts(),
+        journal(),
         cashRegisters(),
         cashBook(),
         bankAccounts(),
         bankStatements(),
         receivedInvoices(),
+        emptied({&Zav4::table(), &Zav4p::table(), &Zav4k::table(), &Zav4s::table()}),
         issuedInvoices(),
+        emptied({&Poh4::table(), &Poh4p::table(), &Poh4k::table(), &Poh4s::table()}),
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "books/fields.h"
 #include "books/money/balances.h"
+#include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/loaders.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -83,6 +84,10 @@ void loadAll(Run& run)
             noteOpenJobs(run);
     }
     fillFixedLists(run);
+    foldJournal(run);
+    labelJournal(run);
+    claimUnclaimedEntries(run);
+    recountTurnovers(run);
     checkBalances(run);
 }
 
