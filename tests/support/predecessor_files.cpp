@@ -276,4 +276,132 @@ void changePredecessorTable(const QString& path, const std::function<bool(const 
     overwrite(path, layout, stored);
 }
 
+namespace {
+
+/// A table of the predecessor's layout, written a record at a time by the names of its fields.
+class TableWriter {
+public:
+    explicit TableWriter(const QString& table)
+        : m_layout(*predecessorLayout(table)), m_writer(m_layout, CodePage::Dos852)
+    {}
+
+    TableWriter& set(const QString& field, const Value& value)
+    {
+        if (m_values.empty())
+            for (const DbfField& each : m_layout)
+                m_values.push_back(Value::empty(each.type));
+        const int position = positionOf(m_layout, field);
+        KOLT_ASSERT(position >= 0);
+        m_values[position] = value;
+        return *this;
+    }
+    void append()
+    {
+        m_writer.append(m_values);
+        m_values.clear();
+    }
+    void save(const QString& path) const
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        m_writer.save(path, Date(2026, 1, 1));
+    }
+
+private:
+    DbfFields m_layout;
+    DbfWriter m_writer;
+    Values m_values;
+};
+
+/// A registration number whose last digit checks the others.
+QString validIco(int number)
+{
+    const QString digits = QString::number(1'000'000 + number % 9'000'000).rightJustified(7, '0');
+    int sum = 0;
+    for (int i = 0; i < 7; ++i)
+        sum += digits[i].digitValue() * (8 - i);
+    return digits + QString::number((11 - sum % 11) % 10);
+}
+
+void writeConfiguration(const QString& folder)
+{
+    TableWriter config("CONFIG");
+    config.set("Firma", QString("Velká firma s.r.o.")).set("ver_data", QString("924")).set("Status", QString("STATUS"));
+    config.set("Rok", QString("2025")).set("Obdobi", QString("12")).append();
+    config.save(folder + "/CONFIG.DBF");
+    TableWriter status("STATUS");
+    status.set("Cesta", QString()).append();
+    status.set("Cesta", QString("DATA\\")).append();
+    status.save(folder + "/STATUS.DBF");
+}
+
+void writePartners(const QString& data, int partners)
+{
+    TableWriter table("Ico");
+    for (int partner = 1; partner <= partners; ++partner) {
+        table.set("Klic", validIco(partner)).set("Nazev", QString("Odběratel %1 s.r.o.").arg(partner));
+        table.set("Misto", QString("Brno")).set("Dan", "CZ" + validIco(partner)).append();
+    }
+    table.save(data + "/ICO.DBF");
+}
+
+/// The invoices, each of its rows at 21 %, paid by half and posted by its own journal line.
+void writeInvoices(const QString& data, const PredecessorCompany& company)
+{
+    TableWriter invoices("Poh1");
+    TableWriter rows("Faktur");
+    TableWriter journal("Uct2");
+    const Date day(2025, 11, 15);
+    for (int invoice = 1; invoice <= company.invoices; ++invoice) {
+        const QString number = QString("25%1").arg(invoice, 8, 10, QChar('0'));
+        const Decimal base = Decimal(100) * Decimal(company.rowsEach);
+        const Decimal tax = Decimal(21) * Decimal(company.rowsEach);
+        const Decimal total = base + tax;
+        const QString ico = validIco(1 + invoice % std::max(company.partners, 1));
+        invoices.set("Doklad", number).set("Druh", QString("FV1")).set("Datum", day).set("Icoodb", ico);
+        invoices.set("Nazodb", QString("Odběratel")).set("Variabil", number).set("Kcs", total);
+        invoices.set("ZaplKcs", total / Decimal(2)).set("Zaplaceno", day).set("ZaplDok", QString("B%1").arg(invoice));
+        invoices.set("Zaklad23", base).set("Dan23", tax).set("CelkZak22", base).set("CelkDan22", tax);
+        invoices.set("Denik", Decimal(invoice)).append();
+        for (int row = 0; row < company.rowsEach; ++row) {
+            rows.set("Doklad", number).set("Text", QString("Položka %1").arg(row + 1)).set("Pocet", Decimal(1));
+            rows.set("Cena", Decimal(100)).set("Kcs", Decimal(100)).set("Dan", Decimal(21)).append();
+        }
+        journal.set("Datum", day).set("Druh", QString("FV1")).set("Doklad", number).set("Md", QString("311000"));
+        journal.set("D", QString("604000")).set("Kcs", total).set("Obsah", QString("Prodej")).append();
+    }
+    for (int line = company.invoices + 1; line <= company.journalLines; ++line) {
+        journal.set("Datum", day).set("Druh", QString("INT")).set("Doklad", QString("I%1").arg(line));
+        journal.set("Md", QString("518000")).set("D", QString("321000")).set("Kcs", Decimal(10)).append();
+    }
+    invoices.save(data + "/POH1.DBF");
+    rows.save(data + "/FAKTUR.DBF");
+    journal.save(data + "/UCT2.DBF");
+}
+
+} // namespace
+
+QString PredecessorCompany::description() const
+{
+    return QString("faktur %1, řádků %2, organizací %3, řádků deníku %4")
+        .arg(invoices)
+        .arg(rowsEach)
+        .arg(partners)
+        .arg(journalLines);
+}
+
+void writePredecessorCompany(const QString& folder, const PredecessorCompany& company)
+{
+    QFile described(folder + "/popis.txt");
+    if (described.open(QIODevice::ReadOnly) && QString::fromUtf8(described.readAll()) == company.description())
+        return;
+    described.close();
+    const QString data = folder + "/DATA";
+    writeConfiguration(folder);
+    writePartners(data, company.partners);
+    writeInvoices(data, company);
+    if (!described.open(QIODevice::WriteOnly))
+        throw Error("Soubor " + described.fileName() + " nelze zapsat.");
+    described.write(company.description().toUtf8());
+}
+
 } // namespace kolt

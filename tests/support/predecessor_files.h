@@ -30,4 +30,20 @@ void writePredecessorTable(const QString& path, const QString& table, const Pred
 void changePredecessorTable(const QString& path, const std::function<bool(const QHash<QString, QString>&)>& test,
                             const QStringList& fields, const QStringList& values);
 
+/// A predecessor company of many records, for the benchmark: its partners, its issued invoices with their rows, each
+/// paid in part and posted, and a journal of as many lines as asked, the invoices' entries among them.
+struct PredecessorCompany {
+    int invoices = 0;
+    int rowsEach = 1;
+    int partners = 1;
+    int journalLines = 0;
+
+    /// Names the company in the folder, so that a folder of the same description is not written twice.
+    QString description() const;
+};
+
+/// Writes the configuration, its status table and the data folder DATA beside them into `folder`, unless it holds
+/// that company already.
+void writePredecessorCompany(const QString& folder, const PredecessorCompany& company);
+
 } // namespace kolt

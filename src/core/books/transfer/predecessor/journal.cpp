@@ -107,28 +107,42 @@ Loader journal()
             .complete = addLine};
 }
 
+namespace {
+
+/// The first live entry of a kind and number.
+std::optional<Record> firstEntry(Database& db, const QString& kind, const QString& number)
+{
+    return db.first(Query(Uct2::table()).where(Uct2::druh == kind && Uct2::doklad == number).orderBy(idColumn));
+}
+
+void fold(Run& run, Record& base, const Record& folded)
+{
+    const Record before = base;
+    base.set(Uct2::kcs, base[Uct2::kcs] + folded[Uct2::kcs]);
+    run.company.db.update(before, base);
+    moveTo(run, folded.id(), base.id());
+}
+
+} // namespace
+
 void foldJournal(Run& run)
 {
     Database& db = run.company.db;
     // The first live entry of each kind and number takes the others: those of its VAT, and those of a composite
-    // entry, with all their lines and the documents that they posted.
-    QHash<QString, Record> bases;
-    const auto keyOf = [](const QString& kind, const QString& number) { return kind + '\n' + number; };
-    db.forEach(Query(Uct2::table()).orderBy(idColumn), [&](const Record& entry) {
-        const QString key = keyOf(entry[Uct2::druh], entry[Uct2::doklad]);
-        if (!bases.contains(key))
-            bases.insert(key, entry);
-    });
-    for (const Record& entry : db.select(Query(Uct2::table()).orderBy(idColumn))) {
-        const QString extended = extendedNumber(entry[Uct2::doklad]);
-        const QString key = keyOf(entry[Uct2::druh], extended.isEmpty() ? entry[Uct2::doklad] : extended);
-        const auto base = bases.find(key);
-        if (base == bases.end() || base->id() == entry.id() || (extended.isEmpty() && !(*base)[Uct2::puvsloz]))
-            continue;
-        const Record before = *base;
-        base->set(Uct2::kcs, (*base)[Uct2::kcs] + entry[Uct2::kcs]);
-        db.update(before, *base);
-        moveTo(run, entry.id(), base->id());
+    // entry, with all their lines and the documents that they posted. Only those are read, not the whole journal.
+    for (const Record& entry : db.select(Query(Uct2::table()).where(contains(Uct2::doklad, "*")).orderBy(idColumn)))
+        if (auto base = firstEntry(db, entry[Uct2::druh], extendedNumber(entry[Uct2::doklad])))
+            fold(run, *base, entry);
+    for (const Record& composite : db.select(Query(Uct2::table()).where(Uct2::puvsloz).orderBy(idColumn))) {
+        auto base = firstEntry(db, composite[Uct2::druh], composite[Uct2::doklad]);
+        if (!base || base->id() != composite.id())
+            continue; // folded into an earlier entry of its number
+        const Query rest = Query(Uct2::table())
+                               .where(Uct2::druh == composite[Uct2::druh] && Uct2::doklad == composite[Uct2::doklad] &&
+                                      idColumn != composite.id())
+                               .orderBy(idColumn);
+        for (const Record& part : db.select(rest))
+            fold(run, *base, part);
     }
 }
 
@@ -148,38 +162,47 @@ void labelJournal(Run& run)
                    });
 }
 
+namespace {
+
+/// A journal entry that no register claims becomes the document that it is: a monthly payroll closing where its
+/// number says so, else a general accounting document.
+void claim(Run& run, const Record& entry)
+{
+    static const QRegularExpression payroll("^M-(\\d{2})/(\\d{4})$");
+    const auto closing = payroll.match(entry[Uct2::doklad]);
+    Record claimed(closing.hasMatch() ? Mzd6::table() : Uct5::table());
+    for (const ColumnInfo& info : claimed.table().columns())
+        if (entry.table().has(info.column) && info.name != "id")
+            claimed.setValue(info.column, entry.value(info.column));
+    claimed.set(field::id_denik, entry.id());
+    QString label = "Všeobecné účetní doklady";
+    if (closing.hasMatch()) {
+        claimed.set(Mzd6::mesic, closing.captured(1))
+            .set(Mzd6::rok, closing.captured(2))
+            .set(Mzd6::datzaver, entry[Uct2::datum]);
+        label = "Měsíční závěrka mezd";
+    } else {
+        claimed.set(Uct5::pv, QString("N"))
+            .set(Uct5::kdo, entry[Uct2::firma])
+            .set(Uct5::zaklad0, entry[Uct2::kcs])
+            .set(Uct5::uskut, entry[Uct2::datpripad]);
+    }
+    run.company.db.insert(claimed);
+    run.company.db.update(Query(Uct2::table()).where(idColumn == entry.id()), {{Uct2::zdroj, label}});
+}
+
+} // namespace
+
 void claimUnclaimedEntries(Run& run)
 {
     Database& db = run.company.db;
-    static const QRegularExpression payroll("^M-(\\d{2})/(\\d{4})$");
-    db.remove(Query(Mzd6r::table()));
-    db.remove(Query(Mzd6::table()));
-    db.remove(Query(Uct5r::table()));
-    db.remove(Query(Uct5::table()));
-    for (const Record& entry :
-         db.select(Query(Uct2::table()).where(Uct2::zdroj == QString("Převod")).orderBy(idColumn))) {
-        const auto closing = payroll.match(entry[Uct2::doklad]);
-        Record claimed(closing.hasMatch() ? Mzd6::table() : Uct5::table());
-        for (const ColumnInfo& info : claimed.table().columns())
-            if (entry.table().has(info.column) && info.name != "id")
-                claimed.setValue(info.column, entry.value(info.column));
-        claimed.set(field::id_denik, entry.id());
-        QString label;
-        if (closing.hasMatch()) {
-            claimed.set(Mzd6::mesic, closing.captured(1))
-                .set(Mzd6::rok, closing.captured(2))
-                .set(Mzd6::datzaver, entry[Uct2::datum]);
-            label = "Měsíční závěrka mezd";
-        } else {
-            claimed.set(Uct5::pv, QString("N"))
-                .set(Uct5::kdo, entry[Uct2::firma])
-                .set(Uct5::zaklad0, entry[Uct2::kcs])
-                .set(Uct5::uskut, entry[Uct2::datpripad]);
-            label = "Všeobecné účetní doklady";
-        }
-        db.insert(claimed);
-        db.update(Query(Uct2::table()).where(idColumn == entry.id()), {{Uct2::zdroj, label}});
-    }
+    for (const Table* table : {&Mzd6r::table(), &Mzd6::table(), &Uct5r::table(), &Uct5::table()})
+        db.remove(Query(*table));
+    // A thousand at a time: a claimed entry leaves the query.
+    const Query unclaimed = Query(Uct2::table()).where(Uct2::zdroj == QString("Převod")).orderBy(idColumn).limit(1000);
+    for (Records entries = db.select(unclaimed); !entries.empty(); entries = db.select(unclaimed))
+        for (const Record& entry : entries)
+            claim(run, entry);
 }
 
 void recountTurnovers(Run& run)

@@ -80,6 +80,9 @@ void loadAll(Run& run)
 {
     for (const Loader& loader : loaders()) {
         load(run, loader);
+        run.folder.release(loader.source);
+        if (loader.rows)
+            run.folder.release(loader.rows->source);
         if (loader.target == &Zak1::table())
             noteOpenJobs(run);
     }

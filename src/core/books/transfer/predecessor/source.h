@@ -81,6 +81,8 @@ public:
     std::optional<QString> pathOf(const QString& name) const;
     /// Read at the first asking and kept; null where the folder lacks the table.
     const SourceTable* table(const QString& name) const;
+    /// Lets go of a table that has been read, which a large one's memory needs.
+    void release(const QString& name) const { m_tables.erase(name.toLower()); }
 
 private:
     QString m_folder;
