@@ -71,6 +71,7 @@ Importer earlierImporter(Product product, Version version)
     Importer importer{.product = product, .version = version, .label = label};
     if (version == 908) {
         importer.dataVersion = "98";
+        importer.trimsDataVersion = true;
         importer.versionRefusal = "Uživatelská data nejsou v požadované verzi. Načtení nebude provedeno.";
         importer.versionRefusalTitle = "Načtení dat";
     } else if (version >= 911) {
@@ -346,8 +347,9 @@ std::optional<QString> Importer::versionFault(const SourceRecord& config) const
 {
     if (dataVersion.isEmpty())
         return std::nullopt;
-    const Value data = config["ver_data"];
-    if (config.table().has("ver_data", Type::Text) && data.text().startsWith(dataVersion))
+    const QString data = config["ver_data"].toPlain();
+    if (config.table().has("ver_data", Type::Text) &&
+        (trimsDataVersion ? data.trimmed() : data).startsWith(dataVersion))
         return std::nullopt;
     return versionRefusal;
 }

@@ -32,6 +32,8 @@ struct Importer {
     QString label;
     /// What the data's `ver_data` has to begin with; empty where the version tests nothing.
     QString dataVersion;
+    /// The data's version is compared without its blanks.
+    bool trimsDataVersion = false;
     /// The message that refuses data of another version, and its title.
     QString versionRefusal;
     QString versionRefusalTitle;
