@@ -179,6 +179,13 @@ std::optional<Value> language(const MappingSource& source, const QString& field)
     return Value(code.startsWith('A') ? 2 : code.startsWith('N') ? 3 : 1);
 }
 
+/// Which depreciation is posted: annual or monthly by the predecessor's letter, else the tax one.
+std::optional<Value> postedDepreciation(const MappingSource& source, const QString& field)
+{
+    const QString code = upperText(source, field);
+    return Value(code.startsWith('R') ? 2 : code.startsWith('M') ? 3 : 1);
+}
+
 std::optional<Value> zeroGivesBasic(const MappingSource& source, const QString& field)
 {
     const int layout = source.config.number(field).toInt();
@@ -283,19 +290,27 @@ std::vector<SettingRule> posting()
         copy(pelmar, "lVrkAutoMzdy", "AutoMzdy"),
         copy(pelmar, "lVrkAutoOdna", "AutoOdna"),
         convert(both, "lVrkAutoSchvaleno", {}, constant(true)),
-        convert(both, "nVrkMutace", "Mutace", language),
+        convert(pelmar, "nVrkMutace", "Mutace", language),
     };
 }
 
 std::vector<SettingRule> invoicing()
 {
+    // clang-format off
     return {
-        copy(both, "lVrkOdpDleFak", "OdpDleFak"),  copy(both, "lVrkOdpDleVyk", "OdpDleFak"),
-        copy(both, "lVrkPlatceDph", "PlatceDph"),  copy(both, "lVrkPrepoFak", "PrepoFak"),
-        copy(both, "nVrkEuro", "KoefEuro"),        copy(both, "lVrkEuroPrepo", "TiskEuro"),
-        copy(both, "lVrkEuroPrepo_z", "TiskEuro"), copy(both, "nVrkSazDph1", "SazDph1"),
-        copy(both, "nVrkSazDph2", "SazDph2"),      copy(both, "nVrkSplatDnu", "splatdnu"),
+        copy(both, "lVrkOdpDleFak", "OdpDleFak"),
+        copy(both, "lVrkOdpDleVyk", "OdpDleFak"),
+        copy(both, "lVrkPlatceDph", "PlatceDph"),
+        copy(both, "lVrkPrepoFak", "PrepoFak"),
+        copy(both, "nVrkEuro", "KoefEuro"),
+        copy(both, "lVrkEuroPrepo", "TiskEuro"),
+        copy(both, "lVrkEuroPrepo_z", "TiskEuro"),
+        copy(both, "nVrkSazDph1", "SazDph1"),
+        copy(both, "nVrkSazDph2", "SazDph2"),
+        copy(both, "nVrkSplatDnu", "splatdnu"),
+        convert(pelmar, "nVrkTypOdpisu", "TypOdpisu", postedDepreciation),
     };
+    // clang-format on
 }
 
 std::vector<SettingRule> prints()
