@@ -6,6 +6,7 @@
 #include "cash/module.h"
 #include "import/module.h"
 #include "invoices/module.h"
+#include "invoices/older_foreign/lists.h"
 #include "jobs/module.h"
 #include "ledger/module.h"
 #include "office/module.h"
@@ -31,7 +32,8 @@ Catalogue allModules()
     addJobsModule(catalogue);
     addOfficeModule(catalogue);
     addImportModule(catalogue);
-    addDebtRegisters(catalogue); // last: it fills in for the registers that no module has added
+    addDebtRegisters(catalogue);        // it fills in for the registers that no module has added
+    addOlderForeignReceived(catalogue); // beside the received invoices, which the line above puts last
     return catalogue;
 }
 
