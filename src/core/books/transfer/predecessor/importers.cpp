@@ -313,6 +313,77 @@ std::vector<SettingRule> invoicing()
     // clang-format on
 }
 
+std::optional<Value> basesRounded(const MappingSource& source, const QString& field)
+{
+    return Value(source.config.number(field) > Decimal(1));
+}
+
+/// The rate that splits an advance: the first reduced one for a capital S alone, else the basic one.
+std::optional<Value> advanceRate(const MappingSource& source, const QString& field)
+{
+    return Value(source.config.text(field).startsWith('S') ? 1 : 2);
+}
+
+std::optional<Value> stockValuation(const MappingSource& source, const QString& field)
+{
+    return Value(source.config.flag(field) ? 2 : 1);
+}
+
+/// Stock issued by the invoice itself keeps no batches.
+std::optional<Value> batchesTracked(const MappingSource& source, const QString& field)
+{
+    return Value(!source.config.flag(field));
+}
+
+/// A flag of the predecessor as the program's choice: 1 for yes, 2 for no.
+std::optional<Value> oneForYes(const MappingSource& source, const QString& field)
+{
+    return Value(source.config.flag(field) ? 1 : 2);
+}
+
+std::optional<Value> zeroGivesOne(const MappingSource& source, const QString& field)
+{
+    const int choice = source.config.number(field).toInt();
+    return Value(choice == 0 ? 1 : choice);
+}
+
+std::vector<SettingRule> parameters()
+{
+    // clang-format off
+    std::vector<SettingRule> rules{
+        copy(both, "nVrkZaokrDph", "nZaokrDp"),
+        convert(both, "lVrkZaokrZakl", "nZaokrDp", basesRounded),
+        convert(both, "lVrkZaokrZahr", {}, constant(false)),
+        convert(both, "nVrkDaNZalDPH", "TypDanZal", advanceRate),
+        copy(both, "nVrkZalKoef", "koefzaloh"),
+        copy(both, "lVrkZaokrRozdil", "ZaokRozdil"),
+        copy(both, "nVrkZaznamPoc", "ZaznamPoc"),
+        copy(both, "nVrkRabat", "Rabat"),
+        convert(both, "nVrkPrumRab", {}, constant(1)),
+        copy(both, "nVrkKatDny", "KatDny"),
+        convert(both, "nVrkZpusobSkladu", "PrumCen", stockValuation),
+        convert(both, "lVrkSledujSarzi", "OdpDleFak", batchesTracked),
+        convert(both, "nVrkOdpisDleExp", {}, constant(1)),
+        convert(both, "nVrkNulujUct", "NulujUct", oneForYes),
+        convert(both, "nVrkPrihrDatum", "PrihrDatum", oneForYes),
+        convert(both, "nVrkPrihrIco", "PrihrIco", zeroGivesOne),
+        convert(both, "nVrkPrihrZak", "PrihrMont", zeroGivesOne),
+        convert(both, "nVrkPrihrSkl", "PrihrMat", zeroGivesOne),
+        convert(both, "nVrkPrihrPerz", "PrihrPerz", zeroGivesOne),
+        copy(both, "nVrkZaokrFakVyd", "ZaokFaV"),
+        copy(both, "nVrkZaokrZahVyd", "ZaokZaV"),
+        copy(both, "nVrkZaokrPokVyd", "ZaokPoV"),
+    };
+    // clang-format on
+    for (int row = 1; row <= 6; ++row) {
+        const QString number = QString::number(row);
+        rules.push_back(copy(both, "nVrkKatOd" + number, "KatOd" + number));
+        rules.push_back(copy(both, "nVrkKatDo" + number, "KatDo" + number));
+        rules.push_back(convert(both, "cVrkKatDe" + number, {}, constant(QString("DE") + number)));
+    }
+    return rules;
+}
+
 std::vector<SettingRule> prints()
 {
     return {
@@ -335,7 +406,7 @@ std::vector<SettingRule> prints()
 std::vector<SettingRule> allRules()
 {
     std::vector<SettingRule> rules;
-    for (auto part : {identity(), periods(), posting(), invoicing(), prints()})
+    for (auto part : {identity(), periods(), posting(), invoicing(), parameters(), prints()})
         std::ranges::move(part, std::back_inserter(rules));
     return rules;
 }

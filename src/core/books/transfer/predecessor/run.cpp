@@ -4,6 +4,7 @@
 #include "books/money/balances.h"
 #include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/loaders.h"
+#include "books/transfer/predecessor/tax_office.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/edition.h"
@@ -78,6 +79,7 @@ qint64 recordsToRead(const SourceFolder& folder)
 
 void loadAll(Run& run)
 {
+    loadTaxOffice(run);
     for (const Loader& loader : loaders()) {
         load(run, loader);
         run.folder.release(loader.source);
