@@ -4,6 +4,8 @@
 #include "books/ledger/turnovers.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
+#include "company/keys/identity.h"
+#include "company/keys/periods.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/general_documents.h"
@@ -73,11 +75,36 @@ QString extendedNumber(const QString& number)
     return star > 0 ? number.left(star) : QString();
 }
 
+/// Costs and revenues start a year at zero where the ledger is opened by balances: classes 5 and 6, or 4 and 6 for
+/// a non-profit organisation.
+bool isResultAccount(const Run& run, const QString& account)
+{
+    if (run.company[nVrkZpusobOte] != LedgerOpening::ByBalances)
+        return false;
+    const QChar costs = run.company[nVrkTypOrg] == OrganisationType::NonProfit ? '4' : '5';
+    return account.startsWith(costs) || account.startsWith('6');
+}
+
+/// After a closing, each side of an account holds what the year ended with, as last year's state and, but for the
+/// costs and revenues, as this year's opening.
+void carryBalances(Run& run, const SourceRecord& source, Record& account)
+{
+    if (!run.clean)
+        return;
+    const Decimal debit = source.number("MdPoc") + source.number("MdRok");
+    const Decimal credit = source.number("DPoc") + source.number("DRok");
+    const bool result = isResultAccount(run, account[Uct1::ucet]);
+    account.set(Uct1::mdmin, debit).set(Uct1::dmin, credit);
+    account.set(Uct1::mdpoc, result ? Decimal() : debit).set(Uct1::dpoc, result ? Decimal() : credit);
+    account.set(Uct1::mdkon, account[Uct1::mdpoc]).set(Uct1::dkon, account[Uct1::dpoc]);
+}
+
 } // namespace
 
 Loader chartOfAccounts()
 {
-    return {.source = "Osnova",
+    return {.kept = Kept::ByPelmar,
+            .source = "Osnova",
             .target = &Uctosn::table(),
             .emptied = {&Uctosn::table()},
             .keyWord = "účet",
@@ -87,17 +114,20 @@ Loader chartOfAccounts()
 
 Loader accounts()
 {
-    return {.source = "Uct1",
+    return {.kept = Kept::InLedgers,
+            .source = "Uct1",
             .target = &Uct1::table(),
             .emptied = {&Uct1::table()},
             .keyWord = "účet",
             .keyField = "Klic",
-            .renames = {{"ucet", "Klic"}, {"mdpoc", "MdPoc"}, {"dpoc", "DPoc"}}};
+            .renames = {{"ucet", "Klic"}, {"mdpoc", "MdPoc"}, {"dpoc", "DPoc"}},
+            .convert = carryBalances};
 }
 
 Loader journal()
 {
-    return {.source = "Uct2",
+    return {.kept = Kept::InLedgers,
+            .source = "Uct2",
             .target = &Uct2::table(),
             .emptied = {&Uct2r::table(), &Uct2::table()},
             .keyWord = "doklad",

@@ -187,8 +187,23 @@ void copyRenamed(const SourceRecord& source, Record& record, const std::vector<R
             take(source, record, *info, rename.source, reasons);
 }
 
+bool belongsTo(const Loader& loader, const Run& run)
+{
+    switch (loader.kept) {
+    case Kept::Always:
+        return true;
+    case Kept::InLedgers:
+        return run.pelmar || run.taxRecords;
+    case Kept::ByPelmar:
+        return run.pelmar;
+    }
+    return false;
+}
+
 void load(Run& run, const Loader& loader)
 {
+    if (!belongsTo(loader, run))
+        return;
     for (const Table* table : loader.emptied)
         run.company.db.remove(Query(*table));
     const SourceTable* source = run.folder.table(loader.source);

@@ -45,7 +45,11 @@ struct RowsOf {
     Conversion convert = {};
 };
 
+/// Which runs a loader belongs to: Lantra keeps no ledger and no money documents of full bookkeeping.
+enum class Kept { Always, InLedgers, ByPelmar };
+
 struct Loader {
+    Kept kept = Kept::Always;
     /// The predecessor's table, by its bare name.
     QString source;
     const Table* target;

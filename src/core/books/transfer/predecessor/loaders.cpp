@@ -8,11 +8,13 @@
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
 #include "company/keys/stock.h"
+#include "schema/advances.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/code_lists.h"
 #include "schema/invoices.h"
 #include "schema/jobs.h"
+#include "schema/office.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
@@ -164,10 +166,15 @@ NameParts splitName(const QString& full)
     return {words.value(0), words.value(1), words.value(2)};
 }
 
-void convertJob(Run&, const SourceRecord& source, Record& job)
+/// After a closing the job's totals are those brought forward, and its current ones start at zero.
+void convertJob(Run& run, const SourceRecord& source, Record& job)
 {
     const NameParts name = splitName(source.text("Jmeno"));
     job.set(Zak1::prijmeni, name.surname).set(Zak1::jmeno, name.firstName).set(Zak1::titul, name.title);
+    if (!run.clean)
+        return;
+    job.set(Zak1::xmaterial, job[Zak1::material]).set(Zak1::xvykony, job[Zak1::vykony]);
+    job.set(Zak1::material, Decimal()).set(Zak1::vykony, Decimal());
 }
 
 Loader jobs()
@@ -177,7 +184,7 @@ Loader jobs()
             .emptied = {&Zak1::table()},
             .keyWord = "zakázka",
             .keyField = "Zakazka",
-            .renames = {{"ico", "IcoZak"}},
+            .renames = {{"ico", "IcoZak"}, {"vykony", "Vykon"}},
             .keptByCleaning = [](Run&, const SourceRecord& source) { return source.date("Splneno").isEmpty(); },
             .convert = convertJob};
 }
@@ -404,7 +411,8 @@ QStringList cashRefusals(Run& run, const Record& document)
 
 Loader cashBook()
 {
-    return {.source = "Poklad",
+    return {.kept = Kept::InLedgers,
+            .source = "Poklad",
             .target = &Poklad::table(),
             .emptied = {&Pokladr::table(), &Poklad::table()},
             .keyWord = "doklad",
@@ -447,7 +455,8 @@ QStringList bankRefusals(Run& run, const Record& entry)
 
 Loader bankStatements()
 {
-    return {.source = "Banka",
+    return {.kept = Kept::InLedgers,
+            .source = "Banka",
             .target = &Banka::table(),
             .emptied = {&Bankar::table(), &Banka::table()},
             .keyWord = "doklad",
@@ -459,6 +468,73 @@ Loader bankStatements()
             .complete = [](Run& run, const SourceRecord& source, Record& entry,
                            int) { run.company.db.insert(ownRow(Bankar::table(), source, entry)); },
             .refusals = bankRefusals};
+}
+
+// Issued advance invoices
+
+Loader issuedAdvances()
+{
+    return {.source = "Poh3",
+            .target = &Poh3::table(),
+            .emptied = {&Poh3::table(), &Poh3p::table(), &Poh3r::table(), &Poh3z::table()},
+            .keyWord = "doklad",
+            .keyField = "Doklad",
+            .keptByCleaning =
+                [](Run&, const SourceRecord& source) {
+                    return !source.flag("Zrusena") &&
+                           (unpaidByMoreThanOne(source) || source.text("KonecnaFa").isEmpty());
+                },
+            .closedPeriod = ClosedPeriod::Plain,
+            .complete = [](Run& run, const SourceRecord& source, Record& advance,
+                           int) { addPayment(run, source, Poh3p::table(), advance.id()); }};
+}
+
+// The office
+
+/// A vehicle's odometer after a closing starts where the year ended.
+void convertVehicle(Run& run, const SourceRecord& source, Record& vehicle)
+{
+    vehicle.set(Ces2::plat_dan, source.text("Plat_dan").startsWith("čtvrtletní") ? 2 : 1);
+    if (!run.clean)
+        return;
+    const Decimal start = vehicle[Ces2::pocstav] + vehicle[Ces2::ujeto_slu] + vehicle[Ces2::ujeto_sou];
+    vehicle.set(Ces2::pocstav, start).set(Ces2::ujeto_slu, Decimal()).set(Ces2::ujeto_sou, Decimal());
+    vehicle.set(Ces2::stav, start);
+}
+
+Loader vehicles()
+{
+    Loader loader = codeList("Ces2", Ces2::table(), "spz");
+    loader.keyWord = "vozidlo";
+    loader.convert = convertVehicle;
+    return loader;
+}
+
+Loader journeys()
+{
+    return {.source = "Ces1",
+            .target = &Ces1::table(),
+            .emptied = {&Ces1::table()},
+            .keyWord = "jízda",
+            .keyField = "Datum",
+            .keptByCleaning = [](Run&, const SourceRecord&) { return false; }};
+}
+
+void convertIncomingMail(Run&, const SourceRecord& source, Record& mail)
+{
+    const NameParts name = splitName(source.text("Jmeno"));
+    mail.set(Posta1::prijmeni, name.surname).set(Posta1::jmeno, name.firstName);
+}
+
+Loader incomingMail()
+{
+    return {.source = "Posta1",
+            .target = &Posta1::table(),
+            .emptied = {&Posta1::table()},
+            .keyWord = "dopis",
+            .keyField = "Nazev",
+            .keptByCleaning = [](Run&, const SourceRecord& source) { return source.date("Vyrizeno").isEmpty(); },
+            .convert = convertIncomingMail};
 }
 
 } // namespace
@@ -485,7 +561,11 @@ std::vector<Loader> loaders()
         receivedInvoices(),
         emptied({&Zav4::table(), &Zav4p::table(), &Zav4k::table(), &Zav4s::table()}),
         issuedInvoices(),
+        issuedAdvances(),
         emptied({&Poh4::table(), &Poh4p::table(), &Poh4k::table(), &Poh4s::table()}),
+        journeys(),
+        vehicles(),
+        incomingMail(),
     };
 }
 

@@ -145,6 +145,7 @@ TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchW
             .folder = SourceFolder(request.dataFolder),
             .clean = request.clean,
             .taxRecords = company[lVrkDanEvid],
+            .pelmar = request.importer->product == Product::Pelmar,
             .watch = std::move(watch)};
     TakeOverResult result;
     try {

@@ -43,6 +43,8 @@ struct Run {
     SourceFolder folder;
     bool clean;
     bool taxRecords;
+    /// The source is Pelmar; Lantra keeps no ledger of full bookkeeping.
+    bool pelmar;
     HandedOn handedOn;
     /// The day of the last year's closing: a document dated on or before it is of a closed period.
     Date closing;
