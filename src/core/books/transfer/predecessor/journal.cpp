@@ -54,7 +54,7 @@ void addLine(Run& run, const SourceRecord& source, Record& entry, int)
     QStringList tooWide;
     copyByName(source, line, {}, tooWide);
     line.set(Uct2r::id_hlava, entry.id());
-    run.company.db.insert(line);
+    run.insert(line);
     run.journal.insert(source.number(), entry.id());
 }
 
@@ -217,7 +217,7 @@ void claim(Run& run, const Record& entry)
             .set(Uct5::zaklad0, entry[Uct2::kcs])
             .set(Uct5::uskut, entry[Uct2::datpripad]);
     }
-    run.company.db.insert(claimed);
+    run.insert(claimed);
     run.company.db.update(Query(Uct2::table()).where(idColumn == entry.id()), {{Uct2::zdroj, label}});
 }
 

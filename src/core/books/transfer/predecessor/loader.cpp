@@ -102,7 +102,7 @@ QString keyOf(const Loader& loader, const SourceRecord& source, const Record& re
 
 class Loading {
 public:
-    Loading(Run& run, const Loader& loader) : m_run(run), m_loader(loader), m_db(run.company.db) {}
+    Loading(Run& run, const Loader& loader) : m_run(run), m_loader(loader) {}
 
     void operator()(const SourceTable& source)
     {
@@ -135,12 +135,11 @@ private:
             m_run.refused.push_back({m_loader.target->caption(), keyOf(m_loader, source, record), reasons.front()});
             return;
         }
-        m_db.insert(record);
-        for (Record& row : rows)
+        m_run.insert(record);
+        for (Record& row : rows) {
             row.set(field::id_hlava, record.id());
-        m_db.drawIdsOfNew(rows);
-        for (Record& row : rows)
-            m_db.insert(row);
+            m_run.insert(row);
+        }
         if (m_loader.complete)
             m_loader.complete(m_run, source, record, static_cast<int>(rows.size()));
     }
@@ -166,7 +165,6 @@ private:
 
     Run& m_run;
     const Loader& m_loader;
-    Database& m_db;
     QHash<QString, std::vector<int>> m_rows;
 };
 
@@ -174,9 +172,14 @@ private:
 
 void copyByName(const SourceRecord& source, Record& record, const std::vector<Rename>& renames, QStringList& reasons)
 {
-    for (const ColumnInfo& info : record.table().columns())
-        if (info.name != "id" && info.name != "id_hlava" && source.table().has(info.name))
-            take(source, record, info, info.name, reasons);
+    for (const auto& [info, position] : source.table().matches(record.table())) {
+        if (info->name == "id" || info->name == "id_hlava")
+            continue;
+        if (const auto fault = source.fault(position))
+            reasons << *fault;
+        else
+            assign(record, *info, source.at(position), reasons);
+    }
     copyRenamed(source, record, renames, reasons);
 }
 

@@ -51,7 +51,7 @@ Loader codeList(const QString& source, const Table& target, const QString& key, 
 void addWhereEmpty(Run& run, const SourceTable& source, Record record)
 {
     if (source.recordCount() == 0)
-        run.company.db.insert(record);
+        run.insert(record);
 }
 
 /// A payment form whose code begins with P goes to payment orders, and the transfer order is always there.
@@ -65,7 +65,7 @@ void completePaymentForms(Run& run, const SourceTable&)
     }
     const QString transferOrder = "Převodní příkaz";
     if (!db.exists(Cisuhr::foruhr == transferOrder))
-        db.insert(Record(Cisuhr::table()).set(Cisuhr::foruhr, transferOrder).set(Cisuhr::doprikazu, true));
+        run.insert(Record(Cisuhr::table()).set(Cisuhr::foruhr, transferOrder).set(Cisuhr::doprikazu, true));
 }
 
 /// A company of one warehouse keeps only one.
@@ -127,7 +127,7 @@ void addMainAccount(Run& run, const SourceRecord& source, Record& partner, int)
     QStringList tooWide;
     copyByName(source, account, {}, tooWide);
     account.set(Cisicobu::id_hlava, partner.id()).set(Cisicobu::hlavni, true);
-    run.company.db.insert(account);
+    run.insert(account);
 }
 
 QStringList partnerRefusals(Run&, const Record& partner)
@@ -233,7 +233,7 @@ void addPayment(Run& run, const SourceRecord& source, const Table& payments, Id 
     payment.set(field::id_hlava, invoice).set(field::zaplkcs, source.number("ZaplKcs"));
     if (const QString way = source.text("ZaplDok").left(3).toUpper(); way == "HOT" || way == "POK")
         payment.set(field::zaplzpusob, QString("Pokladna"));
-    run.company.db.insert(payment);
+    run.insert(payment);
 }
 
 void completeIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice, int rows)
@@ -426,7 +426,7 @@ Loader cashBook()
                 [](Run& run, const SourceRecord& source, Record& document, int) {
                     Record row = ownRow(Pokladr::table(), source, document);
                     row.set(Pokladr::poznamka, document[Poklad::obsah]);
-                    run.company.db.insert(row);
+                    run.insert(row);
                 },
             .refusals = cashRefusals};
 }
@@ -466,7 +466,7 @@ Loader bankStatements()
             .linksJournal = true,
             .convert = convertBankEntry,
             .complete = [](Run& run, const SourceRecord& source, Record& entry,
-                           int) { run.company.db.insert(ownRow(Bankar::table(), source, entry)); },
+                           int) { run.insert(ownRow(Bankar::table(), source, entry)); },
             .refusals = bankRefusals};
 }
 

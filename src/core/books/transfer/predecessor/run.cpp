@@ -27,9 +27,9 @@ void fillFixedLists(Run& run)
     Database& db = run.company.db;
     db.remove(Query(Cismj::table()));
     for (const char* unit : {"ks", "kg", "litr"})
-        db.insert(Record(Cismj::table()).set(Cismj::mer_jed, QString(unit)));
+        run.insert(Record(Cismj::table()).set(Cismj::mer_jed, QString(unit)));
     db.remove(Query(Cispobo::table()));
-    db.insert(Record(Cispobo::table()).set(Cispobo::pobocka, 0).set(Cispobo::nazev, QString("Centrála")));
+    run.insert(Record(Cispobo::table()).set(Cispobo::pobocka, 0).set(Cispobo::nazev, QString("Centrála")));
 }
 
 /// The predecessor keeps a register of the home currency in that currency alone: its figures in its own currency are
@@ -125,6 +125,18 @@ bool Run::step()
     if (watch.cancelled && watch.cancelled())
         stopped = true;
     return !stopped;
+}
+
+void Run::insert(Record& record)
+{
+    constexpr int block = 1000;
+    IdBlock& free = ids[&record.table()];
+    if (free.next == free.end) {
+        free.next = company.db.reserveIds(record.table(), block);
+        free.end = free.next + block;
+    }
+    record.setValue(idColumn, Value(free.next++));
+    company.db.insert(record);
 }
 
 bool holdsPredecessorData(const SourceFolder& folder)

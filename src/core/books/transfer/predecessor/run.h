@@ -62,6 +62,16 @@ struct Run {
 
     /// Counts a source record; false once the user has asked the run to stop.
     bool step();
+    /// Stores a new record, its id drawn from a block of its table's, as a million records need.
+    void insert(Record& record);
+    void insert(Record&& record) { insert(record); }
+
+    /// The ids of each table that the run has reserved and not yet given.
+    struct IdBlock {
+        Id next = 0;
+        Id end = 0;
+    };
+    std::map<const Table*, IdBlock> ids = {};
 };
 
 /// Whether the folder holds the predecessor's data: at least one table that the run reads.

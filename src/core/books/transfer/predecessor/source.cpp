@@ -47,12 +47,17 @@ bool SourceRecord::flag(const QString& field) const
 std::optional<QString> SourceRecord::fault(const QString& field) const
 {
     const auto position = m_table->position(field);
-    if (!position || std::ranges::find(m_unreadable, *position) == m_unreadable.end())
+    return position ? fault(*position) : std::nullopt;
+}
+
+std::optional<QString> SourceRecord::fault(int position) const
+{
+    if (std::ranges::find(m_unreadable, position) == m_unreadable.end())
         return std::nullopt;
-    const QString stored = m_table->file().storedText(m_number, *position);
-    if (m_table->file().fields()[*position].type == Type::Date)
+    const QString stored = m_table->file().storedText(m_number, position);
+    if (m_table->file().fields()[position].type == Type::Date)
         return QString("Datum %1 není datum.").arg(stored);
-    return QString("Hodnotu %1 pole %2 nelze přečíst.").arg(stored, field);
+    return QString("Hodnotu %1 pole %2 nelze přečíst.").arg(stored, m_table->file().fields()[position].name);
 }
 
 SourceTable::SourceTable(QString name, const QString& path) : m_name(std::move(name)), m_file(path) {}
@@ -61,6 +66,19 @@ bool SourceTable::has(const QString& field, Type type) const
 {
     const auto position = m_file.position(field);
     return position && m_file.fields()[*position].type == type;
+}
+
+const SourceTable::Matches& SourceTable::matches(const Table& table) const
+{
+    auto found = m_matches.find(&table);
+    if (found == m_matches.end()) {
+        Matches matches;
+        for (const ColumnInfo& info : table.columns())
+            if (const auto position = m_file.position(info.name))
+                matches.emplace_back(&info, *position);
+        found = m_matches.emplace(&table, std::move(matches)).first;
+    }
+    return found->second;
 }
 
 void SourceTable::forEach(const std::function<void(const SourceRecord&)>& visit) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dbf/reader.h"
+#include "store/table.h"
 
 #include <functional>
 #include <map>
@@ -34,6 +35,10 @@ public:
 
     /// Why the field's value cannot be read, as a date that is no date; none where it can. Such a value reads empty.
     std::optional<QString> fault(const QString& field) const;
+    /// The same, of the field at a position.
+    std::optional<QString> fault(int position) const;
+    /// The value of the field at a position.
+    const Value& at(int position) const { return m_values[position]; }
 
 private:
     const SourceTable* m_table;
@@ -61,6 +66,10 @@ public:
     void forEach(const std::function<void(const SourceRecord&)>& visit) const;
     /// The live records, in the stored order.
     std::vector<SourceRecord> records() const;
+    /// The columns of a table that have a field of their name here, with the field's position, found once.
+    using Matches = std::vector<std::pair<const ColumnInfo*, int>>;
+    const Matches& matches(const Table& table) const;
+
     /// The record of that physical number when it is live.
     std::optional<SourceRecord> record(int number) const;
     const DbfReader& file() const { return m_file; }
@@ -68,6 +77,7 @@ public:
 private:
     QString m_name;
     DbfReader m_file;
+    mutable std::map<const Table*, Matches> m_matches;
 };
 
 /// The folder of a predecessor company's data, or of its configuration.
