@@ -2,6 +2,7 @@
 #include "company/keys/identity.h"
 #include "schema/invoices.h"
 #include "schema/ledger.h"
+#include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "support/predecessor_files.h"
 #include "support/test_company.h"
@@ -70,6 +71,15 @@ TEST_F(TakeOver, AFoldTakesEveryLineAndDocumentOfWhatItFolds)
     EXPECT_EQ(column(Uct2r::table(), Uct2r::id_hlava).size(), 3);
     EXPECT_EQ(column(Uct2r::table(), Uct2r::id_hlava).removeDuplicates(), 2);
     EXPECT_EQ(column(Poh1::table(), Poh1::id_denik), column(Uct2::table(), idColumn));
+}
+
+TEST_F(TakeOver, DebtsComeWithTheirOnePaymentAndTheirPaidState)
+{
+    write("Zav2", {"Doklad", "Druh", "Datum", "Kdo", "Kcs", "ZaplKcs"},
+          {{"Z1", "OZ", "1.11.2025", "Nájem", "1000", "999.50"}, {"Z2", "OZ", "2.11.2025", "Energie", "300", "0"}});
+    ASSERT_EQ(run().outcome, TakeOverResult::Outcome::Done);
+    EXPECT_EQ(column(Zav2::table(), Zav2::zaplaceno), (QStringList{"1", "0"}));
+    EXPECT_EQ(column(Zav2p::table(), Zav2p::zaplkcs), QStringList{"999.5"});
 }
 
 TEST_F(TakeOver, ARefusedRecordOrAStopLeavesTheCompanyAsItWas)

@@ -470,6 +470,28 @@ Loader bankStatements()
             .refusals = bankRefusals};
 }
 
+// Other receivables and payables
+
+/// Other receivables or payables: their paid state and their one payment, as the invoices have them.
+Loader otherDebts(const QString& source, const Table& documents, const Table& payments)
+{
+    return {.source = source,
+            .target = &documents,
+            .emptied = {&documents, &payments},
+            .keyWord = "doklad",
+            .keyField = "Doklad",
+            .keptByCleaning = [](Run&, const SourceRecord& record) { return unpaidByMoreThanOne(record); },
+            .closedPeriod = ClosedPeriod::Debts,
+            .linksJournal = true,
+            .convert =
+                [](Run&, const SourceRecord& record, Record& debt) {
+                    debt.set(field::zaplaceno,
+                             record.number("Kcs").abs() <= record.number("ZaplKcs").abs() + Decimal(1));
+                },
+            .complete = [&payments](Run& run, const SourceRecord& record, Record& debt,
+                                    int) { addPayment(run, record, payments, debt.id()); }};
+}
+
 // Issued advance invoices
 
 Loader issuedAdvances()
@@ -559,8 +581,10 @@ std::vector<Loader> loaders()
         bankAccounts(),
         bankStatements(),
         receivedInvoices(),
+        otherDebts("Zav2", Zav2::table(), Zav2p::table()),
         emptied({&Zav4::table(), &Zav4p::table(), &Zav4k::table(), &Zav4s::table()}),
         issuedInvoices(),
+        otherDebts("Poh2", Poh2::table(), Poh2p::table()),
         issuedAdvances(),
         emptied({&Poh4::table(), &Poh4p::table(), &Poh4k::table(), &Poh4s::table()}),
         journeys(),
