@@ -57,10 +57,7 @@ bool pairingHasItsPayment(Database& db, const Record& head, const Record& paying
 
 Journal journalHolding(const Company& company, Database& db, const Record& document)
 {
-    const Journal own = journalOf(company, document);
-    const Id id = document[field::id_denik];
-    const bool inArchive = valueOr(document, field::stara) && id != 0 && !db.find(own.documents, id);
-    return inArchive ? journalOf(company, document, true) : own;
+    return journalOf(company, document, postedInArchive(company, db, document));
 }
 
 bool hasItsJournalDocument(Database& db, const Journal& journal, const Record& document)

@@ -80,6 +80,9 @@ struct InvoiceSaving {
     /// register's steps, which the program that issued it took; unlike one from a package it is posted as it is
     /// written.
     bool fromOutside = false;
+    /// Saved in the archive window, which posts an invoice of a closed period like any other, into the archive's
+    /// journal.
+    bool archive = false;
 };
 
 /// Saves an invoice: before the transaction it locks what it changes and prepares its register's steps, which may ask

@@ -1,5 +1,6 @@
 #include "invoices/issued/editor.h"
 
+#include "app/dialogs/batch_window.h"
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/frmteplo.h"
 #include "app/outputs/export_dialog.h"
@@ -7,6 +8,7 @@
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
 #include "app/register/attachments.h"
+#include "books/invoice/mailed.h"
 #include "books/partners/partners.h"
 #include "books/vat/vat_rates.h"
 #include "company/keys/currency.h"
@@ -57,23 +59,20 @@ PrintOptionsRequest optionsRequest(Company& company, const Record& invoice)
             .lNelzeTiskKc = isHome || deducts};
 }
 
-/// The progress window appears with the first document of a batch and stays until the run is over.
-Progress exportProgress(Aplikace& oApp, std::shared_ptr<frmteplo>& window)
+/// The watch of an XML export, whose window comes with the first document of a batch, once its documents are chosen,
+/// and stays until the export has told its end.
+BatchWatch exportWatch(Aplikace& oApp, std::optional<BatchWindow>& window)
 {
-    return Progress([&oApp, &window](qint64 done, qint64 total) {
-        if (total == 0) // a batch of nothing has nothing to show
-            return;
+    const auto shown = [&oApp, &window]() -> BatchWindow& {
         if (!window)
-            window = std::make_shared<frmteplo>(oApp, "Export do XML");
-        const qint64 percent = (200 * done + total) / (2 * total);
-        window->ZapisAkci(QString("Export. %1%").arg(percent, 10));
-        window->KresliTeplo(done, total);
-    });
-}
-
-Decimal tax(const Record& invoice)
-{
-    return sum(inHomeCurrency.tax.read(invoice));
+            window.emplace(oApp, "Export do XML");
+        return *window;
+    };
+    return {.progress = Progress([shown](qint64 done, qint64 total) {
+                if (total > 0) // a batch of nothing has nothing to show
+                    shown().watch().progress(done, total);
+            }),
+            .cancelled = [shown] { return shown().watch().cancelled(); }};
 }
 
 } // namespace
@@ -148,26 +147,9 @@ void frmPoh1::email_faktury()
 
 void frmPoh1::noteMailed()
 {
-    if (!stampMailed(header))
+    if (!stampMailed(company, invoice.profile, header))
         oMsg.Vystraha("Nepodařilo se zapsat datum odeslání emailu! Záznam je blokován jiným uživatelem", caption);
     reload();
-}
-
-/// The day of the e-mail is written at once, unless another workstation holds the invoice. A credit note that the
-/// settings ask it of gets its day of sending too.
-bool frmPoh1::stampMailed(const Record& invoice)
-{
-    Locks locks(db);
-    if (!locks.tryRecord(this->invoice.profile.header(), invoice.id()))
-        return false;
-    const Date today = company.now().date();
-    std::vector<Assignment> stamps{{field::demail, today}};
-    const bool datesCorrection = valueOr(invoice, field::dobropis) && invoice[field::dobrdat].isEmpty() &&
-                                 company[lVrkDatZaslani] && tax(invoice).isNegative();
-    if (datesCorrection)
-        stamps.push_back({field::dobrdat, today});
-    db.update(Query(this->invoice.profile.header()).where(idColumn == invoice.id()), stamps);
-    return true;
 }
 
 void frmPoh1::suma()
@@ -253,8 +235,8 @@ void frmPoh1::vytvorxml()
     const ExportScope scope{.list = selection(),
                             .current = hasRecord() ? std::optional(header) : std::nullopt,
                             .onDetailPage = !view().isOnOverview()};
-    std::shared_ptr<frmteplo> progressWindow;
-    kolt::vytvorxml(company, source, scope, windows, {.progress = exportProgress(oApp, progressWindow)});
+    std::optional<BatchWindow> window;
+    kolt::vytvorxml(company, source, scope, windows, exportWatch(oApp, window));
 }
 
 /// The batch counter moves on only when the file has been written.
