@@ -252,7 +252,7 @@ PackageReader::PackageReader(const Company& company, const Transfer& transfer, c
         for (const ColumnInfo& info : table->columns())
             if (!file.reader.position(info.name))
                 m_tables.markLacked(*table, info.column);
-        m_tables[*table];
+        m_tables[*table]; // there, though without its records
         file.mapping = mappingOf(file.reader, *table);
         file.numbers = takenNumbers(file.reader, deleted);
         auto& entries = m_outline.entries[table];
@@ -308,13 +308,14 @@ Package PackageReader::next(qsizetype documents)
 std::vector<std::size_t> PackageReader::belongingTo(const File& file, const Package& part) const
 {
     const bool journalDocuments = m_journal && *file.table == m_journal->documents;
-    const Ids owners = journalDocuments ? idsIn(part[m_transfer.table], field::id_denik)
-                                        : idsIn(part[file.table->parentLink()->shape.parent()]);
+    const Ids ids = journalDocuments ? idsIn(part[m_transfer.table], field::id_denik)
+                                     : idsIn(part[file.table->parentLink()->shape.parent()]);
+    std::set<Id> owners(ids.begin(), ids.end());
+    owners.erase(0); // an unposted document
     std::vector<std::size_t> places;
-    for (const Id owner : std::set<Id>(owners.begin(), owners.end()))
+    for (const Id owner : owners)
         for (auto [equal, end] = file.byHeader.equal_range(owner); equal != end; ++equal)
-            if (owner != 0)
-                places.push_back(equal->second);
+            places.push_back(equal->second);
     return places;
 }
 
