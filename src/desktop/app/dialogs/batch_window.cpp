@@ -64,4 +64,20 @@ void BatchWindow::finish(const BatchSummary& summary, const QString& title, cons
                      field("Odmítnuté doklady", list, types::Memo).readOnly()});
 }
 
+BatchWatch LaterBatchWindow::watch()
+{
+    return {.progress = Progress([this](qint64 done, qint64 total) {
+                if (total > 0) // a batch of nothing has nothing to show
+                    shown().watch().progress(done, total);
+            }),
+            .cancelled = [this] { return shown().watch().cancelled(); }};
+}
+
+BatchWindow& LaterBatchWindow::shown()
+{
+    if (!m_window)
+        m_window.emplace(m_app, m_caption);
+    return *m_window;
+}
+
 } // namespace kolt

@@ -3,6 +3,8 @@
 #include "app/dialogs/frmteplo.h"
 #include "books/batch.h"
 
+#include <optional>
+
 namespace kolt {
 
 /// The progress window of a run over many documents, with a button "Přerušit" that stops the run between documents.
@@ -27,6 +29,22 @@ public:
 private:
     Aplikace& m_app;
     frmteplo m_progress;
+};
+
+/// The window of a run that asks its own questions before it begins on its documents, such as an import that lets
+/// the user choose its files: the window comes with the first document, and stays for the length of the scope.
+class LaterBatchWindow {
+public:
+    LaterBatchWindow(Aplikace& oApp, QString caption) : m_app(oApp), m_caption(std::move(caption)) {}
+
+    BatchWatch watch();
+
+private:
+    BatchWindow& shown();
+
+    Aplikace& m_app;
+    QString m_caption;
+    std::optional<BatchWindow> m_window;
 };
 
 /// The words of a run's end: `done`, the counts of the summary, and every refused document on a line of its own.
