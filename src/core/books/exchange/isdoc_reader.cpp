@@ -238,17 +238,10 @@ TradeDocument::Payment paymentOf(const XmlValues& root)
             .constantSymbol = details.text("ConstantSymbol", widthOf(Poh1::konstsym))};
 }
 
-/// The root of the file without its rows, which refer to what the rest says, and how many rows it has: a file of
-/// more than the register holds is refused before any is read.
+/// The root of the file without its rows, which refer to what the rest says, and how many rows it has.
 XmlElement readWithoutRows(const QByteArray& content, qsizetype& rows)
 {
-    return readInvoiceXml(content, {"InvoiceLine", [&rows](XmlElement&&) {
-                                        if (++rows > mostRows)
-                                            refuseReadValue({"faktura", "InvoiceLines"},
-                                                            QString("soubor má víc než %1 řádků, faktura jich pojme "
-                                                                    "nejvýše %1.")
-                                                                .arg(mostRows));
-                                    }});
+    return readInvoiceXml(content, {"InvoiceLine", [&rows](XmlElement&&) { ++rows; }});
 }
 
 /// Reads the rows into the document as a stream: one row's elements at a time.
@@ -312,6 +305,10 @@ XmlElement readInvoiceXml(const QByteArray& content, const XmlStream& streamed)
 
 ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& schemas)
 {
+    // Each row costs its elements; a file of more than the register holds is refused before they are read.
+    if (countXmlElements(content, "InvoiceLine", mostRows) > mostRows)
+        refuseReadValue({"faktura", "InvoiceLines"},
+                        QString("soubor má víc než %1 řádků, faktura jich pojme nejvýše %1.").arg(mostRows));
     qsizetype rows = 0;
     const XmlElement root = readWithoutRows(content, rows);
     if (root.name != "Invoice" || (root.namespaceUri != namespace6 && root.namespaceUri != namespace5))
