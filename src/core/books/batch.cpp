@@ -39,14 +39,20 @@ Batch::Batch(Database& db, Columns key, qint64 total, BatchWatch watch, BatchWri
       m_reported(m_watch.clock())
 {}
 
+Batch::~Batch() = default;
+
 bool Batch::save(const Record& document, const Prepare& prepare, const Write& write)
 {
     // Nothing may ask inside a transaction, and what a document is told reaches the list below only when its own
     // transaction has ended. Written together, each document's transaction is a savepoint of the caller's.
-    KOLT_ASSERT(m_db.inTransaction() == (m_writes == BatchWrites::Together));
+    KOLT_ASSERT(m_db.inTransaction() == (m_writes == BatchWrites::Together || m_group));
     if (m_cancelled || (m_watch.cancelled && m_watch.cancelled())) {
         m_cancelled = true;
         return false;
+    }
+    if (m_writes == BatchWrites::InGroups && !m_group) {
+        m_group = std::make_unique<Transaction>(m_db);
+        m_groupBegan = m_watch.clock();
     }
     std::vector<Message> told;
     try {
@@ -63,12 +69,23 @@ bool Batch::save(const Record& document, const Prepare& prepare, const Write& wr
         m_summary.refused.push_back({nameByKey(document, m_key, m_done + 1), error.text()});
     }
     ++m_done;
+    if (m_group && m_watch.clock() - m_groupBegan >= m_watch.interval)
+        commitGroup();
     report(false);
     return true;
 }
 
+void Batch::commitGroup()
+{
+    if (!m_group)
+        return;
+    m_group->commit();
+    m_group.reset();
+}
+
 BatchSummary Batch::summary()
 {
+    commitGroup();
     report(true);
     m_summary.left = m_total - m_done;
     return m_summary;

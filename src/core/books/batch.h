@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // A run over many independent documents, such as invoices generated from recurring cards, a matching run or an
@@ -29,6 +30,7 @@
 namespace kolt {
 
 class Database;
+class Transaction;
 
 /// Where a run is, and whether it is to stop.
 struct BatchWatch {
@@ -71,6 +73,11 @@ enum class BatchWrites {
     /// Each in a savepoint of the transaction that the caller holds open and commits, so that the run is one whole of
     /// the documents that were not refused, such as a bank file of payment orders. Nothing may ask then.
     Together,
+    /// Each in a savepoint of a transaction that the batch begins outside any and commits as often as it tells the
+    /// progress, and at its summary: a run of many small documents then waits for the disk a few times a second and
+    /// not after each. A run that is killed, or left without its summary, loses the documents since the last commit,
+    /// whole, and must be able to take them up again. Nothing may ask then.
+    InGroups,
 };
 
 /// Saves the documents of one run, each in its own transaction, or each in its savepoint of one.
@@ -82,6 +89,7 @@ public:
     using Write = std::function<void(const Notices& notices)>;
 
     Batch(Database& db, Columns key, qint64 total, BatchWatch watch = {}, BatchWrites writes = BatchWrites::Apart);
+    ~Batch();
 
     /// Works on one document: `prepare` with no transaction open, then `write` in a transaction of its own (or, when
     /// the writes go together, both within a savepoint of the caller's transaction). A Refusal
@@ -97,6 +105,7 @@ public:
 
 private:
     void report(bool last);
+    void commitGroup();
 
     Database& m_db;
     Columns m_key;
@@ -108,6 +117,8 @@ private:
     std::chrono::steady_clock::time_point m_reported;
     qint64 m_reportedDone = -1;
     BatchSummary m_summary;
+    std::unique_ptr<Transaction> m_group; ///< of the documents written in groups since the last commit
+    std::chrono::steady_clock::time_point m_groupBegan;
 };
 
 } // namespace kolt

@@ -63,10 +63,13 @@ QString describeMalformed(const xmlError& error)
 }
 
 /// Builds the elements as the parser meets them, so that no tree of the parser's own is kept beside them, and stops
-/// the parser at the element beyond the limit.
+/// the parser at the element beyond the limit. The elements of a stream are built apart and handed over as each ends.
 class ElementBuilder {
 public:
-    explicit ElementBuilder(qsizetype mostElements) : m_mostElements(mostElements) {}
+    ElementBuilder(qsizetype mostElements, const XmlStream* streamed)
+        : m_mostElements(mostElements), m_streamed(streamed),
+          m_streamedName(streamed ? streamed->name.toUtf8() : QByteArray())
+    {}
 
     static ElementBuilder& of(void* parser) { return *static_cast<ElementBuilder*>(contextOf(parser)._private); }
 
@@ -74,9 +77,16 @@ public:
                       int attributeCount, int, const xmlChar** attributes)
     {
         ElementBuilder& builder = of(parser);
+        const bool startsStreamed = builder.m_streamed && !builder.m_inStreamed &&
+                                    builder.m_streamedName == reinterpret_cast<const char*>(name);
+        if (startsStreamed) {
+            builder.m_inStreamed = true;
+            builder.m_counted = {}; // each streamed element has the limit to itself
+        }
         // Attributes cost memory as elements do, and are counted on their own against the same limit.
-        builder.m_attributes += attributeCount;
-        if (++builder.m_count > builder.m_mostElements || builder.m_attributes > builder.m_mostElements) {
+        Counted& counted = builder.m_inStreamed ? builder.m_counted : builder.m_kept;
+        counted.attributes += attributeCount;
+        if (++counted.elements > builder.m_mostElements || counted.attributes > builder.m_mostElements) {
             builder.m_tooMany = true;
             xmlStopParser(&contextOf(parser));
             return;
@@ -88,15 +98,24 @@ public:
                 QString::fromUtf8(reinterpret_cast<const char*>(attribute[3]), attribute[4] - attribute[3]);
         // An open element gets no sibling until it ends, so the pointers to those that are open stay valid.
         std::vector<XmlElement*>& open = builder.m_open;
-        open.push_back(open.empty() ? &(builder.m_root = std::move(element))
-                                    : &open.back()->children.emplace_back(std::move(element)));
+        if (startsStreamed)
+            open.push_back(&(builder.m_streamedElement = std::move(element)));
+        else
+            open.push_back(open.empty() ? &(builder.m_root = std::move(element))
+                                        : &open.back()->children.emplace_back(std::move(element)));
     }
 
     static void end(void* parser, const xmlChar*, const xmlChar*, const xmlChar*)
     {
-        std::vector<XmlElement*>& open = of(parser).m_open;
+        ElementBuilder& builder = of(parser);
+        std::vector<XmlElement*>& open = builder.m_open;
         open.back()->text = open.back()->text.trimmed();
+        const bool endsStreamed = open.back() == &builder.m_streamedElement;
         open.pop_back();
+        if (endsStreamed) {
+            builder.m_inStreamed = false;
+            builder.handOver(parser);
+        }
     }
 
     static void text(void* parser, const xmlChar* text, int length)
@@ -106,16 +125,43 @@ public:
     }
 
     bool tooMany() const { return m_tooMany; }
+    /// What the stream threw, which ended the reading.
+    void rethrow() const
+    {
+        if (m_thrown)
+            std::rethrow_exception(m_thrown);
+    }
     XmlElement root() && { return std::move(m_root); }
 
 private:
+    struct Counted {
+        qsizetype elements = 0;
+        qsizetype attributes = 0;
+    };
+
     static xmlParserCtxt& contextOf(void* parser) { return *static_cast<xmlParserCtxt*>(parser); }
 
+    /// Nothing may be thrown through the parser, which is C: what the stream throws stops it, and comes out after.
+    void handOver(void* parser)
+    {
+        try {
+            m_streamed->each(std::exchange(m_streamedElement, {}));
+        } catch (...) {
+            m_thrown = std::current_exception();
+            xmlStopParser(&contextOf(parser));
+        }
+    }
+
     qsizetype m_mostElements;
-    qsizetype m_count = 0;
-    qsizetype m_attributes = 0;
+    const XmlStream* m_streamed;
+    QByteArray m_streamedName;
+    Counted m_kept;    ///< of the tree
+    Counted m_counted; ///< of the streamed element in hand
+    bool m_inStreamed = false;
     bool m_tooMany = false;
+    std::exception_ptr m_thrown;
     XmlElement m_root;
+    XmlElement m_streamedElement;
     std::vector<XmlElement*> m_open;
 };
 
@@ -226,10 +272,12 @@ qsizetype countXmlElements(const QByteArray& document, const QString& name, qsiz
     return count.found;
 }
 
-XmlElement readXml(const QByteArray& document, qsizetype mostElements)
+namespace {
+
+XmlElement buildXml(const QByteArray& document, const XmlStream* streamed, qsizetype mostElements)
 {
     requireFewAttributes(document);
-    ElementBuilder builder(mostElements);
+    ElementBuilder builder(mostElements, streamed);
     const Owned<xmlParserCtxt, xmlFreeParserCtxt> parser(xmlNewParserCtxt());
     xmlSAXHandler& sax = *parser->sax;
     sax.internalSubset = stopAtDocumentType;
@@ -243,6 +291,7 @@ XmlElement readXml(const QByteArray& document, qsizetype mostElements)
     const XmlDocument unused(
         xmlCtxtReadMemory(parser.get(), document.constData(), static_cast<int>(document.size()), nullptr, nullptr,
                           XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    builder.rethrow();
     if (builder.tooMany())
         throw XmlTooLarge(QString("Dokument XML má více než %1 prvků, tolik jich nelze načíst.")
                               .arg(QLocale(QLocale::Czech).toString(mostElements)));
@@ -252,6 +301,18 @@ XmlElement readXml(const QByteArray& document, qsizetype mostElements)
     if (!parser->wellFormed || root.isNull())
         throw Error(QString("Dokument není platné XML (%1).").arg(describeMalformed(parser->lastError)));
     return root;
+}
+
+} // namespace
+
+XmlElement readXml(const QByteArray& document, qsizetype mostElements)
+{
+    return buildXml(document, nullptr, mostElements);
+}
+
+XmlElement readXml(const QByteArray& document, const XmlStream& streamed, qsizetype mostElements)
+{
+    return buildXml(document, &streamed, mostElements);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,18 @@ inline constexpr int mostXmlAttributes = 256;
 /// more than `mostElements` elements or attributes, or an element of more than mostXmlAttributes attributes, or when
 /// it has a document type declaration, so no entity is ever fetched or expanded.
 XmlElement readXml(const QByteArray& document, qsizetype mostElements = usualElementLimit);
+
+/// The elements of one local name that a reader hands over one at a time, each once it has ended, and keeps out of
+/// the tree: so that a file of many records holds one of them at a time. An element of that name within another is
+/// an ordinary child of it. What `each` throws ends the reading and comes out of readXml().
+struct XmlStream {
+    QString name;
+    std::function<void(XmlElement&& element)> each;
+};
+
+/// The root as readXml() reads it, without the streamed elements, which go to the stream as the parser meets them.
+/// The limits hold for the rest of the document and for each streamed element on its own.
+XmlElement readXml(const QByteArray& document, const XmlStream& streamed, qsizetype mostElements = usualElementLimit);
 
 /// How many elements of that local name the document has, counted as the parser meets them without building any,
 /// and at most `most` + 1: so that a file of more than a reader takes is refused before it is read. A document that

@@ -43,13 +43,16 @@ KOLT_TABLE(Ropoclen, ropoclen, ROPOCLEN, "Členové orgánů a komisí")
 KOLT_TABLE(Zurnal, zurnal, ZURNAL, "Žurnál událostí")
 
 /// A file whose documents an import wrote, known by its content: a run that ended before the file moved to the
-/// archive leaves it in the import folder, and the next run moves it there instead of importing it again.
+/// archive leaves it in the import folder, and the next run moves it there instead of importing it again. A file of
+/// many documents has a record for each that it added, written with it, so that a run cut off within the file is
+/// taken up where it ended; a record without a place is of a file that was imported whole.
 #define IMPSOUB(F)                                                                                   \
     F(tabulka,  Code(20))                   /* the register's table */                               \
     F(otisk,    Code(64))                   /* SHA-256 of the content, in hexadecimal */             \
     F(soubor,   Name(100), "Soubor")        /* the file's name as it was imported */                 \
-    F(id_hlava, Link)                       /* the first document that it added */                   \
-    F(cas,      Moment,    "Načteno")       /* when */
+    F(id_hlava, Link)                       /* the (first) document that it added */                 \
+    F(cas,      Moment,    "Načteno")       /* when */                                               \
+    F(poradi,   Integer(6))                 /* of a file of many: the document's place, from 1 */
 KOLT_TABLE(Impsoub, impsoub, IMPSOUB, "Načtené soubory", Index{tabulka, otisk})
 
 /// A file attached to a record of any table.

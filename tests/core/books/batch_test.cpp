@@ -114,6 +114,38 @@ TEST_F(Runs, ACancelledBatchStopsBetweenDocuments)
     EXPECT_EQ(db.count(Uct5::table()), 1);
 }
 
+// Written in groups, each document is still on its own: a refused one takes nothing of the others with it. A group is
+// committed once the interval has passed and at the summary; a batch left without its summary loses the documents
+// since the last commit, whole.
+TEST_F(Runs, DocumentsWrittenInGroupsAreCommittedAtTheIntervalEachOnItsOwn)
+{
+    auto now = std::chrono::steady_clock::time_point();
+    const BatchWatch watch{.interval = 10ms, .clock = [&] { return now; }};
+    const auto write = [&](Batch& batch, const QString& number, bool refused = false) {
+        PayingDocument document = receipt(number, "1");
+        batch.save(document.head, [&](const Notices&) {
+            writeMoneyDocument({company, generalDocuments(), document.head, document.rows});
+            if (refused)
+                throw Refusal("Nelze.");
+        });
+    };
+    {
+        Batch batch(db, {Uct5::doklad}, 4, watch, BatchWrites::InGroups);
+        write(batch, "A");
+        write(batch, "B", true);
+        now += 10ms;
+        write(batch, "C"); // ends the group of A and C
+        EXPECT_FALSE(db.inTransaction());
+        write(batch, "D"); // left in a group that is never committed
+    }
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(db.count(Uct5::table()), 2);
+    Batch batch(db, {Uct5::doklad}, 1, watch, BatchWrites::InGroups);
+    write(batch, "E");
+    EXPECT_EQ(batch.summary().stored, 1);
+    EXPECT_EQ(db.count(Uct5::table()), 3);
+}
+
 TEST_F(Runs, WhatARefusedDocumentWasToldIsDroppedWithIt)
 {
     Batch batch(db, {Uct5::doklad}, 2, {.interval = 0ms});

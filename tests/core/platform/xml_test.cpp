@@ -62,6 +62,36 @@ TEST(Xml, ADocumentOfTooManyElementsIsRefused)
                                                          "načíst.");
 }
 
+// A stream takes the elements of its name one at a time, each whole with what lies under it, and the tree keeps the
+// rest; the limit of elements holds for each of them on its own, and what the stream throws ends the reading.
+TEST(Xml, StreamedElementsAreHandedOverOneAtATimeAndKeptOutOfTheTree)
+{
+    const QByteArray document = "<a><h>1</h>" + QByteArray("<r><v>2</v><r/></r>").repeated(1000) + "<t/></a>";
+    int streamed = 0;
+    const auto count = [&](XmlElement&& row) {
+        EXPECT_EQ(row.textOf("v"), "2");
+        EXPECT_EQ(row.children.size(), 2u); // the inner one of its name is its own child
+        ++streamed;
+    };
+    const XmlElement root = readXml(document, {"r", count}, 4);
+    EXPECT_EQ(streamed, 1000);
+    ASSERT_EQ(root.children.size(), 2u);
+    EXPECT_EQ(root.children.back().name, "t");
+    EXPECT_EQ(errorOf([&] {
+                  readXml(document, {"r", count}, 2);
+              }),
+              "Dokument XML má více než 2 prvků, tolik jich nelze načíst.");
+    int before = 0;
+    EXPECT_EQ(errorOf([&] {
+                  readXml(document, {"r", [&](XmlElement&&) {
+                                         if (++before == 3)
+                                             throw Refusal("třetí řádek");
+                                     }});
+              }),
+              "třetí řádek");
+    EXPECT_EQ(before, 3);
+}
+
 /// One element with this many attributes.
 QByteArray manyAttributes(int count)
 {

@@ -180,31 +180,49 @@ private:
     ReceivedDocument m_read;
 };
 
+const QString readingTitle = "Načtení XML souboru";
+
+using EachOfPack = std::function<void(ReceivedDocument&& invoice, const QString& place)>;
+
+/// Reads the invoices of the pack's items in their order, each with how a person finds it in the pack; gives the root
+/// without them.
+XmlElement readPackItems(const QByteArray& content, bool fromInvoicingService, const EachOfPack& each)
+{
+    qsizetype read = 0;
+    const XmlStream items{"dataPackItem", [&](XmlElement&& item) {
+                              for (const XmlElement* invoice : item.all("invoice")) {
+                                  const QString place = QString("faktura na %1. místě balíčku").arg(++read);
+                                  each(DataPackItemReader(fromInvoicingService).read(*invoice, place), place);
+                              }
+                          }};
+    return readInvoiceXml(content, items);
+}
+
 } // namespace
 
-std::vector<ReceivedDocument> readDataPackFile(const QByteArray& content)
+void readDataPackFile(const QByteArray& content,
+                      const std::function<void(ReceivedDocument&& invoice, qsizetype count)>& each)
 {
-    const XmlElement root = readInvoiceXml(content);
+    // Each invoice is imported on its own, so an invoice that the pack holds twice would be refused as one that the
+    // register holds.
+    std::set<QString> numbers;
+    qsizetype count = 0;
+    const XmlElement root = readPackItems(content, false, [&](ReceivedDocument&& invoice, const QString& place) {
+        ++count;
+        if (const QString& number = invoice.document.number; !number.isEmpty() && !numbers.insert(number).second)
+            throw Refusal(QString("Balíček obsahuje fakturu číslo %1 dvakrát, podruhé jako %2.")
+                              .arg(number, place.mid(place.indexOf(' ') + 1)),
+                          readingTitle);
+    });
     // A pack is known by the names of its elements, whatever address its prefixes are bound to.
     if (root.name != "dataPack")
         throw Refusal("Struktura XML souboru neodpovídá stanovenému formátu. Soubor není datovým balíčkem faktur.",
-                      "Načtení XML souboru");
+                      readingTitle);
+    if (count == 0)
+        throw Refusal("Soubor neobsahuje žádnou fakturu.", readingTitle);
     const bool fromInvoicingService = root.attribute("application").trimmed().toUpper() == "FAKTUROID";
-    std::vector<ReceivedDocument> documents;
-    std::set<QString> numbers;
-    for (const XmlElement* item : root.all("dataPackItem"))
-        for (const XmlElement* invoice : item->all("invoice")) {
-            const QString place = QString("faktura na %1. místě balíčku").arg(documents.size() + 1);
-            documents.push_back(DataPackItemReader(fromInvoicingService).read(*invoice, place));
-            // The pack is taken whole, so an invoice that it holds twice would refuse it as one that the register
-            // holds.
-            if (const QString& number = documents.back().document.number;
-                !number.isEmpty() && !numbers.insert(number).second)
-                throw Refusal(QString("Balíček obsahuje fakturu číslo %1 dvakrát, podruhé jako %2.")
-                                  .arg(number, place.mid(place.indexOf(' ') + 1)),
-                              "Načtení XML souboru");
-        }
-    return documents;
+    readPackItems(content, fromInvoicingService,
+                  [&](ReceivedDocument&& invoice, const QString&) { each(std::move(invoice), count); });
 }
 
 } // namespace kolt

@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <set>
+
 namespace kolt {
 namespace {
 
@@ -103,19 +105,9 @@ QString archive(const QString& file, const QString& folder, const QString& stamp
     return "Soubor se nepodařilo přesunout do archivní složky " + folder + ".";
 }
 
-std::vector<ReceivedDocument> readDocuments(ImportFormat format, const QByteArray& content, const IsdocSchemas& schemas)
+ReceivedDocument readDocument(ImportFormat format, const QByteArray& content, const IsdocSchemas& schemas)
 {
-    switch (format) {
-    case ImportFormat::Isdoc:
-        return {readIsdocFile(content, schemas)};
-    case ImportFormat::Edi:
-        return {readEdiFile(content)};
-    case ImportFormat::DataPack:
-        if (std::vector<ReceivedDocument> documents = readDataPackFile(content); !documents.empty())
-            return documents;
-        throw Refusal("Soubor neobsahuje žádnou fakturu.", readingTitle);
-    }
-    programmingError("unknown import format");
+    return format == ImportFormat::Isdoc ? readIsdocFile(content, schemas) : readEdiFile(content);
 }
 
 /// A file of a run, by its name and its content, which is read when its turn comes.
@@ -125,14 +117,12 @@ struct FileOfRun {
     std::function<QByteArray()> content;
 };
 
-/// Why a document was refused: in a file of several documents, which of them it was, by its number or its place.
-QString refusalOf(const std::vector<ReceivedDocument>& documents, std::size_t place, const QStringList& reasons)
+/// Why a document of a pack was refused: which of them it was, by its number or its place.
+QString refusalOf(const ReceivedDocument& read, qsizetype place, const QStringList& reasons)
 {
     const QString why = reasons.join(' ');
-    if (documents.size() == 1)
-        return why;
-    const QString number = documents[place].document.number;
-    return number.isEmpty() ? QString("%1. doklad souboru: %2").arg(place + 1).arg(why)
+    const QString number = read.document.number;
+    return number.isEmpty() ? QString("%1. doklad souboru: %2").arg(place).arg(why)
                             : QString("Doklad %1: %2").arg(number, why);
 }
 
@@ -141,33 +131,48 @@ QString fingerprintOf(const QByteArray& content)
     return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
 }
 
-/// Whether an earlier run wrote the documents of a file of this content, and they are still there: a document that
-/// the user has deleted since may come again.
-bool importedBefore(Database& db, const Table& documents, const QString& fingerprint)
+/// The records of the files of this content whose documents are still there: a document that the user has deleted
+/// since may come again.
+Records importedBefore(Database& db, const Table& documents, const QString& fingerprint)
 {
-    for (const Record& file : db.select(
+    Records records;
+    for (Record& file : db.select(
              Query(Impsoub::table()).where(Impsoub::tabulka == documents.name() && Impsoub::otisk == fingerprint)))
         if (db.find(documents, file[Impsoub::id_hlava]))
-            return true;
-    return false;
+            records.push_back(std::move(file));
+    return records;
 }
 
-void recordImport(Company& company, const Table& documents, const QString& name, const QString& fingerprint, Id first)
+/// `place`: of a document of a pack, from 1; 0 for a file of one document.
+void recordImport(Company& company, const Table& documents, const FileOfRun& file, const QString& fingerprint,
+                  Id document, qsizetype place = 0)
 {
     company.db.insert(Record(Impsoub::table())
                           .set(Impsoub::tabulka, documents.name())
                           .set(Impsoub::otisk, fingerprint)
-                          .set(Impsoub::soubor, name)
-                          .set(Impsoub::id_hlava, first)
-                          .set(Impsoub::cas, company.now()));
+                          .set(Impsoub::soubor, file.name)
+                          .set(Impsoub::id_hlava, document)
+                          .set(Impsoub::cas, company.now())
+                          .set(Impsoub::poradi, static_cast<int>(place)));
 }
 
+/// What is said of a file whose document was taken.
+void noteTaken(ImportedFile& outcome, const ReceivedDocument& read, const ImportedDocument& imported)
+{
+    if (!read.validated)
+        outcome.reasons << "Soubor nebyl ověřen schématem XSD, protože schéma jeho verze " + read.version +
+                               " není k dispozici.";
+    outcome.reasons << imported.notes;
+}
+
+/// Imports the document of an ISDOC or EDI file, with the record of the file, in one transaction. Nothing when the
+/// run was cancelled before it.
 std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Table& documents, const FileOfRun& file,
                                        ImportFormat format, const IsdocSchemas& schemas, const FileImporter& importer,
                                        ImportRun& run)
 {
     ImportedFile& outcome = run.files.emplace_back(ImportedFile{.name = file.name});
-    std::vector<ReceivedDocument> read;
+    std::optional<ReceivedDocument> read;
     ImportedDocument imported;
     // The batch keeps the reason of a refused document; the log names it by its file.
     const auto noting = [&](const auto& step) {
@@ -184,32 +189,21 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
         noting([&] {
             const QByteArray content = file.content();
             fingerprint = fingerprintOf(content);
-            before = importedBefore(company.db, documents, fingerprint);
+            before = !importedBefore(company.db, documents, fingerprint).empty();
             if (!before)
-                read = readDocuments(format, content, schemas);
+                read = readDocument(format, content, schemas);
         });
         return !before;
     };
-    // Each document of a file goes its own way: one that is refused leaves the others in, and one that the register
-    // holds already counts as taken, so that a file imported before moves to the archive without coming twice.
-    QStringList refused;
+    // One that the register holds already counts as taken, so that a file imported before moves to the archive
+    // without coming twice.
     const auto write = [&](const Notices&) {
         noting([&] {
-            for (std::size_t place = 0; place < read.size(); ++place) {
-                const ImportedDocument one = importer(read[place], file.sourceName);
-                if (!one.refused.isEmpty()) {
-                    // What the file said of itself, such as its type, stands before why it was refused.
-                    refused << refusalOf(read, place, one.notes + one.refused);
-                    continue;
-                }
-                imported.added.insert(imported.added.end(), one.added.begin(), one.added.end());
-                imported.held = imported.held || one.held;
-                imported.notes << one.notes;
-            }
-            if (imported.added.empty() && !imported.held)
-                throw Refusal(refused.join('\n'), readingTitle);
+            imported = importer(*read, file.sourceName);
+            if (!imported.refused.isEmpty()) // what the file said of itself, such as its type, stands before
+                throw Refusal((imported.notes + imported.refused).join(' '), readingTitle);
             if (!imported.added.empty())
-                recordImport(company, documents, file.name, fingerprint, imported.added.front());
+                recordImport(company, documents, file, fingerprint, imported.added.front());
         });
     };
     if (!batch.save(Record(documents), prepare, write)) {
@@ -226,12 +220,84 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
     if (!taken)
         return outcome;
     outcome.imported = true;
-    outcome.reasons << refused;
-    if (!read.front().validated)
-        outcome.reasons << "Soubor nebyl ověřen schématem XSD, protože schéma jeho verze " + read.front().version +
-                               " není k dispozici.";
-    outcome.reasons << imported.notes;
+    noteTaken(outcome, *read, imported);
     run.added.insert(run.added.end(), imported.added.begin(), imported.added.end());
+    return outcome;
+}
+
+/// Ends the reading of a pack whose run was cancelled.
+struct Cancelled {};
+
+/// Imports the invoices of a data pack, each in a savepoint of its own with the record of its place in the pack,
+/// through a batch of its own that commits them a few times a second: a run that was cut off or cancelled within the
+/// pack leaves it in the folder, and the next run takes it up after the last invoice that was committed. Nothing when
+/// the run was cancelled before the pack was done.
+std::optional<ImportedFile> importPack(Company& company, const Table& documents, const FileOfRun& file,
+                                       const FileImporter& importer, const BatchWatch& watch, ImportRun& run)
+{
+    ImportedFile& outcome = run.files.emplace_back(ImportedFile{.name = file.name});
+    std::set<qsizetype> done;
+    QString fingerprint;
+    std::optional<Batch> batch;
+    QStringList refused;
+    QStringList notes;
+    qsizetype place = 0;
+    bool anyTaken = false;
+    // An invoice that the register holds already counts as taken, and one that it holds since an earlier run that
+    // was cut off is passed over.
+    const auto importInvoice = [&](ReceivedDocument&& read) {
+        ++place;
+        if (done.contains(place)) {
+            anyTaken = true;
+            if (!batch->save(Record(documents), [] { return false; }, {}))
+                throw Cancelled();
+            return;
+        }
+        ImportedDocument imported;
+        const auto write = [&](const Notices&) {
+            imported = importer(read, file.sourceName);
+            if (!imported.added.empty())
+                recordImport(company, documents, file, fingerprint, imported.added.front(), place);
+        };
+        if (!batch->save(Record(documents), write))
+            throw Cancelled();
+        if (!imported.refused.isEmpty()) { // what the file said of itself, such as its type, stands before
+            refused << refusalOf(read, place, imported.notes + imported.refused);
+            return;
+        }
+        anyTaken = anyTaken || imported.held || !imported.added.empty();
+        notes << imported.notes;
+        run.added.insert(run.added.end(), imported.added.begin(), imported.added.end());
+    };
+    try {
+        const QByteArray content = file.content();
+        fingerprint = fingerprintOf(content);
+        for (const Record& record : importedBefore(company.db, documents, fingerprint))
+            done.insert(record[Impsoub::poradi]);
+        if (done.contains(0)) { // imported whole
+            outcome.imported = true;
+            outcome.reasons << "Soubor byl načten už dříve, znovu se nenačítá.";
+            return outcome;
+        }
+        readDataPackFile(content, [&](ReceivedDocument&& invoice, qsizetype count) {
+            if (!batch)
+                batch.emplace(company.db, Columns{}, count, watch, BatchWrites::InGroups);
+            importInvoice(std::move(invoice));
+        });
+    } catch (const Cancelled&) {
+        batch->summary();
+        run.files.pop_back();
+        return std::nullopt;
+    } catch (const Error& error) {
+        outcome.reasons << error.text();
+        return outcome;
+    }
+    batch->summary();
+    outcome.imported = anyTaken;
+    if (anyTaken)
+        outcome.reasons << refused << notes;
+    else
+        outcome.reasons << refused.join('\n');
     return outcome;
 }
 
@@ -293,7 +359,7 @@ const ImportedRegister& receivedAdvancesImport()
 }
 
 ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, XmlImportDialogs& dialogs,
-                             const QString& schemaFolder, const Progress& progress)
+                             const QString& schemaFolder, const BatchWatch& watch)
 {
     const QString stamp = runStampOf(company.now());
     ImportRun run;
@@ -310,13 +376,19 @@ ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, X
     const IsdocSchemas schemas(isIsdoc ? schemaFolder : QString());
     const QString archiveFolder = company[target.archive].trimmed();
 
-    Batch batch(company.db, {}, std::ssize(files), {.progress = progress});
+    // A file of ISDOC or EDI holds one document, and the files are the documents of the run's batch; a data pack goes
+    // through its invoices as a batch of its own.
+    const bool isPack = *chosen == ImportFormat::DataPack;
+    std::optional<Batch> batch;
+    if (!isPack)
+        batch.emplace(company.db, Columns{}, std::ssize(files), watch);
     for (const QString& file : files) {
         const FileOfRun one{.name = QFileInfo(file).fileName(),
                             .sourceName = target.stampsArchive ? archivedName(file, stamp) : QFileInfo(file).fileName(),
                             .content = [&] { return readFile(file, largestInvoiceFile); }};
         const std::optional<ImportedFile> outcome =
-            importFile(company, batch, target.documents, one, *chosen, schemas, *importer, run);
+            isPack ? importPack(company, target.documents, one, *importer, watch, run)
+                   : importFile(company, *batch, target.documents, one, *chosen, schemas, *importer, run);
         if (!outcome)
             break;
         if (outcome->imported && !archiveFolder.isEmpty())
@@ -324,7 +396,8 @@ ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, X
                 !failed.isEmpty())
                 run.files.back().reasons << failed;
     }
-    batch.summary();
+    if (batch)
+        batch->summary();
     return run;
 }
 

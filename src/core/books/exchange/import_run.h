@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/progress.h"
+#include "books/batch.h"
 #include "books/exchange/invoice_import.h"
 #include "company/setting.h"
 
@@ -69,12 +69,14 @@ struct ImportRun {
     QString summary() const;
 };
 
-/// Imports ISDOC or EDI files into a register: every file of the watched folder, or the one that the user chooses. Each
-/// file is read into memory, never unpacked beside itself, and its document is appended in a transaction of its own; a
+/// Imports ISDOC, EDI or data-pack files into a register: every file of the watched folder, or the one that the user
+/// chooses. Each file is read into memory, never unpacked beside itself, and each of its documents is appended in a
+/// transaction of its own, on the batch frame: the watch sees the documents done and may stop the run between them. A
 /// file whose document was appended moves into the archive folder, a refused one stays where it is with its reason in
-/// the log. Throws Refusal when no file is found.
+/// the log, and so does a data pack that the run left unfinished, to be taken up after its last written invoice.
+/// Throws Refusal when no file is found.
 ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, XmlImportDialogs& dialogs,
-                             const QString& schemaFolder, const Progress& progress = {});
+                             const QString& schemaFolder, const BatchWatch& watch = {});
 
 /// What a download of the e-shop's invoices did.
 struct EshopDownload {

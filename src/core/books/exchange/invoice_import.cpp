@@ -588,7 +588,8 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const
     result.refused = refusedTotals(company, profile, read, header, rows);
     if (!result.refused.isEmpty())
         return;
-    const bool roundedByRow = std::ssize(rows) > lines;
+    // The file's rounding that stands as a row of its own, which the invoice names as its rounding once written.
+    const std::optional<Record> roundingRow = std::ssize(rows) > lines ? std::optional(rows.back()) : std::nullopt;
 
     // An advance invoice deducts nothing, and its customer is added by the number and the name alone.
     const bool isInvoice = &profile == &issuedInvoiceProfile();
@@ -600,16 +601,19 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const
     const Records deductions = isInvoice ? mapper.deductions(header) : Records();
     // What the posting tells comes once the outermost transaction has ended, which may be the run's.
     const auto told = std::make_shared<QStringList>();
-    const std::optional<Id> added = appendOutsideInvoice(company, profile, {header, rows, deductions, mapper.partner()},
-                                                         [told](const Message& message) { *told << message.text; });
+    // The rows go to the road, which keeps its own copy of them while it writes: a file of many rows is held twice,
+    // not three times.
+    const std::optional<Id> added =
+        appendOutsideInvoice(company, profile, {header, std::move(rows), deductions, mapper.partner()},
+                             [told](const Message& message) { *told << message.text; });
     if (!added) {
         result.held = true;
         result.notes << QString("%1 číslo %2 už v evidenci je, znovu se nenačítá.")
                             .arg(capitalized(profile.noun), header[field::doklad]);
         return;
     }
-    if (roundedByRow)
-        keepFilesRounding(company, profile, rows.back(), *added);
+    if (roundingRow)
+        keepFilesRounding(company, profile, *roundingRow, *added);
     if (!customer.isEmpty() && isInvoice)
         completeCustomer(company, read.document.customer, isNewCustomer, options.fromEshop);
     transaction.commit();

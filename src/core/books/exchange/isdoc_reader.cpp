@@ -238,6 +238,28 @@ TradeDocument::Payment paymentOf(const XmlValues& root)
             .constantSymbol = details.text("ConstantSymbol", widthOf(Poh1::konstsym))};
 }
 
+/// The root of the file without its rows, which refer to what the rest says, and how many rows it has.
+XmlElement readWithoutRows(const QByteArray& content, qsizetype& rows)
+{
+    return readInvoiceXml(content, {"InvoiceLine", [&rows](XmlElement&&) { ++rows; }});
+}
+
+/// Reads the rows into the document as a stream: one row's elements at a time.
+void readRows(const QByteArray& content, const LineReader& lines, qsizetype rows, ReceivedDocument& read)
+{
+    TradeDocument& document = read.document;
+    document.lines.reserve(rows);
+    read.lineExtras.reserve(rows);
+    readInvoiceXml(content,
+                   {"InvoiceLine", [&](XmlElement&& element) {
+                        const QString record =
+                            QString("faktura %1, řádek %2").arg(document.number).arg(document.lines.size() + 1);
+                        auto [line, extra] = lines.read(XmlValues(element, record, "InvoiceLine/"));
+                        document.lines.push_back(std::move(line));
+                        read.lineExtras.push_back(extra);
+                    }});
+}
+
 } // namespace
 
 IsdocSchemas::IsdocSchemas(const QString& folder) : m_folder(folder)
@@ -255,20 +277,27 @@ const XmlSchema* IsdocSchemas::of(const QString& version) const
     return found == m_schemas.end() ? nullptr : found->second.get();
 }
 
-XmlElement readInvoiceXml(const QByteArray& content)
+XmlElement readInvoiceXml(const QByteArray& content, const XmlStream& streamed)
 {
     if (content.trimmed().isEmpty())
         throw Refusal("Není co převádět!", readingTitle);
+    bool anyStreamed = false;
+    const XmlStream counted{streamed.name, [&](XmlElement&& element) {
+                                anyStreamed = true;
+                                streamed.each(std::move(element));
+                            }};
     XmlElement root;
     try {
-        root = readXml(content);
+        root = streamed.each ? readXml(content, counted) : readXml(content);
     } catch (const XmlTooLarge& error) {
         throw Refusal(error.text(), readingTitle);
+    } catch (const Refusal&) {
+        throw; // of a streamed element
     } catch (const Error& error) {
         throw Refusal("Načtení XML souboru se nezdařilo. Daný soubor zřejmě vůbec není XML.\n" + error.text(),
                       readingTitle);
     }
-    if (root.children.empty())
+    if (root.children.empty() && !anyStreamed)
         throw Refusal("Struktura XML souboru neodpovídá stanovenému formátu. Kořen XML souboru nemá podřízené nody.",
                       readingTitle);
     return root;
@@ -280,7 +309,8 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
     if (countXmlElements(content, "InvoiceLine", mostRows) > mostRows)
         refuseReadValue({"faktura", "InvoiceLines"},
                         QString("soubor má víc než %1 řádků, faktura jich pojme nejvýše %1.").arg(mostRows));
-    const XmlElement root = readInvoiceXml(content);
+    qsizetype rows = 0;
+    const XmlElement root = readWithoutRows(content, rows);
     if (root.name != "Invoice" || (root.namespaceUri != namespace6 && root.namespaceUri != namespace5))
         refuseInvalid("Kořenem souboru není faktura v prostoru jmen ISDOC.");
 
@@ -343,15 +373,7 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
     if (const XmlElement& delivery = root.child("Delivery"); !delivery.isNull())
         document.recipient = partyOf(values.below("Delivery"));
 
-    const std::vector<const XmlElement*> lineElements = root.all("InvoiceLines/InvoiceLine");
-    const LineReader lines(orders, notes, document.isForeign);
-    for (qsizetype i = 0; i < std::ssize(lineElements); ++i) {
-        const XmlValues lineValues(*lineElements[i], QString("faktura %1, řádek %2").arg(document.number).arg(i + 1),
-                                   "InvoiceLine/");
-        auto [line, extra] = lines.read(lineValues);
-        document.lines.push_back(std::move(line));
-        read.lineExtras.push_back(extra);
-    }
+    readRows(content, LineReader(orders, notes, document.isForeign), rows, read);
     for (const XmlElement* deposit : root.all("TaxedDeposits/TaxedDeposit")) {
         const XmlValues taken(*deposit, values.record(), "TaxedDeposits/TaxedDeposit/");
         ReceivedDocument::Deposit advance{.number = taken.text("ID", widthOf(Poh1dz::dokladdz)),

@@ -110,12 +110,16 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
 ReceivedDocument readEdiFile(const QByteArray& content);
 
 /// Reads a data pack of invoices, each of its items a document; the format gives no totals, which follow from the
-/// rows.
-std::vector<ReceivedDocument> readDataPackFile(const QByteArray& content);
+/// rows. The pack is read whole first and kept no further than the numbers of its invoices: a value that cannot be
+/// taken, an invoice that it holds twice or a pack of none refuses it before any is handed over. Then it is read
+/// again, and `each` is given one invoice after another with the number of the pack's invoices; it may stop the
+/// reading by throwing.
+void readDataPackFile(const QByteArray& content,
+                      const std::function<void(ReceivedDocument&& invoice, qsizetype count)>& each);
 
 /// The XML of an invoice file, read with the limits of outside input; a Refusal in the words of the import where it
-/// cannot be.
-XmlElement readInvoiceXml(const QByteArray& content);
+/// cannot be, or what the stream threw. The elements of `streamed` go to it one at a time and not into the tree.
+XmlElement readInvoiceXml(const QByteArray& content, const XmlStream& streamed = {});
 
 /// The namespace of this program's own block of extensions.
 inline constexpr auto koltExtensionNamespace = "urn:kolt:isdoc-extension:1";

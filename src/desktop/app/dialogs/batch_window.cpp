@@ -75,4 +75,20 @@ void tellBatchEnd(Aplikace& oApp, const BatchSummary& summary, const QString& ti
                   .readOnly()});
 }
 
+BatchWatch LaterBatchWindow::watch()
+{
+    return {.progress = Progress([this](qint64 done, qint64 total) {
+                if (total > 0) // a batch of nothing has nothing to show
+                    shown().watch().progress(done, total);
+            }),
+            .cancelled = [this] { return shown().watch().cancelled(); }};
+}
+
+BatchWindow& LaterBatchWindow::shown()
+{
+    if (!m_window)
+        m_window.emplace(m_app, m_caption);
+    return *m_window;
+}
+
 } // namespace kolt

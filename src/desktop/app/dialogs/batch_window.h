@@ -3,6 +3,8 @@
 #include "app/dialogs/frmteplo.h"
 #include "books/batch.h"
 
+#include <optional>
+
 namespace kolt {
 
 /// What a run saves, as its closing words count them.
@@ -31,6 +33,22 @@ private:
     Aplikace& m_app;
     BatchItems m_items;
     frmteplo m_progress;
+};
+
+/// The window of a run that asks its own questions before it begins on its documents, such as an import that lets
+/// the user choose its files: the window comes with the first document, and stays for the length of the scope.
+class LaterBatchWindow {
+public:
+    LaterBatchWindow(Aplikace& oApp, QString caption) : m_app(oApp), m_caption(std::move(caption)) {}
+
+    BatchWatch watch();
+
+private:
+    BatchWindow& shown();
+
+    Aplikace& m_app;
+    QString m_caption;
+    std::optional<BatchWindow> m_window;
 };
 
 /// What finish() tells, for a run whose window has closed.

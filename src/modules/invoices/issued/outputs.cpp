@@ -59,22 +59,6 @@ PrintOptionsRequest optionsRequest(Company& company, const Record& invoice)
             .lNelzeTiskKc = isHome || deducts};
 }
 
-/// The watch of an XML export, whose window comes with the first document of a batch, once its documents are chosen,
-/// and stays until the export has told its end.
-BatchWatch exportWatch(Aplikace& oApp, std::optional<BatchWindow>& window)
-{
-    const auto shown = [&oApp, &window]() -> BatchWindow& {
-        if (!window)
-            window.emplace(oApp, "Export do XML");
-        return *window;
-    };
-    return {.progress = Progress([shown](qint64 done, qint64 total) {
-                if (total > 0) // a batch of nothing has nothing to show
-                    shown().watch().progress(done, total);
-            }),
-            .cancelled = [shown] { return shown().watch().cancelled(); }};
-}
-
 } // namespace
 
 void frmPoh1::tisk()
@@ -235,8 +219,8 @@ void frmPoh1::vytvorxml()
     const ExportScope scope{.list = selection(),
                             .current = hasRecord() ? std::optional(header) : std::nullopt,
                             .onDetailPage = !view().isOnOverview()};
-    std::optional<BatchWindow> window;
-    kolt::vytvorxml(company, source, scope, windows, exportWatch(oApp, window));
+    LaterBatchWindow window(oApp, "Export do XML"); // once the documents of a batch are chosen
+    kolt::vytvorxml(company, source, scope, windows, window.watch());
 }
 
 /// The batch counter moves on only when the file has been written.

@@ -1,9 +1,9 @@
 #include "invoices/xml/import_windows.h"
 
 #include "app/aplikace.h"
+#include "app/dialogs/batch_window.h"
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/file_choice.h"
-#include "app/dialogs/frmteplo.h"
 #include "base/error.h"
 #include "company/company.h"
 
@@ -56,15 +56,8 @@ ImportRun importInvoiceFilesShown(Aplikace& oApp, Company& company, const Import
 {
     // The schemas lie beside the program, where an office may add those that may not be shipped with it.
     const QString schemata = QDir(QCoreApplication::applicationDirPath()).filePath("schemata");
-    std::shared_ptr<frmteplo> waiting;
-    const Progress progress([&](qint64 done, qint64 total) {
-        if (!waiting)
-            waiting = std::make_shared<frmteplo>(oApp, "Probíhá převod XML souboru. Čekejte...");
-        waiting->ZapisAkci(QString("Import. %1%").arg((200 * done + total) / (2 * total), 10));
-        waiting->KresliTeplo(done, total);
-    });
-    const ImportRun run = importInvoiceFiles(company, target, windows, schemata, progress);
-    waiting.reset();
+    LaterBatchWindow window(oApp, "Import faktur z XML"); // once the files and options are chosen
+    const ImportRun run = importInvoiceFiles(company, target, windows, schemata, window.watch());
     if (!run.started)
         return run;
     const QString log = run.log();

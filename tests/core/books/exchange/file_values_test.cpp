@@ -190,12 +190,12 @@ TEST_F(IsdocValues, EveryItemOfADataPackIsCheckedAsAnIsdocInvoiceIs)
     const auto outcome = [&](const std::vector<PackInvoice>& invoices) {
         try {
             QStringList outcomes;
-            for (const ReceivedDocument& read : readDataPackFile(dataPackOf(invoices))) {
+            readDataPackFile(dataPackOf(invoices), [&](ReceivedDocument&& read, qsizetype) {
                 const ImportedDocument imported = importIssuedInvoice(company, read, options, "B.XML");
                 outcomes << (imported.refused.isEmpty()
                                  ? db.find(Poh1::table(), imported.added.at(0)).value()[Poh1::kcs].toString(2)
                                  : imported.refused.join(" | "));
-            }
+            });
             return outcomes.join(", ").toStdString();
         } catch (const Refusal& refusal) {
             return refusal.text().toStdString();

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "schema/advances.h"
 #include "stored_invoices.h"
+#include "support/limits.h"
 #include "support/samples.h"
 #include "support/tools.h"
 
@@ -403,13 +404,17 @@ protected:
 
     QByteArray exported(const QString& number) { return exportedAway(invoice(number)); }
 
-    ImportRun run() { return importInvoiceFiles(company, issuedInvoicesImport(), *this, samplePath("isdoc/xsd")); }
+    ImportRun run()
+    {
+        return importInvoiceFiles(company, issuedInvoicesImport(), *this, samplePath("isdoc/xsd"), watch);
+    }
 
     static QStringList in(const QTemporaryDir& folder) { return QDir(folder.path()).entryList(QDir::Files); }
 
     QTemporaryDir watched;
     QTemporaryDir archived;
     ImportFormat format = ImportFormat::Isdoc;
+    BatchWatch watch;
 };
 
 TEST_F(IsdocFolderImport, ARefusedFileStaysWhileTheOthersAreImportedAndArchived)
@@ -453,32 +458,41 @@ TEST_F(IsdocFolderImport, NoFileEndsTheRunWithAMessage)
     EXPECT_EQ(errorOf([&] { run(); }), "Nebyl nalezen žádný soubor.");
 }
 
-/// A data pack of two invoices: the first at the basic rate, the second in two rows at the reduced and at no rate.
-QByteArray dataPack(const QString& secondNumber)
+QString packItem(const QString& number, const QString& rows)
 {
-    const auto item = [](const QString& number, const QString& rows) {
-        return QString(R"(<dat:dataPackItem id="%1"><inv:invoice><inv:invoiceHeader>
+    return QString(R"(<dat:dataPackItem id="%1"><inv:invoice><inv:invoiceHeader>
 <inv:invoiceType>issuedInvoice</inv:invoiceType><inv:number><typ:numberRequested>%1</typ:numberRequested></inv:number>
 <inv:symVar>%1</inv:symVar><inv:date>2026-03-09</inv:date><inv:dateTax>2026-03-09</inv:dateTax>
 <inv:dateDue>2026-03-23</inv:dateDue><inv:partnerIdentity><typ:address><typ:company>Alfa s.r.o.</typ:company>
 <typ:city>Praha</typ:city><typ:street>Na Příkopě 12</typ:street><typ:zip>11000</typ:zip><typ:ico>25063677</typ:ico>
 </typ:address></inv:partnerIdentity><inv:paymentType><typ:paymentType>PŘEVODNÍ PŘÍKAZ</typ:paymentType></inv:paymentType>
 </inv:invoiceHeader><inv:invoiceDetail>%2</inv:invoiceDetail></inv:invoice></dat:dataPackItem>)")
-            .arg(number, rows);
-    };
-    const auto row = [](const QString& rateClass, const QString& quantity, const QString& price) {
-        return QString("<inv:invoiceItem><inv:text>Zboží</inv:text><inv:quantity>%2</inv:quantity>"
-                       "<inv:rateVAT>%1</inv:rateVAT><inv:homeCurrency><typ:unitPrice>%3</typ:unitPrice>"
-                       "</inv:homeCurrency></inv:invoiceItem>")
-            .arg(rateClass, quantity, price);
-    };
+        .arg(number, rows);
+}
+
+QString packRow(const QString& rateClass, const QString& quantity, const QString& price)
+{
+    return QString("<inv:invoiceItem><inv:text>Zboží</inv:text><inv:quantity>%2</inv:quantity>"
+                   "<inv:rateVAT>%1</inv:rateVAT><inv:homeCurrency><typ:unitPrice>%3</typ:unitPrice>"
+                   "</inv:homeCurrency></inv:invoiceItem>")
+        .arg(rateClass, quantity, price);
+}
+
+QByteArray packOf(const QString& items)
+{
     return (R"(<?xml version="1.0" encoding="UTF-8"?>
 <dat:dataPack xmlns:dat="http://www.stormware.cz/schema/version_2/data.xsd"
  xmlns:inv="http://www.stormware.cz/schema/version_2/invoice.xsd"
  xmlns:typ="http://www.stormware.cz/schema/version_2/type.xsd" id="1" ico="27074358" application="e-shop" version="2.0">)" +
-            item("FV26101", row("high", "2", "500")) +
-            item(secondNumber, row("low", "1", "100") + row("none", "3", "10,50")) + "</dat:dataPack>")
+            items + "</dat:dataPack>")
         .toUtf8();
+}
+
+/// A data pack of two invoices: the first at the basic rate, the second in two rows at the reduced and at no rate.
+QByteArray dataPack(const QString& secondNumber)
+{
+    return packOf(packItem("FV26101", packRow("high", "2", "500")) +
+                  packItem(secondNumber, packRow("low", "1", "100") + packRow("none", "3", "10,50")));
 }
 
 TEST_F(IsdocImport, TheRoundingRowOfTheInvoicingServiceIsPricedWithItsVat)
@@ -497,8 +511,10 @@ TEST_F(IsdocImport, TheRoundingRowOfTheInvoicingServiceIsPricedWithItsVat)
             .toUtf8();
     };
     const auto rowOf = [&](const QString& application) {
-        const ImportedDocument imported =
-            importIssuedInvoice(company, readDataPackFile(pack(application)).at(0), options, "B.XML");
+        ImportedDocument imported;
+        readDataPackFile(pack(application), [&](ReceivedDocument&& read, qsizetype) {
+            imported = importIssuedInvoice(company, read, options, "B.XML");
+        });
         EXPECT_EQ(imported.refused, QStringList());
         // A pack that names no way of payment is paid on delivery.
         EXPECT_EQ(db.find(Poh1::table(), imported.added.at(0)).value()[Poh1::foruhr], "Dobírka");
@@ -549,6 +565,43 @@ TEST_F(IsdocFolderImport, TheInvoicesOfADataPackGoEachTheirWay)
     EXPECT_EQ(rows[0][Poh1r::dan], "12");
     EXPECT_EQ(rows[1][Poh1r::dan].trimmed(), "0");
     EXPECT_TRUE(in(watched).isEmpty());
+}
+
+// Each invoice of a pack is committed with the record of its place, so that a run that stopped within the pack takes
+// it up after the last invoice that it wrote, even where the invoices take numbers of the series and the register
+// could not tell them by their own.
+TEST_F(IsdocFolderImport, APackThatARunLeftUnfinishedIsTakenUpAfterItsLastInvoice)
+{
+    format = ImportFormat::DataPack;
+    IsdocImport::options.lPrecisluj = true;
+    put("BALIK.XML", dataPack("FV26102"));
+    int asked = 0;
+    watch.cancelled = [&] { return ++asked > 1; };
+    const ImportRun cut = run();
+    EXPECT_EQ(cut.added.size(), 1u);
+    EXPECT_EQ(in(watched), QStringList{"BALIK.XML"});
+
+    watch.cancelled = {};
+    const ImportRun rest = run();
+    ASSERT_EQ(rest.added.size(), 1u);
+    EXPECT_EQ(db.find(Poh1::table(), rest.added[0]).value()[Poh1::zakzal5], 100);
+    EXPECT_EQ(db.select(Poh1::table()).size(), 2u);
+    EXPECT_TRUE(in(watched).isEmpty());
+}
+
+// A pack of many invoices is read one invoice at a time, and each is imported on the batch frame, whose progress the
+// watch sees.
+TEST_F(IsdocFolderImport, APackOfManyInvoicesIsImportedOneAtATimeWithinBounds)
+{
+    format = ImportFormat::DataPack;
+    constexpr int count = 1'000;
+    QString items;
+    for (int n = 1; n <= count; ++n)
+        items += packItem(QString("FV%1").arg(260'000 + n), packRow("high", "1", "100"));
+    put("BALIK.XML", packOf(items));
+    qint64 reported = 0;
+    watch.progress = Progress([&](qint64 done, qint64 total) { reported = total > 0 ? done : -1; });
+    EXPECT_BOUNDED(40 * megabyte, 60, [&] { return std::ssize(run().added) == count && reported == count; });
 }
 
 } // namespace
