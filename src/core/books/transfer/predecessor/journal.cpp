@@ -96,7 +96,6 @@ void carryBalances(Run& run, const SourceRecord& source, Record& account)
     const bool result = isResultAccount(run, account[Uct1::ucet]);
     account.set(Uct1::mdmin, debit).set(Uct1::dmin, credit);
     account.set(Uct1::mdpoc, result ? Decimal() : debit).set(Uct1::dpoc, result ? Decimal() : credit);
-    account.set(Uct1::mdkon, account[Uct1::mdpoc]).set(Uct1::dkon, account[Uct1::dpoc]);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "books/fields.h"
 #include "books/partners/partner_checks.h"
+#include "books/transfer/predecessor/assets.h"
 #include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
@@ -587,6 +588,8 @@ std::vector<Loader> loaders()
         otherDebts("Poh2", Poh2::table(), Poh2p::table()),
         issuedAdvances(),
         emptied({&Poh4::table(), &Poh4p::table(), &Poh4k::table(), &Poh4s::table()}),
+        depreciationGroups(),
+        fixedAssets(),
         journeys(),
         vehicles(),
         incomingMail(),
