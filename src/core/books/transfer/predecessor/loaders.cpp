@@ -4,6 +4,7 @@
 #include "books/partners/partner_checks.h"
 #include "books/transfer/predecessor/assets.h"
 #include "books/transfer/predecessor/journal.h"
+#include "books/transfer/predecessor/kinds.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -566,6 +567,7 @@ std::vector<Loader> loaders()
 {
     return {
         codeList("Stredisk", Cisstred::table(), "stred", {{"censkup", "Skupina"}}),
+        documentKinds(),
         codeList("DruDod", Cisks::table(), "konstsym"),
         withFinish(codeList("ForUhr", Cisuhr::table(), "foruhr"), completePaymentForms),
         codeList("Slevy", Cisslev::table(), "prirazka"),
