@@ -26,8 +26,8 @@ protected:
     {
         const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
                                       .dataFolder = m_folder.path(),
-                                      .mapSettings = [](Settings& settings) {
-                                          settings.set(cVrkFirma, QString("Převzatá firma"));
+                                      .mapSettings = [](Company& company) {
+                                          company.oFConfig.set(cVrkFirma, QString("Převzatá firma"));
                                           return HandedOn{};
                                       }};
         return takeOver(office.company, request, std::move(watch));
