@@ -149,9 +149,9 @@ std::optional<PayingDocument> storedMoneyDocument(Database& db, const MoneyRegis
     return PayingDocument{*header, book.rows ? db.rowsOf(*book.rows, id) : Records()};
 }
 
-void lockPaidDocuments(MoneyDocument document, Locks& locks)
+void lockPaidDocuments(MoneyDocument document, Locks& locks, const MoneyWriting& writing)
 {
-    if (!writesPayments(document.company, document.book))
+    if (!writing.paysInEveryEdition && !writesPayments(document.company, document.book))
         return;
     if (const auto stored = storedMoneyDocument(document.company.db, document.book, document.header.id()))
         lockPairings(document.company, locks, *stored);
@@ -195,9 +195,9 @@ Batch::Write writingInBatch(MoneyDocument document, MoneyWriting writing)
     };
 }
 
-void lockMoneyDocument(MoneyDocument document, Locks& locks)
+void lockMoneyDocument(MoneyDocument document, Locks& locks, const MoneyWriting& writing)
 {
-    lockPaidDocuments(document, locks);
+    lockPaidDocuments(document, locks, writing);
     if (document.book.steps.lock)
         document.book.steps.lock(document, locks);
 }

@@ -19,11 +19,16 @@ DbfField fieldFor(const ColumnInfo& info)
     return {info.name, shape.type, shape.width + signAndPoint, shape.scale};
 }
 
-void writeTable(const Table& table, const Records& records, const QString& path, Date today)
+DbfFields fieldsOf(const Table& table)
 {
     DbfFields fields;
     std::ranges::transform(table.columns(), std::back_inserter(fields), fieldFor);
-    DbfWriter writer(fields);
+    return fields;
+}
+
+void writeTable(const Table& table, const Records& records, const QString& path, Date today)
+{
+    DbfWriter writer(fieldsOf(table));
     for (const Record& record : records)
         writer.append(record.values());
     writer.save(path, today);
@@ -189,27 +194,47 @@ void writeTableFile(const QString& path, const Table& table, const Records& reco
     writeTable(table, records, path, today);
 }
 
+PackageWriter::PackageWriter(const Company& company, const Transfer& transfer, const QString& folder)
+    : m_company(company), m_transfer(transfer), m_folder(folder)
+{
+    makeFolder(folder);
+    m_staging = std::make_unique<QTemporaryDir>(QDir(folder).filePath("prenos-XXXXXX"));
+    if (!m_staging->isValid())
+        throw Error(QString("Do složky %1 nelze zapisovat.").arg(folder));
+    for (const PackageTable& listed : coprevadet(company, transfer))
+        m_tables[listed.table] =
+            std::make_unique<DbfWriter>(fieldsOf(*listed.table), m_staging->filePath(packageFileName(*listed.table)));
+}
+
+PackageWriter::~PackageWriter() = default;
+
+void PackageWriter::add(const Package& part)
+{
+    for (const auto& [table, writer] : m_tables)
+        for (const Record& record : part[*table])
+            writer->append(record.values());
+}
+
+void PackageWriter::finish()
+{
+    for (const auto& [table, writer] : m_tables)
+        writer->finish(m_company.now().date());
+    // The main table goes first and comes last: without it the folder is no package.
+    removeTableFiles(m_transfer.table, m_folder);
+    for (const auto& [table, writer] : m_tables)
+        removeTableFiles(*table, m_folder);
+    QStringList files = QDir(m_staging->path()).entryList(QDir::Files);
+    files.move(files.indexOf(packageFileName(m_transfer.table)), files.size() - 1);
+    for (const QString& file : files)
+        if (!QFile::rename(m_staging->filePath(file), QDir(m_folder).filePath(file)))
+            throw Error(QString("Do složky %1 nelze zapisovat.").arg(m_folder));
+}
+
 void writePackage(const Company& company, const Transfer& transfer, const Package& package, const QString& folder)
 {
-    const QString failure = QString("Do složky %1 nelze zapisovat.").arg(folder);
-    makeFolder(folder);
-    const QTemporaryDir staging(QDir(folder).filePath("prenos-XXXXXX"));
-    if (!staging.isValid())
-        throw Error(failure);
-
-    const auto list = coprevadet(company, transfer);
-    for (const PackageTable& listed : list)
-        writeTable(*listed.table, package[*listed.table], staging.filePath(packageFileName(*listed.table)),
-                   company.now().date());
-    // The main table goes first and comes last: without it the folder is no package.
-    removeTableFiles(transfer.table, folder);
-    for (const PackageTable& listed : list)
-        removeTableFiles(*listed.table, folder);
-    QStringList files = QDir(staging.path()).entryList(QDir::Files);
-    files.move(files.indexOf(packageFileName(transfer.table)), files.size() - 1);
-    for (const QString& file : files)
-        if (!QFile::rename(staging.filePath(file), QDir(folder).filePath(file)))
-            throw Error(failure);
+    PackageWriter writer(company, transfer, folder);
+    writer.add(package);
+    writer.finish();
 }
 
 Package readPackage(const Company& company, const Transfer& transfer, const QString& folder, DeletedRecords deleted)

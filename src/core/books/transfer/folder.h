@@ -2,7 +2,31 @@
 
 #include "books/transfer/transfer.h"
 
+class QTemporaryDir;
+
 namespace kolt {
+
+class DbfWriter;
+
+/// Writes a package into a folder a part at a time, so that a package of any size is never held whole. The folder
+/// never holds parts of two packages: it holds this one only once it is finished.
+class PackageWriter {
+public:
+    PackageWriter(const Company& company, const Transfer& transfer, const QString& folder);
+    ~PackageWriter();
+
+    /// Records of each table of the register's list, which the parts added before have not held.
+    void add(const Package& part);
+    /// Puts a DBF file for each table of the list into the folder, in place of those of an older package.
+    void finish();
+
+private:
+    const Company& m_company;
+    const Transfer& m_transfer;
+    QString m_folder;
+    std::unique_ptr<QTemporaryDir> m_staging;
+    std::map<const Table*, std::unique_ptr<DbfWriter>> m_tables;
+};
 
 /// Writes a DBF file for each table of the register's list. The folder never holds parts of two packages.
 void writePackage(const Company& company, const Transfer& transfer, const Package& package, const QString& folder);

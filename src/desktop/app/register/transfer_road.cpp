@@ -78,12 +78,12 @@ void TransferRoad::save(const Query& records) const
         !m_company.oMsg.lAnoNe("Složka již obsahuje soubory dřívějšího přenosu. Přepsat je?", false, exportTitle))
         return;
 
-    const Package package = exportPackage(m_company, m_transfer, records, askingUser(m_company.oMsg));
+    qsizetype saved = 0;
     {
         const frmteplo waiting(m_app, exportTitle);
-        writePackage(m_company, m_transfer, package, folder);
+        saved = savePackage(m_company, m_transfer, records, folder, askingUser(m_company.oMsg));
     }
-    m_company.oMsg.Info(QString("Počet uložených záznamů: %1").arg(package[m_transfer.table].size()), exportTitle);
+    m_company.oMsg.Info(QString("Počet uložených záznamů: %1").arg(saved), exportTitle);
 }
 
 bool TransferRoad::load() const
