@@ -3,6 +3,7 @@
 #include "books/fields.h"
 #include "books/partners/partner_checks.h"
 #include "books/transfer/predecessor/assets.h"
+#include "books/transfer/predecessor/calculations.h"
 #include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/kinds.h"
 #include "books/transfer/predecessor/run.h"
@@ -576,6 +577,7 @@ std::vector<Loader> loaders()
         partners(),
         codeList("Psc", Cispsc::table(), "misto"),
         jobs(),
+        calculations(),
         chartOfAccounts(),
         accounts(),
         journal(),
