@@ -3,6 +3,7 @@
 #include "app/aplikace.h"
 #include "app/dialogs/batch_window.h"
 #include "books/transfer/predecessor/run.h"
+#include "books/transfer/predecessor/texts.h"
 #include "company/keys/periods.h"
 #include "company/keys/transfer.h"
 
@@ -124,10 +125,12 @@ bool ImporterRoad::runTakeOver(const SourceRecord& company, const QString& folde
     const SourceTable* second = m_importer.version > 902 ? m_configFolder.table("B_CONFIG") : nullptr;
     const auto secondRecord = second ? second->record(1) : std::nullopt;
     const MappingSource source{company, secondRecord ? &*secondRecord : nullptr, m_clean};
+    const auto mapping = [&](Company& taking) {
+        writeDocumentTexts(source, taking.db);
+        return mapSettings(m_importer, source, taking.oFConfig);
+    };
     const TakeOverRequest request{
-        .importer = &m_importer, .dataFolder = folder, .clean = m_clean, .mapSettings = [&](Settings& settings) {
-            return mapSettings(m_importer, source, settings);
-        }};
+        .importer = &m_importer, .dataFolder = folder, .clean = m_clean, .mapSettings = mapping};
     std::optional<TakeOverResult> result;
     oApp.guarded(
         [&] {

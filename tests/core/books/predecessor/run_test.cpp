@@ -1,6 +1,7 @@
 #include "books/transfer/predecessor/run.h"
 #include "company/keys/identity.h"
 #include "schema/invoices.h"
+#include "schema/jobs.h"
 #include "schema/ledger.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"
@@ -26,8 +27,8 @@ protected:
     {
         const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
                                       .dataFolder = m_folder.path(),
-                                      .mapSettings = [](Settings& settings) {
-                                          settings.set(cVrkFirma, QString("Převzatá firma"));
+                                      .mapSettings = [](Company& company) {
+                                          company.oFConfig.set(cVrkFirma, QString("Převzatá firma"));
                                           return HandedOn{};
                                       }};
         return takeOver(office.company, request, std::move(watch));
@@ -80,6 +81,19 @@ TEST_F(TakeOver, DebtsComeWithTheirOnePaymentAndTheirPaidState)
     ASSERT_EQ(run().outcome, TakeOverResult::Outcome::Done);
     EXPECT_EQ(column(Zav2::table(), Zav2::zaplaceno), (QStringList{"1", "0"}));
     EXPECT_EQ(column(Zav2p::table(), Zav2p::zaplkcs), QStringList{"999.5"});
+}
+
+TEST_F(TakeOver, EachCalculationTakesANumberOfItsOwnAndItsSlotsBecomeRows)
+{
+    write("Kalk1",
+          {"Popis", "Mat1", "MatNaz1", "MatPoc1", "MatKcs1", "Vyk1", "VykNaz1", "VykPoc1", "VykKcs1", "Prirazka"},
+          {{"Pergola", "M1", "Prkno", "4", "400", "V1", "Montáž", "0", "200", "50"},
+           {"Plot", "M2", "Sloupek", "0", "90", "", "", "", "", "0"}});
+    ASSERT_EQ(run().outcome, TakeOverResult::Outcome::Done);
+    EXPECT_EQ(column(Zak2::table(), Zak2::doklad), (QStringList{"00001", "00002"}));
+    EXPECT_EQ(column(Zak2::table(), Zak2::prirazkapr), (QStringList{"25", "0"}));
+    EXPECT_EQ(column(Zak2m::table(), Zak2m::cena), (QStringList{"100", "90"}));
+    EXPECT_EQ(column(Zak2v::table(), Zak2v::pocet), QStringList{"1"});
 }
 
 TEST_F(TakeOver, ARefusedRecordOrAStopLeavesTheCompanyAsItWas)

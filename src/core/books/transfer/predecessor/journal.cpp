@@ -96,7 +96,6 @@ void carryBalances(Run& run, const SourceRecord& source, Record& account)
     const bool result = isResultAccount(run, account[Uct1::ucet]);
     account.set(Uct1::mdmin, debit).set(Uct1::dmin, credit);
     account.set(Uct1::mdpoc, result ? Decimal() : debit).set(Uct1::dpoc, result ? Decimal() : credit);
-    account.set(Uct1::mdkon, account[Uct1::mdpoc]).set(Uct1::dkon, account[Uct1::dpoc]);
 }
 
 } // namespace
@@ -228,9 +227,15 @@ void claimUnclaimedEntries(Run& run)
     Database& db = run.company.db;
     for (const Table* table : {&Mzd6r::table(), &Mzd6::table(), &Uct5r::table(), &Uct5::table()})
         db.remove(Query(*table));
-    // A thousand at a time: a claimed entry leaves the query.
-    const Query unclaimed = Query(Uct2::table()).where(Uct2::zdroj == QString("Převod")).orderBy(idColumn).limit(1000);
-    for (Records entries = db.select(unclaimed); !entries.empty(); entries = db.select(unclaimed))
+    // A thousand at a time, each thousand found by the ids past the last one, so that no read walks the journal again.
+    const auto unclaimedAfter = [](Id last) {
+        return Query(Uct2::table())
+            .where(Uct2::zdroj == QString("Převod") && idColumn > last)
+            .orderBy(idColumn)
+            .limit(1000);
+    };
+    for (Records entries = db.select(unclaimedAfter(0)); !entries.empty();
+         entries = db.select(unclaimedAfter(entries.back().id())))
         for (const Record& entry : entries)
             claim(run, entry);
 }

@@ -2,7 +2,10 @@
 
 #include "books/fields.h"
 #include "books/partners/partner_checks.h"
+#include "books/transfer/predecessor/assets.h"
+#include "books/transfer/predecessor/calculations.h"
 #include "books/transfer/predecessor/journal.h"
+#include "books/transfer/predecessor/kinds.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -565,6 +568,7 @@ std::vector<Loader> loaders()
 {
     return {
         codeList("Stredisk", Cisstred::table(), "stred", {{"censkup", "Skupina"}}),
+        documentKinds(),
         codeList("DruDod", Cisks::table(), "konstsym"),
         withFinish(codeList("ForUhr", Cisuhr::table(), "foruhr"), completePaymentForms),
         codeList("Slevy", Cisslev::table(), "prirazka"),
@@ -573,6 +577,7 @@ std::vector<Loader> loaders()
         partners(),
         codeList("Psc", Cispsc::table(), "misto"),
         jobs(),
+        calculations(),
         chartOfAccounts(),
         accounts(),
         journal(),
@@ -587,6 +592,8 @@ std::vector<Loader> loaders()
         otherDebts("Poh2", Poh2::table(), Poh2p::table()),
         issuedAdvances(),
         emptied({&Poh4::table(), &Poh4p::table(), &Poh4k::table(), &Poh4s::table()}),
+        depreciationGroups(),
+        fixedAssets(),
         journeys(),
         vehicles(),
         incomingMail(),

@@ -162,7 +162,7 @@ TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchW
     TakeOverResult result;
     try {
         Transaction transaction(company.db, Additions::AtCommit);
-        run.handedOn = request.mapSettings(company.oFConfig);
+        run.handedOn = request.mapSettings(company);
         run.closing = company[dVrkUzaverka];
         run.total = recordsToRead(run.folder);
         loadAll(run);

@@ -20,8 +20,9 @@ struct TakeOverRequest {
     QString dataFolder;
     /// Take over only what is open, as after a year's closing.
     bool clean = false;
-    /// Writes the importer's settings into the company's working copy; they are stored within the run.
-    std::function<HandedOn(Settings&)> mapSettings;
+    /// Writes the importer's settings into the company's working copy, and its texts of documents; they are stored
+    /// within the run.
+    std::function<HandedOn(Company&)> mapSettings;
 };
 
 /// What a run left behind.

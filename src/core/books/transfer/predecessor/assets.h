@@ -1,0 +1,12 @@
+#pragma once
+
+#include "books/transfer/predecessor/loader.h"
+
+namespace kolt::predecessor {
+
+Loader depreciationGroups();
+/// The fixed assets: the predecessor keeps their depreciation as two totals and up to three appreciations in the
+/// card itself, which become the card's lines.
+Loader fixedAssets();
+
+} // namespace kolt::predecessor

@@ -1,0 +1,62 @@
+#include "books/transfer/predecessor/texts.h"
+
+#include "schema/references.h"
+#include "store/database.h"
+
+namespace kolt::predecessor {
+
+namespace {
+
+/// Where a kind of document keeps its texts in the predecessor, and under which code the program prints them.
+struct TextsOf {
+    const char* code;
+    /// "FakZah" names the lines FakZah1, FakZah2 ... of the first set and FakZah1_2 ... of the second.
+    const char* lines;
+    int lineCount;
+    Origin origin;
+    /// Five sets; a reminder has one.
+    int sets;
+};
+
+// Advance invoices print what invoices do, and foreign ones what the second configuration's first record says.
+const TextsOf textsOf[] = {
+    {"FAKZAH", "FakZah", 3, Origin::Config, 5}, {"FAKSPO", "FakSpo", 5, Origin::Config, 5},
+    {"ZALZAH", "FakZah", 3, Origin::Config, 5}, {"ZALSPO", "FakSpo", 5, Origin::Config, 5},
+    {"ZAHZAH", "FakZah", 3, Origin::Second, 5}, {"ZAHSPO", "FakSpo", 5, Origin::Second, 5},
+    {"ZZAZAH", "FakZah", 3, Origin::Second, 5}, {"ZZASPO", "FakSpo", 5, Origin::Second, 5},
+    {"UPOZAH", "UpoZah", 3, Origin::Config, 1}, {"UPOSPO", "UpoSpo", 5, Origin::Config, 1},
+};
+
+QString textOfSet(const SourceRecord& record, const TextsOf& texts, int set)
+{
+    QStringList lines;
+    for (int line = 1; line <= texts.lineCount; ++line)
+        lines << record.text(
+            QString("%1%2%3").arg(texts.lines).arg(line).arg(set == 1 ? QString() : QString("_%1").arg(set)));
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines.join('\n');
+}
+
+} // namespace
+
+void writeDocumentTexts(const MappingSource& source, Database& db)
+{
+    for (const TextsOf& texts : textsOf) {
+        const SourceRecord* record = texts.origin == Origin::Second ? source.second : &source.config;
+        if (!record)
+            continue;
+        for (int set = 1; set <= texts.sets; ++set) {
+            const QString text = textOfSet(*record, texts, set);
+            if (text.isEmpty())
+                continue;
+            db.remove(Query(Cistexty::table()).where(Cistexty::kod == QString(texts.code) && Cistexty::typ == set));
+            db.insert(Record(Cistexty::table())
+                          .set(Cistexty::kod, QString(texts.code))
+                          .set(Cistexty::typ, set)
+                          .set(Cistexty::text, text));
+        }
+    }
+}
+
+} // namespace kolt::predecessor
