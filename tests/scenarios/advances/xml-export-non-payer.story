@@ -17,6 +17,7 @@ page "Faktura"
 press "Export faktury do XML souboru."
 press "OK"
 file "$TMP/neplatce.ISDOC"
+answer "Chcete fakturu elektronicky podepsat?" Ne
 expect message "Export dokončen."
 expect file "$TMP/neplatce.ISDOC" "<DocumentType>4</DocumentType>" "<ID>26200001</ID>" "<TaxScheme/>" "<PayableAmount>10000</PayableAmount>"
 expect not-in-file "$TMP/neplatce.ISDOC" "<TaxScheme>VAT</TaxScheme>"

@@ -29,10 +29,10 @@ void IsdocSigner::offerSignature(const QString& path)
 bool IsdocSigner::isWanted() const
 {
     const IsdocSigning signing = m_company[nVrkCert];
-    if (signing == IsdocSigning::Never || signing == IsdocSigning::NotSetUp)
+    if (signing == IsdocSigning::Never)
         return false;
     return signing == IsdocSigning::Always ||
-           m_company.oMsg.lAnoNe("Chcete fakturu elektronicky podepsat?", false, title);
+           m_company.oMsg.lAnoNe("Chcete fakturu elektronicky podepsat?", true, title);
 }
 
 } // namespace kolt

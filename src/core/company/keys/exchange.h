@@ -76,12 +76,11 @@ KOLT_SETTING(dvrkfaktuni, Day, Company, Date(), "Zakázkový export faktur: Datu
 /// Number of that batch.
 KOLT_SETTING(ivrkfaktuni, Integer(9), Company, 0, "Zakázkový export faktur: Číslo poslední dávky")
 
-/// Whether exported ISDOC files are signed. Until the user sets it, nobody is asked about a certificate that they
-/// may not have.
-enum class IsdocSigning { NotSetUp = 0, Ask = 1, Never = 2, Always = 3 };
+/// Whether exported ISDOC files are signed: the user is asked each time unless he chose never or always.
+enum class IsdocSigning { Unset = 0, Ask = 1, Never = 2, Always = 3 };
 
 /// The user's choice of that.
-KOLT_SETTING(nVrkCert, Choice<IsdocSigning>, User, IsdocSigning::NotSetUp,
-             "Podepisovat soubory ISDOC (0 = nenastaveno, nepodepisovat; 1 = ptát se, 2 = nikdy, 3 = vždy)")
+KOLT_SETTING(nVrkCert, Choice<IsdocSigning>, User, IsdocSigning::Unset,
+             "Podepisovat soubory ISDOC (0 a 1 = ptát se, 2 = nikdy, 3 = vždy)")
 
 } // namespace kolt

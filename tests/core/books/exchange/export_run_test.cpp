@@ -134,17 +134,19 @@ TEST_F(XmlExport, ACancelledBatchKeepsTheFilesWrittenAndWritesNoMore)
     EXPECT_EQ(lastExported(), "1");
 }
 
-TEST_F(XmlExport, AsksAboutSigningOnlyOnceTheUserHasSetItUpAndThenProposesNo)
+TEST_F(XmlExport, AsksAboutSigningUnlessTheUserChoseNeverOrAlwaysAndProposesYes)
 {
     store(invoice("1"));
-    for (const IsdocSigning signing : {IsdocSigning::NotSetUp, IsdocSigning::Ask}) {
+    for (const IsdocSigning signing : {IsdocSigning::Unset, IsdocSigning::Ask}) {
         company.oUConfig.set(nVrkCert, signing);
         const QStringList files = run();
         ASSERT_EQ(files.size(), 1);
-        EXPECT_EQ(messages.contains("Chcete fakturu elektronicky podepsat?"), signing == IsdocSigning::Ask);
-        EXPECT_FALSE(readFile(files[0]).contains("Signature"));
+        EXPECT_TRUE(messages.contains("Chcete fakturu elektronicky podepsat?"));
+        EXPECT_TRUE(readFile(files[0]).contains("Signature"));
     }
-    EXPECT_EQ(certificatesChosen, 0);
+    company.oUConfig.set(nVrkCert, IsdocSigning::Never);
+    run();
+    EXPECT_FALSE(messages.contains("Chcete fakturu elektronicky podepsat?"));
 }
 
 TEST_F(XmlExport, SignsTheFilesThatTheUserWantsWithOneCertificate)
