@@ -102,13 +102,13 @@ public:
                         *document.goods);
     }
 
-    /// Replaces the payments and moves the balance. `always` pays also where the register's pairing is only a note in
-    /// this edition.
-    void pay(MoneyDocument document, bool always) const
+    /// Replaces the payments and moves the balance; where the writing says so, also where the register's pairing is
+    /// only a note in this edition.
+    void pay(MoneyDocument document, const MoneyWriting& writing) const
     {
-        if (always || writesPayments(document.company, document.book)) {
+        if (writing.paysInEveryEdition || writesPayments(document.company, document.book)) {
             PayingDocument paying{document.header, document.rows};
-            AppKody::GenerujPlatbu(document.company, m_stored, paying);
+            AppKody::GenerujPlatbu(document.company, m_stored, paying, writing.paid);
             document.header = std::move(paying.head);
             document.rows = std::move(paying.rows);
             repostDeductedAdvances(document.company, m_stored, document);
@@ -222,7 +222,7 @@ PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& wri
     complete(saved);
     settlement.write(saved);
     if (writing.pays)
-        settlement.pay(saved, writing.paysInEveryEdition);
+        settlement.pay(saved, writing);
     if (const auto paid = document.book.steps.paid)
         paid(saved);
     const PostingResult result =

@@ -60,6 +60,8 @@ struct MoneyWriting {
     /// It pays what it names also where its register's pairing is otherwise only a note, as the cash payment made from
     /// the paid document does.
     bool paysInEveryEdition = false;
+    /// How its payments settle what they pay: a matching run's step may hold a document paid by a stricter test.
+    PaidRule paid = {};
 };
 
 /// Refuses what the register's checks refuse, in their words, asking the document's answerer, unless the caller has

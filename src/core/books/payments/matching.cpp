@@ -5,22 +5,70 @@
 #include "books/money/storing.h"
 #include "books/money/taking.h"
 #include "company/company.h"
+#include "company/keys/currency.h"
 #include "store/locks.h"
 
 namespace kolt {
 
 namespace {
 
-/// A header or row that pays nothing yet and names what it pays. A tax advance is paired by its own road.
-bool isUnmatched(const Record& paying)
+/// A header or row that pays nothing yet and names what it pays. A tax advance is paired by its own road, unless the
+/// rule pays advance invoices.
+bool isUnmatched(const Record& paying, const MatchingRule& rule)
 {
-    return !paying[field::sparovano] && !paying[field::variabil].trimmed().isEmpty() && !valueOr(paying, field::danzal);
+    return !paying[field::sparovano] && !paying[field::variabil].trimmed().isEmpty() &&
+           (rule.taxAdvances || !valueOr(paying, field::danzal));
 }
 
 QString partnerOf(const Record& header, const Record& paying)
 {
     const QString own = valueOr(paying, field::ico).trimmed();
     return own.isEmpty() ? valueOr(header, field::ico).trimmed() : own;
+}
+
+std::vector<const PayableRegister*> targetsOf(const MatchingRule& rule, MoneyDirection pv)
+{
+    if (rule.target)
+        return {rule.target};
+    std::vector<const PayableRegister*> targets;
+    for (const PayableRegister& payable : payableRegisters())
+        if (payable.pv == pv)
+            targets.push_back(&payable);
+    return targets;
+}
+
+/// The open documents of the register with the symbol, and of the partner where one is given, in stored order.
+std::vector<Nalezy> openDocuments(Company& company, const PayableRegister& payable, const QString& symbol,
+                                  const QString* partner)
+{
+    Filter open = field::variabil == symbol && !Filter(field::zaplaceno);
+    if (partner)
+        open = open && payable.ico == *partner;
+    std::vector<Nalezy> found;
+    for (const Record& document : company.db.select(Query(payable.documents).where(open).orderBy(idColumn)))
+        if (!valueOr(document, field::zrusena))
+            found.push_back(describeForPayment(company, document));
+    return found;
+}
+
+bool fitsPartner(const QString& partner, const Nalezy& paid, PartnerTest test)
+{
+    return (test == PartnerTest::WhereNamed && partner.isEmpty()) || paid.ico.trimmed() == partner;
+}
+
+/// An empty pairing currency is the accounting one: the money is in crowns.
+bool fitsCurrency(Company& company, const Record& paying, const Nalezy& paid, CurrencyRule rule)
+{
+    const QString stated = valueOr(paying, field::pmena).trimmed();
+    switch (rule) {
+    case CurrencyRule::WhereNamed:
+        return stated.isEmpty() || paid.mena.trimmed() == stated;
+    case CurrencyRule::Own:
+        return paid.mena.trimmed() == (stated.isEmpty() ? company[UcetniMena].trimmed() : stated);
+    case CurrencyRule::Accounting:
+        return stated.isEmpty() || isHomeCurrency(company, stated);
+    }
+    return false;
 }
 
 /// The pairing proposes what remains to be paid; the money has moved already, so its amounts stay. In another
@@ -44,11 +92,11 @@ void keepCounterAccount(Record& paying, const Record& before)
 }
 
 /// Pairs one record, when exactly one document fits it.
-void pairRecord(MoneyDocument document, Record& paying, std::vector<Match>& found)
+void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule, std::vector<Match>& found)
 {
-    if (!isUnmatched(paying))
+    if (!isUnmatched(paying, rule))
         return;
-    found.push_back({&paying, candidatesBySymbol(document.company, document.header, paying)});
+    found.push_back({&paying, candidatesBySymbol(document.company, document.header, paying, rule)});
     if (found.back().candidates.size() != 1)
         return;
     const Nalezy& paid = found.back().candidates.front();
@@ -62,17 +110,42 @@ void pairRecord(MoneyDocument document, Record& paying, std::vector<Match>& foun
     rowsChanged(document);
 }
 
+/// A document of one row shows the row in its header, as its window does, where the header names no symbol itself.
+void showSingleRowInHeader(MoneyDocument document)
+{
+    if (document.rows.size() != 1 || !document.header[field::variabil].trimmed().isEmpty())
+        return;
+    const Record& row = document.rows.front();
+    for (const Column<QString>& column : {field::variabil, field::ico, field::pmena})
+        if (document.header.has(column) && row.has(column) && document.header[column].isEmpty())
+            document.header.copy(row, {column});
+    if (document.header.has(field::pcastka) && document.header[field::pcastka].isZero())
+        setIfKept(document.header, field::pcastka, valueOr(row, field::pcastka));
+}
+
 } // namespace
 
-std::vector<Nalezy> candidatesBySymbol(Company& company, const Record& header, const Record& paying)
+std::vector<Nalezy> candidatesBySymbol(Company& company, const Record& header, const Record& paying,
+                                       const MatchingRule& rule)
 {
-    std::vector<Nalezy> found = findUnpaidBySymbol(company, paying[field::variabil], directionOf(header));
+    const QString symbol = paying[field::variabil].trimmed();
     const QString partner = partnerOf(header, paying);
-    const QString currency = valueOr(paying, field::pmena).trimmed();
-    std::erase_if(found, [&](const Nalezy& paid) {
-        return (!partner.isEmpty() && paid.ico.trimmed() != partner) ||
-               (!currency.isEmpty() && paid.mena.trimmed() != currency);
-    });
+    if (symbol.isEmpty() || (rule.partner == PartnerTest::Named && partner.isEmpty()))
+        return {};
+    const bool byKey = rule.choice == Choice::FirstOfKey;
+    std::vector<Nalezy> found;
+    for (const PayableRegister* payable : targetsOf(rule, directionOf(header))) {
+        std::vector<Nalezy> open = openDocuments(company, *payable, symbol, byKey ? &partner : nullptr);
+        if (byKey && open.size() > 1)
+            open.resize(1); // the first of the key alone is tried
+        for (const Nalezy& paid : open)
+            if (fitsPartner(partner, paid, rule.partner) && fitsCurrency(company, paying, paid, rule.currency))
+                found.push_back(paid);
+        if (rule.choice != Choice::OnlyOne && !found.empty()) {
+            found.resize(1);
+            break;
+        }
+    }
     return found;
 }
 
@@ -84,46 +157,118 @@ void takeIntoMovedPayment(MoneyDocument document, const Nalezy& paid)
     keepCounterAccount(document.header, before);
 }
 
-std::vector<Match> pairUnmatched(MoneyDocument document)
+std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rule)
 {
     std::vector<Match> found;
     if (!document.book.rows || document.rows.size() <= 1) {
-        pairRecord(document, document.header, found);
+        showSingleRowInHeader(document);
+        pairRecord(document, document.header, rule, found);
     } else {
         for (Record& row : document.rows)
-            pairRecord(document, row, found);
+            pairRecord(document, row, rule, found);
     }
     return found;
 }
 
+namespace {
+
+/// Records that pay nothing yet and have a symbol that an open document of the rule's registers has.
+Filter waitingForOpenDocument(const MatchingRule& rule)
+{
+    Filter open = Filter::nothing();
+    for (const PayableRegister& payable : payableRegisters())
+        if (!rule.target || &payable == rule.target)
+            open = open ||
+                   oneOf(field::variabil, field::variabil, Query(payable.documents).where(!Filter(field::zaplaceno)));
+    return !Filter(field::sparovano) && field::variabil != QString() && open;
+}
+
+/// The documents of the book that the filter chooses and that may pay something, in stored order.
+Records documentsToPair(Database& db, const MoneyRegister& book, const Filter& filter, const MatchingRule& rule)
+{
+    const Filter waiting = waitingForOpenDocument(rule);
+    const Filter rowsWaiting = book.rows ? oneOf(idColumn, field::id_hlava, Query(*book.rows).where(waiting)) : waiting;
+    return db.select(Query(book.header).where(filter && (waiting || rowsWaiting)).orderBy(idColumn));
+}
+
+bool isPaired(const Match& match)
+{
+    return match.candidates.size() == 1;
+}
+
+/// What each record of the document is to pay, by the ids of the documents.
+std::vector<Id> choicesOf(const std::vector<Match>& found)
+{
+    std::vector<Id> chosen;
+    for (const Match& match : found)
+        chosen.push_back(isPaired(match) ? match.candidates.front().id : 0);
+    return chosen;
+}
+
+QString severalCandidates(const Match& match)
+{
+    QStringList numbers;
+    for (const Nalezy& paid : match.candidates)
+        numbers << paid.doklad.trimmed();
+    return QString("Symbol %1 mají doklady %2; který z nich platba platí, určete v dokladu.")
+        .arg((*match.paying)[field::variabil].trimmed(), numbers.join(", "));
+}
+
+} // namespace
+
 BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Filter& filter, const Answerer& answerer,
-                           const BatchWatch& watch)
+                           const BatchWatch& watch, const MatchingRule& rule)
 {
     Database& db = company.db;
-    const Records chosen = db.select(Query(book.header).where(filter));
+    const Records chosen = documentsToPair(db, book, filter, rule);
     Batch batch(db, {field::doklad}, std::ssize(chosen), watch);
     for (const Record& listed : chosen) {
         Locks locks(db);
         Record header(book.header);
         Records rows;
         const MoneyDocument document{company, book, header, rows, answerer};
+        QStringList ambiguous;
+        // The document as it is stored now, paired as the rule pairs it.
+        const auto pairStored = [&](Record& head, Records& its) {
+            const std::optional<Record> stored = db.find(book.header, listed.id());
+            if (!stored)
+                return std::vector<Match>();
+            head = *stored;
+            its = book.rows ? db.rowsOf(*book.rows, head.id()) : Records();
+            return pairUnmatched({company, book, head, its, answerer}, rule);
+        };
         // As a window does: the document is locked and read again, its questions are asked, and what it will pay is
         // locked, all before its transaction.
         const auto pair = [&] {
             locks.record(book.header, listed.id(), book.title + ' ' + listed[field::doklad]);
-            const std::optional<Record> stored = db.find(book.header, listed.id());
-            if (!stored)
+            const std::vector<Match> found = pairStored(header, rows);
+            for (const Match& match : found)
+                if (match.candidates.size() > 1)
+                    ambiguous << severalCandidates(match);
+            if (std::ranges::none_of(found, isPaired)) {
+                if (!ambiguous.isEmpty())
+                    throw Refusal(ambiguous.join('\n'), book.title);
                 return false;
-            header = *stored;
-            rows = book.rows ? db.rowsOf(*book.rows, header.id()) : Records();
-            const std::vector<Match> found = pairUnmatched(document);
-            if (std::ranges::none_of(found, [](const Match& match) { return match.candidates.size() == 1; }))
-                return false;
+            }
             bringInStep(document);
             lockMoneyDocument(document, locks);
+            if (rule.paysInEveryEdition)
+                lockPairings(company, locks, {header, rows});
+            // What it pays is found again under its locks: another workstation may have paid it meanwhile.
+            Record head(book.header);
+            Records its;
+            if (choicesOf(pairStored(head, its)) != choicesOf(found))
+                throw Refusal("Placený doklad mezitím změnila jiná stanice; doklad spáruje příští běh.", book.title);
             return true;
         };
-        if (!batch.save(listed, pair, writingInBatch(document)))
+        const Batch::Write save =
+            writingInBatch(document, {.paysInEveryEdition = rule.paysInEveryEdition, .paid = rule.paid});
+        const auto write = [&](const Notices& notices) {
+            for (const QString& text : ambiguous)
+                warn(notices, text, book.title);
+            save(notices);
+        };
+        if (!batch.save(listed, pair, write))
             break;
     }
     return batch.summary();

@@ -62,7 +62,7 @@ void setAmountInCurrency(Company& company, Record& payment, const Record& head, 
 }
 
 /// Returns the id of the payment; 0 when the record is not paired.
-Id pay(Company& company, const Record& head, const Record& paying)
+Id pay(Company& company, const Record& head, const Record& paying, const PaidRule& rule)
 {
     const PayableRegister* payable = paidRegister(head, paying);
     if (!payable)
@@ -72,7 +72,7 @@ Id pay(Company& company, const Record& head, const Record& paying)
         throw Refusal(QString("Spárovaný doklad %1 už neexistuje (%2).\nZrušte párování, nebo vyberte jiný doklad.")
                           .arg(paying[field::spardoklad], payable->name),
                       "Párování");
-    return applyPayment(company, paymentFor(company, head, paying, *paid));
+    return applyPayment(company, paymentFor(company, head, paying, *paid), rule);
 }
 
 void withdrawEach(Company& company, const PayingDocument& stored)
@@ -140,14 +140,15 @@ void withdrawPayments(Company& company, const PayingDocument& stored)
     transaction.commit();
 }
 
-void AppKody::GenerujPlatbu(Company& company, const std::optional<PayingDocument>& before, PayingDocument& after)
+void AppKody::GenerujPlatbu(Company& company, const std::optional<PayingDocument>& before, PayingDocument& after,
+                            const PaidRule& rule)
 {
     Transaction transaction(company.db);
     PayingDocument saved = after;
 
     // The new payments come first, so that a document paid before and after never passes for unpaid in between.
     for (Record& paying : payingRecords(saved))
-        paying.set(field::id_plat, pay(company, saved.head, paying));
+        paying.set(field::id_plat, pay(company, saved.head, paying, rule));
     if (before)
         withdrawEach(company, *before);
     for (Record& paying : payingRecords(saved))

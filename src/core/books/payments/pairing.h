@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/payments/payable_registers.h"
+#include "books/payments/payments.h"
 #include "books/posting/posting_sources.h"
 
 #include <optional>
@@ -39,8 +40,10 @@ namespace AppKody {
 
 /// Replaces the payments of the stored state `before` (none for a new document) by those of `after`, whose header
 /// and rows are already written. It sets their `id_plat` and `evidjezap`, there and in the database, and ticks the
-/// instalments of a recurring payment. A pairing whose document is gone is a Refusal.
-void GenerujPlatbu(Company& company, const std::optional<PayingDocument>& before, PayingDocument& after);
+/// instalments of a recurring payment. The new payments settle what they pay by `rule`. A pairing whose document is
+/// gone is a Refusal.
+void GenerujPlatbu(Company& company, const std::optional<PayingDocument>& before, PayingDocument& after,
+                   const PaidRule& rule = {});
 
 } // namespace AppKody
 } // namespace kolt

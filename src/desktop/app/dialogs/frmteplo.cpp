@@ -72,6 +72,21 @@ void frmteplo::KresliTeplo(qint64 done, qint64 total)
     paint();
 }
 
+void frmteplo::KresliTeplo2(const QString& text, int percent)
+{
+    if (!m_stepBar) {
+        m_stepAction = new QLabel;
+        m_stepAction->setTextFormat(Qt::PlainText);
+        m_stepBar = new QProgressBar;
+        auto* layout = static_cast<QVBoxLayout*>(m_window->layout());
+        layout->insertWidget(2, m_stepAction);
+        layout->insertWidget(3, m_stepBar);
+    }
+    m_stepAction->setText(text);
+    m_stepBar->setValue(percent);
+    paint();
+}
+
 bool frmteplo::stopAsked()
 {
     if (m_sincePaint.hasExpired(paintEveryMs))

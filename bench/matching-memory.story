@@ -1,0 +1,8 @@
+# The memory of both matching runs over the large company. It is a program of its own, so that what made the
+# companies does not count.
+bench company large matching-large.steps
+open Sal_odb
+expect message "Párování všech evidencí bylo provedeno."
+open Sal_dod
+expect message "Párování všech evidencí bylo provedeno."
+measure memory_matching_mb
