@@ -463,11 +463,13 @@ void saveUnpairedPayment(Company& company, const MoneyRegister& book, MoneyDirec
     setIfKept(header, field::narok, in ? "X" : "0");
     setIfKept(header, field::mena, "CZK");
     setIfKept(header, field::kurz, Decimal(1));
-    header.set(field::ico, ico).set(field::variabil, variabil).set(field::kcs, amount);
-    setIfKept(header, field::castka, amount);
     Record row(*book.rows);
-    row.set(field::ico, ico).set(field::variabil, variabil).set(field::kcs, amount);
-    setIfKept(row, field::castka, amount);
+    for (Record* record : {&header, &row}) {
+        record->set(field::ico, ico).set(field::variabil, variabil).set(field::kcs, amount);
+        setIfKept(*record, field::castka, amount);
+        // Outside VAT until it pays what it names.
+        setIfKept(*record, inHomeCurrency.base[Slot::Exempt], amount);
+    }
     Records rows{row};
     writeMoneyDocument({company, book, header, rows});
 }
