@@ -89,6 +89,8 @@ void frmteplo::KresliTeplo2(const QString& text, int percent)
 
 bool frmteplo::stopAsked()
 {
+    if (m_stopOffered && whenStopChecked)
+        whenStopChecked(*m_window);
     if (m_sincePaint.hasExpired(paintEveryMs))
         paint();
     return m_stopAsked;
