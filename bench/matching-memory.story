@@ -2,7 +2,5 @@
 # companies does not count.
 bench company large matching-large.steps
 open Sal_odb
-expect message "Párování všech evidencí bylo provedeno."
 open Sal_dod
-expect message "Párování všech evidencí bylo provedeno."
 measure memory_matching_mb

@@ -149,13 +149,14 @@ std::optional<PayingDocument> storedMoneyDocument(Database& db, const MoneyRegis
     return PayingDocument{*header, book.rows ? db.rowsOf(*book.rows, id) : Records()};
 }
 
-void lockPaidDocuments(MoneyDocument document, Locks& locks)
+bool lockPaidDocuments(MoneyDocument document, Locks& locks, CreditLocks credit)
 {
     if (!writesPayments(document.company, document.book))
-        return;
+        return true;
+    bool all = true;
     if (const auto stored = storedMoneyDocument(document.company.db, document.book, document.header.id()))
-        lockPairings(document.company, locks, *stored);
-    lockPairings(document.company, locks, {document.header, document.rows});
+        all = lockPairings(document.company, locks, *stored, credit);
+    return lockPairings(document.company, locks, {document.header, document.rows}, credit) && all;
 }
 
 QStringList saveRefusals(MoneyDocument document, const MoneyChecking& given)
@@ -195,11 +196,12 @@ Batch::Write writingInBatch(MoneyDocument document, MoneyWriting writing)
     };
 }
 
-void lockMoneyDocument(MoneyDocument document, Locks& locks)
+bool lockMoneyDocument(MoneyDocument document, Locks& locks, CreditLocks credit)
 {
-    lockPaidDocuments(document, locks);
+    const bool all = lockPaidDocuments(document, locks, credit);
     if (document.book.steps.lock)
         document.book.steps.lock(document, locks);
+    return all;
 }
 
 PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& writing)

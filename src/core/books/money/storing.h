@@ -26,10 +26,11 @@ bool writesPayments(const Company& company, const MoneyRegister& book);
 /// The document as the database holds it; nothing for a new one.
 std::optional<PayingDocument> storedMoneyDocument(Database& db, const MoneyRegister& book, Id id);
 
-/// Locks what the stored state pays and what the present one is to pay. What is held elsewhere is a Refusal.
-void lockPaidDocuments(MoneyDocument document, Locks& locks);
+/// Locks what the stored state pays and what the present one is to pay. What is held elsewhere is a Refusal. False
+/// where the credit locks passed a partner over.
+bool lockPaidDocuments(MoneyDocument document, Locks& locks, CreditLocks credit = CreditLocks::Required);
 /// Locks all that the save of the document changes beside it: what it pays, and what its register's own steps touch.
-void lockMoneyDocument(MoneyDocument document, Locks& locks);
+bool lockMoneyDocument(MoneyDocument document, Locks& locks, CreditLocks credit = CreditLocks::Required);
 
 /// What the register's checks refuse the document for, in their words and order, with a question that the document's
 /// answerer declines or refuses; nothing where its register would save it. It leaves the document as it is and tells
@@ -60,8 +61,8 @@ struct MoneyWriting {
     /// It pays what it names also where its register's pairing is otherwise only a note, as the cash payment made from
     /// the paid document does.
     bool paysInEveryEdition = false;
-    /// How its payments settle what they pay: a matching run's step may hold a document paid by a stricter test.
-    PaidRule paid = {};
+    /// How its payments settle what they pay: a matching run may hold a document paid by a stricter test.
+    PaidRules paid = {};
 };
 
 /// Refuses what the register's checks refuse, in their words, asking the document's answerer, unless the caller has

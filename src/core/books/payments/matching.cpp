@@ -71,12 +71,20 @@ bool fitsCurrency(Company& company, const Record& paying, const Nalezy& paid, Cu
     return false;
 }
 
-/// The pairing proposes what remains to be paid; the money has moved already, so its amounts stay. In another
-/// currency than the document's, the payment counts at the paid document's rate.
+/// The pairing proposes what remains to be paid; the money has moved already, so its amounts stay, with their
+/// breakdown. In another currency than the document's, the payment counts at the paid document's rate, unless the
+/// money named its amount in that currency itself.
 void keepMovedAmount(MoneyDocument document, Record& paying, const Record& before, const Nalezy& paid)
 {
+    for (const BreakdownFields& side : {inHomeCurrency, inDocumentCurrency})
+        side.write(paying, side.read(before));
     paying.set(field::kcs, before[field::kcs]);
     setIfKept(paying, field::castka, valueOr(before, field::castka));
+    const QString stated = valueOr(before, field::pmena).trimmed();
+    if (!stated.isEmpty() && stated == paid.mena.trimmed() && !valueOr(before, field::pcastka).isZero()) {
+        paying.set(field::pcastka, before[field::pcastka]);
+        return;
+    }
     const Decimal own = valueOr(paying, field::castka, paying[field::kcs]);
     const bool sameCurrency = paying[field::pmena].trimmed() == valueOr(document.header, field::mena).trimmed();
     const Decimal rate = paid.kurz.isZero() ? Decimal(1) : paid.kurz;
@@ -166,11 +174,16 @@ std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rul
     } else {
         for (Record& row : document.rows)
             pairRecord(document, row, rule, found);
+        for (const Match& match : found)
+            if (rule.headerTakesCentre && match.candidates.size() == 1)
+                document.header.set(field::stred, match.candidates.front().stred);
     }
     return found;
 }
 
 namespace {
+
+const char* const creditLeft = "Nebyl aktualizován číselník organizací. Proveďte přepočet kreditů.";
 
 /// Records that pay nothing yet and have a symbol that an open document of the rule's registers has.
 Filter waitingForOpenDocument(const MatchingRule& rule)
@@ -210,14 +223,14 @@ QString severalCandidates(const Match& match)
     QStringList numbers;
     for (const Nalezy& paid : match.candidates)
         numbers << paid.doklad.trimmed();
-    return QString("Symbol %1 mají doklady %2; který z nich platba platí, určete v dokladu.")
+    return QString("Variabilní symbol %1 odpovídá více dokladům: %2.")
         .arg((*match.paying)[field::variabil].trimmed(), numbers.join(", "));
 }
 
 } // namespace
 
 BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Filter& filter, const Answerer& answerer,
-                           const BatchWatch& watch, const MatchingRule& rule)
+                           const BatchWatch& watch, const MatchingRule& rule, const PaidRules& paid)
 {
     Database& db = company.db;
     const Records chosen = documentsToPair(db, book, filter, rule);
@@ -228,6 +241,7 @@ BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Fi
         Records rows;
         const MoneyDocument document{company, book, header, rows, answerer};
         QStringList ambiguous;
+        bool creditFree = true;
         // The document as it is stored now, paired as the rule pairs it.
         const auto pairStored = [&](Record& head, Records& its) {
             const std::optional<Record> stored = db.find(book.header, listed.id());
@@ -251,9 +265,10 @@ BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Fi
                 return false;
             }
             bringInStep(document);
-            lockMoneyDocument(document, locks);
+            // A partner whom another workstation edits keeps his credit, which a recomputation mends.
+            creditFree = lockMoneyDocument(document, locks, CreditLocks::WhereFree);
             if (rule.paysInEveryEdition)
-                lockPairings(company, locks, {header, rows});
+                creditFree = lockPairings(company, locks, {header, rows}, CreditLocks::WhereFree) && creditFree;
             // What it pays is found again under its locks: another workstation may have paid it meanwhile.
             Record head(book.header);
             Records its;
@@ -261,12 +276,18 @@ BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Fi
                 throw Refusal("Placený doklad mezitím změnila jiná stanice; doklad spáruje příští běh.", book.title);
             return true;
         };
-        const Batch::Write save =
-            writingInBatch(document, {.paysInEveryEdition = rule.paysInEveryEdition, .paid = rule.paid});
         const auto write = [&](const Notices& notices) {
             for (const QString& text : ambiguous)
                 warn(notices, text, book.title);
-            save(notices);
+            const MoneyWriting writing{.paysInEveryEdition = rule.paysInEveryEdition,
+                                       .paid = [&](const PayableRegister& payable) {
+                                           PaidRule settling = paid ? paid(payable) : rule.paid;
+                                           settling.movesCredit = creditFree;
+                                           return settling;
+                                       }};
+            if (!creditFree)
+                warn(notices, creditLeft);
+            writingInBatch(document, writing)(notices);
         };
         if (!batch.save(listed, pair, write))
             break;

@@ -42,6 +42,8 @@ struct MatchingRule {
     PaidRule paid = {};       ///< when the payment settles what it pays
     /// The pairing pays also where the register's pairing is otherwise only a note, as a set-off's in full books.
     bool paysInEveryEdition = false;
+    /// The header takes the centre of the document that its row paid last, as a statement's entry does.
+    bool headerTakesCentre = false;
 };
 
 /// The open documents that a record paying nothing may pay: those of the document's direction with the record's
@@ -73,7 +75,10 @@ std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rul
 /// locked and read again, and what it is to pay is locked and found again, before its transaction: a record paired
 /// meanwhile elsewhere is left alone. A document whose save is refused, by a lock held elsewhere, by an answer or by
 /// several documents that it might pay, stays as it was and is listed.
+///
+/// A document paired again is saved anew with all its payments, so `paid` gives the rule of each register that its
+/// records may pay; none takes the rule's own for all.
 BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Filter& filter, const Answerer& answerer,
-                           const BatchWatch& watch = {}, const MatchingRule& rule = {});
+                           const BatchWatch& watch = {}, const MatchingRule& rule = {}, const PaidRules& paid = {});
 
 } // namespace kolt

@@ -68,6 +68,13 @@ MatchingRule suppliers(PairingCode code, CurrencyRule currency, PaidRule rule, P
             .paid = std::move(rule)};
 }
 
+/// A statement's entry takes the centre of what it paid last.
+MatchingRule byBank(MatchingRule rule)
+{
+    rule.headerTakesCentre = true;
+    return rule;
+}
+
 /// A set-off has no rows, and its partner is its own, also when empty; it pays in full books too.
 MatchingRule bySetOff(MatchingRule rule)
 {
@@ -85,13 +92,13 @@ const MatchingRun& customerMatching()
         "Saldokonto odběratelů...", "Saldokonto odběratelů", "Probíhá výpočet saldokonta odběratelů. Čekejte...",
         "Probíhá výpočet saldokonta zahraničních odběratelů. Čekejte...", "Výpočet saldokonta odběratelů byl ukončen.",
         {
-            {bankStatements(), in, customers(Invoice, Own, settled(sentOrder)),
+            {bankStatements(), in, byBank(customers(Invoice, Own, settled(sentOrder))),
              "Páruji bankovní výpisy s vydanými fakturami..."},
-            {bankStatements(), in, customers(Other, Accounting, covered(sentOrder)),
+            {bankStatements(), in, byBank(customers(Other, Accounting, covered(sentOrder))),
              "Páruji bankovní výpisy s ostatními pohledávkami..."},
-            {bankStatements(), in, customers(Advance, Own, settled(sentOrder)),
+            {bankStatements(), in, byBank(customers(Advance, Own, settled(sentOrder))),
              "Páruji bankovní výpisy s vydanými zálohovými fakturami..."},
-            {bankStatements(), in, customers(Recurring, Accounting, instalments(sentMark)),
+            {bankStatements(), in, byBank(customers(Recurring, Accounting, instalments(sentMark))),
              "Páruji bankovní výpisy s opakujícími se platbami..."},
 
             {cashBook(), in, customers(Invoice, Own, settled(nothing)), "Páruji pokladnu s vydanými fakturami..."},
@@ -134,15 +141,15 @@ const MatchingRun& supplierMatching()
         "Saldokonto dodavatelů...", "Saldokonto dodavatelů", "Probíhá výpočet saldokonta dodavatelů. Čekejte...",
         "Probíhá výpočet saldokonta zahraničních dodavatelů. Čekejte...", "Výpočet saldokonta dodavatelů byl ukončen.",
         {
-            {bankStatements(), out, suppliers(Invoice, Own, settled(sentOrder)),
+            {bankStatements(), out, byBank(suppliers(Invoice, Own, settled(sentOrder))),
              "Páruji bankovní výpisy s přijatými fakturami..."},
-            {bankStatements(), out, suppliers(Other, Accounting, settled(sentOrder)),
+            {bankStatements(), out, byBank(suppliers(Other, Accounting, settled(sentOrder))),
              "Páruji bankovní výpisy s ostatními závazky..."},
-            {bankStatements(), out, suppliers(Advance, Own, settled(sentOrder)),
+            {bankStatements(), out, byBank(suppliers(Advance, Own, settled(sentOrder))),
              "Páruji bankovní výpisy s přijatými zálohovými fakturami..."},
-            {bankStatements(), out, suppliers(Recurring, Accounting, instalments(sentMark)),
+            {bankStatements(), out, byBank(suppliers(Recurring, Accounting, instalments(sentMark))),
              "Páruji bankovní výpisy s opakujícími se platbami..."},
-            {bankStatements(), out, suppliers(Customs, Accounting, settled(sentMark)),
+            {bankStatements(), out, byBank(suppliers(Customs, Accounting, settled(sentMark))),
              "Páruji bankovní výpisy s JSD...", true},
 
             {cashBook(), out, suppliers(Invoice, Own, settled(nothing)), "Páruji pokladnu s přijatými fakturami..."},
@@ -193,13 +200,32 @@ bool answerByPolicy(const QString& question, bool, const QString&)
     throw Refusal(question);
 }
 
+/// What the parts told is told once, however many documents it was told of, as the notice about partners' credits.
 void add(BatchSummary& whole, const BatchSummary& part)
 {
     whole.stored += part.stored;
     whole.unchanged += part.unchanged;
     whole.left += part.left;
-    whole.refused.insert(whole.refused.end(), part.refused.begin(), part.refused.end());
-    whole.told.insert(whole.told.end(), part.told.begin(), part.told.end());
+    for (const RefusedDocument& refused : part.refused)
+        if (std::ranges::none_of(whole.refused, [&](const RefusedDocument& before) {
+                return before.name == refused.name && before.reason == refused.reason;
+            }))
+            whole.refused.push_back(refused);
+    for (const Message& told : part.told)
+        if (std::ranges::none_of(whole.told, [&](const Message& before) { return before.text == told.text; }))
+            whole.told.push_back(told);
+}
+
+/// A document that a step pairs again is saved with all its payments, each settling by the rule of the step of its
+/// source and register.
+PaidRules paidRulesOf(const MatchingRun& run, const MatchingStep& step)
+{
+    return [&run, &step](const PayableRegister& payable) {
+        for (const MatchingStep& other : run.steps)
+            if (&other.source == &step.source && other.pv == step.pv && other.rule.target == &payable)
+                return other.rule.paid;
+        return PaidRule{};
+    };
 }
 
 } // namespace
@@ -216,8 +242,6 @@ BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWa
     BatchSummary summary;
     const qint64 steps = std::ssize(run.steps);
     for (qint64 done = 0; done < steps; ++done) {
-        if (watch.cancelled && watch.cancelled())
-            break;
         const MatchingStep& step = run.steps[done];
         const QString running = step.foreign ? run.runningForeign : run.running;
         BatchWatch stepWatch = watch;
@@ -225,8 +249,8 @@ BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWa
             const qint64 percent = total > 0 ? documents * 100 / total : 100;
             tell(running, int((done * 100 + percent) / steps), step.label, int(percent));
         });
-        const BatchSummary part =
-            pairUnmatched(company, step.source, field::pv == step.pv, answerByPolicy, stepWatch, step.rule);
+        const BatchSummary part = pairUnmatched(company, step.source, field::pv == step.pv, answerByPolicy, stepWatch,
+                                                step.rule, paidRulesOf(run, step));
         add(summary, part);
         if (part.left > 0)
             return summary;

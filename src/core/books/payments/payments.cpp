@@ -46,7 +46,8 @@ void followPayment(Company& company, const Record& before, const Record& payment
         after.clearKept(rule.unsettled);
 
     company.db.update(before, after);
-    AppKody::ZapisKreditPoh(company, before, after);
+    if (rule.movesCredit)
+        AppKody::ZapisKreditPoh(company, before, after);
 }
 
 void tickInstalment(Database& db, const Pairing& pairing, bool paid)
@@ -71,6 +72,11 @@ bool isInOwnCurrency(const Company& company, const Record& document)
 }
 
 } // namespace
+
+PaidRule paidRuleOf(const PaidRules& rules, const PayableRegister& payable)
+{
+    return rules ? rules(payable) : PaidRule{};
+}
 
 bool isCovered(const Company& company, const Record& document)
 {

@@ -25,7 +25,15 @@ struct PaidRule {
     /// The marks that an unpaid document loses, by default that it stands in a sent payment order; those that its
     /// table lacks are passed over.
     Columns unsettled = {field::odeslano, field::dodeslano};
+    /// False leaves the partner's credit as it is, for a recomputation: his record is held elsewhere.
+    bool movesCredit = true;
 };
+
+/// The rule of each register, for a save whose records pay documents of several; none has the usual one for all.
+using PaidRules = std::function<PaidRule(const PayableRegister& payable)>;
+
+/// The rule that `rules` give the register's documents.
+PaidRule paidRuleOf(const PaidRules& rules, const PayableRegister& payable);
 
 /// Sets a document's paid and remaining amounts and the date of its last payment from its payments, in memory.
 void sumPayments(Record& document, const Records& payments);

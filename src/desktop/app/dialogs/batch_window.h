@@ -30,6 +30,8 @@ public:
     /// warning, in order; then `done`, how many documents were saved, left unchanged and not reached, and every
     /// refused one with its key and reason.
     void finish(const BatchSummary& summary, const QString& title, const QString& done = {});
+    /// Closes the window alone, for a run that tells its end itself.
+    void close() { m_progress.Chyba(); }
 
 private:
     Aplikace& m_app;

@@ -8,8 +8,19 @@ namespace kolt {
 
 namespace {
 
-/// Pairs what the run pairs, showing the whole run and its step on two bars, and tells at the end, once the window
-/// has closed, what it saved and every document that it left out, with why.
+/// Once the window has closed: what the saves told, such as the partners' credits left for a recomputation, and, where
+/// the run left documents out or was stopped, what it saved and every document that it left, with why. A run that
+/// paired all it could ends without a word.
+void tellEnd(Aplikace& oApp, const BatchSummary& summary, const QString& title)
+{
+    const Notices shown = showingUser(oApp.oMsg);
+    for (const Message& told : summary.told)
+        shown(told);
+    if (!summary.refused.empty() || summary.left > 0)
+        oApp.oMsg.Vystraha(batchReport(summary), title);
+}
+
+/// Pairs what the run pairs, showing the whole run and its step on two bars.
 void runInWindow(Aplikace& oApp, const MatchingRun& run)
 {
     BatchWindow window(oApp, run.caption);
@@ -19,7 +30,8 @@ void runInWindow(Aplikace& oApp, const MatchingRun& run)
         .step = [&](const QString& text, int percent) { window.showStep(text, percent); },
     };
     const BatchSummary summary = runMatching(oApp.company(), run, window.watch(), progress);
-    window.finish(summary, run.action, "Párování všech evidencí bylo provedeno.");
+    window.close();
+    tellEnd(oApp, summary, run.action);
 }
 
 } // namespace
@@ -30,8 +42,8 @@ void addMatchingRuns(Catalogue& catalogue)
                          {"Banka", level::edit, [](Aplikace& oApp) { runInWindow(oApp, customerMatching()); }});
     catalogue.addCommand("Sal_dod",
                          {"Banka", level::edit, [](Aplikace& oApp) { runInWindow(oApp, supplierMatching()); }});
-    catalogue.addMenuEntry({Menu::Bank, "Saldokonto odběratelů", "Sal_odb", "Banka"});
-    catalogue.addMenuEntry({Menu::Bank, "Saldokonto dodavatelů", "Sal_dod", "Banka"});
+    catalogue.addMenuEntry({Menu::Receivables, "Saldokonto odběratelů", "Sal_odb", "Banka"});
+    catalogue.addMenuEntry({Menu::Payables, "Saldokonto dodavatelů", "Sal_dod", "Banka"});
 }
 
 } // namespace kolt
