@@ -62,8 +62,9 @@ expect table banka pv pmena pcastka
   P ""  0.00
   P CZK 100.00
 
-# The rows left unpaired are offered again. The entry's save, as its window's, gave its rows the entry's partner, so
-# the row of 111 is now Alfa's, and the next run pairs it.
+# The rows left unpaired are offered again: the row of 111 corrected to name no partner of its own takes the entry's,
+# and the next run pairs it.
+change bankar variabil=111 ico=45274649 set ico=""
 menu "Pohledávky" "Saldokonto odběratelů"
 expect table poh1 doklad=26100001 zaplkcs zaplaceno
   100.00 ano

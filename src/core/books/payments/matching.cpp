@@ -149,10 +149,8 @@ std::vector<Nalezy> candidatesBySymbol(Company& company, const Record& header, c
         for (const Nalezy& paid : open)
             if (fitsPartner(partner, paid, rule.partner) && fitsCurrency(company, paying, paid, rule.currency))
                 found.push_back(paid);
-        if (rule.choice != Choice::OnlyOne && !found.empty()) {
-            found.resize(1);
+        if (byKey && !found.empty())
             break;
-        }
     }
     return found;
 }

@@ -13,9 +13,8 @@ namespace kolt {
 
 /// Which of the open documents of a symbol a record that pays nothing takes.
 enum class Choice {
-    OnlyOne,      ///< the one that fits; where several fit, none, and the run lists them
-    FirstFitting, ///< the first stored of those of the symbol that fit its partner and currency
-    FirstOfKey,   ///< the first stored of its partner and symbol, and only if it fits the currency
+    OnlyOne,    ///< the one that fits; where several fit, none, and the run lists them
+    FirstOfKey, ///< the first stored of its partner and symbol, and only if it fits the currency
 };
 
 /// Which currency a document must keep to be paid by a record in its pairing currency (none: the accounting one).

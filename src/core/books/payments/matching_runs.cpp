@@ -1,6 +1,10 @@
 #include "books/payments/matching_runs.h"
 
+#include "books/money/rows.h"
 #include "books/money/taking.h"
+#include "company/company.h"
+#include "company/keys/done_once.h"
+#include "store/locks.h"
 
 namespace kolt {
 
@@ -51,7 +55,7 @@ PaidRule instalments(Columns unsettled)
 MatchingRule customers(PairingCode code, CurrencyRule currency, PaidRule rule, PartnerTest partner = PartnerTest::Named)
 {
     return {.target = paid(code, in),
-            .choice = FirstFitting,
+            .choice = OnlyOne,
             .currency = currency,
             .partner = partner,
             .taxAdvances = code == Advance,
@@ -68,10 +72,10 @@ MatchingRule suppliers(PairingCode code, CurrencyRule currency, PaidRule rule, P
             .paid = std::move(rule)};
 }
 
-/// A statement's entry takes the centre of what it paid last.
+/// A statement's entry takes the centre of what it paid last, but for a customs declaration.
 MatchingRule byBank(MatchingRule rule)
 {
-    rule.headerTakesCentre = true;
+    rule.headerTakesCentre = rule.target->sparevid != Customs;
     return rule;
 }
 
@@ -129,6 +133,10 @@ const MatchingRun& customerMatching()
              "Páruji VÚD s vydanými zálohovými fakturami..."},
             {generalDocuments(), in, customers(Recurring, Accounting, instalments(sentMark)),
              "Páruji VÚD s opakujícími se platbami..."},
+        },
+        {
+            {4, bankStatements(), lVrksal_odb_ban, "Doplňuji SPÁROVÁNO do Bankovních výpisů..."},
+            {8, cashBook(), lVrksal_odb_pok, "Doplňuji SPÁROVÁNO do Pokladního deníku..."},
         }};
     // clang-format on
     return run;
@@ -184,6 +192,10 @@ const MatchingRun& supplierMatching()
             {generalDocuments(), out, suppliers(Recurring, Accounting, instalments(sentMark)),
              "Páruji VÚD s opakujícími se platbami..."},
             {generalDocuments(), out, suppliers(Customs, Accounting, settled(nothing)), "Páruji VÚD s JSD...", true},
+        },
+        {
+            {5, bankStatements(), lVrksal_dod_ban, "Doplňuji SPÁROVÁNO do Bankovních výpisů..."},
+            {10, cashBook(), lVrksal_dod_pok, "Doplňuji SPÁROVÁNO do Pokladního deníku..."},
         }};
     // clang-format on
     return run;
@@ -216,6 +228,48 @@ void add(BatchSummary& whole, const BatchSummary& part)
             whole.told.push_back(told);
 }
 
+/// The fields of a header in which a save sums up its rows.
+const Columns summary{field::variabil, field::sparevid, field::spardoklad, field::id_evid,  field::sparovano,
+                      field::danzal,   field::danzalr,  field::dokladdz,   field::id_danzal};
+
+/// Sums up the rows of one stored document on its header, as its save would, unless another workstation holds it: its
+/// own save will.
+void summariseHeader(Company& company, const MoneyRegister& book, Id id)
+{
+    Locks locks(company.db);
+    const std::optional<Record> stored = company.db.find(book.header, id);
+    if (!stored || !locks.tryRecord(book.header, id))
+        return;
+    Records rows = company.db.rowsOf(*book.rows, id);
+    if (rows.empty())
+        return;
+    Record summed = *stored;
+    DoplnSouhrn({company, book, summed, rows});
+    Record header = *stored;
+    for (const AnyColumn& column : summary)
+        if (header.has(column))
+            header.setValue(column, summed.value(column));
+    company.db.update(*stored, header);
+}
+
+/// The pass over every header of the direction, once for each company; it is noted as made at once.
+void summariseHeaders(Company& company, const HeaderPass& pass, MoneyDirection pv, const Progress& progress)
+{
+    if (company[pass.done])
+        return;
+    const Ids headers = company.db.ids(Query(pass.book.header).where(field::pv == pv).orderBy(idColumn));
+    const qint64 total = std::ssize(headers);
+    progress(0, total);
+    for (qint64 done = 0, told = 0; done < total; ++done) {
+        summariseHeader(company, pass.book, headers[done]);
+        if (const qint64 percent = (done + 1) * 100 / total; percent != told) { // a percent at a time
+            progress(done + 1, total);
+            told = percent;
+        }
+    }
+    company.oFConfig.set(pass.done, true).UlozHodnotu(pass.done.info());
+}
+
 /// A document that a step pairs again is saved with all its payments, each settling by the rule of the step of its
 /// source and register.
 PaidRules paidRulesOf(const MatchingRun& run, const MatchingStep& step)
@@ -241,7 +295,17 @@ BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWa
     };
     BatchSummary summary;
     const qint64 steps = std::ssize(run.steps);
+    const MoneyDirection pv = run.steps.front().pv;
+    const auto passesAfter = [&](qint64 done) {
+        for (const HeaderPass& pass : run.passes)
+            if (qint64(pass.after) == done)
+                summariseHeaders(company, pass, pv, Progress([&](qint64 headers, qint64 total) {
+                                     const qint64 percent = total > 0 ? headers * 100 / total : 100;
+                                     tell(run.running, int(done * 100 / steps), pass.label, int(percent));
+                                 }));
+    };
     for (qint64 done = 0; done < steps; ++done) {
+        passesAfter(done);
         const MatchingStep& step = run.steps[done];
         const QString running = step.foreign ? run.runningForeign : run.running;
         BatchWatch stepWatch = watch;
@@ -255,7 +319,12 @@ BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWa
         if (part.left > 0)
             return summary;
     }
-    tell("Párování všech evidencí bylo provedeno.", 100, run.finished, 100);
+    passesAfter(steps);
+    // The step's bar closes first, and the whole run's after it.
+    if (progress.step)
+        progress.step(run.finished, 100);
+    if (progress.whole)
+        progress.whole("Párování všech evidencí bylo provedeno.", 100);
     return summary;
 }
 

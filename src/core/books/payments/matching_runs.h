@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/payments/matching.h"
+#include "company/setting.h"
 
 #include <functional>
 
@@ -19,6 +20,15 @@ struct MatchingStep {
     bool foreign = false; ///< it pays documents of foreign partners: the main bar says so
 };
 
+/// Once for each company, after the step before it: the headers of every document of one register and direction that
+/// has rows sum their rows up, as a save sums them up, for the documents stored before the saves did so.
+struct HeaderPass {
+    std::size_t after; ///< the steps before it
+    const MoneyRegister& book;
+    const Setting<bool>& done; ///< the company's note that the pass has been made
+    QString label;
+};
+
 struct MatchingRun {
     QString caption; ///< of its window
     QString action;  ///< the operation, as the journal of events names it
@@ -26,6 +36,7 @@ struct MatchingRun {
     QString runningForeign;
     QString finished; ///< the second bar's text at the end
     std::vector<MatchingStep> steps;
+    std::vector<HeaderPass> passes = {};
 };
 
 const MatchingRun& customerMatching();

@@ -60,6 +60,8 @@ void frmteplo::offerStop()
 
 void frmteplo::ZapisAkci(const QString& text)
 {
+    if (whenTold && text != m_action->text())
+        whenTold(text);
     m_action->setText(text);
     paint();
 }
@@ -82,6 +84,8 @@ void frmteplo::KresliTeplo2(const QString& text, int percent)
         layout->insertWidget(2, m_stepAction);
         layout->insertWidget(3, m_stepBar);
     }
+    if (whenTold && text != m_stepAction->text())
+        whenTold(text);
     m_stepAction->setText(text);
     m_stepBar->setValue(percent);
     paint();

@@ -48,6 +48,8 @@ public:
     /// Called with the window each time a run that offers to stop asks whether it should, before each of its
     /// documents; a story presses "Přerušit" through it at the moment it chooses.
     static inline std::function<void(QDialog& window)> whenStopChecked;
+    /// Called with each text that a window shows on one of its bars, so that a story can tell what a run said.
+    static inline std::function<void(const QString& text)> whenTold;
 
 private:
     void paint();
