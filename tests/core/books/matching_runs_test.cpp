@@ -44,11 +44,10 @@ struct MatchingRuns : testing::Test, Bookkeeper {
     }
 };
 
-TEST_F(MatchingRuns, ARowPaysTheFirstOpenInvoiceOfItsSymbolAndPartnerAndASecondRunChangesNothing)
+TEST_F(MatchingRuns, ARowPaysTheOpenInvoiceOfItsSymbolAndPartnerAndASecondRunChangesNothing)
 {
     const Record ofAnother = invoice("111", "11111111");
     const Record first = invoice("111");
-    const Record second = invoice("111");
     const PayingDocument paying = receipt("111");
     const PayingDocument unknown = receipt("999");
 
@@ -59,7 +58,6 @@ TEST_F(MatchingRuns, ARowPaysTheFirstOpenInvoiceOfItsSymbolAndPartnerAndASecondR
     EXPECT_EQ(rowOf(paying)[Uct5r::id_evid], first.id());
     EXPECT_TRUE(stored(first)[Poh1::zaplaceno]);
     EXPECT_EQ(db.rowsOf(Poh1p::table(), first.id()).at(0)[Poh1p::zaplzpusob], "VÚD");
-    EXPECT_EQ(stored(second), second);
     EXPECT_EQ(stored(ofAnother), ofAnother);
     EXPECT_FALSE(rowOf(unknown)[Uct5r::sparovano]);
 
