@@ -4,8 +4,10 @@
 #include "books/money/rows.h"
 #include "books/money/storing.h"
 #include "books/money/taking.h"
+#include "books/payments/remainders.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
+#include "company/keys/edition.h"
 #include "store/locks.h"
 
 namespace kolt {
@@ -240,6 +242,7 @@ BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Fi
         const MoneyDocument document{company, book, header, rows, answerer};
         QStringList ambiguous;
         bool creditFree = true;
+        std::vector<Id> payingAnew; // the documents that this save pays
         // The document as it is stored now, paired as the rule pairs it.
         const auto pairStored = [&](Record& head, Records& its) {
             const std::optional<Record> stored = db.find(book.header, listed.id());
@@ -262,6 +265,9 @@ BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Fi
                     throw Refusal(ambiguous.join('\n'), book.title);
                 return false;
             }
+            for (const Match& match : found)
+                if (isPaired(match))
+                    payingAnew.push_back(match.candidates.front().id);
             bringInStep(document);
             // A partner whom another workstation edits keeps his credit, which a recomputation mends.
             creditFree = lockMoneyDocument(document, locks, CreditLocks::WhereFree);
@@ -286,6 +292,10 @@ BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Fi
             if (!creditFree)
                 warn(notices, creditLeft);
             writingInBatch(document, writing)(notices);
+            if (rule.settlesRemainders && company[lVrkDanEvid])
+                for (const Record& paying : book.rows ? rows : Records{header})
+                    if (std::ranges::find(payingAnew, paying[field::id_evid]) != payingAnew.end())
+                        settleRemainders(company, header, paying, writing.paid(*rule.target));
         };
         if (!batch.save(listed, pair, write))
             break;

@@ -43,6 +43,8 @@ struct MatchingRule {
     bool paysInEveryEdition = false;
     /// The header takes the centre of the document that its row paid last, as a statement's entry does.
     bool headerTakesCentre = false;
+    /// In tax records, an invoice that a payment settles within the tolerance is closed whole (settleRemainders()).
+    bool settlesRemainders = false;
 };
 
 /// The open documents that a record paying nothing may pay: those of the document's direction with the record's

@@ -72,6 +72,13 @@ MatchingRule suppliers(PairingCode code, CurrencyRule currency, PaidRule rule, P
             .paid = std::move(rule)};
 }
 
+/// In tax records, a bank or cash payment closes an invoice whole.
+MatchingRule closingInvoices(MatchingRule rule)
+{
+    rule.settlesRemainders = true;
+    return rule;
+}
+
 /// A statement's entry takes the centre of what it paid last, but for a customs declaration.
 MatchingRule byBank(MatchingRule rule)
 {
@@ -96,7 +103,7 @@ const MatchingRun& customerMatching()
         "Saldokonto odběratelů...", "Saldokonto odběratelů", "Probíhá výpočet saldokonta odběratelů. Čekejte...",
         "Probíhá výpočet saldokonta zahraničních odběratelů. Čekejte...", "Výpočet saldokonta odběratelů byl ukončen.",
         {
-            {bankStatements(), in, byBank(customers(Invoice, Own, settled(sentOrder))),
+            {bankStatements(), in, byBank(closingInvoices(customers(Invoice, Own, settled(sentOrder)))),
              "Páruji bankovní výpisy s vydanými fakturami..."},
             {bankStatements(), in, byBank(customers(Other, Accounting, covered(sentOrder))),
              "Páruji bankovní výpisy s ostatními pohledávkami..."},
@@ -105,7 +112,7 @@ const MatchingRun& customerMatching()
             {bankStatements(), in, byBank(customers(Recurring, Accounting, instalments(sentMark))),
              "Páruji bankovní výpisy s opakujícími se platbami..."},
 
-            {cashBook(), in, customers(Invoice, Own, settled(nothing)), "Páruji pokladnu s vydanými fakturami..."},
+            {cashBook(), in, closingInvoices(customers(Invoice, Own, settled(nothing))), "Páruji pokladnu s vydanými fakturami..."},
             {cashBook(), in, customers(Other, Accounting, settled(nothing)),
              "Páruji pokladnu s ostatními pohledávkami..."},
             {cashBook(), in, customers(Advance, Own, settled(nothing)),
@@ -149,7 +156,7 @@ const MatchingRun& supplierMatching()
         "Saldokonto dodavatelů...", "Saldokonto dodavatelů", "Probíhá výpočet saldokonta dodavatelů. Čekejte...",
         "Probíhá výpočet saldokonta zahraničních dodavatelů. Čekejte...", "Výpočet saldokonta dodavatelů byl ukončen.",
         {
-            {bankStatements(), out, byBank(suppliers(Invoice, Own, settled(sentOrder))),
+            {bankStatements(), out, byBank(closingInvoices(suppliers(Invoice, Own, settled(sentOrder)))),
              "Páruji bankovní výpisy s přijatými fakturami..."},
             {bankStatements(), out, byBank(suppliers(Other, Accounting, settled(sentOrder))),
              "Páruji bankovní výpisy s ostatními závazky..."},
@@ -160,7 +167,7 @@ const MatchingRun& supplierMatching()
             {bankStatements(), out, byBank(suppliers(Customs, Accounting, settled(sentMark))),
              "Páruji bankovní výpisy s JSD...", true},
 
-            {cashBook(), out, suppliers(Invoice, Own, settled(nothing)), "Páruji pokladnu s přijatými fakturami..."},
+            {cashBook(), out, closingInvoices(suppliers(Invoice, Own, settled(nothing))), "Páruji pokladnu s přijatými fakturami..."},
             {cashBook(), out, suppliers(Other, Accounting, settled(nothing)),
              "Páruji pokladnu s ostatními závazky..."},
             {cashBook(), out, suppliers(Advance, Own, settled(nothing)),
