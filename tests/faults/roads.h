@@ -38,6 +38,7 @@ private:
     void invoiceOfANote(int n);
     void invoiceOfAJob(int n);
     void paymentOrder(const Record& payable);
+    void supplierRun(int n);
 
     Company& m_company;
     Clerk& m_clerk;
