@@ -91,6 +91,8 @@ TEST_F(MatchingRuns, TwoWorkstationsRunningAtOncePayNothingTwice)
     // run, between two of its statements outside a transaction, at a later statement in each round.
     const auto other = anotherWorkstation();
     std::vector<Record> invoices;
+    qint64 pairedThere = 0;
+    qint64 leftOut = 0;
     for (int round = 0; round < 8; ++round) {
         for (int n = 0; n < 3; ++n) {
             const QString symbol = QString("%1%2").arg(round + 1).arg(n);
@@ -100,14 +102,14 @@ TEST_F(MatchingRuns, TwoWorkstationsRunningAtOncePayNothingTwice)
         }
         int statements = 0;
         db.beforeStatement = [&] {
-            if (!db.inTransaction() && ++statements == 1 + 3 * round) {
-                db.beforeStatement = {};
-                runMatching(*other, customerMatching());
-            }
+            if (!db.inTransaction() && ++statements == 1 + 3 * round)
+                pairedThere += runMatching(*other, customerMatching()).stored;
         };
-        runMatching(company, customerMatching());
+        leftOut += std::ssize(runMatching(company, customerMatching()).refused);
         db.beforeStatement = {};
     }
+    EXPECT_GT(pairedThere, 0);
+    EXPECT_GT(leftOut, 0) << "some rounds let the other workstation pay what this one had chosen";
     // What was left out by a lock held elsewhere is paired by the next run.
     runMatching(company, customerMatching());
     for (const Record& paid : invoices) {
