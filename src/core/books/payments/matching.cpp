@@ -227,77 +227,105 @@ QString severalCandidates(const Match& match)
         .arg((*match.paying)[field::variabil].trimmed(), numbers.join(", "));
 }
 
+/// One document of a run, as a window takes it: locked and read again, paired and asked about, what it will pay
+/// locked and found again under those locks, all before its transaction; then saved.
+class StoredPairing {
+public:
+    StoredPairing(Company& company, const MoneyRegister& book, const Record& listed, const Answerer& answerer,
+                  const MatchingRule& rule, const PaidRules& paid)
+        : m_company(company), m_book(book), m_listed(listed), m_answerer(answerer), m_rule(rule), m_paid(paid),
+          m_locks(company.db), m_header(book.header)
+    {}
+
+    /// False when it has nothing to pay.
+    bool prepare()
+    {
+        m_locks.record(m_book.header, m_listed.id(), m_book.title + ' ' + m_listed[field::doklad]);
+        const std::vector<Match> found = pairStored(m_header, m_rows);
+        for (const Match& match : found)
+            if (match.candidates.size() > 1)
+                m_ambiguous << severalCandidates(match);
+            else if (isPaired(match))
+                m_payingAnew.push_back(match.candidates.front().id);
+        if (m_payingAnew.empty()) {
+            if (!m_ambiguous.isEmpty())
+                throw Refusal(m_ambiguous.join('\n'), m_book.title);
+            return false;
+        }
+        bringInStep(document());
+        // A partner whom another workstation edits keeps his credit, which a recomputation mends.
+        m_creditFree = lockMoneyDocument(document(), m_locks, CreditLocks::WhereFree);
+        if (m_rule.paysInEveryEdition)
+            m_creditFree = lockPairings(m_company, m_locks, {m_header, m_rows}, CreditLocks::WhereFree) && m_creditFree;
+        // Another workstation may have paid meanwhile what it pays.
+        Record header(m_book.header);
+        Records rows;
+        if (choicesOf(pairStored(header, rows)) != choicesOf(found))
+            throw Refusal("Placený doklad mezitím změnila jiná stanice; doklad spáruje příští běh.", m_book.title);
+        return true;
+    }
+
+    void write(const Notices& notices)
+    {
+        for (const QString& text : m_ambiguous)
+            warn(notices, text, m_book.title);
+        if (!m_creditFree)
+            warn(notices, creditLeft);
+        const MoneyWriting writing{.paysInEveryEdition = m_rule.paysInEveryEdition,
+                                   .paid = [this](const PayableRegister& payable) { return settlingOf(payable); }};
+        writingInBatch(document(), writing)(notices);
+        if (m_rule.settlesRemainders && m_company[lVrkDanEvid])
+            for (const Record& paying : m_book.rows ? m_rows : Records{m_header})
+                if (std::ranges::find(m_payingAnew, paying[field::id_evid]) != m_payingAnew.end())
+                    settleRemainders(m_company, m_header, paying, settlingOf(*m_rule.target));
+    }
+
+private:
+    MoneyDocument document() { return {m_company, m_book, m_header, m_rows, m_answerer}; }
+
+    /// The document as it is stored now, paired as the rule pairs it.
+    std::vector<Match> pairStored(Record& header, Records& rows) const
+    {
+        const std::optional<Record> stored = m_company.db.find(m_book.header, m_listed.id());
+        if (!stored)
+            return {};
+        header = *stored;
+        rows = m_book.rows ? m_company.db.rowsOf(*m_book.rows, header.id()) : Records();
+        return pairUnmatched({m_company, m_book, header, rows, m_answerer}, m_rule);
+    }
+
+    PaidRule settlingOf(const PayableRegister& payable) const
+    {
+        PaidRule settling = m_paid ? m_paid(payable) : m_rule.paid;
+        settling.movesCredit = m_creditFree;
+        return settling;
+    }
+
+    Company& m_company;
+    const MoneyRegister& m_book;
+    const Record& m_listed;
+    const Answerer& m_answerer;
+    const MatchingRule& m_rule;
+    const PaidRules& m_paid;
+    Locks m_locks;
+    Record m_header;
+    Records m_rows;
+    QStringList m_ambiguous;
+    std::vector<Id> m_payingAnew; ///< the documents that its save pays
+    bool m_creditFree = true;
+};
+
 } // namespace
 
 BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Filter& filter, const Answerer& answerer,
                            const BatchWatch& watch, const MatchingRule& rule, const PaidRules& paid)
 {
-    Database& db = company.db;
-    const Records chosen = documentsToPair(db, book, filter, rule);
-    Batch batch(db, {field::doklad}, std::ssize(chosen), watch);
+    const Records chosen = documentsToPair(company.db, book, filter, rule);
+    Batch batch(company.db, {field::doklad}, std::ssize(chosen), watch);
     for (const Record& listed : chosen) {
-        Locks locks(db);
-        Record header(book.header);
-        Records rows;
-        const MoneyDocument document{company, book, header, rows, answerer};
-        QStringList ambiguous;
-        bool creditFree = true;
-        std::vector<Id> payingAnew; // the documents that this save pays
-        // The document as it is stored now, paired as the rule pairs it.
-        const auto pairStored = [&](Record& head, Records& its) {
-            const std::optional<Record> stored = db.find(book.header, listed.id());
-            if (!stored)
-                return std::vector<Match>();
-            head = *stored;
-            its = book.rows ? db.rowsOf(*book.rows, head.id()) : Records();
-            return pairUnmatched({company, book, head, its, answerer}, rule);
-        };
-        // As a window does: the document is locked and read again, its questions are asked, and what it will pay is
-        // locked, all before its transaction.
-        const auto pair = [&] {
-            locks.record(book.header, listed.id(), book.title + ' ' + listed[field::doklad]);
-            const std::vector<Match> found = pairStored(header, rows);
-            for (const Match& match : found)
-                if (match.candidates.size() > 1)
-                    ambiguous << severalCandidates(match);
-            if (std::ranges::none_of(found, isPaired)) {
-                if (!ambiguous.isEmpty())
-                    throw Refusal(ambiguous.join('\n'), book.title);
-                return false;
-            }
-            for (const Match& match : found)
-                if (isPaired(match))
-                    payingAnew.push_back(match.candidates.front().id);
-            bringInStep(document);
-            // A partner whom another workstation edits keeps his credit, which a recomputation mends.
-            creditFree = lockMoneyDocument(document, locks, CreditLocks::WhereFree);
-            if (rule.paysInEveryEdition)
-                creditFree = lockPairings(company, locks, {header, rows}, CreditLocks::WhereFree) && creditFree;
-            // What it pays is found again under its locks: another workstation may have paid it meanwhile.
-            Record head(book.header);
-            Records its;
-            if (choicesOf(pairStored(head, its)) != choicesOf(found))
-                throw Refusal("Placený doklad mezitím změnila jiná stanice; doklad spáruje příští běh.", book.title);
-            return true;
-        };
-        const auto write = [&](const Notices& notices) {
-            for (const QString& text : ambiguous)
-                warn(notices, text, book.title);
-            const MoneyWriting writing{.paysInEveryEdition = rule.paysInEveryEdition,
-                                       .paid = [&](const PayableRegister& payable) {
-                                           PaidRule settling = paid ? paid(payable) : rule.paid;
-                                           settling.movesCredit = creditFree;
-                                           return settling;
-                                       }};
-            if (!creditFree)
-                warn(notices, creditLeft);
-            writingInBatch(document, writing)(notices);
-            if (rule.settlesRemainders && company[lVrkDanEvid])
-                for (const Record& paying : book.rows ? rows : Records{header})
-                    if (std::ranges::find(payingAnew, paying[field::id_evid]) != payingAnew.end())
-                        settleRemainders(company, header, paying, writing.paid(*rule.target));
-        };
-        if (!batch.save(listed, pair, write))
+        StoredPairing pairing(company, book, listed, answerer, rule, paid);
+        if (!batch.save(
+                listed, [&] { return pairing.prepare(); }, [&](const Notices& told) { pairing.write(told); }))
             break;
     }
     return batch.summary();
