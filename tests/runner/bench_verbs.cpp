@@ -2,6 +2,7 @@
 
 #include "books/invoice/storing.h"
 #include "books/ledger/turnovers.h"
+#include "books/money/amounts.h"
 #include "books/money/storing.h"
 #include "books/numbering/numbering.h"
 #include "books/posting/posting.h"
@@ -465,10 +466,8 @@ void saveUnpairedPayment(Company& company, const MoneyRegister& book, MoneyDirec
     setIfKept(header, field::kurz, Decimal(1));
     Record row(*book.rows);
     for (Record* record : {&header, &row}) {
-        record->set(field::ico, ico).set(field::variabil, variabil).set(field::kcs, amount);
-        setIfKept(*record, field::castka, amount);
-        // Outside VAT until it pays what it names.
-        setIfKept(*record, inHomeCurrency.base[Slot::Exempt], amount);
+        record->set(field::ico, ico).set(field::variabil, variabil);
+        setPlainAmount(*record, amount, amount); // outside VAT until it pays what it names
     }
     Records rows{row};
     writeMoneyDocument({company, book, header, rows});

@@ -210,31 +210,6 @@ const MatchingRun& supplierMatching()
 
 namespace {
 
-/// A run asks nothing: a row's pairing gives the header the kind that pays the paired document, as the steps of the
-/// run have it, and any other question leaves the document out.
-bool answerByPolicy(const QString& question, bool, const QString&)
-{
-    if (question == payingKindQuestion)
-        return true;
-    throw Refusal(question);
-}
-
-/// What the parts told is told once, however many documents it was told of, as the notice about partners' credits.
-void add(BatchSummary& whole, const BatchSummary& part)
-{
-    whole.stored += part.stored;
-    whole.unchanged += part.unchanged;
-    whole.left += part.left;
-    for (const RefusedDocument& refused : part.refused)
-        if (std::ranges::none_of(whole.refused, [&](const RefusedDocument& before) {
-                return before.name == refused.name && before.reason == refused.reason;
-            }))
-            whole.refused.push_back(refused);
-    for (const Message& told : part.told)
-        if (std::ranges::none_of(whole.told, [&](const Message& before) { return before.text == told.text; }))
-            whole.told.push_back(told);
-}
-
 /// The fields of a header in which a save sums up its rows.
 const Columns summary{field::variabil, field::sparevid, field::spardoklad, field::id_evid,  field::sparovano,
                       field::danzal,   field::danzalr,  field::dokladdz,   field::id_danzal};
@@ -291,6 +266,30 @@ PaidRules paidRulesOf(const MatchingRun& run, const MatchingStep& step)
 
 } // namespace
 
+Answerer matchingPolicy()
+{
+    return [](const QString& question, bool, const QString&) {
+        if (question == payingKindQuestion)
+            return true;
+        throw Refusal(question);
+    };
+}
+
+void addToSummary(BatchSummary& whole, const BatchSummary& part)
+{
+    whole.stored += part.stored;
+    whole.unchanged += part.unchanged;
+    whole.left += part.left;
+    for (const RefusedDocument& refused : part.refused)
+        if (std::ranges::none_of(whole.refused, [&](const RefusedDocument& before) {
+                return before.name == refused.name && before.reason == refused.reason;
+            }))
+            whole.refused.push_back(refused);
+    for (const Message& told : part.told)
+        if (std::ranges::none_of(whole.told, [&](const Message& before) { return before.text == told.text; }))
+            whole.told.push_back(told);
+}
+
 BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWatch& watch,
                          const MatchingProgress& progress)
 {
@@ -320,9 +319,9 @@ BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWa
             const qint64 percent = total > 0 ? documents * 100 / total : 100;
             tell(running, int((done * 100 + percent) / steps), step.label, int(percent));
         });
-        const BatchSummary part = pairUnmatched(company, step.source, field::pv == step.pv, answerByPolicy, stepWatch,
+        const BatchSummary part = pairUnmatched(company, step.source, field::pv == step.pv, matchingPolicy(), stepWatch,
                                                 step.rule, paidRulesOf(run, step));
-        add(summary, part);
+        addToSummary(summary, part);
         if (part.left > 0)
             return summary;
     }

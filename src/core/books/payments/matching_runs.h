@@ -48,6 +48,14 @@ struct MatchingProgress {
     std::function<void(const QString& text, int percent)> step;
 };
 
+/// How a run answers what the rules ask: a row's pairing gives the header the kind that pays the paired document, and
+/// any other question leaves the document out.
+Answerer matchingPolicy();
+
+/// Adds what a part of a run did to the whole; what the parts told, and the same document refused for the same reason,
+/// are told once.
+void addToSummary(BatchSummary& whole, const BatchSummary& part);
+
 /// Runs the steps in their order, each document in its own transaction, and sums up what they did. The watch's
 /// request to stop ends the run between two documents; the progress is told at most once in the watch's interval.
 BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWatch& watch = {},
