@@ -5,6 +5,7 @@
 #include "bank/module.h"
 #include "cash/module.h"
 #include "invoices/module.h"
+#include "invoices/older_foreign/lists.h"
 #include "jobs/module.h"
 #include "ledger/module.h"
 #include "office/module.h"
@@ -29,7 +30,8 @@ Catalogue allModules()
     addAssetsModule(catalogue);
     addJobsModule(catalogue);
     addOfficeModule(catalogue);
-    addDebtRegisters(catalogue); // last: it fills in for the registers that no module has added
+    addDebtRegisters(catalogue);        // it fills in for the registers that no module has added
+    addOlderForeignReceived(catalogue); // beside the received invoices, which the line above puts last
     return catalogue;
 }
 

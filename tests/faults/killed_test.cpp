@@ -81,12 +81,14 @@ void addDeliveryNotes(Database& db, Date day, int count)
     }
 }
 
-/// What the roads of kolt-bookkeeper take from the company: its customer, delivery notes to invoice, and the
-/// company's account for payment orders.
+/// What the roads of kolt-bookkeeper take from the company: its customer, delivery notes to invoice, the company's
+/// account for payment orders and its account in euros.
 void prepareRoads(TestCompany& books, int notes)
 {
     books.db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
     books.db.update(Query(Banucty::table()), {{Banucty::ucet, QString("2501129872/2010")}});
+    books.db.insert(
+        Record(Banucty::table()).set(Banucty::uct, "E").set(Banucty::mena, "EUR").set(Banucty::devizovy, true));
     addDeliveryNotes(books.db, books.company.workingDate(), notes);
 }
 

@@ -1,5 +1,7 @@
 #include "runner/verbs.h"
 
+#include "books/exchange/isdoc.h"
+#include "books/exchange/stored_document.h"
 #include "books/invoice/storing.h"
 #include "books/ledger/turnovers.h"
 #include "books/money/amounts.h"
@@ -7,8 +9,6 @@
 #include "books/numbering/numbering.h"
 #include "books/posting/posting.h"
 #include "books/totals/document_totals.h"
-#include "invoices/xml/isdoc.h"
-#include "invoices/xml/stored_document.h"
 #include "schema/advances.h"
 #include "schema/invoices.h"
 #include "schema/kinds.h"

@@ -90,14 +90,18 @@
     F(zaplcastka, Money,   "Zaplaceno v měně")      /* paid so far in the document currency */          \
     F(uhradcast,  Money,   "Uhradit v měně")        /* what a payment order pays in that currency */
 
-/// One payment of a record of the table `Header`.
-#define PAYMENT_FIELDS(F, Header)                                                                       \
+/// One payment of a record of the table `Header` by a whole paying document.
+#define DOCUMENT_PAYMENT_FIELDS(F, Header)                                                              \
     F(id_hlava,   Parent<Header>)                                                                       \
     F(zapldatum,  Day,      "Datum")                /* date of payment */                               \
     F(zaplzpusob, Code(15), "Způsob")               /* "Banka", "Pokladna", "Zápočet" or "VÚD" */       \
     F(zaplucet,   Code(10), "Účet")                 /* own bank account or cash desk */                 \
     F(zapldoklad, Code(10), "Doklad")               /* number of the paying document */                 \
-    F(zaplkcs,    Money,    "Zaplaceno Kč")         /* amount in the accounting currency */             \
+    F(zaplkcs,    Money,    "Zaplaceno Kč")         /* amount in the accounting currency */
+
+/// One payment of a record of the table `Header`, by a whole paying document or by one of its rows.
+#define PAYMENT_FIELDS(F, Header)                                                                       \
+    DOCUMENT_PAYMENT_FIELDS(F, Header)                                                                  \
     F(zradku,     Flag)                             /* paid by a row of that document */                \
     F(id_radku,   Link)                             /* that row */
 

@@ -214,6 +214,14 @@ KOLT_TABLE(Sklpoh, sklpoh, SKLPOH, "Skladové doklady", Index{fakturovat, doklad
     F(id_storno,  Link)                                 /* the row that cancels it */
 KOLT_TABLE(Sklpohr, sklpohr, SKLPOHR, "Řádky skladových dokladů")
 
+/// A stocktaking of a warehouse, which the stock books keep: no goods of the warehouse may move on its day or before.
+#define SKLINV(F)                                                                    \
+    F(doklad,   Code(20), "Doklad", Indexed)           /* document number */         \
+    F(sklad,    Code(3),  "Sklad", Indexed)            /* warehouse */               \
+    F(datum,    Day,      "Datum inventury", Indexed)  /* day of the count */        \
+    F(poznamka, Memo,     "Poznámka")                  /* note */
+KOLT_TABLE(Sklinv, sklinv, SKLINV, "Dokladové inventury")
+
 /// A delivery note of another company of the installation that an invoice of this one bills, while the two
 /// companies' databases have not both recorded it: the note is reserved there, the invoice is being saved here.
 #define POH1DL(F)                                                                          \

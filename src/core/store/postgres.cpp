@@ -28,7 +28,7 @@ StoreFault faultOf(const QByteArray& sqlState)
 {
     static const std::map<QByteArray, StoreFault> faults = {
         {"55P03", StoreFault::Busy},     {"40P01", StoreFault::Busy},          {"53100", StoreFault::DiskFull},
-        {"25006", StoreFault::ReadOnly}, {"42501", StoreFault::ReadOnly},      {"XX001", StoreFault::Damaged},
+        {"25006", StoreFault::ReadOnly}, {"42501", StoreFault::AccessRefused}, {"XX001", StoreFault::Damaged},
         {"XX002", StoreFault::Damaged},  {"42P04", StoreFault::AlreadyExists}, {"22003", StoreFault::TooLarge}};
     const auto found = faults.find(sqlState);
     return found == faults.end() ? StoreFault::Other : found->second;
@@ -438,7 +438,7 @@ private:
         const StoreFault fault = faultOf(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE));
         if (fault == StoreFault::Other) // only the server's words say what went wrong
             throw StoreError(fault, session.lastError());
-        if (fault == StoreFault::ReadOnly && !m_outsiderOf.isEmpty())
+        if (fault == StoreFault::AccessRefused && !m_outsiderOf.isEmpty())
             throw StoreError(fault, outsideGroup(m_outsiderOf));
         throw StoreError(fault, ServerSaid{session.lastError()});
     }

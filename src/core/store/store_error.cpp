@@ -50,6 +50,8 @@ QString explanation(StoreFault fault)
                "nezapisuje; pracujte ve firmě tam, kam se přesunula.";
     case StoreFault::TooLarge:
         return "Číslo je příliš velké, do svého údaje se nevejde. Nic nebylo uloženo.";
+    case StoreFault::AccessRefused:
+        return "Databázový server nepovolil přístup k datům firmy. Zkontrolujte přístupová práva.";
     case StoreFault::Other:
         break;
     }

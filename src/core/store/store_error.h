@@ -24,7 +24,8 @@ enum class StoreFault {
     TooManyConnections = 3009,
     Moved = 3010,
     LookBackOnly = 3011,
-    TooLarge = 3012, ///< a number wider than its column
+    TooLarge = 3012,      ///< a number wider than its column
+    AccessRefused = 3013, ///< the server does not let the login do what it asked, reading included
     Other = 3000
 };
 

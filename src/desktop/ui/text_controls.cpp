@@ -3,6 +3,8 @@
 #include "ui/binder.h"
 #include "ui/theme.h"
 
+#include "base/error.h"
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,6 +19,12 @@ constexpr int framePixels = 12;
 constexpr int buttonPixels = 22;
 constexpr int narrowestGrowing = 16; // characters
 constexpr int growsFrom = 25;
+
+/// "10 znaků", "3 znaky", "1 znak".
+QString characters(int count)
+{
+    return QString::number(count) + (count == 1 ? " znak" : count >= 2 && count <= 4 ? " znaky" : " znaků");
+}
 
 /// A closed field stays readable and can be copied from, but looks like the window and is passed over by Tab, as is
 /// an open one that its field says Tab passes over.
@@ -48,8 +56,10 @@ private:
         const Shape& shape = binding().shape();
         if (!field().inputMask.isEmpty())
             m_edit->setInputMask(QString(field().inputMask).replace('9', '0')); // Qt's "0" is a digit or nothing
-        else if (shape.type == Type::Text && shape.width > 0)
+        else if (shape.type == Type::Text && shape.width > 0) {
             m_edit->setMaxLength(shape.width);
+            connect(m_edit, &QLineEdit::inputRejected, this, [this] { tellTooLong(); });
+        }
         if (binding().isNumeric())
             m_edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (field().hidden)
@@ -186,8 +196,27 @@ private:
             Qt::QueuedConnection);
     }
 
+    /// The line edit keeps what fits of a longer text, typed or pasted; the user is told that the rest is not there.
+    /// Once for a burst of keys: the message comes after the key that overflowed has been handled.
+    void tellTooLong()
+    {
+        if (m_tellingTooLong)
+            return;
+        m_tellingTooLong = true;
+        QMetaObject::invokeMethod(
+            m_edit,
+            [this] {
+                const QString text = QString("Pole „%1“ pojme nejvýše %2; co se nevešlo, zapsáno nebylo.")
+                                         .arg(binding().plainCaption(), characters(binding().shape().width));
+                binding().editor().guarded([&text] { throw Refusal(text); });
+                m_tellingTooLong = false;
+            },
+            Qt::QueuedConnection);
+    }
+
     QLineEdit* m_edit = nullptr;
     QAction* m_button = nullptr;
+    bool m_tellingTooLong = false;
 };
 
 class MemoControl final : public Control {

@@ -2,6 +2,7 @@
 
 #include "invoices/issued/window.h"
 #include "invoices/lists/lists.h"
+#include "invoices/older_foreign/lists.h"
 
 namespace kolt {
 
@@ -21,6 +22,7 @@ void addInvoicesModule(Catalogue& catalogue)
     catalogue.addMenuEntry({Menu::Receivables, "Vydané faktury", "Poh1", "Poh1"});
     catalogue.addMenuEntry({Menu::Receivables, "Vydané faktury", "Poh1Archiv", "Poh1", {}, {}, "Archiv"});
     catalogue.addMenuEntry({Menu::Receivables, "Vydané zálohové faktury", "Poh3", "Poh1"});
+    addOlderForeignIssued(catalogue);
 
     addItemLists(catalogue);
     addTaxAdvances(catalogue);

@@ -77,6 +77,7 @@ void addRegistersModule(Catalogue& catalogue)
     trade.add("CisSaz", cissaz());
     trade.add("CisInMj", intrastatList(Cisinmj::table()));
     trade.add("CisInZp", intrastatList(Cisinzp::table()));
+    trade.add("SklInv", stocktakingList());
     catalogue.addRegister("CisSkl1", warehousesLayout);
     addCodeList(catalogue, "CisSklUm", storageLocationList());
 }

@@ -11,7 +11,11 @@ namespace {
 
 /// Statements of foreign-currency accounts: entries without rows, whose pairing pays nothing.
 struct ForeignStatements : testing::TestWithParam<TestCompany::Edition>, Bookkeeper {
-    ForeignStatements() : Bookkeeper(GetParam()) {}
+    ForeignStatements() : Bookkeeper(GetParam())
+    {
+        db.insert(
+            Record(Banucty::table()).set(Banucty::uct, "E").set(Banucty::mena, "EUR").set(Banucty::devizovy, true));
+    }
 
     Record entry(const QString& pv = "P")
     {
@@ -51,10 +55,16 @@ TEST_P(ForeignStatements, AnEntryIsRefusedForEachFaultInTheOrderOfTheWindow)
                            "IČO nemůže být prázdné!", "Není uvedena měna!", "Není uveden kurz!"}));
     // A receipt's kind on an expenditure, and codes that no register lists.
     EXPECT_EQ(
-        refusals(
-            entry("V").set(field::druh, "BP").set(field::stred, "XX").set(field::ico, "1").set(field::mena, "XYZ")),
-        (QStringList{"Druh dokladu nebyl nalezen v Dokladové řadě!", "Středisko nebylo nalezeno v Seznamu středisek!",
+        refusals(entry("V")
+                     .set(field::uct, "X")
+                     .set(field::druh, "BP")
+                     .set(field::stred, "XX")
+                     .set(field::ico, "1")
+                     .set(field::mena, "XYZ")),
+        (QStringList{"Bankovní účet nebyl nalezen v Seznamu bankovních účtů.",
+                     "Druh dokladu nebyl nalezen v Dokladové řadě!", "Středisko nebylo nalezeno v Seznamu středisek!",
                      "Firma nebyla nalezena v Číselníku organizací!", "Měna nebyla nalezena v Kurzovním lístku!"}));
+    EXPECT_EQ(refusals(entry().set(field::kurz, Decimal(-25))), QStringList{"Kurz nemůže být záporný!"});
 }
 
 TEST_P(ForeignStatements, APairedEntryPaysNothingAndIsPostedIntoTheJournalOfFullBooks)

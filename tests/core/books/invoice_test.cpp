@@ -408,8 +408,10 @@ TEST_F(InvoiceSave, TheStockIssueOfAStoredInvoiceIsWholeOrNothing)
     const Records stockBefore = db.select(Query(Sklkarta::table()).orderBy(idColumn));
     {
         Locks locks(db);
-        EXPECT_EQ(errorOf([&] { writeStoredIssue(company, profile, header.id(), locks); }),
-                  "Položku KNIHA nelze vydat: požadované množství je 5, stav na kartě je 2.");
+        std::vector<Message> told;
+        EXPECT_EQ(writeStoredIssue(company, profile, header.id(), locks, collectedInto(told)), StoredIssue::NotIssued);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].text, "Položku KNIHA nelze vydat: požadované množství je 5, stav na kartě je 2.");
     }
     EXPECT_EQ(books(), before);
     EXPECT_EQ(db.select(Query(Sklkarta::table()).orderBy(idColumn)), stockBefore);
@@ -418,14 +420,14 @@ TEST_F(InvoiceSave, TheStockIssueOfAStoredInvoiceIsWholeOrNothing)
 
     db.update(Sklkarta::id == novels.id(), {{Sklkarta::stavpj, 5}});
     Locks locks(db);
-    EXPECT_EQ(writeStoredIssue(company, profile, header.id(), locks), StoredIssue::Issued);
+    EXPECT_EQ(writeStoredIssue(company, profile, header.id(), locks, ignoredNotices()), StoredIssue::Issued);
     EXPECT_EQ(stored(screws)[Sklkarta::stavpj], 90);
     EXPECT_EQ(stored(novels)[Sklkarta::stavpj], 0);
     const Record note = db.first(Sklpoh::cisfak == header[Poh1::doklad]).value();
     EXPECT_EQ(stored(header)[Poh1::dodlist], note[Sklpoh::doklad]);
     for (const Record& row : db.rowsOf(Poh1r::table(), header.id()))
         EXPECT_EQ(row[Poh1r::vydejka], note[Sklpoh::doklad]);
-    EXPECT_EQ(writeStoredIssue(company, profile, header.id(), locks), StoredIssue::NothingDue);
+    EXPECT_EQ(writeStoredIssue(company, profile, header.id(), locks, ignoredNotices()), StoredIssue::NothingDue);
     EXPECT_EQ(breaches(), "");
 }
 

@@ -557,6 +557,18 @@ TEST_F(HomeBanking, RefusesWhatTheDomesticFileCannotCarryNamingTheOrder)
     EXPECT_EQ(errorOf([&] { aboFile(orders); }), "");
 }
 
+TEST_F(HomeBanking, RefusesTheDomesticFileWithoutTheClientsNumberNamingWhereItIsSet)
+{
+    const QString refusal = "Bankovní účet 1 nemá vyplněno identifikační číslo klienta pro homebanking. Doplňte je "
+                            "v Bankovních účtech, v poli Identifikační číslo.";
+    for (const auto& [number, refused] : {std::pair{"", true}, {"0000000000", true}, {"00-0", true}, {"77", false}}) {
+        SCOPED_TRACE(number);
+        HomeBankingBatch orders = batch();
+        orders.clientNumber = number;
+        EXPECT_EQ(errorOf([&] { aboFile(orders); }), refused ? refusal : "");
+    }
+}
+
 TEST_F(HomeBanking, ControlCharactersOfACreditTransferBecomeBlanks)
 {
     HomeBankingBatch orders = batch();

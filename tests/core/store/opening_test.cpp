@@ -366,7 +366,7 @@ TEST(Opening, EveryMemberOfTheCompanysGroupWorksInIt)
 
     EXPECT_EQ(faultOfOpening(login("jana", "jiné")), StoreFault::LoginRefused);
     EXPECT_EQ(faultOfOpening(login("nikdo")), StoreFault::LoginRefused);
-    EXPECT_EQ(faultOfOpening(login("host")), StoreFault::ReadOnly);
+    EXPECT_EQ(faultOfOpening(login("host")), StoreFault::AccessRefused);
     administration(scratch)->execute({"ALTER ROLE " + quoted(login("petr").user) + " CONNECTION LIMIT 0"});
     EXPECT_EQ(faultOfOpening(login("petr")), StoreFault::TooManyConnections);
     administration(scratch)->execute({"ALTER ROLE " + quoted(login("petr").user) + " CONNECTION LIMIT 1"});
@@ -389,10 +389,13 @@ TEST(Opening, OnlyAMemberOfTheCompanysGroupWritesAndAnOutsiderIsToldWhichGroup)
         database.insert(Record(Customer::table()).set(Customer::name, "Alfa"));
         transaction.commit();
     };
-    const QString outside = QString("Do databáze firmy nelze zapisovat. Zkontrolujte přístupová práva.\nUživatel "
-                                    "serveru %1 není členem skupiny %2, které firma na serveru patří. Správce serveru "
-                                    "ho do ní přidá příkazem GRANT %2 TO %1.")
-                                .arg(server.user, group);
+    const QString whichGroup =
+        QString("\nUživatel serveru %1 není členem skupiny %2, které firma na serveru patří. Správce "
+                "serveru ho do ní přidá příkazem GRANT %2 TO %1.")
+            .arg(server.user, group);
+    const QString outside = "Do databáze firmy nelze zapisovat. Zkontrolujte přístupová práva." + whichGroup;
+    const QString refused =
+        "Databázový server nepovolil přístup k datům firmy. Zkontrolujte přístupová práva." + whichGroup;
 
     // Petr's workstation stays connected while the administrator takes him out of the group.
     Database petr(server, {&Customer::table()});
@@ -406,10 +409,10 @@ TEST(Opening, OnlyAMemberOfTheCompanysGroupWritesAndAnOutsiderIsToldWhichGroup)
     // at once why it reads nothing more either.
     EXPECT_EQ(petr.count(Customer::table()), 2);
     endSessions(scratch);
-    EXPECT_EQ(errorOf([&] { petr.count(Customer::table()); }), outside);
+    EXPECT_EQ(errorOf([&] { petr.count(Customer::table()); }), refused);
 
-    // Connected again, he is outside from the start, and told the same.
-    EXPECT_EQ(errorOf([&] { insert(*std::make_unique<Database>(server, Tables{&Customer::table()})); }), outside);
+    // Connected again, he is outside from the start, and told the same as soon as he reads.
+    EXPECT_EQ(errorOf([&] { insert(*std::make_unique<Database>(server, Tables{&Customer::table()})); }), refused);
     administration(scratch)->execute({"GRANT " + quoted(group) + " TO " + quoted(server.user)});
     insert(petr);
     EXPECT_EQ(petr.count(Customer::table()), 3);

@@ -1,6 +1,6 @@
 # A member whose server role the administrator takes out of the company's group saves nothing more at once, and reads
-# nothing more once the administrator has ended his sessions: each time he is told which group he must join. Taken
-# into it again, he works on.
+# nothing more once the administrator has ended his sessions: a save is told that it cannot write and a reading that
+# the server refuses him access, each with the group that he must join. Taken into it again, he works on.
 include office-on-server.steps
 press "Otevřít"
 write "Heslo" tajné
@@ -33,7 +33,7 @@ expect list "Název"
 
 server end-sessions petr_$UNIQUE
 open CisAkt
-answer "není členem skupiny kolt_$UNIQUE" Ignorovat
+answer "nepovolil přístup k datům firmy. Zkontrolujte přístupová práva.\nUživatel serveru petr_$UNIQUE není členem skupiny kolt_$UNIQUE" Ignorovat
 
 # Taken into the group again, he works on.
 server role petr_$UNIQUE heslo kolt_$UNIQUE

@@ -133,6 +133,8 @@ expect list "Má dáti" Dal Kč Text
   211000 648000  300,00 "Ostatní příjem na účet"
   221000 648000  200,00 "Druhá část"
 type "Obsah dokladu" "Příjem od Alfy"
+# The closing period is named by what is posted into it.
+choose "Úč.období" "13  Závěrkové operace"
 choose "Úč.období" 04
 screenshot foreign-bank-journal-head
 press "Uložení zápisu"

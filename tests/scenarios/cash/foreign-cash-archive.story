@@ -1,5 +1,7 @@
 # In the archive of the foreign-currency cash book the number is typed, no currency's cash moves, and the posting goes
 # to the archive journal.
+# Receipts in a foreign currency are sales here, which their kind leaves to the company.
+change cisdokl druh=VP set d=602000
 change kurzy mena=EUR set vnakup=24 vprodej=26
 menu "Pokladna" "Archiv" "Valutový pokladní deník"
 expect window "Valutový pokladní deník - Archiv"
@@ -19,4 +21,4 @@ expect table poklad_z doklad archiv stara kcs
 expect table kurzy mena=EUR prijem stav
   0 0
 expect table uct2rc md d kcs
-  211000 602000 2400.00
+  211100 602000 2400.00

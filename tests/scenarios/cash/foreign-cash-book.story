@@ -1,4 +1,6 @@
 # Receipts and expenditures of the foreign-currency cash book move the balance of their currency in the currency list.
+# Receipts in a foreign currency are sales here, which their kind leaves to the company.
+change cisdokl druh=VP set d=602000
 given kurzy mena=HUF nazev="Forint" mnozstvi=100 vnakup=6.4 vprodej=6.6
 change kurzy mena=EUR set vnakup=24.5 vprodej=25.5 pocstav=100 pocstavkc=2500 stav=100 stavkc=2500
 open Poklad_z
@@ -40,9 +42,9 @@ expect table kurzy mena=HUF prijem stav prijemkc stavkc
   10000 10000 640 640
 # Each is posted as one amount in crowns.
 expect table uct2r md d kcs
-  211000 602000 4900.00
-  501000 211000 1275.00
-  211000 602000  640.00
+  211100 602000 4900.00
+  501000 211100 1275.00
+  211100 602000  640.00
 page "Zaúčtování"
 screenshot foreign-cash-journal
 page "Doklad"

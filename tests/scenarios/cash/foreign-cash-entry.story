@@ -1,4 +1,6 @@
 # A kind left empty and a partner name that the register lacks open their pickers.
+# Receipts in a foreign currency are sales here, which their kind leaves to the company.
+change cisdokl druh=VP set d=602000
 given cisico ico=25063677 nazev="Alfa s.r.o."
 change kurzy mena=EUR set vnakup=24 vprodej=26
 open Poklad_z

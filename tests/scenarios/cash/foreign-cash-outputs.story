@@ -49,6 +49,7 @@ page "Doklad"
 press "Další sestavy"
 choose "včetně účtovacího předpisu"
 press "OK"
+expect shown "Valutový pokladní doklad V1"
 choose "PDF"
 type "Soubor" doklad
 press "OK"

@@ -1,4 +1,6 @@
 # The rates of the rate list are offered beside the rate; one chosen replaces it only when the user says so.
+# Receipts in a foreign currency are sales here, which their kind leaves to the company.
+change cisdokl druh=VP set d=602000
 given kurzy mena=USD nazev="Americký dolar" mnozstvi=1 vnakup=24.5 vprodej=25.5
 given kurzyr datum=1.1.2026 vnakup=24.1 vprodej=25.1
 given kurzyr datum=1.3.2026 vnakup=24.5 vprodej=25.5

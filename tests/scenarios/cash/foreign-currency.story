@@ -1,4 +1,6 @@
 # A receipt into a cash register in euros keeps its VAT in euros and converts it at the document's rate.
+# Receipts in a foreign currency are sales here, which their kind leaves to the company.
+change cisdokl druh=VP set d=602000
 change kurzy mena=EUR set devizy=25
 given pokladny uct=E nazev="Eurová pokladna" mena=EUR
 open Poklad

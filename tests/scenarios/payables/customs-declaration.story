@@ -20,6 +20,10 @@ type "Dodavatel" 71234567
 expect "Název firmy" "Dovozce GmbH"
 type "Celnice" 00001
 expect "Název celnice" "Celní úřad Praha"
+# The office's number of a declaration is longer than a variable symbol: what does not fit is not cut off unseen.
+type "Var.symbol" 26CZ61000010ABCDE1
+expect message "Pole „Var.symbol“ pojme nejvýše 10 znaků; co se nevešlo, zapsáno nebylo."
+expect "Var.symbol" 26CZ610000
 type "Var.symbol" 26CZ0001
 type "Vystavena" 8.3.2026
 expect "Splatnost" 22.03.2026

@@ -25,6 +25,12 @@ press "Uložení zápisu"
 expect message "Doklad OV25 nebyl zaúčtován: patří do uzavřeného období."
 expect table poh2 doklad kcs id_denik
   OV25 350.00 0
+# The current journal holds another document under the id that the archive's journal gives its first one.
+press "Nový zápis"
+type "Druh" OV
+type "IČO" 45274649
+type kcs 1000
+press "Uložení zápisu"
 menu "Pohledávky" "Archiv" "Evidence ostatních pohledávek"
 expect list "Doklad"
   OV25
@@ -34,6 +40,7 @@ press "Uložení zápisu"
 expect table uct2rc kcs
   400.00
 expect table uct2r kcs
+  1000.00
 page "Zaúčtování"
 expect list "Kč"
   "400,00"
@@ -48,3 +55,5 @@ press "Vymazání zápisu"
 answer "Opravdu" Ano
 expect table uct2rc kcs
 expect table uct2c kcs
+expect table uct2r kcs
+  1000.00

@@ -14,6 +14,8 @@ type "Započteno" 10.3.2026
 choose "Měna" EUR
 type "Kurz" 25
 type "Variab.symbol" 26100001
+press "FAK.."
+press "OK"
 expect "Částka" "100,00"
 expect "Částka Kč" "2 500,00"
 screenshot foreign-set-off

@@ -14,16 +14,20 @@ expect message "Datum zaplacení nemůže být prázdné!"
 expect message "Druh dokladu nemůže být prázdný!"
 expect message "IČO nemůže být prázdné!"
 type "Započteno" 10.3.2026
-# An amount typed before the symbol stays what the user typed, though more remains to pay.
-type "Částka Kč" 800
+# The search button proposes what remains to pay; the user sets off less.
 type "Variab.symbol" 26100001
-expect "Částka Kč" "800,00"
+press "FAK.."
+press "OK"
+expect "Částka Kč" "1 000,00"
+type "Částka Kč" 800
 press "Uložení zápisu"
 press "Nový zápis"
 choose "P/V" V
 type "Druh" ZV
 type "Č.zápočtu" Z-2
 type "Variab.symbol" 2026015
+press "FAK.."
+press "OK"
 expect "Částka Kč" "800,00"
 type "s dokladem" FP-7
 press "Uložení zápisu"

@@ -40,6 +40,8 @@ type "Započteno" 10.3.2026
 choose "Měna" EUR
 expect "Kurz" "26,000"
 type "Variab.symbol" 26100002
+press "FAK.."
+press "OK"
 expect "Částka" "100,00"
 expect "Částka Kč" "2 600,00"
 choose "Měna" USD

@@ -10,6 +10,8 @@ type "Druh" ZP
 type "Č.zápočtu" Z-1
 type "Započteno" 10.3.2026
 type "Variab.symbol" 26100001
+press "FAK.."
+press "OK"
 press "Uložení zápisu"
 press "Uložení do souboru"
 file $TMP

@@ -11,7 +11,11 @@ press "Nový zápis"
 choose "P/V" P
 type "Č.zápočtu" Z-1
 type "Započteno" 10.3.2026
+# Leaving the symbol looks nothing up; the search button finds the invoice.
 type "Variab.symbol" 26100001
+expect "IČO" ""
+press "FAK.."
+press "OK"
 expect "IČO" 25063677
 expect "Částka Kč" "1 000,00"
 expect "Druh" ZP
@@ -63,6 +67,8 @@ choose "P/V" V
 type "Druh" ZV
 type "Č.zápočtu" Z-2
 type "Variab.symbol" 2026015
+press "FAK.."
+press "OK"
 expect "Částka Kč" "1 000,00"
 press "Uložení zápisu"
 expect table zav1 zaplkcs zaplaceno

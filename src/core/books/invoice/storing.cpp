@@ -2,6 +2,7 @@
 
 #include "books/document/document_records.h"
 #include "books/invoice/deductions.h"
+#include "books/ledger/journal.h"
 #include "books/payments/credit.h"
 #include "books/payments/payments.h"
 #include "books/sales/invoice_sale.h"
@@ -317,10 +318,14 @@ PostingResult writeSaved(InvoiceDocument saved, const std::optional<StoredInvoic
     AppKody::ZapisKreditPoh(company, stored ? std::optional(stored->header) : std::nullopt, saved.header);
     PostingResult result{PostingResult::Skipped};
     if (!saving.fromPackage) {
+        const auto inWindow = [&saving](PostingRequest request) {
+            request.archiv = request.archiv || saving.archive;
+            return request;
+        };
         const std::optional<PostingRequest> posted =
-            stored ? std::optional(storedPostingRequestOf(company, stored->header)) : std::nullopt;
-        result =
-            zauctuj(company, saved.header, postingRequestOf(company, saved.header, saved.rows), saved.notices, posted);
+            stored ? std::optional(inWindow(storedPostingRequestOf(company, stored->header))) : std::nullopt;
+        result = zauctuj(company, saved.header, inWindow(postingRequestOf(company, saved.header, saved.rows)),
+                         saved.notices, posted);
         if (saving.posted)
             saving.posted(result);
     }
@@ -384,7 +389,7 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     return result;
 }
 
-void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& invoice)
+void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& invoice, bool archive)
 {
     const Records deductions = rowsOf(company.db, profile.deductions, invoice.id());
     const std::set<Id> deducted = deductedAdvanceInvoices(company.db, deductions);
@@ -393,7 +398,7 @@ void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& in
         released = released ? *released || oneOfIds(idColumn, idsOf(deducted)) : oneOfIds(idColumn, idsOf(deducted));
     releaseAdvanceInvoices(company.db, released, invoice[field::doklad]);
     releaseDrawing(company, invoice, deductions);
-    deletePosting(company, invoice);
+    deletePosting(company, invoice, postedInArchive(invoice, archive));
     AppKody::ZapisKreditPoh(company, invoice, std::nullopt);
 }
 

@@ -80,6 +80,9 @@ struct InvoiceSaving {
     /// register's steps, which the program that issued it took; unlike one from a package it is posted as it is
     /// written.
     bool fromOutside = false;
+    /// Saved in the archive window, which posts an invoice of a closed period like any other, into the archive's
+    /// journal.
+    bool archive = false;
 };
 
 /// Saves an invoice: before the transaction it locks what it changes and prepares its register's steps, which may ask
@@ -91,8 +94,9 @@ struct InvoiceSaving {
 PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving);
 
 /// Takes back what a stored invoice drew on others and its posting, within the deletion of the invoice: the advance
-/// invoices that it names or deducts and that name it as their final invoice name it no more.
-void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& invoice);
+/// invoices that it names or deducts and that name it as their final invoice name it no more. `archive`: deleted in the
+/// archive window, which has a closed period's posting in the archive's journal.
+void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& invoice, bool archive = false);
 /// After the invoice's record is removed, in the same transaction: what no longer has it to follow.
 void followDeletedInvoice(Company& company, const Record& invoice);
 

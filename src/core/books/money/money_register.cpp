@@ -154,7 +154,7 @@ MoneyRegister setOffRegister(QString title, const Table& header, Column<QString>
                          .inOwnCurrency = true,
                          .emptyDirectionReceives = true,
                          .offersCancelled = true},
-        .payments = PaymentRule::InTaxRecords, // in full books the matching runs pay what a set-off settles
+        .payments = PaymentRule::Never, // the matching runs pair a set-off and pay what it settles
         .checks = checks,
         .steps = {.numbered = complete},
     };

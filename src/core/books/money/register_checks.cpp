@@ -7,6 +7,7 @@
 #include "company/company.h"
 #include "company/keys/edition.h"
 #include "company/keys/sales_registration.h"
+#include "schema/bank.h"
 #include "schema/currencies.h"
 #include "schema/invoices.h"
 #include "schema/kinds.h"
@@ -211,6 +212,18 @@ void foreignKindFitsPairing(MoneyChecks& checks)
         checks.refuse("Druh dokladu neodpovídá vazbě na pohledávku/závazek!", field::druh);
 }
 
+// The bank statements in foreign currencies
+
+/// The window offers only the company's own accounts, while a new entry from elsewhere may name any. A stored one
+/// keeps the account that it was written for.
+void ownAccountIsKnown(MoneyChecks& checks)
+{
+    const QString account = checks.document.header[field::uct];
+    if (checks.isNew() && !account.isEmpty() && !checks.checking.archive &&
+        !checks.document.company.db.exists(Banucty::uct == account))
+        checks.refuse("Bankovní účet nebyl nalezen v Seznamu bankovních účtů.", field::uct);
+}
+
 } // namespace
 
 QString deductedRowRefusal(Company& company, const Record& stored, const Record* now)
@@ -286,6 +299,7 @@ void checkForeignStatementEntry(MoneyChecks& checks)
     checks.filled(field::datum, "Datum zápisu nemůže být prázdné!");
     checks.filled(field::paidOn, "Datum zaplacení nemůže být prázdné!");
     checks.filled(field::uct, "Kód účtu nemůže být prázdný!");
+    ownAccountIsKnown(checks);
     checks.filled(field::pv, "Položka \"příjem/výdej\" nemůže být prázdná!");
     checks.kindIsKnown();
     checks.centreIsKnown();
@@ -297,6 +311,8 @@ void checkForeignStatementEntry(MoneyChecks& checks)
         checks.refuse("Měna nebyla nalezena v Kurzovním lístku!", field::mena);
     if (header[field::kurz].isZero())
         checks.refuse("Není uveden kurz!", field::kurz);
+    else if (header[field::kurz].isNegative()) // it would turn a receipt into crowns paid out
+        checks.refuse("Kurz nemůže být záporný!", field::kurz);
 }
 
 void checkCashDocument(MoneyChecks& checks)

@@ -20,6 +20,8 @@ void ZHlavyRadek(MoneyDocument document, const QString& purpose = {});
 
 /// Summarises the symbols, pairings, tax advances and purposes of the rows in the header.
 void DoplnSouhrn(MoneyDocument document);
+/// The part of it that says which rows pay tax advances and which of them the tax-advance register has entered.
+void summariseTaxAdvances(Record& header, const Records& rows);
 
 /// After any change of a row: the sums and the summary.
 void rowsChanged(MoneyDocument document);

@@ -43,17 +43,6 @@ void summariseCurrency(Record& header, const Records& rows)
         header.set(field::pmena, *currencies.begin());
 }
 
-void summariseTaxAdvances(Record& header, const Records& rows)
-{
-    const Records advances = rowsWhere(rows, [](const Record& row) { return row[field::danzal]; });
-    const Records entered = rowsWhere(advances, [](const Record& row) { return !row[field::dokladdz].isEmpty(); });
-    header.set(field::danzal, !advances.empty()).set(field::danzalr, entered.size() < advances.size());
-    if (entered.size() == 1)
-        header.copy(entered.front(), {field::dokladdz, field::id_danzal});
-    else
-        header.set(field::dokladdz, entered.empty() ? QString() : souhrn).set(field::id_danzal, 0);
-}
-
 /// The partner on whom all paying rows agree.
 void summarisePartner(MoneyDocument document, const Records& paying)
 {
@@ -81,6 +70,17 @@ void summarisePurpose(MoneyDocument document)
 }
 
 } // namespace
+
+void summariseTaxAdvances(Record& header, const Records& rows)
+{
+    const Records advances = rowsWhere(rows, [](const Record& row) { return row[field::danzal]; });
+    const Records entered = rowsWhere(advances, [](const Record& row) { return !row[field::dokladdz].isEmpty(); });
+    header.set(field::danzal, !advances.empty()).set(field::danzalr, entered.size() < advances.size());
+    if (entered.size() == 1)
+        header.copy(entered.front(), {field::dokladdz, field::id_danzal});
+    else
+        header.set(field::dokladdz, entered.empty() ? QString() : souhrn).set(field::id_danzal, 0);
+}
 
 void DoplnSouhrn(MoneyDocument document)
 {

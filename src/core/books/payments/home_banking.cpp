@@ -150,6 +150,11 @@ void checkAbo(const HomeBankingBatch& batch)
 {
     refuseUnless(!batch.account.number.isEmpty() && !batch.account.bank.isEmpty(),
                  QString("Bankovní účet %1 nemá číslo s kódem banky.").arg(batch.account.code));
+    // The bank takes the file for the client that the number names; zeros name nobody.
+    refuseUnless(digits(batch.clientNumber, 10) != QString(10, '0'),
+                 QString("Bankovní účet %1 nemá vyplněno identifikační číslo klienta pro homebanking. Doplňte je "
+                         "v Bankovních účtech, v poli Identifikační číslo.")
+                     .arg(batch.account.code));
     for (const Record& order : batch.orders) {
         refuseUnless(currencyOf(order) == crowns, QString("Příkaz %1 je v měně %2; formát ABO nese jen platby v Kč.")
                                                       .arg(orderName(order), currencyOf(order)));

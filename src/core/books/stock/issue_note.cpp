@@ -5,6 +5,7 @@
 #include "books/money/money_direction.h"
 #include "books/numbering/numbering.h"
 #include "books/posting/posting.h"
+#include "books/stock/stocktaking.h"
 #include "books/totals/discounts.h"
 #include "books/totals/document_totals.h"
 #include "company/company.h"
@@ -96,6 +97,10 @@ void IssueNote::genvydejku()
         note.set(N::datump, DateTime(m_company.workingDate(), m_company.now().time()));
     }
     note.set(N::pobocka, m_company[nVrkPobocka]);
+    QStringList warehouses;
+    for (const Record* row : due)
+        warehouses << (*row)[field::sklad];
+    requireAfterStocktaking(m_db, warehouses, note[N::datum], "Generování výdejky.");
     if (m_note == 0)
         m_db.insert(note);
     writeRows(note, due);
@@ -252,7 +257,7 @@ void InvoiceStockIssue::write(InvoiceDocument document) const
         IssueNote(document, *m_note).genvydejku();
 }
 
-StoredIssue writeStoredIssue(Company& company, const InvoiceProfile& profile, Id id, Locks& locks)
+StoredIssue writeStoredIssue(Company& company, const InvoiceProfile& profile, Id id, Locks& locks, const Notices& told)
 {
     Database& db = company.db;
     locks.record(profile.header(), id, "Faktura");
@@ -278,7 +283,12 @@ StoredIssue writeStoredIssue(Company& company, const InvoiceProfile& profile, Id
     note.lock(locks);
 
     Transaction transaction(db);
-    note.genvydejku();
+    try {
+        note.genvydejku();
+    } catch (const Refusal& refusal) {
+        warn(afterTransaction(db, told), refusal.text(), refusal.title());
+        return StoredIssue::NotIssued;
+    }
     if (rows == linkedRows)
         return StoredIssue::NotIssued;
     db.update(storedInvoice, invoice);

@@ -72,7 +72,10 @@ enum class StoredIssue {
 /// it names. Locks the invoice, the note and the cards in `locks`, and refuses rows without their cards and a new
 /// note without a document kind. Then it writes, in a transaction of its own and all or nothing, the note and its
 /// rows, the lowered stock, the note's posting, and the invoice's header, rows and sources that now name the note.
-StoredIssue writeStoredIssue(Company& company, const InvoiceProfile& profile, Id invoice, Locks& locks);
+/// What refuses the note itself (a stocktaking that locks its day, a stock that runs short) is told to `told` once
+/// the transaction has ended, and nothing is issued.
+StoredIssue writeStoredIssue(Company& company, const InvoiceProfile& profile, Id invoice, Locks& locks,
+                             const Notices& told);
 
 /// Marks an issue note that a new invoice bills with its number: the note and the rows that no other invoice has
 /// taken. A collective note, which belongs to many invoices, is left as it is.

@@ -34,24 +34,17 @@ void storeDebts(Company& company, const Transfer& transfer, Package& package, co
     for (const PackageTable& rows : transfer.rows)
         if (*rows.table != payable.payments)
             further.emplace_back(rows.table, rowsByHeader(package, *rows.table));
-    // The import's transaction takes back those already written when one is refused.
-    Records& documents = package[payable.documents];
-    RefusedDocuments refused(transfer);
-    qint64 done = 0;
-    for (Record& document : documents) {
-        // A register's own refusals include those of every debt.
-        const QStringList reasons = transfer.refusals ? transfer.refusals(company, package, document, {})
-                                                      : debtImportRefusals(company, document);
-        refused.add(document, reasons);
-        if (reasons.isEmpty()) {
-            DebtDocument debt{company, payable, document, payments[document.id()], isArchived(document)};
-            for (auto& [table, byHeader] : further)
-                debt.rows.emplace_back(table, &byHeader[document.id()]);
-            writeDebtDocument(debt, {.keepsNumber = true, .posts = false});
-        }
-        progress(++done, std::ssize(documents));
-    }
-    refused.refuseAny();
+    // A register's own refusals include those of every debt.
+    const auto refusals = [&](const Record& document) {
+        return transfer.refusals ? transfer.refusals(company, package, document, {})
+                                 : debtImportRefusals(company, document);
+    };
+    storeEach(transfer.key, package[payable.documents], progress, refusals, [&](Record& document) {
+        DebtDocument debt{company, payable, document, payments[document.id()], isArchived(document)};
+        for (auto& [table, byHeader] : further)
+            debt.rows.emplace_back(table, &byHeader[document.id()]);
+        writeDebtDocument(debt, {.keepsNumber = true, .posts = false});
+    });
 }
 
 } // namespace kolt

@@ -58,25 +58,18 @@ std::function<void(Company&, Package&, const Progress&)> storedAs(const MoneyReg
 {
     return [&book, transfer](Company& company, Package& package, const Progress& progress) {
         std::map<Id, Records> rows = book.rows ? rowsByHeader(package, *book.rows) : std::map<Id, Records>();
-        // The import's transaction takes back those already written when one is refused.
-        Records& documents = package[book.header];
         const Transfer described = transfer();
-        RefusedDocuments refused(described);
-        qint64 done = 0;
-        for (Record& header : documents) {
-            Records& itsRows = rows[header.id()];
-            const QStringList reasons = refusalsOf(company, book, header, itsRows);
-            refused.add(header, reasons);
-            if (reasons.isEmpty())
-                writeMoneyDocument({company, book, header, itsRows, preferredAnswers()},
+        storeEach(
+            described.naming(), package[book.header], progress,
+            [&](const Record& header) { return refusalsOf(company, book, header, rows[header.id()]); },
+            [&](Record& header) {
+                writeMoneyDocument({company, book, header, rows[header.id()], preferredAnswers()},
                                    {.checking = incomingChecking(header),
                                     .checkedByCaller = true,
                                     .posting = Posting::Unposted,
                                     .keepsNumber = true,
                                     .pays = false});
-            progress(++done, std::ssize(documents));
-        }
-        refused.refuseAny();
+            });
         if (book.rows)
             package[*book.rows] = joined(rows);
         // The goods of a cash document's items hang on its rows, and no rule of the save touches them.
@@ -226,7 +219,8 @@ Transfer foreignBankStatements()
     return {.table = Banka_z::table(),
             .carriesJournal = true,
             .store = storedAs(kolt::foreignBankStatements(), foreignBankStatements),
-            .refusals = checkedAs(kolt::foreignBankStatements())};
+            .refusals = checkedAs(kolt::foreignBankStatements()),
+            .named = {Banka_z::doklad, Banka_z::zaplaceno, Banka_z::pv, Banka_z::castka, Banka_z::mena}};
 }
 
 Transfer generalDocuments()

@@ -107,6 +107,11 @@ struct Transfer {
     PackageHook imp4_fin;
     /// The last step: brings kept sums up to date.
     std::function<void(Company&)> imp5_end;
+    /// The fields that name an incoming record that cannot be stored, where they are not its key: a register whose
+    /// records are all added has none, and still names each by its number.
+    Columns named;
+
+    const Columns& naming() const { return named.empty() ? key : named; }
 };
 
 /// The choices of one import.
@@ -142,7 +147,7 @@ private:
 /// as a new year's opening entries, name theirs in the same words.
 class RefusedDocuments {
 public:
-    explicit RefusedDocuments(const Transfer& transfer) : m_key(transfer.key) {}
+    explicit RefusedDocuments(const Transfer& transfer) : m_key(transfer.naming()) {}
     explicit RefusedDocuments(Columns key) : m_key(std::move(key)) {}
 
     /// Each incoming document in turn, refused or not, so that one without a key is named by its place.

@@ -155,6 +155,10 @@ void TypedBreakdown::balanceHomeCurrency()
     Breakdown home = inHomeCurrency.read(header);
     if (advances == SlotAmounts() && !m_profile.balancedHome) {
         inHomeCurrency.remainingBase.write(header, home.base);
+        // Each converted on its own, the parts may miss the converted total by a heller, which the crowns of the
+        // books may not: they are the total. Corrected by hand, they are held against it.
+        if (!m_profile.total && isConverted())
+            header.set(field::kcs, home.total());
         return;
     }
     // Advances were received at a rate of their own, so only what remains is converted.
@@ -166,6 +170,18 @@ void TypedBreakdown::balanceHomeCurrency()
     inHomeCurrency.remainingBase.write(header, home.base);
     home += Breakdown{.base = advances};
     inHomeCurrency.base.write(header, home.base);
+}
+
+bool TypedBreakdown::isConverted() const
+{
+    const Exchange exchange = exchangeOf(company, header);
+    const auto converted = [&](const SlotFields& home, const SlotFields& foreign, Slot slot) {
+        return header[home[slot]] == exchange.toHome(header[foreign[slot]]).rounded();
+    };
+    return std::ranges::all_of(allSlots, [&](Slot slot) {
+        return converted(inHomeCurrency.base, inDocumentCurrency.base, slot) &&
+               (!isTaxed(slot) || converted(inHomeCurrency.tax, inDocumentCurrency.tax, slot));
+    });
 }
 
 SlotAmounts TypedBreakdown::deducted(const BreakdownFields& currency) const

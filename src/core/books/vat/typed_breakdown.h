@@ -26,7 +26,8 @@ struct BreakdownProfile {
     /// What the user is asked before a typed tax gives way to the one that its base gives.
     PerSlot<QString> taxQuestions = rateTaxQuestions;
     /// The accounting currency of a foreign document adds up to its converted total, the largest base taking the
-    /// difference. Otherwise each base and tax is the conversion of its twin, unless advances are deducted.
+    /// difference. Otherwise each base and tax is the conversion of its twin, unless advances are deducted, and the
+    /// total in crowns is their sum until the user corrects one.
     bool balancedHome = false;
     /// The document deducts paid advances, and so shows the bases that remain after them.
     bool deductsAdvances = true;
@@ -78,6 +79,8 @@ private:
     bool isTaxedType() const;
     SlotAmounts charged(const BreakdownFields& currency) const;
     void balanceHomeCurrency();
+    /// Each base and tax in crowns is the conversion of its twin: none was corrected by hand.
+    bool isConverted() const;
     SlotAmounts deducted(const BreakdownFields& currency) const;
     void deductAdvances();
     void computeTax(Slot slot, bool ask);

@@ -61,6 +61,7 @@ constexpr Account accounts[] = {
     {"196000", "Opravná položka ke zboží"},
     // Krátkodobý finanční majetek a peněžní prostředky
     {"211000", "Pokladna"},
+    {"211100", "Valutová pokladna"},
     {"213000", "Ceniny"},
     {"221000", "Bankovní účty"},
     {"231000", "Krátkodobé úvěry"},

@@ -33,19 +33,20 @@ constexpr Kind kinds[] = {
     {"FPO", "FP", "FPR", "Přijatá faktura - zboží", "131000", "321000", Input, "3.02."},
     {"FZP", "FP", "FZP", "Přijatá zálohová faktura", "314000", "321000", Input, "3.05."},
     {"OP", "OP", "OPR", "Ostatní závazek", "548000", "325000", Input, "3.06."},
-    // Cash
+    // Cash. The foreign-currency cash book proposes the first kind of each group, so its own come first: they keep
+    // foreign currencies on an account apart from crowns, and leave what a receipt is for to the user.
+    {"VP", "PP", "VAL", "Příjem do valutové pokladny", "211100", "", Output, "2.02."},
+    {"VV", "PV", "VAL", "Výdej z valutové pokladny", "501000", "211100", Input, "3.01."},
     {"PP", "PP", "POK", "Tržba v hotovosti", "211000", "602000", Output, "2.02."},
     {"PFV", "PP", "POK", "Úhrada vydané faktury hotově", "211000", "311000", NoVat, ofPaidDocument},
     {"POV", "PP", "POK", "Úhrada ostatní pohledávky hotově", "211000", "315000", NoVat, ofPaidDocument},
     {"PZV", "PP", "POK", "Záloha přijatá hotově", "211000", "324000", Output, ofPaidDocument},
     {"PPP", "PP", "POK", "Převod peněz do pokladny", "211000", "261000", NoVat, "1.06."},
-    {"VP", "PP", "VAL", "Příjem do valutové pokladny", "211000", "602000", Output, "2.02."},
     {"PV", "PV", "POK", "Nákup za hotové", "501000", "211000", Input, "3.01."},
     {"PFP", "PV", "POK", "Úhrada přijaté faktury hotově", "321000", "211000", NoVat, ofPaidDocument},
     {"POP", "PV", "POK", "Úhrada ostatního závazku hotově", "325000", "211000", NoVat, ofPaidDocument},
     {"PZP", "PV", "POK", "Záloha poskytnutá hotově", "314000", "211000", Input, ofPaidDocument},
     {"PVP", "PV", "POK", "Převod peněz z pokladny", "261000", "211000", NoVat, "1.05."},
-    {"VV", "PV", "VAL", "Výdej z valutové pokladny", "501000", "211000", Input, "3.01."},
     // Bank; an entry carries the number of its statement
     {"BP", "BP", "", "Ostatní příjem na účet", "221000", "648000", NoVat, "2.03."},
     {"BFV", "BP", "", "Úhrada vydané faktury na účet", "221000", "311000", NoVat, ofPaidDocument},

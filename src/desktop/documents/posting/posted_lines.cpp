@@ -174,11 +174,13 @@ void PostedLines::store(const PostingResult& posting) const
 
 namespace {
 
+/// The periods of a journal document's head, where the closing period is named by what is posted into it.
 Options journalPeriodOptions(const Company& company)
 {
     Options options;
     for (const auto& period : journalPeriods(company[nVrkObdobiPosun]))
-        options.push_back({period.code, period.code + "  " + period.name});
+        options.push_back(
+            {period.code, period.code + "  " + (period.code == "13" ? "Závěrkové operace" : period.name)});
     return options;
 }
 

@@ -7,7 +7,6 @@
 #include "books/money/amounts.h"
 #include "books/transfer/registers.h"
 #include "company/keys/currency.h"
-#include "company/keys/edition.h"
 #include "company/keys/periods.h"
 #include "schema/set_offs.h"
 
@@ -57,11 +56,6 @@ bool frmZap1::acceptsPaidDocument(On, const Record& paid)
         return true;
     oMsg.Vystraha("Tato zálohová faktura již byla zaplacena.", "Předpárování dle variabilního symbolu");
     return false;
-}
-
-bool frmZap1::pairsByPick() const
-{
-    return company[lVrkDanEvid];
 }
 
 bool frmZap1::validace()

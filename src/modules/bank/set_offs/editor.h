@@ -19,9 +19,10 @@ public:
     void recompute();
     /// An income is valued at the selling rate, an expense at the buying one.
     RateKind rateKind() const { return isReceipt() ? RateKind::Prodej : RateKind::Nakup; }
-    /// In full books the pairing is the user's to type, and the matching runs pair and pay; in tax records a pick pairs
-    /// the set-off and its save pays, which its entry in the cash journal is taken from.
-    bool pairsByPick() const override;
+    /// The pairing is the user's to type, and the matching runs pair and pay: a pick only proposes what they pair by,
+    /// and the symbol looks nothing up.
+    bool pairsByPick() const override { return false; }
+    bool looksUpSymbol() const override { return false; }
 
 protected:
     void Init() override;

@@ -140,15 +140,12 @@ Options paidRegisters(const frmZap1& editor)
 
 Item pairingGroup(frmZap1& editor)
 {
-    const auto typedByHand = [&editor] { return !editor.pairsByPick(); };
     return Group{"Předpárování dle variabilního symbolu", Form{
         symbolField(editor, On::Header),
         searchButtonsOf(editor),
         pairedTick(editor, On::Header),
-        field("s evidencí", field::sparevid).options([&editor] { return paidRegisters(editor); })
-            .enabledIf(typedByHand),
-        field("s dokladem", field::spardoklad).enabledIf(typedByHand)
-            .jump([&editor] { editor.showPaidDocument(On::Header); }),
+        field("s evidencí", field::sparevid).options([&editor] { return paidRegisters(editor); }),
+        field("s dokladem", field::spardoklad).jump([&editor] { editor.showPaidDocument(On::Header); }),
     }};
 }
 // clang-format on

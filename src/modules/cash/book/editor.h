@@ -50,6 +50,11 @@ public:
     /// Without a tax of its own, a self-assessed expenditure has no VAT type; with one, its taxes come back.
     void selfAssessmentTicked();
     void rateChanged();
+    /// A name that the partners lack opens their picker, on an ordinary document.
+    void partnerNameChanged();
+    /// A new document made from its amounts including VAT. What a stored one was, no record keeps, so it counts as
+    /// ordinary.
+    bool isSimplified() const;
     /// A new document moves to another of the user's cash registers, and takes its currency where the user agrees.
     void cashRegisterChanged(const Value& former);
     /// The registers that the user may write into, to choose from.

@@ -52,7 +52,7 @@ Item documentGroup(frmPoklad& editor)
                 .visibleIf([&editor] { return editor.registersSales() && editor.isReceipt(); }),
             registrationLabel(editor)},
         partnerNumberField(editor, On::Header),
-        partnerNameField(editor, On::Header, "Od koho/komu - N&ázev firmy"),
+        partnerNameField(editor, On::Header, "Od koho/komu - N&ázev firmy").onChange(&frmPoklad::partnerNameChanged),
         Row{field("DIČ", Poklad::dic).readOnly(), field("Plátce DPH", Poklad::platcedph)},
         field("Úč&el platby", Poklad::obsah),
         Row{carried(checkedLookup(field("Středisko", Poklad::stred), centres())),

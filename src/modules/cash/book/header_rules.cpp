@@ -66,6 +66,17 @@ void frmPoklad::paymentDateChanged(const Value& former)
     supplyDateChanged(formerSupply);
 }
 
+bool frmPoklad::isSimplified() const
+{
+    return lpridanoh() && kolt::isSimplified(m_newDocuments.choice().nTypFa);
+}
+
+void frmPoklad::partnerNameChanged()
+{
+    if (!isSimplified())
+        partnerNameUnknown();
+}
+
 void frmPoklad::paymentDateLeft()
 {
     if (header[Poklad::uplat].isEmpty())

@@ -101,7 +101,8 @@ PrintedForm voucher(frmPoklad_z& editor, VoucherType type)
                                      table(editor.journal.rows.records, lines)});
     }
     blocks.push_back(signatures({"Vystavil", editor.isReceipt() ? "Přijal" : "Vyplatil", "Schválil"}));
-    return {name, blocks};
+    // The sheet says which way the money went; the print dialog and the pages after the first name the document.
+    return {"Valutový pokladní doklad " + document[Poklad_z::doklad], blocks};
 }
 
 void printVoucher(frmPoklad_z& editor, VoucherType type)

@@ -247,7 +247,8 @@ bool frmPoh1::lockAndWrite(Locks& locks)
     const InvoiceSaving saving{.locks = &locks,
                                .posted = [this](const PostingResult& result) { journal.store(result); },
                                .written = [this](const Record& saved) { writeBackJob(saved); },
-                               .notesElsewhere = m_notesCompany != nullptr};
+                               .notesElsewhere = m_notesCompany != nullptr,
+                               .archive = invoice.ArchivData};
     if (!m_notesCompany) {
         writeInvoice(invoice.document(), saving);
         return true;
@@ -296,7 +297,7 @@ bool frmPoh1::mayDelete(Locks& locks)
 
 void frmPoh1::deleteDependents()
 {
-    unsettleInvoice(company, invoice.profile, header);
+    unsettleInvoice(company, invoice.profile, header, invoice.ArchivData);
 }
 
 void frmPoh1::followDeletion()

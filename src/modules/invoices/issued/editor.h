@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/exchange/signing.h"
 #include "books/invoice/copy.h"
 #include "books/invoice/from_advances.h"
 #include "books/invoice/from_job.h"
@@ -13,7 +14,6 @@
 #include "invoices/issued/rows/row_entry.h"
 #include "invoices/issued/stock/stock_issue.h"
 #include "invoices/prints/invoice_form.h"
-#include "invoices/xml/signing.h"
 #include "store/locks.h"
 
 namespace kolt {

@@ -1,5 +1,6 @@
 #include "invoices/issued/editor.h"
 
+#include "app/dialogs/batch_window.h"
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/frmteplo.h"
 #include "app/outputs/export_dialog.h"
@@ -58,18 +59,20 @@ PrintOptionsRequest optionsRequest(Company& company, const Record& invoice)
             .lNelzeTiskKc = isHome || deducts};
 }
 
-/// The progress window appears with the first document of a batch and stays until the run is over.
-Progress exportProgress(Aplikace& oApp, std::shared_ptr<frmteplo>& window)
+/// The watch of an XML export, whose window comes with the first document of a batch, once its documents are chosen,
+/// and stays until the export has told its end.
+BatchWatch exportWatch(Aplikace& oApp, std::optional<BatchWindow>& window)
 {
-    return Progress([&oApp, &window](qint64 done, qint64 total) {
-        if (total == 0) // a batch of nothing has nothing to show
-            return;
+    const auto shown = [&oApp, &window]() -> BatchWindow& {
         if (!window)
-            window = std::make_shared<frmteplo>(oApp, "Export do XML");
-        const qint64 percent = (200 * done + total) / (2 * total);
-        window->ZapisAkci(QString("Export. %1%").arg(percent, 10));
-        window->KresliTeplo(done, total);
-    });
+            window.emplace(oApp, "Export do XML");
+        return *window;
+    };
+    return {.progress = Progress([shown](qint64 done, qint64 total) {
+                if (total > 0) // a batch of nothing has nothing to show
+                    shown().watch().progress(done, total);
+            }),
+            .cancelled = [shown] { return shown().watch().cancelled(); }};
 }
 
 } // namespace
@@ -232,8 +235,8 @@ void frmPoh1::vytvorxml()
     const ExportScope scope{.list = selection(),
                             .current = hasRecord() ? std::optional(header) : std::nullopt,
                             .onDetailPage = !view().isOnOverview()};
-    std::shared_ptr<frmteplo> progressWindow;
-    kolt::vytvorxml(company, source, scope, windows, {.progress = exportProgress(oApp, progressWindow)});
+    std::optional<BatchWindow> window;
+    kolt::vytvorxml(company, source, scope, windows, exportWatch(oApp, window));
 }
 
 /// The batch counter moves on only when the file has been written.

@@ -2,8 +2,11 @@
 
 #include "app/pickers/codes.h"
 #include "app/pickers/partners.h"
+#include "app/pickers/payments.h"
 #include "app/register/code_list.h"
+#include "app/session.h"
 #include "books/currency.h"
+#include "books/money/tax_advance_payments.h"
 #include "books/totals/rounding.h"
 #include "books/vat/tax.h"
 #include "books/vat/tax_advance_slots.h"
@@ -53,11 +56,85 @@ public:
         header.set(D::castka, exchangeOf(company, header).toForeign(header[D::kcs]));
     }
 
+    /// A new tax advance of a received advance payment that the register has not entered yet, chosen in the bank
+    /// statements or the cash book: a row of it, or the whole document. Its save names the tax advance in the payment.
+    void fromPayment(const MoneyRegister& book, const QString& window)
+    {
+        const auto picked = oSession.SpustForm({.window = window, .details = TaxAdvancePayments{.pv = "P"}});
+        if (!picked || !pridejh())
+            return;
+        const Record& paying = picked->row ? *picked->row : picked->record;
+        m_payment = TaxAdvancePayment{&book, picked->record.id(), picked->row ? picked->row->id() : 0};
+        takePayment(book, picked->record, paying);
+    }
+
 private:
     void pridef() override
     {
+        m_payment.reset();
         header.set(D::pv, "P").set(D::datum, workingDate()).set(D::zaplaceno, workingDate());
         header.set(D::mena, company[UcetniMena]).set(D::kurz, 1).set(D::ex, VatDocumentType::domestic().code());
+    }
+
+    /// What the payment says of itself; what its row leaves empty, its document says.
+    void takePayment(const MoneyRegister& book, const Record& document, const Record& paying)
+    {
+        const auto either = [&](const Column<QString>& column) {
+            const QString own = valueOr(paying, column);
+            return own.isEmpty() ? document[column] : own;
+        };
+        header.set(D::pv, document[field::pv]).set(D::zaplaceno, document[field::paidOn]);
+        header.set(D::variabil, either(field::variabil)).set(D::ico, either(field::ico));
+        header.set(D::kdo, either(book.partnerName)).set(D::obsah, valueOr(paying, field::poznamka));
+        header.set(D::stred, either(field::stred)).set(D::zakazka, either(field::zakazka));
+        header.set(D::mena, document[field::mena]).set(D::kurz, document[field::kurz]);
+        header.set(D::zbanpok, true).set(D::puvevid, paymentMark(book));
+        header.set(D::id_puv, document.id()).set(D::puvdoklad, document[field::doklad]);
+        advanceInHome.write(header, breakdownOf(paying));
+        total();
+    }
+
+    /// The payment's own breakdown where it charges a tax; else its whole amount including the tax, at the rate on
+    /// which the advance invoice that it pays bills the most.
+    Breakdown breakdownOf(const Record& paying) const
+    {
+        if (inHomeCurrency.base.isIn(paying.table()) && !sum(inHomeCurrency.read(paying).tax).isZero())
+            return inHomeCurrency.read(paying);
+        const auto advanceInvoice = paying[field::sparevid] == "ZAL"
+                                        ? db.first(Query(Poh3::table()).where(idColumn == paying[field::id_evid]))
+                                        : std::nullopt;
+        const Slot slot = advanceInvoice ? largestOf(inHomeCurrency.base.read(*advanceInvoice)) : Slot::Basic;
+        const Decimal amount = paying[field::kcs];
+        Breakdown breakdown;
+        if (isTaxed(slot))
+            breakdown.tax[slot] = taxWithin(amount, ratesOn(company, header[D::zaplaceno])[slot],
+                                            TaxRule::ofCompany(company), TaxSide::Home);
+        breakdown.base[slot] = amount - breakdown.tax[slot];
+        return breakdown;
+    }
+
+    void faze0_zamkni(Locks& locks) override
+    {
+        if (m_payment)
+            lockPayment(locks, *m_payment);
+    }
+
+    void faze3_save() override
+    {
+        if (m_payment)
+            enterTaxAdvance(db, *m_payment, header);
+    }
+
+    void faze6_inet(const Record& before) override
+    {
+        m_payment.reset();
+        CodeListEditor::faze6_inet(before);
+    }
+
+    void vratit() override
+    {
+        m_payment.reset();
+        CodeListEditor::vratit();
     }
 
     bool validace() override
@@ -68,12 +145,18 @@ private:
         return CodeListEditor::validace();
     }
 
-    bool mayDelete(Locks&) override
+    bool mayDelete(Locks& locks) override
     {
         if (db.exists(Poh1dz::id_danzal == header.id()))
             throw Refusal("Daňovou zálohu nelze vymazat, je odečtena na faktuře!");
+        for (const TaxAdvancePayment& payment : paymentsNaming(db, header.id()))
+            lockPayment(locks, payment);
         return true;
     }
+
+    void deleteDependents() override { forgetTaxAdvance(db, header.id()); }
+
+    std::optional<TaxAdvancePayment> m_payment; ///< what a new tax advance is made of, where it came of a payment
 };
 
 Item amounts(TaxAdvances& editor)
@@ -124,7 +207,17 @@ RegisterLayout layout(TaxAdvances& editor)
         }},
     };
     // clang-format on
-    return {.columns = columns(), .pages = {{"&Karta", card}}};
+    const auto idle = [&editor] { return !editor.luloz(); };
+    return {.columns = columns(),
+            .pages = {{"&Karta", card}},
+            .buttons = {{.tooltip = "Daňová záloha z bankovního výpisu",
+                         .icon = "document-import",
+                         .action = [&editor] { editor.fromPayment(bankStatements(), "Banka"); },
+                         .enabled = idle},
+                        {.tooltip = "Daňová záloha z pokladního dokladu",
+                         .icon = "document-import",
+                         .action = [&editor] { editor.fromPayment(cashBook(), "Poklad"); },
+                         .enabled = idle}}};
 }
 
 } // namespace

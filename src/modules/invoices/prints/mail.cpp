@@ -2,6 +2,8 @@
 
 #include "app/dialogs/dialog.h"
 #include "base/text.h"
+#include "books/exchange/isdoc.h"
+#include "books/exchange/stored_document.h"
 #include "books/fields.h"
 #include "books/invoice/profile.h"
 #include "company/company.h"
@@ -10,8 +12,6 @@
 #include "company/mail_template.h"
 #include "invoices/prints/issue_note.h"
 #include "invoices/prints/rows.h"
-#include "invoices/xml/isdoc.h"
-#include "invoices/xml/stored_document.h"
 #include "platform/files.h"
 #include "schema/invoices.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/outputs/print.h"
-#include "invoices/xml/signing.h"
+#include "books/exchange/signing.h"
 
 namespace kolt {
 

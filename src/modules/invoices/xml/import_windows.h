@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoices/xml/import_run.h"
+#include "books/exchange/import_run.h"
 
 namespace kolt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoices/xml/export_run.h"
+#include "books/exchange/export_run.h"
 
 namespace kolt {
 

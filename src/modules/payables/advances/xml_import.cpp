@@ -1,9 +1,9 @@
 #include "app/aplikace.h"
 #include "app/dialogs/dialog.h"
 #include "app/pickers/kinds.h"
+#include "books/exchange/received_advance_import.h"
 #include "company/keys/invoice_print.h"
 #include "invoices/xml/import_windows.h"
-#include "invoices/xml/received_advance_import.h"
 #include "payables/advances/editor.h"
 #include "schema/payables.h"
 

@@ -13,6 +13,7 @@
 #include "company/keys/vat.h"
 #include "company/rights.h"
 #include "documents/cash_payment.h"
+#include "schema/foreign_invoices.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
 
@@ -163,12 +164,13 @@ void frmZav_jcd::invoiceLeft()
     const QString symbol = header[ZavJcd::kfakture];
     if (symbol.isEmpty())
         return;
-    // Only what is still empty: the user's entries stay.
-    if (const auto invoice = db.first(Zav1::variabil == symbol)) {
+    // The foreign supplier's invoice, in the older register of them; only what is still empty is filled, the user's
+    // entries stay.
+    if (const auto invoice = db.first(Zav1_z::variabil == symbol)) {
         if (header[ZavJcd::icodod].isEmpty())
-            header.set(ZavJcd::icodod, (*invoice)[Zav1::icodod]);
+            header.set(ZavJcd::icodod, (*invoice)[Zav1_z::icodod]);
         if (header[ZavJcd::nazdod].isEmpty())
-            header.set(ZavJcd::nazdod, (*invoice)[Zav1::nazdod]);
+            header.set(ZavJcd::nazdod, (*invoice)[Zav1_z::nazdod]);
         supplier.reload();
     }
 }

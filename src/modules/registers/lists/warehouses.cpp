@@ -108,4 +108,20 @@ CodeList storageLocationList()
     };
 }
 
+CodeList stocktakingList()
+{
+    return {
+        .table = &Sklinv::table(),
+        .area = "CisObch",
+        .pickerCaption = "Vyhledejte inventuru:",
+        .key = Sklinv::doklad,
+        .columns = {field(Sklinv::datum), field(Sklinv::doklad), field(Sklinv::sklad), field(Sklinv::poznamka)},
+        .card = [](CodeListEditor&) -> Item {
+            return Form{field(Sklinv::doklad).readOnly(), field(Sklinv::sklad).readOnly(),
+                        field(Sklinv::datum).readOnly(), field(Sklinv::poznamka).readOnly()};
+        },
+        .hiddenTools = {Tool::pridejh, Tool::copydok, Tool::zmena, Tool::uloz, Tool::vratit, Tool::vymazh},
+    };
+}
+
 } // namespace kolt

@@ -26,4 +26,7 @@ RegisterLayout warehousesLayout(frmCisSkl& editor);
 /// The picker of one warehouse's storage locations.
 CodeList storageLocationList();
 
+/// The stocktakings, which the stock books write: a list to look at, since they lock the warehouses up to their day.
+CodeList stocktakingList();
+
 } // namespace kolt

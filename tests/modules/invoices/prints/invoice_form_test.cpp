@@ -1,4 +1,4 @@
-#include "../xml/stored_invoices.h"
+#include "../../../core/books/exchange/stored_invoices.h"
 #include "company/keys/vat.h"
 #include "invoices/prints/invoice_form.h"
 #include "platform/files.h"

@@ -42,7 +42,8 @@ void StockIssue::buton8()
     if (!m_invoice.company.oUPrava.Muzu_tam("Skl3", level::edit))
         throw Refusal("Vaše přístupová práva nepovolují generovat výdejky!", "Fakturace");
     Locks locks(m_invoice.db);
-    const StoredIssue issued = writeStoredIssue(m_invoice.company, m_invoice.profile, m_invoice.header.id(), locks);
+    const StoredIssue issued = writeStoredIssue(m_invoice.company, m_invoice.profile, m_invoice.header.id(), locks,
+                                                showingUser(m_invoice.oMsg));
     if (issued == StoredIssue::NothingDue)
         return m_invoice.oMsg.Info("Nic ke generování.", m_invoice.profile.title);
     locks.release();

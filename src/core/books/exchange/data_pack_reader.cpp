@@ -1,0 +1,210 @@
+#include "books/exchange/isdoc_reader.h"
+#include "books/exchange/read_widths.h"
+#include "platform/xml_values.h"
+#include "schema/invoices.h"
+
+#include <set>
+
+namespace kolt {
+namespace {
+
+using Line = TradeDocument::Line;
+
+const std::map<QString, Slot> rateClasses{{"high", Slot::Basic},          {"historyHigh", Slot::Basic},
+                                          {"low", Slot::Reduced},         {"historyLow", Slot::Reduced},
+                                          {"third", Slot::SecondReduced}, {"historyThird", Slot::SecondReduced},
+                                          {"none", Slot::Zero},           {"historyNone", Slot::Zero}};
+
+/// The slot of a row's VAT class; nothing for a row without one, which is at the zero rate. A class that the format
+/// does not know refuses the pack.
+std::optional<Slot> slotOfClass(const XmlValues& item)
+{
+    static const QStringList known = [] {
+        QStringList names;
+        for (const auto& [name, slot] : rateClasses)
+            names << name;
+        return names;
+    }();
+    const QString rateClass = item.code("rateVAT", 20, known);
+    return rateClass.isEmpty() ? std::nullopt : std::optional(rateClasses.at(rateClass));
+}
+
+class DataPackItemReader {
+public:
+    /// `fromInvoicingService`: the pack comes from the invoicing service whose rounding row is priced with VAT.
+    explicit DataPackItemReader(bool fromInvoicingService) : m_fromInvoicingService(fromInvoicingService) {}
+
+    /// `place`: how a person finds the invoice in the pack while its number is not known.
+    ReceivedDocument read(const XmlElement& invoice, const QString& place)
+    {
+        m_read.version = "datapack";
+        m_read.validated = true;
+        m_read.hasTotals = false;
+        TradeDocument& document = m_read.document;
+        const XmlValues header(invoice.child("invoiceHeader"), place, "invoiceHeader/");
+        document.number = header.text("number/numberRequested", widthOf(Poh1::doklad));
+        const XmlValues values(invoice, document.number.isEmpty() ? place : "faktura " + document.number);
+        readHeader(header.named(values.record()));
+        if (const XmlValues foreign = values.below("invoiceSummary/foreignCurrency");
+            !foreign.element().children.empty()) {
+            document.currency = foreign.text("currency/ids", widthOf(Poh1::mena));
+            document.isForeign = !document.currency.isEmpty() && document.currency != "CZK";
+            document.linesAreForeign = document.isForeign;
+            // The format writes its rate with a point alone.
+            if (foreign.element().textOf("rate").contains(','))
+                refuseReadValue(foreign.place("rate"), "kurz se zapisuje s desetinnou tečkou.");
+            document.exchange.rate = foreign.number("rate", 0);
+            if (document.exchange.rate < 0)
+                refuseReadValue(foreign.place("rate"), "kurz nemůže být záporný.");
+        }
+        const std::vector<const XmlElement*> items = invoice.all("invoiceDetail/invoiceItem");
+        if (items.empty())
+            refuseReadValue(values.place("invoiceDetail"), "faktura nemá žádnou položku.");
+        for (qsizetype i = 0; i < std::ssize(items); ++i)
+            readItem(XmlValues(*items[i], QString("%1, položka %2").arg(values.record()).arg(i + 1),
+                               "invoiceDetail/invoiceItem/"));
+        return std::move(m_read);
+    }
+
+private:
+    void readHeader(const XmlValues& values)
+    {
+        TradeDocument& document = m_read.document;
+        bool isCredit = false;
+        // An invoice of a pack that names no way of payment is paid on delivery.
+        document.payment.form = "Dobírka";
+        for (const XmlElement& element : values.element().children) {
+            const QString& name = element.name;
+            if (name == "invoiceType")
+                isCredit = element.text == "issuedCorrectiveTax";
+            else if (name == "symVar")
+                document.payment.variableSymbol = values.text(name, widthOf(Poh1::variabil));
+            else if (name == "date")
+                document.issued = values.date(name);
+            else if (name == "dateDue")
+                document.payment.due = values.date(name);
+            else if (name == "dateTax" && !isCredit)
+                document.supplied = values.date(name);
+            else if (name == "dateApplicationVAT" && isCredit)
+                document.supplied = values.date(name);
+            else if (name == "numberOrder")
+                document.customersOrder = values.text(name, widthOf(Poh1::objednavka));
+            else if (name == "MOSS" && !element.children.empty()) {
+                m_read.extension.vatType = "ES";
+                document.customer.countryCode = values.text("MOSS/ids", widthOf(Poh1::kodsazeu));
+            } else if (name == "partnerIdentity")
+                readPartner(values.below(name));
+            else if (name == "paymentType") {
+                const QString form = values.text("paymentType/paymentType", widthOf(Poh1::foruhr));
+                document.payment.form = form.left(1).toUpper() + form.mid(1).toLower();
+            }
+        }
+        document.kind = isCredit ? TradeDocument::Kind::CreditNote : TradeDocument::Kind::Invoice;
+    }
+
+    /// Each text by the width of the invoice's field that it goes to.
+    void readPartner(const XmlValues& identity)
+    {
+        TradeDocument& document = m_read.document;
+        TradeDocument::Party& customer = document.customer;
+        TradeDocument::Party& recipient = document.recipient;
+        const XmlValues address = identity.below("address");
+        for (const XmlElement& field : address.element().children) {
+            const QString& name = field.name;
+            if (name == "name" || name == "company")
+                customer.name = recipient.name = address.text(name, widthOf(Poh1::nazodb));
+            else if (name == "city")
+                customer.address.town = address.text(name, widthOf(Poh1::prijemce2));
+            else if (name == "street")
+                customer.address.line = customer.address.street = address.text(name, widthOf(Poh1::prijemce3));
+            else if (name == "zip")
+                customer.address.postalCode = address.text(name, widthOf(Poh1::prijemce2));
+            else if (name == "ico")
+                customer.ico = address.text(name, widthOf(Poh1::icoodb));
+            else if (name == "dic")
+                customer.dic = address.text(name, widthOf(Poh1::dic));
+        }
+        recipient.address = customer.address;
+        const XmlValues shipTo = identity.below("shipToAddress");
+        for (const XmlElement& field : shipTo.element().children) {
+            const QString& name = field.name;
+            if (name == "name")
+                recipient.name = shipTo.text(name, widthOf(Poh1::prijemce));
+            else if (name == "city")
+                recipient.address.town = shipTo.text(name, widthOf(Poh1::prijemce2));
+            else if (name == "street")
+                recipient.address.line = recipient.address.street = shipTo.text(name, widthOf(Poh1::prijemce3));
+            else if (name == "zip")
+                recipient.address.postalCode = shipTo.text(name, widthOf(Poh1::prijemce2));
+        }
+    }
+
+    /// The prices of the home block, or of the foreign one where it gives them, the later deciding. A row without
+    /// its quantity is of none, as the format has it.
+    void readItem(const XmlValues& item)
+    {
+        Line line;
+        ReceivedDocument::LineExtra extra;
+        line.name = item.text("text", widthOf(Poh1r::nazev));
+        line.quantity = item.number("quantity", 0);
+        line.unit = item.text("unit", widthOf(Poh1r::mer_jed));
+        // The format gives the discount with the opposite sign.
+        line.discountPercent = -item.number("discountPercentage", 0);
+        extra.rateClass = slotOfClass(item);
+        for (const XmlElement& block : item.element().children) {
+            if (block.name != "homeCurrency" && block.name != "foreignCurrency")
+                continue;
+            const bool foreign = block.name == "foreignCurrency";
+            const XmlValues prices = item.below(block.name);
+            if (const Decimal price = prices.number("unitPrice", 0); !foreign || !price.isZero()) {
+                if (!block.child("unitPrice").isNull()) {
+                    line.listPrice = line.price = price;
+                    line.amount = (price * line.quantity).rounded(2);
+                }
+            }
+            if (const Decimal total = prices.number("price", 0); !foreign || !total.isZero()) {
+                if (!block.child("price").isNull()) {
+                    line.price = (total / (line.quantity.isZero() ? Decimal(1) : line.quantity)).rounded(4);
+                    line.amount = total.rounded(2);
+                }
+            }
+        }
+        extra.isGross = m_fromInvoicingService && line.name.toUpper().startsWith("ZAOKROUHLENÍ");
+        if (!m_read.document.isForeign)
+            extra.homeAmount = line.amount;
+        m_read.document.lines.push_back(line);
+        m_read.lineExtras.push_back(extra);
+    }
+
+    bool m_fromInvoicingService;
+    ReceivedDocument m_read;
+};
+
+} // namespace
+
+std::vector<ReceivedDocument> readDataPackFile(const QByteArray& content)
+{
+    const XmlElement root = readInvoiceXml(content);
+    // A pack is known by the names of its elements, whatever address its prefixes are bound to.
+    if (root.name != "dataPack")
+        throw Refusal("Struktura XML souboru neodpovídá stanovenému formátu. Soubor není datovým balíčkem faktur.",
+                      "Načtení XML souboru");
+    const bool fromInvoicingService = root.attribute("application").trimmed().toUpper() == "FAKTUROID";
+    std::vector<ReceivedDocument> documents;
+    std::set<QString> numbers;
+    for (const XmlElement* item : root.all("dataPackItem"))
+        for (const XmlElement* invoice : item->all("invoice")) {
+            const QString place = QString("faktura na %1. místě balíčku").arg(documents.size() + 1);
+            documents.push_back(DataPackItemReader(fromInvoicingService).read(*invoice, place));
+            // The pack is taken whole, so an invoice that it holds twice would refuse it as one that the register
+            // holds.
+            if (const QString& number = documents.back().document.number;
+                !number.isEmpty() && !numbers.insert(number).second)
+                throw Refusal(QString("Balíček obsahuje fakturu číslo %1 dvakrát, podruhé jako %2.")
+                                  .arg(number, place.mid(place.indexOf(' ') + 1)),
+                              "Načtení XML souboru");
+        }
+    return documents;
+}
+
+} // namespace kolt

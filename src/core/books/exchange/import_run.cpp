@@ -1,0 +1,393 @@
+#include "books/exchange/import_run.h"
+
+#include "base/error.h"
+#include "books/batch.h"
+#include "company/company.h"
+#include "company/keys/exchange.h"
+#include "platform/files.h"
+#include "platform/zip.h"
+#include "schema/advances.h"
+#include "schema/invoices.h"
+#include "schema/payables.h"
+#include "schema/system.h"
+#include "store/database.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+namespace kolt {
+namespace {
+
+const QString readingTitle = "Načtení XML souboru";
+/// What a run of one format reads.
+struct FormatOfRun {
+    QString extension;
+    QString foreignFiles;
+};
+
+/// The files of a folder that the import takes.
+QStringList filesIn(const QString& folder, const FormatOfRun& format)
+{
+    QStringList files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (QFileInfo(name).suffix().compare(format.extension, Qt::CaseInsensitive) == 0 &&
+            !(!format.foreignFiles.isEmpty() && name.startsWith(format.foreignFiles, Qt::CaseInsensitive)))
+            files << dir.filePath(name);
+    }
+    return files;
+}
+
+bool isFolder(const QString& path)
+{
+    return !path.isEmpty() && QDir(path).exists();
+}
+
+/// The files of the run: the watched folder's, or the one or the folder that the user chooses.
+QStringList listFiles(Company& company, const ImportedRegister& target, const FormatOfRun& format,
+                      XmlImportDialogs& dialogs)
+{
+    const QString watched = company[target.folder].trimmed();
+    const bool oneFile = company[target.oneFile];
+    QStringList files;
+    if (!oneFile && isFolder(watched))
+        files = filesIn(watched, format);
+    if (files.isEmpty()) {
+        const QString start = isFolder(watched) ? watched : QString();
+        if (oneFile) {
+            if (const QString chosen = dialogs.chooseFile(start); !chosen.isEmpty())
+                files << chosen;
+        } else if (const QString folder = dialogs.chooseFolder(start); !folder.isEmpty()) {
+            files = filesIn(folder, format);
+        }
+    }
+    if (files.isEmpty())
+        throw Refusal("Nebyl nalezen žádný soubor.", readingTitle);
+    return files;
+}
+
+/// "_20240131_154502"
+QString runStampOf(const DateTime& now)
+{
+    return "_" + now.toQDateTime().toString("yyyyMMdd_HHmmss");
+}
+
+/// Moves a file into the archive under its name and the run's stamp: FA2401.ISDOC becomes
+/// FA2401_20240131_154502.ISDOC. A file of the same name is replaced only under the stamped name.
+QString archivedName(const QString& file, const QString& stamp)
+{
+    const QFileInfo info(file);
+    return info.completeBaseName() + stamp + "." + info.suffix();
+}
+
+/// Nothing when the file was moved, or was kept back by the user's choice; else why it could not be.
+QString archive(const QString& file, const QString& folder, const QString& stamp, XmlImportDialogs& dialogs)
+{
+    // An archive folder that the settings name but that is not there yet is made, or the file would stay to be
+    // refused as a duplicate by the next run.
+    if (!QDir().mkpath(folder))
+        return "Archivní složku " + folder + " se nepodařilo založit; soubor zůstal ve složce importu.";
+    const QString target =
+        QDir(folder).filePath(stamp.isEmpty() ? QFileInfo(file).fileName() : archivedName(file, stamp));
+    if (QFile::exists(target)) {
+        if (stamp.isEmpty() && !dialogs.replaceArchived(target))
+            return "Soubor zůstal ve složce importu, protože archiv už soubor tohoto jména má.";
+        QFile::remove(target);
+    }
+    if (QFile::rename(file, target))
+        return {};
+    if (QFile::copy(file, target) && QFile::remove(file))
+        return {};
+    return "Soubor se nepodařilo přesunout do archivní složky " + folder + ".";
+}
+
+std::vector<ReceivedDocument> readDocuments(ImportFormat format, const QByteArray& content, const IsdocSchemas& schemas)
+{
+    switch (format) {
+    case ImportFormat::Isdoc:
+        return {readIsdocFile(content, schemas)};
+    case ImportFormat::Edi:
+        return {readEdiFile(content)};
+    case ImportFormat::DataPack:
+        if (std::vector<ReceivedDocument> documents = readDataPackFile(content); !documents.empty())
+            return documents;
+        throw Refusal("Soubor neobsahuje žádnou fakturu.", readingTitle);
+    }
+    programmingError("unknown import format");
+}
+
+/// A file of a run, by its name and its content, which is read when its turn comes.
+struct FileOfRun {
+    QString name;
+    QString sourceName; ///< as the note of its document names it
+    std::function<QByteArray()> content;
+};
+
+/// Why a document was refused: in a file of several documents, which of them it was, by its number or its place.
+QString refusalOf(const std::vector<ReceivedDocument>& documents, std::size_t place, const QStringList& reasons)
+{
+    const QString why = reasons.join(' ');
+    if (documents.size() == 1)
+        return why;
+    const QString number = documents[place].document.number;
+    return number.isEmpty() ? QString("%1. doklad souboru: %2").arg(place + 1).arg(why)
+                            : QString("Doklad %1: %2").arg(number, why);
+}
+
+QString fingerprintOf(const QByteArray& content)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+}
+
+/// Whether an earlier run wrote the documents of a file of this content, and they are still there: a document that
+/// the user has deleted since may come again.
+bool importedBefore(Database& db, const Table& documents, const QString& fingerprint)
+{
+    for (const Record& file : db.select(
+             Query(Impsoub::table()).where(Impsoub::tabulka == documents.name() && Impsoub::otisk == fingerprint)))
+        if (db.find(documents, file[Impsoub::id_hlava]))
+            return true;
+    return false;
+}
+
+void recordImport(Company& company, const Table& documents, const QString& name, const QString& fingerprint, Id first)
+{
+    company.db.insert(Record(Impsoub::table())
+                          .set(Impsoub::tabulka, documents.name())
+                          .set(Impsoub::otisk, fingerprint)
+                          .set(Impsoub::soubor, name)
+                          .set(Impsoub::id_hlava, first)
+                          .set(Impsoub::cas, company.now()));
+}
+
+std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Table& documents, const FileOfRun& file,
+                                       ImportFormat format, const IsdocSchemas& schemas, const FileImporter& importer,
+                                       ImportRun& run)
+{
+    ImportedFile& outcome = run.files.emplace_back(ImportedFile{.name = file.name});
+    std::vector<ReceivedDocument> read;
+    ImportedDocument imported;
+    // The batch keeps the reason of a refused document; the log names it by its file.
+    const auto noting = [&](const auto& step) {
+        try {
+            step();
+        } catch (const Error& error) {
+            outcome.reasons << error.text();
+            throw;
+        }
+    };
+    QString fingerprint;
+    bool before = false;
+    const auto prepare = [&] {
+        noting([&] {
+            const QByteArray content = file.content();
+            fingerprint = fingerprintOf(content);
+            before = importedBefore(company.db, documents, fingerprint);
+            if (!before)
+                read = readDocuments(format, content, schemas);
+        });
+        return !before;
+    };
+    // Each document of a file goes its own way: one that is refused leaves the others in, and one that the register
+    // holds already counts as taken, so that a file imported before moves to the archive without coming twice.
+    QStringList refused;
+    const auto write = [&](const Notices&) {
+        noting([&] {
+            for (std::size_t place = 0; place < read.size(); ++place) {
+                const ImportedDocument one = importer(read[place], file.sourceName);
+                if (!one.refused.isEmpty()) {
+                    // What the file said of itself, such as its type, stands before why it was refused.
+                    refused << refusalOf(read, place, one.notes + one.refused);
+                    continue;
+                }
+                imported.added.insert(imported.added.end(), one.added.begin(), one.added.end());
+                imported.held = imported.held || one.held;
+                imported.notes << one.notes;
+            }
+            if (imported.added.empty() && !imported.held)
+                throw Refusal(refused.join('\n'), readingTitle);
+            if (!imported.added.empty())
+                recordImport(company, documents, file.name, fingerprint, imported.added.front());
+        });
+    };
+    if (!batch.save(Record(documents), prepare, write)) {
+        run.files.pop_back();
+        return std::nullopt;
+    }
+    if (before) {
+        outcome.imported = true;
+        outcome.reasons << "Soubor byl načten už dříve, znovu se nenačítá.";
+        return outcome;
+    }
+    const bool taken =
+        imported.added.empty() ? imported.held : company.db.find(documents, imported.added.front()).has_value();
+    if (!taken)
+        return outcome;
+    outcome.imported = true;
+    outcome.reasons << refused;
+    if (!read.front().validated)
+        outcome.reasons << "Soubor nebyl ověřen schématem XSD, protože schéma jeho verze " + read.front().version +
+                               " není k dispozici.";
+    outcome.reasons << imported.notes;
+    run.added.insert(run.added.end(), imported.added.begin(), imported.added.end());
+    return outcome;
+}
+
+} // namespace
+
+qsizetype ImportRun::importedCount() const
+{
+    return std::ranges::count_if(files, &ImportedFile::imported);
+}
+
+QString ImportRun::log() const
+{
+    QStringList lines;
+    for (const ImportedFile& file : files) {
+        QString line = file.name + ": " + (file.imported ? "načten" : "nenačten");
+        if (!file.reasons.isEmpty())
+            line += " (" + file.reasons.join(" ") + ")";
+        lines << line;
+    }
+    return lines.join('\n');
+}
+
+QString ImportRun::summary() const
+{
+    constexpr qsizetype shown = 10;
+    QStringList lines{QString("Načteno souborů: %1 z %2").arg(importedCount()).arg(files.size())};
+    qsizetype told = 0;
+    for (const ImportedFile& file : files) {
+        if (file.imported && file.reasons.isEmpty())
+            continue;
+        if (++told > shown)
+            continue;
+        QString line = file.name + ": " + (file.imported ? "načten" : "nenačten");
+        if (!file.reasons.isEmpty())
+            line += " (" + file.reasons.join(" ") + ")";
+        lines << line;
+    }
+    if (told > shown)
+        lines << QString("… a další soubory (%1), které uvádí deník událostí.").arg(told - shown);
+    return lines.join('\n');
+}
+
+const ImportedRegister& issuedInvoicesImport()
+{
+    static const ImportedRegister target{Poh1::table(), cVrkPoh1Imp, cVrkPoh1ImpZ, lVrkPoh1ImpJeden};
+    return target;
+}
+
+const ImportedRegister& issuedAdvancesImport()
+{
+    static const ImportedRegister target{Poh3::table(), cVrkPoh3Imp, cVrkPoh3ImpZ, lVrkPoh3ImpJeden, true, "MRVFAK", 2};
+    return target;
+}
+
+const ImportedRegister& receivedAdvancesImport()
+{
+    static const ImportedRegister target{Zav3::table(), cVrkZav3Imp, cVrkZav3ImpZ, lVrkZav3ImpJeden, false, "", 2};
+    return target;
+}
+
+ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, XmlImportDialogs& dialogs,
+                             const QString& schemaFolder, const Progress& progress)
+{
+    const QString stamp = runStampOf(company.now());
+    ImportRun run;
+    const std::optional<ImportFormat> chosen = dialogs.Xml_form(target.formats);
+    if (!chosen)
+        return run;
+    const bool isIsdoc = *chosen == ImportFormat::Isdoc;
+    const FormatOfRun format{isIsdoc ? "ISDOC" : "XML", target.foreignFiles};
+    const QStringList files = listFiles(company, target, format, dialogs);
+    const std::optional<FileImporter> importer = dialogs.options();
+    if (!importer)
+        return run;
+    run.started = true;
+    const IsdocSchemas schemas(isIsdoc ? schemaFolder : QString());
+    const QString archiveFolder = company[target.archive].trimmed();
+
+    Batch batch(company.db, {}, std::ssize(files), {.progress = progress});
+    for (const QString& file : files) {
+        const FileOfRun one{.name = QFileInfo(file).fileName(),
+                            .sourceName = target.stampsArchive ? archivedName(file, stamp) : QFileInfo(file).fileName(),
+                            .content = [&] { return readFile(file, largestInvoiceFile); }};
+        const std::optional<ImportedFile> outcome =
+            importFile(company, batch, target.documents, one, *chosen, schemas, *importer, run);
+        if (!outcome)
+            break;
+        if (outcome->imported && !archiveFolder.isEmpty())
+            if (const QString failed = archive(file, archiveFolder, target.stampsArchive ? stamp : QString(), dialogs);
+                !failed.isEmpty())
+                run.files.back().reasons << failed;
+    }
+    batch.summary();
+    return run;
+}
+
+namespace {
+
+/// The time that the e-shop gives in the name of an invoice file, "FAV_20240131154502075...": none where the digits
+/// give none.
+std::optional<QDateTime> eshopTimeOf(const QString& name)
+{
+    QDateTime time = QDateTime::fromString(name.mid(4, 14), "yyyyMMddHHmmss");
+    bool isNumber = false;
+    const int milliseconds = name.mid(18, 3).toInt(&isNumber);
+    if (!time.isValid() || !isNumber)
+        return std::nullopt;
+    return time.addMSecs(milliseconds);
+}
+
+} // namespace
+
+EshopDownload importEshopInvoices(Company& company, const QByteArray& archive, const FileImporter& importer,
+                                  const QString& schemaFolder)
+{
+    EshopDownload download;
+    std::vector<ZipEntry> entries;
+    for (ZipEntry& entry :
+         archive.isEmpty() ? std::vector<ZipEntry>() : unpackZip(archive, usualSizeLimit, largestInvoiceFile)) {
+        const QString name = QFileInfo(entry.name).fileName();
+        if (name.startsWith("FAV_", Qt::CaseInsensitive) && name.endsWith(".ISDOC", Qt::CaseInsensitive))
+            entries.push_back({name, std::move(entry.bytes)});
+    }
+    download.listed = std::ssize(entries);
+    if (entries.empty()) {
+        download.failure = "Nebyly nalezeny žádné nové doklady.";
+        return download;
+    }
+    // In the order of their times, those without one last, so that the kept time never passes one not taken.
+    std::ranges::stable_sort(entries, [](const ZipEntry& a, const ZipEntry& b) {
+        const std::optional<QDateTime> first = eshopTimeOf(a.name);
+        const std::optional<QDateTime> second = eshopTimeOf(b.name);
+        return first && (!second || *first < *second);
+    });
+
+    const IsdocSchemas schemas(schemaFolder);
+    std::optional<QDateTime> newest;
+    Batch batch(company.db, {}, std::ssize(entries));
+    download.run.started = true;
+    for (const ZipEntry& entry : entries) {
+        const FileOfRun file{.name = entry.name, .sourceName = entry.name, .content = [&] { return entry.bytes; }};
+        const std::optional<ImportedFile> outcome =
+            importFile(company, batch, Poh1::table(), file, ImportFormat::Isdoc, schemas, importer, download.run);
+        if (!outcome || !outcome->imported) {
+            download.failure = "ISDOC soubor " + entry.name + " se nepodařilo zpracovat!";
+            break;
+        }
+        if (const std::optional<QDateTime> time = eshopTimeOf(entry.name); time && (!newest || *time > *newest))
+            newest = time;
+    }
+    batch.summary();
+    if (newest) {
+        company.oFConfig.set(cVrk_Esh_API_Dat_FV, newest->toString("yyyy-MM-ddTHH:mm:ss.zzz"));
+        company.oFConfig.UlozHodnotu(cVrk_Esh_API_Dat_FV.info());
+    }
+    return download;
+}
+
+} // namespace kolt

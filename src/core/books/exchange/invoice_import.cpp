@@ -1,0 +1,622 @@
+#include "books/exchange/invoice_import.h"
+
+#include "base/error.h"
+#include "base/reading.h"
+#include "books/currency.h"
+#include "books/exchange/outside_invoice.h"
+#include "books/exchange/read_widths.h"
+#include "books/fields.h"
+#include "books/invoice/checks.h"
+#include "books/invoice/new_invoice.h"
+#include "books/invoice/profile.h"
+#include "books/invoice/storing.h"
+#include "books/numbering/numbering.h"
+#include "books/payments/payments.h"
+#include "books/vat/tax_advance_slots.h"
+#include "books/vat/vat_rates.h"
+#include "books/vat/vat_slots.h"
+#include "company/company.h"
+#include "company/keys/currency.h"
+#include "company/keys/defaults.h"
+#include "company/keys/exchange.h"
+#include "company/keys/vat.h"
+#include "schema/advances.h"
+#include "schema/currencies.h"
+#include "schema/invoices.h"
+#include "schema/partners.h"
+#include "schema/stock.h"
+#include "store/database.h"
+
+namespace kolt {
+namespace {
+
+using Line = TradeDocument::Line;
+
+const QString conversionTitle = "Převod XML do tvaru faktury";
+
+/// The VAT document types under which a line at 0 % is an exempt supply rather than one at the zero rate.
+bool zeroIsExempt(Company& company, const QString& vatType)
+{
+    static const QStringList exemptTypes{"D2", "D7", "D9", "C1", "C2", "U1", "U5", "U6", "U7",
+                                         "U8", "EX", "E2", "E3", "E4", "E5", "E6", "E8", "MT"};
+    return company[lVrkPlatceDph] && exemptTypes.contains(vatType);
+}
+
+/// "11000" and "110 00" are both "110 00".
+QString postalCodeOf(const QString& text)
+{
+    const QString digits = QString(text).remove(' ');
+    return digits.size() > 3 ? digits.left(3) + " " + digits.mid(3) : digits;
+}
+
+QString firstOf(const QString& chosen, const QString& otherwise)
+{
+    return chosen.isEmpty() ? otherwise : chosen;
+}
+
+/// The subject of a document: the start of the first row that has a description.
+QString subjectOf(const std::vector<Line>& lines)
+{
+    const auto described = std::ranges::find_if(lines, [](const Line& line) { return !line.name.isEmpty(); });
+    return described == lines.end() ? QString() : described->name.left(40);
+}
+
+/// The price group of a new partner, as the settings give it to one typed in the partners' register.
+QString newPartnersPriceGroup(Company& company)
+{
+    return QString::number(company[nvrkcs_default] - 1);
+}
+
+/// Makes a document of a register of issued documents of what a file gives: an issued invoice, or an issued advance
+/// invoice, which takes less of it.
+class InvoiceMapper {
+public:
+    InvoiceMapper(Company& company, const ReceivedDocument& read, const InvoiceImportOptions& options,
+                  const InvoiceProfile& profile)
+        : m_company(company), m_read(read), m_document(read.document), m_options(options), m_profile(profile),
+          m_isAdvance(&profile == &issuedAdvanceProfile())
+    {}
+
+    Record header(const QString& sourceName) const
+    {
+        return m_isAdvance ? advanceHeader(sourceName) : invoiceHeader(sourceName);
+    }
+
+    /// An advance invoice takes no block of extensions, no day of supply, no deducted advances, and its customer only
+    /// by his number and name; the import adds one that the partners lack.
+    Record advanceHeader(const QString& sourceName) const
+    {
+        const TradeDocument& document = m_document;
+        const Date today = m_company.workingDate();
+        Record header = newInvoice(m_company, m_profile, document.customer.ico, m_options.cDruh, today);
+        header.set(Poh3::typfa, m_options.fromReceivables ? TypZalohy::Cenikova : TypZalohy::Skladova);
+        header.set(Poh3::datum, today).set(Poh3::vystavena, document.issued.isEmpty() ? today : document.issued);
+        if (!m_options.cEx.isEmpty())
+            header.set(Poh3::ex, m_options.cEx);
+        header.set(Poh3::stred, m_options.cStred).set(Poh3::censkup, "1");
+        header.set(Poh3::predmet, subjectOf(document.lines));
+        header.set(Poh3::sklad, firstOf(document.warehouse, m_options.cSklad));
+        header.set(Poh3::prirazkapr, document.surchargePercent);
+        if (!m_options.lPrecisluj)
+            header.set(Poh3::doklad, whole(document.number, Poh3::doklad));
+        takeTerms(header);
+        header.set(Poh3::cisobjed, document.order.number).set(Poh3::objednavka, document.customersOrder);
+        header.set(Poh3::dodlist, firstOf(m_read.lastDeliveryNote, document.deliveryNote.number));
+        header.set(Poh3::icoodb, document.customer.ico).set(Poh3::nazodb, document.customer.name);
+        takeRecipient(header);
+        takeCurrency(header);
+        header.set(Poh3::poznamka, noteOf(sourceName));
+        return header;
+    }
+
+    Record invoiceHeader(const QString& sourceName) const
+    {
+        const TradeDocument& document = m_document;
+        const ReceivedDocument::Extension& extension = m_read.extension;
+        const Date today = m_company.workingDate();
+        Record header = newInvoice(m_company, issuedInvoiceProfile(), document.customer.ico,
+                                   firstOf(extension.kind, m_options.cDruh), today);
+        header.set(Poh1::typfa, m_options.fromReceivables ? TypFa::Cenikova : TypFa::Skladova);
+        header.set(Poh1::datum, today).set(Poh1::vystavena, document.issued.isEmpty() ? today : document.issued);
+        if (!document.supplied.isEmpty())
+            header.set(Poh1::uskut, document.supplied).set(Poh1::pripad, document.supplied);
+        if (const QString vatType = firstOf(extension.vatType, m_options.cEx); !vatType.isEmpty())
+            header.set(Poh1::ex, vatType);
+        header.set(Poh1::kodpln, firstOf(extension.supplyCode, m_options.cKodPln));
+        header.set(Poh1::stred, firstOf(extension.centre, m_options.cStred));
+        header.set(Poh1::zakazka, extension.job).set(Poh1::aktivita, extension.activity);
+        header.set(Poh1::predmet, firstOf(extension.subject, subjectOf(document.lines)));
+        header.set(Poh1::dobropis, document.kind == TradeDocument::Kind::CreditNote);
+        header.set(Poh1::sklad, firstOf(document.warehouse, m_options.cSklad));
+        header.set(Poh1::prirazkapr, document.surchargePercent);
+        if (!m_options.lPrecisluj)
+            header.set(Poh1::doklad, whole(document.number, Poh1::doklad));
+        header.set(Poh1::ecdd, document.number);
+        takeTerms(header);
+        takeReferences(header);
+        takeParties(header);
+        takeCurrency(header);
+        takeAdvances(header);
+        header.set(Poh1::poznamka, noteOf(sourceName));
+        return header;
+    }
+
+    Records rows(const Record& header) const
+    {
+        Records rows;
+        const bool exemptZero = !m_isAdvance && zeroIsExempt(m_company, header[Poh1::ex]);
+        for (qsizetype i = 0; i < std::ssize(m_document.lines); ++i) {
+            const Line& line = m_document.lines[i];
+            Record row(m_profile.rows);
+            // Each row has an id of its own within the package, which the import replaces.
+            row.set(idColumn, i + 1).set(Poh1r::id_hlava, header.id()).set(Poh1r::pc, int(i + 1));
+            row.set(Poh1r::typ, TypKarty::Text).set(Poh1r::material, line.code).set(Poh1r::nazev, line.name);
+            row.set(Poh1r::poznamka, line.note).set(Poh1r::mer_jed, line.unit).set(Poh1r::pocet, line.quantity);
+            row.set(Poh1r::cena, line.listPrice)
+                .set(Poh1r::sleva, line.discountPercent)
+                .set(Poh1r::cenapjs, line.price);
+            row.set(Poh1r::kcs, line.amount).set(Poh1r::cenarad, line.amount);
+            // A format without amounts in crowns leaves them to the rate.
+            Decimal home = m_read.lineExtras[i].homeAmount;
+            if (home.isZero() && m_document.isForeign)
+                home = (line.amount * header[Poh1::kurz]).rounded(2);
+            row.set(Poh1r::kcrad, home).set(Poh1r::kcraduct, home);
+            const VatCode vat = vatCodeOf(header, line, m_read.lineExtras[i], exemptZero);
+            row.set(Poh1r::dan, vat.toString());
+            if (m_read.lineExtras[i].isGross && !vat.rate().isZero()) {
+                // A rounding row priced with its VAT keeps the base that its price contains.
+                const auto net = [&](const Decimal& gross, int scale) {
+                    return (gross * 100 / (100 + vat.rate())).rounded(scale);
+                };
+                row.set(Poh1r::cena, net(line.listPrice, 4)).set(Poh1r::cenapjs, net(line.price, 4));
+                row.set(Poh1r::kcs, net(line.amount, 2)).set(Poh1r::cenarad, net(line.amount, 2));
+                row.set(Poh1r::kcrad, net(home, 2)).set(Poh1r::kcraduct, net(home, 2));
+            }
+            row.set(Poh1r::sarze, line.batch).set(Poh1r::sn, line.serialNumber).set(Poh1r::expirace, line.expiry);
+            row.set(Poh1r::objednavka, line.order.number);
+            if (!m_isAdvance) {
+                row.set(Poh1r::predapo, line.reverseChargeCode).set(Poh1r::stredisko, header[Poh1::stred]);
+                row.set(Poh1r::objodber, line.customersOrder);
+                if (!m_options.lBezCisVyd)
+                    row.set(Poh1r::vydejka, line.issueNote.number);
+                takeCard(row);
+            }
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+
+    /// The row's VAT code: its rate, or the rate of its class on the day of supply. A line at nought is exempt where
+    /// the VAT type makes it so.
+    VatCode vatCodeOf(const Record& header, const Line& line, const ReceivedDocument::LineExtra& extra,
+                      bool exemptZero) const
+    {
+        VatCode code = line.vat;
+        if (extra.rateClass) {
+            const VatRates rates = ratesOf(m_company, header, header[m_profile.rateDate]);
+            code = *extra.rateClass == Slot::Zero ? VatCode(Decimal()) : VatCode(rates[*extra.rateClass]);
+            exemptZero = !m_isAdvance && QStringList{"MT", "D8"}.contains(header[Poh1::ex]);
+            return exemptZero && *extra.rateClass == Slot::Zero ? VatCode::exempt() : code;
+        }
+        return exemptZero && code.rate().isZero() && !code.isExempt() && !line.amount.isZero() ? VatCode::exempt()
+                                                                                               : code;
+    }
+
+    /// The tax advances that the invoice deducts, one record for each advance with its rates; an advance that the
+    /// register of tax advances lacks refuses the file.
+    Records deductions(const Record& header) const
+    {
+        Records deductions;
+        const VatRates rates = ratesOf(m_company, header, header[Poh1::uskut]);
+        for (const ReceivedDocument::Deposit& deposit : m_read.deposits) {
+            auto found = std::ranges::find(deductions, deposit.number,
+                                           [](const Record& record) { return record[Poh1dz::dokladdz]; });
+            if (found == deductions.end()) {
+                const std::optional<Record> advance = m_company.db.first(Danzal::doklad == deposit.number);
+                if (!advance)
+                    throw Refusal(
+                        QString("Daňová záloha %1, kterou faktura odečítá, v evidenci není.").arg(deposit.number),
+                        conversionTitle);
+                Record deduction(Poh1dz::table());
+                deduction.set(idColumn, qsizetype(deductions.size()) + 1).set(Poh1dz::id_hlava, header.id());
+                deduction.set(Poh1dz::dokladdz, deposit.number).set(Poh1dz::dokladfa, header[Poh1::doklad]);
+                const QString symbol = deposit.variableSymbol == "***" ? header[Poh1::doklad] : deposit.variableSymbol;
+                deduction.set(Poh1dz::variabil, symbol).set(Poh1dz::pripad, header[Poh1::pripad]);
+                deduction.copy(*advance, {Poh1dz::ex, Poh1dz::mena, Poh1dz::kurz, Poh1dz::zbanpok, Poh1dz::zaplaceno});
+                deduction.set(Poh1dz::id_danzal, advance->id()).set(Poh1dz::fmena, (*advance)[Danzal::mena]);
+                deductions.push_back(std::move(deduction));
+                found = deductions.end() - 1;
+            }
+            Record& deduction = *found;
+            const Slot slot = deposit.percent == 99      ? Slot::Exempt
+                              : deposit.percent.isZero() ? Slot::Zero
+                                                         : rates.slotOf(VatCode(deposit.percent));
+            const Decimal inCurrency = deposit.baseInCurrency.isZero() ? deposit.base : deposit.baseInCurrency;
+            const Decimal withTaxInCurrency =
+                deposit.withTaxInCurrency.isZero() ? deposit.withTax : deposit.withTaxInCurrency;
+            deduction.set(advanceInHome.base[slot], deposit.base);
+            deduction.set(advanceInCurrency.base[slot], inCurrency);
+            if (advanceInHome.tax.has(slot)) {
+                deduction.set(advanceInHome.tax[slot], deposit.withTax - deposit.base);
+                deduction.set(advanceInCurrency.tax[slot], withTaxInCurrency - inCurrency);
+            }
+            deduction.set(Poh1dz::kc, deduction[Poh1dz::kc] + deposit.withTax);
+            deduction.set(Poh1dz::castka, deduction[Poh1dz::castka] + withTaxInCurrency);
+            deduction.set(Poh1dz::fcastka, deduction[Poh1dz::castka]);
+        }
+        return deductions;
+    }
+
+    /// The customer as a card of the partners, for the import to add when the register lacks him.
+    std::optional<Record> partner() const
+    {
+        const TradeDocument::Party& customer = m_document.customer;
+        if (customer.ico.isEmpty() || m_isAdvance)
+            return std::nullopt;
+        Record card(Cisico::table());
+        card.set(Cisico::ico, customer.ico).set(Cisico::nazev, customer.name).set(Cisico::ulice, customer.address.line);
+        card.set(Cisico::psc, postalCodeOf(customer.address.postalCode)).set(Cisico::misto, customer.address.town);
+        card.set(Cisico::stat, customer.countryName).set(Cisico::kod2, customer.countryCode);
+        const TradeDocument::Address& seat = m_document.customersSeat;
+        if (seat.line != customer.address.line || seat.town != customer.address.town) {
+            card.set(Cisico::druulice, seat.line).set(Cisico::drumisto, seat.town);
+            card.set(Cisico::drupsc, postalCodeOf(seat.postalCode));
+        }
+        return card;
+    }
+
+private:
+    /// The file's number as the field takes it: whole, or the file is refused, for a number cut to the field's width
+    /// would be another one.
+    QString whole(const QString& number, const Column<QString>& column) const
+    {
+        return readText(number, widthOf(column), {"faktura " + number, column.table()->info(column).caption});
+    }
+
+    void takeTerms(Record& header) const
+    {
+        const TradeDocument::Payment& payment = m_document.payment;
+        if (!payment.form.isEmpty())
+            header.set(Poh1::foruhr, payment.form);
+        if (!payment.constantSymbol.isEmpty())
+            header.set(Poh1::konstsym, payment.constantSymbol);
+        if (!payment.due.isEmpty())
+            header.set(Poh1::splatnost, payment.due);
+        QString variable =
+            payment.variableSymbol.isEmpty() ? whole(m_document.number, Poh1::variabil) : payment.variableSymbol;
+        // "***" stands for the document's own number, which its payment names.
+        header.set(Poh1::variabil, variable == "***" ? header[Poh1::doklad] : variable);
+    }
+
+    void takeReferences(Record& header) const
+    {
+        header.set(Poh1::cisobjed, m_document.order.number).set(Poh1::objednavka, m_document.customersOrder);
+        if (!m_options.lBezCisVyd)
+            header.set(Poh1::dodlist, m_document.deliveryNote.number);
+        header.set(Poh1::zalohafa, m_read.originalNumber);
+    }
+
+    void takeParties(Record& header) const
+    {
+        const TradeDocument::Party& customer = m_document.customer;
+        header.set(Poh1::icoodb, customer.ico).set(Poh1::nazodb, customer.name).set(Poh1::dic, customer.dic);
+        if (const auto card = m_company.db.first(Cisico::ico == customer.ico); card && !customer.ico.isEmpty())
+            header.set(Poh1::platcedph, (*card)[Cisico::platcedph]).set(Poh1::censkup, (*card)[Cisico::censkup]);
+        else
+            header.set(Poh1::platcedph, !customer.dic.isEmpty()).set(Poh1::censkup, newPartnersPriceGroup(m_company));
+        takeRecipient(header);
+        if (QStringList{"EU", "EQ", "ES"}.contains(header[Poh1::ex]))
+            header.set(Poh1::kodsazeu, customer.countryCode);
+    }
+
+    void takeRecipient(Record& header) const
+    {
+        const TradeDocument::Party& recipient = m_document.recipient;
+        header.set(Poh1::prijemce, recipient.name).set(Poh1::prijemce2, recipient.address.street);
+        header.set(Poh1::prijemce3,
+                   QStringList{recipient.address.postalCode, recipient.address.town}.join(' ').trimmed());
+    }
+
+    /// A foreign invoice without its rate takes that of the rate list on the day of its VAT; one that the list lacks
+    /// too is refused rather than stored at nought.
+    void takeCurrency(Record& header) const
+    {
+        const QString home = m_company[UcetniMena];
+        const QString currency = m_document.isForeign ? m_document.currency : home;
+        header.set(Poh1::mena, currency).set(Poh1::radkycizi, m_document.isForeign);
+        if (!m_document.isForeign)
+            return void(header.set(Poh1::kurz, 1));
+        if (!m_company.db.exists(Kurzy::mena == currency))
+            throw Refusal(QString("Měnu %1, kterou soubor uvádí, kurzovní lístek nemá.").arg(currency),
+                          conversionTitle);
+        Decimal rate = m_document.exchange.rate / m_document.exchange.units;
+        const Date day = header[m_profile.rateDate];
+        if (rate.isZero())
+            rate = AppKody::dejkurz(m_company, currency, day);
+        if (rate.isZero())
+            throw Refusal(QString("Soubor neuvádí kurz měny %1 a kurzovní lístek jej ke dni %2 nemá.")
+                              .arg(currency, day.toCzech()),
+                          conversionTitle);
+        header.set(Poh1::kurz, rate);
+    }
+
+    /// The advances that the sender deducted: those of the taxed rates by their lines of the breakdown, and the
+    /// untaxed ones as paid deposits, of the exempt slot where a zero rate is exempt.
+    void takeAdvances(Record& header) const
+    {
+        const VatRates rates = ratesOf(m_company, header, header[Poh1::uskut]);
+        const Slot untaxed = zeroIsExempt(m_company, header[Poh1::ex]) ? Slot::Exempt : Slot::Zero;
+        const auto take = [&](const ReceivedDocument::Sums& sums, const BreakdownFields& fields) {
+            Breakdown advances;
+            for (const ReceivedDocument::SubTotal& sub : sums.breakdown) {
+                const Slot slot = sub.slot.value_or(rates.slotOf(VatCode(sub.percent)));
+                if (slot == Slot::Zero || slot == Slot::Exempt)
+                    continue;
+                advances.base[slot] += sub.claimedBase;
+                advances.tax[slot] += sub.claimedTax;
+            }
+            advances.base[untaxed] += sums.paidDeposits;
+            fields.advanceBase.write(header, advances.base);
+            fields.advanceTax.write(header, advances.tax);
+            // The totals take the amount to pay before the deduction from the sum of the advances.
+            header.set(fields.advances, sum(advances.base) + sum(advances.tax));
+        };
+        take(m_read.home, inHomeCurrency);
+        take(m_document.isForeign ? m_read.foreign : m_read.home, inDocumentCurrency);
+    }
+
+    QString noteOf(const QString& sourceName) const
+    {
+        QString note;
+        if (!m_document.note.isEmpty())
+            note = m_document.note + "\r";
+        note += "\rNačteno ze souboru " + sourceName;
+        if (!m_read.originalNumber.isEmpty()) {
+            note += "\rPůvodní doklad č." + m_read.originalNumber;
+            if (!m_read.originalIssued.isEmpty())
+                note += " vystaven dne " + m_read.originalIssued.toIso();
+        }
+        return note;
+    }
+
+    /// A row of the chosen warehouse takes the card of its code there, unless that card is a set or a kit.
+    void takeCard(Record& row) const
+    {
+        if (m_options.cSklad.isEmpty() || row[Poh1r::material].isEmpty())
+            return;
+        row.set(Poh1r::sklad, m_options.cSklad);
+        const auto card =
+            m_company.db.first(Sklkarta::sklad == m_options.cSklad && Sklkarta::oznaceni == row[Poh1r::material]);
+        if (!card || (*card)[Sklkarta::typ] == TypKarty::Sada || (*card)[Sklkarta::typ] == TypKarty::Komplet)
+            return;
+        row.set(Poh1r::typ, (*card)[Sklkarta::typ]).set(Poh1r::idkarta, card->id());
+        row.set(Poh1r::cenapj0, (*card)[Sklkarta::cenapj0]);
+    }
+
+    Company& m_company;
+    const ReceivedDocument& m_read;
+    const TradeDocument& m_document;
+    const InvoiceImportOptions& m_options;
+    const InvoiceProfile& m_profile;
+    bool m_isAdvance;
+};
+
+/// The rounding of the file's amount to pay, as a row at the zero rate, whose base takes it beside its own amounts.
+Record roundingRow(const InvoiceProfile& profile, const ReceivedDocument& read, const Record& header,
+                   qsizetype position)
+{
+    const bool foreign = read.document.isForeign;
+    const Decimal rounding = (foreign ? read.foreign : read.home).rounding;
+    Decimal home = read.home.rounding;
+    if (foreign && home.isZero())
+        home = (rounding * header[field::kurz]).rounded(2);
+    Record row(profile.rows);
+    row.set(idColumn, position).set(field::id_hlava, header.id()).set(Poh1r::pc, int(position));
+    row.set(Poh1r::typ, TypKarty::Text).set(Poh1r::nazev, "Zaokrouhlení").set(Poh1r::pocet, 1);
+    row.set(Poh1r::cena, rounding).set(Poh1r::cenapjs, rounding).set(Poh1r::kcs, rounding);
+    row.set(Poh1r::cenarad, rounding).set(Poh1r::kcrad, home).set(Poh1r::kcraduct, home);
+    row.set(Poh1r::dan, VatCode(Decimal()).toString()).set(Poh1r::stredisko, header[field::stred]);
+    return row;
+}
+
+/// The header as its rows total it, as the company rounds its invoices.
+Record totalled(Company& company, const InvoiceProfile& profile, const Record& header, const Records& rows)
+{
+    Record summed = header;
+    Records summedRows = rows;
+    Records none;
+    totalInvoice({company, profile, summed, summedRows, none, none, none, none});
+    return summed;
+}
+
+/// The amount to pay that the rows give must be the file's: an invoice is never stored with totals of its own
+/// making that the sender did not bill. A file that rounds its amount to pay where the company's settings would not
+/// keeps its rounding as a row of its own.
+QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,
+                          const Record& header, Records& rows)
+{
+    if (!read.advancesTotal.isZero())
+        return {QString("Soubor odečítá zálohy %1 bez jejich rozpisu podle sazeb DPH. Takovou fakturu pořiďte "
+                        "prosím ručně.")
+                    .arg(read.advancesTotal.toString(2))};
+    {
+        Record checked = header;
+        Records checkedRows = rows;
+        Records none;
+        const InvoiceDocument document{company, profile, checked, checkedRows, none, none, none, none};
+        // Rows at rates that the day does not know would fall into the zero rate and miss the file's sums.
+        if (QStringList unknown = refusedRowRates(document, admittedRates(document)); !unknown.isEmpty())
+            return unknown;
+    }
+    if (!read.hasTotals)
+        return {};
+    const bool foreign = read.document.isForeign;
+    const BreakdownFields& fields = foreign ? inDocumentCurrency : inHomeCurrency;
+    const ReceivedDocument::Sums& sums = foreign ? read.foreign : read.home;
+    // The amount to pay and its rounding that the rows give, as the company rounds its invoices.
+    const auto totalOf = [&](const Records& candidate) {
+        const Record summed = totalled(company, profile, header, candidate);
+        return std::pair(summed[fields.total], summed[fields.rounding]);
+    };
+    const auto [computed, rounding] = totalOf(rows);
+    const Decimal billed = sums.payable;
+    if (computed == billed)
+        return {};
+    const QString currency = header[field::mena];
+    if (!sums.rounding.isZero() && computed - rounding + sums.rounding == billed) {
+        Records rounded = rows;
+        rounded.push_back(roundingRow(profile, read, header, std::ssize(rows) + 1));
+        if (totalOf(rounded).first == billed) {
+            rows = std::move(rounded);
+            return {};
+        }
+        return {QString("Soubor zaokrouhluje částku k úhradě o %1 %3, nastavení firmy o %2 %3. Takovou fakturu "
+                        "pořiďte prosím ručně, nebo upravte zaokrouhlení faktur v nastavení.")
+                    .arg(sums.rounding.toCzech(2), rounding.toCzech(2), currency)};
+    }
+    // The file's amount as it gives it, also where it differs below the heller.
+    return {QString("Řádky faktury dávají k úhradě %1 %3, soubor však uvádí %2 %3.")
+                .arg(computed.toCzech(2), billed.toCzech(std::max(2, billed.decimals())), currency)};
+}
+
+void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,
+                          const InvoiceImportOptions& options, const QString& sourceName, ImportedDocument& result);
+
+/// A file's rounding that the company would not make stands as a row at the zero rate; the invoice still names it as
+/// its rounding, and as the part of its zero-rate base that is rounding, as it names a rounding of the company's own.
+void keepFilesRounding(Company& company, const InvoiceProfile& profile, const Record& roundingRow, Id invoice)
+{
+    Record header = company.db.find(profile.header(), invoice).value();
+    const auto keep = [&](const BreakdownFields& fields, const Decimal& rounding) {
+        header.set(fields.rounding, rounding);
+        header.set(fields.baseCorrection[Slot::Zero], header[fields.baseCorrection[Slot::Zero]] + rounding);
+    };
+    keep(inHomeCurrency, roundingRow[Poh1r::kcrad]);
+    keep(inDocumentCurrency, roundingRow[Poh1r::kcs]);
+    company.db.update(header);
+}
+
+/// Completes the customer's card from the file: a new one with what the file tells of him, and his contact; one that
+/// the register had only where the settings let a file overwrite his address and contacts, and only with what the
+/// file gives.
+void completeCustomer(Company& company, const TradeDocument::Party& party, bool isNew, bool fromEshop)
+{
+    std::optional<Record> partner = company.db.first(Cisico::ico == party.ico);
+    if (!partner || (!isNew && !company[lVrkPoh1Cisico]))
+        return;
+    const auto take = [&](Record& record, const auto& column, const QString& value) {
+        if (!value.isEmpty())
+            record.set(column, value);
+    };
+    if (isNew || !party.address.street.isEmpty())
+        take(*partner, Cisico::ulice, party.address.line);
+    take(*partner, Cisico::psc, postalCodeOf(party.address.postalCode));
+    take(*partner, Cisico::misto, party.address.town);
+    take(*partner, Cisico::dic, party.dic);
+    take(*partner, Cisico::email, party.email);
+    take(*partner, Cisico::telefon, party.address.phone);
+    if (isNew)
+        partner->set(Cisico::censkup, newPartnersPriceGroup(company)).set(Cisico::eshop, fromEshop);
+    company.db.update(*partner);
+
+    if (party.name2.isEmpty() && party.address.phone.isEmpty() && party.email.isEmpty())
+        return;
+    std::optional<Record> contact = company.db.first(Query(Cisicok::id_hlava == partner->id()).orderBy(idColumn));
+    Record card = contact.value_or(Record(Cisicok::table()).set(Cisicok::id_hlava, partner->id()));
+    take(card, Cisicok::kontakt, party.name2);
+    take(card, Cisicok::telefon, party.address.phone);
+    take(card, Cisicok::email, party.email);
+    if (contact)
+        company.db.update(card);
+    else
+        company.db.insert(card);
+}
+
+} // namespace
+
+namespace {
+
+/// `types`: the ISDOC document types of the register; a file of another type is taken with a notice. An EDI file
+/// has told of its type in its reading.
+ImportedDocument importIssuedDocument(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,
+                                      const InvoiceImportOptions& options, const QString& sourceName,
+                                      const QStringList& types)
+{
+    ImportedDocument result;
+    result.notes = read.warnings;
+    if (read.version != "EDI" && !read.documentType.isEmpty() && !types.contains(read.documentType))
+        result.notes << "Typ dokumentu neodpovídá stanovenému formátu.";
+    try {
+        appendIssuedDocument(company, profile, read, options, sourceName, result);
+    } catch (const Refusal& refusal) {
+        result.refused << refusal.text();
+    }
+    return result;
+}
+
+} // namespace
+
+ImportedDocument importIssuedInvoice(Company& company, const ReceivedDocument& read,
+                                     const InvoiceImportOptions& options, const QString& sourceName)
+{
+    return importIssuedDocument(company, issuedInvoiceProfile(), read, options, sourceName, {"1", "2"});
+}
+
+ImportedDocument importIssuedAdvance(Company& company, const ReceivedDocument& read,
+                                     const InvoiceImportOptions& options, const QString& sourceName)
+{
+    // Any invoice may become an advance invoice; the types of advances are 4 to 6.
+    return importIssuedDocument(company, issuedAdvanceProfile(), read, options, sourceName, {"4", "5", "6"});
+}
+
+namespace {
+
+void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,
+                          const InvoiceImportOptions& options, const QString& sourceName, ImportedDocument& result)
+{
+    Transaction transaction(company.db);
+    const InvoiceMapper mapper(company, read, options, profile);
+    Record header = mapper.header(sourceName);
+    if (options.lPrecisluj)
+        header.set(field::doklad, AppKody::DejDoklad(company, header, Numbering::Final));
+    if (header[field::doklad].isEmpty()) {
+        result.refused << "Prázdné číslo dokladu. Doklad nebude přihrán.";
+        return;
+    }
+    Records rows = mapper.rows(header);
+    const qsizetype lines = std::ssize(rows);
+    result.refused = refusedTotals(company, profile, read, header, rows);
+    if (!result.refused.isEmpty())
+        return;
+    const bool roundedByRow = std::ssize(rows) > lines;
+
+    // An advance invoice deducts nothing, and its customer is added by the number and the name alone.
+    const bool isInvoice = &profile == &issuedInvoiceProfile();
+    // An invoice that its deducted advances settle comes as paid.
+    if (isInvoice)
+        header.set(Poh1::zaplaceno, isSettled(company, totalled(company, profile, header, rows)));
+    const QString customer = header[Poh1::icoodb];
+    const bool isNewCustomer = !customer.isEmpty() && !company.db.exists(Cisico::ico == customer);
+    const Records deductions = isInvoice ? mapper.deductions(header) : Records();
+    // What the posting tells comes once the outermost transaction has ended, which may be the run's.
+    const auto told = std::make_shared<QStringList>();
+    const std::optional<Id> added = appendOutsideInvoice(company, profile, {header, rows, deductions, mapper.partner()},
+                                                         [told](const Message& message) { *told << message.text; });
+    if (!added) {
+        result.held = true;
+        result.notes << QString("%1 číslo %2 už v evidenci je, znovu se nenačítá.")
+                            .arg(capitalized(profile.noun), header[field::doklad]);
+        return;
+    }
+    if (roundedByRow)
+        keepFilesRounding(company, profile, rows.back(), *added);
+    if (!customer.isEmpty() && isInvoice)
+        completeCustomer(company, read.document.customer, isNewCustomer, options.fromEshop);
+    transaction.commit();
+    result.added = {*added};
+    result.notes << *told;
+}
+
+} // namespace
+
+} // namespace kolt

@@ -1,0 +1,376 @@
+#include "books/exchange/isdoc_reader.h"
+
+#include "base/error.h"
+#include "books/exchange/read_widths.h"
+#include "platform/xml_values.h"
+#include "schema/invoices.h"
+#include "schema/partners.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace kolt {
+namespace {
+
+using Line = TradeDocument::Line;
+using Party = TradeDocument::Party;
+using Sums = ReceivedDocument::Sums;
+
+const QString namespace6 = "http://isdoc.cz/namespace/2013";
+const QString namespace5 = "http://isdoc.cz/namespace/invoice";
+const QString readingTitle = "Načtení XML souboru";
+
+/// The versions whose schemas are looked for, newest first, with their files.
+const std::vector<std::pair<QString, QString>> schemaFiles{{"6.0.1", "isdoc-invoice-6.0.1.xsd"},
+                                                           {"5.3.1", "isdoc-invoice-5.3.1.xsd"},
+                                                           {"5.2", "isdoc-invoice-5.2.xsd"},
+                                                           {"5.1", "isdoc-invoice-5.1.xsd"}};
+
+/// The document types that the format defines: an invoice, a credit note, a debit note, an advance invoice and the
+/// tax documents and credit notes of advances.
+const QStringList documentTypes{"1", "2", "3", "4", "5", "6", "7"};
+
+/// The most rows that a register's invoice holds; a file of more is refused before they are read.
+constexpr qsizetype mostRows = 99'999;
+
+[[noreturn]] void refuseInvalid(const QString& reason)
+{
+    throw Refusal("XML soubor obsahuje chyby. Validace vůči XSD schématu se nezdařila.\n\nPopis chyby:\n" +
+                      reason.trimmed(),
+                  readingTitle);
+}
+
+/// Checks the file against the schema of its version; false where no such schema is at hand.
+bool validate(const QByteArray& content, const XmlElement& root, const IsdocSchemas& schemas)
+{
+    const bool isVersion6 = root.namespaceUri == namespace6;
+    QStringList candidates;
+    for (const auto& [version, file] : schemaFiles)
+        if (version.startsWith('6') == isVersion6 && schemas.of(version))
+            candidates << version;
+    QStringList lastFaults;
+    for (const QString& version : candidates) {
+        lastFaults = schemas.of(version)->faults(content);
+        if (lastFaults.isEmpty())
+            return true;
+    }
+    // A file of a version whose schema the office has not put in place cannot be checked, only read.
+    const QString declared = root.attribute("version");
+    if (!isVersion6 && !candidates.contains(declared))
+        return false;
+    if (candidates.isEmpty())
+        return false;
+    refuseInvalid(lastFaults.value(0));
+}
+
+/// A party by the widths of the invoice's fields and of the partner's card that its values go to; the address of
+/// the recipient goes to the invoice alone, which keeps as much as the card.
+Party partyOf(const XmlValues& role)
+{
+    const XmlValues party = role.below("Party");
+    Party read{.ico = party.text("PartyIdentification/ID", widthOf(Poh1::icoodb)),
+               .name = party.text("PartyName/Name", widthOf(Poh1::nazodb)),
+               .address = {.street = party.text("PostalAddress/StreetName", widthOf(Cisico::ulice)),
+                           .buildingNumber = party.text("PostalAddress/BuildingNumber", widthOf(Cisico::ulice)),
+                           .town = party.text("PostalAddress/CityName", widthOf(Cisico::misto)),
+                           .postalCode = party.text("PostalAddress/PostalZone", widthOf(Cisico::psc)),
+                           .phone = party.text("Contact/Telephone", widthOf(Cisico::telefon))},
+               .countryCode = party.text("PostalAddress/Country/IdentificationCode", widthOf(Poh1::kodsazeu)),
+               .countryName = party.text("PostalAddress/Country/Name", widthOf(Cisico::stat)),
+               .email = party.text("Contact/ElectronicMail", widthOf(Cisico::email))};
+    read.address.line = QStringList{read.address.street, read.address.buildingNumber}.join(' ').trimmed();
+    if (read.address.line.size() > widthOf(Cisico::ulice))
+        refuseReadValue(party.place("PostalAddress"), QString("ulice s číslem domu má %1 znaků, pole jich pojme %2.")
+                                                          .arg(read.address.line.size())
+                                                          .arg(widthOf(Cisico::ulice)));
+    // The first of several VAT numbers is the partner's.
+    if (const auto schemes = party.element().all("PartyTaxScheme/CompanyID"); !schemes.empty())
+        read.dic = readText(schemes.front()->text, widthOf(Poh1::dic), party.place("PartyTaxScheme/CompanyID"));
+    read.name2 = party.text("Contact/Name", widthOf(Cisicok::kontakt));
+    return read;
+}
+
+/// The orders or delivery notes of the header. Those with an id are what lines refer to; the last without one is
+/// the header's own.
+struct References {
+    std::map<QString, TradeDocument::Reference> listed;
+    TradeDocument::Reference own;
+    QString customersOrder;
+};
+
+References referencesOf(const XmlValues& root, const QString& list, const QString& entry, const QString& number)
+{
+    References references;
+    for (const XmlElement* reference : root.element().all(list + "/" + entry)) {
+        const XmlValues values(*reference, root.record(), list + "/" + entry + "/");
+        const TradeDocument::Reference read{values.text(number, widthOf(Poh1::dodlist)), values.date("IssueDate")};
+        const QString id = reference->attribute("id");
+        if (!id.isEmpty()) {
+            references.listed[id] = read;
+            continue;
+        }
+        if (!read.number.isEmpty())
+            references.own = read;
+        if (const QString external = values.text("ExternalOrderID", widthOf(Poh1::objednavka)); !external.isEmpty())
+            references.customersOrder = external;
+    }
+    return references;
+}
+
+class LineReader {
+public:
+    LineReader(const References& orders, const References& notes, bool isForeign)
+        : m_orders(orders), m_notes(notes), m_isForeign(isForeign)
+    {}
+
+    /// A line without its quantity is of one piece; every other value missing is nought or empty.
+    std::pair<Line, ReceivedDocument::LineExtra> read(const XmlValues& values) const
+    {
+        const XmlElement& element = values.element();
+        Line line;
+        line.quantity = values.number("InvoicedQuantity", 1);
+        line.unit = readText(element.child("InvoicedQuantity").attribute("unitCode"), widthOf(Poh1r::mer_jed),
+                             values.place("InvoicedQuantity/@unitCode"));
+        const Decimal home = values.number("LineExtensionAmount", 0);
+        line.amount = m_isForeign ? values.number("LineExtensionAmountCurr", 0) : home;
+        line.price = values.number("UnitPrice", 0);
+        line.listPrice = line.price;
+        line.vat = VatCode(values.number("ClassifiedTaxCategory/Percent", 0));
+        line.reverseChargeCode =
+            values.text("ClassifiedTaxCategory/LocalReverseCharge/LocalReverseChargeCode", widthOf(Poh1r::predapo));
+        line.note = values.text("Note", widthOf(Poh1r::poznamka));
+        line.name = values.text("Item/Description", widthOf(Poh1r::nazev));
+        line.code = values.text("Item/SellersItemIdentification/ID", widthOf(Poh1r::material));
+        line.article.catalogueEan = values.text("Item/CatalogueItemIdentification/ID", 0);
+        // A later batch of a kind replaces an earlier one.
+        for (const XmlElement* batch : element.all("Item/StoreBatches/StoreBatch")) {
+            const XmlValues batchValues(*batch, values.record(),
+                                        values.place("Item/StoreBatches/StoreBatch").field + "/");
+            const bool isSerial = batch->textOf("BatchOrSerialNumber") == "S";
+            QString& into = isSerial ? line.serialNumber : line.batch;
+            const QString name = batchValues.text("Name", isSerial ? widthOf(Poh1r::sn) : widthOf(Poh1r::sarze));
+            if (!name.isEmpty())
+                into = name;
+            if (const Date expiry = batchValues.date("ExpirationDate"); !expiry.isEmpty())
+                line.expiry = expiry;
+        }
+        line.order = reference(values.below("OrderReference"), m_orders, "SalesOrderID");
+        line.customersOrder = values.text("OrderReference/ExternalOrderID", widthOf(Poh1r::objodber));
+        line.issueNote = reference(values.below("DeliveryNoteReference"), m_notes, "ID");
+        return {line, {home}};
+    }
+
+private:
+    /// A line names its order by a reference to the header's list, or gives it in full.
+    static TradeDocument::Reference reference(const XmlValues& values, const References& listed, const QString& number)
+    {
+        const XmlElement& element = values.element();
+        if (element.isNull())
+            return {};
+        if (const QString ref = element.attribute("ref"); !ref.isEmpty()) {
+            const auto found = listed.listed.find(ref);
+            return found == listed.listed.end() ? TradeDocument::Reference() : found->second;
+        }
+        return {values.text(number, widthOf(Poh1r::vydejka)), values.date("IssueDate")};
+    }
+
+    const References& m_orders;
+    const References& m_notes;
+    bool m_isForeign;
+};
+
+void readSums(const XmlValues& root, const QString& suffix, Sums& sums)
+{
+    for (const XmlElement* sub : root.element().all("TaxTotal/TaxSubTotal")) {
+        const XmlValues values(*sub, root.record(), "TaxTotal/TaxSubTotal/");
+        sums.breakdown.push_back({.percent = values.number("TaxCategory/Percent", 0),
+                                  .base = values.number("TaxableAmount" + suffix, 0),
+                                  .tax = values.number("TaxAmount" + suffix, 0),
+                                  .claimedBase = values.number("AlreadyClaimedTaxableAmount" + suffix, 0),
+                                  .claimedTax = values.number("AlreadyClaimedTaxAmount" + suffix, 0)});
+    }
+    const XmlValues totals = root.below("LegalMonetaryTotal");
+    sums.totalWithTax = totals.number("TaxInclusiveAmount" + suffix, 0);
+    sums.rounding = totals.number("PayableRoundingAmount" + suffix, 0);
+    sums.paidDeposits = totals.number("PaidDepositsAmount" + suffix, 0);
+    sums.payable = totals.number("PayableAmount" + suffix, 0);
+}
+
+ReceivedDocument::Extension extensionOf(const XmlElement& root)
+{
+    ReceivedDocument::Extension extension;
+    for (const XmlElement* block : root.all("Extensions/KoltData")) {
+        if (block->namespaceUri != koltExtensionNamespace)
+            continue;
+        const auto take = [&](QString& into, const QString& name) {
+            if (into.isEmpty())
+                into = block->textOf(name);
+        };
+        take(extension.kind, "Druh");
+        take(extension.vatType, "Ex");
+        take(extension.supplyCode, "Kodpln");
+        take(extension.centre, "Stred");
+        take(extension.job, "Zakazka");
+        take(extension.subject, "Predmet");
+        take(extension.activity, "Aktivita");
+    }
+    return extension;
+}
+
+TradeDocument::Payment paymentOf(const XmlValues& root)
+{
+    static const std::map<QString, QString> forms{{"10", "V hotovosti"},           {"20", "Šek"},
+                                                  {"42", "Převodní příkaz"},       {"48", "Bankovní karta"},
+                                                  {"49", "Direct debit"},          {"50", "Platba dobírkou"},
+                                                  {"97", "Clearing mezi partnery"}};
+    const XmlValues payment = root.below("PaymentMeans/Payment");
+    const QString code = payment.text("PaymentMeansCode", widthOf(Poh1::foruhr));
+    const auto form = forms.find(code);
+    const XmlValues details = payment.below("Details");
+    return {.form = form == forms.end() ? code : form->second,
+            .due = details.date("PaymentDueDate"),
+            .account = details.text("ID", 0),
+            .bankCode = details.text("BankCode", 0),
+            .bankName = details.text("Name", 0),
+            .iban = details.text("IBAN", 0),
+            .bic = details.text("BIC", 0),
+            .variableSymbol = details.text("VariableSymbol", widthOf(Poh1::variabil)),
+            .constantSymbol = details.text("ConstantSymbol", widthOf(Poh1::konstsym))};
+}
+
+} // namespace
+
+IsdocSchemas::IsdocSchemas(const QString& folder) : m_folder(folder)
+{
+    for (const auto& [version, file] : schemaFiles) {
+        const QString path = QDir(folder).filePath(file);
+        if (QFile::exists(path))
+            m_schemas.emplace(version, std::make_shared<XmlSchema>(path));
+    }
+}
+
+const XmlSchema* IsdocSchemas::of(const QString& version) const
+{
+    const auto found = m_schemas.find(version);
+    return found == m_schemas.end() ? nullptr : found->second.get();
+}
+
+XmlElement readInvoiceXml(const QByteArray& content)
+{
+    if (content.trimmed().isEmpty())
+        throw Refusal("Není co převádět!", readingTitle);
+    XmlElement root;
+    try {
+        root = readXml(content);
+    } catch (const XmlTooLarge& error) {
+        throw Refusal(error.text(), readingTitle);
+    } catch (const Error& error) {
+        throw Refusal("Načtení XML souboru se nezdařilo. Daný soubor zřejmě vůbec není XML.\n" + error.text(),
+                      readingTitle);
+    }
+    if (root.children.empty())
+        throw Refusal("Struktura XML souboru neodpovídá stanovenému formátu. Kořen XML souboru nemá podřízené nody.",
+                      readingTitle);
+    return root;
+}
+
+ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& schemas)
+{
+    // Each row costs its elements; a file of more than the register holds is refused before they are read.
+    if (countXmlElements(content, "InvoiceLine", mostRows) > mostRows)
+        refuseReadValue({"faktura", "InvoiceLines"},
+                        QString("soubor má víc než %1 řádků, faktura jich pojme nejvýše %1.").arg(mostRows));
+    const XmlElement root = readInvoiceXml(content);
+    if (root.name != "Invoice" || (root.namespaceUri != namespace6 && root.namespaceUri != namespace5))
+        refuseInvalid("Kořenem souboru není faktura v prostoru jmen ISDOC.");
+
+    ReceivedDocument read;
+    read.version = root.attribute("version");
+    read.validated = validate(content, root, schemas);
+    read.extension = extensionOf(root);
+
+    TradeDocument& document = read.document;
+    // The number goes whole to the evidence number of the tax document, and to the invoice's own where it is not
+    // renumbered, which its import checks.
+    document.number = XmlValues(root, "faktura").text("ID", widthOf(Poh1::ecdd));
+    const XmlValues values(root, "faktura " + document.number);
+    read.documentType = values.code("DocumentType", 2, documentTypes);
+    document.kind = read.documentType == "2" ? TradeDocument::Kind::CreditNote : TradeDocument::Kind::Invoice;
+    document.uuid = values.text("UUID", 0);
+    document.issued = values.date("IssueDate");
+    document.supplied = values.date("TaxPointDate");
+    document.note = values.text("Note", widthOf(Poh1::poznamka));
+    document.vatApplies = root.textOf("VATApplicable") != "false";
+    read.originalNumber = values.text("OriginalDocumentReference/ID", widthOf(Poh1::zalohafa));
+    read.originalIssued = values.date("OriginalDocumentReference/IssueDate");
+
+    const References orders = referencesOf(values, "OrderReferences", "OrderReference", "SalesOrderID");
+    const References notes = referencesOf(values, "DeliveryNoteReferences", "DeliveryNoteReference", "ID");
+    document.order = orders.own;
+    document.customersOrder = orders.customersOrder;
+    document.deliveryNote = notes.own;
+    for (const XmlElement* note : root.all("DeliveryNoteReferences/DeliveryNoteReference"))
+        if (const QString number = note->textOf("ID"); !number.isEmpty())
+            read.lastDeliveryNote = number;
+
+    document.currency = values.text("ForeignCurrencyCode", widthOf(Poh1::mena));
+    if (document.currency.isEmpty())
+        document.currency = values.text("LocalCurrencyCode", widthOf(Poh1::mena));
+    document.isForeign = !document.currency.isEmpty() && document.currency != "CZK";
+    document.linesAreForeign = document.isForeign;
+    document.exchange.rate = values.number("CurrRate", 0);
+    if (const Decimal units = values.number("RefCurrRate", 0); !units.isZero())
+        document.exchange.units = units;
+
+    document.supplier = partyOf(values.below("AccountingSupplierParty"));
+    if (document.supplier.ico.isEmpty()) {
+        // The seller stands for the supplier who does not name himself as the accounting party.
+        const Party seller = partyOf(values.below("SellerSupplierParty"));
+        document.supplier.ico = seller.ico;
+        if (document.supplier.name.isEmpty())
+            document.supplier.name = seller.name;
+    }
+    document.customer = partyOf(values.below("AccountingCustomerParty"));
+    if (const XmlElement& buyer = root.child("BuyerCustomerParty"); !buyer.isNull()) {
+        const Party party = partyOf(values.below("BuyerCustomerParty"));
+        document.customersSeat = party.address;
+        // The buyer names the customer where the accounting party leaves it out.
+        if (document.customer.ico.isEmpty())
+            document.customer.ico = party.ico;
+        if (document.customer.name.isEmpty())
+            document.customer.name = party.name;
+    }
+    if (const XmlElement& delivery = root.child("Delivery"); !delivery.isNull())
+        document.recipient = partyOf(values.below("Delivery"));
+
+    const std::vector<const XmlElement*> lineElements = root.all("InvoiceLines/InvoiceLine");
+    const LineReader lines(orders, notes, document.isForeign);
+    for (qsizetype i = 0; i < std::ssize(lineElements); ++i) {
+        const XmlValues lineValues(*lineElements[i], QString("faktura %1, řádek %2").arg(document.number).arg(i + 1),
+                                   "InvoiceLine/");
+        auto [line, extra] = lines.read(lineValues);
+        document.lines.push_back(std::move(line));
+        read.lineExtras.push_back(extra);
+    }
+    for (const XmlElement* deposit : root.all("TaxedDeposits/TaxedDeposit")) {
+        const XmlValues taken(*deposit, values.record(), "TaxedDeposits/TaxedDeposit/");
+        ReceivedDocument::Deposit advance{.number = taken.text("ID", widthOf(Poh1dz::dokladdz)),
+                                          .variableSymbol = taken.text("VariableSymbol", widthOf(Poh1dz::variabil)),
+                                          .percent = taken.number("ClassifiedTaxCategory/Percent", 0),
+                                          .base = taken.number("TaxableDepositAmount", 0),
+                                          .baseInCurrency = taken.number("TaxableDepositAmountCurr", 0),
+                                          .withTax = taken.number("TaxInclusiveDepositAmount", 0),
+                                          .withTaxInCurrency = taken.number("TaxInclusiveDepositAmountCurr", 0)};
+        // One without its number, its base or its amount is no deduction.
+        if (!advance.number.isEmpty() && !(advance.base.isZero() && advance.baseInCurrency.isZero()) &&
+            !(advance.withTax.isZero() && advance.withTaxInCurrency.isZero()))
+            read.deposits.push_back(advance);
+    }
+    readSums(values, "", read.home);
+    if (document.isForeign)
+        readSums(values, "Curr", read.foreign);
+    document.payment = paymentOf(values);
+    return read;
+}
+
+} // namespace kolt

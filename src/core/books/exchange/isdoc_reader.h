@@ -1,0 +1,123 @@
+#pragma once
+
+#include "books/exchange/document.h"
+#include "platform/xml.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace kolt {
+
+/// An invoice as a file of another program gives it, before it belongs to any register: what the writers take, and
+/// what only a file brings, the breakdown by its percentages and the totals as the sender worked them out.
+struct ReceivedDocument {
+    /// One line of the VAT breakdown, in one currency.
+    struct SubTotal {
+        Decimal percent;
+        std::optional<Slot> slot; ///< where a format names the slot in place of the rate
+        Decimal base;
+        Decimal tax;
+        Decimal claimedBase; ///< already claimed by deducted advances
+        Decimal claimedTax;
+    };
+
+    /// The sums of the file in one currency.
+    struct Sums {
+        std::vector<SubTotal> breakdown;
+        Decimal totalWithTax;
+        Decimal rounding;
+        Decimal paidDeposits;
+        Decimal payable;
+    };
+
+    /// What this program's own block of extensions says of the document.
+    struct Extension {
+        QString kind;       ///< `Druh`
+        QString vatType;    ///< `Ex`
+        QString supplyCode; ///< `Kodpln`
+        QString centre;     ///< `Stred`
+        QString job;        ///< `Zakazka`
+        QString subject;    ///< `Predmet`
+        QString activity;   ///< `Aktivita`
+    };
+
+    /// The parts of a line that the writers' line does not keep.
+    struct LineExtra {
+        Decimal homeAmount; ///< the line's base in crowns
+        /// Where a format names the rate by its class, not by its percentage: the slot, whose rate the day gives.
+        std::optional<Slot> rateClass;
+        bool isGross = false; ///< its prices include the VAT of its rate
+    };
+
+    /// A tax advance that the invoice deducts, at one rate.
+    struct Deposit {
+        QString number; ///< of the tax advance
+        QString variableSymbol;
+        Decimal percent;
+        Decimal base;
+        Decimal baseInCurrency;
+        Decimal withTax;
+        Decimal withTaxInCurrency;
+    };
+
+    TradeDocument document;
+    std::vector<Deposit> deposits;
+    std::vector<LineExtra> lineExtras; ///< beside `document.lines`, one for each
+    Sums home;
+    Sums foreign; ///< empty for a document in crowns
+    /// The deducted advances in all, where the format gives them without their breakdown.
+    Decimal advancesTotal;
+    Extension extension;
+    QString documentType; ///< as the file gives it: 1 an invoice, 2 a credit note, 4 to 6 advances
+    /// The last delivery note that the file names in its header, with an id or without, which an advance invoice keeps.
+    QString lastDeliveryNote;
+    /// The place of delivery that the supplier's block of an EDI file names, which a received advance invoice keeps.
+    QString suppliersPlace;
+    QString originalNumber;
+    Date originalIssued;
+    QString version;        ///< of the format, as the file declares it
+    bool validated = false; ///< against the schema of its version
+    QStringList warnings;   ///< what the file says against itself, which does not keep it out
+    bool hasTotals = true;  ///< the format gives the amount to pay, which the rows must give too
+};
+
+/// The schemas of the versions of ISDOC that a folder holds, each compiled once. The program ships those whose
+/// licence allows it; an office may add the others.
+class IsdocSchemas {
+public:
+    explicit IsdocSchemas(const QString& folder);
+
+    /// Nothing where the folder lacks the schema.
+    const XmlSchema* of(const QString& version) const;
+    QString folder() const { return m_folder; }
+
+private:
+    QString m_folder;
+    std::map<QString, std::shared_ptr<XmlSchema>, std::less<>> m_schemas;
+};
+
+/// The most that an invoice file may take; a larger one is refused unread.
+inline constexpr qsizetype largestInvoiceFile = 64 * 1024 * 1024;
+
+/// Reads an ISDOC invoice of version 5.1, 5.2, 5.3.1 or 6.0.1. A file that is not XML, is in no ISDOC namespace or
+/// that the schema of its version refuses is a Refusal in the words of the import; a 5.x file whose schema is absent
+/// is read unvalidated.
+ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& schemas);
+
+/// Reads an EDI INVOIC file of the layout that the converter of EDI messages takes, which needs no schema. A file
+/// that is not XML, or whose root has no children, is a Refusal.
+ReceivedDocument readEdiFile(const QByteArray& content);
+
+/// Reads a data pack of invoices, each of its items a document; the format gives no totals, which follow from the
+/// rows.
+std::vector<ReceivedDocument> readDataPackFile(const QByteArray& content);
+
+/// The XML of an invoice file, read with the limits of outside input; a Refusal in the words of the import where it
+/// cannot be.
+XmlElement readInvoiceXml(const QByteArray& content);
+
+/// The namespace of this program's own block of extensions.
+inline constexpr auto koltExtensionNamespace = "urn:kolt:isdoc-extension:1";
+
+} // namespace kolt

@@ -1,0 +1,191 @@
+#include "books/exchange/received_advance_import.h"
+
+#include "base/error.h"
+#include "books/currency.h"
+#include "books/debt/debt_checks.h"
+#include "books/numbering/numbering.h"
+#include "books/vat/vat_document_type.h"
+#include "books/vat/vat_slots.h"
+#include "company/company.h"
+#include "company/keys/currency.h"
+#include "company/keys/defaults.h"
+#include "company/keys/vat.h"
+#include "schema/payables.h"
+#include "store/database.h"
+
+namespace kolt {
+namespace {
+
+using SubTotal = ReceivedDocument::SubTotal;
+
+const QString conversionTitle = "Převod XML do tvaru faktury";
+
+/// The slot of a percentage by the rates that the company has set now; a zero rate is untaxed, any other rate is
+/// taken as exempt.
+Slot slotOf(Company& company, const Decimal& percent)
+{
+    if (percent == company[nVrkSazDph2])
+        return Slot::Basic;
+    if (percent == company[nVrkSazDph1])
+        return Slot::Reduced;
+    if (!company[nVrkSazDph3].isZero() && percent == company[nVrkSazDph3])
+        return Slot::SecondReduced;
+    return percent.isZero() ? Slot::Zero : Slot::Exempt;
+}
+
+/// Adds the breakdown of one currency into the header. Two lines of one rate add up.
+void takeBreakdown(Company& company, Record& header, const std::vector<SubTotal>& breakdown,
+                   const BreakdownFields& fields)
+{
+    for (const SubTotal& sub : breakdown) {
+        const Slot slot = sub.slot.value_or(slotOf(company, sub.percent));
+        if (fields.tax.has(slot)) {
+            header.set(fields.base[slot], header[fields.base[slot]] + sub.base);
+            header.set(fields.tax[slot], header[fields.tax[slot]] + sub.tax);
+        } else {
+            header.set(fields.base[slot], header[fields.base[slot]] + sub.base + sub.tax);
+        }
+    }
+}
+
+/// The bases and taxes of the file's breakdown must give its amount to pay, as they do on a typed advance: one of
+/// them that does not fit would be stored as it came. `deducted`: what a format deducts without its breakdown.
+void refuseUnbalanced(const ReceivedDocument::Sums& sums, const QString& currency, const Decimal& deducted = {})
+{
+    if (sums.breakdown.empty())
+        return;
+    Decimal total = sums.rounding - sums.paidDeposits - deducted;
+    for (const SubTotal& sub : sums.breakdown)
+        total += sub.base + sub.tax;
+    if (total != sums.payable)
+        throw Refusal(QString("Základy a daně souboru dávají k úhradě %1 %3, soubor však uvádí %2 %3.")
+                          .arg(total.toString(), sums.payable.toString(), currency),
+                      conversionTitle);
+}
+
+Record advanceOf(Company& company, const ReceivedDocument& read, const ReceivedAdvanceOptions& options)
+{
+    const TradeDocument& document = read.document;
+    refuseUnbalanced(read.home, company[UcetniMena], document.isForeign ? Decimal() : read.advancesTotal);
+    if (document.isForeign)
+        refuseUnbalanced(read.foreign, document.currency, read.advancesTotal);
+    const Date today = company.workingDate();
+    Record header(Zav3::table());
+    header.set(Zav3::datum, today).set(Zav3::dosla, today).set(Zav3::druh, options.cDruh);
+    header.set(Zav3::stred, options.cStred);
+    const VatDocumentType usual = company[lVrkPlatceDph] ? VatDocumentType::domestic() : VatDocumentType::nonPayer();
+    header.set(Zav3::ex, options.cEx.isEmpty() ? usual.code() : options.cEx);
+    // As on a typed advance: a VAT payer may deduct the VAT of what he pays.
+    header.set(Zav3::narok, company[lVrkPlatceDph] ? "1" : "0");
+    header.set(Zav3::foruhr, company[cVrkZakForUhr]).set(Zav3::konstsym, company[cVrkZakKonSym]);
+
+    const TradeDocument::Payment& payment = document.payment;
+    if (!payment.form.isEmpty())
+        header.set(Zav3::foruhr, payment.form);
+    if (!payment.constantSymbol.isEmpty())
+        header.set(Zav3::konstsym, payment.constantSymbol);
+    header.set(Zav3::variabil, payment.variableSymbol.isEmpty() ? document.number : payment.variableSymbol);
+    // As the window does when the issue date is typed: a due date that the file leaves out is a fortnight later.
+    const Date due = payment.due.isEmpty() && !document.issued.isEmpty() ? document.issued + 14 : payment.due;
+    header.set(Zav3::vystavena, document.issued).set(Zav3::splatnost, due);
+    header.set(Zav3::ucet, payment.bankCode.isEmpty() ? payment.account : payment.account + "/" + payment.bankCode);
+    header.set(Zav3::iban, payment.iban);
+    header.set(Zav3::predmet, document.note.isEmpty() ? document.subject : document.note);
+    header.set(Zav3::cisobjed, document.order.number).set(Zav3::dodlist, document.deliveryNote.number);
+    if (!read.originalNumber.isEmpty()) {
+        QString note = "Původní doklad č." + read.originalNumber;
+        if (!read.originalIssued.isEmpty())
+            note += " vystaven dne " + read.originalIssued.toIso();
+        header.set(Zav3::poznamka, note);
+    }
+    header.set(Zav3::icodod, document.supplier.ico).set(Zav3::nazdod, document.supplier.name);
+    header.set(Zav3::prijemce, read.suppliersPlace);
+
+    takeBreakdown(company, header, read.home.breakdown, inHomeCurrency);
+    header.set(Zav3::kcs, read.home.payable);
+    if (document.isForeign) {
+        takeBreakdown(company, header, read.foreign.breakdown, inDocumentCurrency);
+        header.set(Zav3::castka, read.foreign.payable);
+        Decimal rate = document.exchange.rate / document.exchange.units;
+        if (rate.isZero())
+            rate = AppKody::dejkurz(company, document.currency, document.issued);
+        if (rate.isZero())
+            throw Refusal(QString("Soubor neuvádí kurz měny %1 a kurzovní lístek jej ke dni %2 nemá.")
+                              .arg(document.currency, document.issued.toCzech()),
+                          conversionTitle);
+        header.set(Zav3::mena, document.currency).set(Zav3::kurz, rate);
+        // A file that gives its amounts in its currency alone, as the EDI message does, is converted at that rate
+        // as a typed advance is, rather than stored at no crowns.
+        if (read.home.payable.isZero() && !read.foreign.payable.isZero()) {
+            const Exchange exchange = exchangeOf(company, header);
+            inHomeCurrency.write(header, exchange.toHome(inDocumentCurrency.read(header)));
+            header.set(Zav3::kcs, exchange.toHome(read.foreign.payable).rounded(2));
+        }
+    } else {
+        takeBreakdown(company, header, read.home.breakdown, inDocumentCurrency);
+        header.set(Zav3::castka, read.home.payable).set(Zav3::mena, company[UcetniMena]).set(Zav3::kurz, 1);
+    }
+    header.set(Zav3::zakladkcs, header[Zav3::kcs]).set(Zav3::zakladcast, header[Zav3::castka]);
+    return header;
+}
+
+void appendAdvance(Company& company, const ReceivedDocument& read, const ReceivedAdvanceOptions& options,
+                   ImportedDocument& result)
+{
+    Transaction transaction(company.db);
+    Record header = advanceOf(company, read, options);
+    const QString supplier = header[Zav3::icodod];
+    const QString symbol = header[Zav3::variabil];
+    if (!supplier.isEmpty() && !symbol.isEmpty() &&
+        company.db.exists(Zav3::icodod == supplier && Zav3::variabil == symbol)) {
+        result.held = true;
+        result.notes << "Faktura daného dodavatele s tímto číslem je již v evidenci jednou zapsána.";
+        return;
+    }
+    header.set(Zav3::doklad, AppKody::DejDoklad(company, header, Numbering::Final));
+    if (header[Zav3::doklad].isEmpty()) {
+        result.refused << "Prázdné číslo dokladu. Doklad nebude přihrán.";
+        return;
+    }
+    // Its window's checks, which take it as it came; a question that they would ask refuses it.
+    Records payments;
+    // What the posting tells comes once the outermost transaction has ended, which may be the run's.
+    const auto told = std::make_shared<QStringList>();
+    const DebtDocument advance{.company = company,
+                               .payable = *payableRegisterOf(Zav3::table()),
+                               .header = header,
+                               .payments = payments,
+                               .notices = [told](const Message& message) { *told << message.text; },
+                               .answerer = refusingQuestions()};
+    if (const QStringList refused = textsOf(debtRefusals(advance, kindsOf(advance.payable), false));
+        !refused.isEmpty()) {
+        result.refused << refused;
+        return;
+    }
+    // It keeps the number that its import drew in this transaction, and is posted as it is written.
+    writeDebtDocument(advance, {.keepsNumber = true});
+    transaction.commit();
+    result.added = {header.id()};
+    result.notes << *told;
+}
+
+} // namespace
+
+ImportedDocument importReceivedAdvance(Company& company, const ReceivedDocument& read,
+                                       const ReceivedAdvanceOptions& options)
+{
+    ImportedDocument result;
+    // An EDI message of any type is an invoice to its converter; what its type says, its reading has told.
+    if (read.version == "EDI")
+        result.notes = read.warnings.filter("Typ dokumentu");
+    else if (!QStringList{"4", "5", "6"}.contains(read.documentType))
+        result.notes << "Typ dokumentu neodpovídá stanovenému formátu.";
+    try {
+        appendAdvance(company, read, options, result);
+    } catch (const Refusal& refusal) {
+        result.refused << refusal.text();
+    }
+    return result;
+}
+
+} // namespace kolt

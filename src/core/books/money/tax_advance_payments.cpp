@@ -1,0 +1,73 @@
+#include "books/money/tax_advance_payments.h"
+
+#include "books/money/rows.h"
+#include "schema/advances.h"
+#include "store/database.h"
+
+namespace kolt {
+namespace {
+
+/// The registers whose payments give tax advances.
+std::vector<const MoneyRegister*> payingBooks()
+{
+    return {&bankStatements(), &cashBook()};
+}
+
+/// Names the tax advance in the row, or none where `advance` is empty.
+void name(Database& db, const Record& row, const Record* advance)
+{
+    Record named = row;
+    named.set(field::dokladdz, advance ? (*advance)[Danzal::doklad] : QString());
+    named.set(field::id_danzal, advance ? advance->id() : 0);
+    db.update(row, named);
+}
+
+void summariseDocument(Database& db, const TaxAdvancePayment& payment)
+{
+    const Record before = db.get(payment.book->header, payment.document);
+    Record header = before;
+    summariseTaxAdvances(header, db.rowsOf(*payment.book->rows, payment.document));
+    db.update(before, header);
+}
+
+} // namespace
+
+QString paymentMark(const MoneyRegister& book)
+{
+    return &book == &cashBook() ? "POK" : "BAN";
+}
+
+std::vector<TaxAdvancePayment> paymentsNaming(Database& db, Id advance)
+{
+    std::vector<TaxAdvancePayment> payments;
+    for (const MoneyRegister* book : payingBooks())
+        for (const Record& row : db.select(Query(*book->rows).where(field::id_danzal == advance).orderBy(idColumn)))
+            payments.push_back({book, row[field::id_hlava], row.id()});
+    return payments;
+}
+
+void lockPayment(Locks& locks, const TaxAdvancePayment& payment)
+{
+    locks.record(payment.book->header, payment.document, payment.book->title);
+}
+
+void enterTaxAdvance(Database& db, const TaxAdvancePayment& payment, const Record& advance)
+{
+    for (const Record& row : db.rowsOf(*payment.book->rows, payment.document)) {
+        const bool chosen =
+            payment.row != 0 ? row.id() == payment.row : row[field::danzal] && row[field::dokladdz].isEmpty();
+        if (chosen)
+            name(db, row, &advance);
+    }
+    summariseDocument(db, payment);
+}
+
+void forgetTaxAdvance(Database& db, Id advance)
+{
+    for (const TaxAdvancePayment& payment : paymentsNaming(db, advance)) {
+        name(db, db.get(*payment.book->rows, payment.row), nullptr);
+        summariseDocument(db, payment);
+    }
+}
+
+} // namespace kolt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "books/money/money_register.h"
+#include "store/locks.h"
+
+// A tax advance is the tax document of an advance that was paid by bank or in cash. The register of tax advances makes
+// it of the paying row, which then names it, so that a final invoice deducts the tax advance's bases and taxes.
+
+namespace kolt {
+
+/// The money that a tax advance is made of: a document of the bank statements or of the cash book, and its row;
+/// no row for the document as a whole.
+struct TaxAdvancePayment {
+    const MoneyRegister* book = nullptr;
+    Id document = 0;
+    Id row = 0;
+};
+
+/// How a tax advance names the register of its payment (`puvevid`): "BAN" or "POK".
+QString paymentMark(const MoneyRegister& book);
+
+/// The payments that name the tax advance, by their rows.
+std::vector<TaxAdvancePayment> paymentsNaming(Database& db, Id advance);
+
+/// Keeps the paying document off other workstations while its tax advance is saved or deleted.
+void lockPayment(Locks& locks, const TaxAdvancePayment& payment);
+
+/// Within the caller's transaction: the paying row names the tax advance (for the document as a whole, each of its rows
+/// that pays one and names none yet), and the document's header sums up the tax advances of its rows again.
+void enterTaxAdvance(Database& db, const TaxAdvancePayment& payment, const Record& advance);
+
+/// Within the caller's transaction, as a tax advance is deleted: the rows that name it name none, and may give
+/// another one.
+void forgetTaxAdvance(Database& db, Id advance);
+
+} // namespace kolt

@@ -1,0 +1,555 @@
+#include "books/exchange/import_run.h"
+#include "books/exchange/invoice_import.h"
+#include "books/exchange/isdoc.h"
+#include "company/keys/defaults.h"
+#include "company/keys/exchange.h"
+#include "company/keys/rounding.h"
+#include "platform/files.h"
+#include "schema/advances.h"
+#include "stored_invoices.h"
+#include "support/samples.h"
+#include "support/tools.h"
+
+#include <QTemporaryDir>
+
+namespace kolt {
+namespace {
+
+/// Imports ISDOC files into the issued invoices of the company.
+class IsdocImport : public StoredInvoices {
+protected:
+    IsdocImport()
+    {
+        options.cDruh = "FV";
+        options.cSklad = "1";
+    }
+
+    const IsdocSchemas& schemas()
+    {
+        if (!m_schemas)
+            m_schemas.emplace(samplePath("isdoc/xsd"));
+        return *m_schemas;
+    }
+
+    ImportedDocument import(const QByteArray& content)
+    {
+        return importIssuedInvoice(company, readIsdocFile(content, schemas()), options, "FA_20260310_120000.ISDOC");
+    }
+
+    /// The file of an invoice that was stored and exported, and then deleted, as another company would send it.
+    QByteArray exportedAway(const Record& header, Records rows = {row()}, IsdocVersion version = IsdocVersion::V6_0_1)
+    {
+        const Record kept = store(header, rows);
+        const QByteArray file = writeIsdoc(readIssuedInvoice(company, kept).value(), version);
+        db.remove(Query(Poh1r::id_hlava == kept.id()));
+        db.remove(Poh1::table(), kept.id());
+        return file;
+    }
+
+    /// Deducts an advance of the basic rate from an invoice of `invoice()`.
+    static Record deducting(Record header, Decimal base, Decimal tax)
+    {
+        for (const BreakdownFields* in : {&inHomeCurrency, &inDocumentCurrency}) {
+            header.set(in->advanceBase[Slot::Basic], base).set(in->advanceTax[Slot::Basic], tax);
+            header.set(in->remainingBase[Slot::Basic], 1000 - base).set(in->tax[Slot::Basic], 210 - tax);
+            header.set(in->advances, base + tax).set(in->totalWithAdvances, 1210);
+            header.set(in->total, 1210 - base - tax);
+        }
+        return header;
+    }
+
+    /// The invoice of `invoice()` in euros at 25 crowns, its rows priced in euros.
+    static Record inEuros(const QString& number)
+    {
+        Record header = invoice(number).set(Poh1::mena, "EUR").set(Poh1::kurz, 25).set(Poh1::radkycizi, true);
+        return withAmounts(withAmounts(header, inDocumentCurrency, Slot::Basic, 1000, 210), inHomeCurrency, Slot::Basic,
+                           25000, 5250);
+    }
+
+    Record stored(const ImportedDocument& imported) { return db.find(Poh1::table(), imported.added.at(0)).value(); }
+
+    InvoiceImportOptions options;
+
+private:
+    std::optional<IsdocSchemas> m_schemas;
+};
+
+QString outcomeOf(const std::function<ImportedDocument()>& import, Database& db)
+{
+    try {
+        const ImportedDocument imported = import();
+        if (!imported.refused.isEmpty())
+            return imported.refused.join(" | ");
+        return db.find(Poh1::table(), imported.added.at(0)).value()[Poh1::kcs].toString(2);
+    } catch (const Refusal& refusal) {
+        return refusal.text();
+    }
+}
+
+TEST_F(IsdocImport, TheSamplesAreImportedOrRefusedWithTheirReason)
+{
+    SKIP_WITHOUT_SAMPLES();
+    const QString unknownRate = "Na řádku máte nepovolenou sazbu DPH!";
+    const struct {
+        const char* file;
+        QString outcome; ///< the start of the payable amount or of the refusal
+    } cases[] = {
+        {"5.1-basic.isdoc", "XML soubor obsahuje chyby. Validace vůči XSD schématu se nezdařila.\n\nPopis chyby:\n"
+                            "řádek 50: Element '{http://isdoc.cz/namespace/invoice}PostalZone'"},
+        // Paid deposits of 300 on an invoice of nought leave -300 to pay, which the file does not say.
+        {"5.2-basic.isdoc", "Řádky faktury dávají k úhradě -300,00 CZK, soubor však uvádí 0,00 CZK."},
+        // Rates of 19 % and less that were never Czech ones on those days.
+        {"5.2-sample.isdoc", unknownRate},
+        {"6.0.1-invalid-no-namespace.isdoc", "XML soubor obsahuje chyby."},
+        {"6.0.1-invalid-no-vat-flag.isdoc", "XML soubor obsahuje chyby."},
+        // Its batch is longer than the register's, which would cut it into another one.
+        {"6.0.1-standard-example.isdoc", "Faktura FV-111999/2011, řádek 1, údaj "
+                                         "InvoiceLine/Item/StoreBatches/StoreBatch/Name: text „Šarže 3A5/2011“ má 14 "
+                                         "znaků, pole jich pojme 10."},
+        // The customer's IČO fails its check digit, as a typed one would.
+        {"6.0.2-minimal.isdoc", "IČO 87654321 je formálně chybné. Kartu firmy s ním nelze založit."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.file);
+        const QString outcome = outcomeOf([&] { return import(sampleBytes(QString("isdoc/") + each.file)); }, db);
+        EXPECT_TRUE(outcome.startsWith(each.outcome)) << outcome.toStdString();
+    }
+    EXPECT_TRUE(db.select(Poh1::table()).empty());
+}
+
+/// A document that our own export writes, to be read back.
+struct ExportedCase {
+    const char* name;
+    IsdocVersion version;
+    Record header;
+    Records rows;
+};
+
+TEST_F(IsdocImport, OurOwnExportsComeBackWithTheirTotalsPartnerAndRows)
+{
+    SKIP_WITHOUT_SAMPLES();
+    const ExportedCase cases[] = {
+        {"home 6.0.1", IsdocVersion::V6_0_1, invoice("FV26001"), {row()}},
+        {"home 5.2", IsdocVersion::V5_2, invoice("FV26002"), {row()}},
+        {"two rates",
+         IsdocVersion::V6_0_1,
+         withAmounts(invoice("FV26003"), inHomeCurrency, Slot::Reduced, 500, 60),
+         {row(), row(500, "12")}},
+        {"credit note",
+         IsdocVersion::V6_0_1,
+         withAmounts(invoice("FV26004").set(Poh1::dobropis, true), inHomeCurrency, Slot::Basic, -1000, -210),
+         {row(-1000)}},
+        {"final, its advance paid", IsdocVersion::V6_0_1, deducting(invoice("FV26005"), 1000, 210), {row()}},
+        {"final, a part paid", IsdocVersion::V6_0_1, deducting(invoice("FV26006"), 500, 105), {row()}},
+        {"in euros", IsdocVersion::V6_0_1, inEuros("FV26007"), {row()}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Record& exported = each.header;
+        const QByteArray file = exportedAway(exported, each.rows, each.version);
+
+        const ImportedDocument imported = import(file);
+        ASSERT_EQ(imported.refused, QStringList());
+        const Record back = stored(imported);
+        EXPECT_EQ(back[Poh1::doklad], exported[Poh1::doklad]);
+        EXPECT_EQ(back[Poh1::icoodb], "25063677");
+        EXPECT_EQ(back[Poh1::kcs], exported[Poh1::kcs]);
+        if (exported[Poh1::radkycizi]) {
+            EXPECT_EQ(back[Poh1::castka], exported[Poh1::castka]);
+        }
+        EXPECT_EQ(back[Poh1::mena], exported[Poh1::mena]);
+        EXPECT_EQ(back[Poh1::dan22], exported[Poh1::dan22]);
+        EXPECT_EQ(back[Poh1::zaloha22], exported[Poh1::zaloha22]);
+        EXPECT_EQ(back[Poh1::zalohakcs], exported[Poh1::zalohakcs]);
+        EXPECT_EQ(back[Poh1::dobropis], exported[Poh1::dobropis]);
+        EXPECT_EQ(back[Poh1::zakladkcs], exported[Poh1::kcs] + exported[Poh1::zalohakcs]);
+        // An invoice that its paid advances settle comes as paid.
+        EXPECT_EQ(back[Poh1::zaplaceno], exported[Poh1::kcs].isZero());
+        const Records rows = db.select(Query(Poh1r::id_hlava == back.id()).orderBy(Poh1r::pc));
+        ASSERT_EQ(rows.size(), each.rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i][Poh1r::kcs], each.rows[i][Poh1r::kcs]);
+            EXPECT_EQ(rows[i][Poh1r::dan], each.rows[i][Poh1r::dan]);
+        }
+        // Rows of one invoice keep ids of their own.
+        if (rows.size() > 1) {
+            EXPECT_NE(rows.front().id(), rows.back().id());
+        }
+    }
+}
+
+TEST_F(IsdocImport, OurOwnAdvanceExportsComeBackAsAdvancesWithTheirTotalsPartnerAndRows)
+{
+    SKIP_WITHOUT_SAMPLES();
+    options.cDruh = "FZV";
+    const ExportedCase cases[] = {
+        {"two rates 6.0.1",
+         IsdocVersion::V6_0_1,
+         withAmounts(invoice("ZF26001"), inHomeCurrency, Slot::Reduced, 500, 60),
+         {row(), row(500, "12")}},
+        {"euros 5.2", IsdocVersion::V5_2, inEuros("ZF26002"), {row(1000)}},
+        {"second reduced rate",
+         IsdocVersion::V6_0_1,
+         withAmounts(invoice("ZF23003"), inHomeCurrency, Slot::SecondReduced, 100, 10)
+             .set(Poh1::vystavena, Date(2023, 12, 1)),
+         {row(), row(100, "10")}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Record kept = storeAdvance(each.header, each.rows);
+        const QByteArray file = writeIsdoc(readIssuedAdvance(company, kept).value(), each.version);
+        db.remove(Query(Poh3r::id_hlava == kept.id()));
+        db.remove(Poh3::table(), kept.id());
+
+        const ImportedDocument imported =
+            importIssuedAdvance(company, readIsdocFile(file, schemas()), options, "ZF_20260310_120000.ISDOC");
+        ASSERT_EQ(imported.refused, QStringList());
+        EXPECT_EQ(imported.notes, QStringList());
+        const Record back = db.find(Poh3::table(), imported.added.at(0)).value();
+        EXPECT_EQ(back[Poh3::doklad], kept[Poh3::doklad]);
+        EXPECT_EQ(back[Poh3::icoodb], "25063677");
+        EXPECT_EQ(back[Poh3::mena], kept[Poh3::mena]);
+        const BreakdownFields& in = kept[Poh3::radkycizi] ? inDocumentCurrency : inHomeCurrency;
+        EXPECT_EQ(back[in.total], kept[in.total]);
+        for (const Slot slot : allSlots) {
+            EXPECT_EQ(back[in.base[slot]], kept[in.base[slot]]);
+            if (in.tax.has(slot)) {
+                EXPECT_EQ(back[in.tax[slot]], kept[in.tax[slot]]);
+            }
+        }
+        const Records rows = db.select(Query(Poh3r::id_hlava == back.id()).orderBy(idColumn));
+        ASSERT_EQ(rows.size(), each.rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i][Poh3r::kcs], each.rows[i][Poh1r::kcs]);
+            EXPECT_EQ(rows[i][Poh3r::dan], each.rows[i][Poh1r::dan]);
+        }
+    }
+}
+
+TEST_F(IsdocImport, AForeignInvoiceWithoutItsRateTakesTheRateListsOrIsRefused)
+{
+    SKIP_WITHOUT_SAMPLES();
+    Record header = invoice("FV26005").set(Poh1::mena, "EUR").set(Poh1::kurz, 25).set(Poh1::radkycizi, true);
+    header = withAmounts(withAmounts(header, inDocumentCurrency, Slot::Basic, 1000, 210), inHomeCurrency, Slot::Basic,
+                         25000, 5250);
+    QByteArray file = exportedAway(header);
+    file.replace("<CurrRate>25</CurrRate>", "<CurrRate>0</CurrRate>");
+
+    const ImportedDocument refused = import(file);
+    ASSERT_EQ(refused.refused.size(), 1);
+    EXPECT_TRUE(refused.refused.front().startsWith("Soubor neuvádí kurz měny EUR"))
+        << refused.refused.front().toStdString();
+    EXPECT_TRUE(db.select(Poh1::table()).empty());
+}
+
+TEST_F(IsdocImport, ANewCustomerGetsTheFilesAddressAndContactAndAKnownOneOnlyWhereTheSettingsSaySo)
+{
+    const auto file = [](const QString& number, const QString& ico, const QString& street) {
+        return QString(R"(<Invoice xmlns="http://isdoc.cz/namespace/2013" version="6.0.1">
+<DocumentType>1</DocumentType><ID>%1</ID><IssueDate>2026-03-09</IssueDate><TaxPointDate>2026-03-09</TaxPointDate>
+<AccountingCustomerParty><Party><PartyIdentification><ID>%2</ID></PartyIdentification>
+<PartyName><Name>Gama s.r.o.</Name></PartyName><PostalAddress><StreetName>%3</StreetName>
+<BuildingNumber>7</BuildingNumber><CityName>Brno</CityName><PostalZone>60200</PostalZone></PostalAddress>
+<PartyTaxScheme><CompanyID>CZ%2</CompanyID></PartyTaxScheme>
+<Contact><Name>Jana Nová</Name><Telephone>777123456</Telephone><ElectronicMail>jana@gama.cz</ElectronicMail></Contact>
+</Party></AccountingCustomerParty>
+<InvoiceLines><InvoiceLine><LineExtensionAmount>100</LineExtensionAmount><ClassifiedTaxCategory><Percent>21</Percent>
+</ClassifiedTaxCategory></InvoiceLine></InvoiceLines>
+<LegalMonetaryTotal><PayableAmount>121</PayableAmount></LegalMonetaryTotal></Invoice>)")
+            .arg(number, ico, street)
+            .toUtf8();
+    };
+    const auto importUnchecked = [&](const QByteArray& content) {
+        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString())), options, "F.ISDOC");
+    };
+    company.oFConfig.set(nvrkcs_default, 3);
+    ASSERT_EQ(importUnchecked(file("FV26201", "45274649", "Lidická")).refused, QStringList());
+    const Record added = db.first(Cisico::ico == "45274649").value();
+    EXPECT_EQ(added[Cisico::nazev], "Gama s.r.o.");
+    EXPECT_EQ(added[Cisico::censkup], "2");
+    EXPECT_EQ(db.first(Poh1::doklad == "FV26201").value()[Poh1::censkup], "2");
+    EXPECT_EQ(added[Cisico::ulice], "Lidická 7");
+    EXPECT_EQ(added[Cisico::psc], "602 00");
+    EXPECT_EQ(added[Cisico::dic], "CZ45274649");
+    const Record contact = db.first(Cisicok::id_hlava == added.id()).value();
+    EXPECT_EQ(contact[Cisicok::kontakt], "Jana Nová");
+    EXPECT_EQ(contact[Cisicok::email], "jana@gama.cz");
+
+    ASSERT_EQ(importUnchecked(file("FV26202", "25063677", "Lidická")).refused, QStringList());
+    EXPECT_EQ(db.first(Cisico::ico == "25063677").value()[Cisico::ulice], "Na Příkopě 12");
+    company.oFConfig.set(lVrkPoh1Cisico, true);
+    ASSERT_EQ(importUnchecked(file("FV26203", "25063677", "Lidická")).refused, QStringList());
+    EXPECT_EQ(db.first(Cisico::ico == "25063677").value()[Cisico::ulice], "Lidická 7");
+}
+
+TEST_F(IsdocImport, TheRoundingOfTheTotalJoinsARealZeroRateBase)
+{
+    // 1 000 at 21 % and the zero-rate amount, rounded by the file.
+    const auto file = [](const QString& number, const QString& zeroRated, const QString& rounding,
+                         const QString& payable) {
+        return QString(R"(<Invoice xmlns="http://isdoc.cz/namespace/2013" version="6.0.1">
+<DocumentType>1</DocumentType><ID>%1</ID><IssueDate>2026-03-09</IssueDate><TaxPointDate>2026-03-09</TaxPointDate>
+<InvoiceLines>
+<InvoiceLine><LineExtensionAmount>1000</LineExtensionAmount><ClassifiedTaxCategory><Percent>21</Percent></ClassifiedTaxCategory></InvoiceLine>
+<InvoiceLine><LineExtensionAmount>%2</LineExtensionAmount><ClassifiedTaxCategory><Percent>0</Percent></ClassifiedTaxCategory></InvoiceLine>
+</InvoiceLines>
+<LegalMonetaryTotal><PayableRoundingAmount>%3</PayableRoundingAmount><PayableAmount>%4</PayableAmount></LegalMonetaryTotal>
+</Invoice>)")
+            .arg(number, zeroRated, rounding, payable)
+            .toUtf8();
+    };
+    const auto importUnchecked = [&](const QByteArray& content) {
+        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString())), options, "F.ISDOC");
+    };
+    const auto rowsOf = [&](const Record& invoice) {
+        return db.select(Query(Poh1r::id_hlava == invoice.id()).orderBy(Poh1r::pc));
+    };
+
+    // Where the company rounds by hellers, the file's rounding is a row of its own at the zero rate.
+    ImportedDocument imported = importUnchecked(file("FV26301", "100.40", "-0.40", "1310"));
+    ASSERT_EQ(imported.refused, QStringList());
+    Record back = stored(imported);
+    EXPECT_EQ(back[Poh1::kcs], 1310);
+    EXPECT_EQ(back[Poh1::zaklad0], 100);
+    EXPECT_EQ(back[Poh1::zaklad22], 1000);
+    const Records rows = rowsOf(back);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2][Poh1r::nazev], "Zaokrouhlení");
+    EXPECT_EQ(rows[2][Poh1r::kcs], Decimal::fromScaled(-40, 2));
+
+    // Where it rounds to crowns as the file does, the rounding is the company's own.
+    company.oFConfig.set(nVrkZaokrFakVyd, RoundTo::Crowns);
+    imported = importUnchecked(file("FV26302", "100.40", "-0.40", "1310"));
+    ASSERT_EQ(imported.refused, QStringList());
+    back = stored(imported);
+    EXPECT_EQ(back[Poh1::zaokrouh], Decimal::fromScaled(-40, 2));
+    EXPECT_EQ(back[Poh1::zaklad0], 100);
+    EXPECT_EQ(rowsOf(back).size(), 2u);
+
+    // A file rounded to less than the company rounds is refused, with both roundings.
+    EXPECT_EQ(importUnchecked(file("FV26303", "100.44", "-0.04", "1310.40")).refused,
+              QStringList{"Soubor zaokrouhluje částku k úhradě o -0,04 CZK, nastavení firmy o -0,44 CZK. Takovou "
+                          "fakturu pořiďte prosím ručně, nebo upravte zaokrouhlení faktur v nastavení."});
+}
+
+TEST_F(IsdocImport, TheTaxAdvancesThatAnInvoiceDeductsAreDrawnWithItOrNotAtAll)
+{
+    const auto file = [](const QString& number, const QString& advance) {
+        return QString(R"(<Invoice xmlns="http://isdoc.cz/namespace/2013" version="6.0.1">
+<DocumentType>1</DocumentType><ID>%1</ID><IssueDate>2026-03-09</IssueDate><TaxPointDate>2026-03-09</TaxPointDate>
+<AccountingCustomerParty><Party><PartyIdentification><ID>25063677</ID></PartyIdentification></Party>
+</AccountingCustomerParty>
+<InvoiceLines><InvoiceLine><LineExtensionAmount>2000</LineExtensionAmount><ClassifiedTaxCategory><Percent>21</Percent>
+</ClassifiedTaxCategory></InvoiceLine></InvoiceLines>
+<TaxedDeposits><TaxedDeposit><ID>%2</ID><VariableSymbol>***</VariableSymbol>
+<TaxableDepositAmount>1000</TaxableDepositAmount><TaxInclusiveDepositAmount>1210</TaxInclusiveDepositAmount>
+<ClassifiedTaxCategory><Percent>21</Percent></ClassifiedTaxCategory></TaxedDeposit></TaxedDeposits>
+<TaxTotal><TaxSubTotal><TaxableAmount>1000</TaxableAmount><TaxAmount>210</TaxAmount>
+<AlreadyClaimedTaxableAmount>1000</AlreadyClaimedTaxableAmount><AlreadyClaimedTaxAmount>210</AlreadyClaimedTaxAmount>
+<TaxCategory><Percent>21</Percent></TaxCategory></TaxSubTotal></TaxTotal>
+<LegalMonetaryTotal><PayableAmount>1210</PayableAmount></LegalMonetaryTotal></Invoice>)")
+            .arg(number, advance)
+            .toUtf8();
+    };
+    const auto importUnchecked = [&](const QByteArray& content) {
+        return importIssuedInvoice(company, readIsdocFile(content, IsdocSchemas(QString())), options, "F.ISDOC");
+    };
+    const Id advance = db.insert(Record(Danzal::table())
+                                     .set(Danzal::doklad, "DZ26001")
+                                     .set(Danzal::ico, "25063677")
+                                     .set(Danzal::mena, "CZK")
+                                     .set(Danzal::kurz, 1)
+                                     .set(Danzal::kcs, 1210)
+                                     .set(Danzal::castka, 1210)
+                                     .set(Danzal::zaklad2, 1000)
+                                     .set(Danzal::dan2, 210)
+                                     .set(Danzal::zaplaceno, Date(2026, 2, 20)));
+
+    const ImportedDocument unknown = importUnchecked(file("FV26301", "DZ26999"));
+    EXPECT_EQ(unknown.refused, QStringList{"Daňová záloha DZ26999, kterou faktura odečítá, v evidenci není."});
+    EXPECT_TRUE(db.select(Poh1::table()).empty());
+
+    const ImportedDocument imported = importUnchecked(file("FV26302", "DZ26001"));
+    ASSERT_EQ(imported.refused, QStringList());
+    const Record invoice = stored(imported);
+    EXPECT_EQ(invoice[Poh1::kcs], 1210);
+    EXPECT_EQ(invoice[Poh1::zaloha22], 1000);
+    EXPECT_EQ(invoice[Poh1::zalohakcs], 1210);
+    EXPECT_EQ(invoice[Poh1::zakladkcs], 2420);
+    const Record deduction = db.first(Poh1dz::id_hlava == invoice.id()).value();
+    EXPECT_EQ(deduction[Poh1dz::id_danzal], advance);
+    EXPECT_EQ(deduction[Poh1dz::variabil], "FV26302");
+    EXPECT_EQ(deduction[Poh1dz::kc], 1210);
+    EXPECT_EQ(db.find(Danzal::table(), advance).value()[Danzal::cerpkcs], 1210);
+}
+
+/// A folder of files, some of which are refused.
+class IsdocFolderImport : public IsdocImport, public XmlImportDialogs {
+protected:
+    IsdocFolderImport() { company.oFConfig.set(cVrkPoh1Imp, watched.path()).set(cVrkPoh1ImpZ, archived.path()); }
+
+    std::optional<ImportFormat> Xml_form(int) override { return format; }
+    std::optional<FileImporter> options() override
+    {
+        return FileImporter([&](const ReceivedDocument& read, const QString& sourceName) {
+            return importIssuedInvoice(company, read, IsdocImport::options, sourceName);
+        });
+    }
+    QString chooseFile(const QString&) override { return {}; }
+    QString chooseFolder(const QString&) override { return {}; }
+    bool replaceArchived(const QString&) override { return false; }
+
+    void put(const QString& name, const QByteArray& content) { writeFile(watched.filePath(name), content); }
+
+    QByteArray exported(const QString& number) { return exportedAway(invoice(number)); }
+
+    ImportRun run() { return importInvoiceFiles(company, issuedInvoicesImport(), *this, samplePath("isdoc/xsd")); }
+
+    static QStringList in(const QTemporaryDir& folder) { return QDir(folder.path()).entryList(QDir::Files); }
+
+    QTemporaryDir watched;
+    QTemporaryDir archived;
+    ImportFormat format = ImportFormat::Isdoc;
+};
+
+TEST_F(IsdocFolderImport, ARefusedFileStaysWhileTheOthersAreImportedAndArchived)
+{
+    SKIP_WITHOUT_SAMPLES();
+    put("A.ISDOC", exported("FV26001"));
+    put("B.ISDOC", "<?xml version=\"1.0\"?><!DOCTYPE Invoice [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                   "<Invoice xmlns=\"http://isdoc.cz/namespace/2013\"><ID>&x;</ID></Invoice>");
+    put("C.isdoc", exported("FV26002"));
+    put("D.xml", exported("FV26003"));
+    put("MRVFAZ1.ISDOC", exported("FV26004"));
+    QFile huge(watched.filePath("E.ISDOC"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(largestInvoiceFile + 1));
+    huge.close();
+
+    const ImportRun first = run();
+    EXPECT_EQ(first.importedCount(), 2);
+    EXPECT_EQ(first.added.size(), 2u);
+    EXPECT_EQ(in(watched), (QStringList{"B.ISDOC", "D.xml", "E.ISDOC", "MRVFAZ1.ISDOC"}));
+    const QString stamp = "_" + company.now().toQDateTime().toString("yyyyMMdd_HHmmss");
+    EXPECT_EQ(in(archived), (QStringList{"A" + stamp + ".ISDOC", "C" + stamp + ".isdoc"}));
+    EXPECT_TRUE(first.log().contains("B.ISDOC: nenačten (Načtení XML souboru se nezdařilo."))
+        << first.log().toStdString();
+    EXPECT_TRUE(first.log().contains("E.ISDOC: nenačten (Soubor ")) << first.log().toStdString();
+    EXPECT_EQ(db.select(Poh1::table()).size(), 2u);
+    EXPECT_TRUE(first.summary().startsWith("Načteno souborů: 2 z 4\nB.ISDOC: nenačten"))
+        << first.summary().toStdString();
+
+    // The same invoice once more is not imported twice, and its file goes to the archive as imported before.
+    put("A.ISDOC", readFile(QDir(archived.path()).filePath("A" + stamp + ".ISDOC")));
+    const ImportRun second = run();
+    EXPECT_EQ(second.importedCount(), 1);
+    EXPECT_TRUE(second.log().contains("A.ISDOC: načten (Soubor byl načten už dříve, znovu se nenačítá.)"))
+        << second.log().toStdString();
+    EXPECT_EQ(db.select(Poh1::table()).size(), 2u);
+    EXPECT_FALSE(in(watched).contains("A.ISDOC"));
+}
+
+TEST_F(IsdocFolderImport, NoFileEndsTheRunWithAMessage)
+{
+    EXPECT_EQ(errorOf([&] { run(); }), "Nebyl nalezen žádný soubor.");
+}
+
+/// A data pack of two invoices: the first at the basic rate, the second in two rows at the reduced and at no rate.
+QByteArray dataPack(const QString& secondNumber)
+{
+    const auto item = [](const QString& number, const QString& rows) {
+        return QString(R"(<dat:dataPackItem id="%1"><inv:invoice><inv:invoiceHeader>
+<inv:invoiceType>issuedInvoice</inv:invoiceType><inv:number><typ:numberRequested>%1</typ:numberRequested></inv:number>
+<inv:symVar>%1</inv:symVar><inv:date>2026-03-09</inv:date><inv:dateTax>2026-03-09</inv:dateTax>
+<inv:dateDue>2026-03-23</inv:dateDue><inv:partnerIdentity><typ:address><typ:company>Alfa s.r.o.</typ:company>
+<typ:city>Praha</typ:city><typ:street>Na Příkopě 12</typ:street><typ:zip>11000</typ:zip><typ:ico>25063677</typ:ico>
+</typ:address></inv:partnerIdentity><inv:paymentType><typ:paymentType>PŘEVODNÍ PŘÍKAZ</typ:paymentType></inv:paymentType>
+</inv:invoiceHeader><inv:invoiceDetail>%2</inv:invoiceDetail></inv:invoice></dat:dataPackItem>)")
+            .arg(number, rows);
+    };
+    const auto row = [](const QString& rateClass, const QString& quantity, const QString& price) {
+        return QString("<inv:invoiceItem><inv:text>Zboží</inv:text><inv:quantity>%2</inv:quantity>"
+                       "<inv:rateVAT>%1</inv:rateVAT><inv:homeCurrency><typ:unitPrice>%3</typ:unitPrice>"
+                       "</inv:homeCurrency></inv:invoiceItem>")
+            .arg(rateClass, quantity, price);
+    };
+    return (R"(<?xml version="1.0" encoding="UTF-8"?>
+<dat:dataPack xmlns:dat="http://www.stormware.cz/schema/version_2/data.xsd"
+ xmlns:inv="http://www.stormware.cz/schema/version_2/invoice.xsd"
+ xmlns:typ="http://www.stormware.cz/schema/version_2/type.xsd" id="1" ico="27074358" application="e-shop" version="2.0">)" +
+            item("FV26101", row("high", "2", "500")) +
+            item(secondNumber, row("low", "1", "100") + row("none", "3", "10,50")) + "</dat:dataPack>")
+        .toUtf8();
+}
+
+TEST_F(IsdocImport, TheRoundingRowOfTheInvoicingServiceIsPricedWithItsVat)
+{
+    const auto pack = [](const QString& application) {
+        return QString(R"(<dat:dataPack xmlns:dat="http://www.stormware.cz/schema/version_2/data.xsd"
+ xmlns:inv="http://www.stormware.cz/schema/version_2/invoice.xsd"
+ xmlns:typ="http://www.stormware.cz/schema/version_2/type.xsd" id="1" application="%1">
+<dat:dataPackItem><inv:invoice><inv:invoiceHeader><inv:number><typ:numberRequested>FV26401</typ:numberRequested>
+</inv:number><inv:date>2026-03-09</inv:date><inv:dateTax>2026-03-09</inv:dateTax><inv:dateDue>2026-03-23</inv:dateDue>
+<inv:partnerIdentity><typ:address><typ:ico>25063677</typ:ico></typ:address></inv:partnerIdentity></inv:invoiceHeader>
+<inv:invoiceDetail><inv:invoiceItem><inv:text>Zaokrouhlení</inv:text><inv:quantity>1</inv:quantity>
+<inv:rateVAT>high</inv:rateVAT><inv:homeCurrency><typ:unitPrice>1.21</typ:unitPrice></inv:homeCurrency>
+</inv:invoiceItem></inv:invoiceDetail></inv:invoice></dat:dataPackItem></dat:dataPack>)")
+            .arg(application)
+            .toUtf8();
+    };
+    const auto rowOf = [&](const QString& application) {
+        const ImportedDocument imported =
+            importIssuedInvoice(company, readDataPackFile(pack(application)).at(0), options, "B.XML");
+        EXPECT_EQ(imported.refused, QStringList());
+        // A pack that names no way of payment is paid on delivery.
+        EXPECT_EQ(db.find(Poh1::table(), imported.added.at(0)).value()[Poh1::foruhr], "Dobírka");
+        const Record row = db.first(Poh1r::id_hlava == imported.added.at(0)).value();
+        db.remove(Query(Poh1r::id_hlava == imported.added.at(0)));
+        db.remove(Poh1::table(), imported.added.at(0));
+        return row[Poh1r::kcs];
+    };
+    EXPECT_EQ(rowOf("FAKTUROID"), 1);
+    EXPECT_EQ(rowOf("e-shop"), Decimal::parse(u"1.21").value());
+}
+
+TEST_F(IsdocFolderImport, TheInvoicesOfADataPackGoEachTheirWay)
+{
+    format = ImportFormat::DataPack;
+    // The second invoice has a number that the register holds: it is held as imported before, the first is taken.
+    store(invoice("FV26102"));
+    put("BALIK.XML", dataPack("FV26102"));
+    const ImportRun held = run();
+    EXPECT_EQ(held.importedCount(), 1);
+    EXPECT_EQ(held.added.size(), 1u);
+    EXPECT_TRUE(held.log().contains("BALIK.XML: načten (Faktura číslo FV26102 už v evidenci je"))
+        << held.log().toStdString();
+    EXPECT_EQ(db.select(Poh1::table()).size(), 2u);
+    EXPECT_TRUE(in(watched).isEmpty());
+    db.remove(Query(Poh1::doklad == "FV26101"));
+
+    // An invoice without its number is refused with its reason, and the other one is taken.
+    put("BALIK.XML", dataPack(""));
+    const ImportRun numberless = run();
+    EXPECT_EQ(numberless.added.size(), 1u);
+    EXPECT_TRUE(numberless.log().contains("Prázdné číslo dokladu. Doklad nebude přihrán."))
+        << numberless.log().toStdString();
+    db.remove(Query(Poh1::doklad == "FV26101"));
+
+    put("BALIK.XML", dataPack("FV26103"));
+    const ImportRun imported = run();
+    ASSERT_EQ(imported.added.size(), 2u);
+    const Record first = db.find(Poh1::table(), imported.added[0]).value();
+    EXPECT_EQ(first[Poh1::kcs], 1210);
+    EXPECT_EQ(first[Poh1::foruhr], "Převodní příkaz");
+    EXPECT_EQ(first[Poh1::splatnost], Date(2026, 3, 23));
+    const Record second = db.find(Poh1::table(), imported.added[1]).value();
+    EXPECT_EQ(second[Poh1::zakzal5], 100);
+    EXPECT_EQ(second[Poh1::zaklad0], Decimal::parse(u"31.50").value());
+    const Records rows = db.select(Query(Poh1r::id_hlava == second.id()).orderBy(Poh1r::pc));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][Poh1r::dan], "12");
+    EXPECT_EQ(rows[1][Poh1r::dan].trimmed(), "0");
+    EXPECT_TRUE(in(watched).isEmpty());
+}
+
+} // namespace
+} // namespace kolt

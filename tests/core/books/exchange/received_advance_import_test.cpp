@@ -1,0 +1,159 @@
+#include "books/exchange/received_advance_import.h"
+#include "schema/kinds.h"
+#include "schema/partners.h"
+#include "schema/payables.h"
+#include "support/test_company.h"
+#include "support/testing.h"
+
+namespace kolt {
+namespace {
+
+/// A supplier's advance invoice: 1 000 at 21 % in two lines of the breakdown, and 100 at a rate of another country.
+QByteArray advanceFile(const QString& documentType = "4", const QString& currency = {})
+{
+    const QString foreign = currency.isEmpty()
+                                ? QString()
+                                : "<ForeignCurrencyCode>" + currency + "</ForeignCurrencyCode><CurrRate>25</CurrRate>";
+    const auto curr = [&](const QString& name, const QString& amount) {
+        return currency.isEmpty() ? QString() : QString("<%1Curr>%2</%1Curr>").arg(name, amount);
+    };
+    return QString(R"(<Invoice xmlns="http://isdoc.cz/namespace/2013" version="6.0.1">
+<DocumentType>%1</DocumentType><ID>ZF-77</ID><IssueDate>2026-03-02</IssueDate><Note>Záloha na dodávku</Note>
+<OrderReferences><OrderReference id="x"><SalesOrderID>OBJ-L</SalesOrderID></OrderReference>
+<OrderReference><SalesOrderID>OBJ-1</SalesOrderID></OrderReference></OrderReferences>
+%2
+<AccountingSupplierParty><Party><PartyIdentification><ID></ID></PartyIdentification>
+<PartyName><Name>Beta a.s.</Name></PartyName></Party></AccountingSupplierParty>
+<SellerSupplierParty><Party><PartyIdentification><ID>45274649</ID></PartyIdentification>
+<PartyName><Name>Jiný název</Name></PartyName></Party></SellerSupplierParty>
+<TaxTotal>
+<TaxSubTotal><TaxableAmount>600</TaxableAmount>%3<TaxAmount>126</TaxAmount>%4<TaxCategory><Percent>21</Percent></TaxCategory></TaxSubTotal>
+<TaxSubTotal><TaxableAmount>400</TaxableAmount>%5<TaxAmount>84</TaxAmount>%6<TaxCategory><Percent>21</Percent></TaxCategory></TaxSubTotal>
+<TaxSubTotal><TaxableAmount>100</TaxableAmount>%7<TaxAmount>19</TaxAmount>%8<TaxCategory><Percent>19</Percent></TaxCategory></TaxSubTotal>
+</TaxTotal>
+<LegalMonetaryTotal><PayableAmount>1329</PayableAmount>%9</LegalMonetaryTotal>
+<PaymentMeans><Payment><PaymentMeansCode>42</PaymentMeansCode><Details><PaymentDueDate>2026-03-16</PaymentDueDate>
+<ID>123456789</ID><BankCode>0800</BankCode><IBAN>CZ6508000000000123456789</IBAN>
+<VariableSymbol>2026077</VariableSymbol><ConstantSymbol>0308</ConstantSymbol></Details></Payment></PaymentMeans>
+</Invoice>)")
+        .arg(documentType, foreign, curr("TaxableAmount", "24"), curr("TaxAmount", "5.04"), curr("TaxableAmount", "16"),
+             curr("TaxAmount", "3.36"), curr("TaxableAmount", "4"), curr("TaxAmount", "0.76"),
+             curr("PayableAmount", "53.16"))
+        .toUtf8();
+}
+
+class ReceivedAdvanceImport : public testing::Test, public TestCompany {
+protected:
+    ReceivedAdvanceImport()
+    {
+        db.insert(Record(Cisico::table()).set(Cisico::ico, "45274649").set(Cisico::nazev, "Beta a.s."));
+        options.cDruh = db.value(Cisdokl::druh, Cisdokl::skupina == "FP").text();
+    }
+
+    ImportedDocument import(const QByteArray& file)
+    {
+        // Without schemas at hand the file is only read, which is what these cases look at.
+        return importReceivedAdvance(company, readIsdocFile(file, IsdocSchemas(QString())), options);
+    }
+
+    Record stored(const ImportedDocument& imported) { return db.find(Zav3::table(), imported.added.at(0)).value(); }
+
+    ReceivedAdvanceOptions options;
+};
+
+TEST_F(ReceivedAdvanceImport, TheHeaderComesFromTheSuppliersFileAndTheNumberFromTheSeries)
+{
+    const ImportedDocument imported = import(advanceFile());
+    ASSERT_EQ(imported.refused, QStringList());
+    EXPECT_EQ(imported.notes, QStringList());
+    const Record advance = stored(imported);
+    EXPECT_EQ(advance[Zav3::druh], options.cDruh);
+    EXPECT_FALSE(advance[Zav3::doklad].isEmpty());
+    EXPECT_NE(advance[Zav3::doklad], "ZF-77");
+    EXPECT_EQ(advance[Zav3::variabil], "2026077");
+    EXPECT_EQ(advance[Zav3::icodod], "45274649");
+    EXPECT_EQ(advance[Zav3::nazdod], "Beta a.s.");
+    EXPECT_EQ(advance[Zav3::ucet], "123456789/0800");
+    EXPECT_EQ(advance[Zav3::konstsym], "0308");
+    EXPECT_EQ(advance[Zav3::foruhr], "Převodní příkaz");
+    EXPECT_EQ(advance[Zav3::cisobjed], "OBJ-1");
+    EXPECT_EQ(advance[Zav3::splatnost], Date(2026, 3, 16));
+    // Two lines of one rate add up; a rate of another country is taken as exempt, with its tax.
+    EXPECT_EQ(advance[Zav3::zaklad22], 1000);
+    EXPECT_EQ(advance[Zav3::dan22], 210);
+    EXPECT_EQ(advance[Zav3::zakladosv], 119);
+    EXPECT_EQ(advance[Zav3::zaklad22c], 1000);
+    EXPECT_EQ(advance[Zav3::kcs], 1329);
+    EXPECT_EQ(advance[Zav3::castka], 1329);
+    EXPECT_EQ(advance[Zav3::zakladkcs], 1329);
+    EXPECT_EQ(advance[Zav3::mena], "CZK");
+}
+
+TEST_F(ReceivedAdvanceImport, AForeignAdvanceKeepsBothCurrencies)
+{
+    const Record advance = stored(import(advanceFile("4", "EUR")));
+    EXPECT_EQ(advance[Zav3::mena], "EUR");
+    EXPECT_EQ(advance[Zav3::kurz], 25);
+    EXPECT_EQ(advance[Zav3::castka], Decimal::parse(u"53.16").value());
+    EXPECT_EQ(advance[Zav3::kcs], 1329);
+    EXPECT_EQ(advance[Zav3::zaklad22c], 40);
+    EXPECT_EQ(advance[Zav3::zaklad22], 1000);
+}
+
+TEST_F(ReceivedAdvanceImport, AnInvoiceIsTakenWithANoticeAndTheSameFileTwiceIsHeldAsTaken)
+{
+    const ImportedDocument first = import(advanceFile("1"));
+    EXPECT_EQ(first.notes, QStringList{"Typ dokumentu neodpovídá stanovenému formátu."});
+    ASSERT_EQ(first.added.size(), 1u);
+
+    const ImportedDocument again = import(advanceFile());
+    EXPECT_TRUE(again.held);
+    EXPECT_EQ(again.notes, QStringList{"Faktura daného dodavatele s tímto číslem je již v evidenci jednou zapsána."});
+    EXPECT_EQ(db.select(Zav3::table()).size(), 1u);
+}
+
+TEST_F(ReceivedAdvanceImport, AnEdiFileGivesTheSupplierItsAccountAndTheBreakdownBySlots)
+{
+    const QByteArray file = R"(<biztalk_1><body><xml_document><form_header><userdocid>ZF-78</userdocid>
+<document_type>380</document_type><date_of_issue>2026-03-02</date_of_issue><currancy_code>CZK</currancy_code>
+<buyer><place_of_delivery_name>Provozovna Praha</place_of_delivery_name></buyer>
+<supplier><company_id>45274649</company_id><business_name_1>Beta a.s.</business_name_1>
+<account_number>123456789</account_number><bank_code>0800</bank_code>
+<place_of_delivery_name>Sklad Brno</place_of_delivery_name></supplier></form_header>
+<summary><number_of_items>2</number_of_items><monetary_amounts><remains_unsettled>1322</remains_unsettled>
+</monetary_amounts><tax_details><basis_of_vat_1>100</basis_of_vat_1><vat_1>12</vat_1>
+<basis_of_vat_2>1000</basis_of_vat_2><vat_2>210</vat_2></tax_details></summary></xml_document></body></biztalk_1>)";
+    const ImportedDocument imported = importReceivedAdvance(company, readEdiFile(file), options);
+    ASSERT_EQ(imported.refused, QStringList());
+    const Record advance = stored(imported);
+    EXPECT_EQ(advance[Zav3::variabil], "ZF-78");
+    EXPECT_EQ(advance[Zav3::ucet], "123456789/0800");
+    EXPECT_EQ(advance[Zav3::predmet], "Počet položek: 2");
+    EXPECT_EQ(advance[Zav3::prijemce], "Sklad Brno");
+    EXPECT_EQ(advance[Zav3::splatnost], Date(2026, 3, 16));
+    EXPECT_EQ(advance[Zav3::zaklad5], 100);
+    EXPECT_EQ(advance[Zav3::dan22], 210);
+    EXPECT_EQ(advance[Zav3::kcs], 1322);
+    EXPECT_EQ(advance[Zav3::zakladkcs], 1322);
+}
+
+TEST_F(ReceivedAdvanceImport, AnAmountThatCannotBeReadOrATaxThatDoesNotFitRefusesTheFile)
+{
+    const auto refusal = [&](const QByteArray& from, const QByteArray& to) {
+        try {
+            return import(QByteArray(advanceFile()).replace(from, to)).refused.join(" | ");
+        } catch (const Refusal& refused) {
+            return refused.text();
+        }
+    };
+    EXPECT_EQ(refusal("<PayableAmount>1329<", "<PayableAmount>1.21e3<"),
+              "Faktura ZF-77, údaj LegalMonetaryTotal/PayableAmount: „1.21e3“ není číslo.");
+    EXPECT_EQ(refusal("<TaxAmount>126<", "<TaxAmount>999<"),
+              "Základy a daně souboru dávají k úhradě 2202 CZK, soubor však uvádí 1329 CZK.");
+    EXPECT_EQ(refusal("<IssueDate>2026-03-02<", "<IssueDate>2026-02-30<"),
+              "Faktura ZF-77, údaj IssueDate: „2026-02-30“ není skutečný den.");
+    EXPECT_TRUE(db.select(Zav3::table()).empty());
+}
+
+} // namespace
+} // namespace kolt
