@@ -209,15 +209,6 @@ bool isPaired(const Match& match)
     return match.candidates.size() == 1;
 }
 
-/// What each record of the document is to pay, by the ids of the documents.
-std::vector<Id> choicesOf(const std::vector<Match>& found)
-{
-    std::vector<Id> chosen;
-    for (const Match& match : found)
-        chosen.push_back(isPaired(match) ? match.candidates.front().id : 0);
-    return chosen;
-}
-
 QString severalCandidates(const Match& match)
 {
     QStringList numbers;
@@ -242,11 +233,15 @@ public:
     {
         m_locks.record(m_book.header, m_listed.id(), m_book.title + ' ' + m_listed[field::doklad]);
         const std::vector<Match> found = pairStored(m_header, m_rows);
+        std::vector<Record> paying; // as paired, beside what they pay
         for (const Match& match : found)
-            if (match.candidates.size() > 1)
+            if (match.candidates.size() > 1) {
                 m_ambiguous << severalCandidates(match);
-            else if (isPaired(match))
+            } else if (isPaired(match)) {
+                paying.push_back(*match.paying);
                 m_payingAnew.push_back(match.candidates.front().id);
+            }
+        const Record header = m_header;
         if (m_payingAnew.empty()) {
             if (!m_ambiguous.isEmpty())
                 throw Refusal(m_ambiguous.join('\n'), m_book.title);
@@ -257,11 +252,11 @@ public:
         m_creditFree = lockMoneyDocument(document(), m_locks, CreditLocks::WhereFree);
         if (m_rule.paysInEveryEdition)
             m_creditFree = lockPairings(m_company, m_locks, {m_header, m_rows}, CreditLocks::WhereFree) && m_creditFree;
-        // Another workstation may have paid meanwhile what it pays.
-        Record header(m_book.header);
-        Records rows;
-        if (choicesOf(pairStored(header, rows)) != choicesOf(found))
-            throw Refusal("Placený doklad mezitím změnila jiná stanice; doklad spáruje příští běh.", m_book.title);
+        // Another workstation may have paid meanwhile what it pays: the rule must find it still, and it alone.
+        for (std::size_t n = 0; n < paying.size(); ++n)
+            if (const std::vector<Nalezy> again = candidatesBySymbol(m_company, header, paying[n], m_rule);
+                again.size() != 1 || again.front().id != m_payingAnew[n])
+                throw Refusal("Placený doklad mezitím změnila jiná stanice; doklad spáruje příští běh.", m_book.title);
         return true;
     }
 
