@@ -15,6 +15,7 @@
 #include "schema/payment_orders.h"
 #include "schema/set_offs.h"
 #include "schema/stock.h"
+#include "schema/system.h"
 
 #include <QCoreApplication>
 
@@ -99,6 +100,28 @@ QStringList brokenDocuments(Database& db, const Table& documents, const Table* r
         if ((rowTable && rowsOf[document.id()] != rows) || document[field::kcs] != total)
             breaches << QString("%1 %2 is not whole").arg(documents.name(), document[field::doklad]);
     }
+    return breaches;
+}
+
+/// The list of imported files agrees with the invoices: each record of a file names an invoice that is there and
+/// that no other record of the same content names, and each invoice of a file has its record, so that its file is
+/// neither lost nor imported again.
+QStringList disagreeingImports(Database& db)
+{
+    QStringList breaches;
+    std::set<Id> recorded;
+    std::set<QString> contents;
+    for (const Record& file : db.select(Impsoub::table())) {
+        recorded.insert(file[Impsoub::id_hlava]);
+        if (!db.find(Poh1::table(), file[Impsoub::id_hlava]))
+            breaches << QString("the imported file %1 names an invoice that is not there").arg(file[Impsoub::soubor]);
+        if (!contents.insert(file[Impsoub::otisk]).second)
+            breaches << QString("the file %1 has been imported twice").arg(file[Impsoub::soubor]);
+    }
+    db.forEach(Query(Poh1::table()), [&](const Record& invoice) {
+        if (invoice[Poh1::poznamka].contains("Načteno ze souboru") && !recorded.contains(invoice.id()))
+            breaches << QString("invoice %1 has no record of its file").arg(invoice[Poh1::doklad]);
+    });
     return breaches;
 }
 
@@ -252,7 +275,7 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
              << brokenDocuments(db, Poh3::table(), &Poh3r::table());
     for (const Table* debts : {&Zav3::table(), &Poh2::table(), &Zav2::table()})
         breaches << brokenDocuments(db, *debts, nullptr);
-    breaches << lostPayments(db, processes, unsaid);
+    breaches << lostPayments(db, processes, unsaid) << disagreeingImports(db);
     breaches << gapsAndRepeats(numbersOf(db, Poh1::table()), "invoice");
     for (const Table* documents : otherDocuments)
         breaches << gapsAndRepeats(numbersOf(db, *documents), documents->name());

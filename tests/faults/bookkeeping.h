@@ -59,8 +59,8 @@ private:
 /// process has stored is there, and whole; the numbers of invoices, advance invoices, other receivables and payables
 /// and cash documents run without a gap or a repeat;
 /// each invoice has been paid what the processes say, and `unsaid` documents at most are there that no process has
-/// told of, and each document of a posted register has its journal document and its lines. The books' invariants are
-/// part of it.
+/// told of, and each document of a posted register has its journal document and its lines; the list of imported files
+/// agrees with the invoices that they brought. The books' invariants are part of it.
 QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*>& processes, int unsaid);
 
 /// What the books of this company and the other must show after invoices of the other's delivery notes, a line for

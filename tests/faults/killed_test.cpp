@@ -7,6 +7,7 @@
 #include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "schema/stock.h"
+#include "schema/system.h"
 #include "store/locks.h"
 
 #include <QThread>
@@ -42,6 +43,8 @@ struct Tally {
     int stored = 0;
     /// How often the document in hand was there, saved but not yet told of.
     int whole = 0;
+    /// The invoices that came from files, each with the record of its file.
+    int imported = 0;
 };
 
 /// Sets the process to work and kills it at a random moment of its first `saves` saves: within one of them or between
@@ -60,7 +63,7 @@ void killAtRandom(Bookkeeping& process, std::mt19937& random, int saves)
 }
 
 /// The saves of two rounds of a process on all its roads, over which the kills spread.
-constexpr int savesOfTwoRounds = 40;
+constexpr int savesOfTwoRounds = 42;
 
 /// Delivery notes DL1 to DL`count` of the customer 25063677 in the database `db`, free to invoice, each of one row
 /// of one to three hundreds.
@@ -128,6 +131,7 @@ void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
             tally.stored += static_cast<int>(ids.size());
         tally.inSave += process.saving;
     }
+    tally.imported += books.db.count(Impsoub::table());
 }
 
 } // namespace
@@ -147,7 +151,7 @@ TEST(Faults, AKilledSaveLeavesEachDocumentWholeOrAbsent)
     }
     std::cout << "killed " << tally.kills << " times, " << tally.inSave << " of them in a save, after " << tally.stored
               << " saved documents; the document in hand was found whole " << tally.whole << " times and absent "
-              << tally.kills - tally.whole << " times" << std::endl;
+              << tally.kills - tally.whole << " times; " << tally.imported << " invoices came from files" << std::endl;
 }
 
 // Invoices of another company's delivery notes, killed at a random moment: between the commits of the two companies

@@ -4,6 +4,9 @@
 #include "books/assets/asset_card.h"
 #include "books/debt/document.h"
 #include "books/debt/instalments.h"
+#include "books/exchange/import_run.h"
+#include "books/exchange/isdoc.h"
+#include "books/exchange/stored_document.h"
 #include "books/invoice/from_advances.h"
 #include "books/invoice/from_job.h"
 #include "books/invoice/from_notes.h"
@@ -15,6 +18,8 @@
 #include "books/transfer/export.h"
 #include "books/transfer/import.h"
 #include "books/transfer/registers.h"
+#include "company/keys/exchange.h"
+#include "platform/files.h"
 #include "schema/advances.h"
 #include "schema/assets.h"
 #include "schema/bank.h"
@@ -46,6 +51,27 @@ Record dated(Record record, const Date day, std::initializer_list<Column<Date>> 
     return record;
 }
 
+/// The import of invoice files from the watched folder, as its window runs it with the options of a user who has
+/// them numbered from the kind's series.
+class FolderImport : public XmlImportDialogs {
+public:
+    explicit FolderImport(Company& company) : m_company(company) {}
+
+    std::optional<ImportFormat> Xml_form(int) override { return ImportFormat::Isdoc; }
+    std::optional<FileImporter> options() override
+    {
+        return FileImporter([this](const ReceivedDocument& read, const QString& sourceName) {
+            return importIssuedInvoice(m_company, read, {.cDruh = "FV", .lPrecisluj = true}, sourceName);
+        });
+    }
+    QString chooseFile(const QString&) override { return {}; }
+    QString chooseFolder(const QString&) override { return {}; }
+    bool replaceArchived(const QString&) override { return false; }
+
+private:
+    Company& m_company;
+};
+
 InvoiceDocument invoiceOf(Company& company, Record& header, Records& rows, Records& payments, Records& sources,
                           Records& none)
 {
@@ -75,6 +101,7 @@ void OtherRoads::travel(int n, const Record& payable, const Record& advance)
     invoiceOfANote(n);
     invoiceOfAJob(n);
     paymentOrder(payable);
+    xmlImport(n);
     supplierRun(n);
     if (n % 3 == 0)
         renewRecurringCards();
@@ -281,6 +308,24 @@ void OtherRoads::supplierRun(int n)
 
     say("saving");
     runMatching(m_company, supplierMatching());
+}
+
+/// The round's invoice as another company would send it: written as an ISDOC file into the watched folder, and
+/// imported from there under a number of the series with every file that a killed process left.
+void OtherRoads::xmlImport(int n)
+{
+    const QDir folder(m_company.sys_datapath1 + "/isdoc");
+    folder.mkpath("archive");
+    m_company.oFConfig.set(cVrkPoh1Imp, folder.path()).set(cVrkPoh1ImpZ, folder.filePath("archive"));
+    const Record invoice = *m_company.db.first(Poh1::predmet == QString("%1/%2").arg(m_seed).arg(n));
+    TradeDocument sent = *readIssuedInvoice(m_company, invoice);
+    for (TradeDocument::Line& line : sent.lines) // the imported invoice takes its subject from them
+        line.name = invoice[Poh1::predmet];
+    writeFile(folder.filePath(QString("FA%1-%2.ISDOC").arg(m_seed).arg(n)), writeIsdoc(sent));
+    say("saving");
+    FolderImport dialogs(m_company);
+    for (const Id id : importInvoiceFiles(m_company, issuedInvoicesImport(), dialogs, QString()).added)
+        say(QString("invoice %1").arg(id));
 }
 
 } // namespace kolt

@@ -19,7 +19,8 @@ public:
     OtherRoads(Company& company, Clerk& clerk, std::mt19937& random, unsigned seed);
 
     /// Round `n` on every road, with the other payable of the round, which a payment order pays, and the issued
-    /// advance invoice of the round, which a final invoice bills.
+    /// advance invoice of the round, which a final invoice bills. The XML import takes the files of the folder that
+    /// every process of the company watches, so that a process takes up the file that a killed one left.
     void travel(int n, const Record& payable, const Record& advance);
 
 private:
@@ -39,6 +40,7 @@ private:
     void invoiceOfAJob(int n);
     void paymentOrder(const Record& payable);
     void supplierRun(int n);
+    void xmlImport(int n);
 
     Company& m_company;
     Clerk& m_clerk;

@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 namespace kolt {
 
@@ -46,12 +47,15 @@ void MailServer::serve(Company& company) const
 
 std::vector<ReceivedMail> MailServer::received() const
 {
-    const QString file = m_folder.filePath("received.json");
+    const QString file = m_folder.filePath("received.jsonl");
     if (!QFile::exists(file))
         return {};
 
     std::vector<ReceivedMail> mails;
-    for (const QJsonValue json : QJsonDocument::fromJson(readFile(file)).array()) {
+    for (const QByteArray& line : readFile(file).split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QJsonObject json = QJsonDocument::fromJson(line).object();
         ReceivedMail mail{json["sender"].toString(), json["recipients"].toVariant().toStringList(),
                           json["source"].toString(), json["subject"].toString(),
                           json["text"].toString(),   json["html"].toString()};

@@ -1,4 +1,5 @@
-"""An SMTP server for tests. Prints its port, adds each message to received.json, and ends with its input."""
+"""An SMTP server for tests. Prints its port, appends each message to received.jsonl as a line of JSON, and ends with
+its input."""
 
 import asyncio
 import email
@@ -11,7 +12,6 @@ import sys
 from aiosmtpd.smtp import SMTP, AuthResult
 
 folder, security, user, password = pathlib.Path(sys.argv[1]), *sys.argv[2:]
-received = []
 
 
 def content_of(message, subtype):
@@ -28,7 +28,7 @@ class Mailbox:
 
     async def handle_DATA(self, server, session, envelope):
         message = email.message_from_bytes(envelope.content, policy=email.policy.default)
-        received.append({
+        mail = {
             "sender": envelope.mail_from,
             "recipients": envelope.rcpt_tos,
             "source": envelope.content.decode("ascii"),
@@ -37,8 +37,10 @@ class Mailbox:
             "html": content_of(message, "html"),
             "attachments": [[part.get_filename(), part.get_payload(decode=True).hex()]
                             for part in message.iter_attachments()],
-        })
-        (folder / "received.json").write_text(json.dumps(received))
+        }
+        # Appended, not rewritten, so that each message of a long batch costs the same.
+        with open(folder / "received.jsonl", "a", encoding="utf-8") as received:
+            received.write(json.dumps(mail) + "\n")
         return "250 OK"
 
 

@@ -42,6 +42,14 @@ QByteArray readFile(const QString& path, qint64 limit)
     return bytes;
 }
 
+std::unique_ptr<QIODevice> openFile(const QString& path)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        failToRead(*file);
+    return file;
+}
+
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     streamFile(path, [&](QIODevice& file) { file.write(bytes); });

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QIODevice;
@@ -16,6 +17,9 @@ inline constexpr qint64 usualSizeLimit = 256 * megabyte;
 
 /// The whole file. Throws Error when it cannot be read or is longer than `limit` bytes.
 QByteArray readFile(const QString& path, qint64 limit = usualSizeLimit);
+
+/// The file, open for reading a part at a time. Throws Error when it cannot be opened.
+std::unique_ptr<QIODevice> openFile(const QString& path);
 
 /// Writes under a temporary name and renames, so a failure (an Error) leaves an older file as it was.
 void writeFile(const QString& path, const QByteArray& bytes);

@@ -401,6 +401,28 @@ TEST_F(Money, EveryRegisterSavesWithoutItsWindowAllOrNothing)
     }
 }
 
+TEST_F(Money, ASaveThatPaysWhatItsRegisterOnlyNotesLocksWhatItPays)
+{
+    db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa s.r.o."));
+    Record invoice = newInvoice("25063677").set(Poh1::variabil, "77");
+    saveInvoice(invoice, {invoiceRow(100, "0")});
+    begin(setOffs(), "ZP");
+    takeIntoHeader(document(), open(invoice), Found::BySymbol);
+    const auto other = anotherWorkstation();
+    for (const bool pays : {false, true}) {
+        SCOPED_TRACE(pays ? "paying as a matching run does" : "as the set-off's own save");
+        Locks locks(db);
+        lockMoneyDocument(document(), locks, {.paysInEveryEdition = pays});
+        Locks elsewhere(other->db);
+        EXPECT_EQ(elsewhere.tryRecord(Poh1::table(), invoice.id()), !pays);
+    }
+    Locks locks(db);
+    const MoneyWriting paying{.paysInEveryEdition = true};
+    lockMoneyDocument(document(), locks, paying);
+    writeMoneyDocument(document(), paying);
+    EXPECT_EQ(paidOf(invoice), 100);
+}
+
 TEST_F(Money, TheRoadRefusesWhatTheRegistersChecksRefuseWhoeverSaves)
 {
     struct Case {

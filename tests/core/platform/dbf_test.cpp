@@ -167,6 +167,62 @@ TEST(DbfMemos, TextsOutOfProportionToTheFilesAreRefusedWithinALimitOfMemory)
     EXPECT_EQ(DbfReader(path).record(3).at(1).text(), QString(1000, 'x'));
 }
 
+// A package of 30 000 invoices was held whole before its tables were written, 1.15 GB.
+TEST(DbfFiles, AWriterIntoFilesWritesWhatASavedTableHoldsAndHoldsNoneOfIt)
+{
+    const QTemporaryDir folder;
+    const DbfFields fields{{"id", Type::Integer}, {"nazev", Type::Text, 250}, {"poznamka", Type::Text}};
+    const auto record = [](int number) {
+        return Values{number, QString(200, QChar('a' + number % 26)), number % 3 ? QString(1000, 'x') : QString()};
+    };
+    DbfWriter saved(fields);
+    DbfWriter streamed(fields, folder.filePath("streamed.DBF"));
+    for (int number = 1; number <= 50; ++number) {
+        saved.append(record(number));
+        streamed.append(record(number));
+    }
+    saved.save(folder.filePath("saved.DBF"), {2026, 3, 10});
+    streamed.finish({2026, 3, 10});
+    for (const char* extension : {".DBF", ".FPT"})
+        EXPECT_EQ(readFile(folder.filePath(QString("streamed") + extension)),
+                  readFile(folder.filePath(QString("saved") + extension)));
+
+    constexpr int many = 50'000; // 62 MB of files
+    EXPECT_BOUNDED(32 * megabyte, 20, [&] {
+        DbfWriter large(fields, folder.filePath("large.DBF"));
+        for (int number = 1; number <= many; ++number)
+            large.append(record(number));
+        large.finish({2026, 3, 10});
+        const qint64 header = QFileInfo(folder.filePath("saved.DBF")).size() - 50 * (1 + 4 + 250 + 4) - 1;
+        return QFileInfo(folder.filePath("large.DBF")).size() == header + qint64(many) * (1 + 4 + 250 + 4) + 1;
+    });
+}
+
+// ... and read whole, 250 MB, before its records were.
+TEST(DbfFiles, AReaderReadsATableOfAnySizeARecordAtATime)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("large.DBF");
+    const DbfFields fields{
+        {"id", Type::Integer}, {"a", Type::Text, 250}, {"b", Type::Text, 250}, {"c", Type::Text, 250}};
+    const auto record = [](int number) {
+        const QString text(250, QChar('a' + number % 26));
+        return Values{number, text, text, text};
+    };
+    constexpr int many = 60'000; // 45 MB
+    EXPECT_BOUNDED(32 * megabyte, 20, [&] {
+        DbfWriter writer(fields, path);
+        for (int number = 1; number <= many; ++number)
+            writer.append(record(number));
+        writer.finish({2026, 3, 10});
+        const DbfReader table(path);
+        bool same = table.recordCount() == many;
+        for (int number = 1; number <= many && same; ++number)
+            same = table.record(number) == record(number);
+        return same && table.record(7) == record(7); // back again
+    });
+}
+
 // "Čížková" was read as "╚Ý×kovß" from a table in code page 1250 that did not say so.
 TEST_F(Dbf, TextsThatDoNotFitTheCodePageAreRefused)
 {

@@ -3,9 +3,12 @@
 include customer.steps
 include cards.steps
 given sklinv doklad=INV0001 sklad=1 datum=10.3.2026 poznamka="Roční inventura"
+# Another warehouse's stocktaking locks only that warehouse.
+given sklinv doklad=INV0002 sklad=2 datum=31.3.2026
 open SklInv
 expect list "Datum inventury" Doklad Sklad
   10.03.2026 INV0001 1
+  31.03.2026 INV0002 2
 expect hidden "Nový zápis" "Oprava zápisu"
 
 open Fak1

@@ -122,12 +122,12 @@ void requireDeletable(DebtDocument document)
     requireRightToDelete(document.payable.rules.deletion, header, document.archive);
 }
 
-void unsettleDebtDocument(Company& company, const PayableRegister& payable, Record& document, bool archive)
+void unsettleDebtDocument(Company& company, const PayableRegister& payable, Record& document)
 {
     if (drawsOnCredit(payable.documents))
         AppKody::ZapisKreditPoh(company, document, std::nullopt);
     if (document.has(field::id_denik))
-        deletePosting(company, document, postedInArchive(document, archive));
+        deletePosting(company, document, postedInArchive(company, company.db, document));
 }
 
 void deleteDebtDocument(DebtDocument document)
@@ -137,7 +137,7 @@ void deleteDebtDocument(DebtDocument document)
     Records payments = db.rowsOf(document.payable.payments, header.id());
     requireDeletable({document.company, document.payable, header, payments, document.archive});
     Transaction transaction(db);
-    unsettleDebtDocument(document.company, document.payable, header, document.archive);
+    unsettleDebtDocument(document.company, document.payable, header);
     db.remove(document.payable.documents, header.id());
     transaction.commit();
 }

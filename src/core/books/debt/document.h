@@ -49,9 +49,8 @@ PostingResult writeDebtDocument(DebtDocument document, DebtWriting writing = {})
 /// Refuses to delete a stored document: one that money documents have paid, an advance that a final invoice deducts,
 /// or one that the register keeps by its rules.
 void requireDeletable(DebtDocument document);
-/// Takes back the credit that a stored document draws and its posting, within the deletion of the document; from
-/// the archive window (`archive`), the posting of its journal.
-void unsettleDebtDocument(Company& company, const PayableRegister& payable, Record& document, bool archive);
+/// Takes back the credit that a stored document draws and its posting, within the deletion of the document.
+void unsettleDebtDocument(Company& company, const PayableRegister& payable, Record& document);
 /// Deletes a stored document as its register's rules allow, judged by what the database holds. The caller holds its
 /// lock.
 void deleteDebtDocument(DebtDocument document);

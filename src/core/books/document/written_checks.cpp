@@ -2,7 +2,6 @@
 
 #include "books/document/document_records.h"
 #include "books/posting/posting.h"
-#include "books/posting/posting_sources.h"
 
 #include "books/money/money_register.h"
 #include "books/money/storing.h"
@@ -11,7 +10,6 @@
 #include "schema/advances.h"
 #include "schema/cash.h"
 #include "schema/invoices.h"
-#include "schema/ledger.h"
 
 namespace kolt {
 
@@ -59,16 +57,7 @@ bool pairingHasItsPayment(Database& db, const Record& head, const Record& paying
 
 Journal journalHolding(const Company& company, Database& db, const Record& document)
 {
-    const Journal own = journalOf(company, document);
-    const Id id = document[field::id_denik];
-    if (id == 0 || !valueOr(document, field::stara))
-        return own;
-    // Posted before its period closed, or since from the archive window: the two journals count their documents
-    // apart, so the current one may hold another document's posting under the same id.
-    const std::optional<Record> head = db.find(own.documents, id);
-    const bool postsIt = head && (*head)[Uct2::doklad] == document[field::doklad] &&
-                         (*head)[Uct2::zdroj] == journalTitle(company, postingSourceOf(document.table()));
-    return postsIt ? own : journalOf(company, document, true);
+    return journalOf(company, document, postedInArchive(company, db, document));
 }
 
 bool hasItsJournalDocument(Database& db, const Journal& journal, const Record& document)

@@ -389,7 +389,7 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     return result;
 }
 
-void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& invoice, bool archive)
+void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& invoice)
 {
     const Records deductions = rowsOf(company.db, profile.deductions, invoice.id());
     const std::set<Id> deducted = deductedAdvanceInvoices(company.db, deductions);
@@ -398,7 +398,7 @@ void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& in
         released = released ? *released || oneOfIds(idColumn, idsOf(deducted)) : oneOfIds(idColumn, idsOf(deducted));
     releaseAdvanceInvoices(company.db, released, invoice[field::doklad]);
     releaseDrawing(company, invoice, deductions);
-    deletePosting(company, invoice, postedInArchive(invoice, archive));
+    deletePosting(company, invoice, postedInArchive(company, company.db, invoice));
     AppKody::ZapisKreditPoh(company, invoice, std::nullopt);
 }
 

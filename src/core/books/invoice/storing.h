@@ -94,9 +94,8 @@ struct InvoiceSaving {
 PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving);
 
 /// Takes back what a stored invoice drew on others and its posting, within the deletion of the invoice: the advance
-/// invoices that it names or deducts and that name it as their final invoice name it no more. `archive`: deleted in the
-/// archive window, which has a closed period's posting in the archive's journal.
-void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& invoice, bool archive = false);
+/// invoices that it names or deducts and that name it as their final invoice name it no more.
+void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& invoice);
 /// After the invoice's record is removed, in the same transaction: what no longer has it to follow.
 void followDeletedInvoice(Company& company, const Record& invoice);
 

@@ -105,9 +105,17 @@ Journal journalOf(const Company& company, const Record& document, bool archive)
     return journalWith(archive || valueOr(document, field::archiv) ? Uct2c::table() : Uct2::table());
 }
 
-bool postedInArchive(const Record& document, bool archiveWindow)
+bool postedInArchive(const Company& company, Database& db, const Record& document)
 {
-    return archiveWindow && valueOr(document, field::stara);
+    const Journal own = journalOf(company, document);
+    if (own.documents == journalOf(company, document, true).documents)
+        return true; // one of the archive data set, or of tax records, which keep no archive's journal
+    const Id id = document[field::id_denik];
+    if (id == 0 || !valueOr(document, field::stara))
+        return false;
+    const std::optional<Record> head = db.find(own.documents, id);
+    return !head || (*head)[Uct2::doklad] != document[field::doklad] ||
+           (*head)[Uct2::zdroj] != journalTitle(company, postingSourceOf(document.table()));
 }
 
 std::optional<JournalDocument> findJournalDocument(Database& db, const Table& documents, Id id)

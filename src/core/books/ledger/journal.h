@@ -19,9 +19,10 @@ const std::vector<Journal>& journals();
 /// The journal that a document is posted to in this company. In full books that is the archive's for a document of
 /// the archive data set and for any document of a closed period that the archive window shows (`archive`).
 Journal journalOf(const Company& company, const Record& document, bool archive = false);
-/// Whether the archive window (`archiveWindow`) has the document's posting in the archive's journal: that of a closed
-/// period it has.
-bool postedInArchive(const Record& document, bool archiveWindow);
+/// Whether the document's posting is in the archive's journal. The archive window posts a closed period's documents
+/// there, but one may have come posted into the current journal; the two journals number their documents apart, so
+/// a closed period's journal document there is its own only where it names it.
+bool postedInArchive(const Company& company, Database& db, const Record& document);
 
 struct JournalDocument {
     Record head;

@@ -149,9 +149,9 @@ std::optional<PayingDocument> storedMoneyDocument(Database& db, const MoneyRegis
     return PayingDocument{*header, book.rows ? db.rowsOf(*book.rows, id) : Records()};
 }
 
-bool lockPaidDocuments(MoneyDocument document, Locks& locks, CreditLocks credit)
+bool lockPaidDocuments(MoneyDocument document, Locks& locks, const MoneyWriting& writing, CreditLocks credit)
 {
-    if (!writesPayments(document.company, document.book))
+    if (!writing.paysInEveryEdition && !writesPayments(document.company, document.book))
         return true;
     bool all = true;
     if (const auto stored = storedMoneyDocument(document.company.db, document.book, document.header.id()))
@@ -196,9 +196,9 @@ Batch::Write writingInBatch(MoneyDocument document, MoneyWriting writing)
     };
 }
 
-bool lockMoneyDocument(MoneyDocument document, Locks& locks, CreditLocks credit)
+bool lockMoneyDocument(MoneyDocument document, Locks& locks, const MoneyWriting& writing, CreditLocks credit)
 {
-    const bool all = lockPaidDocuments(document, locks, credit);
+    const bool all = lockPaidDocuments(document, locks, writing, credit);
     if (document.book.steps.lock)
         document.book.steps.lock(document, locks);
     return all;

@@ -26,12 +26,6 @@ bool writesPayments(const Company& company, const MoneyRegister& book);
 /// The document as the database holds it; nothing for a new one.
 std::optional<PayingDocument> storedMoneyDocument(Database& db, const MoneyRegister& book, Id id);
 
-/// Locks what the stored state pays and what the present one is to pay. What is held elsewhere is a Refusal. False
-/// where the credit locks passed a partner over.
-bool lockPaidDocuments(MoneyDocument document, Locks& locks, CreditLocks credit = CreditLocks::Required);
-/// Locks all that the save of the document changes beside it: what it pays, and what its register's own steps touch.
-bool lockMoneyDocument(MoneyDocument document, Locks& locks, CreditLocks credit = CreditLocks::Required);
-
 /// What the register's checks refuse the document for, in their words and order, with a question that the document's
 /// answerer declines or refuses; nothing where its register would save it. It leaves the document as it is and tells
 /// nothing: what the checks derive and tell as they go is for a window to show.
@@ -59,11 +53,19 @@ struct MoneyWriting {
     /// all its documents are written: it recognises the payments that came with the paid documents.
     bool pays = true;
     /// It pays what it names also where its register's pairing is otherwise only a note, as the cash payment made from
-    /// the paid document does.
+    /// the paid document does, and a matching run that pairs a set-off. Lock with the same writing.
     bool paysInEveryEdition = false;
     /// How its payments settle what they pay: a matching run may hold a document paid by a stricter test.
     PaidRules paid = {};
 };
+
+/// Locks what the stored state pays and what the present one is to pay, as the save with `writing` pays them. What is
+/// held elsewhere is a Refusal. False where the credit locks passed a partner over.
+bool lockPaidDocuments(MoneyDocument document, Locks& locks, const MoneyWriting& writing = {},
+                       CreditLocks credit = CreditLocks::Required);
+/// Locks all that the save of the document changes beside it: what it pays, and what its register's own steps touch.
+bool lockMoneyDocument(MoneyDocument document, Locks& locks, const MoneyWriting& writing = {},
+                       CreditLocks credit = CreditLocks::Required);
 
 /// Refuses what the register's checks refuse, in their words, asking the document's answerer, unless the caller has
 /// checked it. Then writes the final number, the header, the rows, the payments, the balance, the register's own

@@ -249,9 +249,8 @@ public:
         }
         bringInStep(document());
         // A partner whom another workstation edits keeps his credit, which a recomputation mends.
-        m_creditFree = lockMoneyDocument(document(), m_locks, CreditLocks::WhereFree);
-        if (m_rule.paysInEveryEdition)
-            m_creditFree = lockPairings(m_company, m_locks, {m_header, m_rows}, CreditLocks::WhereFree) && m_creditFree;
+        m_creditFree = lockMoneyDocument(document(), m_locks, {.paysInEveryEdition = m_rule.paysInEveryEdition},
+                                         CreditLocks::WhereFree);
         // Another workstation may have paid meanwhile what it pays: the rule must find it still, and it alone.
         for (std::size_t n = 0; n < paying.size(); ++n)
             if (const std::vector<Nalezy> again = candidatesBySymbol(m_company, header, paying[n], m_rule);

@@ -88,17 +88,26 @@ PostingResult post(Company& company, Record& document, const PostingRequest& req
 {
     KOLT_ASSERT(document.id() != 0);
     const Journal journal = journalOf(company, document, request.archiv && request.stara);
-    const bool posted = company.db.find(journal.documents, document[field::id_denik]).has_value();
+    // Where it stands posted, under the number that it was posted by. A closed period's document that came posted
+    // into the current journal has its posting taken over by the archive's.
+    Record asPosted = document;
+    if (before)
+        asPosted.set(field::doklad, before->doklad);
+    const Journal holding = journalOf(company, document, postedInArchive(company, company.db, asPosted));
+    const Id former = holding.documents == journal.documents ? Id(document[field::id_denik]) : 0;
+    const bool posted = company.db.find(journal.documents, former).has_value();
     if (posted && before == request)
         return {PostingResult::Kept};
     if (const auto skipped = reasonToSkip(company, request, posted))
         return *skipped;
 
     Transaction transaction(company.db);
+    if (former != document[field::id_denik])
+        deleteJournalDocument(company, holding.documents, document[field::id_denik]);
     const Record kind = company.db.first(Cisdokl::druh == request.druh).value_or(Record(Cisdokl::table()));
     JournalDocument written{journalHead(company, request, kind, journal.documents),
                             postingLines(company, request, kind, journal.lines)};
-    storeJournalDocument(company, written, document[field::id_denik]);
+    storeJournalDocument(company, written, former);
     linkToJournal(company.db, document, written.head.id());
     transaction.commit();
     return {PostingResult::Written, warningAbout(written.lines, request.doklad)};

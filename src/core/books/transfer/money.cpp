@@ -218,6 +218,7 @@ Transfer foreignBankStatements()
 {
     return {.table = Banka_z::table(),
             .carriesJournal = true,
+            .postsInMonthOfDate = true,
             .store = storedAs(kolt::foreignBankStatements(), foreignBankStatements),
             .refusals = checkedAs(kolt::foreignBankStatements()),
             .named = {Banka_z::doklad, Banka_z::zaplaceno, Banka_z::pv, Banka_z::castka, Banka_z::mena}};

@@ -7,6 +7,7 @@
 #include "platform/dbf/format.h"
 #include "platform/files.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringDecoder>
@@ -22,6 +23,17 @@ constexpr qint64 largestFile = 2048 * megabyte; // the limit of the format
 /// How many times the files' size the memos read may hold together: a memo is usually read once, and a letter is
 /// never shorter than its byte.
 constexpr qint64 memoTextsPerByte = 4;
+
+/// How much of a table is read at once.
+constexpr qint64 readAhead = 256 * 1024;
+
+std::unique_ptr<QIODevice> inBuffer(QByteArray bytes)
+{
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(std::move(bytes));
+    buffer->open(QIODevice::ReadOnly);
+    return buffer;
+}
 
 std::optional<MemoFile> memoBeside(const QFileInfo& table)
 {
@@ -78,33 +90,50 @@ std::optional<DbfField> describe(const QString& name, char kind, int size, int s
 } // namespace
 
 DbfReader::DbfReader(const QString& path, CodePage unmarked)
-    : DbfReader(QFileInfo(path).fileName(), readFile(path, largestFile), memoBeside(QFileInfo(path)), unmarked)
+    : DbfReader(QFileInfo(path).fileName(), openFile(path), memoBeside(QFileInfo(path)), unmarked)
 {}
 
 DbfReader::DbfReader(QString fileName, QByteArray table, std::optional<MemoFile> memo, CodePage unmarked)
-    : m_fileName(std::move(fileName)), m_table(std::move(table)), m_memo(std::move(memo)), m_codePage(unmarked)
+    : DbfReader(std::move(fileName), inBuffer(std::move(table)), std::move(memo), unmarked)
+{}
+
+DbfReader::DbfReader(QString fileName, std::unique_ptr<QIODevice> table, std::optional<MemoFile> memo,
+                     CodePage unmarked)
+    : m_fileName(std::move(fileName)), m_table(std::move(table)), m_tableSize(m_table->size()), m_memo(std::move(memo)),
+      m_codePage(unmarked)
 {
+    if (m_tableSize > largestFile)
+        throw Error(QString("Soubor %1 je příliš velký.").arg(m_fileName));
     readHeader();
     readFields();
-    m_memoTextLeft = memoTextsPerByte * (m_table.size() + (m_memo ? m_memo->bytes.size() : 0)) + megabyte;
+    m_memoTextLeft = memoTextsPerByte * (m_tableSize + (m_memo ? m_memo->bytes.size() : 0)) + megabyte;
     if (!m_memo && std::ranges::any_of(m_fields, &DbfField::isMemo))
         throw Error(QString("K souboru %1 chybí soubor poznámek %2.FPT.")
                         .arg(m_fileName, QFileInfo(m_fileName).completeBaseName()));
 }
 
+DbfReader::DbfReader(DbfReader&&) noexcept = default;
+DbfReader::~DbfReader() = default;
+
 void DbfReader::readHeader()
 {
-    if (m_table.size() <= dbf::headerSize)
+    m_head = m_table->read(dbf::headerSize + 1);
+    if (m_head.size() <= dbf::headerSize)
         damaged("chybí hlavička");
-    const char* header = m_table.constData();
+    const char* header = m_head.constData();
     const qint64 count = qFromLittleEndian<quint32>(header + dbf::recordCountAt);
     m_firstRecord = qFromLittleEndian<quint16>(header + dbf::firstRecordAt);
     m_recordSize = qFromLittleEndian<quint16>(header + dbf::recordSizeAt);
     if (m_recordSize == 0 || count > std::numeric_limits<int>::max() - 1)
         damaged("hlavička není platná");
-    if (m_firstRecord + count * m_recordSize > m_table.size())
+    if (m_firstRecord + count * m_recordSize > m_tableSize)
         damaged("je kratší, než uvádí jeho hlavička");
     m_recordCount = static_cast<int>(count);
+    if (m_firstRecord > m_head.size())
+        m_head += m_table->read(m_firstRecord - m_head.size());
+    if (m_head.size() < m_firstRecord)
+        damaged("popis polí není úplný");
+    header = m_head.constData();
 
     // Other marks come from systems that were not set to Czech; they say nothing about the texts.
     const auto mark = static_cast<unsigned char>(header[dbf::codePageAt]);
@@ -118,11 +147,10 @@ void DbfReader::readFields()
 {
     int offset = 1; // after the mark of deletion
     int bits = 0;
-    for (int at = dbf::headerSize; at < m_firstRecord && m_table.at(at) != dbf::endOfFields;
-         at += dbf::descriptorSize) {
+    for (int at = dbf::headerSize; at < m_firstRecord && m_head.at(at) != dbf::endOfFields; at += dbf::descriptorSize) {
         if (at + dbf::descriptorSize > m_firstRecord)
             damaged("popis polí není úplný");
-        const char* descriptor = m_table.constData() + at;
+        const char* descriptor = m_head.constData() + at;
         const QString name = QString::fromLatin1(descriptor, qstrnlen(descriptor, dbf::kindAt)).trimmed().toLower();
         if (!isFieldName(name))
             damaged(QString("pole č. %1 má neplatný název „%2“").arg(m_cells.size() + 1).arg(withoutControls(name)));
@@ -155,7 +183,17 @@ std::optional<int> DbfReader::position(const QString& name) const
 QByteArrayView DbfReader::bytesOf(int number) const
 {
     KOLT_ASSERT(number >= 1 && number <= m_recordCount);
-    return QByteArrayView(m_table).sliced(m_firstRecord + qint64(number - 1) * m_recordSize, m_recordSize);
+    const qint64 at = m_firstRecord + qint64(number - 1) * m_recordSize;
+    if (at < m_readFrom || at + m_recordSize > m_readFrom + m_read.size()) {
+        m_readFrom = at;
+        const qint64 records = std::max<qint64>(1, readAhead / m_recordSize);
+        if (!m_table->seek(at))
+            damaged(QString("záznam %1 nelze přečíst").arg(number));
+        m_read = m_table->read(records * m_recordSize);
+        if (m_read.size() < m_recordSize)
+            damaged(QString("záznam %1 nelze přečíst").arg(number));
+    }
+    return QByteArrayView(m_read).sliced(at - m_readFrom, m_recordSize);
 }
 
 bool DbfReader::isDeleted(int number) const
@@ -174,6 +212,18 @@ QByteArrayView DbfReader::markedBytesOf(int number) const
 
 Values DbfReader::record(int number) const
 {
+    std::vector<int> unreadable;
+    Values values = record(number, unreadable);
+    if (!unreadable.empty()) {
+        const DbfField& field = m_fields[unreadable.front()];
+        const QString place = field.isMemo() ? " ze souboru poznámek" : "";
+        damaged(QString("v záznamu %1 nelze přečíst pole %2%3").arg(number).arg(field.name, place));
+    }
+    return values;
+}
+
+Values DbfReader::record(int number, std::vector<int>& unreadable) const
+{
     const QByteArrayView bytes = markedBytesOf(number);
     Values values;
     values.reserve(m_cells.size());
@@ -181,12 +231,18 @@ Values DbfReader::record(int number) const
         const DbfField& field = m_fields[values.size()];
         auto value = isSet(cell.nullBit, bytes) ? Value::empty(field.type) : decode(cell, bytes, number, field.name);
         if (!value) {
-            const QString place = field.isMemo() ? " ze souboru poznámek" : "";
-            damaged(QString("v záznamu %1 nelze přečíst pole %2%3").arg(number).arg(field.name, place));
+            unreadable.push_back(static_cast<int>(values.size()));
+            value = Value::empty(field.type);
         }
         values.push_back(std::move(*value));
     }
     return values;
+}
+
+QString DbfReader::storedText(int number, int position) const
+{
+    const Cell& cell = m_cells[position];
+    return fromCodePage(markedBytesOf(number).sliced(cell.offset, cell.size), m_codePage).trimmed();
 }
 
 bool DbfReader::isSet(std::optional<int> bit, QByteArrayView record) const

@@ -6,6 +6,10 @@
 
 #include <QHash>
 
+#include <memory>
+
+class QIODevice;
+
 namespace kolt {
 
 /// Reads a DBF table and its memo file. Nothing in the files is trusted: damage is an Error that names the file.
@@ -18,8 +22,12 @@ public:
 
     /// The memo file is looked for beside the table, with its name in any case.
     /// `unmarked` is the code page of a table that does not name its own.
+    /// The table's records are read from its file as they are asked for, so that a table of any size takes little
+    /// memory; its memo file is read whole.
     explicit DbfReader(const QString& path, CodePage unmarked = CodePage::Dos852);
     DbfReader(QString fileName, QByteArray table, std::optional<MemoFile> memo, CodePage unmarked = CodePage::Dos852);
+    DbfReader(DbfReader&&) noexcept;
+    ~DbfReader();
 
     const QString& fileName() const { return m_fileName; }
     const DbfFields& fields() const { return m_fields; }
@@ -31,6 +39,10 @@ public:
     bool isDeleted(int number) const;
     /// One value for each field.
     Values record(int number) const;
+    /// The same, but a value that cannot be read is empty, and its field's position is added to `unreadable`.
+    Values record(int number, std::vector<int>& unreadable) const;
+    /// A field's bytes as they stand in the record, as a text of the table's code page.
+    QString storedText(int number, int position) const;
 
 private:
     /// Where and how a field is kept in a record.
@@ -41,6 +53,8 @@ private:
         std::optional<int> lengthBit; ///< set in the record's flags when the cell's last byte holds the text's length
         std::optional<int> nullBit;
     };
+
+    DbfReader(QString fileName, std::unique_ptr<QIODevice> table, std::optional<MemoFile> memo, CodePage unmarked);
 
     void readHeader();
     void readFields();
@@ -55,7 +69,12 @@ private:
     [[noreturn]] void refused(const QString& why) const;
 
     QString m_fileName;
-    QByteArray m_table;
+    std::unique_ptr<QIODevice> m_table;
+    qint64 m_tableSize = 0;
+    QByteArray m_head; ///< the header and the fields' descriptions
+    /// Records read ahead: those from m_readFrom on, so that reading the records in turn reads the file in turn.
+    mutable QByteArray m_read;
+    mutable qint64 m_readFrom = 0;
     std::optional<MemoFile> m_memo;
     CodePage m_codePage;
     int m_recordCount = 0;

@@ -15,6 +15,7 @@ constexpr char tableVersion = 0x30;
 constexpr int containerLinkSize = 263; // after the fields; blank in a table that stands alone
 constexpr int memoBlockSize = 64;
 constexpr quint32 textMemo = 1;
+constexpr qsizetype bufferSize = 1024 * 1024; ///< of what a writer into files holds before it writes it
 
 template <class Number>
 QByteArray littleEndian(Number number)
@@ -74,7 +75,7 @@ QByteArray momentCell(const DateTime& moment)
 } // namespace
 
 DbfWriter::DbfWriter(DbfFields fields, CodePage codePage)
-    : m_fields(std::move(fields)), m_codePage(codePage), m_memos(dbf::memoHeaderSize, 0)
+    : m_fields(std::move(fields)), m_codePage(codePage), m_memos(dbf::memoHeaderSize, 0), m_memoSize(m_memos.size())
 {
     QStringList names;
     for (DbfField& field : m_fields) {
@@ -87,14 +88,61 @@ DbfWriter::DbfWriter(DbfFields fields, CodePage codePage)
     }
 }
 
-void DbfWriter::append(const Values& values)
+DbfWriter::DbfWriter(DbfFields fields, const QString& path, CodePage codePage) : DbfWriter(std::move(fields), codePage)
+{
+    const auto open = [](const QString& path) {
+        auto file = std::make_unique<QFile>(path);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw Error(QString("Soubor %1 nelze zapsat.").arg(path));
+        return file;
+    };
+    m_tableFile = open(path);
+    m_records = header({}); // until the records are counted
+    if (hasMemo()) {
+        const QFileInfo table(path);
+        m_memoFile = open(table.dir().filePath(table.completeBaseName() + ".FPT"));
+    }
+}
+
+void DbfWriter::append(const Values& values, bool deleted)
 {
     KOLT_ASSERT(values.size() == m_fields.size());
-    QByteArray record = " ";
+    QByteArray record(1, deleted ? dbf::deletedMark : dbf::liveMark);
     for (std::size_t position = 0; position < values.size(); ++position)
         record += cell(m_fields[position], values[position]);
     m_records += record;
     ++m_recordCount;
+    if (m_tableFile)
+        flush(bufferSize);
+}
+
+void DbfWriter::flush(qsizetype least)
+{
+    const auto write = [](QFile& file, QByteArray& bytes, qsizetype least) {
+        if (bytes.size() <= least)
+            return;
+        if (file.write(bytes) != bytes.size())
+            throw Error(QString("Soubor %1 nelze zapsat.").arg(file.fileName()));
+        bytes.clear();
+    };
+    write(*m_tableFile, m_records, least);
+    if (m_memoFile)
+        write(*m_memoFile, m_memos, least);
+}
+
+void DbfWriter::finish(Date today)
+{
+    KOLT_ASSERT(m_tableFile);
+    m_records += dbf::endOfFile;
+    flush(-1);
+    const auto rewriteHead = [](QFile& file, const QByteArray& head) {
+        if (!file.seek(0) || file.write(head) != head.size() || !file.flush())
+            throw Error(QString("Soubor %1 nelze zapsat.").arg(file.fileName()));
+        file.close();
+    };
+    rewriteHead(*m_tableFile, header(today));
+    if (m_memoFile)
+        rewriteHead(*m_memoFile, memoHeader());
 }
 
 QByteArray DbfWriter::cell(const DbfField& field, const Value& value)
@@ -128,9 +176,10 @@ quint32 DbfWriter::addMemo(const QString& text)
     qToBigEndian<quint32>(bytes.size(), entry.data() + dbf::memoLengthAt);
     entry += bytes;
 
-    const auto block = static_cast<quint32>(m_memos.size() / memoBlockSize);
+    const auto block = static_cast<quint32>(m_memoSize / memoBlockSize);
     const auto blocks = (entry.size() + memoBlockSize - 1) / memoBlockSize;
     m_memos += entry.leftJustified(blocks * memoBlockSize, 0);
+    m_memoSize += blocks * memoBlockSize;
     return block;
 }
 
@@ -163,14 +212,21 @@ QByteArray DbfWriter::header(Date today) const
     return bytes;
 }
 
+QByteArray DbfWriter::memoHeader() const
+{
+    QByteArray bytes(dbf::memoHeaderSize, 0);
+    qToBigEndian<quint32>(m_memoSize / memoBlockSize, bytes.data()); // the first free block
+    qToBigEndian<quint16>(memoBlockSize, bytes.data() + dbf::memoBlockSizeAt);
+    return bytes;
+}
+
 void DbfWriter::save(const QString& path, Date today) const
 {
+    KOLT_ASSERT(!m_tableFile);
     if (hasMemo()) {
-        QByteArray memos = m_memos;
-        qToBigEndian<quint32>(memos.size() / memoBlockSize, memos.data()); // the first free block
-        qToBigEndian<quint16>(memoBlockSize, memos.data() + dbf::memoBlockSizeAt);
         const QFileInfo table(path);
-        writeFile(table.dir().filePath(table.completeBaseName() + ".FPT"), memos);
+        writeFile(table.dir().filePath(table.completeBaseName() + ".FPT"),
+                  memoHeader() + m_memos.sliced(dbf::memoHeaderSize));
     }
     writeFile(path, header(today) + m_records + dbf::endOfFile);
 }

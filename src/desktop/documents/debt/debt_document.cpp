@@ -162,7 +162,7 @@ bool DebtDocumentEditor::mayDelete(Locks&)
 
 void DebtDocumentEditor::deleteDependents()
 {
-    unsettleDebtDocument(company, payable, header, ArchivData);
+    unsettleDebtDocument(company, payable, header);
 }
 
 } // namespace kolt

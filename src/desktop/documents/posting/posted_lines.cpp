@@ -61,9 +61,9 @@ bool isRealised(const Record& line)
 
 PostedLines::PostedLines(frmhlav& editor, bool archive)
     : rows(editor.shownRows(linesOf(editor, archive),
-                            [&editor, archive] {
+                            [&editor] {
                                 return journalLinesOf(editor.company, editor.header,
-                                                      postedInArchive(editor.header, archive));
+                                                      postedInArchive(editor.company, editor.db, editor.header));
                             })),
       m_editor(editor), m_archive(archive)
 {
@@ -162,7 +162,7 @@ void PostedLines::store(const PostingResult& posting) const
     const bool headChanged = head && !head->isEmpty() && head->isChanged();
     if (!rows.isChanged() && !headChanged)
         return;
-    const bool inArchive = postedInArchive(m_editor.header, m_archive);
+    const bool inArchive = postedInArchive(m_editor.company, m_editor.db, m_editor.header);
     if (posting.outcome == PostingResult::Written)
         m_editor.oMsg.Info("Doklad se změnil, a proto byl zaúčtován znovu. Ruční opravy zaúčtování uloženy nebyly.",
                            title());

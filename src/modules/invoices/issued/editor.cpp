@@ -297,7 +297,7 @@ bool frmPoh1::mayDelete(Locks& locks)
 
 void frmPoh1::deleteDependents()
 {
-    unsettleInvoice(company, invoice.profile, header, invoice.ArchivData);
+    unsettleInvoice(company, invoice.profile, header);
 }
 
 void frmPoh1::followDeletion()

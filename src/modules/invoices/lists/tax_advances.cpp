@@ -85,7 +85,9 @@ private:
         };
         header.set(D::pv, document[field::pv]).set(D::zaplaceno, document[field::paidOn]);
         header.set(D::variabil, either(field::variabil)).set(D::ico, either(field::ico));
-        header.set(D::kdo, either(book.partnerName)).set(D::obsah, valueOr(paying, field::poznamka));
+        const QString purpose = valueOr(paying, field::poznamka);
+        header.set(D::kdo, either(book.partnerName))
+            .set(D::obsah, purpose.isEmpty() ? document[*book.purpose] : purpose);
         header.set(D::stred, either(field::stred)).set(D::zakazka, either(field::zakazka));
         header.set(D::mena, document[field::mena]).set(D::kurz, document[field::kurz]);
         header.set(D::zbanpok, true).set(D::puvevid, paymentMark(book));
@@ -100,7 +102,7 @@ private:
     {
         if (inHomeCurrency.base.isIn(paying.table()) && !sum(inHomeCurrency.read(paying).tax).isZero())
             return inHomeCurrency.read(paying);
-        const auto advanceInvoice = paying[field::sparevid] == "ZAL"
+        const auto advanceInvoice = parsePairingCode(paying[field::sparevid]) == PairingCode::Advance
                                         ? db.first(Query(Poh3::table()).where(idColumn == paying[field::id_evid]))
                                         : std::nullopt;
         const Slot slot = advanceInvoice ? largestOf(inHomeCurrency.base.read(*advanceInvoice)) : Slot::Basic;

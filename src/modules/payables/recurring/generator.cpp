@@ -87,10 +87,12 @@ void RecurringEditor::generate()
 
     if (choice.option == Generating::NewRows) {
         // Each row counts from the first instalment, so that a calendar from the 31st keeps the ends of months.
-        for (Record& planned : plannedInstalments(header, side.calendar, existing, choice.count)) {
-            Record& row = appendRow(calendar);
-            planned.set(idColumn, row.id());
-            row = std::move(planned);
+        Records planned = plannedInstalments(header, side.calendar, existing, choice.count);
+        if (!planned.empty()) {
+            // The ids come in one block: a long calendar is not a write for each of its instalments.
+            Id id = db.reserveIds(side.calendar, int(planned.size()));
+            for (Record& row : planned)
+                calendar.append(std::move(row.set(idColumn, id++)));
         }
         oMsg.Info("Splátkový kalendář na zadaný počet splátek byl vygenerován.", "Generování splátkového kalendáře");
     } else {
