@@ -1,7 +1,10 @@
 #include "bookkeeping.h"
 
 #include "books/invoice/other_company.h"
+#include "books/payments/matching_runs.h"
 #include "schema/bank.h"
+#include "schema/general_documents.h"
+#include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "schema/stock.h"
 #include "schema/system.h"
@@ -92,6 +95,15 @@ void prepareRoads(TestCompany& books, int notes)
     addDeliveryNotes(books.db, books.company.workingDate(), notes);
 }
 
+/// The other payables with a symbol that an expense of a general document names and has not paid.
+int openPaidByExpenses(Database& db)
+{
+    int open = 0;
+    for (const Record& payable : db.select(Query(Zav2::table()).where(Zav2::variabil != QString() && !Zav2::zaplaceno)))
+        open += db.exists(Uct5r::variabil == payable[Zav2::variabil]);
+    return open;
+}
+
 /// Kills processes at work on the company `count` times, and checks the books after each.
 void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
 {
@@ -106,6 +118,10 @@ void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
 
         const std::unique_ptr<Company> company = books.anotherWorkstation();
         ASSERT_EQ(breachesAfter(*company, killed, kill).join('\n'), "") << "kill " << tally.kills;
+        // A matching run after the kill pays what the killed one left, nothing twice, and the books stay sound.
+        runMatching(*company, supplierMatching());
+        ASSERT_EQ(breachesAfter(*company, killed, kill).join('\n'), "") << "kill " << tally.kills << ", run again";
+        ASSERT_EQ(openPaidByExpenses(company->db), 0) << "kill " << tally.kills << ", run again";
         const int unsaidNow = unsaidDocuments(*company, killed);
         ASSERT_LE(unsaidNow, unsaid + 1) << "kill " << tally.kills;
         tally.whole += unsaidNow - unsaid;

@@ -13,6 +13,7 @@
 #include "books/invoice/new_invoice.h"
 #include "books/jobs/job_calculation.h"
 #include "books/money/rows.h"
+#include "books/payments/matching_runs.h"
 #include "books/payments/payment_orders.h"
 #include "books/transfer/export.h"
 #include "books/transfer/import.h"
@@ -101,6 +102,7 @@ void OtherRoads::travel(int n, const Record& payable, const Record& advance)
     invoiceOfAJob(n);
     paymentOrder(payable);
     xmlImport(n);
+    supplierRun(n);
     if (n % 3 == 0)
         renewRecurringCards();
 }
@@ -280,6 +282,32 @@ void OtherRoads::paymentOrder(const Record& payable)
     for (const Id order :
          writePaymentOrders(m_company, *orderSourceOf("zav2_uhr"), {{payable.id(), payable[Zav2::kcs]}}, {}).orders)
         say(QString("document banprik %1").arg(order));
+}
+
+/// An other payable with a symbol, and an expense that pays it but was saved without naming it, which the supplier run
+/// pairs with all else that it finds unpaired. Killed in the run, each document that it reached is paired whole or not
+/// at all.
+void OtherRoads::supplierRun(int n)
+{
+    say("saving");
+    const Decimal amount = 100 * (n % 3 + 1);
+    const QString symbol = QString("%1%2").arg(m_seed).arg(n);
+    Record payable =
+        dated(Record(Zav2::table()), m_company.workingDate(), {field::datum, field::pripad, field::splatnost});
+    payable.set(Zav2::druh, "OP").set(Zav2::foruhr, "Převodem").set(Zav2::predmet, subject(n, "matched"));
+    payable.set(Zav2::ico, "25063677").set(Zav2::variabil, symbol).set(Zav2::kcs, amount);
+    Records payments;
+    writeDebtDocument({m_company, *payableRegisterOf(Zav2::table()), payable, payments});
+    say(QString("document zav2 %1").arg(payable.id()));
+
+    say("saving");
+    PayingDocument entry = m_clerk.newPayment("V");
+    entry.head.set(Uct5::obsah, subject(n, "matching")).set(Uct5::ico, "25063677").set(Uct5::kcs, amount);
+    entry.rows = {Record(Uct5r::table()).set(Uct5r::kcs, amount).set(Uct5r::variabil, symbol)};
+    saveMoney(m_company, generalDocuments(), entry.head, entry.rows);
+
+    say("saving");
+    runMatching(m_company, supplierMatching());
 }
 
 /// The round's invoice as another company would send it: written as an ISDOC file into the watched folder, and

@@ -39,6 +39,7 @@ private:
     void invoiceOfANote(int n);
     void invoiceOfAJob(int n);
     void paymentOrder(const Record& payable);
+    void supplierRun(int n);
     void xmlImport(int n);
 
     Company& m_company;

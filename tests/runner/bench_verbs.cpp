@@ -4,11 +4,14 @@
 #include "books/exchange/stored_document.h"
 #include "books/invoice/storing.h"
 #include "books/ledger/turnovers.h"
+#include "books/money/amounts.h"
+#include "books/money/storing.h"
 #include "books/numbering/numbering.h"
 #include "books/posting/posting.h"
 #include "books/totals/document_totals.h"
 #include "schema/advances.h"
 #include "schema/invoices.h"
+#include "schema/kinds.h"
 #include "schema/ledger.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"
@@ -429,6 +432,82 @@ void generateReceivedInvoices(Company& company, int count, int unpaid, int partn
     }
 }
 
+/// The kind of a general document that pays as a set-off does, made from the set-off's kind of the direction.
+QString generalPaymentKind(Database& db, MoneyDirection pv)
+{
+    const QString code = pv == MoneyDirection::In ? "XZP" : "XZV";
+    if (!db.exists(Cisdokl::druh == code)) {
+        Record kind = *db.first(Cisdokl::druh == QString(pv == MoneyDirection::In ? "ZP" : "ZV"));
+        db.insert(kind.set(idColumn, 0).set(Cisdokl::druh, code).set(Cisdokl::skupina, "X"));
+    }
+    return code;
+}
+
+/// One movement of money of one row that pays nothing yet, as a window stores it: into the company or out of it, by
+/// the bank, the cash book or a general document, of a partner and a symbol.
+void saveUnpairedPayment(Company& company, const MoneyRegister& book, MoneyDirection pv, int number, const QString& ico,
+                         const QString& variabil, const Decimal& amount)
+{
+    const bool in = pv == MoneyDirection::In;
+    Record header(book.header);
+    QString kind = in ? "PP" : "PV";
+    if (&book == &bankStatements())
+        kind = in ? "BP" : "BV";
+    else if (&book == &generalDocuments())
+        kind = generalPaymentKind(company.db, pv);
+    header.set(field::druh, kind)
+        .set(field::pv, codeOf(pv))
+        .set(field::doklad, QString("M%1").arg(number, 7, 10, QChar('0')));
+    for (const auto& date : {field::datum, field::paidOn, field::uskut})
+        setIfKept(header, date, company.workingDate());
+    setIfKept(header, field::uct, "1");
+    setIfKept(header, field::ex, "NE");
+    setIfKept(header, field::narok, in ? "X" : "0");
+    setIfKept(header, field::mena, "CZK");
+    setIfKept(header, field::kurz, Decimal(1));
+    Record row(*book.rows);
+    for (Record* record : {&header, &row}) {
+        record->set(field::ico, ico).set(field::variabil, variabil);
+        setPlainAmount(*record, amount, amount); // outside VAT until it pays what it names
+    }
+    Records rows{row};
+    writeMoneyDocument({company, book, header, rows});
+}
+
+/// "generate unpaired-payments N": N movements of money of one row each that pay nothing yet, half of them into the
+/// company and half out of it, by the bank, the cash book and general documents in turn. Every other one has the
+/// symbol, partner and remaining amount of the next unpaid issued invoice (into the company) or received invoice (out
+/// of it); the others a symbol that no document has.
+void generateUnpairedPayments(Company& company, int count)
+{
+    constexpr int documentsPerTransaction = 500;
+    const std::vector<const MoneyRegister*> books{&bankStatements(), &cashBook(), &generalDocuments()};
+    const int found = count / 4; // of each direction
+    const Records issued =
+        company.db.select(Query(Poh1::table()).where(!Poh1::zaplaceno).orderBy(idColumn).limit(found));
+    const Records received =
+        company.db.select(Query(Zav1::table()).where(!Zav1::zaplaceno).orderBy(idColumn).limit(found));
+    std::optional<Transaction> transaction;
+    for (int number = 1; number <= count; ++number) {
+        if (!transaction)
+            transaction.emplace(company.db, Additions::AtCommit);
+        const bool in = number % 2 == 1;
+        const int place = (number - 1) / 4; // the document that every other movement of a direction pays
+        const Records& open = in ? issued : received;
+        const bool pays = (number - 1) % 4 < 2 && place < std::ssize(open);
+        const Record* paid = pays ? &open[place] : nullptr;
+        const QString ico = paid ? partnerIcoOf(*paid) : icoOf(1 + number % 100);
+        const QString variabil = paid ? (*paid)[field::variabil] : QString::number(900'000'000 + number);
+        const Decimal amount = paid ? (*paid)[field::kcs] - (*paid)[field::zaplkcs] : Decimal(100 + number % 900);
+        saveUnpairedPayment(company, *books[(number - 1) / 2 % books.size()],
+                            in ? MoneyDirection::In : MoneyDirection::Out, number, ico, variabil, amount);
+        if (number % documentsPerTransaction == 0 || number == count) {
+            transaction->commit();
+            transaction.reset();
+        }
+    }
+}
+
 void generate(World& world, const Step& step)
 {
     Company& company = world.company();
@@ -450,6 +529,8 @@ void generate(World& world, const Step& step)
                               countAfter(step, "partner", 0));
     else if (what == "received-invoices")
         generateReceivedInvoices(company, count, countAfter(step, "unpaid", 0), countAfter(step, "partners", 0));
+    else if (what == "unpaired-payments")
+        generateUnpairedPayments(company, count);
     else if (what == "isdoc")
         generateIsdocFiles(company, step.words.value(1), step.words.value(2).toInt(), countAfter(step, "rows", 1),
                            countAfter(step, "partners", 0));
@@ -462,7 +543,7 @@ void generate(World& world, const Step& step)
         generateRecords(world, step.words.value(1), step.words.value(2).toInt(), step.words.mid(3));
     else
         fail("generate partners, invoices, advances, issued-advances, other-debts, delivery-notes, received-invoices, "
-             "isdoc, predecessor or records, not " +
+             "unpaired-payments, isdoc, predecessor or records, not " +
              what);
 }
 

@@ -1,5 +1,6 @@
 #include "runner/verbs.h"
 
+#include "app/dialogs/frmteplo.h"
 #include "app/register/register_window.h"
 #include "app/shell/main_window.h"
 #include "runner/screen.h"
@@ -180,10 +181,32 @@ void expectQrCode(World& world, const Step& step)
             fail(wanted, code);
 }
 
+/// The texts that the progress windows have shown on their bars since the last `expect progress`.
+QStringList& toldProgress()
+{
+    static QStringList told;
+    return told;
+}
+
+/// "expect progress" + table: the texts, one a line, among those that the progress windows showed, in this order.
+void expectProgress(World&, const Step& step)
+{
+    const QStringList told = std::exchange(toldProgress(), {});
+    qsizetype from = 0;
+    for (const QStringList& line : step.table) {
+        const qsizetype at = told.indexOf(line.value(0), from);
+        if (at < 0)
+            fail("the progress text " + line.value(0) + " after those before it", told.join('\n'));
+        from = at + 1;
+    }
+}
+
 } // namespace
 
 void addScreenVerbs(Verbs& verbs)
 {
+    frmteplo::whenTold = [](const QString& text) { toldProgress() << text; };
+    verbs["expect progress"] = expectProgress;
     verbs["expect"] = expectField;
     for (const QString state : {"enabled", "disabled", "hidden"})
         verbs["expect " + state] = std::bind_front(expectState, state);

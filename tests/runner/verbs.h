@@ -31,7 +31,7 @@ void addOutsideVerbs(Verbs& verbs);
 void addBenchVerbs(Verbs& verbs);
 /// Changes whenever the generators make other records of the same steps, or the tables they fill are laid out
 /// otherwise, so that companies kept by an earlier version are made anew rather than changed at each opening.
-inline constexpr int generatorVersion = 3;
+inline constexpr int generatorVersion = 4;
 /// A field of /proc/PROCESS/status, such as "VmHWM", in kB; 0 where it cannot be read.
 qint64 memoryOf(const QString& process, const char* field);
 /// The peak memory of the server's processes that serve the current company, in kB; none on SQLite.

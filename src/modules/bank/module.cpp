@@ -8,6 +8,7 @@
 namespace kolt {
 
 void addSetOffs(Catalogue& catalogue);
+void addMatchingRuns(Catalogue& catalogue);
 
 void addBankModule(Catalogue& catalogue)
 {
@@ -22,6 +23,7 @@ void addBankModule(Catalogue& catalogue)
     catalogue.addMenuEntry({Menu::Bank, "Bankovní účty", "BanUcty", "Banka"});
     addPaymentOrders(catalogue);
     addSetOffs(catalogue);
+    addMatchingRuns(catalogue);
     catalogue.addMenuEntry({Menu::Bank, "Bankovní výpisy", "BankaArchiv", "Banka", {}, {}, "Archiv"});
 }
 

@@ -180,7 +180,7 @@ TEST_F(Runs, PairingTakesOnlyTheOneDocumentOfTheSymbolAndThePartner)
         pairUnmatched(company, generalDocuments(), Uct5::pv == QString("P"), refusingQuestions());
 
     EXPECT_EQ(summary.stored, 1);
-    EXPECT_EQ(summary.unchanged, 2);
+    EXPECT_EQ(summary.unchanged, 1) << "a symbol that no open document has is not read";
     ASSERT_EQ(summary.refused.size(), 1u);
     EXPECT_EQ(summary.refused[0].name, "Doklad " + stored(locked.head)[Uct5::doklad]);
 

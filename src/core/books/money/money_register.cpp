@@ -149,7 +149,7 @@ MoneyRegister setOffRegister(QString title, const Table& header, Column<QString>
         .receiptKinds = "ZP",
         .expenditureKinds = "ZV",
         .typedNumbers = true,
-        .pairingRules = {.payingKinds = {{Cisdokl::drzapzap, Cisdokl::drzapzap}},
+        .pairingRules = {.payingKinds = {{Cisdokl::drzapzap, Cisdokl::drzalzap}},
                          .registers = std::move(registers),
                          .inOwnCurrency = true,
                          .emptyDirectionReceives = true,

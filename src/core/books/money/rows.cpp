@@ -67,8 +67,9 @@ void sharePartner(MoneyDocument document)
 {
     if (document.header[field::ico].isEmpty())
         return;
+    // Where each row keeps a partner of its own, such as the payer that a statement names, it stays.
     for (Record& row : document.rows) {
-        if (document.book.pairingRules.partners == PartnerRule::EachRow && !row[field::ico].isEmpty())
+        if (document.book.pairingRules.partners != PartnerRule::Header && !row[field::ico].isEmpty())
             continue;
         row.copy(document.header, {field::ico, document.book.partnerName});
         if (row.has(field::ucet))

@@ -26,7 +26,8 @@ void summariseTaxAdvances(Record& header, const Records& rows);
 /// After any change of a row: the sums and the summary.
 void rowsChanged(MoneyDocument document);
 
-/// Gives the header's partner, where there is one, to the rows.
+/// Gives the header's partner, where there is one, to the rows: to all where the document has one partner, else to
+/// those that name none of their own.
 void sharePartner(MoneyDocument document);
 
 /// Rebuilds the item that takes up the difference between the header and the other items.

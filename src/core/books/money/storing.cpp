@@ -102,13 +102,13 @@ public:
                         *document.goods);
     }
 
-    /// Replaces the payments and moves the balance. `always` pays also where the register's pairing is only a note in
-    /// this edition.
-    void pay(MoneyDocument document, bool always) const
+    /// Replaces the payments and moves the balance; where the writing says so, also where the register's pairing is
+    /// only a note in this edition.
+    void pay(MoneyDocument document, const MoneyWriting& writing) const
     {
-        if (always || writesPayments(document.company, document.book)) {
+        if (writing.paysInEveryEdition || writesPayments(document.company, document.book)) {
             PayingDocument paying{document.header, document.rows};
-            AppKody::GenerujPlatbu(document.company, m_stored, paying);
+            AppKody::GenerujPlatbu(document.company, m_stored, paying, writing.paid);
             document.header = std::move(paying.head);
             document.rows = std::move(paying.rows);
             repostDeductedAdvances(document.company, m_stored, document);
@@ -149,13 +149,14 @@ std::optional<PayingDocument> storedMoneyDocument(Database& db, const MoneyRegis
     return PayingDocument{*header, book.rows ? db.rowsOf(*book.rows, id) : Records()};
 }
 
-void lockPaidDocuments(MoneyDocument document, Locks& locks, const MoneyWriting& writing)
+bool lockPaidDocuments(MoneyDocument document, Locks& locks, const MoneyWriting& writing, CreditLocks credit)
 {
     if (!writing.paysInEveryEdition && !writesPayments(document.company, document.book))
-        return;
+        return true;
+    bool all = true;
     if (const auto stored = storedMoneyDocument(document.company.db, document.book, document.header.id()))
-        lockPairings(document.company, locks, *stored);
-    lockPairings(document.company, locks, {document.header, document.rows});
+        all = lockPairings(document.company, locks, *stored, credit);
+    return lockPairings(document.company, locks, {document.header, document.rows}, credit) && all;
 }
 
 QStringList saveRefusals(MoneyDocument document, const MoneyChecking& given)
@@ -195,11 +196,12 @@ Batch::Write writingInBatch(MoneyDocument document, MoneyWriting writing)
     };
 }
 
-void lockMoneyDocument(MoneyDocument document, Locks& locks, const MoneyWriting& writing)
+bool lockMoneyDocument(MoneyDocument document, Locks& locks, const MoneyWriting& writing, CreditLocks credit)
 {
-    lockPaidDocuments(document, locks, writing);
+    const bool all = lockPaidDocuments(document, locks, writing, credit);
     if (document.book.steps.lock)
         document.book.steps.lock(document, locks);
+    return all;
 }
 
 PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& writing)
@@ -222,7 +224,7 @@ PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& wri
     complete(saved);
     settlement.write(saved);
     if (writing.pays)
-        settlement.pay(saved, writing.paysInEveryEdition);
+        settlement.pay(saved, writing);
     if (const auto paid = document.book.steps.paid)
         paid(saved);
     const PostingResult result =

@@ -55,13 +55,17 @@ struct MoneyWriting {
     /// It pays what it names also where its register's pairing is otherwise only a note, as the cash payment made from
     /// the paid document does, and a matching run that pairs a set-off. Lock with the same writing.
     bool paysInEveryEdition = false;
+    /// How its payments settle what they pay: a matching run may hold a document paid by a stricter test.
+    PaidRules paid = {};
 };
 
 /// Locks what the stored state pays and what the present one is to pay, as the save with `writing` pays them. What is
-/// held elsewhere is a Refusal.
-void lockPaidDocuments(MoneyDocument document, Locks& locks, const MoneyWriting& writing = {});
+/// held elsewhere is a Refusal. False where the credit locks passed a partner over.
+bool lockPaidDocuments(MoneyDocument document, Locks& locks, const MoneyWriting& writing = {},
+                       CreditLocks credit = CreditLocks::Required);
 /// Locks all that the save of the document changes beside it: what it pays, and what its register's own steps touch.
-void lockMoneyDocument(MoneyDocument document, Locks& locks, const MoneyWriting& writing = {});
+bool lockMoneyDocument(MoneyDocument document, Locks& locks, const MoneyWriting& writing = {},
+                       CreditLocks credit = CreditLocks::Required);
 
 /// Refuses what the register's checks refuse, in their words, asking the document's answerer, unless the caller has
 /// checked it. Then writes the final number, the header, the rows, the payments, the balance, the register's own

@@ -123,8 +123,7 @@ void offerPayingKind(MoneyDocument document, const Nalezy& paid)
     const QString present = document.header[field::druh];
     if (!kind || *kind == present)
         return;
-    const QString question = "Související druh pro platbu je jiný, než máte v hlavičce dokladu. Mám jej přepsat?";
-    if (present.isEmpty() || document.ask(question, false, document.book.title)) {
+    if (present.isEmpty() || document.ask(payingKindQuestion, false, document.book.title)) {
         document.header.set(field::druh, *kind);
         takeVatDefaultsOfKind(document);
     }
@@ -155,6 +154,9 @@ void fillEvidenceNumber(MoneyDocument document)
 }
 
 } // namespace
+
+const char* const payingKindQuestion =
+    "Související druh pro platbu je jiný, než máte v hlavičce dokladu. Mám jej přepsat?";
 
 QString dejpoznamku(const Nalezy& paid)
 {

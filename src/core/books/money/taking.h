@@ -9,6 +9,9 @@ namespace kolt {
 
 enum class Found { ByPicker, BySymbol };
 
+/// The question before a row's pairing replaces the header's kind by the kind that pays the paired document.
+extern const char* const payingKindQuestion;
+
 /// The purpose of a payment: "FV 26001 - Zboží".
 QString dejpoznamku(const Nalezy& paid);
 

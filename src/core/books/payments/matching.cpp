@@ -4,17 +4,22 @@
 #include "books/money/rows.h"
 #include "books/money/storing.h"
 #include "books/money/taking.h"
+#include "books/payments/remainders.h"
 #include "company/company.h"
+#include "company/keys/currency.h"
+#include "company/keys/edition.h"
 #include "store/locks.h"
 
 namespace kolt {
 
 namespace {
 
-/// A header or row that pays nothing yet and names what it pays. A tax advance is paired by its own road.
-bool isUnmatched(const Record& paying)
+/// A header or row that pays nothing yet and names what it pays. A tax advance is paired by its own road, unless the
+/// rule pays advance invoices.
+bool isUnmatched(const Record& paying, const MatchingRule& rule)
 {
-    return !paying[field::sparovano] && !paying[field::variabil].trimmed().isEmpty() && !valueOr(paying, field::danzal);
+    return !paying[field::sparovano] && !paying[field::variabil].trimmed().isEmpty() &&
+           (rule.taxAdvances || !valueOr(paying, field::danzal));
 }
 
 QString partnerOf(const Record& header, const Record& paying)
@@ -23,12 +28,65 @@ QString partnerOf(const Record& header, const Record& paying)
     return own.isEmpty() ? valueOr(header, field::ico).trimmed() : own;
 }
 
-/// The pairing proposes what remains to be paid; the money has moved already, so its amounts stay. In another
-/// currency than the document's, the payment counts at the paid document's rate.
+std::vector<const PayableRegister*> targetsOf(const MatchingRule& rule, MoneyDirection pv)
+{
+    if (rule.target)
+        return {rule.target};
+    std::vector<const PayableRegister*> targets;
+    for (const PayableRegister& payable : payableRegisters())
+        if (payable.pv == pv)
+            targets.push_back(&payable);
+    return targets;
+}
+
+/// The open documents of the register with the symbol, and of the partner where one is given, in stored order.
+std::vector<Nalezy> openDocuments(Company& company, const PayableRegister& payable, const QString& symbol,
+                                  const QString* partner)
+{
+    Filter open = field::variabil == symbol && !Filter(field::zaplaceno);
+    if (partner)
+        open = open && payable.ico == *partner;
+    std::vector<Nalezy> found;
+    for (const Record& document : company.db.select(Query(payable.documents).where(open).orderBy(idColumn)))
+        if (!valueOr(document, field::zrusena))
+            found.push_back(describeForPayment(company, document));
+    return found;
+}
+
+bool fitsPartner(const QString& partner, const Nalezy& paid, PartnerTest test)
+{
+    return (test == PartnerTest::WhereNamed && partner.isEmpty()) || paid.ico.trimmed() == partner;
+}
+
+/// An empty pairing currency is the accounting one: the money is in crowns.
+bool fitsCurrency(Company& company, const Record& paying, const Nalezy& paid, CurrencyRule rule)
+{
+    const QString stated = valueOr(paying, field::pmena).trimmed();
+    switch (rule) {
+    case CurrencyRule::WhereNamed:
+        return stated.isEmpty() || paid.mena.trimmed() == stated;
+    case CurrencyRule::Own:
+        return paid.mena.trimmed() == (stated.isEmpty() ? company[UcetniMena].trimmed() : stated);
+    case CurrencyRule::Accounting:
+        return stated.isEmpty() || isHomeCurrency(company, stated);
+    }
+    return false;
+}
+
+/// The pairing proposes what remains to be paid; the money has moved already, so its amounts stay, with their
+/// breakdown. In another currency than the document's, the payment counts at the paid document's rate, unless the
+/// money named its amount in that currency itself.
 void keepMovedAmount(MoneyDocument document, Record& paying, const Record& before, const Nalezy& paid)
 {
+    for (const BreakdownFields& side : {inHomeCurrency, inDocumentCurrency})
+        side.write(paying, side.read(before));
     paying.set(field::kcs, before[field::kcs]);
     setIfKept(paying, field::castka, valueOr(before, field::castka));
+    const QString stated = valueOr(before, field::pmena).trimmed();
+    if (!stated.isEmpty() && stated == paid.mena.trimmed() && !valueOr(before, field::pcastka).isZero()) {
+        paying.set(field::pcastka, before[field::pcastka]);
+        return;
+    }
     const Decimal own = valueOr(paying, field::castka, paying[field::kcs]);
     const bool sameCurrency = paying[field::pmena].trimmed() == valueOr(document.header, field::mena).trimmed();
     const Decimal rate = paid.kurz.isZero() ? Decimal(1) : paid.kurz;
@@ -44,11 +102,11 @@ void keepCounterAccount(Record& paying, const Record& before)
 }
 
 /// Pairs one record, when exactly one document fits it.
-void pairRecord(MoneyDocument document, Record& paying, std::vector<Match>& found)
+void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule, std::vector<Match>& found)
 {
-    if (!isUnmatched(paying))
+    if (!isUnmatched(paying, rule))
         return;
-    found.push_back({&paying, candidatesBySymbol(document.company, document.header, paying)});
+    found.push_back({&paying, candidatesBySymbol(document.company, document.header, paying, rule)});
     if (found.back().candidates.size() != 1)
         return;
     const Nalezy& paid = found.back().candidates.front();
@@ -62,17 +120,40 @@ void pairRecord(MoneyDocument document, Record& paying, std::vector<Match>& foun
     rowsChanged(document);
 }
 
+/// A document of one row shows the row in its header, as its window does, where the header names no symbol itself.
+void showSingleRowInHeader(MoneyDocument document)
+{
+    if (document.rows.size() != 1 || !document.header[field::variabil].trimmed().isEmpty())
+        return;
+    const Record& row = document.rows.front();
+    for (const Column<QString>& column : {field::variabil, field::ico, field::pmena})
+        if (document.header.has(column) && row.has(column) && document.header[column].isEmpty())
+            document.header.copy(row, {column});
+    if (document.header.has(field::pcastka) && document.header[field::pcastka].isZero())
+        setIfKept(document.header, field::pcastka, valueOr(row, field::pcastka));
+}
+
 } // namespace
 
-std::vector<Nalezy> candidatesBySymbol(Company& company, const Record& header, const Record& paying)
+std::vector<Nalezy> candidatesBySymbol(Company& company, const Record& header, const Record& paying,
+                                       const MatchingRule& rule)
 {
-    std::vector<Nalezy> found = findUnpaidBySymbol(company, paying[field::variabil], directionOf(header));
+    const QString symbol = paying[field::variabil].trimmed();
     const QString partner = partnerOf(header, paying);
-    const QString currency = valueOr(paying, field::pmena).trimmed();
-    std::erase_if(found, [&](const Nalezy& paid) {
-        return (!partner.isEmpty() && paid.ico.trimmed() != partner) ||
-               (!currency.isEmpty() && paid.mena.trimmed() != currency);
-    });
+    if (symbol.isEmpty() || (rule.partner == PartnerTest::Named && partner.isEmpty()))
+        return {};
+    const bool byKey = rule.choice == Choice::FirstOfKey;
+    std::vector<Nalezy> found;
+    for (const PayableRegister* payable : targetsOf(rule, directionOf(header))) {
+        std::vector<Nalezy> open = openDocuments(company, *payable, symbol, byKey ? &partner : nullptr);
+        if (byKey && open.size() > 1)
+            open.resize(1); // the first of the key alone is tried
+        for (const Nalezy& paid : open)
+            if (fitsPartner(partner, paid, rule.partner) && fitsCurrency(company, paying, paid, rule.currency))
+                found.push_back(paid);
+        if (byKey && !found.empty())
+            break;
+    }
     return found;
 }
 
@@ -84,46 +165,161 @@ void takeIntoMovedPayment(MoneyDocument document, const Nalezy& paid)
     keepCounterAccount(document.header, before);
 }
 
-std::vector<Match> pairUnmatched(MoneyDocument document)
+std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rule)
 {
     std::vector<Match> found;
     if (!document.book.rows || document.rows.size() <= 1) {
-        pairRecord(document, document.header, found);
+        showSingleRowInHeader(document);
+        pairRecord(document, document.header, rule, found);
     } else {
         for (Record& row : document.rows)
-            pairRecord(document, row, found);
+            pairRecord(document, row, rule, found);
+        for (const Match& match : found)
+            if (rule.headerTakesCentre && match.candidates.size() == 1)
+                document.header.set(field::stred, match.candidates.front().stred);
     }
     return found;
 }
 
-BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Filter& filter, const Answerer& answerer,
-                           const BatchWatch& watch)
+namespace {
+
+const char* const creditLeft = "Nebyl aktualizován číselník organizací. Proveďte přepočet kreditů.";
+
+/// Records that pay nothing yet and have a symbol that an open document of the rule's registers has.
+Filter waitingForOpenDocument(const MatchingRule& rule)
 {
-    Database& db = company.db;
-    const Records chosen = db.select(Query(book.header).where(filter));
-    Batch batch(db, {field::doklad}, std::ssize(chosen), watch);
+    Filter open = Filter::nothing();
+    for (const PayableRegister& payable : payableRegisters())
+        if (!rule.target || &payable == rule.target)
+            open = open ||
+                   oneOf(field::variabil, field::variabil, Query(payable.documents).where(!Filter(field::zaplaceno)));
+    return !Filter(field::sparovano) && field::variabil != QString() && open;
+}
+
+/// The documents of the book that the filter chooses and that may pay something, in stored order.
+Records documentsToPair(Database& db, const MoneyRegister& book, const Filter& filter, const MatchingRule& rule)
+{
+    const Filter waiting = waitingForOpenDocument(rule);
+    const Filter rowsWaiting = book.rows ? oneOf(idColumn, field::id_hlava, Query(*book.rows).where(waiting)) : waiting;
+    return db.select(Query(book.header).where(filter && (waiting || rowsWaiting)).orderBy(idColumn));
+}
+
+bool isPaired(const Match& match)
+{
+    return match.candidates.size() == 1;
+}
+
+QString severalCandidates(const Match& match)
+{
+    QStringList numbers;
+    for (const Nalezy& paid : match.candidates)
+        numbers << paid.doklad.trimmed();
+    return QString("Variabilní symbol %1 odpovídá více dokladům: %2.")
+        .arg((*match.paying)[field::variabil].trimmed(), numbers.join(", "));
+}
+
+/// One document of a run, as a window takes it: locked and read again, paired and asked about, what it will pay
+/// locked and found again under those locks, all before its transaction; then saved.
+class StoredPairing {
+public:
+    StoredPairing(Company& company, const MoneyRegister& book, const Record& listed, const Answerer& answerer,
+                  const MatchingRule& rule, const PaidRules& paid)
+        : m_company(company), m_book(book), m_listed(listed), m_answerer(answerer), m_rule(rule), m_paid(paid),
+          m_locks(company.db), m_header(book.header)
+    {}
+
+    /// False when it has nothing to pay.
+    bool prepare()
+    {
+        m_locks.record(m_book.header, m_listed.id(), m_book.title + ' ' + m_listed[field::doklad]);
+        const std::vector<Match> found = pairStored(m_header, m_rows);
+        std::vector<Record> paying; // as paired, beside what they pay
+        for (const Match& match : found)
+            if (match.candidates.size() > 1) {
+                m_ambiguous << severalCandidates(match);
+            } else if (isPaired(match)) {
+                paying.push_back(*match.paying);
+                m_payingAnew.push_back(match.candidates.front().id);
+            }
+        const Record header = m_header;
+        if (m_payingAnew.empty()) {
+            if (!m_ambiguous.isEmpty())
+                throw Refusal(m_ambiguous.join('\n'), m_book.title);
+            return false;
+        }
+        bringInStep(document());
+        // A partner whom another workstation edits keeps his credit, which a recomputation mends.
+        m_creditFree = lockMoneyDocument(document(), m_locks, {.paysInEveryEdition = m_rule.paysInEveryEdition},
+                                         CreditLocks::WhereFree);
+        // Another workstation may have paid meanwhile what it pays: the rule must find it still, and it alone.
+        for (std::size_t n = 0; n < paying.size(); ++n)
+            if (const std::vector<Nalezy> again = candidatesBySymbol(m_company, header, paying[n], m_rule);
+                again.size() != 1 || again.front().id != m_payingAnew[n])
+                throw Refusal("Placený doklad mezitím změnila jiná stanice; doklad spáruje příští běh.", m_book.title);
+        return true;
+    }
+
+    void write(const Notices& notices)
+    {
+        for (const QString& text : m_ambiguous)
+            warn(notices, text, m_book.title);
+        if (!m_creditFree)
+            warn(notices, creditLeft);
+        const MoneyWriting writing{.paysInEveryEdition = m_rule.paysInEveryEdition,
+                                   .paid = [this](const PayableRegister& payable) { return settlingOf(payable); }};
+        writingInBatch(document(), writing)(notices);
+        if (m_rule.settlesRemainders && m_company[lVrkDanEvid])
+            for (const Record& paying : m_book.rows ? m_rows : Records{m_header})
+                if (std::ranges::find(m_payingAnew, paying[field::id_evid]) != m_payingAnew.end())
+                    settleRemainders(m_company, m_header, paying, settlingOf(*m_rule.target));
+    }
+
+private:
+    MoneyDocument document() { return {m_company, m_book, m_header, m_rows, m_answerer}; }
+
+    /// The document as it is stored now, paired as the rule pairs it.
+    std::vector<Match> pairStored(Record& header, Records& rows) const
+    {
+        const std::optional<Record> stored = m_company.db.find(m_book.header, m_listed.id());
+        if (!stored)
+            return {};
+        header = *stored;
+        rows = m_book.rows ? m_company.db.rowsOf(*m_book.rows, header.id()) : Records();
+        return pairUnmatched({m_company, m_book, header, rows, m_answerer}, m_rule);
+    }
+
+    PaidRule settlingOf(const PayableRegister& payable) const
+    {
+        PaidRule settling = m_paid ? m_paid(payable) : m_rule.paid;
+        settling.movesCredit = m_creditFree;
+        return settling;
+    }
+
+    Company& m_company;
+    const MoneyRegister& m_book;
+    const Record& m_listed;
+    const Answerer& m_answerer;
+    const MatchingRule& m_rule;
+    const PaidRules& m_paid;
+    Locks m_locks;
+    Record m_header;
+    Records m_rows;
+    QStringList m_ambiguous;
+    std::vector<Id> m_payingAnew; ///< the documents that its save pays
+    bool m_creditFree = true;
+};
+
+} // namespace
+
+BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Filter& filter, const Answerer& answerer,
+                           const BatchWatch& watch, const MatchingRule& rule, const PaidRules& paid)
+{
+    const Records chosen = documentsToPair(company.db, book, filter, rule);
+    Batch batch(company.db, {field::doklad}, std::ssize(chosen), watch);
     for (const Record& listed : chosen) {
-        Locks locks(db);
-        Record header(book.header);
-        Records rows;
-        const MoneyDocument document{company, book, header, rows, answerer};
-        // As a window does: the document is locked and read again, its questions are asked, and what it will pay is
-        // locked, all before its transaction.
-        const auto pair = [&] {
-            locks.record(book.header, listed.id(), book.title + ' ' + listed[field::doklad]);
-            const std::optional<Record> stored = db.find(book.header, listed.id());
-            if (!stored)
-                return false;
-            header = *stored;
-            rows = book.rows ? db.rowsOf(*book.rows, header.id()) : Records();
-            const std::vector<Match> found = pairUnmatched(document);
-            if (std::ranges::none_of(found, [](const Match& match) { return match.candidates.size() == 1; }))
-                return false;
-            bringInStep(document);
-            lockMoneyDocument(document, locks);
-            return true;
-        };
-        if (!batch.save(listed, pair, writingInBatch(document)))
+        StoredPairing pairing(company, book, listed, answerer, rule, paid);
+        if (!batch.save(
+                listed, [&] { return pairing.prepare(); }, [&](const Notices& told) { pairing.write(told); }))
             break;
     }
     return batch.summary();

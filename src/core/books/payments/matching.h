@@ -3,6 +3,7 @@
 #include "books/batch.h"
 #include "books/money/money_document.h"
 #include "books/payments/payable_registers.h"
+#include "books/payments/payments.h"
 #include "store/filter.h"
 
 // Pairing money that pays nothing yet with the open receivable or payable that its variable symbol finds: the
@@ -10,10 +11,47 @@
 
 namespace kolt {
 
+/// Which of the open documents of a symbol a record that pays nothing takes.
+enum class Choice {
+    OnlyOne,    ///< the one that fits; where several fit, none, and the run lists them
+    FirstOfKey, ///< the first stored of its partner and symbol, and only if it fits the currency
+};
+
+/// Which currency a document must keep to be paid by a record in its pairing currency (none: the accounting one).
+enum class CurrencyRule {
+    WhereNamed, ///< the record's pairing currency, where it names one
+    Own,        ///< the record's pairing currency
+    Accounting, ///< the accounting currency, and the record must pay in it
+};
+
+/// Whose partner a record must name.
+enum class PartnerTest {
+    WhereNamed, ///< the record's partner (its own, else the header's), where it names one
+    Named,      ///< the same, and a record without a partner pays nothing
+    Exact,      ///< the header's own, also when empty: a set-off without one pays a document without one
+};
+
+/// How a record that pays nothing yet finds the document that it pays.
+struct MatchingRule {
+    const PayableRegister* target = nullptr; ///< none: every register of the money's direction
+    Choice choice = Choice::OnlyOne;
+    CurrencyRule currency = CurrencyRule::WhereNamed;
+    PartnerTest partner = PartnerTest::WhereNamed;
+    bool taxAdvances = false; ///< a row marked as a tax advance takes part, as it pays an advance invoice
+    PaidRule paid = {};       ///< when the payment settles what it pays
+    /// The pairing pays also where the register's pairing is otherwise only a note, as a set-off's in full books.
+    bool paysInEveryEdition = false;
+    /// The header takes the centre of the document that its row paid last, as a statement's entry does.
+    bool headerTakesCentre = false;
+    /// In tax records, an invoice that a payment settles within the tolerance is closed whole (settleRemainders()).
+    bool settlesRemainders = false;
+};
+
 /// The open documents that a record paying nothing may pay: those of the document's direction with the record's
-/// variable symbol; of its partner (the record's, else the header's) where it names one; and in its pairing
-/// currency where it names one. Nothing for a record without a symbol.
-std::vector<Nalezy> candidatesBySymbol(Company& company, const Record& header, const Record& paying);
+/// variable symbol, of its partner and in its currency, as the rule chooses them, in the order in which they were
+/// stored. Nothing for a record without a symbol.
+std::vector<Nalezy> candidatesBySymbol(Company& company, const Record& header, const Record& paying,
+                                       const MatchingRule& rule = {});
 
 /// Makes the header of a document whose money has already moved, such as a statement's entry, the payment of the
 /// document that its symbol found, as takeIntoHeader() does; but the amount and the counter-account stay those that
@@ -30,12 +68,18 @@ struct Match {
 /// for it; where there are none or several, the record stays as it was. A register with rows pays by its rows, but a
 /// document of one row or none pays by its header, which the save brings into the row. Questions go to the
 /// document's answerer. Stores nothing; returns what it found for each record that paid nothing and had a symbol.
-std::vector<Match> pairUnmatched(MoneyDocument document);
+std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rule = {});
 
 /// A matching run: pairs the stored documents of the money register that the filter chooses as the one above, and
-/// saves each that it paired through writeMoneyDocument(), with its payments and posting, in its own transaction. A
-/// document whose save is refused, by a lock held elsewhere or by an answer, stays as it was and is listed.
+/// saves each that it paired through writeMoneyDocument(), with its payments and posting, in its own transaction.
+/// It reads only the documents with a record that pays nothing and whose symbol an open document has. Each is
+/// locked and read again, and what it is to pay is locked and found again, before its transaction: a record paired
+/// meanwhile elsewhere is left alone. A document whose save is refused, by a lock held elsewhere, by an answer or by
+/// several documents that it might pay, stays as it was and is listed.
+///
+/// A document paired again is saved anew with all its payments, so `paid` gives the rule of each register that its
+/// records may pay; none takes the rule's own for all.
 BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Filter& filter, const Answerer& answerer,
-                           const BatchWatch& watch = {});
+                           const BatchWatch& watch = {}, const MatchingRule& rule = {}, const PaidRules& paid = {});
 
 } // namespace kolt

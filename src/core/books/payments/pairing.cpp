@@ -9,6 +9,8 @@
 #include "schema/partners.h"
 #include "store/locks.h"
 
+#include <set>
+
 namespace kolt {
 namespace {
 
@@ -62,7 +64,7 @@ void setAmountInCurrency(Company& company, Record& payment, const Record& head, 
 }
 
 /// Returns the id of the payment; 0 when the record is not paired.
-Id pay(Company& company, const Record& head, const Record& paying)
+Id pay(Company& company, const Record& head, const Record& paying, const PaidRules& rules)
 {
     const PayableRegister* payable = paidRegister(head, paying);
     if (!payable)
@@ -72,24 +74,49 @@ Id pay(Company& company, const Record& head, const Record& paying)
         throw Refusal(QString("Spárovaný doklad %1 už neexistuje (%2).\nZrušte párování, nebo vyberte jiný doklad.")
                           .arg(paying[field::spardoklad], payable->name),
                       "Párování");
-    return applyPayment(company, paymentFor(company, head, paying, *paid));
+    return applyPayment(company, paymentFor(company, head, paying, *paid), paidRuleOf(rules, *payable));
 }
 
-void withdrawEach(Company& company, const PayingDocument& stored)
+/// The payment that the stored state of the record made, where the record would make the same one again: the save
+/// keeps it as it is. 0 where there is none.
+Id keptPayment(Company& company, const PayingDocument& before, const Record& head, const Record& paying)
+{
+    const PayableRegister* payable = paidRegister(head, paying);
+    const auto records = payingRecords(before);
+    const auto stored = std::ranges::find_if(records, [&](const Record& r) { return r.id() == paying.id(); });
+    if (!payable || paying.id() == 0 || stored == records.end() ||
+        pairingOf(*stored, before.head[field::pv]) != pairingOf(paying, head[field::pv]))
+        return 0;
+    const Id id = (*stored)[field::id_plat];
+    const auto payment = id == 0 ? std::nullopt : company.db.find(payable->payments, id);
+    const auto paid = company.db.find(payable->documents, paying[field::id_evid]);
+    if (!payment || !paid)
+        return 0;
+    Record again = paymentFor(company, head, paying, *paid);
+    again.set(idColumn, id);
+    return again == *payment ? id : 0;
+}
+
+void withdrawEach(Company& company, const PayingDocument& stored, const PaidRules& rules = {},
+                  const std::set<Id>& kept = {})
 {
     for (const Record& paying : payingRecords(stored))
-        if (const PayableRegister* payable = paidRegister(stored.head, paying))
-            withdrawPayment(company, *payable, paying[field::id_evid], paying[field::id_plat]);
+        if (const PayableRegister* payable = paidRegister(stored.head, paying);
+            payable && !kept.contains(paying[field::id_plat]))
+            withdrawPayment(company, *payable, paying[field::id_evid], paying[field::id_plat],
+                            paidRuleOf(rules, *payable));
 }
 
-/// Stores the link to the payment, and whether the paid document is now settled.
-void notePayment(Company& company, const Record& head, Record& paying)
+/// Stores the link to the payment, and whether the paid document is now settled by it: of several records that pay
+/// one document, the last, whose payment comes last.
+void notePayment(Company& company, const Record& head, Record& paying, bool paidAgainLater)
 {
     std::vector<Assignment> changes{{field::id_plat, paying[field::id_plat]}};
     if (paying.has(field::evidjezap)) {
         const PayableRegister* payable = paidRegister(head, paying);
         paying.set(field::evidjezap,
-                   payable && isSettled(company, company.db.get(payable->documents, paying[field::id_evid])));
+                   payable && !paidAgainLater &&
+                       isSettled(company, company.db.get(payable->documents, paying[field::id_evid])));
         changes.push_back({field::evidjezap, paying[field::evidjezap]});
     }
     company.db.update(Query(paying.table()).where(idColumn == paying.id()), changes);
@@ -97,21 +124,28 @@ void notePayment(Company& company, const Record& head, Record& paying)
 
 } // namespace
 
-void lockPairings(Company& company, Locks& locks, const PayingDocument& document)
+bool lockPairings(Company& company, Locks& locks, const PayingDocument& document, CreditLocks credit)
 {
+    bool all = true;
     for (const Record& paying : payingRecords(document))
         if (const PayableRegister* payable = paidRegister(document.head, paying))
-            lockPaidDocument(company, locks, *payable, paying[field::id_evid]);
+            all = lockPaidDocument(company, locks, *payable, paying[field::id_evid], credit) && all;
+    return all;
 }
 
-void lockPaidDocument(Company& company, Locks& locks, const PayableRegister& payable, Id document)
+bool lockPaidDocument(Company& company, Locks& locks, const PayableRegister& payable, Id document, CreditLocks credit)
 {
     locks.record(payable.documents, document, payable.name);
     if (!drawsOnCredit(payable.documents))
-        return;
-    if (const auto paid = company.db.find(payable.documents, document))
-        if (const auto partner = partnerOf(company, *paid))
-            locks.record(Cisico::table(), partner->id(), "Číselník organizací");
+        return true;
+    const auto paid = company.db.find(payable.documents, document);
+    const auto partner = paid ? partnerOf(company, *paid) : std::nullopt;
+    if (!partner)
+        return true;
+    if (credit == CreditLocks::WhereFree)
+        return locks.tryRecord(Cisico::table(), partner->id());
+    locks.record(Cisico::table(), partner->id(), "Číselník organizací");
+    return true;
 }
 
 Record paymentFor(Company& company, const Record& head, const Record& paying, const Record& paidDocument)
@@ -140,18 +174,31 @@ void withdrawPayments(Company& company, const PayingDocument& stored)
     transaction.commit();
 }
 
-void AppKody::GenerujPlatbu(Company& company, const std::optional<PayingDocument>& before, PayingDocument& after)
+void AppKody::GenerujPlatbu(Company& company, const std::optional<PayingDocument>& before, PayingDocument& after,
+                            const PaidRules& rules)
 {
     Transaction transaction(company.db);
     PayingDocument saved = after;
 
-    // The new payments come first, so that a document paid before and after never passes for unpaid in between.
-    for (Record& paying : payingRecords(saved))
-        paying.set(field::id_plat, pay(company, saved.head, paying));
+    // The new payments come first, so that a document paid before and after never passes for unpaid in between. A
+    // payment that a record would make again alike stays as it is.
+    std::set<Id> kept;
+    for (Record& paying : payingRecords(saved)) {
+        const Id same = before ? keptPayment(company, *before, saved.head, paying) : 0;
+        if (same != 0)
+            kept.insert(same);
+        paying.set(field::id_plat, same != 0 ? same : pay(company, saved.head, paying, rules));
+    }
     if (before)
-        withdrawEach(company, *before);
-    for (Record& paying : payingRecords(saved))
-        notePayment(company, saved.head, paying);
+        withdrawEach(company, *before, rules, kept);
+    const auto records = payingRecords(saved);
+    for (auto paying = records.begin(); paying != records.end(); ++paying) {
+        const Pairing paid = pairingOf(*paying, saved.head[field::pv]);
+        const bool paidAgainLater = std::any_of(paying + 1, records.end(), [&](const Record& later) {
+            return paid.isComplete() && pairingOf(later, saved.head[field::pv]) == paid;
+        });
+        notePayment(company, saved.head, *paying, paidAgainLater);
+    }
     moveInstalments(company, before ? pairingsOf(*before) : std::vector<Pairing>(), pairingsOf(saved));
 
     transaction.commit();

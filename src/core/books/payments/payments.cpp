@@ -31,7 +31,7 @@ void setPaid(Record& document, const Decimal& kcs, const Decimal& castka, Date l
 }
 
 /// Moves a document by a payment that was just written (sign 1) or deleted (-1).
-void followPayment(Company& company, const Record& before, const Record& payment, int sign, const PaidTest& isPaid)
+void followPayment(Company& company, const Record& before, const Record& payment, int sign, const PaidRule& rule)
 {
     const Query payments = Query(payment.table()).where(field::id_hlava == before.id());
     Record after = before;
@@ -41,12 +41,13 @@ void followPayment(Company& company, const Record& before, const Record& payment
 
     // A recurring payment has no total to reach; its flag says that the user has ended it.
     if (!registerOf(before.table()).isRecurring())
-        after.set(field::zaplaceno, isPaid(company, after));
+        after.set(field::zaplaceno, rule.isPaid(company, after));
     if (!after[field::zaplaceno])
-        after.clear({field::odeslano, Poh2::dodeslano});
+        after.clearKept(rule.unsettled);
 
     company.db.update(before, after);
-    AppKody::ZapisKreditPoh(company, before, after);
+    if (rule.movesCredit)
+        AppKody::ZapisKreditPoh(company, before, after);
 }
 
 void tickInstalment(Database& db, const Pairing& pairing, bool paid)
@@ -72,6 +73,11 @@ bool isInOwnCurrency(const Company& company, const Record& document)
 
 } // namespace
 
+PaidRule paidRuleOf(const PaidRules& rules, const PayableRegister& payable)
+{
+    return rules ? rules(payable) : PaidRule{};
+}
+
 bool isCovered(const Company& company, const Record& document)
 {
     if (isInOwnCurrency(company, document))
@@ -95,7 +101,7 @@ void sumPayments(Record& document, const Records& payments)
     setPaid(document, sum(payments, field::zaplkcs), inCurrency, last);
 }
 
-Id applyPayment(Company& company, Record payment, const PaidTest& isPaid)
+Id applyPayment(Company& company, Record payment, const PaidRule& rule)
 {
     const PayableRegister& payable = registerOf(payment.table());
     Transaction transaction(company.db);
@@ -103,12 +109,12 @@ Id applyPayment(Company& company, Record payment, const PaidTest& isPaid)
     if (!document)
         throw Refusal(QString("Placený doklad už neexistuje (%1).").arg(payable.name), "Párování");
     company.db.insert(payment);
-    followPayment(company, *document, payment, 1, isPaid);
+    followPayment(company, *document, payment, 1, rule);
     transaction.commit();
     return payment.id();
 }
 
-void withdrawPayment(Company& company, const PayableRegister& payable, Id document, Id payment, const PaidTest& isPaid)
+void withdrawPayment(Company& company, const PayableRegister& payable, Id document, Id payment, const PaidRule& rule)
 {
     Database& db = company.db;
     Transaction transaction(db);
@@ -116,7 +122,7 @@ void withdrawPayment(Company& company, const PayableRegister& payable, Id docume
     const auto stored = db.first(byId(payable.payments, payment).where(field::id_hlava == document));
     if (paid && stored) {
         db.remove(payable.payments, payment);
-        followPayment(company, *paid, *stored, -1, isPaid);
+        followPayment(company, *paid, *stored, -1, rule);
     }
     transaction.commit();
 }

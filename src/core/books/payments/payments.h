@@ -19,6 +19,22 @@ bool isCovered(const Company& company, const Record& document);
 /// The stricter one: the payments differ from the total by the tolerance at most, in the document's own currency.
 bool isSettled(const Company& company, const Record& document);
 
+/// How payments settle a document: when it counts as paid, and what it loses while it is not.
+struct PaidRule {
+    PaidTest isPaid = isCovered;
+    /// The marks that an unpaid document loses, by default that it stands in a sent payment order; those that its
+    /// table lacks are passed over.
+    Columns unsettled = {field::odeslano, field::dodeslano};
+    /// False leaves the partner's credit as it is, for a recomputation: his record is held elsewhere.
+    bool movesCredit = true;
+};
+
+/// The rule of each register, for a save whose records pay documents of several; none has the usual one for all.
+using PaidRules = std::function<PaidRule(const PayableRegister& payable)>;
+
+/// The rule that `rules` give the register's documents.
+PaidRule paidRuleOf(const PaidRules& rules, const PayableRegister& payable);
+
 /// Sets a document's paid and remaining amounts and the date of its last payment from its payments, in memory.
 void sumPayments(Record& document, const Records& payments);
 
@@ -26,10 +42,10 @@ void sumPayments(Record& document, const Records& payments);
 
 /// Adds a payment, a record of one of the nine payment tables, to the document in its `id_hlava`, and returns its id.
 /// The document's amounts and flags and the partner's credit follow. A document that is gone is a Refusal.
-Id applyPayment(Company& company, Record payment, const PaidTest& isPaid = isCovered);
+Id applyPayment(Company& company, Record payment, const PaidRule& rule = {});
 /// The reverse. Nothing happens when the document has no such payment.
 void withdrawPayment(Company& company, const PayableRegister& payable, Id document, Id payment,
-                     const PaidTest& isPaid = isCovered);
+                     const PaidRule& rule = {});
 /// Stores the payments as the user left them on the document's own page, and its sums in the record and in the
 /// database. The paid flag and the credit are left to the document's save.
 void writeEditedPayments(Company& company, Record& document, const Records& before, Records& after);

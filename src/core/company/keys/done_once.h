@@ -19,4 +19,13 @@ KOLT_SETTING(lVrkNavedOsn16c, Flag, Company, false,
 /// The variable symbols of bank statements have been corrected.
 KOLT_SETTING(lVrkKorekceVS, Flag, Company, false, "Korekce variabilních symbolů v bankovních výpisech provedena")
 
+/// The customer matching run has summed up the rows of every bank receipt on its header.
+KOLT_SETTING(lVrksal_odb_ban, Flag, Company, false, "Saldokonto odběratelů: souhrn bankovních výpisů doplněn")
+/// The same for the cash receipts.
+KOLT_SETTING(lVrksal_odb_pok, Flag, Company, false, "Saldokonto odběratelů: souhrn pokladních dokladů doplněn")
+/// The supplier matching run has summed up the rows of every bank expenditure on its header.
+KOLT_SETTING(lVrksal_dod_ban, Flag, Company, false, "Saldokonto dodavatelů: souhrn bankovních výpisů doplněn")
+/// The same for the cash expenditures.
+KOLT_SETTING(lVrksal_dod_pok, Flag, Company, false, "Saldokonto dodavatelů: souhrn pokladních dokladů doplněn")
+
 } // namespace kolt

@@ -48,6 +48,12 @@ BatchWatch BatchWindow::watch()
     return {.progress = m_progress.progress(), .cancelled = [this] { return m_progress.stopAsked(); }};
 }
 
+void BatchWindow::showWhole(const QString& text, int percent)
+{
+    m_progress.ZapisAkci(text);
+    m_progress.KresliTeplo(percent, 100);
+}
+
 void BatchWindow::finish(const BatchSummary& summary, const QString& title, const QString& done)
 {
     m_progress.Chyba(); // closes the window: a run notes no problems beside its refused documents

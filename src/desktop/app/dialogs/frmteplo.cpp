@@ -60,6 +60,8 @@ void frmteplo::offerStop()
 
 void frmteplo::ZapisAkci(const QString& text)
 {
+    if (whenTold && text != m_action->text())
+        whenTold(text);
     m_action->setText(text);
     paint();
 }
@@ -69,6 +71,23 @@ void frmteplo::KresliTeplo(qint64 done, qint64 total)
     if (!m_sincePaint.hasExpired(paintEveryMs))
         return;
     m_bar->setValue(total > 0 ? static_cast<int>(done * 100 / total) : 0);
+    paint();
+}
+
+void frmteplo::KresliTeplo2(const QString& text, int percent)
+{
+    if (!m_stepBar) {
+        m_stepAction = new QLabel;
+        m_stepAction->setTextFormat(Qt::PlainText);
+        m_stepBar = new QProgressBar;
+        auto* layout = static_cast<QVBoxLayout*>(m_window->layout());
+        layout->insertWidget(2, m_stepAction);
+        layout->insertWidget(3, m_stepBar);
+    }
+    if (whenTold && text != m_stepAction->text())
+        whenTold(text);
+    m_stepAction->setText(text);
+    m_stepBar->setValue(percent);
     paint();
 }
 

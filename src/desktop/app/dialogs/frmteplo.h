@@ -34,6 +34,9 @@ public:
     void KresliTeplo(qint64 done, qint64 total);
     /// The bar, for code that knows no windows.
     Progress progress();
+    /// Draws a second bar beneath the first, with a text of its own, for a run of several steps: the first bar is then
+    /// the whole run, the second the step that works. It is shown from its first call on.
+    void KresliTeplo2(const QString& text, int percent);
 
     /// Notes a problem; the run goes on.
     void ZapisTextChyby(const QString& text) { m_problems << text; }
@@ -45,6 +48,8 @@ public:
     /// Called with the window each time a run that offers to stop asks whether it should, before each of its
     /// documents; a story presses "Přerušit" through it at the moment it chooses.
     static inline std::function<void(QDialog& window)> whenStopChecked;
+    /// Called with each text that a window shows on one of its bars, so that a story can tell what a run said.
+    static inline std::function<void(const QString& text)> whenTold;
 
 private:
     void paint();
@@ -53,6 +58,8 @@ private:
     std::unique_ptr<QDialog> m_window;
     QLabel* m_action;
     QProgressBar* m_bar;
+    QLabel* m_stepAction = nullptr;
+    QProgressBar* m_stepBar = nullptr;
     QElapsedTimer m_sincePaint;
     QStringList m_problems;
     bool m_stopOffered = false;

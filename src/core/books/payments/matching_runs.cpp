@@ -1,0 +1,337 @@
+#include "books/payments/matching_runs.h"
+
+#include "books/money/rows.h"
+#include "books/money/taking.h"
+#include "company/company.h"
+#include "company/keys/done_once.h"
+#include "store/locks.h"
+
+namespace kolt {
+
+namespace {
+
+using enum Choice;
+using enum CurrencyRule;
+using enum PairingCode;
+
+constexpr MoneyDirection in = MoneyDirection::In;
+constexpr MoneyDirection out = MoneyDirection::Out;
+
+/// What a document that a payment leaves unpaid loses: that it stands in a sent payment order, with its date...
+const Columns sentOrder{field::odeslano, field::dodeslano};
+/// ...the mark alone, as a recurring payment does on every payment...
+const Columns sentMark{field::odeslano};
+/// ...that it is included in a set-off...
+const Columns setOff{field::zapoc, field::dzapoc};
+/// ...or nothing: a cash or general document does not question the payment order.
+const Columns nothing{};
+
+const PayableRegister* paid(PairingCode code, MoneyDirection pv)
+{
+    const PayableRegister* payable = AppKody::dejSparAlias(code, pv);
+    KOLT_ASSERT(payable);
+    return payable;
+}
+
+/// A document is paid when its payments differ from its total by the tolerance at most: overpaid beyond it, it stays
+/// open.
+PaidRule settled(Columns unsettled)
+{
+    return {isSettled, std::move(unsettled)};
+}
+
+/// A document is paid once its payments reach its total, less the tolerance: overpaid is paid.
+PaidRule covered(Columns unsettled)
+{
+    return {isCovered, std::move(unsettled)};
+}
+
+/// A recurring payment is never paid by a run: the payments tick its instalments.
+PaidRule instalments(Columns unsettled)
+{
+    return covered(std::move(unsettled));
+}
+
+MatchingRule customers(PairingCode code, CurrencyRule currency, PaidRule rule, PartnerTest partner = PartnerTest::Named)
+{
+    return {.target = paid(code, in),
+            .choice = OnlyOne,
+            .currency = currency,
+            .partner = partner,
+            .taxAdvances = code == Advance,
+            .paid = std::move(rule)};
+}
+
+MatchingRule suppliers(PairingCode code, CurrencyRule currency, PaidRule rule, PartnerTest partner = PartnerTest::Named)
+{
+    return {.target = paid(code, out),
+            .choice = FirstOfKey,
+            .currency = currency,
+            .partner = partner,
+            .taxAdvances = code == Advance,
+            .paid = std::move(rule)};
+}
+
+/// In tax records, a bank or cash payment closes an invoice whole.
+MatchingRule closingInvoices(MatchingRule rule)
+{
+    rule.settlesRemainders = true;
+    return rule;
+}
+
+/// A statement's entry takes the centre of what it paid last, but for a customs declaration.
+MatchingRule byBank(MatchingRule rule)
+{
+    rule.headerTakesCentre = rule.target->sparevid != Customs;
+    return rule;
+}
+
+/// A set-off has no rows, and its partner is its own, also when empty; it pays in full books too.
+MatchingRule bySetOff(MatchingRule rule)
+{
+    rule.partner = PartnerTest::Exact;
+    rule.paysInEveryEdition = true;
+    return rule;
+}
+
+} // namespace
+
+const MatchingRun& customerMatching()
+{
+    // clang-format off
+    static const MatchingRun run{
+        "Saldokonto odběratelů...", "Saldokonto odběratelů", "Probíhá výpočet saldokonta odběratelů. Čekejte...",
+        "Probíhá výpočet saldokonta zahraničních odběratelů. Čekejte...", "Výpočet saldokonta odběratelů byl ukončen.",
+        {
+            {bankStatements(), in, byBank(closingInvoices(customers(Invoice, Own, settled(sentOrder)))),
+             "Páruji bankovní výpisy s vydanými fakturami..."},
+            {bankStatements(), in, byBank(customers(Other, Accounting, covered(sentOrder))),
+             "Páruji bankovní výpisy s ostatními pohledávkami..."},
+            {bankStatements(), in, byBank(customers(Advance, Own, settled(sentOrder))),
+             "Páruji bankovní výpisy s vydanými zálohovými fakturami..."},
+            {bankStatements(), in, byBank(customers(Recurring, Accounting, instalments(sentMark))),
+             "Páruji bankovní výpisy s opakujícími se platbami..."},
+
+            {cashBook(), in, closingInvoices(customers(Invoice, Own, settled(nothing))), "Páruji pokladnu s vydanými fakturami..."},
+            {cashBook(), in, customers(Other, Accounting, settled(nothing)),
+             "Páruji pokladnu s ostatními pohledávkami..."},
+            {cashBook(), in, customers(Advance, Own, settled(nothing)),
+             "Páruji pokladnu s vydanými zálohovými fakturami..."},
+            {cashBook(), in, customers(Recurring, Accounting, instalments(sentMark)),
+             "Páruji pokladnu s opakujícími se platbami..."},
+
+            {setOffs(), in, bySetOff(customers(Invoice, Own, settled(setOff))),
+             "Páruji zápočty s vydanými fakturami..."},
+            {setOffs(), in, bySetOff(customers(Other, Accounting, settled(setOff))),
+             "Páruji zápočty s ostatními pohledávkami..."},
+            {setOffs(), in, bySetOff(customers(Advance, Own, settled(setOff))),
+             "Páruji zápočty s vydanými zálohovými fakturami..."},
+            {setOffs(), in, bySetOff(customers(Recurring, Accounting, instalments(sentMark))),
+             "Páruji zápočty s opakujícími se platbami..."},
+            {foreignSetOffs(), in, bySetOff(customers(Invoice, Own, settled(setOff))),
+             "Páruji zahraniční zápočty s vydanými zahraničními fakturami...", true},
+            {foreignSetOffs(), in, bySetOff(customers(Advance, Own, settled(setOff))),
+             "Páruji zahraniční zápočty s vydanými zahraničními zálohovými fakturami...", true},
+
+            {generalDocuments(), in, customers(Invoice, Own, settled(nothing)), "Páruji VÚD s vydanými fakturami..."},
+            {generalDocuments(), in, customers(Other, Accounting, settled(nothing)),
+             "Páruji VÚD s ostatními pohledávkami..."},
+            {generalDocuments(), in, customers(Advance, Own, settled(nothing)),
+             "Páruji VÚD s vydanými zálohovými fakturami..."},
+            {generalDocuments(), in, customers(Recurring, Accounting, instalments(sentMark)),
+             "Páruji VÚD s opakujícími se platbami..."},
+        },
+        {
+            {4, bankStatements(), lVrksal_odb_ban, "Doplňuji SPÁROVÁNO do Bankovních výpisů..."},
+            {8, cashBook(), lVrksal_odb_pok, "Doplňuji SPÁROVÁNO do Pokladního deníku..."},
+        }};
+    // clang-format on
+    return run;
+}
+
+const MatchingRun& supplierMatching()
+{
+    // clang-format off
+    static const MatchingRun run{
+        "Saldokonto dodavatelů...", "Saldokonto dodavatelů", "Probíhá výpočet saldokonta dodavatelů. Čekejte...",
+        "Probíhá výpočet saldokonta zahraničních dodavatelů. Čekejte...", "Výpočet saldokonta dodavatelů byl ukončen.",
+        {
+            {bankStatements(), out, byBank(closingInvoices(suppliers(Invoice, Own, settled(sentOrder)))),
+             "Páruji bankovní výpisy s přijatými fakturami..."},
+            {bankStatements(), out, byBank(suppliers(Other, Accounting, settled(sentOrder))),
+             "Páruji bankovní výpisy s ostatními závazky..."},
+            {bankStatements(), out, byBank(suppliers(Advance, Own, settled(sentOrder))),
+             "Páruji bankovní výpisy s přijatými zálohovými fakturami..."},
+            {bankStatements(), out, byBank(suppliers(Recurring, Accounting, instalments(sentMark))),
+             "Páruji bankovní výpisy s opakujícími se platbami..."},
+            {bankStatements(), out, byBank(suppliers(Customs, Accounting, settled(sentMark))),
+             "Páruji bankovní výpisy s JSD...", true},
+
+            {cashBook(), out, closingInvoices(suppliers(Invoice, Own, settled(nothing))), "Páruji pokladnu s přijatými fakturami..."},
+            {cashBook(), out, suppliers(Other, Accounting, settled(nothing)),
+             "Páruji pokladnu s ostatními závazky..."},
+            {cashBook(), out, suppliers(Advance, Own, settled(nothing)),
+             "Páruji pokladnu s přijatými zálohovými fakturami..."},
+            {cashBook(), out, suppliers(Recurring, Accounting, instalments(sentMark)),
+             "Páruji pokladnu s opakujícími se platbami..."},
+            {cashBook(), out, suppliers(Customs, Accounting, settled(nothing)), "Páruji pokladnu s JSD...", true},
+
+            {setOffs(), out, bySetOff(suppliers(Invoice, Own, settled(setOff))),
+             "Páruji zápočty s přijatými fakturami..."},
+            {setOffs(), out, bySetOff(suppliers(Other, Accounting, covered(setOff))),
+             "Páruji zápočty s ostatními závazky..."},
+            {setOffs(), out, bySetOff(suppliers(Advance, Own, settled(setOff))),
+             "Páruji zápočty s přijatými zálohovými fakturami..."},
+            {setOffs(), out, bySetOff(suppliers(Recurring, Accounting, instalments(sentMark))),
+             "Páruji zápočty s opakujícími se platbami..."},
+            {setOffs(), out, bySetOff(suppliers(Customs, Accounting, settled(sentMark))), "Páruji zápočty s JSD..."},
+            {foreignSetOffs(), out, bySetOff(suppliers(Invoice, Own, settled(setOff))),
+             "Páruji zápočty s přijatými zahraničními fakturami...", true},
+            {foreignSetOffs(), out, bySetOff(suppliers(Advance, Own, settled(setOff))),
+             "Páruji zápočty s přijatými zahraničními zálohovými fakturami...", true},
+
+            {generalDocuments(), out, suppliers(Invoice, Own, settled(nothing)),
+             "Páruji VÚD s přijatými fakturami..."},
+            {generalDocuments(), out, suppliers(Other, Accounting, settled(nothing)),
+             "Páruji VÚD s ostatními závazky..."},
+            {generalDocuments(), out, suppliers(Advance, Own, settled(nothing)),
+             "Páruji VÚD s přijatými ZÁLOHOVÝMI fakturami..."},
+            {generalDocuments(), out, suppliers(Recurring, Accounting, instalments(sentMark)),
+             "Páruji VÚD s opakujícími se platbami..."},
+            {generalDocuments(), out, suppliers(Customs, Accounting, settled(nothing)), "Páruji VÚD s JSD...", true},
+        },
+        {
+            {5, bankStatements(), lVrksal_dod_ban, "Doplňuji SPÁROVÁNO do Bankovních výpisů..."},
+            {10, cashBook(), lVrksal_dod_pok, "Doplňuji SPÁROVÁNO do Pokladního deníku..."},
+        }};
+    // clang-format on
+    return run;
+}
+
+namespace {
+
+/// The fields of a header in which a save sums up its rows.
+const Columns summary{field::variabil, field::sparevid, field::spardoklad, field::id_evid,  field::sparovano,
+                      field::danzal,   field::danzalr,  field::dokladdz,   field::id_danzal};
+
+/// Sums up the rows of one stored document on its header, as its save would, unless another workstation holds it: its
+/// own save will.
+void summariseHeader(Company& company, const MoneyRegister& book, Id id)
+{
+    Locks locks(company.db);
+    const std::optional<Record> stored = company.db.find(book.header, id);
+    if (!stored || !locks.tryRecord(book.header, id))
+        return;
+    Records rows = company.db.rowsOf(*book.rows, id);
+    if (rows.empty())
+        return;
+    Record summed = *stored;
+    DoplnSouhrn({company, book, summed, rows});
+    Record header = *stored;
+    for (const AnyColumn& column : summary)
+        if (header.has(column))
+            header.setValue(column, summed.value(column));
+    company.db.update(*stored, header);
+}
+
+/// The pass over every header of the direction, once for each company; it is noted as made at once.
+void summariseHeaders(Company& company, const HeaderPass& pass, MoneyDirection pv, const Progress& progress)
+{
+    if (company[pass.done])
+        return;
+    const Ids headers = company.db.ids(Query(pass.book.header).where(field::pv == pv).orderBy(idColumn));
+    const qint64 total = std::ssize(headers);
+    progress(0, total);
+    for (qint64 done = 0, told = 0; done < total; ++done) {
+        summariseHeader(company, pass.book, headers[done]);
+        if (const qint64 percent = (done + 1) * 100 / total; percent != told) { // a percent at a time
+            progress(done + 1, total);
+            told = percent;
+        }
+    }
+    company.oFConfig.set(pass.done, true).UlozHodnotu(pass.done.info());
+}
+
+/// A document that a step pairs again is saved with all its payments, each settling by the rule of the step of its
+/// source and register.
+PaidRules paidRulesOf(const MatchingRun& run, const MatchingStep& step)
+{
+    return [&run, &step](const PayableRegister& payable) {
+        for (const MatchingStep& other : run.steps)
+            if (&other.source == &step.source && other.pv == step.pv && other.rule.target == &payable)
+                return other.rule.paid;
+        return PaidRule{};
+    };
+}
+
+} // namespace
+
+Answerer matchingPolicy()
+{
+    return [](const QString& question, bool, const QString&) {
+        if (question == payingKindQuestion)
+            return true;
+        throw Refusal(question);
+    };
+}
+
+void addToSummary(BatchSummary& whole, const BatchSummary& part)
+{
+    whole.stored += part.stored;
+    whole.unchanged += part.unchanged;
+    whole.left += part.left;
+    for (const RefusedDocument& refused : part.refused)
+        if (std::ranges::none_of(whole.refused, [&](const RefusedDocument& before) {
+                return before.name == refused.name && before.reason == refused.reason;
+            }))
+            whole.refused.push_back(refused);
+    for (const Message& told : part.told)
+        if (std::ranges::none_of(whole.told, [&](const Message& before) { return before.text == told.text; }))
+            whole.told.push_back(told);
+}
+
+BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWatch& watch,
+                         const MatchingProgress& progress)
+{
+    const auto tell = [&](const QString& whole, int wholePercent, const QString& step, int stepPercent) {
+        if (progress.whole)
+            progress.whole(whole, wholePercent);
+        if (progress.step)
+            progress.step(step, stepPercent);
+    };
+    BatchSummary summary;
+    const qint64 steps = std::ssize(run.steps);
+    const MoneyDirection pv = run.steps.front().pv;
+    const auto passesAfter = [&](qint64 done) {
+        for (const HeaderPass& pass : run.passes)
+            if (qint64(pass.after) == done)
+                summariseHeaders(company, pass, pv, Progress([&](qint64 headers, qint64 total) {
+                                     const qint64 percent = total > 0 ? headers * 100 / total : 100;
+                                     tell(run.running, int(done * 100 / steps), pass.label, int(percent));
+                                 }));
+    };
+    for (qint64 done = 0; done < steps; ++done) {
+        passesAfter(done);
+        const MatchingStep& step = run.steps[done];
+        const QString running = step.foreign ? run.runningForeign : run.running;
+        BatchWatch stepWatch = watch;
+        stepWatch.progress = Progress([&](qint64 documents, qint64 total) {
+            const qint64 percent = total > 0 ? documents * 100 / total : 100;
+            tell(running, int((done * 100 + percent) / steps), step.label, int(percent));
+        });
+        const BatchSummary part = pairUnmatched(company, step.source, field::pv == step.pv, matchingPolicy(), stepWatch,
+                                                step.rule, paidRulesOf(run, step));
+        addToSummary(summary, part);
+        if (part.left > 0)
+            return summary;
+    }
+    passesAfter(steps);
+    // The step's bar closes first, and the whole run's after it.
+    if (progress.step)
+        progress.step(run.finished, 100);
+    if (progress.whole)
+        progress.whole("Párování všech evidencí bylo provedeno.", 100);
+    return summary;
+}
+
+} // namespace kolt

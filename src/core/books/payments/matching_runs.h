@@ -1,0 +1,64 @@
+#pragma once
+
+#include "books/payments/matching.h"
+#include "company/setting.h"
+
+#include <functional>
+
+// The matching runs: the customers' pairs the money that came in with the receivables, the suppliers' the money that
+// went out with the payables. Each is a list of steps, one source of money against one register, run in order; a
+// record paired by one step is no longer seen by the later ones, nor is a document that became paid.
+
+namespace kolt {
+
+/// One step of a run: the money of one register against the open documents of one register.
+struct MatchingStep {
+    const MoneyRegister& source;
+    MoneyDirection pv; ///< of the money, and so of the documents that it pays
+    MatchingRule rule;
+    QString label;        ///< what the step does, on the second bar
+    bool foreign = false; ///< it pays documents of foreign partners: the main bar says so
+};
+
+/// Once for each company, after the step before it: the headers of every document of one register and direction that
+/// has rows sum their rows up, as a save sums them up, for the documents stored before the saves did so.
+struct HeaderPass {
+    std::size_t after; ///< the steps before it
+    const MoneyRegister& book;
+    const Setting<bool>& done; ///< the company's note that the pass has been made
+    QString label;
+};
+
+struct MatchingRun {
+    QString caption; ///< of its window
+    QString action;  ///< the operation, as the journal of events names it
+    QString running; ///< the main bar's text while it runs, and that of its steps for foreign partners
+    QString runningForeign;
+    QString finished; ///< the second bar's text at the end
+    std::vector<MatchingStep> steps;
+    std::vector<HeaderPass> passes = {};
+};
+
+const MatchingRun& customerMatching();
+const MatchingRun& supplierMatching();
+
+/// Where a run is: the main bar, over all its steps, and the second, over the step that works.
+struct MatchingProgress {
+    std::function<void(const QString& text, int percent)> whole;
+    std::function<void(const QString& text, int percent)> step;
+};
+
+/// How a run answers what the rules ask: a row's pairing gives the header the kind that pays the paired document, and
+/// any other question leaves the document out.
+Answerer matchingPolicy();
+
+/// Adds what a part of a run did to the whole; what the parts told, and the same document refused for the same reason,
+/// are told once.
+void addToSummary(BatchSummary& whole, const BatchSummary& part);
+
+/// Runs the steps in their order, each document in its own transaction, and sums up what they did. The watch's
+/// request to stop ends the run between two documents; the progress is told at most once in the watch's interval.
+BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWatch& watch = {},
+                         const MatchingProgress& progress = {});
+
+} // namespace kolt

@@ -1,0 +1,73 @@
+#include "app/aplikace.h"
+#include "app/catalogue.h"
+#include "app/dialogs/batch_window.h"
+#include "books/payments/older_foreign_runs.h"
+#include "company/rights.h"
+
+namespace kolt {
+
+namespace {
+
+using Run = std::function<BatchSummary(Company& company, const BatchWatch& watch, const MatchingProgress& progress)>;
+
+/// Once the window has closed: what the saves told, such as the partners' credits left for a recomputation, and, where
+/// the run left documents out or was stopped, what it saved and every document that it left, with why. A run that
+/// paired all it could ends without a word.
+void tellEnd(Aplikace& oApp, const BatchSummary& summary, const QString& title)
+{
+    const Notices shown = showingUser(oApp.oMsg);
+    for (const Message& told : summary.told)
+        shown(told);
+    if (!summary.refused.empty() || summary.left > 0)
+        oApp.oMsg.Vystraha(batchReport(summary), title);
+}
+
+/// Pairs what the run pairs, showing the whole run and its step on two bars.
+void runInWindow(Aplikace& oApp, const QString& caption, const QString& running, const QString& title, const Run& run)
+{
+    BatchWindow window(oApp, caption);
+    window.setAction(running);
+    const MatchingProgress progress{
+        .whole = [&](const QString& text, int percent) { window.showWhole(text, percent); },
+        .step = [&](const QString& text, int percent) { window.showStep(text, percent); },
+    };
+    const BatchSummary summary = run(oApp.company(), window.watch(), progress);
+    window.close();
+    tellEnd(oApp, summary, title);
+}
+
+Catalogue::Command command(const MatchingRun& run)
+{
+    return {"Banka", level::edit, [&run](Aplikace& oApp) {
+                runInWindow(oApp, run.caption, run.running, run.action,
+                            [&run](Company& company, const BatchWatch& watch, const MatchingProgress& progress) {
+                                return runMatching(company, run, watch, progress);
+                            });
+            }};
+}
+
+Catalogue::Command command(const OlderForeignRun& run)
+{
+    return {"Banka", level::edit, [&run](Aplikace& oApp) {
+                runInWindow(oApp, run.caption, run.running, run.action,
+                            [&run](Company& company, const BatchWatch& watch, const MatchingProgress& progress) {
+                                return runOlderForeignMatching(company, run, watch, progress);
+                            });
+            }};
+}
+
+} // namespace
+
+void addMatchingRuns(Catalogue& catalogue)
+{
+    catalogue.addCommand("Sal_odb", command(customerMatching()));
+    catalogue.addCommand("Sal_dod", command(supplierMatching()));
+    catalogue.addCommand("Sal_odbz", command(olderForeignCustomers()));
+    catalogue.addCommand("Sal_dodz", command(olderForeignSuppliers()));
+    catalogue.addMenuEntry({Menu::Receivables, "Saldokonto odběratelů", "Sal_odb", "Banka"});
+    catalogue.addMenuEntry({Menu::Receivables, "Saldokonto zahraničních odběratelů", "Sal_odbz", "Banka"});
+    catalogue.addMenuEntry({Menu::Payables, "Saldokonto dodavatelů", "Sal_dod", "Banka"});
+    catalogue.addMenuEntry({Menu::Payables, "Saldokonto zahraničních dodavatelů", "Sal_dodz", "Banka"});
+}
+
+} // namespace kolt
