@@ -4,6 +4,7 @@
 #include "assets/module.h"
 #include "bank/module.h"
 #include "cash/module.h"
+#include "import/module.h"
 #include "invoices/module.h"
 #include "invoices/older_foreign/lists.h"
 #include "jobs/module.h"
@@ -30,6 +31,7 @@ Catalogue allModules()
     addAssetsModule(catalogue);
     addJobsModule(catalogue);
     addOfficeModule(catalogue);
+    addImportModule(catalogue);
     addDebtRegisters(catalogue);        // it fills in for the registers that no module has added
     addOlderForeignReceived(catalogue); // beside the received invoices, which the line above puts last
     return catalogue;

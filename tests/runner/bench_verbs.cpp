@@ -16,6 +16,7 @@
 #include "schema/stock.h"
 #include "store/connection.h"
 #include "store/locks.h"
+#include "support/predecessor_files.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -452,11 +453,16 @@ void generate(World& world, const Step& step)
     else if (what == "isdoc")
         generateIsdocFiles(company, step.words.value(1), step.words.value(2).toInt(), countAfter(step, "rows", 1),
                            countAfter(step, "partners", 0));
+    else if (what == "predecessor")
+        writePredecessorCompany(step.words.value(1), {.invoices = countAfter(step, "invoices", 0),
+                                                      .rowsEach = countAfter(step, "rows", 1),
+                                                      .partners = countAfter(step, "partners", 1),
+                                                      .journalLines = countAfter(step, "journal", 0)});
     else if (what == "records")
         generateRecords(world, step.words.value(1), step.words.value(2).toInt(), step.words.mid(3));
     else
         fail("generate partners, invoices, advances, issued-advances, other-debts, delivery-notes, received-invoices, "
-             "isdoc or records, not " +
+             "isdoc, predecessor or records, not " +
              what);
 }
 

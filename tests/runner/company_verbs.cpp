@@ -7,6 +7,7 @@
 #include "schema/invoices.h"
 #include "schema/system.h"
 #include "store/store_error.h"
+#include "support/predecessor_files.h"
 #include "support/samples.h"
 #include "support/scratch_database.h"
 
@@ -183,6 +184,42 @@ void givenTableFile(World& world, const Step& step)
     writer.save(step.words.value(0), world.today);
 }
 
+/// "given predecessor-file PATH TABLE [without FIELD...]": the predecessor's table as its layout has it, with the
+/// records under the step.
+void givenPredecessorFile(World& world, const Step& step)
+{
+    if (step.table.empty())
+        fail("the predecessor's table has no line of field names");
+    const qsizetype without = step.words.indexOf("without");
+    const PredecessorRecords records{step.table.front(), std::vector(step.table.begin() + 1, step.table.end())};
+    try {
+        writePredecessorTable(step.words.value(0), step.words.value(1), records,
+                              without < 0 ? QStringList() : step.words.mid(without + 1), 924, world.today);
+    } catch (const Error& error) {
+        fail(error.text());
+    }
+}
+
+/// "change predecessor-file PATH [FIELD=VALUE...]": sets the fields of the line of names under the step to the
+/// values of the line below it, in the records that have those values.
+void changePredecessorFile(World&, const Step& step)
+{
+    if (step.table.size() != 2)
+        fail("a change of a predecessor's table has a line of field names and a line of values");
+    QList<std::pair<QString, QString>> conditions;
+    for (const QString& word : step.words.mid(1))
+        conditions.push_back({word.section('=', 0, 0).toLower(), word.section('=', 1)});
+    const auto matches = [&](const QHash<QString, QString>& record) {
+        return std::ranges::all_of(
+            conditions, [&](const auto& condition) { return record.value(condition.first) == condition.second; });
+    };
+    try {
+        changePredecessorTable(step.words.value(0), matches, step.table[0], step.table[1]);
+    } catch (const Error& error) {
+        fail(error.text());
+    }
+}
+
 void change(World& world, const Step& step)
 {
     const Table& table = tableNamed(world, step.words.value(0));
@@ -313,6 +350,8 @@ void addCompanyVerbs(Verbs& verbs)
     verbs["setting"] = setting;
     verbs["given"] = given;
     verbs["given table-file"] = givenTableFile;
+    verbs["given predecessor-file"] = givenPredecessorFile;
+    verbs["change predecessor-file"] = changePredecessorFile;
     verbs["given invoice"] = givenInvoice;
     verbs["change"] = change;
     verbs["remove"] = removeRecords;

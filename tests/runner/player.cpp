@@ -144,7 +144,9 @@ void Player::perform(Step step)
     const QString name = step.words.mid(0, length).join(' ');
     if (!m_verbs.contains(name))
         fail("unknown verb " + name);
-    if (name != "answer" && name != "expect message" && name != "screenshot")
+    // A message may also be answered by a step that measures how long the answer takes.
+    const bool answers = name == "answer" || (name == "measure" && step.words.value(2) == "answer");
+    if (!answers && name != "expect message" && name != "screenshot")
         refuseUnexpectedMessage();
     step.words = step.words.mid(length);
 

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -17,8 +18,24 @@ namespace kolt {
 
 namespace {
 
+/// An option of a group of radio buttons, by its caption: whether it is chosen.
+bool expectOption(const Screen& screen, const Step& step)
+{
+    if (screen.findField(step.words.value(0)))
+        return false;
+    for (const auto* option : screen.onShow<QRadioButton>())
+        if (plain(option->text()) == plain(step.words.value(0))) {
+            if (const QString chosen = option->isChecked() ? "ano" : "ne"; chosen != step.words.value(1))
+                fail(step.words.value(1), chosen);
+            return true;
+        }
+    return false;
+}
+
 void expectField(World& world, const Step& step)
 {
+    if (expectOption(Screen(world), step))
+        return;
     const QWidget& field = Screen(world).field(step.words.value(0));
     const auto* list = qobject_cast<const QComboBox*>(&field);
     const bool isCodeOfOption = list && list->currentData() == step.words.value(1);

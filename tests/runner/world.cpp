@@ -29,6 +29,8 @@ World::World()
     variables["SAMPLES"] = samplePath({});
     variables["SERVER"] = qEnvironmentVariable("KOLT_TEST_SERVER");
     variables["UNIQUE"] = QUuid::createUuid().toString(QUuid::Id128);
+    // Where the benchmark keeps what it makes once, beside its companies.
+    variables["BENCH"] = qEnvironmentVariable("KOLT_BENCH_COMPANIES", variables["TMP"]);
     QDir().mkpath(variables["TMP"]);
     qputenv("HOME", variables["TMP"].toUtf8()); // what the program offers as a default must not be the tester's folder
 }

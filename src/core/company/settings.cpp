@@ -42,6 +42,8 @@ bool Settings::isChanged(const SettingInfo& key) const
 
 void Settings::UlozKonfig()
 {
+    if (std::ranges::none_of(m_values, [&](const auto& held) { return isChanged(*held.first); }))
+        return;
     std::optional<Transaction> transaction;
     if (m_database)
         transaction.emplace(*m_database);

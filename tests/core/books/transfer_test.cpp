@@ -27,6 +27,7 @@
 #include "schema/received_orders.h"
 #include "schema/stock.h"
 #include "store/locks.h"
+#include "support/limits.h"
 
 #include <gmock/gmock.h>
 
@@ -134,8 +135,8 @@ struct Transfers : testing::Test {
 
     ImportResult load(const Transfer& transfer, const ImportOptions& options = adding)
     {
-        return importPackage(receiver.company, transfer, readPackage(receiver.company, transfer, folder.path()),
-                             options);
+        PackageReader package(receiver.company, transfer, folder.path(), DeletedRecords::Skipped, documentsAtATime);
+        return importPackage(receiver.company, transfer, package, options);
     }
 
     ImportResult move(const Transfer& transfer, const ImportOptions& options = adding)
@@ -155,6 +156,7 @@ struct Transfers : testing::Test {
     Office sender;
     Office receiver;
     QTemporaryDir folder;
+    qsizetype documentsAtATime = 500;
     const Transfer invoices = transfers::issuedInvoices();
     const Transfer bank = transfers::bankStatements();
 };
@@ -185,6 +187,30 @@ TEST_F(Transfers, PostedAndPaidDocumentsArriveOnceBesideThePresentOnes)
     }
     EXPECT_EQ(receiver.db.first(Cisico::ico == "45274649").value()[Cisico::censkup], "1");
     EXPECT_EQ(receiver.db.value(Banucty::stav, Banucty::uct == "T"), 1310_d);
+}
+
+// A package of 30 000 invoices was held whole, 1.55 GB, while it was imported.
+TEST_F(Transfers, APackageTakenADocumentAtATimeArrivesAsOneWhole)
+{
+    documentsAtATime = 1;
+    for (const ImportOptions& options : {adding, adding, replacingEqual}) {
+        moveAll(options);
+        EXPECT_EQ(receiver.paid(), "A1 1210; A2 420; B1 150");
+        EXPECT_EQ(receiver.db.count(Poh1p::table()), 5);
+        EXPECT_EQ(receiver.db.count(Uct2::table()), 8);
+        EXPECT_EQ(receiver.postingOf(receiver.invoice("A2")), sender.postingOf(sender.invoice("A2")));
+        EXPECT_EQ(receiver.firstRow(Banka::table(), "V1")[field::id_evid], receiver.invoice("A1").id());
+    }
+    move(invoices, replacingAll);
+    EXPECT_EQ(receiver.paid(), "A1 1210; A2 420");
+
+    // A document refused in a later part keeps out those of the parts before it.
+    sender.db.update(Query(Poh1::table()).where(Poh1::doklad == "A2"), {{Poh1::splatnost, Date()}});
+    const Records before = receiver.everything();
+    save(invoices);
+    EXPECT_THAT(errorOf([&] { load(invoices, replacingAll); }).toStdString(),
+                HasSubstr("Č.faktury A2: Datum splatnosti nemůže být prázdné!"));
+    EXPECT_EQ(receiver.everything(), before);
 }
 
 TEST_F(Transfers, ReplacingARegisterLeavesNothingOfItsFormerRecords)
@@ -953,6 +979,39 @@ TEST(TransferKeys, ACustomsDeclarationOfAnOfficeWhoseNumberFailsItsCheckKeepsThe
 }
 
 // Fixed-asset cards were read as small assets, and a journey as a vehicle without a name.
+TEST(TransferFiles, AReaderOfALargePackageHoldsItsOutlineAndOnePartAtATime)
+{
+    constexpr int invoices = 3'000; // and five rows each, 21 MB of files, which would take 150 MB held whole
+    const TestCompany office;
+    const Transfer transfer = transfers::issuedInvoices();
+    const QTemporaryDir folder;
+    PackageWriter writer(office.company, transfer, folder.path());
+    for (int first = 1; first <= invoices; first += 500) {
+        Package part;
+        for (int id = first; id < first + 500; ++id) {
+            part.add(Record(Poh1::table()).set(idColumn, id).set(Poh1::doklad, QString::number(26100000 + id)));
+            for (int row = 1; row <= 5; ++row)
+                part.add(Record(Poh1r::table())
+                             .set(idColumn, 5 * id + row)
+                             .set(Poh1r::id_hlava, id)
+                             .set(Poh1r::nazev, QString(80, QChar('a' + row))));
+        }
+        writer.add(part);
+    }
+    writer.finish();
+
+    EXPECT_BOUNDED(48 * megabyte, 60, [&] {
+        PackageReader package(office.company, transfer, folder.path());
+        qsizetype documents = 0;
+        qsizetype rows = 0;
+        for (Package part = package.next(); !part[Poh1::table()].empty(); part = package.next()) {
+            documents += std::ssize(part[Poh1::table()]);
+            rows += std::ssize(part[Poh1r::table()]);
+        }
+        return documents == invoices && rows == 5 * invoices && package.outline().keys.size() == invoices;
+    });
+}
+
 TEST(TransferFiles, ATableOfAnotherRegisterUnderItsNameIsRefused)
 {
     TestCompany office;

@@ -108,7 +108,7 @@ expect list "Datum" "Příjem" "Výdej"
   10.03.2026 "1 000,00" "600,00"
 press "Zavřít"
 
-# A paid advance invoice has nothing left to set off.
+# A paid advance invoice may be picked as well: the set-off takes it with nothing left to set off, and says it is paid.
 given zav3 doklad=ZP-1 variabil=3001 druh=FZP icodod=25063677 nazdod="Alfa s.r.o." mena=CZK kurz=1 kcs=500 castka=500 zaplkcs=500 zaplcastka=500 zaplaceno=ano
 given zav3p zapldatum=1.3.2026 zaplzpusob=Banka zaplkcs=500 zaplcastka=500
 page "Doklad"
@@ -120,7 +120,10 @@ press "ZAL.."
 expect window "Vyhledejte variabilní symbol:"
 press "OK"
 expect message "Tato zálohová faktura již byla zaplacena."
-expect "Variab.symbol" ""
+expect "Variab.symbol" 3001
+expect "IČO" 25063677
+expect "Částka Kč" "0,00"
+expect "Spárováno" ne
 press "Obnovení původního stavu"
 
 # A cancelled advance invoice is still on offer to a set-off.

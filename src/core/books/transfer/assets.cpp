@@ -8,17 +8,6 @@ namespace kolt::transfers {
 
 namespace {
 
-/// Both cards of one number would be stored, whatever becomes of the present card that has it.
-void refuseRepeatedNumbers(Company&, Package& package)
-{
-    std::set<QString> numbers;
-    RefusedDocuments refused(fixedAssets());
-    for (const Record& card : package[Maj1::table()])
-        if (!card[Maj1::invent].isEmpty() && !numbers.insert(card[Maj1::invent]).second)
-            refused.add(card, {"Inventární číslo je v souboru vícekrát!"});
-    refused.refuseAny();
-}
-
 QStringList refusalsOf(const Record& card)
 {
     return textsOf(refusedAssetLabel(card)) + textsOf(refusedAssetDepreciation(card));
@@ -45,7 +34,8 @@ Transfer fixedAssets()
             .key = {Maj1::invent},
             .present = PresentRecords::Ask,
             .rows = {Maj1r::table(), Maj1z::table()},
-            .imp3_upr = refuseRepeatedNumbers,
+            // Both cards of one number would be stored, whatever becomes of the present card that has it.
+            .repeatedKey = "Inventární číslo je v souboru vícekrát!",
             .store = storeCards,
             .refusals = [](Company&, const Package&, const Record& card, const Records&) { return refusalsOf(card); }};
 }

@@ -1,5 +1,7 @@
 #include "books/transfer/folder.h"
 
+#include "books/fields.h"
+#include "books/transfer/keys.h"
 #include "company/company.h"
 #include "platform/dbf/reader.h"
 #include "platform/dbf/writer.h"
@@ -7,6 +9,8 @@
 #include "schema/partners.h"
 
 #include <QTemporaryDir>
+
+#include <ranges>
 
 namespace kolt {
 
@@ -64,38 +68,52 @@ using Mapping = std::vector<std::pair<int, AnyColumn>>;
 
 /// Without `package`, a number too wide for its field refuses the file; with it, the package notes it and the import
 /// names it among the records that cannot be stored.
+Record readRecord(const DbfReader& file, int number, const Table& table, const Mapping& mapping,
+                  Package* package = nullptr)
+{
+    const ColumnInfo* link = table.parentLink();
+    const Values values = file.record(number);
+    Record record(table);
+    const QString place = QString("Soubor %1, záznam %2").arg(file.fileName()).arg(number);
+    QStringList tooLarge;
+    try {
+        for (const auto& [position, column] : mapping) {
+            const Value value = converted(values[position], table.info(column).shape.type);
+            try {
+                record.setValue(column, value);
+            } catch (const Refusal& refusal) { // only a number refuses to be held
+                if (!package)
+                    throw;
+                tooLarge << refusal.text();
+            }
+        }
+    } catch (const Error& error) {
+        throw Error(QString("%1: %2").arg(place, error.text()));
+    }
+    for (const QString& text : tooLarge) {
+        const Table& document = link ? link->shape.parent() : table;
+        const Id documentId = link ? record.value(link->column).integer() : record.id();
+        package->markTooLarge({&document, documentId, place, text});
+    }
+    return record;
+}
+
+/// The numbers of the records that are taken.
+std::vector<int> takenNumbers(const DbfReader& file, DeletedRecords deleted)
+{
+    std::vector<int> numbers;
+    for (int number = 1; number <= file.recordCount(); ++number)
+        if (deleted == DeletedRecords::Read || !file.isDeleted(number))
+            numbers.push_back(number);
+    return numbers;
+}
+
 Records readRecords(const DbfReader& file, const Table& table, const Mapping& mapping, DeletedRecords deleted,
                     Package* package = nullptr)
 {
-    const ColumnInfo* link = table.parentLink();
     Records records;
-    for (int number = 1; number <= file.recordCount(); ++number) {
-        if (deleted == DeletedRecords::Skipped && file.isDeleted(number))
-            continue;
-        const Values values = file.record(number);
-        Record& record = records.emplace_back(table);
-        const QString place = QString("Soubor %1, záznam %2").arg(file.fileName()).arg(number);
-        QStringList tooLarge;
-        try {
-            for (const auto& [position, column] : mapping) {
-                const Value value = converted(values[position], table.info(column).shape.type);
-                try {
-                    record.setValue(column, value);
-                } catch (const Refusal& refusal) { // only a number refuses to be held
-                    if (!package)
-                        throw;
-                    tooLarge << refusal.text();
-                }
-            }
-        } catch (const Error& error) {
-            throw Error(QString("%1: %2").arg(place, error.text()));
-        }
-        for (const QString& text : tooLarge) {
-            const Table& document = link ? link->shape.parent() : table;
-            const Id documentId = link ? record.value(link->column).integer() : record.id();
-            package->markTooLarge({&document, documentId, place, text});
-        }
-    }
+    for (const int number : takenNumbers(file, deleted))
+        records.push_back(readRecord(file, number, table, mapping, package));
     return records;
 }
 
@@ -171,17 +189,135 @@ void readTable(const DbfReader& file, const Table& table, DeletedRecords deleted
     package[table] = readRecords(file, table, mappingOf(file, table), deleted, &package);
 }
 
-void readPartners(const DbfReader& file, const Transfer& transfer, Package& package)
+Mapping partnerMapping(const DbfReader& file, const Transfer& transfer)
 {
     Mapping mapping;
     for (const auto& [field, column] : transfer.partnerFields)
         if (const auto position = file.position(field.name()))
             mapping.emplace_back(*position, column);
-    if (mapping.size() > 1) // more than the partner's number
-        package[Cisico::table()] = readRecords(file, Cisico::table(), mapping, DeletedRecords::Skipped);
+    return mapping.size() > 1 ? mapping : Mapping(); // more than the partner's number
+}
+
+/// What links a record to the one that it belongs to: a row to its header, a document to its journal document.
+Id headerOf(const Record& record, const Transfer& transfer)
+{
+    if (const ColumnInfo* link = record.table().parentLink())
+        return record.value(link->column).integer();
+    return record.table() == transfer.table && transfer.carriesJournal ? valueOr(record, field::id_denik) : 0;
 }
 
 } // namespace
+
+void PackageOutline::addDocument(const Record& document, const Transfer& transfer)
+{
+    keys.push_back(keyOf(document, transfer));
+    Values& name = names.emplace_back();
+    for (const AnyColumn& column : transfer.naming())
+        name.push_back(document.value(column));
+}
+
+PackageOutline outlineOf(const Company& company, const Transfer& transfer, const Package& package)
+{
+    PackageOutline outline;
+    for (const PackageTable& listed : coprevadet(company, transfer))
+        for (const Record& record : package[*listed.table])
+            outline.entries[listed.table].push_back({record.id(), headerOf(record, transfer)});
+    for (const Record& document : package[transfer.table])
+        outline.addDocument(document, transfer);
+    return outline;
+}
+
+struct PackageReader::File {
+    const Table* table;
+    DbfReader reader;
+    Mapping mapping;
+    std::vector<int> numbers;                ///< of the records taken, in their order
+    std::multimap<Id, std::size_t> byHeader; ///< the places in `numbers` of the records that belong to each
+};
+
+PackageReader::PackageReader(const Company& company, const Transfer& transfer, const QString& folder,
+                             DeletedRecords deleted, qsizetype documentsAtATime)
+    : m_transfer(transfer), m_documentsAtATime(documentsAtATime), m_journal(packageJournal(company, transfer))
+{
+    std::vector<const Table*> tables{&transfer.table};
+    for (const PackageTable& listed : coprevadet(company, transfer))
+        if (*listed.table != transfer.table)
+            tables.push_back(listed.table);
+    for (const Table* table : tables) {
+        const auto path = findFile(folder, packageFileName(*table));
+        if (!path)
+            continue;
+        File& file = m_files.emplace_back(File{table, DbfReader(*path), {}, {}, {}});
+        requireIdentity(file.reader, *table, transfer);
+        for (const ColumnInfo& info : table->columns())
+            if (!file.reader.position(info.name))
+                m_tables.markLacked(*table, info.column);
+        m_tables[*table]; // there, though without its records
+        file.mapping = mappingOf(file.reader, *table);
+        file.numbers = takenNumbers(file.reader, deleted);
+        auto& entries = m_outline.entries[table];
+        for (const int number : file.numbers) {
+            const Record record = readRecord(file.reader, number, *table, file.mapping, &m_tables);
+            entries.push_back({record.id(), headerOf(record, transfer)});
+            if (*table == transfer.table)
+                m_outline.addDocument(record, transfer);
+        }
+        // A journal document is found by the document that names it, a row by its header.
+        const bool journalDocuments = m_journal && *table == m_journal->documents;
+        for (std::size_t place = 0; place < entries.size(); ++place)
+            file.byHeader.emplace(journalDocuments ? entries[place].id : entries[place].header, place);
+    }
+    for (const Table* table : transfer.consulted)
+        if (const auto path = findFile(folder, packageFileName(*table))) {
+            const DbfReader file(*path);
+            requireIdentity(file, *table, transfer);
+            readTable(file, *table, deleted, m_tables);
+        }
+}
+
+PackageReader::~PackageReader() = default;
+
+qsizetype PackageReader::documents() const
+{
+    return m_files.empty() || *m_files.front().table != m_transfer.table ? 0 : std::ssize(m_files.front().numbers);
+}
+
+Package PackageReader::next(qsizetype documents)
+{
+    Package part = m_tables;
+    if (this->documents() == 0)
+        return part;
+    File& main = m_files.front();
+    const qsizetype end = std::min(m_taken + documents, this->documents());
+    Package ignored; // the numbers too large were noted as the files were read through
+    const Mapping partner = partnerMapping(main.reader, m_transfer);
+    for (qsizetype place = m_taken; place < end; ++place) {
+        part.add(readRecord(main.reader, main.numbers[place], m_transfer.table, main.mapping, &ignored));
+        if (!partner.empty())
+            part.add(readRecord(main.reader, main.numbers[place], Cisico::table(), partner));
+    }
+    m_taken = end;
+    for (const File& file : m_files | std::views::drop(1))
+        for (const std::size_t place : belongingTo(file, part))
+            part.add(readRecord(file.reader, file.numbers[place], *file.table, file.mapping, &ignored));
+    return part;
+}
+
+/// The records of a file that belong to those of the part: the journal documents of its documents, the rows of its
+/// headers.
+std::vector<std::size_t> PackageReader::belongingTo(const File& file, const Package& part) const
+{
+    const bool journalDocuments = m_journal && *file.table == m_journal->documents;
+    const Ids ids = journalDocuments ? idsIn(part[m_transfer.table], field::id_denik)
+                                     : idsIn(part[file.table->parentLink()->shape.parent()]);
+    std::set<Id> owners(ids.begin(), ids.end());
+    owners.erase(0); // an unposted document
+    std::vector<std::size_t> places;
+    for (const Id owner : owners)
+        for (auto [equal, end] = file.byHeader.equal_range(owner); equal != end; ++equal)
+            places.push_back(equal->second);
+    return places;
+}
 
 Records readTableFile(const QString& path, const Table& table)
 {
@@ -248,7 +384,8 @@ Package readPackage(const Company& company, const Transfer& transfer, const QStr
         requireIdentity(file, *listed.table, transfer);
         readTable(file, *listed.table, deleted, package);
         if (*listed.table == transfer.table)
-            readPartners(file, transfer, package);
+            if (const Mapping partner = partnerMapping(file, transfer); !partner.empty())
+                package[Cisico::table()] = readRecords(file, Cisico::table(), partner, DeletedRecords::Skipped);
     }
     for (const Table* table : transfer.consulted)
         if (const auto path = findFile(folder, packageFileName(*table))) {

@@ -3,6 +3,7 @@
 #include "books/document/document_records.h"
 #include "books/payments/credit.h"
 #include "books/posting/posting.h"
+#include "books/transfer/folder.h"
 #include "books/transfer/keys.h"
 #include "books/transfer/paid_amounts.h"
 #include "books/transfer/pairings.h"
@@ -21,9 +22,8 @@ constexpr Column<bool> starde{"starde"}; ///< of a closed period of tax records
 
 class Import {
 public:
-    Import(Company& company, const Transfer& transfer, Package package, ImportOptions options, Progress progress)
-        : m_company(company), m_transfer(transfer), m_package(std::move(package)), m_options(options),
-          m_progress(std::move(progress))
+    Import(Company& company, const Transfer& transfer, ImportOptions options, Progress progress)
+        : m_company(company), m_transfer(transfer), m_options(options), m_progress(std::move(progress))
     {
         // Documents rest on the journal, so nothing is ever deleted from it to make room.
         if (std::ranges::any_of(journals(), [&](const Journal& each) { return each.documents == transfer.table; })) {
@@ -32,11 +32,51 @@ public:
         }
     }
 
-    ImportResult run()
+    ImportResult run(Package package)
     {
-        requireFiles();
-        requireDistinctIds();
-        refuseWhatCameUnfit();
+        checkWhole(package, outlineOf(m_company, m_transfer, package));
+        m_partProgress = m_progress;
+        take(std::move(package));
+        return finish();
+    }
+
+    /// The package's documents a part at a time, each part with all that belongs to its documents. The checks
+    /// across the package see its outline, and the present records are those that were there before the first part.
+    ImportResult run(PackageReader& reader)
+    {
+        checkWhole(reader.tables(), reader.outline());
+        const qsizetype total = reader.documents();
+        const qsizetype atATime = reader.documentsAtATime();
+        for (qsizetype taken = 0; taken < total || taken == 0; taken += atATime) {
+            const qsizetype size = std::min(atATime, total - taken);
+            m_partProgress = Progress([this, taken, size, total](qint64 done, qint64 all) {
+                m_progress(taken + (all > 0 ? size * done / all : 0), total);
+            });
+            take(reader.next());
+        }
+        return finish();
+    }
+
+private:
+    Records& incoming() { return m_package[m_transfer.table]; }
+
+    void checkWhole(const Package& tables, const PackageOutline& outline)
+    {
+        requireFiles(tables);
+        requireDistinctIds(outline);
+        refuseWhatCameUnfit(tables, outline);
+        m_present = presentOfIncomingKeys(tables, outline);
+        warnOfOrphans(outline);
+    }
+
+    /// The steps that a part of the package takes, from the documents that are dropped to the posting of those that
+    /// came unposted.
+    void take(Package part)
+    {
+        m_package = std::move(part);
+        m_localRows.clear();
+        const qsizetype addedBefore = std::ssize(m_result.added);
+        const qsizetype replacedBefore = std::ssize(m_result.replaced);
 
         dropUnwanted();
         stampRecords();
@@ -53,21 +93,23 @@ public:
         passOnLocalRows();
 
         call(m_transfer.imp4_fin);
-        m_pairings.pay(m_result.added);
-        m_pairings.reattach(idsIn(m_result.replaced), Pairings::WithoutPayment::PayAgain);
+        m_pairings.pay(Ids(m_result.added.begin() + addedBefore, m_result.added.end()));
+        m_pairings.reattach(idsIn(Records(m_result.replaced.begin() + replacedBefore, m_result.replaced.end())),
+                            Pairings::WithoutPayment::PayAgain);
         postUnposted();
+    }
+
+    ImportResult finish()
+    {
         if (m_transfer.imp5_end)
             m_transfer.imp5_end(m_company);
         requireAddedWhole();
         return std::move(m_result);
     }
 
-private:
-    Records& incoming() { return m_package[m_transfer.table]; }
-
     /// The present records of the keys that the incoming records have, or of every key where stamping the records
     /// can change their keys, since the keys are asked for again after it.
-    std::multimap<Values, Id> presentOfIncomingKeys()
+    std::multimap<Values, Id> presentOfIncomingKeys(const Package& tables, const PackageOutline& outline)
     {
         const auto stamped = [](const AnyColumn& column) {
             return column.key() == field::datum.key() || column.key() == field::archiv.key() ||
@@ -76,10 +118,10 @@ private:
         if (std::ranges::any_of(m_transfer.key, stamped))
             return presentKeys(m_db, m_transfer);
         std::set<Values> keys;
-        if (m_package.has(m_transfer.table)) // asked for, a table that the package lacks would seem to be in it
-            for (const Record& record : incoming())
-                if (Values key = keyOf(record, m_transfer); !key.empty())
-                    keys.insert(std::move(key));
+        if (tables.has(m_transfer.table)) // asked for, a table that the package lacks would seem to be in it
+            for (const Values& key : outline.keys)
+                if (!key.empty())
+                    keys.insert(key);
         return presentKeys(m_db, m_transfer, keys);
     }
 
@@ -89,21 +131,25 @@ private:
             hook(m_company, m_package);
     }
 
-    void requireFiles() const
+    void requireFiles(const Package& tables) const
     {
-        const MissingFiles missing = missingFiles(m_company, m_transfer, m_package, m_options);
+        const MissingFiles missing = missingFiles(m_company, m_transfer, tables, m_options);
         if (!missing.required.isEmpty())
             throw Refusal(missing.refusal(), title);
     }
 
     /// Rows could not tell their header from another with its id.
-    void requireDistinctIds() const
+    void requireDistinctIds(const PackageOutline& outline) const
     {
         for (const PackageTable& listed : m_list) {
             const ColumnInfo* link = listed.table->parentLink();
-            if (!link || m_package[*listed.table].empty())
+            const auto rows = outline.entries.find(listed.table);
+            const auto headers = link ? outline.entries.find(&link->shape.parent()) : outline.entries.end();
+            if (rows == outline.entries.end() || rows->second.empty() || headers == outline.entries.end())
                 continue;
-            Ids ids = idsIn(m_package[link->shape.parent()]);
+            Ids ids;
+            for (const PackageOutline::Entry& header : headers->second)
+                ids.push_back(header.id);
             std::ranges::sort(ids);
             if (const auto twice = std::ranges::adjacent_find(ids); twice != ids.end())
                 throw Refusal(QString("Soubor %1 je poškozený: více záznamů má číslo %2.")
@@ -113,29 +159,40 @@ private:
         }
     }
 
+    /// The main table's record of the outline, with what names it alone.
+    Record outlined(const PackageOutline& outline, std::size_t place) const
+    {
+        Record record(m_transfer.table);
+        const Values& name = outline.names[place];
+        for (std::size_t at = 0; at < name.size(); ++at)
+            record.setValue(m_transfer.naming()[at], name[at]);
+        return record;
+    }
+
     /// Two incoming records of one key would both be stored, which the register's window never allows; a number that
     /// its field cannot hold would not be stored as it came.
-    void refuseWhatCameUnfit() const
+    void refuseWhatCameUnfit(const Package& tables, const PackageOutline& outline) const
     {
         std::map<Id, QStringList> tooLarge;
         RefusedDocuments refused(m_transfer);
-        for (const TooLargeNumber& number : m_package.tooLarge()) {
+        for (const TooLargeNumber& number : tables.tooLarge()) {
             if (*number.document == m_transfer.table)
                 tooLarge[number.documentId] << number.text;
             else
                 refused.addElsewhere(number.place + ": " + number.text);
         }
         std::set<Values> keys;
-        for (const Record& record : m_package[m_transfer.table]) {
-            const Values key = keyOf(record, m_transfer);
+        for (std::size_t place = 0; place < outline.keys.size(); ++place) {
+            const Values& key = outline.keys[place];
             QStringList reasons;
             if (!m_transfer.repeatedKey.isEmpty() && !key.empty() && !keys.insert(key).second)
                 reasons << m_transfer.repeatedKey;
-            if (const auto found = tooLarge.find(record.id()); found != tooLarge.end())
+            if (const auto found = tooLarge.find(outline.entries.at(&m_transfer.table)[place].id);
+                found != tooLarge.end())
                 reasons << std::exchange(found->second, {});
-            refused.add(record, reasons);
+            refused.add(reasons.isEmpty() ? Record(m_transfer.table) : outlined(outline, place), reasons);
         }
-        for (const TooLargeNumber& number : m_package.tooLarge()) // rows whose header the package lacks
+        for (const TooLargeNumber& number : tables.tooLarge()) // rows whose header the package lacks
             if (*number.document == m_transfer.table && !tooLarge[number.documentId].isEmpty())
                 refused.addElsewhere(number.place + ": " + number.text);
         refused.refuseAny();
@@ -143,7 +200,6 @@ private:
 
     void dropUnwanted()
     {
-        warnOfOrphans();
         const bool presentStay = m_options.prihr_ponechat && !m_options.prihr_mazat;
         const bool archivedStayOut = m_transfer.dropsArchived && !m_options.ArchivData;
         for (Record& record : std::exchange(incoming(), {})) {
@@ -156,18 +212,20 @@ private:
     }
 
     /// Rows whose header the package does not hold cannot be taken, and are not lost without a word.
-    void warnOfOrphans()
+    void warnOfOrphans(const PackageOutline& outline)
     {
-        const Ids ids = idsIn(incoming());
-        const std::set<Id> headers(ids.begin(), ids.end());
+        const auto documents = outline.entries.find(&m_transfer.table);
+        std::set<Id> headers;
+        if (documents != outline.entries.end())
+            for (const PackageOutline::Entry& document : documents->second)
+                headers.insert(document.id);
         for (const PackageTable& listed : m_transfer.rows) {
             const ColumnInfo* parent = listed.table->parentLink();
-            if (!parent || !(parent->shape.parent() == m_transfer.table))
+            const auto rows = outline.entries.find(listed.table);
+            if (!parent || !(parent->shape.parent() == m_transfer.table) || rows == outline.entries.end())
                 continue;
-            const AnyColumn& link = parent->column;
-            const auto orphans = std::ranges::count_if(m_package[*listed.table], [&](const Record& row) {
-                return !headers.contains(row.value(link).integer());
-            });
+            const auto orphans = std::ranges::count_if(
+                rows->second, [&](const PackageOutline::Entry& row) { return !headers.contains(row.header); });
             if (orphans > 0)
                 m_result.warnings << QString("Záznamů souboru %1, jejichž nadřízený záznam soubor %2 nemá, nebylo "
                                              "přihráno: %3.")
@@ -188,14 +246,18 @@ private:
         }
     }
 
+    /// The present records that the part's records replace. Those that an earlier part replaced are gone already,
+    /// and with all deleted first, the records there are then are the package's.
     Ids superseded()
     {
         if (m_options.prihr_mazat)
-            return m_db.ids(m_transfer.table);
+            return std::exchange(m_presentDeleted, true) ? Ids() : m_db.ids(m_transfer.table);
         std::set<Id> ids;
         for (const Record& record : incoming())
             for (auto [equal, end] = m_present.equal_range(keyOf(record, m_transfer)); equal != end; ++equal)
-                ids.insert(equal->second);
+                if (!m_deleted.contains(equal->second))
+                    ids.insert(equal->second);
+        m_deleted.insert(ids.begin(), ids.end());
         return {ids.begin(), ids.end()};
     }
 
@@ -205,6 +267,7 @@ private:
         if (!ids.empty())
             m_locks.table(m_transfer.table);
         rememberLocalRows(ids);
+        qint64 done = 0;
         for (const Id id : ids) {
             Record record = m_db.get(m_transfer.table, id);
             m_result.replaced.push_back(record);
@@ -216,7 +279,7 @@ private:
             if (drawsOnCredit(m_transfer.table))
                 AppKody::ZapisKreditPoh(m_company, record, std::nullopt);
             m_db.remove(m_transfer.table, id);
-            m_progress(std::ssize(m_result.replaced), std::ssize(ids));
+            m_partProgress(++done, std::ssize(ids));
         }
     }
 
@@ -250,8 +313,8 @@ private:
     void append()
     {
         if (m_transfer.store) {
-            m_transfer.store(m_company, m_package, m_progress);
-            m_result.added = idsIn(incoming());
+            m_transfer.store(m_company, m_package, m_partProgress);
+            std::ranges::move(idsIn(incoming()), std::back_inserter(m_result.added));
             return;
         }
         if (m_transfer.refusals) {
@@ -263,11 +326,12 @@ private:
                 refused.add(record, m_transfer.refusals(m_company, m_package, record, rows[record.id()]));
             refused.refuseAny();
         }
+        qint64 done = 0;
         for (Record& record : incoming()) {
             m_result.added.push_back(m_db.insert(record));
             if (drawsOnCredit(m_transfer.table))
                 AppKody::ZapisKreditPoh(m_company, std::nullopt, record);
-            m_progress(std::ssize(m_result.added), std::ssize(incoming()));
+            m_partProgress(++done, std::ssize(incoming()));
         }
         for (const PackageTable& rows : m_transfer.rows)
             for (Record& row : m_package[*rows.table])
@@ -282,7 +346,7 @@ private:
         for (const Record& record : incoming()) {
             if (record[field::id_denik] == 0)
                 impuct(m_db.get(m_transfer.table, record.id()));
-            m_progress(++done, std::ssize(incoming()));
+            m_partProgress(++done, std::ssize(incoming()));
         }
     }
 
@@ -312,11 +376,14 @@ private:
     Company& m_company;
     Database& m_db = m_company.db;
     const Transfer& m_transfer;
-    Package m_package;
     ImportOptions m_options;
     const Progress m_progress;
+    Progress m_partProgress; ///< of one part's steps, as a share of the whole package
     const std::vector<PackageTable> m_list = coprevadet(m_company, m_transfer);
-    const std::multimap<Values, Id> m_present = presentOfIncomingKeys();
+    std::multimap<Values, Id> m_present;
+    std::set<Id> m_deleted;
+    bool m_presentDeleted = false;
+    Package m_package; ///< the part at hand
     Records m_localRows;
     ImportResult m_result;
     Locks m_locks{m_db};
@@ -363,8 +430,18 @@ ImportResult importPackage(Company& company, const Transfer& transfer, Package p
                            const Progress& progress)
 {
     Transaction transaction(company.db);
-    Import work(company, transfer, std::move(package), options, progress); // holds its locks past the commit
-    ImportResult result = work.run();
+    Import work(company, transfer, options, progress); // holds its locks past the commit
+    ImportResult result = work.run(std::move(package));
+    transaction.commit();
+    return result;
+}
+
+ImportResult importPackage(Company& company, const Transfer& transfer, PackageReader& package,
+                           const ImportOptions& options, const Progress& progress)
+{
+    Transaction transaction(company.db);
+    Import work(company, transfer, options, progress);
+    ImportResult result = work.run(package);
     transaction.commit();
     return result;
 }

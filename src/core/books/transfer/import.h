@@ -4,6 +4,10 @@
 #include "books/transfer/transfer.h"
 
 namespace kolt {
+class PackageReader;
+}
+
+namespace kolt {
 
 /// What an import did with the records of the main table.
 struct ImportResult {
@@ -32,5 +36,10 @@ MissingFiles missingFiles(const Company& company, const Transfer& transfer, cons
 /// a register to be changed that somebody else is working on.
 ImportResult importPackage(Company& company, const Transfer& transfer, Package package, const ImportOptions& options,
                            const Progress& progress = {});
+/// The same for a package in its folder, taken a few hundred documents at a time within the one transaction, so that
+/// a package of any size takes little memory. The checks across the package see all of it; those of its documents'
+/// registers see the documents of the parts before, and refuse the package at the first part with a document refused.
+ImportResult importPackage(Company& company, const Transfer& transfer, PackageReader& package,
+                           const ImportOptions& options, const Progress& progress = {});
 
 } // namespace kolt

@@ -21,6 +21,10 @@ KOLT_SETTING(lVrkEuroPrepo, Flag, Company, false, "Uvádět na fakturách v Kč 
 KOLT_SETTING(lVrkEuroPrepo_z, Flag, Company, false, "Uvádět na FV v jiné CM přepočet na EURO")
 /// Code of the own bank account in the header, and the default of new invoices.
 KOLT_SETTING(cVrkFaBankUct, Code(3), Company, "", "Tisk faktury: Vybraný bankovní účet")
+/// The bank account printed on invoices in a foreign currency.
+KOLT_SETTING(cVrkZahBankUct, Code(3), Company, "", "Tisk zahraniční faktury: Vybraný bankovní účet")
+/// The country of origin that invoices in a foreign currency name.
+KOLT_SETTING(cVrkZemePuvodu, Name(30), Company, "", "Tisk zahraniční faktury: Země původu")
 /// Invoices go to a character printer.
 KOLT_SETTING(lVrkTiskZnakovy, Flag, Company, false, "Tisk faktury: Znakový tisk")
 /// Rows are sorted by name.

@@ -8,6 +8,8 @@ namespace kolt {
 enum class RoundTo { Hellers = 1, Tenths = 2, Halves = 3, Crowns = 4 };
 
 /// Rounding of VAT.
+/// Amounts converted from a foreign currency are rounded.
+KOLT_SETTING(lVrkZaokrZahr, Flag, Company, false, "Zaokrouhlovat částky přepočtené z cizí měny")
 KOLT_SETTING(nVrkZaokrDph, Choice<RoundTo>, Company, RoundTo::Hellers,
              "Zaokrouhlení DPH (1 = haléře, 2 = desetníky, 3 = padesátníky, 4 = koruny)")
 /// Rounding of the total of an invoice in the accounting currency.

@@ -15,6 +15,8 @@ KOLT_SETTING(nVrkOdpisDleExp, Integer(1), Company, 1,
              "Způsob odepisování z rozpisu (1 = chronologicky, 2 = podle expirace)")
 /// Batches, expiry dates or locations are tracked.
 KOLT_SETTING(lVrkSledujSarzi, Flag, Company, false, "Sledovat šarže, expirace nebo umístění na skladě")
+/// The company keeps a single warehouse.
+KOLT_SETTING(lVrkSklJedin, Flag, Company, false, "Jediný sklad")
 /// Prices are hidden when goods are issued.
 KOLT_SETTING(lVrkUtajeni, Flag, Company, false, "Utajení cen při výdeji")
 /// A change of a row's item changes its price.

@@ -20,6 +20,16 @@ KOLT_SETTING(nVrkPrihrPerz, Integer(1), Company, 1,
 /// Which data win for an equal stock card.
 KOLT_SETTING(nVrkPrihrSkl, Integer(1), Company, 1,
              "Přihrávání: V případě shodné skladové karty (1 = ponechat původní údaje, 2 = převzít nové)")
+// Record-keeping choices that the predecessor product kept and a take-over carries over as they were.
+KOLT_SETTING(nVrkZaznamPoc, Integer(1), Company, 1, "Převzato z předchůdce: Záznam počtu")
+KOLT_SETTING(nVrkRabat, Integer(1), Company, 1, "Převzato z předchůdce: Rabat")
+KOLT_SETTING(nVrkPrumRab, Integer(1), Company, 1, "Převzato z předchůdce: Průměrný rabat")
+/// The predecessor's configuration table that the take-over read last.
+KOLT_SETTING(cVrkConfigZdroje, Memo, Company, "", "Načtení dat: Cesta ke konfiguračnímu souboru zdrojových dat")
+/// The product and version chosen last in the take-over, as the wizard numbers them.
+KOLT_SETTING(nVrkFormatZdroje, Integer(2), Company, 2, "Načtení dat: Formát zdrojových dat")
+/// The product of the last finished take-over, followed by "S" when it did not clean the files.
+KOLT_SETTING(cVrkPelmarLantra, Code(10), Company, "", "Načtení dat: Druh posledního zdroje")
 /// Position of the source's user last chosen for loading data.
 KOLT_SETTING(nVrkZdrojUzivatel, Integer(3), Company, 0, "Načtení dat: Pořadí naposledy zvoleného uživatele")
 

@@ -212,6 +212,18 @@ QByteArrayView DbfReader::markedBytesOf(int number) const
 
 Values DbfReader::record(int number) const
 {
+    std::vector<int> unreadable;
+    Values values = record(number, unreadable);
+    if (!unreadable.empty()) {
+        const DbfField& field = m_fields[unreadable.front()];
+        const QString place = field.isMemo() ? " ze souboru poznámek" : "";
+        damaged(QString("v záznamu %1 nelze přečíst pole %2%3").arg(number).arg(field.name, place));
+    }
+    return values;
+}
+
+Values DbfReader::record(int number, std::vector<int>& unreadable) const
+{
     const QByteArrayView bytes = markedBytesOf(number);
     Values values;
     values.reserve(m_cells.size());
@@ -219,12 +231,18 @@ Values DbfReader::record(int number) const
         const DbfField& field = m_fields[values.size()];
         auto value = isSet(cell.nullBit, bytes) ? Value::empty(field.type) : decode(cell, bytes, number, field.name);
         if (!value) {
-            const QString place = field.isMemo() ? " ze souboru poznámek" : "";
-            damaged(QString("v záznamu %1 nelze přečíst pole %2%3").arg(number).arg(field.name, place));
+            unreadable.push_back(static_cast<int>(values.size()));
+            value = Value::empty(field.type);
         }
         values.push_back(std::move(*value));
     }
     return values;
+}
+
+QString DbfReader::storedText(int number, int position) const
+{
+    const Cell& cell = m_cells[position];
+    return fromCodePage(markedBytesOf(number).sliced(cell.offset, cell.size), m_codePage).trimmed();
 }
 
 bool DbfReader::isSet(std::optional<int> bit, QByteArrayView record) const

@@ -39,6 +39,10 @@ public:
     bool isDeleted(int number) const;
     /// One value for each field.
     Values record(int number) const;
+    /// The same, but a value that cannot be read is empty, and its field's position is added to `unreadable`.
+    Values record(int number, std::vector<int>& unreadable) const;
+    /// A field's bytes as they stand in the record, as a text of the table's code page.
+    QString storedText(int number, int position) const;
 
 private:
     /// Where and how a field is kept in a record.

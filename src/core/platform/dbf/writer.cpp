@@ -104,10 +104,10 @@ DbfWriter::DbfWriter(DbfFields fields, const QString& path, CodePage codePage) :
     }
 }
 
-void DbfWriter::append(const Values& values)
+void DbfWriter::append(const Values& values, bool deleted)
 {
     KOLT_ASSERT(values.size() == m_fields.size());
-    QByteArray record = " ";
+    QByteArray record(1, deleted ? dbf::deletedMark : dbf::liveMark);
     for (std::size_t position = 0; position < values.size(); ++position)
         record += cell(m_fields[position], values[position]);
     m_records += record;

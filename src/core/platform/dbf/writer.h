@@ -18,8 +18,9 @@ public:
     /// Writes into the file at `path`, and its memo file, until `finish`. A file that cannot be written is an Error.
     DbfWriter(DbfFields fields, const QString& path, CodePage codePage = CodePage::Windows1250);
 
-    /// One value for each field. A text is cut to its field; a number that does not fit is an Error.
-    void append(const Values& values);
+    /// One value for each field. A text is cut to its field; a number that does not fit is an Error. A deleted record
+    /// keeps its place and its values, marked as deleted.
+    void append(const Values& values, bool deleted = false);
     /// The memo file gets the table's name with the extension "FPT". `today` is the header's date of the last change.
     void save(const QString& path, Date today) const;
     /// Completes the files that the writer writes into.

@@ -108,8 +108,8 @@ bool TransferRoad::load(ImportTurns& turns) const
         }
         options.prihr_mazat = answer == Answer::Yes;
     }
-    const Work work = [&](Package package, const Progress& progress) {
-        return importPackage(m_company, m_transfer, std::move(package), options, progress).warnings;
+    const Reading work = [&](PackageReader& package, const Progress& progress) {
+        return importPackage(m_company, m_transfer, package, options, progress).warnings;
     };
     const QString action =
         m_transfer.importAction.isEmpty() ? preparingPostings(m_company, m_transfer) : m_transfer.importAction;
@@ -118,7 +118,10 @@ bool TransferRoad::load(ImportTurns& turns) const
 
 bool TransferRoad::update(const Work& work, DeletedRecords deleted, const QString& action) const
 {
-    return runAlone({}, deleted, work, action);
+    const Reading whole = [&work](PackageReader& package, const Progress& progress) {
+        return work(package.next(package.documents()), progress);
+    };
+    return runAlone({}, deleted, whole, action);
 }
 
 bool TransferRoad::updatePayments(DeletedRecords deleted) const
@@ -136,7 +139,7 @@ bool TransferRoad::updatePayments(DeletedRecords deleted) const
     return update(work, deleted, "Aktualizuji údaje o zaplacení. Čekejte....");
 }
 
-bool TransferRoad::runAlone(const ImportOptions& options, DeletedRecords deleted, const Work& work,
+bool TransferRoad::runAlone(const ImportOptions& options, DeletedRecords deleted, const Reading& work,
                             const QString& action) const
 {
     ImportTurns turns;
@@ -145,7 +148,7 @@ bool TransferRoad::runAlone(const ImportOptions& options, DeletedRecords deleted
     return taken;
 }
 
-bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, const Work& work, const QString& action,
+bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, const Reading& work, const QString& action,
                        ImportTurns& turns) const
 {
     if (turns.ended)
@@ -186,12 +189,14 @@ bool TransferRoad::run(const ImportOptions& options, DeletedRecords deleted, con
 }
 
 bool TransferRoad::takeFrom(const QString& folder, const ImportOptions& options, DeletedRecords deleted,
-                            const Work& work, const QString& action) const
+                            const Reading& work, const QString& action) const
 {
-    Package package = readPackage(m_company, m_transfer, folder, deleted);
-    if (m_transfer.imp3_upr)
-        m_transfer.imp3_upr(m_company, package);
-    const MissingFiles missing = missingFiles(m_company, m_transfer, package, options);
+    PackageReader package(m_company, m_transfer, folder, deleted);
+    if (m_transfer.imp3_upr) {
+        Package tables = package.tables();
+        m_transfer.imp3_upr(m_company, tables);
+    }
+    const MissingFiles missing = missingFiles(m_company, m_transfer, package.tables(), options);
     if (!missing.required.isEmpty())
         throw Error(missing.refusal());
     if (!missing.optional.isEmpty() && !m_company.oMsg.lAnoNe(missing.question(), true, importTitle))
@@ -200,7 +205,7 @@ bool TransferRoad::takeFrom(const QString& folder, const ImportOptions& options,
     frmteplo window(m_app, importTitle);
     if (!action.isEmpty())
         window.ZapisAkci(action);
-    for (const QString& warning : work(std::move(package), window.progress()))
+    for (const QString& warning : work(package, window.progress()))
         window.ZapisTextChyby(warning);
     window.Chyba();
     return true;

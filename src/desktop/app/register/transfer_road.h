@@ -52,11 +52,15 @@ public:
     bool updatePayments(DeletedRecords deleted = DeletedRecords::Read) const;
 
 private:
+    /// Works on the package as it is read from its folder.
+    using Reading = std::function<QStringList(PackageReader&, const Progress&)>;
+
     QString chooseFolder(const QString& title) const;
-    bool run(const ImportOptions& options, DeletedRecords deleted, const Work& work, const QString& action,
+    bool run(const ImportOptions& options, DeletedRecords deleted, const Reading& work, const QString& action,
              ImportTurns& turns) const;
-    bool runAlone(const ImportOptions& options, DeletedRecords deleted, const Work& work, const QString& action) const;
-    bool takeFrom(const QString& folder, const ImportOptions& options, DeletedRecords deleted, const Work& work,
+    bool runAlone(const ImportOptions& options, DeletedRecords deleted, const Reading& work,
+                  const QString& action) const;
+    bool takeFrom(const QString& folder, const ImportOptions& options, DeletedRecords deleted, const Reading& work,
                   const QString& action) const;
 
     Aplikace& m_app;

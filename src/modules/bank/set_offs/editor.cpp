@@ -48,16 +48,6 @@ void frmZap1::pridef()
     focus(field::pv);
 }
 
-/// An advance invoice that is paid has nothing left to set off.
-bool frmZap1::acceptsPaidDocument(On, const Record& paid)
-{
-    const PayableRegister* payable = payableRegisterOf(paid.table());
-    if (!payable || payable->sparevid != PairingCode::Advance || !paid[field::zaplaceno])
-        return true;
-    oMsg.Vystraha("Tato zálohová faktura již byla zaplacena.", "Předpárování dle variabilního symbolu");
-    return false;
-}
-
 bool frmZap1::validace()
 {
     if (!passes(checkMoneyDocument(document(), checking())))

@@ -27,7 +27,6 @@ public:
 protected:
     void Init() override;
     void pridef() override;
-    bool acceptsPaidDocument(On on, const Record& paid) override;
     void tookPaidDocument(On on, const Record& before) override;
     bool validace() override;
     void faze6_inet(const Record& before) override;

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "books/transfer/predecessor/source.h"
+
+// The settings importers of the predecessor products: one road, a table of its versions and one table of the rules
+// that copy the predecessor's configuration into the company's settings, each rule for the products and the range of
+// versions that it holds for.
+
+namespace kolt {
+class Settings;
+}
+
+namespace kolt::predecessor {
+
+enum class Product { Pelmar, Lantra, Payroll };
+
+/// A version as a number that orders them: 9.2 is 902, 9.14 is 914, 9.24 is 924.
+using Version = int;
+
+/// What the road says when the run has ended.
+enum class ClosingWords {
+    None,         ///< nor is the start date recorded
+    Check,        ///< the settings and the number series are to be checked
+    CheckAndStock ///< that, and the predecessor's stock is to be imported
+};
+
+/// One importer: a product in one version.
+struct Importer {
+    Product product;
+    Version version;
+    /// How its messages name it: "PELMAR 9.24", "Pelmar 9.14".
+    QString label;
+    /// What the data's `ver_data` has to begin with; empty where the version tests nothing.
+    QString dataVersion;
+    /// The data's version is compared without its blanks.
+    bool trimsDataVersion = false;
+    /// The message that refuses data of another version, and its title.
+    QString versionRefusal;
+    QString versionRefusalTitle;
+    ClosingWords closing = ClosingWords::CheckAndStock;
+    /// The release of the stock import that the closing words name.
+    QString stockImport;
+    /// The wizard's option that runs it; 0 for the earlier versions, which no window offers.
+    int option = 0;
+    /// An entry that only tests the chosen file and says that the import will come.
+    bool stub = false;
+
+    /// "PEL" or "LAN", as the run knows the source.
+    QString sourceCode() const;
+    /// The importer refuses the data of a non-profit organisation.
+    bool refusesNonProfit() const;
+    /// Tests the data's version: the refusal's text where it is another.
+    std::optional<QString> versionFault(const SourceRecord& config) const;
+};
+
+/// Every importer, the current ones first in the order of the wizard's options.
+const std::vector<Importer>& importers();
+/// The importer of a wizard's option, or null.
+const Importer* importerOfOption(int option);
+const Importer* findImporter(Product product, Version version);
+
+/// What the mapping reads: the chosen company's configuration record, the first record of the second configuration
+/// table where there is one, and the clean flag.
+struct MappingSource {
+    const SourceRecord& config;
+    const SourceRecord* second = nullptr;
+    bool clean = false;
+};
+
+/// What a rule gives a setting: the value, or nothing where it leaves the setting as it is.
+using Rule = std::function<std::optional<Value>(const MappingSource&, const QString& field)>;
+
+/// Which configuration record a rule reads.
+enum class Origin { Config, Second };
+
+/// One setting written by the importers of some products, from one version to another.
+struct SettingRule {
+    std::vector<Product> products;
+    Version from;
+    Version to;
+    QString setting;
+    /// The field of the configuration that the rule reads; empty where it reads none.
+    QString field;
+    Rule rule;
+    Origin origin = Origin::Config;
+};
+
+const std::vector<SettingRule>& settingRules();
+
+/// The values that the importer hands to the run beside the settings.
+struct HandedOn {
+    /// The predecessor's choice of the VAT date of received invoices (`dphleas`).
+    int vatDateChoice = 0;
+    /// The invoices' VAT is computed from the difference of the bases (`lDanJeZakZal`).
+    bool vatFromBaseDifference = false;
+};
+
+/// Writes the settings that the importer's rules give into the working copy, and what it hands on to the run.
+HandedOn mapSettings(const Importer& importer, const MappingSource& source, Settings& settings);
+
+} // namespace kolt::predecessor

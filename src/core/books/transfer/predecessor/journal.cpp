@@ -1,0 +1,246 @@
+#include "books/transfer/predecessor/journal.h"
+
+#include "books/fields.h"
+#include "books/ledger/turnovers.h"
+#include "books/transfer/predecessor/run.h"
+#include "company/company.h"
+#include "company/keys/identity.h"
+#include "company/keys/periods.h"
+#include "schema/bank.h"
+#include "schema/cash.h"
+#include "schema/general_documents.h"
+#include "schema/invoices.h"
+#include "schema/ledger.h"
+#include "schema/payables.h"
+#include "schema/payroll.h"
+
+#include <QRegularExpression>
+
+namespace kolt::predecessor {
+
+namespace {
+
+/// The registers whose documents the journal posts, in the order in which they claim an entry, and their labels.
+struct Claimant {
+    const Table& documents;
+    QString label;
+};
+
+const std::vector<Claimant>& claimants()
+{
+    static const std::vector<Claimant> all{
+        {Poklad::table(), "Pokladní deník"},
+        {Banka::table(), "Bankovní výpisy"},
+        {Poh1::table(), "Vydané faktury"},
+        {Zav1::table(), "Přijaté faktury"},
+    };
+    return all;
+}
+
+void convertEntry(Run& run, const SourceRecord& source, Record& entry)
+{
+    const Date date = source.date("Datum");
+    entry.set(Uct2::datpripad, date)
+        .set(Uct2::obdobi, date.isEmpty() ? QString() : QString("%1").arg(date.month(), 2, 10, QChar('0')))
+        .set(Uct2::schvaleno, true)
+        .set(Uct2::zdroj, QString("Převod"))
+        .set(Uct2::puvsloz, source.flag("Sloz"));
+    (void)run;
+}
+
+void addLine(Run& run, const SourceRecord& source, Record& entry, int)
+{
+    Record line(Uct2r::table());
+    QStringList tooWide;
+    copyByName(source, line, {}, tooWide);
+    line.set(Uct2r::id_hlava, entry.id());
+    run.insert(line);
+    run.journal.insert(source.number(), entry.id());
+}
+
+/// Moves what hangs on a folded entry to the one that takes it: its lines, and the documents that it posted.
+void moveTo(Run& run, Id folded, Id base)
+{
+    Database& db = run.company.db;
+    db.update(Query(Uct2r::table()).where(Uct2r::id_hlava == folded), {{Uct2r::id_hlava, base}});
+    for (const Claimant& claimant : claimants())
+        db.update(Query(claimant.documents).where(field::id_denik == folded), {{field::id_denik, base}});
+    db.remove(Uct2::table(), folded);
+}
+
+/// The number that an entry of the VAT extends: "25100001" of "25100001*".
+QString extendedNumber(const QString& number)
+{
+    const qsizetype star = number.indexOf('*');
+    return star > 0 ? number.left(star) : QString();
+}
+
+/// Costs and revenues start a year at zero where the ledger is opened by balances: classes 5 and 6, or 4 and 6 for
+/// a non-profit organisation.
+bool isResultAccount(const Run& run, const QString& account)
+{
+    if (run.company[nVrkZpusobOte] != LedgerOpening::ByBalances)
+        return false;
+    const QChar costs = run.company[nVrkTypOrg] == OrganisationType::NonProfit ? '4' : '5';
+    return account.startsWith(costs) || account.startsWith('6');
+}
+
+/// After a closing, each side of an account holds what the year ended with, as last year's state and, but for the
+/// costs and revenues, as this year's opening.
+void carryBalances(Run& run, const SourceRecord& source, Record& account)
+{
+    if (!run.clean)
+        return;
+    const Decimal debit = source.number("MdPoc") + source.number("MdRok");
+    const Decimal credit = source.number("DPoc") + source.number("DRok");
+    const bool result = isResultAccount(run, account[Uct1::ucet]);
+    account.set(Uct1::mdmin, debit).set(Uct1::dmin, credit);
+    account.set(Uct1::mdpoc, result ? Decimal() : debit).set(Uct1::dpoc, result ? Decimal() : credit);
+    account.set(Uct1::mdkon, account[Uct1::mdpoc]).set(Uct1::dkon, account[Uct1::dpoc]);
+}
+
+} // namespace
+
+Loader chartOfAccounts()
+{
+    return {.kept = Kept::ByPelmar,
+            .source = "Osnova",
+            .target = &Uctosn::table(),
+            .emptied = {&Uctosn::table()},
+            .keyWord = "účet",
+            .keyField = "Klic",
+            .renames = {{"ucet", "Klic"}}};
+}
+
+Loader accounts()
+{
+    return {.kept = Kept::InLedgers,
+            .source = "Uct1",
+            .target = &Uct1::table(),
+            .emptied = {&Uct1::table()},
+            .keyWord = "účet",
+            .keyField = "Klic",
+            .renames = {{"ucet", "Klic"}, {"mdpoc", "MdPoc"}, {"dpoc", "DPoc"}},
+            .convert = carryBalances};
+}
+
+Loader journal()
+{
+    return {.kept = Kept::InLedgers,
+            .source = "Uct2",
+            .target = &Uct2::table(),
+            .emptied = {&Uct2r::table(), &Uct2::table()},
+            .keyWord = "doklad",
+            .keyField = "Doklad",
+            .keptByCleaning = [](Run&, const SourceRecord&) { return false; },
+            .convert = convertEntry,
+            .complete = addLine};
+}
+
+namespace {
+
+/// The first live entry of a kind and number.
+std::optional<Record> firstEntry(Database& db, const QString& kind, const QString& number)
+{
+    return db.first(Query(Uct2::table()).where(Uct2::druh == kind && Uct2::doklad == number).orderBy(idColumn));
+}
+
+void fold(Run& run, Record& base, const Record& folded)
+{
+    const Record before = base;
+    base.set(Uct2::kcs, base[Uct2::kcs] + folded[Uct2::kcs]);
+    run.company.db.update(before, base);
+    moveTo(run, folded.id(), base.id());
+}
+
+} // namespace
+
+void foldJournal(Run& run)
+{
+    Database& db = run.company.db;
+    // The first live entry of each kind and number takes the others: those of its VAT, and those of a composite
+    // entry, with all their lines and the documents that they posted. Only those are read, not the whole journal.
+    for (const Record& entry : db.select(Query(Uct2::table()).where(contains(Uct2::doklad, "*")).orderBy(idColumn)))
+        if (auto base = firstEntry(db, entry[Uct2::druh], extendedNumber(entry[Uct2::doklad])))
+            fold(run, *base, entry);
+    for (const Record& composite : db.select(Query(Uct2::table()).where(Uct2::puvsloz).orderBy(idColumn))) {
+        auto base = firstEntry(db, composite[Uct2::druh], composite[Uct2::doklad]);
+        if (!base || base->id() != composite.id())
+            continue; // folded into an earlier entry of its number
+        const Query rest = Query(Uct2::table())
+                               .where(Uct2::druh == composite[Uct2::druh] && Uct2::doklad == composite[Uct2::doklad] &&
+                                      idColumn != composite.id())
+                               .orderBy(idColumn);
+        for (const Record& part : db.select(rest))
+            fold(run, *base, part);
+    }
+}
+
+void labelJournal(Run& run)
+{
+    Database& db = run.company.db;
+    QSet<Id> claimed;
+    for (const Claimant& claimant : claimants())
+        db.forEach(Query(claimant.documents).where(field::id_denik != Id(0)).orderBy(idColumn),
+                   [&](const Record& document) {
+                       const Id entry = document[field::id_denik];
+                       if (claimed.contains(entry))
+                           return;
+                       claimed.insert(entry);
+                       db.update(Query(Uct2::table()).where(idColumn == entry),
+                                 {{Uct2::zdroj, claimant.label}, {Uct2::doklad, document[field::doklad]}});
+                   });
+}
+
+namespace {
+
+/// A journal entry that no register claims becomes the document that it is: a monthly payroll closing where its
+/// number says so, else a general accounting document.
+void claim(Run& run, const Record& entry)
+{
+    static const QRegularExpression payroll("^M-(\\d{2})/(\\d{4})$");
+    const auto closing = payroll.match(entry[Uct2::doklad]);
+    Record claimed(closing.hasMatch() ? Mzd6::table() : Uct5::table());
+    for (const ColumnInfo& info : claimed.table().columns())
+        if (entry.table().has(info.column) && info.name != "id")
+            claimed.setValue(info.column, entry.value(info.column));
+    claimed.set(field::id_denik, entry.id());
+    QString label = "Všeobecné účetní doklady";
+    if (closing.hasMatch()) {
+        claimed.set(Mzd6::mesic, closing.captured(1))
+            .set(Mzd6::rok, closing.captured(2))
+            .set(Mzd6::datzaver, entry[Uct2::datum]);
+        label = "Měsíční závěrka mezd";
+    } else {
+        claimed.set(Uct5::pv, QString("N"))
+            .set(Uct5::kdo, entry[Uct2::firma])
+            .set(Uct5::zaklad0, entry[Uct2::kcs])
+            .set(Uct5::uskut, entry[Uct2::datpripad]);
+    }
+    run.insert(claimed);
+    run.company.db.update(Query(Uct2::table()).where(idColumn == entry.id()), {{Uct2::zdroj, label}});
+}
+
+} // namespace
+
+void claimUnclaimedEntries(Run& run)
+{
+    Database& db = run.company.db;
+    for (const Table* table : {&Mzd6r::table(), &Mzd6::table(), &Uct5r::table(), &Uct5::table()})
+        db.remove(Query(*table));
+    // A thousand at a time: a claimed entry leaves the query.
+    const Query unclaimed = Query(Uct2::table()).where(Uct2::zdroj == QString("Převod")).orderBy(idColumn).limit(1000);
+    for (Records entries = db.select(unclaimed); !entries.empty(); entries = db.select(unclaimed))
+        for (const Record& entry : entries)
+            claim(run, entry);
+}
+
+void recountTurnovers(Run& run)
+{
+    if (!run.folder.table("Uct1"))
+        return;
+    for (const QString& fault : recomputeTurnovers(run.company))
+        run.differences << fault;
+}
+
+} // namespace kolt::predecessor

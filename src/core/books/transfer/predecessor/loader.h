@@ -1,0 +1,104 @@
+#pragma once
+
+#include "base/progress.h"
+#include "books/transfer/predecessor/importers.h"
+#include "store/record.h"
+
+#include <QHash>
+
+// One loader fills one register from one predecessor table by a description that is data: the table it reads, the
+// register it writes, the fields that change their names on the way, which records a cleaning keeps, how a record of
+// a closed period is marked, the rows and payments that hang on it. The fields of the same name come by themselves.
+
+namespace kolt {
+class Company;
+}
+
+namespace kolt::predecessor {
+
+struct Run;
+
+/// A target field that takes the value of a source field of another name.
+struct Rename {
+    QString target;
+    QString source;
+};
+
+/// How a document of a closed period is marked.
+enum class ClosedPeriod {
+    None,
+    /// Invoices, other receivables and payables: `stara` outside tax records, `starde` within them.
+    Debts,
+    /// Money documents and the rest: `stara`.
+    Plain,
+};
+
+/// What a conversion sees: the source record and the record being written, which holds the fields of the same names.
+using Conversion = std::function<void(Run&, const SourceRecord&, Record&)>;
+
+/// The rows of a document, kept in a table of their own in the predecessor, linked by a field of the header.
+struct RowsOf {
+    QString source;
+    const Table* target;
+    /// The field that the rows and their header share, such as `Doklad`.
+    QString link;
+    Conversion convert = {};
+};
+
+/// Which runs a loader belongs to: Lantra keeps no ledger and no money documents of full bookkeeping.
+enum class Kept { Always, InLedgers, ByPelmar };
+
+struct Loader {
+    Kept kept = Kept::Always;
+    /// The predecessor's table, by its bare name.
+    QString source;
+    const Table* target;
+    /// Emptied first, in this order; the target is among them.
+    std::vector<const Table*> emptied;
+    /// What names a record that cannot be stored: the word and the field.
+    QString keyWord;
+    QString keyField;
+    std::vector<Rename> renames;
+    /// Which records a cleaning takes; every record without it. Null where a cleaning takes every record.
+    std::function<bool(Run&, const SourceRecord&)> keptByCleaning;
+    ClosedPeriod closedPeriod = ClosedPeriod::None;
+    /// The document names its journal entry by the entry's record number in `Denik`.
+    bool linksJournal = false;
+    Conversion convert;
+    std::optional<RowsOf> rows;
+    /// After the record and its rows are written: payments, bank accounts.
+    std::function<void(Run&, const SourceRecord&, Record& written, int rows)> complete;
+    /// What refuses a record as a record of its register, in the register's words.
+    std::function<QStringList(Run&, const Record&)> refusals;
+    /// After the walk, where the source is there: what the register needs that the predecessor does not keep.
+    std::function<void(Run&, const SourceTable&)> finish;
+};
+
+/// A record that cannot be stored as it came, and why.
+struct RefusedRecord {
+    QString register_; ///< the register's name
+    QString key;       ///< "IČO 12345678", "doklad 25100002"
+    QString reason;
+
+    QString line() const { return register_ + ", " + key + ": " + reason; }
+};
+
+/// Thrown between two records once the user has asked the run to stop.
+struct StoppedByUser {};
+
+/// Loads the register as its description says, within the run's transaction.
+void load(Run& run, const Loader& loader);
+
+/// Copies every field of the source that the record has by name, and then the renamed ones, converted to the
+/// record's types. A number too wide for its field is noted as the reason that refuses the record.
+void copyByName(const SourceRecord& source, Record& record, const std::vector<Rename>& renames, QStringList& reasons);
+
+/// Only the renamed fields.
+void copyRenamed(const SourceRecord& source, Record& record, const std::vector<Rename>& renames, QStringList& reasons);
+
+/// "25" of a rate 25.00 on the left of its two places: " 5", "21", " 0".
+QString rateText(const Decimal& rate);
+/// The exempt supplies of the predecessor's tax document types.
+bool isExemptType(const QString& type);
+
+} // namespace kolt::predecessor

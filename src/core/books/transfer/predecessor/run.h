@@ -1,0 +1,87 @@
+#pragma once
+
+#include "books/batch.h"
+#include "books/transfer/predecessor/loader.h"
+
+// The take-over of a company from its predecessor: the settings that the importer maps, then the loaders in their
+// declared order (code lists, partners, documents, pairing, postings, balances) and the conversions after them, all
+// in one transaction under the company's exclusive lock. A failure, a kill or a stop leaves the company as it was.
+
+namespace kolt {
+class Locks;
+}
+
+namespace kolt::predecessor {
+
+/// What the run is given.
+struct TakeOverRequest {
+    const Importer* importer;
+    /// The folder of the predecessor company's data.
+    QString dataFolder;
+    /// Take over only what is open, as after a year's closing.
+    bool clean = false;
+    /// Writes the importer's settings into the company's working copy; they are stored within the run.
+    std::function<HandedOn(Settings&)> mapSettings;
+};
+
+/// What a run left behind.
+struct TakeOverResult {
+    enum class Outcome { Done, Refused, Stopped };
+    Outcome outcome = Outcome::Done;
+    /// Every record that could not be stored, in the order of the run.
+    std::vector<RefusedRecord> refused;
+    /// What the loaded books do not make as the predecessor stored it, such as a balance of a cash desk.
+    QStringList differences;
+
+    /// The words of the end of a run that took nothing.
+    QString text() const;
+};
+
+/// The state of one run, which the loaders and the conversions share.
+struct Run {
+    Company& company;
+    SourceFolder folder;
+    bool clean;
+    bool taxRecords;
+    /// The source is Pelmar; Lantra keeps no ledger of full bookkeeping.
+    bool pelmar;
+    HandedOn handedOn;
+    /// The day of the last year's closing: a document dated on or before it is of a closed period.
+    Date closing;
+    /// The journal's new documents by the record number of their entry in the predecessor's journal.
+    QHash<int, Id> journal;
+    /// The jobs that are open, by their code.
+    QSet<QString> openJobs;
+    std::vector<RefusedRecord> refused;
+    QStringList differences;
+    BatchWatch watch;
+    qint64 done = 0;
+    qint64 total = 0;
+    bool stopped = false;
+    std::chrono::steady_clock::time_point reported;
+
+    /// Counts a source record; false once the user has asked the run to stop.
+    bool step();
+    /// Stores a new record, its id drawn from a block of its table's, as a million records need.
+    void insert(Record& record);
+    void insert(Record&& record) { insert(record); }
+
+    /// The ids of each table that the run has reserved and not yet given.
+    struct IdBlock {
+        Id next = 0;
+        Id end = 0;
+    };
+    std::map<const Table*, IdBlock> ids = {};
+};
+
+/// Whether the folder holds the predecessor's data: at least one table that the run reads.
+bool holdsPredecessorData(const SourceFolder& folder);
+
+/// Takes the company's exclusive lock; a Refusal while another workstation has it open.
+void lockExclusively(Locks& locks);
+
+/// Runs the take-over in one transaction. A refused record or a stop leaves nothing changed and says so in the result;
+/// an error leaves nothing changed and is thrown. The settings drop what was not stored.
+TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchWatch watch = {});
+
+} // namespace kolt::predecessor

@@ -1,0 +1,133 @@
+#include "books/transfer/predecessor/source.h"
+
+#include "platform/files.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace kolt::predecessor {
+
+Value SourceRecord::operator[](const QString& field) const
+{
+    const auto position = m_table->position(field);
+    return position ? m_values[*position] : Value(QString());
+}
+
+QString SourceRecord::text(const QString& field) const
+{
+    const Value value = (*this)[field];
+    if (value.type() != Type::Text)
+        return value.toPlain();
+    QString text = value.text();
+    while (text.endsWith(' '))
+        text.chop(1);
+    return text;
+}
+
+Decimal SourceRecord::number(const QString& field) const
+{
+    const Value value = (*this)[field];
+    return value.type() == Type::Number || value.type() == Type::Integer ? value.number() : Decimal();
+}
+
+Date SourceRecord::date(const QString& field) const
+{
+    const Value value = (*this)[field];
+    if (value.type() == Type::DateTime)
+        return value.dateTime().date();
+    return value.type() == Type::Date ? value.date() : Date();
+}
+
+bool SourceRecord::flag(const QString& field) const
+{
+    const Value value = (*this)[field];
+    return value.type() == Type::Flag && value.flag();
+}
+
+std::optional<QString> SourceRecord::fault(const QString& field) const
+{
+    const auto position = m_table->position(field);
+    return position ? fault(*position) : std::nullopt;
+}
+
+std::optional<QString> SourceRecord::fault(int position) const
+{
+    if (std::ranges::find(m_unreadable, position) == m_unreadable.end())
+        return std::nullopt;
+    const QString stored = m_table->file().storedText(m_number, position);
+    if (m_table->file().fields()[position].type == Type::Date)
+        return QString("Datum %1 není datum.").arg(stored);
+    return QString("Hodnotu %1 pole %2 nelze přečíst.").arg(stored, m_table->file().fields()[position].name);
+}
+
+SourceTable::SourceTable(QString name, const QString& path) : m_name(std::move(name)), m_file(path) {}
+
+bool SourceTable::has(const QString& field, Type type) const
+{
+    const auto position = m_file.position(field);
+    return position && m_file.fields()[*position].type == type;
+}
+
+const SourceTable::Matches& SourceTable::matches(const Table& table) const
+{
+    auto found = m_matches.find(&table);
+    if (found == m_matches.end()) {
+        Matches matches;
+        for (const ColumnInfo& info : table.columns())
+            if (const auto position = m_file.position(info.name))
+                matches.emplace_back(&info, *position);
+        found = m_matches.emplace(&table, std::move(matches)).first;
+    }
+    return found->second;
+}
+
+void SourceTable::forEach(const std::function<void(const SourceRecord&)>& visit) const
+{
+    for (int number = 1; number <= m_file.recordCount(); ++number)
+        if (!m_file.isDeleted(number)) {
+            std::vector<int> unreadable;
+            Values values = m_file.record(number, unreadable);
+            visit(SourceRecord(*this, number, std::move(values), std::move(unreadable)));
+        }
+}
+
+std::vector<SourceRecord> SourceTable::records() const
+{
+    std::vector<SourceRecord> records;
+    forEach([&](const SourceRecord& record) { records.push_back(record); });
+    return records;
+}
+
+std::optional<SourceRecord> SourceTable::record(int number) const
+{
+    if (number < 1 || number > m_file.recordCount() || m_file.isDeleted(number))
+        return std::nullopt;
+    std::vector<int> unreadable;
+    Values values = m_file.record(number, unreadable);
+    return SourceRecord(*this, number, std::move(values), std::move(unreadable));
+}
+
+bool SourceFolder::exists() const
+{
+    return !m_folder.isEmpty() && QDir(m_folder).exists();
+}
+
+std::optional<QString> SourceFolder::pathOf(const QString& name) const
+{
+    // A bare name only: a name that the predecessor's own tables hold must not lead out of the folder.
+    static const QRegularExpression bare("^[A-Za-z0-9_-]+$");
+    if (!bare.match(name).hasMatch() || !exists())
+        return std::nullopt;
+    return findFile(m_folder, name + ".dbf");
+}
+
+const SourceTable* SourceFolder::table(const QString& name) const
+{
+    auto& kept = m_tables[name.toLower()];
+    if (!kept)
+        if (const auto path = pathOf(name))
+            kept = std::make_unique<SourceTable>(name, *path);
+    return kept.get();
+}
+
+} // namespace kolt::predecessor

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/dbf/reader.h"
+#include "store/table.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+// The predecessor's tables as the take-over reads them: each file found by its bare name in any letter case, read
+// once, its records walked in their stored order with their physical numbers, those marked as deleted passed over.
+
+namespace kolt::predecessor {
+
+class SourceTable;
+
+/// One live record of a predecessor's table. A field that the table lacks reads as empty.
+class SourceRecord {
+public:
+    SourceRecord(const SourceTable& table, int number, Values values, std::vector<int> unreadable = {})
+        : m_table(&table), m_number(number), m_values(std::move(values)), m_unreadable(std::move(unreadable))
+    {}
+
+    const SourceTable& table() const { return *m_table; }
+    /// The physical number, from 1, counting the records marked as deleted.
+    int number() const { return m_number; }
+
+    /// The value as stored; a text keeps its trailing blanks. Empty text where the table lacks the field.
+    Value operator[](const QString& field) const;
+    /// Trimmed of its trailing blanks, as the program keeps texts.
+    QString text(const QString& field) const;
+    Decimal number(const QString& field) const;
+    Date date(const QString& field) const;
+    bool flag(const QString& field) const;
+
+    /// Why the field's value cannot be read, as a date that is no date; none where it can. Such a value reads empty.
+    std::optional<QString> fault(const QString& field) const;
+    /// The same, of the field at a position.
+    std::optional<QString> fault(int position) const;
+    /// The value of the field at a position.
+    const Value& at(int position) const { return m_values[position]; }
+
+private:
+    const SourceTable* m_table;
+    int m_number;
+    Values m_values;
+    std::vector<int> m_unreadable;
+};
+
+/// A predecessor's table, read from its file.
+class SourceTable {
+public:
+    /// `name` is the bare name by which the take-over knows it ("Poh1"), `path` its file.
+    SourceTable(QString name, const QString& path);
+
+    const QString& name() const { return m_name; }
+    const QString& fileName() const { return m_file.fileName(); }
+    /// By its name in any case; only its first ten characters count.
+    bool has(const QString& field) const { return m_file.position(field).has_value(); }
+    bool has(const QString& field, Type type) const;
+    std::optional<int> position(const QString& field) const { return m_file.position(field); }
+    /// The records marked as deleted count too.
+    int recordCount() const { return m_file.recordCount(); }
+
+    /// Each live record in the stored order.
+    void forEach(const std::function<void(const SourceRecord&)>& visit) const;
+    /// The live records, in the stored order.
+    std::vector<SourceRecord> records() const;
+    /// The columns of a table that have a field of their name here, with the field's position, found once.
+    using Matches = std::vector<std::pair<const ColumnInfo*, int>>;
+    const Matches& matches(const Table& table) const;
+
+    /// The record of that physical number when it is live.
+    std::optional<SourceRecord> record(int number) const;
+    const DbfReader& file() const { return m_file; }
+
+private:
+    QString m_name;
+    DbfReader m_file;
+    mutable std::map<const Table*, Matches> m_matches;
+};
+
+/// The folder of a predecessor company's data, or of its configuration.
+class SourceFolder {
+public:
+    explicit SourceFolder(QString folder) : m_folder(std::move(folder)) {}
+
+    const QString& path() const { return m_folder; }
+    bool exists() const;
+    /// The path of the table of this bare name ("Poh1" finds POH1.DBF or poh1.dbf); none where the folder lacks it.
+    std::optional<QString> pathOf(const QString& name) const;
+    /// Read at the first asking and kept; null where the folder lacks the table.
+    const SourceTable* table(const QString& name) const;
+    /// Lets go of a table that has been read, which a large one's memory needs.
+    void release(const QString& name) const { m_tables.erase(name.toLower()); }
+
+private:
+    QString m_folder;
+    mutable std::map<QString, std::unique_ptr<SourceTable>> m_tables; ///< by the name in lower case
+};
+
+} // namespace kolt::predecessor

@@ -1,0 +1,165 @@
+#include "import/road.h"
+
+#include "app/aplikace.h"
+#include "app/dialogs/batch_window.h"
+#include "books/transfer/predecessor/run.h"
+#include "company/keys/periods.h"
+#include "company/keys/transfer.h"
+
+#include <QFileInfo>
+
+namespace kolt {
+
+using namespace predecessor;
+
+namespace {
+
+const QString title = "Načtení dat";
+const QString notDone = " Načtení nebude provedeno.";
+
+/// The folder below `base` that the predecessor names by a relative path with its own separators, each part found
+/// in any letter case.
+QString folderBelow(const QString& base, const QString& relative)
+{
+    QDir folder(base);
+    for (const QString& part : QString(relative).replace('\\', '/').split('/', Qt::SkipEmptyParts)) {
+        const QStringList found = folder.entryList({part}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        if (part == ".." || found.isEmpty())
+            folder.setPath(folder.filePath(part));
+        else
+            folder.setPath(folder.filePath(found.first()));
+    }
+    return folder.path();
+}
+
+QString closingWords(const Importer& importer)
+{
+    return "Nezapomeňte nyní provést Import skladů " + importer.stockImport + ".";
+}
+
+} // namespace
+
+ImporterRoad::ImporterRoad(Aplikace& oApp, const Importer& importer, QString configPath, bool clean)
+    : oApp(oApp), m_company(oApp.company()), m_importer(importer), m_configPath(std::move(configPath)), m_clean(clean),
+      m_configFolder(QFileInfo(m_configPath).absolutePath())
+{}
+
+void ImporterRoad::warn(const QString& text, const QString& heading)
+{
+    oApp.oMsg.Vystraha(text, heading.isEmpty() ? title : heading);
+}
+
+bool ImporterRoad::run()
+{
+    if (!m_configPath.toUpper().contains("CONFIG")) {
+        warn("Konfigurační soubor neodpovídá požadovanému formátu." + notDone);
+        return false;
+    }
+    if (!QFileInfo(m_configPath).isFile()) {
+        warn("Konfigurační soubor nebyl nalezen." + notDone);
+        return false;
+    }
+    if (m_importer.stub) {
+        oApp.oMsg.Info("Proběhne načtení dat ze " + m_importer.label + " ...", title);
+        return false;
+    }
+    if (!oApp.oMsg.lAnoNe("Opravdu si přejete zahájit načítání dat ze systému " + m_importer.label + " ?", true, title))
+        return false;
+    const SourceTable config("CONFIG", m_configPath);
+    const auto company = chosenCompany(config);
+    if (!company)
+        return false;
+    if (const auto fault = m_importer.versionFault(*company)) {
+        warn(*fault, m_importer.versionRefusalTitle);
+        return false;
+    }
+    if (m_importer.refusesNonProfit() && company->text("TypOrg").toUpper() == "SD") {
+        warn("Předložená data jsou data nevýdělečné organizace, tato verze je nepřebírá.", "Nelze provést načtení dat");
+        return false;
+    }
+    const auto folder = dataFolder(*company);
+    return folder && runTakeOver(*company, *folder);
+}
+
+std::optional<SourceRecord> ImporterRoad::chosenCompany(const SourceTable& config)
+{
+    const std::vector<SourceRecord> companies = config.records();
+    if (companies.empty()) {
+        warn("Konfigurační soubor neobsahuje žádnou firmu." + notDone);
+        return std::nullopt;
+    }
+    if (companies.size() == 1)
+        return companies.front();
+    const auto chosen = Prevod_0(oApp, companies);
+    if (!chosen)
+        return std::nullopt;
+    return config.record(*chosen);
+}
+
+std::optional<QString> ImporterRoad::dataFolder(const SourceRecord& company)
+{
+    const QString statusName = company.text("Status");
+    const SourceTable* status = m_configFolder.table(statusName);
+    if (!status) {
+        warn("Stavový soubor firmy " + statusName + " nebyl nalezen vedle konfiguračního souboru." + notDone);
+        return std::nullopt;
+    }
+    const auto second = status->record(2);
+    const QString path = second ? second->text("Cesta").trimmed() : QString();
+    if (path.isEmpty()) {
+        warn("Stavový soubor firmy " + statusName + " neudává složku dat." + notDone);
+        return std::nullopt;
+    }
+    const QString shown = m_configFolder.path() + "/" + QString(path).replace('\\', '/');
+    const QString folder = folderBelow(m_configFolder.path(), path);
+    if (!holdsPredecessorData(SourceFolder(folder))) {
+        warn("Ve složce " + shown + " nejsou data firmy." + notDone);
+        return std::nullopt;
+    }
+    return folder;
+}
+
+bool ImporterRoad::runTakeOver(const SourceRecord& company, const QString& folder)
+{
+    const SourceTable* second = m_importer.version > 902 ? m_configFolder.table("B_CONFIG") : nullptr;
+    const auto secondRecord = second ? second->record(1) : std::nullopt;
+    const MappingSource source{company, secondRecord ? &*secondRecord : nullptr, m_clean};
+    const TakeOverRequest request{
+        .importer = &m_importer, .dataFolder = folder, .clean = m_clean, .mapSettings = [&](Settings& settings) {
+            return mapSettings(m_importer, source, settings);
+        }};
+    std::optional<TakeOverResult> result;
+    oApp.guarded(
+        [&] {
+            BatchWindow window(oApp, title, BatchItems::Records);
+            window.setAction("Probíhá načítání dat. Čekejte...");
+            result = takeOver(m_company, request, window.watch());
+        },
+        title);
+    if (!result) {
+        warn("Data nebyla načtena, firma zůstala beze změny.");
+        return false;
+    }
+    if (result->outcome != TakeOverResult::Outcome::Done) {
+        warn(result->text());
+        return false;
+    }
+    if (!result->differences.isEmpty())
+        warn("Načtené doklady nedávají tyto stavy, jak je předchůdce uložil:\n" + result->differences.join('\n'));
+    tellEnd();
+    return true;
+}
+
+void ImporterRoad::tellEnd()
+{
+    if (m_importer.closing == ClosingWords::None)
+        return;
+    m_company.oFConfig.set(dVrkZahaj, m_company.now().date()).UlozKonfig();
+    oApp.oMsg.Info("Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a "
+                   "nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů.",
+                   title);
+    if (m_importer.closing == ClosingWords::CheckAndStock)
+        oApp.oMsg.Info(closingWords(m_importer), title);
+}
+
+} // namespace kolt

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "books/transfer/predecessor/importers.h"
+
+namespace kolt {
+
+class Aplikace;
+class Company;
+
+/// The road of one importer: it checks the predecessor's configuration, lets the user choose the company, finds the
+/// company's data and runs the take-over, which maps the settings and loads the data as one whole.
+class ImporterRoad {
+public:
+    ImporterRoad(Aplikace& oApp, const predecessor::Importer& importer, QString configPath, bool clean);
+
+    /// True when the company was taken over. Every refusal has been told.
+    bool run();
+
+private:
+    /// The chosen company's record, or none where the user cancelled the chooser or was told why not.
+    std::optional<predecessor::SourceRecord> chosenCompany(const predecessor::SourceTable& config);
+    /// The folder of the company's data that its status table names, or none where it was told why not.
+    std::optional<QString> dataFolder(const predecessor::SourceRecord& company);
+    bool runTakeOver(const predecessor::SourceRecord& company, const QString& folder);
+    void tellEnd();
+    void warn(const QString& text, const QString& title = {});
+
+    Aplikace& oApp;
+    Company& m_company;
+    const predecessor::Importer& m_importer;
+    QString m_configPath;
+    bool m_clean;
+    predecessor::SourceFolder m_configFolder;
+};
+
+/// The company that the user chooses among those of the configuration, by its record number; none when cancelled.
+std::optional<int> Prevod_0(Aplikace& oApp, const std::vector<predecessor::SourceRecord>& companies);
+
+} // namespace kolt

@@ -1,0 +1,123 @@
+#include "import/wizard.h"
+
+#include "app/dialogs/file_choice.h"
+#include "books/transfer/predecessor/run.h"
+#include "company/keys/edition.h"
+#include "company/keys/transfer.h"
+#include "import/road.h"
+#include "store/locks.h"
+
+#include <QFileInfo>
+
+namespace kolt {
+
+using predecessor::Importer;
+using predecessor::Product;
+
+namespace {
+
+const QString title = "Načtení dat";
+
+bool isLantra(int option)
+{
+    const Importer* importer = predecessor::importerOfOption(option);
+    return importer && importer->product == Product::Lantra;
+}
+
+} // namespace
+
+frmPrevod::frmPrevod(Aplikace& oApp)
+    : Dialog(oApp, title), m_company(oApp.company()), m_path(m_company[cVrkConfigZdroje]),
+      m_option(m_company[nVrkFormatZdroje]), m_taxRecords(m_company[lVrkDanEvid])
+{
+    applyCleanRule();
+}
+
+bool frmPrevod::run()
+{
+    return Dialog::run(content());
+}
+
+Item frmPrevod::content()
+{
+    // clang-format off
+    return Stack{
+        Form{
+            Row{field("Zadejte cestu ke zdrojovým datům:", m_path, types::Name(254)).lines(1)
+                    .tooltip("Cesta ke konfiguračnímu souboru zdrojových dat (Config.dbf, Vrk_data.dbf)."),
+                Button("...", [this] { browse(); })
+                    .tooltip("Vyhledání konfiguračního souboru zdrojových dat (Config.dbf, Vrk_data.dbf).")},
+            field("Zdrojová data jsou ve formátu:", m_option, types::Integer(2))
+                .options([this] { return versionOptions(); }).radio()
+                .onChange([this] { applyCleanRule(); }),
+        },
+        field("vyčistit soubory jako při roční závěrce", m_clean, types::Flag)
+            .enabledIf([this] { return !cleanIsForced(); }),
+    };
+    // clang-format on
+}
+
+/// A cancelled choice keeps the path.
+void frmPrevod::browse()
+{
+    if (const QString chosen = chooseFile(oApp, "Výběr souboru", "DBF (*.dbf *.DBF)", m_path); !chosen.isEmpty())
+        m_path = chosen;
+}
+
+/// The tax-records edition takes Lantra alone.
+Options frmPrevod::versionOptions() const
+{
+    Options options;
+    for (const Importer& importer : predecessor::importers())
+        if (importer.option > 0 && (!m_taxRecords || importer.product == Product::Lantra))
+            options.push_back({importer.option, importer.label});
+    return options;
+}
+
+bool frmPrevod::cleanIsForced() const
+{
+    return isLantra(m_option) && !m_taxRecords;
+}
+
+void frmPrevod::applyCleanRule()
+{
+    if (cleanIsForced())
+        m_clean = true;
+}
+
+bool frmPrevod::sourceFits() const
+{
+    if (m_path.trimmed().isEmpty())
+        return false;
+    // The last versions leave the rest to their importer.
+    if (m_option > 6)
+        return true;
+    const QFileInfo file(m_path);
+    return file.fileName().toUpper().startsWith("CONFIG.DBF") && file.isFile();
+}
+
+bool frmPrevod::ok()
+{
+    m_company.oFConfig.set(cVrkConfigZdroje, m_path).set(nVrkFormatZdroje, m_option).UlozKonfig();
+    if (!sourceFits()) {
+        oApp.oMsg.Vystraha(
+            "Zdrojová data nebyla nalezena nebo neodpovídají požadovanému formátu. Načtení nebude provedeno.", title);
+        return false;
+    }
+    Locks locks(m_company.db);
+    predecessor::lockExclusively(locks);
+    const Importer* importer = predecessor::importerOfOption(m_option);
+    if (importer && takeOver(*importer)) {
+        const QString product = importer->product == Product::Pelmar ? "PELMAR" : "LANTRA";
+        m_company.oFConfig.set(cVrkPelmarLantra, product + (m_clean ? "" : "S")).UlozKonfig();
+    }
+    return true;
+}
+
+bool frmPrevod::takeOver(const Importer& importer)
+{
+    ImporterRoad road(oApp, importer, m_path, m_clean);
+    return road.run();
+}
+
+} // namespace kolt

@@ -1,0 +1,109 @@
+#include "books/transfer/predecessor/run.h"
+#include "company/keys/identity.h"
+#include "schema/invoices.h"
+#include "schema/ledger.h"
+#include "schema/other_debts.h"
+#include "schema/partners.h"
+#include "support/predecessor_files.h"
+#include "support/test_company.h"
+#include "support/testing.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kolt::predecessor {
+namespace {
+
+/// A predecessor's data folder and a company that takes it over.
+class TakeOver : public ::testing::Test {
+protected:
+    void write(const QString& table, const QStringList& fields, const std::vector<QStringList>& lines)
+    {
+        writePredecessorTable(m_folder.filePath(table + ".DBF"), table, {fields, lines});
+    }
+
+    TakeOverResult run(BatchWatch watch = {})
+    {
+        const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
+                                      .dataFolder = m_folder.path(),
+                                      .mapSettings = [](Settings& settings) {
+                                          settings.set(cVrkFirma, QString("Převzatá firma"));
+                                          return HandedOn{};
+                                      }};
+        return takeOver(office.company, request, std::move(watch));
+    }
+
+    QStringList column(const Table& table, const AnyColumn& column)
+    {
+        QStringList values;
+        for (const Record& record : office.db.select(Query(table).orderBy(idColumn)))
+            values << record.value(column).toPlain();
+        return values;
+    }
+
+    TestCompany office;
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST_F(TakeOver, DocumentsFindTheirJournalEntriesByTheirRecordNumbersPastDeletedOnes)
+{
+    write("Uct2", {"Datum", "Druh", "Doklad", "Md", "D", "Kcs"},
+          {{"1.11.2025", "FV1", "1", "311000", "604000", "100"},
+           {"*", "2.11.2025", "FV1", "2", "311000", "604000", "200"},
+           {"3.11.2025", "FV1", "3", "311000", "604000", "300"}});
+    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs", "Denik"}, {{"3", "FV1", "3.11.2025", "300", "3"}});
+    ASSERT_EQ(run().outcome, TakeOverResult::Outcome::Done);
+    const Record invoice = office.db.first(Query(Poh1::table())).value();
+    EXPECT_EQ(office.db.get(Uct2::table(), invoice[Poh1::id_denik])[Uct2::kcs], Decimal(300));
+}
+
+TEST_F(TakeOver, AFoldTakesEveryLineAndDocumentOfWhatItFolds)
+{
+    write("Uct2", {"Datum", "Druh", "Doklad", "Md", "D", "Kcs"},
+          {{"1.11.2025", "FV1", "7", "311000", "604000", "100"},
+           {"1.11.2025", "FV1", "7*", "311000", "343000", "21"},
+           {"1.11.2025", "FV1", "7*2", "311000", "343000", "4"}});
+    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs", "Denik"}, {{"7", "FV1", "1.11.2025", "125", "2"}});
+    ASSERT_EQ(run().outcome, TakeOverResult::Outcome::Done);
+    EXPECT_EQ(column(Uct2::table(), Uct2::kcs), QStringList{"125"});
+    EXPECT_EQ(column(Uct2r::table(), Uct2r::id_hlava).size(), 3);
+    EXPECT_EQ(column(Uct2r::table(), Uct2r::id_hlava).removeDuplicates(), 2);
+    EXPECT_EQ(column(Poh1::table(), Poh1::id_denik), column(Uct2::table(), idColumn));
+}
+
+TEST_F(TakeOver, DebtsComeWithTheirOnePaymentAndTheirPaidState)
+{
+    write("Zav2", {"Doklad", "Druh", "Datum", "Kdo", "Kcs", "ZaplKcs"},
+          {{"Z1", "OZ", "1.11.2025", "Nájem", "1000", "999.50"}, {"Z2", "OZ", "2.11.2025", "Energie", "300", "0"}});
+    ASSERT_EQ(run().outcome, TakeOverResult::Outcome::Done);
+    EXPECT_EQ(column(Zav2::table(), Zav2::zaplaceno), (QStringList{"1", "0"}));
+    EXPECT_EQ(column(Zav2p::table(), Zav2p::zaplkcs), QStringList{"999.5"});
+}
+
+TEST_F(TakeOver, ARefusedRecordOrAStopLeavesTheCompanyAsItWas)
+{
+    const QStringList partnersBefore = column(Cisico::table(), Cisico::ico);
+    write("Ico", {"Klic", "Nazev"}, {{"45274649", "Beta a.s."}, {"12345678", "Delta s.r.o."}});
+    const TakeOverResult refused = run();
+    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
+    EXPECT_EQ(refused.text(), "Data nebyla načtena, firma zůstala beze změny. Tyto záznamy nelze uložit tak, jak "
+                              "přišly:\nČíselník organizací, IČO 12345678: IČO 12345678 je formálně chybné.");
+    EXPECT_EQ(column(Cisico::table(), Cisico::ico), partnersBefore);
+    EXPECT_NE(office.company[cVrkFirma], "Převzatá firma");
+
+    write("Ico", {"Klic", "Nazev"}, {{"45274649", "Beta a.s."}, {"27082440", "Gama s.r.o."}});
+    int asked = 0;
+    const TakeOverResult stopped = run({.cancelled = [&] { return ++asked > 1; }});
+    EXPECT_EQ(stopped.outcome, TakeOverResult::Outcome::Stopped);
+    EXPECT_EQ(column(Cisico::table(), Cisico::ico), partnersBefore);
+    EXPECT_NE(office.company[cVrkFirma], "Převzatá firma");
+
+    ASSERT_EQ(run().outcome, TakeOverResult::Outcome::Done);
+    EXPECT_EQ(column(Cisico::table(), Cisico::ico), (QStringList{"45274649", "27082440"}));
+    EXPECT_EQ(office.company[cVrkFirma], "Převzatá firma");
+}
+
+} // namespace
+} // namespace kolt::predecessor

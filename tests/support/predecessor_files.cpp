@@ -1,0 +1,407 @@
+#include "support/predecessor_files.h"
+
+#include "base/error.h"
+#include "platform/dbf/reader.h"
+#include "platform/dbf/writer.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kolt {
+
+namespace {
+
+/// A table's fields as the predecessor's layout has them: "Doklad:C10 Kcs:N18.2 Datum:D Sloz:L Poznamka:M". A field
+/// marked "<920" is known only before 9.20, ">919" only from it.
+struct Layout {
+    const char* table;
+    const char* fields;
+};
+
+// clang-format off
+const Layout layouts[] = {
+    {"CONFIG", "Firma:C50 Kontakt:C50 ver_data:C10 Status:C20 Rok:C4 Obdobi:C2 Uzaverka:D TypOrg:C4 FyzOsoba:L "
+               "Mutace:C1 TypOdpisu:C2 Ico:C10 Platce:C14 ObchRej:C60 IdenOsob:L DicZastup:C14 Ulice:C40 Misto:C40 "
+               "Psc:C6 Telefon:C20 Telefax:C20 Internet:C40 Logobmp:C40 Banka:C40 Ucet:C30 FirIban:C34 FirBic:C11 "
+               "dphleas:N1.0 PlatceDph:L PrepoFak:L Utajeni:L ZmenaPol:L ZmenaFak:L OdpDleFak:L KoefEuro:N10.4 "
+               "TiskEuro:L AutoBanka:L AutoPoklad:L AutoZapoc:L AutoZap:L AutoPoh:L AutoZav:L AutoOstPoh:L "
+               "AutoOstZav:L AutoSkl:L AutoVykon:L AutoMzdy:L AutoOdna:L ZakForUhr:C20 ZakDruDod:C4 SazDph1:N5.1 "
+               "SazDph2:N5.1 nZaokrDp:N1.0 splatdnu:N3.0 TiskFakt:N1.0 TypTextFak:C2 TypTextZal:C2 Hlava:L "
+               "TiskKdo:L TiskFvy:L TiskKont:L TiskPozn:L TiskNenu:L BankUct:C3 FakZah1:C60 FakZah2:C60 FakZah3:C60 "
+               "FakZah1_2:C60 FakZah2_2:C60 FakZah1_3:C60 FakZah2_3:C60 FakZah1_4:C60 FakZah2_4:C60 FakZah1_5:C60 "
+               "FakZah2_5:C60 FakSpo1:C60 FakSpo2:C60 UpoZah1:C60 UpoZah2:C60 UpoSpo1:C60 UpoSpo2:C60 TiskDodl:N1.0 "
+               "TiskIvy:L TypDanZal:C1 koefzaloh:N3.0 ZaokRozdil:L ZaznamPoc:N1.0 Rabat:N1.0 KatDny:N3.0 "
+               "KatOd1:N12.2 KatDo1:N12.2 KatOd2:N12.2 KatDo2:N12.2 KatOd3:N12.2 KatDo3:N12.2 PrumCen:L "
+               "NulujUct:L PrihrDatum:L PrihrIco:N1.0 PrihrMont:N1.0 PrihrMat:N1.0 PrihrPerz:N1.0 ZaokFaV:N1.0 "
+               "ZaokZaV:N1.0 ZaokPoV:N1.0"},
+    {"B_CONFIG", "ZemePuvodu:C30 BankUct:C3 TypTextFak:C2 TypTextZal:C2 FakZah1:C60 FakZah2:C60 FakSpo1:C60 "
+                 "FakSpo2:C60"},
+    {"STATUS", "Cesta:C60"},
+    {"Furad", "FuUlice:C40 FuMisto:C40 FuPsc:C6 FuTelefon:C20 FuFax:C20 FuSpravce:C40 FuCislo:C4 FuPoJm1:C40 "
+              "FuPoJm2:C40 FuPoJm3:C40 FuFoPrij:C30 FuFoJm:C20 FuFoTitul:C10 FuZastPrij:C30 FuZastJm:C20 "
+              "FuZastNar:D FuPoFoAdr:C60 FuPostav:C30 FuUcetni:C30 FuUceTel:C20 SuHlCin1:C40 SuOkec1:C6 "
+              "SuHlCin2:C40 SuOkec2:C6 DphUstav:C30 DphVar:C10 DphKon:C4 dphiban:C34 DprUstav:C30 DprVar:C10 "
+              "DprKon:C4 dpriban:C34 DsiUstav:C30 DsiVar:C10 DsiKon:C4 dsiiban:C34 DneUstav:C30 DneVar:C10 "
+              "DneKon:C4 dneiban:C34 poobec:C40 popsc:C6 pookres:C30 postat:C20 potel:C20 pofax:C20 poulice:C40 "
+              "pocislo:C10 poEmail:C50"},
+    {"Ico", "Klic:C10 Nazev:C60 Kontakt:C60 Dan:C14 Ulice:C40 Misto:C40 Psc:C6 Telefon:C20 Skonto:C5 "
+            "Skontopr:C5 prijemce1:C40 Ucet:C30 Banka:C4"},
+    {"Psc", "Klic:C40 Psc:C6"},
+    {"Stredisk", "Klic:C5 Nazev:C40 Skupina:C3"},
+    {"DruDod", "Klic:C4 Nazev:C40"},
+    {"ForUhr", "Klic:C20 Nazev:C40"},
+    {"Slevy", "Klic:C3 Nazev:C40 Proc:N6.2"},
+    {"Sklady", "Klic:C3 Nazev:C40"},
+    {"Sklady2", "Klic:C3 Nazev:C40"},
+    {"Doklady", "Klic:C3 Skupina:C2 Nazev:C40 Zaverka1:C6 DoDane:L DoDane8:L DanMd:C6 DanD:C6"},
+    {"Osnova", "Klic:C6 Nazev:C60"},
+    {"Uct1", "Klic:C6 MdPoc:N18.2 DPoc:N18.2 MdRok:N18.2 DRok:N18.2"},
+    {"Uct2", "Datum:D Druh:C3 Doklad:C10 Md:C6 D:C6 Kcs:N18.2 DanKcs:N18.2 Sloz:L Firma:C60 Obsah:C60 pv:C1"},
+    {"Mont1", "Zakazka:C10 Popis:C60 IcoZak:C10 Jmeno:C40 Datum:D Splneno:D Material:N18.2 Vykon:N18.2"},
+    {"Kalk1", "Popis:C60 Mat1:C15 MatNaz1:C40 MatPoc1:N12.3 MatKcs1:N18.2 Vyk1:C15 VykNaz1:C40 VykPoc1:N12.3 "
+              "VykKcs1:N18.2 Prirazka:N6.2"},
+    {"Poh1", "Doklad:C10 Druh:C3 Datum:D Vystavena:D Uskut:D Splatnost:D Icoodb:C10 Nazodb:C60 Variabil:C10 "
+             "Predmet:C60 Zakazka:C10 Sklad:C3 Kcs:N18.2 ZaplKcs:N18.2 Zaplaceno:D ZaplDok:C10 ZaplZpusob:C10 "
+             "Zaklad0:N18.2 Zaklad5:N18.2 Dan5:N18.2 Zaklad23:N18.2 Dan23:N18.2 ZaloZak0:N18.2 ZaloZak5:N18.2 "
+             "ZaloZak22:N18.2 ZaloDan5:N18.2 ZaloDan22:N18.2 CelkZak0:N18.2 CelkZak5:N18.2 CelkZak22:N18.2 "
+             "CelkDan5:N18.2 CelkDan22:N18.2 DruDod:C4 Sleva:N18.2 Slevapr:N6.2 objednavka:C20 cisobjed:C20 "
+             "Ex:C2 dobropis:L dobrdat:D Denik:N8.0"},
+    {"Faktur", "Doklad:C10 Text:C60 Pocet:N12.3 Cena:N18.2 Kcs:N18.2 Dan:N5.1"},
+    {"Poh1_z", "Doklad:C10 Druh:C3 Datum:D Vystavena:D Uskut:D Icoodb:C10 Nazodb:C60 Variabil:C10 Predmet:C60 "
+               "Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 ZakladCast:N18.2 ZakladKcs:N18.2 ZaplCastka:N18.2 "
+               "ZaplKcs:N18.2 ex:C2 Denik:N8.0"},
+    {"Faktur_z", "Doklad:C10 Text:C60 Pocet:N12.3 Castka:N18.2 Kcs:N18.2 Dan:N5.1"},
+    {"Poh3", "Doklad:C10 Druh:C3 Datum:D Icoodb:C10 Nazodb:C60 Variabil:C10 Kcs:N18.2 ZaplKcs:N18.2 "
+             "KonecnaFa:C10 Zrusena:L"},
+    {"Zav1", "Doklad:C10 Druh:C3 Datum:D Dosla:D Uskut:D Icodod:C10 Nazdod:C60 Variabil:C10 Predmet:C60 "
+             "Zakazka:C10 Kcs:N18.2 ZaplKcs:N18.2 Zaplaceno:D ZaplDok:C10 Zaklad0:N18.2 Zaklad23:N18.2 "
+             "Dan23:N18.2 CelkZak22:N18.2 CelkDan22:N18.2 Ex:C2 Poznamka:M Denik:N8.0"},
+    {"Zav2", "Doklad:C10 Druh:C3 Datum:D Kdo:C60 Predmet:C60 Kcs:N18.2 ZaplKcs:N18.2 Denik:N8.0"},
+    {"Poklad2", "Klic:C3 Nazev:C40 Mena:C3 PocStav:N18.2 Prijem:N18.2 Vydej:N18.2 Stav:N18.2"},
+    {"Poklad", "Doklad:C10 Druh:C3 Datum:D Zaplaceno:D Pv:C1 Uct:C3 Kcs:N18.2 Zaklad0:N18.2 Zaklad23:N18.2 "
+               "Dan23:N18.2 Ex:C2 Kniha:N1.0 Variabil:C10 Obsah:C60 Denik:N8.0"},
+    {"Banka2", "Klic:C3 Nazev:C40 Ucet:C30 Mena:C3 PocStav:N18.2 Prijem:N18.2 Vydej:N18.2 Stav:N18.2 "
+               "RocZuct:N18.2 PocStavZah:N18.2 PrijemZahr:N18.2 VydejZahr:N18.2 StavZahr:N18.2"},
+    {"Banka", "Doklad:C10 Druh:C3 Datum:D Pv:C1 Uct:C3 Kcs:N18.2 Mena:C3 Kurz:N10.4 Castka:N18.2 Pcastka:N18.2 "
+              "Kniha:N1.0 Variabil:C10 Obsah:C60 Denik:N8.0"},
+    {"Banka_z", "Doklad:C10 Druh:C3 Datum:D Pv:C1 Uct:C3 Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 Kniha:N1.0 "
+                "Variabil:C10 Obsah:C60 Denik:N8.0"},
+    {"ZapSku", "Klic:C2 Nazev:C40 Doba:N3.0"},
+    {"Zap1", "Invent:C10 Nazev:C60 Skupina:C2 DatPor:D DatUved:D Porizov:N18.2 Poriz_uct:N18.2 Opravky:N18.2 "
+             "UcOpravky:N18.2 Zhod1_kcs:N18.2 Zhod1_dat:D"},
+    {"Mat3", "Doklad:C10 Datum:D Zakazka:C10 IcoOdb:C10 NazOdb:C60 Sklad:C3 Material:C15 Nazev:C40 Pocet:N12.3 "
+             "Kcs:N18.2 ProdKcs:N18.2 Denik:N8.0"},
+    {"Objed", "Doklad:C10 Datum:D Icoodb:C10 Nazodb:C60 Material:C15 Nazev:C40 Pocet:N12.3 Pocet_vyd:N12.3"},
+    {"Ces2", "Klic:C10 Nazev:C40 Plat_dan:C12 PocStav:N8.0 Ujeto_slu:N8.0 Ujeto_sou:N8.0 Stav:N8.0"},
+    {"Ces1", "Datum:D Jmeno:C40 Spz:C10 Misto:C40 Km:N8.0"},
+    {"Posta1", "Datum:D Nazev:C60 Jmeno:C40 Vyrizeno:D"},
+};
+// clang-format on
+
+DbfField fieldOf(const QString& description)
+{
+    const QString name = description.section(':', 0, 0);
+    const QString kind = description.section(':', 1);
+    const QString size = kind.mid(1);
+    switch (kind.at(0).toLatin1()) {
+    case 'C':
+        return {name, Type::Text, size.toInt()};
+    case 'N':
+        return {name, Type::Number, size.section('.', 0, 0).toInt(), size.section('.', 1).toInt()};
+    case 'D':
+        return {name, Type::Date};
+    case 'L':
+        return {name, Type::Flag};
+    case 'M':
+        return {name, Type::Text, 0};
+    }
+    programmingError("a predecessor's field of an unknown kind");
+}
+
+int positionOf(const DbfFields& fields, const QString& name)
+{
+    for (int position = 0; position < std::ssize(fields); ++position)
+        if (fields[position].name.compare(name.left(DbfField::maxNameLength), Qt::CaseInsensitive) == 0)
+            return position;
+    return -1;
+}
+
+Value valueOf(const DbfField& field, const QString& text)
+{
+    if (text.isEmpty())
+        return Value::empty(field.type);
+    switch (field.type) {
+    case Type::Flag:
+        return Value(text == "ano");
+    case Type::Date: {
+        const QDate date = QDate::fromString(text, "d.M.yyyy");
+        if (!date.isValid())
+            throw Error("Datum " + text + " není datum.");
+        return Value(Date(date));
+    }
+    case Type::Number:
+        if (const auto number = Decimal::parse(text))
+            return Value(*number);
+        throw Error("Číslo " + text + " není číslo.");
+    default:
+        return Value(text);
+    }
+}
+
+/// Eight characters that are no date, as a damaged predecessor's table holds them.
+bool isStoredDate(const DbfField& field, const QString& text)
+{
+    return field.type == Type::Date && text.size() == 8 && !QDate::fromString(text, "d.M.yyyy").isValid();
+}
+
+int storedSize(const DbfField& field)
+{
+    switch (field.type) {
+    case Type::Text:
+        return field.isMemo() ? 4 : field.width;
+    case Type::Number:
+        return field.width;
+    case Type::Flag:
+        return 1;
+    default:
+        return 8;
+    }
+}
+
+/// A cell written as it stands, over what the writer put there.
+struct StoredCell {
+    int record; ///< from 0
+    int position;
+    QByteArray bytes;
+};
+
+void overwrite(const QString& path, const DbfFields& fields, const std::vector<StoredCell>& cells)
+{
+    if (cells.empty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        throw Error("Soubor " + path + " nelze přepsat.");
+    QByteArray bytes = file.readAll();
+    const int first = static_cast<uchar>(bytes[8]) | static_cast<uchar>(bytes[9]) << 8;
+    const int size = static_cast<uchar>(bytes[10]) | static_cast<uchar>(bytes[11]) << 8;
+    for (const StoredCell& cell : cells) {
+        int offset = first + cell.record * size + 1;
+        for (int position = 0; position < cell.position; ++position)
+            offset += storedSize(fields[position]);
+        bytes.replace(offset, cell.bytes.size(), cell.bytes);
+    }
+    file.seek(0);
+    file.write(bytes);
+}
+
+} // namespace
+
+std::optional<DbfFields> predecessorLayout(const QString& table, int)
+{
+    for (const Layout& layout : layouts)
+        if (table.compare(layout.table, Qt::CaseInsensitive) == 0) {
+            DbfFields fields;
+            for (const QString& description : QString(layout.fields).split(' ', Qt::SkipEmptyParts))
+                fields.push_back(fieldOf(description));
+            return fields;
+        }
+    return std::nullopt;
+}
+
+void writePredecessorTable(const QString& path, const QString& table, const PredecessorRecords& records,
+                           const QStringList& without, int version, Date today)
+{
+    auto layout = predecessorLayout(table, version);
+    if (!layout)
+        throw Error("Tabulku " + table + " předchůdce neznám.");
+    std::erase_if(*layout, [&](const DbfField& field) { return without.contains(field.name, Qt::CaseInsensitive); });
+    std::vector<int> positions;
+    for (const QString& name : records.fields) {
+        positions.push_back(positionOf(*layout, name));
+        if (positions.back() < 0)
+            throw Error("Tabulka " + table + " předchůdce nemá pole " + name + ".");
+    }
+    DbfWriter writer(*layout, CodePage::Dos852);
+    std::vector<StoredCell> stored;
+    for (std::size_t number = 0; number < records.lines.size(); ++number) {
+        QStringList line = records.lines[number];
+        const bool deleted = line.value(0) == "*";
+        if (deleted)
+            line.removeFirst();
+        Values values;
+        for (const DbfField& field : *layout)
+            values.push_back(Value::empty(field.type));
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            const DbfField& field = (*layout)[positions[i]];
+            const QString text = line.value(static_cast<int>(i));
+            if (isStoredDate(field, text))
+                stored.push_back({static_cast<int>(number), positions[i], text.toLatin1()});
+            else
+                values[positions[i]] = valueOf(field, text);
+        }
+        writer.append(values, deleted);
+    }
+    QDir().mkpath(QFileInfo(path).path());
+    writer.save(path, today);
+    overwrite(path, *layout, stored);
+}
+
+void changePredecessorTable(const QString& path, const std::function<bool(const QHash<QString, QString>&)>& test,
+                            const QStringList& fields, const QStringList& values)
+{
+    const DbfReader file(path);
+    const DbfFields& layout = file.fields();
+    DbfWriter writer(layout, CodePage::Dos852);
+    std::vector<StoredCell> stored;
+    for (int number = 1; number <= file.recordCount(); ++number) {
+        std::vector<int> unreadable;
+        Values record = file.record(number, unreadable);
+        QHash<QString, QString> shown;
+        for (std::size_t i = 0; i < layout.size(); ++i)
+            shown[layout[i].name] = record[i].toPlain().trimmed();
+        if (test(shown))
+            for (int i = 0; i < fields.size(); ++i) {
+                const int position = positionOf(layout, fields[i]);
+                if (position < 0)
+                    throw Error("Tabulka " + file.fileName() + " nemá pole " + fields[i] + ".");
+                record[position] = valueOf(layout[position], values.value(i));
+                std::erase(unreadable, position);
+            }
+        for (const int position : unreadable)
+            stored.push_back({number - 1, position, file.storedText(number, position).toLatin1()});
+        writer.append(record, file.isDeleted(number));
+    }
+    writer.save(path, Date(2026, 1, 1));
+    overwrite(path, layout, stored);
+}
+
+namespace {
+
+/// A table of the predecessor's layout, written a record at a time by the names of its fields.
+class TableWriter {
+public:
+    explicit TableWriter(const QString& table)
+        : m_layout(*predecessorLayout(table)), m_writer(m_layout, CodePage::Dos852)
+    {}
+
+    TableWriter& set(const QString& field, const Value& value)
+    {
+        if (m_values.empty())
+            for (const DbfField& each : m_layout)
+                m_values.push_back(Value::empty(each.type));
+        const int position = positionOf(m_layout, field);
+        KOLT_ASSERT(position >= 0);
+        m_values[position] = value;
+        return *this;
+    }
+    void append()
+    {
+        m_writer.append(m_values);
+        m_values.clear();
+    }
+    void save(const QString& path) const
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        m_writer.save(path, Date(2026, 1, 1));
+    }
+
+private:
+    DbfFields m_layout;
+    DbfWriter m_writer;
+    Values m_values;
+};
+
+/// A registration number whose last digit checks the others.
+QString validIco(int number)
+{
+    const QString digits = QString::number(1'000'000 + number % 9'000'000).rightJustified(7, '0');
+    int sum = 0;
+    for (int i = 0; i < 7; ++i)
+        sum += digits[i].digitValue() * (8 - i);
+    return digits + QString::number((11 - sum % 11) % 10);
+}
+
+void writeConfiguration(const QString& folder)
+{
+    TableWriter config("CONFIG");
+    config.set("Firma", QString("Velká firma s.r.o.")).set("ver_data", QString("924")).set("Status", QString("STATUS"));
+    config.set("Rok", QString("2025")).set("Obdobi", QString("12")).append();
+    config.save(folder + "/CONFIG.DBF");
+    TableWriter status("STATUS");
+    status.set("Cesta", QString()).append();
+    status.set("Cesta", QString("DATA\\")).append();
+    status.save(folder + "/STATUS.DBF");
+}
+
+void writePartners(const QString& data, int partners)
+{
+    TableWriter table("Ico");
+    for (int partner = 1; partner <= partners; ++partner) {
+        table.set("Klic", validIco(partner)).set("Nazev", QString("Odběratel %1 s.r.o.").arg(partner));
+        table.set("Misto", QString("Brno")).set("Dan", "CZ" + validIco(partner)).append();
+    }
+    table.save(data + "/ICO.DBF");
+}
+
+/// The invoices, each of its rows at 21 %, paid by half and posted by its own journal line.
+void writeInvoices(const QString& data, const PredecessorCompany& company)
+{
+    TableWriter invoices("Poh1");
+    TableWriter rows("Faktur");
+    TableWriter journal("Uct2");
+    const Date day(2025, 11, 15);
+    for (int invoice = 1; invoice <= company.invoices; ++invoice) {
+        const QString number = QString("25%1").arg(invoice, 8, 10, QChar('0'));
+        const Decimal base = Decimal(100) * Decimal(company.rowsEach);
+        const Decimal tax = Decimal(21) * Decimal(company.rowsEach);
+        const Decimal total = base + tax;
+        const QString ico = validIco(1 + invoice % std::max(company.partners, 1));
+        invoices.set("Doklad", number).set("Druh", QString("FV1")).set("Datum", day).set("Icoodb", ico);
+        invoices.set("Nazodb", QString("Odběratel")).set("Variabil", number).set("Kcs", total);
+        invoices.set("ZaplKcs", total / Decimal(2)).set("Zaplaceno", day).set("ZaplDok", QString("B%1").arg(invoice));
+        invoices.set("Zaklad23", base).set("Dan23", tax).set("CelkZak22", base).set("CelkDan22", tax);
+        invoices.set("Denik", Decimal(invoice)).append();
+        for (int row = 0; row < company.rowsEach; ++row) {
+            rows.set("Doklad", number).set("Text", QString("Položka %1").arg(row + 1)).set("Pocet", Decimal(1));
+            rows.set("Cena", Decimal(100)).set("Kcs", Decimal(100)).set("Dan", Decimal(21)).append();
+        }
+        journal.set("Datum", day).set("Druh", QString("FV1")).set("Doklad", number).set("Md", QString("311000"));
+        journal.set("D", QString("604000")).set("Kcs", total).set("Obsah", QString("Prodej")).append();
+    }
+    for (int line = company.invoices + 1; line <= company.journalLines; ++line) {
+        journal.set("Datum", day).set("Druh", QString("INT")).set("Doklad", QString("I%1").arg(line));
+        journal.set("Md", QString("518000")).set("D", QString("321000")).set("Kcs", Decimal(10)).append();
+    }
+    invoices.save(data + "/POH1.DBF");
+    rows.save(data + "/FAKTUR.DBF");
+    journal.save(data + "/UCT2.DBF");
+}
+
+} // namespace
+
+QString PredecessorCompany::description() const
+{
+    return QString("faktur %1, řádků %2, organizací %3, řádků deníku %4")
+        .arg(invoices)
+        .arg(rowsEach)
+        .arg(partners)
+        .arg(journalLines);
+}
+
+void writePredecessorCompany(const QString& folder, const PredecessorCompany& company)
+{
+    QFile described(folder + "/popis.txt");
+    if (described.open(QIODevice::ReadOnly) && QString::fromUtf8(described.readAll()) == company.description())
+        return;
+    described.close();
+    const QString data = folder + "/DATA";
+    writeConfiguration(folder);
+    writePartners(data, company.partners);
+    writeInvoices(data, company);
+    if (!described.open(QIODevice::WriteOnly))
+        throw Error("Soubor " + described.fileName() + " nelze zapsat.");
+    described.write(company.description().toUtf8());
+}
+
+} // namespace kolt

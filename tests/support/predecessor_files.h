@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/date.h"
+#include "platform/dbf/field.h"
+
+#include <QStringList>
+
+// Predecessor folders for tests and the benchmark: the tables of the predecessor products as their layouts have them,
+// written through our DBF writer in the predecessor's code page, from a description of their records.
+
+namespace kolt {
+
+/// The layout of the predecessor's table of this name (any case) in a version (924 for 9.24, 914 for 9.14); none
+/// where the generator knows no such table. Fields that an older version lacks are left out of its layout.
+std::optional<DbfFields> predecessorLayout(const QString& table, int version = 924);
+
+/// Records of a predecessor's table as text: the names of the fields that they fill, then one line of values for
+/// each. A date reads 15.11.2025, a flag ano or ne; a line whose first word is "*" is a record marked as deleted.
+struct PredecessorRecords {
+    QStringList fields;
+    std::vector<QStringList> lines;
+};
+
+/// Writes the table of the layout, less the fields named in `without`, with those records; a field that the records
+/// do not fill is empty. A field that the layout lacks, or a value that is not of its kind, is an Error.
+void writePredecessorTable(const QString& path, const QString& table, const PredecessorRecords& records,
+                           const QStringList& without = {}, int version = 924, Date today = Date(2026, 1, 1));
+
+/// Sets fields of the records of a written table where `test` holds for them, keeping its layout.
+void changePredecessorTable(const QString& path, const std::function<bool(const QHash<QString, QString>&)>& test,
+                            const QStringList& fields, const QStringList& values);
+
+/// A predecessor company of many records, for the benchmark: its partners, its issued invoices with their rows, each
+/// paid in part and posted, and a journal of as many lines as asked, the invoices' entries among them.
+struct PredecessorCompany {
+    int invoices = 0;
+    int rowsEach = 1;
+    int partners = 1;
+    int journalLines = 0;
+
+    /// Names the company in the folder, so that a folder of the same description is not written twice.
+    QString description() const;
+};
+
+/// Writes the configuration, its status table and the data folder DATA beside them into `folder`, unless it holds
+/// that company already.
+void writePredecessorCompany(const QString& folder, const PredecessorCompany& company);
+
+} // namespace kolt
