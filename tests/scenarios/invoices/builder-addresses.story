@@ -50,3 +50,15 @@ expect table poh1 doklad i_ulice i_psc i_misto
   26100001 "Husitská 5" "130 00" "Praha 3"
   26100002 "Husitská 5" "130 00" "Praha 3"
   26100003 "Husitská 5" "130 00" "Praha 3"
+# Its print and its ISDOC file name the address too.
+press "Tisk"
+answer "Přesto fakturu tisknout?" Ano
+choose "PDF"
+type "Soubor" "$TMP/zakazka"
+press "OK"
+expect file "$TMP/zakazka.pdf" "Alfa s.r.o." "Husitská 5" "130 00 Praha 3" "IČO 25063677"
+press "Export faktury do XML tvaru."
+press "OK"
+file "$TMP/zakazka.ISDOC"
+expect message "Export dokončen."
+expect file "$TMP/zakazka.ISDOC" "<ID>25063677</ID>" "<BuildingNumber>5</BuildingNumber>" "<CityName>Praha 3</CityName>" "<PostalZone>13000</PostalZone>"

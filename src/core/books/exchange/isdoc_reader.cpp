@@ -217,13 +217,13 @@ ReceivedDocument::Extension extensionOf(const XmlElement& root)
     return extension;
 }
 
-TradeDocument::Payment paymentOf(const XmlValues& root)
+/// What one "Payment" of the payment means gives; a value that it lacks stays empty.
+TradeDocument::Payment paymentIn(const XmlValues& payment)
 {
     static const std::map<QString, QString> forms{{"10", "V hotovosti"},           {"20", "Šek"},
                                                   {"42", "Převodní příkaz"},       {"48", "Bankovní karta"},
                                                   {"49", "Direct debit"},          {"50", "Platba dobírkou"},
                                                   {"97", "Clearing mezi partnery"}};
-    const XmlValues payment = root.below("PaymentMeans/Payment");
     const QString code = payment.text("PaymentMeansCode", widthOf(Poh1::foruhr));
     const auto form = forms.find(code);
     const XmlValues details = payment.below("Details");
@@ -258,6 +258,30 @@ void readRows(const QByteArray& content, const LineReader& lines, qsizetype rows
                         document.lines.push_back(std::move(line));
                         read.lineExtras.push_back(extra);
                     }});
+}
+
+/// The payment terms of every "Payment" in the file's order: each value that a payment gives replaces that of the
+/// payments before it, so that a cash payment listed first leaves the due date and the symbols of a transfer after it.
+TradeDocument::Payment paymentOf(const XmlValues& root)
+{
+    TradeDocument::Payment terms;
+    const auto take = [](auto& kept, const auto& given) {
+        if (!given.isEmpty())
+            kept = given;
+    };
+    for (const XmlElement* element : root.element().all("PaymentMeans/Payment")) {
+        const TradeDocument::Payment payment = paymentIn(XmlValues(*element, root.record(), "PaymentMeans/Payment/"));
+        take(terms.form, payment.form);
+        take(terms.due, payment.due);
+        take(terms.account, payment.account);
+        take(terms.bankCode, payment.bankCode);
+        take(terms.bankName, payment.bankName);
+        take(terms.iban, payment.iban);
+        take(terms.bic, payment.bic);
+        take(terms.variableSymbol, payment.variableSymbol);
+        take(terms.constantSymbol, payment.constantSymbol);
+    }
+    return terms;
 }
 
 } // namespace
