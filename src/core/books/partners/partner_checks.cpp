@@ -162,6 +162,19 @@ void storeInsolvency(Company& company, const QString& ico, bool insolvent)
     company.db.update(Cisico::ico == ico, {{Cisico::insol, insolvent}});
 }
 
+BatchSummary checkVatPayers(Company& company, const QStringList& dics, BatchWatch watch)
+{
+    requireInternet(company);
+    const std::vector<VatPayer> payers = askVatPayers(company[cAdresaPlatciDph], dics, watch.progress);
+    Batch batch(company.db, {Cisico::dic}, dics.size(), std::move(watch));
+    for (int i = 0; i < dics.size(); ++i) {
+        const Record named = Record(Cisico::table()).set(Cisico::dic, dics[i]);
+        if (!batch.save(named, [&](const Notices&) { storeVatPayerAnswer(company, dics[i], payers[i]); }))
+            break;
+    }
+    return batch.summary();
+}
+
 BatchSummary checkInsolvencies(Company& company, const Records& partners, BatchWatch watch)
 {
     requireInternet(company);

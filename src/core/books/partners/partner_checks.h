@@ -56,6 +56,10 @@ bool dej_stav_insolvence(Company& company, const QString& ico);
 /// Stores that answer, and nothing else, in the partners with the IČO.
 void storeInsolvency(Company& company, const QString& ico, bool insolvent);
 
+/// Asks the register of VAT payers about each DIČ, as ws_dph() does, and stores the answers of each DIČ on their own:
+/// the partners of a DIČ that cannot be stored keep what they had, and are listed.
+BatchSummary checkVatPayers(Company& company, const QStringList& dics, BatchWatch watch);
+
 /// Asks the insolvency register about each of the partners and stores each answer on its own as it comes; a partner
 /// whose query fails keeps his flag and is listed with why.
 BatchSummary checkInsolvencies(Company& company, const Records& partners, BatchWatch watch);

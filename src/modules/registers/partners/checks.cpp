@@ -1,6 +1,5 @@
 #include "app/public_registers/checks.h"
 #include "app/dialogs/batch_window.h"
-#include "app/dialogs/frmteplo.h"
 #include "app/dialogs/popup_menu.h"
 #include "app/outputs/print.h"
 #include "app/public_registers/query.h"
@@ -158,11 +157,17 @@ void frmCisIco::webTests()
                       [&](const Values& row) { dics << row[0].text(); });
         if (dics.isEmpty())
             return;
-        frmteplo progress(oApp, "Test spolehlivosti plátců DIČ");
-        progress.ZapisAkci("Probíhá dotaz do registru plátců DPH, prosím čekejte...");
-        AppKody::ws_dph(company, dics, progress.progress());
+        BatchSummary summary;
+        {
+            BatchWindow window(oApp, "Test spolehlivosti plátců DIČ", BatchItems::Records);
+            window.setAction("Probíhá dotaz do registru plátců DPH, prosím čekejte...");
+            summary = checkVatPayers(company, dics, window.watch());
+        }
         reload();
-        oMsg.Info("Hotovo.");
+        if (summary.refused.empty() && summary.left == 0)
+            oMsg.Info("Hotovo.");
+        else
+            tellBatchEnd(oApp, summary, title, "Hotovo.", BatchItems::Records);
     };
     const auto insolvency = [this] {
         requireInternet(company);
