@@ -58,6 +58,12 @@ bool fitsPartner(const QString& partner, const Nalezy& paid, PartnerTest test)
     return (test == PartnerTest::WhereNamed && partner.isEmpty()) || paid.ico.trimmed() == partner;
 }
 
+/// The currency, or the accounting one where it names none.
+QString orAccounting(Company& company, const QString& currency)
+{
+    return currency.isEmpty() ? company[UcetniMena].trimmed() : currency;
+}
+
 /// An empty pairing currency is the accounting one: the money is in crowns.
 bool fitsCurrency(Company& company, const Record& paying, const Nalezy& paid, CurrencyRule rule)
 {
@@ -66,9 +72,11 @@ bool fitsCurrency(Company& company, const Record& paying, const Nalezy& paid, Cu
     case CurrencyRule::WhereNamed:
         return stated.isEmpty() || paid.mena.trimmed() == stated;
     case CurrencyRule::Own:
-        return paid.mena.trimmed() == (stated.isEmpty() ? company[UcetniMena].trimmed() : stated);
+        return paid.mena.trimmed() == orAccounting(company, stated);
     case CurrencyRule::Accounting:
         return stated.isEmpty() || isHomeCurrency(company, stated);
+    case CurrencyRule::Kept:
+        return paid.mena.trimmed() == orAccounting(company, valueOr(paying, field::mena).trimmed());
     }
     return false;
 }

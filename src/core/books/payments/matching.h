@@ -22,6 +22,7 @@ enum class CurrencyRule {
     WhereNamed, ///< the record's pairing currency, where it names one
     Own,        ///< the record's pairing currency
     Accounting, ///< the accounting currency, and the record must pay in it
+    Kept,       ///< the currency in which the record is kept (`mena`): a foreign set-off pays in its own
 };
 
 /// Whose partner a record must name.

@@ -128,9 +128,9 @@ const MatchingRun& customerMatching()
              "Páruji zápočty s vydanými zálohovými fakturami..."},
             {setOffs(), in, bySetOff(customers(Recurring, Accounting, instalments(sentMark))),
              "Páruji zápočty s opakujícími se platbami..."},
-            {foreignSetOffs(), in, bySetOff(customers(Invoice, Own, settled(setOff))),
+            {foreignSetOffs(), in, bySetOff(customers(Invoice, Kept, settled(setOff))),
              "Páruji zahraniční zápočty s vydanými zahraničními fakturami...", true},
-            {foreignSetOffs(), in, bySetOff(customers(Advance, Own, settled(setOff))),
+            {foreignSetOffs(), in, bySetOff(customers(Advance, Kept, settled(setOff))),
              "Páruji zahraniční zápočty s vydanými zahraničními zálohovými fakturami...", true},
 
             {generalDocuments(), in, customers(Invoice, Own, settled(nothing)), "Páruji VÚD s vydanými fakturami..."},
@@ -185,9 +185,9 @@ const MatchingRun& supplierMatching()
             {setOffs(), out, bySetOff(suppliers(Recurring, Accounting, instalments(sentMark))),
              "Páruji zápočty s opakujícími se platbami..."},
             {setOffs(), out, bySetOff(suppliers(Customs, Accounting, settled(sentMark))), "Páruji zápočty s JSD..."},
-            {foreignSetOffs(), out, bySetOff(suppliers(Invoice, Own, settled(setOff))),
+            {foreignSetOffs(), out, bySetOff(suppliers(Invoice, Kept, settled(setOff))),
              "Páruji zápočty s přijatými zahraničními fakturami...", true},
-            {foreignSetOffs(), out, bySetOff(suppliers(Advance, Own, settled(setOff))),
+            {foreignSetOffs(), out, bySetOff(suppliers(Advance, Kept, settled(setOff))),
              "Páruji zápočty s přijatými zahraničními zálohovými fakturami...", true},
 
             {generalDocuments(), out, suppliers(Invoice, Own, settled(nothing)),
