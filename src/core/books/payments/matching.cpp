@@ -128,17 +128,16 @@ void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule
     rowsChanged(document);
 }
 
-/// A document of one row shows the row in its header, as its window does, where the header names no symbol itself.
-void showSingleRowInHeader(MoneyDocument document)
+/// A document of one row is that row, which its save fills from the header: the row's symbol, partner and pairing
+/// currency find what it pays, where it names them, and the header takes them so that the save keeps them.
+void takeSingleRowIntoHeader(MoneyDocument document)
 {
-    if (document.rows.size() != 1 || !document.header[field::variabil].trimmed().isEmpty())
-        return;
     const Record& row = document.rows.front();
     for (const Column<QString>& column : {field::variabil, field::ico, field::pmena})
-        if (document.header.has(column) && row.has(column) && document.header[column].isEmpty())
+        if (document.header.has(column) && row.has(column) && !row[column].trimmed().isEmpty())
             document.header.copy(row, {column});
-    if (document.header.has(field::pcastka) && document.header[field::pcastka].isZero())
-        setIfKept(document.header, field::pcastka, valueOr(row, field::pcastka));
+    if (document.header.has(field::pcastka) && !valueOr(row, field::pcastka).isZero())
+        document.header.copy(row, {field::pcastka});
 }
 
 } // namespace
@@ -176,8 +175,13 @@ void takeIntoMovedPayment(MoneyDocument document, const Nalezy& paid)
 std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rule)
 {
     std::vector<Match> found;
-    if (!document.book.rows || document.rows.size() <= 1) {
-        showSingleRowInHeader(document);
+    if (document.rows.size() == 1) {
+        // Its header pays nothing of its own: a row paired already is not paid again by it.
+        if (isUnmatched(document.rows.front(), rule)) {
+            takeSingleRowIntoHeader(document);
+            pairRecord(document, document.header, rule, found);
+        }
+    } else if (document.rows.empty()) {
         pairRecord(document, document.header, rule, found);
     } else {
         for (Record& row : document.rows)

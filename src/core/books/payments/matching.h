@@ -66,9 +66,11 @@ struct Match {
 };
 
 /// Pairs each record of the document that pays nothing with the one open document that candidatesBySymbol() finds
-/// for it; where there are none or several, the record stays as it was. A register with rows pays by its rows, but a
-/// document of one row or none pays by its header, which the save brings into the row. Questions go to the
-/// document's answerer. Stores nothing; returns what it found for each record that paid nothing and had a symbol.
+/// for it; where there are none or several, the record stays as it was. A register with rows pays by its rows. A
+/// document of one row pays by the key of that row, unless it is paired already: its header takes the row's symbol,
+/// partner and pairing currency and is paired, as the save brings the header into the row. A document without rows
+/// pays by its header. Questions go to the document's answerer. Stores nothing; returns what it found for each record
+/// that paid nothing and had a symbol.
 std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rule = {});
 
 /// A matching run: pairs the stored documents of the money register that the filter chooses as the one above, and
