@@ -300,6 +300,7 @@ BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWa
             progress.step(step, stepPercent);
     };
     BatchSummary summary;
+    UndecidedMoney undecided; // for the whole run
     const qint64 steps = std::ssize(run.steps);
     const MoneyDirection pv = run.steps.front().pv;
     const auto passesAfter = [&](qint64 done) {
@@ -320,7 +321,7 @@ BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWa
             tell(running, int((done * 100 + percent) / steps), step.label, int(percent));
         });
         const BatchSummary part = pairUnmatched(company, step.source, field::pv == step.pv, matchingPolicy(), stepWatch,
-                                                step.rule, paidRulesOf(run, step));
+                                                step.rule, paidRulesOf(run, step), &undecided);
         addToSummary(summary, part);
         if (part.left > 0)
             return summary;
