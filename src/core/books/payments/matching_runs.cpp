@@ -46,10 +46,13 @@ PaidRule covered(Columns unsettled)
     return {isCovered, std::move(unsettled)};
 }
 
-/// A recurring payment is never paid by a run: the payments tick its instalments.
+/// A recurring payment is never paid by a run: a payment ticks its first unpaid instalment where it pays that
+/// instalment's amount.
 PaidRule instalments(Columns unsettled)
 {
-    return covered(std::move(unsettled));
+    PaidRule rule = covered(std::move(unsettled));
+    rule.ticksInstalmentOfItsAmount = true;
+    return rule;
 }
 
 MatchingRule customers(PairingCode code, CurrencyRule currency, PaidRule rule, PartnerTest partner = PartnerTest::Named)
