@@ -50,12 +50,11 @@ expect table poh2 zaplkcs zaplaceno
   1200.00 ne
 expect table poh3 zaplkcs zaplaceno
   200.00 ano
-# Paid into the card, the line ticks its first instalment, as the voucher's own save ticks one for each line that pays
-# the card, whatever its amount.
+# Paid into the card, the line of 800 ticks no instalment of 500: a run ticks only one whose amount it pays.
 expect table poh4 zaplkcs zaplsplat
-  800.00 1
+  800.00 0
 expect table poh4s zaplaceno
-  ano
+  ne
   ne
 # A line without a pairing currency pays in crowns, and its pairing names them, as the voucher's window names them.
 expect table pokladr sparovano sparevid spardoklad danzal pmena

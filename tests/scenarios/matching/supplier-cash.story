@@ -39,12 +39,12 @@ expect table zav2 zaplkcs
   0.00
 expect table zav3 zaplkcs zaplaceno
   200.00 ano
-# Paid into the card, the row ticks its first instalment, as the voucher's own save ticks one for each row that pays
-# the card, whatever its amount; the card leaves its payment order.
+# Paid into the card, the row of 800 ticks no instalment of 500, as a run ticks only one whose amount it pays; the card
+# leaves its payment order.
 expect table zav4 zaplkcs zaplsplat odeslano
-  800.00 1 ne
+  800.00 0 ne
 expect table zav4s zaplaceno
-  ano
+  ne
   ne
 expect table zav_jcd zaplkcs zaplaceno
   300.00 ano

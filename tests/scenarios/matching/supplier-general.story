@@ -38,9 +38,9 @@ expect table zav1p zapldatum zaplzpusob zaplucet zapldoklad zaplkurz zaplcastka 
   9.3.2026 VÚD "" X2600001 1 1000.00 1000.00 ano ne
 expect table zav2 zaplkcs zaplaceno
   600.00 ne
-# The card is paid into; the row ticks its first instalment, as the document's own save ticks one for each row.
+# The card is paid into; the row of 600 ticks no instalment of 500, as a run ticks only one whose amount it pays.
 expect table zav4 zaplkcs zaplsplat
-  600.00 1
+  600.00 0
 expect table zav3 zaplkcs zaplaceno
   200.00 ano
 expect table zav_jcd zaplkcs zaplaceno

@@ -8,7 +8,8 @@ class Company;
 
 /// The currency fields that every save gives a set-off. One of the home register is in the accounting currency at the
 /// rate 1, its amount in crowns being its amount; and each pays in its own currency, at its own rate and amount, by
-/// which the matching runs pair it.
+/// which the matching runs pair it. A home one that names a foreign currency in which it pays keeps that currency,
+/// with its rate and amount.
 void completeSetOff(const Company& company, Record& header, bool foreign);
 
 } // namespace kolt

@@ -58,6 +58,12 @@ bool fitsPartner(const QString& partner, const Nalezy& paid, PartnerTest test)
     return (test == PartnerTest::WhereNamed && partner.isEmpty()) || paid.ico.trimmed() == partner;
 }
 
+/// The currency, or the accounting one where it names none.
+QString orAccounting(Company& company, const QString& currency)
+{
+    return currency.isEmpty() ? company[UcetniMena].trimmed() : currency;
+}
+
 /// An empty pairing currency is the accounting one: the money is in crowns.
 bool fitsCurrency(Company& company, const Record& paying, const Nalezy& paid, CurrencyRule rule)
 {
@@ -66,9 +72,11 @@ bool fitsCurrency(Company& company, const Record& paying, const Nalezy& paid, Cu
     case CurrencyRule::WhereNamed:
         return stated.isEmpty() || paid.mena.trimmed() == stated;
     case CurrencyRule::Own:
-        return paid.mena.trimmed() == (stated.isEmpty() ? company[UcetniMena].trimmed() : stated);
+        return paid.mena.trimmed() == orAccounting(company, stated);
     case CurrencyRule::Accounting:
         return stated.isEmpty() || isHomeCurrency(company, stated);
+    case CurrencyRule::Kept:
+        return paid.mena.trimmed() == orAccounting(company, valueOr(paying, field::mena).trimmed());
     }
     return false;
 }
@@ -102,9 +110,10 @@ void keepCounterAccount(Record& paying, const Record& before)
 }
 
 /// Pairs one record, when exactly one document fits it.
-void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule, std::vector<Match>& found)
+void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule, const UndecidedMoney& undecided,
+                std::vector<Match>& found)
 {
-    if (!isUnmatched(paying, rule))
+    if (!isUnmatched(paying, rule) || undecided.contains(paying))
         return;
     found.push_back({&paying, candidatesBySymbol(document.company, document.header, paying, rule)});
     if (found.back().candidates.size() != 1)
@@ -120,17 +129,16 @@ void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule
     rowsChanged(document);
 }
 
-/// A document of one row shows the row in its header, as its window does, where the header names no symbol itself.
-void showSingleRowInHeader(MoneyDocument document)
+/// A document of one row is that row, which its save fills from the header: the row's symbol, partner and pairing
+/// currency find what it pays, where it names them, and the header takes them so that the save keeps them.
+void takeSingleRowIntoHeader(MoneyDocument document)
 {
-    if (document.rows.size() != 1 || !document.header[field::variabil].trimmed().isEmpty())
-        return;
     const Record& row = document.rows.front();
     for (const Column<QString>& column : {field::variabil, field::ico, field::pmena})
-        if (document.header.has(column) && row.has(column) && document.header[column].isEmpty())
+        if (document.header.has(column) && row.has(column) && !row[column].trimmed().isEmpty())
             document.header.copy(row, {column});
-    if (document.header.has(field::pcastka) && document.header[field::pcastka].isZero())
-        setIfKept(document.header, field::pcastka, valueOr(row, field::pcastka));
+    if (document.header.has(field::pcastka) && !valueOr(row, field::pcastka).isZero())
+        document.header.copy(row, {field::pcastka});
 }
 
 } // namespace
@@ -165,15 +173,37 @@ void takeIntoMovedPayment(MoneyDocument document, const Nalezy& paid)
     keepCounterAccount(document.header, before);
 }
 
-std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rule)
+void UndecidedMoney::add(const Record& paying)
+{
+    m_ids[paying.table().name()].push_back(paying.id());
+}
+
+bool UndecidedMoney::contains(const Record& paying) const
+{
+    const auto table = m_ids.find(paying.table().name());
+    return table != m_ids.end() && std::ranges::find(table->second, paying.id()) != table->second.end();
+}
+
+Ids UndecidedMoney::of(const Table& table) const
+{
+    const auto found = m_ids.find(table.name());
+    return found == m_ids.end() ? Ids() : found->second;
+}
+
+std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rule, const UndecidedMoney& undecided)
 {
     std::vector<Match> found;
-    if (!document.book.rows || document.rows.size() <= 1) {
-        showSingleRowInHeader(document);
-        pairRecord(document, document.header, rule, found);
+    if (document.rows.size() == 1) {
+        // Its header pays nothing of its own: a row paired already is not paid again by it.
+        if (isUnmatched(document.rows.front(), rule)) {
+            takeSingleRowIntoHeader(document);
+            pairRecord(document, document.header, rule, undecided, found);
+        }
+    } else if (document.rows.empty()) {
+        pairRecord(document, document.header, rule, undecided, found);
     } else {
         for (Record& row : document.rows)
-            pairRecord(document, row, rule, found);
+            pairRecord(document, row, rule, undecided, found);
         for (const Match& match : found)
             if (rule.headerTakesCentre && match.candidates.size() == 1)
                 document.header.set(field::stred, match.candidates.front().stred);
@@ -196,12 +226,18 @@ Filter waitingForOpenDocument(const MatchingRule& rule)
     return !Filter(field::sparovano) && field::variabil != QString() && open;
 }
 
-/// The documents of the book that the filter chooses and that may pay something, in stored order.
-Records documentsToPair(Database& db, const MoneyRegister& book, const Filter& filter, const MatchingRule& rule)
+/// The documents of the book that the filter chooses and that may pay something, in stored order; money left
+/// undecided waits for the user.
+Records documentsToPair(Database& db, const MoneyRegister& book, const Filter& filter, const MatchingRule& rule,
+                        const UndecidedMoney& undecided)
 {
     const Filter waiting = waitingForOpenDocument(rule);
-    const Filter rowsWaiting = book.rows ? oneOf(idColumn, field::id_hlava, Query(*book.rows).where(waiting)) : waiting;
-    return db.select(Query(book.header).where(filter && (waiting || rowsWaiting)).orderBy(idColumn));
+    const Filter rowsWaiting =
+        book.rows ? oneOf(idColumn, field::id_hlava,
+                          Query(*book.rows).where(waiting && !oneOfIds(idColumn, undecided.of(*book.rows))))
+                  : waiting;
+    const Filter decided = !oneOfIds(idColumn, undecided.of(book.header));
+    return db.select(Query(book.header).where(filter && decided && (waiting || rowsWaiting)).orderBy(idColumn));
 }
 
 bool isPaired(const Match& match)
@@ -223,9 +259,9 @@ QString severalCandidates(const Match& match)
 class StoredPairing {
 public:
     StoredPairing(Company& company, const MoneyRegister& book, const Record& listed, const Answerer& answerer,
-                  const MatchingRule& rule, const PaidRules& paid)
+                  const MatchingRule& rule, const PaidRules& paid, UndecidedMoney& undecided)
         : m_company(company), m_book(book), m_listed(listed), m_answerer(answerer), m_rule(rule), m_paid(paid),
-          m_locks(company.db), m_header(book.header)
+          m_undecided(undecided), m_locks(company.db), m_header(book.header)
     {}
 
     /// False when it has nothing to pay.
@@ -237,6 +273,7 @@ public:
         for (const Match& match : found)
             if (match.candidates.size() > 1) {
                 m_ambiguous << severalCandidates(match);
+                m_undecided.add(*match.paying);
             } else if (isPaired(match)) {
                 paying.push_back(*match.paying);
                 m_payingAnew.push_back(match.candidates.front().id);
@@ -285,7 +322,7 @@ private:
             return {};
         header = *stored;
         rows = m_book.rows ? m_company.db.rowsOf(*m_book.rows, header.id()) : Records();
-        return pairUnmatched({m_company, m_book, header, rows, m_answerer}, m_rule);
+        return pairUnmatched({m_company, m_book, header, rows, m_answerer}, m_rule, m_undecided);
     }
 
     PaidRule settlingOf(const PayableRegister& payable) const
@@ -301,6 +338,7 @@ private:
     const Answerer& m_answerer;
     const MatchingRule& m_rule;
     const PaidRules& m_paid;
+    UndecidedMoney& m_undecided;
     Locks m_locks;
     Record m_header;
     Records m_rows;
@@ -312,12 +350,15 @@ private:
 } // namespace
 
 BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Filter& filter, const Answerer& answerer,
-                           const BatchWatch& watch, const MatchingRule& rule, const PaidRules& paid)
+                           const BatchWatch& watch, const MatchingRule& rule, const PaidRules& paid,
+                           UndecidedMoney* undecided)
 {
-    const Records chosen = documentsToPair(company.db, book, filter, rule);
+    UndecidedMoney ofThisCall;
+    UndecidedMoney& left = undecided ? *undecided : ofThisCall;
+    const Records chosen = documentsToPair(company.db, book, filter, rule, left);
     Batch batch(company.db, {field::doklad}, std::ssize(chosen), watch);
     for (const Record& listed : chosen) {
-        StoredPairing pairing(company, book, listed, answerer, rule, paid);
+        StoredPairing pairing(company, book, listed, answerer, rule, paid, left);
         if (!batch.save(
                 listed, [&] { return pairing.prepare(); }, [&](const Notices& told) { pairing.write(told); }))
             break;

@@ -6,6 +6,8 @@
 #include "books/payments/payments.h"
 #include "store/filter.h"
 
+#include <map>
+
 // Pairing money that pays nothing yet with the open receivable or payable that its variable symbol finds: the
 // import of a statement pairs its entries so, and the matching runs pair the stored documents of a money register.
 
@@ -22,6 +24,7 @@ enum class CurrencyRule {
     WhereNamed, ///< the record's pairing currency, where it names one
     Own,        ///< the record's pairing currency
     Accounting, ///< the accounting currency, and the record must pay in it
+    Kept,       ///< the currency in which the record is kept (`mena`): a foreign set-off pays in its own
 };
 
 /// Whose partner a record must name.
@@ -58,6 +61,19 @@ std::vector<Nalezy> candidatesBySymbol(Company& company, const Record& header, c
 /// the header had, and the amount in the paid document's currency follows at that document's rate.
 void takeIntoMovedPayment(MoneyDocument document, const Nalezy& paid);
 
+/// The money that several open documents fitted in a run, by table and id: the user chooses what it pays, so no later
+/// step of the run pays it elsewhere.
+class UndecidedMoney {
+public:
+    void add(const Record& paying);
+    bool contains(const Record& paying) const;
+    /// The ids of those of the table.
+    Ids of(const Table& table) const;
+
+private:
+    std::map<QString, Ids> m_ids;
+};
+
 /// What the pairing found for one record that paid nothing.
 struct Match {
     Record* paying;                 ///< the header or a row of the document
@@ -65,10 +81,13 @@ struct Match {
 };
 
 /// Pairs each record of the document that pays nothing with the one open document that candidatesBySymbol() finds
-/// for it; where there are none or several, the record stays as it was. A register with rows pays by its rows, but a
-/// document of one row or none pays by its header, which the save brings into the row. Questions go to the
-/// document's answerer. Stores nothing; returns what it found for each record that paid nothing and had a symbol.
-std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rule = {});
+/// for it; where there are none or several, the record stays as it was. A register with rows pays by its rows. A
+/// document of one row pays by the key of that row, unless it is paired already: its header takes the row's symbol,
+/// partner and pairing currency and is paired, as the save brings the header into the row. A document without rows
+/// pays by its header. Money that the run has left undecided stays as it is. Questions go to the document's answerer.
+/// Stores nothing; returns what it found for each record that paid nothing and had a symbol.
+std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rule = {},
+                                 const UndecidedMoney& undecided = {});
 
 /// A matching run: pairs the stored documents of the money register that the filter chooses as the one above, and
 /// saves each that it paired through writeMoneyDocument(), with its payments and posting, in its own transaction.
@@ -78,8 +97,10 @@ std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rul
 /// several documents that it might pay, stays as it was and is listed.
 ///
 /// A document paired again is saved anew with all its payments, so `paid` gives the rule of each register that its
-/// records may pay; none takes the rule's own for all.
+/// records may pay; none takes the rule's own for all. A record that several documents fit is added to `undecided`,
+/// where one is given, and what is there already is left alone, as the steps of a run keep it.
 BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Filter& filter, const Answerer& answerer,
-                           const BatchWatch& watch = {}, const MatchingRule& rule = {}, const PaidRules& paid = {});
+                           const BatchWatch& watch = {}, const MatchingRule& rule = {}, const PaidRules& paid = {},
+                           UndecidedMoney* undecided = nullptr);
 
 } // namespace kolt

@@ -46,10 +46,13 @@ PaidRule covered(Columns unsettled)
     return {isCovered, std::move(unsettled)};
 }
 
-/// A recurring payment is never paid by a run: the payments tick its instalments.
+/// A recurring payment is never paid by a run: a payment ticks its first unpaid instalment where it pays that
+/// instalment's amount.
 PaidRule instalments(Columns unsettled)
 {
-    return covered(std::move(unsettled));
+    PaidRule rule = covered(std::move(unsettled));
+    rule.ticksInstalmentOfItsAmount = true;
+    return rule;
 }
 
 MatchingRule customers(PairingCode code, CurrencyRule currency, PaidRule rule, PartnerTest partner = PartnerTest::Named)
@@ -128,9 +131,9 @@ const MatchingRun& customerMatching()
              "Páruji zápočty s vydanými zálohovými fakturami..."},
             {setOffs(), in, bySetOff(customers(Recurring, Accounting, instalments(sentMark))),
              "Páruji zápočty s opakujícími se platbami..."},
-            {foreignSetOffs(), in, bySetOff(customers(Invoice, Own, settled(setOff))),
+            {foreignSetOffs(), in, bySetOff(customers(Invoice, Kept, settled(setOff))),
              "Páruji zahraniční zápočty s vydanými zahraničními fakturami...", true},
-            {foreignSetOffs(), in, bySetOff(customers(Advance, Own, settled(setOff))),
+            {foreignSetOffs(), in, bySetOff(customers(Advance, Kept, settled(setOff))),
              "Páruji zahraniční zápočty s vydanými zahraničními zálohovými fakturami...", true},
 
             {generalDocuments(), in, customers(Invoice, Own, settled(nothing)), "Páruji VÚD s vydanými fakturami..."},
@@ -185,9 +188,9 @@ const MatchingRun& supplierMatching()
             {setOffs(), out, bySetOff(suppliers(Recurring, Accounting, instalments(sentMark))),
              "Páruji zápočty s opakujícími se platbami..."},
             {setOffs(), out, bySetOff(suppliers(Customs, Accounting, settled(sentMark))), "Páruji zápočty s JSD..."},
-            {foreignSetOffs(), out, bySetOff(suppliers(Invoice, Own, settled(setOff))),
+            {foreignSetOffs(), out, bySetOff(suppliers(Invoice, Kept, settled(setOff))),
              "Páruji zápočty s přijatými zahraničními fakturami...", true},
-            {foreignSetOffs(), out, bySetOff(suppliers(Advance, Own, settled(setOff))),
+            {foreignSetOffs(), out, bySetOff(suppliers(Advance, Kept, settled(setOff))),
              "Páruji zápočty s přijatými zahraničními zálohovými fakturami...", true},
 
             {generalDocuments(), out, suppliers(Invoice, Own, settled(nothing)),
@@ -300,6 +303,7 @@ BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWa
             progress.step(step, stepPercent);
     };
     BatchSummary summary;
+    UndecidedMoney undecided; // for the whole run
     const qint64 steps = std::ssize(run.steps);
     const MoneyDirection pv = run.steps.front().pv;
     const auto passesAfter = [&](qint64 done) {
@@ -320,7 +324,7 @@ BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWa
             tell(running, int((done * 100 + percent) / steps), step.label, int(percent));
         });
         const BatchSummary part = pairUnmatched(company, step.source, field::pv == step.pv, matchingPolicy(), stepWatch,
-                                                step.rule, paidRulesOf(run, step));
+                                                step.rule, paidRulesOf(run, step), &undecided);
         addToSummary(summary, part);
         if (part.left > 0)
             return summary;

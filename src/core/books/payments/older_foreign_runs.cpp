@@ -48,7 +48,8 @@ public:
         const MoneyRegister& book = m_step.source;
         m_locks.record(book.header, m_listed.id(), book.title + ' ' + m_listed[field::doklad]);
         m_money = m_company.db.find(book.header, m_listed.id());
-        if (!m_money || (*m_money)[field::sparovano] || (*m_money)[field::variabil].trimmed().isEmpty())
+        if (!m_money || (*m_money)[field::sparovano] || (*m_money)[field::variabil].trimmed().isEmpty() ||
+            rowsPayAlready())
             return false;
         m_paid = openDocument();
         if (!m_paid || !fitsCurrency())
@@ -83,6 +84,14 @@ public:
     }
 
 private:
+    /// Money that its rows have paid with is not paid again by its header, which may not have summed them up yet.
+    bool rowsPayAlready() const
+    {
+        const Table* rows = m_step.source.rows;
+        return rows &&
+               m_company.db.exists(Query(*rows).where(field::id_hlava == m_money->id() && Filter(field::sparovano)));
+    }
+
     std::optional<Record> openDocument() const
     {
         const Record& money = *m_money;

@@ -45,7 +45,8 @@ const OlderForeignRun& olderForeignCustomers();
 
 /// Runs the steps in their order. Each money document is locked and read again, and what it pays locked and found
 /// again, before the transaction of its own in which it pays it: the payment row, the paid amounts and the pairing of
-/// the document and of its rows. A document counts as paid when what is paid covers it.
+/// the document and of its rows. A document counts as paid when what is paid covers it. Money of which a row is paired
+/// already pays nothing.
 BatchSummary runOlderForeignMatching(Company& company, const OlderForeignRun& run, const BatchWatch& watch = {},
                                      const MatchingProgress& progress = {});
 

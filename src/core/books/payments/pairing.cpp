@@ -22,24 +22,30 @@ std::vector<Pairing> pairingsOf(const PayingDocument& document)
     return pairings;
 }
 
-/// Each pairing stands for one instalment; those that are there before and after stay ticked.
-void moveInstalments(Company& company, std::vector<Pairing> before, const std::vector<Pairing>& after)
-{
-    for (const Pairing& pairing : after) {
-        if (const auto kept = std::ranges::find(before, pairing); kept != before.end())
-            before.erase(kept);
-        else
-            AppKody::ZaskrOdskrOpa(company, {}, pairing);
-    }
-    for (const Pairing& pairing : before)
-        AppKody::ZaskrOdskrOpa(company, pairing, {});
-}
-
 /// Null when the record is not paired.
 const PayableRegister* paidRegister(const Record& head, const Record& paying)
 {
     const Pairing pairing = pairingOf(paying, head[field::pv]);
     return AppKody::dejSparAlias(pairing.code(), pairing.direction());
+}
+
+/// Each pairing stands for one instalment; those that are there before and after stay ticked. A new one ticks the
+/// next instalment, or the one of its amount where the rule of its register says so.
+void moveInstalments(Company& company, std::vector<Pairing> before, const Record& head, std::span<const Record> after,
+                     const PaidRules& rules = {})
+{
+    for (const Record& paying : after) {
+        const Pairing pairing = pairingOf(paying, head[field::pv]);
+        const PayableRegister* payable = paidRegister(head, paying);
+        if (const auto kept = std::ranges::find(before, pairing); kept != before.end())
+            before.erase(kept);
+        else if (payable && paidRuleOf(rules, *payable).ticksInstalmentOfItsAmount)
+            tickInstalmentOfAmount(company, pairing, paying[field::kcs]);
+        else
+            AppKody::ZaskrOdskrOpa(company, {}, pairing);
+    }
+    for (const Pairing& pairing : before)
+        AppKody::ZaskrOdskrOpa(company, pairing, {});
 }
 
 QString currencyOf(const Company& company, const Record& document)
@@ -170,7 +176,7 @@ void withdrawPayments(Company& company, const PayingDocument& stored)
 {
     Transaction transaction(company.db);
     withdrawEach(company, stored);
-    moveInstalments(company, pairingsOf(stored), {});
+    moveInstalments(company, pairingsOf(stored), stored.head, {});
     transaction.commit();
 }
 
@@ -199,7 +205,8 @@ void AppKody::GenerujPlatbu(Company& company, const std::optional<PayingDocument
         });
         notePayment(company, saved.head, *paying, paidAgainLater);
     }
-    moveInstalments(company, before ? pairingsOf(*before) : std::vector<Pairing>(), pairingsOf(saved));
+    moveInstalments(company, before ? pairingsOf(*before) : std::vector<Pairing>(), saved.head, payingRecords(saved),
+                    rules);
 
     transaction.commit();
     after = std::move(saved);

@@ -50,15 +50,17 @@ void followPayment(Company& company, const Record& before, const Record& payment
         AppKody::ZapisKreditPoh(company, before, after);
 }
 
-void tickInstalment(Database& db, const Pairing& pairing, bool paid)
+/// Ticks the first unpaid instalment, or unticks the last paid one; with an amount, only the instalment of that amount.
+void tickInstalment(Company& company, const Pairing& pairing, bool paid, const std::optional<Decimal>& amount = {})
 {
+    Database& db = company.db;
     const PayableRegister* payable = AppKody::dejSparAlias(pairing.code(), pairing.direction());
     if (!payable || !payable->isRecurring())
         return;
     const Query instalments = Query(*payable->instalments).where(field::id_hlava == pairing.id_evid);
     const Query candidates = instalments.where(field::zaplaceno == !paid);
     const auto instalment = db.first(paid ? candidates : candidates.reversed());
-    if (!instalment)
+    if (!instalment || (amount && ((*instalment)[Poh4s::kuhrade] - *amount).abs() > company[nVrkZaplDo]))
         return;
     db.update(byId(*payable->instalments, instalment->id()), {{field::zaplaceno, paid}});
     const int paidCount = db.count(instalments.where(field::zaplaceno));
@@ -147,8 +149,13 @@ void AppKody::ZaskrOdskrOpa(Company& company, const Pairing& before, const Pairi
 {
     if (before == after)
         return;
-    tickInstalment(company.db, before, false);
-    tickInstalment(company.db, after, true);
+    tickInstalment(company, before, false);
+    tickInstalment(company, after, true);
+}
+
+void tickInstalmentOfAmount(Company& company, const Pairing& pairing, const Decimal& amount)
+{
+    tickInstalment(company, pairing, true, amount);
 }
 
 std::optional<PaymentOrigin> originOf(Database& db, const Record& payment)

@@ -27,6 +27,9 @@ struct PaidRule {
     Columns unsettled = {field::odeslano, field::dodeslano};
     /// False leaves the partner's credit as it is, for a recomputation: his record is held elsewhere.
     bool movesCredit = true;
+    /// A payment of a recurring payment ticks its first unpaid instalment only where it pays that instalment's amount
+    /// within the tolerance, as a matching run ticks them; otherwise each payment ticks one, as a window's save does.
+    bool ticksInstalmentOfItsAmount = false;
 };
 
 /// The rule of each register, for a save whose records pay documents of several; none has the usual one for all.
@@ -54,6 +57,10 @@ struct PaymentOrigin {
     const PostingSource* source;
     Id id;
 };
+
+/// Ticks the first unpaid instalment of the recurring payment that the pairing names, where the amount pays it within
+/// the tolerance: a payment of two instalments at once ticks none.
+void tickInstalmentOfAmount(Company& company, const Pairing& pairing, const Decimal& amount);
 
 /// The money document that wrote the payment, while that document exists.
 std::optional<PaymentOrigin> originOf(Database& db, const Record& payment);
