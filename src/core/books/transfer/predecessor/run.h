@@ -27,7 +27,8 @@ struct TakeOverRequest {
 
 /// What a run left behind.
 struct TakeOverResult {
-    enum class Outcome { Done, Refused, Stopped };
+    /// `Unsupported`: the company's edition is one that the take-over cannot fill yet, and nothing was read.
+    enum class Outcome { Done, Refused, Stopped, Unsupported };
     Outcome outcome = Outcome::Done;
     /// Every record that could not be stored, in the order of the run.
     std::vector<RefusedRecord> refused;
