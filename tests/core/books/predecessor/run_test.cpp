@@ -10,6 +10,7 @@
 #include "support/testing.h"
 
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace kolt::predecessor {
@@ -23,13 +24,13 @@ protected:
         writePredecessorTable(m_folder.filePath(table + ".DBF"), table, {fields, lines});
     }
 
-    TakeOverResult run(BatchWatch watch = {})
+    TakeOverResult run(BatchWatch watch = {}, HandedOn handedOn = {})
     {
         const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
                                       .dataFolder = m_folder.path(),
-                                      .mapSettings = [](Company& company) {
+                                      .mapSettings = [handedOn](Company& company) {
                                           company.oFConfig.set(cVrkFirma, QString("Převzatá firma"));
-                                          return HandedOn{};
+                                          return handedOn;
                                       }};
         return takeOver(office.company, request, std::move(watch));
     }
@@ -130,6 +131,20 @@ TEST_F(TakeOver, ARefusedRecordOrAStopLeavesTheCompanyAsItWas)
     ASSERT_EQ(run().outcome, TakeOverResult::Outcome::Done);
     EXPECT_EQ(column(Cisico::table(), Cisico::ico), (QStringList{"45274649", "27082440"}));
     EXPECT_EQ(office.company[cVrkFirma], "Převzatá firma");
+}
+
+TEST_F(TakeOver, AValueThatAConversionCannotHoldRefusesItsRecordAndTheRunKeepsNothing)
+{
+    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs", "CelkZak22", "ZaplKcs", "Zaplaceno"},
+          {{"1", "FV1", "1.11.2025", "1210", "1000", "0", ""},
+           {"2", "FV1", "2.11.2025", "1210", "10000000000000", "1210", "5.11.2025"}});
+    const TakeOverResult refused = run({}, {.vatDateChoice = 0, .vatFromBaseDifference = true});
+    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
+    ASSERT_EQ(refused.refused.size(), 1U);
+    EXPECT_EQ(refused.refused.front().key, "doklad 2");
+    EXPECT_THAT(refused.refused.front().reason.toStdString(), ::testing::HasSubstr("„zakzal22“ nevejde"));
+    EXPECT_EQ(column(Poh1::table(), Poh1::doklad), QStringList{});
+    EXPECT_EQ(column(Poh1p::table(), Poh1p::zaplkcs), QStringList{});
 }
 
 } // namespace

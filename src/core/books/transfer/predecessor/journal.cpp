@@ -51,8 +51,7 @@ void convertEntry(Run& run, const SourceRecord& source, Record& entry)
 void addLine(Run& run, const SourceRecord& source, Record& entry, int)
 {
     Record line(Uct2r::table());
-    QStringList tooWide;
-    copyByName(source, line, {}, tooWide);
+    copyByName(source, line, {}, run.reasons);
     line.set(Uct2r::id_hlava, entry.id());
     run.insert(line);
     run.journal.insert(source.number(), entry.id());

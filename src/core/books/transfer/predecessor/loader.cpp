@@ -121,7 +121,8 @@ private:
     void take(const SourceRecord& source, const SourceTable* rowTable)
     {
         Record record(*m_loader.target);
-        QStringList reasons;
+        QStringList& reasons = m_run.reasons;
+        reasons.clear();
         copyByName(source, record, m_loader.renames, reasons);
         markClosedPeriod(m_run, m_loader, source, record);
         if (m_loader.convert)
@@ -131,10 +132,8 @@ private:
         Records rows = rowTable ? rowsOf(source, *rowTable, record, reasons) : Records();
         // A refused record stays out, and the run goes on so that its list names every record that is refused; the
         // run's transaction keeps nothing of it then. A record is named once, by what refuses it first.
-        if (!reasons.isEmpty()) {
-            m_run.refused.push_back({m_loader.target->caption(), keyOf(m_loader, source, record), reasons.front()});
-            return;
-        }
+        if (!reasons.isEmpty())
+            return refuse(source, record);
         m_run.insert(record);
         for (Record& row : rows) {
             row.set(field::id_hlava, record.id());
@@ -142,6 +141,14 @@ private:
         }
         if (m_loader.complete)
             m_loader.complete(m_run, source, record, static_cast<int>(rows.size()));
+        // What its payment or its lines cannot hold refuses the record written already; the run keeps nothing then.
+        if (!reasons.isEmpty())
+            refuse(source, record);
+    }
+
+    void refuse(const SourceRecord& source, const Record& record)
+    {
+        m_run.refused.push_back({m_loader.target->caption(), keyOf(m_loader, source, record), m_run.reasons.front()});
     }
 
     Records rowsOf(const SourceRecord& header, const SourceTable& rowTable, const Record& written, QStringList& reasons)

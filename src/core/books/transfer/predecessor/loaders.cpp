@@ -127,8 +127,7 @@ void convertPartner(Run& run, const SourceRecord& source, Record& partner)
 void addMainAccount(Run& run, const SourceRecord& source, Record& partner, int)
 {
     Record account(Cisicobu::table());
-    QStringList tooWide;
-    copyByName(source, account, {}, tooWide);
+    copyByName(source, account, {}, run.reasons);
     account.set(Cisicobu::id_hlava, partner.id()).set(Cisicobu::hlavni, true);
     run.insert(account);
 }
@@ -212,8 +211,7 @@ void convertIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice)
         {"zaloha0", "ZaloZak0"},   {"zaloha5", "ZaloZak5"}, {"zaloha22", "ZaloZak22"}, {"zaldan5", "ZaloDan5"},
         {"zaldan22", "ZaloDan22"}, {"zakzal0", "CelkZak0"}, {"zakzal5", "CelkZak5"},   {"zakzal22", "CelkZak22"},
         {"dan5", "CelkDan5"},      {"dan22", "CelkDan22"}};
-    QStringList tooWide;
-    copyRenamed(source, invoice, wholeInvoice, tooWide);
+    copyRenamed(source, invoice, wholeInvoice, run.reasons);
 }
 
 /// A row at zero of an exempt invoice is exempt; the row takes its invoice's type to tell, and does not keep it.
@@ -233,8 +231,7 @@ void addPayment(Run& run, const SourceRecord& source, const Table& payments, Id 
     if (source.number("ZaplKcs").isZero())
         return;
     Record payment(payments);
-    QStringList tooWide;
-    copyByName(source, payment, {{"zapldatum", "Zaplaceno"}, {"zapldoklad", "ZaplDok"}}, tooWide);
+    copyByName(source, payment, {{"zapldatum", "Zaplaceno"}, {"zapldoklad", "ZaplDok"}}, run.reasons);
     payment.set(field::id_hlava, invoice).set(field::zaplkcs, source.number("ZaplKcs"));
     if (const QString way = source.text("ZaplDok").left(3).toUpper(); way == "HOT" || way == "POK")
         payment.set(field::zaplzpusob, QString("Pokladna"));
@@ -381,11 +378,10 @@ void takeHomeCurrency(const Run& run, Record& document)
 
 /// The one row of a document that the predecessor keeps whole: what the row shares with the document, and then what
 /// only the source has besides.
-Record ownRow(const Table& rows, const SourceRecord& source, const Record& document)
+Record ownRow(Run& run, const Table& rows, const SourceRecord& source, const Record& document)
 {
     Record row(rows);
-    QStringList tooWide;
-    copyByName(source, row, {}, tooWide);
+    copyByName(source, row, {}, run.reasons);
     for (const ColumnInfo& info : rows.columns())
         if (document.table().has(info.column) && info.name != "id")
             row.setValue(info.column, document.value(info.column));
@@ -429,7 +425,7 @@ Loader cashBook()
             .convert = convertCashDocument,
             .complete =
                 [](Run& run, const SourceRecord& source, Record& document, int) {
-                    Record row = ownRow(Pokladr::table(), source, document);
+                    Record row = ownRow(run, Pokladr::table(), source, document);
                     row.set(Pokladr::poznamka, document[Poklad::obsah]);
                     run.insert(row);
                 },
@@ -471,7 +467,7 @@ Loader bankStatements()
             .linksJournal = true,
             .convert = convertBankEntry,
             .complete = [](Run& run, const SourceRecord& source, Record& entry,
-                           int) { run.insert(ownRow(Bankar::table(), source, entry)); },
+                           int) { run.insert(ownRow(run, Bankar::table(), source, entry)); },
             .refusals = bankRefusals};
 }
 

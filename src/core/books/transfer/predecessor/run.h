@@ -55,6 +55,9 @@ struct Run {
     /// The jobs that are open, by their code.
     QSet<QString> openJobs;
     std::vector<RefusedRecord> refused;
+    /// What refuses the record being taken, as its conversions and its completion find it: a value that its field
+    /// cannot hold, also in its rows and payments.
+    QStringList reasons;
     QStringList differences;
     BatchWatch watch;
     qint64 done = 0;
