@@ -147,5 +147,19 @@ TEST_F(TakeOver, AValueThatAConversionCannotHoldRefusesItsRecordAndTheRunKeepsNo
     EXPECT_EQ(column(Poh1p::table(), Poh1p::zaplkcs), QStringList{});
 }
 
+TEST_F(TakeOver, ATextLongerThanItsFieldRefusesItsRecordWithTheFieldAndItsWidth)
+{
+    const QString sixty = QString("Beta a.s., obchod se dřevem a stavebním materiálem, Praha").leftJustified(60, '.');
+    write("Ico", {"Klic", "Nazev"}, {{"45274649", sixty}, {"27082440", "Gama s.r.o."}});
+    const TakeOverResult refused = run();
+    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
+    ASSERT_EQ(refused.refused.size(), 1U);
+    EXPECT_EQ(refused.refused.front().key, "IČO 45274649");
+    EXPECT_THAT(
+        refused.refused.front().reason.toStdString(),
+        ::testing::AllOf(::testing::HasSubstr("nazev"), ::testing::HasSubstr("má 60 znaků, pole jich pojme 50")));
+    EXPECT_EQ(column(Cisico::table(), Cisico::nazev).contains("Gama s.r.o."), false);
+}
+
 } // namespace
 } // namespace kolt::predecessor

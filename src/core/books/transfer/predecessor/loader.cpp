@@ -1,6 +1,7 @@
 #include "books/transfer/predecessor/loader.h"
 
 #include "base/error.h"
+#include "base/reading.h"
 #include "books/fields.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
@@ -34,14 +35,18 @@ std::optional<Value> asColumn(const Value& value, Type type)
     return std::nullopt;
 }
 
-void assign(Record& record, const ColumnInfo& info, const Value& value, QStringList& reasons)
+/// The source's field into the record's, or the reason why the field cannot hold it: a number too wide, or a text
+/// longer than the field, which would be cut.
+void assign(Record& record, const ColumnInfo& info, const Value& value, const ReadPlace& place, QStringList& reasons)
 {
     const auto held = asColumn(value, info.shape.type);
     if (!held)
         return;
     try {
+        if (info.shape.type == Type::Text)
+            readText(held->text(), info.shape.width, place);
         record.setValue(info.column, *held);
-    } catch (const Refusal& refusal) { // only a number refuses to be held
+    } catch (const Refusal& refusal) {
         reasons << refusal.text();
     }
 }
@@ -53,7 +58,7 @@ void take(const SourceRecord& source, Record& record, const ColumnInfo& info, co
     if (const auto fault = source.fault(field))
         reasons << *fault;
     else
-        assign(record, info, source[field], reasons);
+        assign(record, info, source[field], {source.table().name(), field}, reasons);
 }
 
 bool isOfClosedPeriod(const Run& run, const SourceRecord& source)
@@ -185,7 +190,7 @@ void copyByName(const SourceRecord& source, Record& record, const std::vector<Re
         if (const auto fault = source.fault(position))
             reasons << *fault;
         else
-            assign(record, *info, source.at(position), reasons);
+            assign(record, *info, source.at(position), {source.table().name(), info->name}, reasons);
     }
     copyRenamed(source, record, renames, reasons);
 }
