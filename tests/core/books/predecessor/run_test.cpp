@@ -161,5 +161,19 @@ TEST_F(TakeOver, ATextLongerThanItsFieldRefusesItsRecordWithTheFieldAndItsWidth)
     EXPECT_EQ(column(Cisico::table(), Cisico::nazev).contains("Gama s.r.o."), false);
 }
 
+TEST_F(TakeOver, AJournalLineOnAnAccountThatTheAccountsFileLacksRefusesItsEntry)
+{
+    write("Uct1", {"Klic", "MdPoc", "DPoc"}, {{"518000", "0", "0"}, {"379000", "0", "0"}});
+    write(
+        "Uct2", {"Datum", "Druh", "Doklad", "Md", "D", "Kcs"},
+        {{"1.11.2025", "INT", "11", "518000", "379000", "300"}, {"2.11.2025", "INT", "12", "518000", "999999", "300"}});
+    const TakeOverResult refused = run();
+    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
+    ASSERT_EQ(refused.refused.size(), 1U);
+    EXPECT_EQ(refused.refused.front().key, "doklad 12");
+    EXPECT_EQ(refused.refused.front().reason, "Účet D 999999 nenalezen.");
+    EXPECT_EQ(column(Uct2::table(), Uct2::doklad), QStringList{});
+}
+
 } // namespace
 } // namespace kolt::predecessor

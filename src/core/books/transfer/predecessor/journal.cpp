@@ -37,15 +37,25 @@ const std::vector<Claimant>& claimants()
     return all;
 }
 
+/// A line that posts to an account that the accounts file lacks would leave the turnovers short of it.
+void refuseUnknownAccounts(Run& run, const SourceRecord& source)
+{
+    if (!run.accounts)
+        return;
+    for (const auto& [side, field] : {std::pair{"MD", "Md"}, std::pair{"D", "D"}})
+        if (const QString account = source.text(field); !account.isEmpty() && !run.accounts->contains(account))
+            run.reasons << QString("Účet %1 %2 nenalezen.").arg(side, account);
+}
+
 void convertEntry(Run& run, const SourceRecord& source, Record& entry)
 {
+    refuseUnknownAccounts(run, source);
     const Date date = source.date("Datum");
     entry.set(Uct2::datpripad, date)
         .set(Uct2::obdobi, date.isEmpty() ? QString() : QString("%1").arg(date.month(), 2, 10, QChar('0')))
         .set(Uct2::schvaleno, true)
         .set(Uct2::zdroj, QString("Převod"))
         .set(Uct2::puvsloz, source.flag("Sloz"));
-    (void)run;
 }
 
 void addLine(Run& run, const SourceRecord& source, Record& entry, int)
@@ -119,7 +129,12 @@ Loader accounts()
             .keyWord = "účet",
             .keyField = "Klic",
             .renames = {{"ucet", "Klic"}, {"mdpoc", "MdPoc"}, {"dpoc", "DPoc"}},
-            .convert = carryBalances};
+            .convert = carryBalances,
+            .finish = [](Run& run, const SourceTable&) {
+                run.accounts.emplace();
+                for (const Values& row : run.company.db.rows(Query(Uct1::table()), {Uct1::ucet}))
+                    run.accounts->insert(row[0].text());
+            }};
 }
 
 Loader journal()

@@ -54,6 +54,9 @@ struct Run {
     QHash<int, Id> journal;
     /// The jobs that are open, by their code.
     QSet<QString> openJobs;
+    /// The accounts of the accounts file, by their number, where the predecessor keeps one: the journal's lines post
+    /// to no other.
+    std::optional<QSet<QString>> accounts;
     std::vector<RefusedRecord> refused;
     /// What refuses the record being taken, as its conversions and its completion find it: a value that its field
     /// cannot hold, also in its rows and payments.
