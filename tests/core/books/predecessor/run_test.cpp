@@ -175,5 +175,26 @@ TEST_F(TakeOver, AJournalLineOnAnAccountThatTheAccountsFileLacksRefusesItsEntry)
     EXPECT_EQ(column(Uct2::table(), Uct2::doklad), QStringList{});
 }
 
+TEST_F(TakeOver, AKeyGivenTwiceRefusesTheSecondRecord)
+{
+    write("Ico", {"Klic", "Nazev"},
+          {{"45274649", "Beta a.s."},
+           {"45274649", "Beta druhá a.s."},
+           {"27082440", "Gama s.r.o."},
+           {"", "Pan Novák"},
+           {"", "Paní Nováková"}});
+    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs"},
+          {{"25100001", "FV1", "15.11.2025", "1210"}, {"25100001", "FV1", "16.11.2025", "121"}});
+    const TakeOverResult refused = run();
+    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
+    QStringList lines;
+    for (const RefusedRecord& record : refused.refused)
+        lines << record.line();
+    EXPECT_EQ(lines,
+              (QStringList{"Číselník organizací, IČO 45274649: Firma s tímto IČO je v souboru vícekrát!",
+                           "Evidence vydaných faktur, doklad 25100001: Doklad s tímto číslem je v souboru vícekrát!"}));
+    EXPECT_EQ(column(Poh1::table(), Poh1::doklad), QStringList{});
+}
+
 } // namespace
 } // namespace kolt::predecessor

@@ -134,6 +134,7 @@ private:
             m_loader.convert(m_run, source, record);
         if (m_loader.refusals)
             reasons << m_loader.refusals(m_run, record);
+        refuseRepeatedKey(source);
         Records rows = rowTable ? rowsOf(source, *rowTable, record, reasons) : Records();
         // A refused record stays out, and the run goes on so that its list names every record that is refused; the
         // run's transaction keeps nothing of it then. A record is named once, by what refuses it first.
@@ -149,6 +150,17 @@ private:
         // What its payment or its lines cannot hold refuses the record written already; the run keeps nothing then.
         if (!reasons.isEmpty())
             refuse(source, record);
+    }
+
+    void refuseRepeatedKey(const SourceRecord& source)
+    {
+        const QString key = m_loader.repeatedKey.isEmpty() ? QString() : source.text(m_loader.keyField);
+        if (key.isEmpty())
+            return;
+        if (m_keys.contains(key))
+            m_run.reasons << m_loader.repeatedKey;
+        else
+            m_keys.insert(key);
     }
 
     void refuse(const SourceRecord& source, const Record& record)
@@ -178,6 +190,8 @@ private:
     Run& m_run;
     const Loader& m_loader;
     QHash<QString, std::vector<int>> m_rows;
+    /// The keys read so far, where the register's key is unique.
+    QSet<QString> m_keys;
 };
 
 } // namespace

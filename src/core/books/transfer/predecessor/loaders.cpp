@@ -146,6 +146,7 @@ Loader partners()
             .emptied = {&Cisicok::table(), &Cisicobu::table(), &Cisico::table()},
             .keyWord = "IČO",
             .keyField = "Klic",
+            .repeatedKey = "Firma s tímto IČO je v souboru vícekrát!",
             .renames = {{"ico", "Klic"}, {"nazev2", "Kontakt"}, {"dic", "Dan"}, {"prijemce", "prijemce1"}},
             .convert = convertPartner,
             .complete = addMainAccount,
@@ -186,6 +187,7 @@ Loader jobs()
             .emptied = {&Zak1::table()},
             .keyWord = "zakázka",
             .keyField = "Zakazka",
+            .repeatedKey = "Tato zakázka již byla zapsána!",
             .renames = {{"ico", "IcoZak"}, {"vykony", "Vykon"}},
             .keptByCleaning = [](Run&, const SourceRecord& source) { return source.date("Splneno").isEmpty(); },
             .convert = convertJob};
@@ -254,6 +256,7 @@ Loader issuedInvoices()
             .emptied = {&Poh1::table(), &Poh1p::table(), &Poh1r::table(), &Poh1z::table()},
             .keyWord = "doklad",
             .keyField = "Doklad",
+            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
             .renames = {{"konstsym", "DruDod"},
                         {"prirazka", "Sleva"},
                         {"prirazkapr", "Slevapr"},
@@ -292,6 +295,7 @@ Loader receivedInvoices()
         .emptied = {&Zav1::table(), &Zav1p::table(), &Zav1r::table()},
         .keyWord = "doklad",
         .keyField = "Doklad",
+        .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
         .renames = {{"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
         .keptByCleaning =
             [](Run& run, const SourceRecord& source) { return unpaidByMoreThanOne(source) || ofOpenJob(run, source); },
@@ -481,6 +485,7 @@ Loader otherDebts(const QString& source, const Table& documents, const Table& pa
             .emptied = {&documents, &payments},
             .keyWord = "doklad",
             .keyField = "Doklad",
+            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
             .keptByCleaning = [](Run&, const SourceRecord& record) { return unpaidByMoreThanOne(record); },
             .closedPeriod = ClosedPeriod::Debts,
             .linksJournal = true,
@@ -502,6 +507,7 @@ Loader issuedAdvances()
             .emptied = {&Poh3::table(), &Poh3p::table(), &Poh3r::table(), &Poh3z::table()},
             .keyWord = "doklad",
             .keyField = "Doklad",
+            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
             .keptByCleaning =
                 [](Run&, const SourceRecord& source) {
                     return !source.flag("Zrusena") &&
