@@ -241,17 +241,16 @@ void claimUnclaimedEntries(Run& run)
     Database& db = run.company.db;
     for (const Table* table : {&Mzd6r::table(), &Mzd6::table(), &Uct5r::table(), &Uct5::table()})
         db.remove(Query(*table));
-    // A thousand at a time, each thousand found by the ids past the last one, so that no read walks the journal again.
-    const auto unclaimedAfter = [](Id last) {
-        return Query(Uct2::table())
-            .where(Uct2::zdroj == QString("Převod") && idColumn > last)
-            .orderBy(idColumn)
-            .limit(1000);
-    };
-    for (Records entries = db.select(unclaimedAfter(0)); !entries.empty();
-         entries = db.select(unclaimedAfter(entries.back().id())))
-        for (const Record& entry : entries)
+    // The unclaimed entries are found in one read and taken a thousand at a time by their ids: the tables were filled
+    // within this transaction, so the server knows too little of them to find each thousand anew by an index.
+    const Ids unclaimed = db.ids(Query(Uct2::table()).where(Uct2::zdroj == QString("Převod")).orderBy(idColumn));
+    constexpr std::size_t chunk = 1000;
+    for (std::size_t from = 0; from < unclaimed.size(); from += chunk) {
+        const auto first = unclaimed.begin() + static_cast<std::ptrdiff_t>(from);
+        const Ids ids(first, first + static_cast<std::ptrdiff_t>(std::min(chunk, unclaimed.size() - from)));
+        for (const Record& entry : db.select(Query(Uct2::table()).where(oneOfIds(idColumn, ids)).orderBy(idColumn)))
             claim(run, entry);
+    }
 }
 
 void recountTurnovers(Run& run)
