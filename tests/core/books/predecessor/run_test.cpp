@@ -196,5 +196,16 @@ TEST_F(TakeOver, AKeyGivenTwiceRefusesTheSecondRecord)
     EXPECT_EQ(column(Poh1::table(), Poh1::doklad), QStringList{});
 }
 
+TEST_F(TakeOver, APartnerPassesThePackagesChecksWithHisAccount)
+{
+    write("Ico", {"Klic", "Nazev", "Ucet"},
+          {{"45274649", "Beta a.s.", "2000145399/0800"}, {"27082440", "Gama s.r.o.", "1234567/0100"}});
+    const TakeOverResult refused = run();
+    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
+    ASSERT_EQ(refused.refused.size(), 1U);
+    EXPECT_EQ(refused.refused.front().line(),
+              "Číselník organizací, IČO 27082440: Účet 1234567/0100 nemá správný tvar ani kontrolní číslice.");
+}
+
 } // namespace
 } // namespace kolt::predecessor

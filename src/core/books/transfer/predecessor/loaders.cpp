@@ -7,6 +7,7 @@
 #include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/kinds.h"
 #include "books/transfer/predecessor/run.h"
+#include "books/transfer/registers.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
@@ -123,20 +124,17 @@ void convertPartner(Run& run, const SourceRecord& source, Record& partner)
         .set(Cisico::typfy, firmType(source));
 }
 
-/// Every partner gets his main account, also without an account number.
+/// Every partner gets his main account, also without an account number. The partner passes the checks of a
+/// package's partner with it: his IČO, and the check digits of the account.
 void addMainAccount(Run& run, const SourceRecord& source, Record& partner, int)
 {
     Record account(Cisicobu::table());
     copyByName(source, account, {}, run.reasons);
     account.set(Cisicobu::id_hlava, partner.id()).set(Cisicobu::hlavni, true);
+    Package package;
+    package[Cisicobu::table()].push_back(account);
+    run.reasons << transfers::partners().refusals(run.company, package, partner, {});
     run.insert(account);
-}
-
-QStringList partnerRefusals(Run&, const Record& partner)
-{
-    if (const auto fault = icoFault(partner[Cisico::ico]))
-        return {*fault};
-    return {};
 }
 
 Loader partners()
@@ -149,8 +147,7 @@ Loader partners()
             .repeatedKey = "Firma s tímto IČO je v souboru vícekrát!",
             .renames = {{"ico", "Klic"}, {"nazev2", "Kontakt"}, {"dic", "Dan"}, {"prijemce", "prijemce1"}},
             .convert = convertPartner,
-            .complete = addMainAccount,
-            .refusals = partnerRefusals};
+            .complete = addMainAccount};
 }
 
 // Jobs
