@@ -35,7 +35,7 @@ expect table cisico ico nazev typfy skupina poslstyk
   45274649 "Beta a.s."   a.s.   OST 10.03.2026
   27082440 "Gama s.r.o." s.r.o. OST 10.03.2026
 expect table cisicobu ucet hlavni
-  1234567/0100 ano
+  2000145399/0800 ano
   ""           ano
 expect table cisicok kontakt
 expect table poh4 variabil

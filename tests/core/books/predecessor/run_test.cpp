@@ -10,6 +10,7 @@
 #include "support/testing.h"
 
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace kolt::predecessor {
@@ -23,13 +24,13 @@ protected:
         writePredecessorTable(m_folder.filePath(table + ".DBF"), table, {fields, lines});
     }
 
-    TakeOverResult run(BatchWatch watch = {})
+    TakeOverResult run(BatchWatch watch = {}, HandedOn handedOn = {})
     {
         const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
                                       .dataFolder = m_folder.path(),
-                                      .mapSettings = [](Company& company) {
+                                      .mapSettings = [handedOn](Company& company) {
                                           company.oFConfig.set(cVrkFirma, QString("Převzatá firma"));
-                                          return HandedOn{};
+                                          return handedOn;
                                       }};
         return takeOver(office.company, request, std::move(watch));
     }
@@ -130,6 +131,80 @@ TEST_F(TakeOver, ARefusedRecordOrAStopLeavesTheCompanyAsItWas)
     ASSERT_EQ(run().outcome, TakeOverResult::Outcome::Done);
     EXPECT_EQ(column(Cisico::table(), Cisico::ico), (QStringList{"45274649", "27082440"}));
     EXPECT_EQ(office.company[cVrkFirma], "Převzatá firma");
+}
+
+TEST_F(TakeOver, AValueThatAConversionCannotHoldRefusesItsRecordAndTheRunKeepsNothing)
+{
+    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs", "CelkZak22", "ZaplKcs", "Zaplaceno"},
+          {{"1", "FV1", "1.11.2025", "1210", "1000", "0", ""},
+           {"2", "FV1", "2.11.2025", "1210", "10000000000000", "1210", "5.11.2025"}});
+    const TakeOverResult refused = run({}, {.vatDateChoice = 0, .vatFromBaseDifference = true});
+    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
+    ASSERT_EQ(refused.refused.size(), 1U);
+    EXPECT_EQ(refused.refused.front().key, "doklad 2");
+    EXPECT_THAT(refused.refused.front().reason.toStdString(), ::testing::HasSubstr("„zakzal22“ nevejde"));
+    EXPECT_EQ(column(Poh1::table(), Poh1::doklad), QStringList{});
+    EXPECT_EQ(column(Poh1p::table(), Poh1p::zaplkcs), QStringList{});
+}
+
+TEST_F(TakeOver, ATextLongerThanItsFieldRefusesItsRecordWithTheFieldAndItsWidth)
+{
+    const QString sixty = QString("Beta a.s., obchod se dřevem a stavebním materiálem, Praha").leftJustified(60, '.');
+    write("Ico", {"Klic", "Nazev"}, {{"45274649", sixty}, {"27082440", "Gama s.r.o."}});
+    const TakeOverResult refused = run();
+    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
+    ASSERT_EQ(refused.refused.size(), 1U);
+    EXPECT_EQ(refused.refused.front().key, "IČO 45274649");
+    EXPECT_THAT(
+        refused.refused.front().reason.toStdString(),
+        ::testing::AllOf(::testing::HasSubstr("nazev"), ::testing::HasSubstr("má 60 znaků, pole jich pojme 50")));
+    EXPECT_EQ(column(Cisico::table(), Cisico::nazev).contains("Gama s.r.o."), false);
+}
+
+TEST_F(TakeOver, AJournalLineOnAnAccountThatTheAccountsFileLacksRefusesItsEntry)
+{
+    write("Uct1", {"Klic", "MdPoc", "DPoc"}, {{"518000", "0", "0"}, {"379000", "0", "0"}});
+    write(
+        "Uct2", {"Datum", "Druh", "Doklad", "Md", "D", "Kcs"},
+        {{"1.11.2025", "INT", "11", "518000", "379000", "300"}, {"2.11.2025", "INT", "12", "518000", "999999", "300"}});
+    const TakeOverResult refused = run();
+    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
+    ASSERT_EQ(refused.refused.size(), 1U);
+    EXPECT_EQ(refused.refused.front().key, "doklad 12");
+    EXPECT_EQ(refused.refused.front().reason, "Účet D 999999 nenalezen.");
+    EXPECT_EQ(column(Uct2::table(), Uct2::doklad), QStringList{});
+}
+
+TEST_F(TakeOver, AKeyGivenTwiceRefusesTheSecondRecord)
+{
+    write("Ico", {"Klic", "Nazev"},
+          {{"45274649", "Beta a.s."},
+           {"45274649", "Beta druhá a.s."},
+           {"27082440", "Gama s.r.o."},
+           {"", "Pan Novák"},
+           {"", "Paní Nováková"}});
+    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs"},
+          {{"25100001", "FV1", "15.11.2025", "1210"}, {"25100001", "FV1", "16.11.2025", "121"}});
+    const TakeOverResult refused = run();
+    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
+    QStringList lines;
+    for (const RefusedRecord& record : refused.refused)
+        lines << record.line();
+    EXPECT_EQ(lines,
+              (QStringList{"Číselník organizací, IČO 45274649: Firma s tímto IČO je v souboru vícekrát!",
+                           "Evidence vydaných faktur, doklad 25100001: Doklad s tímto číslem je v souboru vícekrát!"}));
+    EXPECT_EQ(column(Poh1::table(), Poh1::doklad), QStringList{});
+}
+
+TEST_F(TakeOver, APartnerPassesThePackagesChecksWithHisAccount)
+{
+    write("Ico", {"Klic", "Nazev", "Ucet"},
+          {{"45274649", "Beta a.s.", "2000145399/0800"}, {"27082440", "Gama s.r.o.", "1234567/0100"}});
+    const TakeOverResult refused = run();
+    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
+    ASSERT_EQ(refused.refused.size(), 1U);
+    EXPECT_EQ(refused.refused.front().line(),
+              "Číselník organizací, IČO 27082440: Účet 1234567/0100 nemá správný tvar ani kontrolní číslice.");
 }
 
 } // namespace

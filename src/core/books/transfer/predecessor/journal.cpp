@@ -37,22 +37,31 @@ const std::vector<Claimant>& claimants()
     return all;
 }
 
+/// A line that posts to an account that the accounts file lacks would leave the turnovers short of it.
+void refuseUnknownAccounts(Run& run, const SourceRecord& source)
+{
+    if (!run.accounts)
+        return;
+    for (const auto& [side, field] : {std::pair{"MD", "Md"}, std::pair{"D", "D"}})
+        if (const QString account = source.text(field); !account.isEmpty() && !run.accounts->contains(account))
+            run.reasons << QString("Účet %1 %2 nenalezen.").arg(side, account);
+}
+
 void convertEntry(Run& run, const SourceRecord& source, Record& entry)
 {
+    refuseUnknownAccounts(run, source);
     const Date date = source.date("Datum");
     entry.set(Uct2::datpripad, date)
         .set(Uct2::obdobi, date.isEmpty() ? QString() : QString("%1").arg(date.month(), 2, 10, QChar('0')))
         .set(Uct2::schvaleno, true)
         .set(Uct2::zdroj, QString("Převod"))
         .set(Uct2::puvsloz, source.flag("Sloz"));
-    (void)run;
 }
 
 void addLine(Run& run, const SourceRecord& source, Record& entry, int)
 {
     Record line(Uct2r::table());
-    QStringList tooWide;
-    copyByName(source, line, {}, tooWide);
+    copyByName(source, line, {}, run.reasons);
     line.set(Uct2r::id_hlava, entry.id());
     run.insert(line);
     run.journal.insert(source.number(), entry.id());
@@ -120,7 +129,12 @@ Loader accounts()
             .keyWord = "účet",
             .keyField = "Klic",
             .renames = {{"ucet", "Klic"}, {"mdpoc", "MdPoc"}, {"dpoc", "DPoc"}},
-            .convert = carryBalances};
+            .convert = carryBalances,
+            .finish = [](Run& run, const SourceTable&) {
+                run.accounts.emplace();
+                for (const Values& row : run.company.db.rows(Query(Uct1::table()), {Uct1::ucet}))
+                    run.accounts->insert(row[0].text());
+            }};
 }
 
 Loader journal()
@@ -227,17 +241,16 @@ void claimUnclaimedEntries(Run& run)
     Database& db = run.company.db;
     for (const Table* table : {&Mzd6r::table(), &Mzd6::table(), &Uct5r::table(), &Uct5::table()})
         db.remove(Query(*table));
-    // A thousand at a time, each thousand found by the ids past the last one, so that no read walks the journal again.
-    const auto unclaimedAfter = [](Id last) {
-        return Query(Uct2::table())
-            .where(Uct2::zdroj == QString("Převod") && idColumn > last)
-            .orderBy(idColumn)
-            .limit(1000);
-    };
-    for (Records entries = db.select(unclaimedAfter(0)); !entries.empty();
-         entries = db.select(unclaimedAfter(entries.back().id())))
-        for (const Record& entry : entries)
+    // The unclaimed entries are found in one read and taken a thousand at a time by their ids: the tables were filled
+    // within this transaction, so the server knows too little of them to find each thousand anew by an index.
+    const Ids unclaimed = db.ids(Query(Uct2::table()).where(Uct2::zdroj == QString("Převod")).orderBy(idColumn));
+    constexpr std::size_t chunk = 1000;
+    for (std::size_t from = 0; from < unclaimed.size(); from += chunk) {
+        const auto first = unclaimed.begin() + static_cast<std::ptrdiff_t>(from);
+        const Ids ids(first, first + static_cast<std::ptrdiff_t>(std::min(chunk, unclaimed.size() - from)));
+        for (const Record& entry : db.select(Query(Uct2::table()).where(oneOfIds(idColumn, ids)).orderBy(idColumn)))
             claim(run, entry);
+    }
 }
 
 void recountTurnovers(Run& run)

@@ -1,6 +1,7 @@
 #include "books/transfer/predecessor/loader.h"
 
 #include "base/error.h"
+#include "base/reading.h"
 #include "books/fields.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
@@ -34,14 +35,18 @@ std::optional<Value> asColumn(const Value& value, Type type)
     return std::nullopt;
 }
 
-void assign(Record& record, const ColumnInfo& info, const Value& value, QStringList& reasons)
+/// The source's field into the record's, or the reason why the field cannot hold it: a number too wide, or a text
+/// longer than the field, which would be cut.
+void assign(Record& record, const ColumnInfo& info, const Value& value, const ReadPlace& place, QStringList& reasons)
 {
     const auto held = asColumn(value, info.shape.type);
     if (!held)
         return;
     try {
+        if (info.shape.type == Type::Text)
+            readText(held->text(), info.shape.width, place);
         record.setValue(info.column, *held);
-    } catch (const Refusal& refusal) { // only a number refuses to be held
+    } catch (const Refusal& refusal) {
         reasons << refusal.text();
     }
 }
@@ -53,7 +58,7 @@ void take(const SourceRecord& source, Record& record, const ColumnInfo& info, co
     if (const auto fault = source.fault(field))
         reasons << *fault;
     else
-        assign(record, info, source[field], reasons);
+        assign(record, info, source[field], {source.table().name(), field}, reasons);
 }
 
 bool isOfClosedPeriod(const Run& run, const SourceRecord& source)
@@ -121,20 +126,20 @@ private:
     void take(const SourceRecord& source, const SourceTable* rowTable)
     {
         Record record(*m_loader.target);
-        QStringList reasons;
+        QStringList& reasons = m_run.reasons;
+        reasons.clear();
         copyByName(source, record, m_loader.renames, reasons);
         markClosedPeriod(m_run, m_loader, source, record);
         if (m_loader.convert)
             m_loader.convert(m_run, source, record);
         if (m_loader.refusals)
             reasons << m_loader.refusals(m_run, record);
+        refuseRepeatedKey(source);
         Records rows = rowTable ? rowsOf(source, *rowTable, record, reasons) : Records();
         // A refused record stays out, and the run goes on so that its list names every record that is refused; the
         // run's transaction keeps nothing of it then. A record is named once, by what refuses it first.
-        if (!reasons.isEmpty()) {
-            m_run.refused.push_back({m_loader.target->caption(), keyOf(m_loader, source, record), reasons.front()});
-            return;
-        }
+        if (!reasons.isEmpty())
+            return refuse(source, record);
         m_run.insert(record);
         for (Record& row : rows) {
             row.set(field::id_hlava, record.id());
@@ -142,6 +147,25 @@ private:
         }
         if (m_loader.complete)
             m_loader.complete(m_run, source, record, static_cast<int>(rows.size()));
+        // What its payment or its lines cannot hold refuses the record written already; the run keeps nothing then.
+        if (!reasons.isEmpty())
+            refuse(source, record);
+    }
+
+    void refuseRepeatedKey(const SourceRecord& source)
+    {
+        const QString key = m_loader.repeatedKey.isEmpty() ? QString() : source.text(m_loader.keyField);
+        if (key.isEmpty())
+            return;
+        if (m_keys.contains(key))
+            m_run.reasons << m_loader.repeatedKey;
+        else
+            m_keys.insert(key);
+    }
+
+    void refuse(const SourceRecord& source, const Record& record)
+    {
+        m_run.refused.push_back({m_loader.target->caption(), keyOf(m_loader, source, record), m_run.reasons.front()});
     }
 
     Records rowsOf(const SourceRecord& header, const SourceTable& rowTable, const Record& written, QStringList& reasons)
@@ -166,6 +190,8 @@ private:
     Run& m_run;
     const Loader& m_loader;
     QHash<QString, std::vector<int>> m_rows;
+    /// The keys read so far, where the register's key is unique.
+    QSet<QString> m_keys;
 };
 
 } // namespace
@@ -178,7 +204,7 @@ void copyByName(const SourceRecord& source, Record& record, const std::vector<Re
         if (const auto fault = source.fault(position))
             reasons << *fault;
         else
-            assign(record, *info, source.at(position), reasons);
+            assign(record, *info, source.at(position), {source.table().name(), info->name}, reasons);
     }
     copyRenamed(source, record, renames, reasons);
 }

@@ -58,6 +58,9 @@ struct Loader {
     /// What names a record that cannot be stored: the word and the field.
     QString keyWord;
     QString keyField;
+    /// What the register says of a second record of one key, as its package's import does; empty where a key may
+    /// come again, as the journal's entries of one document do.
+    QString repeatedKey;
     std::vector<Rename> renames;
     /// Which records a cleaning takes; every record without it. Null where a cleaning takes every record.
     std::function<bool(Run&, const SourceRecord&)> keptByCleaning;

@@ -7,6 +7,7 @@
 #include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/kinds.h"
 #include "books/transfer/predecessor/run.h"
+#include "books/transfer/registers.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
@@ -123,21 +124,17 @@ void convertPartner(Run& run, const SourceRecord& source, Record& partner)
         .set(Cisico::typfy, firmType(source));
 }
 
-/// Every partner gets his main account, also without an account number.
+/// Every partner gets his main account, also without an account number. The partner passes the checks of a
+/// package's partner with it: his IČO, and the check digits of the account.
 void addMainAccount(Run& run, const SourceRecord& source, Record& partner, int)
 {
     Record account(Cisicobu::table());
-    QStringList tooWide;
-    copyByName(source, account, {}, tooWide);
+    copyByName(source, account, {}, run.reasons);
     account.set(Cisicobu::id_hlava, partner.id()).set(Cisicobu::hlavni, true);
+    Package package;
+    package[Cisicobu::table()].push_back(account);
+    run.reasons << transfers::partners().refusals(run.company, package, partner, {});
     run.insert(account);
-}
-
-QStringList partnerRefusals(Run&, const Record& partner)
-{
-    if (const auto fault = icoFault(partner[Cisico::ico]))
-        return {*fault};
-    return {};
 }
 
 Loader partners()
@@ -147,10 +144,10 @@ Loader partners()
             .emptied = {&Cisicok::table(), &Cisicobu::table(), &Cisico::table()},
             .keyWord = "IČO",
             .keyField = "Klic",
+            .repeatedKey = "Firma s tímto IČO je v souboru vícekrát!",
             .renames = {{"ico", "Klic"}, {"nazev2", "Kontakt"}, {"dic", "Dan"}, {"prijemce", "prijemce1"}},
             .convert = convertPartner,
-            .complete = addMainAccount,
-            .refusals = partnerRefusals};
+            .complete = addMainAccount};
 }
 
 // Jobs
@@ -187,6 +184,7 @@ Loader jobs()
             .emptied = {&Zak1::table()},
             .keyWord = "zakázka",
             .keyField = "Zakazka",
+            .repeatedKey = "Tato zakázka již byla zapsána!",
             .renames = {{"ico", "IcoZak"}, {"vykony", "Vykon"}},
             .keptByCleaning = [](Run&, const SourceRecord& source) { return source.date("Splneno").isEmpty(); },
             .convert = convertJob};
@@ -212,8 +210,7 @@ void convertIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice)
         {"zaloha0", "ZaloZak0"},   {"zaloha5", "ZaloZak5"}, {"zaloha22", "ZaloZak22"}, {"zaldan5", "ZaloDan5"},
         {"zaldan22", "ZaloDan22"}, {"zakzal0", "CelkZak0"}, {"zakzal5", "CelkZak5"},   {"zakzal22", "CelkZak22"},
         {"dan5", "CelkDan5"},      {"dan22", "CelkDan22"}};
-    QStringList tooWide;
-    copyRenamed(source, invoice, wholeInvoice, tooWide);
+    copyRenamed(source, invoice, wholeInvoice, run.reasons);
 }
 
 /// A row at zero of an exempt invoice is exempt; the row takes its invoice's type to tell, and does not keep it.
@@ -233,8 +230,7 @@ void addPayment(Run& run, const SourceRecord& source, const Table& payments, Id 
     if (source.number("ZaplKcs").isZero())
         return;
     Record payment(payments);
-    QStringList tooWide;
-    copyByName(source, payment, {{"zapldatum", "Zaplaceno"}, {"zapldoklad", "ZaplDok"}}, tooWide);
+    copyByName(source, payment, {{"zapldatum", "Zaplaceno"}, {"zapldoklad", "ZaplDok"}}, run.reasons);
     payment.set(field::id_hlava, invoice).set(field::zaplkcs, source.number("ZaplKcs"));
     if (const QString way = source.text("ZaplDok").left(3).toUpper(); way == "HOT" || way == "POK")
         payment.set(field::zaplzpusob, QString("Pokladna"));
@@ -257,6 +253,7 @@ Loader issuedInvoices()
             .emptied = {&Poh1::table(), &Poh1p::table(), &Poh1r::table(), &Poh1z::table()},
             .keyWord = "doklad",
             .keyField = "Doklad",
+            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
             .renames = {{"konstsym", "DruDod"},
                         {"prirazka", "Sleva"},
                         {"prirazkapr", "Slevapr"},
@@ -295,6 +292,7 @@ Loader receivedInvoices()
         .emptied = {&Zav1::table(), &Zav1p::table(), &Zav1r::table()},
         .keyWord = "doklad",
         .keyField = "Doklad",
+        .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
         .renames = {{"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
         .keptByCleaning =
             [](Run& run, const SourceRecord& source) { return unpaidByMoreThanOne(source) || ofOpenJob(run, source); },
@@ -381,11 +379,10 @@ void takeHomeCurrency(const Run& run, Record& document)
 
 /// The one row of a document that the predecessor keeps whole: what the row shares with the document, and then what
 /// only the source has besides.
-Record ownRow(const Table& rows, const SourceRecord& source, const Record& document)
+Record ownRow(Run& run, const Table& rows, const SourceRecord& source, const Record& document)
 {
     Record row(rows);
-    QStringList tooWide;
-    copyByName(source, row, {}, tooWide);
+    copyByName(source, row, {}, run.reasons);
     for (const ColumnInfo& info : rows.columns())
         if (document.table().has(info.column) && info.name != "id")
             row.setValue(info.column, document.value(info.column));
@@ -429,7 +426,7 @@ Loader cashBook()
             .convert = convertCashDocument,
             .complete =
                 [](Run& run, const SourceRecord& source, Record& document, int) {
-                    Record row = ownRow(Pokladr::table(), source, document);
+                    Record row = ownRow(run, Pokladr::table(), source, document);
                     row.set(Pokladr::poznamka, document[Poklad::obsah]);
                     run.insert(row);
                 },
@@ -471,7 +468,7 @@ Loader bankStatements()
             .linksJournal = true,
             .convert = convertBankEntry,
             .complete = [](Run& run, const SourceRecord& source, Record& entry,
-                           int) { run.insert(ownRow(Bankar::table(), source, entry)); },
+                           int) { run.insert(ownRow(run, Bankar::table(), source, entry)); },
             .refusals = bankRefusals};
 }
 
@@ -485,6 +482,7 @@ Loader otherDebts(const QString& source, const Table& documents, const Table& pa
             .emptied = {&documents, &payments},
             .keyWord = "doklad",
             .keyField = "Doklad",
+            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
             .keptByCleaning = [](Run&, const SourceRecord& record) { return unpaidByMoreThanOne(record); },
             .closedPeriod = ClosedPeriod::Debts,
             .linksJournal = true,
@@ -506,6 +504,7 @@ Loader issuedAdvances()
             .emptied = {&Poh3::table(), &Poh3p::table(), &Poh3r::table(), &Poh3z::table()},
             .keyWord = "doklad",
             .keyField = "Doklad",
+            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
             .keptByCleaning =
                 [](Run&, const SourceRecord& source) {
                     return !source.flag("Zrusena") &&

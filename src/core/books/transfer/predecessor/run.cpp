@@ -105,6 +105,8 @@ QString TakeOverResult::text() const
         return {};
     case Outcome::Stopped:
         return "Načítání dat bylo přerušeno, firma zůstala beze změny.";
+    case Outcome::Unsupported:
+        return "Převzetí dat předchůdce do daňové evidence tato verze neumí; firma zůstala beze změny.";
     case Outcome::Refused:
         break;
     }
@@ -153,6 +155,10 @@ void lockExclusively(Locks& locks)
 
 TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchWatch watch)
 {
+    // The tax records keep their journal in registers of their own, which the take-over does not fill yet: without
+    // them the books would not hold together, so such a company is not touched.
+    if (company[lVrkDanEvid])
+        return {.outcome = TakeOverResult::Outcome::Unsupported};
     Run run{.company = company,
             .folder = SourceFolder(request.dataFolder),
             .clean = request.clean,

@@ -27,7 +27,8 @@ struct TakeOverRequest {
 
 /// What a run left behind.
 struct TakeOverResult {
-    enum class Outcome { Done, Refused, Stopped };
+    /// `Unsupported`: the company's edition is one that the take-over cannot fill yet, and nothing was read.
+    enum class Outcome { Done, Refused, Stopped, Unsupported };
     Outcome outcome = Outcome::Done;
     /// Every record that could not be stored, in the order of the run.
     std::vector<RefusedRecord> refused;
@@ -53,7 +54,13 @@ struct Run {
     QHash<int, Id> journal;
     /// The jobs that are open, by their code.
     QSet<QString> openJobs;
+    /// The accounts of the accounts file, by their number, where the predecessor keeps one: the journal's lines post
+    /// to no other.
+    std::optional<QSet<QString>> accounts;
     std::vector<RefusedRecord> refused;
+    /// What refuses the record being taken, as its conversions and its completion find it: a value that its field
+    /// cannot hold, also in its rows and payments.
+    QStringList reasons;
     QStringList differences;
     BatchWatch watch;
     qint64 done = 0;
