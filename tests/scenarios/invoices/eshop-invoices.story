@@ -23,6 +23,7 @@ right-click "Načtení faktury z XML tvaru."
 type "Druh dokladu" FV
 type "Sklad" 1
 press "OK"
+expect message "Načtení XML souboru se nezdařilo. Daný soubor zřejmě vůbec není XML."
 expect message "ISDOC soubor FAV_20260302080000000.ISDOC se nepodařilo zpracovat!"
 expect message "Počet importovaných dokladů: 2 z 3"
 expect table poh1 doklad icoodb kcs

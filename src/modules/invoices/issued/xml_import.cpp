@@ -142,8 +142,9 @@ void frmPoh1::import_eshop_b2b()
     reload();
     if (!download.run.added.empty())
         goTo(idColumn == download.run.added.back());
+    tellFilesOf(oApp, download.run);
     if (!download.failure.isEmpty())
-        oMsg.Vystraha(log.isEmpty() ? download.failure : download.failure + "\n\n" + download.run.summary(), title);
+        oMsg.Vystraha(download.failure, title);
     oMsg.Info(QString("Počet importovaných dokladů: %1 z %2").arg(download.run.importedCount()).arg(download.listed),
               title);
 }
