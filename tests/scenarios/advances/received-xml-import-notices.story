@@ -14,5 +14,7 @@ press "Načtení faktury z XML tvaru."
 press "OK"
 type "Druh dokladu" FP
 press "OK"
-expect message "ZF79.ISDOC: nenačten (Typ dokumentu neodpovídá stanovenému formátu."
+expect message "Typ dokumentu neodpovídá stanovenému formátu."
+expect message "XQZ"
+expect message "Hotovo, import souborů byl dokončen."
 expect file "$TMP/zalohy/ZF79.ISDOC" "ZF-79"

@@ -17,7 +17,7 @@ type "Druh dokladu" FP
 expect "Bankovní účet" KB
 screenshot received-xml-import-options
 press "OK"
-expect message "ZF77.ISDOC: načten"
+expect message "Hotovo, import souborů byl dokončen."
 expect table zav3 doklad variabil icodod ucet kcs dan22
   FP2600001 2026077 45274649 123456789/0800 1210.00 210.00
 
@@ -37,6 +37,6 @@ press "Načtení faktury z XML tvaru."
 press "OK"
 type "Druh dokladu" FP
 press "OK"
-expect message "ZF78.ISDOC: načten"
+expect message "Hotovo, import souborů byl dokončen."
 expect table zav3 doklad ex narok kcs dan22
   FP2600001 NE 0 1210.00 210.00

@@ -20,7 +20,7 @@ type "Druh dokladu" FZV
 # An empty register proposes the main warehouse, as a new invoice does.
 expect "Sklad" 1
 press "OK"
-expect message "ZF1.ISDOC: načten"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh3 doklad typfa predmet
   ZV260021 1 "Záloha na dodávku oken a dveří do rodinn"
 expect table poh3 poznamka

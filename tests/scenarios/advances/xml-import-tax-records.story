@@ -13,6 +13,6 @@ press "Načtení faktury z XML souboru."
 press "OK"
 type "Druh dokladu" FZV
 press "OK"
-expect message "ZF1.ISDOC: načten"
+expect message "Hotovo, import souborů byl dokončen."
 expect table uct9 kcs
   1210

@@ -45,7 +45,9 @@ expect hidden "Nenačítat čísla výdejek" "Kód plnění"
 type "Druh dokladu" FZV
 screenshot issued-advances-import-options
 press "OK"
-expect message "ZF2.ISDOC: nenačten (Typ dokumentu neodpovídá stanovenému formátu. Řádky faktury dávají k úhradě 121,00 CZK, soubor však uvádí 999,00 CZK.)"
+expect message "Typ dokumentu neodpovídá stanovenému formátu."
+expect message "Řádky faktury dávají k úhradě 121,00 CZK, soubor však uvádí 999,00 CZK."
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh3 doklad variabil druh typfa icoodb vystavena splatnost kcs zaklad22 dan22 zaklad5 dan5 cisobjed dodlist
   ZV260015 ZV260015 FZV 8 25063677 09.03.2026 23.03.2026 1770.00 1000.00 210.00 500.00 60.00 A2 V2
 expect table poh3r nazev mer_jed pocet kcs dan sarze
@@ -72,7 +74,7 @@ press "OK"
 expect "Druh dokladu" FZV
 tick "Přečíslovat podle řady druhu"
 press "OK"
-expect message "ZF3.ISDOC: načten"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh3 doklad variabil kcs
   ZV260015 ZV260015 1770.00
   26200001 ZV260017  121.00

@@ -25,7 +25,7 @@ press "Načtení faktury z XML tvaru."
 press "OK"
 type "Druh dokladu" FV
 press "OK"
-expect message "Načteno souborů: 1 z 1"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad zaklad22 zaloha22 zaldan22 zalohakcs zakladkcs kcs zaplaceno
   26100001 10000.00 10000.00 2100.00 12100.00 12100.00 0.00 ano
 expect table poh1r nazev kcs dan

@@ -19,10 +19,11 @@ given file "$TMP/eshop/bad.isdoc"
 serve cAdresaEshop zip FAV_20260301100000075.ISDOC=$TMP/eshop/a.isdoc FAV_20260302080000000.ISDOC=$TMP/eshop/bad.isdoc FAV_20260301100000310.ISDOC=$TMP/eshop/b.isdoc
 secret eshop:$SERVER klic
 open Poh1
-right-click "Načtení faktury z XML tvaru."
+press "Import faktur z e-shopu"
 type "Druh dokladu" FV
 type "Sklad" 1
 press "OK"
+expect message "Načtení XML souboru se nezdařilo. Daný soubor zřejmě vůbec není XML."
 expect message "ISDOC soubor FAV_20260302080000000.ISDOC se nepodařilo zpracovat!"
 expect message "Počet importovaných dokladů: 2 z 3"
 expect table poh1 doklad icoodb kcs
@@ -35,7 +36,7 @@ expect request cAdresaEshop "/api/getDocuments?kind=FV&entity=faktura_vydana" "B
 
 # An archive whose entry would land outside its folder imports nothing.
 serve cAdresaEshop zip ../FAV_20260303100000000.ISDOC=$TMP/eshop/a.isdoc
-right-click "Načtení faktury z XML tvaru."
+press "Import faktur z e-shopu"
 press "OK"
 expect message "nepřípustnou cestu"
 expect setting cVrk_Esh_API_Dat_FV 2026-03-01T10:00:00.310
@@ -49,7 +50,7 @@ given file "$TMP/eshop/c.isdoc"
   <LegalMonetaryTotal><PayableAmount>363</PayableAmount></LegalMonetaryTotal>
   </Invoice>
 serve cAdresaEshop zip FAV_20260301100000310.ISDOC=$TMP/eshop/b.isdoc FAV_20260304090000000.ISDOC=$TMP/eshop/c.isdoc
-right-click "Načtení faktury z XML tvaru."
+press "Import faktur z e-shopu"
 press "OK"
 expect message "Počet importovaných dokladů: 2 z 2"
 expect table poh1 doklad kcs

@@ -25,7 +25,8 @@ choose "Datový balíček XML"
 press "OK"
 type "Druh dokladu" FV
 press "OK"
-expect message "BALIK.XML: načten (2. doklad souboru: Prázdné číslo dokladu. Doklad nebude přihrán.)"
+expect message "Prázdné číslo dokladu. Doklad nebude přihrán."
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad kcs
   FV260501 1210.00
   FV260502 112.00

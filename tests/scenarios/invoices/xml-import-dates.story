@@ -14,6 +14,7 @@ press "Načtení faktury z XML tvaru."
 press "OK"
 type "Druh dokladu" FV
 press "OK"
-expect message "FA1.ISDOC: nenačten (Faktura FV260601, údaj IssueDate: „2024-02-30“ není skutečný den.)"
+expect message "Faktura FV260601, údaj IssueDate: „2024-02-30“ není skutečný den."
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad
 expect file "$TMP/prijem/FA1.ISDOC" "FV260601"

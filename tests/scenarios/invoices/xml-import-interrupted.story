@@ -17,7 +17,7 @@ press "OK"
 type "Druh dokladu" FV
 tick "Přečíslovat podle řady druhu"
 press "OK"
-expect message "Načteno souborů: 1 z 1"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad ecdd kcs
   26100001 E-123 1210.00
 given file "$TMP/prijem/FA1.ISDOC"
@@ -30,7 +30,7 @@ given file "$TMP/prijem/FA1.ISDOC"
 press "Načtení faktury z XML tvaru."
 press "OK"
 press "OK"
-expect message "FA1.ISDOC: načten (Soubor byl načten už dříve, znovu se nenačítá.)"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad ecdd kcs
   26100001 E-123 1210.00
 expect file "$TMP/archiv/FA1_20260310_093000.ISDOC" "E-123"
@@ -47,6 +47,6 @@ given file "$TMP/prijem/FA1.ISDOC"
 press "Načtení faktury z XML tvaru."
 press "OK"
 press "OK"
-expect message "Načteno souborů: 1 z 1"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad ecdd kcs
   26100002 E-123 1210.00

@@ -15,5 +15,5 @@ press "OK"
 type "Druh dokladu" FV
 type "Sklad" 1
 press "OK"
-expect message "FA9.ISDOC: načten"
+expect message "Hotovo, import souborů byl dokončen."
 expect file "$TMP/archiv/nový/FA9_20260310_093000.ISDOC" "FV260199"

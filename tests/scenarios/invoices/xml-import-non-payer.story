@@ -17,7 +17,7 @@ press "OK"
 type "Druh dokladu" FV
 type "Typ daňového dokladu" D2
 press "OK"
-expect message "FA1.ISDOC: načten"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad ex zakladosv zaklad0 kcs
   FV260099 D2 1000.00 0.00 1000.00
 expect table poh1r nazev dan
@@ -42,7 +42,7 @@ type "Druh dokladu" FV
 type "Typ daňového dokladu" D2
 screenshot xml-import-non-payer-options
 press "OK"
-expect message "FA1.ISDOC: načten"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad ex zakladosv zaklad0 kcs
   FV260099 D2 0.00 1000.00 1000.00
 expect table poh1r nazev dan
@@ -59,6 +59,6 @@ press "Načtení faktury z XML tvaru."
 press "OK"
 type "Typ daňového dokladu" ""
 press "OK"
-expect message "FA2.ISDOC: načten"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad=FV260100 ex zaklad0 kcs
   NE 500.00 500.00

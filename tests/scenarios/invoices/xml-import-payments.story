@@ -21,7 +21,7 @@ press "OK"
 type "Druh dokladu" FV
 type "Sklad" 1
 press "OK"
-expect message "FA1.ISDOC: načten"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad foruhr splatnost variabil konstsym kcs
   FV260701 "Převodní příkaz" 30.04.2026 111999 0308 1210.00
 page "Faktura"

@@ -16,7 +16,7 @@ press "Načtení faktury z XML tvaru."
 press "OK"
 type "Druh dokladu" FV
 press "OK"
-expect message "FA2.ISDOC: načten"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad kcs zaklad22 dan22 zaklad0
   FV260100 121.00 100.33 21.07 -0.40
 expect table uct9 doklad kcs

@@ -19,7 +19,7 @@ press "OK"
 type "Druh dokladu" FV
 type "Sklad" 1
 press "OK"
-expect message "FA1.ISDOC: načten"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad zaklad22 zakzal22 dan22 zaloha22 zaldan22 zalohakcs zakladkcs kcs zbyva
   FV260201 3000.00 2000.00 420.00 1000.00 210.00 1210.00 3630.00 2420.00 2420.00
 expect table poh1dz dokladdz kc
@@ -40,6 +40,6 @@ given file "$TMP/prijem/FA2.ISDOC"
 press "Načtení faktury z XML tvaru."
 press "OK"
 press "OK"
-expect message "FA2.ISDOC: načten"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad=FV260202 zaokrouh zaklad0 zakzal0 zaokzak0 dan22 kcs
   0.40 0.40 0.40 0.40 209.93 1210.00

@@ -26,7 +26,7 @@ press "OK"
 type "Druh dokladu" FV
 type "Sklad" ""
 press "OK"
-expect message "Načteno souborů: 1 z 1"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad typfa sklad kcs
   FV260401 1 "" 121.00
 expect table poh1r material sklad kcs
@@ -39,6 +39,6 @@ press "OK"
 type "Druh dokladu" FZV
 type "Sklad" ""
 press "OK"
-expect message "Načteno souborů: 1 z 1"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh3 doklad sklad kcs
   ZV260401 "" 1210.00

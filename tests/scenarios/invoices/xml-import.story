@@ -22,7 +22,7 @@ type "Druh dokladu" FV
 type "Sklad" 1
 screenshot xml-import-options
 press "OK"
-expect message "FA1.ISDOC: načten"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad icoodb kcs dan22
   FV260099 25063677 1210.00 210.00
 expect table poh1r nazev pocet kcs dan
@@ -36,7 +36,7 @@ given file "$TMP/prijem/FA1.ISDOC"
 press "Načtení faktury z XML tvaru."
 press "OK"
 press "OK"
-expect message "FA1.ISDOC: načten (Soubor nebyl ověřen schématem XSD, protože schéma jeho verze 6.0.1 není k dispozici. Faktura číslo FV260099 už v evidenci je, znovu se nenačítá.)"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad kcs
   FV260099 1210.00
 
@@ -50,7 +50,7 @@ given file "$TMP/prijem/FA2.ISDOC"
 press "Načtení faktury z XML tvaru."
 press "OK"
 press "OK"
-expect message "FA2.ISDOC: načten"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad="FV260100" kcs zaklad22 dan22 zaklad0
   121.00 100.33 21.07 -0.40
 expect table poh1r nazev kcs dan

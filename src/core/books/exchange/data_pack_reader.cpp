@@ -180,8 +180,6 @@ private:
     ReceivedDocument m_read;
 };
 
-const QString readingTitle = "Načtení XML souboru";
-
 using EachOfPack = std::function<void(ReceivedDocument&& invoice, const QString& place)>;
 
 /// Reads the invoices of the pack's items in their order, each with how a person finds it in the pack; gives the root

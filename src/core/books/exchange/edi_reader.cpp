@@ -51,11 +51,11 @@ public:
             m_read.lineExtras[i].homeAmount = document.lines[i].amount;
         // Only a type that the file gives can be the wrong one.
         if (!m_read.documentType.isEmpty() && m_read.documentType != "380")
-            m_read.warnings << "Typ dokumentu neodpovídá stanovenému formátu.";
+            m_read.warnings.push_back({Message::Kind::Information, wrongTypeNotice, conversionTitle});
         if (m_wrongCount)
-            m_read.warnings << "Počet řádků neodpovídá sumáři.";
+            m_read.warnings.push_back({Message::Kind::Warning, "Počet řádků neodpovídá sumáři.", conversionTitle});
         if (m_wrongQuantity)
-            m_read.warnings << "Celkové množství neodpovídá sumáři.";
+            m_read.warnings.push_back({Message::Kind::Warning, "Celkové množství neodpovídá sumáři.", conversionTitle});
         return std::move(m_read);
     }
 

@@ -22,7 +22,6 @@
 namespace kolt {
 namespace {
 
-const QString readingTitle = "Načtení XML souboru";
 /// What a run of one format reads.
 struct FormatOfRun {
     QString extension;
@@ -82,6 +81,24 @@ QString archivedName(const QString& file, const QString& stamp)
 {
     const QFileInfo info(file);
     return info.completeBaseName() + stamp + "." + info.suffix();
+}
+
+/// A file whose documents the register holds since an earlier run counts as imported, and only the log tells of it.
+const QString takenBefore = "Soubor byl načten už dříve, znovu se nenačítá.";
+
+/// What the log keeps of a file, and what the user is told of it.
+void tell(ImportedFile& outcome, const Message& message)
+{
+    outcome.reasons << message.text;
+    outcome.messages.push_back(message);
+}
+
+/// A warning of an error that kept a file out, titled as a file that cannot be read where the error has no title.
+Message warningOf(const Error& error)
+{
+    const auto* refusal = dynamic_cast<const Refusal*>(&error);
+    const bool hasTitle = refusal && !refusal->title().isEmpty();
+    return {Message::Kind::Warning, error.text(), hasTitle ? refusal->title() : QString(readingTitle)};
 }
 
 /// Nothing when the file was moved, or was kept back by the user's choice; else why it could not be.
@@ -159,10 +176,11 @@ void recordImport(Company& company, const Table& documents, const FileOfRun& fil
 /// What is said of a file whose document was taken.
 void noteTaken(ImportedFile& outcome, const ReceivedDocument& read, const ImportedDocument& imported)
 {
-    if (!read.validated)
+    if (!read.validated) // for the log alone, as a register may well lack the schema of every file
         outcome.reasons << "Soubor nebyl ověřen schématem XSD, protože schéma jeho verze " + read.version +
                                " není k dispozici.";
     outcome.reasons << imported.notes;
+    std::ranges::copy(imported.messages, std::back_inserter(outcome.messages));
 }
 
 /// Imports the document of an ISDOC or EDI file, with the record of the file, in one transaction. Nothing when the
@@ -174,12 +192,15 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
     ImportedFile& outcome = run.files.emplace_back(ImportedFile{.name = file.name});
     std::optional<ReceivedDocument> read;
     ImportedDocument imported;
-    // The batch keeps the reason of a refused document; the log names it by its file.
+    // The batch keeps the reason of a refused document; the log names it by its file. An importer that refused the
+    // document has told the user why in its own messages.
     const auto noting = [&](const auto& step) {
         try {
             step();
         } catch (const Error& error) {
             outcome.reasons << error.text();
+            if (imported.refused.isEmpty())
+                outcome.messages.push_back(warningOf(error));
             throw;
         }
     };
@@ -212,9 +233,11 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
     }
     if (before) {
         outcome.imported = true;
-        outcome.reasons << "Soubor byl načten už dříve, znovu se nenačítá.";
+        outcome.reasons << takenBefore;
         return outcome;
     }
+    if (!imported.refused.isEmpty())
+        std::ranges::copy(imported.messages, std::back_inserter(outcome.messages));
     const bool taken =
         imported.added.empty() ? imported.held : company.db.find(documents, imported.added.front()).has_value();
     if (!taken)
@@ -261,6 +284,7 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
         };
         if (!batch->save(Record(documents), write))
             throw Cancelled();
+        std::ranges::copy(imported.messages, std::back_inserter(outcome.messages));
         if (!imported.refused.isEmpty()) { // what the file said of itself, such as its type, stands before
             refused << refusalOf(read, place, imported.notes + imported.refused);
             return;
@@ -276,7 +300,7 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
             done.insert(record[Impsoub::poradi]);
         if (done.contains(0)) { // imported whole
             outcome.imported = true;
-            outcome.reasons << "Soubor byl načten už dříve, znovu se nenačítá.";
+            outcome.reasons << takenBefore;
             return outcome;
         }
         readDataPackFile(content, [&](ReceivedDocument&& invoice, qsizetype count) {
@@ -289,7 +313,7 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
         run.files.pop_back();
         return std::nullopt;
     } catch (const Error& error) {
-        outcome.reasons << error.text();
+        tell(outcome, warningOf(error));
         return outcome;
     }
     batch->summary();
@@ -317,26 +341,6 @@ QString ImportRun::log() const
             line += " (" + file.reasons.join(" ") + ")";
         lines << line;
     }
-    return lines.join('\n');
-}
-
-QString ImportRun::summary() const
-{
-    constexpr qsizetype shown = 10;
-    QStringList lines{QString("Načteno souborů: %1 z %2").arg(importedCount()).arg(files.size())};
-    qsizetype told = 0;
-    for (const ImportedFile& file : files) {
-        if (file.imported && file.reasons.isEmpty())
-            continue;
-        if (++told > shown)
-            continue;
-        QString line = file.name + ": " + (file.imported ? "načten" : "nenačten");
-        if (!file.reasons.isEmpty())
-            line += " (" + file.reasons.join(" ") + ")";
-        lines << line;
-    }
-    if (told > shown)
-        lines << QString("… a další soubory (%1), které uvádí deník událostí.").arg(told - shown);
     return lines.join('\n');
 }
 
@@ -394,7 +398,7 @@ ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, X
         if (outcome->imported && !archiveFolder.isEmpty())
             if (const QString failed = archive(file, archiveFolder, target.stampsArchive ? stamp : QString(), dialogs);
                 !failed.isEmpty())
-                run.files.back().reasons << failed;
+                tell(run.files.back(), {Message::Kind::Warning, failed, readingTitle});
     }
     if (batch)
         batch->summary();

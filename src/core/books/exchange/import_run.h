@@ -54,6 +54,8 @@ struct ImportedFile {
     QString name;
     bool imported = false;
     QStringList reasons; ///< why it was refused, or what the log keeps of it
+    /// What the user is told of it once the run has ended, each as its own message, in order.
+    std::vector<Message> messages;
 };
 
 /// What a run did.
@@ -65,8 +67,6 @@ struct ImportRun {
     qsizetype importedCount() const;
     /// The run's log: a line for each file, with what became of it and why.
     QString log() const;
-    /// For the closing message: how many files were imported, and the first ten that were refused or have a note.
-    QString summary() const;
 };
 
 /// Imports ISDOC, EDI or data-pack files into a register: every file of the watched folder, or the one that the user

@@ -32,8 +32,6 @@ namespace {
 
 using Line = TradeDocument::Line;
 
-const QString conversionTitle = "Převod XML do tvaru faktury";
-
 /// The VAT document types under which a line at 0 % is an exempt supply rather than one at the zero rate.
 bool zeroIsExempt(Company& company, const QString& vatType)
 {
@@ -543,13 +541,14 @@ ImportedDocument importIssuedDocument(Company& company, const InvoiceProfile& pr
                                       const QStringList& types)
 {
     ImportedDocument result;
-    result.notes = read.warnings;
+    for (const Message& warning : read.warnings)
+        result.note(warning);
     if (read.version != "EDI" && !read.documentType.isEmpty() && !types.contains(read.documentType))
-        result.notes << "Typ dokumentu neodpovídá stanovenému formátu.";
+        result.note({Message::Kind::Information, wrongTypeNotice, conversionTitle});
     try {
         appendIssuedDocument(company, profile, read, options, sourceName, result);
     } catch (const Refusal& refusal) {
-        result.refused << refusal.text();
+        result.refuse(refusal);
     }
     return result;
 }
@@ -580,14 +579,16 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const
     if (options.lPrecisluj)
         header.set(field::doklad, AppKody::DejDoklad(company, header, Numbering::Final));
     if (header[field::doklad].isEmpty()) {
-        result.refused << "Prázdné číslo dokladu. Doklad nebude přihrán.";
+        result.refuse({Message::Kind::Information, emptyNumberNotice, conversionTitle});
         return;
     }
     Records rows = mapper.rows(header);
     const qsizetype lines = std::ssize(rows);
-    result.refused = refusedTotals(company, profile, read, header, rows);
-    if (!result.refused.isEmpty())
+    if (const QStringList refused = refusedTotals(company, profile, read, header, rows); !refused.isEmpty()) {
+        for (const QString& reason : refused)
+            result.refuse({Message::Kind::Warning, reason, readingTitle});
         return;
+    }
     // The file's rounding that stands as a row of its own, which the invoice names as its rounding once written.
     const std::optional<Record> roundingRow = std::ssize(rows) > lines ? std::optional(rows.back()) : std::nullopt;
 
@@ -600,15 +601,15 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const
     const bool isNewCustomer = !customer.isEmpty() && !company.db.exists(Cisico::ico == customer);
     const Records deductions = isInvoice ? mapper.deductions(header) : Records();
     // What the posting tells comes once the outermost transaction has ended, which may be the run's.
-    const auto told = std::make_shared<QStringList>();
+    const auto told = std::make_shared<std::vector<Message>>();
     // The rows go to the road, which keeps its own copy of them while it writes: a file of many rows is held twice,
     // not three times.
     const std::optional<Id> added =
         appendOutsideInvoice(company, profile, {header, std::move(rows), deductions, mapper.partner()},
-                             [told](const Message& message) { *told << message.text; });
+                             [told](const Message& message) { told->push_back(message); });
     if (!added) {
         result.held = true;
-        result.notes << QString("%1 číslo %2 už v evidenci je, znovu se nenačítá.")
+        result.notes << QString("%1 číslo %2 už v evidenci je, znovu se nenačítá.") // for the log alone
                             .arg(capitalized(profile.noun), header[field::doklad]);
         return;
     }
@@ -618,9 +619,27 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const
         completeCustomer(company, read.document.customer, isNewCustomer, options.fromEshop);
     transaction.commit();
     result.added = {*added};
-    result.notes << *told;
+    for (const Message& message : *told)
+        result.note(message);
 }
 
 } // namespace
+
+void ImportedDocument::note(const Message& message)
+{
+    notes << message.text;
+    messages.push_back(message);
+}
+
+void ImportedDocument::refuse(const Message& message)
+{
+    refused << message.text;
+    messages.push_back(message);
+}
+
+void ImportedDocument::refuse(const Refusal& refusal)
+{
+    refuse({Message::Kind::Warning, refusal.text(), refusal.title().isEmpty() ? readingTitle : refusal.title()});
+}
 
 } // namespace kolt

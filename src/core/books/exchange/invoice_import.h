@@ -6,6 +6,7 @@
 namespace kolt {
 
 class Company;
+class Refusal;
 
 /// The choices of an import run, which its options window gives once for all its files.
 struct InvoiceImportOptions {
@@ -25,8 +26,15 @@ struct ImportedDocument {
     Ids added;           ///< empty when it was not appended
     QStringList refused; ///< why it was not, in the words of the register
     QStringList notes;   ///< what the log keeps of a document that was appended, or held
+    /// What the user is told of it, each as its own message, in order: its notes and why it was refused.
+    std::vector<Message> messages;
     /// The register holds it already, as an earlier import of the same file left it: its file counts as imported.
     bool held = false;
+
+    void note(const Message& message);
+    void refuse(const Message& message);
+    /// A warning of the refusal's words, titled as a file that cannot be read where the refusal has no title.
+    void refuse(const Refusal& refusal);
 };
 
 /// Makes an issued invoice of a document that was read, and appends it to the register in one transaction, checked as

@@ -18,7 +18,6 @@ using Sums = ReceivedDocument::Sums;
 
 const QString namespace6 = "http://isdoc.cz/namespace/2013";
 const QString namespace5 = "http://isdoc.cz/namespace/invoice";
-const QString readingTitle = "Načtení XML souboru";
 
 /// The versions whose schemas are looked for, newest first, with their files.
 const std::vector<std::pair<QString, QString>> schemaFiles{{"6.0.1", "isdoc-invoice-6.0.1.xsd"},

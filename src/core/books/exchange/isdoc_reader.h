@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/exchange/document.h"
+#include "company/messages.h"
 #include "platform/xml.h"
 
 #include <map>
@@ -8,6 +9,15 @@
 #include <optional>
 
 namespace kolt {
+
+/// The title of what is said of a file that cannot be read.
+inline constexpr char readingTitle[] = "Načtení XML souboru";
+/// The title of what the reading and the import of a file say of the document that they make of it.
+inline constexpr char conversionTitle[] = "Převod XML do tvaru faktury";
+/// A document without a number is not imported, with this notice.
+inline constexpr char emptyNumberNotice[] = "Prázdné číslo dokladu. Doklad nebude přihrán.";
+/// A file whose document type is not one of its register's is taken all the same, with this notice.
+inline constexpr char wrongTypeNotice[] = "Typ dokumentu neodpovídá stanovenému formátu.";
 
 /// An invoice as a file of another program gives it, before it belongs to any register: what the writers take, and
 /// what only a file brings, the breakdown by its percentages and the totals as the sender worked them out.
@@ -78,8 +88,9 @@ struct ReceivedDocument {
     Date originalIssued;
     QString version;        ///< of the format, as the file declares it
     bool validated = false; ///< against the schema of its version
-    QStringList warnings;   ///< what the file says against itself, which does not keep it out
-    bool hasTotals = true;  ///< the format gives the amount to pay, which the rows must give too
+    /// What the file says against itself, which does not keep it out, as the user is told it.
+    std::vector<Message> warnings;
+    bool hasTotals = true; ///< the format gives the amount to pay, which the rows must give too
 };
 
 /// The schemas of the versions of ISDOC that a folder holds, each compiled once. The program ships those whose

@@ -18,8 +18,6 @@ namespace {
 
 using SubTotal = ReceivedDocument::SubTotal;
 
-const QString conversionTitle = "Převod XML do tvaru faktury";
-
 /// The slot of a percentage by the rates that the company has set now; a zero rate is untaxed, any other rate is
 /// taken as exempt.
 Slot slotOf(Company& company, const Decimal& percent)
@@ -139,34 +137,36 @@ void appendAdvance(Company& company, const ReceivedDocument& read, const Receive
     if (!supplier.isEmpty() && !symbol.isEmpty() &&
         company.db.exists(Zav3::icodod == supplier && Zav3::variabil == symbol)) {
         result.held = true;
-        result.notes << "Faktura daného dodavatele s tímto číslem je již v evidenci jednou zapsána.";
+        result.notes << "Faktura daného dodavatele s tímto číslem je již v evidenci jednou zapsána."; // for the log
         return;
     }
     header.set(Zav3::doklad, AppKody::DejDoklad(company, header, Numbering::Final));
     if (header[Zav3::doklad].isEmpty()) {
-        result.refused << "Prázdné číslo dokladu. Doklad nebude přihrán.";
+        result.refuse({Message::Kind::Information, emptyNumberNotice, conversionTitle});
         return;
     }
     // Its window's checks, which take it as it came; a question that they would ask refuses it.
     Records payments;
     // What the posting tells comes once the outermost transaction has ended, which may be the run's.
-    const auto told = std::make_shared<QStringList>();
+    const auto told = std::make_shared<std::vector<Message>>();
     const DebtDocument advance{.company = company,
                                .payable = *payableRegisterOf(Zav3::table()),
                                .header = header,
                                .payments = payments,
-                               .notices = [told](const Message& message) { *told << message.text; },
+                               .notices = [told](const Message& message) { told->push_back(message); },
                                .answerer = refusingQuestions()};
     if (const QStringList refused = textsOf(debtRefusals(advance, kindsOf(advance.payable), false));
         !refused.isEmpty()) {
-        result.refused << refused;
+        for (const QString& reason : refused)
+            result.refuse({Message::Kind::Warning, reason, readingTitle});
         return;
     }
     // It keeps the number that its import drew in this transaction, and is posted as it is written.
     writeDebtDocument(advance, {.keepsNumber = true});
     transaction.commit();
     result.added = {header.id()};
-    result.notes << *told;
+    for (const Message& message : *told)
+        result.note(message);
 }
 
 } // namespace
@@ -176,14 +176,16 @@ ImportedDocument importReceivedAdvance(Company& company, const ReceivedDocument&
 {
     ImportedDocument result;
     // An EDI message of any type is an invoice to its converter; what its type says, its reading has told.
-    if (read.version == "EDI")
-        result.notes = read.warnings.filter("Typ dokumentu");
-    else if (!QStringList{"4", "5", "6"}.contains(read.documentType))
-        result.notes << "Typ dokumentu neodpovídá stanovenému formátu.";
+    const bool isWrongType =
+        read.version == "EDI"
+            ? std::ranges::any_of(read.warnings, [](const Message& told) { return told.text == wrongTypeNotice; })
+            : !QStringList{"4", "5", "6"}.contains(read.documentType);
+    if (isWrongType)
+        result.note({Message::Kind::Information, wrongTypeNotice, conversionTitle});
     try {
         appendAdvance(company, read, options, result);
     } catch (const Refusal& refusal) {
-        result.refused << refusal.text();
+        result.refuse(refusal);
     }
     return result;
 }

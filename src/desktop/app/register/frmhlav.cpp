@@ -220,6 +220,11 @@ bool frmhlav::loadPackage()
     return m_transferRoad->load();
 }
 
+void frmhlav::oblacek()
+{
+    editNote(oApp, header, nPravo() >= level::edit);
+}
+
 QString frmhlav::tooltip(const ToolInfo& info) const
 {
     const auto own = m_tooltips.find(info.tool);
@@ -301,7 +306,7 @@ void frmhlav::runTool(Tool tool)
         {Tool::export_, [&] { exportPackage(); }},
         {Tool::import, [&] { importPackage(); }},
         {Tool::mmedia, [&] { editAttachments(oApp, header, nPravo() >= level::edit); }},
-        {Tool::oblacek, [&] { editNote(oApp, header, nPravo() >= level::edit); }},
+        {Tool::oblacek, [&] { oblacek(); }},
         {Tool::recinfo, [&] { showRecordInfo(oApp, header); }},
         {Tool::fkonec, [&] { fkonec(); }},
     };

@@ -162,6 +162,10 @@ public:
     virtual bool allows(Tool tool) const;
     QString tooltip(const ToolInfo& info) const;
     void runTool(Tool tool);
+    /// What a right click on a base tool does, for the tools to which the register gives one: its caption, and the
+    /// action that runAlternative() runs. A tool without a caption has none.
+    virtual QString alternativeCaption(Tool) const { return {}; }
+    virtual void runAlternative(Tool) {}
 
     RecordSource& sourceOf(const AnyColumn& column) override;
     Browser& browser() final { return m_browser; }
@@ -251,6 +255,8 @@ protected:
     virtual void importPackage();
     /// Loads the register's transfer package; true when it took one.
     virtual bool loadPackage();
+    /// The bubble: the note of the record, unless the register puts the button to another use.
+    virtual void oblacek();
 
 private:
     /// A picker moves on to the record that its caller prefers among those that it was opened on.

@@ -118,6 +118,22 @@ void RegisterWindow::addBaseTool(QToolBar& toolbar, const ToolInfo& info)
         action->setVisible(m_editor->offers(tool));
         action->setEnabled(m_editor->allows(tool));
     });
+    if (const QString alternative = m_editor->alternativeCaption(tool); !alternative.isEmpty())
+        addAlternative(toolbar, action, tool, alternative);
+}
+
+/// A right click on a base tool, offered while the tool is enabled, and its own entry in the menu of own buttons.
+void RegisterWindow::addAlternative(QToolBar& toolbar, QAction* action, Tool tool, const QString& caption)
+{
+    const auto isOpen = [this, tool] { return m_editor->offers(tool) && m_editor->allows(tool); };
+    const auto run = [this, isOpen, tool] {
+        m_binder.run([&] { isOpen() ? m_editor->runAlternative(tool) : void(); });
+    };
+    QWidget* widget = toolbar.widgetForAction(action);
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(widget, &QWidget::customContextMenuRequested, this, run);
+    m_ownButtons.push_back({"   " + caption, isOpen, run});
+    action->setToolTip(action->toolTip() + "\nPravým tlačítkem: " + caption);
 }
 
 void RegisterWindow::addExtraButton(QToolBar& toolbar, const ExtraButton& button, int number)

@@ -41,6 +41,7 @@ private:
     QAction* addTool(QToolBar& toolbar, const QString& tooltip, const QString& iconName, const QString& shortcut);
     void addBaseTool(QToolBar& toolbar, const ToolInfo& info);
     void addExtraButton(QToolBar& toolbar, const ExtraButton& button, int number);
+    void addAlternative(QToolBar& toolbar, QAction* action, Tool tool, const QString& caption);
     void showOwnButtons();
     /// To the next page that is open, or with -1 to the previous one.
     void turnPage(int step);

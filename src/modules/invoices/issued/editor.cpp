@@ -85,6 +85,8 @@ frmPoh1::frmPoh1(Aplikace& oApp, const InvoiceProfile& profile, OpenedFrom opene
         setTooltips({{Tool::zmena, "Oprava plateb a zaúčtování"}});
     if (profile.transfer)
         offerTransfer(profile.transfer(), archive);
+    if (isInvoiceRegister())
+        setTooltips({{Tool::oblacek, "Import faktur z e-shopu"}});
 }
 
 void frmPoh1::Init()
@@ -104,6 +106,9 @@ void frmPoh1::pohyb()
 
 bool frmPoh1::allows(Tool tool) const
 {
+    // The e-shop's invoices, which the bubble of the issued invoices takes, come into an empty register as well.
+    if (tool == Tool::oblacek && isInvoiceRegister())
+        return mayImport();
     return frmhlav::allows(tool) && (tool != Tool::textrow || rowEntry.takesItems());
 }
 

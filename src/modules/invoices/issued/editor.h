@@ -66,8 +66,13 @@ public:
     bool mayImport() const;
     /// Takes the new invoices that the company's e-shop has issued.
     void import_eshop_b2b();
-    /// Imports the invoices of another system's tables.
+    /// The choice of what to import: a transfer package, or the invoices of another system's tables.
     void importr();
+    /// The bubble of the issued invoices takes the e-shop's invoices; that of the advance invoices is the note.
+    void oblacek() override;
+    /// The right click of the import of a transfer package offers the other systems' tables too.
+    QString alternativeCaption(Tool tool) const override;
+    void runAlternative(Tool tool) override;
     /// Writes the listed invoices into the semicolon file of a numbered batch.
     void exdatr();
     /// Sends the current invoice by e-mail.
@@ -126,6 +131,8 @@ private:
     /// The options window of an import; what imports a document with the options chosen.
     std::optional<std::function<ImportedDocument(const ReceivedDocument&, const QString&)>>
     chooseImportOptions(bool fromEshop);
+    /// The issued invoices, as against the issued advance invoices that share the window.
+    bool isInvoiceRegister() const;
     void noteMailed();
     QString mailOne(const Record& invoice, const QString& address, IsdocSigner& signer, frmteplo& waiting);
 

@@ -44,12 +44,12 @@ std::optional<InvoiceImportOptions> Xml_poh1(Aplikace& oApp, const InvoiceProfil
     return chosen;
 }
 
-/// Which other system's tables to import.
-enum class OutsideSystem { Batch = 2, Table };
+/// What to import: a transfer package, or which other system's tables.
+enum class OutsideSystem { Package = 1, Batch, Table };
 
-/// The choice of the other system's tables: a batch of invoices in a folder, or one table of rows.
+/// The choice of what to import: a transfer package, a batch of invoices in a folder, or one table of rows.
 struct OutsideChoice {
-    OutsideSystem system = OutsideSystem::Batch;
+    OutsideSystem system = OutsideSystem::Package;
     QString kind;              ///< of the invoices of a table
     bool keepsNumbers = false; ///< they keep the numbers of their documents
 };
@@ -61,7 +61,8 @@ std::optional<OutsideChoice> dlg_p1i(Aplikace& oApp, OutsideChoice chosen)
     const Stack content{
         Group{"Zdroj", Form{
             field("", chosen.system, types::Choice<OutsideSystem>)
-                .options({{OutsideSystem::Batch, "&Dávka faktur ve složce (POH1.DBF a faktur.dbf)"},
+                .options({{OutsideSystem::Package, "&Soubor přenosu dat"},
+                          {OutsideSystem::Batch, "&Dávka faktur ve složce (POH1.DBF a faktur.dbf)"},
                           {OutsideSystem::Table, "&Tabulka řádků dokladů (DBF)"}})
                 .radio(),
         }},
@@ -72,7 +73,7 @@ std::optional<OutsideChoice> dlg_p1i(Aplikace& oApp, OutsideChoice chosen)
         },
     };
     // clang-format on
-    if (!Dialog(oApp, "Import faktur z jiných systémů").run(content))
+    if (!Dialog(oApp, "Import faktur").run(content))
         return std::nullopt;
     return chosen;
 }
@@ -82,6 +83,30 @@ std::optional<OutsideChoice> dlg_p1i(Aplikace& oApp, OutsideChoice chosen)
 bool frmPoh1::mayImport() const
 {
     return !isEditing() && company.oUPrava.Muzu_tam(cPristup);
+}
+
+bool frmPoh1::isInvoiceRegister() const
+{
+    return &invoice.profile == &issuedInvoiceProfile();
+}
+
+void frmPoh1::oblacek()
+{
+    if (isInvoiceRegister())
+        import_eshop_b2b();
+    else
+        frmhlav::oblacek();
+}
+
+QString frmPoh1::alternativeCaption(Tool tool) const
+{
+    return tool == Tool::import && isInvoiceRegister() ? "Import faktur z jiných systémů" : QString();
+}
+
+void frmPoh1::runAlternative(Tool tool)
+{
+    if (tool == Tool::import)
+        importr();
 }
 
 std::optional<FileImporter> frmPoh1::chooseImportOptions(bool fromEshop)
@@ -100,7 +125,7 @@ std::optional<FileImporter> frmPoh1::chooseImportOptions(bool fromEshop)
     if (!chosen)
         return std::nullopt;
     m_importOptions = std::make_shared<const InvoiceImportOptions>(*chosen);
-    const bool isInvoice = &invoice.profile == &issuedInvoiceProfile();
+    const bool isInvoice = isInvoiceRegister();
     return [this, isInvoice, options = *chosen](const ReceivedDocument& read, const QString& sourceName) {
         return isInvoice ? importIssuedInvoice(company, read, options, sourceName)
                          : importIssuedAdvance(company, read, options, sourceName);
@@ -111,9 +136,8 @@ void frmPoh1::xmltofakt()
 {
     requireEditRight();
     XmlImportWindows windows(oApp, [&] { return chooseImportOptions(false); });
-    const bool isInvoice = &invoice.profile == &issuedInvoiceProfile();
-    const ImportRun run =
-        importInvoiceFilesShown(oApp, company, isInvoice ? issuedInvoicesImport() : issuedAdvancesImport(), windows);
+    const ImportRun run = importInvoiceFilesShown(
+        oApp, company, isInvoiceRegister() ? issuedInvoicesImport() : issuedAdvancesImport(), windows);
     reload();
     // The window shows the document of the last file where that file was imported; else it stays where it was. A file
     // imported before adds nothing.
@@ -142,8 +166,9 @@ void frmPoh1::import_eshop_b2b()
     reload();
     if (!download.run.added.empty())
         goTo(idColumn == download.run.added.back());
+    tellFilesOf(oApp, download.run);
     if (!download.failure.isEmpty())
-        oMsg.Vystraha(log.isEmpty() ? download.failure : download.failure + "\n\n" + download.run.summary(), title);
+        oMsg.Vystraha(download.failure, title);
     oMsg.Info(QString("Počet importovaných dokladů: %1 z %2").arg(download.run.importedCount()).arg(download.listed),
               title);
 }
@@ -156,6 +181,8 @@ void frmPoh1::importr()
         dlg_p1i(oApp, {.kind = lastKind.isEmpty() ? header[Poh1::druh] : lastKind});
     if (!choice)
         return;
+    if (choice->system == OutsideSystem::Package)
+        return importPackage();
     const QString start = company[cVrkPrenosAdr].trimmed();
     const bool isBatch = choice->system == OutsideSystem::Batch;
     const QString source = isBatch ? chooseFolder(oApp, "Zadejte adresář s dávkou vydaných faktur.", start)
@@ -170,7 +197,11 @@ void frmPoh1::importr()
     reload();
     if (!imported.added.empty())
         goTo(idColumn == imported.added.back());
-    window.finish(imported.summary, "Import faktur",
+    // A batch that went in whole ends without a word; the table tells its counts.
+    const BatchSummary& summary = imported.summary;
+    if (isBatch && summary.refused.empty() && summary.left == 0 && summary.told.empty())
+        return window.close();
+    window.finish(summary, "Import faktur",
                   QString("Bylo přihráno %1 faktur z celkových %2.").arg(imported.added.size()).arg(imported.total));
 }
 

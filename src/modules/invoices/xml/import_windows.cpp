@@ -51,6 +51,23 @@ bool refuseEmptyKind(const QString& kind)
     return true;
 }
 
+void tellFilesOf(Aplikace& oApp, const ImportRun& run)
+{
+    for (const ImportedFile& file : run.files)
+        for (const Message& message : file.messages) {
+            switch (message.kind) {
+            case Message::Kind::Information:
+                oApp.oMsg.Info(message.text, message.title);
+                break;
+            case Message::Kind::Warning:
+                oApp.oMsg.Vystraha(message.text, message.title);
+                break;
+            default:
+                oApp.oMsg.Chyba(message.text, message.title);
+            }
+        }
+}
+
 ImportRun importInvoiceFilesShown(Aplikace& oApp, Company& company, const ImportedRegister& target,
                                   XmlImportWindows& windows)
 {
@@ -60,17 +77,10 @@ ImportRun importInvoiceFilesShown(Aplikace& oApp, Company& company, const Import
     const ImportRun run = importInvoiceFiles(company, target, windows, schemata, window.watch());
     if (!run.started)
         return run;
-    const QString log = run.log();
-    company.oZurnal.udalost("Import faktur z XML:\n" + log);
-    if (!company[target.oneFile] || run.files.size() != 1) {
-        oApp.oMsg.Info("Hotovo, import souborů byl dokončen.\n\n" + run.summary(), "Načtení XML souboru");
-        return run;
-    }
-    const ImportedFile& file = run.files.front();
-    if (!file.imported)
-        oApp.oMsg.Vystraha(file.name + ": " + file.reasons.join('\n'), "Načtení XML souboru");
-    else if (!file.reasons.isEmpty())
-        oApp.oMsg.Info(file.reasons.join('\n'), "Převod XML do tvaru faktury");
+    company.oZurnal.udalost("Import faktur z XML:\n" + run.log());
+    tellFilesOf(oApp, run);
+    if (!company[target.oneFile])
+        oApp.oMsg.Info("Hotovo, import souborů byl dokončen.", "Načtení XML souboru");
     return run;
 }
 

@@ -28,8 +28,11 @@ private:
 /// The options windows take no run without the kind of its documents, which every file would lack.
 bool refuseEmptyKind(const QString& kind);
 
-/// Imports the files from a register's window: tells what became of each, and keeps it in the journal of events. The
-/// one file that the user chose is told of only where it was refused or has a note.
+/// Shows what each file of a run has to tell, each as its own message, in the order of the files.
+void tellFilesOf(Aplikace& oApp, const ImportRun& run);
+
+/// Imports the files from a register's window: tells what each file has to tell once the run has ended, then that
+/// the import is done, unless the user chose one file; and keeps the run's log in the journal of events.
 ImportRun importInvoiceFilesShown(Aplikace& oApp, Company& company, const ImportedRegister& target,
                                   XmlImportWindows& windows);
 

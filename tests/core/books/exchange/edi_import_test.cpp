@@ -66,6 +66,11 @@ TEST_F(EdiImport, AFileSaysAgainstItselfWithoutBeingKeptOut)
     const ImportedDocument imported = import(file);
     EXPECT_EQ(imported.notes,
               (QStringList{"Typ dokumentu neodpovídá stanovenému formátu.", "Počet řádků neodpovídá sumáři."}));
+    // Each is told as a message of its own: the type as an information, the count as a warning.
+    ASSERT_EQ(imported.messages.size(), 2u);
+    EXPECT_EQ(imported.messages[0].kind, Message::Kind::Information);
+    EXPECT_EQ(imported.messages[1].kind, Message::Kind::Warning);
+    EXPECT_EQ(imported.messages[1].title, "Převod XML do tvaru faktury");
     EXPECT_EQ(imported.added.size(), 1u);
 
     // A file that names no type of its document has none that could be wrong.

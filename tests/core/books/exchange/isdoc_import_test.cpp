@@ -411,6 +411,19 @@ protected:
 
     static QStringList in(const QTemporaryDir& folder) { return QDir(folder.path()).entryList(QDir::Files); }
 
+    /// What the run tells the user of its files, in order: a line for each message, with the file, the kind, the
+    /// title and the first line of the text.
+    static QStringList toldOf(const ImportRun& run)
+    {
+        QStringList told;
+        for (const ImportedFile& file : run.files)
+            for (const Message& message : file.messages)
+                told << QString("%1 %2 %3: %4")
+                            .arg(file.name, message.kind == Message::Kind::Warning ? "varování" : "informace",
+                                 message.title, message.text.section('\n', 0, 0));
+        return told;
+    }
+
     QTemporaryDir watched;
     QTemporaryDir archived;
     ImportFormat format = ImportFormat::Isdoc;
@@ -440,8 +453,10 @@ TEST_F(IsdocFolderImport, ARefusedFileStaysWhileTheOthersAreImportedAndArchived)
         << first.log().toStdString();
     EXPECT_TRUE(first.log().contains("E.ISDOC: nenačten (Soubor ")) << first.log().toStdString();
     EXPECT_EQ(db.select(Poh1::table()).size(), 2u);
-    EXPECT_TRUE(first.summary().startsWith("Načteno souborů: 2 z 4\nB.ISDOC: nenačten"))
-        << first.summary().toStdString();
+    EXPECT_EQ(toldOf(first),
+              (QStringList{"B.ISDOC varování Načtení XML souboru: Načtení XML souboru se nezdařilo. Daný soubor "
+                           "zřejmě vůbec není XML.",
+                           "E.ISDOC varování Načtení XML souboru: " + first.files.back().reasons.front()}));
 
     // The same invoice once more is not imported twice, and its file goes to the archive as imported before.
     put("A.ISDOC", readFile(QDir(archived.path()).filePath("A" + stamp + ".ISDOC")));
@@ -449,6 +464,7 @@ TEST_F(IsdocFolderImport, ARefusedFileStaysWhileTheOthersAreImportedAndArchived)
     EXPECT_EQ(second.importedCount(), 1);
     EXPECT_TRUE(second.log().contains("A.ISDOC: načten (Soubor byl načten už dříve, znovu se nenačítá.)"))
         << second.log().toStdString();
+    EXPECT_EQ(toldOf(second), toldOf(first)) << "only the log tells of a file imported before";
     EXPECT_EQ(db.select(Poh1::table()).size(), 2u);
     EXPECT_FALSE(in(watched).contains("A.ISDOC"));
 }
@@ -548,6 +564,9 @@ TEST_F(IsdocFolderImport, TheInvoicesOfADataPackGoEachTheirWay)
     EXPECT_EQ(numberless.added.size(), 1u);
     EXPECT_TRUE(numberless.log().contains("Prázdné číslo dokladu. Doklad nebude přihrán."))
         << numberless.log().toStdString();
+    EXPECT_EQ(toldOf(numberless),
+              QStringList{"BALIK.XML informace Převod XML do tvaru faktury: Prázdné číslo dokladu. Doklad nebude "
+                          "přihrán."});
     db.remove(Query(Poh1::doklad == "FV26101"));
 
     put("BALIK.XML", dataPack("FV26103"));

@@ -155,5 +155,17 @@ TEST_F(ReceivedAdvanceImport, AnAmountThatCannotBeReadOrATaxThatDoesNotFitRefuse
     EXPECT_TRUE(db.select(Zav3::table()).empty());
 }
 
+TEST_F(ReceivedAdvanceImport, ARefusedFileOfAnotherTypeTellsItsTypeBeforeWhyItWasRefused)
+{
+    const ImportedDocument refused = import(QByteArray(advanceFile("1")).replace("<TaxAmount>126<", "<TaxAmount>999<"));
+    ASSERT_EQ(refused.messages.size(), 2u);
+    EXPECT_EQ(refused.messages[0].kind, Message::Kind::Information);
+    EXPECT_EQ(refused.messages[0].text, "Typ dokumentu neodpovídá stanovenému formátu.");
+    EXPECT_EQ(refused.messages[0].title, "Převod XML do tvaru faktury");
+    EXPECT_EQ(refused.messages[1].kind, Message::Kind::Warning);
+    EXPECT_EQ(refused.messages[1].title, "Převod XML do tvaru faktury");
+    EXPECT_EQ(refused.refused, QStringList{refused.messages[1].text});
+}
+
 } // namespace
 } // namespace kolt
