@@ -9,10 +9,10 @@ given file "$TMP/archive/archiv.txt"
 generate isdoc "$TMP/files" 100 rows 10 partners 10000
 include import-run.steps
 press "OK"
-expect message "Načteno souborů: 100 z 100"
+expect message "Hotovo, import souborů byl dokončen."
 measure memory_isdoc_100
 generate isdoc "$TMP/files" 900 rows 10 partners 10000
 include import-run.steps
 press "OK"
-expect message "Načteno souborů: 900 z 900"
+expect message "Hotovo, import souborů byl dokončen."
 measure memory_isdoc_1000

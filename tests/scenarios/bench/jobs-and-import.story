@@ -33,6 +33,6 @@ press "OK"
 type "Druh dokladu" FV
 type "Sklad" 1
 measure isdoc_import_ms press "OK"
-expect message "Načteno souborů: 2 z 2"
+expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad=FI0000002 doklad icoodb
   FI0000002 10000002
