@@ -1,5 +1,5 @@
-# The cost page of a job shows the VAT rate of material and services that the company's settings hold each time the
-# page comes up, so a rate changed while the job window is open shows the next time.
+# A job's cost page names the rate of material and services anew whenever it is shown: a rate changed in the
+# company's settings while the job window is open is named the next time the page comes up.
 date 10.03.2026
 setting lVrkZakNotDruh ano
 setting cVrkZakSazDphZak 21

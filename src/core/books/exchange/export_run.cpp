@@ -38,7 +38,7 @@ public:
     {
         if (!isIsdoc() || !current || !m_source.isOfRowlessType(*current))
             return false;
-        m_company.oMsg.Info("ISDOC formát nepodporuje fakturu bez řádků. V exportu do XML tvaru nelze pokračovat!");
+        inform(m_notices, "ISDOC formát nepodporuje fakturu bez řádků. V exportu do XML tvaru nelze pokračovat!");
         return true;
     }
 
@@ -88,7 +88,7 @@ private:
     bool isIsdoc() const { return m_choice.nFormatXml == XmlFormat::Isdoc; }
     bool hasFolder() const { return !m_folder.isEmpty() && QDir(m_folder).exists(); }
     QString fileName(const QString& number) const { return baseName(number) + (isIsdoc() ? ".ISDOC" : ".XML"); }
-    void reportNothingChosen() const { m_company.oMsg.Info("Není nic k Exportu", "Export"); }
+    void reportNothingChosen() const { inform(m_notices, "Není nic k Exportu", "Export"); }
 
     /// A failure of the one document ends the run; a batch lists its failures and goes on. The last exported number
     /// never passes a document that has no file.
@@ -98,16 +98,15 @@ private:
             writeFiles();
         } catch (const Error& error) {
             rememberLastNumber();
-            return m_company.oMsg.Chyba(error.text(), "Vytvoření XML souboru");
+            return tellFailure(m_notices, error.text(), "Vytvoření XML souboru");
         }
         rememberLastNumber();
         if (!m_summary.refused.empty())
-            return m_company.oMsg.Chyba(m_summary.text(), "Vytvoření XML souboru");
+            return tellFailure(m_notices, m_summary.text(), "Vytvoření XML souboru");
         if (m_files.isEmpty())
-            m_company.oMsg.Vystraha("Nebyla vybrána žádná faktura nebo nemá ani jeden řádek. Není co exportovat.",
-                                    title);
+            warn(m_notices, "Nebyla vybrána žádná faktura nebo nemá ani jeden řádek. Není co exportovat.", title);
         else if (!m_choice.lVytvoritZIP || pack())
-            m_company.oMsg.Info("Export dokončen.", m_road == Road::Earlier ? "Export" : title);
+            inform(m_notices, "Export dokončen.", m_road == Road::Earlier ? "Export" : title);
     }
 
     /// Whether the document got its file.
@@ -127,7 +126,7 @@ private:
 
     bool mayOverwrite(const QString& path) const
     {
-        return m_company.oMsg.lAnoNe("Soubor " + path + " již existuje.\nChcete jej přepsat?", true, fileQuestionTitle);
+        return ask(m_answerer, "Soubor " + path + " již existuje.\nChcete jej přepsat?", true, fileQuestionTitle);
     }
 
     bool mayRepeatBackedUp(const QString& path) const
@@ -136,8 +135,8 @@ private:
         const QString backup = QDir(backups).filePath(QFileInfo(path).fileName());
         if (backups.isEmpty() || !QFile::exists(backup))
             return true;
-        return m_company.oMsg.lAnoNe("Soubor " + backup + " již existuje v zálohách.\nChcete jej přesto vygenerovat?",
-                                     true, fileQuestionTitle);
+        return ask(m_answerer, "Soubor " + backup + " již existuje v zálohách.\nChcete jej přesto vygenerovat?", true,
+                   fileQuestionTitle);
     }
 
     bool save(const TradeDocument& document, const QString& path)
@@ -175,7 +174,7 @@ private:
             try {
                 entries.push_back({QFileInfo(path).fileName(), readFile(path)});
             } catch (const Error&) {
-                m_company.oMsg.FatalChyba("Chyba č. A1011> Nemohu překopírovat soubor " + path, title);
+                tellFailure(m_notices, "Chyba č. A1011> Nemohu překopírovat soubor " + path, title);
                 return false;
             }
         }
@@ -183,7 +182,7 @@ private:
             writeFile(QDir(m_folder).filePath(baseName(m_numbers.first()) + upTo + ".ZIP"), packZip(entries));
             return true;
         } catch (const Error& error) {
-            m_company.oMsg.Vystraha("Nepodařilo se vytvořit soubor ZIP!\n" + error.text(), title);
+            warn(m_notices, "Nepodařilo se vytvořit soubor ZIP!\n" + error.text(), title);
             return false;
         }
     }
@@ -191,9 +190,11 @@ private:
     Company& m_company;
     const ExportedRegister& m_source;
     XmlExportDialogs& m_dialogs;
+    const Answerer m_answerer = m_dialogs.answerer();
+    const Notices m_notices = m_dialogs.notices();
     const XmlExportChoice m_choice;
     const Road m_road;
-    IsdocSigner m_signer{m_company, [this] { return m_dialogs.Xml_podpis(); }};
+    IsdocSigner m_signer{m_company, [this] { return m_dialogs.Xml_podpis(); }, m_answerer, m_notices};
     QString m_folder = m_company[m_source.folder].trimmed();
     QStringList m_numbers;
     QStringList m_files;

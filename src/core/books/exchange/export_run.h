@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/batch.h"
+#include "books/conversation.h"
 #include "books/exchange/edi.h"
 #include "books/exchange/isdoc.h"
 #include "company/setting.h"
@@ -35,6 +36,9 @@ public:
     virtual std::optional<EdiEnvelope> Dlg_EDI(const EdiEnvelope& proposed) = 0;
     /// The signing window: the certificate to sign with.
     virtual std::optional<Certificate> Xml_podpis() = 0;
+    /// Where the export's questions go, and what it tells: a window asks and shows its user.
+    virtual Answerer answerer() = 0;
+    virtual Notices notices() = 0;
 };
 
 /// What the export needs to know about a register.

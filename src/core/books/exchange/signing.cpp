@@ -22,7 +22,7 @@ void IsdocSigner::offerSignature(const QString& path)
         if (m_certificate)
             writeFile(path, signXml(readFile(path), *m_certificate));
     } catch (const Error& error) {
-        m_company.oMsg.Vystraha("Soubor " + path + " zůstal nepodepsán.\n" + error.text(), title);
+        warn(m_notices, "Soubor " + path + " zůstal nepodepsán.\n" + error.text(), title);
     }
 }
 
@@ -31,8 +31,7 @@ bool IsdocSigner::isWanted() const
     const IsdocSigning signing = m_company[nVrkCert];
     if (signing == IsdocSigning::Never)
         return false;
-    return signing == IsdocSigning::Always ||
-           m_company.oMsg.lAnoNe("Chcete fakturu elektronicky podepsat?", true, title);
+    return signing == IsdocSigning::Always || ask(m_answerer, "Chcete fakturu elektronicky podepsat?", true, title);
 }
 
 } // namespace kolt

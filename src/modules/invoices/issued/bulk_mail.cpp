@@ -106,7 +106,8 @@ void frmPoh1::emailBulk()
     if (!choice.run(choice.content()))
         return;
     std::vector<JournalLine> journal;
-    IsdocSigner signer(company, [this] { return Xml_podpis(oApp); });
+    IsdocSigner signer(
+        company, [this] { return Xml_podpis(oApp); }, askingUser(oMsg), showingUser(oMsg));
     const std::vector<Record> chosen = choice.chosen();
     auto waiting = std::make_unique<frmteplo>(oApp, "Probíhá odesílání e-mailu. Čekejte ...");
     for (const Record& line : chosen) {

@@ -114,7 +114,8 @@ void frmPoh1::email_faktury()
     if (!mayGoWithoutAccount("Přesto fakturu odeslat?"))
         return;
     const InvoicePrint print = pre_fakt(company, header);
-    IsdocSigner signer(company, [this] { return Xml_podpis(oApp); });
+    IsdocSigner signer(
+        company, [this] { return Xml_podpis(oApp); }, askingUser(oMsg), showingUser(oMsg));
     const QStringList attached = attachedFiles(company, invoice.profile.header(), header.id());
     const QStringList chosen = attached.isEmpty() ? attached : dlg_med1(oApp, attached);
     auto waiting = std::make_unique<frmteplo>(oApp, "Příprava e-mailu");

@@ -124,6 +124,16 @@ QString XmlExportWindows::chooseFile(const QString& proposedPath)
     return chooseNewFile(m_app, "Export faktury do XML", QString("%1 (*.%1)").arg(extension), proposedPath);
 }
 
+Answerer XmlExportWindows::answerer()
+{
+    return askingUser(m_app.oMsg);
+}
+
+Notices XmlExportWindows::notices()
+{
+    return showingUser(m_app.oMsg);
+}
+
 std::optional<Ids> XmlExportWindows::dlg_XmlExp(const Query& offered)
 {
     BatchChoice dialog(m_app, m_app.company().db, offered);

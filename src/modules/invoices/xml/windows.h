@@ -20,6 +20,8 @@ public:
     std::optional<Ids> dlg_XmlExp(const Query& offered) override;
     std::optional<EdiEnvelope> Dlg_EDI(const EdiEnvelope& proposed) override;
     std::optional<Certificate> Xml_podpis() override { return kolt::Xml_podpis(m_app); }
+    Answerer answerer() override;
+    Notices notices() override;
 
 private:
     Aplikace& m_app;

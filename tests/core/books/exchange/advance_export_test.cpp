@@ -29,6 +29,9 @@ protected:
     QString chooseFolder(const QString&, const QString&) override { return {}; }
     QString chooseFile(const QString& proposedPath) override { return proposedPath; }
     std::optional<Ids> dlg_XmlExp(const Query& offered) override { return db.ids(offered); }
+    Answerer answerer() override { return askingUser(company.oMsg); }
+    Notices notices() override { return showingUser(company.oMsg); }
+
     std::optional<Certificate> Xml_podpis() override
     {
         if (!vanishingFile.isEmpty())

@@ -31,6 +31,9 @@ protected:
         return proposed.lcUserDocid == cancelledEnvelope ? std::nullopt : std::optional(proposed);
     }
 
+    Answerer answerer() override { return askingUser(company.oMsg); }
+    Notices notices() override { return showingUser(company.oMsg); }
+
     std::optional<Certificate> Xml_podpis() override
     {
         ++certificatesChosen;
