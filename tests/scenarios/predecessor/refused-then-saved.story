@@ -1,7 +1,11 @@
-# A take-over that refuses the data leaves nothing of the predecessor's settings behind in the program either: the
-# next save of all settings, such as the wizard's own, stores the company's values.
+# A take-over that refuses the data leaves nothing of the predecessor's settings behind, neither its print texts nor
+# in the program: the next save of all settings, such as the wizard's own, stores the company's values.
 include pelmar-company.steps
 setting cVrkFirma "Původní firma s.r.o."
+given cistexty kod=FAKZAH typ=1 text="Stará hlavička"
+change predecessor-file $TMP/PEL/CONFIG.DBF
+  FakZah1
+  "Nová hlavička"
 given predecessor-file $TMP/PEL/DATA/ZAV1.DBF Zav1
   Doklad Druh Datum Icodod Nazdod Kcs ZaplKcs Denik
   2510005 FP 20251345 27082440 "Gama s.r.o." 100 0 0
@@ -19,6 +23,8 @@ expect message "Zdrojová data nebyla nalezena nebo neodpovídají požadovaném
 press Storno
 expect setting cVrkFirma "Původní firma s.r.o."
 expect setting cVrkRok 2026
+expect table cistexty kod=FAKZAH text
+  "Stará hlavička"
 
 # A stored choice that is no option of the wizard runs no importer and records no source.
 setting cVrkConfigZdroje $TMP/PEL/CONFIG.DBF
@@ -40,3 +46,5 @@ expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect setting cVrkFirma "Dřevo Vrba s.r.o."
 expect setting cVrkPelmarLantra PELMARS
+expect table cistexty kod=FAKZAH text
+  "Nová hlavička"
