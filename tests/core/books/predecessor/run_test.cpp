@@ -74,6 +74,19 @@ TEST_F(TakeOver, AFoldTakesEveryLineAndDocumentOfWhatItFolds)
     EXPECT_EQ(column(Poh1::table(), Poh1::id_denik), column(Uct2::table(), idColumn));
 }
 
+TEST_F(TakeOver, AnExemptInvoiceMovesItsZeroRateToTheExemptColumnAndAnInvoiceWithoutRowsIsABreakdown)
+{
+    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs", "Zaklad0", "Ex"},
+          {{"1", "FV1", "1.11.2025", "100", "100", "E2"}, {"2", "FV1", "2.11.2025", "50", "50", ""}});
+    write("Faktur", {"Doklad", "Text", "Kcs", "Dan"}, {{"1", "Export", "100", "0"}});
+    ASSERT_EQ(run().outcome, TakeOverResult::Outcome::Done);
+    EXPECT_EQ(column(Poh1::table(), Poh1::zakladosv), (QStringList{"100", "0"}));
+    EXPECT_EQ(column(Poh1::table(), Poh1::zaklad0), (QStringList{"0", "50"}));
+    EXPECT_EQ(column(Poh1::table(), Poh1::ex), (QStringList{"E2", "NE"}));
+    EXPECT_EQ(column(Poh1::table(), Poh1::typfa), (QStringList{"1", "14"}));
+    EXPECT_EQ(column(Poh1r::table(), Poh1r::dan), QStringList{"os"});
+}
+
 TEST_F(TakeOver, DebtsComeWithTheirOnePaymentAndTheirPaidState)
 {
     write("Zav2", {"Doklad", "Druh", "Datum", "Kdo", "Kcs", "ZaplKcs"},

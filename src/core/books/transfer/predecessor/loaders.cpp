@@ -216,12 +216,14 @@ void convertIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice)
     copyRenamed(source, invoice, wholeInvoice, tooWide);
 }
 
+/// A row at zero of an exempt invoice is exempt; the row takes its invoice's type to tell, and does not keep it.
 void convertIssuedRow(Run&, const SourceRecord& source, Record& row)
 {
     QString rate = rateText(source.number("Dan"));
-    if (source.number("Dan").isZero() && row[Poh1r::ex] != QString() && isExemptType(row[Poh1r::ex]))
+    if (source.number("Dan").isZero() && isExemptType(row[Poh1r::ex]))
         rate = "os";
     row.set(Poh1r::dan, rate).set(Poh1r::sleva, Decimal()).set(Poh1r::nazev, source.text("Text"));
+    row.set(Poh1r::ex, QString());
 }
 
 /// The predecessor keeps only the sum of an invoice's payments: it becomes one payment, paid in cash where the
