@@ -1,0 +1,46 @@
+# The customer run pairs the rows of income general documents, with the payment "VÚD" on the date of the taxable
+# supply, without an account or a rate. An expense or an unincluded document pays no receivable, whatever its rows
+# hold. The document keeps its kind, and is posted again into its own period.
+include partners.steps
+setting nVrkZaplDo 1
+setting lVrkAutoObdobi ne
+setting cVrkObdobi 03
+setting cVrkObdZapoc 07
+given invoice doklad=26100001 variabil=26100001 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o."
+  kcs dan
+  1000.40 0
+given invoice doklad=26100002 variabil=26100002 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." mena=EUR kurz=25 radkycizi=ano
+  kcs dan
+  40 0
+given invoice doklad=26100003 variabil=26100003 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o."
+  kcs dan
+  100 0
+# The rows have no partner of their own: the document's applies.
+given uct5 doklad=X2600001 druh=X pv=P datum=10.3.2026 uskut=9.3.2026 kcs=2000 zaklad0=2000 ico=25063677 kdo="Alfa s.r.o." ex=OS
+given uct5r kcs=1000 zaklad0=1000 variabil=26100001 md=325000 d=311000
+given uct5r kcs=1000 zaklad0=1000 pmena=EUR pcastka=40 variabil=26100002 md=325000 d=311000
+given uct5 doklad=X2600002 druh=X pv=V datum=10.3.2026 uskut=10.3.2026 kcs=100 zaklad0=100 ico=25063677 kdo="Alfa s.r.o." ex=OS
+given uct5r kcs=100 zaklad0=100 variabil=26100003 md=325000 d=311000
+given uct5 doklad=X2600003 druh=X pv=N datum=10.3.2026 uskut=10.3.2026 kcs=100 zaklad0=100 ico=25063677 kdo="Alfa s.r.o." ex=OS
+given uct5r kcs=100 zaklad0=100 variabil=26100003 md=325000 d=311000
+
+menu "Pohledávky" "Saldokonto odběratelů"
+# Paid within the tolerance, the invoice keeps its remainder of 0,40: a general document pays no rounding.
+expect table poh1 doklad zaplcastka zaplkcs zbyva zaplaceno
+  26100001 1000.00 1000.00 0.40 ano
+  26100002   40.00 1000.00 0.00 ano
+  26100003    0.00    0.00 100.00 ne
+expect table poh1p zapldatum zaplzpusob zaplucet zapldoklad zaplkurz zaplcastka zaplkcs zradku hv
+  9.3.2026 VÚD "" X2600001 0 1000.00 1000.00 ano ne
+  9.3.2026 VÚD "" X2600001 0   40.00 1000.00 ano ne
+expect table uct5r sparovano sparevid spardoklad evidjezap
+  ano FAK 26100001 ano
+  ano FAK 26100002 ano
+  ne  ""  ""       ne
+  ne  ""  ""       ne
+expect table uct5 doklad druh variabil sparovano
+  X2600001 X SOUHRN ano
+  X2600002 X ""     ne
+  X2600003 X ""     ne
+expect table uct2 doklad=X2600001 zdroj obdobi
+  "Všeobecné účetní doklady" 03
