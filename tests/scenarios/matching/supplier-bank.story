@@ -2,7 +2,7 @@
 # first one stored under that key, and only when its currency fits. A received invoice goes before an other payable
 # of the same key; a tax advance pays only an advance invoice; a customs declaration is found under the customs office.
 include partners.steps
-given cisico ico=00000001 nazev="Celní úřad Praha"
+include customs-office.steps
 setting nVrkZaplDo 1
 given zav1 doklad=FP2600001 variabil=123 druh=FP datum=1.3.2026 dosla=1.3.2026 splatnost=20.3.2026 icodod=45274649 nazdod="Beta a.s." mena=CZK kurz=1 kcs=1000 castka=1000 zaklad0=1000 zaklad0c=1000
 given zav1 doklad=FP2600002 variabil=200 druh=FP datum=1.3.2026 dosla=1.3.2026 splatnost=20.3.2026 icodod=45274649 nazdod="Beta a.s." mena=EUR kurz=25 kcs=2500 castka=100 zaklad0=2500 zaklad0c=100
