@@ -2,6 +2,7 @@
 # the payment "VÚD" on the date of the taxable supply. Only the first payable of a key is tried; overpaid beyond the
 # tolerance it stays open. An income or an unincluded document pays no payable.
 include partners.steps
+include customs-office.steps
 setting nVrkZaplDo 1
 given zav1 doklad=FP2600001 variabil=10 druh=FP datum=1.3.2026 dosla=1.3.2026 splatnost=20.3.2026 icodod=45274649 nazdod="Beta a.s." mena=CZK kurz=1 kcs=1000 castka=1000 zaklad0=1000 zaklad0c=1000
 given zav1 doklad=FP2600002 variabil=12 druh=FP datum=1.3.2026 dosla=1.3.2026 splatnost=20.3.2026 icodod=45274649 nazdod="Beta a.s." mena=EUR kurz=25 kcs=2500 castka=100 zaklad0=2500 zaklad0c=100
@@ -11,12 +12,16 @@ given zav2 doklad=OP2600001 variabil=13 druh=OP datum=1.3.2026 splatnost=20.3.20
 given zav4 evidcis=Z001 druh=OP ico=45274649 firma="Beta a.s." variabil=7001 nazev="Nájem" prvsplatka=1.3.2026 perioda=měsíc pocsplatek=2 splatka0=500 splatka=500 splatkauhr=500
 given zav4s datum=1.3.2026 zaklad0=500 splatka=500 kuhrade=500
 given zav4s datum=1.4.2026 zaklad0=500 splatka=500 kuhrade=500
-# The rows have no partner of their own: the document's applies.
-given uct5 doklad=X2600001 druh=X pv=V datum=10.3.2026 uskut=9.3.2026 kcs=2300 zaklad0=2300 ico=45274649 kdo="Beta a.s." ex=OS
+given zav3 doklad=FZ2600001 variabil=30 druh=FZP datum=1.3.2026 dosla=1.3.2026 splatnost=20.3.2026 icodod=45274649 nazdod="Beta a.s." mena=CZK kurz=1 ex=D1 narok=1 zaklad0=200 zaklad0c=200 kcs=200 castka=200
+given zav_jcd doklad=JSD1 variabil=50 druh=FP datum=1.3.2026 dosla=1.3.2026 splatnost=20.3.2026 icocel=00000001 nazcel="Celní úřad Praha" mena=CZK kurz=1 kcs=300
+# The rows have no partner of their own but the last: the document's applies.
+given uct5 doklad=X2600001 druh=X pv=V datum=10.3.2026 uskut=9.3.2026 kcs=2800 zaklad0=2800 ico=45274649 kdo="Beta a.s." ex=OS
 given uct5r kcs=1000 zaklad0=1000 variabil=10 md=321000 d=325000
 given uct5r kcs=100 zaklad0=100 pmena=CZK pcastka=100 variabil=12 md=321000 d=325000
 given uct5r kcs=600 zaklad0=600 pmena=CZK pcastka=600 variabil=13 md=325000 d=325000
 given uct5r kcs=600 zaklad0=600 pmena=CZK pcastka=600 variabil=7001 md=325000 d=325000
+given uct5r kcs=200 zaklad0=200 pmena=CZK pcastka=200 variabil=30 md=314000 d=325000
+given uct5r kcs=300 zaklad0=300 pmena=CZK pcastka=300 variabil=50 ico=00000001 md=321000 d=325000
 given uct5 doklad=X2600002 druh=X pv=P datum=10.3.2026 uskut=10.3.2026 kcs=100 zaklad0=100 ico=45274649 kdo="Beta a.s." ex=OS
 given uct5r kcs=100 zaklad0=100 variabil=11 md=321000 d=325000
 given uct5 doklad=X2600003 druh=X pv=N datum=10.3.2026 uskut=10.3.2026 kcs=100 zaklad0=100 ico=45274649 kdo="Beta a.s." ex=OS
@@ -35,11 +40,19 @@ expect table zav2 zaplkcs zaplaceno
   600.00 ne
 expect table zav4 zaplkcs zaplsplat
   600.00 0
+expect table zav3 zaplkcs zaplaceno
+  200.00 ano
+expect table zav_jcd zaplkcs zaplaceno
+  300.00 ano
+expect table zavp_jcd zapldatum zaplzpusob zaplucet zapldoklad zaplkcs
+  9.3.2026 VÚD "" X2600001 300.00
 expect table uct5r variabil sparovano sparevid spardoklad
   10   ano FAK FP2600001
   12   ne  ""  ""
   13   ano OST OP2600001
   7001 ano OPA Z001
+  30   ano ZAL FZ2600001
+  50   ano JSD JSD1
   11   ne  ""  ""
   11   ne  ""  ""
 expect table uct5 doklad druh variabil sparovano
