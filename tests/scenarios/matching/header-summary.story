@@ -43,3 +43,9 @@ change banucty uct=1 set prijem=260 stav=260 prijemzahr=260 stavzahr=260
 menu "Pohledávky" "Saldokonto odběratelů"
 expect table banka doklad=4 variabil sparovano
   "" ne
+
+# The supplier run keeps flags of its own for the same pass.
+expect setting lVrksal_dod_ban ne
+menu "Závazky" "Saldokonto dodavatelů"
+expect setting lVrksal_dod_ban ano
+expect setting lVrksal_dod_pok ano
