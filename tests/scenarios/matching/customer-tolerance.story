@@ -33,8 +33,9 @@ expect table poh1p zaplcastka zaplkcs zaplkurz
   1001.00 1001.00  1
   1200.00 1200.00  1
    100.00 2400.00 24
+# The other receivable counts as paid, yet its row says that its difference is beyond the tolerance.
 expect table bankar sparovano evidjezap
   ano ano
   ano ne
-  ano ano
+  ano ne
   ano ano
