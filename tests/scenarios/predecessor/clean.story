@@ -1,0 +1,113 @@
+# Taken over as after a year-end closing, a company keeps only what is still open: unpaid invoices, invoices of an
+# open job, credit notes not yet credited and open jobs; the journal and the money documents stay behind, and the
+# balances of the accounts, the cash desk and the bank account become their opening balances.
+include pelmar-company.steps
+given predecessor-file $TMP/PEL/DATA/POH1.DBF Poh1
+  Doklad Druh Datum Icoodb Nazodb Variabil Zakazka Kcs ZaplKcs Zaplaceno ZaplDok Zaklad23 Dan23 CelkZak22 CelkDan22 dobropis dobrdat Denik
+  25100001 FV1 15.11.2025 45274649 "Beta a.s."   25100001 Z001 1210    1210 20.11.2025 P250001 1000  210  1000  210 ne "" 1
+  25100002 FV1 16.11.2025 45274649 "Beta a.s."   25100002 ""   1000  999.50 21.11.2025 B1      1000    0  1000    0 ne "" 0
+  25100003 FV1 17.11.2025 27082440 "Gama s.r.o." 25100003 ""   2420       0 ""         ""      2000  420  2000  420 ne "" 0
+  25100004 FV1 18.11.2025 27082440 "Gama s.r.o." 25100004 Z002  605     605 25.11.2025 B2       500  105   500  105 ne "" 0
+  25100005 FV1 19.11.2025 45274649 "Beta a.s."   25100005 ""   -121    -121 26.11.2025 B3      -100  -21  -100  -21 ano "" 0
+  25100006 FV1 20.11.2025 45274649 "Beta a.s."   25100006 ""   -242    -242 27.11.2025 B4      -200  -42  -200  -42 ano 30.11.2025 0
+given predecessor-file $TMP/PEL/DATA/FAKTUR.DBF Faktur
+  Doklad Text Pocet Cena Kcs Dan
+  25100001 "Prkna smrková"  10  60  600 21
+  25100003 "Trámy"          20 100 2000 21
+
+open prevod
+type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
+choose "PELMAR 9.24"
+expect enabled "vyčistit soubory jako při roční závěrce"
+tick "vyčistit soubory jako při roční závěrce"
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+expect message "Načítání dat bylo ukončeno."
+expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
+expect setting cVrkPelmarLantra PELMAR
+
+# The new year follows the predecessor's, and every register starts in its first period.
+expect setting cVrkRok 2026
+expect setting cVrkObdobi 01
+expect setting cVrkObdPoh 01
+expect setting cVrkObdMzdy 01
+open cfg_uct
+expect "Zpracovávaný rok" 2026
+expect "Pokladna" "01 Leden"
+press Storno
+
+# Of the invoices, the unpaid one, the paid one of an open job and the credit note without a credit date; all of a
+# closed period and none posted. The invoice without rows is one of its VAT breakdown alone.
+expect table poh1 doklad typfa kcs zaplkcs zaplaceno stara starde id_denik
+  25100001  1 1210.00 1210.00 ano ano ne 0
+  25100003  1 2420.00    0.00 ne  ano ne 0
+  25100005 14 -121.00 -121.00 ano ano ne 0
+expect table poh1p zapldoklad zaplkcs
+  P250001  1210.00
+  B3       -121.00
+expect table poh1r text kcs
+  "Prkna smrková"  600.00
+  "Trámy"         2000.00
+
+# Only the open job, whose totals become those brought forward.
+expect table zak1 zakazka splneno xmaterial xvykony material vykony
+  Z001 "" 100.00 50.00 0.00 0.00
+
+# No journal, no general documents, no cash documents, no bank entries; balances carried into the opening.
+expect table uct2 doklad
+expect table uct5 doklad
+expect table poklad doklad
+expect table banka doklad
+expect table zav1 doklad
+expect table pokladny uct pocstav prijem vydej stav
+  C 2210.00 0.00 0.00 2210.00
+expect table banucty uct pocstav prijem vydej stav
+  B 9500.00 0.00 0.00 9500.00
+# The ledger is opened by opening balances: last year's sides go to the previous year, and to the opening too, but for
+# the accounts of costs and revenues.
+expect setting nVrkZpusobOte 2
+expect table uct1 ucet mdmin dmin mdpoc dpoc mdkon dkon
+  211000  2210.00     0.00  2210.00     0.00  2210.00     0.00
+  221000 10000.00   500.00 10000.00   500.00 10000.00   500.00
+  311000  1210.00  1210.00  1210.00  1210.00  1210.00  1210.00
+  321000   500.00   500.00   500.00   500.00   500.00   500.00
+  343000     0.00   210.00     0.00   210.00     0.00   210.00
+  379000     0.00   300.00     0.00   300.00     0.00   300.00
+  411000     0.00 11000.00     0.00 11000.00     0.00 11000.00
+  504000   500.00     0.00     0.00     0.00     0.00     0.00
+  518000   300.00     0.00     0.00     0.00     0.00     0.00
+  604000     0.00  1000.00     0.00     0.00     0.00     0.00
+# Assets come whole.
+expect table maj1 invent zustatk
+  0001 600.00
+
+# A Lantra company in full bookkeeping is always taken over so: the wizard ticks the flag and does not let it go.
+open prevod
+choose "LANTRA 9.24"
+expect "vyčistit soubory jako při roční závěrce" ano
+expect disabled "vyčistit soubory jako při roční závěrce"
+choose "PELMAR 9.24"
+expect "vyčistit soubory jako při roční závěrce" ano
+expect enabled "vyčistit soubory jako při roční závěrce"
+choose "LANTRA 9.24"
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému LANTRA 9.24 ?" Ano
+expect message "Načítání dat bylo ukončeno."
+expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
+expect setting cVrkPelmarLantra LANTRA
+# Lantra keeps no ledger for full bookkeeping: the chart, the accounts and the document kinds stay the company's.
+expect table uct1 ucet mdpoc
+  211000  2210.00
+  221000 10000.00
+  311000  1210.00
+  321000   500.00
+  343000     0.00
+  379000     0.00
+  411000     0.00
+  504000     0.00
+  518000     0.00
+  604000     0.00
+expect table poh1 doklad
+  25100001
+  25100003
+  25100005

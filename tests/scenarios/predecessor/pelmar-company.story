@@ -1,0 +1,154 @@
+# A company kept in Pelmar comes over whole: its partners, jobs, ledger, invoices, cash, bank and assets, each
+# document linked to the journal entry that the predecessor posted it by.
+include pelmar-company.steps
+
+# What the company held before goes, the rows and accounts that hang on it included.
+given cisico ico=49240901 nazev="Stará firma s.r.o."
+given cisicobu ucet=19-2000145399/0800 hlavni=ano
+given poh4 ico=49240901 variabil=77
+given poh4k datum=1.4.2026 splatka=100
+given poh4s datum=1.4.2026 splatka=100
+given zav4 ico=49240901 variabil=78
+given zav4k datum=1.4.2026 splatka=200
+given zav4s datum=1.4.2026 splatka=200
+given zav1 doklad=2690001 icodod=49240901 kcs=100
+given zav1r nazev="Starý řádek" kcrad=100
+
+open prevod
+expect window "Načtení dat"
+type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
+choose "PELMAR 9.24"
+untick "vyčistit soubory jako při roční závěrce"
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace"
+expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
+expect setting cVrkPelmarLantra PELMARS
+expect setting dVrkZahaj 10.3.2026
+
+# Partners: the type of firm from the name, and one main bank account each, also without an account number.
+expect table cisico ico nazev typfy skupina poslstyk
+  45274649 "Beta a.s."   a.s.   OST 10.03.2026
+  27082440 "Gama s.r.o." s.r.o. OST 10.03.2026
+expect table cisicobu ucet hlavni
+  1234567/0100 ano
+  ""           ano
+expect table cisicok kontakt
+expect table poh4 variabil
+expect table poh4k splatka
+expect table poh4s splatka
+expect table zav4 variabil
+expect table zav4k splatka
+expect table zav4s splatka
+expect table zav1r nazev
+
+# Jobs: the worker's name split into surname, first name and title.
+expect table zak1 zakazka ico prijmeni jmeno titul splneno
+  Z001 45274649 Novák   Jan Ing. ""
+  Z002 27082440 Dvořák  ""  ""   30.10.2025
+
+# The invoice opens with its rows, its one payment and its journal entry, into which the VAT entry that the predecessor
+# kept apart under the number with an asterisk was folded.
+open Poh1
+page "Přehled"
+row 1 Doklad
+page "Faktura"
+expect "Odběratel" "Beta a.s."
+expect "Zakázka" Z001
+page "Řádky"
+expect list "Text" "Kč bez DPH" "DPH"
+  "Prkna smrková" 600,00 21
+  "Hranoly"       400,00 21
+page "Platby"
+expect list "Způsob" "Doklad" "Zaplaceno Kč"
+  Pokladna P250001 "1 210,00"
+page "Zaúčtování"
+expect list "Má dáti" "Dal" "Kč"
+  311000 604000 "1 000,00"
+  311000 343000   "210,00"
+expect table poh1 doklad typfa ex zaklad22 dan22 zakzal22 kcs zaplkcs zaplaceno stara starde
+  25100001 1 NE 1000.00 210.00 1000.00 1210.00 1210.00 ano ne ne
+expect table poh1r text sleva dan
+  "Prkna smrková" 0.00 21
+  "Hranoly"       0.00 21
+expect table poh1p zapldoklad zaplzpusob zaplkcs
+  P250001 Pokladna 1210.00
+
+# The received invoice keeps its note and is told by its line in the predecessor's table.
+expect table zav1 doklad kcs zaplkcs zaplaceno poznamka
+  2510001 500.00 500.00 ano "Dodávka na sklad\nČ. řádku v Pelmar/Lantra 1"
+
+# The cash document and the bank entry, each with its one row, paired with what they paid.
+open Poklad
+page "Přehled"
+row 1 Doklad
+expect "Účel platby" "Úhrada faktury"
+page "Zaúčtování"
+expect list "Má dáti" "Dal" "Kč"
+  211000 311000 "1 210,00"
+expect table poklad doklad uct ex zakladosv zaklad0 sparovano spardoklad stara uplat
+  P250001 C NE 0.00 0.00 ano 25100001 ne 20.11.2025
+expect table pokladr poznamka kcs
+  "Úhrada faktury" 1210.00
+expect table pokladny uct nazev pocstav prijem vydej stav
+  C "Hlavní pokladna" 1000.00 1210.00 0.00 2210.00
+expect setting cVrkZakPoklad C
+open Banka
+page "Přehled"
+row 1 Doklad
+page "Zaúčtování"
+expect list "Má dáti" "Dal" "Kč"
+  321000 221000 "500,00"
+expect table banka doklad uct mena castka devizovy sparovano spardoklad
+  1 B CZK 500.00 ne ano 2510001
+expect table bankar kcs
+  500.00
+expect table banucty uct pocstav prijem vydej stav
+  B 10000.00 0.00 500.00 9500.00
+
+# The journal: each entry is labelled with the register whose document it posts and takes that document's number; an
+# entry that no register claims becomes a general accounting document.
+expect table uct2 druh doklad zdroj kcs schvaleno
+  FV1 25100001 "Vydané faktury"           1210.00 ano
+  PP  P250001  "Pokladní deník"           1210.00 ano
+  FP  2510001  "Přijaté faktury"           500.00 ano
+  BV  1        "Bankovní výpisy"           500.00 ano
+  INT 12       "Všeobecné účetní doklady"  300.00 ano
+expect table uct5 druh doklad pv kdo zaklad0 obsah
+  INT 12 N "" 300.00 "Nájem prosinec"
+expect table uct1 ucet mdpoc dpoc md01 d01 mdkon dkon
+  211000  1000.00     0.00 1210.00    0.00  2210.00     0.00
+  221000 10000.00     0.00    0.00  500.00 10000.00   500.00
+  311000     0.00     0.00 1210.00 1210.00  1210.00  1210.00
+  321000     0.00     0.00  500.00  500.00   500.00   500.00
+  343000     0.00     0.00    0.00  210.00     0.00   210.00
+  379000     0.00     0.00    0.00  300.00     0.00   300.00
+  411000     0.00 11000.00    0.00    0.00     0.00 11000.00
+  504000     0.00     0.00  500.00    0.00   500.00     0.00
+  518000     0.00     0.00  300.00    0.00   300.00     0.00
+  604000     0.00     0.00    0.00 1000.00     0.00  1000.00
+
+# The asset: its residual value, the years since its appreciation, one depreciation line at the end of the year before
+# the processed one and one line of its appreciation.
+open Maj1
+page "Přehled"
+row 1 Invent
+page "Karta"
+expect "Zůstatková cena" "600,00"
+expect table maj1 invent porizov ucporizov opravky zustatk uczustatk zhod_kcs zhod_dat odpislet
+  0001 900.00 900.00 400.00 600.00 600.00 100.00 15.06.2024 1
+expect table maj1r datum obdobi doklad odpis uctodpis
+  31.12.2024 12/2024 Převod 400.00 400.00
+expect table maj1z datum doklad kcs
+  15.06.2024 Převod 100.00
+
+# The number series come from the program's own, with their counters empty; the document kinds are the predecessor's,
+# on their series, followed by the program's own that the last upgrade added.
+expect table cisdokl prihrano=ne druh cisrada dan22md dan22d prihrano
+  FV1 FV1 311000 343000 ne
+  FP  FPR 343000 321000 ne
+  PP  POK ""     ""     ne
+  BV  ""  ""     ""     ne
+  INT ""  ""     ""     ne
+open Poh1
+screenshot predecessor-pelmar-invoice

@@ -1,0 +1,106 @@
+# The wizard offers the two predecessor products in five versions each, remembers the chosen path and version, and
+# lets the clean flag go free where the product allows it.
+open prevod
+expect window "Načtení dat"
+expect shown "Zadejte cestu ke zdrojovým datům:" "Zdrojová data jsou ve formátu:"
+expect "Zadejte cestu ke zdrojovým datům:" ""
+# The second option, Lantra 9.20, is chosen at first: a Lantra company in full bookkeeping is always cleaned.
+expect "LANTRA 9.20" ano
+expect "vyčistit soubory jako při roční závěrce" ano
+expect disabled "vyčistit soubory jako při roční závěrce"
+choose "PELMAR 9.20"
+expect enabled "vyčistit soubory jako při roční závěrce"
+expect "vyčistit soubory jako při roční závěrce" ano
+untick "vyčistit soubory jako při roční závěrce"
+choose "PELMAR 9.21"
+choose "PELMAR 9.22"
+choose "PELMAR 9.23"
+choose "PELMAR 9.24"
+expect "vyčistit soubory jako při roční závěrce" ne
+choose "LANTRA 9.21"
+choose "LANTRA 9.22"
+choose "LANTRA 9.23"
+choose "LANTRA 9.24"
+expect "vyčistit soubory jako při roční závěrce" ano
+expect disabled "vyčistit soubory jako při roční závěrce"
+screenshot predecessor-wizard
+
+# The button beside the path looks the configuration table up.
+given predecessor-file $TMP/PEL/config.dbf CONFIG
+  Firma ver_data Status
+  "Dřevo Vrba s.r.o." 921 STATUS
+press "Vyhledání konfiguračního souboru zdrojových dat (Config.dbf, Vrk_data.dbf)."
+file $TMP/PEL/config.dbf
+expect "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/config.dbf
+
+# Cancel stores nothing.
+press Storno
+expect setting cVrkConfigZdroje ""
+expect setting nVrkFormatZdroje 2
+
+# A table of another name is refused by the first six options, with the wizard left open and the choice stored; a file
+# named in lower case passes.
+given predecessor-file $TMP/PEL/DATA.DBF CONFIG
+  Firma ver_data Status
+  "Dřevo Vrba s.r.o." 922 STATUS
+open prevod
+type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/DATA.DBF
+choose "PELMAR 9.22"
+press OK
+expect message "Zdrojová data nebyla nalezena nebo neodpovídají požadovanému formátu. Načtení nebude provedeno."
+expect window "Načtení dat"
+expect setting cVrkConfigZdroje $TMP/PEL/DATA.DBF
+expect setting nVrkFormatZdroje 5
+type "Zadejte cestu ke zdrojovým datům:" ""
+press OK
+expect message "Zdrojová data nebyla nalezena nebo neodpovídají požadovanému formátu."
+type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/config.dbf
+choose "PELMAR 9.21"
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.21 ?" Ne
+# Declined, nothing was taken over: the kind of the last source is not recorded.
+expect setting cVrkPelmarLantra ""
+expect setting nVrkFormatZdroje 3
+
+# The next time the wizard shows what was chosen last.
+open prevod
+expect "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/config.dbf
+expect "PELMAR 9.21" ano
+expect "vyčistit soubory jako při roční závěrce" ne
+expect enabled "vyčistit soubory jako při roční závěrce"
+press Storno
+
+# Several companies in one configuration table: the chooser lists them by record number and name, with the one chosen
+# last preselected. Cancelled, it ends the import silently and changes nothing.
+given predecessor-file $TMP/DVE/CONFIG.DBF CONFIG
+  Firma ver_data Status
+  "Dřevo Vrba s.r.o." 924 STATUS
+  "Vrba a syn s.r.o." 924 STATUS2
+setting nVrkZdrojUzivatel 2
+open prevod
+type "Zadejte cestu ke zdrojovým datům:" $TMP/DVE/CONFIG.DBF
+choose "PELMAR 9.24"
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+expect window "Načtení dat"
+expect shown "Vyberte firmu:"
+expect list lstVyberUzi
+  " 1. Dřevo Vrba s.r.o."
+  " 2. Vrba a syn s.r.o."
+expect current lstVyberUzi " 2. Vrba a syn s.r.o."
+screenshot predecessor-chooser
+key Escape
+expect setting nVrkZdrojUzivatel 2
+expect setting cVrkPelmarLantra ""
+
+# The tax-records edition offers Lantra alone, and there its clean flag is free and unticked at first.
+company tax-records
+open prevod
+expect hidden "PELMAR 9.20" "PELMAR 9.21" "PELMAR 9.22" "PELMAR 9.23" "PELMAR 9.24"
+expect "LANTRA 9.20" ano
+expect "vyčistit soubory jako při roční závěrce" ne
+expect enabled "vyčistit soubory jako při roční závěrce"
+choose "LANTRA 9.24"
+expect "vyčistit soubory jako při roční závěrce" ne
+screenshot predecessor-wizard-tax-records
+press Storno
