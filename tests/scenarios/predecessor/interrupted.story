@@ -1,0 +1,59 @@
+# A take-over that fails on its way, early, in the middle or at its very end, or that finds a record held by another
+# workstation, leaves the company exactly as it was, settings included; the next try takes the company over whole.
+include ../cash/invoice.steps
+setting cVrkFirma "Původní firma s.r.o."
+include pelmar-company.steps
+
+# Before the first record is written, among the journal's records, and at the last write of the run.
+fail statement 1
+open prevod
+type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
+choose "PELMAR 9.24"
+untick "vyčistit soubory jako při roční závěrce"
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+expect message "Na disku není místo."
+expect message "Data nebyla načtena, firma zůstala beze změny."
+expect setting cVrkFirma "Původní firma s.r.o."
+expect setting cVrkPelmarLantra ""
+expect table poh1 doklad
+  26100001
+fail statement 40
+open prevod
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+expect message "Na disku není místo."
+expect message "Data nebyla načtena, firma zůstala beze změny."
+expect table uct2 doklad
+  26100001
+expect table cisico ico
+  25063677
+fail statement 40 busy
+open prevod
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+answer "Pokusit se o zápis znovu?" Ne
+expect message "Data nebyla načtena, firma zůstala beze změny."
+expect setting cVrkFirma "Původní firma s.r.o."
+expect table poh1 doklad
+  26100001
+
+# Another workstation that has the company open keeps the take-over from starting at all.
+workstation 2
+open Poh1
+workstation 1
+open prevod
+press OK
+expect message "S firmou právě pracuje jiná stanice a tato činnost vyžaduje výhradní přístup. Zkuste to později."
+workstation 2
+restart
+workstation 1
+
+open prevod
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+expect message "Načítání dat bylo ukončeno."
+expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
+expect setting cVrkFirma "Dřevo Vrba s.r.o."
+expect table poh1 doklad
+  25100001
