@@ -1,4 +1,4 @@
-# A take-over that fails on its way, early, in the middle or at its very end, or that finds a record held by another
+# A take-over that fails on its way, at its first write or in the middle of the journal, or that finds a record held by another
 # workstation, leaves the company exactly as it was, settings included; the next try takes the company over whole.
 include ../cash/invoice.steps
 setting cVrkFirma "Původní firma s.r.o."
@@ -38,6 +38,15 @@ expect setting cVrkFirma "Původní firma s.r.o."
 expect table poh1 doklad
   26100001
 
+open prevod
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+expect message "Načítání dat bylo ukončeno."
+expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
+expect setting cVrkFirma "Dřevo Vrba s.r.o."
+expect table poh1 doklad
+  25100001
+
 # Another workstation that has the company open keeps the take-over from starting at all.
 workstation 2
 open Poh1
@@ -45,15 +54,7 @@ workstation 1
 open prevod
 press OK
 expect message "S firmou právě pracuje jiná stanice a tato činnost vyžaduje výhradní přístup. Zkuste to později."
-workstation 2
-restart
-workstation 1
-
-open prevod
-press OK
-answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Načítání dat bylo ukončeno."
-expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
-expect setting cVrkFirma "Dřevo Vrba s.r.o."
+expect window "Načtení dat"
+press Storno
 expect table poh1 doklad
   25100001

@@ -13,6 +13,10 @@ given zav4k datum=1.4.2026 splatka=200
 given zav4s datum=1.4.2026 splatka=200
 given zav1 doklad=2690001 icodod=49240901 kcs=100
 given zav1r nazev="Starý řádek" kcrad=100
+given uct5 doklad=X1 kcs=50
+given uct5r kcs=50
+given mzd6 doklad=M-01/2026 kcs=900
+given mzd6r zakazka=Z9 kcs=900
 
 open prevod
 expect window "Načtení dat"
@@ -41,6 +45,8 @@ expect table zav4 variabil
 expect table zav4k splatka
 expect table zav4s splatka
 expect table zav1r nazev
+expect table uct5r kcs
+expect table mzd6r kcs
 
 # Jobs: the worker's name split into surname, first name and title.
 expect table zak1 zakazka ico prijmeni jmeno titul splneno
@@ -107,25 +113,31 @@ expect table banucty uct pocstav prijem vydej stav
   B 10000.00 0.00 500.00 9500.00
 
 # The journal: each entry is labelled with the register whose document it posts and takes that document's number; an
-# entry that no register claims becomes a general accounting document.
+# entry that no register claims becomes a general accounting document, or a monthly payroll closing when its number
+# says so.
 expect table uct2 druh doklad zdroj kcs schvaleno
   FV1 25100001 "Vydané faktury"           1210.00 ano
   PP  P250001  "Pokladní deník"           1210.00 ano
   FP  2510001  "Přijaté faktury"           500.00 ano
   BV  1        "Bankovní výpisy"           500.00 ano
   INT 12       "Všeobecné účetní doklady"  300.00 ano
+  INT M-11/2025 "Měsíční závěrka mezd"    2000.00 ano
 expect table uct5 druh doklad pv kdo zaklad0 obsah
   INT 12 N "" 300.00 "Nájem prosinec"
+expect table mzd6 doklad mesic rok datzaver kcs obsah
+  M-11/2025 11 2025 30.11.2025 2000.00 "Mzdy listopad"
 expect table uct1 ucet mdpoc dpoc md01 d01 mdkon dkon
   211000  1000.00     0.00 1210.00    0.00  2210.00     0.00
   221000 10000.00     0.00    0.00  500.00 10000.00   500.00
   311000     0.00     0.00 1210.00 1210.00  1210.00  1210.00
   321000     0.00     0.00  500.00  500.00   500.00   500.00
+  331000     0.00     0.00    0.00 2000.00     0.00  2000.00
   343000     0.00     0.00    0.00  210.00     0.00   210.00
   379000     0.00     0.00    0.00  300.00     0.00   300.00
   411000     0.00 11000.00    0.00    0.00     0.00 11000.00
   504000     0.00     0.00  500.00    0.00   500.00     0.00
   518000     0.00     0.00  300.00    0.00   300.00     0.00
+  521000     0.00     0.00 2000.00    0.00  2000.00     0.00
   604000     0.00     0.00    0.00 1000.00     0.00  1000.00
 
 # The asset: its residual value, the years since its appreciation, one depreciation line at the end of the year before
