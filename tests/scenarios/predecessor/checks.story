@@ -19,11 +19,11 @@ given predecessor-file $TMP/PEL/DATA/ZAV1.DBF Zav1
   2510005 FP 20251345 27082440 "Gama s.r.o." 100 0 0
 given predecessor-file $TMP/PEL/DATA/POKLAD.DBF Poklad
   Doklad Druh Datum Zaplaceno Pv Uct Kcs Kniha Variabil Obsah Denik
-  P250001 PP 20.11.2025 20.11.2025 P "" 1210 1 25100001 "Úhrada faktury" 3
+  POK250001 PP 20.11.2025 20.11.2025 P "" 1210 1 25100001 "Úhrada faktury" 3
   P250009 PP 21.11.2025 21.11.2025 P X 10 0 "" "Drobný příjem" 0
 given predecessor-file $TMP/PEL/DATA/POKLAD2.DBF Poklad2
-  Klic Nazev Mena PocStav Prijem Vydej
-  C "Hlavní pokladna" CZK 1000 1220 0
+  Klic Nazev Mena PocStav Prijem Vydej Stav
+  C "Hlavní pokladna" CZK 1000 1220 0 2220
 
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF

@@ -4,7 +4,7 @@
 include pelmar-company.steps
 given predecessor-file $TMP/PEL/DATA/POH1.DBF Poh1
   Doklad Druh Datum Icoodb Nazodb Variabil Zakazka Kcs ZaplKcs Zaplaceno ZaplDok Zaklad23 Dan23 CelkZak22 CelkDan22 dobropis dobrdat Denik
-  25100001 FV1 15.11.2025 45274649 "Beta a.s."   25100001 Z001 1210    1210 20.11.2025 P250001 1000  210  1000  210 ne "" 1
+  25100001 FV1 15.11.2025 45274649 "Beta a.s."   25100001 Z001 1210    1210 20.11.2025 POK250001 1000  210  1000  210 ne "" 1
   25100002 FV1 16.11.2025 45274649 "Beta a.s."   25100002 ""   1000  999.50 21.11.2025 B1      1000    0  1000    0 ne "" 0
   25100003 FV1 17.11.2025 27082440 "Gama s.r.o." 25100003 ""   2420       0 ""         ""      2000  420  2000  420 ne "" 0
   25100004 FV1 18.11.2025 27082440 "Gama s.r.o." 25100004 Z002  605     605 25.11.2025 B2       500  105   500  105 ne "" 0
@@ -43,7 +43,7 @@ expect table poh1 doklad typfa kcs zaplkcs zaplaceno stara starde id_denik
   25100003  1 2420.00    0.00 ne  ano ne 0
   25100005 14 -121.00 -121.00 ano ano ne 0
 expect table poh1p zapldoklad zaplkcs
-  P250001  1210.00
+  POK250001  1210.00
   B3       -121.00
 expect table poh1r text kcs
   "Prkna smrková"  600.00

@@ -44,8 +44,8 @@ given predecessor-file $TMP/PEL/DATA/FAKTUR.DBF Faktur
   Doklad Text Pocet Cena Kcs Dan
   25100010 "Fošny" 15 100 1500 21
 given predecessor-file $TMP/PEL/DATA/POKLAD2.DBF Poklad2
-  Klic Nazev Mena PocStav Prijem Vydej
-  C "Hlavní pokladna" CZK 1000 1815 0
+  Klic Nazev Mena PocStav Prijem Vydej Stav
+  C "Hlavní pokladna" CZK 1000 1815 0 2815
 given predecessor-file $TMP/PEL/DATA/POKLAD.DBF Poklad
   Doklad Druh Datum Zaplaceno Pv Uct Kcs Kniha Variabil Obsah Denik
   P250002 PP 02.12.2025 02.12.2025 P C 1815 1 25100010 "Úhrada faktury" 5

@@ -4,7 +4,7 @@
 include pelmar-company.steps
 setting nVrkTypOrg 3
 setting lVrkFyzOsoba 1
-setting nVrkMutace 3
+setting nVrkMutace 4
 setting nVrkTypOdpisu 2
 setting lVrkAutoPoh 0
 setting lVrkAutoSklPri 1
@@ -13,7 +13,7 @@ setting cVrkZemePuvodu Slovensko
 setting nVrkTypTextZah 3
 change predecessor-file $TMP/PEL/CONFIG.DBF
   ver_data TypOrg FyzOsoba Mutace TypOdpisu AutoBanka AutoZapoc AutoPoh AutoSkl Rok Obdobi
-  920 PR ano n R ne ano ano ne 2025 07
+  920 PR ne n M ne ano ano ne 2025 07
 
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
@@ -40,7 +40,7 @@ press Storno
 expect setting lVrkAutoPoh 0
 expect setting lVrkAutoSklPri 1
 expect setting lVrkAutoSchvaleno 1
-expect setting nVrkMutace 3
+expect setting nVrkMutace 4
 expect setting nVrkTypOdpisu 2
 expect setting nVrkZpusobOte 2
 expect setting cVrkZemePuvodu Slovensko

@@ -4,9 +4,6 @@ company tax-records
 setting cVrkSloupecDPHP 4.01.
 setting cVrkSloupecDPHV 5.01.
 include pelmar-company.steps
-change predecessor-file $TMP/PEL/CONFIG.DBF
-  ver_data
-  924
 given predecessor-file $TMP/PEL/DATA/UCT1.DBF Uct1
   Klic
 # The kinds name the column of the tax records by a code of their own, or by their group.
@@ -44,8 +41,8 @@ given predecessor-file $TMP/PEL/DATA/POKLAD.DBF Poklad
   Doklad Druh Datum Zaplaceno Pv Uct Kcs Zaklad23 Dan23 Kniha Variabil Obsah Denik
   P250001 PP 20.11.2025 20.11.2025 P "" 1210 1000 210 1 25100001 "Úhrada faktury" 1
 given predecessor-file $TMP/PEL/DATA/BANKA.DBF Banka
-  Doklad Druh Datum Pv Uct Kcs Pcastka Kniha Variabil Obsah Denik
-  1 BV 25.11.2025 V "" 500 500 1 2510001 "Platba dodavateli" 2
+  Doklad Druh Datum Pv Uct Kcs Mena Kurz Castka Pcastka Kniha Variabil Obsah Denik
+  1 BV 25.11.2025 V "" 500 CZK 1 500 500 1 2510001 "Platba dodavateli" 2
 
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
@@ -66,12 +63,16 @@ expect table uct8r sloupec kcs
   1.06. 1000.00
   5.01.   86.78
   1.05.  413.22
-expect table cisdokl prihrano=ne druh sloupec zapdo
-  FV1 2.01. 7
-  FP  3.02. 7
-  PP  1.06. 1
-  BV  1.05. 8
-  INT ""    1
+expect table cisdokl druh=FV1 sloupec zapdo cisrada
+  2.01. 7 FV1
+expect table cisdokl druh=FP sloupec zapdo cisrada
+  3.02. 7 FPR
+expect table cisdokl druh=PP sloupec zapdo cisrada
+  1.06. 1 POK
+expect table cisdokl druh=BV sloupec zapdo cisrada
+  1.05. 8 ""
+expect table cisdokl druh=INT sloupec zapdo cisrada
+  "" 1 ""
 
 # Every document of the edition is of the tax records, none of a closed period of the books.
 expect table poh1 doklad stara starde

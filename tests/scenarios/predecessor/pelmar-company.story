@@ -67,7 +67,7 @@ expect list "Text" "Kč bez DPH" "DPH"
   "Hranoly"       400,00 21
 page "Platby"
 expect list "Způsob" "Doklad" "Zaplaceno Kč"
-  Pokladna P250001 "1 210,00"
+  Pokladna POK250001 "1 210,00"
 page "Zaúčtování"
 expect list "Má dáti" "Dal" "Kč"
   311000 604000 "1 000,00"
@@ -78,7 +78,7 @@ expect table poh1r text sleva dan
   "Prkna smrková" 0.00 21
   "Hranoly"       0.00 21
 expect table poh1p zapldoklad zaplzpusob zaplkcs
-  P250001 Pokladna 1210.00
+  POK250001 Pokladna 1210.00
 
 # The received invoice keeps its note and is told by its line in the predecessor's table.
 expect table zav1 doklad kcs zaplkcs zaplaceno poznamka
@@ -93,7 +93,7 @@ page "Zaúčtování"
 expect list "Má dáti" "Dal" "Kč"
   211000 311000 "1 210,00"
 expect table poklad doklad uct ex zakladosv zaklad0 sparovano spardoklad stara uplat
-  P250001 C NE 0.00 0.00 ano 25100001 ne 20.11.2025
+  POK250001 C NE 0.00 0.00 ano 25100001 ne 20.11.2025
 expect table pokladr poznamka kcs
   "Úhrada faktury" 1210.00
 expect table pokladny uct nazev pocstav prijem vydej stav
@@ -117,7 +117,7 @@ expect table banucty uct pocstav prijem vydej stav
 # says so.
 expect table uct2 druh doklad zdroj kcs schvaleno
   FV1 25100001 "Vydané faktury"           1210.00 ano
-  PP  P250001  "Pokladní deník"           1210.00 ano
+  PP  POK250001  "Pokladní deník"           1210.00 ano
   FP  2510001  "Přijaté faktury"           500.00 ano
   BV  1        "Bankovní výpisy"           500.00 ano
   INT 12       "Všeobecné účetní doklady"  300.00 ano

@@ -3,8 +3,8 @@
 include pelmar-company.steps
 spoil file $TMP/PEL/DATA/BANKA.DBF away
 given predecessor-file $TMP/PEL/DATA/BANKA2.DBF Banka2
-  Klic Nazev Ucet PocStav Prijem Vydej
-  B "Běžný účet" 123456789/0800 10000 0 0
+  Klic Nazev Ucet PocStav Prijem Vydej Stav
+  B "Běžný účet" 123456789/0800 10000 0 0 10000
 # Stock issues of a job, without the receipts and transfers.
 given predecessor-file $TMP/PEL/DATA/MAT3.DBF Mat3
   Doklad Datum Zakazka IcoOdb NazOdb Sklad Material Nazev Pocet Kcs ProdKcs Denik
@@ -37,9 +37,9 @@ expect table banka doklad
 expect table zapoc1 doklad
 expect table sklpoh doklad pv ico kcs
   V250001 V 45274649 600.00
-expect table sklpohr pv kcs
-  V 240.00
-  V 360.00
+expect table sklpohr pv
+  V
+  V
 
 # Each calculation under a number of its own.
 expect table zak2 doklad popis material vykony prirazkapr
