@@ -48,6 +48,22 @@ expect table zav1r nazev
 expect table uct5r kcs
 expect table mzd6r kcs
 
+# Small registers: the payment forms that go to payment orders, with the transfer order added; the one warehouse;
+# the units and the head office that the predecessor has not.
+expect table cisuhr foruhr doprikazu
+  Hotově            ne
+  Příkazem          ano
+  "Převodní příkaz" ano
+expect table cisskl sklad nazev
+  001 "Sklad řeziva"
+expect setting lVrkSklJedin 1
+expect table cismj mer_jed
+  ks
+  kg
+  litr
+expect table cispobo pobocka nazev
+  0 Centrála
+
 # Jobs: the worker's name split into surname, first name and title.
 expect table zak1 zakazka ico prijmeni jmeno titul splneno
   Z001 45274649 Novák   Jan Ing. ""
