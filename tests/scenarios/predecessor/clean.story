@@ -14,6 +14,24 @@ given predecessor-file $TMP/PEL/DATA/FAKTUR.DBF Faktur
   Doklad Text Pocet Cena Kcs Dan
   25100001 "Prkna smrková"  10  60  600 21
   25100003 "Trámy"          20 100 2000 21
+# Advance invoices: unpaid, paid without a final invoice, paid and settled, and cancelled.
+given predecessor-file $TMP/PEL/DATA/POH3.DBF Poh3
+  Doklad Druh Datum Icoodb Nazodb Variabil Kcs ZaplKcs KonecnaFa Zrusena
+  25300001 ZV 01.11.2025 45274649 "Beta a.s."   25300001 5000    0 ""       ne
+  25300002 ZV 02.11.2025 45274649 "Beta a.s."   25300002 3000 3000 ""       ne
+  25300003 ZV 03.11.2025 27082440 "Gama s.r.o." 25300003 2000 2000 25100004 ne
+  25300004 ZV 04.11.2025 27082440 "Gama s.r.o." 25300004 1000    0 ""       ano
+# A vehicle, the journeys of the year, and the incoming mail, dealt with and not.
+given predecessor-file $TMP/PEL/DATA/CES2.DBF Ces2
+  Klic Nazev Plat_dan PocStav Ujeto_slu Ujeto_sou Stav
+  1AB2345 "Dodávka" čtvrtletní 100 20 5 125
+given predecessor-file $TMP/PEL/DATA/CES1.DBF Ces1
+  Datum Jmeno Spz Misto Km
+  12.11.2025 "Novák Jan" 1AB2345 Praha 70
+given predecessor-file $TMP/PEL/DATA/POSTA1.DBF Posta1
+  Datum Nazev Jmeno Vyrizeno
+  03.12.2025 "Beta a.s." "Malá Eva" ""
+  04.12.2025 "Gama s.r.o." "Malá Eva" 05.12.2025
 
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
@@ -48,6 +66,18 @@ expect table poh1p zapldoklad zaplkcs
 expect table poh1r text kcs
   "Prkna smrková"  600.00
   "Trámy"         2000.00
+
+# The advance invoices not cancelled and still to be paid or to be settled by a final invoice.
+expect table poh3 doklad stara
+  25300001 ano
+  25300002 ano
+
+# The vehicle with its odometer carried forward, no journeys, and the mail not yet dealt with.
+expect table ces2 spz plat_dan pocstav ujeto_slu ujeto_sou stav
+  1AB2345 2 125.00 0.00 0.00 125.00
+expect table ces1 spz
+expect table posta1 nazev prijmeni jmeno vyrizeno
+  "Beta a.s." Malá Eva ""
 
 # Only the open job, whose totals become those brought forward.
 expect table zak1 zakazka splneno xmaterial xvykony material vykony
