@@ -74,7 +74,7 @@ expect table poh3 doklad stara
 
 # The vehicle with its odometer carried forward, no journeys, and the mail not yet dealt with.
 expect table ces2 spz plat_dan pocstav ujeto_slu ujeto_sou stav
-  1AB2345 2 125.00 0.00 0.00 125.00
+  1AB2345 2 125.0 0.0 0.0 125.0
 expect table ces1 spz
 expect table posta1 nazev prijmeni jmeno vyrizeno
   "Beta a.s." Malá Eva ""
