@@ -1,5 +1,6 @@
 #include "runner/verbs.h"
 
+#include "app/dialogs/frmteplo.h"
 #include "app/shell/main_window.h"
 #include "app/shell/start.h"
 #include "runner/screen.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
@@ -254,6 +256,23 @@ void renameFile(World&, const Step& step)
         fail("cannot rename " + step.words.value(0) + " to " + step.words.value(1));
 }
 
+/// "stop run after N": the next run that offers to stop is stopped by its button "Přerušit" once it has done N
+/// documents, before it begins the next one.
+void stopRun(World&, const Step& step)
+{
+    bool counted = false;
+    const int documents = step.words.value(1).toInt(&counted);
+    if (step.words.value(0) != "after" || !counted || documents < 0)
+        fail("stop run after what: " + step.words.join(' '));
+    frmteplo::whenStopChecked = [asked = 0, documents](QDialog& window) mutable {
+        if (asked++ != documents)
+            return;
+        for (QPushButton* button : window.findChildren<QPushButton*>())
+            if (plain(button->text()) == "Přerušit")
+                button->click();
+    };
+}
+
 } // namespace
 
 void addUserVerbs(Verbs& verbs)
@@ -282,6 +301,7 @@ void addUserVerbs(Verbs& verbs)
     verbs["given file"] = writeFile;
     verbs["spoil file"] = spoilFile;
     verbs["rename file"] = renameFile;
+    verbs["stop run"] = stopRun;
 }
 
 } // namespace kolt

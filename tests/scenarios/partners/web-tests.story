@@ -17,11 +17,14 @@ serve cAdresaIsir nothing
 press "Insolvenční rejstřík"
 expect message "Spojení s registrem se nezdařilo."
 
-# In bulk: every partner of the list, and nothing stored when a query fails.
+# In bulk: every partner of the list, each answer stored as it comes; a partner whose query fails keeps his flag
+# and is listed with why.
 press "Testy s odkazem na data z webu"
 choose "Test na insolvenční rejstřík"
 answer "Přejete si kontrolu v insolvenčním rejstříku?" Ano
-expect message "se nezdařilo"
+expect shown "Uloženo záznamů: 0, odmítnuto: 3."
+expect "Odmítnuté záznamy" "IČO 27680339, Alfa jinak: Spojení se serverem 127.0.0.1 se nezdařilo: Spojení bylo odmítnuto\nIČO 45274649, Beta a.s.: Spojení se serverem 127.0.0.1 se nezdařilo: Spojení bylo odmítnuto\nIČO 47114983, Gama: Spojení se serverem 127.0.0.1 se nezdařilo: Spojení bylo odmítnuto"
+press "OK"
 expect table cisico insol
   ano
   ne
@@ -33,6 +36,17 @@ answer "Přejete si kontrolu v insolvenčním rejstříku?" Ano
 expect message "Hotovo."
 expect table cisico insol
   ne
+  ne
+  ne
+# Stopped after the first partner, the others keep their flags.
+serve cAdresaIsir file $SAMPLES/isir/company-found.xml
+stop run after 1
+press "Testy s odkazem na data z webu"
+choose "Test na insolvenční rejstřík"
+answer "Přejete si kontrolu v insolvenčním rejstříku?" Ano
+expect message "Hotovo.\nUloženo záznamů: 1, odmítnuto: 0, nezpracováno po přerušení: 2."
+expect table cisico insol
+  ano
   ne
   ne
 

@@ -162,4 +162,40 @@ void storeInsolvency(Company& company, const QString& ico, bool insolvent)
     company.db.update(Cisico::ico == ico, {{Cisico::insol, insolvent}});
 }
 
+BatchSummary checkInsolvencies(Company& company, const Records& partners, BatchWatch watch)
+{
+    requireInternet(company);
+    Batch batch(company.db, {Cisico::ico, Cisico::nazev}, std::ssize(partners), std::move(watch));
+    for (const Record& partner : partners) {
+        bool insolvent = false;
+        const auto ask = [&] {
+            insolvent = AppKody::dej_stav_insolvence(company, partner[Cisico::ico]);
+            return true;
+        };
+        // Only the flag is written, so that nobody's edit of the partner is overwritten.
+        const auto store = [&](const Notices&) {
+            company.db.update(Cisico::id == partner.id(), {{Cisico::insol, insolvent}});
+        };
+        if (!batch.save(partner, ask, store))
+            break;
+    }
+    return batch.summary();
+}
+
+BatchSummary writePackagingFlags(Company& company, const std::vector<PackagingFlag>& flags, BatchWatch watch)
+{
+    Batch batch(company.db, {Cisico::ico, Cisico::nazev}, std::ssize(flags), std::move(watch));
+    for (const PackagingFlag& flag : flags) {
+        Record partner = company.db.find(Cisico::table(), flag.partner).value_or(Record(Cisico::table()));
+        const auto store = [&](const Notices&) {
+            if (partner.id() == 0)
+                throw Refusal("Organizace byla mezitím smazána.");
+            company.db.update(Cisico::id == flag.partner, {{Cisico::eko, flag.listed}});
+        };
+        if (!batch.save(partner, store))
+            break;
+    }
+    return batch.summary();
+}
+
 } // namespace kolt

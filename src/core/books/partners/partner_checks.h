@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/batch.h"
 #include "platform/registers/vat_payers.h"
 #include "store/record.h"
 
@@ -54,5 +55,17 @@ bool dej_stav_insolvence(Company& company, const QString& ico);
 
 /// Stores that answer, and nothing else, in the partners with the IČO.
 void storeInsolvency(Company& company, const QString& ico, bool insolvent);
+
+/// Asks the insolvency register about each of the partners and stores each answer on its own as it comes; a partner
+/// whose query fails keeps his flag and is listed with why.
+BatchSummary checkInsolvencies(Company& company, const Records& partners, BatchWatch watch);
+
+/// A partner's flag of the packaging scheme, as the scheme's list has it.
+struct PackagingFlag {
+    Id partner;
+    bool listed = false;
+};
+/// Sets each partner's flag of the packaging scheme, each on its own; a partner deleted meanwhile is listed.
+BatchSummary writePackagingFlags(Company& company, const std::vector<PackagingFlag>& flags, BatchWatch watch);
 
 } // namespace kolt

@@ -6,9 +6,10 @@ namespace kolt {
 
 namespace {
 
-QString countsOf(const BatchSummary& summary)
+QString countsOf(const BatchSummary& summary, BatchItems items)
 {
-    QStringList counts{QString("Uloženo dokladů: %1").arg(summary.stored)};
+    const QString stored = items == BatchItems::Documents ? "Uloženo dokladů: %1" : "Uloženo záznamů: %1";
+    QStringList counts{stored.arg(summary.stored)};
     if (summary.unchanged > 0)
         counts << QString("beze změny: %1").arg(summary.unchanged);
     counts << QString("odmítnuto: %1").arg(std::ssize(summary.refused));
@@ -27,16 +28,17 @@ QStringList refusedLines(const BatchSummary& summary)
 
 } // namespace
 
-QString batchReport(const BatchSummary& summary, const QString& done)
+QString batchReport(const BatchSummary& summary, const QString& done, BatchItems items)
 {
     QStringList lines;
     if (!done.isEmpty())
         lines << done;
-    lines << countsOf(summary) << refusedLines(summary);
+    lines << countsOf(summary, items) << refusedLines(summary);
     return lines.join('\n');
 }
 
-BatchWindow::BatchWindow(Aplikace& oApp, const QString& caption) : m_app(oApp), m_progress(oApp, caption)
+BatchWindow::BatchWindow(Aplikace& oApp, const QString& caption, BatchItems items)
+    : m_app(oApp), m_items(items), m_progress(oApp, caption)
 {
     m_progress.offerStop();
 }
@@ -49,19 +51,28 @@ BatchWatch BatchWindow::watch()
 void BatchWindow::finish(const BatchSummary& summary, const QString& title, const QString& done)
 {
     m_progress.Chyba(); // closes the window: a run notes no problems beside its refused documents
-    const Notices shown = showingUser(m_app.oMsg);
+    tellBatchEnd(m_app, summary, title, done, m_items);
+}
+
+void tellBatchEnd(Aplikace& oApp, const BatchSummary& summary, const QString& title, const QString& done,
+                  BatchItems items)
+{
+    const Notices shown = showingUser(oApp.oMsg);
     for (const Message& told : summary.told)
         shown(told);
     if (summary.refused.empty()) {
-        m_app.oMsg.Info(batchReport(summary, done), title);
+        oApp.oMsg.Info(batchReport(summary, done, items), title);
         return;
     }
     QString list = refusedLines(summary).join('\n');
-    Dialog dialog(m_app, title);
+    Dialog dialog(oApp, title);
     dialog.cancelCaption.clear();
     dialog.size = {820, 420};
-    dialog.run(Stack{label(done.isEmpty() ? countsOf(summary) : done + '\n' + countsOf(summary), TextStyle::Warning),
-                     field("Odmítnuté doklady", list, types::Memo).readOnly()});
+    const QString counts = countsOf(summary, items);
+    dialog.run(
+        Stack{label(done.isEmpty() ? counts : done + '\n' + counts, TextStyle::Warning),
+              field(items == BatchItems::Documents ? "Odmítnuté doklady" : "Odmítnuté záznamy", list, types::Memo)
+                  .readOnly()});
 }
 
 } // namespace kolt

@@ -5,6 +5,9 @@
 
 namespace kolt {
 
+/// What a run saves, as its closing words count them.
+enum class BatchItems { Documents, Records };
+
 /// The progress window of a run over many documents, with a button "Přerušit" that stops the run between documents.
 /// It keeps painting while the run works:
 ///
@@ -13,7 +16,7 @@ namespace kolt {
 ///     window.finish(summary, "Generování dokladů", "Doklady byly vygenerovány.");
 class BatchWindow {
 public:
-    BatchWindow(Aplikace& oApp, const QString& caption);
+    BatchWindow(Aplikace& oApp, const QString& caption, BatchItems items = BatchItems::Documents);
 
     /// Names what is being done.
     void setAction(const QString& text) { m_progress.ZapisAkci(text); }
@@ -26,10 +29,15 @@ public:
 
 private:
     Aplikace& m_app;
+    BatchItems m_items;
     frmteplo m_progress;
 };
 
+/// What finish() tells, for a run whose window has closed.
+void tellBatchEnd(Aplikace& oApp, const BatchSummary& summary, const QString& title, const QString& done = {},
+                  BatchItems items = BatchItems::Documents);
+
 /// The words of a run's end: `done`, the counts of the summary, and every refused document on a line of its own.
-QString batchReport(const BatchSummary& summary, const QString& done = {});
+QString batchReport(const BatchSummary& summary, const QString& done = {}, BatchItems items = BatchItems::Documents);
 
 } // namespace kolt

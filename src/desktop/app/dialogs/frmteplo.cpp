@@ -74,6 +74,8 @@ void frmteplo::KresliTeplo(qint64 done, qint64 total)
 
 bool frmteplo::stopAsked()
 {
+    if (m_stopOffered && whenStopChecked)
+        whenStopChecked(*m_window);
     if (m_sincePaint.hasExpired(paintEveryMs))
         paint();
     return m_stopAsked;

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QDialog;
@@ -40,6 +41,10 @@ public:
     int nPocChyb() const { return static_cast<int>(m_problems.size()); }
     /// Closes the window and shows the list of problems, if there are any. Call it after the run's transaction.
     void Chyba();
+
+    /// Called with the window each time a run that offers to stop asks whether it should, before each of its
+    /// documents; a story presses "Přerušit" through it at the moment it chooses.
+    static inline std::function<void(QDialog& window)> whenStopChecked;
 
 private:
     void paint();

@@ -5,6 +5,7 @@
 #include "app/outputs/print.h"
 #include "app/register/attachments.h"
 #include "base/text.h"
+#include "books/invoice/mailed.h"
 #include "books/partners/partners.h"
 #include "company/mail_template.h"
 #include "company/mailing.h"
@@ -150,7 +151,7 @@ QString frmPoh1::mailOne(const Record& document, const QString& address, IsdocSi
     } catch (const Error& error) {
         return error.text().left(100); // a refusal too: no valid address, no account for the mail
     }
-    return stampMailed(document) ? "Odesláno" : "Nepodařilo se zapsat datum odeslání emailu";
+    return stampMailed(company, invoice.profile, document) ? "Odesláno" : "Nepodařilo se zapsat datum odeslání emailu";
 }
 
 } // namespace kolt

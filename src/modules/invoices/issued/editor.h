@@ -127,7 +127,6 @@ private:
     std::optional<std::function<ImportedDocument(const ReceivedDocument&, const QString&)>>
     chooseImportOptions(bool fromEshop);
     void noteMailed();
-    bool stampMailed(const Record& invoice);
     QString mailOne(const Record& invoice, const QString& address, IsdocSigner& signer, frmteplo& waiting);
 
     NewInvoices m_newInvoices;

@@ -7,6 +7,7 @@
 #include "app/outputs/print.h"
 #include "app/outputs/totals_window.h"
 #include "app/register/attachments.h"
+#include "books/invoice/mailed.h"
 #include "books/partners/partners.h"
 #include "books/vat/vat_rates.h"
 #include "company/keys/currency.h"
@@ -69,11 +70,6 @@ Progress exportProgress(Aplikace& oApp, std::shared_ptr<frmteplo>& window)
         window->ZapisAkci(QString("Export. %1%").arg(percent, 10));
         window->KresliTeplo(done, total);
     });
-}
-
-Decimal tax(const Record& invoice)
-{
-    return sum(inHomeCurrency.tax.read(invoice));
 }
 
 } // namespace
@@ -148,26 +144,9 @@ void frmPoh1::email_faktury()
 
 void frmPoh1::noteMailed()
 {
-    if (!stampMailed(header))
+    if (!stampMailed(company, invoice.profile, header))
         oMsg.Vystraha("Nepodařilo se zapsat datum odeslání emailu! Záznam je blokován jiným uživatelem", caption);
     reload();
-}
-
-/// The day of the e-mail is written at once, unless another workstation holds the invoice. A credit note that the
-/// settings ask it of gets its day of sending too.
-bool frmPoh1::stampMailed(const Record& invoice)
-{
-    Locks locks(db);
-    if (!locks.tryRecord(this->invoice.profile.header(), invoice.id()))
-        return false;
-    const Date today = company.now().date();
-    std::vector<Assignment> stamps{{field::demail, today}};
-    const bool datesCorrection = valueOr(invoice, field::dobropis) && invoice[field::dobrdat].isEmpty() &&
-                                 company[lVrkDatZaslani] && tax(invoice).isNegative();
-    if (datesCorrection)
-        stamps.push_back({field::dobrdat, today});
-    db.update(Query(this->invoice.profile.header()).where(idColumn == invoice.id()), stamps);
-    return true;
 }
 
 void frmPoh1::suma()

@@ -1,4 +1,5 @@
 #include "app/public_registers/checks.h"
+#include "app/dialogs/batch_window.h"
 #include "app/dialogs/frmteplo.h"
 #include "app/dialogs/popup_menu.h"
 #include "app/outputs/print.h"
@@ -133,12 +134,20 @@ void frmCisIco::test_eko()
                                          EkoDifference::nasel, EkoDifference::ekonazev}});
     if (!oMsg.lAnoNe("Chcete pokračovat aktualizací číselníku podle webu EKOKOM?", false))
         return;
-    Transaction transaction(db);
+    std::vector<PackagingFlag> flags;
     for (const Record& difference : differences)
-        db.update(Cisico::id == difference[EkoDifference::partner], {{Cisico::eko, difference[EkoDifference::nasel]}});
-    transaction.commit();
+        flags.push_back({difference[EkoDifference::partner], difference[EkoDifference::nasel]});
+    BatchSummary summary;
+    {
+        BatchWindow window(oApp, "Aktualizace podle webu EKO", BatchItems::Records);
+        summary = writePackagingFlags(company, flags, window.watch());
+    }
     reload();
-    oMsg.Info(QString("Byla provedena aktualizace EKO, %1 záznamů.").arg(differences.size()));
+    const QString done = QString("Byla provedena aktualizace EKO, %1 záznamů.").arg(summary.stored);
+    if (summary.refused.empty() && summary.left == 0)
+        oMsg.Info(done);
+    else
+        tellBatchEnd(oApp, summary, title, done, BatchItems::Records);
 }
 
 void frmCisIco::webTests()
@@ -161,20 +170,17 @@ void frmCisIco::webTests()
                          title))
             return;
         const Records partners = db.select(selection().where(Cisico::ico != ""));
-        frmteplo progress(oApp, "Test na insolvenční rejstřík");
-        progress.ZapisAkci("Probíhá dotaz do insolvenčního rejstříku, prosím čekejte...");
-        // All the answers first, so that a failed query stores none of them.
-        std::vector<bool> insolvent;
-        for (const Record& partner : partners) {
-            insolvent.push_back(AppKody::dej_stav_insolvence(company, partner[Cisico::ico]));
-            progress.KresliTeplo(std::ssize(insolvent), std::ssize(partners));
+        BatchSummary summary;
+        {
+            BatchWindow window(oApp, "Test na insolvenční rejstřík", BatchItems::Records);
+            window.setAction("Probíhá dotaz do insolvenčního rejstříku, prosím čekejte...");
+            summary = checkInsolvencies(company, partners, window.watch());
         }
-        Transaction transaction(db);
-        for (std::size_t i = 0; i < partners.size(); ++i)
-            db.update(Cisico::id == partners[i].id(), {{Cisico::insol, bool(insolvent[i])}});
-        transaction.commit();
         reload();
-        oMsg.Info("Hotovo.");
+        if (summary.refused.empty() && summary.left == 0)
+            oMsg.Info("Hotovo.");
+        else
+            tellBatchEnd(oApp, summary, title, "Hotovo.", BatchItems::Records);
     };
     popupMenu(oApp, {{"Test spolehlivosti plátců DIČ", [this, reliability] { oApp.guarded(reliability); }},
                      {"Test na insolvenční rejstřík", [this, insolvency] { oApp.guarded(insolvency); }},
