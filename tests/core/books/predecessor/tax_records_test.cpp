@@ -20,10 +20,11 @@ protected:
         writePredecessorTable(m_folder.filePath(table + ".DBF"), table, {fields, lines});
     }
 
-    void run()
+    void run(bool clean = false)
     {
         const TakeOverRequest request{.importer = findImporter(Product::Lantra, 924),
                                       .dataFolder = m_folder.path(),
+                                      .clean = clean,
                                       .mapSettings = [](Company&) { return HandedOn{}; }};
         const TakeOverResult result = takeOver(office.company, request);
         ASSERT_EQ(result.outcome, TakeOverResult::Outcome::Done) << result.text().toStdString();
@@ -121,6 +122,20 @@ TEST_F(TaxRecordsTakeOver, WhatRemainsOpenOfEachDocumentIsExpectedInTheColumnsOf
     const Record receivable = office.db.first(Query(Uct9::table()).where(Uct9::zdroj == "Vydané faktury")).value();
     EXPECT_EQ(linesOf(Uct9r::table(), receivable.id()), QStringList{"2.01. 700"});
     EXPECT_EQ(office.db.count(Query(Uct9r::table()).where(Uct9r::sparevid == "FAK" && Uct9r::pv == "P")), 1);
+}
+
+// After a closing the cash journal starts empty, and what the documents kept have open is all that is expected.
+TEST_F(TaxRecordsTakeOver, ACleanRunTakesNoCashJournalAndExpectsWhatStaysOpen)
+{
+    write("Uct2", {"Datum", "Druh", "Doklad", "Kcs", "DanKcs", "pv"}, {{"1.11.2025", "FP", "1", "1210", "210", "V"}});
+    write("Zav1", {"Doklad", "Druh", "Datum", "Kcs", "Zaklad23", "Dan23", "ZaplKcs", "Denik"},
+          {{"1", "FP", "1.11.2025", "1210", "1000", "210", "1210", "1"},
+           {"2", "FP", "2.11.2025", "1210", "1000", "210", "0", "1"}});
+    ASSERT_NO_FATAL_FAILURE(run(true));
+    EXPECT_EQ(office.db.count(Uct8::table()), 0);
+    const Record open = office.db.first(Query(Zav1::table())).value();
+    EXPECT_EQ(open[Zav1::doklad], "2");
+    EXPECT_EQ(linesOf(Uct9r::table(), open[Zav1::id_denik]), (QStringList{"5.01. 210", "3.02. 1000"}));
 }
 
 } // namespace
