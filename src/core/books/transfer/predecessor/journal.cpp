@@ -266,10 +266,12 @@ void labelJournal(Run& run)
     const Journal journal = takenJournal(run);
     QSet<Id> claimed;
     for (const Claimant& claimant : claimants()) {
-        // In the tax records a receivable or payable awaits its payment in the journal of expected entries: what the
-        // predecessor named for it in the cash journal is not its own.
-        if (journalOf(run.company, Record(claimant.documents)).documents != journal.documents)
+        // In the tax records a receivable or payable awaits its payment in the journal of expected entries: the entry
+        // of the cash journal that the predecessor named for it is its payment's.
+        if (journalOf(run.company, Record(claimant.documents)).documents != journal.documents) {
+            db.update(Query(claimant.documents).where(field::id_denik != Id(0)), {{field::id_denik, Id(0)}});
             continue;
+        }
         db.forEach(Query(claimant.documents).where(field::id_denik != Id(0)).orderBy(idColumn),
                    [&](const Record& document) {
                        const Id entry = document[field::id_denik];
