@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -59,9 +60,10 @@ public:
                               [] { return DateTime(Date(2026, 1, 5), QTime(9, 30)); }};
 };
 
-/// What kolt-taking-over said, its standard output and then its standard error, after it has ended; "killed" where
-/// it ended by its kill.
-QString takeOverIn(const IdleCompany& books, const QString& predecessor, int kill)
+/// What kolt-taking-over said, its standard output and then its standard error, after it has ended, and "killed" where
+/// it was. Given a time, the test kills it then, unless it has ended.
+QString takeOverIn(const IdleCompany& books, const QString& predecessor, int kill,
+                   std::optional<std::chrono::milliseconds> killedAfter = {})
 {
     QStringList arguments{books.scratch.folder(), predecessor, QString::number(kill)};
     if (const auto* file = std::get_if<DatabaseFile>(&books.scratch.location()))
@@ -71,9 +73,11 @@ QString takeOverIn(const IdleCompany& books, const QString& predecessor, int kil
                   << std::get<DatabaseServer>(books.scratch.location()).database;
     QProcess process;
     process.start(QCoreApplication::applicationDirPath() + "/kolt-taking-over", arguments);
+    if (killedAfter && !process.waitForFinished(static_cast<int>(killedAfter->count())))
+        process.kill(); // SIGKILL: no handler runs, nothing is flushed
     process.waitForFinished(300'000);
     const QString said = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()).trimmed();
-    return process.exitStatus() == QProcess::CrashExit && said.isEmpty() ? "killed" : said;
+    return process.exitStatus() == QProcess::CrashExit ? said + "\nkilled" : said;
 }
 
 bool tookOver(const QString& said)
@@ -114,45 +118,107 @@ QStringList changedTables(const Fingerprint& before, const Fingerprint& after)
     return changed;
 }
 
-/// Takes a generated predecessor company over into a company of the edition and kills the run at seeded statements
-/// spread over its transaction, the last one just before its commit: after each kill the company is exactly as it
-/// was. A run after them takes it over, and the books hold.
-void killTheTakeOver(Edition edition)
-{
-    QTemporaryDir predecessor;
-    writePredecessorCompany(predecessor.path(), predecessorCompany);
-    int statements = 0;
+/// Takes a generated predecessor company over into companies of one edition and kills the runs, each of which must
+/// leave the company exactly as it was, or, once past its commit, taken over whole.
+class KilledTakeOvers {
+public:
+    explicit KilledTakeOvers(Edition edition) : m_edition(edition)
     {
+        writePredecessorCompany(m_predecessor.path(), predecessorCompany);
         IdleCompany twin(edition);
-        const QString said = takeOverIn(twin, predecessor.path(), 0);
-        ASSERT_TRUE(tookOver(said)) << said.toStdString();
-        statements = statementsOf(said);
-    }
-    IdleCompany books(edition);
-    const Fingerprint before = fingerprint(books.open()->db);
-    std::mt19937 random(qEnvironmentVariableIntValue("KOLT_SEED"));
-    std::vector<int> killedAt;
-    for (int kill = 0; kill < kills(); ++kill) {
-        // One at random in each of as many stretches of the run, and the last before the commit.
-        const int stretch = statements / kills();
-        const int at = kill + 1 == kills() ? statements : kill * stretch + 1 + static_cast<int>(random() % stretch);
-        killedAt.push_back(at);
-        const QString said = takeOverIn(books, predecessor.path(), at);
-        ASSERT_EQ(said.toStdString(), "killed") << "killed before statement " << at << " of " << statements;
-        ASSERT_EQ(changedTables(before, fingerprint(books.open()->db)), QStringList())
-            << "killed before statement " << at << " of " << statements;
+        QElapsedTimer timer;
+        timer.start();
+        const QString said = takeOverIn(twin, m_predecessor.path(), 0);
+        m_time = std::chrono::milliseconds(timer.elapsed());
+        m_statements = statementsOf(said);
+        m_tookOver = tookOver(said);
+        renew();
     }
 
-    const QString said = takeOverIn(books, predecessor.path(), 0);
-    ASSERT_TRUE(tookOver(said)) << said.toStdString();
-    const std::unique_ptr<Company> company = books.open();
-    EXPECT_EQ(company->db.count(Poh1::table()), predecessorCompany.invoices);
-    EXPECT_TRUE(changedTables(before, fingerprint(company->db)).contains("poh1"));
-    EXPECT_EQ(violatedInvariants(*company).join('\n').toStdString(), "");
-    std::cout << "killed " << kills() << " take-overs of " << statements << " statements each, before statements";
-    for (const int at : killedAt)
-        std::cout << " " << at;
-    std::cout << std::endl;
+    /// A whole run on a twin took the company over.
+    bool tookOverOnce() const { return m_tookOver; }
+
+    /// Kills a run before seeded statements spread over its transaction, one in each of as many stretches, the last
+    /// just before its commit.
+    void killBeforeStatements()
+    {
+        const int stretch = m_statements / kills();
+        for (int kill = 0; kill < kills(); ++kill) {
+            const int at =
+                kill + 1 == kills() ? m_statements : kill * stretch + 1 + static_cast<int>(m_random() % stretch);
+            const QString said = takeOverIn(*m_books, m_predecessor.path(), at);
+            ASSERT_EQ(said.toStdString(), "taking over\nkilled") << "before statement " << at << " of " << m_statements;
+            ASSERT_EQ(changedTables(m_before, fingerprint(m_books->open()->db)), QStringList())
+                << "killed before statement " << at << " of " << m_statements;
+        }
+    }
+
+    /// Kills a run from outside at seeded moments of the time that a whole run takes, within a statement too. A run
+    /// that has come to its commit may have taken the company over: then the next run takes a new one.
+    void killAtMoments()
+    {
+        for (int kill = 0; kill < kills(); ++kill) {
+            const auto moment = std::chrono::milliseconds(m_random() % m_time.count());
+            const QString said = takeOverIn(*m_books, m_predecessor.path(), -m_statements, moment);
+            const std::unique_ptr<Company> company = m_books->open();
+            const QStringList changed = changedTables(m_before, fingerprint(company->db));
+            m_inRun += said.startsWith("taking over") && said.endsWith("killed");
+            if (changed.isEmpty())
+                continue;
+            ASSERT_TRUE(said.contains("\ncommitting"))
+                << "killed after " << moment.count() << " ms, " << changed.join(' ').toStdString() << " changed";
+            ASSERT_NO_FATAL_FAILURE(expectTakenOver(*company));
+            ++m_committed;
+            renew();
+        }
+    }
+
+    /// A run after the kills takes the company over.
+    void finish()
+    {
+        const QString said = takeOverIn(*m_books, m_predecessor.path(), 0);
+        ASSERT_TRUE(tookOver(said)) << said.toStdString();
+        const std::unique_ptr<Company> company = m_books->open();
+        EXPECT_TRUE(changedTables(m_before, fingerprint(company->db)).contains("poh1"));
+        expectTakenOver(*company);
+        std::cout << "killed " << 2 * kills() << " take-overs of " << m_statements << " statements and "
+                  << m_time.count() << " ms each, " << kills() << " before seeded statements and " << kills()
+                  << " at seeded moments, " << m_inRun << " of them within the run and " << m_committed
+                  << " after its commit" << std::endl;
+    }
+
+private:
+    static void expectTakenOver(Company& company)
+    {
+        EXPECT_EQ(company.db.count(Poh1::table()), predecessorCompany.invoices);
+        EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
+    }
+
+    void renew()
+    {
+        m_books = std::make_unique<IdleCompany>(m_edition);
+        m_before = fingerprint(m_books->open()->db);
+    }
+
+    Edition m_edition;
+    QTemporaryDir m_predecessor;
+    int m_statements = 0;
+    std::chrono::milliseconds m_time{};
+    bool m_tookOver = false;
+    std::unique_ptr<IdleCompany> m_books;
+    Fingerprint m_before;
+    std::mt19937 m_random{static_cast<unsigned>(qEnvironmentVariableIntValue("KOLT_SEED"))};
+    int m_inRun = 0;
+    int m_committed = 0;
+};
+
+void killTheTakeOver(Edition edition)
+{
+    KilledTakeOvers runs(edition);
+    ASSERT_TRUE(runs.tookOverOnce());
+    ASSERT_NO_FATAL_FAILURE(runs.killBeforeStatements());
+    ASSERT_NO_FATAL_FAILURE(runs.killAtMoments());
+    runs.finish();
 }
 
 } // namespace
