@@ -2,6 +2,7 @@
 #include "company/company.h"
 #include "company/keys/edition.h"
 #include "company/starter_data.h"
+#include "program.h"
 #include "schema/invoices.h"
 #include "schema/system.h"
 #include "support/predecessor_files.h"
@@ -65,12 +66,8 @@ public:
 QString takeOverIn(const IdleCompany& books, const QString& predecessor, int kill,
                    std::optional<std::chrono::milliseconds> killedAfter = {})
 {
-    QStringList arguments{books.scratch.folder(), predecessor, QString::number(kill)};
-    if (const auto* file = std::get_if<DatabaseFile>(&books.scratch.location()))
-        arguments << "sqlite" << file->path;
-    else
-        arguments << "postgres" << std::get<DatabaseServer>(books.scratch.location()).host
-                  << std::get<DatabaseServer>(books.scratch.location()).database;
+    const QStringList arguments = QStringList{books.scratch.folder(), predecessor, QString::number(kill)} +
+                                  locationArguments(books.scratch.location());
     QProcess process;
     process.start(QCoreApplication::applicationDirPath() + "/kolt-taking-over", arguments);
     if (killedAfter && !process.waitForFinished(static_cast<int>(killedAfter->count())))
