@@ -4,6 +4,7 @@
 #include "company/starter_data.h"
 #include "program.h"
 #include "schema/invoices.h"
+#include "schema/partners.h"
 #include "schema/system.h"
 #include "support/predecessor_files.h"
 #include "support/scratch_database.h"
@@ -35,7 +36,8 @@ const PredecessorCompany predecessorCompany{.invoices = 120, .rowsEach = 2, .par
 
 enum class Edition { FullBooks, TaxRecords };
 
-/// A company that the test holds open only while it looks at it: the take-over wants it for itself alone.
+/// A company that the test holds open only while it looks at it: the take-over wants it for itself alone. It holds
+/// what a take-over replaces: the starter data, a partner and an invoice.
 class IdleCompany {
 public:
     explicit IdleCompany(Edition edition)
@@ -46,6 +48,8 @@ public:
         company.logIn(administrator);
         company.oFConfig.set(lVrkDanEvid, edition == Edition::TaxRecords);
         addStarterData(company);
+        company.db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
+        company.db.insert(Record(Poh1::table()).set(Poh1::doklad, "26000001").set(Poh1::icoodb, "25063677"));
     }
 
     std::unique_ptr<Company> open()
