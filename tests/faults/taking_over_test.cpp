@@ -65,21 +65,48 @@ public:
                               [] { return DateTime(Date(2026, 1, 5), QTime(9, 30)); }};
 };
 
-/// What kolt-taking-over said, its standard output and then its standard error, after it has ended, and "killed" where
-/// it was. Given a time, the test kills it then, unless it has ended.
-QString takeOverIn(const IdleCompany& books, const QString& predecessor, int kill,
-                   std::optional<std::chrono::milliseconds> killedAfter = {})
-{
-    const QStringList arguments = QStringList{books.scratch.folder(), predecessor, QString::number(kill)} +
-                                  locationArguments(books.scratch.location());
-    QProcess process;
-    process.start(QCoreApplication::applicationDirPath() + "/kolt-taking-over", arguments);
-    if (killedAfter && !process.waitForFinished(static_cast<int>(killedAfter->count())))
-        process.kill(); // SIGKILL: no handler runs, nothing is flushed
-    process.waitForFinished(300'000);
-    const QString said = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()).trimmed();
-    return process.exitStatus() == QProcess::CrashExit ? said + "\nkilled" : said;
-}
+/// kolt-taking-over at work on a company.
+class TakingOver {
+public:
+    TakingOver(const IdleCompany& books, const QString& predecessor, int kill)
+    {
+        const QStringList arguments = QStringList{books.scratch.folder(), predecessor, QString::number(kill)} +
+                                      locationArguments(books.scratch.location());
+        m_process.start(QCoreApplication::applicationDirPath() + "/kolt-taking-over", arguments);
+    }
+
+    /// Waits until it has begun the take-over, having opened the company.
+    void waitForTheRun()
+    {
+        while (!m_said.contains("taking over") && m_process.waitForReadyRead(30'000))
+            m_said += m_process.readAllStandardOutput();
+        m_running.start();
+    }
+
+    /// Kills it, unless it ends within the time.
+    void killAfter(std::chrono::milliseconds time)
+    {
+        if (!m_process.waitForFinished(static_cast<int>(time.count())))
+            m_process.kill(); // SIGKILL: no handler runs, nothing is flushed
+    }
+
+    /// What it said, its standard output and then its standard error, after it has ended, and "killed" where it was.
+    QString said()
+    {
+        m_process.waitForFinished(300'000);
+        const QByteArray rest = m_process.readAllStandardOutput() + m_process.readAllStandardError();
+        const QString said = QString::fromUtf8(m_said + rest).trimmed();
+        return m_process.exitStatus() == QProcess::CrashExit ? said + "\nkilled" : said;
+    }
+
+    /// How long its run took, from its beginning on.
+    std::chrono::milliseconds runTime() const { return std::chrono::milliseconds(m_running.elapsed()); }
+
+private:
+    QProcess m_process;
+    QByteArray m_said;
+    QElapsedTimer m_running;
+};
 
 bool tookOver(const QString& said)
 {
@@ -127,10 +154,10 @@ public:
     {
         writePredecessorCompany(m_predecessor.path(), predecessorCompany);
         IdleCompany twin(edition);
-        QElapsedTimer timer;
-        timer.start();
-        const QString said = takeOverIn(twin, m_predecessor.path(), 0);
-        m_time = std::chrono::milliseconds(timer.elapsed());
+        TakingOver whole(twin, m_predecessor.path(), 0);
+        whole.waitForTheRun();
+        const QString said = whole.said();
+        m_time = whole.runTime();
         m_statements = statementsOf(said);
         m_tookOver = tookOver(said);
         renew();
@@ -147,23 +174,27 @@ public:
         for (int kill = 0; kill < kills(); ++kill) {
             const int at =
                 kill + 1 == kills() ? m_statements : kill * stretch + 1 + static_cast<int>(m_random() % stretch);
-            const QString said = takeOverIn(*m_books, m_predecessor.path(), at);
+            const QString said = TakingOver(*m_books, m_predecessor.path(), at).said();
             ASSERT_EQ(said.toStdString(), "taking over\nkilled") << "before statement " << at << " of " << m_statements;
             ASSERT_EQ(changedTables(m_before, fingerprint(m_books->open()->db)), QStringList())
                 << "killed before statement " << at << " of " << m_statements;
         }
     }
 
-    /// Kills a run from outside at seeded moments of the time that a whole run takes, within a statement too. A run
-    /// that has come to its commit may have taken the company over: then the next run takes a new one.
+    /// Kills a run from outside at seeded moments of the time that a whole run takes after the company is open,
+    /// within a statement too. A run that has come to its commit may have taken the company over: then the next run
+    /// takes a new one.
     void killAtMoments()
     {
         for (int kill = 0; kill < kills(); ++kill) {
             const auto moment = std::chrono::milliseconds(m_random() % m_time.count());
-            const QString said = takeOverIn(*m_books, m_predecessor.path(), -m_statements, moment);
+            TakingOver killed(*m_books, m_predecessor.path(), -m_statements);
+            killed.waitForTheRun();
+            killed.killAfter(moment);
+            const QString said = killed.said();
             const std::unique_ptr<Company> company = m_books->open();
             const QStringList changed = changedTables(m_before, fingerprint(company->db));
-            m_inRun += said.startsWith("taking over") && said.endsWith("killed");
+            m_inRun += said.endsWith("killed");
             if (changed.isEmpty())
                 continue;
             ASSERT_TRUE(said.contains("\ncommitting"))
@@ -177,15 +208,15 @@ public:
     /// A run after the kills takes the company over.
     void finish()
     {
-        const QString said = takeOverIn(*m_books, m_predecessor.path(), 0);
+        const QString said = TakingOver(*m_books, m_predecessor.path(), 0).said();
         ASSERT_TRUE(tookOver(said)) << said.toStdString();
         const std::unique_ptr<Company> company = m_books->open();
         EXPECT_TRUE(changedTables(m_before, fingerprint(company->db)).contains("poh1"));
         expectTakenOver(*company);
         std::cout << "killed " << 2 * kills() << " take-overs of " << m_statements << " statements and "
                   << m_time.count() << " ms each, " << kills() << " before seeded statements and " << kills()
-                  << " at seeded moments, " << m_inRun << " of them within the run and " << m_committed
-                  << " after its commit" << std::endl;
+                  << " at seeded moments of the run, " << m_inRun << " of which it did not outlive and " << m_committed
+                  << " of which came after its commit" << std::endl;
     }
 
 private:
