@@ -109,6 +109,18 @@ void keepCounterAccount(Record& paying, const Record& before)
         setIfKept(paying, account, valueOr(before, account));
 }
 
+/// What the pairing took from the paid document that the record keeps as it was: its centre, and where it named no
+/// pairing currency, that it is in the accounting one.
+void keepCentreAndCurrency(Record& paying, const Record& before)
+{
+    Columns kept{field::stred};
+    if (valueOr(before, field::pmena).trimmed().isEmpty())
+        kept.insert(kept.end(), {field::pmena, field::pcastka});
+    for (const AnyColumn& column : kept)
+        if (paying.has(column))
+            paying.copy(before, {column});
+}
+
 /// Pairs one record, when exactly one document fits it.
 void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule, const UndecidedMoney& undecided,
                 std::vector<Match>& found)
@@ -119,14 +131,17 @@ void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule
     if (found.back().candidates.size() != 1)
         return;
     const Nalezy& paid = found.back().candidates.front();
+    const Record before = paying;
     if (document.isHeader(paying)) {
         takeIntoMovedPayment(document, paid);
-        return;
+    } else {
+        takeIntoRow(document, paying, paid, Found::BySymbol);
+        keepMovedAmount(document, paying, before, paid);
     }
-    const Record before = paying;
-    takeIntoRow(document, paying, paid, Found::BySymbol);
-    keepMovedAmount(document, paying, before, paid);
-    rowsChanged(document);
+    if (rule.keepsCentreAndCurrency)
+        keepCentreAndCurrency(paying, before);
+    if (!document.isHeader(paying))
+        rowsChanged(document);
 }
 
 /// A document of one row is that row, which its save fills from the header: the row's symbol, partner and pairing

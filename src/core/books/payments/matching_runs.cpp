@@ -89,6 +89,13 @@ MatchingRule byBank(MatchingRule rule)
     return rule;
 }
 
+/// A cash or general document's line keeps its centre and an empty pairing currency: the run writes what it paid.
+MatchingRule byLine(MatchingRule rule)
+{
+    rule.keepsCentreAndCurrency = true;
+    return rule;
+}
+
 /// A set-off has no rows, and its partner is its own, also when empty; it pays in full books too.
 MatchingRule bySetOff(MatchingRule rule)
 {
@@ -115,12 +122,13 @@ const MatchingRun& customerMatching()
             {bankStatements(), in, byBank(customers(Recurring, Accounting, instalments(sentMark))),
              "Páruji bankovní výpisy s opakujícími se platbami..."},
 
-            {cashBook(), in, closingInvoices(customers(Invoice, Own, settled(nothing))), "Páruji pokladnu s vydanými fakturami..."},
-            {cashBook(), in, customers(Other, Accounting, settled(nothing)),
+            {cashBook(), in, byLine(closingInvoices(customers(Invoice, Own, settled(nothing)))),
+             "Páruji pokladnu s vydanými fakturami..."},
+            {cashBook(), in, byLine(customers(Other, Accounting, settled(nothing))),
              "Páruji pokladnu s ostatními pohledávkami..."},
-            {cashBook(), in, customers(Advance, Own, settled(nothing)),
+            {cashBook(), in, byLine(customers(Advance, Own, settled(nothing))),
              "Páruji pokladnu s vydanými zálohovými fakturami..."},
-            {cashBook(), in, customers(Recurring, Accounting, instalments(sentMark)),
+            {cashBook(), in, byLine(customers(Recurring, Accounting, instalments(sentMark))),
              "Páruji pokladnu s opakujícími se platbami..."},
 
             {setOffs(), in, bySetOff(customers(Invoice, Own, settled(setOff))),
@@ -136,12 +144,13 @@ const MatchingRun& customerMatching()
             {foreignSetOffs(), in, bySetOff(customers(Advance, Kept, settled(setOff))),
              "Páruji zahraniční zápočty s vydanými zahraničními zálohovými fakturami...", true},
 
-            {generalDocuments(), in, customers(Invoice, Own, settled(nothing)), "Páruji VÚD s vydanými fakturami..."},
-            {generalDocuments(), in, customers(Other, Accounting, settled(nothing)),
+            {generalDocuments(), in, byLine(customers(Invoice, Own, settled(nothing))),
+             "Páruji VÚD s vydanými fakturami..."},
+            {generalDocuments(), in, byLine(customers(Other, Accounting, settled(nothing))),
              "Páruji VÚD s ostatními pohledávkami..."},
-            {generalDocuments(), in, customers(Advance, Own, settled(nothing)),
+            {generalDocuments(), in, byLine(customers(Advance, Own, settled(nothing))),
              "Páruji VÚD s vydanými zálohovými fakturami..."},
-            {generalDocuments(), in, customers(Recurring, Accounting, instalments(sentMark)),
+            {generalDocuments(), in, byLine(customers(Recurring, Accounting, instalments(sentMark))),
              "Páruji VÚD s opakujícími se platbami..."},
         },
         {
@@ -170,14 +179,16 @@ const MatchingRun& supplierMatching()
             {bankStatements(), out, byBank(suppliers(Customs, Accounting, settled(sentMark))),
              "Páruji bankovní výpisy s JSD...", true},
 
-            {cashBook(), out, closingInvoices(suppliers(Invoice, Own, settled(nothing))), "Páruji pokladnu s přijatými fakturami..."},
-            {cashBook(), out, suppliers(Other, Accounting, settled(nothing)),
+            {cashBook(), out, byLine(closingInvoices(suppliers(Invoice, Own, settled(nothing)))),
+             "Páruji pokladnu s přijatými fakturami..."},
+            {cashBook(), out, byLine(suppliers(Other, Accounting, settled(nothing))),
              "Páruji pokladnu s ostatními závazky..."},
-            {cashBook(), out, suppliers(Advance, Own, settled(nothing)),
+            {cashBook(), out, byLine(suppliers(Advance, Own, settled(nothing))),
              "Páruji pokladnu s přijatými zálohovými fakturami..."},
-            {cashBook(), out, suppliers(Recurring, Accounting, instalments(sentMark)),
+            {cashBook(), out, byLine(suppliers(Recurring, Accounting, instalments(sentMark))),
              "Páruji pokladnu s opakujícími se platbami..."},
-            {cashBook(), out, suppliers(Customs, Accounting, settled(nothing)), "Páruji pokladnu s JSD...", true},
+            {cashBook(), out, byLine(suppliers(Customs, Accounting, settled(nothing))),
+             "Páruji pokladnu s JSD...", true},
 
             {setOffs(), out, bySetOff(suppliers(Invoice, Own, settled(setOff))),
              "Páruji zápočty s přijatými fakturami..."},
@@ -193,15 +204,16 @@ const MatchingRun& supplierMatching()
             {foreignSetOffs(), out, bySetOff(suppliers(Advance, Kept, settled(setOff))),
              "Páruji zápočty s přijatými zahraničními zálohovými fakturami...", true},
 
-            {generalDocuments(), out, suppliers(Invoice, Own, settled(nothing)),
+            {generalDocuments(), out, byLine(suppliers(Invoice, Own, settled(nothing))),
              "Páruji VÚD s přijatými fakturami..."},
-            {generalDocuments(), out, suppliers(Other, Accounting, settled(nothing)),
+            {generalDocuments(), out, byLine(suppliers(Other, Accounting, settled(nothing))),
              "Páruji VÚD s ostatními závazky..."},
-            {generalDocuments(), out, suppliers(Advance, Own, settled(nothing)),
+            {generalDocuments(), out, byLine(suppliers(Advance, Own, settled(nothing))),
              "Páruji VÚD s přijatými ZÁLOHOVÝMI fakturami..."},
-            {generalDocuments(), out, suppliers(Recurring, Accounting, instalments(sentMark)),
+            {generalDocuments(), out, byLine(suppliers(Recurring, Accounting, instalments(sentMark))),
              "Páruji VÚD s opakujícími se platbami..."},
-            {generalDocuments(), out, suppliers(Customs, Accounting, settled(nothing)), "Páruji VÚD s JSD...", true},
+            {generalDocuments(), out, byLine(suppliers(Customs, Accounting, settled(nothing))),
+             "Páruji VÚD s JSD...", true},
         },
         {
             {5, bankStatements(), lVrksal_dod_ban, "Doplňuji SPÁROVÁNO do Bankovních výpisů..."},
