@@ -13,9 +13,11 @@ namespace {
 const OlderForeignRegister issued{"Vydané zahraniční faktury", Poh1_z::table(), Poh1p_z::table(), std::nullopt};
 const OlderForeignRegister issuedAdvances{"Vydané zahraniční zálohové faktury", Poh3_z::table(), Poh3p_z::table(),
                                           std::nullopt};
-const OlderForeignRegister received{"Přijaté zahraniční faktury", Zav1_z::table(), Zav1p_z::table(), Zav1_z::icodod};
+// The suppliers' run writes the way of its payments from a statement in small letters.
+const OlderForeignRegister received{"Přijaté zahraniční faktury", Zav1_z::table(), Zav1p_z::table(), Zav1_z::icodod,
+                                    "banka"};
 const OlderForeignRegister receivedAdvances{"Přijaté zahraniční zálohové faktury", Zav3_z::table(), Zav3p_z::table(),
-                                            Zav3_z::icodod};
+                                            Zav3_z::icodod, "banka"};
 
 /// The money documents that a step takes: of the run's direction, paying nothing yet and naming a symbol.
 Filter payingNothing(MoneyDirection pv)
@@ -113,7 +115,7 @@ private:
         const bool reported = m_step.source.isReported();
         Record payment(m_target.payments);
         payment.set(field::id_hlava, m_paid->id()).set(field::zapldatum, money[field::paidOn]);
-        payment.set(field::zaplzpusob, postingSourceOf(money.table()).wayOfPayment);
+        payment.set(field::zaplzpusob, reported ? m_target.byBank : postingSourceOf(money.table()).wayOfPayment);
         payment.set(field::zaplucet, reported ? money[field::uct] : QString());
         payment.set(field::zapldoklad, money[field::doklad]).set(field::zaplkurz, money[field::kurz]);
         payment.set(field::zaplcastka, money[reported ? field::pcastka : field::castka]);

@@ -13,6 +13,7 @@ struct OlderForeignRegister {
     const Table& documents;
     const Table& payments;
     std::optional<Column<QString>> partner; ///< none where the symbol alone finds a document
+    QString byBank = "Banka";               ///< the way of its payments from a statement
 };
 
 /// How a money document and an older foreign document agree on the currency.
