@@ -175,7 +175,8 @@ const OlderForeignRun& olderForeignSuppliers()
             {foreignSetOffs(), &receivedAdvances, Own, "ZAL",
              "Páruji zápočty s přijatými zahraničními zálohovými fakturami..."},
             {setOffs(), nullptr, Own, "JSD", "Páruji zápočty s JSD..."},
-        }};
+        },
+        12};
     // clang-format on
     return run;
 }
@@ -199,7 +200,8 @@ const OlderForeignRun& olderForeignCustomers()
             {foreignSetOffs(), &issued, Own, "FAK", "Páruji zahraniční zápočty s vydanými zahraničními fakturami..."},
             {foreignSetOffs(), &issuedAdvances, Own, "ZAL",
              "Páruji zahraniční zápočty s vydanými zahraničními zálohovými fakturami..."},
-        }};
+        },
+        6};
     // clang-format on
     return run;
 }
@@ -215,7 +217,7 @@ BatchSummary runOlderForeignMatching(Company& company, const OlderForeignRun& ru
         stepWatch.progress = Progress([&](qint64 documents, qint64 total) {
             const qint64 percent = total > 0 ? documents * 100 / total : 100;
             if (progress.whole)
-                progress.whole(run.running, int((done * 100 + percent) / steps));
+                progress.whole(run.running, int((done * 100 + percent) / run.parts));
             if (progress.step)
                 progress.step(step.label, int(percent));
         });

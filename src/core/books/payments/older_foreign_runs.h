@@ -39,6 +39,7 @@ struct OlderForeignRun {
     QString finished;
     MoneyDirection pv;
     std::vector<OlderForeignStep> steps;
+    int parts; ///< of the main bar: more than the steps, so that it stands short of its end until the closing texts
 };
 
 const OlderForeignRun& olderForeignSuppliers();
