@@ -228,7 +228,10 @@ std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rul
 
 namespace {
 
-const char* const creditLeft = "Nebyl aktualizován číselník organizací. Proveďte přepočet kreditů.";
+/// Told once at the end of a run, where a partner kept his credit: an information that closes by itself.
+const Message creditLeft{.kind = Message::Kind::Information,
+                         .text = "Nebyl aktualizován číselník organizací. Proveďte přepočet kreditů.",
+                         .timeoutMs = 15'000};
 
 /// Records that pay nothing yet and have a symbol that an open document of the rule's registers has.
 Filter waitingForOpenDocument(const MatchingRule& rule)
@@ -316,7 +319,7 @@ public:
         for (const QString& text : m_ambiguous)
             warn(notices, text, m_book.title);
         if (!m_creditFree)
-            warn(notices, creditLeft);
+            notices(creditLeft);
         const MoneyWriting writing{.paysInEveryEdition = m_rule.paysInEveryEdition,
                                    .paid = [this](const PayableRegister& payable) { return settlingOf(payable); }};
         writingInBatch(document(), writing)(notices);
