@@ -109,13 +109,20 @@ void keepCounterAccount(Record& paying, const Record& before)
         setIfKept(paying, account, valueOr(before, account));
 }
 
-/// What the pairing took from the paid document that the record keeps as it was: its centre, and where it named no
-/// pairing currency, that it is in the accounting one.
-void keepCentreAndCurrency(Record& paying, const Record& before)
+/// What the pairing took from the paid document and the record keeps as it was, as the rule says: its text, its cost
+/// objects, and where it named no pairing currency, that it is in the accounting one.
+void keepOwn(MoneyDocument document, Record& paying, const Record& before, const MatchingRule& rule)
 {
-    Columns kept{field::stred};
-    if (valueOr(before, field::pmena).trimmed().isEmpty())
-        kept.insert(kept.end(), {field::pmena, field::pcastka});
+    Columns kept;
+    if (rule.keepsOwnText && document.isHeader(paying) && document.book.purpose)
+        kept.push_back(*document.book.purpose);
+    else if (rule.keepsOwnText)
+        kept.push_back(field::poznamka);
+    if (rule.keepsCostObjectsAndCurrency) {
+        kept.insert(kept.end(), {field::stred, field::aktivita});
+        if (valueOr(before, field::pmena).trimmed().isEmpty())
+            kept.insert(kept.end(), {field::pmena, field::pcastka});
+    }
     for (const AnyColumn& column : kept)
         if (paying.has(column))
             paying.copy(before, {column});
@@ -138,8 +145,7 @@ void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule
         takeIntoRow(document, paying, paid, Found::BySymbol);
         keepMovedAmount(document, paying, before, paid);
     }
-    if (rule.keepsCentreAndCurrency)
-        keepCentreAndCurrency(paying, before);
+    keepOwn(document, paying, before, rule);
     if (!document.isHeader(paying))
         rowsChanged(document);
 }

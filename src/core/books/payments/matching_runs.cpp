@@ -62,7 +62,8 @@ MatchingRule customers(PairingCode code, CurrencyRule currency, PaidRule rule, P
             .currency = currency,
             .partner = partner,
             .taxAdvances = code == Advance,
-            .paid = std::move(rule)};
+            .paid = std::move(rule),
+            .keepsOwnText = true};
 }
 
 MatchingRule suppliers(PairingCode code, CurrencyRule currency, PaidRule rule, PartnerTest partner = PartnerTest::Named)
@@ -72,7 +73,8 @@ MatchingRule suppliers(PairingCode code, CurrencyRule currency, PaidRule rule, P
             .currency = currency,
             .partner = partner,
             .taxAdvances = code == Advance,
-            .paid = std::move(rule)};
+            .paid = std::move(rule),
+            .keepsOwnText = true};
 }
 
 /// In tax records, a bank or cash payment closes an invoice whole.
@@ -89,10 +91,10 @@ MatchingRule byBank(MatchingRule rule)
     return rule;
 }
 
-/// A cash or general document's line keeps its centre and an empty pairing currency: the run writes what it paid.
+/// A cash or general document's line keeps its cost objects and an empty pairing currency.
 MatchingRule byLine(MatchingRule rule)
 {
-    rule.keepsCentreAndCurrency = true;
+    rule.keepsCostObjectsAndCurrency = true;
     return rule;
 }
 

@@ -35,7 +35,8 @@ MatchingRule customsOf(const MoneyRegister& source)
             .currency = CurrencyRule::Accounting,
             .partner = setOff ? PartnerTest::Exact : PartnerTest::Named,
             .paid = {isCovered, {field::odeslano}},
-            .paysInEveryEdition = setOff};
+            .paysInEveryEdition = setOff,
+            .keepsOwnText = true};
 }
 
 /// One money document of a step, paired with the first open document of the older register that its key finds.
