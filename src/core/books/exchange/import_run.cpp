@@ -46,7 +46,7 @@ bool isFolder(const QString& path)
     return !path.isEmpty() && QDir(path).exists();
 }
 
-/// The files of the run: the watched folder's, or the one or the folder that the user chooses.
+/// The files of the run: the watched folder's, or the one or the folder that the user chooses; none when none is found.
 QStringList listFiles(Company& company, const ImportedRegister& target, const FormatOfRun& format,
                       XmlImportDialogs& dialogs)
 {
@@ -64,8 +64,6 @@ QStringList listFiles(Company& company, const ImportedRegister& target, const Fo
             files = filesIn(folder, format);
         }
     }
-    if (files.isEmpty())
-        throw Refusal("Nebyl nalezen žádný soubor.", readingTitle);
     return files;
 }
 
@@ -376,6 +374,10 @@ ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, X
     const bool isIsdoc = *chosen == ImportFormat::Isdoc;
     const FormatOfRun format{isIsdoc ? "ISDOC" : "XML", target.foreignFiles};
     const QStringList files = listFiles(company, target, format, dialogs);
+    if (files.isEmpty()) {
+        run.noFile = true;
+        return run;
+    }
     const std::optional<FileImporter> importer = dialogs.options();
     if (!importer)
         return run;

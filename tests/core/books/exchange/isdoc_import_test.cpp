@@ -469,9 +469,11 @@ TEST_F(IsdocFolderImport, ARefusedFileStaysWhileTheOthersAreImportedAndArchived)
     EXPECT_FALSE(in(watched).contains("A.ISDOC"));
 }
 
-TEST_F(IsdocFolderImport, NoFileEndsTheRunWithAMessage)
+TEST_F(IsdocFolderImport, NoFileEndsTheRunBeforeItsOptions)
 {
-    EXPECT_EQ(errorOf([&] { run(); }), "Nebyl nalezen žádný soubor.");
+    const ImportRun nothing = run();
+    EXPECT_TRUE(nothing.noFile);
+    EXPECT_FALSE(nothing.started);
 }
 
 QString packItem(const QString& number, const QString& rows)
