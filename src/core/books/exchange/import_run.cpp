@@ -317,6 +317,10 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
         tell(outcome, warningOf(error));
         return outcome;
     }
+    if (!batch) { // a file without items is not of the format
+        tell(outcome, {Message::Kind::Information, wrongTypeNotice, conversionTitle});
+        return outcome;
+    }
     batch->summary();
     outcome.imported = anyTaken;
     if (anyTaken)

@@ -588,6 +588,22 @@ TEST_F(IsdocFolderImport, TheInvoicesOfADataPackGoEachTheirWay)
     EXPECT_TRUE(in(watched).isEmpty());
 }
 
+// A pack is known by its items: one of none is told to be of another type and stays, whatever its root is named.
+TEST_F(IsdocFolderImport, APackWithoutInvoicesIsOfAnotherType)
+{
+    format = ImportFormat::DataPack;
+    put("PRAZDNY.XML", packOf("<dat:note>bez faktur</dat:note>"));
+    put("ROOT.XML", packOf(packItem("FV26105", packRow("high", "1", "100")))
+                        .replace("dat:dataPack ", "dat:jinyKoren ")
+                        .replace("</dat:dataPack>", "</dat:jinyKoren>"));
+    const ImportRun imported = run();
+    EXPECT_EQ(toldOf(imported),
+              QStringList{"PRAZDNY.XML informace Převod XML do tvaru faktury: Typ dokumentu neodpovídá stanovenému "
+                          "formátu."});
+    EXPECT_EQ(imported.added.size(), 1u);
+    EXPECT_EQ(in(watched), QStringList{"PRAZDNY.XML"});
+}
+
 // Each invoice of a pack is committed with the record of its place, so that a run that stopped within the pack takes
 // it up after the last invoice that it wrote, even where the invoices take numbers of the series and the register
 // could not tell them by their own.
