@@ -10,8 +10,12 @@
 
 namespace kolt {
 
+/// The version whose layout holds every field that any version of the predecessor knew, for a test of what each
+/// version reads.
+constexpr int everyVersion = 0;
+
 /// The layout of the predecessor's table of this name (any case) in a version (924 for 9.24, 914 for 9.14); none
-/// where the generator knows no such table. Fields that an older version lacks are left out of its layout.
+/// where the generator knows no such table. Fields that the version did not know are left out of its layout.
 std::optional<DbfFields> predecessorLayout(const QString& table, int version = 924);
 
 /// Records of a predecessor's table as text: the names of the fields that they fill, then one line of values for
