@@ -286,6 +286,38 @@ void writePredecessorTable(const QString& path, const QString& table, const Pred
     overwrite(path, *layout, stored);
 }
 
+namespace {
+
+/// The record of the values of those fields that the version's layout of the table holds.
+PredecessorRecords recordOf(const QString& table, int version, const QHash<QString, QString>& values)
+{
+    PredecessorRecords records{{}, {{}}};
+    const DbfFields layout = *predecessorLayout(table, version);
+    for (const DbfField& field : layout)
+        for (auto value = values.begin(); value != values.end(); ++value)
+            if (field.name.compare(value.key().left(DbfField::maxNameLength), Qt::CaseInsensitive) == 0) {
+                records.fields << field.name;
+                records.lines.front() << *value;
+            }
+    return records;
+}
+
+} // namespace
+
+void writePredecessorSettings(const QString& folder, const PredecessorSettings& settings)
+{
+    const int version = settings.version;
+    writePredecessorTable(folder + "/CONFIG.DBF", "CONFIG", recordOf("CONFIG", version, settings.config), {}, version);
+    if (settings.second) {
+        PredecessorRecords second = recordOf("B_CONFIG", version, *settings.second);
+        if (settings.second->isEmpty())
+            second.lines.clear();
+        writePredecessorTable(folder + "/B_CONFIG.DBF", "B_CONFIG", second, {}, version);
+    }
+    writePredecessorTable(folder + "/STATUS.DBF", "STATUS", {{"Cesta"}, {{""}, {"DATA\\"}}});
+    QDir(folder).mkpath("DATA");
+}
+
 void changePredecessorTable(const QString& path, const std::function<bool(const QHash<QString, QString>&)>& test,
                             const QStringList& fields, const QStringList& values)
 {

@@ -4,6 +4,7 @@
 #include "ui/choice_controls.h"
 #include "ui/text_controls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollArea>
@@ -99,7 +100,7 @@ int Control::pixels(int characters) const
     return m_widget->fontMetrics().horizontalAdvance(QString(characters, '0'));
 }
 
-bool Control::eventFilter(QObject*, QEvent* event)
+bool Control::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
         m_binder.focusEntered(*this);
@@ -111,6 +112,15 @@ bool Control::eventFilter(QObject*, QEvent* event)
                              (event->type() == QEvent::ContextMenu && !m_binding.isOpen()); // an open field has a menu
     if (asksForJump && m_binding.field().jumpAction) {
         jump();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && m_binding.field().submitting) {
+        // Two clicks on an option choose it, as one does, before the dialog takes it.
+        if (auto* option = qobject_cast<QAbstractButton*>(watched); option && option->isCheckable()) {
+            option->setChecked(true);
+            chosen();
+        }
+        submit();
         return true;
     }
     return event->type() == QEvent::KeyPress && keyPressed(*static_cast<QKeyEvent*>(event));
@@ -131,6 +141,11 @@ bool Control::keyPressed(const QKeyEvent& key)
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
 
+    const bool isEnter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (isEnter && m_binding.field().submitting) {
+        submit();
+        return true;
+    }
     switch (key.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -150,6 +165,12 @@ bool Control::keyPressed(const QKeyEvent& key)
     default:
         return false;
     }
+}
+
+void Control::submit()
+{
+    if (m_binder.leave(*this, true))
+        Binder::pressDefault(*m_widget);
 }
 
 bool Control::undoesEntry(const QKeyEvent& key) const

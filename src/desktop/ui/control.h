@@ -75,6 +75,8 @@ private:
     /// Esc over an entry gives the field back the value it had.
     bool undoesEntry(const QKeyEvent& key) const;
     void jump();
+    /// Leaves the field and presses the dialog's default button.
+    void submit();
 
     Binding m_binding;
     Binder& m_binder;

@@ -1,5 +1,9 @@
 #include "books/transfer/predecessor/importers.h"
+#include "books/transfer/predecessor/run.h"
+#include "books/transfer/predecessor/texts.h"
+#include "company/company.h"
 #include "company/settings.h"
+#include "schema/references.h"
 #include "support/predecessor_files.h"
 #include "support/test_company.h"
 #include "support/testing.h"
@@ -231,6 +235,137 @@ TEST(PredecessorImporters, EachVersionWritesWhatItsReleaseRead)
         mapSettings(importer, {config.record()}, settings);
         EXPECT_EQ(settings.value(*findSetting(each.setting)).toPlain(), each.expected)
             << importer.label.toStdString() << " " << each.setting.toStdString();
+    }
+}
+
+/// A company that takes over the settings files of one predecessor version, in the run.
+class SettingsOfAVersion {
+public:
+    SettingsOfAVersion(Product product, const PredecessorSettings& files)
+        : m_importer(*findImporter(product, files.version))
+    {
+        for (const auto& [name, text] :
+             std::initializer_list<std::pair<const char*, const char*>>{{"cVrkObchRej", "stará"},
+                                                                        {"cVrkIban", "stará"},
+                                                                        {"cVrkZemePuvodu", "Stará země"},
+                                                                        {"nVrkTypTextZah", "3"},
+                                                                        {"nVrkZpusobOte", "1"},
+                                                                        {"lVrkAutoZapoc", "0"},
+                                                                        {"lVrkZaokrZahr", "1"}}) {
+            const SettingInfo& setting = *findSetting(name);
+            office.company.oFConfig.setValue(setting, *Value::parse(setting.shape.type, text));
+        }
+        office.company.oFConfig.UlozKonfig();
+        for (const auto& [code, set, text] :
+             {std::tuple{"FAKZAH", 1, "Stará"}, {"FAKZAH", 2, "Stará dvojka"}, {"ZAHZAH", 1, "Stará cizí"}})
+            office.db.insert(Record(Cistexty::table())
+                                 .set(Cistexty::kod, QString(code))
+                                 .set(Cistexty::typ, set)
+                                 .set(Cistexty::text, QString(text)));
+        writePredecessorSettings(m_folder.path(), files);
+    }
+
+    TakeOverResult::Outcome takeOver()
+    {
+        const SourceTable config("CONFIG", m_folder.filePath("CONFIG.DBF"));
+        const SourceRecord company = *config.record(1);
+        const SourceFolder folder(m_folder.path());
+        const auto second = secondConfiguration(m_importer, folder);
+        const MappingSource source{company, second ? &*second : nullptr};
+        const TakeOverRequest request{
+            .importer = &m_importer, .dataFolder = m_folder.filePath("DATA"), .mapSettings = [&](Company& taking) {
+                return mapConfiguration(m_importer, source, taking);
+            }};
+        return predecessor::takeOver(office.company, request).outcome;
+    }
+
+    /// As another workstation reads it.
+    QString stored(const QString& setting)
+    {
+        return office.anotherWorkstation()->oFConfig.value(*findSetting(setting)).toPlain();
+    }
+
+    QString text(const QString& code, int set)
+    {
+        return office.db.value(Cistexty::text, Cistexty::kod == code && Cistexty::typ == set).text();
+    }
+
+    TestCompany office;
+
+private:
+    const Importer& m_importer;
+    QTemporaryDir m_folder;
+};
+
+TEST(PredecessorImporters, EachVersionRangeTakesItsSettingsFilesOver)
+{
+    const QHash<QString, QString> config{
+        {"Firma", "Vrba s.r.o."}, {"Status", "STATUS"},       {"Rok", "2025"},         {"Obdobi", "07"},
+        {"ObchRej", "C 1"},       {"FirIban", "CZ65"},        {"FuUlice", "Daňová 1"}, {"ZaokrDph", "ano"},
+        {"ZaokEuro", "ne"},       {"nZaokrDp", "3"},          {"AutoBanka", "ne"},     {"AutoZapoc", "ano"},
+        {"FakZah1", "Záhlaví"},   {"DodZah1", "Dodací list"}, {"Utajeni", "ano"},
+    };
+    struct Case {
+        Product product;
+        Version version;
+        std::optional<QHash<QString, QString>> second;
+        std::vector<std::pair<QString, QString>> settings;
+        /// The texts of the domestic invoices' first two sets and the foreign ones' first set.
+        QStringList texts;
+    };
+    const QHash<QString, QString> foreign{{"ZemePuvodu", "Slovensko"}, {"TypTextFak", "2"}, {"FakZah1", "Faktúra"}};
+    const std::vector<Case> cases{
+        {Product::Pelmar,
+         902,
+         foreign,
+         {{"cVrkFuUlice", "Daňová 1"},
+          {"cVrkObchRej", "stará"},
+          {"lVrkZaokrZahr", "1"},
+          {"cVrkZemePuvodu", "Stará země"},
+          {"lVrkUtajeni", "1"},
+          {"cVrkDLZah1_1", ""}},
+         {"Stará", "Stará dvojka", "Stará cizí"}},
+        {Product::Pelmar,
+         908,
+         std::nullopt,
+         {{"cVrkObchRej", "C 1"},
+          {"cVrkIban", "stará"},
+          {"lVrkZaokrZahr", "1"},
+          {"cVrkZemePuvodu", "Stará země"},
+          {"cVrkDLZah1_1", "Dodací list"}},
+         {"Záhlaví", "", "Stará cizí"}},
+        {Product::Lantra,
+         911,
+         foreign,
+         {{"cVrkIban", "CZ65"}, {"lVrkZaokrZahr", "0"}, {"cVrkZemePuvodu", "Slovensko"}, {"nVrkTypTextZah", "2"}},
+         {"Záhlaví", "", "Faktúra"}},
+        {Product::Pelmar,
+         914,
+         QHash<QString, QString>{},
+         {{"nVrkZaokrDph", "3"}, {"cVrkZemePuvodu", ""}, {"nVrkTypTextZah", "1"}, {"nVrkZpusobOte", "1"}},
+         {"Záhlaví", "", ""}},
+        {Product::Lantra,
+         917,
+         std::nullopt,
+         {{"lVrkAutoZapoc", "1"}, {"lVrkAutoBanka", "0"}, {"nVrkZpusobOte", "2"}},
+         {"Záhlaví", "", "Stará cizí"}},
+        {Product::Pelmar,
+         919,
+         std::nullopt,
+         {{"lVrkAutoZapoc", "0"}, {"lVrkZaokrZahr", "0"}, {"nVrkZpusobOte", "2"}},
+         {"Záhlaví", "", "Stará cizí"}},
+    };
+    for (const Case& each : cases) {
+        QHash<QString, QString> record = config;
+        record["ver_data"] = QString::number(each.version == 908 ? 98 : each.version);
+        SettingsOfAVersion company(each.product, {each.version, record, each.second});
+        const QString label = findImporter(each.product, each.version)->label;
+        ASSERT_EQ(company.takeOver(), TakeOverResult::Outcome::Done) << label.toStdString();
+        for (const auto& [setting, expected] : each.settings)
+            EXPECT_EQ(company.stored(setting), expected) << label.toStdString() << " " << setting.toStdString();
+        EXPECT_EQ(QStringList({company.text("FAKZAH", 1), company.text("FAKZAH", 2), company.text("ZAHZAH", 1)}),
+                  each.texts)
+            << label.toStdString();
     }
 }
 

@@ -104,7 +104,8 @@ struct HandedOn {
 HandedOn mapSettings(const Importer& importer, const MappingSource& source, Settings& settings);
 
 /// The first record of the second configuration table in the folder of the configuration, where the importer reads
-/// that table and the folder holds it; a table without records gives a blank record.
+/// that table and the folder holds it; a table without records gives a blank record. The folder keeps the table that
+/// the record reads.
 std::optional<SourceRecord> secondConfiguration(const Importer& importer, const SourceFolder& configFolder);
 
 } // namespace kolt::predecessor
