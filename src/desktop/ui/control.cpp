@@ -114,13 +114,8 @@ bool Control::eventFilter(QObject* watched, QEvent* event)
         jump();
         return true;
     }
-    if (event->type() == QEvent::MouseButtonDblClick && m_binding.field().submitting) {
-        // Two clicks on an option choose it, as one does, before the dialog takes it.
-        if (auto* option = qobject_cast<QAbstractButton*>(watched); option && option->isCheckable()) {
-            option->setChecked(true);
-            chosen();
-        }
-        submit();
+    if (m_binding.field().submitting && submits(*event)) {
+        submit(watched);
         return true;
     }
     return event->type() == QEvent::KeyPress && keyPressed(*static_cast<QKeyEvent*>(event));
@@ -141,11 +136,6 @@ bool Control::keyPressed(const QKeyEvent& key)
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
 
-    const bool isEnter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    if (isEnter && m_binding.field().submitting) {
-        submit();
-        return true;
-    }
     switch (key.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -167,8 +157,23 @@ bool Control::keyPressed(const QKeyEvent& key)
     }
 }
 
-void Control::submit()
+bool Control::submits(const QEvent& event)
 {
+    if (event.type() == QEvent::MouseButtonDblClick)
+        return true;
+    const auto* key = event.type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(&event) : nullptr;
+    return key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+void Control::submit(QObject* watched)
+{
+    // Enter on an option, or two clicks on it, choose that option first.
+    if (auto* option = qobject_cast<QAbstractButton*>(watched);
+        option && option->isCheckable() && !option->isChecked()) {
+        option->setChecked(true);
+        chosen();
+    }
     if (m_binder.leave(*this, true))
         Binder::pressDefault(*m_widget);
 }

@@ -30,8 +30,8 @@ change predecessor-file $TMP/PEL/CONFIG.DBF Firma="Vrba Lhota s.r.o."
   nZaokrDp SazDph1 SazDph2 TypDanZal koefzaloh ZaokRozdil ZaznamPoc Rabat KatDny KatOd1 KatDo1 KatOd2 KatDo2 PrumCen TypOdpisu NulujUct PrihrDatum PrihrIco PrihrMont PrihrMat PrihrPerz ZaokFaV ZaokZaV ZaokPoV splatdnu
   2 12 21 s 70 ano 2 3 90 0 10000 10000 50000 ano m ne ano 0 2 5 0 3 1 2 21
 change predecessor-file $TMP/PEL/CONFIG.DBF Firma="Vrba Lhota s.r.o."
-  Utajeni ZmenaPol ZmenaFak TiskKont TiskPozn TiskNenu TiskFvy BankUct DodZah1 DodZah2 DodSpo1
-  ano ne ano ano ano ano ano B "Dodací list" "" "Převzal:"
+  Utajeni ZmenaPol ZmenaFak TiskKont TiskPozn TiskNenu TiskFvy BankUct DodZah1 DodZah2 DodSpo1 DicZastup
+  ano ne ano ano ano ano ano B "Dodací list" "" "Převzal:" CZ7001011234
 given predecessor-file $TMP/PEL/B_CONFIG.DBF B_CONFIG
   ZemePuvodu BankUct TypTextFak TypTextZal FakZah1 FakSpo1
   "Česká republika" E 2 "" Invoice "Thank you."
@@ -76,6 +76,7 @@ expect setting cVrkOkres Mělník
 expect setting cVrkTelefax ""
 expect setting cVrkIban CZ6501000000000123456789
 expect setting cVrkBic KOMBCZPP
+expect setting cVrkFuDanZast CZ7001011234
 expect setting nVrkTypOrg 2
 expect setting cVrkFuUlice "Ke Stadionu 1"
 expect setting cVrkFuSpravce "Ing. Malá"
@@ -142,6 +143,11 @@ expect "Průměrné ceny" ano
 expect "Sledovat šarže, expirace nebo umístění na skladě" ne
 expect "Utajení cen při výdeji" ano
 expect "Při změně položky automaticky měnit cenu" ne
+page "Tisk dodacího listu"
+expect "Tisknout poznámky u položek" ano
+expect "Tisknout na doklad vystavitele" ne
+page "Texty"
+screenshot predecessor-settings-delivery-texts
 press Storno
 expect setting lVrkZmenaFakPol 1
 expect setting lVrkOdpDleFak 1

@@ -50,6 +50,7 @@ choose "PELMAR 9.22"
 press OK
 expect message "Zdrojová data nebyla nalezena nebo neodpovídají požadovanému formátu. Načtení nebude provedeno."
 expect window "Načtení dat"
+screenshot predecessor-wizard-refused-path
 expect setting cVrkConfigZdroje $TMP/PEL/DATA.DBF
 expect setting nVrkFormatZdroje 5
 type "Zadejte cestu ke zdrojovým datům:" ""
