@@ -288,11 +288,13 @@ void writePredecessorTable(const QString& path, const QString& table, const Pred
 
 namespace {
 
-/// The record of the values of those fields that the version's layout of the table holds.
-PredecessorRecords recordOf(const QString& table, int version, const QHash<QString, QString>& values)
+/// The record of the values of those fields that the version's layout of the table holds, less those named.
+PredecessorRecords recordOf(const QString& table, int version, const QHash<QString, QString>& values,
+                            const QStringList& without = {})
 {
     PredecessorRecords records{{}, {{}}};
-    const DbfFields layout = *predecessorLayout(table, version);
+    DbfFields layout = *predecessorLayout(table, version);
+    std::erase_if(layout, [&](const DbfField& field) { return without.contains(field.name, Qt::CaseInsensitive); });
     for (const DbfField& field : layout)
         for (auto value = values.begin(); value != values.end(); ++value)
             if (field.name.compare(value.key().left(DbfField::maxNameLength), Qt::CaseInsensitive) == 0) {
@@ -307,7 +309,15 @@ PredecessorRecords recordOf(const QString& table, int version, const QHash<QStri
 void writePredecessorSettings(const QString& folder, const PredecessorSettings& settings)
 {
     const int version = settings.version;
-    writePredecessorTable(folder + "/CONFIG.DBF", "CONFIG", recordOf("CONFIG", version, settings.config), {}, version);
+    // What only Pelmar kept: its organisation, the language of its reports, its depreciation and the posting of its
+    // invoices, stock and payroll; Lantra came to post its cash book in 9.17.
+    QStringList pelmarAlone{"FyzOsoba",   "TypOrg",  "Mutace",  "TypOdpisu", "AutoMzdy", "AutoOstPoh",
+                            "AutoOstZav", "AutoPoh", "AutoSkl", "AutoVykon", "AutoZav",  "AutoOdna"};
+    if (version < 917)
+        pelmarAlone << "AutoPoklad";
+    const QStringList without = settings.lantra ? pelmarAlone : QStringList();
+    writePredecessorTable(folder + "/CONFIG.DBF", "CONFIG", recordOf("CONFIG", version, settings.config, without),
+                          without, version);
     if (settings.second) {
         PredecessorRecords second = recordOf("B_CONFIG", version, *settings.second);
         if (settings.second->isEmpty())

@@ -34,6 +34,8 @@ void writePredecessorTable(const QString& path, const QString& table, const Pred
 /// The settings files of a predecessor installation in one version.
 struct PredecessorSettings {
     int version = 924;
+    /// Lantra's configuration lacks the fields of what only Pelmar kept.
+    bool lantra = false;
     /// The one company's configuration record by the names of its fields; those that the version's layout lacks are
     /// left out.
     QHash<QString, QString> config;

@@ -303,7 +303,7 @@ TEST(PredecessorImporters, EachVersionRangeTakesItsSettingsFilesOver)
         {"Firma", "Vrba s.r.o."}, {"Status", "STATUS"},       {"Rok", "2025"},         {"Obdobi", "07"},
         {"ObchRej", "C 1"},       {"FirIban", "CZ65"},        {"FuUlice", "Daňová 1"}, {"ZaokrDph", "ano"},
         {"ZaokEuro", "ne"},       {"nZaokrDp", "3"},          {"AutoBanka", "ne"},     {"AutoZapoc", "ano"},
-        {"FakZah1", "Záhlaví"},   {"DodZah1", "Dodací list"}, {"Utajeni", "ano"},
+        {"FakZah1", "Záhlaví"},   {"DodZah1", "Dodací list"}, {"Utajeni", "ano"},      {"TypOrg", "PR"},
     };
     struct Case {
         Product product;
@@ -347,18 +347,18 @@ TEST(PredecessorImporters, EachVersionRangeTakesItsSettingsFilesOver)
         {Product::Lantra,
          917,
          std::nullopt,
-         {{"lVrkAutoZapoc", "1"}, {"lVrkAutoBanka", "0"}, {"nVrkZpusobOte", "2"}},
+         {{"lVrkAutoZapoc", "1"}, {"lVrkAutoBanka", "0"}, {"nVrkZpusobOte", "2"}, {"nVrkTypOrg", "1"}},
          {"Záhlaví", "", "Stará cizí"}},
         {Product::Pelmar,
          919,
          std::nullopt,
-         {{"lVrkAutoZapoc", "0"}, {"lVrkZaokrZahr", "0"}, {"nVrkZpusobOte", "2"}},
+         {{"lVrkAutoZapoc", "0"}, {"lVrkZaokrZahr", "0"}, {"nVrkZpusobOte", "2"}, {"nVrkTypOrg", "2"}},
          {"Záhlaví", "", "Stará cizí"}},
     };
     for (const Case& each : cases) {
         QHash<QString, QString> record = config;
         record["ver_data"] = QString::number(each.version == 908 ? 98 : each.version);
-        SettingsOfAVersion company(each.product, {each.version, record, each.second});
+        SettingsOfAVersion company(each.product, {each.version, each.product == Product::Lantra, record, each.second});
         const QString label = findImporter(each.product, each.version)->label;
         ASSERT_EQ(company.takeOver(), TakeOverResult::Outcome::Done) << label.toStdString();
         for (const auto& [setting, expected] : each.settings)
