@@ -101,11 +101,12 @@ std::optional<QString> ImporterRoad::dataFolder(const SourceRecord& company)
         return std::nullopt;
     }
     const auto second = status->record(2);
-    const QString path = second ? second->text("Cesta").trimmed() : QString();
-    if (path.isEmpty()) {
+    if (!second) {
         warn("Stavový soubor firmy " + statusName + " neudává složku dat." + notDone);
         return std::nullopt;
     }
+    // An empty path names the folder of the configuration itself.
+    const QString path = second->text("Cesta").trimmed();
     const QString shown = m_configFolder.path() + "/" + QString(path).replace('\\', '/');
     const QString folder = folderBelow(m_configFolder.path(), path);
     if (!holdsPredecessorData(SourceFolder(folder))) {
