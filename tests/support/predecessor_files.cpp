@@ -403,18 +403,6 @@ QString validIco(int number)
     return digits + QString::number((11 - sum % 11) % 10);
 }
 
-void writeConfiguration(const QString& folder)
-{
-    TableWriter config("CONFIG");
-    config.set("Firma", QString("Velká firma s.r.o.")).set("ver_data", QString("924")).set("Status", QString("STATUS"));
-    config.set("Rok", QString("2025")).set("Obdobi", QString("12")).append();
-    config.save(folder + "/CONFIG.DBF");
-    TableWriter status("STATUS");
-    status.set("Cesta", QString()).append();
-    status.set("Cesta", QString("DATA\\")).append();
-    status.save(folder + "/STATUS.DBF");
-}
-
 void writePartners(const QString& data, int partners)
 {
     TableWriter table("Ico");
@@ -477,7 +465,11 @@ void writePredecessorCompany(const QString& folder, const PredecessorCompany& co
         return;
     described.close();
     const QString data = folder + "/DATA";
-    writeConfiguration(folder);
+    writePredecessorSettings(folder, {.config = {{"Firma", "Velká firma s.r.o."},
+                                                 {"ver_data", "924"},
+                                                 {"Status", "STATUS"},
+                                                 {"Rok", "2025"},
+                                                 {"Obdobi", "12"}}});
     writePartners(data, company.partners);
     writeInvoices(data, company);
     if (!described.open(QIODevice::WriteOnly))
