@@ -375,11 +375,11 @@ TEST(PredecessorImporters, EveryRuleNamesASettingOfTheCompany)
         EXPECT_TRUE(findSetting(rule.setting)) << rule.setting.toStdString();
 }
 
-QString mapped(Product product, const QStringList& fields, const QStringList& values, bool clean,
-               const QString& setting)
+/// What a 9.24 importer writes into a copy of the company's settings.
+QString mapped(const Company& company, Product product, const QStringList& fields, const QStringList& values,
+               bool clean, const QString& setting)
 {
-    TestCompany office;
-    Settings settings = office.company.oFConfig;
+    Settings settings = company.oFConfig;
     const Configuration config(fields, values);
     mapSettings(*findImporter(product, 924), {config.record(), nullptr, clean}, settings);
     return settings.value(*findSetting(setting)).toPlain();
@@ -412,8 +412,10 @@ TEST(PredecessorImporters, ConversionsOfTheSettings)
         {Product::Pelmar, "AutoBanka", "ano", false, "lVrkAutoZapoc", "1"},
         {Product::Pelmar, "Firma", "Vrba   ", false, "cVrkEmail", ""},
     };
+    const TestCompany office;
     for (const Case& each : cases)
-        EXPECT_EQ(mapped(each.product, {each.field}, {each.value}, each.clean, each.setting), each.expected)
+        EXPECT_EQ(mapped(office.company, each.product, {each.field}, {each.value}, each.clean, each.setting),
+                  each.expected)
             << each.field.toStdString() << "=" << each.value.toStdString();
 }
 
