@@ -8,11 +8,14 @@
 #include "company/keys/periods.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
+#include "schema/foreign_invoices.h"
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
 #include "schema/ledger.h"
 #include "schema/payables.h"
 #include "schema/payroll.h"
+#include "schema/set_offs.h"
+#include "schema/stock.h"
 
 #include <QRegularExpression>
 
@@ -24,15 +27,26 @@ namespace {
 struct Claimant {
     const Table& documents;
     QString label;
+    /// Where the label depends on it, the direction of the documents that claim under it.
+    QString direction = {};
 };
 
 const std::vector<Claimant>& claimants()
 {
     static const std::vector<Claimant> all{
         {Poklad::table(), "Pokladní deník"},
+        {Poklad_z::table(), "Valutový pokladní deník"},
         {Banka::table(), "Bankovní výpisy"},
+        {Banka_z::table(), "Valutové bankovní výpisy"},
+        {Zapoc1::table(), "Provedené zápočty"},
+        {Zapoc1_z::table(), "Provedené zahr. zápočty"},
         {Poh1::table(), "Vydané faktury"},
+        {Poh1_z::table(), "Vydané faktury"},
         {Zav1::table(), "Přijaté faktury"},
+        {Zav1_z::table(), "Přijaté zahraniční faktury"},
+        {Sklpoh::table(), "Příjem do skladu", "P"},
+        {Sklpoh::table(), "Výdej ze skladu", "V"},
+        {Sklpoh::table(), "Převod mezi sklady", "R"},
     };
     return all;
 }
@@ -194,7 +208,10 @@ void labelJournal(Run& run)
     Database& db = run.company.db;
     QSet<Id> claimed;
     for (const Claimant& claimant : claimants())
-        db.forEach(Query(claimant.documents).where(field::id_denik != Id(0)).orderBy(idColumn),
+        db.forEach(Query(claimant.documents)
+                       .where(field::id_denik != Id(0) &&
+                              (claimant.direction.isEmpty() ? Filter() : field::pv == claimant.direction))
+                       .orderBy(idColumn),
                    [&](const Record& document) {
                        const Id entry = document[field::id_denik];
                        if (claimed.contains(entry))

@@ -4,9 +4,11 @@
 #include "books/partners/partner_checks.h"
 #include "books/transfer/predecessor/assets.h"
 #include "books/transfer/predecessor/calculations.h"
+#include "books/transfer/predecessor/foreign.h"
 #include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/kinds.h"
 #include "books/transfer/predecessor/run.h"
+#include "books/transfer/predecessor/stock.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -79,17 +81,6 @@ void completeWarehouses(Run& run, const SourceTable& source)
     addWhereEmpty(
         run, source,
         Record(Cisskl::table()).set(Cisskl::sklad, QString("001")).set(Cisskl::nazev, QString("Hlavní sklad")));
-}
-
-bool unpaidByMoreThanOne(const SourceRecord& source)
-{
-    return (source.number("Kcs") - source.number("ZaplKcs")).abs() > Decimal(1);
-}
-
-bool ofOpenJob(const Run& run, const SourceRecord& source)
-{
-    const QString job = source.text("Zakazka");
-    return !job.isEmpty() && run.openJobs.contains(job);
 }
 
 // Partners
@@ -223,20 +214,6 @@ void convertIssuedRow(Run&, const SourceRecord& source, Record& row)
     row.set(Poh1r::ex, QString());
 }
 
-/// The predecessor keeps only the sum of an invoice's payments: it becomes one payment, paid in cash where the
-/// paying document's number says so.
-void addPayment(Run& run, const SourceRecord& source, const Table& payments, Id invoice)
-{
-    if (source.number("ZaplKcs").isZero())
-        return;
-    Record payment(payments);
-    copyByName(source, payment, {{"zapldatum", "Zaplaceno"}, {"zapldoklad", "ZaplDok"}}, run.reasons);
-    payment.set(field::id_hlava, invoice).set(field::zaplkcs, source.number("ZaplKcs"));
-    if (const QString way = source.text("ZaplDok").left(3).toUpper(); way == "HOT" || way == "POK")
-        payment.set(field::zaplzpusob, QString("Pokladna"));
-    run.insert(payment);
-}
-
 void completeIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice, int rows)
 {
     if (rows == 0) {
@@ -359,13 +336,6 @@ Loader bankAccounts()
     return loader;
 }
 
-/// A money document that the predecessor paired with what it pays names that by its variable symbol.
-void pairByNumber(const SourceRecord& source, Record& document)
-{
-    const bool paired = source.number("Kniha") != Decimal();
-    document.set(field::sparovano, paired).set(field::spardoklad, paired ? source.text("Variabil") : QString());
-}
-
 /// A money document that the predecessor keeps in crowns alone is in the home currency at the rate 1.
 void takeHomeCurrency(const Run& run, Record& document)
 {
@@ -440,12 +410,7 @@ void convertBankEntry(Run& run, const SourceRecord& source, Record& entry)
         entry.set(Banka::uct, QString("B"));
     pairByNumber(source, entry);
     takeHomeCurrency(run, entry);
-    if (entry[field::pmena].isEmpty())
-        entry.set(field::pmena, entry[field::mena]);
-    if (entry[Banka::pcastka].isZero())
-        entry.set(Banka::pcastka, entry[field::castka]);
-    entry.set(Banka::devizovy, entry[Banka::devizovy] || entry[field::mena].toUpper() != run.company[UcetniMena] ||
-                                   entry[field::kurz] != Decimal(1));
+    payInAccountCurrency(run, entry);
 }
 
 QStringList bankRefusals(Run& run, const Record& entry)
@@ -584,15 +549,28 @@ std::vector<Loader> loaders()
         journal(),
         cashRegisters(),
         cashBook(),
+        foreignCashBook(),
         bankAccounts(),
         bankStatements(),
+        foreignStatements(),
+        setOffs(),
+        foreignSetOffs(),
         receivedInvoices(),
         otherDebts("Zav2", Zav2::table(), Zav2p::table()),
+        foreignReceivedInvoices(),
+        foreignReceivedAdvances(),
         emptied({&Zav4::table(), &Zav4p::table(), &Zav4k::table(), &Zav4s::table()}),
         issuedInvoices(),
         otherDebts("Poh2", Poh2::table(), Poh2p::table()),
         issuedAdvances(),
+        foreignIssuedInvoices(),
+        foreignIssuedAdvances(),
         emptied({&Poh4::table(), &Poh4p::table(), &Poh4k::table(), &Poh4s::table()}),
+        receivedOrders(),
+        serviceCatalogue(),
+        stockReceipts(),
+        stockTransfers(),
+        stockIssues(),
         depreciationGroups(),
         fixedAssets(),
         journeys(),

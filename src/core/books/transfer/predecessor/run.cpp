@@ -2,6 +2,7 @@
 
 #include "books/fields.h"
 #include "books/money/balances.h"
+#include "books/transfer/predecessor/foreign.h"
 #include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/loaders.h"
 #include "books/transfer/predecessor/tax_office.h"
@@ -90,6 +91,7 @@ void loadAll(Run& run)
     }
     fillFixedLists(run);
     foldJournal(run);
+    mergeForeignRegisters(run);
     labelJournal(run);
     claimUnclaimedEntries(run);
     recountTurnovers(run);

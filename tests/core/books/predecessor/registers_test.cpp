@@ -1,0 +1,172 @@
+#include "books/transfer/predecessor/run.h"
+#include "schema/bank.h"
+#include "schema/foreign_invoices.h"
+#include "schema/invoices.h"
+#include "schema/jobs.h"
+#include "schema/payables.h"
+#include "schema/received_orders.h"
+#include "schema/set_offs.h"
+#include "schema/stock.h"
+#include "support/predecessor_files.h"
+#include "support/test_company.h"
+#include "support/testing.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kolt::predecessor {
+namespace {
+
+/// The registers beside the invoices, and those that the predecessor's older layout keeps in two.
+class Registers : public ::testing::Test {
+protected:
+    /// The predecessor's table, less the fields of the current layout named in `without`.
+    void write(const QString& table, const QStringList& fields, const std::vector<QStringList>& lines,
+               const QStringList& without = {})
+    {
+        writePredecessorTable(m_folder.filePath(table + ".DBF"), table, {fields, lines}, without);
+    }
+
+    void takeOver(bool clean = false, HandedOn handedOn = {})
+    {
+        const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
+                                      .dataFolder = m_folder.path(),
+                                      .clean = clean,
+                                      .mapSettings = [handedOn](Company&) { return handedOn; }};
+        const TakeOverResult result = predecessor::takeOver(office.company, request);
+        ASSERT_EQ(result.outcome, TakeOverResult::Outcome::Done) << result.text().toStdString();
+    }
+
+    /// The values of the columns, a line to a record in the order of their ids.
+    QStringList lines(const Table& table, const std::vector<AnyColumn>& columns)
+    {
+        QStringList found;
+        for (const Record& record : office.db.select(Query(table).orderBy(idColumn))) {
+            QStringList values;
+            for (const AnyColumn& column : columns)
+                values << record.value(column).toPlain();
+            found << values.join(' ');
+        }
+        return found;
+    }
+
+    TestCompany office;
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST_F(Registers, AFlatOrderBecomesAHeaderWithItsRowsAndIsCoveredOnlyWhenEachRowIs)
+{
+    const QStringList fields{"Doklad", "Datum", "Material", "Pocet", "Pocet_vyd"};
+    const std::vector<QStringList> records{{"O2", "2.12.2025", "HR01", "2", "2"},
+                                           {"O1", "1.12.2025", "HR01", "5", "5"},
+                                           {"O1", "1.12.2025", "PR01", "10", "4"},
+                                           {"O3", "3.12.2025", "LA01", "1", "0"},
+                                           {"O3", "3.12.2025", "HR01", "1", "1"}};
+    write("Objed", fields, records);
+    takeOver();
+    EXPECT_EQ(lines(Obj1::table(), {Obj1::doklad, Obj1::vykryto}), (QStringList{"O1 0", "O2 1", "O3 0"}));
+    EXPECT_EQ(lines(Obj1r::table(), {Obj1r::material}), (QStringList{"HR01", "PR01", "HR01", "LA01", "HR01"}));
+
+    // After a closing only the rows still to deliver, under a header made of the first of them.
+    takeOver(true);
+    EXPECT_EQ(lines(Obj1::table(), {Obj1::doklad, Obj1::vykryto}), (QStringList{"O1 0", "O3 0"}));
+    EXPECT_EQ(lines(Obj1r::table(), {Obj1r::material}), (QStringList{"PR01", "LA01"}));
+}
+
+TEST_F(Registers, StockMovementsComeAsDocumentsOfTheirDirectionAndATransferMovesBothWarehouses)
+{
+    write("Mont1", {"Zakazka", "Splneno"}, {{"Z1", ""}, {"Z2", "1.10.2025"}});
+    write("Mat2", {"Doklad", "Datum", "IcoDod", "Sklad", "Material", "Pocet", "Kcs"},
+          {{"P1", "1.12.2025", "27082440", "", "HR01", "10", "500"}});
+    write(
+        "Mat4", {"Doklad", "Datum", "Sklad", "CilSklad", "Material", "Pocet", "Kcs"},
+        {{"R1", "2.12.2025", "001", "002", "HR01", "3", "150"}, {"R1", "2.12.2025", "001", "002", "PR01", "1", "150"}});
+    write("Mat3", {"Doklad", "Datum", "Zakazka", "IcoOdb", "Prirazka", "Material", "Pocet", "Kcs", "ProdKcs"},
+          {{"V1", "3.12.2025", "Z1", "45274649", "20", "HR01", "4", "240", "400"},
+           {"V2", "4.12.2025", "Z2", "45274649", "0", "HR01", "1", "60", "100"}});
+    takeOver();
+    EXPECT_EQ(lines(Sklpoh::table(), {Sklpoh::doklad, Sklpoh::pv, Sklpoh::sklad, Sklpoh::ico, Sklpoh::kcs}),
+              (QStringList{"P1 P 001 27082440 500", "R1 R 001  300", "V1 V 001 45274649 240", "V2 V 001 45274649 60"}));
+    EXPECT_EQ(lines(Sklpohr::table(), {Sklpohr::pv, Sklpohr::sklad, Sklpohr::oznaceni, Sklpohr::cenarad}),
+              (QStringList{"P 001 HR01 500", "V 001 HR01 150", "P 002 HR01 150", "V 001 PR01 150", "P 002 PR01 150",
+                           "V 001 HR01 240", "V 001 HR01 60"}));
+    EXPECT_EQ(lines(Sklpoh::table(), {Sklpoh::prirazkapr}).value(2), "20");
+
+    // After a closing neither receipts nor transfers, and only the issues of a job still open.
+    takeOver(true);
+    EXPECT_EQ(lines(Sklpoh::table(), {Sklpoh::doklad, Sklpoh::stara}), QStringList{"V1 1"});
+}
+
+TEST_F(Registers, SetOffsAndForeignStatementsArePairedByWhatTheyPay)
+{
+    write("Zapoc1", {"Doklad", "Datum", "Kcs", "Mena", "Kniha", "Variabil"},
+          {{"Z1", "5.12.2025", "100", "CZK", "3", "2510001"}, {"Z2", "6.12.2025", "50", "CZK", "0", "2510002"}});
+    write("Banka_z", {"Doklad", "Datum", "Mena", "Castka", "Kcs", "Kniha"},
+          {{"1", "7.12.2025", "EUR", "10", "250", "125"}});
+    takeOver();
+    EXPECT_EQ(lines(Zapoc1::table(), {Zapoc1::doklad, Zapoc1::sparovano, Zapoc1::spardoklad}),
+              (QStringList{"Z1 1 2510001", "Z2 0 "}));
+    EXPECT_EQ(lines(Banka_z::table(), {Banka_z::uct, Banka_z::spardoklad}), QStringList{"B pův.125"});
+}
+
+TEST_F(Registers, OlderSetOffsTakeTheHomeCurrencyAndTheForeignOnesJoinThem)
+{
+    write("Zapoc1", {"Doklad", "Datum", "Kcs"}, {{"Z1", "5.12.2025", "100"}}, {"Mena", "Kurz", "Castka"});
+    write("Zapoc1_z", {"Doklad", "Datum", "Kcs", "Mena", "Kurz", "Castka"},
+          {{"ZZ1", "6.12.2025", "250", "EUR", "25", "10"}, {"ZZ2", "7.12.2025", "70", "", "", "70"}});
+    takeOver();
+    EXPECT_EQ(lines(Zapoc1::table(),
+                    {Zapoc1::doklad, Zapoc1::mena, Zapoc1::kurz, Zapoc1::castka, Zapoc1::pmena, Zapoc1::pcastka}),
+              (QStringList{"Z1 CZK 1 100 CZK 100", "ZZ1 EUR 25 10 EUR 10", "ZZ2 CZK 1 70 CZK 70"}));
+    EXPECT_EQ(office.db.count(Zapoc1_z::table()), 0);
+}
+
+TEST_F(Registers, OlderInvoicesDeductTheirAdvancesInBothCurrenciesAndTheForeignOnesTakeOneSlot)
+{
+    const QStringList fields{"Doklad", "Datum", "Kcs", "ZaplKcs", "Zaklad5", "Dan5"};
+    const std::vector<QStringList> invoice{{"1", "1.11.2025", "1000", "400", "1000", "210"}};
+    write("Poh1", fields, invoice, {"Mena"});
+    write("Poh1_z", {"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "ex"},
+          {{"2", "2.11.2025", "EUR", "25", "40", "1000", "40", "1000", "OS"}});
+    write("Faktur_z", {"Doklad", "Text", "Kcs"}, {{"2", "Fošny", "1000"}});
+    takeOver();
+    // The predecessor keeps no deducted advance here: its columns are as the loader left them, at zero.
+    EXPECT_EQ(lines(Poh1::table(), {Poh1::doklad, Poh1::mena, Poh1::castka, Poh1::zakladkcs, Poh1::zaklad5c,
+                                    Poh1::zbyvac, Poh1::zaklad0, Poh1::zaklad0c, Poh1::oldverze}),
+              (QStringList{"1 CZK 1000 1000 1000 600 0 0 1", "2 EUR 40 1000 0 40 1000 40 1"}));
+    EXPECT_EQ(lines(Poh1r::table(), {Poh1r::nazev, Poh1r::dan}), QStringList{"Fošny  0"});
+    EXPECT_EQ(office.db.count(Poh1_z::table()), 0);
+}
+
+TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDeduct)
+{
+    write("Zav1", {"Doklad", "Datum", "Kcs"}, {{"1", "1.11.2025", "1210"}}, {"Mena"});
+    write("Zav1_z", {"Doklad", "Datum", "Mena", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "Odna"},
+          {{"2", "2.11.2025", "EUR", "40", "1000", "40", "1000", "ne"},
+           {"3", "3.11.2025", "EUR", "20", "500", "20", "500", "ano"}});
+    takeOver();
+    EXPECT_EQ(lines(Zav1::table(), {Zav1::doklad, Zav1::mena, Zav1::ex, Zav1::narok, Zav1::zaklad0, Zav1::zaklad0c}),
+              (QStringList{"1 CZK   0 0", "2 EUR OS 0 1000 40", "3 EUR  0 500 20"}));
+}
+
+TEST_F(Registers, WithTheCurrentLayoutTheForeignRegistersStayAsLoaded)
+{
+    write("Banka2", {"Klic", "Nazev"}, {{"B", "Běžný účet"}});
+    write("Banka", {"Doklad", "Datum", "Kcs", "Mena", "Kurz", "Castka", "Pcastka"},
+          {{"1", "1.12.2025", "500", "CZK", "1", "500", "500"}});
+    write("Banka_z", {"Doklad", "Datum", "Mena", "Castka", "Kcs"}, {{"2", "2.12.2025", "EUR", "10", "250"}});
+    takeOver();
+    EXPECT_EQ(lines(Banka::table(), {Banka::doklad}), QStringList{"1"});
+    EXPECT_EQ(lines(Banka_z::table(), {Banka_z::doklad}), QStringList{"2"});
+
+    write("Banka", {"Doklad", "Datum", "Kcs"}, {{"1", "1.12.2025", "500"}}, {"Pcastka"});
+    takeOver();
+    EXPECT_EQ(lines(Banka::table(), {Banka::doklad, Banka::mena, Banka::devizovy}),
+              (QStringList{"1 CZK 0", "2 EUR 1"}));
+    EXPECT_EQ(office.db.count(Banka_z::table()), 0);
+}
+
+} // namespace
+} // namespace kolt::predecessor
