@@ -88,7 +88,8 @@ const Layout layouts[] = {
                "ZalohaCast:N18.2 ZalohaKcs:N18.2 ZaplCastka:N18.2 ZaplKcs:N18.2 Zaplaceno:D ZaplDok:C10 Odna:L "
                "OdnaDokl:C10 Denik:N8.0"},
     {"Zav3", "Doklad:C10 Druh:C3 Datum:D Icodod:C10 Nazdod:C60 Variabil:C10 Kcs:N18.2 ZaplKcs:N18.2 Mena:C3 "
-             "Kurz:N10.4 Castka:N18.2 ZaplCastka:N18.2 KonecnaFa:C10 Zrusena:L"},
+             "Kurz:N10.4 Castka:N18.2 ZaplCastka:N18.2 Zaplaceno:D ZaplDok:C10 Zaklad0:N18.2 Ex:C2 KonecnaFa:C10 "
+             "Zrusena:L"},
     {"Zav3_z", "Doklad:C10 Druh:C3 Datum:D Icodod:C10 Nazdod:C60 Variabil:C10 Mena:C3 Kurz:N10.4 Castka:N18.2 "
                "Kcs:N18.2 ZaplCastka:N18.2 ZaplKcs:N18.2 Zaplaceno:D ZaplDok:C10 ex:C2 KonecnaFa:C10 Zrusena:L"},
     {"Zav2", "Doklad:C10 Druh:C3 Datum:D Kdo:C60 Predmet:C60 Kcs:N18.2 ZaplKcs:N18.2 Denik:N8.0"},
@@ -101,6 +102,12 @@ const Layout layouts[] = {
               "Kniha:N1.0 Variabil:C10 Obsah:C60 Denik:N8.0"},
     {"Banka_z", "Doklad:C10 Druh:C3 Datum:D Pv:C1 Uct:C3 Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 Kniha:N6.0 "
                 "Variabil:C10 Obsah:C60 Denik:N8.0"},
+    {"Dz1", "Doklad:C10 Druh:C3 Datum:D PV:C1 IcoOdb:C10 NazOdb:C60 Predmet:C60 Variabil:C10 PuvEvid:C3 "
+            "PuvDokl:C10 ZaloZak0:N18.2 ZaloZak5:N18.2 ZaloZak22:N18.2 ZaloDan5:N18.2 ZaloDan22:N18.2 ZaloKc:N18.2 "
+            "ZaloDat:D Splatnost:D CerpDokl:C10 CerpKc:N18.2 Ex:C2 Dobropis:L DobrDat:D Denik:N8.0"},
+    {"Odna", "Doklad:C10 Druh:C3 Datum:D Pv:C1 IcoOdb:C10 NazOdb:C60 Predmet:C40 PuvEvid:C3 PuvDokl:C10 "
+             "DatNarok:D DatOdvod:D ZaloZak5:N18.2 ZaloZak22:N18.2 ZaloDan5:N18.2 ZaloDan22:N18.2 ZaloKc:N18.2 "
+             "DenikDan:N8.0"},
     {"Poklad_z", "Doklad:C10 Druh:C3 Datum:D Zaplaceno:D Pv:C1 Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 Ex:C2 "
                  "Kniha:N6.0 Variabil:C10 Obsah:C40 Denik:N8.0"},
     {"Zapoc1", "Doklad:C10 Druh:C3 Datum:D Pv:C1 Ico:C10 Organ:C40 Kcs:N18.2 Mena:C3 Kurz:N10.4 Castka:N18.2 "

@@ -1,5 +1,8 @@
 #include "books/transfer/predecessor/run.h"
+#include "company/keys/periods.h"
+#include "schema/advances.h"
 #include "schema/bank.h"
+#include "schema/cash.h"
 #include "schema/foreign_invoices.h"
 #include "schema/invoices.h"
 #include "schema/jobs.h"
@@ -32,7 +35,10 @@ protected:
         const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
                                       .dataFolder = m_folder.path(),
                                       .clean = clean,
-                                      .mapSettings = [handedOn](Company&) { return handedOn; }};
+                                      .mapSettings = [handedOn](Company& company) {
+                                          company.oFConfig.set(cVrkRok, QString("2025"));
+                                          return handedOn;
+                                      }};
         const TakeOverResult result = predecessor::takeOver(office.company, request);
         ASSERT_EQ(result.outcome, TakeOverResult::Outcome::Done) << result.text().toStdString();
     }
@@ -166,6 +172,36 @@ TEST_F(Registers, WithTheCurrentLayoutTheForeignRegistersStayAsLoaded)
     EXPECT_EQ(lines(Banka::table(), {Banka::doklad, Banka::mena, Banka::devizovy}),
               (QStringList{"1 CZK 0", "2 EUR 1"}));
     EXPECT_EQ(office.db.count(Banka_z::table()), 0);
+}
+
+TEST_F(Registers, ATaxAdvanceStaysAfterAClosingWhileItCanStillBeDrawnOrItsVatClaimed)
+{
+    write("Dz1", {"Doklad", "Datum", "ZaloKc", "CerpKc", "Splatnost", "Dobropis", "DobrDat"},
+          {{"D1", "1.11.2024", "1000", "1000", "15.11.2024", "ne", ""},
+           {"D2", "1.11.2025", "1000", "400", "15.11.2025", "ne", ""},
+           {"D3", "1.12.2024", "500", "500", "15.12.2024", "ano", "10.1.2025"}});
+    takeOver();
+    EXPECT_EQ(lines(Danzal::table(), {Danzal::doklad, Danzal::cerpano, Danzal::mena, Danzal::castka, Danzal::stara}),
+              (QStringList{"D1 1 CZK 1000 0", "D2 0 CZK 1000 0", "D3 1 CZK 500 0"}));
+    takeOver(true);
+    EXPECT_EQ(lines(Danzal::table(), {Danzal::doklad, Danzal::stara}), (QStringList{"D2 1", "D3 1"}));
+}
+
+TEST_F(Registers, ASelfAssessmentOfAForeignInvoiceTakesItsCurrencyExceptAfterAClosing)
+{
+    write("Zav1_z", {"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs"},
+          {{"F1", "1.11.2025", "EUR", "25", "40", "1000"}});
+    write("Odna", {"Doklad", "Datum", "Pv", "PuvEvid", "PuvDokl", "DatOdvod", "ZaloZak22", "ZaloKc"},
+          {{"O1", "1.11.2025", "U", "ZAV", "F1", "20.12.2024", "1000", "210"},
+           {"O2", "1.11.2024", "U", "ZAV", "X9", "1.11.2024", "100", "21"}});
+    takeOver();
+    EXPECT_EQ(lines(Dph_odna::table(), {Dph_odna::doklad, Dph_odna::mena, Dph_odna::kurz, Dph_odna::castka,
+                                        Dph_odna::zaklad2c, Dph_odna::castka_dan}),
+              (QStringList{"O1 EUR 25 1000 40 210", "O2 CZK 1 100 100 21"}));
+    // Its levy is of the year before, but its invoice is unpaid: it stays, in crowns.
+    takeOver(true);
+    EXPECT_EQ(lines(Dph_odna::table(), {Dph_odna::doklad, Dph_odna::mena, Dph_odna::zaklad2c}),
+              QStringList{"O1 CZK 1000"});
 }
 
 } // namespace

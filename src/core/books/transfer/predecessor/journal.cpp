@@ -6,6 +6,7 @@
 #include "company/company.h"
 #include "company/keys/identity.h"
 #include "company/keys/periods.h"
+#include "schema/advances.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/foreign_invoices.h"
@@ -47,6 +48,8 @@ const std::vector<Claimant>& claimants()
         {Sklpoh::table(), "Příjem do skladu", "P"},
         {Sklpoh::table(), "Výdej ze skladu", "V"},
         {Sklpoh::table(), "Převod mezi sklady", "R"},
+        {Danzal::table(), "Daňové zálohy"},
+        {Dph_odna::table(), "Odvody/nároky DPH"},
     };
     return all;
 }

@@ -9,6 +9,7 @@
 #include "books/transfer/predecessor/kinds.h"
 #include "books/transfer/predecessor/run.h"
 #include "books/transfer/predecessor/stock.h"
+#include "books/transfer/predecessor/tax_documents.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -278,6 +279,39 @@ Loader receivedInvoices()
         .convert = convertReceivedInvoice,
         .complete = [](Run& run, const SourceRecord& source, Record& invoice,
                        int) { addPayment(run, source, Zav1p::table(), invoice.id()); }};
+}
+
+// Received advance invoices
+
+/// A received advance invoice is exempt where its tax document says so.
+void convertReceivedAdvance(Run&, const SourceRecord& source, Record& advance)
+{
+    if (source.text("Ex").isEmpty())
+        advance.set(Zav3::ex, QString("NE"));
+    const bool exempt = source.text("Ex").startsWith("D2");
+    const Decimal zeroRate = source.number("Zaklad0");
+    advance.set(Zav3::zakladosv, exempt ? zeroRate : Decimal()).set(Zav3::zaklad0, exempt ? Decimal() : zeroRate);
+    advance.set(Zav3::zaplaceno, source.number("Kcs").abs() <= source.number("ZaplKcs").abs() + Decimal(1));
+}
+
+Loader receivedAdvances()
+{
+    return {.source = "Zav3",
+            .target = &Zav3::table(),
+            .emptied = {&Zav3p::table(), &Zav3::table()},
+            .keyWord = "doklad",
+            .keyField = "Doklad",
+            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .renames = {{"konstsym", "DruDod"}, {"prijemce2", "KonPrij"}, {"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+            .keptByCleaning =
+                [](Run&, const SourceRecord& source) {
+                    return !source.flag("Zrusena") &&
+                           (unpaidByMoreThanOne(source) || source.text("KonecnaFa").isEmpty());
+                },
+            .closedPeriod = ClosedPeriod::Plain,
+            .convert = convertReceivedAdvance,
+            .complete = [](Run& run, const SourceRecord& source, Record& advance,
+                           int) { addPayment(run, source, Zav3p::table(), advance.id()); }};
 }
 
 // Cash and bank
@@ -557,6 +591,7 @@ std::vector<Loader> loaders()
         foreignSetOffs(),
         receivedInvoices(),
         otherDebts("Zav2", Zav2::table(), Zav2p::table()),
+        receivedAdvances(),
         foreignReceivedInvoices(),
         foreignReceivedAdvances(),
         emptied({&Zav4::table(), &Zav4p::table(), &Zav4k::table(), &Zav4s::table()}),
@@ -565,6 +600,8 @@ std::vector<Loader> loaders()
         issuedAdvances(),
         foreignIssuedInvoices(),
         foreignIssuedAdvances(),
+        taxAdvances(),
+        selfAssessments(),
         emptied({&Poh4::table(), &Poh4p::table(), &Poh4k::table(), &Poh4s::table()}),
         receivedOrders(),
         serviceCatalogue(),
