@@ -114,6 +114,7 @@ const Layout layouts[] = {
                "Kniha:N6.0 Variabil:C10 Predmet:C40 Denik:N8.0"},
     {"Zapoc1_z", "Doklad:C10 Druh:C3 Datum:D Pv:C1 Ico:C10 Organ:C40 Kcs:N18.2 Mena:C3 Kurz:N10.4 Castka:N18.2 "
                  "Kniha:N6.0 Variabil:C10 Predmet:C40 Denik:N8.0"},
+    {"ZapTr", "Klic:C2 Nazev:C40 Typ:N1.0"},
     {"ZapSku", "Klic:C2 Nazev:C40 Doba:N3.0"},
     {"Zap1", "Invent:C10 Nazev:C60 Skupina:C2 DatPor:D DatUved:D Porizov:N18.2 Poriz_uct:N18.2 Opravky:N18.2 "
              "UcOpravky:N18.2 Zhod1_kcs:N18.2 Zhod1_dat:D"},
@@ -127,6 +128,9 @@ const Layout layouts[] = {
     {"Ces2", "Klic:C10 Nazev:C40 Plat_dan:C12 PocStav:N8.0 Ujeto_slu:N8.0 Ujeto_sou:N8.0 Stav:N8.0"},
     {"Ces1", "Datum:D Jmeno:C40 Spz:C10 Misto:C40 Km:N8.0"},
     {"Posta1", "Datum:D Nazev:C60 Jmeno:C40 Vyrizeno:D"},
+    {"Posta2", "Datum:D Nazev:C50 Dobirka:N9.2 Vyplatne:N8.2"},
+    {"Posta3", "Klic:C3 Nazev:C40"},
+    {"Pps1", "Nazev:C40 Pocet:N5.0 Cena:N10.2 DatPor:D"},
 };
 // clang-format on
 

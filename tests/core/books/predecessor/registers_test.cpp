@@ -1,11 +1,13 @@
 #include "books/transfer/predecessor/run.h"
 #include "company/keys/periods.h"
 #include "schema/advances.h"
+#include "schema/assets.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/foreign_invoices.h"
 #include "schema/invoices.h"
 #include "schema/jobs.h"
+#include "schema/office.h"
 #include "schema/payables.h"
 #include "schema/received_orders.h"
 #include "schema/set_offs.h"
@@ -202,6 +204,31 @@ TEST_F(Registers, ASelfAssessmentOfAForeignInvoiceTakesItsCurrencyExceptAfterACl
     takeOver(true);
     EXPECT_EQ(lines(Dph_odna::table(), {Dph_odna::doklad, Dph_odna::mena, Dph_odna::zaklad2c}),
               QStringList{"O1 CZK 1000"});
+}
+
+TEST_F(Registers, CodeListsOfAssetsAndMailKeepTheirOwnEntriesWhereThePredecessorHasNoTableOfThem)
+{
+    office.db.insert(Record(Posta3::table()).set(Posta3::typ, QString("DOP")));
+    const QStringList classes = lines(Majtri::table(), {Majtri::trida});
+    const QStringList types = lines(Posta3::table(), {Posta3::typ});
+    ASSERT_FALSE(classes.isEmpty());
+    write("ZapSku", {"Klic", "Nazev"}, {{"2", "Skupina 2"}});
+    write("Pps1", {"Nazev", "Pocet"}, {{"Židle", "4"}});
+    write("Posta2", {"Datum", "Nazev"}, {{"1.12.2025", "Beta a.s."}});
+    takeOver();
+    EXPECT_EQ(lines(Majtri::table(), {Majtri::trida}), classes);
+    EXPECT_EQ(lines(Posta3::table(), {Posta3::typ}), types);
+    EXPECT_EQ(lines(Majsku::table(), {Majsku::skupina}), QStringList{"2"});
+    EXPECT_EQ(lines(Dmaj1::table(), {Dmaj1::nazev, Dmaj1::pocet}), QStringList{"Židle 4"});
+    EXPECT_EQ(lines(Posta2::table(), {Posta2::nazev}), QStringList{"Beta a.s."});
+
+    // A table of no records empties its list; after a closing no outgoing mail is taken.
+    write("ZapTr", {"Klic"}, {});
+    write("Posta3", {"Klic", "Nazev"}, {{"BAL", "Balík"}});
+    takeOver(true);
+    EXPECT_EQ(lines(Majtri::table(), {Majtri::trida}), QStringList{});
+    EXPECT_EQ(lines(Posta3::table(), {Posta3::typ}), QStringList{"BAL"});
+    EXPECT_EQ(lines(Posta2::table(), {Posta2::nazev}), QStringList{});
 }
 
 } // namespace

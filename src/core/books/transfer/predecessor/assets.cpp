@@ -85,11 +85,23 @@ void addAssetLines(Run& run, const SourceRecord& source, Record& asset, int)
 
 } // namespace
 
+Loader assetClasses()
+{
+    return {.source = "ZapTr",
+            .target = &Majtri::table(),
+            .emptied = {&Majtri::table()},
+            .keptWithoutSource = true,
+            .keyWord = "třída",
+            .keyField = "Klic",
+            .renames = {{"trida", "Klic"}}};
+}
+
 Loader depreciationGroups()
 {
     return {.source = "ZapSku",
             .target = &Majsku::table(),
             .emptied = {&Majsku::table()},
+            .keptWithoutSource = true,
             .keyWord = "skupina",
             .keyField = "Klic",
             .renames = {{"skupina", "Klic"}}};
@@ -104,6 +116,15 @@ Loader fixedAssets()
             .keyField = "Invent",
             .convert = convertAsset,
             .complete = addAssetLines};
+}
+
+Loader smallAssets()
+{
+    return {.source = "Pps1",
+            .target = &Dmaj1::table(),
+            .emptied = {&Dmaj1::table()},
+            .keyWord = "drobný majetek",
+            .keyField = "Nazev"};
 }
 
 } // namespace kolt::predecessor

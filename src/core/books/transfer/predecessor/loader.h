@@ -66,6 +66,8 @@ struct Loader {
     const Table* target;
     /// Emptied first, in this order; the target is among them.
     std::vector<const Table*> emptied;
+    /// A code list that keeps its own entries where the predecessor has no table of it.
+    bool keptWithoutSource = false;
     /// What names a record that cannot be stored: the word and the field.
     QString keyWord;
     QString keyField;

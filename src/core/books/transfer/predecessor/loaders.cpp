@@ -7,6 +7,7 @@
 #include "books/transfer/predecessor/foreign.h"
 #include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/kinds.h"
+#include "books/transfer/predecessor/office.h"
 #include "books/transfer/predecessor/run.h"
 #include "books/transfer/predecessor/stock.h"
 #include "books/transfer/predecessor/tax_documents.h"
@@ -608,11 +609,15 @@ std::vector<Loader> loaders()
         stockReceipts(),
         stockTransfers(),
         stockIssues(),
+        assetClasses(),
         depreciationGroups(),
         fixedAssets(),
+        smallAssets(),
         journeys(),
         vehicles(),
         incomingMail(),
+        outgoingMail(),
+        correspondenceTypes(),
     };
 }
 
