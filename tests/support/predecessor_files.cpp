@@ -118,6 +118,8 @@ const Layout layouts[] = {
     {"ZapSku", "Klic:C2 Nazev:C40 Doba:N3.0"},
     {"Zap1", "Invent:C10 Nazev:C60 Skupina:C2 DatPor:D DatUved:D Porizov:N18.2 Poriz_uct:N18.2 Opravky:N18.2 "
              "UcOpravky:N18.2 Zhod1_kcs:N18.2 Zhod1_dat:D"},
+    {"Mat1", "Material:C15 Nazev:C40 Sklad:C3 Mer_jed:C6 Skuzbo:C3 Prod_s:N18.2 Prod_bez:N18.2 Prirazka:N6.1 "
+             "Pocet_inv:N12.3 Pocet_sk:N12.3 Cena_inv:N18.2"},
     {"Mat2", "Doklad:C10 Datum:D IcoDod:C10 NazDod:C60 Sklad:C3 Material:C15 Nazev:C40 Pocet:N12.3 Kcs:N18.2 "
              "Denik:N8.0"},
     {"Mat4", "Doklad:C10 Datum:D Sklad:C3 CilSklad:C3 Material:C15 Nazev:C40 Pocet:N12.3 Kcs:N18.2 Denik:N8.0"},

@@ -107,6 +107,22 @@ TEST_F(Registers, StockMovementsComeAsDocumentsOfTheirDirectionAndATransferMoves
     EXPECT_EQ(lines(Sklpoh::table(), {Sklpoh::doklad, Sklpoh::stara}), QStringList{"V1 1"});
 }
 
+TEST_F(Registers, StockCardsWithoutAWarehouseAreOfTheFirstAndTheMovementsNameTheirCards)
+{
+    write("Sklady", {"Klic", "Nazev"}, {{"002", "Sklad řeziva"}, {"003", "Sklad kování"}});
+    write("Mat1", {"Material", "Nazev", "Skuzbo", "Prod_bez", "Pocet_sk", "Cena_inv"},
+          {{"HR01", "Hranoly", "DRV", "100", "12", "60"}, {"PR01", "Prkna", "DRV", "40", "0", "25"}});
+    write("Mat3", {"Doklad", "Datum", "Sklad", "Material", "Pocet", "Kcs"},
+          {{"V1", "3.12.2025", "002", "HR01", "4", "240"}, {"V1", "3.12.2025", "002", "LA01", "1", "10"}});
+    takeOver();
+    EXPECT_EQ(lines(Sklkarta::table(),
+                    {Sklkarta::oznaceni, Sklkarta::sklad, Sklkarta::cenapj1, Sklkarta::stavpj, Sklkarta::cenapj0}),
+              (QStringList{"HR01 002 100 12 60", "PR01 002 40 0 25"}));
+    const Record card = office.db.first(Query(Sklkarta::table()).orderBy(idColumn)).value();
+    EXPECT_EQ(lines(Sklpohr::table(), {Sklpohr::oznaceni, Sklpohr::idkarta, Sklpohr::skuzbo}),
+              (QStringList{QString("HR01 %1 DRV").arg(card.id()), "LA01 0 "}));
+}
+
 TEST_F(Registers, SetOffsAndForeignStatementsArePairedByWhatTheyPay)
 {
     write("Zapoc1", {"Doklad", "Datum", "Kcs", "Mena", "Kniha", "Variabil"},

@@ -606,6 +606,7 @@ std::vector<Loader> loaders()
         emptied({&Poh4::table(), &Poh4p::table(), &Poh4k::table(), &Poh4s::table()}),
         receivedOrders(),
         serviceCatalogue(),
+        stockCards(),
         stockReceipts(),
         stockTransfers(),
         stockIssues(),

@@ -2,6 +2,8 @@
 
 #include "books/fields.h"
 #include "books/transfer/predecessor/run.h"
+#include "company/company.h"
+#include "schema/code_lists.h"
 #include "schema/received_orders.h"
 #include "schema/stock.h"
 
@@ -34,10 +36,22 @@ void inMainWarehouse(const SourceRecord& source, Record& record)
         record.set(field::sklad, QString("001"));
 }
 
+/// A row names the stock card of its goods in its warehouse, and takes the card's goods group.
+void linkToCard(Run& run, Record& row)
+{
+    const auto card = run.company.db.first(
+        Query(Sklkarta::table())
+            .where(Sklkarta::oznaceni == row[Sklpohr::oznaceni] && Sklkarta::sklad == row[Sklpohr::sklad])
+            .orderBy(idColumn));
+    if (card)
+        row.set(Sklpohr::idkarta, card->id()).set(Sklpohr::skuzbo, (*card)[Sklkarta::skuzbo]);
+}
+
 void convertMovementRow(Run& run, const SourceRecord& source, Records& rows)
 {
     takeRow(run, source, rows.back());
     inMainWarehouse(source, rows.back());
+    linkToCard(run, rows.back());
 }
 
 /// A transfer moves its goods out of one warehouse and into the other: a row of each.
@@ -45,8 +59,10 @@ void convertTransferRow(Run& run, const SourceRecord& source, Records& rows)
 {
     takeRow(run, source, rows.back());
     rows.back().set(Sklpohr::pv, QString("V"));
+    linkToCard(run, rows.back());
     Record& into = rows.emplace_back(rows.back());
     into.set(Sklpohr::pv, QString("P")).set(Sklpohr::sklad, source.text("CilSklad"));
+    linkToCard(run, into);
 }
 
 /// The document's total at the stock price: what its goods were worth as they left or entered a warehouse.
@@ -134,6 +150,33 @@ Loader serviceCatalogue()
             .keyWord = "výkon",
             .keyField = "Klic",
             .renames = {{"vykon", "Klic"}}};
+}
+
+/// Where no card names its warehouse, all are of the first warehouse of the code list.
+void placeCards(Run& run, const SourceTable&)
+{
+    Database& db = run.company.db;
+    if (db.exists(Sklkarta::sklad != QString()))
+        return;
+    if (const auto warehouse = db.first(Query(Cisskl::table()).orderBy(idColumn)))
+        db.update(Query(Sklkarta::table()), {{Sklkarta::sklad, (*warehouse)[Cisskl::sklad]}});
+}
+
+Loader stockCards()
+{
+    return {.source = "Mat1",
+            .target = &Sklkarta::table(),
+            .emptied = {&Sklkarta::table()},
+            .keyWord = "karta",
+            .keyField = "Material",
+            .renames = {{"oznaceni", "Material"},
+                        {"mjp", "Mer_jed"},
+                        {"cenapj1", "Prod_bez"},
+                        {"cenapj1d", "Prod_s"},
+                        {"stavpj", "Pocet_sk"},
+                        {"cenapj0", "Cena_inv"}},
+            .convert = [](Run&, const SourceRecord&, Record& card) { card.set(Sklkarta::typ, TypKarty::Zbozi); },
+            .finish = placeCards};
 }
 
 } // namespace kolt::predecessor

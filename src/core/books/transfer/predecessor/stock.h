@@ -13,5 +13,7 @@ Loader stockReceipts();
 Loader stockTransfers();
 Loader stockIssues();
 Loader serviceCatalogue();
+/// The stock cards, before the stock documents, whose rows name them.
+Loader stockCards();
 
 } // namespace kolt::predecessor
