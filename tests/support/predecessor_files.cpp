@@ -127,6 +127,8 @@ const Layout layouts[] = {
              "Nazev:C40 Pocet:N12.3 Kcs:N18.2 ProdKcs:N18.2 Denik:N8.0"},
     {"Vyk1", "Klic:C15 Nazev:C40 Cena:N18.2 Neprecenov:L"},
     {"Objed", "Doklad:C10 Datum:D Icoodb:C10 Nazodb:C60 Material:C15 Nazev:C40 Pocet:N12.3 Pocet_vyd:N12.3"},
+    {"Objed2", "Doklad:C10 Datum:D Icodod:C10 Nazdod:C60 Material:C15 Nazev:C40 Pocet:N12.3 Pocet_vyd:N12.3"},
+    {"Vratky", "Doklad:C10 Datum:D VracDph:N18.2 SkuVraDph:N18.2"},
     {"Ces2", "Klic:C10 Nazev:C40 Plat_dan:C12 PocStav:N8.0 Ujeto_slu:N8.0 Ujeto_sou:N8.0 Stav:N8.0"},
     {"Ces1", "Datum:D Jmeno:C40 Spz:C10 Misto:C40 Km:N8.0"},
     {"Posta1", "Datum:D Nazev:C60 Jmeno:C40 Vyrizeno:D"},

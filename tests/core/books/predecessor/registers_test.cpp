@@ -32,7 +32,7 @@ protected:
         writePredecessorTable(m_folder.filePath(table + ".DBF"), table, {fields, lines}, without);
     }
 
-    void takeOver(bool clean = false, HandedOn handedOn = {})
+    TakeOverResult takeOver(bool clean = false, HandedOn handedOn = {})
     {
         const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
                                       .dataFolder = m_folder.path(),
@@ -42,7 +42,8 @@ protected:
                                           return handedOn;
                                       }};
         const TakeOverResult result = predecessor::takeOver(office.company, request);
-        ASSERT_EQ(result.outcome, TakeOverResult::Outcome::Done) << result.text().toStdString();
+        EXPECT_EQ(result.outcome, TakeOverResult::Outcome::Done) << result.text().toStdString();
+        return result;
     }
 
     /// The values of the columns, a line to a record in the order of their ids.
@@ -245,6 +246,13 @@ TEST_F(Registers, CodeListsOfAssetsAndMailKeepTheirOwnEntriesWhereThePredecessor
     EXPECT_EQ(lines(Majtri::table(), {Majtri::trida}), QStringList{});
     EXPECT_EQ(lines(Posta3::table(), {Posta3::typ}), QStringList{"BAL"});
     EXPECT_EQ(lines(Posta2::table(), {Posta2::nazev}), QStringList{});
+}
+
+TEST_F(Registers, ARegisterThatThisProgramDoesNotKeepIsNamedWithTheCountOfItsRecords)
+{
+    write("Vratky", {"Doklad", "VracDph"}, {{"1", "100"}, {"*", "2", "50"}, {"3", "20"}});
+    write("Objed2", {"Doklad"}, {});
+    EXPECT_EQ(takeOver().untaken, QStringList{"Evidence vrácené DPH (záznamů: 2)"});
 }
 
 } // namespace

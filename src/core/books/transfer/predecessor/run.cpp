@@ -63,6 +63,24 @@ void checkBalances(Run& run)
     }
 }
 
+/// The predecessor's registers that have none here: their records stay behind, and the run says so.
+void noteUntakenRegisters(Run& run)
+{
+    static const std::pair<const char*, const char*> untaken[] = {{"Objed2", "Evidence vydaných objednávek"},
+                                                                  {"Vyk2", "Evidence provedených výkonů"},
+                                                                  {"Vratky", "Evidence vrácené DPH"},
+                                                                  {"Ukoly", "Úkoly pro pracovníky"}};
+    for (const auto& [source, name] : untaken) {
+        const SourceTable* table = run.folder.table(source);
+        int records = 0;
+        if (table)
+            table->forEach([&](const SourceRecord&) { ++records; });
+        if (records > 0)
+            run.untaken << QString("%1 (záznamů: %2)").arg(name).arg(records);
+        run.folder.release(source);
+    }
+}
+
 void noteOpenJobs(Run& run)
 {
     for (const Record& job : run.company.db.select(Query(Zak1::table()).where(Zak1::splneno == Date())))
@@ -96,6 +114,7 @@ void loadAll(Run& run)
     claimUnclaimedEntries(run);
     recountTurnovers(run);
     checkBalances(run);
+    noteUntakenRegisters(run);
 }
 
 } // namespace
@@ -178,6 +197,7 @@ TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchW
             company.oFConfig.UlozKonfig();
             transaction.commit();
             result.differences = run.differences;
+            result.untaken = run.untaken;
             return result;
         }
         result.outcome = TakeOverResult::Outcome::Refused;

@@ -34,6 +34,8 @@ struct TakeOverResult {
     std::vector<RefusedRecord> refused;
     /// What the loaded books do not make as the predecessor stored it, such as a balance of a cash desk.
     QStringList differences;
+    /// The predecessor's registers that this program does not keep, whose records stay behind.
+    QStringList untaken;
 
     /// The words of the end of a run that took nothing.
     QString text() const;
@@ -62,6 +64,7 @@ struct Run {
     /// cannot hold, also in its rows and payments.
     QStringList reasons;
     QStringList differences;
+    QStringList untaken;
     BatchWatch watch;
     qint64 done = 0;
     qint64 total = 0;
