@@ -64,7 +64,8 @@ const Layout layouts[] = {
              "Predmet:C60 Zakazka:C10 Sklad:C3 Kcs:N18.2 ZaplKcs:N18.2 Mena:C3 Kurz:N10.4 Castka:N18.2 "
              "ZaplCastka:N18.2 Zaplaceno:D ZaplDok:C10 ZaplZpusob:C10 "
              "Zaklad0:N18.2 Zaklad5:N18.2 Dan5:N18.2 Zaklad23:N18.2 Dan23:N18.2 ZaloZak0:N18.2 ZaloZak5:N18.2 "
-             "ZaloZak22:N18.2 ZaloDan5:N18.2 ZaloDan22:N18.2 CelkZak0:N18.2 CelkZak5:N18.2 CelkZak22:N18.2 "
+             "ZaloZak22:N18.2 ZaloDan5:N18.2 ZaloDan22:N18.2 ZaloKc:N18.2 DokladDz:C10 CelkZak0:N18.2 "
+             "CelkZak5:N18.2 CelkZak22:N18.2 "
              "CelkDan5:N18.2 CelkDan22:N18.2 DruDod:C4 Sleva:N18.2 Slevapr:N6.2 objednavka:C20 cisobjed:C20 "
              "Ex:C2 dobropis:L dobrdat:D Denik:N8.0"},
     {"Faktur", "Doklad:C10 Text:C60 Pocet:N12.3 Cena:N18.2 Kcs:N18.2 Dan:N5.1"},

@@ -255,5 +255,43 @@ TEST_F(Registers, ARegisterThatThisProgramDoesNotKeepIsNamedWithTheCountOfItsRec
     EXPECT_EQ(takeOver().untaken, QStringList{"Evidence vrácené DPH (záznamů: 2)"});
 }
 
+TEST_F(Registers, AnInvoiceDrawsTheTaxAdvanceThatAgreesWithItOrNoneWhereTheyDisagree)
+{
+    write("Dz1", {"Doklad", "PV", "Datum", "ZaloKc", "CerpDokl", "CerpKc", "Variabil"},
+          {{"Z1", "P", "1.10.2025", "4000", "F9", "0", "7001"},
+           {"Z2", "P", "2.10.2025", "2500", "F3", "2500", "7002"},
+           {"Z3", "P", "3.10.2025", "1000", "", "0", "7003"},
+           {"Z4", "V", "4.10.2025", "900", "F4", "900", "7004"}});
+    write("Poh1", {"Doklad", "Datum", "Kcs", "ZaloKc", "ZaloZak22", "ZaloDan22", "DokladDz"},
+          {{"F1", "1.11.2025", "6050", "5000", "4132.23", "867.77", "Z1"},
+           {"F2", "2.11.2025", "1210", "0", "0", "0", "Z3"},
+           {"F3", "3.11.2025", "3630", "3000", "2479.34", "520.66", ""},
+           {"F4", "4.11.2025", "1210", "900", "743.80", "156.20", ""},
+           {"F5", "5.11.2025", "2420", "1000", "826.45", "173.55", "Z3"}});
+    takeOver();
+    // F1 deducts more than its advance holds, F2 nothing, F3 other than its advance says was drawn; F4 names an
+    // advance paid out, which is not one of its direction.
+    EXPECT_EQ(
+        lines(Poh1dz::table(), {Poh1dz::dokladfa, Poh1dz::dokladdz, Poh1dz::variabil, Poh1dz::zaklad2, Poh1dz::kc}),
+        (QStringList{"F4   743.8 900", "F5 Z3 7003 826.45 1000"}));
+    EXPECT_EQ(lines(Poh1dz::table(), {Poh1dz::mena}), (QStringList{"", ""}));
+}
+
+TEST_F(Registers, AnOlderInvoiceSumsItsDeductionsIntoItsAdvanceColumns)
+{
+    write("Dz1", {"Doklad", "PV", "Datum", "ZaloKc", "CerpDokl", "CerpKc"}, {{"Z1", "P", "1.10.2025", "605", "", "0"}});
+    write("Poh1",
+          {"Doklad", "Datum", "Kcs", "Zaklad5", "Dan5", "CelkDan5", "ZaloKc", "ZaloZak5", "ZaloDan5", "DokladDz"},
+          {{"F1", "1.11.2025", "1000", "1000", "210", "210", "605", "500", "105", "Z1"}}, {"Mena"});
+    takeOver();
+    EXPECT_EQ(lines(Poh1::table(),
+                    {Poh1::zalohakcs, Poh1::zakladkcs, Poh1::zakladcast, Poh1::zakzal5, Poh1::dan5, Poh1::dan5c}),
+              QStringList{"605 1605 1605 500 105 105"});
+    EXPECT_EQ(lines(Poh1dz::table(), {Poh1dz::mena, Poh1dz::castka, Poh1dz::fcastka}), QStringList{"CZK 605 605"});
+    // Where the predecessor keeps the tax after the advances already, it stays.
+    takeOver(false, {.vatFromBaseDifference = true});
+    EXPECT_EQ(lines(Poh1::table(), {Poh1::dan5, Poh1::dan5c}), QStringList{"210 210"});
+}
+
 } // namespace
 } // namespace kolt::predecessor

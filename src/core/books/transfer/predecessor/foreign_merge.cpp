@@ -1,6 +1,7 @@
 #include "books/transfer/predecessor/foreign.h"
 
 #include "books/fields.h"
+#include "books/transfer/predecessor/drawings.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -166,6 +167,7 @@ void setRemainder(Record& invoice)
 
 void issuedInvoiceInCrowns(Run& run, Record& invoice)
 {
+    sumDeductions(run, invoice);
     inCrowns(run, invoice);
     deductAdvances(run, invoice);
     copyRoundings(invoice);

@@ -4,6 +4,7 @@
 #include "books/partners/partner_checks.h"
 #include "books/transfer/predecessor/assets.h"
 #include "books/transfer/predecessor/calculations.h"
+#include "books/transfer/predecessor/drawings.h"
 #include "books/transfer/predecessor/foreign.h"
 #include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/kinds.h"
@@ -223,6 +224,7 @@ void completeIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice
         run.company.db.update(invoice);
     }
     addPayment(run, source, Poh1p::table(), invoice.id());
+    noteDeduction(run, source, invoice);
 }
 
 Loader issuedInvoices()

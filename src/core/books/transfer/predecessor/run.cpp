@@ -2,6 +2,7 @@
 
 #include "books/fields.h"
 #include "books/money/balances.h"
+#include "books/transfer/predecessor/drawings.h"
 #include "books/transfer/predecessor/foreign.h"
 #include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/loaders.h"
@@ -107,6 +108,7 @@ void loadAll(Run& run)
         if (loader.target == &Zak1::table())
             noteOpenJobs(run);
     }
+    drawTaxAdvances(run);
     fillFixedLists(run);
     foldJournal(run);
     mergeForeignRegisters(run);

@@ -41,6 +41,15 @@ struct TakeOverResult {
     QString text() const;
 };
 
+/// A tax advance that an issued invoice deducts, as the predecessor keeps it in the invoice's header.
+struct Deduction {
+    Id invoice;
+    QString invoiceNumber;
+    /// The number of the advance, where the invoice names it.
+    QString advance;
+    Decimal total, zeroRate, reduced, basic, reducedTax, basicTax;
+};
+
 /// The state of one run, which the loaders and the conversions share.
 struct Run {
     Company& company;
@@ -65,6 +74,8 @@ struct Run {
     QStringList reasons;
     QStringList differences;
     QStringList untaken;
+    /// The issued invoices' deductions, in the order of the invoices.
+    std::vector<Deduction> deductions;
     BatchWatch watch;
     qint64 done = 0;
     qint64 total = 0;
