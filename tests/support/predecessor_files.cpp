@@ -130,7 +130,7 @@ const Layout layouts[] = {
     {"Objed", "Doklad:C10 Datum:D Icoodb:C10 Nazodb:C60 Material:C15 Nazev:C40 Pocet:N12.3 Pocet_vyd:N12.3"},
     {"Objed2", "Doklad:C10 Datum:D Icodod:C10 Nazdod:C60 Material:C15 Nazev:C40 Pocet:N12.3 Pocet_vyd:N12.3"},
     {"Vratky", "Doklad:C10 Datum:D VracDph:N18.2 SkuVraDph:N18.2"},
-    {"Ces2", "Klic:C10 Nazev:C40 Plat_dan:C12 PocStav:N8.0 Ujeto_slu:N8.0 Ujeto_sou:N8.0 Stav:N8.0"},
+    {"Ces2", "Klic:C10 Nazev:C40 Plat_dan:C12 Regist:D PocStav:N8.0 Ujeto_slu:N8.0 Ujeto_sou:N8.0 Stav:N8.0"},
     {"Ces1", "Datum:D Jmeno:C40 Spz:C10 Misto:C40 Km:N8.0"},
     {"Posta1", "Datum:D Nazev:C60 Jmeno:C40 Vyrizeno:D"},
     {"Posta2", "Datum:D Nazev:C50 Dobirka:N9.2 Vyplatne:N8.2"},

@@ -153,15 +153,24 @@ TEST_F(Registers, OlderInvoicesDeductTheirAdvancesInBothCurrenciesAndTheForeignO
     const QStringList fields{"Doklad", "Datum", "Kcs", "ZaplKcs", "Zaklad5", "Dan5"};
     const std::vector<QStringList> invoice{{"1", "1.11.2025", "1000", "400", "1000", "210"}};
     write("Poh1", fields, invoice, {"Mena"});
-    write("Poh1_z", {"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "ex"},
-          {{"2", "2.11.2025", "EUR", "25", "40", "1000", "40", "1000", "OS"}});
+    write("Poh1_z",
+          {"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "ZalohaCast", "ZalohaKcs",
+           "ex"},
+          {{"2", "2.11.2025", "EUR", "25", "40", "1000", "40", "1000", "0", "0", "OS"},
+           {"3", "3.11.2025", "EUR", "25", "30", "750", "40", "1000", "10", "250", "E2"}});
     write("Faktur_z", {"Doklad", "Text", "Kcs"}, {{"2", "Fošny", "1000"}});
     takeOver();
     // The predecessor keeps no deducted advance here: its columns are as the loader left them, at zero.
-    EXPECT_EQ(lines(Poh1::table(), {Poh1::doklad, Poh1::mena, Poh1::castka, Poh1::zakladkcs, Poh1::zaklad5c,
-                                    Poh1::zbyvac, Poh1::zaklad0, Poh1::zaklad0c, Poh1::oldverze}),
-              (QStringList{"1 CZK 1000 1000 1000 600 0 0 1", "2 EUR 40 1000 0 40 1000 40 1"}));
+    EXPECT_EQ(
+        lines(Poh1::table(), {Poh1::doklad, Poh1::mena, Poh1::castka, Poh1::zakladkcs, Poh1::zaklad5c, Poh1::zbyvac,
+                              Poh1::zaklad0, Poh1::zaklad0c, Poh1::oldverze}),
+        (QStringList{"1 CZK 1000 1000 1000 600 0 0 1", "2 EUR 40 1000 0 40 1000 40 1", "3 EUR 30 1000 0 30 0 0 1"}));
+    EXPECT_EQ(lines(Poh1::table(), {Poh1::zakladosv, Poh1::zakladosvc, Poh1::zakzalosv, Poh1::zakzalosvc}).last(),
+              "1000 40 750 30");
     EXPECT_EQ(lines(Poh1r::table(), {Poh1r::nazev, Poh1r::dan}), QStringList{"Fošny  0"});
+    // Only the invoice that deducts an advance has a deduction, of no tax advance.
+    EXPECT_EQ(lines(Poh1dz::table(), {Poh1dz::id_danzal, Poh1dz::zakladosv, Poh1dz::zakladosvc, Poh1dz::kc}),
+              QStringList{"0 250 10 250"});
     EXPECT_EQ(office.db.count(Poh1_z::table()), 0);
 }
 
@@ -246,6 +255,16 @@ TEST_F(Registers, CodeListsOfAssetsAndMailKeepTheirOwnEntriesWhereThePredecessor
     EXPECT_EQ(lines(Majtri::table(), {Majtri::trida}), QStringList{});
     EXPECT_EQ(lines(Posta3::table(), {Posta3::typ}), QStringList{"BAL"});
     EXPECT_EQ(lines(Posta2::table(), {Posta2::nazev}), QStringList{});
+}
+
+TEST_F(Registers, AVehicleTakesItsFirstRegistrationWhereTheVersionKeepsIt)
+{
+    write("Ces2", {"Klic", "Regist"}, {{"1AB2345", "3.4.2020"}});
+    takeOver();
+    EXPECT_EQ(lines(Ces2::table(), {Ces2::spz, Ces2::registrace}), QStringList{"1AB2345 2020-04-03"});
+    write("Ces2", {"Klic"}, {{"1AB2345"}}, {"Regist"});
+    takeOver();
+    EXPECT_EQ(lines(Ces2::table(), {Ces2::spz, Ces2::registrace}), QStringList{"1AB2345 "});
 }
 
 TEST_F(Registers, ARegisterThatThisProgramDoesNotKeepIsNamedWithTheCountOfItsRecords)

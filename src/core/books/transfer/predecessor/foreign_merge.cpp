@@ -288,10 +288,28 @@ void completeCase(Run& run, Record& invoice, const Column<Date>& inForeignCurren
                     invoice[field::mena] != run.company[UcetniMena] ? invoice[inForeignCurrency] : invoice[inCrowns]);
 }
 
+/// A row that names no warehouse is of its invoice's.
 void completeIssuedInvoice(Run& run, Record& invoice)
 {
     completeAccounts(run, invoice, Poh1::icoodb);
     completeCase(run, invoice, Poh1::vystavena, Poh1::uskut);
+    run.company.db.update(Query(Poh1r::table()).where(Poh1r::id_hlava == invoice.id() && Poh1r::sklad == QString()),
+                          {{Poh1r::sklad, invoice[Poh1::sklad]}});
+}
+
+/// A merged foreign invoice deducts its advances in its one slot: a deduction of no tax advance.
+void addMergedDeduction(Run& run, const Record& invoice)
+{
+    const Slot& slot = issuedSlot(invoice);
+    if (invoice[slot.advance.home].isZero() && invoice[slot.advance.own].isZero())
+        return;
+    Record drawing(Poh1dz::table());
+    drawing.set(Poh1dz::id_hlava, invoice.id())
+        .set(slot.base.home, invoice[slot.advance.home])
+        .set(slot.base.own, invoice[slot.advance.own])
+        .set(Poh1dz::kc, invoice[slot.advance.home])
+        .set(Poh1dz::fcastka, invoice[slot.advance.own]);
+    run.insert(drawing);
 }
 
 /// The day of the taxable supply, where the invoice names none, is its day of issue. The register keeps no record
@@ -316,6 +334,8 @@ struct ForeignRegister {
     std::function<void(Run&, Record&)> inCrowns;
     /// Each document that joins it from the foreign register.
     std::function<void(Run&, Record&)> merged;
+    /// Once a merged document is stored: what hangs on it besides its payments and rows.
+    std::function<void(Run&, const Record&)> joined = {};
     /// Then each document of the main register.
     std::function<void(Run&, Record&)> complete = {};
     /// The payments of both, where the documents have any.
@@ -355,6 +375,7 @@ const std::vector<ForeignRegister>& foreignRegisters()
          .foreign = Poh1_z::table(),
          .inCrowns = issuedInvoiceInCrowns,
          .merged = mergedIssuedInvoice,
+         .joined = addMergedDeduction,
          .complete = completeIssuedInvoice,
          .payments = &Poh1p::table(),
          .foreignPayments = &Poh1p_z::table(),
@@ -440,6 +461,8 @@ void merge(Run& run, const ForeignRegister& described)
         document.copyMatching(foreign);
         described.merged(run, document);
         run.insert(document);
+        if (described.joined)
+            described.joined(run, document);
         moved[foreign.id()] = document.id();
         byNumber.try_emplace(document[field::doklad], document);
     }

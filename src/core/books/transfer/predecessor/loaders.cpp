@@ -523,6 +523,8 @@ Loader issuedAdvances()
 void convertVehicle(Run& run, const SourceRecord& source, Record& vehicle)
 {
     vehicle.set(Ces2::plat_dan, source.text("Plat_dan").startsWith("čtvrtletní") ? 2 : 1);
+    // Only the later versions keep the date of the first registration.
+    vehicle.set(Ces2::registrace, source.table().has("Regist", Type::Date) ? source.date("Regist") : Date());
     if (!run.clean)
         return;
     const Decimal start = vehicle[Ces2::pocstav] + vehicle[Ces2::ujeto_slu] + vehicle[Ces2::ujeto_sou];
