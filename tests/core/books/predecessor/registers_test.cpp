@@ -46,6 +46,16 @@ protected:
         return result;
     }
 
+    std::vector<RefusedRecord> takeOverRefused()
+    {
+        const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
+                                      .dataFolder = m_folder.path(),
+                                      .mapSettings = [](Company&) { return HandedOn{}; }};
+        TakeOverResult result = predecessor::takeOver(office.company, request);
+        EXPECT_EQ(result.outcome, TakeOverResult::Outcome::Refused);
+        return std::move(result.refused);
+    }
+
     /// The values of the columns, a line to a record in the order of their ids.
     QStringList lines(const Table& table, const std::vector<AnyColumn>& columns)
     {
@@ -87,6 +97,8 @@ TEST_F(Registers, AFlatOrderBecomesAHeaderWithItsRowsAndIsCoveredOnlyWhenEachRow
 TEST_F(Registers, StockMovementsComeAsDocumentsOfTheirDirectionAndATransferMovesBothWarehouses)
 {
     write("Mont1", {"Zakazka", "Splneno"}, {{"Z1", ""}, {"Z2", "1.10.2025"}});
+    write("Sklady", {"Klic"}, {{"001"}, {"002"}});
+    write("Ico", {"Klic", "Nazev"}, {{"45274649", "Beta a.s."}, {"27082440", "Gama s.r.o."}});
     write("Mat2", {"Doklad", "Datum", "IcoDod", "Sklad", "Material", "Pocet", "Kcs"},
           {{"P1", "1.12.2025", "27082440", "", "HR01", "10", "500"}});
     write(
@@ -106,6 +118,17 @@ TEST_F(Registers, StockMovementsComeAsDocumentsOfTheirDirectionAndATransferMoves
     // After a closing neither receipts nor transfers, and only the issues of a job still open.
     takeOver(true);
     EXPECT_EQ(lines(Sklpoh::table(), {Sklpoh::doklad, Sklpoh::stara}), QStringList{"V1 1"});
+
+    // A warehouse or a partner that its code list lacks refuses the document.
+    write("Mat4", {"Doklad", "Datum", "Sklad", "CilSklad", "Material", "Kcs"},
+          {{"R2", "2.12.2025", "001", "009", "HR01", "150"}});
+    write("Mat3", {"Doklad", "Datum", "IcoOdb", "Sklad", "Material", "Kcs"},
+          {{"V3", "3.12.2025", "12345679", "002", "HR01", "240"}});
+    QStringList refused;
+    for (const RefusedRecord& record : takeOverRefused())
+        refused << record.line();
+    EXPECT_EQ(refused, (QStringList{"Skladové doklady, doklad R2: Sklad: kód 009 nebyl nalezen.",
+                                    "Skladové doklady, doklad V3: Firma nebyla nalezena v Číselníku organizací!"}));
 }
 
 TEST_F(Registers, StockCardsWithoutAWarehouseAreOfTheFirstAndTheMovementsNameTheirCards)
@@ -176,13 +199,14 @@ TEST_F(Registers, OlderInvoicesDeductTheirAdvancesInBothCurrenciesAndTheForeignO
 
 TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDeduct)
 {
-    write("Zav1", {"Doklad", "Datum", "Kcs"}, {{"1", "1.11.2025", "1210"}}, {"Mena"});
+    write("Zav1", {"Doklad", "Datum", "Kcs", "Dan23"}, {{"1", "1.11.2025", "1210", "210"}}, {"Mena"});
     write("Zav1_z", {"Doklad", "Datum", "Mena", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "Odna"},
           {{"2", "2.11.2025", "EUR", "40", "1000", "40", "1000", "ne"},
            {"3", "3.11.2025", "EUR", "20", "500", "20", "500", "ano"}});
     takeOver();
     EXPECT_EQ(lines(Zav1::table(), {Zav1::doklad, Zav1::mena, Zav1::ex, Zav1::narok, Zav1::zaklad0, Zav1::zaklad0c}),
               (QStringList{"1 CZK   0 0", "2 EUR OS 0 1000 40", "3 EUR  0 500 20"}));
+    EXPECT_EQ(lines(Zav1::table(), {Zav1::dan22, Zav1::dan22c}).first(), "210 210");
 }
 
 TEST_F(Registers, WithTheCurrentLayoutTheForeignRegistersStayAsLoaded)

@@ -93,6 +93,7 @@ Loader assetClasses()
             .keptWithoutSource = true,
             .keyWord = "třída",
             .keyField = "Klic",
+            .repeatedKey = "Tato třída majetku je již zavedena!",
             .renames = {{"trida", "Klic"}}};
 }
 
@@ -104,6 +105,7 @@ Loader depreciationGroups()
             .keptWithoutSource = true,
             .keyWord = "skupina",
             .keyField = "Klic",
+            .repeatedKey = "Tato odpisová skupina je již zavedena!",
             .renames = {{"skupina", "Klic"}}};
 }
 

@@ -101,11 +101,11 @@ void deductAdvances(const Run& run, Record& invoice)
         copyTwin(invoice, slot.rest);
     }
     for (const Tax& tax : taxes) {
-        if (!keeps(invoice, tax.advance))
-            continue;
-        copyTwin(invoice, tax.advance);
-        if (!run.handedOn.vatFromBaseDifference)
-            invoice.set(tax.tax.home, invoice[tax.tax.home] - invoice[tax.advance.home]);
+        if (keeps(invoice, tax.advance)) {
+            copyTwin(invoice, tax.advance);
+            if (!run.handedOn.vatFromBaseDifference)
+                invoice.set(tax.tax.home, invoice[tax.tax.home] - invoice[tax.advance.home]);
+        }
         copyTwin(invoice, tax.tax);
     }
 }

@@ -4,6 +4,7 @@
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "schema/code_lists.h"
+#include "schema/partners.h"
 #include "schema/received_orders.h"
 #include "schema/stock.h"
 
@@ -19,6 +20,27 @@ void coverOrder(Run&, Record& order, const Records& rows)
 }
 
 // Stock movements
+
+/// A warehouse that a stock record names is one of the code list.
+QStringList unknownWarehouse(Run& run, const QString& warehouse)
+{
+    if (warehouse.isEmpty() || run.company.db.exists(Cisskl::sklad == warehouse))
+        return {};
+    return {QString("Sklad: kód %1 nebyl nalezen.").arg(warehouse)};
+}
+
+/// The partner that a document names is one of the code list.
+QStringList unknownPartner(Run& run, const QString& ico)
+{
+    if (ico.isEmpty() || run.company.db.exists(Cisico::ico == ico))
+        return {};
+    return {"Firma nebyla nalezena v Číselníku organizací!"};
+}
+
+QStringList stockDocumentRefusals(Run& run, const Record& document)
+{
+    return unknownWarehouse(run, document[Sklpoh::sklad]) + unknownPartner(run, document[Sklpoh::ico]);
+}
 
 /// A row of a stock movement: the card's mark, its quantity, and its amounts at the stock price and at the sale's.
 void takeRow(Run& run, const SourceRecord& source, Record& row)
@@ -62,6 +84,7 @@ void convertTransferRow(Run& run, const SourceRecord& source, Records& rows)
     linkToCard(run, rows.back());
     Record& into = rows.emplace_back(rows.back());
     into.set(Sklpohr::pv, QString("P")).set(Sklpohr::sklad, source.text("CilSklad"));
+    run.reasons << unknownWarehouse(run, into[Sklpohr::sklad]);
     linkToCard(run, into);
 }
 
@@ -95,7 +118,8 @@ Loader movements(const QString& source, const QString& direction)
                 },
             .flat = FlatRows{&Sklpohr::table(), "Doklad", convertMovementRow},
             .summarize = [direction](Run&, Record& document,
-                                     const Records& rows) { document.set(Sklpoh::kcs, movedValue(rows, direction)); }};
+                                     const Records& rows) { document.set(Sklpoh::kcs, movedValue(rows, direction)); },
+            .refusals = stockDocumentRefusals};
 }
 
 } // namespace
@@ -139,7 +163,8 @@ Loader receivedOrders()
         .keyField = "Doklad",
         .keptByCleaning = [](Run&, const SourceRecord& row) { return row.number("Pocet_vyd") < row.number("Pocet"); },
         .flat = FlatRows{&Obj1r::table(), "Doklad"},
-        .summarize = coverOrder};
+        .summarize = coverOrder,
+        .refusals = [](Run& run, const Record& order) { return unknownPartner(run, order[Obj1::icoodb]); }};
 }
 
 Loader serviceCatalogue()
@@ -176,6 +201,7 @@ Loader stockCards()
                         {"stavpj", "Pocet_sk"},
                         {"cenapj0", "Cena_inv"}},
             .convert = [](Run&, const SourceRecord&, Record& card) { card.set(Sklkarta::typ, TypKarty::Zbozi); },
+            .refusals = [](Run& run, const Record& card) { return unknownWarehouse(run, card[Sklkarta::sklad]); },
             .finish = placeCards};
 }
 

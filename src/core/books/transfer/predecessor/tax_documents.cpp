@@ -99,6 +99,7 @@ Loader taxAdvances()
             .emptied = {&Danzal::table()},
             .keyWord = "doklad",
             .keyField = "Doklad",
+            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
             .renames = {{"puvdoklad", "PuvDokl"},
                         {"ico", "IcoOdb"},
                         {"kdo", "NazOdb"},
