@@ -5,8 +5,10 @@
 #include "schema/bank.h"
 #include "schema/cash.h"
 #include "schema/foreign_invoices.h"
+#include "schema/general_documents.h"
 #include "schema/invoices.h"
 #include "schema/jobs.h"
+#include "schema/ledger.h"
 #include "schema/office.h"
 #include "schema/payables.h"
 #include "schema/received_orders.h"
@@ -157,6 +159,22 @@ TEST_F(Registers, SetOffsAndForeignStatementsArePairedByWhatTheyPay)
     EXPECT_EQ(lines(Zapoc1::table(), {Zapoc1::doklad, Zapoc1::sparovano, Zapoc1::spardoklad}),
               (QStringList{"Z1 1 2510001", "Z2 0 "}));
     EXPECT_EQ(lines(Banka_z::table(), {Banka_z::uct, Banka_z::spardoklad}), QStringList{"B pův.125"});
+}
+
+TEST_F(Registers, TheJournalsEntriesOfTheseRegistersAreLabelledByThemAndBecomeNoGeneralDocuments)
+{
+    write("Uct2", {"Datum", "Druh", "Doklad", "Md", "D", "Kcs"},
+          {{"5.12.2025", "ZAP", "Z1", "321000", "311000", "100"},
+           {"6.12.2025", "VYD", "V1", "504000", "132000", "240"},
+           {"7.12.2025", "INT", "I1", "518000", "379000", "300"}});
+    write("Zapoc1", {"Doklad", "Datum", "Kcs", "Mena", "Denik"}, {{"Z1", "5.12.2025", "100", "CZK", "1"}});
+    write("Sklady", {"Klic"}, {{"001"}});
+    write("Mat3", {"Doklad", "Datum", "Sklad", "Material", "Kcs", "Denik"},
+          {{"V1", "6.12.2025", "", "HR01", "240", "2"}});
+    takeOver();
+    EXPECT_EQ(lines(Uct2::table(), {Uct2::zdroj}),
+              (QStringList{"Provedené zápočty", "Výdej ze skladu", "Všeobecné účetní doklady"}));
+    EXPECT_EQ(lines(Uct5::table(), {Uct5::doklad}), QStringList{"I1"});
 }
 
 TEST_F(Registers, OlderSetOffsTakeTheHomeCurrencyAndTheForeignOnesJoinThem)
