@@ -65,6 +65,8 @@ struct Run {
     QHash<int, Id> journal;
     /// The jobs that are open, by their code.
     QSet<QString> openJobs;
+    /// The stock cards taken over, by their goods and warehouse: the card and its goods group.
+    QHash<std::pair<QString, QString>, std::pair<Id, QString>> stockCards;
     /// The accounts of the accounts file, by their number, where the predecessor keeps one: the journal's lines post
     /// to no other.
     std::optional<QSet<QString>> accounts;

@@ -61,12 +61,9 @@ void inMainWarehouse(const SourceRecord& source, Record& record)
 /// A row names the stock card of its goods in its warehouse, and takes the card's goods group.
 void linkToCard(Run& run, Record& row)
 {
-    const auto card = run.company.db.first(
-        Query(Sklkarta::table())
-            .where(Sklkarta::oznaceni == row[Sklpohr::oznaceni] && Sklkarta::sklad == row[Sklpohr::sklad])
-            .orderBy(idColumn));
-    if (card)
-        row.set(Sklpohr::idkarta, card->id()).set(Sklpohr::skuzbo, (*card)[Sklkarta::skuzbo]);
+    const auto card = run.stockCards.find({row[Sklpohr::oznaceni], row[Sklpohr::sklad]});
+    if (card != run.stockCards.end())
+        row.set(Sklpohr::idkarta, card->first).set(Sklpohr::skuzbo, card->second);
 }
 
 void convertMovementRow(Run& run, const SourceRecord& source, Records& rows)
@@ -177,14 +174,19 @@ Loader serviceCatalogue()
             .renames = {{"vykon", "Klic"}}};
 }
 
-/// Where no card names its warehouse, all are of the first warehouse of the code list.
+/// Where no card names its warehouse, all are of the first warehouse of the code list. The stock documents that
+/// follow find the cards by their goods and warehouse, the first card of each.
 void placeCards(Run& run, const SourceTable&)
 {
     Database& db = run.company.db;
-    if (db.exists(Sklkarta::sklad != QString()))
-        return;
-    if (const auto warehouse = db.first(Query(Cisskl::table()).orderBy(idColumn)))
-        db.update(Query(Sklkarta::table()), {{Sklkarta::sklad, (*warehouse)[Cisskl::sklad]}});
+    if (!db.exists(Sklkarta::sklad != QString()))
+        if (const auto warehouse = db.first(Query(Cisskl::table()).orderBy(idColumn)))
+            db.update(Query(Sklkarta::table()), {{Sklkarta::sklad, (*warehouse)[Cisskl::sklad]}});
+    db.forEach(Query(Sklkarta::table()).orderBy(idColumn), [&](const Record& card) {
+        const std::pair key{card[Sklkarta::oznaceni], card[Sklkarta::sklad]};
+        if (!run.stockCards.contains(key))
+            run.stockCards.insert(key, {card.id(), card[Sklkarta::skuzbo]});
+    });
 }
 
 Loader stockCards()
