@@ -109,6 +109,8 @@ const Layout layouts[] = {
     {"Odna", "Doklad:C10 Druh:C3 Datum:D Pv:C1 IcoOdb:C10 NazOdb:C60 Predmet:C40 PuvEvid:C3 PuvDokl:C10 "
              "DatNarok:D DatOdvod:D ZaloZak5:N18.2 ZaloZak22:N18.2 ZaloDan5:N18.2 ZaloDan22:N18.2 ZaloKc:N18.2 "
              "DenikDan:N8.0"},
+    {"Kurzy", "Klic:C3 Nazev:C40 Mnozstvi:N6.0 Devizy:N10.4 PocStav:N18.2 Prijem:N18.2 Vydej:N18.2 Stav:N18.2 "
+              "PocStavKc:N18.2 PrijemKc:N18.2 VydejKc:N18.2 StavKc:N18.2 RocZuctKc:N18.2"},
     {"Poklad_z", "Doklad:C10 Druh:C3 Datum:D Zaplaceno:D Pv:C1 Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 Ex:C2 "
                  "Kniha:N6.0 Variabil:C10 Obsah:C40 Denik:N8.0"},
     {"Zapoc1", "Doklad:C10 Druh:C3 Datum:D Pv:C1 Ico:C10 Organ:C40 Kcs:N18.2 Mena:C3 Kurz:N10.4 Castka:N18.2 "

@@ -1,9 +1,11 @@
+#include "books/invariants.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/keys/periods.h"
 #include "schema/advances.h"
 #include "schema/assets.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
+#include "schema/currencies.h"
 #include "schema/foreign_invoices.h"
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
@@ -45,6 +47,7 @@ protected:
                                       }};
         const TakeOverResult result = predecessor::takeOver(office.company, request);
         EXPECT_EQ(result.outcome, TakeOverResult::Outcome::Done) << result.text().toStdString();
+        EXPECT_EQ(violatedInvariants(office.company), QStringList());
         return result;
     }
 
@@ -177,6 +180,23 @@ TEST_F(Registers, TheJournalsEntriesOfTheseRegistersAreLabelledByThemAndBecomeNo
     EXPECT_EQ(lines(Uct5::table(), {Uct5::doklad}), QStringList{"I1"});
 }
 
+TEST_F(Registers, AForeignCashDocumentIsAPlainTaxDocumentWhereItNamesNone)
+{
+    write("Kurzy", {"Klic", "Nazev", "Mnozstvi", "Devizy", "Prijem", "Stav", "PrijemKc", "StavKc"},
+          {{"EUR", "Eurozóna", "1", "25", "10", "10", "250", "250"}});
+    write("Poklad_z", {"Doklad", "Datum", "Pv", "Mena", "Kurz", "Castka", "Kcs", "Ex", "Kniha", "Variabil"},
+          {{"VP1", "1.12.2025", "P", "EUR", "25", "10", "250", "", "4", "2510004"}});
+    takeOver();
+    EXPECT_EQ(lines(Poklad_z::table(), {Poklad_z::doklad, Poklad_z::ex, Poklad_z::spardoklad}),
+              QStringList{"VP1 NE 2510004"});
+    EXPECT_EQ(lines(Kurzy::table(), {Kurzy::mena, Kurzy::devizy, Kurzy::stav}), (QStringList{"EUR 25 10", "CZK 1 0"}));
+
+    // After a closing the currency's year is folded into its opening balance.
+    takeOver(true);
+    EXPECT_EQ(lines(Kurzy::table(), {Kurzy::mena, Kurzy::pocstav, Kurzy::prijem, Kurzy::stavkc}).first(),
+              "EUR 10 0 250");
+}
+
 TEST_F(Registers, OlderSetOffsTakeTheHomeCurrencyAndTheForeignOnesJoinThem)
 {
     write("Zapoc1", {"Doklad", "Datum", "Kcs"}, {{"Z1", "5.12.2025", "100"}}, {"Mena", "Kurz", "Castka"});
@@ -192,7 +212,7 @@ TEST_F(Registers, OlderSetOffsTakeTheHomeCurrencyAndTheForeignOnesJoinThem)
 TEST_F(Registers, OlderInvoicesDeductTheirAdvancesInBothCurrenciesAndTheForeignOnesTakeOneSlot)
 {
     const QStringList fields{"Doklad", "Datum", "Kcs", "ZaplKcs", "Zaklad5", "Dan5"};
-    const std::vector<QStringList> invoice{{"1", "1.11.2025", "1000", "400", "1000", "210"}};
+    const std::vector<QStringList> invoice{{"1", "1.11.2025", "1210", "400", "1000", "210"}};
     write("Poh1", fields, invoice, {"Mena"});
     write("Poh1_z",
           {"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "ZalohaCast", "ZalohaKcs",
@@ -205,7 +225,7 @@ TEST_F(Registers, OlderInvoicesDeductTheirAdvancesInBothCurrenciesAndTheForeignO
     EXPECT_EQ(
         lines(Poh1::table(), {Poh1::doklad, Poh1::mena, Poh1::castka, Poh1::zakladkcs, Poh1::zaklad5c, Poh1::zbyvac,
                               Poh1::zaklad0, Poh1::zaklad0c, Poh1::oldverze}),
-        (QStringList{"1 CZK 1000 1000 1000 600 0 0 1", "2 EUR 40 1000 0 40 1000 40 1", "3 EUR 30 1000 0 30 0 0 1"}));
+        (QStringList{"1 CZK 1210 1210 1000 810 0 0 1", "2 EUR 40 1000 0 40 1000 40 1", "3 EUR 30 1000 0 30 0 0 1"}));
     EXPECT_EQ(lines(Poh1::table(), {Poh1::zakladosv, Poh1::zakladosvc, Poh1::zakzalosv, Poh1::zakzalosvc}).last(),
               "1000 40 750 30");
     EXPECT_EQ(lines(Poh1r::table(), {Poh1r::nazev, Poh1r::dan}), QStringList{"Fošny  0"});
@@ -343,15 +363,15 @@ TEST_F(Registers, AnOlderInvoiceSumsItsDeductionsIntoItsAdvanceColumns)
     write("Dz1", {"Doklad", "PV", "Datum", "ZaloKc", "CerpDokl", "CerpKc"}, {{"Z1", "P", "1.10.2025", "605", "", "0"}});
     write("Poh1",
           {"Doklad", "Datum", "Kcs", "Zaklad5", "Dan5", "CelkDan5", "ZaloKc", "ZaloZak5", "ZaloDan5", "DokladDz"},
-          {{"F1", "1.11.2025", "1000", "1000", "210", "210", "605", "500", "105", "Z1"}}, {"Mena"});
+          {{"F1", "1.11.2025", "605", "1000", "210", "105", "605", "500", "105", "Z1"}}, {"Mena"});
     takeOver();
     EXPECT_EQ(lines(Poh1::table(),
                     {Poh1::zalohakcs, Poh1::zakladkcs, Poh1::zakladcast, Poh1::zakzal5, Poh1::dan5, Poh1::dan5c}),
-              QStringList{"605 1605 1605 500 105 105"});
+              QStringList{"605 1210 1210 500 105 105"});
     EXPECT_EQ(lines(Poh1dz::table(), {Poh1dz::mena, Poh1dz::castka, Poh1dz::fcastka}), QStringList{"CZK 605 605"});
-    // Where the predecessor keeps the tax after the advances already, it stays.
+    // Where the predecessor keeps the tax after the advances already, it is not taken from it again.
     takeOver(false, {.vatFromBaseDifference = true});
-    EXPECT_EQ(lines(Poh1::table(), {Poh1::dan5, Poh1::dan5c}), QStringList{"210 210"});
+    EXPECT_EQ(lines(Poh1::table(), {Poh1::dan5, Poh1::dan5c}), QStringList{"105 105"});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "schema/advances.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
+#include "schema/currencies.h"
 #include "schema/foreign_invoices.h"
 #include "schema/invoices.h"
 #include "schema/ledger.h"
@@ -94,7 +95,54 @@ Loader foreignAdvances(const QString& source, const Table& target, const Table& 
     return loader;
 }
 
+/// After a closing the year's cash of a currency is folded into its opening balance, in both currencies.
+void convertCurrency(Run& run, const SourceRecord& source, Record& currency)
+{
+    if (!run.clean)
+        return;
+    foldYear(currency, Kurzy::pocstav, Kurzy::prijem, Kurzy::vydej, Kurzy::stav);
+    foldYear(currency, Kurzy::pocstavkc, Kurzy::prijemkc, Kurzy::vydejkc, Kurzy::stavkc, source.number("RocZuctKc"));
+    currency.set(Kurzy::roczuctkc, Decimal());
+}
+
+/// The home currency's row, whose rates are 1.
+void addHomeCurrency(Run& run, const SourceTable&)
+{
+    Database& db = run.company.db;
+    const QString home = run.company[UcetniMena];
+    Record currency(Kurzy::table());
+    for (const Record& listed : db.select(Query(Kurzy::table()).orderBy(idColumn)))
+        if (listed[Kurzy::mena].toUpper() == home) {
+            currency = listed;
+            break;
+        }
+    const Record before = currency;
+    currency.set(Kurzy::nazev, QString("Česká republika"))
+        .set(Kurzy::mnozstvi, 1)
+        .set(Kurzy::devizy, Decimal(1))
+        .set(Kurzy::vprodej, Decimal(1))
+        .set(Kurzy::vnakup, Decimal(1));
+    if (currency.id() != 0)
+        db.update(before, currency);
+    else
+        run.insert(currency.set(Kurzy::mena, home));
+}
+
 } // namespace
+
+Loader currencies()
+{
+    return {.source = "Kurzy",
+            .target = &Kurzy::table(),
+            .emptied = {&Kurzyr::table(), &Kurzy::table()},
+            .keptWithoutSource = true,
+            .keyWord = "měna",
+            .keyField = "Klic",
+            .repeatedKey = "Tato měna je již zavedena!",
+            .renames = {{"mena", "Klic"}},
+            .convert = convertCurrency,
+            .finish = addHomeCurrency};
+}
 
 Loader setOffs()
 {

@@ -9,6 +9,8 @@
 
 namespace kolt::predecessor {
 
+/// The currencies with their rates and the cash kept in each; the home currency is always among them.
+Loader currencies();
 Loader setOffs();
 /// The foreign registers, in the order of the run.
 Loader foreignCashBook();

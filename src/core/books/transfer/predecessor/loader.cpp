@@ -327,6 +327,13 @@ void pairByNumber(const SourceRecord& source, Record& document,
     document.set(field::sparovano, paired).set(field::spardoklad, number);
 }
 
+void foldYear(Record& record, const Column<Decimal>& opening, const Column<Decimal>& in, const Column<Decimal>& out,
+              const Column<Decimal>& balance, const Decimal& more)
+{
+    const Decimal start = record[opening] + record[in] - record[out] + more;
+    record.set(opening, start).set(in, Decimal()).set(out, Decimal()).set(balance, start);
+}
+
 void payInAccountCurrency(const Run& run, Record& entry)
 {
     if (entry[field::pmena].isEmpty())

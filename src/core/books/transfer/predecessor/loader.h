@@ -135,6 +135,10 @@ void addPayment(Run& run, const SourceRecord& source, const Table& payments, Id 
 void pairByNumber(const SourceRecord& source, Record& document,
                   const std::function<QString(const SourceRecord&)>& pairedAs = {});
 
+/// A register's year folded into its opening balance, as after a closing.
+void foldYear(Record& record, const Column<Decimal>& opening, const Column<Decimal>& in, const Column<Decimal>& out,
+              const Column<Decimal>& balance, const Decimal& more = {});
+
 /// A statement entry pays in its account's currency, and is foreign when that is not the home one at the rate 1.
 void payInAccountCurrency(const Run& run, Record& entry);
 

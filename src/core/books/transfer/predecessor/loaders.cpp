@@ -319,14 +319,6 @@ Loader receivedAdvances()
 
 // Cash and bank
 
-/// A register's year folded into its opening balance, as after a closing.
-void foldYear(Record& record, const Column<Decimal>& opening, const Column<Decimal>& in, const Column<Decimal>& out,
-              const Column<Decimal>& balance, const Decimal& more = {})
-{
-    const Decimal start = record[opening] + record[in] - record[out] + more;
-    record.set(opening, start).set(in, Decimal()).set(out, Decimal()).set(balance, start);
-}
-
 /// The first register read is the main one.
 void convertCashRegister(Run& run, const SourceRecord&, Record& cashRegister)
 {
@@ -587,6 +579,7 @@ std::vector<Loader> loaders()
         accounts(),
         journal(),
         cashRegisters(),
+        currencies(),
         cashBook(),
         foreignCashBook(),
         bankAccounts(),

@@ -57,7 +57,7 @@ void takeOwnCurrencyFigures(Run& run, const Balances& balances)
 /// The balances as the predecessor stored them stay, and those that its documents do not make are told.
 void checkBalances(Run& run)
 {
-    for (const Balances* balances : {&cashBalances(), &bankBalances()}) {
+    for (const Balances* balances : {&cashBalances(), &foreignCashBalances(), &bankBalances()}) {
         takeOwnCurrencyFigures(run, *balances);
         for (const QString& code : accountsOutOfBalance(run.company.db, *balances))
             run.differences << QString("%1 %2: zůstatek neodpovídá dokladům.").arg(balances->accounts.caption(), code);
