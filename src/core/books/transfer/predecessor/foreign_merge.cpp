@@ -273,14 +273,16 @@ void completeAccounts(Run& run, Record& document, const Column<QString>& partner
         document.set(field::uct, ownAccountFor(db, document[field::mena]));
 }
 
-/// The day of the accounting case: its journal entry's, or else the day that the currency's rate is of.
+/// The day of the accounting case: its journal entry's, or else the day that the currency's rate is of. The entry is
+/// one of the journal that the predecessor's became, the cash journal in the tax records.
 void completeCase(Run& run, Record& invoice, const Column<Date>& inForeignCurrency, const Column<Date>& inCrowns)
 {
     if (!invoice[pripad].isEmpty())
         return;
+    const Table& journal = run.taxRecords ? Uct8::table() : Uct2::table();
     const auto entry = invoice[field::id_denik] == 0
                            ? std::nullopt
-                           : run.company.db.first(Query(Uct2::table()).where(idColumn == invoice[field::id_denik]));
+                           : run.company.db.first(Query(journal).where(idColumn == invoice[field::id_denik]));
     if (entry)
         invoice.set(pripad, (*entry)[Uct2::datpripad]);
     else

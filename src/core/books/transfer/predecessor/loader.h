@@ -56,8 +56,18 @@ struct FlatRows {
     std::function<void(Run&, const SourceRecord&, Records& rows)> convert = {};
 };
 
-/// Which runs a loader belongs to: Lantra keeps no ledger and no money documents of full bookkeeping.
-enum class Kept { Always, InLedgers, ByPelmar };
+/// Which runs a loader belongs to: Lantra keeps no ledger and no money documents of full bookkeeping, but it keeps
+/// the cash journal of the tax records.
+enum class Kept {
+    Always,
+    /// Pelmar's, and those of the tax records.
+    InLedgers,
+    /// Pelmar's outside the tax records: the journal of full bookkeeping.
+    InFullLedger,
+    /// Those of the tax records alone.
+    InTaxRecords,
+    ByPelmar,
+};
 
 struct Loader {
     Kept kept = Kept::Always;

@@ -578,6 +578,7 @@ std::vector<Loader> loaders()
         chartOfAccounts(),
         accounts(),
         journal(),
+        cashJournal(),
         cashRegisters(),
         currencies(),
         cashBook(),
