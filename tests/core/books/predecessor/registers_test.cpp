@@ -154,6 +154,7 @@ TEST_F(Registers, StockCardsWithoutAWarehouseAreOfTheFirstAndTheMovementsNameThe
 
 TEST_F(Registers, SetOffsAndForeignStatementsArePairedByWhatTheyPay)
 {
+    write("Banka2", {"Klic", "Nazev"}, {{"B", "Běžný účet"}});
     write("Zapoc1", {"Doklad", "Datum", "Kcs", "Mena", "Kniha", "Variabil"},
           {{"Z1", "5.12.2025", "100", "CZK", "3", "2510001"}, {"Z2", "6.12.2025", "50", "CZK", "0", "2510002"}});
     write("Banka_z", {"Doklad", "Datum", "Mena", "Castka", "Kcs", "Kniha"},

@@ -162,6 +162,11 @@ Loader foreignCashBook()
         if (source.text("Ex").isEmpty())
             document.set(Poklad_z::ex, QString("NE"));
     };
+    loader.refusals = [](Run& run, const Record& document) {
+        if (run.company.db.exists(Kurzy::mena == document[Poklad_z::mena]))
+            return QStringList();
+        return QStringList{"Měna " + document[Poklad_z::mena] + " neexistuje v Kurzovním lístku."};
+    };
     return loader;
 }
 
@@ -176,6 +181,7 @@ Loader foreignStatements()
         if (source.text("Uct").isEmpty())
             entry.set(Banka_z::uct, QString("B"));
     };
+    loader.refusals = unknownOwnAccount;
     return loader;
 }
 

@@ -6,6 +6,7 @@
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
+#include "schema/bank.h"
 
 namespace kolt::predecessor {
 
@@ -329,6 +330,13 @@ void pairByNumber(const SourceRecord& source, Record& document,
     const bool paired = source.number("Kniha") != Decimal();
     const QString number = !paired ? QString() : pairedAs ? pairedAs(source) : source.text("Variabil");
     document.set(field::sparovano, paired).set(field::spardoklad, number);
+}
+
+QStringList unknownOwnAccount(Run& run, const Record& entry)
+{
+    if (run.company.db.exists(Banucty::uct == entry[field::uct]))
+        return {};
+    return {"Bankovní účet " + entry[field::uct] + " není v číselníku bankovních účtů."};
 }
 
 void foldYear(Record& record, const Column<Decimal>& opening, const Column<Decimal>& in, const Column<Decimal>& out,

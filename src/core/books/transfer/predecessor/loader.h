@@ -145,6 +145,9 @@ void addPayment(Run& run, const SourceRecord& source, const Table& payments, Id 
 void pairByNumber(const SourceRecord& source, Record& document,
                   const std::function<QString(const SourceRecord&)>& pairedAs = {});
 
+/// A statement entry's own account is one of the bank accounts.
+QStringList unknownOwnAccount(Run& run, const Record& entry);
+
 /// A register's year folded into its opening balance, as after a closing.
 void foldYear(Record& record, const Column<Decimal>& opening, const Column<Decimal>& in, const Column<Decimal>& out,
               const Column<Decimal>& balance, const Decimal& more = {});

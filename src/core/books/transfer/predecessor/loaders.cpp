@@ -442,13 +442,6 @@ void convertBankEntry(Run& run, const SourceRecord& source, Record& entry)
     payInAccountCurrency(run, entry);
 }
 
-QStringList bankRefusals(Run& run, const Record& entry)
-{
-    if (run.company.db.exists(Banucty::uct == entry[Banka::uct]))
-        return {};
-    return {"Bankovní účet " + entry[Banka::uct] + " není v číselníku bankovních účtů."};
-}
-
 Loader bankStatements()
 {
     return {.kept = Kept::InLedgers,
@@ -463,7 +456,7 @@ Loader bankStatements()
             .convert = convertBankEntry,
             .complete = [](Run& run, const SourceRecord& source, Record& entry,
                            int) { run.insert(ownRow(run, Bankar::table(), source, entry)); },
-            .refusals = bankRefusals};
+            .refusals = unknownOwnAccount};
 }
 
 // Other receivables and payables
