@@ -135,6 +135,7 @@ const Layout layouts[] = {
     {"Ces2", "Klic:C10 Nazev:C40 Plat_dan:C12 Regist:D PocStav:N8.0 Ujeto_slu:N8.0 Ujeto_sou:N8.0 Stav:N8.0"},
     {"Ces1", "Datum:D Jmeno:C40 Spz:C10 Misto:C40 Km:N8.0"},
     {"Posta1", "Datum:D Nazev:C60 Jmeno:C40 Vyrizeno:D"},
+    {"Ukoly", "Datum:D Ukol:C100 Termin:D Splneno:D Jmeno:C40 Poznamka:M"},
     {"Posta2", "Datum:D Nazev:C50 Dobirka:N9.2 Vyplatne:N8.2"},
     {"Posta3", "Klic:C3 Nazev:C40"},
     {"Pps1", "Nazev:C40 Pocet:N5.0 Cena:N10.2 DatPor:D"},

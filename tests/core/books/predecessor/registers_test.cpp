@@ -330,6 +330,18 @@ TEST_F(Registers, AVehicleTakesItsFirstRegistrationWhereTheVersionKeepsIt)
     EXPECT_EQ(lines(Ces2::table(), {Ces2::spz, Ces2::registrace}), QStringList{"1AB2345 "});
 }
 
+TEST_F(Registers, ATaskTakesItsWorkersNameInItsPartsAndAfterAClosingOnlyOpenOnesAreTaken)
+{
+    write("Ukoly", {"Datum", "Ukol", "Splneno", "Jmeno"},
+          {{"1.12.2025", "Inventura skladu", "", "Novák Jan Ing. st."},
+           {"2.12.2025", "Uzávěrka pokladny", "3.12.2025", "Dvořák"}});
+    takeOver();
+    EXPECT_EQ(lines(Ukoly::table(), {Ukoly::prijmeni, Ukoly::jmeno, Ukoly::titul}),
+              (QStringList{"Novák Jan Ing.", "Dvořák  "}));
+    takeOver(true);
+    EXPECT_EQ(lines(Ukoly::table(), {Ukoly::ukol}), QStringList{"Inventura skladu"});
+}
+
 TEST_F(Registers, ARegisterThatThisProgramDoesNotKeepIsNamedWithTheCountOfItsRecords)
 {
     write("Vratky", {"Doklad", "VracDph"}, {{"1", "100"}, {"*", "2", "50"}, {"3", "20"}});

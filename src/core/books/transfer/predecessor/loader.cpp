@@ -332,6 +332,15 @@ void pairByNumber(const SourceRecord& source, Record& document,
     document.set(field::sparovano, paired).set(field::spardoklad, number);
 }
 
+void takeName(const SourceRecord& source, Record& record)
+{
+    const QString name = source.text("Jmeno").trimmed();
+    const QStringList words = name.contains(' ') ? name.split(' ') : QStringList{name};
+    record.set(Column<QString>("prijmeni"), words.value(0))
+        .set(Column<QString>("jmeno"), words.value(1))
+        .set(Column<QString>("titul"), words.value(2));
+}
+
 QStringList unknownOwnAccount(Run& run, const Record& entry)
 {
     if (run.company.db.exists(Banucty::uct == entry[field::uct]))

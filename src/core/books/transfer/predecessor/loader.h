@@ -145,6 +145,10 @@ void addPayment(Run& run, const SourceRecord& source, const Table& payments, Id 
 void pairByNumber(const SourceRecord& source, Record& document,
                   const std::function<QString(const SourceRecord&)>& pairedAs = {});
 
+/// The worker's name that the predecessor keeps in one field, `Jmeno`, as the record's surname, first name and title:
+/// the words before the first, the second and the third blank; a name of one word is a surname.
+void takeName(const SourceRecord& source, Record& record);
+
 /// A statement entry's own account is one of the bank accounts.
 QStringList unknownOwnAccount(Run& run, const Record& entry);
 

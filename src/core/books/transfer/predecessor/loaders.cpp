@@ -146,25 +146,10 @@ Loader partners()
 
 // Jobs
 
-/// A person's name kept in one field: surname, first name and title, separated by blanks.
-struct NameParts {
-    QString surname, firstName, title;
-};
-
-NameParts splitName(const QString& full)
-{
-    const QString name = full.trimmed();
-    if (!name.contains(' '))
-        return {name, {}, {}};
-    const QStringList words = name.split(' ');
-    return {words.value(0), words.value(1), words.value(2)};
-}
-
 /// After a closing the job's totals are those brought forward, and its current ones start at zero.
 void convertJob(Run& run, const SourceRecord& source, Record& job)
 {
-    const NameParts name = splitName(source.text("Jmeno"));
-    job.set(Zak1::prijmeni, name.surname).set(Zak1::jmeno, name.firstName).set(Zak1::titul, name.title);
+    takeName(source, job);
     if (!run.clean)
         return;
     job.set(Zak1::xmaterial, job[Zak1::material]).set(Zak1::xvykony, job[Zak1::vykony]);
@@ -537,8 +522,7 @@ Loader journeys()
 
 void convertIncomingMail(Run&, const SourceRecord& source, Record& mail)
 {
-    const NameParts name = splitName(source.text("Jmeno"));
-    mail.set(Posta1::prijmeni, name.surname).set(Posta1::jmeno, name.firstName);
+    takeName(source, mail);
 }
 
 Loader incomingMail()
@@ -605,6 +589,7 @@ std::vector<Loader> loaders()
         depreciationGroups(),
         fixedAssets(),
         smallAssets(),
+        tasks(),
         journeys(),
         vehicles(),
         incomingMail(),

@@ -25,4 +25,15 @@ Loader correspondenceTypes()
             .renames = {{"typ", "Klic"}}};
 }
 
+Loader tasks()
+{
+    return {.source = "Ukoly",
+            .target = &Ukoly::table(),
+            .emptied = {&Ukoly::table()},
+            .keyWord = "úkol",
+            .keyField = "Ukol",
+            .keptByCleaning = [](Run&, const SourceRecord& source) { return source.date("Splneno").isEmpty(); },
+            .convert = [](Run&, const SourceRecord& source, Record& task) { takeName(source, task); }};
+}
+
 } // namespace kolt::predecessor

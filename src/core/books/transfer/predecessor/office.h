@@ -2,7 +2,7 @@
 
 #include "books/transfer/predecessor/loader.h"
 
-// The predecessor's outgoing mail and its types of correspondence.
+// The predecessor's outgoing mail, its types of correspondence and its workers' tasks.
 
 namespace kolt::predecessor {
 
@@ -10,5 +10,7 @@ namespace kolt::predecessor {
 Loader outgoingMail();
 /// Keeps its own types where the predecessor has no table of them.
 Loader correspondenceTypes();
+/// After a closing only the tasks still open.
+Loader tasks();
 
 } // namespace kolt::predecessor

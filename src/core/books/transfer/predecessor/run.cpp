@@ -70,8 +70,7 @@ void noteUntakenRegisters(Run& run)
 {
     static const std::pair<const char*, const char*> untaken[] = {{"Objed2", "Evidence vydaných objednávek"},
                                                                   {"Vyk2", "Evidence provedených výkonů"},
-                                                                  {"Vratky", "Evidence vrácené DPH"},
-                                                                  {"Ukoly", "Úkoly pro pracovníky"}};
+                                                                  {"Vratky", "Evidence vrácené DPH"}};
     for (const auto& [source, name] : untaken) {
         const SourceTable* table = run.folder.table(source);
         int records = 0;
