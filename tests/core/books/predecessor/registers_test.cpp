@@ -346,7 +346,11 @@ TEST_F(Registers, ARegisterThatThisProgramDoesNotKeepIsNamedWithTheCountOfItsRec
 {
     write("Vratky", {"Doklad", "VracDph"}, {{"1", "100"}, {"*", "2", "50"}, {"3", "20"}});
     write("Objed2", {"Doklad"}, {});
-    EXPECT_EQ(takeOver().untaken, QStringList{"Evidence vrácené DPH (záznamů: 2)"});
+    // With the current layout the rows of the foreign invoices have nowhere to go.
+    write("Poh1", {"Doklad", "Datum", "Kcs"}, {{"1", "1.11.2025", "100"}});
+    write("Faktur_z", {"Doklad", "Text"}, {{"2", "Fošny"}});
+    EXPECT_EQ(takeOver().untaken, (QStringList{"Řádky: Evidence vydaných zahraničních faktur (záznamů: 1)",
+                                               "Evidence vrácené DPH (záznamů: 2)"}));
 }
 
 TEST_F(Registers, AnInvoiceDrawsTheTaxAdvanceThatAgreesWithItOrNoneWhereTheyDisagree)

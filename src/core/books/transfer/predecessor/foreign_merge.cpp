@@ -481,6 +481,20 @@ void merge(Run& run, const ForeignRegister& described)
     db.remove(Query(described.foreign));
 }
 
+/// With the current layout the foreign register stays as it was loaded, and its rows have no table of their own to
+/// stay in: the run says how many there are.
+void noteRowsLeftBehind(Run& run, const ForeignRegister& described)
+{
+    const SourceTable* rows = described.rows ? run.folder.table(described.rows->source) : nullptr;
+    int count = 0;
+    if (rows)
+        rows->forEach([&](const SourceRecord&) { ++count; });
+    if (count > 0)
+        run.untaken << QString("Řádky: %1 (záznamů: %2)").arg(described.foreign.caption()).arg(count);
+    if (described.rows)
+        run.folder.release(described.rows->source);
+}
+
 /// A payment of a document in crowns is in crowns at the rate 1.
 void paymentInCrowns(Run&, Record& payment)
 {
@@ -492,8 +506,10 @@ void paymentInCrowns(Run&, Record& payment)
 void mergeForeignRegisters(Run& run)
 {
     for (const ForeignRegister& described : foreignRegisters()) {
-        if (!hasOlderLayout(run, described))
+        if (!hasOlderLayout(run, described)) {
+            noteRowsLeftBehind(run, described);
             continue;
+        }
         if (described.inCrowns)
             updateEach(run, described.main, described.inCrowns);
         if (described.payments)
