@@ -248,6 +248,23 @@ TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDe
     EXPECT_EQ(lines(Zav1::table(), {Zav1::dan22, Zav1::dan22c}).first(), "210 210");
 }
 
+TEST_F(Registers, AnOlderForeignAdvanceInvoiceBooksItsWholeAmountInTheSlotOfItsType)
+{
+    write("Poh3", {"Doklad", "Datum", "Kcs"}, {{"Z1", "1.11.2025", "500"}}, {"Mena"});
+    write("Poh3_z", {"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs", "Zaokrouh", "ex"},
+          {{"Z2", "2.11.2025", "EUR", "25", "20", "500", "0.4", "OS"}});
+    write("Zav3", {"Doklad", "Datum", "Kcs"}, {{"P1", "1.11.2025", "300"}}, {"Mena"});
+    write("Zav3_z", {"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs", "ex"},
+          {{"P2", "2.11.2025", "EUR", "25", "12", "300", "D2"}});
+    takeOver();
+    EXPECT_EQ(lines(Poh3::table(), {Poh3::doklad, Poh3::mena, Poh3::zaklad0, Poh3::zaklad0c, Poh3::zaokzak0c,
+                                    Poh3::zakladosv, Poh3::oldverze}),
+              (QStringList{"Z1 CZK 0 0 0 0 1", "Z2 EUR 500 20 0.4 0 1"}));
+    EXPECT_EQ(lines(Zav3::table(), {Zav3::doklad, Zav3::mena, Zav3::castka, Zav3::zakladosv, Zav3::zakladosvc,
+                                    Zav3::zaklad0, Zav3::oldverze}),
+              (QStringList{"P1 CZK 300 0 0 0 1", "P2 EUR 12 300 12 0 1"}));
+}
+
 TEST_F(Registers, WithTheCurrentLayoutTheForeignRegistersStayAsLoaded)
 {
     write("Banka2", {"Klic", "Nazev"}, {{"B", "Běžný účet"}});

@@ -138,8 +138,9 @@ void deductInSlot(Record& invoice, const Slot& slot)
         .set(slot.rest.own, invoice[slot.base.own] - invoice[slot.advance.own]);
 }
 
-/// A foreign issued document books its base as a supply at zero rate where it is one ("OS"), else as exempt.
-const Slot& issuedSlot(const Record& document)
+/// A foreign document books its base as a supply at zero rate where its VAT document type says so ("OS"), else as
+/// exempt.
+const Slot& slotOfType(const Record& document)
 {
     return document[field::ex] == "OS" ? zeroRateSlot : exemptSlot;
 }
@@ -176,8 +177,8 @@ void issuedInvoiceInCrowns(Run& run, Record& invoice)
 
 void mergedIssuedInvoice(Run&, Record& invoice)
 {
-    intoSlot(invoice, issuedSlot(invoice));
-    deductInSlot(invoice, issuedSlot(invoice));
+    intoSlot(invoice, slotOfType(invoice));
+    deductInSlot(invoice, slotOfType(invoice));
     invoice.set(zaokrouhc, invoice[zaokrouh]);
     setRemainder(invoice);
     invoice.set(oldverze, true);
@@ -191,13 +192,16 @@ void issuedAdvanceInCrowns(Run& run, Record& advance)
     copyRoundings(advance);
 }
 
-void mergedIssuedAdvance(Run&, Record& advance)
+/// A foreign advance invoice, issued or received, deducts nothing: its whole amount is its base, in one slot.
+void mergedAdvance(Run&, Record& advance)
 {
     advance.set(field::zakladcast, advance[field::castka]).set(field::zakladkcs, advance[field::kcs]);
-    const Slot& slot = issuedSlot(advance);
+    const Slot& slot = slotOfType(advance);
     clearSlot(advance, otherSlot(slot));
     intoSlot(advance, slot);
-    advance.set(zaokrouhc, advance[zaokrouh]).set(oldverze, true);
+    if (keeps(advance, {"zaokrouh", "zaokrouhc"}))
+        advance.set(zaokrouhc, advance[zaokrouh]);
+    advance.set(oldverze, true);
 }
 
 void receivedInvoiceInCrowns(Run& run, Record& invoice)
@@ -222,15 +226,6 @@ void receivedAdvanceInCrowns(Run& run, Record& advance)
     inCrowns(run, advance);
     for (const Tax& tax : taxes)
         copyTwin(advance, tax.tax);
-}
-
-void mergedReceivedAdvance(Run&, Record& advance)
-{
-    advance.set(field::zakladcast, advance[field::castka]).set(field::zakladkcs, advance[field::kcs]);
-    const Slot& slot = issuedSlot(advance);
-    clearSlot(advance, otherSlot(slot));
-    advance.set(slot.base.own, advance[field::zakladcast]).set(slot.base.home, advance[field::zakladkcs]);
-    advance.set(oldverze, true);
 }
 
 void setOffInCrowns(Run& run, Record& setOff)
@@ -302,7 +297,7 @@ void completeIssuedInvoice(Run& run, Record& invoice)
 /// A merged foreign invoice deducts its advances in its one slot: a deduction of no tax advance.
 void addMergedDeduction(Run& run, const Record& invoice)
 {
-    const Slot& slot = issuedSlot(invoice);
+    const Slot& slot = slotOfType(invoice);
     if (invoice[slot.advance.home].isZero() && invoice[slot.advance.own].isZero())
         return;
     Record drawing(Poh1dz::table());
@@ -388,7 +383,7 @@ const std::vector<ForeignRegister>& foreignRegisters()
          .main = Poh3::table(),
          .foreign = Poh3_z::table(),
          .inCrowns = issuedAdvanceInCrowns,
-         .merged = mergedIssuedAdvance,
+         .merged = mergedAdvance,
          .complete = [](Run& run, Record& advance) { completeAccounts(run, advance, Poh3::icoodb); },
          .payments = &Poh3p::table(),
          .foreignPayments = &Poh3p_z::table(),
@@ -409,7 +404,7 @@ const std::vector<ForeignRegister>& foreignRegisters()
          .main = Zav3::table(),
          .foreign = Zav3_z::table(),
          .inCrowns = receivedAdvanceInCrowns,
-         .merged = mergedReceivedAdvance,
+         .merged = mergedAdvance,
          .complete = [](Run& run, Record& advance) { completeAccounts(run, advance, Zav3::icodod); },
          .payments = &Zav3p::table(),
          .foreignPayments = &Zav3p_z::table()},
