@@ -85,13 +85,27 @@ void addAssetLines(Run& run, const SourceRecord& source, Record& asset, int)
 
 } // namespace
 
+Loader assetClasses()
+{
+    return {.source = "ZapTr",
+            .target = &Majtri::table(),
+            .emptied = {&Majtri::table()},
+            .keptWithoutSource = true,
+            .keyWord = "třída",
+            .keyField = "Klic",
+            .repeatedKey = "Tato třída majetku je již zavedena!",
+            .renames = {{"trida", "Klic"}}};
+}
+
 Loader depreciationGroups()
 {
     return {.source = "ZapSku",
             .target = &Majsku::table(),
             .emptied = {&Majsku::table()},
+            .keptWithoutSource = true,
             .keyWord = "skupina",
             .keyField = "Klic",
+            .repeatedKey = "Tato odpisová skupina je již zavedena!",
             .renames = {{"skupina", "Klic"}}};
 }
 
@@ -104,6 +118,15 @@ Loader fixedAssets()
             .keyField = "Invent",
             .convert = convertAsset,
             .complete = addAssetLines};
+}
+
+Loader smallAssets()
+{
+    return {.source = "Pps1",
+            .target = &Dmaj1::table(),
+            .emptied = {&Dmaj1::table()},
+            .keyWord = "drobný majetek",
+            .keyField = "Nazev"};
 }
 
 } // namespace kolt::predecessor

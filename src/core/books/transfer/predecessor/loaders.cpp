@@ -4,9 +4,14 @@
 #include "books/partners/partner_checks.h"
 #include "books/transfer/predecessor/assets.h"
 #include "books/transfer/predecessor/calculations.h"
+#include "books/transfer/predecessor/drawings.h"
+#include "books/transfer/predecessor/foreign.h"
 #include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/kinds.h"
+#include "books/transfer/predecessor/office.h"
 #include "books/transfer/predecessor/run.h"
+#include "books/transfer/predecessor/stock.h"
+#include "books/transfer/predecessor/tax_documents.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -81,17 +86,6 @@ void completeWarehouses(Run& run, const SourceTable& source)
         Record(Cisskl::table()).set(Cisskl::sklad, QString("001")).set(Cisskl::nazev, QString("Hlavní sklad")));
 }
 
-bool unpaidByMoreThanOne(const SourceRecord& source)
-{
-    return (source.number("Kcs") - source.number("ZaplKcs")).abs() > Decimal(1);
-}
-
-bool ofOpenJob(const Run& run, const SourceRecord& source)
-{
-    const QString job = source.text("Zakazka");
-    return !job.isEmpty() && run.openJobs.contains(job);
-}
-
 // Partners
 
 /// The partners' group from the last five characters of the predecessor's name, as it is stored.
@@ -152,25 +146,10 @@ Loader partners()
 
 // Jobs
 
-/// A person's name kept in one field: surname, first name and title, separated by blanks.
-struct NameParts {
-    QString surname, firstName, title;
-};
-
-NameParts splitName(const QString& full)
-{
-    const QString name = full.trimmed();
-    if (!name.contains(' '))
-        return {name, {}, {}};
-    const QStringList words = name.split(' ');
-    return {words.value(0), words.value(1), words.value(2)};
-}
-
 /// After a closing the job's totals are those brought forward, and its current ones start at zero.
 void convertJob(Run& run, const SourceRecord& source, Record& job)
 {
-    const NameParts name = splitName(source.text("Jmeno"));
-    job.set(Zak1::prijmeni, name.surname).set(Zak1::jmeno, name.firstName).set(Zak1::titul, name.title);
+    takeName(source, job);
     if (!run.clean)
         return;
     job.set(Zak1::xmaterial, job[Zak1::material]).set(Zak1::xvykony, job[Zak1::vykony]);
@@ -223,20 +202,6 @@ void convertIssuedRow(Run&, const SourceRecord& source, Record& row)
     row.set(Poh1r::ex, QString());
 }
 
-/// The predecessor keeps only the sum of an invoice's payments: it becomes one payment, paid in cash where the
-/// paying document's number says so.
-void addPayment(Run& run, const SourceRecord& source, const Table& payments, Id invoice)
-{
-    if (source.number("ZaplKcs").isZero())
-        return;
-    Record payment(payments);
-    copyByName(source, payment, {{"zapldatum", "Zaplaceno"}, {"zapldoklad", "ZaplDok"}}, run.reasons);
-    payment.set(field::id_hlava, invoice).set(field::zaplkcs, source.number("ZaplKcs"));
-    if (const QString way = source.text("ZaplDok").left(3).toUpper(); way == "HOT" || way == "POK")
-        payment.set(field::zaplzpusob, QString("Pokladna"));
-    run.insert(payment);
-}
-
 void completeIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice, int rows)
 {
     if (rows == 0) {
@@ -244,6 +209,7 @@ void completeIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice
         run.company.db.update(invoice);
     }
     addPayment(run, source, Poh1p::table(), invoice.id());
+    noteDeduction(run, source, invoice);
 }
 
 Loader issuedInvoices()
@@ -303,15 +269,40 @@ Loader receivedInvoices()
                        int) { addPayment(run, source, Zav1p::table(), invoice.id()); }};
 }
 
-// Cash and bank
+// Received advance invoices
 
-/// A register's year folded into its opening balance, as after a closing.
-void foldYear(Record& record, const Column<Decimal>& opening, const Column<Decimal>& in, const Column<Decimal>& out,
-              const Column<Decimal>& balance, const Decimal& more = {})
+/// A received advance invoice is exempt where its tax document says so.
+void convertReceivedAdvance(Run&, const SourceRecord& source, Record& advance)
 {
-    const Decimal start = record[opening] + record[in] - record[out] + more;
-    record.set(opening, start).set(in, Decimal()).set(out, Decimal()).set(balance, start);
+    if (source.text("Ex").isEmpty())
+        advance.set(Zav3::ex, QString("NE"));
+    const bool exempt = source.text("Ex").startsWith("D2");
+    const Decimal zeroRate = source.number("Zaklad0");
+    advance.set(Zav3::zakladosv, exempt ? zeroRate : Decimal()).set(Zav3::zaklad0, exempt ? Decimal() : zeroRate);
+    advance.set(Zav3::zaplaceno, source.number("Kcs").abs() <= source.number("ZaplKcs").abs() + Decimal(1));
 }
+
+Loader receivedAdvances()
+{
+    return {.source = "Zav3",
+            .target = &Zav3::table(),
+            .emptied = {&Zav3p::table(), &Zav3::table()},
+            .keyWord = "doklad",
+            .keyField = "Doklad",
+            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .renames = {{"konstsym", "DruDod"}, {"prijemce2", "KonPrij"}, {"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+            .keptByCleaning =
+                [](Run&, const SourceRecord& source) {
+                    return !source.flag("Zrusena") &&
+                           (unpaidByMoreThanOne(source) || source.text("KonecnaFa").isEmpty());
+                },
+            .closedPeriod = ClosedPeriod::Plain,
+            .convert = convertReceivedAdvance,
+            .complete = [](Run& run, const SourceRecord& source, Record& advance,
+                           int) { addPayment(run, source, Zav3p::table(), advance.id()); }};
+}
+
+// Cash and bank
 
 /// The first register read is the main one.
 void convertCashRegister(Run& run, const SourceRecord&, Record& cashRegister)
@@ -357,13 +348,6 @@ Loader bankAccounts()
             Record(Banucty::table()).set(Banucty::uct, QString("B")).set(Banucty::nazev, QString("Běžný účet")));
     };
     return loader;
-}
-
-/// A money document that the predecessor paired with what it pays names that by its variable symbol.
-void pairByNumber(const SourceRecord& source, Record& document)
-{
-    const bool paired = source.number("Kniha") != Decimal();
-    document.set(field::sparovano, paired).set(field::spardoklad, paired ? source.text("Variabil") : QString());
 }
 
 /// A money document that the predecessor keeps in crowns alone is in the home currency at the rate 1.
@@ -440,19 +424,7 @@ void convertBankEntry(Run& run, const SourceRecord& source, Record& entry)
         entry.set(Banka::uct, QString("B"));
     pairByNumber(source, entry);
     takeHomeCurrency(run, entry);
-    if (entry[field::pmena].isEmpty())
-        entry.set(field::pmena, entry[field::mena]);
-    if (entry[Banka::pcastka].isZero())
-        entry.set(Banka::pcastka, entry[field::castka]);
-    entry.set(Banka::devizovy, entry[Banka::devizovy] || entry[field::mena].toUpper() != run.company[UcetniMena] ||
-                                   entry[field::kurz] != Decimal(1));
-}
-
-QStringList bankRefusals(Run& run, const Record& entry)
-{
-    if (run.company.db.exists(Banucty::uct == entry[Banka::uct]))
-        return {};
-    return {"Bankovní účet " + entry[Banka::uct] + " není v číselníku bankovních účtů."};
+    payInAccountCurrency(run, entry);
 }
 
 Loader bankStatements()
@@ -469,7 +441,7 @@ Loader bankStatements()
             .convert = convertBankEntry,
             .complete = [](Run& run, const SourceRecord& source, Record& entry,
                            int) { run.insert(ownRow(run, Bankar::table(), source, entry)); },
-            .refusals = bankRefusals};
+            .refusals = unknownOwnAccount};
 }
 
 // Other receivables and payables
@@ -521,6 +493,8 @@ Loader issuedAdvances()
 void convertVehicle(Run& run, const SourceRecord& source, Record& vehicle)
 {
     vehicle.set(Ces2::plat_dan, source.text("Plat_dan").startsWith("čtvrtletní") ? 2 : 1);
+    // Only the later versions keep the date of the first registration.
+    vehicle.set(Ces2::registrace, source.table().has("Regist", Type::Date) ? source.date("Regist") : Date());
     if (!run.clean)
         return;
     const Decimal start = vehicle[Ces2::pocstav] + vehicle[Ces2::ujeto_slu] + vehicle[Ces2::ujeto_sou];
@@ -548,8 +522,7 @@ Loader journeys()
 
 void convertIncomingMail(Run&, const SourceRecord& source, Record& mail)
 {
-    const NameParts name = splitName(source.text("Jmeno"));
-    mail.set(Posta1::prijmeni, name.surname).set(Posta1::jmeno, name.firstName);
+    takeName(source, mail);
 }
 
 Loader incomingMail()
@@ -584,21 +557,44 @@ std::vector<Loader> loaders()
         journal(),
         cashJournal(),
         cashRegisters(),
+        currencies(),
         cashBook(),
+        foreignCashBook(),
         bankAccounts(),
         bankStatements(),
+        foreignStatements(),
+        setOffs(),
+        foreignSetOffs(),
         receivedInvoices(),
         otherDebts("Zav2", Zav2::table(), Zav2p::table()),
+        receivedAdvances(),
+        foreignReceivedInvoices(),
+        foreignReceivedAdvances(),
         emptied({&Zav4::table(), &Zav4p::table(), &Zav4k::table(), &Zav4s::table()}),
         issuedInvoices(),
         otherDebts("Poh2", Poh2::table(), Poh2p::table()),
         issuedAdvances(),
+        foreignIssuedInvoices(),
+        foreignIssuedAdvances(),
+        taxAdvances(),
+        selfAssessments(),
         emptied({&Poh4::table(), &Poh4p::table(), &Poh4k::table(), &Poh4s::table()}),
+        receivedOrders(),
+        serviceCatalogue(),
+        stockCards(),
+        stockReceipts(),
+        stockTransfers(),
+        stockIssues(),
+        assetClasses(),
         depreciationGroups(),
         fixedAssets(),
+        smallAssets(),
+        tasks(),
         journeys(),
         vehicles(),
         incomingMail(),
+        outgoingMail(),
+        correspondenceTypes(),
     };
 }
 
