@@ -1,0 +1,2 @@
+# A year in full books.
+include year.steps
