@@ -114,10 +114,8 @@ void keepCounterAccount(Record& paying, const Record& before)
 void keepOwn(MoneyDocument document, Record& paying, const Record& before, const MatchingRule& rule)
 {
     Columns kept;
-    if (rule.keepsOwnText && document.isHeader(paying) && document.book.purpose)
-        kept.push_back(*document.book.purpose);
-    else if (rule.keepsOwnText)
-        kept.push_back(field::poznamka);
+    if (rule.keepsOwnText)
+        kept.push_back(document.isHeader(paying) && document.book.purpose ? *document.book.purpose : field::poznamka);
     if (rule.keepsCostObjectsAndCurrency) {
         kept.insert(kept.end(), {field::stred, field::aktivita});
         if (valueOr(before, field::pmena).trimmed().isEmpty())
