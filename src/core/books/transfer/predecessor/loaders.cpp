@@ -116,6 +116,9 @@ void convertPartner(Run& run, const SourceRecord& source, Record& partner)
         .set(Cisico::poslstyk, run.company.workingDate())
         .set(Cisico::skupina, partnerGroup(source["Nazev"]))
         .set(Cisico::typfy, firmType(source));
+    // Without a price group the partner's card could not be saved again: he gets that of a new partner.
+    if (partner[Cisico::censkup].isEmpty())
+        partner.set(Cisico::censkup, QString::number(run.company[nvrkcs_default] - 1));
 }
 
 /// Every partner gets his main account, also without an account number. The partner passes the checks of a
