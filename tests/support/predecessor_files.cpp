@@ -57,7 +57,8 @@ const Layout layouts[] = {
     {"Osnova", "Klic:C6 Nazev:C60"},
     {"Uct1", "Klic:C6 MdPoc:N18.2 DPoc:N18.2 MdRok:N18.2 DRok:N18.2"},
     {"Uct2", "Datum:D Druh:C3 Doklad:C10 Md:C6 D:C6 Kcs:N18.2 DanKcs:N18.2 Sloz:L Firma:C60 Obsah:C60 pv:C1"},
-    {"Mont1", "Zakazka:C10 Popis:C60 IcoZak:C10 Jmeno:C40 Datum:D Splneno:D Material:N18.2 Vykon:N18.2"},
+    {"Mont1", "Zakazka:C10 Popis:C60 IcoZak:C10 Jmeno:C40 Datum:D Splneno:D Material:N18.2 Material22:N18.2 "
+              "Vykon:N18.2 ExtFakt:N18.2 ExtNak:N18.2"},
     {"Kalk1", "Popis:C60 Mat1:C15 MatNaz1:C40 MatPoc1:N12.3 MatKcs1:N18.2 Vyk1:C15 VykNaz1:C40 VykPoc1:N12.3 "
               "VykKcs1:N18.2 Prirazka:N6.2"},
     {"Poh1", "Doklad:C10 Druh:C3 Datum:D Vystavena:D Uskut:D Splatnost:D Icoodb:C10 Nazodb:C60 Variabil:C10 "
@@ -86,9 +87,11 @@ const Layout layouts[] = {
               "Kniha:N1.0 Variabil:C10 Obsah:C60 Denik:N8.0"},
     {"Banka_z", "Doklad:C10 Druh:C3 Datum:D Pv:C1 Uct:C3 Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 Kniha:N1.0 "
                 "Variabil:C10 Obsah:C60 Denik:N8.0"},
-    {"ZapSku", "Klic:C2 Nazev:C40 Doba:N3.0"},
+    {"ZapTr", "Klic:C2 Nazev:C40 Typ:N1.0 Foto:C60 Popis:M"},
+    {"ZapSku", "Klic:C6 Nazev:C40 Doba:N3.0"},
     {"Zap1", "Invent:C10 Nazev:C60 Skupina:C2 DatPor:D DatUved:D Porizov:N18.2 Poriz_uct:N18.2 Opravky:N18.2 "
-             "UcOpravky:N18.2 Zhod1_kcs:N18.2 Zhod1_dat:D"},
+             "UcOpravky:N18.2 Zhod1_kcs:N18.2 Zhod1_dat:D Zhod2_kcs:N18.2 Zhod2_dat:D Zhod3_kcs:N18.2 Zhod3_dat:D"},
+    {"Pps1", "Invent:C10 Nazev:C40 Trida:C2 Pocet:N5.0 Cena:N10.2 Porizov:N12.2 DatPor:D"},
     {"Mat3", "Doklad:C10 Datum:D Zakazka:C10 IcoOdb:C10 NazOdb:C60 Sklad:C3 Material:C15 Nazev:C40 Pocet:N12.3 "
              "Kcs:N18.2 ProdKcs:N18.2 Denik:N8.0"},
     {"Objed", "Doklad:C10 Datum:D Icoodb:C10 Nazodb:C60 Material:C15 Nazev:C40 Pocet:N12.3 Pocet_vyd:N12.3"},

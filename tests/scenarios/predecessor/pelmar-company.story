@@ -17,6 +17,20 @@ given uct5 doklad=X1 kcs=50
 given uct5r kcs=50
 given mzd6 doklad=M-01/2026 kcs=900
 given mzd6r zakazka=Z9 kcs=900
+given dmaj1 invent=D9 nazev="Stará židle"
+# Asset classes and small assets; depreciation groups whose method follows from the first letter of their code.
+given predecessor-file $TMP/PEL/DATA/ZAPTR.DBF ZapTr
+  Klic Nazev Typ
+  22 "Stroje a zařízení" 2
+given predecessor-file $TMP/PEL/DATA/ZAPSKU.DBF ZapSku
+  Klic Nazev Doba
+  2 "Odpisová skupina 2" 5
+  L3 "Rovnoměrně" 10
+  r1 "Zrychleně" 3
+  N60 "Nehmotný" 60
+given predecessor-file $TMP/PEL/DATA/PPS1.DBF Pps1
+  Invent Nazev Trida Pocet Cena Porizov DatPor
+  D001 "Kancelářská židle" 22 2 1500 3000 01.02.2025
 
 open prevod
 expect window "Načtení dat"
@@ -64,10 +78,11 @@ expect table cismj mer_jed
 expect table cispobo pobocka nazev
   0 Centrála
 
-# Jobs: the worker's name split into surname, first name and title.
-expect table zak1 zakazka ico prijmeni jmeno titul splneno
-  Z001 45274649 Novák   Jan Ing. ""
-  Z002 27082440 Dvořák  ""  ""   30.10.2025
+# Jobs: the worker's name split into surname, first name and title; the customer's name from his card; the cost
+# total and the balance that the job's amounts make.
+expect table zak1 zakazka ico zakaznik prijmeni jmeno titul splneno material vykony celkem zus
+  Z001 45274649 "Beta a.s."   Novák   Jan Ing. ""         100.00 50.00 150.00 150.00
+  Z002 27082440 "Gama s.r.o." Dvořák  ""  ""   30.10.2025  40.00 20.00  60.00  60.00
 
 # The invoice opens with its rows, its one payment and its journal entry, into which the VAT entry that the predecessor
 # kept apart under the number with an asterisk was folded.
@@ -88,8 +103,8 @@ page "Zaúčtování"
 expect list "Má dáti" "Dal" "Kč"
   311000 604000 "1 000,00"
   311000 343000   "210,00"
-expect table poh1 doklad typfa ex zaklad22 dan22 zakzal22 kcs zaplkcs zaplaceno stara starde
-  25100001 1 NE 1000.00 210.00 1000.00 1210.00 1210.00 ano ne ne
+expect table poh1 doklad typfa ex zaklad22 dan22 zakzal22 kcs zaplkcs zaplaceno stara starde mena kurz
+  25100001 1 NE 1000.00 210.00 1000.00 1210.00 1210.00 ano ne ne CZK 1.000
 expect table poh1r nazev sleva dan
   "Prkna smrková" 0.00 21
   "Hranoly"       0.00 21
@@ -97,8 +112,8 @@ expect table poh1p zapldoklad zaplzpusob zaplkcs
   POK250001 Pokladna 1210.00
 
 # The received invoice keeps its note and is told by its line in the predecessor's table.
-expect table zav1 doklad kcs zaplkcs zaplaceno poznamka
-  2510001 500.00 500.00 ano "Dodávka na sklad\nČ. řádku v Pelmar/Lantra 1"
+expect table zav1 doklad kcs zaplkcs zaplaceno poznamka mena kurz
+  2510001 500.00 500.00 ano "Dodávka na sklad\nČ. řádku v Pelmar/Lantra 1" CZK 1.000
 
 # The cash document and the bank entry, each with its one row, paired with what they paid.
 open Poklad
@@ -169,9 +184,22 @@ expect table maj1r datum obdobi doklad odpis uctodpis
   31.12.2024 12/2024 Převod 400.00 400.00
 expect table maj1z datum doklad kcs
   15.06.2024 Převod 100.00
+expect table majtri trida nazev typ
+  22 "Stroje a zařízení" 2
+expect table majsku skupina doba zpvypoctu
+  2   5 3
+  L3 10 1
+  r1  3 2
+  N60 60 4
+expect table dmaj1 invent nazev trida pocet porizov
+  D001 "Kancelářská židle" 22 2 3000.00
 
-# The number series come from the program's own, with their counters empty; the document kinds are the predecessor's,
-# on their series, followed by the program's own that the last upgrade added.
+# The number series come from the program's own, of the processed year, with their counters at the start; the
+# document kinds are the predecessor's, on their series, followed by the program's own that the last upgrade added.
+expect table cisrady cisrada=FV1 citac
+  25100000
+expect table cisrady cisrada=FPR citac
+  FP2500000
 expect table cisdokl prihrano=ne druh cisrada dan22md dan22d prihrano
   FV1 FV1 311000 343000 ne
   FP  FPR 343000 321000 ne

@@ -233,9 +233,11 @@ void load(Run& run, const Loader& loader)
 {
     if (!belongsTo(loader, run))
         return;
+    const SourceTable* source = run.folder.table(loader.source);
+    if (!source && loader.keptWhereMissing)
+        return;
     for (const Table* table : loader.emptied)
         run.company.db.remove(Query(*table));
-    const SourceTable* source = run.folder.table(loader.source);
     if (!source)
         return;
     Loading(run, loader)(*source);

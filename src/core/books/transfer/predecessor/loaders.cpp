@@ -1,7 +1,9 @@
 #include "books/transfer/predecessor/loaders.h"
 
 #include "books/fields.h"
+#include "books/jobs/job_calculation.h"
 #include "books/partners/partner_checks.h"
+#include "books/transfer/invoice_packages.h"
 #include "books/transfer/predecessor/assets.h"
 #include "books/transfer/predecessor/calculations.h"
 #include "books/transfer/predecessor/journal.h"
@@ -166,15 +168,40 @@ NameParts splitName(const QString& full)
     return {words.value(0), words.value(1), words.value(2)};
 }
 
-/// After a closing the job's totals are those brought forward, and its current ones start at zero.
+/// The current totals of a job and those brought forward from earlier periods.
+struct CarriedTotal {
+    const Column<Decimal>& current;
+    const Column<Decimal>& broughtForward;
+};
+
+// clang-format off
+const CarriedTotal carriedTotals[] = {
+    {Zak1::material, Zak1::xmaterial}, {Zak1::material22, Zak1::xmateria22}, {Zak1::vykony, Zak1::xvykony},
+    {Zak1::vykony22, Zak1::xvykony22}, {Zak1::extfakt, Zak1::xextfakt},     {Zak1::extnak, Zak1::xextnak},
+};
+// clang-format on
+
+/// After a closing the job's totals are those brought forward, and its current ones start at zero. The predecessor
+/// keeps no services at the special rate apart, so none are brought forward.
+void carryTotalsForward(Record& job)
+{
+    for (const CarriedTotal& total : carriedTotals)
+        job.set(total.broughtForward, job[total.current]).set(total.current, Decimal());
+    job.set(Zak1::xvykony22, Decimal());
+}
+
+/// The responsible worker's name in its parts; the customer's name from his card, where the predecessor gives none;
+/// and the cost total and balance that its amounts make, as the register keeps them.
 void convertJob(Run& run, const SourceRecord& source, Record& job)
 {
     const NameParts name = splitName(source.text("Jmeno"));
     job.set(Zak1::prijmeni, name.surname).set(Zak1::jmeno, name.firstName).set(Zak1::titul, name.title);
-    if (!run.clean)
-        return;
-    job.set(Zak1::xmaterial, job[Zak1::material]).set(Zak1::xvykony, job[Zak1::vykony]);
-    job.set(Zak1::material, Decimal()).set(Zak1::vykony, Decimal());
+    if (job[Zak1::zakaznik].isEmpty() && !job[Zak1::ico].isEmpty())
+        if (const auto customer = run.company.db.first(Cisico::ico == job[Zak1::ico]))
+            job.set(Zak1::zakaznik, (*customer)[Cisico::nazev]);
+    if (run.clean)
+        carryTotalsForward(job);
+    totalJob(job);
 }
 
 Loader jobs()
@@ -203,6 +230,7 @@ void convertIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice)
     invoice.set(Poh1::zakladosv, exempt ? zeroRate : Decimal()).set(Poh1::zaklad0, exempt ? Decimal() : zeroRate);
     invoice.set(Poh1::typfa, TypFa::Skladova);
     invoice.set(Poh1::zaplaceno, source.number("Kcs").abs() <= source.number("ZaplKcs").abs() + Decimal(1));
+    completeCurrency(run.company, invoice);
     if (!run.handedOn.vatFromBaseDifference)
         return;
     // The predecessor keeps the invoice's whole bases and tax apart from what its deducted advances took.
@@ -276,12 +304,13 @@ Loader issuedInvoices()
 // Received invoices
 
 /// The predecessor's note is kept, and the invoice's line in its table follows it.
-void convertReceivedInvoice(Run&, const SourceRecord& source, Record& invoice)
+void convertReceivedInvoice(Run& run, const SourceRecord& source, Record& invoice)
 {
     QString note = source.text("Poznamka");
     note += (note.isEmpty() ? "" : "\n") + QString("Č. řádku v Pelmar/Lantra %1").arg(source.number());
     invoice.set(Zav1::poznamka, note);
     invoice.set(Zav1::zaplaceno, source.number("Kcs").abs() <= source.number("ZaplKcs").abs() + Decimal(1));
+    completeCurrency(run.company, invoice);
 }
 
 Loader receivedInvoices()
@@ -593,8 +622,10 @@ std::vector<Loader> loaders()
         otherDebts("Poh2", Poh2::table(), Poh2p::table()),
         issuedAdvances(),
         emptied({&Poh4::table(), &Poh4p::table(), &Poh4k::table(), &Poh4s::table()}),
+        assetClasses(),
         depreciationGroups(),
         fixedAssets(),
+        smallAssets(),
         journeys(),
         vehicles(),
         incomingMail(),

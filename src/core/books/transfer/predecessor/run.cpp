@@ -3,6 +3,7 @@
 #include "books/fields.h"
 #include "books/money/balances.h"
 #include "books/transfer/predecessor/journal.h"
+#include "books/transfer/predecessor/kinds.h"
 #include "books/transfer/predecessor/loaders.h"
 #include "books/transfer/predecessor/tax_office.h"
 #include "company/company.h"
@@ -80,6 +81,7 @@ qint64 recordsToRead(const SourceFolder& folder)
 void loadAll(Run& run)
 {
     loadTaxOffice(run);
+    loadNumberSeries(run);
     for (const Loader& loader : loaders()) {
         load(run, loader);
         run.folder.release(loader.source);
