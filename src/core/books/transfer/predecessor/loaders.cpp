@@ -1,8 +1,12 @@
 #include "books/transfer/predecessor/loaders.h"
 
 #include "books/fields.h"
+#include "books/invoice/checks.h"
+#include "books/invoice/profile.h"
 #include "books/jobs/job_calculation.h"
+#include "books/jobs/job_checks.h"
 #include "books/partners/partner_checks.h"
+#include "books/transfer/debt_packages.h"
 #include "books/transfer/invoice_packages.h"
 #include "books/transfer/predecessor/assets.h"
 #include "books/transfer/predecessor/calculations.h"
@@ -81,6 +85,24 @@ void completeWarehouses(Run& run, const SourceTable& source)
     addWhereEmpty(
         run, source,
         Record(Cisskl::table()).set(Cisskl::sklad, QString("001")).set(Cisskl::nazev, QString("Hlavní sklad")));
+}
+
+/// What a record of an invoice register must be, as the register checks an invoice kept elsewhere; a document of a
+/// closed period keeps the codes that are no longer listed.
+std::function<QStringList(Run&, const Record&)> invoiceRecord(const InvoiceProfile& profile)
+{
+    return [&profile](Run& run, const Record& incoming) {
+        Record header = incoming;
+        Records rows, payments, sources, retentions, deductions;
+        return invoiceRecordRefusals({run.company, profile, header, rows, payments, sources, retentions, deductions},
+                                     isArchived(incoming));
+    };
+}
+
+/// What a record of a register of receivables or payables must be, as the register checks one kept elsewhere.
+QStringList debtRecord(Run& run, const Record& document)
+{
+    return debtRecordRefusals(run.company, document);
 }
 
 bool unpaidByMoreThanOne(const SourceRecord& source)
@@ -214,7 +236,8 @@ Loader jobs()
             .repeatedKey = "Tato zakázka již byla zapsána!",
             .renames = {{"ico", "IcoZak"}, {"vykony", "Vykon"}},
             .keptByCleaning = [](Run&, const SourceRecord& source) { return source.date("Splneno").isEmpty(); },
-            .convert = convertJob};
+            .convert = convertJob,
+            .refusals = [](Run& run, const Record& job) { return textsOf(refusedJobRecord(run.company, job)); }};
 }
 
 // Issued invoices
@@ -298,7 +321,8 @@ Loader issuedInvoices()
             .linksJournal = true,
             .convert = convertIssuedInvoice,
             .rows = RowsOf{"Faktur", &Poh1r::table(), "Doklad", convertIssuedRow},
-            .complete = completeIssuedInvoice};
+            .complete = completeIssuedInvoice,
+            .refusals = invoiceRecord(issuedInvoiceProfile())};
 }
 
 // Received invoices
@@ -329,7 +353,8 @@ Loader receivedInvoices()
         .linksJournal = true,
         .convert = convertReceivedInvoice,
         .complete = [](Run& run, const SourceRecord& source, Record& invoice,
-                       int) { addPayment(run, source, Zav1p::table(), invoice.id()); }};
+                       int) { addPayment(run, source, Zav1p::table(), invoice.id()); },
+        .refusals = debtRecord};
 }
 
 // Cash and bank
@@ -521,7 +546,8 @@ Loader otherDebts(const QString& source, const Table& documents, const Table& pa
                              record.number("Kcs").abs() <= record.number("ZaplKcs").abs() + Decimal(1));
                 },
             .complete = [&payments](Run& run, const SourceRecord& record, Record& debt,
-                                    int) { addPayment(run, record, payments, debt.id()); }};
+                                    int) { addPayment(run, record, payments, debt.id()); },
+            .refusals = debtRecord};
 }
 
 // Issued advance invoices
@@ -541,7 +567,8 @@ Loader issuedAdvances()
                 },
             .closedPeriod = ClosedPeriod::Plain,
             .complete = [](Run& run, const SourceRecord& source, Record& advance,
-                           int) { addPayment(run, source, Poh3p::table(), advance.id()); }};
+                           int) { addPayment(run, source, Poh3p::table(), advance.id()); },
+            .refusals = invoiceRecord(issuedAdvanceProfile())};
 }
 
 // The office
