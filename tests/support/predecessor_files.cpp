@@ -87,11 +87,9 @@ const Layout layouts[] = {
               "Kniha:N1.0 Variabil:C10 Obsah:C60 Denik:N8.0"},
     {"Banka_z", "Doklad:C10 Druh:C3 Datum:D Pv:C1 Uct:C3 Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 Kniha:N1.0 "
                 "Variabil:C10 Obsah:C60 Denik:N8.0"},
-    {"ZapTr", "Klic:C2 Nazev:C40 Typ:N1.0 Foto:C60 Popis:M"},
     {"ZapSku", "Klic:C6 Nazev:C40 Doba:N3.0"},
     {"Zap1", "Invent:C10 Nazev:C60 Skupina:C2 DatPor:D DatUved:D Porizov:N18.2 Poriz_uct:N18.2 Opravky:N18.2 "
              "UcOpravky:N18.2 Zhod1_kcs:N18.2 Zhod1_dat:D Zhod2_kcs:N18.2 Zhod2_dat:D Zhod3_kcs:N18.2 Zhod3_dat:D"},
-    {"Pps1", "Invent:C10 Nazev:C40 Trida:C2 Pocet:N5.0 Cena:N10.2 Porizov:N12.2 DatPor:D"},
     {"Mat3", "Doklad:C10 Datum:D Zakazka:C10 IcoOdb:C10 NazOdb:C60 Sklad:C3 Material:C15 Nazev:C40 Pocet:N12.3 "
              "Kcs:N18.2 ProdKcs:N18.2 Denik:N8.0"},
     {"Objed", "Doklad:C10 Datum:D Icoodb:C10 Nazodb:C60 Material:C15 Nazev:C40 Pocet:N12.3 Pocet_vyd:N12.3"},

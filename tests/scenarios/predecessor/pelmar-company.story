@@ -17,20 +17,13 @@ given uct5 doklad=X1 kcs=50
 given uct5r kcs=50
 given mzd6 doklad=M-01/2026 kcs=900
 given mzd6r zakazka=Z9 kcs=900
-given dmaj1 invent=D9 nazev="Stará židle"
-# Asset classes and small assets; depreciation groups whose method follows from the first letter of their code.
-given predecessor-file $TMP/PEL/DATA/ZAPTR.DBF ZapTr
-  Klic Nazev Typ
-  22 "Stroje a zařízení" 2
+# Depreciation groups whose method follows from the first letter of their code.
 given predecessor-file $TMP/PEL/DATA/ZAPSKU.DBF ZapSku
   Klic Nazev Doba
   2 "Odpisová skupina 2" 5
   L3 "Rovnoměrně" 10
   r1 "Zrychleně" 3
   N60 "Nehmotný" 60
-given predecessor-file $TMP/PEL/DATA/PPS1.DBF Pps1
-  Invent Nazev Trida Pocet Cena Porizov DatPor
-  D001 "Kancelářská židle" 22 2 1500 3000 01.02.2025
 
 open prevod
 expect window "Načtení dat"
@@ -184,15 +177,11 @@ expect table maj1r datum obdobi doklad odpis uctodpis
   31.12.2024 12/2024 Převod 400.00 400.00
 expect table maj1z datum doklad kcs
   15.06.2024 Převod 100.00
-expect table majtri trida nazev typ
-  22 "Stroje a zařízení" 2
 expect table majsku skupina doba zpvypoctu
   2   5 3
   L3 10 1
   r1  3 2
   N60 60 4
-expect table dmaj1 invent nazev trida pocet porizov
-  D001 "Kancelářská židle" 22 2 3000.00
 
 # The number series come from the program's own, of the processed year, with their counters at the start; the
 # document kinds are the predecessor's, on their series, followed by the program's own that the last upgrade added.

@@ -99,27 +99,14 @@ DepreciationMethod methodOfGroup(const QString& code)
 
 } // namespace
 
-Loader assetClasses()
-{
-    return {.source = "ZapTr",
-            .target = &Majtri::table(),
-            .emptied = {&Majtri::table()},
-            .keptWhereMissing = true,
-            .keyWord = "třída",
-            .keyField = "Klic",
-            .repeatedKey = "Tato třída majetku je již zavedena!",
-            .renames = {{"trida", "Klic"}}};
-}
-
 Loader depreciationGroups()
 {
     return {.source = "ZapSku",
             .target = &Majsku::table(),
             .emptied = {&Majsku::table()},
-            .keptWhereMissing = true,
+            .keptWithoutSource = true,
             .keyWord = "skupina",
             .keyField = "Klic",
-            .repeatedKey = "Tato odpisová skupina je již zavedena!",
             .renames = {{"skupina", "Klic"}},
             .convert = [](Run&, const SourceRecord& source, Record& group) {
                 group.set(Majsku::zpvypoctu, methodOfGroup(source.text("Klic")));
@@ -137,16 +124,6 @@ Loader fixedAssets()
             .convert = convertAsset,
             .complete = addAssetLines,
             .refusals = [](Run&, const Record& card) { return textsOf(refusedAssetLabel(card)); }};
-}
-
-Loader smallAssets()
-{
-    return {.source = "Pps1",
-            .target = &Dmaj1::table(),
-            .emptied = {&Dmaj1::table()},
-            .keyWord = "inventární číslo",
-            .keyField = "Invent",
-            .repeatedKey = "Toto inventární číslo je již zavedeno!"};
 }
 
 } // namespace kolt::predecessor

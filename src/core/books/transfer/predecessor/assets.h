@@ -4,12 +4,11 @@
 
 namespace kolt::predecessor {
 
-/// The asset classes and the depreciation groups stay as they are where the predecessor has none.
-Loader assetClasses();
+/// The depreciation groups, their method by the first letter of their code; the company's own stay where the
+/// predecessor has none.
 Loader depreciationGroups();
 /// The fixed assets: the predecessor keeps their depreciation as two totals and up to three appreciations in the
 /// card itself, which become the card's lines.
 Loader fixedAssets();
-Loader smallAssets();
 
 } // namespace kolt::predecessor

@@ -234,7 +234,7 @@ void load(Run& run, const Loader& loader)
     if (!belongsTo(loader, run))
         return;
     const SourceTable* source = run.folder.table(loader.source);
-    if (!source && loader.keptWhereMissing)
+    if (!source && loader.keptWithoutSource)
         return;
     for (const Table* table : loader.emptied)
         run.company.db.remove(Query(*table));

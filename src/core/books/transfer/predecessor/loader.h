@@ -55,8 +55,8 @@ struct Loader {
     const Table* target;
     /// Emptied first, in this order; the target is among them.
     std::vector<const Table*> emptied;
-    /// The register keeps what it holds where the predecessor has no such table, as a code list of the program's own.
-    bool keptWhereMissing = false;
+    /// A code list that keeps its own entries where the predecessor has no table of it.
+    bool keptWithoutSource = false;
     /// What names a record that cannot be stored: the word and the field.
     QString keyWord;
     QString keyField;

@@ -33,6 +33,24 @@ namespace kolt::predecessor {
 
 namespace {
 
+/// What a record of an invoice register must be, as the register checks an invoice kept elsewhere; a document of a
+/// closed period keeps the codes that are no longer listed.
+std::function<QStringList(Run&, const Record&)> invoiceRecord(const InvoiceProfile& profile)
+{
+    return [&profile](Run& run, const Record& incoming) {
+        Record header = incoming;
+        Records rows, payments, sources, retentions, deductions;
+        return invoiceRecordRefusals({run.company, profile, header, rows, payments, sources, retentions, deductions},
+                                     isArchived(incoming));
+    };
+}
+
+/// What a record of a register of receivables or payables must be, as the register checks one kept elsewhere.
+QStringList debtRecord(Run& run, const Record& document)
+{
+    return debtRecordRefusals(run.company, document);
+}
+
 Loader withFinish(Loader loader, std::function<void(Run&, const SourceTable&)> finish)
 {
     loader.finish = std::move(finish);
@@ -85,24 +103,6 @@ void completeWarehouses(Run& run, const SourceTable& source)
     addWhereEmpty(
         run, source,
         Record(Cisskl::table()).set(Cisskl::sklad, QString("001")).set(Cisskl::nazev, QString("Hlavní sklad")));
-}
-
-/// What a record of an invoice register must be, as the register checks an invoice kept elsewhere; a document of a
-/// closed period keeps the codes that are no longer listed.
-std::function<QStringList(Run&, const Record&)> invoiceRecord(const InvoiceProfile& profile)
-{
-    return [&profile](Run& run, const Record& incoming) {
-        Record header = incoming;
-        Records rows, payments, sources, retentions, deductions;
-        return invoiceRecordRefusals({run.company, profile, header, rows, payments, sources, retentions, deductions},
-                                     isArchived(incoming));
-    };
-}
-
-/// What a record of a register of receivables or payables must be, as the register checks one kept elsewhere.
-QStringList debtRecord(Run& run, const Record& document)
-{
-    return debtRecordRefusals(run.company, document);
 }
 
 bool unpaidByMoreThanOne(const SourceRecord& source)
@@ -649,10 +649,8 @@ std::vector<Loader> loaders()
         otherDebts("Poh2", Poh2::table(), Poh2p::table()),
         issuedAdvances(),
         emptied({&Poh4::table(), &Poh4p::table(), &Poh4k::table(), &Poh4s::table()}),
-        assetClasses(),
         depreciationGroups(),
         fixedAssets(),
-        smallAssets(),
         journeys(),
         vehicles(),
         incomingMail(),
