@@ -68,6 +68,7 @@ const Layout layouts[] = {
              "CelkDan5:N18.2 CelkDan22:N18.2 DruDod:C4 Sleva:N18.2 Slevapr:N6.2 objednavka:C20 cisobjed:C20 "
              "Ex:C2 dobropis:L dobrdat:D Denik:N8.0"},
     {"Faktur", "Doklad:C10 Text:C60 Pocet:N12.3 Cena:N18.2 Kcs:N18.2 Dan:N5.1"},
+    {"Faktu3", "Doklad:C10 Text:C60 Pocet:N12.3 Cena:N18.2 Kcs:N18.2 Dan:N5.1"},
     {"Poh1_z", "Doklad:C10 Druh:C3 Datum:D Vystavena:D Uskut:D Icoodb:C10 Nazodb:C60 Variabil:C10 Predmet:C60 "
                "Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 ZakladCast:N18.2 ZakladKcs:N18.2 ZaplCastka:N18.2 "
                "ZaplKcs:N18.2 ex:C2 Denik:N8.0"},
@@ -77,7 +78,12 @@ const Layout layouts[] = {
     {"Zav1", "Doklad:C10 Druh:C3 Datum:D Dosla:D Uskut:D Icodod:C10 Nazdod:C60 Variabil:C10 Predmet:C60 "
              "Zakazka:C10 Kcs:N18.2 ZaplKcs:N18.2 Zaplaceno:D ZaplDok:C10 Zaklad0:N18.2 Zaklad23:N18.2 "
              "Dan23:N18.2 CelkZak22:N18.2 CelkDan22:N18.2 Ex:C2 Poznamka:M Denik:N8.0"},
-    {"Zav2", "Doklad:C10 Druh:C3 Datum:D Kdo:C60 Predmet:C60 Kcs:N18.2 ZaplKcs:N18.2 Denik:N8.0"},
+    {"Zav2", "Doklad:C10 Druh:C3 Datum:D Kdo:C60 Predmet:C60 Kcs:N18.2 ZaplKcs:N18.2 DruDod:C4 Denik:N8.0"},
+    {"Poh2", "Doklad:C10 Druh:C3 Datum:D Ico:C10 Kdo:C60 Predmet:C60 Kcs:N18.2 ZaplKcs:N18.2 Zaplaceno:D "
+             "ZaplDok:C10 DruDod:C4 Denik:N8.0"},
+    {"Jcd", "Doklad:C10 Druh:C3 Datum:D Dosla:D Uskut:D Uplat:D Icodod:C10 Nazdod:C60 Icocel:C10 Nazcel:C60 "
+            "Variabil:C10 Kcs:N18.2 ZaplKcs:N18.2 Zaplaceno:D ZaplDok:C10 Zaklad23:N18.2 Dan23:N18.2 Ex:C2 "
+            "Denik:N8.0"},
     {"Poklad2", "Klic:C3 Nazev:C40 Mena:C3 PocStav:N18.2 Prijem:N18.2 Vydej:N18.2 Stav:N18.2"},
     {"Poklad", "Doklad:C10 Druh:C3 Datum:D Zaplaceno:D Pv:C1 Uct:C3 Kcs:N18.2 Zaklad0:N18.2 Zaklad23:N18.2 "
                "Dan23:N18.2 Ex:C2 Kniha:N1.0 Variabil:C10 Obsah:C60 Denik:N8.0"},

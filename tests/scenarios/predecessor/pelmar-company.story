@@ -24,6 +24,24 @@ given predecessor-file $TMP/PEL/DATA/ZAPSKU.DBF ZapSku
   L3 "Rovnoměrně" 10
   r1 "Zrychleně" 3
   N60 "Nehmotný" 60
+# Other receivables and payables, one paid in cash; an advance invoice with its row and one without; a customs
+# declaration whose VAT the predecessor claimed on the day of the supply.
+given predecessor-file $TMP/PEL/DATA/POH2.DBF Poh2
+  Doklad Druh Datum Ico Kdo Predmet Kcs ZaplKcs Zaplaceno ZaplDok DruDod
+  25400001 "" 01.12.2025 45274649 "Beta a.s." "Smluvní pokuta" 200 100 05.12.2025 HOT1 0308
+given predecessor-file $TMP/PEL/DATA/ZAV2.DBF Zav2
+  Doklad Druh Datum Kdo Predmet Kcs ZaplKcs
+  OZ2501 "" 02.12.2025 "Pronajímatel" "Nájem" 300 0
+given predecessor-file $TMP/PEL/DATA/POH3.DBF Poh3
+  Doklad Druh Datum Icoodb Nazodb Variabil Kcs ZaplKcs KonecnaFa Zrusena
+  25300001 FV1 01.12.2025 45274649 "Beta a.s."   25300001 1210   0 "" ne
+  25300002 FV1 02.12.2025 27082440 "Gama s.r.o." 25300002  605 605 "" ne
+given predecessor-file $TMP/PEL/DATA/FAKTU3.DBF Faktu3
+  Doklad Text Pocet Cena Kcs Dan
+  25300001 "Záloha na pergolu" 1 1000 1000 21
+given predecessor-file $TMP/PEL/DATA/JCD.DBF Jcd
+  Doklad Druh Datum Dosla Uskut Icodod Nazdod Icocel Nazcel Kcs ZaplKcs Zaklad23 Dan23
+  JSD2501 FP 03.12.2025 03.12.2025 01.12.2025 27082440 "Gama s.r.o." 27082440 "Gama s.r.o." 210 0 1000 210
 
 open prevod
 expect window "Načtení dat"
@@ -107,6 +125,24 @@ expect table poh1p zapldoklad zaplzpusob zaplkcs
 # The received invoice keeps its note and is told by its line in the predecessor's table.
 expect table zav1 doklad kcs zaplkcs zaplaceno poznamka mena kurz
   2510001 500.00 500.00 ano "Dodávka na sklad\nČ. řádku v Pelmar/Lantra 1" CZK 1.000
+expect table zav1 doklad ex zaklad0 zakladosv
+  2510001 NE 0.00 0.00
+
+# Other debts pay by a transfer order where they have a constant symbol; advance invoices are on the warehouse and of
+# the type of a breakdown where they have no rows; a customs declaration claims its VAT on the supply's day.
+expect table poh2 doklad foruhr konstsym zaplaceno
+  25400001 "Převodní příkaz" 0308 ne
+expect table poh2p zaplzpusob zapldoklad zaplkcs
+  Pokladna HOT1 100.00
+expect table zav2 doklad foruhr zaplaceno
+  OZ2501 "" ne
+expect table poh3 doklad typfa ex sklad zaplaceno mena kurz
+  25300001 1 NE 001 ne  CZK 1.000
+  25300002 6 NE 001 ano CZK 1.000
+expect table poh3r nazev dan kcs
+  "Záloha na pergolu" 21 1000.00
+expect table zav_jcd doklad uplat zaklad22 dan22 zaplaceno
+  JSD2501 01.12.2025 1000.00 210.00 ne
 
 # The cash document and the bank entry, each with its one row, paired with what they paid.
 open Poklad

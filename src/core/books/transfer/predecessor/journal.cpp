@@ -11,6 +11,7 @@
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
 #include "schema/ledger.h"
+#include "schema/other_debts.h"
 #include "schema/payables.h"
 #include "schema/payroll.h"
 
@@ -29,10 +30,9 @@ struct Claimant {
 const std::vector<Claimant>& claimants()
 {
     static const std::vector<Claimant> all{
-        {Poklad::table(), "Pokladní deník"},
-        {Banka::table(), "Bankovní výpisy"},
-        {Poh1::table(), "Vydané faktury"},
-        {Zav1::table(), "Přijaté faktury"},
+        {Poklad::table(), "Pokladní deník"},   {Banka::table(), "Bankovní výpisy"}, {Poh1::table(), "Vydané faktury"},
+        {Poh2::table(), "Ostatní pohledávky"}, {Zav1::table(), "Přijaté faktury"},  {Zav2::table(), "Ostatní závazky"},
+        {ZavJcd::table(), "Evidence JSD"},
     };
     return all;
 }

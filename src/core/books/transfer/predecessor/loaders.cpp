@@ -242,21 +242,18 @@ Loader jobs()
 
 // Issued invoices
 
-void convertIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice)
+/// A document of the predecessor is paid where no more than a crown of it is left.
+bool paidWithinOne(const SourceRecord& source)
 {
-    if (source.text("Sklad").isEmpty())
-        invoice.set(Poh1::sklad, QString("001"));
-    const bool exempt = isExemptType(source.text("Ex"));
-    if (source.text("Ex").isEmpty())
-        invoice.set(Poh1::ex, QString("NE"));
-    const Decimal zeroRate = source.number("Zaklad0");
-    invoice.set(Poh1::zakladosv, exempt ? zeroRate : Decimal()).set(Poh1::zaklad0, exempt ? Decimal() : zeroRate);
-    invoice.set(Poh1::typfa, TypFa::Skladova);
-    invoice.set(Poh1::zaplaceno, source.number("Kcs").abs() <= source.number("ZaplKcs").abs() + Decimal(1));
-    completeCurrency(run.company, invoice);
+    return source.number("Kcs").abs() <= source.number("ZaplKcs").abs() + Decimal(1);
+}
+
+/// The whole bases and taxes of an invoice, where the predecessor keeps them apart from what its deducted advances
+/// took.
+void takeWholeInvoiceVat(Run& run, const SourceRecord& source, Record& invoice)
+{
     if (!run.handedOn.vatFromBaseDifference)
         return;
-    // The predecessor keeps the invoice's whole bases and tax apart from what its deducted advances took.
     const std::vector<Rename> wholeInvoice{
         {"zaloha0", "ZaloZak0"},   {"zaloha5", "ZaloZak5"}, {"zaloha22", "ZaloZak22"}, {"zaldan5", "ZaloDan5"},
         {"zaldan22", "ZaloDan22"}, {"zakzal0", "CelkZak0"}, {"zakzal5", "CelkZak5"},   {"zakzal22", "CelkZak22"},
@@ -264,14 +261,48 @@ void convertIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice)
     copyRenamed(source, invoice, wholeInvoice, run.reasons);
 }
 
-/// A row at zero of an exempt invoice is exempt; the row takes its invoice's type to tell, and does not keep it.
-void convertIssuedRow(Run&, const SourceRecord& source, Record& row)
+/// The fields that the predecessor keeps under other names in an issued invoice or advance invoice.
+const std::vector<Rename> issuedRenames{{"konstsym", "DruDod"},    {"prirazka", "Sleva"}, {"prirazkapr", "Slevapr"},
+                                        {"zaklad22", "Zaklad23"},  {"dan22", "Dan23"},    {"cisobjed", "objednavka"},
+                                        {"objednavka", "cisobjed"}};
+
+/// An issued document's warehouse, its type ("NE" where the predecessor gives none), its zero-rate base exempt where
+/// the type is, its paid state and its currency.
+void convertIssuedDocument(Run& run, const SourceRecord& source, Record& document)
+{
+    if (source.text("Sklad").isEmpty())
+        document.set(field::sklad, QString("001"));
+    const bool exempt = isExemptType(source.text("Ex"));
+    if (source.text("Ex").isEmpty())
+        document.set(field::ex, QString("NE"));
+    const Decimal zeroRate = source.number("Zaklad0");
+    document.set(field::zakladosv, exempt ? zeroRate : Decimal()).set(field::zaklad0, exempt ? Decimal() : zeroRate);
+    document.set(field::zaplaceno, paidWithinOne(source));
+    completeCurrency(run.company, document);
+}
+
+void convertIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice)
+{
+    convertIssuedDocument(run, source, invoice);
+    invoice.set(Poh1::typfa, TypFa::Skladova);
+    takeWholeInvoiceVat(run, source, invoice);
+}
+
+/// A row's VAT code from the predecessor's rate, exempt at zero on an exempt document, which the row takes its type
+/// from to tell.
+void takeRowRate(const SourceRecord& source, Record& row)
 {
     QString rate = rateText(source.number("Dan"));
-    if (source.number("Dan").isZero() && isExemptType(row[Poh1r::ex]))
+    if (source.number("Dan").isZero() && isExemptType(row[field::ex]))
         rate = "os";
-    row.set(Poh1r::dan, rate).set(Poh1r::sleva, Decimal()).set(Poh1r::nazev, source.text("Text"));
-    row.set(Poh1r::ex, QString());
+    row.set(field::dan, rate).set(field::nazev, source.text("Text"));
+}
+
+/// An invoice's row has no discount of its own and does not keep its invoice's type.
+void convertIssuedRow(Run&, const SourceRecord& source, Record& row)
+{
+    takeRowRate(source, row);
+    row.set(Poh1r::sleva, Decimal()).set(Poh1r::ex, QString());
 }
 
 /// The predecessor keeps only the sum of an invoice's payments: it becomes one payment, paid in cash where the
@@ -305,13 +336,7 @@ Loader issuedInvoices()
             .keyWord = "doklad",
             .keyField = "Doklad",
             .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
-            .renames = {{"konstsym", "DruDod"},
-                        {"prirazka", "Sleva"},
-                        {"prirazkapr", "Slevapr"},
-                        {"zaklad22", "Zaklad23"},
-                        {"dan22", "Dan23"},
-                        {"cisobjed", "objednavka"},
-                        {"objednavka", "cisobjed"}},
+            .renames = issuedRenames,
             .keptByCleaning =
                 [](Run& run, const SourceRecord& source) {
                     return unpaidByMoreThanOne(source) || ofOpenJob(run, source) ||
@@ -327,14 +352,33 @@ Loader issuedInvoices()
 
 // Received invoices
 
+/// A received document's zero-rate base is exempt where its type is D2; a document without a type is outside VAT.
+void convertReceivedVat(const SourceRecord& source, Record& document)
+{
+    if (source.text("Ex").isEmpty())
+        document.set(field::ex, QString("NE"));
+    const bool exempt = source.text("Ex").startsWith("D2");
+    const Decimal zeroRate = source.number("Zaklad0");
+    document.set(field::zakladosv, exempt ? zeroRate : Decimal()).set(field::zaklad0, exempt ? Decimal() : zeroRate);
+}
+
+/// The day that the predecessor claimed the VAT on, where it keeps one, else the day of the taxable supply.
+Date claimedOrSupplied(const SourceRecord& source)
+{
+    const Date claimed = source.table().has("Uplat") ? source.date("Uplat") : Date();
+    return claimed.isEmpty() ? source.date("Uskut") : claimed;
+}
+
 /// The predecessor's note is kept, and the invoice's line in its table follows it.
 void convertReceivedInvoice(Run& run, const SourceRecord& source, Record& invoice)
 {
     QString note = source.text("Poznamka");
     note += (note.isEmpty() ? "" : "\n") + QString("Č. řádku v Pelmar/Lantra %1").arg(source.number());
     invoice.set(Zav1::poznamka, note);
-    invoice.set(Zav1::zaplaceno, source.number("Kcs").abs() <= source.number("ZaplKcs").abs() + Decimal(1));
+    convertReceivedVat(source, invoice);
+    invoice.set(Zav1::zaplaceno, paidWithinOne(source));
     completeCurrency(run.company, invoice);
+    takeWholeInvoiceVat(run, source, invoice);
 }
 
 Loader receivedInvoices()
@@ -346,7 +390,7 @@ Loader receivedInvoices()
         .keyWord = "doklad",
         .keyField = "Doklad",
         .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
-        .renames = {{"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+        .renames = {{"konstsym", "DruDod"}, {"prijemce2", "KonPrij"}, {"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
         .keptByCleaning =
             [](Run& run, const SourceRecord& source) { return unpaidByMoreThanOne(source) || ofOpenJob(run, source); },
         .closedPeriod = ClosedPeriod::Debts,
@@ -528,7 +572,8 @@ Loader bankStatements()
 
 // Other receivables and payables
 
-/// Other receivables or payables: their paid state and their one payment, as the invoices have them.
+/// Other receivables or payables: their paid state and their one payment, as the invoices have them; a document
+/// with a constant symbol is paid by a transfer order.
 Loader otherDebts(const QString& source, const Table& documents, const Table& payments)
 {
     return {.source = source,
@@ -537,37 +582,79 @@ Loader otherDebts(const QString& source, const Table& documents, const Table& pa
             .keyWord = "doklad",
             .keyField = "Doklad",
             .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .renames = {{"konstsym", "DruDod"}},
             .keptByCleaning = [](Run&, const SourceRecord& record) { return unpaidByMoreThanOne(record); },
             .closedPeriod = ClosedPeriod::Debts,
             .linksJournal = true,
             .convert =
                 [](Run&, const SourceRecord& record, Record& debt) {
-                    debt.set(field::zaplaceno,
-                             record.number("Kcs").abs() <= record.number("ZaplKcs").abs() + Decimal(1));
+                    debt.set(field::zaplaceno, paidWithinOne(record));
+                    debt.set(field::foruhr, record.text("DruDod").isEmpty() ? QString() : QString("Převodní příkaz"));
                 },
             .complete = [&payments](Run& run, const SourceRecord& record, Record& debt,
                                     int) { addPayment(run, record, payments, debt.id()); },
             .refusals = debtRecord};
 }
 
+/// The customs declarations, whose VAT is claimed by the day that the predecessor claimed it, where it keeps one.
+Loader customsDeclarations()
+{
+    return {.source = "Jcd",
+            .target = &ZavJcd::table(),
+            .emptied = {&ZavJcd::table(), &ZavpJcd::table()},
+            .keyWord = "doklad",
+            .keyField = "Doklad",
+            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .renames = {{"konstsym", "DruDod"}, {"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+            .keptByCleaning = [](Run&, const SourceRecord& record) { return unpaidByMoreThanOne(record); },
+            .closedPeriod = ClosedPeriod::Debts,
+            .linksJournal = true,
+            .convert =
+                [](Run&, const SourceRecord& record, Record& declaration) {
+                    declaration.set(field::zaplaceno, paidWithinOne(record));
+                    declaration.set(field::uplat, claimedOrSupplied(record));
+                },
+            .complete = [](Run& run, const SourceRecord& record, Record& declaration,
+                           int) { addPayment(run, record, ZavpJcd::table(), declaration.id()); },
+            .refusals = debtRecord};
+}
+
 // Issued advance invoices
+
+void completeIssuedAdvance(Run& run, const SourceRecord& source, Record& advance, int rows)
+{
+    if (rows == 0) {
+        advance.set(Poh3::typfa, TypZalohy::BezRadku);
+        run.company.db.update(advance);
+    }
+    addPayment(run, source, Poh3p::table(), advance.id());
+}
 
 Loader issuedAdvances()
 {
+    std::vector<Rename> renames = issuedRenames;
+    renames.push_back({"prijemce2", "KonPrij"});
     return {.source = "Poh3",
             .target = &Poh3::table(),
             .emptied = {&Poh3::table(), &Poh3p::table(), &Poh3r::table(), &Poh3z::table()},
             .keyWord = "doklad",
             .keyField = "Doklad",
             .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .renames = std::move(renames),
             .keptByCleaning =
                 [](Run&, const SourceRecord& source) {
                     return !source.flag("Zrusena") &&
                            (unpaidByMoreThanOne(source) || source.text("KonecnaFa").isEmpty());
                 },
             .closedPeriod = ClosedPeriod::Plain,
-            .complete = [](Run& run, const SourceRecord& source, Record& advance,
-                           int) { addPayment(run, source, Poh3p::table(), advance.id()); },
+            .convert =
+                [](Run& run, const SourceRecord& source, Record& advance) {
+                    convertIssuedDocument(run, source, advance);
+                    advance.set(Poh3::typfa, TypZalohy::Skladova);
+                },
+            .rows = RowsOf{"Faktu3", &Poh3r::table(), "Doklad",
+                           [](Run&, const SourceRecord& source, Record& row) { takeRowRate(source, row); }},
+            .complete = completeIssuedAdvance,
             .refusals = invoiceRecord(issuedAdvanceProfile())};
 }
 
@@ -644,6 +731,7 @@ std::vector<Loader> loaders()
         bankStatements(),
         receivedInvoices(),
         otherDebts("Zav2", Zav2::table(), Zav2p::table()),
+        customsDeclarations(),
         emptied({&Zav4::table(), &Zav4p::table(), &Zav4k::table(), &Zav4s::table()}),
         issuedInvoices(),
         otherDebts("Poh2", Poh2::table(), Poh2p::table()),
