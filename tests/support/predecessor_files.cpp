@@ -57,6 +57,9 @@ const Layout layouts[] = {
     {"Osnova", "Klic:C6 Nazev:C60"},
     {"Uct1", "Klic:C6 MdPoc:N18.2 DPoc:N18.2 MdRok:N18.2 DRok:N18.2"},
     {"Uct2", "Datum:D Druh:C3 Doklad:C10 Md:C6 D:C6 Kcs:N18.2 DanKcs:N18.2 Sloz:L Firma:C60 Obsah:C60 pv:C1"},
+    {"Uct6", "Ucet:C6 Stred:C5 Nazev:C40 MDpoc:N18.2 Dpoc:N18.2 Kcs:N18.2 KcsD:N18.2 Zustatek:N18.2"},
+    {"Kurzy", "Klic:C3 Nazev:C40 Mnozstvi:N6.0 Devizy:N10.4 Vnakup:N10.4 Vprodej:N10.4 PocStav:N18.2 Prijem:N18.2 "
+              "Vydej:N18.2 Stav:N18.2 PocStavKc:N18.2 PrijemKc:N18.2 VydejKc:N18.2 StavKc:N18.2 RocZuctKc:N18.2"},
     {"Mont1", "Zakazka:C10 Popis:C60 IcoZak:C10 Jmeno:C40 Datum:D Splneno:D Material:N18.2 Material22:N18.2 "
               "Vykon:N18.2 ExtFakt:N18.2 ExtNak:N18.2"},
     {"Kalk1", "Popis:C60 Mat1:C15 MatNaz1:C40 MatPoc1:N12.3 MatKcs1:N18.2 Vyk1:C15 VykNaz1:C40 VykPoc1:N12.3 "

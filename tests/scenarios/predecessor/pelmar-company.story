@@ -42,6 +42,15 @@ given predecessor-file $TMP/PEL/DATA/FAKTU3.DBF Faktu3
 given predecessor-file $TMP/PEL/DATA/JCD.DBF Jcd
   Doklad Druh Datum Dosla Uskut Icodod Nazdod Icocel Nazcel Kcs ZaplKcs Zaklad23 Dan23
   JSD2501 FP 03.12.2025 03.12.2025 01.12.2025 27082440 "Gama s.r.o." 27082440 "Gama s.r.o." 210 0 1000 210
+# The exchange-rate list, whose crown is written in small letters, with euros in the cash desk; an off-balance account.
+given kurzyr datum=1.1.2026 devizy=25
+given predecessor-file $TMP/PEL/DATA/KURZY.DBF Kurzy
+  Klic Nazev Mnozstvi Devizy Vnakup Vprodej PocStav Stav PocStavKc StavKc
+  czk Koruna 0 0 0 0 0 0 0 0
+  EUR Euro 1 24.5 24 25 100 100 2450 2450
+given predecessor-file $TMP/PEL/DATA/UCT6.DBF Uct6
+  Ucet Nazev MDpoc Dpoc Kcs KcsD
+  751000 "Najatý majetek" 1000 0 200 50
 
 open prevod
 expect window "Načtení dat"
@@ -143,6 +152,14 @@ expect table poh3r nazev dan kcs
   "Záloha na pergolu" 21 1000.00
 expect table zav_jcd doklad uplat zaklad22 dan22 zaplaceno
   JSD2501 01.12.2025 1000.00 210.00 ne
+
+# The crown of the exchange-rate list is the home currency at the rate 1; the rates' history goes with the old list.
+expect table kurzy mena nazev mnozstvi devizy vnakup vprodej pocstav stav stavkc
+  czk "Česká republika" 1  1.000  1.000  1.000   0.00   0.00    0.00
+  EUR Euro              1 24.500 24.000 25.000 100.00 100.00 2450.00
+expect table kurzyr datum
+expect table uct6 ucet mdpoc dpoc kcs kcsd zustatek
+  751000 1000.00 0.00 200.00 50.00 1150.00
 
 # The cash document and the bank entry, each with its one row, paired with what they paid.
 open Poklad

@@ -12,6 +12,7 @@
 #include "books/transfer/predecessor/calculations.h"
 #include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/kinds.h"
+#include "books/transfer/predecessor/ledger_lists.h"
 #include "books/transfer/predecessor/run.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
@@ -725,6 +726,8 @@ std::vector<Loader> loaders()
         chartOfAccounts(),
         accounts(),
         journal(),
+        offBalanceAccounts(),
+        exchangeRates(),
         cashRegisters(),
         cashBook(),
         bankAccounts(),
