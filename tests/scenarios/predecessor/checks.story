@@ -33,6 +33,10 @@ given predecessor-file $TMP/PEL/DATA/POKLAD.DBF Poklad
   Doklad Druh Datum Zaplaceno Pv Uct Kcs Kniha Variabil Obsah Denik
   POK250001 PP 20.11.2025 20.11.2025 P "" 1210 1 25100001 "Úhrada faktury" 3
   P250009 PP 21.11.2025 21.11.2025 P X 10 0 "" "Drobný příjem" 0
+given predecessor-file $TMP/PEL/DATA/BANKA.DBF Banka
+  Doklad Druh Datum Pv Uct Kcs Mena Kurz Castka Pcastka Kniha Variabil Obsah Denik
+  1 BV 25.11.2025 V "" 500 CZK 1 500 500 1 2510001 "Platba dodavateli" 5
+  2 BX9 26.11.2025 V "" 0 CZK 1 0 0 0 "" "Oprava výpisu" 0
 given predecessor-file $TMP/PEL/DATA/POKLAD2.DBF Poklad2
   Klic Nazev Mena PocStav Prijem Vydej Stav
   C "Hlavní pokladna" CZK 1000 1220 0 2220
@@ -43,7 +47,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Data nebyla načtena, firma zůstala beze změny. Tyto záznamy nelze uložit tak, jak přišly:\nČíselník organizací, IČO 12345678: IČO 12345678 je formálně chybné.\nEvidence zakázek, zakázka Z003: Firma nebyla nalezena v Číselníku organizací!\nPokladní deník, doklad P250009: Pokladna X není v číselníku pokladen.\nEvidence přijatých faktur, doklad 2510005: Datum 20251345 není datum.\nEvidence ostatních závazků, doklad OZ2501: Druh dokladu nebyl nalezen v Dokladové řadě!\nEvidence vydaných faktur, doklad 25100002: Číslo 10 000 000 000 000,00 se do údaje „Částka Kč“ nevejde.\nEvidence vydaných faktur, doklad 25100003: Zakázka nebyla nalezena v Evidenci zakázek!"
+expect message "Data nebyla načtena, firma zůstala beze změny. Tyto záznamy nelze uložit tak, jak přišly:\nČíselník organizací, IČO 12345678: IČO 12345678 je formálně chybné.\nEvidence zakázek, zakázka Z003: Firma nebyla nalezena v Číselníku organizací!\nPokladní deník, doklad P250009: Pokladna X není v číselníku pokladen.\nBankovní výpisy, doklad 2: Druh dokladu nebyl nalezen v Dokladové řadě!\nEvidence přijatých faktur, doklad 2510005: Datum 20251345 není datum.\nEvidence ostatních závazků, doklad OZ2501: Druh dokladu nebyl nalezen v Dokladové řadě!\nEvidence vydaných faktur, doklad 25100002: Číslo 10 000 000 000 000,00 se do údaje „Částka Kč“ nevejde.\nEvidence vydaných faktur, doklad 25100003: Zakázka nebyla nalezena v Evidenci zakázek!"
 expect setting cVrkFirma "Původní firma s.r.o."
 expect setting cVrkPelmarLantra ""
 expect table cisico ico
@@ -67,6 +71,9 @@ change predecessor-file $TMP/PEL/DATA/ZAV1.DBF Doklad=2510005
 change predecessor-file $TMP/PEL/DATA/POKLAD.DBF Doklad=P250009
   Uct
   C
+change predecessor-file $TMP/PEL/DATA/BANKA.DBF Doklad=2
+  Druh
+  BV
 change predecessor-file $TMP/PEL/DATA/MONT1.DBF Zakazka=Z003
   IcoZak
   45274649

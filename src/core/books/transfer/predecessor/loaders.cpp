@@ -5,6 +5,8 @@
 #include "books/invoice/profile.h"
 #include "books/jobs/job_calculation.h"
 #include "books/jobs/job_checks.h"
+#include "books/money/checks.h"
+#include "books/money/money_register.h"
 #include "books/partners/partner_checks.h"
 #include "books/transfer/debt_packages.h"
 #include "books/transfer/invoice_packages.h"
@@ -503,11 +505,22 @@ void convertCashDocument(Run& run, const SourceRecord& source, Record& document)
         document.set(Poklad::uplat, source.date("Zaplaceno"));
 }
 
+/// What a record of a money register must be, as the register checks one kept elsewhere; a document of a closed
+/// period keeps the codes that are no longer listed.
+QStringList moneyRecord(Run& run, const MoneyRegister& book, const Record& incoming)
+{
+    Record header = incoming;
+    Records rows;
+    const MoneyDocument document{run.company, book, header, rows, preferredAnswers()};
+    return textsOf(moneyRecordRefusals(document, {.archive = incoming[field::stara], .registersSale = false}));
+}
+
 QStringList cashRefusals(Run& run, const Record& document)
 {
-    if (run.company.db.exists(Pokladny::uct == document[Poklad::uct]))
-        return {};
-    return {"Pokladna " + document[Poklad::uct] + " není v číselníku pokladen."};
+    QStringList refused = moneyRecord(run, kolt::cashBook(), document);
+    if (!run.company.db.exists(Pokladny::uct == document[Poklad::uct]))
+        refused << "Pokladna " + document[Poklad::uct] + " není v číselníku pokladen.";
+    return refused;
 }
 
 Loader cashBook()
@@ -549,9 +562,10 @@ void convertBankEntry(Run& run, const SourceRecord& source, Record& entry)
 
 QStringList bankRefusals(Run& run, const Record& entry)
 {
-    if (run.company.db.exists(Banucty::uct == entry[Banka::uct]))
-        return {};
-    return {"Bankovní účet " + entry[Banka::uct] + " není v číselníku bankovních účtů."};
+    QStringList refused = moneyRecord(run, kolt::bankStatements(), entry);
+    if (!run.company.db.exists(Banucty::uct == entry[Banka::uct]))
+        refused << "Bankovní účet " + entry[Banka::uct] + " není v číselníku bankovních účtů.";
+    return refused;
 }
 
 Loader bankStatements()
