@@ -740,6 +740,7 @@ std::vector<Loader> loaders()
         chartOfAccounts(),
         accounts(),
         journal(),
+        cashJournal(),
         offBalanceAccounts(),
         exchangeRates(),
         cashRegisters(),
