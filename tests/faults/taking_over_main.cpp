@@ -61,8 +61,7 @@ int work(const QStringList& arguments)
     const MappingSource source{config};
     const TakeOverRequest request{
         .importer = &importer, .dataFolder = predecessor + "/DATA", .mapSettings = [&](Company& taking) {
-            writeDocumentTexts(source, taking.db);
-            return mapSettings(importer, source, taking.oFConfig);
+            return mapConfiguration(importer, source, taking);
         }};
     int statements = 0;
     countStatements(company.db, kill, statements);
