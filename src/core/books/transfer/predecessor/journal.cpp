@@ -15,6 +15,7 @@
 #include "schema/invoices.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
+#include "schema/other_debts.h"
 #include "schema/payables.h"
 #include "schema/payroll.h"
 #include "schema/set_offs.h"
@@ -45,8 +46,11 @@ const std::vector<Claimant>& claimants()
         {Zapoc1_z::table(), "Provedené zahr. zápočty"},
         {Poh1::table(), "Vydané faktury"},
         {Poh1_z::table(), "Vydané faktury"},
+        {Poh2::table(), "Ostatní pohledávky"},
         {Zav1::table(), "Přijaté faktury"},
         {Zav1_z::table(), "Přijaté zahraniční faktury"},
+        {Zav2::table(), "Ostatní závazky"},
+        {ZavJcd::table(), "Evidence JSD"},
         {Sklpoh::table(), "Příjem do skladu", "P"},
         {Sklpoh::table(), "Výdej ze skladu", "V"},
         {Sklpoh::table(), "Převod mezi sklady", "R"},

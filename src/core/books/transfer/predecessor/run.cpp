@@ -6,6 +6,7 @@
 #include "books/transfer/predecessor/expected_journal.h"
 #include "books/transfer/predecessor/foreign.h"
 #include "books/transfer/predecessor/journal.h"
+#include "books/transfer/predecessor/kinds.h"
 #include "books/transfer/predecessor/loaders.h"
 #include "books/transfer/predecessor/tax_office.h"
 #include "company/company.h"
@@ -100,6 +101,7 @@ qint64 recordsToRead(const SourceFolder& folder)
 void loadAll(Run& run)
 {
     loadTaxOffice(run);
+    loadNumberSeries(run);
     for (const Loader& loader : loaders()) {
         load(run, loader);
         run.folder.release(loader.source);
