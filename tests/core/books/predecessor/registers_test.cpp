@@ -244,7 +244,7 @@ TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDe
            {"3", "3.11.2025", "EUR", "20", "500", "20", "500", "ano"}});
     takeOver();
     EXPECT_EQ(lines(Zav1::table(), {Zav1::doklad, Zav1::mena, Zav1::ex, Zav1::narok, Zav1::zaklad0, Zav1::zaklad0c}),
-              (QStringList{"1 CZK   0 0", "2 EUR OS 0 1000 40", "3 EUR  0 500 20"}));
+              (QStringList{"1 CZK NE  0 0", "2 EUR OS 0 1000 40", "3 EUR  0 500 20"}));
     EXPECT_EQ(lines(Zav1::table(), {Zav1::dan22, Zav1::dan22c}).first(), "210 210");
 }
 
