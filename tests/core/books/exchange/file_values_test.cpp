@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "stored_invoices.h"
 #include "support/limits.h"
+#include "support/samples.h"
 
 #include <QRegularExpression>
 
@@ -60,12 +61,12 @@ protected:
         return file;
     }
 
-    /// The refusal of the file, or its amount to pay where it was stored.
-    QString outcomeOf(const QByteArray& file)
+    /// The refusal of the file, or its amount to pay where it was stored; checked by the schemas of the folder.
+    QString outcomeOf(const QByteArray& file, const QString& schemas = {})
     {
         try {
             const ImportedDocument imported =
-                importIssuedInvoice(company, readIsdocFile(file, IsdocSchemas(QString())), options, "FA.ISDOC");
+                importIssuedInvoice(company, readIsdocFile(file, IsdocSchemas(schemas)), options, "FA.ISDOC");
             if (!imported.refused.isEmpty())
                 return imported.refused.join(" | ");
             return db.find(Poh1::table(), imported.added.at(0)).value()[Poh1::kcs].toString(2);
@@ -145,6 +146,15 @@ TEST_F(IsdocValues, AFileOfManyRowsIsImportedWithinBounds)
     constexpr int rows = 10'000;
     const QByteArray file = withRows(exported(), rows);
     EXPECT_BOUNDED(48 * megabyte, 30, [&] { return outcomeOf(file) == "12100000.00"; });
+}
+
+// The schema checks the file as the parser meets its elements: the parser's tree of a file of many rows took more
+// than the rows themselves.
+TEST_F(IsdocValues, AFileOfManyRowsIsCheckedByItsSchemaWithinBounds)
+{
+    SKIP_WITHOUT_SAMPLES();
+    const QByteArray file = withRows(exported(), 10'000);
+    EXPECT_BOUNDED(48 * megabyte, 30, [&] { return outcomeOf(file, samplePath("isdoc/xsd")) == "12100000.00"; });
 }
 
 TEST_F(IsdocValues, AnAmountToPayThatDiffersBelowTheHellerIsShownAsTheFileGivesIt)
