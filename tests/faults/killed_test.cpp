@@ -63,7 +63,7 @@ void killAtRandom(Bookkeeping& process, std::mt19937& random, int saves)
 }
 
 /// The saves of two rounds of a process on all its roads, over which the kills spread.
-constexpr int savesOfTwoRounds = 42;
+constexpr int savesOfTwoRounds = 48;
 
 /// Delivery notes DL1 to DL`count` of the customer 25063677 in the database `db`, free to invoice, each of one row
 /// of one to three hundreds.
@@ -95,12 +95,12 @@ void prepareRoads(TestCompany& books, int notes)
     addDeliveryNotes(books.db, books.company.workingDate(), notes);
 }
 
-/// The other payables with a symbol that an expense of a general document names and has not paid.
-int openPaidByExpenses(Database& db)
+/// The other payables or receivables with a symbol that a general document names and has not paid.
+int openPaidByGeneralDocuments(Database& db, const Table& debts)
 {
     int open = 0;
-    for (const Record& payable : db.select(Query(Zav2::table()).where(Zav2::variabil != QString() && !Zav2::zaplaceno)))
-        open += db.exists(Uct5r::variabil == payable[Zav2::variabil]);
+    for (const Record& debt : db.select(Query(debts).where(field::variabil != QString() && !Filter(field::zaplaceno))))
+        open += db.exists(Uct5r::variabil == debt[field::variabil]);
     return open;
 }
 
@@ -118,10 +118,12 @@ void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
 
         const std::unique_ptr<Company> company = books.anotherWorkstation();
         ASSERT_EQ(breachesAfter(*company, killed, kill).join('\n'), "") << "kill " << tally.kills;
-        // A matching run after the kill pays what the killed one left, nothing twice, and the books stay sound.
+        // Matching runs after the kill pay what the killed ones left, nothing twice, and the books stay sound.
         runMatching(*company, supplierMatching());
+        runMatching(*company, customerMatching());
         ASSERT_EQ(breachesAfter(*company, killed, kill).join('\n'), "") << "kill " << tally.kills << ", run again";
-        ASSERT_EQ(openPaidByExpenses(company->db), 0) << "kill " << tally.kills << ", run again";
+        ASSERT_EQ(openPaidByGeneralDocuments(company->db, Zav2::table()), 0) << "kill " << tally.kills << ", run again";
+        ASSERT_EQ(openPaidByGeneralDocuments(company->db, Poh2::table()), 0) << "kill " << tally.kills << ", run again";
         const int unsaidNow = unsaidDocuments(*company, killed);
         ASSERT_LE(unsaidNow, unsaid + 1) << "kill " << tally.kills;
         tally.whole += unsaidNow - unsaid;

@@ -103,6 +103,7 @@ void OtherRoads::travel(int n, const Record& payable, const Record& advance)
     paymentOrder(payable);
     xmlImport(n);
     supplierRun(n);
+    customerRun(n);
     if (n % 3 == 0)
         renewRecurringCards();
 }
@@ -308,6 +309,31 @@ void OtherRoads::supplierRun(int n)
 
     say("saving");
     runMatching(m_company, supplierMatching());
+}
+
+/// An other receivable with a symbol, and a receipt that pays it but was saved without naming it, which the customer
+/// run pairs. Its symbol is the round's alone: the run pays only money that fits one document.
+void OtherRoads::customerRun(int n)
+{
+    say("saving");
+    const Decimal amount = 100 * (n % 3 + 1);
+    const QString symbol = QString("9%1%2").arg(m_seed, 4, 10, QChar('0')).arg(n, 4, 10, QChar('0'));
+    Record receivable =
+        dated(Record(Poh2::table()), m_company.workingDate(), {field::datum, field::pripad, field::splatnost});
+    receivable.set(Poh2::druh, "OV").set(Poh2::predmet, subject(n, "received"));
+    receivable.set(Poh2::ico, "25063677").set(Poh2::variabil, symbol).set(Poh2::kcs, amount);
+    Records payments;
+    writeDebtDocument({m_company, *payableRegisterOf(Poh2::table()), receivable, payments});
+    say(QString("document poh2 %1").arg(receivable.id()));
+
+    say("saving");
+    PayingDocument entry = m_clerk.newPayment();
+    entry.head.set(Uct5::obsah, subject(n, "receipt")).set(Uct5::ico, "25063677").set(Uct5::kcs, amount);
+    entry.rows = {Record(Uct5r::table()).set(Uct5r::kcs, amount).set(Uct5r::variabil, symbol)};
+    saveMoney(m_company, generalDocuments(), entry.head, entry.rows);
+
+    say("saving");
+    runMatching(m_company, customerMatching());
 }
 
 /// The round's invoice as another company would send it: written as an ISDOC file into the watched folder, and

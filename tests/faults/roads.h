@@ -40,6 +40,7 @@ private:
     void invoiceOfAJob(int n);
     void paymentOrder(const Record& payable);
     void supplierRun(int n);
+    void customerRun(int n);
     void xmlImport(int n);
 
     Company& m_company;

@@ -181,22 +181,25 @@ void expectQrCode(World& world, const Step& step)
             fail(wanted, code);
 }
 
-/// The texts that the progress windows have shown on their bars since the last `expect progress`.
+/// What the progress windows have shown on their bars since the last `expect progress`: each new text, and each
+/// drawing of a bar with its text and percentage.
 QStringList& toldProgress()
 {
     static QStringList told;
     return told;
 }
 
-/// "expect progress" + table: the texts, one a line, among those that the progress windows showed, in this order.
+/// "expect progress" + table: the texts, one a line, among those that the progress windows showed, in this order; a
+/// percentage after a text asks for a bar drawn at it with that text.
 void expectProgress(World&, const Step& step)
 {
     const QStringList told = std::exchange(toldProgress(), {});
     qsizetype from = 0;
     for (const QStringList& line : step.table) {
-        const qsizetype at = told.indexOf(line.value(0), from);
+        const QString wanted = line.size() > 1 ? line.value(0) + ' ' + line.value(1) + '%' : line.value(0);
+        const qsizetype at = told.indexOf(wanted, from);
         if (at < 0)
-            fail("the progress text " + line.value(0) + " after those before it", told.join('\n'));
+            fail("the progress text " + wanted + " after those before it", told.join('\n'));
         from = at + 1;
     }
 }
@@ -206,6 +209,9 @@ void expectProgress(World&, const Step& step)
 void addScreenVerbs(Verbs& verbs)
 {
     frmteplo::whenTold = [](const QString& text) { toldProgress() << text; };
+    frmteplo::whenDrawn = [](const QString& text, int percent) {
+        toldProgress() << QString("%1 %2%").arg(text).arg(percent);
+    };
     verbs["expect progress"] = expectProgress;
     verbs["expect"] = expectField;
     for (const QString state : {"enabled", "disabled", "hidden"})

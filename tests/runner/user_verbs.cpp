@@ -67,6 +67,12 @@ void press(World& world, const Step& step)
     static_cast<QAbstractButton&>(enabledButton(world, step.words.value(0))).click();
 }
 
+/// Two quick clicks, as on an option that a dialog takes at once.
+void doubleClick(World& world, const Step& step)
+{
+    QTest::mouseDClick(&enabledButton(world, step.words.value(0)), Qt::LeftButton);
+}
+
 void rightClick(World& world, const Step& step)
 {
     Q_EMIT enabledButton(world, step.words.value(0)).customContextMenuRequested({});
@@ -282,6 +288,7 @@ void addUserVerbs(Verbs& verbs)
     verbs["menu"] = menu;
     verbs["press"] = press;
     verbs["right-click"] = rightClick;
+    verbs["double-click"] = doubleClick;
     verbs["key"] = key;
     verbs["hurry"] = hurry;
     verbs["keys"] = [](World& world, const Step& step) { typeText(Screen(world).focused(), step.words.value(0)); };

@@ -12,30 +12,41 @@ namespace kolt {
 namespace {
 
 /// A table's fields as the predecessor's layout has them: "Doklad:C10 Kcs:N18.2 Datum:D Sloz:L Poznamka:M". A field
-/// marked "<920" is known only before 9.20, ">919" only from it.
+/// marked "@904" came with 9.4, one marked "@902-911" was known from 9.2 to 9.11 only.
 struct Layout {
     const char* table;
     const char* fields;
+    /// The five sets of an invoice's header and footer lines follow, as from 9.4.
+    bool textSets = false;
 };
 
 // clang-format off
 const Layout layouts[] = {
-    {"CONFIG", "Firma:C50 Kontakt:C50 ver_data:C10 Status:C20 Rok:C4 Obdobi:C2 Uzaverka:D TypOrg:C4 FyzOsoba:L "
-               "Mutace:C1 TypOdpisu:C2 Ico:C10 Platce:C14 ObchRej:C60 IdenOsob:L DicZastup:C14 Ulice:C40 Misto:C40 "
-               "Psc:C6 Telefon:C20 Telefax:C20 Internet:C40 Logobmp:C40 Banka:C40 Ucet:C30 FirIban:C34 FirBic:C11 "
-               "dphleas:N1.0 PlatceDph:L PrepoFak:L Utajeni:L ZmenaPol:L ZmenaFak:L OdpDleFak:L KoefEuro:N10.4 "
-               "TiskEuro:L AutoBanka:L AutoPoklad:L AutoZapoc:L AutoZap:L AutoPoh:L AutoZav:L AutoOstPoh:L "
-               "AutoOstZav:L AutoSkl:L AutoVykon:L AutoMzdy:L AutoOdna:L ZakForUhr:C20 ZakDruDod:C4 SazDph1:N5.1 "
-               "SazDph2:N5.1 nZaokrDp:N1.0 splatdnu:N3.0 TiskFakt:N1.0 TypTextFak:C2 TypTextZal:C2 Hlava:L "
-               "TiskKdo:L TiskFvy:L TiskKont:L TiskPozn:L TiskNenu:L BankUct:C3 FakZah1:C60 FakZah2:C60 FakZah3:C60 "
-               "FakZah1_2:C60 FakZah2_2:C60 FakZah1_3:C60 FakZah2_3:C60 FakZah1_4:C60 FakZah2_4:C60 FakZah1_5:C60 "
-               "FakZah2_5:C60 FakSpo1:C60 FakSpo2:C60 UpoZah1:C60 UpoZah2:C60 UpoSpo1:C60 UpoSpo2:C60 TiskDodl:N1.0 "
-               "TiskIvy:L TypDanZal:C1 koefzaloh:N3.0 ZaokRozdil:L ZaznamPoc:N1.0 Rabat:N1.0 KatDny:N3.0 "
-               "KatOd1:N12.2 KatDo1:N12.2 KatOd2:N12.2 KatDo2:N12.2 KatOd3:N12.2 KatDo3:N12.2 PrumCen:L "
-               "NulujUct:L PrihrDatum:L PrihrIco:N1.0 PrihrMont:N1.0 PrihrMat:N1.0 PrihrPerz:N1.0 ZaokFaV:N1.0 "
-               "ZaokZaV:N1.0 ZaokPoV:N1.0"},
-    {"B_CONFIG", "ZemePuvodu:C30 BankUct:C3 TypTextFak:C2 TypTextZal:C2 FakZah1:C60 FakZah2:C60 FakSpo1:C60 "
-                 "FakSpo2:C60"},
+    {"CONFIG", "Firma:C50 Kontakt:C50 ver_data:C10@908 Status:C20 Rok:C4 Obdobi:C2 Uzaverka:D@904 TypOrg:C4 "
+               "FyzOsoba:L Mutace:C1 TypOdpisu:C2 Ico:C10 Platce:C14 ObchRej:C60@904 IdenOsob:L@911 "
+               "DicZastup:C14@911 Ulice:C40 Misto:C40 Psc:C6 Telefon:C20 Telefax:C20 Internet:C40 Logobmp:C40 "
+               "Banka:C40 Ucet:C30 FirIban:C34@911 FirBic:C11@911 dphleas:N1.0@917 "
+               "FuUlice:C40@902-902 FuMisto:C40@902-902 FuPsc:C6@902-902 FuTelefon:C20@902-902 FuFax:C20@902-902 "
+               "FuSpravce:C40@902-902 FuObchJm:C40@902-902 FuDodatek:C40@902-902 FuZastup:C40@902-902 "
+               "FuPostav:C30@902-902 FuUcetni:C30@902-902 FuUceTel:C20@902-902 DphUstav:C30@902-902 "
+               "DphVar:C10@902-902 DphKon:C4@902-902 DprUstav:C30@902-902 DprVar:C10@902-902 DprKon:C4@902-902 "
+               "DsiUstav:C30@902-902 DsiVar:C10@902-902 DsiKon:C4@902-902 DneUstav:C30@902-902 "
+               "DneVar:C10@902-902 DneKon:C4@902-902 "
+               "PlatceDph:L PrepoFak:L Utajeni:L ZmenaPol:L ZmenaFak:L OdpDleFak:L KoefEuro:N10.4@911 "
+               "TiskEuro:L@911 AutoBanka:L AutoPoklad:L AutoZapoc:L@917 AutoZap:L AutoPoh:L AutoZav:L "
+               "AutoOstPoh:L AutoOstZav:L AutoSkl:L AutoVykon:L AutoMzdy:L AutoOdna:L@911 ZakForUhr:C20 "
+               "ZakDruDod:C4 SazDph1:N5.1 SazDph2:N5.1 ZaokrDph:L@902-911 ZaokEuro:L@911-911 nZaokrDp:N1.0@912 "
+               "splatdnu:N3.0@912 TiskFakt:N1.0@904 TypTextFak:C2@904 TypTextZal:C2@904 Hlava:L TiskKdo:L "
+               "TiskFvy:L@904 TiskKont:L@904 TiskPozn:L TiskNenu:L BankUct:C3 "
+               "UpoZah1:C60@904 UpoZah2:C60@904 UpoZah3:C60@904 UpoSpo1:C60@904 UpoSpo2:C60@904 UpoSpo3:C60@904 "
+               "UpoSpo4:C60@904 UpoSpo5:C60@904 TiskDodl:N1.0 TiskIvy:L DodZah1:C60@904 DodZah2:C60@904 "
+               "DodZah3:C60@904 DodSpo1:C60@904 DodSpo2:C60@904 DodSpo3:C60@904 DodSpo4:C60@904 DodSpo5:C60@904 "
+               "TypDanZal:C1@911 koefzaloh:N3.0@911 ZaokRozdil:L@911 ZaznamPoc:N1.0 Rabat:N1.0 KatDny:N3.0 "
+               "KatOd1:N12.2 KatDo1:N12.2 KatOd2:N12.2 KatDo2:N12.2 KatOd3:N12.2 KatDo3:N12.2 KatOd4:N12.2 "
+               "KatDo4:N12.2 KatOd5:N12.2 KatDo5:N12.2 KatOd6:N12.2 KatDo6:N12.2 PrumCen:L NulujUct:L@904 "
+               "PrihrDatum:L@904 PrihrIco:N1.0@904 PrihrMont:N1.0@904 PrihrMat:N1.0@904 PrihrPerz:N1.0@904 "
+               "ZaokFaV:N1.0@907 ZaokZaV:N1.0@907 ZaokPoV:N1.0@907", true},
+    {"B_CONFIG", "ZemePuvodu:C30 BankUct:C3 TypTextFak:C2 TypTextZal:C2", true},
     {"STATUS", "Cesta:C60"},
     {"Furad", "FuUlice:C40 FuMisto:C40 FuPsc:C6 FuTelefon:C20 FuFax:C20 FuSpravce:C40 FuCislo:C4 FuPoJm1:C40 "
               "FuPoJm2:C40 FuPoJm3:C40 FuFoPrij:C30 FuFoJm:C20 FuFoTitul:C10 FuZastPrij:C30 FuZastJm:C20 "
@@ -53,7 +64,7 @@ const Layout layouts[] = {
     {"Slevy", "Klic:C3 Nazev:C40 Proc:N6.2"},
     {"Sklady", "Klic:C3 Nazev:C40"},
     {"Sklady2", "Klic:C3 Nazev:C40"},
-    {"Doklady", "Klic:C3 Skupina:C2 Nazev:C40 Zaverka1:C6 DoDane:L DoDane8:L DanMd:C6 DanD:C6"},
+    {"Doklady", "Klic:C3 Skupina:C2 Nazev:C40 Zaverka1:N2.0 DoDane:C1 DoDane8:C1 DanMd:C6 DanD:C6"},
     {"Osnova", "Klic:C6 Nazev:C60"},
     {"Uct1", "Klic:C6 MdPoc:N18.2 DPoc:N18.2 MdRok:N18.2 DRok:N18.2"},
     {"Uct2", "Datum:D Druh:C3 Doklad:C10 Md:C6 D:C6 Kcs:N18.2 DanKcs:N18.2 Sloz:L Firma:C60 Obsah:C60 pv:C1"},
@@ -195,15 +206,43 @@ void overwrite(const QString& path, const DbfFields& fields, const std::vector<S
     file.write(bytes);
 }
 
+/// "FakZah1:C60@904 FakZah2:C60@904 ... FakSpo5_5:C60@904": three header lines and five footer lines of each set.
+QString textSetFields()
+{
+    QStringList fields;
+    for (const auto& [lines, count] : {std::pair{"FakZah", 3}, std::pair{"FakSpo", 5}})
+        for (int set = 1; set <= 5; ++set)
+            for (int line = 1; line <= count; ++line)
+                fields << QString("%1%2%3:C60@904")
+                              .arg(lines)
+                              .arg(line)
+                              .arg(set == 1 ? QString() : QString("_%1").arg(set));
+    return fields.join(' ');
+}
+
+/// Whether a field marked "@904" or "@902-911" belongs to the version's layout.
+bool inVersion(const QString& marks, int version)
+{
+    if (marks.isEmpty() || version == everyVersion)
+        return true;
+    const int from = marks.section('-', 0, 0).toInt();
+    const int to = marks.contains('-') ? marks.section('-', 1).toInt() : std::numeric_limits<int>::max();
+    return from <= version && version <= to;
+}
+
 } // namespace
 
-std::optional<DbfFields> predecessorLayout(const QString& table, int)
+std::optional<DbfFields> predecessorLayout(const QString& table, int version)
 {
     for (const Layout& layout : layouts)
         if (table.compare(layout.table, Qt::CaseInsensitive) == 0) {
+            QString described = layout.fields;
+            if (layout.textSets)
+                described += ' ' + textSetFields();
             DbfFields fields;
-            for (const QString& description : QString(layout.fields).split(' ', Qt::SkipEmptyParts))
-                fields.push_back(fieldOf(description));
+            for (const QString& description : described.split(' ', Qt::SkipEmptyParts))
+                if (inVersion(description.section('@', 1), version))
+                    fields.push_back(fieldOf(description.section('@', 0, 0)));
             return fields;
         }
     return std::nullopt;
@@ -245,6 +284,48 @@ void writePredecessorTable(const QString& path, const QString& table, const Pred
     QDir().mkpath(QFileInfo(path).path());
     writer.save(path, today);
     overwrite(path, *layout, stored);
+}
+
+namespace {
+
+/// The record of the values of those fields that the version's layout of the table holds, less those named.
+PredecessorRecords recordOf(const QString& table, int version, const QHash<QString, QString>& values,
+                            const QStringList& without = {})
+{
+    PredecessorRecords records{{}, {{}}};
+    DbfFields layout = *predecessorLayout(table, version);
+    std::erase_if(layout, [&](const DbfField& field) { return without.contains(field.name, Qt::CaseInsensitive); });
+    for (const DbfField& field : layout)
+        for (auto value = values.begin(); value != values.end(); ++value)
+            if (field.name.compare(value.key().left(DbfField::maxNameLength), Qt::CaseInsensitive) == 0) {
+                records.fields << field.name;
+                records.lines.front() << *value;
+            }
+    return records;
+}
+
+} // namespace
+
+void writePredecessorSettings(const QString& folder, const PredecessorSettings& settings)
+{
+    const int version = settings.version;
+    // What only Pelmar kept: its organisation, the language of its reports, its depreciation and the posting of its
+    // invoices, stock and payroll; Lantra came to post its cash book in 9.17.
+    QStringList pelmarAlone{"FyzOsoba",   "TypOrg",  "Mutace",  "TypOdpisu", "AutoMzdy", "AutoOstPoh",
+                            "AutoOstZav", "AutoPoh", "AutoSkl", "AutoVykon", "AutoZav",  "AutoOdna"};
+    if (version < 917)
+        pelmarAlone << "AutoPoklad";
+    const QStringList without = settings.lantra ? pelmarAlone : QStringList();
+    writePredecessorTable(folder + "/CONFIG.DBF", "CONFIG", recordOf("CONFIG", version, settings.config, without),
+                          without, version);
+    if (settings.second) {
+        PredecessorRecords second = recordOf("B_CONFIG", version, *settings.second);
+        if (settings.second->isEmpty())
+            second.lines.clear();
+        writePredecessorTable(folder + "/B_CONFIG.DBF", "B_CONFIG", second, {}, version);
+    }
+    writePredecessorTable(folder + "/STATUS.DBF", "STATUS", {{"Cesta"}, {{""}, {"DATA\\"}}});
+    QDir(folder).mkpath("DATA");
 }
 
 void changePredecessorTable(const QString& path, const std::function<bool(const QHash<QString, QString>&)>& test,
@@ -322,18 +403,6 @@ QString validIco(int number)
     return digits + QString::number((11 - sum % 11) % 10);
 }
 
-void writeConfiguration(const QString& folder)
-{
-    TableWriter config("CONFIG");
-    config.set("Firma", QString("Velká firma s.r.o.")).set("ver_data", QString("924")).set("Status", QString("STATUS"));
-    config.set("Rok", QString("2025")).set("Obdobi", QString("12")).append();
-    config.save(folder + "/CONFIG.DBF");
-    TableWriter status("STATUS");
-    status.set("Cesta", QString()).append();
-    status.set("Cesta", QString("DATA\\")).append();
-    status.save(folder + "/STATUS.DBF");
-}
-
 void writePartners(const QString& data, int partners)
 {
     TableWriter table("Ico");
@@ -396,7 +465,11 @@ void writePredecessorCompany(const QString& folder, const PredecessorCompany& co
         return;
     described.close();
     const QString data = folder + "/DATA";
-    writeConfiguration(folder);
+    writePredecessorSettings(folder, {.config = {{"Firma", "Velká firma s.r.o."},
+                                                 {"ver_data", "924"},
+                                                 {"Status", "STATUS"},
+                                                 {"Rok", "2025"},
+                                                 {"Obdobi", "12"}}});
     writePartners(data, company.partners);
     writeInvoices(data, company);
     if (!described.open(QIODevice::WriteOnly))

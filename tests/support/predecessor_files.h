@@ -3,6 +3,7 @@
 #include "base/date.h"
 #include "platform/dbf/field.h"
 
+#include <QHash>
 #include <QStringList>
 
 // Predecessor folders for tests and the benchmark: the tables of the predecessor products as their layouts have them,
@@ -10,8 +11,12 @@
 
 namespace kolt {
 
+/// The version whose layout holds every field that any version of the predecessor knew, for a test of what each
+/// version reads.
+constexpr int everyVersion = 0;
+
 /// The layout of the predecessor's table of this name (any case) in a version (924 for 9.24, 914 for 9.14); none
-/// where the generator knows no such table. Fields that an older version lacks are left out of its layout.
+/// where the generator knows no such table. Fields that the version did not know are left out of its layout.
 std::optional<DbfFields> predecessorLayout(const QString& table, int version = 924);
 
 /// Records of a predecessor's table as text: the names of the fields that they fill, then one line of values for
@@ -25,6 +30,23 @@ struct PredecessorRecords {
 /// do not fill is empty. A field that the layout lacks, or a value that is not of its kind, is an Error.
 void writePredecessorTable(const QString& path, const QString& table, const PredecessorRecords& records,
                            const QStringList& without = {}, int version = 924, Date today = Date(2026, 1, 1));
+
+/// The settings files of a predecessor installation in one version.
+struct PredecessorSettings {
+    int version = 924;
+    /// Lantra's configuration lacks the fields of what only Pelmar kept.
+    bool lantra = false;
+    /// The one company's configuration record by the names of its fields; those that the version's layout lacks are
+    /// left out.
+    QHash<QString, QString> config;
+    /// The first record of the second configuration table; none writes no such table, and an empty one a table
+    /// without records.
+    std::optional<QHash<QString, QString>> second;
+};
+
+/// Writes CONFIG.DBF, B_CONFIG.DBF where it is asked for, and the status table STATUS.DBF that names the empty data
+/// folder DATA beside them, into `folder`.
+void writePredecessorSettings(const QString& folder, const PredecessorSettings& settings);
 
 /// Sets fields of the records of a written table where `test` holds for them, keeping its layout.
 void changePredecessorTable(const QString& path, const std::function<bool(const QHash<QString, QString>&)>& test,

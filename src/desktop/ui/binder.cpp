@@ -250,6 +250,13 @@ void Binder::focusNext(QWidget& from, bool forward, bool byEnter)
     }
 }
 
+void Binder::pressDefault(QWidget& from)
+{
+    for (auto* button : from.window()->findChildren<QPushButton*>())
+        if (button->isDefault() && button->isEnabled())
+            return button->click();
+}
+
 void Binder::focusFirstIn(QWidget& area, const RecordSource* source)
 {
     if (applyFocusRequest())

@@ -55,6 +55,8 @@ public:
 
     /// Moves the focus on. Tab stops at a page's buttons too; Enter leads only through its fields.
     static void focusNext(QWidget& from, bool forward, bool byEnter = true);
+    /// Presses the default button of the window that holds the widget, where it has one.
+    static void pressDefault(QWidget& from);
     /// Gives the focus to the first field within `area` that is open, or else to its first grid.
     /// With a source, only the fields of that record count, those of its grid included.
     void focusFirstIn(QWidget& area, const RecordSource* source = nullptr);

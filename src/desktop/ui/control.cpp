@@ -4,6 +4,7 @@
 #include "ui/choice_controls.h"
 #include "ui/text_controls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollArea>
@@ -99,7 +100,7 @@ int Control::pixels(int characters) const
     return m_widget->fontMetrics().horizontalAdvance(QString(characters, '0'));
 }
 
-bool Control::eventFilter(QObject*, QEvent* event)
+bool Control::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
         m_binder.focusEntered(*this);
@@ -111,6 +112,10 @@ bool Control::eventFilter(QObject*, QEvent* event)
                              (event->type() == QEvent::ContextMenu && !m_binding.isOpen()); // an open field has a menu
     if (asksForJump && m_binding.field().jumpAction) {
         jump();
+        return true;
+    }
+    if (m_binding.field().submitting && submits(*event)) {
+        submit(watched);
         return true;
     }
     return event->type() == QEvent::KeyPress && keyPressed(*static_cast<QKeyEvent*>(event));
@@ -150,6 +155,27 @@ bool Control::keyPressed(const QKeyEvent& key)
     default:
         return false;
     }
+}
+
+bool Control::submits(const QEvent& event)
+{
+    if (event.type() == QEvent::MouseButtonDblClick)
+        return true;
+    const auto* key = event.type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(&event) : nullptr;
+    return key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+void Control::submit(QObject* watched)
+{
+    // Enter on an option, or two clicks on it, choose that option first.
+    if (auto* option = qobject_cast<QAbstractButton*>(watched);
+        option && option->isCheckable() && !option->isChecked()) {
+        option->setChecked(true);
+        chosen();
+    }
+    if (m_binder.leave(*this, true))
+        Binder::pressDefault(*m_widget);
 }
 
 bool Control::undoesEntry(const QKeyEvent& key) const

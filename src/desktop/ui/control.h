@@ -75,6 +75,10 @@ private:
     /// Esc over an entry gives the field back the value it had.
     bool undoesEntry(const QKeyEvent& key) const;
     void jump();
+    /// Enter, or two clicks, in a field that submits its dialog.
+    static bool submits(const QEvent& event);
+    /// Leaves the field and presses the dialog's default button.
+    void submit(QObject* watched);
 
     Binding m_binding;
     Binder& m_binder;

@@ -68,6 +68,8 @@ public:
     /// Any text, with these on offer.
     Field& suggestions(Callback<Options> list) { return optionList = std::move(list), *this; }
     Field& opensWhenEmpty() { return opensEmpty = true, *this; }
+    /// Enter in it, or two clicks on it, press the dialog's default button once its value is in place.
+    Field& submits() { return submitting = true, *this; }
 
     // State, evaluated again after each change.
 
@@ -156,6 +158,7 @@ public:
     std::optional<int> scale;
     bool storesDigits = false;
     bool opensEmpty = false;
+    bool submitting = false;
     bool isReadOnly = false;
     bool stopsWhileEditing = false;
     bool ignoresEditing = false;

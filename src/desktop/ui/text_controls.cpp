@@ -147,6 +147,10 @@ private:
         const QString text = binding().hasValue() ? binding().format(value) : QString();
         if (text == m_edit->text())
             return;
+        // The width limits what is typed; a longer value that code has set, as a chosen file's path, is shown whole.
+        if (const Shape& shape = binding().shape();
+            field().inputMask.isEmpty() && shape.type == Type::Text && shape.width > 0)
+            m_edit->setMaxLength(std::max<int>(shape.width, text.size()));
         m_edit->setText(text);
         m_edit->setCursorPosition(0);
         if (m_edit->hasFocus() && binding().isOpen())

@@ -33,11 +33,6 @@ QString folderBelow(const QString& base, const QString& relative)
     return folder.path();
 }
 
-QString closingWords(const Importer& importer)
-{
-    return "Nezapomeňte nyní provést Import skladů " + importer.stockImport + ".";
-}
-
 } // namespace
 
 ImporterRoad::ImporterRoad(Aplikace& oApp, const Importer& importer, QString configPath, bool clean)
@@ -61,7 +56,7 @@ bool ImporterRoad::run()
         return false;
     }
     if (m_importer.stub) {
-        oApp.oMsg.Info("Proběhne načtení dat ze " + m_importer.label + " ...", title);
+        oApp.oMsg.Info(m_importer.announcement(), title);
         return false;
     }
     if (!oApp.oMsg.lAnoNe("Opravdu si přejete zahájit načítání dat ze systému " + m_importer.label + " ?", true, title))
@@ -74,7 +69,7 @@ bool ImporterRoad::run()
         warn(*fault, m_importer.versionRefusalTitle);
         return false;
     }
-    if (m_importer.refusesNonProfit() && company->text("TypOrg").toUpper() == "SD") {
+    if (m_importer.refusesNonProfit(*company)) {
         warn("Předložená data jsou data nevýdělečné organizace, tato verze je nepřebírá.", "Nelze provést načtení dat");
         return false;
     }
@@ -106,11 +101,12 @@ std::optional<QString> ImporterRoad::dataFolder(const SourceRecord& company)
         return std::nullopt;
     }
     const auto second = status->record(2);
-    const QString path = second ? second->text("Cesta").trimmed() : QString();
-    if (path.isEmpty()) {
+    if (!second) {
         warn("Stavový soubor firmy " + statusName + " neudává složku dat." + notDone);
         return std::nullopt;
     }
+    // An empty path names the folder of the configuration itself.
+    const QString path = second->text("Cesta").trimmed();
     const QString shown = m_configFolder.path() + "/" + QString(path).replace('\\', '/');
     const QString folder = folderBelow(m_configFolder.path(), path);
     if (!holdsPredecessorData(SourceFolder(folder))) {
@@ -122,13 +118,9 @@ std::optional<QString> ImporterRoad::dataFolder(const SourceRecord& company)
 
 bool ImporterRoad::runTakeOver(const SourceRecord& company, const QString& folder)
 {
-    const SourceTable* second = m_importer.version > 902 ? m_configFolder.table("B_CONFIG") : nullptr;
-    const auto secondRecord = second ? second->record(1) : std::nullopt;
-    const MappingSource source{company, secondRecord ? &*secondRecord : nullptr, m_clean};
-    const auto mapping = [&](Company& taking) {
-        writeDocumentTexts(source, taking.db);
-        return mapSettings(m_importer, source, taking.oFConfig);
-    };
+    const auto second = secondConfiguration(m_importer, m_configFolder);
+    const MappingSource source{company, second ? &*second : nullptr, m_clean};
+    const auto mapping = [&](Company& taking) { return mapConfiguration(m_importer, source, taking); };
     const TakeOverRequest request{
         .importer = &m_importer, .dataFolder = folder, .clean = m_clean, .mapSettings = mapping};
     std::optional<TakeOverResult> result;
@@ -158,11 +150,8 @@ void ImporterRoad::tellEnd()
     if (m_importer.closing == ClosingWords::None)
         return;
     m_company.oFConfig.set(dVrkZahaj, m_company.now().date()).UlozKonfig();
-    oApp.oMsg.Info("Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní konfigurace a "
-                   "nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů.",
-                   title);
-    if (m_importer.closing == ClosingWords::CheckAndStock)
-        oApp.oMsg.Info(closingWords(m_importer), title);
+    for (const QString& message : m_importer.closingMessages())
+        oApp.oMsg.Info(message, title);
 }
 
 } // namespace kolt

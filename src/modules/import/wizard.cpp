@@ -43,13 +43,13 @@ Item frmPrevod::content()
     // clang-format off
     return Stack{
         Form{
-            Row{field("Zadejte cestu ke zdrojovým datům:", m_path, types::Name(254)).lines(1)
+            Row{field("Zadejte cestu ke zdrojovým datům:", m_path, types::Name(50)).width(50).lines(1)
                     .tooltip("Cesta ke konfiguračnímu souboru zdrojových dat (Config.dbf, Vrk_data.dbf)."),
                 Button("...", [this] { browse(); })
                     .tooltip("Vyhledání konfiguračního souboru zdrojových dat (Config.dbf, Vrk_data.dbf).")},
             field("Zdrojová data jsou ve formátu:", m_option, types::Integer(2))
                 .options([this] { return versionOptions(); }).radio()
-                .onChange([this] { applyCleanRule(); }),
+                .onChange([this] { applyCleanRule(); }).submits(),
         },
         field("vyčistit soubory jako při roční závěrce", m_clean, types::Flag)
             .enabledIf([this] { return !cleanIsForced(); }),

@@ -1,5 +1,6 @@
 #include "bookkeeper.h"
 #include "books/payments/matching_runs.h"
+#include "books/payments/older_foreign_runs.h"
 #include "schema/general_documents.h"
 #include "schema/partners.h"
 
@@ -117,6 +118,37 @@ TEST_F(MatchingRuns, TwoWorkstationsRunningAtOncePayNothingTwice)
         EXPECT_EQ(stored(paid)[Poh1::zaplkcs], stored(paid)[Poh1::kcs]);
     }
     EXPECT_EQ(db.count(Query(Uct5r::table()).where(Uct5r::sparovano)), std::ssize(invoices));
+}
+
+/// The main bar's percentages, as a run drew them.
+std::vector<int> mainBar(const std::function<void(const MatchingProgress&)>& run)
+{
+    std::vector<int> drawn;
+    run({.whole = [&](const QString&, int percent) { drawn.push_back(percent); }});
+    return drawn;
+}
+
+TEST_F(MatchingRuns, TheMainBarHasAPartForEachStepAndPassAndStandsShortOfItsEndOnceThePassesAreMade)
+{
+    invoice("111");
+    receipt("111");
+    const auto customers = [&](const MatchingProgress& progress) {
+        runMatching(company, customerMatching(), {}, progress);
+    };
+    // The first run makes both passes: every part fills its share, and the last step ends the bar.
+    const std::vector<int> first = mainBar(customers);
+    EXPECT_TRUE(std::ranges::is_sorted(first));
+    EXPECT_EQ(first.at(first.size() - 2), 100);
+    // Later runs make none: 18 steps of 20 parts, until the closing text.
+    const std::vector<int> later = mainBar(customers);
+    EXPECT_EQ(later.at(later.size() - 2), 90);
+    EXPECT_EQ(later.back(), 100);
+    // The older suppliers' run has nine steps of twelve parts.
+    const std::vector<int> older = mainBar([&](const MatchingProgress& progress) {
+        runOlderForeignMatching(company, olderForeignSuppliers(), {}, progress);
+    });
+    EXPECT_EQ(older.at(older.size() - 2), 75);
+    EXPECT_EQ(older.back(), 100);
 }
 
 } // namespace

@@ -13,6 +13,15 @@ file "$TMP/davka"
 expect table poh1 icoodb variabil kcs
   25063677 7001 1000.00
 
+# A table that is not the other system's, lacking its field zak_druh, is not read, and nothing is said.
+right-click "Přihrání ze souboru"
+choose "Tabulka řádků dokladů (DBF)"
+type "Druh dokladu" FV
+press "OK"
+file "$TMP/davka/POH1.DBF"
+expect table poh1 variabil
+  7001
+
 # Cancelling the choice imports nothing.
 right-click "Přihrání ze souboru"
 press "Storno"

@@ -31,3 +31,26 @@ expect table poh1 doklad kcs
   FV260501 1210.00
   FV260502 112.00
 expect file "$TMP/archiv/BALIK_20260310_093000.XML" "FV260501"
+
+# A file with no invoice at all is not of the format and stays; one whose root has another name is read by its items.
+given file "$TMP/prijem/PRAZDNY.XML"
+  <dat:dataPack xmlns:dat='urn:balik:data' id='2' application='e-shop' version='2.0'><dat:note>bez faktur</dat:note></dat:dataPack>
+given file "$TMP/prijem/KOREN.XML"
+  <dat:jinyKoren xmlns:dat='urn:balik:data' xmlns:inv='urn:balik:invoice' xmlns:typ='urn:balik:type'>
+  <dat:dataPackItem id='1'><inv:invoice><inv:invoiceHeader><inv:invoiceType>issuedInvoice</inv:invoiceType>
+  <inv:number><typ:numberRequested>FV260503</typ:numberRequested></inv:number><inv:date>2026-03-09</inv:date><inv:dateTax>2026-03-09</inv:dateTax>
+  <inv:partnerIdentity><typ:address><typ:ico>25063677</typ:ico></typ:address></inv:partnerIdentity></inv:invoiceHeader>
+  <inv:invoiceDetail><inv:invoiceItem><inv:text>Zboží</inv:text><inv:quantity>1</inv:quantity><inv:rateVAT>high</inv:rateVAT><inv:homeCurrency><typ:unitPrice>300</typ:unitPrice></inv:homeCurrency></inv:invoiceItem></inv:invoiceDetail></inv:invoice></dat:dataPackItem>
+  </dat:jinyKoren>
+press "Načtení faktury z XML tvaru."
+choose "Datový balíček XML"
+press "OK"
+press "OK"
+expect message "Typ dokumentu neodpovídá stanovenému formátu."
+expect message "Hotovo, import souborů byl dokončen."
+expect table poh1 doklad kcs
+  FV260501 1210.00
+  FV260502 112.00
+  FV260503 363.00
+expect file "$TMP/prijem/PRAZDNY.XML" "bez faktur"
+expect file "$TMP/archiv/KOREN_20260310_093000.XML" "FV260503"

@@ -54,3 +54,14 @@ expect table poh1 doklad
   FV260101
   FV260103
 expect current "Č.faktury" FV260101
+
+# EDI files are those ending in XML: where the watched folder has none, the folder chosen instead is looked at, and a
+# folder without any says so before the options are asked.
+press "Načtení faktury z XML tvaru."
+choose "EDI INVOIC XML"
+press "OK"
+file "$TMP/slozka"
+expect message "Nebyl nalezen žádný soubor."
+expect table poh1 doklad
+  FV260101
+  FV260103

@@ -9,6 +9,8 @@ press "Oprava zápisu"
 
 workstation 1
 menu "Pohledávky" "Saldokonto odběratelů"
+# An information titled with the run's caption, which closes by itself after a while.
+expect window "Saldokonto odběratelů..."
 expect message "Nebyl aktualizován číselník organizací. Proveďte přepočet kreditů."
 expect table poh1 zaplkcs zaplaceno
   100.00 ano

@@ -1,10 +1,10 @@
 # The customer run pairs the lines of cash receipts as it pairs bank rows, with the differences of the cash book: the
 # payment is "Pokladna" at the voucher's rate, the voucher takes the cash kind of what it paid last and keeps its
-# centre, an invoice left unpaid keeps its payment order, and an other receivable overpaid stays open. Expenditures
-# and the foreign-currency cash book are left alone.
+# centre, its lines keep theirs and their pairing currency, an invoice left unpaid keeps its payment order, and an
+# other receivable overpaid stays open. Expenditures and the foreign-currency cash book are left alone.
 include partners.steps
 setting nVrkZaplDo 1
-given invoice doklad=26100001 variabil=26100001 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o."
+given invoice doklad=26100001 variabil=26100001 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." stred=10
   kcs dan
   1000 0
 given invoice doklad=26100002 variabil=26100002 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o." odeslano=ano dodeslano=5.3.2026
@@ -23,7 +23,7 @@ given poh4s datum=1.3.2026 zaklad0=500 splatka=500 kuhrade=500
 given poh4s datum=1.4.2026 zaklad0=500 splatka=500 kuhrade=500
 # The first line has no pairing currency: it pays in crowns.
 given poklad uct=1 doklad=P1 pv=P druh=PP datum=10.3.2026 zaplaceno=10.3.2026 uskut=10.3.2026 ex=OS narok=X mena=CZK kurz=1 castka=4600 kcs=4600 zaklad0=4600 zaklad0c=4600 ico=25063677 kdo="Alfa s.r.o."
-given pokladr castka=1000 kcs=1000 zaklad0=1000 variabil=26100001 md=211000 d=311000
+given pokladr castka=1000 kcs=1000 zaklad0=1000 variabil=26100001 stred=20 md=211000 d=311000
 given pokladr castka=1200 kcs=1200 zaklad0=1200 pmena=CZK pcastka=1200 variabil=501 md=211000 d=315000
 given pokladr castka=400 kcs=400 zaklad0=400 pmena=CZK pcastka=400 variabil=26100002 md=211000 d=311000
 given pokladr castka=1000 kcs=1000 zaklad0=1000 pmena=EUR pcastka=40 variabil=26100004 md=211000 d=311000
@@ -56,15 +56,15 @@ expect table poh4 zaplkcs zaplsplat
 expect table poh4s zaplaceno
   ne
   ne
-# A line without a pairing currency pays in crowns, and its pairing names them, as the voucher's window names them.
-expect table pokladr sparovano sparevid spardoklad danzal pmena
-  ano FAK 26100001 ne CZK
-  ano OST 26400001 ne CZK
-  ano FAK 26100002 ne CZK
-  ano FAK 26100004 ne EUR
-  ano ZAL 26200001 ano CZK
-  ano OPA R001     ne CZK
-  ne  ""  ""       ne CZK
+# A line without a pairing currency pays in crowns and keeps naming none; the line keeps its centre, not the invoice's.
+expect table pokladr sparovano sparevid spardoklad danzal pmena pcastka stred
+  ano FAK 26100001 ne  ""  0.00    20
+  ano OST 26400001 ne  CZK 1200.00 ""
+  ano FAK 26100002 ne  CZK 400.00  ""
+  ano FAK 26100004 ne  EUR 40.00   ""
+  ano ZAL 26200001 ano CZK 200.00  ""
+  ano OPA R001     ne  CZK 800.00  ""
+  ne  ""  ""       ne  CZK 100.00  ""
 expect table poklad doklad druh stred sparovano
   P1 POV "" ano
   V1 PV  "" ne

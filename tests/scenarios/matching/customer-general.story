@@ -53,14 +53,15 @@ expect table poh4 zaplkcs zaplsplat
 expect table poh4s zaplaceno
   ano
   ne
-expect table uct5r variabil sparovano sparevid spardoklad
-  26100001 ano FAK 26100001
-  26100002 ano FAK 26100002
-  501      ano OST 26400001
-  26200001 ano ZAL 26200001
-  7001     ano OPA R001
-  26100003 ne  ""  ""
-  26100003 ne  ""  ""
+# A row without a pairing currency keeps naming none.
+expect table uct5r variabil sparovano sparevid spardoklad pmena
+  26100001 ano FAK 26100001 ""
+  26100002 ano FAK 26100002 EUR
+  501      ano OST 26400001 CZK
+  26200001 ano ZAL 26200001 CZK
+  7001     ano OPA R001     CZK
+  26100003 ne  ""  ""       ""
+  26100003 ne  ""  ""       ""
 expect table uct5r sparevid=FAK evidjezap
   ano
   ano

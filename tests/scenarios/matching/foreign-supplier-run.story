@@ -31,8 +31,9 @@ menu "Závazky" "Saldokonto zahraničních dodavatelů"
 expect table zav1_z doklad zaplcastka zaplkcs zaplaceno odeslano
   FZ-1 41.00 1025.00 ano ano
   FZ-2  0.00    0.00 ne  ano
+# The suppliers' run writes its payments from a statement in small letters.
 expect table zav1p_z zapldatum zaplzpusob zaplucet zapldoklad zaplkurz zaplcastka zaplkcs
-  10.3.2026 Banka 2 1 25 41.00 1025.00
+  10.3.2026 banka 2 1 25 41.00 1025.00
 expect table zav3_z zaplcastka zaplkcs zaplaceno
   10.00 250.00 ano
 expect table zav3p_z zaplzpusob zaplucet zapldoklad zaplkurz zaplcastka zaplkcs

@@ -1,14 +1,16 @@
 # Each run tells its bars what it does, step by step, also in a company with nothing to pair, and ends without a
 # word. The first run in a company sums up the headers of the bank and of the cash book once. The texts are those
-# that the run gave its two bars, in this order.
+# that the run gave its two bars, in this order. The main bar has a part for each step and each pass: 20 in the
+# customer run, of which the four bank steps and the pass over the bank are the first five.
 menu "Pohledávky" "Saldokonto odběratelů"
 expect progress
   "Probíhá výpočet saldokonta odběratelů. Čekejte..."
   "Páruji bankovní výpisy s vydanými fakturami..."
   "Páruji bankovní výpisy s ostatními pohledávkami..."
   "Páruji bankovní výpisy s vydanými zálohovými fakturami..."
-  "Páruji bankovní výpisy s opakujícími se platbami..."
-  "Doplňuji SPÁROVÁNO do Bankovních výpisů..."
+  "Páruji bankovní výpisy s opakujícími se platbami..." 100
+  "Probíhá výpočet saldokonta odběratelů. Čekejte..." 25
+  "Doplňuji SPÁROVÁNO do Bankovních výpisů..." 100
   "Páruji pokladnu s vydanými fakturami..."
   "Páruji pokladnu s ostatními pohledávkami..."
   "Páruji pokladnu s vydanými zálohovými fakturami..."
@@ -21,9 +23,17 @@ expect progress
   "Páruji VÚD s vydanými fakturami..."
   "Páruji VÚD s ostatními pohledávkami..."
   "Páruji VÚD s vydanými zálohovými fakturami..."
-  "Páruji VÚD s opakujícími se platbami..."
-  "Výpočet saldokonta odběratelů byl ukončen."
-  "Párování všech evidencí bylo provedeno."
+  "Probíhá výpočet saldokonta odběratelů. Čekejte..." 100
+  "Páruji VÚD s opakujícími se platbami..." 100
+  "Výpočet saldokonta odběratelů byl ukončen." 100
+  "Párování všech evidencí bylo provedeno." 100
+
+# A later run makes no pass: its main bar stands at 18 parts of 20 until the closing text fills it.
+menu "Pohledávky" "Saldokonto odběratelů"
+expect progress
+  "Probíhá výpočet saldokonta odběratelů. Čekejte..." 90
+  "Výpočet saldokonta odběratelů byl ukončen." 100
+  "Párování všech evidencí bylo provedeno." 100
 
 # The supplier's steps of customs declarations name the foreign suppliers in the first bar.
 menu "Závazky" "Saldokonto dodavatelů"
@@ -61,9 +71,10 @@ expect progress
   "Páruji pokladnu s JSD..."
   "Páruji zápočty s přijatými zahraničními fakturami..."
   "Páruji zápočty s přijatými zahraničními zálohovými fakturami..."
-  "Páruji zápočty s JSD..."
+  "Probíhá výpočet saldokonta zahraničních dodavatelů. Čekejte..." 75
+  "Páruji zápočty s JSD..." 100
   "Výpočet saldokonta zahraničních dodavatelů byl ukončen."
-  "Párování všech evidencí bylo provedeno."
+  "Párování všech evidencí bylo provedeno." 100
 
 menu "Pohledávky" "Saldokonto zahraničních odběratelů"
 expect progress

@@ -50,8 +50,9 @@ expect table zav_jcd zaplkcs zaplaceno
   300.00 ano
 expect table zavp_jcd zaplzpusob zaplucet zapldoklad zaplkcs
   Pokladna 1 P3 300.00
+# The line without a pairing currency keeps naming none.
 expect table pokladr variabil sparovano sparevid spardoklad danzal pmena
-  10   ano FAK FP2600001 ne  CZK
+  10   ano FAK FP2600001 ne  ""
   20   ne  ""  ""        ne  EUR
   30   ano ZAL FZ2600001 ano CZK
   40   ne  ""  ""        ano CZK

@@ -8,6 +8,8 @@ setting cVrkObdEDZ 03
 setting nVrkSazDph3 10
 setting lVrkZaokrDph 1
 setting nVrkTypPataFak 3
+setting cVrkDLZah2_1 "Starý řádek"
+setting cVrkDLZah1_2 "Sada dvě"
 
 # Two companies in one installation; the second is taken. Its bank details for foreign invoices come from the first
 # record of the second configuration table, whichever company is taken.
@@ -27,6 +29,9 @@ change predecessor-file $TMP/PEL/CONFIG.DBF Firma="Vrba Lhota s.r.o."
 change predecessor-file $TMP/PEL/CONFIG.DBF Firma="Vrba Lhota s.r.o."
   nZaokrDp SazDph1 SazDph2 TypDanZal koefzaloh ZaokRozdil ZaznamPoc Rabat KatDny KatOd1 KatDo1 KatOd2 KatDo2 PrumCen TypOdpisu NulujUct PrihrDatum PrihrIco PrihrMont PrihrMat PrihrPerz ZaokFaV ZaokZaV ZaokPoV splatdnu
   2 12 21 s 70 ano 2 3 90 0 10000 10000 50000 ano m ne ano 0 2 5 0 3 1 2 21
+change predecessor-file $TMP/PEL/CONFIG.DBF Firma="Vrba Lhota s.r.o."
+  Utajeni ZmenaPol ZmenaFak TiskKont TiskPozn TiskNenu TiskFvy BankUct DodZah1 DodZah2 DodSpo1 DicZastup
+  ano ne ano ano ano ano ano B "Dodací list" "" "Převzal:" CZ7001011234
 given predecessor-file $TMP/PEL/B_CONFIG.DBF B_CONFIG
   ZemePuvodu BankUct TypTextFak TypTextZal FakZah1 FakSpo1
   "Česká republika" E 2 "" Invoice "Thank you."
@@ -71,6 +76,7 @@ expect setting cVrkOkres Mělník
 expect setting cVrkTelefax ""
 expect setting cVrkIban CZ6501000000000123456789
 expect setting cVrkBic KOMBCZPP
+expect setting cVrkFuDanZast CZ7001011234
 expect setting nVrkTypOrg 2
 expect setting cVrkFuUlice "Ke Stadionu 1"
 expect setting cVrkFuSpravce "Ing. Malá"
@@ -135,7 +141,15 @@ expect setting lVrkEuroPrepo_z 0
 open cfg_skl
 expect "Průměrné ceny" ano
 expect "Sledovat šarže, expirace nebo umístění na skladě" ne
+expect "Utajení cen při výdeji" ano
+expect "Při změně položky automaticky měnit cenu" ne
+page "Tisk dodacího listu"
+expect "Tisknout poznámky u položek" ano
+expect "Tisknout na doklad vystavitele" ne
+page "Texty"
+screenshot predecessor-settings-delivery-texts
 press Storno
+expect setting lVrkZmenaFakPol 1
 expect setting lVrkOdpDleFak 1
 expect setting lVrkOdpDleVyk 1
 expect setting nVrkOdpisDleExp 1
@@ -160,18 +174,39 @@ expect setting lVrkUpoHlava 1
 expect setting lVrkHlava 1
 expect setting lVrkTiskIvy 1
 expect setting nVrkTiskDodl 3
+expect setting lVrkTiskFvy 1
+expect setting lVrkFaTiskKont 1
+expect setting lVrkFaTiskPozn 1
+expect setting lVrkFaTiskNenu 1
+expect setting cVrkFaBankUct B
+expect setting lVrkTiskPozn 1
+expect setting lVrkTiskNenu 1
+expect setting lVrkTiskKdo 0
+expect setting cVrkBankUct B
+# The delivery notes' first text set is the predecessor's, a blank line too; the others stay the company's.
+expect setting cVrkDLZah1_1 "Dodací list"
+expect setting cVrkDLZah2_1 ""
+expect setting cVrkDLSpo1_1 "Převzal:"
+expect setting cVrkDLZah1_2 "Sada dvě"
+# The predecessor's sets are copied as they are, a blank one too.
 expect table cistexty kod=FAKZAH typ text
   1 "Fakturujeme Vám\nza dodané zboží"
+  2 ""
+  3 ""
   4 "Sada čtyři\ndruhý řádek"
+  5 ""
 expect table cistexty kod=ZALZAH typ text
   1 "Fakturujeme Vám\nza dodané zboží"
+  2 ""
+  3 ""
   4 "Sada čtyři\ndruhý řádek"
-expect table cistexty kod=FAKSPO typ text
-  1 "Děkujeme."
-expect table cistexty kod=ZAHZAH typ text
-  1 Invoice
-expect table cistexty kod=ZZASPO typ text
-  1 "Thank you."
+  5 ""
+expect table cistexty kod=FAKSPO typ=1 text
+  "Děkujeme."
+expect table cistexty kod=ZAHZAH typ=1 text
+  Invoice
+expect table cistexty kod=ZZASPO typ=1 text
+  "Thank you."
 expect table cistexty kod=UPOZAH text
   Upomínka
 expect table cistexty kod=UPOSPO text

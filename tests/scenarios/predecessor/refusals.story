@@ -82,8 +82,10 @@ given predecessor-file $TMP/myconfig/data/poh1.dbf Poh1
 given predecessor-file $TMP/myconfig/data/faktur.dbf Faktur
   Doklad Text Pocet Cena Kcs Dan
   25100099 "Lať" 1 100 100 21
+# A path longer than the fifty characters that the path box takes when typed is chosen by the button beside it.
 open prevod
-type "Zadejte cestu ke zdrojovým datům:" $TMP/myconfig/config.dbf
+press "Vyhledání konfiguračního souboru zdrojových dat (Config.dbf, Vrk_data.dbf)."
+file $TMP/myconfig/config.dbf
 choose "PELMAR 9.22"
 untick "vyčistit soubory jako při roční závěrce"
 press OK

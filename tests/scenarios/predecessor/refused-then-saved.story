@@ -46,5 +46,5 @@ expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect setting cVrkFirma "Dřevo Vrba s.r.o."
 expect setting cVrkPelmarLantra PELMARS
-expect table cistexty kod=FAKZAH text
+expect table cistexty kod=FAKZAH typ=1 text
   "Nová hlavička"

@@ -2,6 +2,7 @@
 # lets the clean flag go free where the product allows it.
 open prevod
 expect window "Načtení dat"
+screenshot predecessor-wizard-start
 expect shown "Zadejte cestu ke zdrojovým datům:" "Zdrojová data jsou ve formátu:"
 expect "Zadejte cestu ke zdrojovým datům:" ""
 # The second option, Lantra 9.20, is chosen at first: a Lantra company in full bookkeeping is always cleaned.
@@ -49,6 +50,7 @@ choose "PELMAR 9.22"
 press OK
 expect message "Zdrojová data nebyla nalezena nebo neodpovídají požadovanému formátu. Načtení nebude provedeno."
 expect window "Načtení dat"
+screenshot predecessor-wizard-refused-path
 expect setting cVrkConfigZdroje $TMP/PEL/DATA.DBF
 expect setting nVrkFormatZdroje 5
 type "Zadejte cestu ke zdrojovým datům:" ""
@@ -61,6 +63,35 @@ answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.21 ?"
 # Declined, nothing was taken over: the kind of the last source is not recorded.
 expect setting cVrkPelmarLantra ""
 expect setting nVrkFormatZdroje 3
+
+# The path box takes fifty characters as typed; the path of a file chosen by the button beside it is kept whole.
+open prevod
+type "Zadejte cestu ke zdrojovým datům:" 12345678901234567890123456789012345678901234567890XYZ
+expect message "pojme nejvýše 50"
+expect "Zadejte cestu ke zdrojovým datům:" 12345678901234567890123456789012345678901234567890
+given predecessor-file $TMP/Předchůdce-s-dlouhým-jménem-složky/a-ještě-jedna-složka/config.dbf CONFIG
+  Firma ver_data Status
+  "Dřevo Vrba s.r.o." 921 STATUS
+press "Vyhledání konfiguračního souboru zdrojových dat (Config.dbf, Vrk_data.dbf)."
+file $TMP/Předchůdce-s-dlouhým-jménem-složky/a-ještě-jedna-složka/config.dbf
+expect "Zadejte cestu ke zdrojovým datům:" $TMP/Předchůdce-s-dlouhým-jménem-složky/a-ještě-jedna-složka/config.dbf
+screenshot predecessor-wizard-long-path
+press Storno
+
+# Enter on an option runs OK, and so do two quick clicks on it.
+open prevod
+choose "PELMAR 9.21"
+write "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/config.dbf
+key Tab
+key Tab
+key Return
+answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.21 ?" Ne
+expect setting nVrkFormatZdroje 3
+open prevod
+double-click "PELMAR 9.22"
+answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.22 ?" Ne
+expect setting nVrkFormatZdroje 5
+setting nVrkFormatZdroje 3
 
 # The next time the wizard shows what was chosen last.
 open prevod

@@ -39,6 +39,16 @@ press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
 expect message "Ve složce $TMP/PEL/JINDE/ nejsou data firmy. Načtení nebude provedeno."
 
+# An empty path in the status table names the configuration's own folder.
+given predecessor-file $TMP/PEL/STATUS.DBF STATUS
+  Cesta
+  DATA\
+  ""
+open prevod
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+expect message "Ve složce $TMP/PEL/ nejsou data firmy. Načtení nebude provedeno."
+
 # The status table does not name a folder, or is missing.
 given predecessor-file $TMP/PEL/STATUS.DBF STATUS
   Cesta

@@ -212,12 +212,8 @@ void readDataPackFile(const QByteArray& content,
                               .arg(number, place.mid(place.indexOf(' ') + 1)),
                           readingTitle);
     });
-    // A pack is known by the names of its elements, whatever address its prefixes are bound to.
-    if (root.name != "dataPack")
-        throw Refusal("Struktura XML souboru neodpovídá stanovenému formátu. Soubor není datovým balíčkem faktur.",
-                      readingTitle);
     if (count == 0)
-        throw Refusal("Soubor neobsahuje žádnou fakturu.", readingTitle);
+        return;
     const bool fromInvoicingService = root.attribute("application").trimmed().toUpper() == "FAKTUROID";
     readPackItems(content, fromInvoicingService,
                   [&](ReceivedDocument&& invoice, const QString&) { each(std::move(invoice), count); });

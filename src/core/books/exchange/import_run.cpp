@@ -46,7 +46,7 @@ bool isFolder(const QString& path)
     return !path.isEmpty() && QDir(path).exists();
 }
 
-/// The files of the run: the watched folder's, or the one or the folder that the user chooses.
+/// The files of the run: the watched folder's, or the one or the folder that the user chooses; none when none is found.
 QStringList listFiles(Company& company, const ImportedRegister& target, const FormatOfRun& format,
                       XmlImportDialogs& dialogs)
 {
@@ -64,8 +64,6 @@ QStringList listFiles(Company& company, const ImportedRegister& target, const Fo
             files = filesIn(folder, format);
         }
     }
-    if (files.isEmpty())
-        throw Refusal("Nebyl nalezen žádný soubor.", readingTitle);
     return files;
 }
 
@@ -101,25 +99,28 @@ Message warningOf(const Error& error)
     return {Message::Kind::Warning, error.text(), hasTitle ? refusal->title() : QString(readingTitle)};
 }
 
-/// Nothing when the file was moved, or was kept back by the user's choice; else why it could not be.
-QString archive(const QString& file, const QString& folder, const QString& stamp, XmlImportDialogs& dialogs)
+/// Moves the file into the archive folder. What kept it in the import folder goes into the log, and is told unless the
+/// user chose it by keeping the file that the archive holds.
+void archive(ImportedFile& outcome, const QString& file, const QString& folder, const QString& stamp,
+             XmlImportDialogs& dialogs)
 {
+    const auto failed = [&](const QString& why) { tell(outcome, {Message::Kind::Warning, why, readingTitle}); };
     // An archive folder that the settings name but that is not there yet is made, or the file would stay to be
     // refused as a duplicate by the next run.
     if (!QDir().mkpath(folder))
-        return "Archivní složku " + folder + " se nepodařilo založit; soubor zůstal ve složce importu.";
+        return failed("Archivní složku " + folder + " se nepodařilo založit; soubor zůstal ve složce importu.");
     const QString target =
         QDir(folder).filePath(stamp.isEmpty() ? QFileInfo(file).fileName() : archivedName(file, stamp));
     if (QFile::exists(target)) {
-        if (stamp.isEmpty() && !dialogs.replaceArchived(target))
-            return "Soubor zůstal ve složce importu, protože archiv už soubor tohoto jména má.";
+        if (stamp.isEmpty() && !dialogs.replaceArchived(target)) {
+            outcome.reasons << "Soubor zůstal ve složce importu, protože archiv už soubor tohoto jména má.";
+            return;
+        }
         QFile::remove(target);
     }
-    if (QFile::rename(file, target))
-        return {};
-    if (QFile::copy(file, target) && QFile::remove(file))
-        return {};
-    return "Soubor se nepodařilo přesunout do archivní složky " + folder + ".";
+    if (QFile::rename(file, target) || (QFile::copy(file, target) && QFile::remove(file)))
+        return;
+    failed("Soubor se nepodařilo přesunout do archivní složky " + folder + ".");
 }
 
 ReceivedDocument readDocument(ImportFormat format, const QByteArray& content, const IsdocSchemas& schemas)
@@ -316,6 +317,10 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
         tell(outcome, warningOf(error));
         return outcome;
     }
+    if (!batch) { // a file without items is not of the format
+        tell(outcome, {Message::Kind::Information, wrongTypeNotice, conversionTitle});
+        return outcome;
+    }
     batch->summary();
     outcome.imported = anyTaken;
     if (anyTaken)
@@ -373,6 +378,10 @@ ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, X
     const bool isIsdoc = *chosen == ImportFormat::Isdoc;
     const FormatOfRun format{isIsdoc ? "ISDOC" : "XML", target.foreignFiles};
     const QStringList files = listFiles(company, target, format, dialogs);
+    if (files.isEmpty()) {
+        run.noFile = true;
+        return run;
+    }
     const std::optional<FileImporter> importer = dialogs.options();
     if (!importer)
         return run;
@@ -396,9 +405,7 @@ ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, X
         if (!outcome)
             break;
         if (outcome->imported && !archiveFolder.isEmpty())
-            if (const QString failed = archive(file, archiveFolder, target.stampsArchive ? stamp : QString(), dialogs);
-                !failed.isEmpty())
-                tell(run.files.back(), {Message::Kind::Warning, failed, readingTitle});
+            archive(run.files.back(), file, archiveFolder, target.stampsArchive ? stamp : QString(), dialogs);
     }
     if (batch)
         batch->summary();

@@ -9,6 +9,9 @@
 
 namespace kolt {
 
+/// A run that finds no file to read tells the user so, and reads nothing.
+inline constexpr char noFileNotice[] = "Nebyl nalezen žádný soubor.";
+
 /// The formats of the files that a run reads.
 enum class ImportFormat { Isdoc = 1, Edi, DataPack };
 
@@ -62,7 +65,8 @@ struct ImportedFile {
 struct ImportRun {
     std::vector<ImportedFile> files;
     Ids added;            ///< the documents appended, in their order
-    bool started = false; ///< false when the user cancelled before any file was read
+    bool started = false; ///< false when the user cancelled before any file was read, or none was found
+    bool noFile = false;  ///< no file was found, which the user is told as information
 
     qsizetype importedCount() const;
     /// The run's log: a line for each file, with what became of it and why.
@@ -74,7 +78,6 @@ struct ImportRun {
 /// transaction of its own, on the batch frame: the watch sees the documents done and may stop the run between them. A
 /// file whose document was appended moves into the archive folder, a refused one stays where it is with its reason in
 /// the log, and so does a data pack that the run left unfinished, to be taken up after its last written invoice.
-/// Throws Refusal when no file is found.
 ImportRun importInvoiceFiles(Company& company, const ImportedRegister& target, XmlImportDialogs& dialogs,
                              const QString& schemaFolder, const BatchWatch& watch = {});
 

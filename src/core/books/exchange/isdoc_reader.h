@@ -122,9 +122,9 @@ ReceivedDocument readEdiFile(const QByteArray& content);
 
 /// Reads a data pack of invoices, each of its items a document; the format gives no totals, which follow from the
 /// rows. The pack is read whole first and kept no further than the numbers of its invoices: a value that cannot be
-/// taken, an invoice that it holds twice or a pack of none refuses it before any is handed over. Then it is read
-/// again, and `each` is given one invoice after another with the number of the pack's invoices; it may stop the
-/// reading by throwing.
+/// taken or an invoice that it holds twice refuses it before any is handed over. Then it is read again, and `each` is
+/// given one invoice after another with the number of the pack's invoices; it may stop the reading by throwing. A pack
+/// is known by its items, whatever its root is named: a file of none gives no invoice.
 void readDataPackFile(const QByteArray& content,
                       const std::function<void(ReceivedDocument&& invoice, qsizetype count)>& each);
 

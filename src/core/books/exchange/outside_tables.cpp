@@ -162,6 +162,7 @@ OutsideImport importKotanBatch(Company& company, const QString& folder, const Ba
     const std::optional<QString> headerPath = findFile(folder, "POH1.DBF");
     if (!headerPath)
         return result;
+    result.found = true;
     const auto tell = [&](const QString& text) {
         if (action)
             action(text);
@@ -322,6 +323,7 @@ OutsideImport importUlbraTable(Company& company, const QString& path, const QStr
     const DbfReader table = ulbraTable(path);
     if (!table.position("zak_druh"))
         return result;
+    result.found = true;
     // The rows of each document, by its prefix and number, in the order of the table.
     std::vector<std::pair<QString, std::vector<Values>>> documents;
     for (int number = 1; number <= table.recordCount(); ++number) {

@@ -16,6 +16,7 @@ struct OutsideImport {
     BatchSummary summary;   ///< every document left out with its reason, and those not reached
     qsizetype accepted = 0; ///< documents that passed the filter of the table
     qsizetype total = 0;    ///< documents of the table
+    bool found = false;     ///< the source is a batch or a table of the system; else nothing is read, or said
 };
 
 /// Names what a long import is doing: its checks, then its loading.
@@ -33,9 +34,10 @@ OutsideImport importKotanBatch(Company& company, const QString& folder, const Ba
 /// Imports the one table of the other system, in which each record is a row that repeats its invoice's header. A
 /// document is all the rows of one prefix and number, and becomes one invoice of the kind; only the document kinds
 /// and prefixes of issued invoices are taken. A table whose header says another variant of the format is read as the
-/// usual one, and the file stays as it is. With `keepsNumbers` an invoice keeps the prefix and number of its
-/// document, made unique where the register holds it; otherwise it takes a number of the kind's series. Each is
-/// appended in a transaction of its own, as in the batch above.
+/// usual one, and the file stays as it is; a table without the system's field `zak_druh` is not read. With
+/// `keepsNumbers` an invoice keeps the prefix and number of its document, made unique where the register holds it;
+/// otherwise it takes a number of the kind's series. Each is appended in a transaction of its own, as in the batch
+/// above.
 OutsideImport importUlbraTable(Company& company, const QString& path, const QString& kind, bool keepsNumbers,
                                const BatchWatch& watch = {});
 

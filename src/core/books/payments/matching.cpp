@@ -109,6 +109,23 @@ void keepCounterAccount(Record& paying, const Record& before)
         setIfKept(paying, account, valueOr(before, account));
 }
 
+/// What the pairing took from the paid document and the record keeps as it was, as the rule says: its text, its cost
+/// objects, and where it named no pairing currency, that it is in the accounting one.
+void keepOwn(MoneyDocument document, Record& paying, const Record& before, const MatchingRule& rule)
+{
+    Columns kept;
+    if (rule.keepsOwnText)
+        kept.push_back(document.isHeader(paying) && document.book.purpose ? *document.book.purpose : field::poznamka);
+    if (rule.keepsCostObjectsAndCurrency) {
+        kept.insert(kept.end(), {field::stred, field::aktivita});
+        if (valueOr(before, field::pmena).trimmed().isEmpty())
+            kept.insert(kept.end(), {field::pmena, field::pcastka});
+    }
+    for (const AnyColumn& column : kept)
+        if (paying.has(column))
+            paying.copy(before, {column});
+}
+
 /// Pairs one record, when exactly one document fits it.
 void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule, const UndecidedMoney& undecided,
                 std::vector<Match>& found)
@@ -119,14 +136,16 @@ void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule
     if (found.back().candidates.size() != 1)
         return;
     const Nalezy& paid = found.back().candidates.front();
+    const Record before = paying;
     if (document.isHeader(paying)) {
         takeIntoMovedPayment(document, paid);
-        return;
+    } else {
+        takeIntoRow(document, paying, paid, Found::BySymbol);
+        keepMovedAmount(document, paying, before, paid);
     }
-    const Record before = paying;
-    takeIntoRow(document, paying, paid, Found::BySymbol);
-    keepMovedAmount(document, paying, before, paid);
-    rowsChanged(document);
+    keepOwn(document, paying, before, rule);
+    if (!document.isHeader(paying))
+        rowsChanged(document);
 }
 
 /// A document of one row is that row, which its save fills from the header: the row's symbol, partner and pairing
@@ -213,7 +232,10 @@ std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rul
 
 namespace {
 
-const char* const creditLeft = "Nebyl aktualizován číselník organizací. Proveďte přepočet kreditů.";
+/// Told once at the end of a run, where a partner kept his credit: an information that closes by itself.
+const Message creditLeft{.kind = Message::Kind::Information,
+                         .text = "Nebyl aktualizován číselník organizací. Proveďte přepočet kreditů.",
+                         .timeoutMs = 15'000};
 
 /// Records that pay nothing yet and have a symbol that an open document of the rule's registers has.
 Filter waitingForOpenDocument(const MatchingRule& rule)
@@ -301,7 +323,7 @@ public:
         for (const QString& text : m_ambiguous)
             warn(notices, text, m_book.title);
         if (!m_creditFree)
-            warn(notices, creditLeft);
+            notices(creditLeft);
         const MoneyWriting writing{.paysInEveryEdition = m_rule.paysInEveryEdition,
                                    .paid = [this](const PayableRegister& payable) { return settlingOf(payable); }};
         writingInBatch(document(), writing)(notices);

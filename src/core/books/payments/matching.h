@@ -46,6 +46,11 @@ struct MatchingRule {
     bool paysInEveryEdition = false;
     /// The header takes the centre of the document that its row paid last, as a statement's entry does.
     bool headerTakesCentre = false;
+    /// The paying record keeps its text, as a run writes only the pairing and what it pays.
+    bool keepsOwnText = false;
+    /// The paying record keeps its centre, activity and an empty pairing currency, as a run pairs a cash or general
+    /// document.
+    bool keepsCostObjectsAndCurrency = false;
     /// In tax records, an invoice that a payment settles within the tolerance is closed whole (settleRemainders()).
     bool settlesRemainders = false;
 };

@@ -62,7 +62,8 @@ MatchingRule customers(PairingCode code, CurrencyRule currency, PaidRule rule, P
             .currency = currency,
             .partner = partner,
             .taxAdvances = code == Advance,
-            .paid = std::move(rule)};
+            .paid = std::move(rule),
+            .keepsOwnText = true};
 }
 
 MatchingRule suppliers(PairingCode code, CurrencyRule currency, PaidRule rule, PartnerTest partner = PartnerTest::Named)
@@ -72,7 +73,8 @@ MatchingRule suppliers(PairingCode code, CurrencyRule currency, PaidRule rule, P
             .currency = currency,
             .partner = partner,
             .taxAdvances = code == Advance,
-            .paid = std::move(rule)};
+            .paid = std::move(rule),
+            .keepsOwnText = true};
 }
 
 /// In tax records, a bank or cash payment closes an invoice whole.
@@ -86,6 +88,13 @@ MatchingRule closingInvoices(MatchingRule rule)
 MatchingRule byBank(MatchingRule rule)
 {
     rule.headerTakesCentre = rule.target->sparevid != Customs;
+    return rule;
+}
+
+/// A cash or general document's line keeps its cost objects and an empty pairing currency.
+MatchingRule byLine(MatchingRule rule)
+{
+    rule.keepsCostObjectsAndCurrency = true;
     return rule;
 }
 
@@ -115,12 +124,13 @@ const MatchingRun& customerMatching()
             {bankStatements(), in, byBank(customers(Recurring, Accounting, instalments(sentMark))),
              "Páruji bankovní výpisy s opakujícími se platbami..."},
 
-            {cashBook(), in, closingInvoices(customers(Invoice, Own, settled(nothing))), "Páruji pokladnu s vydanými fakturami..."},
-            {cashBook(), in, customers(Other, Accounting, settled(nothing)),
+            {cashBook(), in, byLine(closingInvoices(customers(Invoice, Own, settled(nothing)))),
+             "Páruji pokladnu s vydanými fakturami..."},
+            {cashBook(), in, byLine(customers(Other, Accounting, settled(nothing))),
              "Páruji pokladnu s ostatními pohledávkami..."},
-            {cashBook(), in, customers(Advance, Own, settled(nothing)),
+            {cashBook(), in, byLine(customers(Advance, Own, settled(nothing))),
              "Páruji pokladnu s vydanými zálohovými fakturami..."},
-            {cashBook(), in, customers(Recurring, Accounting, instalments(sentMark)),
+            {cashBook(), in, byLine(customers(Recurring, Accounting, instalments(sentMark))),
              "Páruji pokladnu s opakujícími se platbami..."},
 
             {setOffs(), in, bySetOff(customers(Invoice, Own, settled(setOff))),
@@ -136,12 +146,13 @@ const MatchingRun& customerMatching()
             {foreignSetOffs(), in, bySetOff(customers(Advance, Kept, settled(setOff))),
              "Páruji zahraniční zápočty s vydanými zahraničními zálohovými fakturami...", true},
 
-            {generalDocuments(), in, customers(Invoice, Own, settled(nothing)), "Páruji VÚD s vydanými fakturami..."},
-            {generalDocuments(), in, customers(Other, Accounting, settled(nothing)),
+            {generalDocuments(), in, byLine(customers(Invoice, Own, settled(nothing))),
+             "Páruji VÚD s vydanými fakturami..."},
+            {generalDocuments(), in, byLine(customers(Other, Accounting, settled(nothing))),
              "Páruji VÚD s ostatními pohledávkami..."},
-            {generalDocuments(), in, customers(Advance, Own, settled(nothing)),
+            {generalDocuments(), in, byLine(customers(Advance, Own, settled(nothing))),
              "Páruji VÚD s vydanými zálohovými fakturami..."},
-            {generalDocuments(), in, customers(Recurring, Accounting, instalments(sentMark)),
+            {generalDocuments(), in, byLine(customers(Recurring, Accounting, instalments(sentMark))),
              "Páruji VÚD s opakujícími se platbami..."},
         },
         {
@@ -170,14 +181,16 @@ const MatchingRun& supplierMatching()
             {bankStatements(), out, byBank(suppliers(Customs, Accounting, settled(sentMark))),
              "Páruji bankovní výpisy s JSD...", true},
 
-            {cashBook(), out, closingInvoices(suppliers(Invoice, Own, settled(nothing))), "Páruji pokladnu s přijatými fakturami..."},
-            {cashBook(), out, suppliers(Other, Accounting, settled(nothing)),
+            {cashBook(), out, byLine(closingInvoices(suppliers(Invoice, Own, settled(nothing)))),
+             "Páruji pokladnu s přijatými fakturami..."},
+            {cashBook(), out, byLine(suppliers(Other, Accounting, settled(nothing))),
              "Páruji pokladnu s ostatními závazky..."},
-            {cashBook(), out, suppliers(Advance, Own, settled(nothing)),
+            {cashBook(), out, byLine(suppliers(Advance, Own, settled(nothing))),
              "Páruji pokladnu s přijatými zálohovými fakturami..."},
-            {cashBook(), out, suppliers(Recurring, Accounting, instalments(sentMark)),
+            {cashBook(), out, byLine(suppliers(Recurring, Accounting, instalments(sentMark))),
              "Páruji pokladnu s opakujícími se platbami..."},
-            {cashBook(), out, suppliers(Customs, Accounting, settled(nothing)), "Páruji pokladnu s JSD...", true},
+            {cashBook(), out, byLine(suppliers(Customs, Accounting, settled(nothing))),
+             "Páruji pokladnu s JSD...", true},
 
             {setOffs(), out, bySetOff(suppliers(Invoice, Own, settled(setOff))),
              "Páruji zápočty s přijatými fakturami..."},
@@ -193,15 +206,16 @@ const MatchingRun& supplierMatching()
             {foreignSetOffs(), out, bySetOff(suppliers(Advance, Kept, settled(setOff))),
              "Páruji zápočty s přijatými zahraničními zálohovými fakturami...", true},
 
-            {generalDocuments(), out, suppliers(Invoice, Own, settled(nothing)),
+            {generalDocuments(), out, byLine(suppliers(Invoice, Own, settled(nothing))),
              "Páruji VÚD s přijatými fakturami..."},
-            {generalDocuments(), out, suppliers(Other, Accounting, settled(nothing)),
+            {generalDocuments(), out, byLine(suppliers(Other, Accounting, settled(nothing))),
              "Páruji VÚD s ostatními závazky..."},
-            {generalDocuments(), out, suppliers(Advance, Own, settled(nothing)),
+            {generalDocuments(), out, byLine(suppliers(Advance, Own, settled(nothing))),
              "Páruji VÚD s přijatými ZÁLOHOVÝMI fakturami..."},
-            {generalDocuments(), out, suppliers(Recurring, Accounting, instalments(sentMark)),
+            {generalDocuments(), out, byLine(suppliers(Recurring, Accounting, instalments(sentMark))),
              "Páruji VÚD s opakujícími se platbami..."},
-            {generalDocuments(), out, suppliers(Customs, Accounting, settled(nothing)), "Páruji VÚD s JSD...", true},
+            {generalDocuments(), out, byLine(suppliers(Customs, Accounting, settled(nothing))),
+             "Páruji VÚD s JSD...", true},
         },
         {
             {5, bankStatements(), lVrksal_dod_ban, "Doplňuji SPÁROVÁNO do Bankovních výpisů..."},
@@ -237,11 +251,11 @@ void summariseHeader(Company& company, const MoneyRegister& book, Id id)
     company.db.update(*stored, header);
 }
 
-/// The pass over every header of the direction, once for each company; it is noted as made at once.
-void summariseHeaders(Company& company, const HeaderPass& pass, MoneyDirection pv, const Progress& progress)
+/// The pass over every header of the direction, once for each company. False where it had been made.
+bool summariseHeaders(Company& company, const HeaderPass& pass, MoneyDirection pv, const Progress& progress)
 {
     if (company[pass.done])
-        return;
+        return false;
     const Ids headers = company.db.ids(Query(pass.book.header).where(field::pv == pv).orderBy(idColumn));
     const qint64 total = std::ssize(headers);
     progress(0, total);
@@ -252,7 +266,7 @@ void summariseHeaders(Company& company, const HeaderPass& pass, MoneyDirection p
             told = percent;
         }
     }
-    company.oFConfig.set(pass.done, true).UlozHodnotu(pass.done.info());
+    return true;
 }
 
 /// A document that a step pairs again is saved with all its payments, each settling by the rule of the step of its
@@ -296,45 +310,52 @@ void addToSummary(BatchSummary& whole, const BatchSummary& part)
 BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWatch& watch,
                          const MatchingProgress& progress)
 {
-    const auto tell = [&](const QString& whole, int wholePercent, const QString& step, int stepPercent) {
-        if (progress.whole)
-            progress.whole(whole, wholePercent);
-        if (progress.step)
-            progress.step(step, stepPercent);
+    // The main bar has a part for each step and each pass; a pass made before adds none, so that the bar stands
+    // short of its end until the run's closing texts fill it.
+    const qint64 parts = std::ssize(run.steps) + std::ssize(run.passes);
+    qint64 partsDone = 0;
+    const auto partProgress = [&](const QString& running, const QString& label) {
+        return Progress([&, running, label](qint64 done, qint64 total) {
+            const qint64 percent = total > 0 ? done * 100 / total : 100;
+            if (progress.whole)
+                progress.whole(running, int((partsDone * 100 + percent) / parts));
+            if (progress.step)
+                progress.step(label, int(percent));
+        });
     };
+    std::vector<const Setting<bool>*> passesMade;
+    const auto passesAfter = [&](std::size_t steps) {
+        for (const HeaderPass& pass : run.passes)
+            if (pass.after == steps &&
+                summariseHeaders(company, pass, run.steps.front().pv, partProgress(run.running, pass.label))) {
+                passesMade.push_back(&pass.done);
+                ++partsDone;
+            }
+    };
+
     BatchSummary summary;
     UndecidedMoney undecided; // for the whole run
-    const qint64 steps = std::ssize(run.steps);
-    const MoneyDirection pv = run.steps.front().pv;
-    const auto passesAfter = [&](qint64 done) {
-        for (const HeaderPass& pass : run.passes)
-            if (qint64(pass.after) == done)
-                summariseHeaders(company, pass, pv, Progress([&](qint64 headers, qint64 total) {
-                                     const qint64 percent = total > 0 ? headers * 100 / total : 100;
-                                     tell(run.running, int(done * 100 / steps), pass.label, int(percent));
-                                 }));
-    };
-    for (qint64 done = 0; done < steps; ++done) {
+    for (std::size_t done = 0; done < run.steps.size(); ++done) {
         passesAfter(done);
         const MatchingStep& step = run.steps[done];
-        const QString running = step.foreign ? run.runningForeign : run.running;
         BatchWatch stepWatch = watch;
-        stepWatch.progress = Progress([&](qint64 documents, qint64 total) {
-            const qint64 percent = total > 0 ? documents * 100 / total : 100;
-            tell(running, int((done * 100 + percent) / steps), step.label, int(percent));
-        });
+        stepWatch.progress = partProgress(step.foreign ? run.runningForeign : run.running, step.label);
         const BatchSummary part = pairUnmatched(company, step.source, field::pv == step.pv, matchingPolicy(), stepWatch,
                                                 step.rule, paidRulesOf(run, step), &undecided);
         addToSummary(summary, part);
         if (part.left > 0)
             return summary;
+        ++partsDone;
     }
-    passesAfter(steps);
+    passesAfter(run.steps.size());
     // The step's bar closes first, and the whole run's after it.
     if (progress.step)
         progress.step(run.finished, 100);
     if (progress.whole)
         progress.whole("Párování všech evidencí bylo provedeno.", 100);
+    // A pass is noted as made by a run that reached its end; a stopped run leaves it for the next one.
+    for (const Setting<bool>* made : passesMade)
+        company.oFConfig.set(*made, true).UlozHodnotu(made->info());
     return summary;
 }
 

@@ -58,6 +58,7 @@ void addToSummary(BatchSummary& whole, const BatchSummary& part);
 
 /// Runs the steps in their order, each document in its own transaction, and sums up what they did. The watch's
 /// request to stop ends the run between two documents; the progress is told at most once in the watch's interval.
+/// The passes that it made are noted in the company's settings once it has reached its end.
 BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWatch& watch = {},
                          const MatchingProgress& progress = {});
 

@@ -13,9 +13,11 @@ namespace {
 const OlderForeignRegister issued{"Vydané zahraniční faktury", Poh1_z::table(), Poh1p_z::table(), std::nullopt};
 const OlderForeignRegister issuedAdvances{"Vydané zahraniční zálohové faktury", Poh3_z::table(), Poh3p_z::table(),
                                           std::nullopt};
-const OlderForeignRegister received{"Přijaté zahraniční faktury", Zav1_z::table(), Zav1p_z::table(), Zav1_z::icodod};
+// The suppliers' run writes the way of its payments from a statement in small letters.
+const OlderForeignRegister received{"Přijaté zahraniční faktury", Zav1_z::table(), Zav1p_z::table(), Zav1_z::icodod,
+                                    "banka"};
 const OlderForeignRegister receivedAdvances{"Přijaté zahraniční zálohové faktury", Zav3_z::table(), Zav3p_z::table(),
-                                            Zav3_z::icodod};
+                                            Zav3_z::icodod, "banka"};
 
 /// The money documents that a step takes: of the run's direction, paying nothing yet and naming a symbol.
 Filter payingNothing(MoneyDirection pv)
@@ -33,7 +35,8 @@ MatchingRule customsOf(const MoneyRegister& source)
             .currency = CurrencyRule::Accounting,
             .partner = setOff ? PartnerTest::Exact : PartnerTest::Named,
             .paid = {isCovered, {field::odeslano}},
-            .paysInEveryEdition = setOff};
+            .paysInEveryEdition = setOff,
+            .keepsOwnText = true};
 }
 
 /// One money document of a step, paired with the first open document of the older register that its key finds.
@@ -113,7 +116,7 @@ private:
         const bool reported = m_step.source.isReported();
         Record payment(m_target.payments);
         payment.set(field::id_hlava, m_paid->id()).set(field::zapldatum, money[field::paidOn]);
-        payment.set(field::zaplzpusob, postingSourceOf(money.table()).wayOfPayment);
+        payment.set(field::zaplzpusob, reported ? m_target.byBank : postingSourceOf(money.table()).wayOfPayment);
         payment.set(field::zaplucet, reported ? money[field::uct] : QString());
         payment.set(field::zapldoklad, money[field::doklad]).set(field::zaplkurz, money[field::kurz]);
         payment.set(field::zaplcastka, money[reported ? field::pcastka : field::castka]);
@@ -173,7 +176,8 @@ const OlderForeignRun& olderForeignSuppliers()
             {foreignSetOffs(), &receivedAdvances, Own, "ZAL",
              "Páruji zápočty s přijatými zahraničními zálohovými fakturami..."},
             {setOffs(), nullptr, Own, "JSD", "Páruji zápočty s JSD..."},
-        }};
+        },
+        12};
     // clang-format on
     return run;
 }
@@ -197,7 +201,8 @@ const OlderForeignRun& olderForeignCustomers()
             {foreignSetOffs(), &issued, Own, "FAK", "Páruji zahraniční zápočty s vydanými zahraničními fakturami..."},
             {foreignSetOffs(), &issuedAdvances, Own, "ZAL",
              "Páruji zahraniční zápočty s vydanými zahraničními zálohovými fakturami..."},
-        }};
+        },
+        6};
     // clang-format on
     return run;
 }
@@ -213,7 +218,7 @@ BatchSummary runOlderForeignMatching(Company& company, const OlderForeignRun& ru
         stepWatch.progress = Progress([&](qint64 documents, qint64 total) {
             const qint64 percent = total > 0 ? documents * 100 / total : 100;
             if (progress.whole)
-                progress.whole(run.running, int((done * 100 + percent) / steps));
+                progress.whole(run.running, int((done * 100 + percent) / run.parts));
             if (progress.step)
                 progress.step(step.label, int(percent));
         });

@@ -13,6 +13,7 @@ struct OlderForeignRegister {
     const Table& documents;
     const Table& payments;
     std::optional<Column<QString>> partner; ///< none where the symbol alone finds a document
+    QString byBank = "Banka";               ///< the way of its payments from a statement
 };
 
 /// How a money document and an older foreign document agree on the currency.
@@ -38,6 +39,7 @@ struct OlderForeignRun {
     QString finished;
     MoneyDirection pv;
     std::vector<OlderForeignStep> steps;
+    int parts; ///< of the main bar: more than the steps, so that it stands short of its end until the closing texts
 };
 
 const OlderForeignRun& olderForeignSuppliers();

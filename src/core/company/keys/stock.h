@@ -13,6 +13,8 @@ KOLT_SETTING(nVrkZpusobSkladu, Choice<StockValuation>, Company, StockValuation::
 /// Order of the write-off from a breakdown.
 KOLT_SETTING(nVrkOdpisDleExp, Integer(1), Company, 1,
              "Způsob odepisování z rozpisu (1 = chronologicky, 2 = podle expirace)")
+/// The older, logical form of the order of the write-off: by expiry dates.
+KOLT_SETTING(lVrkOdpisDleExp, Flag, Company, false, "Odepisovat z rozpisu podle expirace")
 /// Batches, expiry dates or locations are tracked.
 KOLT_SETTING(lVrkSledujSarzi, Flag, Company, false, "Sledovat šarže, expirace nebo umístění na skladě")
 /// The company keeps a single warehouse.

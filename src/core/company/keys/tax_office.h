@@ -28,6 +28,12 @@ KOLT_SETTING(cVrkFuEmail, Code(100), Company, "", "Finanční úřad: E-mail")
 KOLT_SETTING(cVrkFuInternet, Code(250), Company, "", "Finanční úřad: Internet")
 /// The tax administrator.
 KOLT_SETTING(cVrkFuSpravce, Name(60), Company, "", "Finanční úřad: Správce")
+/// The company's trade name as the tax office has it.
+KOLT_SETTING(cVrkFuObchJm, Name(60), Company, "", "Finanční úřad: Obchodní jméno")
+/// A supplement to it.
+KOLT_SETTING(cVrkFuDodatek, Name(60), Company, "", "Finanční úřad: Dodatek")
+/// The company's representative before the tax office.
+KOLT_SETTING(cVrkFuZastup, Name(60), Company, "", "Finanční úřad: Zástupce")
 
 /// The tax office's account for VAT.
 KOLT_SETTING(cVrkDphUstav, Code(40), Company, "", "Odvod – Daň z přidané hodnoty: Účet")

@@ -10,6 +10,8 @@ KOLT_SETTING(lVrkPlatceDph, Flag, Company, true, "Plátce DPH")
 KOLT_SETTING(lVrkSkupina95, Flag, Company, false, "Skupina § 95")
 /// The company is an identified person for VAT.
 KOLT_SETTING(lVrkIdentOs, Flag, Company, false, "Identifikovaná osoba k dani § 96")
+/// VAT number of the company's tax representative.
+KOLT_SETTING(cVrkFuDanZast, Code(14), Company, "", "DIČ daňového zástupce")
 
 /// First reduced rate, in per cent.
 KOLT_SETTING(nVrkSazDph1, Number(3, 1), Company, 12, "1. snížená sazba DPH")

@@ -68,10 +68,12 @@ void frmteplo::ZapisAkci(const QString& text)
 
 void frmteplo::KresliTeplo(qint64 done, qint64 total)
 {
-    if (!m_sincePaint.hasExpired(paintEveryMs))
-        return;
+    // Only the painting waits: a value dropped here would stay on the bar until the next one.
     m_bar->setValue(total > 0 ? static_cast<int>(done * 100 / total) : 0);
-    paint();
+    if (whenDrawn)
+        whenDrawn(m_action->text(), m_bar->value());
+    if (m_sincePaint.hasExpired(paintEveryMs))
+        paint();
 }
 
 void frmteplo::KresliTeplo2(const QString& text, int percent)
@@ -88,6 +90,8 @@ void frmteplo::KresliTeplo2(const QString& text, int percent)
         whenTold(text);
     m_stepAction->setText(text);
     m_stepBar->setValue(percent);
+    if (whenDrawn)
+        whenDrawn(text, percent);
     paint();
 }
 

@@ -50,6 +50,8 @@ public:
     static inline std::function<void(QDialog& window)> whenStopChecked;
     /// Called with each text that a window shows on one of its bars, so that a story can tell what a run said.
     static inline std::function<void(const QString& text)> whenTold;
+    /// Called with the text and the percentage of a bar each time it is drawn.
+    static inline std::function<void(const QString& text, int percent)> whenDrawn;
 
 private:
     void paint();

@@ -10,14 +10,17 @@ namespace {
 
 using Run = std::function<BatchSummary(Company& company, const BatchWatch& watch, const MatchingProgress& progress)>;
 
-/// Once the window has closed: what the saves told, such as the partners' credits left for a recomputation, and, where
-/// the run left documents out or was stopped, what it saved and every document that it left, with why. A run that
-/// paired all it could ends without a word.
-void tellEnd(Aplikace& oApp, const BatchSummary& summary, const QString& title)
+/// Once the window has closed: what the saves told, such as the partners' credits left for a recomputation, titled
+/// with the window's caption where it names no title, and, where the run left documents out or was stopped, what it
+/// saved and every document that it left, with why. A run that paired all it could ends without a word.
+void tellEnd(Aplikace& oApp, const BatchSummary& summary, const QString& caption, const QString& title)
 {
     const Notices shown = showingUser(oApp.oMsg);
-    for (const Message& told : summary.told)
+    for (Message told : summary.told) {
+        if (told.title.isEmpty())
+            told.title = caption;
         shown(told);
+    }
     if (!summary.refused.empty() || summary.left > 0)
         oApp.oMsg.Vystraha(batchReport(summary), title);
 }
@@ -33,7 +36,7 @@ void runInWindow(Aplikace& oApp, const QString& caption, const QString& running,
     };
     const BatchSummary summary = run(oApp.company(), window.watch(), progress);
     window.close();
-    tellEnd(oApp, summary, title);
+    tellEnd(oApp, summary, caption, title);
 }
 
 Catalogue::Command command(const MatchingRun& run)

@@ -197,9 +197,10 @@ void frmPoh1::importr()
     reload();
     if (!imported.added.empty())
         goTo(idColumn == imported.added.back());
-    // A batch that went in whole ends without a word; the table tells its counts.
+    // A source that is none of the system's, and a batch that went in whole, end without a word; the table tells its
+    // counts.
     const BatchSummary& summary = imported.summary;
-    if (isBatch && summary.refused.empty() && summary.left == 0 && summary.told.empty())
+    if (!imported.found || (isBatch && summary.refused.empty() && summary.left == 0 && summary.told.empty()))
         return window.close();
     window.finish(summary, "Import faktur",
                   QString("Bylo přihráno %1 faktur z celkových %2.").arg(imported.added.size()).arg(imported.total));

@@ -75,6 +75,8 @@ ImportRun importInvoiceFilesShown(Aplikace& oApp, Company& company, const Import
     const QString schemata = QDir(QCoreApplication::applicationDirPath()).filePath("schemata");
     LaterBatchWindow window(oApp, "Import faktur z XML"); // once the files and options are chosen
     const ImportRun run = importInvoiceFiles(company, target, windows, schemata, window.watch());
+    if (run.noFile)
+        oApp.oMsg.Info(noFileNotice, readingTitle);
     if (!run.started)
         return run;
     company.oZurnal.udalost("Import faktur z XML:\n" + run.log());

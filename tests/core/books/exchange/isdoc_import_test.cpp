@@ -469,9 +469,11 @@ TEST_F(IsdocFolderImport, ARefusedFileStaysWhileTheOthersAreImportedAndArchived)
     EXPECT_FALSE(in(watched).contains("A.ISDOC"));
 }
 
-TEST_F(IsdocFolderImport, NoFileEndsTheRunWithAMessage)
+TEST_F(IsdocFolderImport, NoFileEndsTheRunBeforeItsOptions)
 {
-    EXPECT_EQ(errorOf([&] { run(); }), "Nebyl nalezen žádný soubor.");
+    const ImportRun nothing = run();
+    EXPECT_TRUE(nothing.noFile);
+    EXPECT_FALSE(nothing.started);
 }
 
 QString packItem(const QString& number, const QString& rows)
@@ -584,6 +586,22 @@ TEST_F(IsdocFolderImport, TheInvoicesOfADataPackGoEachTheirWay)
     EXPECT_EQ(rows[0][Poh1r::dan], "12");
     EXPECT_EQ(rows[1][Poh1r::dan].trimmed(), "0");
     EXPECT_TRUE(in(watched).isEmpty());
+}
+
+// A pack is known by its items: one of none is told to be of another type and stays, whatever its root is named.
+TEST_F(IsdocFolderImport, APackWithoutInvoicesIsOfAnotherType)
+{
+    format = ImportFormat::DataPack;
+    put("PRAZDNY.XML", packOf("<dat:note>bez faktur</dat:note>"));
+    put("ROOT.XML", packOf(packItem("FV26105", packRow("high", "1", "100")))
+                        .replace("dat:dataPack ", "dat:jinyKoren ")
+                        .replace("</dat:dataPack>", "</dat:jinyKoren>"));
+    const ImportRun imported = run();
+    EXPECT_EQ(toldOf(imported),
+              QStringList{"PRAZDNY.XML informace Převod XML do tvaru faktury: Typ dokumentu neodpovídá stanovenému "
+                          "formátu."});
+    EXPECT_EQ(imported.added.size(), 1u);
+    EXPECT_EQ(in(watched), QStringList{"PRAZDNY.XML"});
 }
 
 // Each invoice of a pack is committed with the record of its place, so that a run that stopped within the pack takes

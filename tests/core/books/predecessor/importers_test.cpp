@@ -1,5 +1,9 @@
 #include "books/transfer/predecessor/importers.h"
+#include "books/transfer/predecessor/run.h"
+#include "books/transfer/predecessor/texts.h"
+#include "company/company.h"
 #include "company/settings.h"
+#include "schema/references.h"
 #include "support/predecessor_files.h"
 #include "support/test_company.h"
 #include "support/testing.h"
@@ -10,12 +14,13 @@
 namespace kolt::predecessor {
 namespace {
 
-/// A configuration of one company, whose fields are given by name.
+/// A configuration of one company, whose fields are given by name, in the layout of a version.
 class Configuration {
 public:
-    Configuration(const QStringList& fields, const QStringList& values, const QStringList& without = {})
+    Configuration(const QStringList& fields, const QStringList& values, const QStringList& without = {},
+                  int version = 924)
     {
-        writePredecessorTable(m_folder.filePath("CONFIG.DBF"), "CONFIG", {fields, {values}}, without);
+        writePredecessorTable(m_folder.filePath("CONFIG.DBF"), "CONFIG", {fields, {values}}, without, version);
         m_table.emplace("CONFIG", m_folder.filePath("CONFIG.DBF"));
         m_record = m_table->record(1);
     }
@@ -66,8 +71,302 @@ TEST(PredecessorImporters, TheWizardOffersTheCurrentVersionsInTurn)
                                  "PELMAR 9.23, LANTRA 9.23, PELMAR 9.24, LANTRA 9.24");
     EXPECT_FALSE(importerOfOption(11));
     EXPECT_TRUE(findImporter(Product::Payroll, 911)->stub);
-    EXPECT_TRUE(findImporter(Product::Pelmar, 916)->refusesNonProfit());
-    EXPECT_FALSE(findImporter(Product::Lantra, 924)->refusesNonProfit());
+}
+
+TEST(PredecessorImporters, OnlyPelmarFromItsRelease916RefusesANonProfitOrganisation)
+{
+    struct Case {
+        Product product;
+        Version version;
+        QString type;
+        bool refused;
+    };
+    const std::vector<Case> cases{
+        {Product::Pelmar, 916, "sd", true},   {Product::Pelmar, 919, "SDX", true}, {Product::Pelmar, 915, "SD", false},
+        {Product::Lantra, 917, "SD", false},  {Product::Pelmar, 924, "SD", true},  {Product::Pelmar, 924, "SDX", false},
+        {Product::Pelmar, 924, " SD", false},
+    };
+    for (const Case& each : cases) {
+        const Configuration config({"TypOrg"}, {each.type});
+        EXPECT_EQ(findImporter(each.product, each.version)->refusesNonProfit(config.record()), each.refused)
+            << each.version << " " << each.type.toStdString();
+    }
+}
+
+TEST(PredecessorImporters, EachReleaseEndsWithItsOwnWords)
+{
+    const QString numbering = "Načítání dat bylo ukončeno. Nezapomeňte nyní provést nastavení správných číselných "
+                              "řad a čítačů pro jednotlivé druhy dokladů.";
+    const QString check = "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení základní "
+                          "konfigurace a nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů.";
+    const auto stock = [](const QString& release) { return "Nezapomeňte nyní provést Import skladů " + release + "."; };
+    struct Case {
+        Product product;
+        Version version;
+        QStringList messages;
+    };
+    const std::vector<Case> cases{
+        {Product::Pelmar, 902, {}},
+        {Product::Pelmar, 904, {numbering}},
+        {Product::Pelmar, 911, {numbering}},
+        {Product::Lantra, 911, {numbering}},
+        {Product::Pelmar, 912, {check}},
+        {Product::Lantra, 918, {check}},
+        {Product::Pelmar, 915, {check, stock("2007.1")}},
+        {Product::Pelmar, 916, {check, stock("2006.2")}},
+        {Product::Lantra, 919, {check, stock("Pelmar/Lantra")}},
+        {Product::Lantra, 924, {check, stock("PELMAR/LANTRA")}},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(findImporter(each.product, each.version)->closingMessages(), each.messages) << each.version;
+    EXPECT_EQ(findImporter(Product::Lantra, 906)->announcement(), "Proběhne načtení dat ze Lantra 9.6 ...");
+    EXPECT_EQ(findImporter(Product::Payroll, 911)->announcement(), "Proběhne načtení dat z Mzd 9.11 ...");
+}
+
+TEST(PredecessorImporters, EachVersionWritesWhatItsReleaseRead)
+{
+    // One record that holds the fields of every release, over settings that none of them would give.
+    TestCompany office;
+    const std::vector<std::pair<QString, QString>> before{
+        {"cVrkObchRej", "stará"}, {"cVrkIban", "stará"},    {"cVrkFuDanZast", "stará"}, {"cVrkFuUlice", "stará"},
+        {"nVrkZpusobOte", "1"},   {"nVrkTypOrg", "2"},      {"nVrkMutace", "1"},        {"nVrkTypOdpisu", "1"},
+        {"lVrkAutoPoklad", "0"},  {"lVrkAutoZapoc", "0"},   {"lVrkAutoOdna", "0"},      {"lVrkAutoPoh", "0"},
+        {"lVrkZaokrDph", "0"},    {"lVrkZaokrZakl", "0"},   {"lVrkZaokrZahr", "1"},     {"nVrkZaokrDph", "1"},
+        {"nVrkEuro", "0"},        {"nVrkDaNZalDPH", "2"},   {"nVrkSplatDnu", "14"},     {"lVrkSledujSarzi", "1"},
+        {"lVrkOdpisDleExp", "0"}, {"nVrkOdpisDleExp", "2"}, {"nVrkNulujUct", "1"},      {"nVrkZaokrFakVyd", "1"},
+        {"nVrkTiskDodl", "5"},    {"lVrkFaTiskKont", "0"},  {"cVrkDLZah1_1", "starý"},  {"lVrkTiskKdo", "0"},
+        {"lVrkUtajeni", "0"},     {"lVrkZmenaSklPol", "1"}, {"lVrkZmenaFakPol", "0"},
+    };
+    for (const auto& [name, text] : before) {
+        const SettingInfo& setting = *findSetting(name);
+        office.company.oFConfig.setValue(setting, *Value::parse(setting.shape.type, text));
+    }
+    const Configuration config({"ObchRej",   "FirIban",  "DicZastup", "FuUlice",    "FuObchJm",  "TypOrg",
+                                "FyzOsoba",  "Mutace",   "TypOdpisu", "AutoPoklad", "AutoBanka", "AutoZapoc",
+                                "AutoOdna",  "AutoPoh",  "ZaokrDph",  "ZaokEuro",   "nZaokrDp",  "KoefEuro",
+                                "TypDanZal", "splatdnu", "OdpDleFak", "NulujUct",   "ZaokFaV",   "TiskDodl",
+                                "TiskKont",  "DodZah1",  "TiskKdo",   "Utajeni",    "ZmenaPol",  "ZmenaFak"},
+                               {"C 1", "CZ65", "CZ123", "Daňová 1", "Vrba", "sd",          "ano", "a",   "m",  "ano",
+                                "ne",  "ano",  "ano",   "ano",      "ano",  "ne",          "4",   "25",  "S",  "21",
+                                "ano", "ne",   "3",     "0",        "ano",  "Dodací list", "ano", "ano", "ne", "ano"},
+                               {}, everyVersion);
+    struct Case {
+        Product product;
+        Version version;
+        QString setting, expected;
+    };
+    const Product P = Product::Pelmar;
+    const Product L = Product::Lantra;
+    const std::vector<Case> cases{
+        // The company's identity and the tax office, which only the first release kept in its configuration.
+        {P, 902, "cVrkObchRej", "stará"},
+        {P, 904, "cVrkObchRej", "C 1"},
+        {P, 908, "cVrkIban", "stará"},
+        {P, 911, "cVrkIban", "CZ65"},
+        {P, 908, "cVrkFuDanZast", "stará"},
+        {L, 911, "cVrkFuDanZast", "CZ123"},
+        {P, 902, "cVrkFuUlice", "Daňová 1"},
+        {P, 902, "cVrkFuObchJm", "Vrba"},
+        {P, 904, "cVrkFuUlice", "stará"},
+        {P, 915, "nVrkZpusobOte", "1"},
+        {P, 916, "nVrkZpusobOte", "2"},
+        {L, 916, "nVrkZpusobOte", "2"},
+        {P, 915, "nVrkTypOrg", "3"},
+        {P, 924, "nVrkTypOrg", "1"},
+        {L, 913, "nVrkTypOrg", "2"},
+        // What Lantra leaves to the company.
+        {L, 913, "lVrkFyzOsoba", "0"},
+        {L, 913, "nVrkMutace", "1"},
+        {L, 913, "nVrkTypOdpisu", "1"},
+        {L, 913, "lVrkAutoPoh", "0"},
+        {P, 913, "lVrkAutoPoh", "1"},
+        {P, 913, "nVrkTypOdpisu", "3"},
+        {L, 916, "lVrkAutoPoklad", "0"},
+        {L, 917, "lVrkAutoPoklad", "1"},
+        {P, 911, "lVrkAutoPoklad", "1"},
+        {L, 916, "lVrkAutoZapoc", "0"},
+        {L, 917, "lVrkAutoZapoc", "1"},
+        {P, 917, "lVrkAutoZapoc", "0"},
+        {P, 908, "lVrkAutoOdna", "0"},
+        {P, 911, "lVrkAutoOdna", "1"},
+        {L, 919, "lVrkAutoOdna", "0"},
+        // The rounding of VAT: by one flag, then the converted amounts by a flag of their own, then by a code.
+        {P, 908, "lVrkZaokrDph", "1"},
+        {P, 908, "lVrkZaokrZakl", "1"},
+        {P, 908, "lVrkZaokrZahr", "1"},
+        {P, 911, "lVrkZaokrZahr", "0"},
+        {L, 911, "lVrkZaokrZakl", "1"},
+        {P, 911, "nVrkZaokrDph", "1"},
+        {P, 912, "nVrkZaokrDph", "4"},
+        {P, 912, "lVrkZaokrDph", "0"},
+        {P, 912, "lVrkZaokrZakl", "1"},
+        {L, 912, "lVrkZaokrZahr", "0"},
+        {P, 908, "nVrkEuro", "0"},
+        {P, 911, "nVrkEuro", "25"},
+        {P, 908, "nVrkDaNZalDPH", "2"},
+        {P, 911, "nVrkDaNZalDPH", "1"},
+        {P, 911, "nVrkSplatDnu", "14"},
+        {P, 912, "nVrkSplatDnu", "21"},
+        // Stock, the packages received and the rounding of totals.
+        {P, 904, "lVrkSledujSarzi", "0"},
+        {P, 902, "lVrkOdpisDleExp", "1"},
+        {P, 904, "lVrkOdpisDleExp", "0"},
+        {P, 902, "nVrkOdpisDleExp", "2"},
+        {P, 904, "nVrkOdpisDleExp", "1"},
+        {P, 902, "nVrkNulujUct", "1"},
+        {P, 904, "nVrkNulujUct", "2"},
+        {P, 906, "nVrkZaokrFakVyd", "1"},
+        {P, 907, "nVrkZaokrFakVyd", "3"},
+        {P, 902, "lVrkUtajeni", "1"},
+        {L, 924, "lVrkZmenaSklPol", "0"},
+        {P, 902, "lVrkZmenaFakPol", "1"},
+        // Printing: the first release knew the delivery note's flags alone.
+        {P, 902, "nVrkTiskDodl", "0"},
+        {P, 904, "nVrkTiskDodl", "2"},
+        {P, 902, "lVrkTiskKdo", "1"},
+        {P, 902, "lVrkFaTiskKont", "0"},
+        {P, 904, "lVrkFaTiskKont", "1"},
+        {P, 902, "cVrkDLZah1_1", "starý"},
+        {P, 904, "cVrkDLZah1_1", "Dodací list"},
+    };
+    for (const Case& each : cases) {
+        const Importer& importer = *findImporter(each.product, each.version);
+        Settings settings = office.company.oFConfig;
+        mapSettings(importer, {config.record()}, settings);
+        EXPECT_EQ(settings.value(*findSetting(each.setting)).toPlain(), each.expected)
+            << importer.label.toStdString() << " " << each.setting.toStdString();
+    }
+}
+
+/// A company that takes over the settings files of one predecessor version, in the run.
+class SettingsOfAVersion {
+public:
+    SettingsOfAVersion(Product product, const PredecessorSettings& files)
+        : m_importer(*findImporter(product, files.version))
+    {
+        for (const auto& [name, text] :
+             std::initializer_list<std::pair<const char*, const char*>>{{"cVrkObchRej", "stará"},
+                                                                        {"cVrkIban", "stará"},
+                                                                        {"cVrkZemePuvodu", "Stará země"},
+                                                                        {"nVrkTypTextZah", "3"},
+                                                                        {"nVrkZpusobOte", "1"},
+                                                                        {"lVrkAutoZapoc", "0"},
+                                                                        {"lVrkZaokrZahr", "1"}}) {
+            const SettingInfo& setting = *findSetting(name);
+            office.company.oFConfig.setValue(setting, *Value::parse(setting.shape.type, text));
+        }
+        office.company.oFConfig.UlozKonfig();
+        for (const auto& [code, set, text] :
+             {std::tuple{"FAKZAH", 1, "Stará"}, {"FAKZAH", 2, "Stará dvojka"}, {"ZAHZAH", 1, "Stará cizí"}})
+            office.db.insert(Record(Cistexty::table())
+                                 .set(Cistexty::kod, QString(code))
+                                 .set(Cistexty::typ, set)
+                                 .set(Cistexty::text, QString(text)));
+        writePredecessorSettings(m_folder.path(), files);
+    }
+
+    TakeOverResult::Outcome takeOver()
+    {
+        const SourceTable config("CONFIG", m_folder.filePath("CONFIG.DBF"));
+        const SourceRecord company = *config.record(1);
+        const SourceFolder folder(m_folder.path());
+        const auto second = secondConfiguration(m_importer, folder);
+        const MappingSource source{company, second ? &*second : nullptr};
+        const TakeOverRequest request{
+            .importer = &m_importer, .dataFolder = m_folder.filePath("DATA"), .mapSettings = [&](Company& taking) {
+                return mapConfiguration(m_importer, source, taking);
+            }};
+        return predecessor::takeOver(office.company, request).outcome;
+    }
+
+    /// As another workstation reads it.
+    QString stored(const QString& setting)
+    {
+        return office.anotherWorkstation()->oFConfig.value(*findSetting(setting)).toPlain();
+    }
+
+    QString text(const QString& code, int set)
+    {
+        return office.db.value(Cistexty::text, Cistexty::kod == code && Cistexty::typ == set).text();
+    }
+
+    TestCompany office;
+
+private:
+    const Importer& m_importer;
+    QTemporaryDir m_folder;
+};
+
+TEST(PredecessorImporters, EachVersionRangeTakesItsSettingsFilesOver)
+{
+    const QHash<QString, QString> config{
+        {"Firma", "Vrba s.r.o."}, {"Status", "STATUS"},       {"Rok", "2025"},         {"Obdobi", "07"},
+        {"ObchRej", "C 1"},       {"FirIban", "CZ65"},        {"FuUlice", "Daňová 1"}, {"ZaokrDph", "ano"},
+        {"ZaokEuro", "ne"},       {"nZaokrDp", "3"},          {"AutoBanka", "ne"},     {"AutoZapoc", "ano"},
+        {"FakZah1", "Záhlaví"},   {"DodZah1", "Dodací list"}, {"Utajeni", "ano"},      {"TypOrg", "PR"},
+    };
+    struct Case {
+        Product product;
+        Version version;
+        std::optional<QHash<QString, QString>> second;
+        std::vector<std::pair<QString, QString>> settings;
+        /// The texts of the domestic invoices' first two sets and the foreign ones' first set.
+        QStringList texts;
+    };
+    const QHash<QString, QString> foreign{{"ZemePuvodu", "Slovensko"}, {"TypTextFak", "2"}, {"FakZah1", "Faktúra"}};
+    const std::vector<Case> cases{
+        {Product::Pelmar,
+         902,
+         foreign,
+         {{"cVrkFuUlice", "Daňová 1"},
+          {"cVrkObchRej", "stará"},
+          {"lVrkZaokrZahr", "1"},
+          {"cVrkZemePuvodu", "Stará země"},
+          {"lVrkUtajeni", "1"},
+          {"cVrkDLZah1_1", ""}},
+         {"Stará", "Stará dvojka", "Stará cizí"}},
+        {Product::Pelmar,
+         908,
+         std::nullopt,
+         {{"cVrkObchRej", "C 1"},
+          {"cVrkIban", "stará"},
+          {"lVrkZaokrZahr", "1"},
+          {"cVrkZemePuvodu", "Stará země"},
+          {"cVrkDLZah1_1", "Dodací list"}},
+         {"Záhlaví", "", "Stará cizí"}},
+        {Product::Lantra,
+         911,
+         foreign,
+         {{"cVrkIban", "CZ65"}, {"lVrkZaokrZahr", "0"}, {"cVrkZemePuvodu", "Slovensko"}, {"nVrkTypTextZah", "2"}},
+         {"Záhlaví", "", "Faktúra"}},
+        {Product::Pelmar,
+         914,
+         QHash<QString, QString>{},
+         {{"nVrkZaokrDph", "3"}, {"cVrkZemePuvodu", ""}, {"nVrkTypTextZah", "1"}, {"nVrkZpusobOte", "1"}},
+         {"Záhlaví", "", ""}},
+        {Product::Lantra,
+         917,
+         std::nullopt,
+         {{"lVrkAutoZapoc", "1"}, {"lVrkAutoBanka", "0"}, {"nVrkZpusobOte", "2"}, {"nVrkTypOrg", "1"}},
+         {"Záhlaví", "", "Stará cizí"}},
+        {Product::Pelmar,
+         919,
+         std::nullopt,
+         {{"lVrkAutoZapoc", "0"}, {"lVrkZaokrZahr", "0"}, {"nVrkZpusobOte", "2"}, {"nVrkTypOrg", "2"}},
+         {"Záhlaví", "", "Stará cizí"}},
+    };
+    for (const Case& each : cases) {
+        QHash<QString, QString> record = config;
+        record["ver_data"] = QString::number(each.version == 908 ? 98 : each.version);
+        SettingsOfAVersion company(each.product, {each.version, each.product == Product::Lantra, record, each.second});
+        const QString label = findImporter(each.product, each.version)->label;
+        ASSERT_EQ(company.takeOver(), TakeOverResult::Outcome::Done) << label.toStdString();
+        for (const auto& [setting, expected] : each.settings)
+            EXPECT_EQ(company.stored(setting), expected) << label.toStdString() << " " << setting.toStdString();
+        EXPECT_EQ(QStringList({company.text("FAKZAH", 1), company.text("FAKZAH", 2), company.text("ZAHZAH", 1)}),
+                  each.texts)
+            << label.toStdString();
+    }
 }
 
 TEST(PredecessorImporters, EveryRuleNamesASettingOfTheCompany)
@@ -76,11 +375,11 @@ TEST(PredecessorImporters, EveryRuleNamesASettingOfTheCompany)
         EXPECT_TRUE(findSetting(rule.setting)) << rule.setting.toStdString();
 }
 
-QString mapped(Product product, const QStringList& fields, const QStringList& values, bool clean,
-               const QString& setting)
+/// What a 9.24 importer writes into a copy of the company's settings.
+QString mapped(const Company& company, Product product, const QStringList& fields, const QStringList& values,
+               bool clean, const QString& setting)
 {
-    TestCompany office;
-    Settings settings = office.company.oFConfig;
+    Settings settings = company.oFConfig;
     const Configuration config(fields, values);
     mapSettings(*findImporter(product, 924), {config.record(), nullptr, clean}, settings);
     return settings.value(*findSetting(setting)).toPlain();
@@ -113,8 +412,10 @@ TEST(PredecessorImporters, ConversionsOfTheSettings)
         {Product::Pelmar, "AutoBanka", "ano", false, "lVrkAutoZapoc", "1"},
         {Product::Pelmar, "Firma", "Vrba   ", false, "cVrkEmail", ""},
     };
+    const TestCompany office;
     for (const Case& each : cases)
-        EXPECT_EQ(mapped(each.product, {each.field}, {each.value}, each.clean, each.setting), each.expected)
+        EXPECT_EQ(mapped(office.company, each.product, {each.field}, {each.value}, each.clean, each.setting),
+                  each.expected)
             << each.field.toStdString() << "=" << each.value.toStdString();
 }
 

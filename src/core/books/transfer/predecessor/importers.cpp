@@ -53,10 +53,8 @@ std::pair<ClosingWords, QString> earlierClosing(Product product, Version version
     if (version == first)
         return {ClosingWords::None, {}};
     if (version <= 911)
-        return {ClosingWords::Check, {}};
-    if (product == Product::Lantra && version < 919)
-        return {ClosingWords::Check, {}};
-    if (version <= 913)
+        return {ClosingWords::Numbering, {}};
+    if (version <= 913 || (product == Product::Lantra && version < 919))
         return {ClosingWords::Check, {}};
     if (version <= 915)
         return {ClosingWords::CheckAndStock, "2007.1"};
@@ -112,6 +110,29 @@ std::vector<Importer> allImporters()
 
 // The rules.
 
+/// The versions that a rule holds for.
+struct Span {
+    Version from;
+    Version to = last;
+};
+
+constexpr Span all{first};
+
+constexpr Span since(Version version)
+{
+    return {version};
+}
+
+constexpr Span upTo(Version version)
+{
+    return {first, version};
+}
+
+constexpr Span only(Version version)
+{
+    return {version, version};
+}
+
 /// The setting's own kind of value, from a field that may keep it as another.
 std::optional<Value> fitted(const Value& value, const SettingInfo& setting)
 {
@@ -153,10 +174,28 @@ QString upperText(const MappingSource& source, const QString& field)
     return source.config.text(field).toUpper();
 }
 
+/// The number with which a text begins, its leading blanks skipped; 0 where it begins with no digit.
+int leadingNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype digits = 0;
+    while (digits < trimmed.size() && trimmed[digits].isDigit())
+        ++digits;
+    return trimmed.left(digits).toInt();
+}
+
 std::optional<Value> organisationType(const MappingSource& source, const QString& field)
 {
     const QString code = upperText(source, field);
     return Value(code.startsWith("PR") || code.startsWith("RO") ? 2 : 1);
+}
+
+/// The earlier versions knew the non-profit organisation as a type of its own.
+std::optional<Value> organisationTypeWithNonProfit(const MappingSource& source, const QString& field)
+{
+    if (upperText(source, field).startsWith("SD"))
+        return Value(3);
+    return organisationType(source, field);
 }
 
 std::optional<Value> period(const MappingSource& source, const QString& field)
@@ -169,8 +208,7 @@ std::optional<Value> processedYear(const MappingSource& source, const QString& f
 {
     if (!source.clean)
         return source.config[field];
-    const int year = source.config.text(field).trimmed().toInt();
-    return Value(QString::number(year + 1).rightJustified(4));
+    return Value(QString::number(leadingNumber(source.config.text(field)) + 1).rightJustified(4));
 }
 
 std::optional<Value> language(const MappingSource& source, const QString& field)
@@ -192,15 +230,11 @@ std::optional<Value> zeroGivesBasic(const MappingSource& source, const QString& 
     return Value(layout == 0 ? 2 : layout);
 }
 
-/// The number of a text set, where the text holds one; 1 for a blank, 0 for anything else.
+/// The number of a text set with which the text begins; 1 for a blank, 0 where it begins with no digit.
 std::optional<Value> textSet(const SourceRecord& record, const QString& field)
 {
-    const QString text = record.text(field).trimmed();
-    if (text.isEmpty())
-        return Value(1);
-    bool isNumber = false;
-    const int set = text.toInt(&isNumber);
-    return Value(isNumber ? set : 0);
+    const QString text = record.text(field);
+    return Value(text.trimmed().isEmpty() ? 1 : leadingNumber(text));
 }
 
 std::optional<Value> textSetOfConfig(const MappingSource& source, const QString& field)
@@ -211,106 +245,6 @@ std::optional<Value> textSetOfConfig(const MappingSource& source, const QString&
 std::optional<Value> textSetOfSecond(const MappingSource& source, const QString& field)
 {
     return textSet(*source.second, field);
-}
-
-SettingRule copy(std::vector<Product> products, QString setting, QString field)
-{
-    return {std::move(products), current, last, std::move(setting), std::move(field), copied};
-}
-
-SettingRule convert(std::vector<Product> products, QString setting, QString field, Rule rule)
-{
-    return {std::move(products), current, last, std::move(setting), std::move(field), std::move(rule)};
-}
-
-/// A rule that reads the first record of the second configuration table.
-SettingRule fromSecond(QString setting, QString field, Rule rule)
-{
-    return {both, current, last, std::move(setting), std::move(field), std::move(rule), Origin::Second};
-}
-
-std::vector<SettingRule> identity()
-{
-    return {
-        copy(both, "cVrkFirma", "Firma"),
-        copy(both, "cVrkFirma2", "Kontakt"),
-        copy(both, "cVrkIco", "Ico"),
-        copy(both, "cVrkDic", "Platce"),
-        copy(both, "cVrkObchRej", "ObchRej"),
-        copy(pelmar, "lVrkFyzOsoba", "FyzOsoba"),
-        copy(both, "lVrkIdentOs", "IdenOsob"),
-        copy(both, "cVrkAdresa", "Ulice"),
-        copy(both, "cVrkMisto", "Misto"),
-        copy(both, "cVrkPsc", "Psc"),
-        copy(both, "cVrkTelefon", "Telefon"),
-        copy(both, "cVrkTelefax", "Telefax"),
-        {both, first, last, "cVrkEmail", {}, constant(QString())},
-        copy(both, "cVrkInternet", "Internet"),
-        copy(both, "cVrkLogo", "Logobmp"),
-        copy(both, "cVrkBanka", "Banka"),
-        copy(both, "cVrkUcet", "Ucet"),
-        copy(both, "cVrkIban", "FirIban"),
-        copy(both, "cVrkBic", "FirBic"),
-        convert(both, "nVrkZpusobOte", {}, constant(2)),
-        convert(pelmar, "nVrkTypOrg", "TypOrg", organisationType),
-    };
-}
-
-std::vector<SettingRule> periods()
-{
-    std::vector<SettingRule> rules{
-        copy(both, "cVrkZakForUhr", "ZakForUhr"),
-        copy(both, "cVrkZakKonSym", "ZakDruDod"),
-        copy(both, "dVrkUzaverka", "Uzaverka"),
-        convert(both, "cVrkRok", "Rok", processedYear),
-    };
-    for (const char* setting : {"cVrkObdobi", "cVrkObdBanka", "cVrkObdPoklad", "cVrkObdZapoc", "cVrkObdPoh",
-                                "cVrkObdZav", "cVrkObdOstPoh", "cVrkObdOstZav", "cVrkObdSklPri", "cVrkObdSklVyd",
-                                "cVrkObdSklPre", "cVrkObdVykon", "cVrkObdMaj", "cVrkObdMzdy"})
-        rules.push_back(convert(both, setting, "Obdobi", period));
-    return rules;
-}
-
-std::vector<SettingRule> posting()
-{
-    return {
-        copy(both, "lVrkAutoBanka", "AutoBanka"),
-        copy(both, "lVrkAutoPoklad", "AutoPoklad"),
-        copy(pelmar, "lVrkAutoZapoc", "AutoBanka"),
-        copy(lantra, "lVrkAutoZapoc", "AutoZapoc"),
-        copy(both, "lVrkAutoMaj", "AutoZap"),
-        copy(pelmar, "lVrkAutoPoh", "AutoPoh"),
-        copy(pelmar, "lVrkAutoZav", "AutoZav"),
-        copy(pelmar, "lVrkAutoOstPoh", "AutoOstPoh"),
-        copy(pelmar, "lVrkAutoOstZav", "AutoOstZav"),
-        copy(pelmar, "lVrkAutoSklPri", "AutoSkl"),
-        copy(pelmar, "lVrkAutoSklVyd", "AutoSkl"),
-        copy(pelmar, "lVrkAutoSklPre", "AutoSkl"),
-        copy(pelmar, "lVrkAutoVykon", "AutoVykon"),
-        copy(pelmar, "lVrkAutoMzdy", "AutoMzdy"),
-        copy(pelmar, "lVrkAutoOdna", "AutoOdna"),
-        convert(both, "lVrkAutoSchvaleno", {}, constant(true)),
-        convert(pelmar, "nVrkMutace", "Mutace", language),
-    };
-}
-
-std::vector<SettingRule> invoicing()
-{
-    // clang-format off
-    return {
-        copy(both, "lVrkOdpDleFak", "OdpDleFak"),
-        copy(both, "lVrkOdpDleVyk", "OdpDleFak"),
-        copy(both, "lVrkPlatceDph", "PlatceDph"),
-        copy(both, "lVrkPrepoFak", "PrepoFak"),
-        copy(both, "nVrkEuro", "KoefEuro"),
-        copy(both, "lVrkEuroPrepo", "TiskEuro"),
-        copy(both, "lVrkEuroPrepo_z", "TiskEuro"),
-        copy(both, "nVrkSazDph1", "SazDph1"),
-        copy(both, "nVrkSazDph2", "SazDph2"),
-        copy(both, "nVrkSplatDnu", "splatdnu"),
-        convert(pelmar, "nVrkTypOdpisu", "TypOdpisu", postedDepreciation),
-    };
-    // clang-format on
 }
 
 std::optional<Value> basesRounded(const MappingSource& source, const QString& field)
@@ -347,66 +281,210 @@ std::optional<Value> zeroGivesOne(const MappingSource& source, const QString& fi
     return Value(choice == 0 ? 1 : choice);
 }
 
+SettingRule rule(const std::vector<Product>& products, Span versions, QString setting, QString field,
+                 Rule conversion = copied)
+{
+    return {products, versions.from, versions.to, std::move(setting), std::move(field), std::move(conversion)};
+}
+
+/// A rule that reads the first record of the second configuration table.
+SettingRule fromSecond(QString setting, QString field, Rule conversion)
+{
+    return {both, 904, last, std::move(setting), std::move(field), std::move(conversion), Origin::Second};
+}
+
+std::vector<SettingRule> identity()
+{
+    // clang-format off
+    std::vector<SettingRule> rules{
+        rule(both, all, "cVrkFirma", "Firma"),
+        rule(both, all, "cVrkFirma2", "Kontakt"),
+        rule(both, all, "cVrkIco", "Ico"),
+        rule(both, all, "cVrkDic", "Platce"),
+        rule(both, since(904), "cVrkObchRej", "ObchRej"),
+        rule(pelmar, all, "lVrkFyzOsoba", "FyzOsoba"),
+        rule(both, since(911), "lVrkIdentOs", "IdenOsob"),
+        rule(both, since(911), "cVrkFuDanZast", "DicZastup"),
+        rule(both, all, "cVrkAdresa", "Ulice"),
+        rule(both, all, "cVrkMisto", "Misto"),
+        rule(both, all, "cVrkPsc", "Psc"),
+        rule(both, all, "cVrkTelefon", "Telefon"),
+        rule(both, all, "cVrkTelefax", "Telefax"),
+        rule(both, all, "cVrkEmail", {}, constant(QString())),
+        rule(both, all, "cVrkInternet", "Internet"),
+        rule(both, all, "cVrkLogo", "Logobmp"),
+        rule(both, all, "cVrkBanka", "Banka"),
+        rule(both, all, "cVrkUcet", "Ucet"),
+        rule(both, since(911), "cVrkIban", "FirIban"),
+        rule(both, since(911), "cVrkBic", "FirBic"),
+        rule(both, since(916), "nVrkZpusobOte", {}, constant(2)),
+        rule(pelmar, upTo(919), "nVrkTypOrg", "TypOrg", organisationTypeWithNonProfit),
+        rule(pelmar, since(current), "nVrkTypOrg", "TypOrg", organisationType),
+        rule(both, all, "cVrkZakForUhr", "ZakForUhr"),
+        rule(both, all, "cVrkZakKonSym", "ZakDruDod"),
+        rule(both, since(904), "dVrkUzaverka", "Uzaverka"),
+    };
+    // clang-format on
+    // The first release kept the tax office in the configuration, each field named as the setting without its prefix.
+    for (const char* setting :
+         {"cVrkFuUlice",  "cVrkFuMisto",   "cVrkFuPsc",    "cVrkFuTelefon", "cVrkFuFax",    "cVrkFuSpravce",
+          "cVrkFuObchJm", "cVrkFuDodatek", "cVrkFuZastup", "cVrkFuPostav",  "cVrkFuUcetni", "cVrkFuUceTel",
+          "cVrkDphUstav", "cVrkDphVar",    "cVrkDphKon",   "cVrkDprUstav",  "cVrkDprVar",   "cVrkDprKon",
+          "cVrkDsiUstav", "cVrkDsiVar",    "cVrkDsiKon",   "cVrkDneUstav",  "cVrkDneVar",   "cVrkDneKon"})
+        rules.push_back(rule(pelmar, only(first), setting, QString(setting).mid(4)));
+    return rules;
+}
+
+std::vector<SettingRule> periods()
+{
+    std::vector<SettingRule> rules{rule(both, all, "cVrkRok", "Rok", processedYear)};
+    for (const char* setting : {"cVrkObdobi", "cVrkObdBanka", "cVrkObdPoklad", "cVrkObdZapoc", "cVrkObdPoh",
+                                "cVrkObdZav", "cVrkObdOstPoh", "cVrkObdOstZav", "cVrkObdSklPri", "cVrkObdSklVyd",
+                                "cVrkObdSklPre", "cVrkObdVykon", "cVrkObdMaj", "cVrkObdMzdy"})
+        rules.push_back(rule(both, all, setting, "Obdobi", period));
+    return rules;
+}
+
+std::vector<SettingRule> posting()
+{
+    // Lantra posted only its money and its assets on its own until 9.17, which added the cash book and set-offs.
+    return {
+        rule(both, all, "lVrkAutoBanka", "AutoBanka"),
+        rule(pelmar, all, "lVrkAutoPoklad", "AutoPoklad"),
+        rule(lantra, since(917), "lVrkAutoPoklad", "AutoPoklad"),
+        rule(pelmar, all, "lVrkAutoZapoc", "AutoBanka"),
+        rule(lantra, since(917), "lVrkAutoZapoc", "AutoZapoc"),
+        rule(both, all, "lVrkAutoMaj", "AutoZap"),
+        rule(pelmar, all, "lVrkAutoPoh", "AutoPoh"),
+        rule(pelmar, all, "lVrkAutoZav", "AutoZav"),
+        rule(pelmar, all, "lVrkAutoOstPoh", "AutoOstPoh"),
+        rule(pelmar, all, "lVrkAutoOstZav", "AutoOstZav"),
+        rule(pelmar, all, "lVrkAutoSklPri", "AutoSkl"),
+        rule(pelmar, all, "lVrkAutoSklVyd", "AutoSkl"),
+        rule(pelmar, all, "lVrkAutoSklPre", "AutoSkl"),
+        rule(pelmar, all, "lVrkAutoVykon", "AutoVykon"),
+        rule(pelmar, all, "lVrkAutoMzdy", "AutoMzdy"),
+        rule(pelmar, since(911), "lVrkAutoOdna", "AutoOdna"),
+        rule(both, all, "lVrkAutoSchvaleno", {}, constant(true)),
+        rule(pelmar, all, "nVrkMutace", "Mutace", language),
+    };
+}
+
+std::vector<SettingRule> invoicing()
+{
+    // clang-format off
+    return {
+        rule(both, all, "lVrkOdpDleFak", "OdpDleFak"),
+        rule(both, all, "lVrkOdpDleVyk", "OdpDleFak"),
+        rule(both, all, "lVrkPlatceDph", "PlatceDph"),
+        rule(both, all, "lVrkPrepoFak", "PrepoFak"),
+        rule(both, all, "lVrkUtajeni", "Utajeni"),
+        rule(both, all, "lVrkZmenaSklPol", "ZmenaPol"),
+        rule(both, all, "lVrkZmenaFakPol", "ZmenaFak"),
+        rule(both, since(911), "nVrkEuro", "KoefEuro"),
+        rule(both, since(911), "lVrkEuroPrepo", "TiskEuro"),
+        rule(both, since(911), "lVrkEuroPrepo_z", "TiskEuro"),
+        rule(both, all, "nVrkSazDph1", "SazDph1"),
+        rule(both, all, "nVrkSazDph2", "SazDph2"),
+        rule(both, since(912), "nVrkSplatDnu", "splatdnu"),
+        rule(pelmar, all, "nVrkTypOdpisu", "TypOdpisu", postedDepreciation),
+    };
+    // clang-format on
+}
+
+/// Until 9.12 the VAT was rounded by a flag, which rounded the bases and, until 9.11, the converted amounts too.
+std::vector<SettingRule> vatRounding()
+{
+    return {
+        rule(both, upTo(911), "lVrkZaokrDph", "ZaokrDph"),
+        rule(both, upTo(911), "lVrkZaokrZakl", "ZaokrDph"),
+        rule(both, upTo(908), "lVrkZaokrZahr", "ZaokrDph"),
+        rule(both, only(911), "lVrkZaokrZahr", "ZaokEuro"),
+        rule(both, since(912), "nVrkZaokrDph", "nZaokrDp"),
+        rule(both, since(912), "lVrkZaokrZakl", "nZaokrDp", basesRounded),
+        rule(both, since(912), "lVrkZaokrZahr", {}, constant(false)),
+    };
+}
+
 std::vector<SettingRule> parameters()
 {
     // clang-format off
     std::vector<SettingRule> rules{
-        copy(both, "nVrkZaokrDph", "nZaokrDp"),
-        convert(both, "lVrkZaokrZakl", "nZaokrDp", basesRounded),
-        convert(both, "lVrkZaokrZahr", {}, constant(false)),
-        convert(both, "nVrkDaNZalDPH", "TypDanZal", advanceRate),
-        copy(both, "nVrkZalKoef", "koefzaloh"),
-        copy(both, "lVrkZaokrRozdil", "ZaokRozdil"),
-        copy(both, "nVrkZaznamPoc", "ZaznamPoc"),
-        copy(both, "nVrkRabat", "Rabat"),
-        convert(both, "nVrkPrumRab", {}, constant(1)),
-        copy(both, "nVrkKatDny", "KatDny"),
-        convert(both, "nVrkZpusobSkladu", "PrumCen", stockValuation),
-        convert(both, "lVrkSledujSarzi", "OdpDleFak", batchesTracked),
-        convert(both, "nVrkOdpisDleExp", {}, constant(1)),
-        convert(both, "nVrkNulujUct", "NulujUct", oneForYes),
-        convert(both, "nVrkPrihrDatum", "PrihrDatum", oneForYes),
-        convert(both, "nVrkPrihrIco", "PrihrIco", zeroGivesOne),
-        convert(both, "nVrkPrihrZak", "PrihrMont", zeroGivesOne),
-        convert(both, "nVrkPrihrSkl", "PrihrMat", zeroGivesOne),
-        convert(both, "nVrkPrihrPerz", "PrihrPerz", zeroGivesOne),
-        copy(both, "nVrkZaokrFakVyd", "ZaokFaV"),
-        copy(both, "nVrkZaokrZahVyd", "ZaokZaV"),
-        copy(both, "nVrkZaokrPokVyd", "ZaokPoV"),
+        rule(both, since(911), "nVrkDaNZalDPH", "TypDanZal", advanceRate),
+        rule(both, since(911), "nVrkZalKoef", "koefzaloh"),
+        rule(both, since(911), "lVrkZaokrRozdil", "ZaokRozdil"),
+        rule(both, all, "nVrkZaznamPoc", "ZaznamPoc"),
+        rule(both, all, "nVrkRabat", "Rabat"),
+        rule(both, all, "nVrkPrumRab", {}, constant(1)),
+        rule(both, all, "nVrkKatDny", "KatDny"),
+        rule(both, all, "nVrkZpusobSkladu", "PrumCen", stockValuation),
+        rule(both, only(first), "lVrkSledujSarzi", {}, constant(true)),
+        rule(both, since(904), "lVrkSledujSarzi", "OdpDleFak", batchesTracked),
+        rule(both, only(first), "lVrkOdpisDleExp", {}, constant(true)),
+        rule(both, since(904), "nVrkOdpisDleExp", {}, constant(1)),
+        rule(both, since(904), "nVrkNulujUct", "NulujUct", oneForYes),
+        rule(both, since(904), "nVrkPrihrDatum", "PrihrDatum", oneForYes),
+        rule(both, since(904), "nVrkPrihrIco", "PrihrIco", zeroGivesOne),
+        rule(both, since(904), "nVrkPrihrZak", "PrihrMont", zeroGivesOne),
+        rule(both, since(904), "nVrkPrihrSkl", "PrihrMat", zeroGivesOne),
+        rule(both, since(904), "nVrkPrihrPerz", "PrihrPerz", zeroGivesOne),
+        rule(both, since(907), "nVrkZaokrFakVyd", "ZaokFaV"),
+        rule(both, since(907), "nVrkZaokrZahVyd", "ZaokZaV"),
+        rule(both, since(907), "nVrkZaokrPokVyd", "ZaokPoV"),
     };
     // clang-format on
     for (int row = 1; row <= 6; ++row) {
         const QString number = QString::number(row);
-        rules.push_back(copy(both, "nVrkKatOd" + number, "KatOd" + number));
-        rules.push_back(copy(both, "nVrkKatDo" + number, "KatDo" + number));
-        rules.push_back(convert(both, "cVrkKatDe" + number, {}, constant(QString("DE") + number)));
+        rules.push_back(rule(both, all, "nVrkKatOd" + number, "KatOd" + number));
+        rules.push_back(rule(both, all, "nVrkKatDo" + number, "KatDo" + number));
+        rules.push_back(rule(both, all, "cVrkKatDe" + number, {}, constant(QString("DE") + number)));
     }
     return rules;
 }
 
 std::vector<SettingRule> prints()
 {
-    return {
-        copy(both, "lVrkFaHlava", "Hlava"),
-        copy(both, "lVrkFaTiskKdo", "TiskKdo"),
-        convert(both, "nVrkTiskFakt", "TiskFakt", zeroGivesBasic),
-        convert(both, "nVrkTypTextFak", "TypTextFak", textSetOfConfig),
-        convert(both, "nVrkTypTextZal", "TypTextZal", textSetOfConfig),
+    // clang-format off
+    std::vector<SettingRule> rules{
+        rule(both, since(904), "lVrkTiskFvy", "TiskFvy"),
+        rule(both, since(904), "lVrkFaHlava", "Hlava"),
+        rule(both, since(904), "lVrkFaTiskKont", "TiskKont"),
+        rule(both, since(904), "lVrkFaTiskPozn", "TiskPozn"),
+        rule(both, since(904), "lVrkFaTiskKdo", "TiskKdo"),
+        rule(both, since(904), "lVrkFaTiskNenu", "TiskNenu"),
+        rule(both, since(904), "cVrkFaBankUct", "BankUct"),
+        rule(both, since(904), "nVrkTiskFakt", "TiskFakt", zeroGivesBasic),
+        rule(both, since(904), "nVrkTypTextFak", "TypTextFak", textSetOfConfig),
+        rule(both, since(904), "nVrkTypTextZal", "TypTextZal", textSetOfConfig),
         fromSecond("cVrkZemePuvodu", "ZemePuvodu", copiedFromSecond),
         fromSecond("cVrkZahBankUct", "BankUct", copiedFromSecond),
         fromSecond("nVrkTypTextZah", "TypTextFak", textSetOfSecond),
         fromSecond("nVrkTypTextZza", "TypTextZal", textSetOfSecond),
-        copy(both, "lVrkUpoHlava", "Hlava"),
-        copy(both, "lVrkTiskIvy", "TiskIvy"),
-        copy(both, "lVrkHlava", "Hlava"),
-        convert(both, "nVrkTiskDodl", "TiskDodl", zeroGivesBasic),
+        rule(both, since(904), "lVrkUpoHlava", "Hlava"),
+        rule(both, all, "lVrkTiskIvy", "TiskIvy"),
+        rule(both, all, "lVrkHlava", "Hlava"),
+        rule(both, all, "lVrkTiskPozn", "TiskPozn"),
+        rule(both, all, "lVrkTiskNenu", "TiskNenu"),
+        rule(both, all, "lVrkTiskKdo", "TiskKdo"),
+        rule(both, all, "cVrkBankUct", "BankUct"),
+        rule(both, only(first), "nVrkTiskDodl", "TiskDodl"),
+        rule(both, since(904), "nVrkTiskDodl", "TiskDodl", zeroGivesBasic),
     };
+    // clang-format on
+    // The delivery notes' first text set; the other four are the company's own.
+    for (int line = 1; line <= 5; ++line) {
+        const QString number = QString::number(line);
+        if (line <= 3)
+            rules.push_back(rule(both, since(904), "cVrkDLZah" + number + "_1", "DodZah" + number));
+        rules.push_back(rule(both, since(904), "cVrkDLSpo" + number + "_1", "DodSpo" + number));
+    }
+    return rules;
 }
 
 std::vector<SettingRule> allRules()
 {
     std::vector<SettingRule> rules;
-    for (auto part : {identity(), periods(), posting(), invoicing(), parameters(), prints()})
+    for (auto part : {identity(), periods(), posting(), invoicing(), vatRounding(), parameters(), prints()})
         std::ranges::move(part, std::back_inserter(rules));
     return rules;
 }
@@ -424,9 +502,13 @@ QString Importer::sourceCode() const
     return product == Product::Pelmar ? "PEL" : "LAN";
 }
 
-bool Importer::refusesNonProfit() const
+bool Importer::refusesNonProfit(const SourceRecord& config) const
 {
-    return product == Product::Pelmar && version >= 916;
+    if (product != Product::Pelmar || version < 916)
+        return false;
+    const QString type = config.text("TypOrg").toUpper();
+    // The versions before 9.20 refused every type that began with the code.
+    return version < current ? type.startsWith("SD") : type == "SD";
 }
 
 std::optional<QString> Importer::versionFault(const SourceRecord& config) const
@@ -438,6 +520,29 @@ std::optional<QString> Importer::versionFault(const SourceRecord& config) const
         (trimsDataVersion ? data.trimmed() : data).startsWith(dataVersion))
         return std::nullopt;
     return versionRefusal;
+}
+
+QString Importer::announcement() const
+{
+    return QString("Proběhne načtení dat %1 %2 ...").arg(product == Product::Payroll ? "z" : "ze", label);
+}
+
+QStringList Importer::closingMessages() const
+{
+    const QString ended = "Načítání dat bylo ukončeno. Nezapomeňte nyní provést ";
+    const QString numbering = "nastavení správných číselných řad a čítačů pro jednotlivé druhy dokladů.";
+    switch (closing) {
+    case ClosingWords::None:
+        return {};
+    case ClosingWords::Numbering:
+        return {ended + numbering};
+    case ClosingWords::Check:
+        return {ended + "kontrolu nastavení základní konfigurace a " + numbering};
+    case ClosingWords::CheckAndStock:
+        break;
+    }
+    return {ended + "kontrolu nastavení základní konfigurace a " + numbering,
+            "Nezapomeňte nyní provést Import skladů " + stockImport + "."};
 }
 
 const std::vector<Importer>& importers()
@@ -482,7 +587,22 @@ HandedOn mapSettings(const Importer& importer, const MappingSource& source, Sett
             if (const auto held = fitted(*value, *setting))
                 settings.setValue(*setting, *held);
     }
-    return {.vatDateChoice = source.config.number("dphleas").toInt(), .vatFromBaseDifference = importer.version >= 917};
+    // The VAT date of received invoices was the predecessor's choice from 9.17; before, it was their entry date.
+    return {.vatDateChoice = importer.version >= 917 ? source.config.number("dphleas").toInt() : 0,
+            .vatFromBaseDifference = importer.version >= 917};
+}
+
+std::optional<SourceRecord> secondConfiguration(const Importer& importer, const SourceFolder& configFolder)
+{
+    const SourceTable* second = importer.version >= 904 ? configFolder.table("B_CONFIG") : nullptr;
+    if (!second)
+        return std::nullopt;
+    if (second->recordCount() > 0)
+        return second->record(1);
+    Values blank;
+    for (const DbfField& field : second->file().fields())
+        blank.push_back(Value::empty(field.type));
+    return SourceRecord(*second, 0, std::move(blank));
 }
 
 } // namespace kolt::predecessor

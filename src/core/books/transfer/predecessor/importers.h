@@ -20,6 +20,7 @@ using Version = int;
 /// What the road says when the run has ended.
 enum class ClosingWords {
     None,         ///< nor is the start date recorded
+    Numbering,    ///< the number series are to be set
     Check,        ///< the settings and the number series are to be checked
     CheckAndStock ///< that, and the predecessor's stock is to be imported
 };
@@ -47,10 +48,14 @@ struct Importer {
 
     /// "PEL" or "LAN", as the run knows the source.
     QString sourceCode() const;
-    /// The importer refuses the data of a non-profit organisation.
-    bool refusesNonProfit() const;
+    /// The importer refuses the company as the data of a non-profit organisation.
+    bool refusesNonProfit(const SourceRecord& config) const;
     /// Tests the data's version: the refusal's text where it is another.
     std::optional<QString> versionFault(const SourceRecord& config) const;
+    /// What a stub says in place of the import.
+    QString announcement() const;
+    /// The messages that end a finished run, one box each.
+    QStringList closingMessages() const;
 };
 
 /// Every importer, the current ones first in the order of the wizard's options.
@@ -97,5 +102,10 @@ struct HandedOn {
 
 /// Writes the settings that the importer's rules give into the working copy, and what it hands on to the run.
 HandedOn mapSettings(const Importer& importer, const MappingSource& source, Settings& settings);
+
+/// The first record of the second configuration table in the folder of the configuration, where the importer reads
+/// that table and the folder holds it; a table without records gives a blank record. The folder keeps the table that
+/// the record reads.
+std::optional<SourceRecord> secondConfiguration(const Importer& importer, const SourceFolder& configFolder);
 
 } // namespace kolt::predecessor

@@ -1,5 +1,6 @@
 #include "books/transfer/predecessor/texts.h"
 
+#include "company/company.h"
 #include "schema/references.h"
 #include "store/database.h"
 
@@ -40,23 +41,29 @@ QString textOfSet(const SourceRecord& record, const TextsOf& texts, int set)
 
 } // namespace
 
-void writeDocumentTexts(const MappingSource& source, Database& db)
+void writeDocumentTexts(const Importer& importer, const MappingSource& source, Database& db)
 {
+    // The first release kept no texts of documents.
+    if (importer.version < 904)
+        return;
     for (const TextsOf& texts : textsOf) {
         const SourceRecord* record = texts.origin == Origin::Second ? source.second : &source.config;
         if (!record)
             continue;
         for (int set = 1; set <= texts.sets; ++set) {
-            const QString text = textOfSet(*record, texts, set);
-            if (text.isEmpty())
-                continue;
             db.remove(Query(Cistexty::table()).where(Cistexty::kod == QString(texts.code) && Cistexty::typ == set));
             db.insert(Record(Cistexty::table())
                           .set(Cistexty::kod, QString(texts.code))
                           .set(Cistexty::typ, set)
-                          .set(Cistexty::text, text));
+                          .set(Cistexty::text, textOfSet(*record, texts, set)));
         }
     }
+}
+
+HandedOn mapConfiguration(const Importer& importer, const MappingSource& source, Company& company)
+{
+    writeDocumentTexts(importer, source, company.db);
+    return mapSettings(importer, source, company.oFConfig);
 }
 
 } // namespace kolt::predecessor

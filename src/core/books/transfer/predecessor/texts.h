@@ -3,13 +3,17 @@
 #include "books/transfer/predecessor/importers.h"
 
 namespace kolt {
+class Company;
 class Database;
-}
+} // namespace kolt
 
 namespace kolt::predecessor {
 
 /// The header and footer texts of documents that the configuration holds, each set of lines as one record of the
-/// company's texts in place of the one it had; an empty set leaves the company's.
-void writeDocumentTexts(const MappingSource& source, Database& db);
+/// company's texts in place of the one it had, a blank set too: the importer copies what it finds.
+void writeDocumentTexts(const Importer& importer, const MappingSource& source, Database& db);
+
+/// The whole mapping of the configuration into the company: its texts of documents and its settings' working copy.
+HandedOn mapConfiguration(const Importer& importer, const MappingSource& source, Company& company);
 
 } // namespace kolt::predecessor
