@@ -16,6 +16,11 @@
 //
 //     kolt-bookkeeper FOLDER SEED COUNT sqlite PATH all
 //
+// Given "advances", each round only issues an advance invoice, saves a receipt that pays it by its symbol alone and
+// runs the customer matching run, which pairs what it finds unpaired, its own or another workstation's:
+//
+//     kolt-bookkeeper FOLDER SEED COUNT postgres HOST DATABASE advances
+//
 // It prints "ready" once the company is open and begins on a line of its standard input, so that several begin
 // together. It prints "saving" before each new document and "invoice ID", "document TABLE ID" or "paid ID AMOUNT"
 // after it; "correcting
@@ -89,25 +94,32 @@ public:
         say(QString("invoice %1").arg(invoice.id()));
     }
 
-    /// An issued advance invoice of the rows of invoice number `n`.
-    Record issueAdvance(int n)
+    /// An issued advance invoice of the rows of invoice number `n`, to the customer of that registration number.
+    Record issueAdvance(int n, const QString& customer = {})
     {
         say("saving");
         Record advance(Poh3::table());
         advance.set(Poh3::druh, "FZV").set(Poh3::ex, "D1").set(Poh3::mena, "CZK").set(Poh3::kurz, 1);
         advance.set(Poh3::typfa, TypZalohy::Textova).set(Poh3::foruhr, "Převodem").set(Poh3::predmet, subject(n));
+        advance.set(Poh3::icoodb, customer);
         for (const auto& date : {Poh3::datum, Poh3::vystavena, Poh3::splatnost})
             advance.set(date, m_company.workingDate());
         Records rows;
         for (const Record& row : rowsOfInvoice(n))
             rows.push_back(Record(Poh3r::table()).copy(row, {Poh3r::kcs, Poh3r::kcraduct, Poh3r::dan}));
-        Records none;
-        const InvoiceDocument document{m_company, issuedAdvanceProfile(), advance, rows, none, none, none, none};
-        totalInvoice(document);
-        Locks locks(m_company.db);
-        writeInvoice(document, {.locks = &locks});
-        say(QString("document poh3 %1").arg(advance.id()));
-        return advance;
+        // Its save holds the customer for his credit, whom another workstation may be holding for his.
+        Record saved = advance;
+        retriedWhileHeld(m_random, [&] {
+            saved = advance;
+            Records savedRows = rows;
+            Records none;
+            const InvoiceDocument document{m_company, issuedAdvanceProfile(), saved, savedRows, none, none, none, none};
+            totalInvoice(document);
+            Locks locks(m_company.db);
+            writeInvoice(document, {.locks = &locks});
+        });
+        say(QString("document poh3 %1").arg(saved.id()));
+        return saved;
     }
 
     /// A received advance invoice, an other receivable and an other payable of n % 3 + 1 hundreds; gives the payable.
@@ -141,7 +153,7 @@ public:
 
     void payAnInvoice(const MoneyRegister& book)
     {
-        retried([&] {
+        retriedWhileHeld(m_random, [&] {
             const Ids open = m_company.db.ids(Query(Poh1::zaplaceno == false));
             if (!open.empty())
                 pay(book, m_company.db.get(Poh1::table(), open[m_random() % open.size()]));
@@ -189,26 +201,12 @@ public:
     void correctLastPayment()
     {
         if (m_lastPayment)
-            retried([&] { correct(*m_lastPayment->first, m_lastPayment->second); });
+            retriedWhileHeld(m_random, [&] { correct(*m_lastPayment->first, m_lastPayment->second); });
     }
 
 private:
     /// Says which process and which of its rounds a document is of.
     QString subject(int n) const { return QString("%1/%2").arg(m_seed).arg(n); }
-
-    /// Tries again while what the action would pay is being paid at another workstation, as a user would.
-    void retried(const std::function<void()>& action)
-    {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            try {
-                return action();
-            } catch (const Refusal&) {
-                say("refused");
-                QThread::msleep(m_random() % 5);
-            }
-        }
-        throw Error("Platbu se nepodařilo uložit: faktury právě mění jiné stanice.");
-    }
 
     /// The user of the window, who saves what he typed whatever it asks: a part of an invoice in another currency,
     /// say.
@@ -292,6 +290,11 @@ int work(const QStringList& arguments)
         for (int n = 1; count == 0 || n <= count; ++n)
             if (!workstation.invoiceOtherCompanysNote(*theirs))
                 break;
+        return EXIT_SUCCESS;
+    }
+    if (arguments.endsWith("advances")) {
+        for (int n = 1; count == 0 || n <= count; ++n)
+            workstation.otherRoads().advanceByTheCustomerRun(n, workstation.issueAdvance(n, "25063677"));
         return EXIT_SUCCESS;
     }
     const bool allRoads = arguments.endsWith("all");

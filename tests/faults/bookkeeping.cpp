@@ -154,6 +154,8 @@ Bookkeeping::Bookkeeping(const TestCompany& books, unsigned seed, int count, con
         arguments << "notes" << notesOf->scratch.folder() << locationArguments(notesOf->scratch.location());
     if (roads == AllRoads)
         arguments << "all";
+    if (roads == AdvancesByMatching)
+        arguments << "advances";
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QCoreApplication::applicationDirPath() + "/kolt-bookkeeper", arguments);
 }

@@ -12,7 +12,11 @@ namespace kolt {
 class Bookkeeping {
 public:
     /// What it saves beside its invoices and payments.
-    enum Roads { InvoicesAndPayments, AllRoads };
+    enum Roads {
+        InvoicesAndPayments,
+        AllRoads,
+        AdvancesByMatching, ///< only advance invoices, paid by money that the customer run pairs
+    };
 
     /// Starts it; it issues and pays `count` invoices, or goes on until it is killed when `count` is 0. Given the
     /// company `notesOf`, it invoices that company's delivery notes instead, until none is left.

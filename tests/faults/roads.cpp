@@ -29,6 +29,8 @@
 #include "schema/payables.h"
 #include "schema/stock.h"
 
+#include <QThread>
+
 namespace kolt {
 
 namespace {
@@ -79,6 +81,19 @@ InvoiceDocument invoiceOf(Company& company, Record& header, Records& rows, Recor
 }
 
 } // namespace
+
+void retriedWhileHeld(std::mt19937& random, const std::function<void()>& action)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        try {
+            return action();
+        } catch (const Refusal&) {
+            say("refused");
+            QThread::msleep(random() % 5);
+        }
+    }
+    throw Error("Platbu se nepodařilo uložit: faktury právě mění jiné stanice.");
+}
 
 OtherRoads::OtherRoads(Company& company, Clerk& clerk, std::mt19937& random, unsigned seed)
     : m_company(company), m_clerk(clerk), m_random(random), m_seed(seed)
@@ -331,6 +346,25 @@ void OtherRoads::customerRun(int n)
     entry.head.set(Uct5::obsah, subject(n, "receipt")).set(Uct5::ico, "25063677").set(Uct5::kcs, amount);
     entry.rows = {Record(Uct5r::table()).set(Uct5r::kcs, amount).set(Uct5r::variabil, symbol)};
     saveMoney(m_company, generalDocuments(), entry.head, entry.rows);
+
+    say("saving");
+    runMatching(m_company, customerMatching());
+}
+
+void OtherRoads::advanceByTheCustomerRun(int n, const Record& advance)
+{
+    say("saving");
+    const Record stored = m_company.db.get(Poh3::table(), advance.id());
+    const Decimal amount = stored[Poh3::kcs];
+    PayingDocument entry = m_clerk.newPayment();
+    entry.head.set(Uct5::obsah, subject(n, "advance")).set(Uct5::ico, stored[Poh3::icoodb]).set(Uct5::kcs, amount);
+    entry.head.set(Uct5::variabil, stored[Poh3::variabil]);
+    entry.rows = {Record(Uct5r::table()).set(Uct5r::kcs, amount).set(Uct5r::variabil, stored[Poh3::variabil])};
+    // Its save pairs it by the symbol where it can, and so holds the customer for his credit.
+    retriedWhileHeld(m_random, [&] {
+        PayingDocument tried = entry;
+        saveMoney(m_company, generalDocuments(), tried.head, tried.rows);
+    });
 
     say("saving");
     runMatching(m_company, customerMatching());

@@ -2,6 +2,7 @@
 
 #include "store/record.h"
 
+#include <functional>
 #include <random>
 
 namespace kolt {
@@ -11,6 +12,10 @@ struct Clerk;
 
 /// Says a line on the standard output, at once.
 void say(const QString& line);
+
+/// Tries again while what the action would pay is being paid at another workstation, as a user would; says
+/// "refused" each time.
+void retriedWhileHeld(std::mt19937& random, const std::function<void()>& action);
 
 /// The roads of the books that kolt-bookkeeper saves by beside its invoices and payments, one document of each for
 /// a round. Each says "saving" before its save and what it stored after, as the first ones do.
@@ -22,6 +27,10 @@ public:
     /// advance invoice of the round, which a final invoice bills. The XML import takes the files of the folder that
     /// every process of the company watches, so that a process takes up the file that a killed one left.
     void travel(int n, const Record& payable, const Record& advance);
+
+    /// A receipt that pays the issued advance invoice by its symbol alone, then the customer run, which pairs it
+    /// with the advance invoice unless another workstation's run has paired it first.
+    void advanceByTheCustomerRun(int n, const Record& advance);
 
 private:
     QString subject(int n, const char* road) const;

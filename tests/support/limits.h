@@ -23,7 +23,10 @@ void reportBounded();
 /// Expects the work to succeed within the limits, in a child process; the test's own state stays as it was.
 #if defined(__SANITIZE_ADDRESS__)
 #define EXPECT_BOUNDED(moreBytes, cpuSeconds, work)                                                                    \
-    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows"
+    do {                                                                                                               \
+        [[maybe_unused]] const std::function<bool()> unmeasured = work;                                                \
+        GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";                     \
+    } while (false)
 #else
 #define EXPECT_BOUNDED(moreBytes, cpuSeconds, work)                                                                    \
     do {                                                                                                               \

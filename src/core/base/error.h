@@ -2,21 +2,50 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <source_location>
 #include <stdexcept>
 
 namespace kolt {
 
+#if defined(__cpp_lib_source_location)
+using SourceLocation = std::source_location;
+#else
+/// The place in the source, where the standard library cannot tell it (clang before 15 with libstdc++, which the
+/// fuzz targets are built with); the compiler's own built-ins give the same.
+class SourceLocation {
+public:
+    static constexpr SourceLocation current(const char* file = __builtin_FILE(),
+                                            const char* function = __builtin_FUNCTION(),
+                                            std::uint_least32_t line = __builtin_LINE()) noexcept
+    {
+        SourceLocation where;
+        where.m_file = file;
+        where.m_function = function;
+        where.m_line = line;
+        return where;
+    }
+    constexpr const char* file_name() const noexcept { return m_file; }
+    constexpr const char* function_name() const noexcept { return m_function; }
+    constexpr std::uint_least32_t line() const noexcept { return m_line; }
+
+private:
+    const char* m_file = "";
+    const char* m_function = "";
+    std::uint_least32_t m_line = 0;
+};
+#endif
+
 /// A failure with a Czech text for the user.
 class Error : public std::runtime_error {
 public:
     /// The number is what the event journal and the error dialog show; 0 where there is none.
-    explicit Error(const QString& text, int number = 0, std::source_location where = std::source_location::current())
+    explicit Error(const QString& text, int number = 0, SourceLocation where = SourceLocation::current())
         : std::runtime_error(text.toStdString()), m_number(number), m_where(where)
     {}
 
     /// With more for whoever looks into the failure, such as the system's own words, which the user sees folded.
-    Error(const QString& text, QString details, std::source_location where = std::source_location::current())
+    Error(const QString& text, QString details, SourceLocation where = SourceLocation::current())
         : Error(text, 0, where)
     {
         m_details = std::move(details);
@@ -30,7 +59,7 @@ public:
 
 private:
     int m_number;
-    std::source_location m_where;
+    SourceLocation m_where;
     QString m_details;
 };
 

@@ -60,11 +60,11 @@ QString explanation(StoreFault fault)
 
 } // namespace
 
-StoreError::StoreError(StoreFault fault, const QString& detail, std::source_location where)
+StoreError::StoreError(StoreFault fault, const QString& detail, SourceLocation where)
     : Error(joinFilled({explanation(fault), detail}, "\n"), static_cast<int>(fault), where)
 {}
 
-StoreError::StoreError(StoreFault fault, const ServerSaid& said, std::source_location where)
+StoreError::StoreError(StoreFault fault, const ServerSaid& said, SourceLocation where)
     : Error(explanation(fault), static_cast<int>(fault), where), m_serverSaid(said.text)
 {}
 

@@ -37,9 +37,8 @@ struct ServerSaid {
 class StoreError : public Error {
 public:
     /// The detail is a path, or the database's own words; it follows the Czech explanation.
-    explicit StoreError(StoreFault fault, const QString& detail = {},
-                        std::source_location where = std::source_location::current());
-    StoreError(StoreFault fault, const ServerSaid& said, std::source_location where = std::source_location::current());
+    explicit StoreError(StoreFault fault, const QString& detail = {}, SourceLocation where = SourceLocation::current());
+    StoreError(StoreFault fault, const ServerSaid& said, SourceLocation where = SourceLocation::current());
 
     StoreFault fault() const { return static_cast<StoreFault>(number()); }
     /// The server's own words, for the error's details.

@@ -342,7 +342,8 @@ OutsideImport importUlbraTable(Company& company, const QString& path, const QStr
 
     const std::optional<Record> kindCard = company.db.first(Cisdokl::druh == kind);
     OutsideRun run(company, std::ssize(documents), watch);
-    for (const auto& [key, records] : documents) {
+    for (const auto& entry : documents) {
+        const std::vector<Values>& records = entry.second;
         const Values& first = records.front();
         if (!isIssuedDocument(textOf(table, first, "dokl_druh"), textOf(table, first, "dokl_pfx")))
             continue;

@@ -36,7 +36,7 @@ std::vector<DebtSource> debtSources()
         if (payable.documents == Zav1::table())
             sources.push_back({Zav1_z::table().caption(), &Zav1_z::table(), Zav1_z::icodod, false, false});
     }
-    std::ranges::stable_partition(sources, &DebtSource::isReceivable);
+    std::stable_partition(sources.begin(), sources.end(), [](const DebtSource& source) { return source.isReceivable; });
     return sources;
 }
 

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <ranges>
+#include <span>
 
 namespace kolt {
 
@@ -298,7 +299,7 @@ Package PackageReader::next(qsizetype documents)
             part.add(readRecord(main.reader, main.numbers[place], Cisico::table(), partner));
     }
     m_taken = end;
-    for (const File& file : m_files | std::views::drop(1))
+    for (const File& file : std::span(m_files).subspan(1))
         for (const std::size_t place : belongingTo(file, part))
             part.add(readRecord(file.reader, file.numbers[place], *file.table, file.mapping, &ignored));
     return part;
