@@ -73,6 +73,17 @@ void followChange(Company& company, const Table& documents, const JournalDocumen
     }
 }
 
+/// A new posting in place of a stored one takes over its id, and its lines take over the ids of the stored ones in
+/// order: what did not change is then not written again, and whatever names the journal document still finds it.
+void takeOverIds(const JournalDocument& stored, JournalDocument& document)
+{
+    document.head.set(idColumn, stored.head.id());
+    auto former = stored.lines.begin();
+    for (Record& line : document.lines)
+        if (line.id() == 0 && former != stored.lines.end())
+            line.set(idColumn, (former++)->id());
+}
+
 void writeLines(Database& db, const Records& stored, JournalDocument& document)
 {
     for (Record& line : document.lines) {
@@ -133,6 +144,8 @@ void storeJournalDocument(Company& company, JournalDocument& document, Id replac
     const Table& documents = document.head.table();
     Transaction transaction(db);
     const auto stored = findJournalDocument(db, documents, replaced != 0 ? replaced : document.head.id());
+    if (stored && document.head.id() == 0)
+        takeOverIds(*stored, document);
     if (stored && stored->head.id() == document.head.id()) {
         db.update(stored->head, document.head);
         writeLines(db, stored->lines, document);
