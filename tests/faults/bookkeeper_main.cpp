@@ -33,6 +33,7 @@
 #include "books/money/storing.h"
 #include "books/money/taking.h"
 #include "books/payments/payable_registers.h"
+#include "program.h"
 #include "roads.h"
 #include "schema/advances.h"
 #include "schema/other_debts.h"
@@ -41,7 +42,6 @@
 #include "schema/system.h"
 #include "store/locks.h"
 
-#include <QCoreApplication>
 #include <QThread>
 
 #include <iostream>
@@ -60,13 +60,6 @@ namespace {
 const Decimal partPayment = 100;
 /// What a correction takes off a payment.
 const Decimal correction = 10;
-
-Location locationOf(const QStringList& words)
-{
-    if (words.value(0) == "sqlite")
-        return DatabaseFile{words.value(1)};
-    return DatabaseServer{words.value(1), 5432, words.value(2), "kolt"};
-}
 
 /// The rows of invoice number `n` of a process: one to three, as the number in its subject tells.
 Records rowsOfInvoice(int n)
@@ -323,11 +316,5 @@ int work(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
-    const QCoreApplication application(argc, argv);
-    try {
-        return kolt::work(QCoreApplication::arguments());
-    } catch (const kolt::Error& error) {
-        std::cerr << error.text().toStdString() << std::endl;
-    }
-    return EXIT_FAILURE;
+    return kolt::runProgram(argc, argv, kolt::work);
 }

@@ -53,7 +53,7 @@ const Layout layouts[] = {
     {"Slevy", "Klic:C3 Nazev:C40 Proc:N6.2"},
     {"Sklady", "Klic:C3 Nazev:C40"},
     {"Sklady2", "Klic:C3 Nazev:C40"},
-    {"Doklady", "Klic:C3 Skupina:C2 Nazev:C40 Zaverka1:C6 DoDane:L DoDane8:L DanMd:C6 DanD:C6"},
+    {"Doklady", "Klic:C3 Skupina:C2 Nazev:C40 Zaverka1:N2.0 DoDane:C1 DoDane8:C1 DanMd:C6 DanD:C6"},
     {"Osnova", "Klic:C6 Nazev:C60"},
     {"Uct1", "Klic:C6 MdPoc:N18.2 DPoc:N18.2 MdRok:N18.2 DRok:N18.2"},
     {"Uct2", "Datum:D Druh:C3 Doklad:C10 Md:C6 D:C6 Kcs:N18.2 DanKcs:N18.2 Sloz:L Firma:C60 Obsah:C60 pv:C1"},

@@ -1,6 +1,7 @@
 #include "books/transfer/predecessor/journal.h"
 
 #include "books/fields.h"
+#include "books/ledger/journal.h"
 #include "books/ledger/turnovers.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
@@ -10,6 +11,7 @@
 #include "schema/cash.h"
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
+#include "schema/kinds.h"
 #include "schema/ledger.h"
 #include "schema/payables.h"
 #include "schema/payroll.h"
@@ -47,15 +49,21 @@ void refuseUnknownAccounts(Run& run, const SourceRecord& source)
             run.reasons << QString("Účet %1 %2 nenalezen.").arg(side, account);
 }
 
-void convertEntry(Run& run, const SourceRecord& source, Record& entry)
+/// What every journal's entry takes from the predecessor's record, dated by it and approved.
+void dateEntry(const SourceRecord& source, Record& entry)
 {
-    refuseUnknownAccounts(run, source);
     const Date date = source.date("Datum");
     entry.set(Uct2::datpripad, date)
         .set(Uct2::obdobi, date.isEmpty() ? QString() : QString("%1").arg(date.month(), 2, 10, QChar('0')))
         .set(Uct2::schvaleno, true)
-        .set(Uct2::zdroj, QString("Převod"))
-        .set(Uct2::puvsloz, source.flag("Sloz"));
+        .set(Uct2::zdroj, QString("Převod"));
+}
+
+void convertEntry(Run& run, const SourceRecord& source, Record& entry)
+{
+    refuseUnknownAccounts(run, source);
+    dateEntry(source, entry);
+    entry.set(Uct2::puvsloz, source.flag("Sloz"));
 }
 
 void addLine(Run& run, const SourceRecord& source, Record& entry, int)
@@ -67,14 +75,47 @@ void addLine(Run& run, const SourceRecord& source, Record& entry, int)
     run.journal.insert(source.number(), entry.id());
 }
 
+/// A line of the cash journal: the predecessor's record, of which it takes an amount into one column.
+void addCashLine(Run& run, const SourceRecord& source, const Record& entry, const Decimal& amount,
+                 const QString& column)
+{
+    Record line(Uct8r::table());
+    copyByName(source, line, {}, run.reasons);
+    line.set(Uct8r::id_hlava, entry.id()).set(Uct8r::kcs, amount).set(Uct8r::sloupec, column);
+    run.insert(line);
+}
+
+/// The predecessor keeps an amount of the cash journal with its VAT: the VAT goes into the column of VAT of its
+/// direction, the rest into the column of its kind, or of its direction where the kind is unknown.
+void addCashLines(Run& run, const SourceRecord& source, Record& entry, int)
+{
+    const bool income = source.text("pv") == "P";
+    const Decimal tax = source.number("DanKcs");
+    const Decimal base = source.number("Kcs") - tax;
+    if (!tax.isZero())
+        addCashLine(run, source, entry, tax, income ? "4.01." : "5.01.");
+    if (!base.isZero()) {
+        const auto column = kindColumn(run, source.text("Druh"));
+        addCashLine(run, source, entry, base, column.value_or(income ? "2.01." : "3.01."));
+    }
+    run.journal.insert(source.number(), entry.id());
+}
+
+/// The journal that the run fills: the cash journal in the tax records, else that of full bookkeeping.
+Journal takenJournal(const Run& run)
+{
+    return run.taxRecords ? Journal{Uct8::table(), Uct8r::table()} : Journal{Uct2::table(), Uct2r::table()};
+}
+
 /// Moves what hangs on a folded entry to the one that takes it: its lines, and the documents that it posted.
 void moveTo(Run& run, Id folded, Id base)
 {
     Database& db = run.company.db;
-    db.update(Query(Uct2r::table()).where(Uct2r::id_hlava == folded), {{Uct2r::id_hlava, base}});
+    const Journal journal = takenJournal(run);
+    db.update(Query(journal.lines).where(field::id_hlava == folded), {{field::id_hlava, base}});
     for (const Claimant& claimant : claimants())
         db.update(Query(claimant.documents).where(field::id_denik == folded), {{field::id_denik, base}});
-    db.remove(Uct2::table(), folded);
+    db.remove(journal.documents, folded);
 }
 
 /// The number that an entry of the VAT extends: "25100001" of "25100001*".
@@ -139,7 +180,7 @@ Loader accounts()
 
 Loader journal()
 {
-    return {.kept = Kept::InLedgers,
+    return {.kept = Kept::InFullLedger,
             .source = "Uct2",
             .target = &Uct2::table(),
             .emptied = {&Uct2r::table(), &Uct2::table()},
@@ -150,12 +191,37 @@ Loader journal()
             .complete = addLine};
 }
 
+Loader cashJournal()
+{
+    return {.kept = Kept::InTaxRecords,
+            .source = "Uct2",
+            .target = &Uct8::table(),
+            .emptied = {&Uct8r::table(), &Uct8::table()},
+            .keyWord = "doklad",
+            .keyField = "Doklad",
+            .keptByCleaning = [](Run&, const SourceRecord&) { return false; },
+            .convert = [](Run&, const SourceRecord& source, Record& entry) { dateEntry(source, entry); },
+            .complete = addCashLines};
+}
+
+std::optional<QString> kindColumn(Run& run, const QString& kind)
+{
+    if (!run.kindColumns) {
+        run.kindColumns.emplace();
+        for (const Values& row : run.company.db.rows(Query(Cisdokl::table()), {Cisdokl::druh, Cisdokl::sloupec}))
+            run.kindColumns->insert(row[0].text(), row[1].text());
+    }
+    if (const auto found = run.kindColumns->constFind(kind); found != run.kindColumns->cend())
+        return *found;
+    return std::nullopt;
+}
+
 namespace {
 
 /// The first live entry of a kind and number.
-std::optional<Record> firstEntry(Database& db, const QString& kind, const QString& number)
+std::optional<Record> firstEntry(Database& db, const Journal& journal, const QString& kind, const QString& number)
 {
-    return db.first(Query(Uct2::table()).where(Uct2::druh == kind && Uct2::doklad == number).orderBy(idColumn));
+    return db.first(Query(journal.documents).where(field::druh == kind && field::doklad == number).orderBy(idColumn));
 }
 
 void fold(Run& run, Record& base, const Record& folded)
@@ -171,13 +237,18 @@ void fold(Run& run, Record& base, const Record& folded)
 void foldJournal(Run& run)
 {
     Database& db = run.company.db;
+    const Journal journal = takenJournal(run);
     // The first live entry of each kind and number takes the others: those of its VAT, and those of a composite
     // entry, with all their lines and the documents that they posted. Only those are read, not the whole journal.
-    for (const Record& entry : db.select(Query(Uct2::table()).where(contains(Uct2::doklad, "*")).orderBy(idColumn)))
-        if (auto base = firstEntry(db, entry[Uct2::druh], extendedNumber(entry[Uct2::doklad])))
+    for (const Record& entry :
+         db.select(Query(journal.documents).where(contains(field::doklad, "*")).orderBy(idColumn)))
+        if (auto base = firstEntry(db, journal, entry[field::druh], extendedNumber(entry[field::doklad])))
             fold(run, *base, entry);
+    // The cash journal keeps no composite entries.
+    if (run.taxRecords)
+        return;
     for (const Record& composite : db.select(Query(Uct2::table()).where(Uct2::puvsloz).orderBy(idColumn))) {
-        auto base = firstEntry(db, composite[Uct2::druh], composite[Uct2::doklad]);
+        auto base = firstEntry(db, journal, composite[Uct2::druh], composite[Uct2::doklad]);
         if (!base || base->id() != composite.id())
             continue; // folded into an earlier entry of its number
         const Query rest = Query(Uct2::table())
@@ -192,17 +263,23 @@ void foldJournal(Run& run)
 void labelJournal(Run& run)
 {
     Database& db = run.company.db;
+    const Journal journal = takenJournal(run);
     QSet<Id> claimed;
-    for (const Claimant& claimant : claimants())
+    for (const Claimant& claimant : claimants()) {
+        // In the tax records a receivable or payable awaits its payment in the journal of expected entries: what the
+        // predecessor named for it in the cash journal is not its own.
+        if (journalOf(run.company, Record(claimant.documents)).documents != journal.documents)
+            continue;
         db.forEach(Query(claimant.documents).where(field::id_denik != Id(0)).orderBy(idColumn),
                    [&](const Record& document) {
                        const Id entry = document[field::id_denik];
                        if (claimed.contains(entry))
                            return;
                        claimed.insert(entry);
-                       db.update(Query(Uct2::table()).where(idColumn == entry),
-                                 {{Uct2::zdroj, claimant.label}, {Uct2::doklad, document[field::doklad]}});
+                       db.update(Query(journal.documents).where(idColumn == entry),
+                                 {{Uct2::zdroj, claimant.label}, {field::doklad, document[field::doklad]}});
                    });
+    }
 }
 
 namespace {
@@ -231,7 +308,7 @@ void claim(Run& run, const Record& entry)
             .set(Uct5::uskut, entry[Uct2::datpripad]);
     }
     run.insert(claimed);
-    run.company.db.update(Query(Uct2::table()).where(idColumn == entry.id()), {{Uct2::zdroj, label}});
+    run.company.db.update(Query(entry.table()).where(idColumn == entry.id()), {{Uct2::zdroj, label}});
 }
 
 } // namespace
@@ -243,12 +320,13 @@ void claimUnclaimedEntries(Run& run)
         db.remove(Query(*table));
     // The unclaimed entries are found in one read and taken a thousand at a time by their ids: the tables were filled
     // within this transaction, so the server knows too little of them to find each thousand anew by an index.
-    const Ids unclaimed = db.ids(Query(Uct2::table()).where(Uct2::zdroj == QString("Převod")).orderBy(idColumn));
+    const Table& entries = takenJournal(run).documents;
+    const Ids unclaimed = db.ids(Query(entries).where(Uct2::zdroj == QString("Převod")).orderBy(idColumn));
     constexpr std::size_t chunk = 1000;
     for (std::size_t from = 0; from < unclaimed.size(); from += chunk) {
         const auto first = unclaimed.begin() + static_cast<std::ptrdiff_t>(from);
         const Ids ids(first, first + static_cast<std::ptrdiff_t>(std::min(chunk, unclaimed.size() - from)));
-        for (const Record& entry : db.select(Query(Uct2::table()).where(oneOfIds(idColumn, ids)).orderBy(idColumn)))
+        for (const Record& entry : db.select(Query(entries).where(oneOfIds(idColumn, ids)).orderBy(idColumn)))
             claim(run, entry);
     }
 }

@@ -2,7 +2,8 @@
 
 #include "books/transfer/predecessor/loader.h"
 
-// The predecessor's journal: one line to each of its records, which documents name by their record number. After the
+// The predecessor's journal: one line to each of its records, which documents name by their record number; in the
+// tax records the cash journal, whose entries split their amount into the columns of VAT and of the kind. After the
 // documents are loaded, the entries that the predecessor kept apart are folded into the entry they belong to, each
 // entry is labelled by the register whose document it posts, and an entry that no register claims becomes a general
 // accounting document or a payroll closing.
@@ -14,6 +15,12 @@ Loader chartOfAccounts();
 Loader accounts();
 /// Notes the journal document of each predecessor's record, by its number.
 Loader journal();
+/// The same in the tax records, where the predecessor's journal is the cash journal.
+Loader cashJournal();
+
+/// The column of the cash journal that a document kind names, empty where it names none; none where the kind is not
+/// there.
+std::optional<QString> kindColumn(Run& run, const QString& kind);
 
 /// The conversions after the loaders, in their order.
 void foldJournal(Run& run);

@@ -33,15 +33,56 @@ QString seriesOf(const QString& group, const QString& name)
     return {};
 }
 
-/// The predecessor posts an advance from the other side, and one VAT account serves every rate.
+/// The column of the cash journal by the predecessor's code of the tax records' closing.
+struct ColumnOfClosing {
+    int from, to;
+    const char* column;
+};
+
+// clang-format off
+const ColumnOfClosing columnsOfClosings[] = {
+    {21, 21, "2.01."}, {22, 22, "2.02."}, {23, 25, "2.03."}, {26, 26, "3.02."}, {27, 27, "3.01."},
+    {28, 28, "3.03."}, {29, 29, "3.04."}, {30, 32, "3.05."}, {33, 33, "3.06."}, {41, 41, "4.04."},
+    {42, 42, "4.01."}, {43, 43, "4.02."}, {44, 44, "4.03."}, {45, 46, "4.05."}, {47, 47, "5.02."},
+    {48, 48, "5.03."}, {49, 49, "5.04."}, {50, 50, "5.01."}, {51, 51, "5.05."}, {52, 52, "5.06."},
+    {53, 54, "5.07."}, {61, 61, "6.01."}, {62, 63, "6.02."},
+};
+// clang-format on
+
+/// A kind outside the codes takes the column of money coming in or going out, where its group says which.
+QString columnOf(int closing, const QString& group)
+{
+    for (const ColumnOfClosing& each : columnsOfClosings)
+        if (closing >= each.from && closing <= each.to)
+            return each.column;
+    if (group == "PP" || group == "BP")
+        return "1.06.";
+    if (group == "PV" || group == "BV")
+        return "1.05.";
+    return {};
+}
+
+/// The section of the income tax act that the kind counts in: 7, 8, or 1 for none.
+int incomeTaxSection(const SourceRecord& source)
+{
+    if (source.text("DoDane").startsWith('X'))
+        return 7;
+    return source.text("DoDane8").startsWith('X') ? 8 : 1;
+}
+
+/// In the tax records a kind names its column of the cash journal and its section of the income tax. In full books
+/// the predecessor posts an advance from the other side, and one VAT account serves every rate.
 void convertKind(Run& run, const SourceRecord& source, Record& kind)
 {
     kind.set(Cisdokl::dozaznamu, !source.text("DoZaznamu").isEmpty())
         .set(Cisdokl::drzalzap, QString())
         .set(Cisdokl::cisrada, seriesOf(source.text("Skupina"), source.text("Nazev")))
         .set(Cisdokl::prihrano, false);
-    if (run.taxRecords)
+    if (run.taxRecords) {
+        kind.set(Cisdokl::sloupec, columnOf(source.number("Zaverka1").toInt(), source.text("Skupina")))
+            .set(Cisdokl::zapdo, incomeTaxSection(source));
         return;
+    }
     const QString debit = source.text("DanMd");
     const QString credit = source.text("DanD");
     kind.set(Cisdokl::dan5md, debit)

@@ -223,6 +223,10 @@ bool belongsTo(const Loader& loader, const Run& run)
         return true;
     case Kept::InLedgers:
         return run.pelmar || run.taxRecords;
+    case Kept::InFullLedger:
+        return run.pelmar && !run.taxRecords;
+    case Kept::InTaxRecords:
+        return run.taxRecords;
     case Kept::ByPelmar:
         return run.pelmar;
     }

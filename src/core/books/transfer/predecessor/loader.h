@@ -45,8 +45,18 @@ struct RowsOf {
     Conversion convert = {};
 };
 
-/// Which runs a loader belongs to: Lantra keeps no ledger and no money documents of full bookkeeping.
-enum class Kept { Always, InLedgers, ByPelmar };
+/// Which runs a loader belongs to: Lantra keeps no ledger and no money documents of full bookkeeping, but it keeps
+/// the cash journal of the tax records.
+enum class Kept {
+    Always,
+    /// Pelmar's, and those of the tax records.
+    InLedgers,
+    /// Pelmar's outside the tax records: the journal of full bookkeeping.
+    InFullLedger,
+    /// Those of the tax records alone.
+    InTaxRecords,
+    ByPelmar,
+};
 
 struct Loader {
     Kept kept = Kept::Always;

@@ -582,6 +582,7 @@ std::vector<Loader> loaders()
         chartOfAccounts(),
         accounts(),
         journal(),
+        cashJournal(),
         cashRegisters(),
         cashBook(),
         bankAccounts(),

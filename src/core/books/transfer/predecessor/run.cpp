@@ -2,6 +2,7 @@
 
 #include "books/fields.h"
 #include "books/money/balances.h"
+#include "books/transfer/predecessor/expected_journal.h"
 #include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/loaders.h"
 #include "books/transfer/predecessor/tax_office.h"
@@ -92,6 +93,9 @@ void loadAll(Run& run)
     foldJournal(run);
     labelJournal(run);
     claimUnclaimedEntries(run);
+    // The books of the tax records need it whatever the source: a receivable there posts to no other journal.
+    if (run.taxRecords)
+        postExpectedJournal(run);
     recountTurnovers(run);
     checkBalances(run);
 }
@@ -105,8 +109,6 @@ QString TakeOverResult::text() const
         return {};
     case Outcome::Stopped:
         return "Načítání dat bylo přerušeno, firma zůstala beze změny.";
-    case Outcome::Unsupported:
-        return "Převzetí dat předchůdce do daňové evidence tato verze neumí; firma zůstala beze změny.";
     case Outcome::Refused:
         break;
     }
@@ -155,10 +157,6 @@ void lockExclusively(Locks& locks)
 
 TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchWatch watch)
 {
-    // The tax records keep their journal in registers of their own, which the take-over does not fill yet: without
-    // them the books would not hold together, so such a company is not touched.
-    if (company[lVrkDanEvid])
-        return {.outcome = TakeOverResult::Outcome::Unsupported};
     Run run{.company = company,
             .folder = SourceFolder(request.dataFolder),
             .clean = request.clean,

@@ -27,8 +27,7 @@ struct TakeOverRequest {
 
 /// What a run left behind.
 struct TakeOverResult {
-    /// `Unsupported`: the company's edition is one that the take-over cannot fill yet, and nothing was read.
-    enum class Outcome { Done, Refused, Stopped, Unsupported };
+    enum class Outcome { Done, Refused, Stopped };
     Outcome outcome = Outcome::Done;
     /// Every record that could not be stored, in the order of the run.
     std::vector<RefusedRecord> refused;
@@ -52,6 +51,8 @@ struct Run {
     Date closing;
     /// The journal's new documents by the record number of their entry in the predecessor's journal.
     QHash<int, Id> journal;
+    /// The columns of the cash journal by the document kinds that name one, read once the kinds are loaded.
+    std::optional<QHash<QString, QString>> kindColumns;
     /// The jobs that are open, by their code.
     QSet<QString> openJobs;
     /// The accounts of the accounts file, by their number, where the predecessor keeps one: the journal's lines post
