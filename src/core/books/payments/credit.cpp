@@ -26,6 +26,15 @@ std::optional<Record> partnerOf(Company& company, const Record& document)
     return ico.isEmpty() ? std::nullopt : company.db.first(Cisico::ico == ico);
 }
 
+Id partnerIdOf(Company& company, const Table& documents, Id document)
+{
+    const PayableRegister* payable = payableRegisterOf(documents);
+    KOLT_ASSERT(payable);
+    const Query named = Query(documents).where(idColumn == document);
+    const Filter naming = Cisico::ico != QString() && oneOf(Cisico::ico, payable->ico, named);
+    return company.db.value(idColumn, Query(Cisico::table()).where(naming)).integer();
+}
+
 bool drawsOnCredit(const Table& documents)
 {
     const PayableRegister* payable = payableRegisterOf(documents);

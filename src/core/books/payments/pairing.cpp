@@ -144,13 +144,12 @@ bool lockPaidDocument(Company& company, Locks& locks, const PayableRegister& pay
     locks.record(payable.documents, document, payable.name);
     if (!drawsOnCredit(payable.documents))
         return true;
-    const auto paid = company.db.find(payable.documents, document);
-    const auto partner = paid ? partnerOf(company, *paid) : std::nullopt;
-    if (!partner)
+    const Id partner = partnerIdOf(company, payable.documents, document);
+    if (partner == 0)
         return true;
     if (credit == CreditLocks::WhereFree)
-        return locks.tryRecord(Cisico::table(), partner->id());
-    locks.record(Cisico::table(), partner->id(), "Číselník organizací");
+        return locks.tryRecord(Cisico::table(), partner);
+    locks.record(Cisico::table(), partner, "Číselník organizací");
     return true;
 }
 
