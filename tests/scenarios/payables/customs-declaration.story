@@ -69,11 +69,11 @@ type "Druh" FPM
 press "Uložení zápisu"
 expect table zav_jcd doklad druh
   FP2600001 FPM
-# The cash voucher's posting stays as it was; the declaration's is posted anew in its place.
+# The cash voucher's posting stays as it was.
 expect table uct2r md d kcs
+  321000 211000 800.00
   501000 321000 800.00
   343021 343021 1050.00
-  321000 211000 800.00
 
 # The next declaration proposes the kind, and tells of the office's symbol that is there already.
 press "Nová JCD"

@@ -73,25 +73,23 @@ void followChange(Company& company, const Table& documents, const JournalDocumen
     }
 }
 
-/// A new posting in place of a stored one takes over its id, and its lines take over the ids of the stored ones in
-/// order: what did not change is then not written again, and whatever names the journal document still finds it.
-void takeOverIds(const JournalDocument& stored, JournalDocument& document)
-{
-    document.head.set(idColumn, stored.head.id());
-    auto former = stored.lines.begin();
-    for (Record& line : document.lines)
-        if (line.id() == 0 && former != stored.lines.end())
-            line.set(idColumn, (former++)->id());
-}
-
 void writeLines(Database& db, const Records& stored, JournalDocument& document)
 {
+    bool keepsAny = false;
     for (Record& line : document.lines) {
         line.set(field::id_hlava, document.head.id());
-        if (!findById(stored, line.id()))
+        if (findById(stored, line.id()))
+            keepsAny = true;
+        else
             line.set(idColumn, 0);
     }
-    db.writeRows(stored, document.lines);
+    if (keepsAny || stored.empty()) {
+        db.writeRows(stored, document.lines);
+        return;
+    }
+    // Posted anew: the stored lines go at once.
+    db.remove(Query(stored.front().table()).where(field::id_hlava == document.head.id()));
+    db.writeRows({}, document.lines);
 }
 
 } // namespace
@@ -144,8 +142,10 @@ void storeJournalDocument(Company& company, JournalDocument& document, Id replac
     const Table& documents = document.head.table();
     Transaction transaction(db);
     const auto stored = findJournalDocument(db, documents, replaced != 0 ? replaced : document.head.id());
+    // A new posting in place of a stored one takes over its id, so that what names it still finds it; its lines are
+    // new lines, after all others, as those of any posting.
     if (stored && document.head.id() == 0)
-        takeOverIds(*stored, document);
+        document.head.set(idColumn, stored->head.id());
     if (stored && stored->head.id() == document.head.id()) {
         db.update(stored->head, document.head);
         writeLines(db, stored->lines, document);
