@@ -75,12 +75,21 @@ void followChange(Company& company, const Table& documents, const JournalDocumen
 
 void writeLines(Database& db, const Records& stored, JournalDocument& document)
 {
+    bool keepsAny = false;
     for (Record& line : document.lines) {
         line.set(field::id_hlava, document.head.id());
-        if (!findById(stored, line.id()))
+        if (findById(stored, line.id()))
+            keepsAny = true;
+        else
             line.set(idColumn, 0);
     }
-    db.writeRows(stored, document.lines);
+    if (keepsAny || stored.empty()) {
+        db.writeRows(stored, document.lines);
+        return;
+    }
+    // Posted anew: the stored lines go at once.
+    db.remove(Query(stored.front().table()).where(field::id_hlava == document.head.id()));
+    db.writeRows({}, document.lines);
 }
 
 } // namespace
@@ -133,6 +142,10 @@ void storeJournalDocument(Company& company, JournalDocument& document, Id replac
     const Table& documents = document.head.table();
     Transaction transaction(db);
     const auto stored = findJournalDocument(db, documents, replaced != 0 ? replaced : document.head.id());
+    // A new posting in place of a stored one takes over its id, so that what names it still finds it; its lines are
+    // new lines, after all others, as those of any posting.
+    if (stored && document.head.id() == 0)
+        document.head.set(idColumn, stored->head.id());
     if (stored && stored->head.id() == document.head.id()) {
         db.update(stored->head, document.head);
         writeLines(db, stored->lines, document);

@@ -36,7 +36,8 @@ std::optional<JournalDocument> findJournalDocument(Database& db, const Table& do
 // part of expected entries, and joins the caller's transaction.
 
 /// Updates the stored document of the same id, or else inserts it, in place of the document `replaced` if one is
-/// given. Lines that the stored document does not have get new ids.
+/// given: a new document takes over the id of the one it replaces. Lines that the stored document does not have get new
+/// ids.
 void storeJournalDocument(Company& company, JournalDocument& document, Id replaced = 0);
 void deleteJournalDocument(Company& company, const Table& documents, Id id);
 void setApproved(Company& company, const Table& documents, Id id, bool approved);

@@ -58,14 +58,24 @@ void complete(MoneyDocument document)
             row.copy(header, {Pokladr::ex, Pokladr::eet, Pokladr::id_eet});
 }
 
+/// The posting that the stored document asks for, from the rows read with it where they are those that it posts.
+PostingRequest storedPostingRequest(Company& company, const MoneyRegister& book, const PayingDocument& stored)
+{
+    const Table* posted = postingSourceOf(stored.head.table()).rows;
+    if (!posted || posted != book.rows)
+        return storedPostingRequestOf(company, stored.head);
+    const Records goods =
+        stored.head.table() == Poklad::table() ? company.db.rowsOf(Pokladrr::table(), stored.head.id()) : Records();
+    return postingRequestOf(company, stored.head, stored.rows, goods);
+}
+
 /// What a save does to the rest of the books, judged by the document as the database holds it under the save's locks.
 class Settlement {
 public:
-    explicit Settlement(MoneyDocument document)
-        : m_stored(storedMoneyDocument(document.company.db, document.book, document.header.id()))
+    Settlement(MoneyDocument document, std::optional<PayingDocument> stored) : m_stored(std::move(stored))
     {
         if (m_stored)
-            m_posted = storedPostingRequestOf(document.company, m_stored->head);
+            m_posted = storedPostingRequest(document.company, document.book, *m_stored);
     }
 
     /// Gives a new document its final number, except in the archive.
@@ -159,10 +169,11 @@ bool lockPaidDocuments(MoneyDocument document, Locks& locks, const MoneyWriting&
     return lockPairings(document.company, locks, {document.header, document.rows}, credit) && all;
 }
 
-QStringList saveRefusals(MoneyDocument document, const MoneyChecking& given)
+namespace {
+
+QStringList refusalsBeside(MoneyDocument document, const MoneyChecking& given,
+                           const std::optional<PayingDocument>& stored)
 {
-    const std::optional<PayingDocument> stored =
-        storedMoneyDocument(document.company.db, document.book, document.header.id());
     MoneyChecking checking = given;
     if (!checking.stored && stored)
         checking.stored = &stored->head;
@@ -181,10 +192,25 @@ QStringList saveRefusals(MoneyDocument document, const MoneyChecking& given)
     }
 }
 
+void requireAcceptedBeside(MoneyDocument document, const MoneyChecking& checking,
+                           const std::optional<PayingDocument>& stored)
+{
+    if (const QStringList refused = refusalsBeside(document, checking, stored); !refused.isEmpty())
+        throw Refusal(refused.join(' '), checking.title.isEmpty() ? document.book.title : checking.title);
+}
+
+} // namespace
+
+QStringList saveRefusals(MoneyDocument document, const MoneyChecking& checking)
+{
+    return refusalsBeside(document, checking,
+                          storedMoneyDocument(document.company.db, document.book, document.header.id()));
+}
+
 void requireAccepted(MoneyDocument document, const MoneyChecking& checking)
 {
-    if (const QStringList refused = saveRefusals(document, checking); !refused.isEmpty())
-        throw Refusal(refused.join(' '), checking.title.isEmpty() ? document.book.title : checking.title);
+    requireAcceptedBeside(document, checking,
+                          storedMoneyDocument(document.company.db, document.book, document.header.id()));
 }
 
 Batch::Write writingInBatch(MoneyDocument document, MoneyWriting writing)
@@ -211,11 +237,13 @@ PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& wri
     std::optional<Records> goods = document.goods ? std::optional(*document.goods) : std::nullopt;
     const MoneyDocument saved{
         document.company, document.book, header, rows, document.answerer, document.notices, goods ? &*goods : nullptr};
+    // The caller holds the document's locks: what is stored now stays so until the save has written it.
+    std::optional<PayingDocument> stored = storedMoneyDocument(document.company.db, document.book, header.id());
     if (!writing.checkedByCaller)
-        requireAccepted(saved, writing.checking);
+        requireAcceptedBeside(saved, writing.checking, stored);
 
     Transaction transaction(document.company.db);
-    const Settlement settlement(saved);
+    const Settlement settlement(saved, std::move(stored));
     if (!writing.keepsNumber)
         settlement.number(saved);
     settlement.keepDeductedRows(saved);

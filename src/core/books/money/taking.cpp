@@ -78,8 +78,8 @@ void takePartner(MoneyDocument document, Record& record, const Nalezy& paid)
 {
     record.set(field::ico, paid.ico).set(document.book.partnerName, paid.organ);
     if (record.has(field::dic)) {
-        const auto partner = paid.ico.isEmpty() ? std::nullopt : document.company.db.first(Cisico::ico == paid.ico);
-        record.set(field::dic, partner ? (*partner)[Cisico::dic] : QString());
+        const Query partner = Query(Cisico::table()).where(Cisico::ico == paid.ico);
+        record.set(field::dic, paid.ico.isEmpty() ? QString() : document.company.db.value(Cisico::dic, partner).text());
     }
 }
 
@@ -111,10 +111,11 @@ std::optional<Record> kindOf(Company& company, const QString& druh)
 std::optional<QString> payingKind(MoneyDocument document, const Nalezy& paid)
 {
     const auto& kinds = document.book.pairingRules.payingKinds;
-    const auto kind = kinds ? kindOf(document.company, paid.druh) : std::nullopt;
-    if (!kind)
+    if (!kinds || paid.druh.isEmpty())
         return std::nullopt;
-    return (*kind)[isAdvance(paid) ? kinds->advance : kinds->usual];
+    const Query kind = Query(Cisdokl::table()).where(Cisdokl::druh == paid.druh).limit(1);
+    const std::vector<Values> found = document.company.db.rows(kind, {isAdvance(paid) ? kinds->advance : kinds->usual});
+    return found.empty() ? std::nullopt : std::optional(found.front()[0].text());
 }
 
 void offerPayingKind(MoneyDocument document, const Nalezy& paid)

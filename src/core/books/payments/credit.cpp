@@ -26,6 +26,15 @@ std::optional<Record> partnerOf(Company& company, const Record& document)
     return ico.isEmpty() ? std::nullopt : company.db.first(Cisico::ico == ico);
 }
 
+Id partnerIdOf(Company& company, const Table& documents, Id document)
+{
+    const PayableRegister* payable = payableRegisterOf(documents);
+    KOLT_ASSERT(payable);
+    const Query named = Query(documents).where(idColumn == document);
+    const Filter naming = Cisico::ico != QString() && oneOf(Cisico::ico, payable->ico, named);
+    return company.db.value(idColumn, Query(Cisico::table()).where(naming)).integer();
+}
+
 bool drawsOnCredit(const Table& documents)
 {
     const PayableRegister* payable = payableRegisterOf(documents);
@@ -41,10 +50,14 @@ Filter drawingCredit(const Company& company, Date asOf)
 void AppKody::ZapisKreditPoh(Company& company, const std::optional<Record>& before, const std::optional<Record>& after)
 {
     std::map<Id, Decimal> returned;
+    std::optional<Record> partner; // a payment leaves the partner as he was: both states name him, and he is read once
     const auto count = [&](const std::optional<Record>& document, int sign) {
-        if (document && drawsOnCredit(document->table()))
-            if (const auto partner = partnerOf(company, *document))
-                returned[partner->id()] += creditDrawn(company, *document, *partner) * sign;
+        if (!document || !drawsOnCredit(document->table()))
+            return;
+        if (!partner || (*partner)[Cisico::ico] != (*document)[payableRegisterOf(document->table())->ico])
+            partner = partnerOf(company, *document);
+        if (partner)
+            returned[partner->id()] += creditDrawn(company, *document, *partner) * sign;
     };
     count(before, 1);
     count(after, -1);

@@ -11,6 +11,8 @@ class Company;
 
 /// The partner that a receivable or payable names; nothing when the register of partners lacks them.
 std::optional<Record> partnerOf(Company& company, const Record& document);
+/// The id of the same partner, for the stored document of the register's table; 0 where there is none.
+Id partnerIdOf(Company& company, const Table& documents, Id document);
 
 /// Whether documents of the table draw on their partner's credit: issued invoices and other receivables do.
 bool drawsOnCredit(const Table& documents);

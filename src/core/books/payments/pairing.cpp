@@ -75,12 +75,12 @@ Id pay(Company& company, const Record& head, const Record& paying, const PaidRul
     const PayableRegister* payable = paidRegister(head, paying);
     if (!payable)
         return 0;
-    const auto paid = company.db.find(payable->documents, paying[field::id_evid]);
+    const auto paid = company.db.first(Query(payable->documents).where(idColumn == paying[field::id_evid]).forUpdate());
     if (!paid)
         throw Refusal(QString("Spárovaný doklad %1 už neexistuje (%2).\nZrušte párování, nebo vyberte jiný doklad.")
                           .arg(paying[field::spardoklad], payable->name),
                       "Párování");
-    return applyPayment(company, paymentFor(company, head, paying, *paid), paidRuleOf(rules, *payable));
+    return applyPaymentTo(company, *paid, paymentFor(company, head, paying, *paid), paidRuleOf(rules, *payable));
 }
 
 /// The payment that the stored state of the record made, where the record would make the same one again: the save
@@ -144,13 +144,12 @@ bool lockPaidDocument(Company& company, Locks& locks, const PayableRegister& pay
     locks.record(payable.documents, document, payable.name);
     if (!drawsOnCredit(payable.documents))
         return true;
-    const auto paid = company.db.find(payable.documents, document);
-    const auto partner = paid ? partnerOf(company, *paid) : std::nullopt;
-    if (!partner)
+    const Id partner = partnerIdOf(company, payable.documents, document);
+    if (partner == 0)
         return true;
     if (credit == CreditLocks::WhereFree)
-        return locks.tryRecord(Cisico::table(), partner->id());
-    locks.record(Cisico::table(), partner->id(), "Číselník organizací");
+        return locks.tryRecord(Cisico::table(), partner);
+    locks.record(Cisico::table(), partner, "Číselník organizací");
     return true;
 }
 

@@ -110,9 +110,16 @@ Id applyPayment(Company& company, Record payment, const PaidRule& rule)
     const auto document = company.db.first(byId(payable.documents, payment[field::id_hlava]).forUpdate());
     if (!document)
         throw Refusal(QString("Placený doklad už neexistuje (%1).").arg(payable.name), "Párování");
-    company.db.insert(payment);
-    followPayment(company, *document, payment, 1, rule);
+    const Id id = applyPaymentTo(company, *document, std::move(payment), rule);
     transaction.commit();
+    return id;
+}
+
+Id applyPaymentTo(Company& company, const Record& document, Record payment, const PaidRule& rule)
+{
+    KOLT_ASSERT(company.db.inTransaction() && payment[field::id_hlava] == document.id());
+    company.db.insert(payment);
+    followPayment(company, document, payment, 1, rule);
     return payment.id();
 }
 

@@ -46,6 +46,9 @@ void sumPayments(Record& document, const Records& payments);
 /// Adds a payment, a record of one of the nine payment tables, to the document in its `id_hlava`, and returns its id.
 /// The document's amounts and flags and the partner's credit follow. A document that is gone is a Refusal.
 Id applyPayment(Company& company, Record payment, const PaidRule& rule = {});
+/// The same, within the caller's transaction, for the document of its `id_hlava` as the caller has just read it for
+/// update.
+Id applyPaymentTo(Company& company, const Record& document, Record payment, const PaidRule& rule = {});
 /// The reverse. Nothing happens when the document has no such payment.
 void withdrawPayment(Company& company, const PayableRegister& payable, Id document, Id payment,
                      const PaidRule& rule = {});

@@ -64,6 +64,8 @@ QString warningAbout(const Records& lines, const QString& doklad)
 
 void linkToJournal(Database& db, Record& document, Id journalDocument)
 {
+    if (document[field::id_denik] == journalDocument)
+        return;
     db.update(Query(document.table()).where(idColumn == document.id()), {{field::id_denik, journalDocument}});
     document.set(field::id_denik, journalDocument);
 }
