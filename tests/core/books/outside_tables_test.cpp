@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <gmock/gmock.h>
+
 namespace kolt {
 namespace {
 
@@ -59,7 +61,7 @@ protected:
 
     void writeKotan(const std::vector<Values>& headers, const std::vector<Values>& rows = {})
     {
-        DbfWriter header({text("doklad", 10), text("druh", 3), text("icoodb", 10), text("nazodb", 40),
+        DbfWriter header({text("doklad", 10), text("druh", 3), text("icoodb", 10), text("nazodb", 120),
                           text("variabil", 10), number("kcs"), number("zaklad23"), number("dan23"), day("vystavena"),
                           day("splatnost"), day("uskut"), text("sklad", 3)});
         for (const Values& values : headers)
@@ -82,6 +84,17 @@ protected:
 
     QTemporaryDir folder;
 };
+
+TEST_F(OutsideTables, AKotanBatchWithATextLongerThanItsFieldIsRefused)
+{
+    Values header = kotanHeader("K1");
+    header[3] = Value(QString(101, 'n'));
+    writeKotan({header});
+    EXPECT_THAT(errorOf([&] { importKotanBatch(company, folder.path()); }).toStdString(),
+                testing::HasSubstr("POH1.DBF, záznam 1: Text „nnnnnnnnnnnnnnnnnnnn…nnnnnnnnnnnnnnnnnnn“ se do údaje "
+                                   "„Odběratel“ nevejde: má 101 znaků, údaj jich pojme 100."));
+    EXPECT_EQ(db.count(Poh1::table()), 0);
+}
 
 TEST_F(OutsideTables, AKotanBatchBecomesInvoicesOfTheKindsSeries)
 {
@@ -223,9 +236,9 @@ protected:
     QString write(const std::vector<Values>& records)
     {
         DbfWriter table({text("zak_druh", 1), text("zak_cis", 10), text("dokl_druh", 2), text("dokl_pfx", 6),
-                         text("dokl_cis", 8), text("dokl_dat"), text("duzp_dat"), text("splat_dat"),
-                         text("zakzn_jmen", 40), text("zakzn_ico", 10), text("zakzn_ulic", 40), text("zakzn_psc", 6),
-                         text("zakzn_obec", 40), text("rozliseni"), number("poc_sklad"), number("dph_szb"),
+                         text("dokl_cis", 12), text("dokl_dat"), text("duzp_dat"), text("splat_dat"),
+                         text("zakzn_jmen", 60), text("zakzn_ico", 10), text("zakzn_ulic", 40), text("zakzn_psc", 6),
+                         text("zakzn_obec", 40), text("rozliseni", 40), number("poc_sklad"), number("dph_szb"),
                          number("zaklad_1"), number("zaklad_2"), number("zaklad_0")},
                         CodePage::Dos852);
         for (const Values& values : records)
@@ -291,6 +304,33 @@ TEST_F(UlbraTable, ADayThatCannotBeReadRefusesItsDocument)
         SCOPED_TRACE(each.day);
         Values wrong = record("202001", "16", "A", 100);
         wrong[6] = Value(QString(each.day));
+        const OutsideImport imported = importUlbraTable(company, write({wrong}), "FV", true);
+        ASSERT_EQ(imported.summary.refused.size(), 1u);
+        EXPECT_EQ(imported.summary.refused[0].reason, each.reason);
+        EXPECT_TRUE(imported.added.empty());
+    }
+}
+
+// A text longer than the field that it fills was cut into another name or number.
+TEST_F(UlbraTable, ATextLongerThanItsFieldRefusesItsDocument)
+{
+    const QString name = QString(50, 'n') + "o";
+    const QString code = QString(30, 'k') + "l";
+    const struct {
+        int field;
+        QString text, reason;
+    } cases[] = {
+        {8, name,
+         "Záznam tabulky, údaj zakzn_jmen: text „nnnnnnnnnnnnnnnnnnnn…nnnnnnnnnnnnnnnnnno“ má 51 znaků, pole jich "
+         "pojme 50."},
+        {4, "12345678901", "Záznam tabulky, údaj dokl_cis: text „12345678901“ má 11 znaků, pole jich pojme 10."},
+        {4, "12345", "Záznam tabulky, údaj dokl_pfx a dokl_cis: text „20200112345“ má 11 znaků, pole jich pojme 10."},
+        {13, code, "Záznam tabulky, údaj rozliseni: text „" + code + "“ má 31 znaků, pole jich pojme 30."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.reason.toStdString());
+        Values wrong = record("202001", "16", "A", 100);
+        wrong[each.field] = Value(each.text);
         const OutsideImport imported = importUlbraTable(company, write({wrong}), "FV", true);
         ASSERT_EQ(imported.summary.refused.size(), 1u);
         EXPECT_EQ(imported.summary.refused[0].reason, each.reason);

@@ -173,6 +173,21 @@ TEST_F(StatementImportTest, AnEntryThatItsWindowWouldRefuseRefusesTheStatementNa
     EXPECT_EQ(paidOn("26100001"), 0);
 }
 
+// An advice longer than its field was stored cut to the field. Its lines join with a blank: four full fields of the
+// format's 35 characters are 141.
+TEST_F(StatementImportTest, AnAdviceLongerThanItsFieldRefusesTheStatementNamingItsLine)
+{
+    const auto withAdvice = [](const QByteArray& second) {
+        const QByteArray file = statementOf({{40000, "11"}, {10000, ""}});
+        return file + "078" + QByteArray(70, 'a').leftJustified(125) + "\n079" + second.leftJustified(125) + "\n";
+    };
+    EXPECT_EQ(prepare(withAdvice(QByteArray(69, 'b'))).entries.at(1).header[Banka::avizo],
+              QString(70, 'a') + " " + QString(69, 'b'));
+    EXPECT_EQ(errorOf([&] { prepare(withAdvice(QByteArray(70, 'b'))); }),
+              "Řádek 3 výpisu, údaj avízo: text „aaaaaaaaaaaaaaaaaaaa…bbbbbbbbbbbbbbbbbbb“ má 141 znaků, pole jich "
+              "pojme 140.");
+}
+
 TEST_F(StatementImportTest, AFailedStatementOfTheSaveStoresNothing)
 {
     invoice("26100001", "11", 400);

@@ -388,12 +388,17 @@ TEST_F(Transfers, AnInvoiceKeepsItsNumberAndHasTheAmountsThatItsPackageLacksComp
     }
 }
 
+void writeDbf(const QString& path, const DbfFields& fields, const Values& values)
+{
+    DbfWriter writer(fields, CodePage::Dos852);
+    writer.append(values);
+    writer.save(path, {});
+}
+
 TEST_F(Transfers, AnOldLayoutIsCompleted)
 {
     const auto write = [&](const char* file, const DbfFields& fields, const Values& values) {
-        DbfWriter writer(fields, CodePage::Dos852);
-        writer.append(values);
-        writer.save(folder.filePath(file), {});
+        writeDbf(folder.filePath(file), fields, values);
     };
     const DbfField id{"id", Type::Number, 8}, kcs{"kcs", Type::Number, 12, 2};
     const auto text = [](const char* name) { return DbfField{name, Type::Text, 20}; };
@@ -426,6 +431,34 @@ TEST_F(Transfers, AnOldLayoutIsCompleted)
     EXPECT_EQ(row[Poh1r::pocet] * row[Poh1r::cenapjs], 80);
     EXPECT_EQ(row[Poh1r::stredisko], "10");
     EXPECT_EQ(receiver.db.first(Cisico::ico == "00006947").value()[Cisico::misto], "Třebíč");
+}
+
+TEST_F(Transfers, ATextLongerThanItsFieldKeepsThePackageOut)
+{
+    const DbfField id{"id", Type::Number, 8}, kcs{"kcs", Type::Number, 12, 2}, name{"nazev", Type::Text, 120};
+    const QString longest(100, 'x');
+    const QString tooLong = longest + "y";
+    const QString shown = "Č.faktury S1: Text „xxxxxxxxxxxxxxxxxxxx…xxxxxxxxxxxxxxxxxxy“ se do údaje ";
+    struct Case {
+        QString customer, rowText, refused;
+    };
+    const std::vector<Case> cases{
+        {tooLong, "Zboží", shown + "„Odběratel“ nevejde: má 101 znaků, údaj jich pojme 100."},
+        {"Čížek", tooLong, shown + "„Název“ nevejde"},
+    };
+    const Records before = receiver.everything();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.refused.toStdString());
+        writeDbf(folder.filePath("POH1.dbf"),
+                 {id, kcs, {"doklad", Type::Text, 10}, {"druh", Type::Text, 2}, {"nazodb", Type::Text, 120}},
+                 {1, 80, "S1", "FV", test.customer});
+        writeDbf(folder.filePath("Poh1r.DBF"), {id, {"id_hlava", Type::Integer}, kcs, name}, {1, 1, 80, test.rowText});
+        EXPECT_THAT(errorOf([&] { load(invoices); }).toStdString(), HasSubstr(test.refused.toStdString()));
+        EXPECT_EQ(receiver.everything(), before);
+    }
+    writeDbf(folder.filePath("POH1.dbf"), {id, kcs, {"doklad", Type::Text, 10}, {"nazodb", Type::Text, 120}},
+             {1, 80, "S1", longest});
+    EXPECT_EQ(readPackage(receiver.company, invoices, folder.path())[Poh1::table()].at(0)[Poh1::nazodb], longest);
 }
 
 TEST(TableFiles, AreReadByTheNamesOfTheirFields)

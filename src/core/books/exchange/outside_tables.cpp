@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/reading.h"
 #include "books/exchange/outside_invoice.h"
+#include "books/exchange/read_widths.h"
 #include "books/invoice/new_invoice.h"
 #include "books/numbering/numbering.h"
 #include "books/transfer/folder.h"
@@ -41,13 +42,26 @@ QString textOf(const DbfReader& file, const Values& record, const QString& name)
     return valueOf(file, record, name).toPlain().trimmed();
 }
 
+/// Where a refused value of a table stands: the other system's tables name no record that a person would find.
+ReadPlace placeOf(const QString& field)
+{
+    return {"Záznam tabulky", field};
+}
+
+/// The text of a field for a column of the register: one longer than the column refuses its invoice, never cut.
+template <class T>
+QString textFor(const DbfReader& file, const Values& record, const QString& name, const Column<T>& column)
+{
+    return readText(textOf(file, record, name), widthOf(column), placeOf(name));
+}
+
 /// A number of a field of numbers, or one that a field of texts gives, read as every outside file's number is.
 Decimal numberOf(const DbfReader& file, const Values& record, const QString& name)
 {
     const Value value = valueOf(file, record, name);
     if (value.type() == Type::Number || value.type() == Type::Integer)
         return value.number();
-    return readNumber(value.toPlain(), {"Záznam tabulky", name}, Decimal());
+    return readNumber(value.toPlain(), placeOf(name), Decimal());
 }
 
 /// A year of two digits that the other system kept as the last century's.
@@ -250,10 +264,11 @@ OutsideImport importKotanBatch(Company& company, const QString& folder, const Ba
             invoice.set(Poh1::typfa, own.empty() ? TypFa::BezRadku : TypFa::Textova);
             std::optional<Record> customer;
             if (addsCustomers && !read[Poh1::icoodb].isEmpty())
-                customer = Record(Cisico::table())
-                               .set(Cisico::ico, read[Poh1::icoodb])
-                               .set(Cisico::nazev, read[Poh1::nazodb])
-                               .set(Cisico::censkup, read[Poh1::censkup]);
+                customer =
+                    Record(Cisico::table())
+                        .set(Cisico::ico, read[Poh1::icoodb])
+                        .set(Cisico::nazev, readText(read[Poh1::nazodb], widthOf(Cisico::nazev), placeOf("nazodb")))
+                        .set(Cisico::censkup, read[Poh1::censkup]);
             return OutsideInvoice{.header = invoice, .rows = own, .customer = customer};
         };
         if (!run.append(document, make))
@@ -300,13 +315,15 @@ bool isIssuedDocument(const QString& kind, const QString& prefix)
     return QStringList{"W", "K", "B", "F"}.contains(kind.trimmed()) && isNumber && prefixes.contains(code);
 }
 
-/// The document's number, or where the register holds it, its start followed by a counter.
+/// The document's number, or where the register holds it, its start followed by a counter; a number longer than the
+/// register's is refused.
 QString freeNumber(Company& company, const QString& base)
 {
-    QString number = base.left(10);
+    const int width = widthOf(Poh1::doklad);
+    QString number = readText(base, width, placeOf("dokl_pfx a dokl_cis"));
     for (int counter = 1; company.db.exists(Poh1::doklad == number); ++counter) {
         const QString digits = QString::number(counter);
-        number = base.left(10 - digits.size()) + digits;
+        number = base.left(width - digits.size()) + digits;
     }
     return number;
 }
@@ -314,7 +331,7 @@ QString freeNumber(Company& company, const QString& base)
 /// The day of a text field, "02.03.2026 10:15", read as every outside file's day is.
 Date dayOf(const DbfReader& file, const Values& record, const QString& name)
 {
-    return readDate(textOf(file, record, name).section(' ', 0, 0), {"Záznam tabulky", name}, DateForm::Czech);
+    return readDate(textOf(file, record, name).section(' ', 0, 0), placeOf(name), DateForm::Czech);
 }
 
 } // namespace
@@ -350,24 +367,24 @@ OutsideImport importUlbraTable(Company& company, const QString& path, const QStr
         ++result.accepted;
         const QString prefix = textOf(table, first, "dokl_pfx");
         const QString document = prefix + textOf(table, first, "dokl_cis");
-        const QString ico = textOf(table, first, "zakzn_ico");
         const auto make = [&] {
+            const QString ico = textFor(table, first, "zakzn_ico", Poh1::icoodb);
             const Date issued = dayOf(table, first, "dokl_dat");
             Record invoice = newInvoice(company, issuedInvoiceProfile(), ico, kind, issued);
             invoice.set(Poh1::typfa, TypFa::Textova);
             if (!kindCard)
                 invoice.set(Poh1::ex, "D1");
-            invoice.set(Poh1::variabil, textOf(table, first, "dokl_cis"));
+            invoice.set(Poh1::variabil, textFor(table, first, "dokl_cis", Poh1::variabil));
             invoice.set(Poh1::datum, issued).set(Poh1::vystavena, issued);
             const Date supplied = dayOf(table, first, "duzp_dat");
             invoice.set(Poh1::uskut, supplied).set(Poh1::pripad, supplied);
             invoice.set(Poh1::splatnost, dayOf(table, first, "splat_dat"));
             invoice.set(Poh1::foruhr, company[cVrkZakForUhr].trimmed());
-            const QString name = textOf(table, first, "zakzn_jmen");
+            const QString name = textFor(table, first, "zakzn_jmen", Poh1::nazodb);
             invoice.set(Poh1::nazodb, name).set(Poh1::prijemce, name).set(Poh1::icoodb, ico);
-            invoice.set(Poh1::prijemce2, textOf(table, first, "zakzn_ulic"));
-            invoice.set(Poh1::prijemce3,
-                        (textOf(table, first, "zakzn_psc") + " " + textOf(table, first, "zakzn_obec")).trimmed());
+            invoice.set(Poh1::prijemce2, textFor(table, first, "zakzn_ulic", Poh1::prijemce2));
+            const QString town = textOf(table, first, "zakzn_psc") + " " + textOf(table, first, "zakzn_obec");
+            invoice.set(Poh1::prijemce3, readText(town, widthOf(Poh1::prijemce3), placeOf("zakzn_psc a zakzn_obec")));
             invoice.set(Poh1::doklad, keepsNumbers ? freeNumber(company, document)
                                                    : AppKody::DejDoklad(company, invoice, Numbering::Final));
             invoice.set(Poh1::ecdd, invoice[Poh1::doklad]);
@@ -375,7 +392,7 @@ OutsideImport importUlbraTable(Company& company, const QString& path, const QStr
             for (const Values& record : records) {
                 Record row(Poh1r::table());
                 row.set(Poh1r::pc, int(rows.size()) + 1).set(Poh1r::typ, TypKarty::Text);
-                const QString code = textOf(table, record, "rozliseni");
+                const QString code = textFor(table, record, "rozliseni", Poh1r::material);
                 const std::optional<Record> card = cardOf(company, QString(), code);
                 row.set(Poh1r::material, code).set(Poh1r::nazev, card ? (*card)[Sklkarta::nazev] : code);
                 Decimal quantity = numberOf(table, record, "poc_sklad");
@@ -393,11 +410,11 @@ OutsideImport importUlbraTable(Company& company, const QString& path, const QStr
             if (!ico.isEmpty())
                 customer = Record(Cisico::table())
                                .set(Cisico::ico, ico)
-                               .set(Cisico::nazev, textOf(table, first, "zakzn_jmen"))
-                               .set(Cisico::zakcislo, textOf(table, first, "zakzn_id"))
-                               .set(Cisico::ulice, textOf(table, first, "zakzn_ulic"))
-                               .set(Cisico::psc, textOf(table, first, "zakzn_psc"))
-                               .set(Cisico::misto, textOf(table, first, "zakzn_obec"));
+                               .set(Cisico::nazev, textFor(table, first, "zakzn_jmen", Cisico::nazev))
+                               .set(Cisico::zakcislo, textFor(table, first, "zakzn_id", Cisico::zakcislo))
+                               .set(Cisico::ulice, textFor(table, first, "zakzn_ulic", Cisico::ulice))
+                               .set(Cisico::psc, textFor(table, first, "zakzn_psc", Cisico::psc))
+                               .set(Cisico::misto, textFor(table, first, "zakzn_obec", Cisico::misto));
             return OutsideInvoice{.header = invoice, .rows = rows, .customer = customer};
         };
         // The other system keeps its customers' addresses: the register takes them, for a known customer too.

@@ -1,6 +1,8 @@
 #include "books/money/statement_import.h"
 
+#include "base/reading.h"
 #include "books/currency.h"
+#include "books/exchange/read_widths.h"
 #include "books/ledger/journal.h"
 #include "books/money/amounts.h"
 #include "books/money/rows.h"
@@ -76,7 +78,9 @@ ImportedEntry entryOf(Company& company, const Record& account, const GpcStatemen
     header.set(Banka::castka, castka).set(field::kcs, AppKody::Castka_Cizi_Kc(company, castka, mena, kurz));
     header.set(Banka::organ, movement.counterName).set(Banka::ucet, movement.counterAccount);
     header.set(field::variabil, movement.variabil).set(Banka::poznamka, movement.counterName);
-    header.set(Banka::avizo, movement.advice);
+    // The other texts of a line have fixed widths that their fields hold; the advice lines after it have no limit.
+    const ReadPlace place{QString("řádek %1 výpisu").arg(movement.line), "avízo"};
+    header.set(Banka::avizo, readText(movement.advice, widthOf(Banka::avizo), place));
     entry.header = header;
     pairBySymbol(company, entry);
     return entry;

@@ -1,5 +1,6 @@
 #include "books/transfer/folder.h"
 
+#include "base/text.h"
 #include "books/fields.h"
 #include "books/transfer/keys.h"
 #include "company/company.h"
@@ -64,11 +65,25 @@ Value converted(const Value& value, Type type)
     return *parsed;
 }
 
+/// A text longer than its field refuses to be held, as a number too large does: cut, it would be another text.
+void requireFits(const Value& value, const ColumnInfo& info)
+{
+    const int width = info.shape.width;
+    if (value.type() != Type::Text || width == 0)
+        return;
+    const QString text = withoutTrailingBlanks(value.text());
+    if (text.size() > width)
+        throw Refusal(QString("Text „%1“ se do údaje „%2“ nevejde: má %3 znaků, údaj jich pojme %4.")
+                          .arg(readableText(shortened(text, 40), 1), info.captionOrName())
+                          .arg(text.size())
+                          .arg(width));
+}
+
 /// Which field of a file fills which column.
 using Mapping = std::vector<std::pair<int, AnyColumn>>;
 
-/// Without `package`, a number too wide for its field refuses the file; with it, the package notes it and the import
-/// names it among the records that cannot be stored.
+/// Without `package`, a number too wide or a text too long for its field refuses the file; with it, the package notes
+/// it and the import names it among the records that cannot be stored.
 Record readRecord(const DbfReader& file, int number, const Table& table, const Mapping& mapping,
                   Package* package = nullptr)
 {
@@ -79,10 +94,12 @@ Record readRecord(const DbfReader& file, int number, const Table& table, const M
     QStringList tooLarge;
     try {
         for (const auto& [position, column] : mapping) {
-            const Value value = converted(values[position], table.info(column).shape.type);
+            const ColumnInfo& info = table.info(column);
+            const Value value = converted(values[position], info.shape.type);
             try {
+                requireFits(value, info);
                 record.setValue(column, value);
-            } catch (const Refusal& refusal) { // only a number refuses to be held
+            } catch (const Refusal& refusal) { // only a value too large for its field refuses to be held
                 if (!package)
                     throw;
                 tooLarge << refusal.text();

@@ -7,8 +7,8 @@
 
 namespace kolt {
 
-/// A number of an incoming record that its field cannot hold. The record keeps the field empty, and the import
-/// refuses the package that holds it.
+/// A number or a text of an incoming record that its field cannot hold. The record keeps the field empty, and the
+/// import refuses the package that holds it.
 struct TooLargeNumber {
     const Table* document; ///< the record's header, or the record itself when it has none
     Id documentId;
