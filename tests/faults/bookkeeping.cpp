@@ -4,6 +4,7 @@
 #include "books/invariants.h"
 #include "books/invoice/profile.h"
 #include "books/posting/posting.h"
+#include "program.h"
 #include "schema/advances.h"
 #include "schema/assets.h"
 #include "schema/bank.h"
@@ -22,14 +23,6 @@
 namespace kolt {
 
 namespace {
-
-QStringList locationArguments(const Location& location)
-{
-    if (const auto* file = std::get_if<DatabaseFile>(&location))
-        return {"sqlite", file->path};
-    const auto& server = std::get<DatabaseServer>(location);
-    return {"postgres", server.host, server.database};
-}
 
 /// The breaches of a series of numbers such as "P2600001": each prefix must count up by one, with no repeat.
 QStringList gapsAndRepeats(QStringList numbers, const QString& what)

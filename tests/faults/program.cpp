@@ -15,6 +15,14 @@ Location locationOf(const QStringList& words)
     return DatabaseServer{words.value(1), 5432, words.value(2), "kolt"};
 }
 
+QStringList locationArguments(const Location& location)
+{
+    if (const auto* file = std::get_if<DatabaseFile>(&location))
+        return {"sqlite", file->path};
+    const auto& server = std::get<DatabaseServer>(location);
+    return {"postgres", server.host, server.database};
+}
+
 int runProgram(int argc, char** argv, const std::function<int(const QStringList& arguments)>& work)
 {
     const QCoreApplication application(argc, argv);

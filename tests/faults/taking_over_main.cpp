@@ -6,10 +6,11 @@
 //
 // PREDECESSOR holds the predecessor's CONFIG.DBF and its data in DATA beside it; a company of the tax records takes
 // it over from Lantra, any other from Pelmar. Given a KILL above 0, the program kills itself before the KILL-th
-// statement of the take-over's transaction, the commit among them; given 0 it runs to the end.
+// statement of the take-over's transaction, the commit among them; given one below 0, it says "committing" before
+// statement -KILL, the commit of a whole run, and runs to its end, as it does given 0.
 //
-// At the end it prints "statements N", the statements of the transaction, and "taken over", or "not taken over" with
-// what the run said. An error ends it with the error on its standard error.
+// It prints "taking over" as it begins the take-over, and at the end "statements N", the statements of the transaction,
+// and "taken over", or "not taken over" with what the run said. An error ends it with the error on its standard error.
 
 #include "books/transfer/predecessor/run.h"
 #include "books/transfer/predecessor/texts.h"
@@ -31,7 +32,7 @@ void say(const QString& line)
     std::cout << line.toStdString() << std::endl;
 }
 
-/// Counts the statements of the transaction, and kills the process before the one asked for.
+/// Counts the statements of the transaction, and kills the process before the one asked for, or tells of it.
 void countStatements(Database& db, int kill, int& statements)
 {
     db.beforeStatement = [&db, kill, &statements] {
@@ -39,6 +40,8 @@ void countStatements(Database& db, int kill, int& statements)
             return;
         if (++statements == kill)
             std::raise(SIGKILL);
+        if (statements == -kill)
+            say("committing");
     };
 }
 
@@ -65,6 +68,7 @@ int work(const QStringList& arguments)
         }};
     int statements = 0;
     countStatements(company.db, kill, statements);
+    say("taking over");
     const TakeOverResult result = takeOver(company, request);
     company.db.beforeStatement = nullptr;
     say(QString("statements %1").arg(statements));

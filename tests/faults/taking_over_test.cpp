@@ -2,13 +2,16 @@
 #include "company/company.h"
 #include "company/keys/edition.h"
 #include "company/starter_data.h"
+#include "program.h"
 #include "schema/invoices.h"
+#include "schema/partners.h"
 #include "schema/system.h"
 #include "support/predecessor_files.h"
 #include "support/scratch_database.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -33,7 +36,8 @@ const PredecessorCompany predecessorCompany{.invoices = 120, .rowsEach = 2, .par
 
 enum class Edition { FullBooks, TaxRecords };
 
-/// A company that the test holds open only while it looks at it: the take-over wants it for itself alone.
+/// A company that the test holds open only while it looks at it: the take-over wants it for itself alone. It holds
+/// what a take-over replaces: the starter data, a partner and an invoice.
 class IdleCompany {
 public:
     explicit IdleCompany(Edition edition)
@@ -44,6 +48,8 @@ public:
         company.logIn(administrator);
         company.oFConfig.set(lVrkDanEvid, edition == Edition::TaxRecords);
         addStarterData(company);
+        company.db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
+        company.db.insert(Record(Poh1::table()).set(Poh1::doklad, "26000001").set(Poh1::icoodb, "25063677"));
     }
 
     std::unique_ptr<Company> open()
@@ -59,22 +65,48 @@ public:
                               [] { return DateTime(Date(2026, 1, 5), QTime(9, 30)); }};
 };
 
-/// What kolt-taking-over said, its standard output and then its standard error, after it has ended; "killed" where
-/// it ended by its kill.
-QString takeOverIn(const IdleCompany& books, const QString& predecessor, int kill)
-{
-    QStringList arguments{books.scratch.folder(), predecessor, QString::number(kill)};
-    if (const auto* file = std::get_if<DatabaseFile>(&books.scratch.location()))
-        arguments << "sqlite" << file->path;
-    else
-        arguments << "postgres" << std::get<DatabaseServer>(books.scratch.location()).host
-                  << std::get<DatabaseServer>(books.scratch.location()).database;
-    QProcess process;
-    process.start(QCoreApplication::applicationDirPath() + "/kolt-taking-over", arguments);
-    process.waitForFinished(300'000);
-    const QString said = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()).trimmed();
-    return process.exitStatus() == QProcess::CrashExit && said.isEmpty() ? "killed" : said;
-}
+/// kolt-taking-over at work on a company.
+class TakingOver {
+public:
+    TakingOver(const IdleCompany& books, const QString& predecessor, int kill)
+    {
+        const QStringList arguments = QStringList{books.scratch.folder(), predecessor, QString::number(kill)} +
+                                      locationArguments(books.scratch.location());
+        m_process.start(QCoreApplication::applicationDirPath() + "/kolt-taking-over", arguments);
+    }
+
+    /// Waits until it has begun the take-over, having opened the company.
+    void waitForTheRun()
+    {
+        while (!m_said.contains("taking over") && m_process.waitForReadyRead(30'000))
+            m_said += m_process.readAllStandardOutput();
+        m_running.start();
+    }
+
+    /// Kills it, unless it ends within the time.
+    void killAfter(std::chrono::milliseconds time)
+    {
+        if (!m_process.waitForFinished(static_cast<int>(time.count())))
+            m_process.kill(); // SIGKILL: no handler runs, nothing is flushed
+    }
+
+    /// What it said, its standard output and then its standard error, after it has ended, and "killed" where it was.
+    QString said()
+    {
+        m_process.waitForFinished(300'000);
+        const QByteArray rest = m_process.readAllStandardOutput() + m_process.readAllStandardError();
+        const QString said = QString::fromUtf8(m_said + rest).trimmed();
+        return m_process.exitStatus() == QProcess::CrashExit ? said + "\nkilled" : said;
+    }
+
+    /// How long its run took, from its beginning on.
+    std::chrono::milliseconds runTime() const { return std::chrono::milliseconds(m_running.elapsed()); }
+
+private:
+    QProcess m_process;
+    QByteArray m_said;
+    QElapsedTimer m_running;
+};
 
 bool tookOver(const QString& said)
 {
@@ -114,45 +146,111 @@ QStringList changedTables(const Fingerprint& before, const Fingerprint& after)
     return changed;
 }
 
-/// Takes a generated predecessor company over into a company of the edition and kills the run at seeded statements
-/// spread over its transaction, the last one just before its commit: after each kill the company is exactly as it
-/// was. A run after them takes it over, and the books hold.
-void killTheTakeOver(Edition edition)
-{
-    QTemporaryDir predecessor;
-    writePredecessorCompany(predecessor.path(), predecessorCompany);
-    int statements = 0;
+/// Takes a generated predecessor company over into companies of one edition and kills the runs, each of which must
+/// leave the company exactly as it was, or, once past its commit, taken over whole.
+class KilledTakeOvers {
+public:
+    explicit KilledTakeOvers(Edition edition) : m_edition(edition)
     {
+        writePredecessorCompany(m_predecessor.path(), predecessorCompany);
         IdleCompany twin(edition);
-        const QString said = takeOverIn(twin, predecessor.path(), 0);
-        ASSERT_TRUE(tookOver(said)) << said.toStdString();
-        statements = statementsOf(said);
-    }
-    IdleCompany books(edition);
-    const Fingerprint before = fingerprint(books.open()->db);
-    std::mt19937 random(qEnvironmentVariableIntValue("KOLT_SEED"));
-    std::vector<int> killedAt;
-    for (int kill = 0; kill < kills(); ++kill) {
-        // One at random in each of as many stretches of the run, and the last before the commit.
-        const int stretch = statements / kills();
-        const int at = kill + 1 == kills() ? statements : kill * stretch + 1 + static_cast<int>(random() % stretch);
-        killedAt.push_back(at);
-        const QString said = takeOverIn(books, predecessor.path(), at);
-        ASSERT_EQ(said.toStdString(), "killed") << "killed before statement " << at << " of " << statements;
-        ASSERT_EQ(changedTables(before, fingerprint(books.open()->db)), QStringList())
-            << "killed before statement " << at << " of " << statements;
+        TakingOver whole(twin, m_predecessor.path(), 0);
+        whole.waitForTheRun();
+        const QString said = whole.said();
+        m_time = whole.runTime();
+        m_statements = statementsOf(said);
+        m_tookOver = tookOver(said);
+        renew();
     }
 
-    const QString said = takeOverIn(books, predecessor.path(), 0);
-    ASSERT_TRUE(tookOver(said)) << said.toStdString();
-    const std::unique_ptr<Company> company = books.open();
-    EXPECT_EQ(company->db.count(Poh1::table()), predecessorCompany.invoices);
-    EXPECT_TRUE(changedTables(before, fingerprint(company->db)).contains("poh1"));
-    EXPECT_EQ(violatedInvariants(*company).join('\n').toStdString(), "");
-    std::cout << "killed " << kills() << " take-overs of " << statements << " statements each, before statements";
-    for (const int at : killedAt)
-        std::cout << " " << at;
-    std::cout << std::endl;
+    /// A whole run on a twin took the company over.
+    bool tookOverOnce() const { return m_tookOver; }
+
+    /// Kills a run before seeded statements spread over its transaction, one in each of as many stretches, the last
+    /// just before its commit.
+    void killBeforeStatements()
+    {
+        const int stretch = m_statements / kills();
+        for (int kill = 0; kill < kills(); ++kill) {
+            const int at =
+                kill + 1 == kills() ? m_statements : kill * stretch + 1 + static_cast<int>(m_random() % stretch);
+            const QString said = TakingOver(*m_books, m_predecessor.path(), at).said();
+            ASSERT_EQ(said.toStdString(), "taking over\nkilled") << "before statement " << at << " of " << m_statements;
+            ASSERT_EQ(changedTables(m_before, fingerprint(m_books->open()->db)), QStringList())
+                << "killed before statement " << at << " of " << m_statements;
+        }
+    }
+
+    /// Kills a run from outside at seeded moments of the time that a whole run takes after the company is open,
+    /// within a statement too. A run that has come to its commit may have taken the company over: then the next run
+    /// takes a new one.
+    void killAtMoments()
+    {
+        for (int kill = 0; kill < kills(); ++kill) {
+            const auto moment = std::chrono::milliseconds(m_random() % m_time.count());
+            TakingOver killed(*m_books, m_predecessor.path(), -m_statements);
+            killed.waitForTheRun();
+            killed.killAfter(moment);
+            const QString said = killed.said();
+            const std::unique_ptr<Company> company = m_books->open();
+            const QStringList changed = changedTables(m_before, fingerprint(company->db));
+            m_inRun += said.endsWith("killed");
+            if (changed.isEmpty())
+                continue;
+            ASSERT_TRUE(said.contains("\ncommitting"))
+                << "killed after " << moment.count() << " ms, " << changed.join(' ').toStdString() << " changed";
+            ASSERT_NO_FATAL_FAILURE(expectTakenOver(*company));
+            ++m_committed;
+            renew();
+        }
+    }
+
+    /// A run after the kills takes the company over.
+    void finish()
+    {
+        const QString said = TakingOver(*m_books, m_predecessor.path(), 0).said();
+        ASSERT_TRUE(tookOver(said)) << said.toStdString();
+        const std::unique_ptr<Company> company = m_books->open();
+        EXPECT_TRUE(changedTables(m_before, fingerprint(company->db)).contains("poh1"));
+        expectTakenOver(*company);
+        std::cout << "killed " << 2 * kills() << " take-overs of " << m_statements << " statements and "
+                  << m_time.count() << " ms each, " << kills() << " before seeded statements and " << kills()
+                  << " at seeded moments of the run, " << m_inRun << " of which it did not outlive and " << m_committed
+                  << " of which came after its commit" << std::endl;
+    }
+
+private:
+    static void expectTakenOver(Company& company)
+    {
+        EXPECT_EQ(company.db.count(Poh1::table()), predecessorCompany.invoices);
+        EXPECT_EQ(violatedInvariants(company).join('\n').toStdString(), "");
+    }
+
+    void renew()
+    {
+        m_books = std::make_unique<IdleCompany>(m_edition);
+        m_before = fingerprint(m_books->open()->db);
+    }
+
+    Edition m_edition;
+    QTemporaryDir m_predecessor;
+    int m_statements = 0;
+    std::chrono::milliseconds m_time{};
+    bool m_tookOver = false;
+    std::unique_ptr<IdleCompany> m_books;
+    Fingerprint m_before;
+    std::mt19937 m_random{static_cast<unsigned>(qEnvironmentVariableIntValue("KOLT_SEED"))};
+    int m_inRun = 0;
+    int m_committed = 0;
+};
+
+void killTheTakeOver(Edition edition)
+{
+    KilledTakeOvers runs(edition);
+    ASSERT_TRUE(runs.tookOverOnce());
+    ASSERT_NO_FATAL_FAILURE(runs.killBeforeStatements());
+    ASSERT_NO_FATAL_FAILURE(runs.killAtMoments());
+    runs.finish();
 }
 
 } // namespace

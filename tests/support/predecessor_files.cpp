@@ -68,26 +68,53 @@ const Layout layouts[] = {
     {"Osnova", "Klic:C6 Nazev:C60"},
     {"Uct1", "Klic:C6 MdPoc:N18.2 DPoc:N18.2 MdRok:N18.2 DRok:N18.2"},
     {"Uct2", "Datum:D Druh:C3 Doklad:C10 Md:C6 D:C6 Kcs:N18.2 DanKcs:N18.2 Sloz:L Firma:C60 Obsah:C60 pv:C1"},
-    {"Mont1", "Zakazka:C10 Popis:C60 IcoZak:C10 Jmeno:C40 Datum:D Splneno:D Material:N18.2 Vykon:N18.2"},
+    {"Uct6", "Ucet:C6 Stred:C5 Nazev:C40 MDpoc:N18.2 Dpoc:N18.2 Kcs:N18.2 KcsD:N18.2 Zustatek:N18.2"},
+    {"Kurzy", "Klic:C3 Nazev:C40 Mnozstvi:N6.0 Devizy:N10.4 Vnakup:N10.4 Vprodej:N10.4 PocStav:N18.2 Prijem:N18.2 "
+              "Vydej:N18.2 Stav:N18.2 PocStavKc:N18.2 PrijemKc:N18.2 VydejKc:N18.2 StavKc:N18.2 RocZuctKc:N18.2"},
+    {"Mont1", "Zakazka:C10 Popis:C60 IcoZak:C10 Jmeno:C40 Datum:D Splneno:D Material:N18.2 Material22:N18.2 "
+              "Vykon:N18.2 ExtFakt:N18.2 ExtNak:N18.2"},
     {"Kalk1", "Popis:C60 Mat1:C15 MatNaz1:C40 MatPoc1:N12.3 MatKcs1:N18.2 Vyk1:C15 VykNaz1:C40 VykPoc1:N12.3 "
               "VykKcs1:N18.2 Prirazka:N6.2"},
     {"Poh1", "Doklad:C10 Druh:C3 Datum:D Vystavena:D Uskut:D Splatnost:D Icoodb:C10 Nazodb:C60 Variabil:C10 "
-             "Predmet:C60 Zakazka:C10 Sklad:C3 Kcs:N18.2 ZaplKcs:N18.2 Zaplaceno:D ZaplDok:C10 ZaplZpusob:C10 "
+             "Predmet:C60 Zakazka:C10 Sklad:C3 Kcs:N18.2 ZaplKcs:N18.2 Mena:C3 Kurz:N10.4 Castka:N18.2 "
+             "ZaplCastka:N18.2 Zaplaceno:D ZaplDok:C10 ZaplZpusob:C10 "
              "Zaklad0:N18.2 Zaklad5:N18.2 Dan5:N18.2 Zaklad23:N18.2 Dan23:N18.2 ZaloZak0:N18.2 ZaloZak5:N18.2 "
-             "ZaloZak22:N18.2 ZaloDan5:N18.2 ZaloDan22:N18.2 CelkZak0:N18.2 CelkZak5:N18.2 CelkZak22:N18.2 "
+             "ZaloZak22:N18.2 ZaloDan5:N18.2 ZaloDan22:N18.2 ZaloKc:N18.2 DokladDz:C10 CelkZak0:N18.2 "
+             "CelkZak5:N18.2 CelkZak22:N18.2 "
              "CelkDan5:N18.2 CelkDan22:N18.2 DruDod:C4 Sleva:N18.2 Slevapr:N6.2 objednavka:C20 cisobjed:C20 "
              "Ex:C2 dobropis:L dobrdat:D Denik:N8.0"},
     {"Faktur", "Doklad:C10 Text:C60 Pocet:N12.3 Cena:N18.2 Kcs:N18.2 Dan:N5.1"},
-    {"Poh1_z", "Doklad:C10 Druh:C3 Datum:D Vystavena:D Uskut:D Icoodb:C10 Nazodb:C60 Variabil:C10 Predmet:C60 "
-               "Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 ZakladCast:N18.2 ZakladKcs:N18.2 ZaplCastka:N18.2 "
-               "ZaplKcs:N18.2 ex:C2 Denik:N8.0"},
+    {"Poh1_z", "Doklad:C10 Druh:C3 Datum:D Vystavena:D Uskut:D Splatnost:D Icoodb:C10 Nazodb:C60 KonPrij:C60 "
+               "Variabil:C10 DruDod:C4 Predmet:C60 Zakazka:C10 Sklad:C3 Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 "
+               "ZakladCast:N18.2 ZakladKcs:N18.2 ZalohaCast:N18.2 ZalohaKcs:N18.2 Zaokrouh:N18.2 ZaplCastka:N18.2 "
+               "ZaplKcs:N18.2 Zaplaceno:D ZaplDok:C10 Prirazka:N18.2 ex:C2 Denik:N8.0"},
+    {"Faktu3", "Doklad:C10 Text:C60 Pocet:N12.3 Cena:N18.2 Kcs:N18.2 Dan:N5.1"},
     {"Faktur_z", "Doklad:C10 Text:C60 Pocet:N12.3 Castka:N18.2 Kcs:N18.2 Dan:N5.1"},
-    {"Poh3", "Doklad:C10 Druh:C3 Datum:D Icoodb:C10 Nazodb:C60 Variabil:C10 Kcs:N18.2 ZaplKcs:N18.2 "
-             "KonecnaFa:C10 Zrusena:L"},
+    {"Poh3", "Doklad:C10 Druh:C3 Datum:D Icoodb:C10 Nazodb:C60 Variabil:C10 Kcs:N18.2 ZaplKcs:N18.2 Mena:C3 "
+             "Kurz:N10.4 Castka:N18.2 ZaplCastka:N18.2 Zaklad0:N18.2 Ex:C2 KonecnaFa:C10 Zrusena:L"},
+    {"Poh3_z", "Doklad:C10 Druh:C3 Datum:D Icoodb:C10 Nazodb:C60 Variabil:C10 Mena:C3 Kurz:N10.4 Castka:N18.2 "
+               "Kcs:N18.2 ZaplCastka:N18.2 ZaplKcs:N18.2 Zaplaceno:D ZaplDok:C10 Zaokrouh:N18.2 ex:C2 KonecnaFa:C10 "
+               "Zrusena:L"},
+    {"Faktu3_z", "Doklad:C10 Text:C60 Pocet:N12.3 Castka:N18.2 Kcs:N18.2 Dan:N5.1"},
     {"Zav1", "Doklad:C10 Druh:C3 Datum:D Dosla:D Uskut:D Icodod:C10 Nazdod:C60 Variabil:C10 Predmet:C60 "
-             "Zakazka:C10 Kcs:N18.2 ZaplKcs:N18.2 Zaplaceno:D ZaplDok:C10 Zaklad0:N18.2 Zaklad23:N18.2 "
-             "Dan23:N18.2 CelkZak22:N18.2 CelkDan22:N18.2 Ex:C2 Poznamka:M Denik:N8.0"},
-    {"Zav2", "Doklad:C10 Druh:C3 Datum:D Kdo:C60 Predmet:C60 Kcs:N18.2 ZaplKcs:N18.2 Denik:N8.0"},
+             "Zakazka:C10 Kcs:N18.2 ZaplKcs:N18.2 Mena:C3 Kurz:N10.4 Castka:N18.2 ZaplCastka:N18.2 Zaplaceno:D "
+             "ZaplDok:C10 Zaklad0:N18.2 Zaklad23:N18.2 Dan23:N18.2 CelkZak22:N18.2 CelkDan22:N18.2 Ex:C2 "
+             "Poznamka:M Denik:N8.0"},
+    {"Zav1_z", "Doklad:C10 Druh:C3 Datum:D Dosla:D Uskut:D Icodod:C10 Nazdod:C60 Variabil:C10 Predmet:C30 "
+               "Zakazka:C10 Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 ZakladCast:N18.2 ZakladKcs:N18.2 "
+               "ZalohaCast:N18.2 ZalohaKcs:N18.2 ZaplCastka:N18.2 ZaplKcs:N18.2 Zaplaceno:D ZaplDok:C10 Odna:L "
+               "OdnaDokl:C10 Denik:N8.0"},
+    {"Zav3", "Doklad:C10 Druh:C3 Datum:D Icodod:C10 Nazdod:C60 Variabil:C10 Kcs:N18.2 ZaplKcs:N18.2 Mena:C3 "
+             "Kurz:N10.4 Castka:N18.2 ZaplCastka:N18.2 Zaplaceno:D ZaplDok:C10 Zaklad0:N18.2 Ex:C2 KonecnaFa:C10 "
+             "Zrusena:L"},
+    {"Zav3_z", "Doklad:C10 Druh:C3 Datum:D Icodod:C10 Nazdod:C60 Variabil:C10 Mena:C3 Kurz:N10.4 Castka:N18.2 "
+               "Kcs:N18.2 ZaplCastka:N18.2 ZaplKcs:N18.2 Zaplaceno:D ZaplDok:C10 ex:C2 KonecnaFa:C10 Zrusena:L"},
+    {"Zav2", "Doklad:C10 Druh:C3 Datum:D Kdo:C60 Predmet:C60 Kcs:N18.2 ZaplKcs:N18.2 DruDod:C4 Denik:N8.0"},
+    {"Poh2", "Doklad:C10 Druh:C3 Datum:D Ico:C10 Kdo:C60 Predmet:C60 Kcs:N18.2 ZaplKcs:N18.2 Zaplaceno:D "
+             "ZaplDok:C10 DruDod:C4 Denik:N8.0"},
+    {"Jcd", "Doklad:C10 Druh:C3 Datum:D Dosla:D Uskut:D Uplat:D Icodod:C10 Nazdod:C60 Icocel:C10 Nazcel:C60 "
+            "Variabil:C10 Kcs:N18.2 ZaplKcs:N18.2 Zaplaceno:D ZaplDok:C10 Zaklad23:N18.2 Dan23:N18.2 Ex:C2 "
+            "Denik:N8.0"},
     {"Poklad2", "Klic:C3 Nazev:C40 Mena:C3 PocStav:N18.2 Prijem:N18.2 Vydej:N18.2 Stav:N18.2"},
     {"Poklad", "Doklad:C10 Druh:C3 Datum:D Zaplaceno:D Pv:C1 Uct:C3 Kcs:N18.2 Zaklad0:N18.2 Zaklad23:N18.2 "
                "Dan23:N18.2 Ex:C2 Kniha:N1.0 Variabil:C10 Obsah:C60 Denik:N8.0"},
@@ -95,17 +122,42 @@ const Layout layouts[] = {
                "RocZuct:N18.2 PocStavZah:N18.2 PrijemZahr:N18.2 VydejZahr:N18.2 StavZahr:N18.2"},
     {"Banka", "Doklad:C10 Druh:C3 Datum:D Pv:C1 Uct:C3 Kcs:N18.2 Mena:C3 Kurz:N10.4 Castka:N18.2 Pcastka:N18.2 "
               "Kniha:N1.0 Variabil:C10 Obsah:C60 Denik:N8.0"},
-    {"Banka_z", "Doklad:C10 Druh:C3 Datum:D Pv:C1 Uct:C3 Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 Kniha:N1.0 "
+    {"Banka_z", "Doklad:C10 Druh:C3 Datum:D Pv:C1 Uct:C3 Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 Kniha:N6.0 "
                 "Variabil:C10 Obsah:C60 Denik:N8.0"},
-    {"ZapSku", "Klic:C2 Nazev:C40 Doba:N3.0"},
+    {"Dz1", "Doklad:C10 Druh:C3 Datum:D PV:C1 IcoOdb:C10 NazOdb:C60 Predmet:C60 Variabil:C10 PuvEvid:C3 "
+            "PuvDokl:C10 ZaloZak0:N18.2 ZaloZak5:N18.2 ZaloZak22:N18.2 ZaloDan5:N18.2 ZaloDan22:N18.2 ZaloKc:N18.2 "
+            "ZaloDat:D Splatnost:D CerpDokl:C10 CerpKc:N18.2 Ex:C2 Dobropis:L DobrDat:D Denik:N8.0"},
+    {"Odna", "Doklad:C10 Druh:C3 Datum:D Pv:C1 IcoOdb:C10 NazOdb:C60 Predmet:C40 PuvEvid:C3 PuvDokl:C10 "
+             "DatNarok:D DatOdvod:D ZaloZak5:N18.2 ZaloZak22:N18.2 ZaloDan5:N18.2 ZaloDan22:N18.2 ZaloKc:N18.2 "
+             "DenikDan:N8.0"},
+    {"Poklad_z", "Doklad:C10 Druh:C3 Datum:D Zaplaceno:D Pv:C1 Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 Ex:C2 "
+                 "Kniha:N6.0 Variabil:C10 Obsah:C40 Denik:N8.0"},
+    {"Zapoc1", "Doklad:C10 Druh:C3 Datum:D Pv:C1 Ico:C10 Organ:C40 Kcs:N18.2 Mena:C3 Kurz:N10.4 Castka:N18.2 "
+               "Kniha:N6.0 Variabil:C10 Predmet:C40 Denik:N8.0"},
+    {"Zapoc1_z", "Doklad:C10 Druh:C3 Datum:D Pv:C1 Ico:C10 Organ:C40 Kcs:N18.2 Mena:C3 Kurz:N10.4 Castka:N18.2 "
+                 "Kniha:N6.0 Variabil:C10 Predmet:C40 Denik:N8.0"},
+    {"ZapTr", "Klic:C2 Nazev:C40 Typ:N1.0"},
+    {"ZapSku", "Klic:C6 Nazev:C40 Doba:N3.0"},
     {"Zap1", "Invent:C10 Nazev:C60 Skupina:C2 DatPor:D DatUved:D Porizov:N18.2 Poriz_uct:N18.2 Opravky:N18.2 "
-             "UcOpravky:N18.2 Zhod1_kcs:N18.2 Zhod1_dat:D"},
-    {"Mat3", "Doklad:C10 Datum:D Zakazka:C10 IcoOdb:C10 NazOdb:C60 Sklad:C3 Material:C15 Nazev:C40 Pocet:N12.3 "
-             "Kcs:N18.2 ProdKcs:N18.2 Denik:N8.0"},
+             "UcOpravky:N18.2 Zhod1_kcs:N18.2 Zhod1_dat:D Zhod2_kcs:N18.2 Zhod2_dat:D Zhod3_kcs:N18.2 Zhod3_dat:D"},
+    {"Mat1", "Material:C15 Nazev:C40 Sklad:C3 Mer_jed:C6 Skuzbo:C3 Prod_s:N18.2 Prod_bez:N18.2 Prirazka:N6.1 "
+             "Pocet_inv:N12.3 Pocet_sk:N12.3 Cena_inv:N18.2"},
+    {"Mat2", "Doklad:C10 Datum:D IcoDod:C10 NazDod:C60 Sklad:C3 Material:C15 Nazev:C40 Pocet:N12.3 Kcs:N18.2 "
+             "Denik:N8.0"},
+    {"Mat4", "Doklad:C10 Datum:D Sklad:C3 CilSklad:C3 Material:C15 Nazev:C40 Pocet:N12.3 Kcs:N18.2 Denik:N8.0"},
+    {"Mat3", "Doklad:C10 Datum:D Zakazka:C10 IcoOdb:C10 NazOdb:C60 Prirazka:N6.2 Sklad:C3 Material:C15 "
+             "Nazev:C40 Pocet:N12.3 Kcs:N18.2 ProdKcs:N18.2 Denik:N8.0"},
+    {"Vyk1", "Klic:C15 Nazev:C40 Cena:N18.2 Neprecenov:L"},
     {"Objed", "Doklad:C10 Datum:D Icoodb:C10 Nazodb:C60 Material:C15 Nazev:C40 Pocet:N12.3 Pocet_vyd:N12.3"},
-    {"Ces2", "Klic:C10 Nazev:C40 Plat_dan:C12 PocStav:N8.0 Ujeto_slu:N8.0 Ujeto_sou:N8.0 Stav:N8.0"},
+    {"Objed2", "Doklad:C10 Datum:D Icodod:C10 Nazdod:C60 Material:C15 Nazev:C40 Pocet:N12.3 Pocet_vyd:N12.3"},
+    {"Vratky", "Doklad:C10 Datum:D VracDph:N18.2 SkuVraDph:N18.2"},
+    {"Ces2", "Klic:C10 Nazev:C40 Plat_dan:C12 Regist:D PocStav:N8.0 Ujeto_slu:N8.0 Ujeto_sou:N8.0 Stav:N8.0"},
     {"Ces1", "Datum:D Jmeno:C40 Spz:C10 Misto:C40 Km:N8.0"},
     {"Posta1", "Datum:D Nazev:C60 Jmeno:C40 Vyrizeno:D"},
+    {"Ukoly", "Datum:D Ukol:C100 Termin:D Splneno:D Jmeno:C40 Poznamka:M"},
+    {"Posta2", "Datum:D Nazev:C50 Dobirka:N9.2 Vyplatne:N8.2"},
+    {"Posta3", "Klic:C3 Nazev:C40"},
+    {"Pps1", "Nazev:C40 Pocet:N5.0 Cena:N10.2 DatPor:D"},
 };
 // clang-format on
 
@@ -403,6 +455,14 @@ QString validIco(int number)
     return digits + QString::number((11 - sum % 11) % 10);
 }
 
+/// The kind that the invoices name, as the predecessor lists it.
+void writeKinds(const QString& data)
+{
+    TableWriter table("Doklady");
+    table.set("Klic", QString("FV1")).set("Skupina", QString("FV")).set("Nazev", QString("Vydané faktury")).append();
+    table.save(data + "/DOKLADY.DBF");
+}
+
 void writePartners(const QString& data, int partners)
 {
     TableWriter table("Ico");
@@ -451,7 +511,7 @@ void writeInvoices(const QString& data, const PredecessorCompany& company)
 
 QString PredecessorCompany::description() const
 {
-    return QString("faktur %1, řádků %2, organizací %3, řádků deníku %4")
+    return QString("faktur %1, řádků %2, organizací %3, řádků deníku %4, s druhy dokladů")
         .arg(invoices)
         .arg(rowsEach)
         .arg(partners)
@@ -470,6 +530,7 @@ void writePredecessorCompany(const QString& folder, const PredecessorCompany& co
                                                  {"Status", "STATUS"},
                                                  {"Rok", "2025"},
                                                  {"Obdobi", "12"}}});
+    writeKinds(data);
     writePartners(data, company.partners);
     writeInvoices(data, company);
     if (!described.open(QIODevice::WriteOnly))

@@ -44,6 +44,18 @@ KOLT_TABLE(Posta1, posta1, POSTA1, "Došlá pošta")
 // that a filtered list's totals read them without the records.
 KOLT_TABLE(Posta2, posta2, POSTA2, "Odeslaná pošta", Index{dobirka, vyplatne}, KeptTotals{dobirka, vyplatne})
 
+/// A task given to a worker, as the predecessor kept them.
+#define UKOLY(F)                                                                              \
+    F(datum,    Day,       "Zadáno", Indexed)    /* when it was given */                      \
+    F(ukol,     Name(100), "Úkol")               /* what is to be done */                     \
+    F(termin,   Day,       "Termín", Indexed)    /* by when */                                \
+    F(splneno,  Day,       "Splněno", Indexed)   /* when it was done; empty while it is not */ \
+    F(prijmeni, Name(20),  "Příjmení", Indexed)  /* the worker's surname */                   \
+    F(jmeno,    Name(40),  "Jméno")              /* first name */                             \
+    F(titul,    Name(10),  "Titul")              /* title */                                  \
+    F(poznamka, Memo,      "Poznámka")           /* note */
+KOLT_TABLE(Ukoly, ukoly, UKOLY, "Úkoly pro pracovníky")
+
 /// A correspondence type with the domestic postal tariff that prices it.
 #define POSTA3(F)                                                                                           \
     F(typ,        Code(3),      "Typ", Indexed)  /* code, which the mail registers store */                 \

@@ -141,6 +141,9 @@ bool ImporterRoad::runTakeOver(const SourceRecord& company, const QString& folde
     }
     if (!result->differences.isEmpty())
         warn("Načtené doklady nedávají tyto stavy, jak je předchůdce uložil:\n" + result->differences.join('\n'));
+    if (!result->untaken.isEmpty())
+        warn("Tyto evidence předchůdce se nepřevádějí a jejich záznamy zůstaly jen u něj:\n" +
+             result->untaken.join('\n'));
     tellEnd();
     return true;
 }

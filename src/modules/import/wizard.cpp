@@ -89,8 +89,8 @@ bool frmPrevod::sourceFits() const
 {
     if (m_path.trimmed().isEmpty())
         return false;
-    // The last versions leave the rest to their importer.
-    if (m_option > 6)
+    // The last versions leave the rest to their importer, and without a version nothing is read.
+    if (m_option < 1 || m_option > 6)
         return true;
     const QFileInfo file(m_path);
     return file.fileName().toUpper().startsWith("CONFIG.DBF") && file.isFile();

@@ -159,9 +159,12 @@ TEST(DepreciationPlan, SaysWhyNothingCanBeComputed)
 {
     EXPECT_EQ(whyNoPlan(card(straight2, 500000, {2026, 1, 1})), "");
     for (const DepreciationInput& input :
-         {card(group(None, 5, 0, 0, 0), 500000, {2026, 1, 1}), card(straight2, 500000, {}),
+         {card(group(None, 5, 0, 0, 0), 500000, {2026, 1, 1}),
+          card(group(DepreciationMethod{}, 5, 11, 22.25_d, 20), 500000, {2026, 1, 1}), card(straight2, 500000, {}),
           card(straight2, 0, {2026, 1, 1}), card(group(StraightLine, 0, 11, 22, 20), 500000, {2026, 1, 1}),
-          card(group(Accelerated, 5, 0, 0, 0), 500000, {2026, 1, 1})}) {
+          card(group(Accelerated, 5, 0, 0, 0), 500000, {2026, 1, 1}),
+          card(group(StraightLine, 5, 0, 0, 0), 500000, {2026, 1, 1}),
+          card(group(StraightLine, 5, 11, 0, 0), 500000, {2026, 1, 1})}) {
         EXPECT_NE(whyNoPlan(input), "");
         EXPECT_TRUE(depreciationPlan(input).empty());
     }

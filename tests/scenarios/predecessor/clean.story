@@ -32,6 +32,20 @@ given predecessor-file $TMP/PEL/DATA/POSTA1.DBF Posta1
   Datum Nazev Jmeno Vyrizeno
   03.12.2025 "Beta a.s." "Malá Eva" ""
   04.12.2025 "Gama s.r.o." "Malá Eva" 05.12.2025
+# An open job with costs of every kind, and a finished one.
+given predecessor-file $TMP/PEL/DATA/MONT1.DBF Mont1
+  Zakazka Popis IcoZak Jmeno Datum Splneno Material Material22 Vykon ExtFakt ExtNak
+  Z001 "Pergola na zahradu" 45274649 "Novák Jan Ing." 01.10.2025 "" 100 30 50 20 10
+  Z002 "Plot u skladu" 27082440 Dvořák 01.09.2025 30.10.2025 40 0 20 0 0
+# The euros of the cash desk and an off-balance account, with the year's movements.
+given predecessor-file $TMP/PEL/DATA/KURZY.DBF Kurzy
+  Klic Nazev Mnozstvi Devizy PocStav Prijem Vydej Stav PocStavKc PrijemKc VydejKc StavKc RocZuctKc
+  EUR Euro 1 24.5 100 50 20 130 2450 1250 500 3200 10
+given predecessor-file $TMP/PEL/DATA/UCT6.DBF Uct6
+  Ucet Nazev MDpoc Dpoc Kcs KcsD
+  752000 "Přijaté záruky" 0 500 0 100
+# Without its depreciation groups the predecessor leaves the company's own.
+spoil file $TMP/PEL/DATA/ZAPSKU.DBF away
 
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
@@ -80,9 +94,21 @@ expect table ces1 spz
 expect table posta1 nazev prijmeni jmeno vyrizeno
   "Beta a.s." Malá Eva ""
 
-# Only the open job, whose totals become those brought forward.
-expect table zak1 zakazka splneno xmaterial xvykony material vykony
-  Z001 "" 100.00 50.00 0.00 0.00
+# Only the open job, all of whose totals become those brought forward, its customer named by his card; its cost
+# total is theirs.
+expect table zak1 zakazka splneno zakaznik xmaterial xmateria22 xvykony xvykony22 xextfakt xextnak celkem zus
+  Z001 "" "Beta a.s." 100.00 30.00 50.00 0.00 20.00 10.00 210.00 210.00
+expect table zak1 zakazka material material22 vykony vykony22 extfakt extnak
+  Z001 0.00 0.00 0.00 0.00 0.00 0.00
+# The cash in euros and the off-balance account open the new year with what the old one ended with; the crown is
+# added to the list.
+expect table kurzy mena pocstav prijem vydej stav pocstavkc prijemkc vydejkc roczuctkc stavkc
+  EUR 130.00 0.00 0.00 130.00 3210.00 0.00 0.00 0.00 3210.00
+  CZK   0.00 0.00 0.00   0.00    0.00 0.00 0.00 0.00    0.00
+expect table uct6 ucet mdpoc dpoc kcs kcsd zustatek
+  752000 0.00 600.00 0.00 0.00 -600.00
+expect table majsku skupina=2 nazev zpvypoctu
+  "Rovnoměrné odpisy, skupina 2 (5 let)" 1
 
 # No journal, no general documents, no cash documents, no bank entries; balances carried into the opening.
 expect table uct2 doklad

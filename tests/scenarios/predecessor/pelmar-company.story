@@ -17,6 +17,40 @@ given uct5 doklad=X1 kcs=50
 given uct5r kcs=50
 given mzd6 doklad=M-01/2026 kcs=900
 given mzd6r zakazka=Z9 kcs=900
+# Depreciation groups whose method follows from the first letter of their code.
+given predecessor-file $TMP/PEL/DATA/ZAPSKU.DBF ZapSku
+  Klic Nazev Doba
+  2 "Odpisová skupina 2" 5
+  L3 "Rovnoměrně" 10
+  r1 "Zrychleně" 3
+  N60 "Nehmotný" 60
+# Other receivables and payables, one paid in cash; an advance invoice with its row and one without; a customs
+# declaration whose VAT the predecessor claimed on the day of the supply.
+given predecessor-file $TMP/PEL/DATA/POH2.DBF Poh2
+  Doklad Druh Datum Ico Kdo Predmet Kcs ZaplKcs Zaplaceno ZaplDok DruDod
+  25400001 "" 01.12.2025 45274649 "Beta a.s." "Smluvní pokuta" 200 100 05.12.2025 HOT1 0308
+given predecessor-file $TMP/PEL/DATA/ZAV2.DBF Zav2
+  Doklad Druh Datum Kdo Predmet Kcs ZaplKcs
+  OZ2501 "" 02.12.2025 "Pronajímatel" "Nájem" 300 0
+given predecessor-file $TMP/PEL/DATA/POH3.DBF Poh3
+  Doklad Druh Datum Icoodb Nazodb Variabil Kcs ZaplKcs KonecnaFa Zrusena
+  25300001 FV1 01.12.2025 45274649 "Beta a.s."   25300001 1210   0 "" ne
+  25300002 FV1 02.12.2025 27082440 "Gama s.r.o." 25300002  605 605 "" ne
+given predecessor-file $TMP/PEL/DATA/FAKTU3.DBF Faktu3
+  Doklad Text Pocet Cena Kcs Dan
+  25300001 "Záloha na pergolu" 1 1000 1000 21
+given predecessor-file $TMP/PEL/DATA/JCD.DBF Jcd
+  Doklad Druh Datum Dosla Uskut Icodod Nazdod Icocel Nazcel Kcs ZaplKcs Zaklad23 Dan23
+  JSD2501 FP 03.12.2025 03.12.2025 01.12.2025 27082440 "Gama s.r.o." 27082440 "Gama s.r.o." 210 0 1000 210
+# The exchange-rate list, whose crown is written in small letters, with euros in the cash desk; an off-balance account.
+given kurzyr datum=1.1.2026 devizy=25
+given predecessor-file $TMP/PEL/DATA/KURZY.DBF Kurzy
+  Klic Nazev Mnozstvi Devizy Vnakup Vprodej PocStav Stav PocStavKc StavKc
+  czk Koruna 0 0 0 0 0 0 0 0
+  EUR Euro 1 24.5 24 25 100 100 2450 2450
+given predecessor-file $TMP/PEL/DATA/UCT6.DBF Uct6
+  Ucet Nazev MDpoc Dpoc Kcs KcsD
+  751000 "Najatý majetek" 1000 0 200 50
 
 open prevod
 expect window "Načtení dat"
@@ -64,10 +98,11 @@ expect table cismj mer_jed
 expect table cispobo pobocka nazev
   0 Centrála
 
-# Jobs: the worker's name split into surname, first name and title.
-expect table zak1 zakazka ico prijmeni jmeno titul splneno
-  Z001 45274649 Novák   Jan Ing. ""
-  Z002 27082440 Dvořák  ""  ""   30.10.2025
+# Jobs: the worker's name split into surname, first name and title; the customer's name from his card; the cost
+# total and the balance that the job's amounts make.
+expect table zak1 zakazka ico zakaznik prijmeni jmeno titul splneno material vykony celkem zus
+  Z001 45274649 "Beta a.s."   Novák   Jan Ing. ""         100.00 50.00 150.00 150.00
+  Z002 27082440 "Gama s.r.o." Dvořák  ""  ""   30.10.2025  40.00 20.00  60.00  60.00
 
 # The invoice opens with its rows, its one payment and its journal entry, into which the VAT entry that the predecessor
 # kept apart under the number with an asterisk was folded.
@@ -88,8 +123,8 @@ page "Zaúčtování"
 expect list "Má dáti" "Dal" "Kč"
   311000 604000 "1 000,00"
   311000 343000   "210,00"
-expect table poh1 doklad typfa ex zaklad22 dan22 zakzal22 kcs zaplkcs zaplaceno stara starde
-  25100001 1 NE 1000.00 210.00 1000.00 1210.00 1210.00 ano ne ne
+expect table poh1 doklad typfa ex zaklad22 dan22 zakzal22 kcs zaplkcs zaplaceno stara starde mena kurz
+  25100001 1 NE 1000.00 210.00 1000.00 1210.00 1210.00 ano ne ne CZK 1.000
 expect table poh1r nazev sleva dan
   "Prkna smrková" 0.00 21
   "Hranoly"       0.00 21
@@ -97,8 +132,34 @@ expect table poh1p zapldoklad zaplzpusob zaplkcs
   POK250001 Pokladna 1210.00
 
 # The received invoice keeps its note and is told by its line in the predecessor's table.
-expect table zav1 doklad kcs zaplkcs zaplaceno poznamka
-  2510001 500.00 500.00 ano "Dodávka na sklad\nČ. řádku v Pelmar/Lantra 1"
+expect table zav1 doklad kcs zaplkcs zaplaceno poznamka mena kurz
+  2510001 500.00 500.00 ano "Dodávka na sklad\nČ. řádku v Pelmar/Lantra 1" CZK 1.000
+expect table zav1 doklad ex zaklad0 zakladosv
+  2510001 NE 0.00 0.00
+
+# Other debts pay by a transfer order where they have a constant symbol; advance invoices are on the warehouse and of
+# the type of a breakdown where they have no rows; a customs declaration claims its VAT on the supply's day.
+expect table poh2 doklad foruhr konstsym zaplaceno
+  25400001 "Převodní příkaz" 0308 ne
+expect table poh2p zaplzpusob zapldoklad zaplkcs
+  Pokladna HOT1 100.00
+expect table zav2 doklad foruhr zaplaceno
+  OZ2501 "" ne
+expect table poh3 doklad typfa ex sklad zaplaceno mena kurz
+  25300001 1 NE 001 ne  CZK 1.000
+  25300002 6 NE 001 ano CZK 1.000
+expect table poh3r nazev dan kcs
+  "Záloha na pergolu" 21 1000.00
+expect table zav_jcd doklad uplat zaklad22 dan22 zaplaceno
+  JSD2501 01.12.2025 1000.00 210.00 ne
+
+# The crown of the exchange-rate list is the home currency at the rate 1; the rates' history goes with the old list.
+expect table kurzy mena nazev mnozstvi devizy vnakup vprodej pocstav stav stavkc
+  czk "Česká republika" 1  1.000  1.000  1.000   0.00   0.00    0.00
+  EUR Euro              1 24.500 24.000 25.000 100.00 100.00 2450.00
+expect table kurzyr datum
+expect table uct6 ucet mdpoc dpoc kcs kcsd zustatek
+  751000 1000.00 0.00 200.00 50.00 1150.00
 
 # The cash document and the bank entry, each with its one row, paired with what they paid.
 open Poklad
@@ -169,9 +230,18 @@ expect table maj1r datum obdobi doklad odpis uctodpis
   31.12.2024 12/2024 Převod 400.00 400.00
 expect table maj1z datum doklad kcs
   15.06.2024 Převod 100.00
+expect table majsku skupina doba zpvypoctu
+  2   5 3
+  L3 10 1
+  r1  3 2
+  N60 60 4
 
-# The number series come from the program's own, with their counters empty; the document kinds are the predecessor's,
-# on their series, followed by the program's own that the last upgrade added.
+# The number series come from the program's own, of the processed year, with their counters at the start; the
+# document kinds are the predecessor's, on their series, followed by the program's own that the last upgrade added.
+expect table cisrady cisrada=FV1 citac
+  25100000
+expect table cisrady cisrada=FPR citac
+  FP2500000
 expect table cisdokl prihrano=ne druh cisrada dan22md dan22d prihrano
   FV1 FV1 311000 343000 ne
   FP  FPR 343000 321000 ne

@@ -76,6 +76,9 @@ given predecessor-file $TMP/myconfig/status.dbf STATUS
   Cesta
   ""
   data\
+given predecessor-file $TMP/myconfig/data/doklady.dbf Doklady
+  Klic Skupina Nazev
+  FV1 FV "Vydané faktury"
 given predecessor-file $TMP/myconfig/data/poh1.dbf Poh1
   Doklad Druh Datum Icoodb Nazodb Kcs ZaplKcs Zaklad23 Dan23 CelkZak22 CelkDan22
   25100099 FV1 15.11.2025 "" "Pan Novák" 121 0 100 21 100 21

@@ -101,6 +101,21 @@ expect "vyčistit soubory jako při roční závěrce" ne
 expect enabled "vyčistit soubory jako při roční závěrce"
 press Storno
 
+# Without a stored version no option is chosen: OK refuses only an empty path, reads nothing and closes.
+setting nVrkFormatZdroje 0
+open prevod
+expect "PELMAR 9.20" ne
+expect "LANTRA 9.20" ne
+type "Zadejte cestu ke zdrojovým datům:" ""
+press OK
+expect message "Zdrojová data nebyla nalezena nebo neodpovídají požadovanému formátu."
+type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/DATA.DBF
+press OK
+expect window ""
+expect setting cVrkConfigZdroje $TMP/PEL/DATA.DBF
+expect setting nVrkFormatZdroje 0
+expect setting cVrkPelmarLantra ""
+
 # Several companies in one configuration table: the chooser lists them by record number and name, with the one chosen
 # last preselected. Cancelled, it ends the import silently and changes nothing.
 given predecessor-file $TMP/DVE/CONFIG.DBF CONFIG

@@ -14,6 +14,12 @@ bool byMonths(DepreciationMethod method)
     return method == Intangible || method == Extraordinary;
 }
 
+/// A group whose method is none of the computed ones, such as one moved in without a method, is not depreciated.
+bool isComputed(DepreciationMethod method)
+{
+    return method == StraightLine || method == Accelerated || byMonths(method);
+}
+
 Decimal percentOf(const Decimal& amount, const Decimal& rate)
 {
     return amount * rate / 100;
@@ -172,7 +178,7 @@ private:
 
 QString whyNoPlan(const DepreciationInput& input)
 {
-    if (input.method == None)
+    if (!isComputed(input.method))
         return "Odpisová skupina karty se daňově neodpisuje.";
     if (input.inUseFrom.isEmpty())
         return "Není vyplněno datum uvedení do provozu.";
@@ -182,6 +188,9 @@ QString whyNoPlan(const DepreciationInput& input)
         return "Odpisová skupina karty nemá vyplněnou dobu odpisování.";
     if (input.method == Accelerated && (input.firstRate <= 0 || input.furtherRate <= 0))
         return "Odpisová skupina karty nemá vyplněné koeficienty.";
+    // Without its rates a straight line would leave the whole price to its last year.
+    if (input.method == StraightLine && (input.firstRate <= 0 || (input.period > 1 && input.furtherRate <= 0)))
+        return "Odpisová skupina karty nemá vyplněné sazby.";
     return {};
 }
 

@@ -51,10 +51,11 @@ bool isOutsideVat(const QString& ex)
 
 class Checks {
 public:
-    Checks(DebtDocument document, const Filter& kinds, bool numberedBySave)
+    Checks(DebtDocument document, const Filter& kinds, bool numberedBySave, bool ofRecord = false)
         : m_db(document.company.db), m_document(document), m_header(document.header), m_kinds(kinds),
           m_numberedBySave(numberedBySave && !document.archive &&
-                           document.payable.rules.numbering == DebtNumbering::Series)
+                           document.payable.rules.numbering == DebtNumbering::Series),
+          m_ofRecord(ofRecord)
     {}
 
     void make(const DebtCheck& check)
@@ -125,10 +126,11 @@ private:
         kolt::refuseIf(m_refused, refused, field, text);
     }
 
+    /// A record kept elsewhere may have no kind, but one that it names is listed.
     void requireKind()
     {
         const QString kind = m_header[field::druh];
-        refuseIf(kind.isEmpty(), field::druh, "Druh dokladu nemůže být prázdný!");
+        refuseIf(kind.isEmpty() && !m_ofRecord, field::druh, "Druh dokladu nemůže být prázdný!");
         refuseIf(!kind.isEmpty() && !m_db.exists(Cisdokl::druh == kind && m_kinds), field::druh,
                  "Druh dokladu nebyl nalezen v Dokladové řadě!");
     }
@@ -186,6 +188,7 @@ private:
     const Record& m_header;
     const Filter& m_kinds;
     const bool m_numberedBySave;
+    const bool m_ofRecord;
     FieldRefusals m_refused;
 };
 
@@ -209,7 +212,30 @@ Filter kindsOf(const PayableRegister& payable)
 
 namespace {
 
-bool isMadeIn(const DebtCheck& check, DebtChecking checking)
+/// Whether the check is of what a record itself must be: its number and date, the codes that it names, its rate.
+bool isOfRecord(const DebtCheck& check, const PayableRegister& payable)
+{
+    switch (check.test) {
+    case DebtCheck::Given:
+        return check.field->sameName(payable.number) || check.field->sameName(field::datum);
+    case DebtCheck::OfKinds:
+    case DebtCheck::KnownPartner:
+    case DebtCheck::Unique:
+    case DebtCheck::KnownCentre:
+    case DebtCheck::KnownJob:
+    case DebtCheck::Rate:
+        return true;
+    case DebtCheck::PartnerNamed:
+    case DebtCheck::Claim:
+    case DebtCheck::TaxDates:
+    case DebtCheck::SymbolGiven:
+    case DebtCheck::UniqueForPartner:
+        return false;
+    }
+    return false;
+}
+
+bool isMadeIn(const DebtCheck& check, const PayableRegister& payable, DebtChecking checking)
 {
     using Stage = DebtCheck::Stage;
     switch (checking) {
@@ -223,6 +249,8 @@ bool isMadeIn(const DebtCheck& check, DebtChecking checking)
         return check.stage == Stage::AsTyped;
     case DebtChecking::All:
         return check.stage != Stage::AsTyped;
+    case DebtChecking::OfRecord:
+        return isOfRecord(check, payable);
     }
     return false;
 }
@@ -231,9 +259,9 @@ bool isMadeIn(const DebtCheck& check, DebtChecking checking)
 
 FieldRefusals debtRefusals(DebtDocument document, const Filter& kinds, bool numberedBySave, DebtChecking checking)
 {
-    Checks checks(document, kinds, numberedBySave);
+    Checks checks(document, kinds, numberedBySave, checking == DebtChecking::OfRecord);
     for (const DebtCheck& check : document.payable.rules.checks)
-        if (isMadeIn(check, checking) && (check.stage != DebtCheck::Stage::Question || checks.none()))
+        if (isMadeIn(check, document.payable, checking) && (check.stage != DebtCheck::Stage::Question || checks.none()))
             checks.make(check);
     return checks.refused();
 }

@@ -14,8 +14,10 @@ QString kindGroupOf(const PayableRegister& payable);
 /// The kinds of that group.
 Filter kindsOf(const PayableRegister& payable);
 
-/// Which of a register's checks to make: those of a stage of its window, or all of those of a save.
-enum class DebtChecking { BeforeQuestions, Questions, AfterQuestions, AsTyped, All };
+/// Which of a register's checks to make: those of a stage of its window, or all of those of a save. `OfRecord` makes
+/// only those of what a record itself must be, which a document kept elsewhere passes as well: its number and date,
+/// that a code it gives is listed, its rate. What only a new document must have, and its questions, are left out.
+enum class DebtChecking { BeforeQuestions, Questions, AfterQuestions, AsTyped, All, OfRecord };
 
 /// What the register's checks refuse in the document, in their order. `kinds` are the kinds that it may have, as the
 /// window offers them. A document `numberedBySave`, a new one that takes the next number of its series, may have none

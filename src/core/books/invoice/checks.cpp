@@ -69,10 +69,13 @@ bool overdrawsAcrossRateChange(InvoiceDocument document)
            overdraws(Slot::SecondReduced, document.company[dVrkZmenaDph3]);
 }
 
+const QString entryDateRefusal = "Datum zápisu nemůže být prázdné!";
+const QString numberRefusal = "Číslo faktury musí být vyplněno!";
+
 QStringList refusedTermDates(const Record& header)
 {
     QStringList refused;
-    refuseIf(refused, header[field::datum].isEmpty(), "Datum zápisu nemůže být prázdné!");
+    refuseIf(refused, header[field::datum].isEmpty(), entryDateRefusal);
     refuseIf(refused, header[field::vystavena].isEmpty(), "Datum vystavení nemůže být prázdné!");
     refuseIf(refused, header[field::splatnost].isEmpty(), "Datum splatnosti nemůže být prázdné!");
     return refused;
@@ -116,7 +119,8 @@ QStringList refusedSupplyDate(InvoiceDocument document)
 
 /// `issuesStock`: the save issues its stock, so that its rows need their warehouse; one from a package or a file
 /// issues none.
-QStringList refusedCodes(InvoiceDocument document, bool archive, bool notesElsewhere, bool issuesStock)
+/// The codes that the invoice names are listed, and a foreign currency has its rate.
+QStringList refusedListedCodes(InvoiceDocument document, bool archive, bool notesElsewhere)
 {
     const Record& header = document.header;
     Company& company = document.company;
@@ -125,22 +129,34 @@ QStringList refusedCodes(InvoiceDocument document, bool archive, bool notesElsew
     };
     const bool hasStock = !company[llParKoltUcto];
     const bool hasJobs = hasStock && (!company[llParKoltObchod] || document.profile.looksUpJobsInTrade);
-    const bool needsWarehouse = issuesStock && document.profile.takesStock(header) && !company[lVrkSklSD1];
 
     QStringList refused;
-    refuseIf(refused, header[field::foruhr].isEmpty(), "Forma úhrady musí být vyplněna!");
     refuseIf(refused, !isHomeCurrency(company, header[field::mena]) && header[field::kurz].isZero(),
              "Není uveden kurz!");
     refuseIf(refused, !archive && isUnknown(field::stred, Cisstred::stred),
              "Středisko nebylo nalezeno v Seznamu středisek!");
-    refuseIf(refused, needsWarehouse && header[field::sklad].isEmpty(), "Sklad musí být vyplněn!");
-    refuseIf(refused, hasStock && !notesElsewhere && isUnknown(field::sklad, Cisskl::sklad),
-             "Sklad nebyl nalezen v Seznamu skladů!");
     refuseIf(refused, hasJobs && !archive && isUnknown(field::zakazka, Zak1::zakazka),
              "Zakázka nebyla nalezena v Evidenci zakázek!");
     refuseIf(refused, !notesElsewhere && isUnknown(document.profile.payable.ico, Cisico::ico),
              "Firma nebyla nalezena v Číselníku organizací!");
     return refused;
+}
+
+/// What a new invoice must have besides: its payment form and a listed warehouse for its stock; then the codes.
+QStringList refusedCodes(InvoiceDocument document, bool archive, bool notesElsewhere, bool issuesStock)
+{
+    const Record& header = document.header;
+    Company& company = document.company;
+    const bool hasStock = !company[llParKoltUcto];
+    const bool needsWarehouse = issuesStock && document.profile.takesStock(header) && !company[lVrkSklSD1];
+    const QString warehouse = header[field::sklad];
+    QStringList refused;
+    refuseIf(refused, header[field::foruhr].isEmpty(), "Forma úhrady musí být vyplněna!");
+    refuseIf(refused, needsWarehouse && warehouse.isEmpty(), "Sklad musí být vyplněn!");
+    refuseIf(refused,
+             hasStock && !notesElsewhere && !warehouse.isEmpty() && !company.db.exists(Cisskl::sklad == warehouse),
+             "Sklad nebyl nalezen v Seznamu skladů!");
+    return refused + refusedListedCodes(document, archive, notesElsewhere);
 }
 
 QStringList refusedDeductions(InvoiceDocument document)
@@ -447,8 +463,7 @@ void checkKind(Checking& c)
 
 void checkNumber(Checking& c)
 {
-    c.verdict.failIf(!c.context.numberedBySave && c.header()[field::doklad].isEmpty(),
-                     "Číslo faktury musí být vyplněno!");
+    c.verdict.failIf(!c.context.numberedBySave && c.header()[field::doklad].isEmpty(), numberRefusal);
 }
 
 void checkRowTypes(Checking& c)
@@ -810,6 +825,17 @@ QStringList invoiceRefusals(InvoiceDocument document, const InvoiceCheckContext&
         checking.verdict.failSilently(refusal.text());
     }
     return checking.verdict.refused();
+}
+
+QStringList invoiceRecordRefusals(InvoiceDocument document, bool archive)
+{
+    const Record& header = document.header;
+    QStringList refused;
+    refuseIf(refused, header[field::doklad].isEmpty(), numberRefusal);
+    refuseIf(refused, header[field::datum].isEmpty(), entryDateRefusal);
+    if (!archive && !header[field::druh].isEmpty())
+        refused << refusedKind(document);
+    return refused + refusedListedCodes(document, archive, false);
 }
 
 bool lacksTax(const Record& header)

@@ -59,6 +59,12 @@ inline QStringList invoiceRefusals(InvoiceDocument document, bool isNew)
     return invoiceRefusals(document, runContext(document, isNew));
 }
 
+/// What a record of the register must be, as an invoice kept elsewhere is checked: its number and date of entry, a kind
+/// that it names listed in the register's group and the codes that it names listed, which an `archive` invoice keeps
+/// as they were, and the rate of a foreign currency. What only a new invoice must have, the rules of its dates and
+/// amounts and the questions are left out.
+QStringList invoiceRecordRefusals(InvoiceDocument document, bool archive);
+
 /// The rates that the invoice admits on its VAT date, or in its EU country of registration.
 VatRates admittedRates(InvoiceDocument document);
 /// Rows at a rate that the invoice does not admit.

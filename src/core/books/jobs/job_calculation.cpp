@@ -62,12 +62,17 @@ Decimal jobIncome(const Record& job)
 void recomputeJob(Record& job)
 {
     job.set(Zak1::prirazka, jobMarkup(job));
-    const Rounded total =
-        toWholeCrowns(categoriesOfBothPeriods(job) + job[Zak1::prirazka] + job[Zak1::cestovne] + job[Zak1::ztrata]);
-    job.set(Zak1::celkem, total.total).set(Zak1::zaokr, total.rounding);
     job.set(Zak1::mzdy, jobWageShare(job));
     job.set(Zak1::xfak,
             job[Zak1::xf2mat] + job[Zak1::xf2mat22] + job[Zak1::xf2vyk] + job[Zak1::xf2vyk22] + job[Zak1::xf2ost]);
+    totalJob(job);
+}
+
+void totalJob(Record& job)
+{
+    const Rounded total =
+        toWholeCrowns(categoriesOfBothPeriods(job) + job[Zak1::prirazka] + job[Zak1::cestovne] + job[Zak1::ztrata]);
+    job.set(Zak1::celkem, total.total).set(Zak1::zaokr, total.rounding);
     // Kept at every recomputation, so that the list and the picker never show a stale balance.
     job.set(Zak1::zus, job[Zak1::celkem] - jobIncome(job));
 }

@@ -34,6 +34,9 @@ Decimal jobIncome(const Record& job);
 /// Markup, cost total and rounding, wage share, the earlier invoiced income and the balance `zus`, from the job's
 /// categories and typed amounts.
 void recomputeJob(Record& job);
+/// Only the cost total, its rounding and the balance, keeping the markup, the wage share and the earlier invoiced
+/// income as they are, as a job kept elsewhere brings them.
+void totalJob(Record& job);
 
 /// A line of the cost calculation: what of a category has been invoiced, and what remains.
 struct BilledLine {

@@ -16,7 +16,6 @@ FieldRefusals refusedJob(Company& company, const Record& job, bool isNew, const 
 {
     Database& db = company.db;
     const bool withoutKinds = company[lVrkZakNotDruh];
-    const QString ico = job[Zak1::ico];
     FieldRefusals refused;
     if (!withoutKinds) {
         const QString kind = job[Zak1::druh];
@@ -25,11 +24,19 @@ FieldRefusals refusedJob(Company& company, const Record& job, bool isNew, const 
         refuseIf(refused, !kind.isEmpty() && !db.exists(listed), Zak1::druh,
                  QString("Druh: kód %1 nebyl nalezen.").arg(kind));
     }
-    if (job[Zak1::zakazka].isEmpty())
-        refuseIf(refused, true, Zak1::zakazka, "Číslo zakázky musí být vyplněno!");
-    else
-        refuseIf(refused, withoutKinds && isNew && !Jedin(db, job, Zak1::zakazka), Zak1::zakazka,
-                 "Tato zakázka již byla zapsána!");
+    refuseIf(refused, withoutKinds && isNew && !job[Zak1::zakazka].isEmpty() && !Jedin(db, job, Zak1::zakazka),
+             Zak1::zakazka, "Tato zakázka již byla zapsána!");
+    const FieldRefusals ofRecord = refusedJobRecord(company, job, broughtPartners);
+    refused.insert(refused.end(), ofRecord.begin(), ofRecord.end());
+    return refused;
+}
+
+FieldRefusals refusedJobRecord(Company& company, const Record& job, const std::set<QString>& broughtPartners)
+{
+    Database& db = company.db;
+    const QString ico = job[Zak1::ico];
+    FieldRefusals refused;
+    refuseIf(refused, job[Zak1::zakazka].isEmpty(), Zak1::zakazka, "Číslo zakázky musí být vyplněno!");
     refuseIf(refused, !ico.isEmpty() && !broughtPartners.contains(ico) && !db.exists(Cisico::ico == ico), Zak1::ico,
              "Firma nebyla nalezena v Číselníku organizací!");
     refuseIf(refused, !job[Zak1::stred].isEmpty() && !db.exists(Cisstred::stred == job[Zak1::stred]), Zak1::stred,

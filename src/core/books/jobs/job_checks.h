@@ -15,4 +15,8 @@ class Company;
 FieldRefusals refusedJob(Company& company, const Record& job, bool isNew,
                          const std::set<QString>& broughtPartners = {});
 
+/// Only what a record of the register must be, as a job kept elsewhere is checked: its number, and the customer,
+/// cost centre and employee that it names listed. Its kind, which only a new job must have, is left out.
+FieldRefusals refusedJobRecord(Company& company, const Record& job, const std::set<QString>& broughtPartners = {});
+
 } // namespace kolt

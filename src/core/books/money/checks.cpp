@@ -78,11 +78,19 @@ void MoneyChecks::kindIsKnown()
 {
     if (checking.archive)
         return;
-    const Record& header = document.header;
-    const QString group = document.book.kindGroup(directionOf(header));
-    if (header[field::druh].isEmpty())
+    if (document.header[field::druh].isEmpty())
         refuse("Druh dokladu nemůže být prázdný!", field::druh);
-    else if (!document.company.db.exists(Cisdokl::druh == header[field::druh] && Cisdokl::skupina == group))
+    else
+        givenKindIsKnown();
+}
+
+void MoneyChecks::givenKindIsKnown()
+{
+    const Record& header = document.header;
+    if (checking.archive || header[field::druh].isEmpty())
+        return;
+    const QString group = document.book.kindGroup(directionOf(header));
+    if (!document.company.db.exists(Cisdokl::druh == header[field::druh] && Cisdokl::skupina == group))
         refuse("Druh dokladu nebyl nalezen v Dokladové řadě!", field::druh);
 }
 
@@ -161,6 +169,14 @@ MoneyChecks checkMoneyDocument(MoneyDocument document, const MoneyChecking& chec
 FieldRefusals moneyRefusals(MoneyDocument document, const MoneyChecking& checking)
 {
     return checkMoneyDocument(document, checking).refused();
+}
+
+FieldRefusals moneyRecordRefusals(MoneyDocument document, const MoneyChecking& checking)
+{
+    MoneyChecks checks(document, checking);
+    if (document.book.recordChecks)
+        document.book.recordChecks(checks);
+    return checks.refused();
 }
 
 } // namespace kolt

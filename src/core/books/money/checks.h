@@ -63,6 +63,8 @@ public:
     void inBusinessYear(const Column<Date>& column, const QString& date) const;
     /// The kind is filled and belongs to the group of the direction; in the archive, any will do.
     void kindIsKnown();
+    /// Only a kind that is given must belong to that group, as a document kept elsewhere may have none.
+    void givenKindIsKnown();
     void centreIsKnown();
     void partnerIsKnown();
 
@@ -90,6 +92,9 @@ private:
 MoneyChecks checkMoneyDocument(MoneyDocument document, const MoneyChecking& checking);
 /// What those checks refuse, in their order; nothing where the register would save the document.
 FieldRefusals moneyRefusals(MoneyDocument document, const MoneyChecking& checking);
+/// What the register's checks of a record refuse: its number and dates, the codes that it names and the rate of its
+/// currency. The rules of a new document, what only a new one must have, and the questions are left out.
+FieldRefusals moneyRecordRefusals(MoneyDocument document, const MoneyChecking& checking);
 
 /// Why a stored row may not be removed (`now` null) or changed to `now`: a final invoice deducts it as an advance
 /// paid without a tax document, and the row must keep at least what the invoice deducts. Empty where nothing stands in
@@ -100,6 +105,9 @@ QString deductedRowRefusal(Company& company, const Record& stored, const Record*
 void checkCashDocument(MoneyChecks& checks);
 /// Those of a statement entry before the balancing of its rows.
 void checkStatementEntry(MoneyChecks& checks);
+/// Only what a record of the cash book or of the statements must be.
+void checkCashRecord(MoneyChecks& checks);
+void checkStatementRecord(MoneyChecks& checks);
 void checkGeneralDocument(MoneyChecks& checks);
 void checkForeignCashDocument(MoneyChecks& checks);
 void checkSetOff(MoneyChecks& checks);

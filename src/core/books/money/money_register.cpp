@@ -69,6 +69,7 @@ const MoneyRegister& cashBook()
         .taxRules = {.expendituresToHellers = true},
         .pairingRules = {.payingKinds = {{Cisdokl::drzaphot, Cisdokl::drzalhot}}, .taking = TakingRule::WholePayment},
         .checks = checkCashDocument,
+        .recordChecks = checkCashRecord,
         .steps = {.lock = lockCarriedReceipts, .numbered = registerSale, .paid = payCarriedReceipts},
     };
     return book;
@@ -90,6 +91,7 @@ const MoneyRegister& bankStatements()
         .rowRules = {.inherited = {}, .purposeOfSingleRow = true, .namesChangeTypeSide = true, .splitLines = 10},
         .pairingRules = {.payingKinds = {{Cisdokl::drzapban, Cisdokl::drzalban}}, .partners = PartnerRule::EachPayment},
         .checks = checkStatementEntry,
+        .recordChecks = checkStatementRecord,
     };
     return book;
 }

@@ -125,6 +125,8 @@ struct MoneyRegister {
     PaymentRule payments = PaymentRule::Always;
     /// What its save refuses, as its window checks it.
     void (*checks)(MoneyChecks&) = nullptr;
+    /// Only what a record of it must be, as a document kept elsewhere is checked; none where it takes no such.
+    void (*recordChecks)(MoneyChecks&) = nullptr;
     MoneySaveSteps steps = {};
 };
 

@@ -31,11 +31,17 @@ const std::map<QString, QString> cashTypesByClaim{
     {"4", "D4,ZV,PO,E9"},          {"5", "D1,DS,D5,EX,E7,DZ,M1,I1,I2,EU,EQ,ES"},
 };
 
+const QString cashNumberRefusal = "Číslo dokladu nemůže být prázdné!";
+const QString paidOnRefusal = "Datum zaplacení nemůže být prázdné!";
+const QString statementNumberRefusal = "Číslo bankovního výpisu musí být vyplněno!";
+const QString entryDateRefusal = "Datum zápisu nemůže být prázdné!";
+const QString missingRateRefusal = "Není uveden kurz!";
+
 void checkCashDates(MoneyChecks& checks)
 {
     const Record& header = checks.document.header;
-    checks.filled(field::doklad, "Číslo dokladu nemůže být prázdné!");
-    checks.filled(field::paidOn, "Datum zaplacení nemůže být prázdné!");
+    checks.filled(field::doklad, cashNumberRefusal);
+    checks.filled(field::paidOn, paidOnRefusal);
     if (!vatTypeOf(header).isOutsideVat() || header[field::danzal])
         checks.filled(field::uskut, "Datum uskutečnění nemůže být prázdné!");
     checks.inBusinessYear(field::paidOn, "zaplacení");
@@ -254,7 +260,7 @@ void checkForeignCashDocument(MoneyChecks& checks)
     checks.filled(field::ex, "Typ daňového dokladu musí být vyplněn!");
     checks.partnerIsKnown();
     if (header[field::kurz].isZero())
-        checks.refuse("Není uveden kurz!", field::kurz);
+        checks.refuse(missingRateRefusal, field::kurz);
     if (!checks.passed() || !checks.document.company[lVrkDanEvid])
         return;
     foreignKindFitsPairing(checks);
@@ -265,7 +271,7 @@ void checkForeignCashDocument(MoneyChecks& checks)
 /// Every check runs, so that one save tells all that is wrong; the amount and the symbol may stay empty.
 void checkSetOff(MoneyChecks& checks)
 {
-    checks.filled(field::datum, "Datum zápisu nemůže být prázdné!");
+    checks.filled(field::datum, entryDateRefusal);
     checks.filled(field::paidOn, "Datum zaplacení nemůže být prázdné!");
     checks.filled(field::pv, "Položka \"příjem/výdej\" nemůže být prázdná!");
     // The window offers only the two; a set-off that came from elsewhere may say anything.
@@ -289,15 +295,15 @@ void checkForeignSetOff(MoneyChecks& checks)
     else if (!checks.document.company.db.exists(Kurzy::mena == header[field::mena]))
         checks.refuse("Měna nebyla nalezena v Kurzovním lístku!", field::mena);
     if (header[field::kurz].isZero())
-        checks.refuse("Není uveden kurz!", field::kurz);
+        checks.refuse(missingRateRefusal, field::kurz);
 }
 
 void checkForeignStatementEntry(MoneyChecks& checks)
 {
     const Record& header = checks.document.header;
-    checks.filled(field::doklad, "Číslo bankovního výpisu musí být vyplněno!");
-    checks.filled(field::datum, "Datum zápisu nemůže být prázdné!");
-    checks.filled(field::paidOn, "Datum zaplacení nemůže být prázdné!");
+    checks.filled(field::doklad, statementNumberRefusal);
+    checks.filled(field::datum, entryDateRefusal);
+    checks.filled(field::paidOn, paidOnRefusal);
     checks.filled(field::uct, "Kód účtu nemůže být prázdný!");
     ownAccountIsKnown(checks);
     checks.filled(field::pv, "Položka \"příjem/výdej\" nemůže být prázdná!");
@@ -310,7 +316,7 @@ void checkForeignStatementEntry(MoneyChecks& checks)
     else if (!checks.document.company.db.exists(Kurzy::mena == header[field::mena]))
         checks.refuse("Měna nebyla nalezena v Kurzovním lístku!", field::mena);
     if (header[field::kurz].isZero())
-        checks.refuse("Není uveden kurz!", field::kurz);
+        checks.refuse(missingRateRefusal, field::kurz);
     else if (header[field::kurz].isNegative()) // it would turn a receipt into crowns paid out
         checks.refuse("Kurz nemůže být záporný!", field::kurz);
 }
@@ -337,9 +343,9 @@ void checkCashDocument(MoneyChecks& checks)
 void checkStatementEntry(MoneyChecks& checks)
 {
     const Record& header = checks.document.header;
-    checks.filled(field::doklad, "Číslo bankovního výpisu musí být vyplněno!");
-    checks.filled(field::datum, "Datum zápisu nemůže být prázdné!");
-    checks.filled(field::paidOn, "Datum zaplacení nemůže být prázdné!");
+    checks.filled(field::doklad, statementNumberRefusal);
+    checks.filled(field::datum, entryDateRefusal);
+    checks.filled(field::paidOn, paidOnRefusal);
     checks.inBusinessYear(field::paidOn, "zaplacení");
     checks.filled(field::uct, "Kód účtu nemůže být prázdný!");
     checks.filled(field::pv, "Položka \"příjem/výdej\" nemůže být prázdná!");
@@ -347,7 +353,7 @@ void checkStatementEntry(MoneyChecks& checks)
     checks.centreIsKnown();
     checks.partnerIsKnown();
     if (header[field::devizovy] && header[field::kurz].isZero())
-        checks.refuse("Není uveden kurz!", field::kurz);
+        checks.refuse(missingRateRefusal, field::kurz);
     if (header[field::mena].isEmpty())
         checks.warn("Políčko měna musí být vyplněno! Prosím, doplňte...");
     if (header[field::kurz].isZero())
@@ -355,12 +361,43 @@ void checkStatementEntry(MoneyChecks& checks)
     checks.pairingInTaxRecords();
 }
 
+namespace {
+
+/// The kind, centre and partner that a document kept elsewhere names are listed; the archive keeps its kinds and
+/// centres as they were.
+void namedCodesAreKnown(MoneyChecks& checks)
+{
+    checks.givenKindIsKnown();
+    if (!checks.checking.archive)
+        checks.centreIsKnown();
+    checks.partnerIsKnown();
+}
+
+} // namespace
+
+void checkCashRecord(MoneyChecks& checks)
+{
+    checks.filled(field::doklad, cashNumberRefusal);
+    checks.filled(field::paidOn, paidOnRefusal);
+    namedCodesAreKnown(checks);
+}
+
+void checkStatementRecord(MoneyChecks& checks)
+{
+    const Record& header = checks.document.header;
+    checks.filled(field::doklad, statementNumberRefusal);
+    checks.filled(field::datum, entryDateRefusal);
+    namedCodesAreKnown(checks);
+    if (header[field::devizovy] && header[field::kurz].isZero())
+        checks.refuse(missingRateRefusal, field::kurz);
+}
+
 void checkGeneralDocument(MoneyChecks& checks)
 {
     Record& header = checks.document.header;
     const bool outsideVat = checks.document.direction() == MoneyDirection::Neither;
     const bool archive = checks.checking.archive;
-    checks.filled(field::datum, "Datum zápisu nemůže být prázdné!");
+    checks.filled(field::datum, entryDateRefusal);
     checks.filled(field::pv, "Položka \"příjem/výdej/nezahrnovat\" nemůže být prázdná!");
     checks.filled(field::uskut, outsideVat ? "Datum účetního případu nemůže být prázdné!"
                                            : "Datum uskutečnění zdanitelného plnění nemůže být prázdné!");

@@ -4,17 +4,15 @@
 
 namespace kolt {
 
-namespace {
-
-/// A document of a closed period goes into the archive, where it keeps what is no longer listed.
 bool isArchived(const Record& document)
 {
     return valueOr(document, field::archiv) || valueOr(document, field::stara) || valueOr(document, field::starde);
 }
 
-} // namespace
+namespace {
 
-QStringList debtImportRefusals(Company& company, const Record& document)
+/// The register's checks of the incoming document, of those that `checking` makes.
+QStringList incomingRefusals(Company& company, const Record& document, DebtChecking checking)
 {
     const PayableRegister& payable = *payableRegisterOf(document.table());
     Record header = document;
@@ -22,7 +20,19 @@ QStringList debtImportRefusals(Company& company, const Record& document)
     // A document that was saved where it comes from was let go there without what its window asks.
     DebtDocument incoming{company, payable, header, payments, isArchived(document)};
     incoming.answerer = preferredAnswers();
-    return textsOf(debtRefusals(incoming, kindsOf(payable), false));
+    return textsOf(debtRefusals(incoming, kindsOf(payable), false, checking));
+}
+
+} // namespace
+
+QStringList debtImportRefusals(Company& company, const Record& document)
+{
+    return incomingRefusals(company, document, DebtChecking::All);
+}
+
+QStringList debtRecordRefusals(Company& company, const Record& document)
+{
+    return incomingRefusals(company, document, DebtChecking::OfRecord);
 }
 
 void storeDebts(Company& company, const Transfer& transfer, Package& package, const Progress& progress)

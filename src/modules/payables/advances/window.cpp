@@ -88,7 +88,7 @@ Item supplierGroup(frmZav3& editor)
         editor.supplier.nameField("Název firmy").width(textWidth),
         field("Příjemce", Zav3::prijemce).width(textWidth),
         field("", Zav3::prijemce2).width(textWidth),
-        editor.supplier.accountField("Účet").width(26),
+        editor.supplier.accountField("Účet").width(44),
         Row{field("IBAN", Zav3::iban).readOnly().width(textWidth)
                 .captionFrom([&editor] { return editor.isForeign() ? "IBAN / BIC" : "IBAN"; }),
             field("", Zav3::bic).readOnly().width(11).visibleIf(isForeign)},

@@ -112,7 +112,7 @@ Item amountGroup(OtherDebtEditor& editor)
 Item accountGroup(OtherDebtEditor& editor)
 {
     return Group{"Bankovní spojení věřitele", Form{
-        editor.partner.accountField("Účet").width(40),
+        editor.partner.accountField("Účet").width(50),
         Row{field("IBAN", field::iban), field("BIC", field::bic)},
     }};
 }

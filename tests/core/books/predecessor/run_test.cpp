@@ -19,6 +19,13 @@ namespace {
 /// A predecessor's data folder and a company that takes it over.
 class TakeOver : public ::testing::Test {
 protected:
+    /// The kinds that the documents below name, as the predecessor lists them.
+    TakeOver()
+    {
+        write("Doklady", {"Klic", "Skupina", "Nazev"},
+              {{"FV1", "FV", "Vydané faktury"}, {"OZ", "OP", "Ostatní závazky"}});
+    }
+
     void write(const QString& table, const QStringList& fields, const std::vector<QStringList>& lines)
     {
         writePredecessorTable(m_folder.filePath(table + ".DBF"), table, {fields, lines});

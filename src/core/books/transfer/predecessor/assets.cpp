@@ -1,5 +1,6 @@
 #include "books/transfer/predecessor/assets.h"
 
+#include "books/assets/asset_checks.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/periods.h"
@@ -83,16 +84,46 @@ void addAssetLines(Run& run, const SourceRecord& source, Record& asset, int)
     }
 }
 
+/// The method of a depreciation group by the first letter of its code; an extraordinary one is never given.
+DepreciationMethod methodOfGroup(const QString& code)
+{
+    const QString first = code.left(1).toUpper();
+    if (first == "L")
+        return DepreciationMethod::StraightLine;
+    if (first == "R")
+        return DepreciationMethod::Accelerated;
+    if (first == "N")
+        return DepreciationMethod::Intangible;
+    return DepreciationMethod::None;
+}
+
 } // namespace
+
+Loader assetClasses()
+{
+    return {.source = "ZapTr",
+            .target = &Majtri::table(),
+            .emptied = {&Majtri::table()},
+            .keptWithoutSource = true,
+            .keyWord = "třída",
+            .keyField = "Klic",
+            .repeatedKey = "Tato třída majetku je již zavedena!",
+            .renames = {{"trida", "Klic"}}};
+}
 
 Loader depreciationGroups()
 {
     return {.source = "ZapSku",
             .target = &Majsku::table(),
             .emptied = {&Majsku::table()},
+            .keptWithoutSource = true,
             .keyWord = "skupina",
             .keyField = "Klic",
-            .renames = {{"skupina", "Klic"}}};
+            .repeatedKey = "Tato odpisová skupina je již zavedena!",
+            .renames = {{"skupina", "Klic"}},
+            .convert = [](Run&, const SourceRecord& source, Record& group) {
+                group.set(Majsku::zpvypoctu, methodOfGroup(source.text("Klic")));
+            }};
 }
 
 Loader fixedAssets()
@@ -102,8 +133,19 @@ Loader fixedAssets()
             .emptied = {&Maj1r::table(), &Maj1z::table(), &Maj1::table()},
             .keyWord = "inventární číslo",
             .keyField = "Invent",
+            .repeatedKey = "Inventární číslo je v souboru vícekrát!",
             .convert = convertAsset,
-            .complete = addAssetLines};
+            .complete = addAssetLines,
+            .refusals = [](Run&, const Record& card) { return textsOf(refusedAssetLabel(card)); }};
+}
+
+Loader smallAssets()
+{
+    return {.source = "Pps1",
+            .target = &Dmaj1::table(),
+            .emptied = {&Dmaj1::table()},
+            .keyWord = "drobný majetek",
+            .keyField = "Nazev"};
 }
 
 } // namespace kolt::predecessor

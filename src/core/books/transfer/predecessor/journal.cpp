@@ -7,14 +7,19 @@
 #include "company/company.h"
 #include "company/keys/identity.h"
 #include "company/keys/periods.h"
+#include "schema/advances.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
+#include "schema/foreign_invoices.h"
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
+#include "schema/other_debts.h"
 #include "schema/payables.h"
 #include "schema/payroll.h"
+#include "schema/set_offs.h"
+#include "schema/stock.h"
 
 #include <QRegularExpression>
 
@@ -26,15 +31,31 @@ namespace {
 struct Claimant {
     const Table& documents;
     QString label;
+    /// Where the label depends on it, the direction of the documents that claim under it.
+    QString direction = {};
 };
 
 const std::vector<Claimant>& claimants()
 {
     static const std::vector<Claimant> all{
         {Poklad::table(), "Pokladní deník"},
+        {Poklad_z::table(), "Valutový pokladní deník"},
         {Banka::table(), "Bankovní výpisy"},
+        {Banka_z::table(), "Valutové bankovní výpisy"},
+        {Zapoc1::table(), "Provedené zápočty"},
+        {Zapoc1_z::table(), "Provedené zahr. zápočty"},
         {Poh1::table(), "Vydané faktury"},
+        {Poh1_z::table(), "Vydané faktury"},
+        {Poh2::table(), "Ostatní pohledávky"},
         {Zav1::table(), "Přijaté faktury"},
+        {Zav1_z::table(), "Přijaté zahraniční faktury"},
+        {Zav2::table(), "Ostatní závazky"},
+        {ZavJcd::table(), "Evidence JSD"},
+        {Sklpoh::table(), "Příjem do skladu", "P"},
+        {Sklpoh::table(), "Výdej ze skladu", "V"},
+        {Sklpoh::table(), "Převod mezi sklady", "R"},
+        {Danzal::table(), "Daňové zálohy"},
+        {Dph_odna::table(), "Odvody/nároky DPH"},
     };
     return all;
 }
@@ -266,11 +287,16 @@ void labelJournal(Run& run)
     const Journal journal = takenJournal(run);
     QSet<Id> claimed;
     for (const Claimant& claimant : claimants()) {
-        // In the tax records a receivable or payable awaits its payment in the journal of expected entries: what the
-        // predecessor named for it in the cash journal is not its own.
-        if (journalOf(run.company, Record(claimant.documents)).documents != journal.documents)
+        // In the tax records a receivable or payable awaits its payment in the journal of expected entries: the entry
+        // of the cash journal that the predecessor named for it is its payment's.
+        if (journalOf(run.company, Record(claimant.documents)).documents != journal.documents) {
+            db.update(Query(claimant.documents).where(field::id_denik != Id(0)), {{field::id_denik, Id(0)}});
             continue;
-        db.forEach(Query(claimant.documents).where(field::id_denik != Id(0)).orderBy(idColumn),
+        }
+        db.forEach(Query(claimant.documents)
+                       .where(field::id_denik != Id(0) &&
+                              (claimant.direction.isEmpty() ? Filter() : field::pv == claimant.direction))
+                       .orderBy(idColumn),
                    [&](const Record& document) {
                        const Id entry = document[field::id_denik];
                        if (claimed.contains(entry))

@@ -1,6 +1,9 @@
 #include "books/transfer/predecessor/kinds.h"
 
 #include "books/transfer/predecessor/run.h"
+#include "company/company.h"
+#include "company/keys/periods.h"
+#include "company/starter/records.h"
 #include "schema/kinds.h"
 
 namespace kolt::predecessor {
@@ -106,6 +109,16 @@ Loader documentKinds()
             .keyField = "Klic",
             .renames = {{"druh", "Klic"}},
             .convert = convertKind};
+}
+
+void loadNumberSeries(Run& run)
+{
+    Company& company = run.company;
+    bool isYear = false;
+    const int processed = company[cVrkRok].trimmed().toInt(&isYear);
+    company.db.remove(Query(Cisrady::table()));
+    for (Record& series : starter::numberSeries(isYear ? processed : company.workingDate().year()))
+        run.insert(series);
 }
 
 } // namespace kolt::predecessor

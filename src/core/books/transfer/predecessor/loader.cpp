@@ -5,6 +5,8 @@
 #include "books/fields.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
+#include "company/keys/currency.h"
+#include "schema/bank.h"
 
 namespace kolt::predecessor {
 
@@ -111,31 +113,75 @@ public:
 
     void operator()(const SourceTable& source)
     {
+        if (m_loader.flat)
+            return takeFlat(source);
         const SourceTable* rowTable = m_loader.rows ? m_run.folder.table(m_loader.rows->source) : nullptr;
         if (rowTable)
             m_rows = rowsByLink(*rowTable, m_loader.rows->link);
         source.forEach([&](const SourceRecord& record) {
-            if (!m_run.step())
-                throw StoppedByUser();
-            if (!m_run.clean || !m_loader.keptByCleaning || m_loader.keptByCleaning(m_run, record))
-                take(record, rowTable);
+            if (isTaken(record))
+                take(record, [&](const Record& written, QStringList& reasons) {
+                    return rowTable ? rowsOf(record, *rowTable, written, reasons) : Records();
+                });
         });
     }
 
 private:
-    void take(const SourceRecord& source, const SourceTable* rowTable)
+    using RowMaker = std::function<Records(const Record& written, QStringList& reasons)>;
+
+    bool isTaken(const SourceRecord& record)
+    {
+        if (!m_run.step())
+            throw StoppedByUser();
+        return !m_run.clean || !m_loader.keptByCleaning || m_loader.keptByCleaning(m_run, record);
+    }
+
+    /// The records in the order of their documents' numbers, each document made of those of its number that are
+    /// taken.
+    void takeFlat(const SourceTable& source)
+    {
+        const FlatRows& flat = *m_loader.flat;
+        std::vector<SourceRecord> records = source.records();
+        std::ranges::stable_sort(records, {}, [&](const SourceRecord& record) { return record.text(flat.number); });
+        std::vector<SourceRecord> document;
+        const auto takeDocument = [&] {
+            if (!document.empty())
+                take(document.front(), [&](const Record& written, QStringList& reasons) {
+                    Records rows;
+                    for (const SourceRecord& record : document) {
+                        rows.push_back(rowOf(record, *flat.target, written, reasons));
+                        if (flat.convert)
+                            flat.convert(m_run, record, rows);
+                    }
+                    return rows;
+                });
+            document.clear();
+        };
+        for (const SourceRecord& record : records) {
+            if (!isTaken(record))
+                continue;
+            if (!document.empty() && document.front().text(flat.number) != record.text(flat.number))
+                takeDocument();
+            document.push_back(record);
+        }
+        takeDocument();
+    }
+
+    void take(const SourceRecord& source, const RowMaker& makeRows)
     {
         Record record(*m_loader.target);
         QStringList& reasons = m_run.reasons;
         reasons.clear();
-        copyByName(source, record, m_loader.renames, reasons);
+        copyByName(source, record, m_loader.renames, reasons, m_loader.apart);
         markClosedPeriod(m_run, m_loader, source, record);
         if (m_loader.convert)
             m_loader.convert(m_run, source, record);
         if (m_loader.refusals)
             reasons << m_loader.refusals(m_run, record);
         refuseRepeatedKey(source);
-        Records rows = rowTable ? rowsOf(source, *rowTable, record, reasons) : Records();
+        Records rows = makeRows(record, reasons);
+        if (m_loader.summarize)
+            m_loader.summarize(m_run, record, rows);
         // A refused record stays out, and the run goes on so that its list names every record that is refused; the
         // run's transaction keeps nothing of it then. A record is named once, by what refuses it first.
         if (!reasons.isEmpty())
@@ -174,13 +220,7 @@ private:
         Records rows;
         for (const int number : m_rows.value(header.text(described.link))) {
             const auto source = rowTable.record(number);
-            Record& row = rows.emplace_back(*described.target);
-            // A row takes what its header holds where its own table lacks the field.
-            for (const ColumnInfo& info : row.table().columns())
-                if (written.table().has(info.column) && info.column.name() != "id")
-                    row.setValue(info.column, written.value(info.column));
-            copyByName(*source, row, {}, reasons);
-            row.setValue(idColumn, Value(Id(0)));
+            Record& row = rows.emplace_back(rowOf(*source, *described.target, written, reasons));
             if (described.convert)
                 described.convert(m_run, *source, row);
         }
@@ -196,10 +236,22 @@ private:
 
 } // namespace
 
-void copyByName(const SourceRecord& source, Record& record, const std::vector<Rename>& renames, QStringList& reasons)
+Record rowOf(const SourceRecord& source, const Table& rows, const Record& header, QStringList& reasons)
+{
+    Record row(rows);
+    for (const ColumnInfo& info : row.table().columns())
+        if (header.table().has(info.column) && info.column.name() != "id")
+            row.setValue(info.column, header.value(info.column));
+    copyByName(source, row, {}, reasons);
+    row.setValue(idColumn, Value(Id(0)));
+    return row;
+}
+
+void copyByName(const SourceRecord& source, Record& record, const std::vector<Rename>& renames, QStringList& reasons,
+                const QStringList& apart)
 {
     for (const auto& [info, position] : source.table().matches(record.table())) {
-        if (info->name == "id" || info->name == "id_hlava")
+        if (info->name == "id" || info->name == "id_hlava" || apart.contains(info->name, Qt::CaseInsensitive))
             continue;
         if (const auto fault = source.fault(position))
             reasons << *fault;
@@ -237,14 +289,80 @@ void load(Run& run, const Loader& loader)
 {
     if (!belongsTo(loader, run))
         return;
+    const SourceTable* source = run.folder.table(loader.source);
+    if (!source && loader.keptWithoutSource)
+        return;
     for (const Table* table : loader.emptied)
         run.company.db.remove(Query(*table));
-    const SourceTable* source = run.folder.table(loader.source);
     if (!source)
         return;
     Loading(run, loader)(*source);
     if (loader.finish)
         loader.finish(run, *source);
+}
+
+bool unpaidByMoreThanOne(const SourceRecord& source, const QString& amount, const QString& paid)
+{
+    return (source.number(amount) - source.number(paid)).abs() > Decimal(1);
+}
+
+bool ofOpenJob(const Run& run, const SourceRecord& source)
+{
+    const QString job = source.text("Zakazka");
+    return !job.isEmpty() && run.openJobs.contains(job);
+}
+
+void addPayment(Run& run, const SourceRecord& source, const Table& payments, Id document, const QString& paid)
+{
+    if (source.number(paid).isZero())
+        return;
+    Record payment(payments);
+    copyByName(source, payment, {{"zapldatum", "Zaplaceno"}, {"zapldoklad", "ZaplDok"}}, run.reasons);
+    payment.set(field::id_hlava, document).set(field::zaplkcs, source.number("ZaplKcs"));
+    if (const QString way = source.text("ZaplDok").left(3).toUpper(); way == "HOT" || way == "POK")
+        payment.set(field::zaplzpusob, QString("Pokladna"));
+    run.insert(payment);
+}
+
+void pairByNumber(const SourceRecord& source, Record& document,
+                  const std::function<QString(const SourceRecord&)>& pairedAs)
+{
+    const bool paired = source.number("Kniha") != Decimal();
+    const QString number = !paired ? QString() : pairedAs ? pairedAs(source) : source.text("Variabil");
+    document.set(field::sparovano, paired).set(field::spardoklad, number);
+}
+
+void takeName(const SourceRecord& source, Record& record)
+{
+    const QString name = source.text("Jmeno").trimmed();
+    const QStringList words = name.contains(' ') ? name.split(' ') : QStringList{name};
+    record.set(Column<QString>("prijmeni"), words.value(0))
+        .set(Column<QString>("jmeno"), words.value(1))
+        .set(Column<QString>("titul"), words.value(2));
+}
+
+QStringList unknownOwnAccount(Run& run, const Record& entry)
+{
+    if (run.company.db.exists(Banucty::uct == entry[field::uct]))
+        return {};
+    return {"Bankovní účet " + entry[field::uct] + " není v číselníku bankovních účtů."};
+}
+
+void foldYear(Record& record, const Column<Decimal>& opening, const Column<Decimal>& in, const Column<Decimal>& out,
+              const Column<Decimal>& balance, const Decimal& more)
+{
+    const Decimal start = record[opening] + record[in] - record[out] + more;
+    record.set(opening, start).set(in, Decimal()).set(out, Decimal()).set(balance, start);
+}
+
+void payInAccountCurrency(const Run& run, Record& entry)
+{
+    if (entry[field::pmena].isEmpty())
+        entry.set(field::pmena, entry[field::mena]);
+    if (entry[field::pcastka].isZero())
+        entry.set(field::pcastka, entry[field::castka]);
+    entry.set(field::devizovy, entry[field::devizovy] || entry[field::mena].toUpper() != run.company[UcetniMena] ||
+                                   entry[field::kurz] != Decimal(1));
 }
 
 QString rateText(const Decimal& rate)

@@ -45,6 +45,17 @@ struct RowsOf {
     Conversion convert = {};
 };
 
+/// A document that the predecessor keeps flat: one record to each of its rows, each repeating the document's header.
+/// The records of one document share its number and stand together in the order of the numbers; the header is made of
+/// the first of them that is taken.
+struct FlatRows {
+    const Table* target;
+    /// The field that names the document, such as `Doklad`.
+    QString number;
+    /// Converts the row that a record made, the last of `rows`; a record that stands for two rows adds the second.
+    std::function<void(Run&, const SourceRecord&, Records& rows)> convert = {};
+};
+
 /// Which runs a loader belongs to: Lantra keeps no ledger and no money documents of full bookkeeping, but it keeps
 /// the cash journal of the tax records.
 enum class Kept {
@@ -65,6 +76,8 @@ struct Loader {
     const Table* target;
     /// Emptied first, in this order; the target is among them.
     std::vector<const Table*> emptied;
+    /// A code list that keeps its own entries where the predecessor has no table of it.
+    bool keptWithoutSource = false;
     /// What names a record that cannot be stored: the word and the field.
     QString keyWord;
     QString keyField;
@@ -72,6 +85,8 @@ struct Loader {
     /// come again, as the journal's entries of one document do.
     QString repeatedKey;
     std::vector<Rename> renames;
+    /// Fields of the source that the target has under the same name for something else: only a rename takes them.
+    QStringList apart;
     /// Which records a cleaning takes; every record without it. Null where a cleaning takes every record.
     std::function<bool(Run&, const SourceRecord&)> keptByCleaning;
     ClosedPeriod closedPeriod = ClosedPeriod::None;
@@ -79,6 +94,9 @@ struct Loader {
     bool linksJournal = false;
     Conversion convert;
     std::optional<RowsOf> rows;
+    std::optional<FlatRows> flat;
+    /// Once its rows are made and before anything is written: what the header sums of them.
+    std::function<void(Run&, Record& header, const Records& rows)> summarize;
     /// After the record and its rows are written: payments, bank accounts.
     std::function<void(Run&, const SourceRecord&, Record& written, int rows)> complete;
     /// What refuses a record as a record of its register, in the register's words.
@@ -102,12 +120,44 @@ struct StoppedByUser {};
 /// Loads the register as its description says, within the run's transaction.
 void load(Run& run, const Loader& loader);
 
+/// A row of a document: what its header holds where the row's own record lacks the field, then that record.
+Record rowOf(const SourceRecord& source, const Table& rows, const Record& header, QStringList& reasons);
+
 /// Copies every field of the source that the record has by name, and then the renamed ones, converted to the
 /// record's types. A number too wide for its field is noted as the reason that refuses the record.
-void copyByName(const SourceRecord& source, Record& record, const std::vector<Rename>& renames, QStringList& reasons);
+void copyByName(const SourceRecord& source, Record& record, const std::vector<Rename>& renames, QStringList& reasons,
+                const QStringList& apart = {});
 
 /// Only the renamed fields.
 void copyRenamed(const SourceRecord& source, Record& record, const std::vector<Rename>& renames, QStringList& reasons);
+
+/// The predecessor's document is unpaid by more than a crown, in crowns or, given the fields, in its currency.
+bool unpaidByMoreThanOne(const SourceRecord& source, const QString& amount = "Kcs", const QString& paid = "ZaplKcs");
+/// The document belongs to a job that is still open.
+bool ofOpenJob(const Run& run, const SourceRecord& source);
+/// The predecessor keeps only the sum of a document's payments, in `paid`: it becomes one payment, paid in cash
+/// where the paying document's number says so.
+void addPayment(Run& run, const SourceRecord& source, const Table& payments, Id document,
+                const QString& paid = "ZaplKcs");
+
+/// A money document that the predecessor paired with what it pays names that by its variable symbol, or by what
+/// `pairedAs` makes of the predecessor's number of the pairing.
+void pairByNumber(const SourceRecord& source, Record& document,
+                  const std::function<QString(const SourceRecord&)>& pairedAs = {});
+
+/// The worker's name that the predecessor keeps in one field, `Jmeno`, as the record's surname, first name and title:
+/// the words before the first, the second and the third blank; a name of one word is a surname.
+void takeName(const SourceRecord& source, Record& record);
+
+/// A statement entry's own account is one of the bank accounts.
+QStringList unknownOwnAccount(Run& run, const Record& entry);
+
+/// A register's year folded into its opening balance, as after a closing.
+void foldYear(Record& record, const Column<Decimal>& opening, const Column<Decimal>& in, const Column<Decimal>& out,
+              const Column<Decimal>& balance, const Decimal& more = {});
+
+/// A statement entry pays in its account's currency, and is foreign when that is not the home one at the rate 1.
+void payInAccountCurrency(const Run& run, Record& entry);
 
 /// "25" of a rate 25.00 on the left of its two places: " 5", "21", " 0".
 QString rateText(const Decimal& rate);

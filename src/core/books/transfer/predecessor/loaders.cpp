@@ -1,12 +1,26 @@
 #include "books/transfer/predecessor/loaders.h"
 
 #include "books/fields.h"
+#include "books/invoice/checks.h"
+#include "books/invoice/profile.h"
+#include "books/jobs/job_calculation.h"
+#include "books/jobs/job_checks.h"
+#include "books/money/checks.h"
+#include "books/money/money_register.h"
 #include "books/partners/partner_checks.h"
+#include "books/transfer/debt_packages.h"
+#include "books/transfer/invoice_packages.h"
 #include "books/transfer/predecessor/assets.h"
 #include "books/transfer/predecessor/calculations.h"
+#include "books/transfer/predecessor/drawings.h"
+#include "books/transfer/predecessor/foreign.h"
 #include "books/transfer/predecessor/journal.h"
 #include "books/transfer/predecessor/kinds.h"
+#include "books/transfer/predecessor/ledger_lists.h"
+#include "books/transfer/predecessor/office.h"
 #include "books/transfer/predecessor/run.h"
+#include "books/transfer/predecessor/stock.h"
+#include "books/transfer/predecessor/tax_documents.h"
 #include "books/transfer/registers.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -26,6 +40,24 @@
 namespace kolt::predecessor {
 
 namespace {
+
+/// What a record of an invoice register must be, as the register checks an invoice kept elsewhere; a document of a
+/// closed period keeps the codes that are no longer listed.
+std::function<QStringList(Run&, const Record&)> invoiceRecord(const InvoiceProfile& profile)
+{
+    return [&profile](Run& run, const Record& incoming) {
+        Record header = incoming;
+        Records rows, payments, sources, retentions, deductions;
+        return invoiceRecordRefusals({run.company, profile, header, rows, payments, sources, retentions, deductions},
+                                     isArchived(incoming));
+    };
+}
+
+/// What a record of a register of receivables or payables must be, as the register checks one kept elsewhere.
+QStringList debtRecord(Run& run, const Record& document)
+{
+    return debtRecordRefusals(run.company, document);
+}
 
 Loader withFinish(Loader loader, std::function<void(Run&, const SourceTable&)> finish)
 {
@@ -81,17 +113,6 @@ void completeWarehouses(Run& run, const SourceTable& source)
         Record(Cisskl::table()).set(Cisskl::sklad, QString("001")).set(Cisskl::nazev, QString("Hlavní sklad")));
 }
 
-bool unpaidByMoreThanOne(const SourceRecord& source)
-{
-    return (source.number("Kcs") - source.number("ZaplKcs")).abs() > Decimal(1);
-}
-
-bool ofOpenJob(const Run& run, const SourceRecord& source)
-{
-    const QString job = source.text("Zakazka");
-    return !job.isEmpty() && run.openJobs.contains(job);
-}
-
 // Partners
 
 /// The partners' group from the last five characters of the predecessor's name, as it is stored.
@@ -122,6 +143,9 @@ void convertPartner(Run& run, const SourceRecord& source, Record& partner)
         .set(Cisico::poslstyk, run.company.workingDate())
         .set(Cisico::skupina, partnerGroup(source["Nazev"]))
         .set(Cisico::typfy, firmType(source));
+    // Without a price group the partner's card could not be saved again: he gets that of a new partner.
+    if (partner[Cisico::censkup].isEmpty())
+        partner.set(Cisico::censkup, QString::number(run.company[nvrkcs_default] - 1));
 }
 
 /// Every partner gets his main account, also without an account number. The partner passes the checks of a
@@ -152,29 +176,39 @@ Loader partners()
 
 // Jobs
 
-/// A person's name kept in one field: surname, first name and title, separated by blanks.
-struct NameParts {
-    QString surname, firstName, title;
+/// The current totals of a job and those brought forward from earlier periods.
+struct CarriedTotal {
+    const Column<Decimal>& current;
+    const Column<Decimal>& broughtForward;
 };
 
-NameParts splitName(const QString& full)
+// clang-format off
+const CarriedTotal carriedTotals[] = {
+    {Zak1::material, Zak1::xmaterial}, {Zak1::material22, Zak1::xmateria22}, {Zak1::vykony, Zak1::xvykony},
+    {Zak1::vykony22, Zak1::xvykony22}, {Zak1::extfakt, Zak1::xextfakt},     {Zak1::extnak, Zak1::xextnak},
+};
+// clang-format on
+
+/// After a closing the job's totals are those brought forward, and its current ones start at zero. The predecessor
+/// keeps no services at the special rate apart, so none are brought forward.
+void carryTotalsForward(Record& job)
 {
-    const QString name = full.trimmed();
-    if (!name.contains(' '))
-        return {name, {}, {}};
-    const QStringList words = name.split(' ');
-    return {words.value(0), words.value(1), words.value(2)};
+    for (const CarriedTotal& total : carriedTotals)
+        job.set(total.broughtForward, job[total.current]).set(total.current, Decimal());
+    job.set(Zak1::xvykony22, Decimal());
 }
 
-/// After a closing the job's totals are those brought forward, and its current ones start at zero.
+/// The responsible worker's name in its parts; the customer's name from his card, where the predecessor gives none;
+/// and the cost total and balance that its amounts make, as the register keeps them.
 void convertJob(Run& run, const SourceRecord& source, Record& job)
 {
-    const NameParts name = splitName(source.text("Jmeno"));
-    job.set(Zak1::prijmeni, name.surname).set(Zak1::jmeno, name.firstName).set(Zak1::titul, name.title);
-    if (!run.clean)
-        return;
-    job.set(Zak1::xmaterial, job[Zak1::material]).set(Zak1::xvykony, job[Zak1::vykony]);
-    job.set(Zak1::material, Decimal()).set(Zak1::vykony, Decimal());
+    takeName(source, job);
+    if (job[Zak1::zakaznik].isEmpty() && !job[Zak1::ico].isEmpty())
+        if (const auto customer = run.company.db.first(Cisico::ico == job[Zak1::ico]))
+            job.set(Zak1::zakaznik, (*customer)[Cisico::nazev]);
+    if (run.clean)
+        carryTotalsForward(job);
+    totalJob(job);
 }
 
 Loader jobs()
@@ -187,25 +221,24 @@ Loader jobs()
             .repeatedKey = "Tato zakázka již byla zapsána!",
             .renames = {{"ico", "IcoZak"}, {"vykony", "Vykon"}},
             .keptByCleaning = [](Run&, const SourceRecord& source) { return source.date("Splneno").isEmpty(); },
-            .convert = convertJob};
+            .convert = convertJob,
+            .refusals = [](Run& run, const Record& job) { return textsOf(refusedJobRecord(run.company, job)); }};
 }
 
 // Issued invoices
 
-void convertIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice)
+/// A document of the predecessor is paid where no more than a crown of it is left.
+bool paidWithinOne(const SourceRecord& source)
 {
-    if (source.text("Sklad").isEmpty())
-        invoice.set(Poh1::sklad, QString("001"));
-    const bool exempt = isExemptType(source.text("Ex"));
-    if (source.text("Ex").isEmpty())
-        invoice.set(Poh1::ex, QString("NE"));
-    const Decimal zeroRate = source.number("Zaklad0");
-    invoice.set(Poh1::zakladosv, exempt ? zeroRate : Decimal()).set(Poh1::zaklad0, exempt ? Decimal() : zeroRate);
-    invoice.set(Poh1::typfa, TypFa::Skladova);
-    invoice.set(Poh1::zaplaceno, source.number("Kcs").abs() <= source.number("ZaplKcs").abs() + Decimal(1));
+    return source.number("Kcs").abs() <= source.number("ZaplKcs").abs() + Decimal(1);
+}
+
+/// The whole bases and taxes of an invoice, where the predecessor keeps them apart from what its deducted advances
+/// took.
+void takeWholeInvoiceVat(Run& run, const SourceRecord& source, Record& invoice)
+{
     if (!run.handedOn.vatFromBaseDifference)
         return;
-    // The predecessor keeps the invoice's whole bases and tax apart from what its deducted advances took.
     const std::vector<Rename> wholeInvoice{
         {"zaloha0", "ZaloZak0"},   {"zaloha5", "ZaloZak5"}, {"zaloha22", "ZaloZak22"}, {"zaldan5", "ZaloDan5"},
         {"zaldan22", "ZaloDan22"}, {"zakzal0", "CelkZak0"}, {"zakzal5", "CelkZak5"},   {"zakzal22", "CelkZak22"},
@@ -213,28 +246,48 @@ void convertIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice)
     copyRenamed(source, invoice, wholeInvoice, run.reasons);
 }
 
-/// A row at zero of an exempt invoice is exempt; the row takes its invoice's type to tell, and does not keep it.
-void convertIssuedRow(Run&, const SourceRecord& source, Record& row)
+/// The fields that the predecessor keeps under other names in an issued invoice or advance invoice.
+const std::vector<Rename> issuedRenames{{"konstsym", "DruDod"},    {"prirazka", "Sleva"}, {"prirazkapr", "Slevapr"},
+                                        {"zaklad22", "Zaklad23"},  {"dan22", "Dan23"},    {"cisobjed", "objednavka"},
+                                        {"objednavka", "cisobjed"}};
+
+/// An issued document's warehouse, its type ("NE" where the predecessor gives none), its zero-rate base exempt where
+/// the type is, its paid state and its currency.
+void convertIssuedDocument(Run& run, const SourceRecord& source, Record& document)
 {
-    QString rate = rateText(source.number("Dan"));
-    if (source.number("Dan").isZero() && isExemptType(row[Poh1r::ex]))
-        rate = "os";
-    row.set(Poh1r::dan, rate).set(Poh1r::sleva, Decimal()).set(Poh1r::nazev, source.text("Text"));
-    row.set(Poh1r::ex, QString());
+    if (source.text("Sklad").isEmpty())
+        document.set(field::sklad, QString("001"));
+    const bool exempt = isExemptType(source.text("Ex"));
+    if (source.text("Ex").isEmpty())
+        document.set(field::ex, QString("NE"));
+    const Decimal zeroRate = source.number("Zaklad0");
+    document.set(field::zakladosv, exempt ? zeroRate : Decimal()).set(field::zaklad0, exempt ? Decimal() : zeroRate);
+    document.set(field::zaplaceno, paidWithinOne(source));
+    completeCurrency(run.company, document);
 }
 
-/// The predecessor keeps only the sum of an invoice's payments: it becomes one payment, paid in cash where the
-/// paying document's number says so.
-void addPayment(Run& run, const SourceRecord& source, const Table& payments, Id invoice)
+void convertIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice)
 {
-    if (source.number("ZaplKcs").isZero())
-        return;
-    Record payment(payments);
-    copyByName(source, payment, {{"zapldatum", "Zaplaceno"}, {"zapldoklad", "ZaplDok"}}, run.reasons);
-    payment.set(field::id_hlava, invoice).set(field::zaplkcs, source.number("ZaplKcs"));
-    if (const QString way = source.text("ZaplDok").left(3).toUpper(); way == "HOT" || way == "POK")
-        payment.set(field::zaplzpusob, QString("Pokladna"));
-    run.insert(payment);
+    convertIssuedDocument(run, source, invoice);
+    invoice.set(Poh1::typfa, TypFa::Skladova);
+    takeWholeInvoiceVat(run, source, invoice);
+}
+
+/// A row's VAT code from the predecessor's rate, exempt at zero on an exempt document, which the row takes its type
+/// from to tell.
+void takeRowRate(const SourceRecord& source, Record& row)
+{
+    QString rate = rateText(source.number("Dan"));
+    if (source.number("Dan").isZero() && isExemptType(row[field::ex]))
+        rate = "os";
+    row.set(field::dan, rate).set(field::nazev, source.text("Text"));
+}
+
+/// An invoice's row has no discount of its own and does not keep its invoice's type.
+void convertIssuedRow(Run&, const SourceRecord& source, Record& row)
+{
+    takeRowRate(source, row);
+    row.set(Poh1r::sleva, Decimal()).set(Poh1r::ex, QString());
 }
 
 void completeIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice, int rows)
@@ -244,6 +297,7 @@ void completeIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice
         run.company.db.update(invoice);
     }
     addPayment(run, source, Poh1p::table(), invoice.id());
+    noteDeduction(run, source, invoice);
 }
 
 Loader issuedInvoices()
@@ -254,13 +308,7 @@ Loader issuedInvoices()
             .keyWord = "doklad",
             .keyField = "Doklad",
             .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
-            .renames = {{"konstsym", "DruDod"},
-                        {"prirazka", "Sleva"},
-                        {"prirazkapr", "Slevapr"},
-                        {"zaklad22", "Zaklad23"},
-                        {"dan22", "Dan23"},
-                        {"cisobjed", "objednavka"},
-                        {"objednavka", "cisobjed"}},
+            .renames = issuedRenames,
             .keptByCleaning =
                 [](Run& run, const SourceRecord& source) {
                     return unpaidByMoreThanOne(source) || ofOpenJob(run, source) ||
@@ -270,18 +318,39 @@ Loader issuedInvoices()
             .linksJournal = true,
             .convert = convertIssuedInvoice,
             .rows = RowsOf{"Faktur", &Poh1r::table(), "Doklad", convertIssuedRow},
-            .complete = completeIssuedInvoice};
+            .complete = completeIssuedInvoice,
+            .refusals = invoiceRecord(issuedInvoiceProfile())};
 }
 
 // Received invoices
 
+/// A received document's zero-rate base is exempt where its type is D2; a document without a type is outside VAT.
+void convertReceivedVat(const SourceRecord& source, Record& document)
+{
+    if (source.text("Ex").isEmpty())
+        document.set(field::ex, QString("NE"));
+    const bool exempt = source.text("Ex").startsWith("D2");
+    const Decimal zeroRate = source.number("Zaklad0");
+    document.set(field::zakladosv, exempt ? zeroRate : Decimal()).set(field::zaklad0, exempt ? Decimal() : zeroRate);
+}
+
+/// The day that the predecessor claimed the VAT on, where it keeps one, else the day of the taxable supply.
+Date claimedOrSupplied(const SourceRecord& source)
+{
+    const Date claimed = source.table().has("Uplat") ? source.date("Uplat") : Date();
+    return claimed.isEmpty() ? source.date("Uskut") : claimed;
+}
+
 /// The predecessor's note is kept, and the invoice's line in its table follows it.
-void convertReceivedInvoice(Run&, const SourceRecord& source, Record& invoice)
+void convertReceivedInvoice(Run& run, const SourceRecord& source, Record& invoice)
 {
     QString note = source.text("Poznamka");
     note += (note.isEmpty() ? "" : "\n") + QString("Č. řádku v Pelmar/Lantra %1").arg(source.number());
     invoice.set(Zav1::poznamka, note);
-    invoice.set(Zav1::zaplaceno, source.number("Kcs").abs() <= source.number("ZaplKcs").abs() + Decimal(1));
+    convertReceivedVat(source, invoice);
+    invoice.set(Zav1::zaplaceno, paidWithinOne(source));
+    completeCurrency(run.company, invoice);
+    takeWholeInvoiceVat(run, source, invoice);
 }
 
 Loader receivedInvoices()
@@ -293,25 +362,51 @@ Loader receivedInvoices()
         .keyWord = "doklad",
         .keyField = "Doklad",
         .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
-        .renames = {{"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+        .renames = {{"konstsym", "DruDod"}, {"prijemce2", "KonPrij"}, {"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
         .keptByCleaning =
             [](Run& run, const SourceRecord& source) { return unpaidByMoreThanOne(source) || ofOpenJob(run, source); },
         .closedPeriod = ClosedPeriod::Debts,
         .linksJournal = true,
         .convert = convertReceivedInvoice,
         .complete = [](Run& run, const SourceRecord& source, Record& invoice,
-                       int) { addPayment(run, source, Zav1p::table(), invoice.id()); }};
+                       int) { addPayment(run, source, Zav1p::table(), invoice.id()); },
+        .refusals = debtRecord};
+}
+
+// Received advance invoices
+
+/// A received advance invoice is exempt where its tax document says so.
+void convertReceivedAdvance(Run&, const SourceRecord& source, Record& advance)
+{
+    if (source.text("Ex").isEmpty())
+        advance.set(Zav3::ex, QString("NE"));
+    const bool exempt = source.text("Ex").startsWith("D2");
+    const Decimal zeroRate = source.number("Zaklad0");
+    advance.set(Zav3::zakladosv, exempt ? zeroRate : Decimal()).set(Zav3::zaklad0, exempt ? Decimal() : zeroRate);
+    advance.set(Zav3::zaplaceno, source.number("Kcs").abs() <= source.number("ZaplKcs").abs() + Decimal(1));
+}
+
+Loader receivedAdvances()
+{
+    return {.source = "Zav3",
+            .target = &Zav3::table(),
+            .emptied = {&Zav3p::table(), &Zav3::table()},
+            .keyWord = "doklad",
+            .keyField = "Doklad",
+            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .renames = {{"konstsym", "DruDod"}, {"prijemce2", "KonPrij"}, {"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+            .keptByCleaning =
+                [](Run&, const SourceRecord& source) {
+                    return !source.flag("Zrusena") &&
+                           (unpaidByMoreThanOne(source) || source.text("KonecnaFa").isEmpty());
+                },
+            .closedPeriod = ClosedPeriod::Plain,
+            .convert = convertReceivedAdvance,
+            .complete = [](Run& run, const SourceRecord& source, Record& advance,
+                           int) { addPayment(run, source, Zav3p::table(), advance.id()); }};
 }
 
 // Cash and bank
-
-/// A register's year folded into its opening balance, as after a closing.
-void foldYear(Record& record, const Column<Decimal>& opening, const Column<Decimal>& in, const Column<Decimal>& out,
-              const Column<Decimal>& balance, const Decimal& more = {})
-{
-    const Decimal start = record[opening] + record[in] - record[out] + more;
-    record.set(opening, start).set(in, Decimal()).set(out, Decimal()).set(balance, start);
-}
 
 /// The first register read is the main one.
 void convertCashRegister(Run& run, const SourceRecord&, Record& cashRegister)
@@ -359,13 +454,6 @@ Loader bankAccounts()
     return loader;
 }
 
-/// A money document that the predecessor paired with what it pays names that by its variable symbol.
-void pairByNumber(const SourceRecord& source, Record& document)
-{
-    const bool paired = source.number("Kniha") != Decimal();
-    document.set(field::sparovano, paired).set(field::spardoklad, paired ? source.text("Variabil") : QString());
-}
-
 /// A money document that the predecessor keeps in crowns alone is in the home currency at the rate 1.
 void takeHomeCurrency(const Run& run, Record& document)
 {
@@ -404,11 +492,22 @@ void convertCashDocument(Run& run, const SourceRecord& source, Record& document)
         document.set(Poklad::uplat, source.date("Zaplaceno"));
 }
 
+/// What a record of a money register must be, as the register checks one kept elsewhere; a document of a closed
+/// period keeps the codes that are no longer listed.
+QStringList moneyRecord(Run& run, const MoneyRegister& book, const Record& incoming)
+{
+    Record header = incoming;
+    Records rows;
+    const MoneyDocument document{run.company, book, header, rows, preferredAnswers()};
+    return textsOf(moneyRecordRefusals(document, {.archive = incoming[field::stara], .registersSale = false}));
+}
+
 QStringList cashRefusals(Run& run, const Record& document)
 {
-    if (run.company.db.exists(Pokladny::uct == document[Poklad::uct]))
-        return {};
-    return {"Pokladna " + document[Poklad::uct] + " není v číselníku pokladen."};
+    QStringList refused = moneyRecord(run, kolt::cashBook(), document);
+    if (!run.company.db.exists(Pokladny::uct == document[Poklad::uct]))
+        refused << "Pokladna " + document[Poklad::uct] + " není v číselníku pokladen.";
+    return refused;
 }
 
 Loader cashBook()
@@ -440,19 +539,12 @@ void convertBankEntry(Run& run, const SourceRecord& source, Record& entry)
         entry.set(Banka::uct, QString("B"));
     pairByNumber(source, entry);
     takeHomeCurrency(run, entry);
-    if (entry[field::pmena].isEmpty())
-        entry.set(field::pmena, entry[field::mena]);
-    if (entry[Banka::pcastka].isZero())
-        entry.set(Banka::pcastka, entry[field::castka]);
-    entry.set(Banka::devizovy, entry[Banka::devizovy] || entry[field::mena].toUpper() != run.company[UcetniMena] ||
-                                   entry[field::kurz] != Decimal(1));
+    payInAccountCurrency(run, entry);
 }
 
 QStringList bankRefusals(Run& run, const Record& entry)
 {
-    if (run.company.db.exists(Banucty::uct == entry[Banka::uct]))
-        return {};
-    return {"Bankovní účet " + entry[Banka::uct] + " není v číselníku bankovních účtů."};
+    return moneyRecord(run, kolt::bankStatements(), entry) + unknownOwnAccount(run, entry);
 }
 
 Loader bankStatements()
@@ -474,7 +566,8 @@ Loader bankStatements()
 
 // Other receivables and payables
 
-/// Other receivables or payables: their paid state and their one payment, as the invoices have them.
+/// Other receivables or payables: their paid state and their one payment, as the invoices have them; a document
+/// with a constant symbol is paid by a transfer order.
 Loader otherDebts(const QString& source, const Table& documents, const Table& payments)
 {
     return {.source = source,
@@ -483,36 +576,80 @@ Loader otherDebts(const QString& source, const Table& documents, const Table& pa
             .keyWord = "doklad",
             .keyField = "Doklad",
             .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .renames = {{"konstsym", "DruDod"}},
             .keptByCleaning = [](Run&, const SourceRecord& record) { return unpaidByMoreThanOne(record); },
             .closedPeriod = ClosedPeriod::Debts,
             .linksJournal = true,
             .convert =
                 [](Run&, const SourceRecord& record, Record& debt) {
-                    debt.set(field::zaplaceno,
-                             record.number("Kcs").abs() <= record.number("ZaplKcs").abs() + Decimal(1));
+                    debt.set(field::zaplaceno, paidWithinOne(record));
+                    debt.set(field::foruhr, record.text("DruDod").isEmpty() ? QString() : QString("Převodní příkaz"));
                 },
             .complete = [&payments](Run& run, const SourceRecord& record, Record& debt,
-                                    int) { addPayment(run, record, payments, debt.id()); }};
+                                    int) { addPayment(run, record, payments, debt.id()); },
+            .refusals = debtRecord};
+}
+
+/// The customs declarations, whose VAT is claimed by the day that the predecessor claimed it, where it keeps one.
+Loader customsDeclarations()
+{
+    return {.source = "Jcd",
+            .target = &ZavJcd::table(),
+            .emptied = {&ZavJcd::table(), &ZavpJcd::table()},
+            .keyWord = "doklad",
+            .keyField = "Doklad",
+            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .renames = {{"konstsym", "DruDod"}, {"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+            .keptByCleaning = [](Run&, const SourceRecord& record) { return unpaidByMoreThanOne(record); },
+            .closedPeriod = ClosedPeriod::Debts,
+            .linksJournal = true,
+            .convert =
+                [](Run&, const SourceRecord& record, Record& declaration) {
+                    declaration.set(field::zaplaceno, paidWithinOne(record));
+                    declaration.set(field::uplat, claimedOrSupplied(record));
+                },
+            .complete = [](Run& run, const SourceRecord& record, Record& declaration,
+                           int) { addPayment(run, record, ZavpJcd::table(), declaration.id()); },
+            .refusals = debtRecord};
 }
 
 // Issued advance invoices
 
+void completeIssuedAdvance(Run& run, const SourceRecord& source, Record& advance, int rows)
+{
+    if (rows == 0) {
+        advance.set(Poh3::typfa, TypZalohy::BezRadku);
+        run.company.db.update(advance);
+    }
+    addPayment(run, source, Poh3p::table(), advance.id());
+}
+
 Loader issuedAdvances()
 {
+    std::vector<Rename> renames = issuedRenames;
+    renames.push_back({"prijemce2", "KonPrij"});
     return {.source = "Poh3",
             .target = &Poh3::table(),
             .emptied = {&Poh3::table(), &Poh3p::table(), &Poh3r::table(), &Poh3z::table()},
             .keyWord = "doklad",
             .keyField = "Doklad",
             .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .renames = std::move(renames),
             .keptByCleaning =
                 [](Run&, const SourceRecord& source) {
                     return !source.flag("Zrusena") &&
                            (unpaidByMoreThanOne(source) || source.text("KonecnaFa").isEmpty());
                 },
             .closedPeriod = ClosedPeriod::Plain,
-            .complete = [](Run& run, const SourceRecord& source, Record& advance,
-                           int) { addPayment(run, source, Poh3p::table(), advance.id()); }};
+            .convert =
+                [](Run& run, const SourceRecord& source, Record& advance) {
+                    convertIssuedDocument(run, source, advance);
+                    advance.set(Poh3::typfa, TypZalohy::Skladova);
+                },
+            .rows = RowsOf{"Faktu3", &Poh3r::table(), "Doklad",
+                           [](Run&, const SourceRecord& source, Record& row) { takeRowRate(source, row); }},
+            .complete = completeIssuedAdvance,
+            .refusals = invoiceRecord(issuedAdvanceProfile())};
 }
 
 // The office
@@ -521,6 +658,8 @@ Loader issuedAdvances()
 void convertVehicle(Run& run, const SourceRecord& source, Record& vehicle)
 {
     vehicle.set(Ces2::plat_dan, source.text("Plat_dan").startsWith("čtvrtletní") ? 2 : 1);
+    // Only the later versions keep the date of the first registration.
+    vehicle.set(Ces2::registrace, source.table().has("Regist", Type::Date) ? source.date("Regist") : Date());
     if (!run.clean)
         return;
     const Decimal start = vehicle[Ces2::pocstav] + vehicle[Ces2::ujeto_slu] + vehicle[Ces2::ujeto_sou];
@@ -548,8 +687,7 @@ Loader journeys()
 
 void convertIncomingMail(Run&, const SourceRecord& source, Record& mail)
 {
-    const NameParts name = splitName(source.text("Jmeno"));
-    mail.set(Posta1::prijmeni, name.surname).set(Posta1::jmeno, name.firstName);
+    takeName(source, mail);
 }
 
 Loader incomingMail()
@@ -583,22 +721,47 @@ std::vector<Loader> loaders()
         accounts(),
         journal(),
         cashJournal(),
+        offBalanceAccounts(),
         cashRegisters(),
+        currencies(),
         cashBook(),
+        foreignCashBook(),
         bankAccounts(),
         bankStatements(),
+        foreignStatements(),
+        setOffs(),
+        foreignSetOffs(),
         receivedInvoices(),
         otherDebts("Zav2", Zav2::table(), Zav2p::table()),
+        receivedAdvances(),
+        foreignReceivedInvoices(),
+        foreignReceivedAdvances(),
+        customsDeclarations(),
         emptied({&Zav4::table(), &Zav4p::table(), &Zav4k::table(), &Zav4s::table()}),
         issuedInvoices(),
         otherDebts("Poh2", Poh2::table(), Poh2p::table()),
         issuedAdvances(),
+        foreignIssuedInvoices(),
+        foreignIssuedAdvances(),
+        taxAdvances(),
+        selfAssessments(),
         emptied({&Poh4::table(), &Poh4p::table(), &Poh4k::table(), &Poh4s::table()}),
+        receivedOrders(),
+        serviceCatalogue(),
+        stockCards(),
+        stockReceipts(),
+        stockTransfers(),
+        stockIssues(),
+        assetClasses(),
         depreciationGroups(),
         fixedAssets(),
+        smallAssets(),
+        tasks(),
         journeys(),
         vehicles(),
         incomingMail(),
+        outgoingMail(),
+        correspondenceTypes(),
     };
 }
 

@@ -2,8 +2,11 @@
 
 #include "books/fields.h"
 #include "books/money/balances.h"
+#include "books/transfer/predecessor/drawings.h"
 #include "books/transfer/predecessor/expected_journal.h"
+#include "books/transfer/predecessor/foreign.h"
 #include "books/transfer/predecessor/journal.h"
+#include "books/transfer/predecessor/kinds.h"
 #include "books/transfer/predecessor/loaders.h"
 #include "books/transfer/predecessor/tax_office.h"
 #include "company/company.h"
@@ -56,10 +59,27 @@ void takeOwnCurrencyFigures(Run& run, const Balances& balances)
 /// The balances as the predecessor stored them stay, and those that its documents do not make are told.
 void checkBalances(Run& run)
 {
-    for (const Balances* balances : {&cashBalances(), &bankBalances()}) {
+    for (const Balances* balances : {&cashBalances(), &foreignCashBalances(), &bankBalances()}) {
         takeOwnCurrencyFigures(run, *balances);
         for (const QString& code : accountsOutOfBalance(run.company.db, *balances))
             run.differences << QString("%1 %2: zůstatek neodpovídá dokladům.").arg(balances->accounts.caption(), code);
+    }
+}
+
+/// The predecessor's registers that have none here: their records stay behind, and the run says so.
+void noteUntakenRegisters(Run& run)
+{
+    static const std::pair<const char*, const char*> untaken[] = {{"Objed2", "Evidence vydaných objednávek"},
+                                                                  {"Vyk2", "Evidence provedených výkonů"},
+                                                                  {"Vratky", "Evidence vrácené DPH"}};
+    for (const auto& [source, name] : untaken) {
+        const SourceTable* table = run.folder.table(source);
+        int records = 0;
+        if (table)
+            table->forEach([&](const SourceRecord&) { ++records; });
+        if (records > 0)
+            run.untaken << QString("%1 (záznamů: %2)").arg(name).arg(records);
+        run.folder.release(source);
     }
 }
 
@@ -81,6 +101,7 @@ qint64 recordsToRead(const SourceFolder& folder)
 void loadAll(Run& run)
 {
     loadTaxOffice(run);
+    loadNumberSeries(run);
     for (const Loader& loader : loaders()) {
         load(run, loader);
         run.folder.release(loader.source);
@@ -89,8 +110,10 @@ void loadAll(Run& run)
         if (loader.target == &Zak1::table())
             noteOpenJobs(run);
     }
+    drawTaxAdvances(run);
     fillFixedLists(run);
     foldJournal(run);
+    mergeForeignRegisters(run);
     labelJournal(run);
     claimUnclaimedEntries(run);
     // The books of the tax records need it whatever the source: a receivable there posts to no other journal.
@@ -98,6 +121,7 @@ void loadAll(Run& run)
         postExpectedJournal(run);
     recountTurnovers(run);
     checkBalances(run);
+    noteUntakenRegisters(run);
 }
 
 } // namespace
@@ -174,6 +198,7 @@ TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchW
             company.oFConfig.UlozKonfig();
             transaction.commit();
             result.differences = run.differences;
+            result.untaken = run.untaken;
             return result;
         }
         result.outcome = TakeOverResult::Outcome::Refused;

@@ -33,9 +33,20 @@ struct TakeOverResult {
     std::vector<RefusedRecord> refused;
     /// What the loaded books do not make as the predecessor stored it, such as a balance of a cash desk.
     QStringList differences;
+    /// The predecessor's registers that this program does not keep, whose records stay behind.
+    QStringList untaken;
 
     /// The words of the end of a run that took nothing.
     QString text() const;
+};
+
+/// A tax advance that an issued invoice deducts, as the predecessor keeps it in the invoice's header.
+struct Deduction {
+    Id invoice;
+    QString invoiceNumber;
+    /// The number of the advance, where the invoice names it.
+    QString advance;
+    Decimal total, zeroRate, reduced, basic, reducedTax, basicTax;
 };
 
 /// The state of one run, which the loaders and the conversions share.
@@ -55,6 +66,8 @@ struct Run {
     std::optional<QHash<QString, QString>> kindColumns;
     /// The jobs that are open, by their code.
     QSet<QString> openJobs;
+    /// The stock cards taken over, by their goods and warehouse: the card and its goods group.
+    QHash<std::pair<QString, QString>, std::pair<Id, QString>> stockCards;
     /// The accounts of the accounts file, by their number, where the predecessor keeps one: the journal's lines post
     /// to no other.
     std::optional<QSet<QString>> accounts;
@@ -63,6 +76,9 @@ struct Run {
     /// cannot hold, also in its rows and payments.
     QStringList reasons;
     QStringList differences;
+    QStringList untaken;
+    /// The issued invoices' deductions, in the order of the invoices.
+    std::vector<Deduction> deductions;
     BatchWatch watch;
     qint64 done = 0;
     qint64 total = 0;

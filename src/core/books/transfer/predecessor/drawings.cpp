@@ -1,0 +1,164 @@
+#include "books/transfer/predecessor/drawings.h"
+
+#include "books/fields.h"
+#include "books/transfer/predecessor/run.h"
+#include "company/company.h"
+#include "company/keys/currency.h"
+#include "schema/advances.h"
+#include "schema/invoices.h"
+
+namespace kolt::predecessor {
+
+namespace {
+
+/// The predecessor's tax advance of issued invoices, as far as a deduction asks of it.
+struct OldAdvance {
+    QString number;
+    Decimal total;
+    /// The invoice that drew it, and how much.
+    QString drawnBy;
+    Decimal drawn;
+};
+
+/// The issued invoices' advances of the predecessor, by their own numbers and by the invoices that drew them; the
+/// first of each number counts.
+struct OldAdvances {
+    QHash<QString, OldAdvance> byNumber, byInvoice;
+};
+
+OldAdvances readAdvances(const SourceTable& table)
+{
+    OldAdvances advances;
+    table.forEach([&](const SourceRecord& source) {
+        if (source.text("PV") != "P")
+            return;
+        const OldAdvance advance{source.text("Doklad"), source.number("ZaloKc"), source.text("CerpDokl"),
+                                 source.number("CerpKc")};
+        if (!advances.byNumber.contains(advance.number))
+            advances.byNumber.insert(advance.number, advance);
+        if (!advance.drawnBy.isEmpty() && !advances.byInvoice.contains(advance.drawnBy))
+            advances.byInvoice.insert(advance.drawnBy, advance);
+    });
+    return advances;
+}
+
+/// Whether the invoice's deduction agrees with what the advance that it names says was drawn of it.
+bool agreesWithReference(const Deduction& deduction, const OldAdvance& advance)
+{
+    if (advance.drawn < Decimal())
+        return false;
+    if (advance.drawn.isZero())
+        return deduction.total <= advance.total;
+    return advance.drawnBy.isEmpty() ? deduction.total == advance.drawn : deduction.total <= advance.drawn;
+}
+
+/// The advance that the deduction draws, where the two agree: none where they disagree, and an empty one where
+/// the predecessor knows of no advance, which makes a deduction linked to none.
+std::optional<OldAdvance> drawnAdvance(const Deduction& deduction, const OldAdvances& advances)
+{
+    if (const auto named = advances.byNumber.find(deduction.advance);
+        !deduction.advance.isEmpty() && named != advances.byNumber.end())
+        return agreesWithReference(deduction, *named) ? std::optional(*named) : std::nullopt;
+    if (const auto drawing = advances.byInvoice.find(deduction.invoiceNumber); drawing != advances.byInvoice.end())
+        return deduction.total == drawing->drawn ? std::optional(*drawing) : std::nullopt;
+    return OldAdvance{};
+}
+
+void draw(Run& run, const Deduction& deduction, const OldAdvance& advance)
+{
+    Record drawing(Poh1dz::table());
+    if (!advance.number.isEmpty()) {
+        // An advance that a closing left behind is drawn by none.
+        const auto taken = run.company.db.first(Query(Danzal::table()).where(Danzal::doklad == advance.number));
+        if (!taken)
+            return;
+        drawing.set(Poh1dz::dokladdz, (*taken)[Danzal::doklad])
+            .set(Poh1dz::id_danzal, taken->id())
+            .set(Poh1dz::variabil, (*taken)[Danzal::variabil])
+            .set(Poh1dz::zaplaceno, (*taken)[Danzal::zaplaceno])
+            .set(Poh1dz::ex, (*taken)[Danzal::ex]);
+    }
+    drawing.set(Poh1dz::id_hlava, deduction.invoice)
+        .set(Poh1dz::dokladfa, deduction.invoiceNumber)
+        .set(Poh1dz::zaklad0, deduction.zeroRate)
+        .set(Poh1dz::zaklad1, deduction.reduced)
+        .set(Poh1dz::zaklad2, deduction.basic)
+        .set(Poh1dz::dan1, deduction.reducedTax)
+        .set(Poh1dz::dan2, deduction.basicTax)
+        .set(Poh1dz::kc, deduction.total);
+    run.insert(drawing);
+}
+
+/// A deduction that the older layout keeps in crowns alone is in crowns at the rate 1, in the advance's currency
+/// and in the invoice's.
+void deductionInCrowns(const Run& run, Record& drawing)
+{
+    if (drawing[Poh1dz::mena].isEmpty())
+        drawing.set(Poh1dz::mena, run.company[UcetniMena]);
+    if (drawing[Poh1dz::kurz].isZero())
+        drawing.set(Poh1dz::kurz, Decimal(1));
+    drawing.set(Poh1dz::castka, drawing[Poh1dz::kc])
+        .set(Poh1dz::fcastka, drawing[Poh1dz::kc])
+        .set(Poh1dz::zakladosvc, drawing[Poh1dz::zakladosv])
+        .set(Poh1dz::zaklad0c, drawing[Poh1dz::zaklad0])
+        .set(Poh1dz::zaklad1c, drawing[Poh1dz::zaklad1])
+        .set(Poh1dz::zaklad2c, drawing[Poh1dz::zaklad2])
+        .set(Poh1dz::dan1c, drawing[Poh1dz::dan1])
+        .set(Poh1dz::dan2c, drawing[Poh1dz::dan2]);
+}
+
+} // namespace
+
+void noteDeduction(Run& run, const SourceRecord& source, const Record& invoice)
+{
+    if (source.number("ZaloKc") <= Decimal())
+        return;
+    run.deductions.push_back({.invoice = invoice.id(),
+                              .invoiceNumber = invoice[Poh1::doklad],
+                              .advance = source.text("DokladDz"),
+                              .total = source.number("ZaloKc"),
+                              .zeroRate = source.number("ZaloZak0"),
+                              .reduced = source.number("ZaloZak5"),
+                              .basic = source.number("ZaloZak22"),
+                              .reducedTax = source.number("ZaloDan5"),
+                              .basicTax = source.number("ZaloDan22")});
+}
+
+void drawTaxAdvances(Run& run)
+{
+    run.company.db.remove(Query(Poh1dz::table()));
+    const SourceTable* table = run.folder.table("Dz1");
+    if (table) {
+        const OldAdvances advances = readAdvances(*table);
+        for (const Deduction& deduction : run.deductions)
+            if (const auto advance = drawnAdvance(deduction, advances))
+                draw(run, deduction, *advance);
+    }
+    run.folder.release("Dz1");
+    run.deductions.clear();
+}
+
+void sumDeductions(Run& run, Record& invoice)
+{
+    Database& db = run.company.db;
+    Records drawings = db.select(Query(Poh1dz::table()).where(Poh1dz::id_hlava == invoice.id()).orderBy(idColumn));
+    if (drawings.empty())
+        return;
+    for (Record& drawing : drawings) {
+        const Record before = drawing;
+        deductionInCrowns(run, drawing);
+        db.update(before, drawing);
+    }
+    const Decimal exempt = sum(drawings, Poh1dz::zakladosv), zeroRate = sum(drawings, Poh1dz::zaklad0),
+                  reduced = sum(drawings, Poh1dz::zaklad1), basic = sum(drawings, Poh1dz::zaklad2),
+                  reducedTax = sum(drawings, Poh1dz::dan1), basicTax = sum(drawings, Poh1dz::dan2);
+    invoice.set(Poh1::zalohaosv, exempt)
+        .set(Poh1::zaloha0, zeroRate)
+        .set(Poh1::zaloha5, reduced)
+        .set(Poh1::zaloha22, basic)
+        .set(Poh1::zaldan5, reducedTax)
+        .set(Poh1::zaldan22, basicTax)
+        .set(Poh1::zalohakcs, exempt + zeroRate + reduced + basic + reducedTax + basicTax);
+}
+
+} // namespace kolt::predecessor

@@ -1,0 +1,223 @@
+#include "books/transfer/predecessor/foreign.h"
+
+#include "books/fields.h"
+#include "books/transfer/predecessor/run.h"
+#include "company/company.h"
+#include "company/keys/currency.h"
+#include "schema/advances.h"
+#include "schema/bank.h"
+#include "schema/cash.h"
+#include "schema/currencies.h"
+#include "schema/foreign_invoices.h"
+#include "schema/invoices.h"
+#include "schema/ledger.h"
+#include "schema/partners.h"
+#include "schema/payables.h"
+#include "schema/set_offs.h"
+
+namespace kolt::predecessor {
+
+namespace {
+
+bool paidWithinACrown(const SourceRecord& source, const QString& amount, const QString& paid)
+{
+    return source.number(amount).abs() <= source.number(paid).abs() + Decimal(1);
+}
+
+/// A document of one of the predecessor's money registers: paired, marked by its period, linked to its journal
+/// entry. After a closing none is taken.
+Loader moneyDocuments(const QString& source, const Table& target)
+{
+    return {.kept = Kept::InLedgers,
+            .source = source,
+            .target = &target,
+            .emptied = {&target},
+            .keyWord = "doklad",
+            .keyField = "Doklad",
+            .keptByCleaning = [](Run&, const SourceRecord&) { return false; },
+            .closedPeriod = ClosedPeriod::Plain,
+            .linksJournal = true,
+            .convert = [](Run&, const SourceRecord& source, Record& document) { pairByNumber(source, document); }};
+}
+
+/// What a foreign issued document takes that the predecessor keeps otherwise: its constant symbol, its recipient's
+/// second line, its kind of invoicing, the main warehouse and the plain tax document where it names none, and its
+/// paid state in its own currency.
+void convertForeignIssued(Run&, const SourceRecord& source, Record& document)
+{
+    document.set(field::prirazkapr, Decimal()).set(Poh1_z::typfa, TypFa::Skladova);
+    if (source.text("Sklad").isEmpty())
+        document.set(field::sklad, QString("001"));
+    if (source.text("Ex").isEmpty())
+        document.set(field::ex, QString("NE"));
+    document.set(field::zaplaceno, paidWithinACrown(source, "Castka", "ZaplCastka"));
+}
+
+/// A foreign document of the older registers, with its one payment, its paid state in its own currency.
+Loader foreignDebts(const QString& source, const Table& target, const Table& payments,
+                    std::function<bool(Run&, const SourceRecord&)> keptByCleaning)
+{
+    return {.source = source,
+            .target = &target,
+            .emptied = {&payments, &target},
+            .keyWord = "doklad",
+            .keyField = "Doklad",
+            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .renames = {{"konstsym", "DruDod"}, {"prijemce2", "KonPrij"}},
+            .keptByCleaning = std::move(keptByCleaning),
+            .closedPeriod = ClosedPeriod::Debts,
+            .linksJournal = true,
+            .convert =
+                [](Run&, const SourceRecord& source, Record& document) {
+                    document.set(field::zaplaceno, paidWithinACrown(source, "Castka", "ZaplCastka"));
+                },
+            .complete = [&payments](Run& run, const SourceRecord& source, Record& document,
+                                    int) { addPayment(run, source, payments, document.id(), "ZaplCastka"); }};
+}
+
+bool unpaidInItsCurrency(const SourceRecord& source)
+{
+    return unpaidByMoreThanOne(source, "Castka", "ZaplCastka");
+}
+
+/// An advance invoice that is not cancelled, and either unpaid or not yet settled by a final invoice.
+bool openAdvance(Run&, const SourceRecord& source)
+{
+    return !source.flag("Zrusena") && (unpaidInItsCurrency(source) || source.text("KonecnaFa").isEmpty());
+}
+
+/// An advance invoice keeps no journal entry of its own.
+Loader foreignAdvances(const QString& source, const Table& target, const Table& payments)
+{
+    Loader loader = foreignDebts(source, target, payments, openAdvance);
+    loader.closedPeriod = ClosedPeriod::Plain;
+    loader.linksJournal = false;
+    return loader;
+}
+
+/// After a closing the year's cash of a currency is folded into its opening balance, in both currencies.
+void convertCurrency(Run& run, const SourceRecord& source, Record& currency)
+{
+    if (!run.clean)
+        return;
+    foldYear(currency, Kurzy::pocstav, Kurzy::prijem, Kurzy::vydej, Kurzy::stav);
+    foldYear(currency, Kurzy::pocstavkc, Kurzy::prijemkc, Kurzy::vydejkc, Kurzy::stavkc, source.number("RocZuctKc"));
+    currency.set(Kurzy::roczuctkc, Decimal());
+}
+
+/// The home currency's row, whose rates are 1.
+void addHomeCurrency(Run& run, const SourceTable&)
+{
+    Database& db = run.company.db;
+    const QString home = run.company[UcetniMena];
+    Record currency(Kurzy::table());
+    for (const Record& listed : db.select(Query(Kurzy::table()).orderBy(idColumn)))
+        if (listed[Kurzy::mena].toUpper() == home) {
+            currency = listed;
+            break;
+        }
+    const Record before = currency;
+    currency.set(Kurzy::nazev, QString("Česká republika"))
+        .set(Kurzy::mnozstvi, 1)
+        .set(Kurzy::devizy, Decimal(1))
+        .set(Kurzy::vprodej, Decimal(1))
+        .set(Kurzy::vnakup, Decimal(1));
+    if (currency.id() != 0)
+        db.update(before, currency);
+    else
+        run.insert(currency.set(Kurzy::mena, home));
+}
+
+} // namespace
+
+Loader currencies()
+{
+    return {.source = "Kurzy",
+            .target = &Kurzy::table(),
+            .emptied = {&Kurzyr::table(), &Kurzy::table()},
+            .keptWithoutSource = true,
+            .keyWord = "měna",
+            .keyField = "Klic",
+            .repeatedKey = "Tato měna je již zavedena!",
+            .renames = {{"mena", "Klic"}},
+            .convert = convertCurrency,
+            .finish = addHomeCurrency};
+}
+
+Loader setOffs()
+{
+    return moneyDocuments("Zapoc1", Zapoc1::table());
+}
+
+Loader foreignSetOffs()
+{
+    return moneyDocuments("Zapoc1_z", Zapoc1_z::table());
+}
+
+Loader foreignCashBook()
+{
+    Loader loader = moneyDocuments("Poklad_z", Poklad_z::table());
+    loader.convert = [](Run&, const SourceRecord& source, Record& document) {
+        pairByNumber(source, document);
+        if (source.text("Ex").isEmpty())
+            document.set(Poklad_z::ex, QString("NE"));
+    };
+    loader.refusals = [](Run& run, const Record& document) {
+        if (run.company.db.exists(Kurzy::mena == document[Poklad_z::mena]))
+            return QStringList();
+        return QStringList{"Měna " + document[Poklad_z::mena] + " neexistuje v Kurzovním lístku."};
+    };
+    return loader;
+}
+
+/// A paired foreign entry names its pairing by the predecessor's number of it.
+Loader foreignStatements()
+{
+    Loader loader = moneyDocuments("Banka_z", Banka_z::table());
+    loader.convert = [](Run&, const SourceRecord& source, Record& entry) {
+        pairByNumber(source, entry, [](const SourceRecord& paired) {
+            return "pův." + QString::number(paired.number("Kniha").toInt());
+        });
+        if (source.text("Uct").isEmpty())
+            entry.set(Banka_z::uct, QString("B"));
+    };
+    loader.refusals = unknownOwnAccount;
+    return loader;
+}
+
+Loader foreignIssuedInvoices()
+{
+    Loader loader = foreignDebts("Poh1_z", Poh1_z::table(), Poh1p_z::table(), [](Run& run, const SourceRecord& source) {
+        return unpaidInItsCurrency(source) || ofOpenJob(run, source);
+    });
+    // The predecessor's surcharge is an amount, where the invoice keeps the code of one.
+    loader.apart = {"Prirazka"};
+    loader.convert = convertForeignIssued;
+    return loader;
+}
+
+Loader foreignIssuedAdvances()
+{
+    Loader loader = foreignAdvances("Poh3_z", Poh3_z::table(), Poh3p_z::table());
+    loader.apart = {"Prirazka"};
+    loader.convert = convertForeignIssued;
+    return loader;
+}
+
+/// The predecessor names a self-assessed invoice and its record of self-assessment otherwise.
+Loader foreignReceivedInvoices()
+{
+    Loader loader = foreignDebts("Zav1_z", Zav1_z::table(), Zav1p_z::table(), [](Run& run, const SourceRecord& source) {
+        return unpaidInItsCurrency(source) || ofOpenJob(run, source);
+    });
+    loader.renames.push_back({"dph", "Odna"});
+    loader.renames.push_back({"dph_odna", "OdnaDokl"});
+    return loader;
+}
+
+Loader foreignReceivedAdvances()
+{
+    return foreignAdvances("Zav3_z", Zav3_z::table(), Zav3p_z::table());
+}
+
+} // namespace kolt::predecessor

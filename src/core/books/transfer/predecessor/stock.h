@@ -1,0 +1,19 @@
+#pragma once
+
+#include "books/transfer/predecessor/loader.h"
+
+// The predecessor's received orders and stock movements keep a document flat, one record to each of its rows; they
+// come over as headers with their rows. The service catalogue is a code list.
+
+namespace kolt::predecessor {
+
+Loader receivedOrders();
+/// The stock documents: the receipts, then the transfers between warehouses, then the issues.
+Loader stockReceipts();
+Loader stockTransfers();
+Loader stockIssues();
+Loader serviceCatalogue();
+/// The stock cards, before the stock documents, whose rows name them.
+Loader stockCards();
+
+} // namespace kolt::predecessor

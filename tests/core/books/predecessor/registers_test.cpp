@@ -1,0 +1,412 @@
+#include "books/invariants.h"
+#include "books/transfer/predecessor/run.h"
+#include "company/keys/periods.h"
+#include "schema/advances.h"
+#include "schema/assets.h"
+#include "schema/bank.h"
+#include "schema/cash.h"
+#include "schema/currencies.h"
+#include "schema/foreign_invoices.h"
+#include "schema/general_documents.h"
+#include "schema/invoices.h"
+#include "schema/jobs.h"
+#include "schema/ledger.h"
+#include "schema/office.h"
+#include "schema/payables.h"
+#include "schema/received_orders.h"
+#include "schema/set_offs.h"
+#include "schema/stock.h"
+#include "support/predecessor_files.h"
+#include "support/test_company.h"
+#include "support/testing.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kolt::predecessor {
+namespace {
+
+/// The registers beside the invoices, and those that the predecessor's older layout keeps in two.
+class Registers : public ::testing::Test {
+protected:
+    /// The predecessor's table, less the fields of the current layout named in `without`.
+    void write(const QString& table, const QStringList& fields, const std::vector<QStringList>& lines,
+               const QStringList& without = {})
+    {
+        writePredecessorTable(m_folder.filePath(table + ".DBF"), table, {fields, lines}, without);
+    }
+
+    TakeOverResult takeOver(bool clean = false, HandedOn handedOn = {})
+    {
+        const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
+                                      .dataFolder = m_folder.path(),
+                                      .clean = clean,
+                                      .mapSettings = [handedOn](Company& company) {
+                                          company.oFConfig.set(cVrkRok, QString("2025"));
+                                          return handedOn;
+                                      }};
+        const TakeOverResult result = predecessor::takeOver(office.company, request);
+        EXPECT_EQ(result.outcome, TakeOverResult::Outcome::Done) << result.text().toStdString();
+        EXPECT_EQ(violatedInvariants(office.company), QStringList());
+        return result;
+    }
+
+    std::vector<RefusedRecord> takeOverRefused()
+    {
+        const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
+                                      .dataFolder = m_folder.path(),
+                                      .mapSettings = [](Company&) { return HandedOn{}; }};
+        TakeOverResult result = predecessor::takeOver(office.company, request);
+        EXPECT_EQ(result.outcome, TakeOverResult::Outcome::Refused);
+        return std::move(result.refused);
+    }
+
+    /// The values of the columns, a line to a record in the order of their ids.
+    QStringList lines(const Table& table, const std::vector<AnyColumn>& columns)
+    {
+        QStringList found;
+        for (const Record& record : office.db.select(Query(table).orderBy(idColumn))) {
+            QStringList values;
+            for (const AnyColumn& column : columns)
+                values << record.value(column).toPlain();
+            found << values.join(' ');
+        }
+        return found;
+    }
+
+    TestCompany office;
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST_F(Registers, AFlatOrderBecomesAHeaderWithItsRowsAndIsCoveredOnlyWhenEachRowIs)
+{
+    const QStringList fields{"Doklad", "Datum", "Material", "Pocet", "Pocet_vyd"};
+    const std::vector<QStringList> records{{"O2", "2.12.2025", "HR01", "2", "2"},
+                                           {"O1", "1.12.2025", "HR01", "5", "5"},
+                                           {"O1", "1.12.2025", "PR01", "10", "4"},
+                                           {"O3", "3.12.2025", "LA01", "1", "0"},
+                                           {"O3", "3.12.2025", "HR01", "1", "1"}};
+    write("Objed", fields, records);
+    takeOver();
+    EXPECT_EQ(lines(Obj1::table(), {Obj1::doklad, Obj1::vykryto}), (QStringList{"O1 0", "O2 1", "O3 0"}));
+    EXPECT_EQ(lines(Obj1r::table(), {Obj1r::material}), (QStringList{"HR01", "PR01", "HR01", "LA01", "HR01"}));
+
+    // After a closing only the rows still to deliver, under a header made of the first of them.
+    takeOver(true);
+    EXPECT_EQ(lines(Obj1::table(), {Obj1::doklad, Obj1::vykryto}), (QStringList{"O1 0", "O3 0"}));
+    EXPECT_EQ(lines(Obj1r::table(), {Obj1r::material}), (QStringList{"PR01", "LA01"}));
+}
+
+TEST_F(Registers, StockMovementsComeAsDocumentsOfTheirDirectionAndATransferMovesBothWarehouses)
+{
+    write("Mont1", {"Zakazka", "Splneno"}, {{"Z1", ""}, {"Z2", "1.10.2025"}});
+    write("Sklady", {"Klic"}, {{"001"}, {"002"}});
+    write("Ico", {"Klic", "Nazev"}, {{"45274649", "Beta a.s."}, {"27082440", "Gama s.r.o."}});
+    write("Mat2", {"Doklad", "Datum", "IcoDod", "Sklad", "Material", "Pocet", "Kcs"},
+          {{"P1", "1.12.2025", "27082440", "", "HR01", "10", "500"}});
+    write(
+        "Mat4", {"Doklad", "Datum", "Sklad", "CilSklad", "Material", "Pocet", "Kcs"},
+        {{"R1", "2.12.2025", "001", "002", "HR01", "3", "150"}, {"R1", "2.12.2025", "001", "002", "PR01", "1", "150"}});
+    write("Mat3", {"Doklad", "Datum", "Zakazka", "IcoOdb", "Prirazka", "Material", "Pocet", "Kcs", "ProdKcs"},
+          {{"V1", "3.12.2025", "Z1", "45274649", "20", "HR01", "4", "240", "400"},
+           {"V2", "4.12.2025", "Z2", "45274649", "0", "HR01", "1", "60", "100"}});
+    takeOver();
+    EXPECT_EQ(lines(Sklpoh::table(), {Sklpoh::doklad, Sklpoh::pv, Sklpoh::sklad, Sklpoh::ico, Sklpoh::kcs}),
+              (QStringList{"P1 P 001 27082440 500", "R1 R 001  300", "V1 V 001 45274649 240", "V2 V 001 45274649 60"}));
+    EXPECT_EQ(lines(Sklpohr::table(), {Sklpohr::pv, Sklpohr::sklad, Sklpohr::oznaceni, Sklpohr::cenarad}),
+              (QStringList{"P 001 HR01 500", "V 001 HR01 150", "P 002 HR01 150", "V 001 PR01 150", "P 002 PR01 150",
+                           "V 001 HR01 240", "V 001 HR01 60"}));
+    EXPECT_EQ(lines(Sklpoh::table(), {Sklpoh::prirazkapr}).value(2), "20");
+
+    // After a closing neither receipts nor transfers, and only the issues of a job still open.
+    takeOver(true);
+    EXPECT_EQ(lines(Sklpoh::table(), {Sklpoh::doklad, Sklpoh::stara}), QStringList{"V1 1"});
+
+    // A warehouse or a partner that its code list lacks refuses the document.
+    write("Mat4", {"Doklad", "Datum", "Sklad", "CilSklad", "Material", "Kcs"},
+          {{"R2", "2.12.2025", "001", "009", "HR01", "150"}});
+    write("Mat3", {"Doklad", "Datum", "IcoOdb", "Sklad", "Material", "Kcs"},
+          {{"V3", "3.12.2025", "12345679", "002", "HR01", "240"}});
+    QStringList refused;
+    for (const RefusedRecord& record : takeOverRefused())
+        refused << record.line();
+    EXPECT_EQ(refused, (QStringList{"Skladové doklady, doklad R2: Sklad: kód 009 nebyl nalezen.",
+                                    "Skladové doklady, doklad V3: Firma nebyla nalezena v Číselníku organizací!"}));
+}
+
+TEST_F(Registers, StockCardsWithoutAWarehouseAreOfTheFirstAndTheMovementsNameTheirCards)
+{
+    write("Sklady", {"Klic", "Nazev"}, {{"002", "Sklad řeziva"}, {"003", "Sklad kování"}});
+    write("Mat1", {"Material", "Nazev", "Skuzbo", "Prod_bez", "Pocet_sk", "Cena_inv"},
+          {{"HR01", "Hranoly", "DRV", "100", "12", "60"}, {"PR01", "Prkna", "DRV", "40", "0", "25"}});
+    write("Mat3", {"Doklad", "Datum", "Sklad", "Material", "Pocet", "Kcs"},
+          {{"V1", "3.12.2025", "002", "HR01", "4", "240"}, {"V1", "3.12.2025", "002", "LA01", "1", "10"}});
+    takeOver();
+    EXPECT_EQ(lines(Sklkarta::table(),
+                    {Sklkarta::oznaceni, Sklkarta::sklad, Sklkarta::cenapj1, Sklkarta::stavpj, Sklkarta::cenapj0}),
+              (QStringList{"HR01 002 100 12 60", "PR01 002 40 0 25"}));
+    const Record card = office.db.first(Query(Sklkarta::table()).orderBy(idColumn)).value();
+    EXPECT_EQ(lines(Sklpohr::table(), {Sklpohr::oznaceni, Sklpohr::idkarta, Sklpohr::skuzbo}),
+              (QStringList{QString("HR01 %1 DRV").arg(card.id()), "LA01 0 "}));
+}
+
+TEST_F(Registers, SetOffsAndForeignStatementsArePairedByWhatTheyPay)
+{
+    write("Banka2", {"Klic", "Nazev"}, {{"B", "Běžný účet"}});
+    write("Zapoc1", {"Doklad", "Datum", "Kcs", "Mena", "Kniha", "Variabil"},
+          {{"Z1", "5.12.2025", "100", "CZK", "3", "2510001"}, {"Z2", "6.12.2025", "50", "CZK", "0", "2510002"}});
+    write("Banka_z", {"Doklad", "Datum", "Mena", "Castka", "Kcs", "Kniha"},
+          {{"1", "7.12.2025", "EUR", "10", "250", "125"}});
+    takeOver();
+    EXPECT_EQ(lines(Zapoc1::table(), {Zapoc1::doklad, Zapoc1::sparovano, Zapoc1::spardoklad}),
+              (QStringList{"Z1 1 2510001", "Z2 0 "}));
+    EXPECT_EQ(lines(Banka_z::table(), {Banka_z::uct, Banka_z::spardoklad}), QStringList{"B pův.125"});
+}
+
+TEST_F(Registers, TheJournalsEntriesOfTheseRegistersAreLabelledByThemAndBecomeNoGeneralDocuments)
+{
+    write("Uct2", {"Datum", "Druh", "Doklad", "Md", "D", "Kcs"},
+          {{"5.12.2025", "ZAP", "Z1", "321000", "311000", "100"},
+           {"6.12.2025", "VYD", "V1", "504000", "132000", "240"},
+           {"7.12.2025", "INT", "I1", "518000", "379000", "300"}});
+    write("Zapoc1", {"Doklad", "Datum", "Kcs", "Mena", "Denik"}, {{"Z1", "5.12.2025", "100", "CZK", "1"}});
+    write("Sklady", {"Klic"}, {{"001"}});
+    write("Mat3", {"Doklad", "Datum", "Sklad", "Material", "Kcs", "Denik"},
+          {{"V1", "6.12.2025", "", "HR01", "240", "2"}});
+    takeOver();
+    EXPECT_EQ(lines(Uct2::table(), {Uct2::zdroj}),
+              (QStringList{"Provedené zápočty", "Výdej ze skladu", "Všeobecné účetní doklady"}));
+    EXPECT_EQ(lines(Uct5::table(), {Uct5::doklad}), QStringList{"I1"});
+}
+
+TEST_F(Registers, AForeignCashDocumentIsAPlainTaxDocumentWhereItNamesNone)
+{
+    write("Kurzy", {"Klic", "Nazev", "Mnozstvi", "Devizy", "Prijem", "Stav", "PrijemKc", "StavKc"},
+          {{"EUR", "Eurozóna", "1", "25", "10", "10", "250", "250"}});
+    write("Poklad_z", {"Doklad", "Datum", "Pv", "Mena", "Kurz", "Castka", "Kcs", "Ex", "Kniha", "Variabil"},
+          {{"VP1", "1.12.2025", "P", "EUR", "25", "10", "250", "", "4", "2510004"}});
+    takeOver();
+    EXPECT_EQ(lines(Poklad_z::table(), {Poklad_z::doklad, Poklad_z::ex, Poklad_z::spardoklad}),
+              QStringList{"VP1 NE 2510004"});
+    EXPECT_EQ(lines(Kurzy::table(), {Kurzy::mena, Kurzy::devizy, Kurzy::stav}), (QStringList{"EUR 25 10", "CZK 1 0"}));
+
+    // After a closing the currency's year is folded into its opening balance.
+    takeOver(true);
+    EXPECT_EQ(lines(Kurzy::table(), {Kurzy::mena, Kurzy::pocstav, Kurzy::prijem, Kurzy::stavkc}).first(),
+              "EUR 10 0 250");
+}
+
+TEST_F(Registers, OlderSetOffsTakeTheHomeCurrencyAndTheForeignOnesJoinThem)
+{
+    write("Zapoc1", {"Doklad", "Datum", "Kcs"}, {{"Z1", "5.12.2025", "100"}}, {"Mena", "Kurz", "Castka"});
+    write("Zapoc1_z", {"Doklad", "Datum", "Kcs", "Mena", "Kurz", "Castka"},
+          {{"ZZ1", "6.12.2025", "250", "EUR", "25", "10"}, {"ZZ2", "7.12.2025", "70", "", "", "70"}});
+    takeOver();
+    EXPECT_EQ(lines(Zapoc1::table(),
+                    {Zapoc1::doklad, Zapoc1::mena, Zapoc1::kurz, Zapoc1::castka, Zapoc1::pmena, Zapoc1::pcastka}),
+              (QStringList{"Z1 CZK 1 100 CZK 100", "ZZ1 EUR 25 10 EUR 10", "ZZ2 CZK 1 70 CZK 70"}));
+    EXPECT_EQ(office.db.count(Zapoc1_z::table()), 0);
+}
+
+TEST_F(Registers, OlderInvoicesDeductTheirAdvancesInBothCurrenciesAndTheForeignOnesTakeOneSlot)
+{
+    const QStringList fields{"Doklad", "Datum", "Kcs", "ZaplKcs", "Zaklad5", "Dan5"};
+    const std::vector<QStringList> invoice{{"1", "1.11.2025", "1210", "400", "1000", "210"}};
+    write("Poh1", fields, invoice, {"Mena"});
+    write("Poh1_z",
+          {"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "ZalohaCast", "ZalohaKcs",
+           "ex"},
+          {{"2", "2.11.2025", "EUR", "25", "40", "1000", "40", "1000", "0", "0", "OS"},
+           {"3", "3.11.2025", "EUR", "25", "30", "750", "40", "1000", "10", "250", "E2"}});
+    write("Faktur_z", {"Doklad", "Text", "Kcs"}, {{"2", "Fošny", "1000"}});
+    takeOver();
+    // The predecessor keeps no deducted advance here: its columns are as the loader left them, at zero.
+    EXPECT_EQ(
+        lines(Poh1::table(), {Poh1::doklad, Poh1::mena, Poh1::castka, Poh1::zakladkcs, Poh1::zaklad5c, Poh1::zbyvac,
+                              Poh1::zaklad0, Poh1::zaklad0c, Poh1::oldverze}),
+        (QStringList{"1 CZK 1210 1210 1000 810 0 0 1", "2 EUR 40 1000 0 40 1000 40 1", "3 EUR 30 1000 0 30 0 0 1"}));
+    EXPECT_EQ(lines(Poh1::table(), {Poh1::zakladosv, Poh1::zakladosvc, Poh1::zakzalosv, Poh1::zakzalosvc}).last(),
+              "1000 40 750 30");
+    EXPECT_EQ(lines(Poh1r::table(), {Poh1r::nazev, Poh1r::dan}), QStringList{"Fošny  0"});
+    // Only the invoice that deducts an advance has a deduction, of no tax advance.
+    EXPECT_EQ(lines(Poh1dz::table(), {Poh1dz::id_danzal, Poh1dz::zakladosv, Poh1dz::zakladosvc, Poh1dz::kc}),
+              QStringList{"0 250 10 250"});
+    EXPECT_EQ(office.db.count(Poh1_z::table()), 0);
+}
+
+TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDeduct)
+{
+    write("Zav1", {"Doklad", "Datum", "Kcs", "Dan23"}, {{"1", "1.11.2025", "1210", "210"}}, {"Mena"});
+    write("Zav1_z", {"Doklad", "Datum", "Mena", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "Odna"},
+          {{"2", "2.11.2025", "EUR", "40", "1000", "40", "1000", "ne"},
+           {"3", "3.11.2025", "EUR", "20", "500", "20", "500", "ano"}});
+    takeOver();
+    EXPECT_EQ(lines(Zav1::table(), {Zav1::doklad, Zav1::mena, Zav1::ex, Zav1::narok, Zav1::zaklad0, Zav1::zaklad0c}),
+              (QStringList{"1 CZK NE  0 0", "2 EUR OS 0 1000 40", "3 EUR  0 500 20"}));
+    EXPECT_EQ(lines(Zav1::table(), {Zav1::dan22, Zav1::dan22c}).first(), "210 210");
+}
+
+TEST_F(Registers, AnOlderForeignAdvanceInvoiceBooksItsWholeAmountInTheSlotOfItsType)
+{
+    write("Poh3", {"Doklad", "Datum", "Kcs"}, {{"Z1", "1.11.2025", "500"}}, {"Mena"});
+    write("Poh3_z", {"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs", "Zaokrouh", "ex"},
+          {{"Z2", "2.11.2025", "EUR", "25", "20", "500", "0.4", "OS"}});
+    write("Zav3", {"Doklad", "Datum", "Kcs"}, {{"P1", "1.11.2025", "300"}}, {"Mena"});
+    write("Zav3_z", {"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs", "ex"},
+          {{"P2", "2.11.2025", "EUR", "25", "12", "300", "D2"}});
+    takeOver();
+    EXPECT_EQ(lines(Poh3::table(), {Poh3::doklad, Poh3::mena, Poh3::zaklad0, Poh3::zaklad0c, Poh3::zaokzak0c,
+                                    Poh3::zakladosv, Poh3::oldverze}),
+              (QStringList{"Z1 CZK 0 0 0 0 1", "Z2 EUR 500 20 0.4 0 1"}));
+    EXPECT_EQ(lines(Zav3::table(), {Zav3::doklad, Zav3::mena, Zav3::castka, Zav3::zakladosv, Zav3::zakladosvc,
+                                    Zav3::zaklad0, Zav3::oldverze}),
+              (QStringList{"P1 CZK 300 0 0 0 1", "P2 EUR 12 300 12 0 1"}));
+}
+
+TEST_F(Registers, WithTheCurrentLayoutTheForeignRegistersStayAsLoaded)
+{
+    write("Banka2", {"Klic", "Nazev"}, {{"B", "Běžný účet"}});
+    write("Banka", {"Doklad", "Datum", "Kcs", "Mena", "Kurz", "Castka", "Pcastka"},
+          {{"1", "1.12.2025", "500", "CZK", "1", "500", "500"}});
+    write("Banka_z", {"Doklad", "Datum", "Mena", "Castka", "Kcs"}, {{"2", "2.12.2025", "EUR", "10", "250"}});
+    takeOver();
+    EXPECT_EQ(lines(Banka::table(), {Banka::doklad}), QStringList{"1"});
+    EXPECT_EQ(lines(Banka_z::table(), {Banka_z::doklad}), QStringList{"2"});
+
+    write("Banka", {"Doklad", "Datum", "Kcs"}, {{"1", "1.12.2025", "500"}}, {"Pcastka"});
+    takeOver();
+    EXPECT_EQ(lines(Banka::table(), {Banka::doklad, Banka::mena, Banka::devizovy}),
+              (QStringList{"1 CZK 0", "2 EUR 1"}));
+    EXPECT_EQ(office.db.count(Banka_z::table()), 0);
+}
+
+TEST_F(Registers, ATaxAdvanceStaysAfterAClosingWhileItCanStillBeDrawnOrItsVatClaimed)
+{
+    write("Dz1", {"Doklad", "Datum", "ZaloKc", "CerpKc", "Splatnost", "Dobropis", "DobrDat"},
+          {{"D1", "1.11.2024", "1000", "1000", "15.11.2024", "ne", ""},
+           {"D2", "1.11.2025", "1000", "400", "15.11.2025", "ne", ""},
+           {"D3", "1.12.2024", "500", "500", "15.12.2024", "ano", "10.1.2025"}});
+    takeOver();
+    EXPECT_EQ(lines(Danzal::table(), {Danzal::doklad, Danzal::cerpano, Danzal::mena, Danzal::castka, Danzal::stara}),
+              (QStringList{"D1 1 CZK 1000 0", "D2 0 CZK 1000 0", "D3 1 CZK 500 0"}));
+    takeOver(true);
+    EXPECT_EQ(lines(Danzal::table(), {Danzal::doklad, Danzal::stara}), (QStringList{"D2 1", "D3 1"}));
+}
+
+TEST_F(Registers, ASelfAssessmentOfAForeignInvoiceTakesItsCurrencyExceptAfterAClosing)
+{
+    write("Zav1_z", {"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs"},
+          {{"F1", "1.11.2025", "EUR", "25", "40", "1000"}});
+    write("Odna", {"Doklad", "Datum", "Pv", "PuvEvid", "PuvDokl", "DatOdvod", "ZaloZak22", "ZaloKc"},
+          {{"O1", "1.11.2025", "U", "ZAV", "F1", "20.12.2024", "1000", "210"},
+           {"O2", "1.11.2024", "U", "ZAV", "X9", "1.11.2024", "100", "21"}});
+    takeOver();
+    EXPECT_EQ(lines(Dph_odna::table(), {Dph_odna::doklad, Dph_odna::mena, Dph_odna::kurz, Dph_odna::castka,
+                                        Dph_odna::zaklad2c, Dph_odna::castka_dan}),
+              (QStringList{"O1 EUR 25 1000 40 210", "O2 CZK 1 100 100 21"}));
+    // Its levy is of the year before, but its invoice is unpaid: it stays, in crowns.
+    takeOver(true);
+    EXPECT_EQ(lines(Dph_odna::table(), {Dph_odna::doklad, Dph_odna::mena, Dph_odna::zaklad2c}),
+              QStringList{"O1 CZK 1000"});
+}
+
+TEST_F(Registers, CodeListsOfAssetsAndMailKeepTheirOwnEntriesWhereThePredecessorHasNoTableOfThem)
+{
+    office.db.insert(Record(Posta3::table()).set(Posta3::typ, QString("DOP")));
+    const QStringList classes = lines(Majtri::table(), {Majtri::trida});
+    const QStringList types = lines(Posta3::table(), {Posta3::typ});
+    ASSERT_FALSE(classes.isEmpty());
+    write("ZapSku", {"Klic", "Nazev"}, {{"2", "Skupina 2"}});
+    write("Pps1", {"Nazev", "Pocet"}, {{"Židle", "4"}});
+    write("Posta2", {"Datum", "Nazev"}, {{"1.12.2025", "Beta a.s."}});
+    takeOver();
+    EXPECT_EQ(lines(Majtri::table(), {Majtri::trida}), classes);
+    EXPECT_EQ(lines(Posta3::table(), {Posta3::typ}), types);
+    EXPECT_EQ(lines(Majsku::table(), {Majsku::skupina}), QStringList{"2"});
+    EXPECT_EQ(lines(Dmaj1::table(), {Dmaj1::nazev, Dmaj1::pocet}), QStringList{"Židle 4"});
+    EXPECT_EQ(lines(Posta2::table(), {Posta2::nazev}), QStringList{"Beta a.s."});
+
+    // A table of no records empties its list; after a closing no outgoing mail is taken.
+    write("ZapTr", {"Klic"}, {});
+    write("Posta3", {"Klic", "Nazev"}, {{"BAL", "Balík"}});
+    takeOver(true);
+    EXPECT_EQ(lines(Majtri::table(), {Majtri::trida}), QStringList{});
+    EXPECT_EQ(lines(Posta3::table(), {Posta3::typ}), QStringList{"BAL"});
+    EXPECT_EQ(lines(Posta2::table(), {Posta2::nazev}), QStringList{});
+}
+
+TEST_F(Registers, AVehicleTakesItsFirstRegistrationWhereTheVersionKeepsIt)
+{
+    write("Ces2", {"Klic", "Regist"}, {{"1AB2345", "3.4.2020"}});
+    takeOver();
+    EXPECT_EQ(lines(Ces2::table(), {Ces2::spz, Ces2::registrace}), QStringList{"1AB2345 2020-04-03"});
+    write("Ces2", {"Klic"}, {{"1AB2345"}}, {"Regist"});
+    takeOver();
+    EXPECT_EQ(lines(Ces2::table(), {Ces2::spz, Ces2::registrace}), QStringList{"1AB2345 "});
+}
+
+TEST_F(Registers, ATaskTakesItsWorkersNameInItsPartsAndAfterAClosingOnlyOpenOnesAreTaken)
+{
+    write("Ukoly", {"Datum", "Ukol", "Splneno", "Jmeno"},
+          {{"1.12.2025", "Inventura skladu", "", "Novák Jan Ing. st."},
+           {"2.12.2025", "Uzávěrka pokladny", "3.12.2025", "Dvořák"}});
+    takeOver();
+    EXPECT_EQ(lines(Ukoly::table(), {Ukoly::prijmeni, Ukoly::jmeno, Ukoly::titul}),
+              (QStringList{"Novák Jan Ing.", "Dvořák  "}));
+    takeOver(true);
+    EXPECT_EQ(lines(Ukoly::table(), {Ukoly::ukol}), QStringList{"Inventura skladu"});
+}
+
+TEST_F(Registers, ARegisterThatThisProgramDoesNotKeepIsNamedWithTheCountOfItsRecords)
+{
+    write("Vratky", {"Doklad", "VracDph"}, {{"1", "100"}, {"*", "2", "50"}, {"3", "20"}});
+    write("Objed2", {"Doklad"}, {});
+    // With the current layout the rows of the foreign invoices have nowhere to go.
+    write("Poh1", {"Doklad", "Datum", "Kcs"}, {{"1", "1.11.2025", "100"}});
+    write("Faktur_z", {"Doklad", "Text"}, {{"2", "Fošny"}});
+    EXPECT_EQ(takeOver().untaken, (QStringList{"Řádky: Evidence vydaných zahraničních faktur (záznamů: 1)",
+                                               "Evidence vrácené DPH (záznamů: 2)"}));
+}
+
+TEST_F(Registers, AnInvoiceDrawsTheTaxAdvanceThatAgreesWithItOrNoneWhereTheyDisagree)
+{
+    write("Dz1", {"Doklad", "PV", "Datum", "ZaloKc", "CerpDokl", "CerpKc", "Variabil"},
+          {{"Z1", "P", "1.10.2025", "4000", "F9", "0", "7001"},
+           {"Z2", "P", "2.10.2025", "2500", "F3", "2500", "7002"},
+           {"Z3", "P", "3.10.2025", "1000", "", "0", "7003"},
+           {"Z4", "V", "4.10.2025", "900", "F4", "900", "7004"}});
+    write("Poh1", {"Doklad", "Datum", "Kcs", "ZaloKc", "ZaloZak22", "ZaloDan22", "DokladDz"},
+          {{"F1", "1.11.2025", "6050", "5000", "4132.23", "867.77", "Z1"},
+           {"F2", "2.11.2025", "1210", "0", "0", "0", "Z3"},
+           {"F3", "3.11.2025", "3630", "3000", "2479.34", "520.66", ""},
+           {"F4", "4.11.2025", "1210", "900", "743.80", "156.20", ""},
+           {"F5", "5.11.2025", "2420", "1000", "826.45", "173.55", "Z3"}});
+    takeOver();
+    // F1 deducts more than its advance holds, F2 nothing, F3 other than its advance says was drawn; F4 names an
+    // advance paid out, which is not one of its direction.
+    EXPECT_EQ(
+        lines(Poh1dz::table(), {Poh1dz::dokladfa, Poh1dz::dokladdz, Poh1dz::variabil, Poh1dz::zaklad2, Poh1dz::kc}),
+        (QStringList{"F4   743.8 900", "F5 Z3 7003 826.45 1000"}));
+    EXPECT_EQ(lines(Poh1dz::table(), {Poh1dz::mena}), (QStringList{"", ""}));
+}
+
+TEST_F(Registers, AnOlderInvoiceSumsItsDeductionsIntoItsAdvanceColumns)
+{
+    write("Dz1", {"Doklad", "PV", "Datum", "ZaloKc", "CerpDokl", "CerpKc"}, {{"Z1", "P", "1.10.2025", "605", "", "0"}});
+    write("Poh1",
+          {"Doklad", "Datum", "Kcs", "Zaklad5", "Dan5", "CelkDan5", "ZaloKc", "ZaloZak5", "ZaloDan5", "DokladDz"},
+          {{"F1", "1.11.2025", "605", "1000", "210", "105", "605", "500", "105", "Z1"}}, {"Mena"});
+    takeOver();
+    EXPECT_EQ(lines(Poh1::table(),
+                    {Poh1::zalohakcs, Poh1::zakladkcs, Poh1::zakladcast, Poh1::zakzal5, Poh1::dan5, Poh1::dan5c}),
+              QStringList{"605 1210 1210 500 105 105"});
+    EXPECT_EQ(lines(Poh1dz::table(), {Poh1dz::mena, Poh1dz::castka, Poh1dz::fcastka}), QStringList{"CZK 605 605"});
+    // Where the predecessor keeps the tax after the advances already, it is not taken from it again.
+    takeOver(false, {.vatFromBaseDifference = true});
+    EXPECT_EQ(lines(Poh1::table(), {Poh1::dan5, Poh1::dan5c}), QStringList{"105 105"});
+}
+
+} // namespace
+} // namespace kolt::predecessor
