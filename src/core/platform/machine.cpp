@@ -9,9 +9,4 @@ QString sys_dej_computername()
     return QSysInfo::machineHostName();
 }
 
-QString sys_dej_username()
-{
-    return qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
-}
-
 } // namespace kolt

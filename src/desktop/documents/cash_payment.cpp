@@ -22,6 +22,13 @@ namespace {
 
 const QString title = "Platba v hotovosti";
 
+/// Stands on the field that a payment was refused for, and says why.
+[[noreturn]] void refuse(Editor& dialog, const AnyColumn& column, const QString& warning)
+{
+    dialog.focus(column);
+    throw Refusal(warning, title);
+}
+
 /// The document read again under its lock, which keeps a second payment from being entered meanwhile.
 Record lockUnpaid(Company& company, Locks& locks, const Record& document, bool foreign)
 {
@@ -108,18 +115,14 @@ private:
 
     void check()
     {
-        const auto refuse = [this](const AnyColumn& column, const QString& warning) {
-            focus(column);
-            throw Refusal(warning, title);
-        };
         if (m_voucher[Poklad::zaplaceno].isEmpty())
-            refuse(Poklad::zaplaceno, "Datum zaplacení nemůže být prázdné!");
+            refuse(*this, Poklad::zaplaceno, "Datum zaplacení nemůže být prázdné!");
         if (m_voucher[Poklad::kcs].isZero())
-            refuse(Poklad::kcs, "Částka platby nemůže být nulová!");
+            refuse(*this, Poklad::kcs, "Částka platby nemůže být nulová!");
         if (!m_company.db.exists(kinds().key == m_voucher[Poklad::druh] && kinds().filter))
-            refuse(Poklad::druh, "Druh dokladu nebyl nalezen v Dokladové řadě!");
+            refuse(*this, Poklad::druh, "Druh dokladu nebyl nalezen v Dokladové řadě!");
         if (m_voucher[Poklad::eet] && workingDate() != m_company.now().date())
-            refuse(Poklad::eet, "Nelze vystavovat doklad s povinností EET se změněným datem");
+            refuse(*this, Poklad::eet, "Nelze vystavovat doklad s povinností EET se změněným datem");
     }
 
     bool ok() override
@@ -228,18 +231,14 @@ private:
 
     void check()
     {
-        const auto refuse = [this](const AnyColumn& column, const QString& warning) {
-            focus(column);
-            throw Refusal(warning, title);
-        };
         if (m_voucher[Poklad_z::zaplaceno].isEmpty())
-            refuse(Poklad_z::zaplaceno, "Datum zaplacení nemůže být prázdné!");
+            refuse(*this, Poklad_z::zaplaceno, "Datum zaplacení nemůže být prázdné!");
         if (m_voucher[Poklad_z::kurz].isZero())
-            refuse(Poklad_z::kurz, "Není uveden kurz!");
+            refuse(*this, Poklad_z::kurz, "Není uveden kurz!");
         if (m_voucher[Poklad_z::castka].isZero())
-            refuse(Poklad_z::castka, "Částka platby nemůže být nulová!");
+            refuse(*this, Poklad_z::castka, "Částka platby nemůže být nulová!");
         if (!m_company.db.exists(kinds().key == m_voucher[Poklad_z::druh] && kinds().filter))
-            refuse(Poklad_z::druh, "Druh dokladu nebyl nalezen v Dokladové řadě!");
+            refuse(*this, Poklad_z::druh, "Druh dokladu nebyl nalezen v Dokladové řadě!");
     }
 
     bool ok() override

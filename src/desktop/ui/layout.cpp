@@ -7,6 +7,8 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
 
 namespace kolt {
 
@@ -269,6 +271,23 @@ Item label(Callback<QString> text, TextStyle style)
 Item gap()
 {
     return Item([](const Surroundings&) { return Built{new QWidget, nullptr, true}; });
+}
+
+Item picture(QSize frame, Callback<QString> file, const QString& tooltip)
+{
+    return Item([frame, file, tooltip](const Surroundings& around) {
+        auto* picture = new QLabel;
+        picture->setFixedSize(frame);
+        picture->setFrameShape(QFrame::StyledPanel);
+        picture->setAlignment(Qt::AlignCenter);
+        picture->setToolTip(tooltip);
+        around.binder.onRefresh([picture, frame, file, &editor = around.binder.editor()] {
+            const QPixmap shown(file.call(editor)); // Qt caches the file
+            picture->setPixmap(shown.isNull() ? shown
+                                              : shown.scaled(frame, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        });
+        return Built{picture};
+    });
 }
 
 Item custom(std::function<QWidget*(Binder&)> make)

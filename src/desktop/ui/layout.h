@@ -2,6 +2,8 @@
 
 #include "ui/field.h"
 
+#include <QSize>
+
 class QWidget;
 
 namespace kolt {
@@ -124,6 +126,8 @@ Item label(const QString& text, TextStyle style = TextStyle::Plain);
 Item label(Callback<QString> text, TextStyle style = TextStyle::Plain);
 /// Takes the spare room of a row, and fills an empty cell of a matrix.
 Item gap();
+/// The picture of the file that `file` names, scaled into a frame of this size; an empty frame where there is none.
+Item picture(QSize frame, Callback<QString> file, const QString& tooltip = {});
 /// A widget of one's own. It follows the editor through Binder::onRefresh() and acts through Binder::run().
 Item custom(std::function<QWidget*(Binder&)> make);
 

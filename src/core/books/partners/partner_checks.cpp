@@ -131,26 +131,6 @@ void AppKody::ws_dph(Company& company, const QStringList& dics, const Progress& 
     transaction.commit();
 }
 
-PayeeCheck AppKody::dej_spoleh_platcedph(Company& company, const QString& ico, const QString& iban, Date due)
-{
-    const QString dic = company.db.value(Cisico::dic, Cisico::ico == ico).text();
-    if (dic.isEmpty())
-        return {};
-    VatPayer payer;
-    try {
-        payer = askVatPayer(company, dic);
-    } catch (const Error&) {
-        return {.payer = PayeeState::Unknown};
-    }
-    const Date today = company.now().date();
-    if (payer.reliability == PayerReliability::NotRegistered)
-        return {.payer = PayeeState::Unknown, .checked = today};
-
-    const auto stateOf = [](bool good) { return good ? PayeeState::Good : PayeeState::Bad; };
-    return {stateOf(payer.reliability == PayerReliability::Reliable),
-            isValidIban(iban) ? stateOf(isPublishedOn(payer.findAccount(iban), due)) : PayeeState::Missing, today};
-}
-
 bool AppKody::dej_stav_insolvence(Company& company, const QString& ico)
 {
     requireInternet(company);

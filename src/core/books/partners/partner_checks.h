@@ -29,24 +29,11 @@ void forgetVatPayerAnswer(Record& partner, Records& accounts);
 /// For an account whose number has changed.
 void forgetPublication(Record& account);
 
-/// The state of a payer or of his account before a payment. The numbers are those that documents store.
-enum class PayeeState { Missing = 0, Good = 1, Bad = 2, Unknown = 9 };
-
-struct PayeeCheck {
-    PayeeState payer = PayeeState::Missing;   ///< good when reliable, missing without a DIČ
-    PayeeState account = PayeeState::Unknown; ///< good when published, missing when the IBAN is wrong
-    Date checked;                             ///< empty when the register gave no answer
-};
-
 namespace AppKody {
 
 /// Asks the register of VAT payers about each DIČ, with or without its "CZ", and stores the answers in the partners
 /// who have it.
 void ws_dph(Company& company, const QStringList& dics, const Progress& progress = {});
-
-/// Whether the partner is a reliable payer, and the account a published one on the day of the payment.
-/// A query that fails gives `Unknown`.
-PayeeCheck dej_spoleh_platcedph(Company& company, const QString& ico, const QString& iban, Date due);
 
 /// Whether the insolvency register holds a current record of the IČO.
 bool dej_stav_insolvence(Company& company, const QString& ico);

@@ -123,9 +123,4 @@ Totals AppKody::vypfakturu(Company& company, Record& invoice, const Records& row
     return recomputeTotals(company, invoice, rows, invoice[field::uskut], discount);
 }
 
-Totals AppKody::vypzalohu(Company& company, Record& invoice, const Records& rows, DiscountSource discount)
-{
-    return recomputeTotals(company, invoice, rows, invoice[field::vystavena], discount);
-}
-
 } // namespace kolt

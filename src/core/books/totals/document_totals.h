@@ -31,9 +31,5 @@ namespace AppKody {
 Totals vypfakturu(Company& company, Record& invoice, const Records& rows,
                   DiscountSource discount = DiscountSource::LookUp);
 
-/// The totals of an issued advance invoice, at the rates of its day of issue.
-Totals vypzalohu(Company& company, Record& invoice, const Records& rows,
-                 DiscountSource discount = DiscountSource::LookUp);
-
 } // namespace AppKody
 } // namespace kolt

@@ -87,16 +87,6 @@ VatRates ratesOf(Company& company, const Record& document, Date date)
     return withFormer ? ratesWithFormerOn(company, date) : ratesOn(company, date);
 }
 
-Decimal AppKody::DejSazbuZakladni(const Company& company, Date date)
-{
-    return basicRate.on(company, date);
-}
-
-Decimal AppKody::DejSazbuSnizenou(const Company& company, Date date)
-{
-    return reducedRate.on(company, date);
-}
-
 Decimal AppKody::DejSazbuZvlastni(const Company& company, Date date)
 {
     return secondReducedRate.on(company, date);

@@ -43,19 +43,14 @@ bool usesEuRates(const Record& document);
 /// on a credit note and under "Povolit staré sazby".
 VatRates ratesOf(Company& company, const Record& document, Date date);
 
-/// The share of VAT in an amount that includes it; not rounded.
-inline Decimal dej_zpet_koef_dan(const Decimal& rate)
-{
-    return rate / (rate + 100);
-}
-
 /// The VAT on a net amount; not rounded.
 inline Decimal vatOn(const Decimal& net, const Decimal& rate)
 {
     return net * rate / 100;
 }
 
-/// The VAT within a gross amount; not rounded. Unlike a product with the coefficient it is exact on half a heller.
+/// The VAT within a gross amount; not rounded. Unlike a product with the coefficient rate / (rate + 100),
+/// it is exact on half a heller.
 inline Decimal vatWithin(const Decimal& gross, const Decimal& rate)
 {
     return gross * rate / (rate + 100);
@@ -63,10 +58,6 @@ inline Decimal vatWithin(const Decimal& gross, const Decimal& rate)
 
 namespace AppKody {
 
-/// The basic home rate on a day.
-Decimal DejSazbuZakladni(const Company& company, Date date = {});
-/// The first reduced home rate on a day.
-Decimal DejSazbuSnizenou(const Company& company, Date date = {});
 /// The second reduced home rate on a day; 0 while there is none.
 Decimal DejSazbuZvlastni(const Company& company, Date date = {});
 /// The rates of an EU country; none for an unknown one.

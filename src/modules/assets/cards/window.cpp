@@ -6,10 +6,6 @@
 #include "schema/jobs.h"
 #include "schema/references.h"
 
-#include "ui/binder.h"
-
-#include <QLabel>
-
 namespace kolt {
 
 namespace {
@@ -134,29 +130,12 @@ Item depreciationPage(frmMaj1& editor)
     };
 }
 
-/// The picture, scaled to its frame.
-Item picture(frmMaj1& editor)
-{
-    constexpr QSize size(480, 320);
-    return custom([&editor, size](Binder& binder) {
-        auto* frame = new QLabel;
-        frame->setFixedSize(size);
-        frame->setFrameShape(QFrame::StyledPanel);
-        frame->setAlignment(Qt::AlignCenter);
-        binder.onRefresh([frame, &editor, size] {
-            const QPixmap shown(editor.pictureFile());
-            frame->setPixmap(shown.isNull() ? shown : shown.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        });
-        return frame;
-    });
-}
-
 Item photoPage(frmMaj1& editor)
 {
     return Stack{
         heading(),
         Row{
-            picture(editor),
+            picture(QSize(480, 320), &frmMaj1::pictureFile),
             Form{
                 field("Foto", Maj1::foto).picker("Výběr obrázku majetku.", [&editor] { editor.pickPicture(); }),
                 field("Výrobní číslo", Maj1::vyr_cis),

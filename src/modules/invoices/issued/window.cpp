@@ -116,49 +116,51 @@ std::vector<Page> pages(frmPoh1& editor)
     return pages;
 }
 
+/// Paid in cash, or by a card at a right click.
+ExtraButton cashPaymentButton()
+{
+    return {.tooltip = "Zaplacení faktury v hotovosti",
+            .icon = "view-financial-account-cash",
+            .action = &frmPoh1::payInCash,
+            .enabled = &frmPoh1::mayPayInCash,
+            .alternative = &frmPoh1::payByCard,
+            .alternativeCaption = "Platba platebním terminálem"};
+}
+
+/// Mails the invoice, or at a right click the listed ones that the user chooses, each to its customer.
+ExtraButton mailButton(const QString& bulkCaption)
+{
+    return {.tooltip = "Odeslat e-mailem",
+            .icon = "mail-send",
+            .action = &frmPoh1::email_faktury,
+            .enabled = &frmPoh1::mayMail,
+            .alternative = &frmPoh1::emailBulk,
+            .alternativeCaption = bulkCaption};
+}
+
 std::vector<ExtraButton> advanceButtons(frmPoh1& editor)
 {
     return {
-        {.tooltip = "Zaplacení faktury v hotovosti",
-         .icon = "view-financial-account-cash",
-         .action = &frmPoh1::payInCash,
-         .enabled = &frmPoh1::mayPayInCash,
-         .alternative = &frmPoh1::payByCard,
-         .alternativeCaption = "Platba platebním terminálem"},
+        cashPaymentButton(),
         {"Aktualizace údajů o zaplacení", "view-refresh", &frmPoh1::aktzapl, &frmPoh1::mayUpdatePayments},
         packagingButton(editor.stock, editor.rowEntry),
         {"Export faktury do XML souboru.", "application-xml", &frmPoh1::vytvorxml, &frmPoh1::mayExport},
         {"Načtení faktury z XML souboru.", "document-import", &frmPoh1::xmltofakt, &frmPoh1::mayImport},
-        {.tooltip = "Odeslat e-mailem",
-         .icon = "mail-send",
-         .action = &frmPoh1::email_faktury,
-         .enabled = &frmPoh1::mayMail,
-         .alternative = &frmPoh1::emailBulk,
-         .alternativeCaption = "Hromadné odeslání zálohových faktur e-mailem"},
+        mailButton("Hromadné odeslání zálohových faktur e-mailem"),
     };
 }
 
 std::vector<ExtraButton> invoiceButtons(frmPoh1& editor)
 {
     return {
-        {.tooltip = "Zaplacení faktury v hotovosti",
-         .icon = "view-financial-account-cash",
-         .action = &frmPoh1::payInCash,
-         .enabled = &frmPoh1::mayPayInCash,
-         .alternative = &frmPoh1::payByCard,
-         .alternativeCaption = "Platba platebním terminálem"},
+        cashPaymentButton(),
         {"Aktualizace údajů o zaplacení", "view-refresh", &frmPoh1::aktzapl, &frmPoh1::mayUpdatePayments},
         packagingButton(editor.stock, editor.rowEntry),
         {"Opravný doklad.", "view-financial-transfer-unreconciled", &frmPoh1::dobropis, &frmPoh1::mayCredit},
         issueNoteButton(editor.stock, editor.invoice),
         {"Export faktury do XML tvaru.", "application-xml", &frmPoh1::vytvorxml, &frmPoh1::mayExport},
         {"Načtení faktury z XML tvaru.", "document-import", &frmPoh1::xmltofakt, &frmPoh1::mayImport},
-        {.tooltip = "Odeslat e-mailem",
-         .icon = "mail-send",
-         .action = &frmPoh1::email_faktury,
-         .enabled = &frmPoh1::mayMail,
-         .alternative = &frmPoh1::emailBulk,
-         .alternativeCaption = "Hromadné odeslání faktur e-mailem"},
+        mailButton("Hromadné odeslání faktur e-mailem"),
         {"Zakázkový export faktur", "text-csv", &frmPoh1::exdatr, &frmPoh1::mayExport},
     };
 }

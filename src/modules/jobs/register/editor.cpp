@@ -9,7 +9,6 @@
 #include "books/jobs/job_calculation.h"
 #include "books/jobs/job_checks.h"
 #include "books/jobs/job_document.h"
-#include "books/jobs/realisation.h"
 #include "books/numbering/numbering.h"
 #include "books/transfer/registers.h"
 #include "company/business_year.h"
@@ -17,16 +16,9 @@
 #include "company/keys/defaults.h"
 #include "company/keys/jobs.h"
 #include "jobs/runs.h"
-#include "schema/cash.h"
 #include "schema/code_lists.h"
-#include "schema/general_documents.h"
-#include "schema/invoices.h"
 #include "schema/partners.h"
-#include "schema/payables.h"
-#include "schema/payroll.h"
 #include "schema/references.h"
-#include "schema/stock.h"
-#include "ui/grid.h"
 
 namespace kolt {
 
@@ -345,176 +337,6 @@ void frmZak1::buton2()
     const BatchSummary summary = completeJobs(company, chosenJobs(*this), day, window.watch());
     reload();
     finishRun(window, summary, caption, "Některé záznamy jsou blokovány jiným uživatelem. Splnění nebylo kompletní");
-}
-
-// The detail pages
-
-Rows& frmZak1::detailRows(JobSource source)
-{
-    return *m_details.at(source);
-}
-
-Records frmZak1::readDetail(JobSource source)
-{
-    m_detailRows[source].clear();
-    if (m_shownDetail != source || !hasRecord())
-        return {};
-    std::vector<JobSourceRow>& rows = m_detailRows[source] = jobSourceRows(company, source, header[Zak1::zakazka]);
-    // As the recalculation, the page leaves out a closed period's documents dated in the current one.
-    std::erase_if(rows, [this](const JobSourceRow& row) { return row.closed && row.date >= dHrOd; });
-    Records records;
-    Id id = 0;
-    for (const JobSourceRow& row : rows) {
-        Record record(Zakview::table());
-        record.set(idColumn, ++id)
-            .set(Zakview::doklad, row.doklad)
-            .set(Zakview::datum, row.date)
-            .set(Zakview::kdo, row.partner)
-            .set(Zakview::nazev, row.text)
-            .set(Zakview::pocet, row.quantity)
-            .set(Zakview::kcs, row.amount)
-            .set(Zakview::id_doklad, row.document)
-            .set(Zakview::id_radek, row.row)
-            .set(Zakview::stara, row.closed);
-        for (const auto& [name, value] : row.shown)
-            if (const ColumnInfo* column = Zakview::table().find(name))
-                record.setValue(column->column, value);
-        records.push_back(std::move(record));
-    }
-    return records;
-}
-
-/// Each showing reads the rows again, so that those saved meanwhile on another workstation appear.
-void frmZak1::showDetail(JobSource source)
-{
-    m_shownDetail = source;
-    (source == JobSource::IssuedInvoice || source == JobSource::CashReceipt ? m_incomeDetail : m_costDetail) = source;
-    detailRows(source).load(readDetail(source));
-}
-
-PeriodAmounts frmZak1::detailTotals(JobSource source, bool ofQuantities) const
-{
-    const auto found = m_detailRows.find(source);
-    return found == m_detailRows.end() ? PeriodAmounts() : periodTotals(found->second, dHrOd, ofQuantities);
-}
-
-namespace {
-
-/// The register that shows a source's documents, and whether one of them lies in its archive.
-struct SourceWindow {
-    JobSource source;
-    const char* window;
-    const char* archive;
-    Column<Id> id;
-};
-
-const SourceWindow sourceWindows[] = {
-    {JobSource::MaterialIssue, "SklVyd", "", Sklpoh::id},
-    {JobSource::ServiceIssue, "SklVyd", "", Sklpoh::id},
-    {JobSource::IssuedInvoice, "Poh1", "Poh1Archiv", Poh1::id},
-    {JobSource::ReceivedInvoice, "Zav1", "", Zav1::id},
-    {JobSource::CashExpenditure, "Poklad", "PokladArchiv", Poklad::id},
-    {JobSource::CashReceipt, "Poklad", "PokladArchiv", Poklad::id},
-    {JobSource::GeneralDocument, "Uct5", "Uct5Archiv", Uct5::id},
-    {JobSource::Payroll, "Mzd6", "", Mzd6::id},
-};
-
-const SourceWindow* windowOf(std::optional<JobSource> source)
-{
-    for (const SourceWindow& each : sourceWindows)
-        if (source == each.source)
-            return &each;
-    return nullptr;
-}
-
-} // namespace
-
-bool frmZak1::hasSourceWindow() const
-{
-    return windowOf(m_shownDetail) != nullptr;
-}
-
-void frmZak1::synch()
-{
-    const SourceWindow* shown = windowOf(m_shownDetail);
-    const Record* row = shown ? detailRows(shown->source).current() : nullptr;
-    if (!row)
-        return;
-    const Filter document = shown->id == (*row)[Zakview::id_doklad];
-    const Table& table = *document.table();
-    const bool archived = table.has(field::archiv) && db.value(field::archiv, Query(document)).flag();
-    oSession.SynchForm(archived && *shown->archive ? shown->archive : shown->window, document);
-}
-
-std::optional<Decimal> frmZak1::storedForDetail(JobSource source) const
-{
-    return heldForSource(header, source);
-}
-
-// The realisation of cost rows over months
-
-bool frmZak1::tracksRealisation() const
-{
-    return company[lVrkNedokVyroba];
-}
-
-std::optional<RealisedRow> frmZak1::currentCostRow() const
-{
-    if (!m_shownDetail || !hasRecord())
-        return std::nullopt;
-    const Record* current = m_details.at(*m_shownDetail)->current();
-    const auto found = m_detailRows.find(*m_shownDetail);
-    if (!current || found == m_detailRows.end() || current->id() < 1 || current->id() > Id(found->second.size()))
-        return std::nullopt;
-    return realisedRowOf(found->second[current->id() - 1]);
-}
-
-void frmZak1::cmdRozuct()
-{
-    if (!tracksRealisation() || isEditing())
-        return;
-    const std::optional<RealisedRow> row = currentCostRow();
-    if (!row)
-        return;
-    showRealisation(splitRealisation(db, header.id(), *row, workingDate()), true);
-}
-
-void frmZak1::cmdDetailRad()
-{
-    if (!tracksRealisation())
-        return;
-    const std::optional<RealisedRow> row = currentCostRow();
-    if (!row)
-        return;
-    const Records history = realisationOf(db, *row);
-    if (history.empty())
-        return oMsg.Info("Nic není rozepsaného", caption, 2000);
-    showRealisation(history, false);
-}
-
-/// The history, latest month first; where it may be changed, what the latest month realised.
-void frmZak1::showRealisation(const Records& history, bool editable)
-{
-    Rows months(Zak1n::table());
-    months.load(history);
-    Decimal realised = history.front()[Zak1n::kcs];
-    Dialog dialog(oApp, "Částečné plnění nákladů");
-    dialog.size = {720, 360};
-    if (!editable)
-        dialog.okCaption.clear(), dialog.cancelCaption = "Zavřít";
-    const Record& latest = history.front();
-    Items content{
-        label(latest[Zak1n::zdroj] + "  " + latest[Zak1n::evidoklad] + "  " + latest[Zak1n::firma] + "  celkem " +
-              latest[Zak1n::celkem].toCzech()),
-        Grid(months, {field("Měsíc", Zak1n::datump).readOnly(), field("Realizováno", Zak1n::kcs).readOnly(),
-                      field("Zůstatek", Zak1n::zustatek).readOnly(), field("Celkem", Zak1n::celkem).readOnly()}),
-    };
-    if (editable)
-        content.push_back(Form{field(
-            QString("Realizováno v měsíci %1/%2").arg(latest[Zak1n::datump].month()).arg(latest[Zak1n::datump].year()),
-            realised, types::Money)});
-    if (dialog.run(Stack(content)) && editable)
-        setRealised(db, latest.id(), realised);
 }
 
 // The save

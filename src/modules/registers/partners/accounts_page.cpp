@@ -4,11 +4,8 @@
 #include "books/partners/partners.h"
 #include "registers/partners/pages.h"
 #include "schema/currencies.h"
-#include "ui/binder.h"
 
 #include <QDir>
-#include <QLabel>
-#include <QPixmap>
 
 namespace kolt {
 
@@ -125,28 +122,6 @@ void frmCisIco::openLogoAddress()
         oApp.installation.desktop->sys_runexe(webAddress(header[Cisico::logoi]));
 }
 
-namespace {
-
-/// The picture of the file named in the partner's `logo`; empty when there is none.
-Item logoPicture(frmCisIco& editor)
-{
-    constexpr QSize size(240, 120);
-    return custom([&editor, size](Binder& binder) {
-        auto* picture = new QLabel;
-        picture->setFixedSize(size);
-        picture->setFrameShape(QFrame::StyledPanel);
-        picture->setAlignment(Qt::AlignCenter);
-        picture->setToolTip("Logo firmy.");
-        binder.onRefresh([picture, &editor, size] {
-            const QPixmap logo(editor.header[Cisico::logo]); // Qt caches the file
-            picture->setPixmap(logo.isNull() ? logo : logo.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        });
-        return picture;
-    });
-}
-
-} // namespace
-
 // clang-format off
 Item accountsPage(frmCisIco& editor)
 {
@@ -173,7 +148,7 @@ Item textsPage(frmCisIco& editor)
         field("Další texty a poznámky:", Cisico::texty).lines(12).tooltip("Texty a poznámky."),
         Row{field("Logo v souboru", Cisico::logo).width(60).tooltip("Logo firmy (název souboru typu BMP)."),
             Button("...", &frmCisIco::pickLogo).tooltip("Vyhledání souboru s logem firmy.")},
-        logoPicture(editor),
+        picture(QSize(240, 120), [&editor] { return editor.header[Cisico::logo]; }, "Logo firmy."),
         Row{field("Logo na internetu", Cisico::logoi).lines(2).tooltip("Internetová adresa loga firmy"),
             Button("", &frmCisIco::openLogoAddress).icon("internet-web-browser")
                 .tooltip("Otevření zadané stránky na Internetu.").enabledIf(&frmCisIco::mayUseInternet)

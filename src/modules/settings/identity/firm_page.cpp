@@ -5,9 +5,6 @@
 #include "company/keys/user.h"
 #include "company/keys/vat.h"
 #include "settings/identity/pages.h"
-#include "ui/binder.h"
-
-#include <QLabel>
 
 namespace kolt {
 
@@ -108,22 +105,6 @@ Item eshopAddress(SettingsDialog& dialog)
     // clang-format on
 }
 
-Item logoPicture(const Settings& settings)
-{
-    return custom([&settings](Binder& binder) {
-        auto* picture = new QLabel;
-        picture->setFixedSize(logoSize);
-        picture->setFrameShape(QFrame::StyledPanel);
-        picture->setAlignment(Qt::AlignCenter);
-        binder.onRefresh([picture, &settings] {
-            const QPixmap logo(settings[cVrkLogo]); // Qt caches the file
-            picture->setPixmap(logo.isNull() ? logo
-                                             : logo.scaled(logoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        });
-        return picture;
-    });
-}
-
 } // namespace
 
 Item firmPage(SettingsDialog& dialog)
@@ -147,7 +128,7 @@ Item firmPage(SettingsDialog& dialog)
         fileField(dialog.setting("Logo:", cVrkLogo), "Obrázky (*.bmp *.png *.jpg *.jpeg)"),
     };
     // clang-format on
-    return Stack{fields, Row{gap(), logoPicture(settings)}};
+    return Stack{fields, Row{gap(), picture(logoSize, [&settings] { return settings[cVrkLogo]; })}};
 }
 
 } // namespace kolt
