@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlschemas.h>
@@ -349,14 +350,48 @@ XmlSchema& XmlSchema::operator=(XmlSchema&&) noexcept = default;
 
 QStringList XmlSchema::faults(const QByteArray& document) const
 {
-    const XmlDocument parsed = parseXml(document);
-    QStringList faults;
+    requireFewAttributes(document);
+    // The validator follows the parser as it meets the elements, and no tree of the document is built for it.
+    const Owned<xmlParserCtxt, xmlFreeParserCtxt> parser(xmlNewParserCtxt());
+    struct Faults {
+        QStringList found;
+        xmlParserCtxt* parser;
+    } faults{{}, parser.get()};
     const Owned<xmlSchemaValidCtxt, xmlSchemaFreeValidCtxt> validator(xmlSchemaNewValidCtxt(m_compiled->schema.get()));
     xmlSchemaSetValidStructuredErrors(
-        validator.get(), [](void* list, auto error) { collectFault(list, error); }, &faults);
-    if (xmlSchemaValidateDoc(validator.get(), parsed.get()) < 0)
+        validator.get(),
+        [](void* context, auto error) {
+            auto& [found, parser] = *static_cast<Faults*>(context);
+            xmlError located = *error;
+            // Without a tree the error has no node to tell its line, which the parser knows.
+            if (located.line == 0)
+                located.line = xmlSAX2GetLineNumber(parser);
+            collectFault(&found, &located);
+        },
+        &faults);
+    xmlSAXHandler& sax = *parser->sax;
+    sax.internalSubset = stopAtDocumentType;
+    sax.startElement = nullptr;
+    sax.endElement = nullptr;
+    sax.startElementNs = nullptr;
+    sax.endElementNs = nullptr;
+    sax.characters = sax.ignorableWhitespace = sax.cdataBlock = nullptr;
+    {
+        const Owned<xmlSchemaSAXPlugStruct, xmlSchemaSAXUnplug> plug(
+            xmlSchemaSAXPlug(validator.get(), &parser->sax, &parser->userData));
+        if (!plug)
+            throw Error("Dokument XML se nepodařilo zkontrolovat.");
+        const XmlDocument unused(xmlCtxtReadMemory(parser.get(), document.constData(),
+                                                   static_cast<int>(document.size()), nullptr, nullptr,
+                                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    }
+    if (parser->errNo == XML_ERR_USER_STOP)
+        throw Error("Dokument XML obsahuje deklaraci DOCTYPE, která není z bezpečnostních důvodů povolena.");
+    if (!parser->wellFormed)
+        throw Error(QString("Dokument není platné XML (%1).").arg(describeMalformed(parser->lastError)));
+    if (xmlSchemaIsValid(validator.get()) < 0)
         throw Error("Dokument XML se nepodařilo zkontrolovat.");
-    return faults;
+    return faults.found;
 }
 
 QStringList xmlSchemaFaults(const QByteArray& document, const QString& schemaFile)

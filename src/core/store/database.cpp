@@ -363,7 +363,10 @@ Id Database::insert(Record& record)
         requireFits(record.table(), columns[i], record.values()[i]);
     if (record.id() == 0)
         record.set(idColumn, nextId(record.table()));
-    write(record.table(), writer().insert(record));
+    auto [kept, isNew] = m_insertSql.try_emplace(&record.table());
+    if (isNew)
+        kept->second = SqlWriter::insertSql(record.table());
+    write(record.table(), writer().insert(record, kept->second));
     return record.id();
 }
 

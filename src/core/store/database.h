@@ -5,6 +5,7 @@
 #include "store/record.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -148,6 +149,8 @@ private:
     std::vector<std::function<void()>> m_afterTransaction;
     std::vector<const Table*> m_keptWritten; ///< the tables keeping totals that the transaction has written
     int m_keptRecordsWritten = 0;            ///< and the number of their records that it wrote
+    /// The insert statement of each table that has been written, made once: a run writes many records of few tables.
+    std::map<const Table*, QString> m_insertSql;
 };
 
 /// All or nothing, for the length of a scope. Without commit() it rolls back. Inside another one it is a savepoint.

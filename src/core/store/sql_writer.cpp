@@ -122,18 +122,24 @@ Statement SqlWriter::selectAny(const Query& query)
     return finish("SELECT 1" + fromAndWhere(query) + " LIMIT 1", {integerShape});
 }
 
-Statement SqlWriter::insert(const Record& record)
+QString SqlWriter::insertSql(const Table& table)
 {
     QStringList names;
     QStringList places;
-    const auto& columns = record.table().columns();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        names << quoted(columns[i].name);
-        m_parameters.push_back({record.values()[i], columns[i].shape.scale});
-        places << '$' + QString::number(m_parameters.size());
+    for (const ColumnInfo& info : table.columns()) {
+        names << quoted(info.name);
+        places << '$' + QString::number(places.size() + 1);
     }
-    return finish(QString("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(quoted(record.table().name()), names.join(','), places.join(',')));
+    return QString("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(table.name()), names.join(','), places.join(','));
+}
+
+Statement SqlWriter::insert(const Record& record, QString sql)
+{
+    KOLT_ASSERT(m_parameters.empty());
+    const auto& columns = record.table().columns();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        m_parameters.push_back({record.values()[i], columns[i].shape.scale});
+    return finish(std::move(sql));
 }
 
 Statement SqlWriter::update(const Query& query, const std::vector<Assignment>& assignments)

@@ -25,7 +25,10 @@ public:
     Statement selectRecords(const Query& query);
     /// One row if the query finds anything.
     Statement selectAny(const Query& query);
-    Statement insert(const Record& record);
+    /// The SQL of an insert into the table, which is the same for each of its records, so that a caller may keep it.
+    static QString insertSql(const Table& table);
+    /// `sql`: the insertSql() of the record's table.
+    Statement insert(const Record& record, QString sql);
     Statement update(const Query& query, const std::vector<Assignment>& assignments);
     Statement remove(const Query& query);
     /// The SQL of the condition of an index over a term, with the table's bare field names.

@@ -276,6 +276,28 @@ TEST_F(UlbraTable, ADocumentThatIsRefusedIsListedAndTheOthersAreStoredWithoutIt)
     EXPECT_EQ(db.count(Poh1r::table()), 2);
 }
 
+// A day that cannot be, or one written otherwise, was stored as no day at all: the invoice is refused, naming it.
+TEST_F(UlbraTable, ADayThatCannotBeReadRefusesItsDocument)
+{
+    const struct {
+        const char* day;
+        QString reason;
+    } cases[] = {
+        {"30.02.2026", "Záznam tabulky, údaj duzp_dat: „30.02.2026“ není skutečný den."},
+        {"2026-03-02", "Záznam tabulky, údaj duzp_dat: „2026-03-02“ není datum v zápisu den.měsíc.rok."},
+        {"x", "Záznam tabulky, údaj duzp_dat: „x“ není datum v zápisu den.měsíc.rok."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.day);
+        Values wrong = record("202001", "16", "A", 100);
+        wrong[6] = Value(QString(each.day));
+        const OutsideImport imported = importUlbraTable(company, write({wrong}), "FV", true);
+        ASSERT_EQ(imported.summary.refused.size(), 1u);
+        EXPECT_EQ(imported.summary.refused[0].reason, each.reason);
+        EXPECT_TRUE(imported.added.empty());
+    }
+}
+
 TEST_F(UlbraTable, AHeaderOfTheMemoVariantIsReadAndTheFileIsLeftAsItWas)
 {
     const QString file = write({record("202001", "15", "A", 1000)});

@@ -211,6 +211,16 @@ TEST_F(Transfers, APackageTakenADocumentAtATimeArrivesAsOneWhole)
     EXPECT_THAT(errorOf([&] { load(invoices, replacingAll); }).toStdString(),
                 HasSubstr("Č.faktury A2: Datum splatnosti nemůže být prázdné!"));
     EXPECT_EQ(receiver.everything(), before);
+
+    // Every part is checked before the package is refused, which names the refused documents of all of them; one
+    // without its number is named by its place in the whole package.
+    sender.db.update(Query(Poh1::table()).where(Poh1::doklad == "A1"), {{Poh1::splatnost, Date()}});
+    sender.db.update(Query(Poh1::table()).where(Poh1::doklad == "A2"), {{Poh1::doklad, QString()}});
+    save(invoices);
+    EXPECT_THAT(errorOf([&] { load(invoices, replacingAll); }).toStdString(),
+                HasSubstr("Tyto záznamy nelze uložit tak, jak přišly:\nČ.faktury A1: Datum splatnosti nemůže být "
+                          "prázdné!\nZáznam 2"));
+    EXPECT_EQ(receiver.everything(), before);
 }
 
 TEST_F(Transfers, ReplacingARegisterLeavesNothingOfItsFormerRecords)

@@ -136,10 +136,9 @@ struct FileOfRun {
 };
 
 /// Why a document of a pack was refused: which of them it was, by its number or its place.
-QString refusalOf(const ReceivedDocument& read, qsizetype place, const QStringList& reasons)
+QString refusalOf(const QString& number, qsizetype place, const QStringList& reasons)
 {
     const QString why = reasons.join(' ');
-    const QString number = read.document.number;
     return number.isEmpty() ? QString("%1. doklad souboru: %2").arg(place).arg(why)
                             : QString("Doklad %1: %2").arg(number, why);
 }
@@ -174,11 +173,11 @@ void recordImport(Company& company, const Table& documents, const FileOfRun& fil
                           .set(Impsoub::poradi, static_cast<int>(place)));
 }
 
-/// What is said of a file whose document was taken.
-void noteTaken(ImportedFile& outcome, const ReceivedDocument& read, const ImportedDocument& imported)
+/// What is said of a file whose document was taken; `unchecked`, the version of a file that no schema checked.
+void noteTaken(ImportedFile& outcome, const std::optional<QString>& unchecked, const ImportedDocument& imported)
 {
-    if (!read.validated) // for the log alone, as a register may well lack the schema of every file
-        outcome.reasons << "Soubor nebyl ověřen schématem XSD, protože schéma jeho verze " + read.version +
+    if (unchecked) // for the log alone, as a register may well lack the schema of every file
+        outcome.reasons << "Soubor nebyl ověřen schématem XSD, protože schéma jeho verze " + *unchecked +
                                " není k dispozici.";
     outcome.reasons << imported.notes;
     std::ranges::copy(imported.messages, std::back_inserter(outcome.messages));
@@ -192,6 +191,7 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
 {
     ImportedFile& outcome = run.files.emplace_back(ImportedFile{.name = file.name});
     std::optional<ReceivedDocument> read;
+    std::optional<QString> unchecked;
     ImportedDocument imported;
     // The batch keeps the reason of a refused document; the log names it by its file. An importer that refused the
     // document has told the user why in its own messages.
@@ -221,7 +221,9 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
     // without coming twice.
     const auto write = [&](const Notices&) {
         noting([&] {
-            imported = importer(*read, file.sourceName);
+            if (!read->validated)
+                unchecked = read->version;
+            imported = importer(std::move(*read), file.sourceName);
             if (!imported.refused.isEmpty()) // what the file said of itself, such as its type, stands before
                 throw Refusal((imported.notes + imported.refused).join(' '), readingTitle);
             if (!imported.added.empty())
@@ -244,7 +246,7 @@ std::optional<ImportedFile> importFile(Company& company, Batch& batch, const Tab
     if (!taken)
         return outcome;
     outcome.imported = true;
-    noteTaken(outcome, *read, imported);
+    noteTaken(outcome, unchecked, imported);
     run.added.insert(run.added.end(), imported.added.begin(), imported.added.end());
     return outcome;
 }
@@ -277,9 +279,10 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
                 throw Cancelled();
             return;
         }
+        const QString number = read.document.number;
         ImportedDocument imported;
         const auto write = [&](const Notices&) {
-            imported = importer(read, file.sourceName);
+            imported = importer(std::move(read), file.sourceName);
             if (!imported.added.empty())
                 recordImport(company, documents, file, fingerprint, imported.added.front(), place);
         };
@@ -287,7 +290,7 @@ std::optional<ImportedFile> importPack(Company& company, const Table& documents,
             throw Cancelled();
         std::ranges::copy(imported.messages, std::back_inserter(outcome.messages));
         if (!imported.refused.isEmpty()) { // what the file said of itself, such as its type, stands before
-            refused << refusalOf(read, place, imported.notes + imported.refused);
+            refused << refusalOf(number, place, imported.notes + imported.refused);
             return;
         }
         anyTaken = anyTaken || imported.held || !imported.added.empty();

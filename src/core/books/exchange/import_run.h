@@ -15,8 +15,9 @@ inline constexpr char noFileNotice[] = "Nebyl nalezen žádný soubor.";
 /// The formats of the files that a run reads.
 enum class ImportFormat { Isdoc = 1, Edi, DataPack };
 
-/// Appends the document of one file to its register; the file is named by `sourceName` in the document's note.
-using FileImporter = std::function<ImportedDocument(const ReceivedDocument& read, const QString& sourceName)>;
+/// Appends the document of one file to its register; the file is named by `sourceName` in the document's note. It
+/// takes the document, which it may let go of while it saves.
+using FileImporter = std::function<ImportedDocument(ReceivedDocument&& read, const QString& sourceName)>;
 
 /// What the import of invoice files asks of the user. An empty answer means that the user cancelled.
 class XmlImportDialogs {

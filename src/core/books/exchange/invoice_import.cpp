@@ -12,6 +12,7 @@
 #include "books/invoice/storing.h"
 #include "books/numbering/numbering.h"
 #include "books/payments/payments.h"
+#include "books/totals/document_totals.h"
 #include "books/vat/tax_advance_slots.h"
 #include "books/vat/vat_rates.h"
 #include "books/vat/vat_slots.h"
@@ -417,13 +418,12 @@ Record roundingRow(const InvoiceProfile& profile, const ReceivedDocument& read, 
     return row;
 }
 
-/// The header as its rows total it, as the company rounds its invoices.
+/// The header as its rows total it, as the company rounds its invoices; the rows stay as they are, and are not
+/// copied for it.
 Record totalled(Company& company, const InvoiceProfile& profile, const Record& header, const Records& rows)
 {
     Record summed = header;
-    Records summedRows = rows;
-    Records none;
-    totalInvoice({company, profile, summed, summedRows, none, none, none, none});
+    recomputeTotals(company, summed, rows, summed[profile.rateDate], DiscountSource::Stored);
     return summed;
 }
 
@@ -439,9 +439,8 @@ QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const
                     .arg(read.advancesTotal.toString(2))};
     {
         Record checked = header;
-        Records checkedRows = rows;
         Records none;
-        const InvoiceDocument document{company, profile, checked, checkedRows, none, none, none, none};
+        const InvoiceDocument document{company, profile, checked, rows, none, none, none, none};
         // Rows at rates that the day does not know would fall into the zero rate and miss the file's sums.
         if (QStringList unknown = refusedRowRates(document, admittedRates(document)); !unknown.isEmpty())
             return unknown;
@@ -462,12 +461,10 @@ QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const
         return {};
     const QString currency = header[field::mena];
     if (!sums.rounding.isZero() && computed - rounding + sums.rounding == billed) {
-        Records rounded = rows;
-        rounded.push_back(roundingRow(profile, read, header, std::ssize(rows) + 1));
-        if (totalOf(rounded).first == billed) {
-            rows = std::move(rounded);
+        rows.push_back(roundingRow(profile, read, header, std::ssize(rows) + 1));
+        if (totalOf(rows).first == billed)
             return {};
-        }
+        rows.pop_back();
         return {QString("Soubor zaokrouhluje částku k úhradě o %1 %3, nastavení firmy o %2 %3. Takovou fakturu "
                         "pořiďte prosím ručně, nebo upravte zaokrouhlení faktur v nastavení.")
                     .arg(sums.rounding.toCzech(2), rounding.toCzech(2), currency)};
@@ -477,7 +474,7 @@ QStringList refusedTotals(Company& company, const InvoiceProfile& profile, const
                 .arg(computed.toCzech(2), billed.toCzech(std::max(2, billed.decimals())), currency)};
 }
 
-void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,
+void appendIssuedDocument(Company& company, const InvoiceProfile& profile, ReceivedDocument& read,
                           const InvoiceImportOptions& options, const QString& sourceName, ImportedDocument& result);
 
 /// A file's rounding that the company would not make stands as a row at the zero rate; the invoice still names it as
@@ -536,7 +533,7 @@ namespace {
 
 /// `types`: the ISDOC document types of the register; a file of another type is taken with a notice. An EDI file
 /// has told of its type in its reading.
-ImportedDocument importIssuedDocument(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,
+ImportedDocument importIssuedDocument(Company& company, const InvoiceProfile& profile, ReceivedDocument& read,
                                       const InvoiceImportOptions& options, const QString& sourceName,
                                       const QStringList& types)
 {
@@ -555,14 +552,14 @@ ImportedDocument importIssuedDocument(Company& company, const InvoiceProfile& pr
 
 } // namespace
 
-ImportedDocument importIssuedInvoice(Company& company, const ReceivedDocument& read,
-                                     const InvoiceImportOptions& options, const QString& sourceName)
+ImportedDocument importIssuedInvoice(Company& company, ReceivedDocument read, const InvoiceImportOptions& options,
+                                     const QString& sourceName)
 {
     return importIssuedDocument(company, issuedInvoiceProfile(), read, options, sourceName, {"1", "2"});
 }
 
-ImportedDocument importIssuedAdvance(Company& company, const ReceivedDocument& read,
-                                     const InvoiceImportOptions& options, const QString& sourceName)
+ImportedDocument importIssuedAdvance(Company& company, ReceivedDocument read, const InvoiceImportOptions& options,
+                                     const QString& sourceName)
 {
     // Any invoice may become an advance invoice; the types of advances are 4 to 6.
     return importIssuedDocument(company, issuedAdvanceProfile(), read, options, sourceName, {"4", "5", "6"});
@@ -570,7 +567,7 @@ ImportedDocument importIssuedAdvance(Company& company, const ReceivedDocument& r
 
 namespace {
 
-void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const ReceivedDocument& read,
+void appendIssuedDocument(Company& company, const InvoiceProfile& profile, ReceivedDocument& read,
                           const InvoiceImportOptions& options, const QString& sourceName, ImportedDocument& result)
 {
     Transaction transaction(company.db);
@@ -583,6 +580,9 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, const
         return;
     }
     Records rows = mapper.rows(header);
+    // The rows stand for the lines read from here on, which are not kept beside them while the invoice is saved.
+    read.document.lines = std::vector<Line>();
+    read.lineExtras = std::vector<ReceivedDocument::LineExtra>();
     const qsizetype lines = std::ssize(rows);
     if (const QStringList refused = refusedTotals(company, profile, read, header, rows); !refused.isEmpty()) {
         for (const QString& reason : refused)

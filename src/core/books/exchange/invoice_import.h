@@ -40,15 +40,15 @@ struct ImportedDocument {
 /// Makes an issued invoice of a document that was read, and appends it to the register in one transaction, checked as
 /// its window checks a typed one: a refused invoice, or one whose number the register holds, changes nothing. A file's
 /// extension block chooses kind, VAT type, supply code and centre of its own invoice only. The note names the file by
-/// `sourceName`.
-ImportedDocument importIssuedInvoice(Company& company, const ReceivedDocument& read,
-                                     const InvoiceImportOptions& options, const QString& sourceName);
+/// `sourceName`. The document is taken, so that its lines are let go once its rows are made of them.
+ImportedDocument importIssuedInvoice(Company& company, ReceivedDocument read, const InvoiceImportOptions& options,
+                                     const QString& sourceName);
 
 /// Makes an issued advance invoice of a document that was read, and appends it in the same way. It takes less of the
 /// file than an invoice: no block of extensions, no day of supply, no deducted advances, and its customer by his
 /// number and name, whom the import adds to the partners where they lack him. The options of delivery notes and of
 /// the supply code do not apply.
-ImportedDocument importIssuedAdvance(Company& company, const ReceivedDocument& read,
-                                     const InvoiceImportOptions& options, const QString& sourceName);
+ImportedDocument importIssuedAdvance(Company& company, ReceivedDocument read, const InvoiceImportOptions& options,
+                                     const QString& sourceName);
 
 } // namespace kolt

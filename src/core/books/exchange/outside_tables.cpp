@@ -1,6 +1,7 @@
 #include "books/exchange/outside_tables.h"
 
 #include "base/error.h"
+#include "base/reading.h"
 #include "books/exchange/outside_invoice.h"
 #include "books/invoice/new_invoice.h"
 #include "books/numbering/numbering.h"
@@ -40,12 +41,13 @@ QString textOf(const DbfReader& file, const Values& record, const QString& name)
     return valueOf(file, record, name).toPlain().trimmed();
 }
 
+/// A number of a field of numbers, or one that a field of texts gives, read as every outside file's number is.
 Decimal numberOf(const DbfReader& file, const Values& record, const QString& name)
 {
     const Value value = valueOf(file, record, name);
     if (value.type() == Type::Number || value.type() == Type::Integer)
         return value.number();
-    return Decimal::parse(value.toPlain().trimmed()).value_or(Decimal());
+    return readNumber(value.toPlain(), {"Záznam tabulky", name}, Decimal());
 }
 
 /// A year of two digits that the other system kept as the last century's.
@@ -309,9 +311,10 @@ QString freeNumber(Company& company, const QString& base)
     return number;
 }
 
-Date dayOf(const QString& text)
+/// The day of a text field, "02.03.2026 10:15", read as every outside file's day is.
+Date dayOf(const DbfReader& file, const Values& record, const QString& name)
 {
-    return Date::parse(text.trimmed().section(' ', 0, 0)).value_or(Date());
+    return readDate(textOf(file, record, name).section(' ', 0, 0), {"Záznam tabulky", name}, DateForm::Czech);
 }
 
 } // namespace
@@ -348,16 +351,16 @@ OutsideImport importUlbraTable(Company& company, const QString& path, const QStr
         const QString document = prefix + textOf(table, first, "dokl_cis");
         const QString ico = textOf(table, first, "zakzn_ico");
         const auto make = [&] {
-            const Date issued = dayOf(textOf(table, first, "dokl_dat"));
+            const Date issued = dayOf(table, first, "dokl_dat");
             Record invoice = newInvoice(company, issuedInvoiceProfile(), ico, kind, issued);
             invoice.set(Poh1::typfa, TypFa::Textova);
             if (!kindCard)
                 invoice.set(Poh1::ex, "D1");
             invoice.set(Poh1::variabil, textOf(table, first, "dokl_cis"));
             invoice.set(Poh1::datum, issued).set(Poh1::vystavena, issued);
-            const Date supplied = dayOf(textOf(table, first, "duzp_dat"));
+            const Date supplied = dayOf(table, first, "duzp_dat");
             invoice.set(Poh1::uskut, supplied).set(Poh1::pripad, supplied);
-            invoice.set(Poh1::splatnost, dayOf(textOf(table, first, "splat_dat")));
+            invoice.set(Poh1::splatnost, dayOf(table, first, "splat_dat"));
             invoice.set(Poh1::foruhr, company[cVrkZakForUhr].trimmed());
             const QString name = textOf(table, first, "zakzn_jmen");
             invoice.set(Poh1::nazodb, name).set(Poh1::prijemce, name).set(Poh1::icoodb, ico);

@@ -361,7 +361,10 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
         offerPaidFlag(document, document.answerer);
 
     Record header = document.header;
-    Records rows = document.rows;
+    // The rows of an invoice from outside, which its caller drops when the save fails, are written in place, so that
+    // a file of many rows is not held twice.
+    Records copiedRows = saving.fromOutside ? Records() : document.rows;
+    Records& rows = saving.fromOutside ? document.rows : copiedRows;
     Records payments = document.payments;
     Records sources = document.sources;
     Records retentions = document.retentions;
@@ -374,7 +377,8 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
     transaction.commit();
 
     document.header = std::move(header);
-    document.rows = std::move(rows);
+    if (&rows != &document.rows)
+        document.rows = std::move(rows);
     document.payments = std::move(payments);
     document.sources = std::move(sources);
     document.retentions = std::move(retentions);

@@ -78,7 +78,7 @@ struct InvoiceSaving {
     /// import gave it (its own, or one of its kind's series drawn within the caller's transaction), has the amounts of
     /// its header completed by its totals as one from a package has, keeps its paid flag, and takes none of its
     /// register's steps, which the program that issued it took; unlike one from a package it is posted as it is
-    /// written.
+    /// written. Its rows are written in place: where the save fails, they are left as far as it came.
     bool fromOutside = false;
     /// Saved in the archive window, which posts an invoice of a closed period like any other, into the archive's
     /// journal.

@@ -285,6 +285,7 @@ qsizetype PackageReader::documents() const
 Package PackageReader::next(qsizetype documents)
 {
     Package part = m_tables;
+    part.setDocumentsBefore(m_taken);
     if (this->documents() == 0)
         return part;
     File& main = m_files.front();

@@ -42,18 +42,27 @@ public:
 
     /// The package's documents a part at a time, each part with all that belongs to its documents. The checks
     /// across the package see its outline, and the present records are those that were there before the first part.
+    /// A part that its register refuses does not end the import: the parts after it are checked too, and the package
+    /// is refused once, naming what each refuses, of which only their names and reasons are kept.
     ImportResult run(PackageReader& reader)
     {
         checkWhole(reader.tables(), reader.outline());
         const qsizetype total = reader.documents();
         const qsizetype atATime = reader.documentsAtATime();
+        QStringList refused;
         for (qsizetype taken = 0; taken < total || taken == 0; taken += atATime) {
             const qsizetype size = std::min(atATime, total - taken);
             m_partProgress = Progress([this, taken, size, total](qint64 done, qint64 all) {
                 m_progress(taken + (all > 0 ? size * done / all : 0), total);
             });
-            take(reader.next());
+            try {
+                take(reader.next());
+            } catch (const RefusedPackage& part) {
+                refused << part.refused();
+            }
         }
+        if (!refused.isEmpty())
+            throw RefusedPackage(refused);
         return finish();
     }
 
@@ -321,7 +330,7 @@ private:
             std::map<Id, Records> rows;
             if (!m_transfer.rows.empty())
                 rows = rowsByHeader(m_package, *m_transfer.rows.front().table);
-            RefusedDocuments refused(m_transfer);
+            RefusedDocuments refused(m_transfer, m_package.documentsBefore());
             for (const Record& record : incoming())
                 refused.add(record, m_transfer.refusals(m_company, m_package, record, rows[record.id()]));
             refused.refuseAny();

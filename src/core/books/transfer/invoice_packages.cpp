@@ -28,7 +28,7 @@ void storeInvoices(Company& company, const InvoiceProfile& profile, Package& pac
     // Each invoice is checked as its window checks it, against what the invoices before it have drawn on; the
     // import's transaction takes back those already written when one is refused.
     Records& invoices = package[profile.header()];
-    RefusedDocuments refused(profile.transfer());
+    RefusedDocuments refused(profile.transfer(), package.documentsBefore());
     qint64 done = 0;
     for (Record& invoice : invoices) {
         const Id id = invoice.id();
@@ -68,7 +68,7 @@ void findCards(Company& company, Package& package, const Table& rows)
 void refuseFaultyNewCustomers(Company& company, const Transfer& transfer, const Package& package)
 {
     const PayableRegister& payable = *payableRegisterOf(transfer.table);
-    RefusedDocuments refused(transfer);
+    RefusedDocuments refused(transfer, package.documentsBefore());
     for (const Record& invoice : package[transfer.table]) {
         const QString ico = invoice[payable.ico];
         const bool isNew = !ico.isEmpty() && !company.db.exists(Cisico::ico == ico);

@@ -34,10 +34,15 @@ public:
     const std::vector<TooLargeNumber>& tooLarge() const { return m_tooLarge; }
     void markTooLarge(TooLargeNumber number) { m_tooLarge.push_back(std::move(number)); }
 
+    /// Of a part of a package: how many documents of the whole come before its own.
+    qsizetype documentsBefore() const { return m_documentsBefore; }
+    void setDocumentsBefore(qsizetype documents) { m_documentsBefore = documents; }
+
 private:
     std::map<const Table*, Records> m_tables;
     std::set<std::pair<const Table*, std::uint64_t>> m_lacked;
     std::vector<TooLargeNumber> m_tooLarge;
+    qsizetype m_documentsBefore = 0;
 };
 
 /// The name of a table's file in the folder of a package.

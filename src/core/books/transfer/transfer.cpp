@@ -18,8 +18,24 @@ bool hasOptions(const Company& company, const Transfer& transfer)
 
 } // namespace
 
-RefusedPackage::RefusedPackage(const QString& reasons)
-    : Refusal("Import nebyl proveden, žádný záznam nebyl uložen. " + reasons, "Import"), m_reasons(reasons)
+namespace {
+
+/// The refused records as the user reads them: the first ten, and how many more there are.
+QString listed(const QStringList& refused)
+{
+    constexpr qsizetype shown = 10;
+    QStringList text{"Tyto záznamy nelze uložit tak, jak přišly:"};
+    text << refused.first(std::min(shown, refused.size()));
+    if (refused.size() > shown)
+        text << QString("Dalších takových záznamů: %1.").arg(refused.size() - shown);
+    return text.join("\n");
+}
+
+} // namespace
+
+RefusedPackage::RefusedPackage(QStringList refused)
+    : Refusal("Import nebyl proveden, žádný záznam nebyl uložen. " + listed(refused), "Import"),
+      m_refused(std::move(refused)), m_reasons(listed(m_refused))
 {}
 
 void RefusedDocuments::add(const Record& document, const QStringList& reasons)
@@ -36,14 +52,8 @@ QString RefusedDocuments::nameOf(const Record& document) const
 
 void RefusedDocuments::refuseAny() const
 {
-    if (m_lines.isEmpty())
-        return;
-    constexpr qsizetype shown = 10;
-    QStringList text{"Tyto záznamy nelze uložit tak, jak přišly:"};
-    text << m_lines.first(std::min(shown, m_lines.size()));
-    if (m_lines.size() > shown)
-        text << QString("Dalších takových záznamů: %1.").arg(m_lines.size() - shown);
-    throw RefusedPackage(text.join("\n"));
+    if (!m_lines.isEmpty())
+        throw RefusedPackage(m_lines);
 }
 
 void storeEach(Columns key, Records& incoming, const Progress& progress,

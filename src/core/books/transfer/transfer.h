@@ -133,12 +133,15 @@ struct ImportOptions {
 /// A package that the import stored none of, because its register would refuse some of its records.
 class RefusedPackage : public Refusal {
 public:
-    explicit RefusedPackage(const QString& reasons);
+    /// `refused`: a line for each record, which names it and says why.
+    explicit RefusedPackage(QStringList refused);
 
     /// Which records were refused and why, without the words that the import was not done.
     const QString& reasons() const { return m_reasons; }
+    const QStringList& refused() const { return m_refused; }
 
 private:
+    QStringList m_refused;
     QString m_reasons;
 };
 
@@ -147,7 +150,9 @@ private:
 /// as a new year's opening entries, name theirs in the same words.
 class RefusedDocuments {
 public:
-    explicit RefusedDocuments(const Transfer& transfer) : m_key(transfer.naming()) {}
+    /// `before`: the documents of the package before those that it is given, as the part of a package has them.
+    explicit RefusedDocuments(const Transfer& transfer, qsizetype before = 0) : m_key(transfer.naming()), m_seen(before)
+    {}
     explicit RefusedDocuments(Columns key) : m_key(std::move(key)) {}
 
     /// Each incoming document in turn, refused or not, so that one without a key is named by its place.

@@ -31,9 +31,10 @@ void frmhlav::load(const Record& record)
 {
     m_stored = header = record;
     for (auto& [rows, read] : m_children) {
-        if (!hasRecord())
-            rows.load({});
-        else
+        // The rows shown before are let go first, so that a document of many rows is not held twice while the next
+        // is read.
+        rows.load({});
+        if (hasRecord())
             rows.load(read ? read() : db.rowsOf(rows.table(), header.id()));
     }
 }

@@ -129,7 +129,7 @@ private:
     void printInvoice(const InvoicePrint& print, bool withIssueNote);
     bool mayGoWithoutAccount(const QString& question);
     /// The options window of an import; what imports a document with the options chosen.
-    std::optional<std::function<ImportedDocument(const ReceivedDocument&, const QString&)>>
+    std::optional<std::function<ImportedDocument(ReceivedDocument&&, const QString&)>>
     chooseImportOptions(bool fromEshop);
     /// The issued invoices, as against the issued advance invoices that share the window.
     bool isInvoiceRegister() const;

@@ -126,9 +126,9 @@ std::optional<FileImporter> frmPoh1::chooseImportOptions(bool fromEshop)
         return std::nullopt;
     m_importOptions = std::make_shared<const InvoiceImportOptions>(*chosen);
     const bool isInvoice = isInvoiceRegister();
-    return [this, isInvoice, options = *chosen](const ReceivedDocument& read, const QString& sourceName) {
-        return isInvoice ? importIssuedInvoice(company, read, options, sourceName)
-                         : importIssuedAdvance(company, read, options, sourceName);
+    return [this, isInvoice, options = *chosen](ReceivedDocument&& read, const QString& sourceName) {
+        return isInvoice ? importIssuedInvoice(company, std::move(read), options, sourceName)
+                         : importIssuedAdvance(company, std::move(read), options, sourceName);
     };
 }
 

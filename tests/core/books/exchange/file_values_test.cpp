@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "stored_invoices.h"
 #include "support/limits.h"
+#include "support/samples.h"
 
 #include <QRegularExpression>
 
@@ -26,6 +27,21 @@ QByteArray withText(const QByteArray& file, const QString& element, const QStrin
     return changed.toUtf8();
 }
 
+/// The file of one row of 1 000 crowns at 21 % with that row `rows` times, and its sums to match.
+QByteArray withRows(const QByteArray& file, int rows)
+{
+    const qsizetype at = file.indexOf("<InvoiceLine>");
+    const QByteArray line = file.mid(at, file.indexOf("</InvoiceLine>") + 14 - at);
+    QByteArray sums = file.mid(at + line.size());
+    for (const int amount : {1000, 210, 1210})
+        sums.replace(">" + QByteArray::number(amount) + "<", ">" + QByteArray::number(qint64(amount) * rows) + "<");
+    QByteArray many = file.left(at);
+    many.reserve(file.size() + rows * line.size());
+    for (int i = 0; i < rows; ++i)
+        many += line;
+    return many + sums;
+}
+
 /// Issued invoices imported from ISDOC files that our own export wrote and a hostile hand then changed. No schema is
 /// at hand, as in an office that has not put the schemas in place, so that the reader alone stands between them.
 class IsdocValues : public StoredInvoices {
@@ -45,12 +61,12 @@ protected:
         return file;
     }
 
-    /// The refusal of the file, or its amount to pay where it was stored.
-    QString outcomeOf(const QByteArray& file)
+    /// The refusal of the file, or its amount to pay where it was stored; checked by the schemas of the folder.
+    QString outcomeOf(const QByteArray& file, const QString& schemas = {})
     {
         try {
             const ImportedDocument imported =
-                importIssuedInvoice(company, readIsdocFile(file, IsdocSchemas(QString())), options, "FA.ISDOC");
+                importIssuedInvoice(company, readIsdocFile(file, IsdocSchemas(schemas)), options, "FA.ISDOC");
             if (!imported.refused.isEmpty())
                 return imported.refused.join(" | ");
             return db.find(Poh1::table(), imported.added.at(0)).value()[Poh1::kcs].toString(2);
@@ -116,20 +132,29 @@ TEST_F(IsdocValues, AHugeNoteOrMoreRowsThanTheRegisterHoldsAreRefusedWithinBound
         QByteArray(file).replace("</IssueDate>", "</IssueDate><Note>" + QByteArray(60 * megabyte, 'n') + "</Note>");
     EXPECT_BOUNDED(320 * megabyte, 4, [&] { return refusalOf(hugeNote).contains("údaj Note: text „nnnn"); });
 
-    const qsizetype at = file.indexOf("<InvoiceLine>");
-    const QByteArray line = file.mid(at, file.indexOf("</InvoiceLine>") + 14 - at);
-    const auto withRows = [&](int rows) {
-        QByteArray many = file.left(at);
-        many.reserve(file.size() + rows * line.size());
-        for (int i = 0; i < rows; ++i)
-            many += line;
-        return many + file.mid(at + line.size());
-    };
-    const QByteArray tooMany = withRows(100'000);
+    const QByteArray tooMany = withRows(file, 100'000);
     EXPECT_BOUNDED(256 * megabyte, 10, [&] {
         return refusalOf(tooMany).contains(
             "Faktura, údaj InvoiceLines: soubor má víc než 99999 řádků, faktura jich pojme nejvýše 99999.");
     });
+}
+
+// The rows are read one at a time into the invoice, and its lines are let go once they are its rows, which are
+// saved in place: a file of many rows takes its bytes and its rows, and a few hundred bytes a row beside them.
+TEST_F(IsdocValues, AFileOfManyRowsIsImportedWithinBounds)
+{
+    constexpr int rows = 10'000;
+    const QByteArray file = withRows(exported(), rows);
+    EXPECT_BOUNDED(48 * megabyte, 30, [&] { return outcomeOf(file) == "12100000.00"; });
+}
+
+// The schema checks the file as the parser meets its elements: the parser's tree of a file of many rows took more
+// than the rows themselves.
+TEST_F(IsdocValues, AFileOfManyRowsIsCheckedByItsSchemaWithinBounds)
+{
+    SKIP_WITHOUT_SAMPLES();
+    const QByteArray file = withRows(exported(), 10'000);
+    EXPECT_BOUNDED(48 * megabyte, 30, [&] { return outcomeOf(file, samplePath("isdoc/xsd")) == "12100000.00"; });
 }
 
 TEST_F(IsdocValues, AnAmountToPayThatDiffersBelowTheHellerIsShownAsTheFileGivesIt)
