@@ -82,6 +82,11 @@ void turnoversFollowTheJournal(Company& company, QStringList& breaches)
             if (const Value& expected = accounts.recomputed[i].value(info.column);
                 accounts.stored[i].value(info.column) != expected)
                 breaches << mismatch(accounts.stored[i], info.column, expected.number());
+    if (accounts.stored.empty())
+        return; // the file is generated from the chart, and its turnovers recomputed, when its window first opens
+    for (const QString& ucet : accounts.unplaced)
+        if (!ucet.isEmpty()) // a blank account can have no record; the recomputation lists its lines
+            breaches << QString("uct2r of account %1: has no record in the accounts file").arg(ucet);
 }
 
 void balancesFollowTheDocuments(Company& company, QStringList& breaches)

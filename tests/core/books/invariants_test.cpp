@@ -145,6 +145,11 @@ TEST(Invariants, NoticeEachKindOfDamage)
     expectNoticed(Uct2::table(), {Uct2::obdobi, "04"}, "md04 is 0, but should be 1210");
     expectNoticed(Poh1p::table(), {Poh1p::zaplkcs, 1}, "zaplkcs is 100, but should be 1");
     expectNoticed(Uct5r::table(), {Uct5r::id_plat, 0}, "has no payment");
+    {
+        Transaction rolledBack(books.db);
+        books.db.remove(Uct1::ucet == "602000");
+        EXPECT_TRUE(books.breaches().contains("account 602000: has no record in the accounts file"));
+    }
     books.db.insert(books.newInvoice().copy(invoice, {Poh1::doklad}));
     EXPECT_TRUE(books.breaches().contains("given more than once"));
 }

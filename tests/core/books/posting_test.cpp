@@ -138,6 +138,7 @@ TEST_F(Posting, IsRecomputedWithTheFaultsOfTheJournalInOrder)
     write("2", true, 2026, "", "311000", 0);
     write("1", false, 2026, "997", "311000", 100);
     EXPECT_TRUE(breaches().contains("dote is 0, but should be 10"));
+    EXPECT_TRUE(breaches().contains("account 999: has no record in the accounts file"));
 
     EXPECT_EQ(recomputeTurnovers(company), (QStringList{
                                                "Převod - doklad č.1 : je neschválený.",
@@ -152,6 +153,21 @@ TEST_F(Posting, IsRecomputedWithTheFaultsOfTheJournalInOrder)
     db.update(Uct1::ucet == "311000", {{Uct1::mdpoc, 500}});
     recomputeTurnovers(company);
     EXPECT_EQ(account("311000")[Uct1::zustatek], 500);
+
+    db.remove(Uct2r::md == "998" || Uct2r::d == "999");
+    recomputeTurnovers(company);
+}
+
+TEST_F(Posting, MakesTheRecordOfAnAccountThatTheFileLacks)
+{
+    db.insert(Record(Uct1::table()).set(Uct1::ucet, "604900").set(Uct1::stred, "A"));
+    saveInvoice(invoice, {invoiceRow(100).set(Poh1r::d, "604100"), invoiceRow(50).set(Poh1r::d, "604100"),
+                          invoiceRow(30).set(Poh1r::d, "604900").set(Poh1r::stredisko, "B")});
+
+    EXPECT_EQ(account("604100")[Uct1::d03], 150);
+    EXPECT_EQ(db.count(Uct1::ucet == "604100"), 1);
+    EXPECT_EQ(account("604900", "B")[Uct1::stred], "B");
+    EXPECT_EQ(account("604900", "B")[Uct1::d03], 30);
 }
 
 TEST(TaxRecords, RealiseAnInvoiceInProportionToItsColumns)

@@ -36,3 +36,7 @@ expect shown "Počet nalezených chyb: 9" "Převod - doklad č.11 : je neschvál
 press "OK"
 expect table uct1 ucet=311000 md01
   7
+
+# The lines of accounts that the file does not know are taken out, so that no line is left without its turnover.
+remove uct2r md=888000
+remove uct2r d=888000

@@ -107,7 +107,10 @@ expect table uct1 ucet=395000 md05 d05 zustatek
   1210.00 1210.00 0.00
 expect table uct1 ucet=602000 d03 d05 d06 zustatek
   10000.00 1000.00 4900.00 -15900.00
-expect table banucty uct stav
-  B 11130.00
+# The customs duties are on an account that the accounts file did not have: their posting made its record.
+expect table uct1 ucet=518000 md05 zustatek
+  400.00 400.00
+expect table banucty uct mena stav
+  B CZK 11130.00
 expect table pokladny uct stav
   C 1310.00

@@ -17,23 +17,11 @@ expect table banucty uct stav
 expect table pokladny uct stav
   C 2210.00
 
-# The predecessor knew its invoices, cash and bank alone: the bookkeeper adds the kinds of the registers that the
-# company begins to use, each with its column of the cash journal, or paying in the columns of what it pays.
-given cisdokl druh=FV skupina=FV cisrada=FV1 nazev="Vydaná faktura - služby" sloupec=2.02. drzapban=BFV drzapzap=ZP
-given cisdokl druh=FZV skupina=FV cisrada=FZV nazev="Vydaná zálohová faktura" sloupec=2.02. drzalban=BZV drkonfak=FV
-given cisdokl druh=FZP skupina=FP cisrada=FZP nazev="Přijatá zálohová faktura" sloupec=3.05. drzalban=BZP drzaphot=PFP
-given cisdokl druh=OP skupina=OP cisrada=OPR nazev="Ostatní závazek" sloupec=3.06. drzapban=BOP drzapzap=ZOP
-given cisdokl druh=PFP skupina=PV cisrada=POK nazev="Úhrada přijaté faktury hotově" pohlzav=ano
-given cisdokl druh=BFV skupina=BP nazev="Úhrada vydané faktury na účet" pohlzav=ano
-given cisdokl druh=BZV skupina=BP nazev="Záloha přijatá na účet" pohlzav=ano
-given cisdokl druh=BZP skupina=BV nazev="Záloha poskytnutá z účtu" pohlzav=ano
-given cisdokl druh=BOP skupina=BV nazev="Úhrada ostatního závazku z účtu" pohlzav=ano
-given cisdokl druh=ZP skupina=ZP cisrada=ZAP nazev="Zápočet vydané faktury" pohlzav=ano
-given cisdokl druh=ZOP skupina=ZV cisrada=ZAP nazev="Zápočet ostatního závazku" pohlzav=ano
+# The predecessor knew its invoices, cash and bank alone: the take-over brings the program's own kinds beside its
+# kinds, and the bookkeeper adds the customs declaration's, with its column of the cash journal.
+expect table cisdokl druh=Z01 nazev
+  "Přijatá faktura - služby"
 given cisdokl druh=JCD skupina=FP cisrada=FPR nazev="Dovoz - celní prohlášení" sloupec=3.02. drzaphot=PFP
-given cisdokl druh=PV skupina=PV cisrada=POK nazev="Nákup za hotové" sloupec=3.01.
-given cisdokl druh=VP skupina=PP cisrada=VAL nazev="Příjem do valutové pokladny" sloupec=2.02.
-given cisdokl druh=VV skupina=PV cisrada=VAL nazev="Výdej z valutové pokladny" sloupec=3.01.
 
 include year.steps
 # Until the run pairs it, the row has no column of the cash journal to post to.

@@ -96,10 +96,25 @@ void TurnoverChange::collect(const Record& document, const Records& lines, int s
 std::optional<Id> TurnoverChange::accountOf(const QString& ucet, const QString& stred)
 {
     const auto [known, isNew] = m_accounts.try_emplace({ucet, stred});
-    if (isNew)
+    if (isNew) {
         if (const auto account = najdiucet(m_company, ucet, stred))
             known->second = account->id();
+        else
+            known->second = addAccountFor(ucet, stred);
+    }
     return known->second;
+}
+
+std::optional<Id> TurnoverChange::addAccountFor(const QString& ucet, const QString& stred)
+{
+    // An empty file is generated from the whole chart when its window first opens, and recomputed then.
+    if (ucet.isEmpty() || !m_company.db.exists(Uct1::table()))
+        return std::nullopt;
+    // As the synchronisation adds them: an account missing from the file gets its record without a centre, and an
+    // account kept on other centres only gets the line's centre.
+    const bool keptOnCentres = m_company.db.exists(Uct1::ucet == ucet);
+    return m_company.db.insert(
+        Record(Uct1::table()).set(Uct1::ucet, ucet).set(Uct1::stred, keptOnCentres ? stred : ""));
 }
 
 void TurnoverChange::write()

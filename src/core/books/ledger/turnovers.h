@@ -50,7 +50,10 @@ public:
 
 private:
     void collect(const Record& document, const Records& lines, int sign);
+    /// The record that takes a line; one is made for an account that a filled file lacks, so that no line goes
+    /// unsummed.
     std::optional<Id> accountOf(const QString& ucet, const QString& stred);
+    std::optional<Id> addAccountFor(const QString& ucet, const QString& stred);
 
     Company& m_company;
     std::map<Id, Turnovers> m_byAccount;

@@ -165,6 +165,17 @@ TEST_F(Registers, SetOffsAndForeignStatementsArePairedByWhatTheyPay)
     EXPECT_EQ(lines(Banka_z::table(), {Banka_z::uct, Banka_z::spardoklad}), QStringList{"B pův.125"});
 }
 
+TEST_F(Registers, ABankAccountWithoutACurrencyTakesTheAccountingOne)
+{
+    write("Banka2", {"Klic", "Nazev", "Mena"}, {{"B", "Běžný účet", ""}, {"E", "Devizový účet", "EUR"}});
+    takeOver();
+    EXPECT_EQ(lines(Banucty::table(), {Banucty::uct, Banucty::mena}), (QStringList{"B CZK", "E EUR"}));
+
+    write("Banka2", {"Klic", "Nazev", "Mena"}, {});
+    takeOver();
+    EXPECT_EQ(lines(Banucty::table(), {Banucty::uct, Banucty::mena}), QStringList{"B CZK"});
+}
+
 TEST_F(Registers, TheJournalsEntriesOfTheseRegistersAreLabelledByThemAndBecomeNoGeneralDocuments)
 {
     write("Uct2", {"Datum", "Druh", "Doklad", "Md", "D", "Kcs"},

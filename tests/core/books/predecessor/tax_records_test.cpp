@@ -1,6 +1,7 @@
 #include "books/invariants.h"
 #include "books/transfer/predecessor/run.h"
 #include "schema/invoices.h"
+#include "schema/kinds.h"
 #include "schema/ledger.h"
 #include "schema/payables.h"
 #include "support/predecessor_files.h"
@@ -66,6 +67,21 @@ TEST_F(TaxRecordsTakeOver, TheCashJournalSplitsEachAmountIntoItsVatAndTheColumnO
         EXPECT_EQ(linesOf(Uct8r::table(), entries[i].id()), expected[i])
             << "entry " << entries[i][Uct8::doklad].toStdString();
     EXPECT_EQ(office.db.count(Uct2::table()), 0);
+}
+
+TEST_F(TaxRecordsTakeOver, TheProgramsKindsFollowThePredecessorsRenumberedWhereItUsesTheirCodes)
+{
+    write("Doklady", {"Klic", "Skupina", "Nazev", "Zaverka1"},
+          {{"PP", "PP", "Příjem", "0"}, {"Z01", "PV", "Výdej", "0"}});
+    ASSERT_NO_FATAL_FAILURE(run());
+    const auto kind = [&](const QString& druh) {
+        const auto found = office.db.first(Cisdokl::druh == druh);
+        return found ? (*found)[Cisdokl::nazev] + " " + (*found)[Cisdokl::cisrada] : QString();
+    };
+    EXPECT_EQ(kind("PP"), "Příjem POK");
+    EXPECT_EQ(kind("Z01"), "Výdej POK");
+    EXPECT_EQ(kind("Z02"), "Tržba v hotovosti POK");
+    EXPECT_EQ(kind("FV"), "Vydaná faktura - služby FV1");
 }
 
 TEST_F(TaxRecordsTakeOver, AFoldedVatEntryBringsAllItsLines)

@@ -2,6 +2,7 @@
 
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
+#include "company/keys/identity.h"
 #include "company/keys/periods.h"
 #include "company/starter/records.h"
 #include "schema/kinds.h"
@@ -97,6 +98,42 @@ void convertKind(Run& run, const SourceRecord& source, Record& kind)
     kind.set(Cisdokl::danzal1d, source.text("ZalDanMD")).set(Cisdokl::danzal2d, source.text("ZalDanMD"));
 }
 
+/// The codes that a default kind may take when the predecessor uses its own: Z01 to Z99, Y01 and so on down to A99,
+/// then 901 to 999 and so on down to 099.
+std::optional<QString> freeReplacementCode(const QSet<QString>& taken)
+{
+    static const QString leading = "ZYXWVUTSRQPONMLKJIHGFEDCBA9876543210";
+    for (const QChar first : leading)
+        for (int number = 1; number <= 99; ++number)
+            if (const QString code = first + QString("%1").arg(number, 2, 10, QChar('0')); !taken.contains(code))
+                return code;
+    return std::nullopt;
+}
+
+/// The program's default kinds follow the predecessor's: the tax records take them all, full books only those that
+/// the last upgrade added. A default kind whose code the predecessor uses is renumbered.
+void mergeDefaultKinds(Run& run, const SourceTable&)
+{
+    QSet<QString> taken;
+    for (const Values& row : run.company.db.rows(Cisdokl::table(), {Cisdokl::druh}))
+        taken.insert(row[0].text());
+    for (Record& kind : starter::documentKinds(run.taxRecords)) {
+        if (!run.taxRecords && !kind[Cisdokl::prihrano])
+            continue;
+        if (taken.contains(kind[Cisdokl::druh])) {
+            const auto code = freeReplacementCode(taken);
+            if (!code) {
+                run.differences << "Nepodařilo se přečíslovat doklad " + kind[Cisdokl::druh] +
+                                       "\nZaložte si jej proto do dokladové řady sami.";
+                continue;
+            }
+            kind.set(Cisdokl::druh, *code);
+        }
+        taken.insert(kind[Cisdokl::druh]);
+        run.insert(kind.set(Cisdokl::typorg, static_cast<int>(run.company[nVrkTypOrg])));
+    }
+}
+
 } // namespace
 
 Loader documentKinds()
@@ -108,7 +145,8 @@ Loader documentKinds()
             .keyWord = "druh",
             .keyField = "Klic",
             .renames = {{"druh", "Klic"}},
-            .convert = convertKind};
+            .convert = convertKind,
+            .finish = mergeDefaultKinds};
 }
 
 void loadNumberSeries(Run& run)

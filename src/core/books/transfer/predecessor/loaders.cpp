@@ -434,6 +434,9 @@ Loader cashRegisters()
 
 void convertBankAccount(Run& run, const SourceRecord& source, Record& account)
 {
+    // Older versions kept accounts in crowns without a currency, and a statement entry cannot be saved without one.
+    if (account[Banucty::mena].isEmpty())
+        account.set(Banucty::mena, run.company[UcetniMena]);
     if (!run.clean)
         return;
     foldYear(account, Banucty::pocstav, Banucty::prijem, Banucty::vydej, Banucty::stav, source.number("RocZuct"));
@@ -447,9 +450,11 @@ Loader bankAccounts()
     loader.keyWord = "účet";
     loader.convert = convertBankAccount;
     loader.finish = [](Run& run, const SourceTable& source) {
-        addWhereEmpty(
-            run, source,
-            Record(Banucty::table()).set(Banucty::uct, QString("B")).set(Banucty::nazev, QString("Běžný účet")));
+        addWhereEmpty(run, source,
+                      Record(Banucty::table())
+                          .set(Banucty::uct, QString("B"))
+                          .set(Banucty::nazev, QString("Běžný účet"))
+                          .set(Banucty::mena, run.company[UcetniMena]));
     };
     return loader;
 }
