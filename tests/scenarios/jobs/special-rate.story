@@ -1,5 +1,6 @@
-# A job's cost page names the rate of material and services anew whenever it is shown: a rate changed in the
-# company's settings while the job window is open is named the next time the page comes up.
+# The cost page of a job names its second column of material and services by the other VAT rate than the one
+# that the company's settings call the most frequent for jobs: 12 % beside a most frequent 21 %, and 21 % once it is
+# set to 12 % while the job window is open, the next time the page comes up.
 date 10.03.2026
 setting lVrkZakNotDruh ano
 setting cVrkZakSazDphZak 21

@@ -90,6 +90,22 @@ void convertAssessment(Run& run, const SourceRecord& source, Record& assessed)
         .set(Dph_odna::zaklad2c, rate.isZero() ? Decimal() : assessed[Dph_odna::zaklad2] / rate);
 }
 
+/// The predecessor keeps its tax advances and its records of self-assessed VAT in one layout: the document that
+/// they come of, the partner, the subject, and the bases and taxes of both rates; beside those, what each keeps of
+/// its own.
+std::vector<Rename> taxDocumentFields(std::vector<Rename> own)
+{
+    own.insert(own.begin(), {{"puvdoklad", "PuvDokl"},
+                             {"ico", "IcoOdb"},
+                             {"kdo", "NazOdb"},
+                             {"obsah", "Predmet"},
+                             {"zaklad1", "ZaloZak5"},
+                             {"zaklad2", "ZaloZak22"},
+                             {"dan1", "ZaloDan5"},
+                             {"dan2", "ZaloDan22"}});
+    return own;
+}
+
 } // namespace
 
 Loader taxAdvances()
@@ -100,19 +116,11 @@ Loader taxAdvances()
             .keyWord = "doklad",
             .keyField = "Doklad",
             .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
-            .renames = {{"puvdoklad", "PuvDokl"},
-                        {"ico", "IcoOdb"},
-                        {"kdo", "NazOdb"},
-                        {"obsah", "Predmet"},
-                        {"zaklad0", "ZaloZak0"},
-                        {"zaklad1", "ZaloZak5"},
-                        {"zaklad2", "ZaloZak22"},
-                        {"dan1", "ZaloDan5"},
-                        {"dan2", "ZaloDan22"},
-                        {"zaplaceno", "ZaloDat"},
-                        {"uplat", "Splatnost"},
-                        {"kcs", "ZaloKc"},
-                        {"cerpkcs", "CerpKc"}},
+            .renames = taxDocumentFields({{"zaklad0", "ZaloZak0"},
+                                          {"zaplaceno", "ZaloDat"},
+                                          {"uplat", "Splatnost"},
+                                          {"kcs", "ZaloKc"},
+                                          {"cerpkcs", "CerpKc"}}),
             .keptByCleaning = advanceKept,
             .closedPeriod = ClosedPeriod::Plain,
             .linksJournal = true,
@@ -126,17 +134,8 @@ Loader selfAssessments()
             .emptied = {&Dph_odna::table()},
             .keyWord = "doklad",
             .keyField = "Doklad",
-            .renames = {{"puvdoklad", "PuvDokl"},
-                        {"ico", "IcoOdb"},
-                        {"kdo", "NazOdb"},
-                        {"narok_dat", "DatNarok"},
-                        {"odvod_dat", "DatOdvod"},
-                        {"obsah", "Predmet"},
-                        {"zaklad1", "ZaloZak5"},
-                        {"zaklad2", "ZaloZak22"},
-                        {"dan1", "ZaloDan5"},
-                        {"dan2", "ZaloDan22"},
-                        {"castka_dan", "ZaloKc"}},
+            .renames =
+                taxDocumentFields({{"narok_dat", "DatNarok"}, {"odvod_dat", "DatOdvod"}, {"castka_dan", "ZaloKc"}}),
             .keptByCleaning = assessmentKept,
             .closedPeriod = ClosedPeriod::Plain,
             .convert = convertAssessment};
