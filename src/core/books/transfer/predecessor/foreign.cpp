@@ -53,6 +53,27 @@ void convertForeignIssued(Run&, const SourceRecord& source, Record& document)
     document.set(field::zaplaceno, paidWithinACrown(source, "Castka", "ZaplCastka"));
 }
 
+/// A foreign document that the predecessor keeps no rows of is one of its VAT breakdown alone, of the type that its
+/// register gives such a document; it keeps that type when it joins the main register.
+std::function<void(Run&, const SourceTable&)> typedWithoutRows(QString rowsSource, const Table& documents,
+                                                               int withoutRows)
+{
+    return [rowsSource, &documents, withoutRows](Run& run, const SourceTable&) {
+        QSet<QString> withRows;
+        if (const SourceTable* rows = run.folder.table(rowsSource))
+            rows->forEach([&](const SourceRecord& row) { withRows.insert(row.text("Doklad")); });
+        run.folder.release(rowsSource);
+        Database& db = run.company.db;
+        for (Record document : db.select(documents)) {
+            if (withRows.contains(document[field::doklad]))
+                continue;
+            const Record before = document;
+            document.setValue(Poh1_z::typfa, Value(withoutRows));
+            db.update(before, document);
+        }
+    };
+}
+
 /// A foreign document of the older registers, with its one payment, its paid state in its own currency.
 Loader foreignDebts(const QString& source, const Table& target, const Table& payments,
                     std::function<bool(Run&, const SourceRecord&)> keptByCleaning)
@@ -193,6 +214,7 @@ Loader foreignIssuedInvoices()
     // The predecessor's surcharge is an amount, where the invoice keeps the code of one.
     loader.apart = {"Prirazka"};
     loader.convert = convertForeignIssued;
+    loader.finish = typedWithoutRows("Faktur_z", Poh1_z::table(), static_cast<int>(TypFa::BezRadku));
     return loader;
 }
 
@@ -201,6 +223,7 @@ Loader foreignIssuedAdvances()
     Loader loader = foreignAdvances("Poh3_z", Poh3_z::table(), Poh3p_z::table());
     loader.apart = {"Prirazka"};
     loader.convert = convertForeignIssued;
+    loader.finish = typedWithoutRows("Faktu3_z", Poh3_z::table(), static_cast<int>(TypZalohy::BezRadku));
     return loader;
 }
 
