@@ -163,6 +163,16 @@ TEST_F(Registers, SetOffsAndForeignStatementsArePairedByWhatTheyPay)
     EXPECT_EQ(lines(Zapoc1::table(), {Zapoc1::doklad, Zapoc1::sparovano, Zapoc1::spardoklad}),
               (QStringList{"Z1 1 2510001", "Z2 0 "}));
     EXPECT_EQ(lines(Banka_z::table(), {Banka_z::uct, Banka_z::spardoklad}), QStringList{"B pův.125"});
+
+    // A set-off of either register names a kind of set-offs and a partner that their lists hold.
+    write("Zapoc1", {"Doklad", "Datum", "Pv", "Druh", "Ico"}, {{"Z3", "5.12.2025", "P", "INT", ""}});
+    write("Zapoc1_z", {"Doklad", "Datum", "Pv", "Ico", "Mena"}, {{"Z4", "6.12.2025", "V", "12345679", "EUR"}});
+    QStringList refused;
+    for (const RefusedRecord& record : takeOverRefused())
+        refused << record.line();
+    EXPECT_EQ(refused,
+              (QStringList{"Provedené zápočty, doklad Z3: Druh dokladu nebyl nalezen v Dokladové řadě!",
+                           "Provedené zahraniční zápočty, doklad Z4: Firma nebyla nalezena v Číselníku organizací!"}));
 }
 
 TEST_F(Registers, ABankAccountWithoutACurrencyTakesTheAccountingOne)

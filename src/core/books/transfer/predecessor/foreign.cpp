@@ -1,6 +1,7 @@
 #include "books/transfer/predecessor/foreign.h"
 
 #include "books/fields.h"
+#include "books/money/money_register.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -38,6 +39,14 @@ Loader moneyDocuments(const QString& source, const Table& target)
             .closedPeriod = ClosedPeriod::Plain,
             .linksJournal = true,
             .convert = [](Run&, const SourceRecord& source, Record& document) { pairByNumber(source, document); }};
+}
+
+/// A set-off passes its register's checks of what a record must be.
+Loader setOffsOf(const QString& source, const MoneyRegister& book)
+{
+    Loader loader = moneyDocuments(source, book.header);
+    loader.refusals = [&book](Run& run, const Record& setOff) { return moneyRecord(run, book, setOff); };
+    return loader;
 }
 
 /// What a foreign issued document takes that the predecessor keeps otherwise: its constant symbol, its recipient's
@@ -167,12 +176,12 @@ Loader currencies()
 
 Loader setOffs()
 {
-    return moneyDocuments("Zapoc1", Zapoc1::table());
+    return setOffsOf("Zapoc1", kolt::setOffs());
 }
 
 Loader foreignSetOffs()
 {
-    return moneyDocuments("Zapoc1_z", Zapoc1_z::table());
+    return setOffsOf("Zapoc1_z", kolt::foreignSetOffs());
 }
 
 Loader foreignCashBook()
