@@ -164,14 +164,16 @@ TEST_F(Registers, SetOffsAndForeignStatementsArePairedByWhatTheyPay)
               (QStringList{"Z1 1 2510001", "Z2 0 "}));
     EXPECT_EQ(lines(Banka_z::table(), {Banka_z::uct, Banka_z::spardoklad}), QStringList{"B pův.125"});
 
-    // A set-off of either register names a kind of set-offs and a partner that their lists hold.
+    // A set-off or a foreign entry names a kind of its register and a partner that their lists hold.
     write("Zapoc1", {"Doklad", "Datum", "Pv", "Druh", "Ico"}, {{"Z3", "5.12.2025", "P", "INT", ""}});
     write("Zapoc1_z", {"Doklad", "Datum", "Pv", "Ico", "Mena"}, {{"Z4", "6.12.2025", "V", "12345679", "EUR"}});
+    write("Banka_z", {"Doklad", "Datum", "Pv", "Druh", "Mena"}, {{"2", "7.12.2025", "P", "BV", "EUR"}});
     QStringList refused;
     for (const RefusedRecord& record : takeOverRefused())
         refused << record.line();
     EXPECT_EQ(refused,
-              (QStringList{"Provedené zápočty, doklad Z3: Druh dokladu nebyl nalezen v Dokladové řadě!",
+              (QStringList{"Valutové bankovní výpisy, doklad 2: Druh dokladu nebyl nalezen v Dokladové řadě!",
+                           "Provedené zápočty, doklad Z3: Druh dokladu nebyl nalezen v Dokladové řadě!",
                            "Provedené zahraniční zápočty, doklad Z4: Firma nebyla nalezena v Číselníku organizací!"}));
 }
 
@@ -206,8 +208,9 @@ TEST_F(Registers, AForeignCashDocumentIsAPlainTaxDocumentWhereItNamesNone)
 {
     write("Kurzy", {"Klic", "Nazev", "Mnozstvi", "Devizy", "Prijem", "Stav", "PrijemKc", "StavKc"},
           {{"EUR", "Eurozóna", "1", "25", "10", "10", "250", "250"}});
-    write("Poklad_z", {"Doklad", "Datum", "Pv", "Mena", "Kurz", "Castka", "Kcs", "Ex", "Kniha", "Variabil"},
-          {{"VP1", "1.12.2025", "P", "EUR", "25", "10", "250", "", "4", "2510004"}});
+    write("Poklad_z",
+          {"Doklad", "Datum", "Zaplaceno", "Pv", "Mena", "Kurz", "Castka", "Kcs", "Ex", "Kniha", "Variabil"},
+          {{"VP1", "1.12.2025", "1.12.2025", "P", "EUR", "25", "10", "250", "", "4", "2510004"}});
     takeOver();
     EXPECT_EQ(lines(Poklad_z::table(), {Poklad_z::doklad, Poklad_z::ex, Poklad_z::spardoklad}),
               QStringList{"VP1 NE 2510004"});
