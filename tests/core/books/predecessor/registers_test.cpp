@@ -177,6 +177,19 @@ TEST_F(Registers, SetOffsAndForeignStatementsArePairedByWhatTheyPay)
                            "Provedené zahraniční zápočty, doklad Z4: Firma nebyla nalezena v Číselníku organizací!"}));
 }
 
+TEST_F(Registers, AReceivedAdvanceInvoiceNamesAKindAndASupplierThatTheirListsHold)
+{
+    write("Zav3", {"Doklad", "Datum", "Druh", "Icodod", "Kcs"},
+          {{"P1", "1.12.2025", "XX", "", "500"}, {"P2", "2.12.2025", "", "12345679", "300"}});
+    QStringList refused;
+    for (const RefusedRecord& record : takeOverRefused())
+        refused << record.line();
+    EXPECT_EQ(refused, (QStringList{"Evidence přijatých zálohových faktur, doklad P1: Druh dokladu nebyl nalezen v "
+                                    "Dokladové řadě!",
+                                    "Evidence přijatých zálohových faktur, doklad P2: Firma nebyla nalezena v "
+                                    "Číselníku organizací!"}));
+}
+
 TEST_F(Registers, ABankAccountWithoutACurrencyTakesTheAccountingOne)
 {
     write("Banka2", {"Klic", "Nazev", "Mena"}, {{"B", "Běžný účet", ""}, {"E", "Devizový účet", "EUR"}});
