@@ -278,12 +278,14 @@ TEST_F(Registers, OlderInvoicesDeductTheirAdvancesInBothCurrenciesAndTheForeignO
 TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDeduct)
 {
     write("Zav1", {"Doklad", "Datum", "Kcs", "Dan23"}, {{"1", "1.11.2025", "1210", "210"}}, {"Mena"});
-    write("Zav1_z", {"Doklad", "Datum", "Mena", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "Odna"},
-          {{"2", "2.11.2025", "EUR", "40", "1000", "40", "1000", "ne"},
-           {"3", "3.11.2025", "EUR", "20", "500", "20", "500", "ano"}});
+    write("Zav1_z", {"Doklad", "Datum", "Vystavena", "Mena", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "Odna"},
+          {{"2", "2.11.2025", "31.10.2025", "EUR", "40", "1000", "40", "1000", "ne"},
+           {"3", "3.11.2025", "", "EUR", "20", "500", "20", "500", "ano"}});
     takeOver();
     EXPECT_EQ(lines(Zav1::table(), {Zav1::doklad, Zav1::mena, Zav1::ex, Zav1::narok, Zav1::zaklad0, Zav1::zaklad0c}),
               (QStringList{"1 CZK NE  0 0", "2 EUR OS 0 1000 40", "3 EUR  0 500 20"}));
+    // A day of the taxable supply that the invoice does not name is the day the supplier issued it.
+    EXPECT_EQ(lines(Zav1::table(), {Zav1::uskut}).value(1), "2025-10-31");
     EXPECT_EQ(lines(Zav1::table(), {Zav1::dan22, Zav1::dan22c}).first(), "210 210");
 }
 
