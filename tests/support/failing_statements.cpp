@@ -28,7 +28,7 @@ FailingStatement::~FailingStatement()
     m_db.beforeStatement = {};
 }
 
-int failEachStatement(Database& db, const std::function<void()>& action, const std::function<void(int failing)>& check,
+int failEachStatement(Database& db, const std::function<void()>& action, const std::function<void()>& check,
                       const StatementFaults& faults)
 {
     int rounds = 0;
@@ -50,7 +50,7 @@ int failEachStatement(Database& db, const std::function<void()>& action, const s
         }
         if (!faults.goesOn && !faults.fault && error != lostConnection)
             ADD_FAILURE() << "the action failed by another error: " << error.toStdString();
-        check(failing);
+        check();
         if (testing::Test::HasFatalFailure())
             return rounds;
     }

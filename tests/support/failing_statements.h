@@ -47,10 +47,9 @@ private:
 
 /// Runs the action with its first statement failing, then its second and so on, until it comes to its end before the
 /// failing statement: that round must go through. Each round before it must fail by the failing statement and by
-/// nothing else, unless the action goes on past it; after each, `check` asserts what the failure has left, given the
-/// statement's number.
+/// nothing else, unless the action goes on past it; after each, `check` asserts what the failure has left.
 /// A fatal failure ends the rounds. Gives the number of rounds that failed a statement.
-int failEachStatement(Database& db, const std::function<void()>& action, const std::function<void(int failing)>& check,
+int failEachStatement(Database& db, const std::function<void()>& action, const std::function<void()>& check,
                       const StatementFaults& faults = {});
 
 } // namespace kolt

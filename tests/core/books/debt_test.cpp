@@ -91,7 +91,7 @@ struct DebtSave : testing::Test, Bookkeeper {
         SCOPED_TRACE(what);
         const Records before = everything();
         const Records entered = entries();
-        const int failed = kolt::failEachStatement(db, action, [&](int) {
+        const int failed = kolt::failEachStatement(db, action, [&] {
             ASSERT_EQ(everything(), before);
             ASSERT_EQ(entries(), entered);
         });

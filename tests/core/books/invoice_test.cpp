@@ -105,7 +105,7 @@ TEST_F(InvoiceSave, AFailedSaveChangesNeitherTheBooksNorTheEntries)
             Locks locks(db);
             writeInvoice(document(), {.locks = &locks});
         };
-        kolt::failEachStatement(db, write, [&](int) {
+        kolt::failEachStatement(db, write, [&] {
             ASSERT_EQ(books(), before);
             ASSERT_EQ(header, enteredHeader);
             ASSERT_EQ(rows, enteredRows);
