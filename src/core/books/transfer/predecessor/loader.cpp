@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/reading.h"
 #include "books/fields.h"
+#include "books/money/checks.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -353,6 +354,14 @@ void takeName(const SourceRecord& source, Record& record)
     record.set(Column<QString>("prijmeni"), words.value(0))
         .set(Column<QString>("jmeno"), words.value(1))
         .set(Column<QString>("titul"), words.value(2));
+}
+
+QStringList moneyRecord(Run& run, const MoneyRegister& book, const Record& incoming)
+{
+    Record header = incoming;
+    Records rows;
+    const MoneyDocument document{run.company, book, header, rows, preferredAnswers()};
+    return textsOf(moneyRecordRefusals(document, {.archive = incoming[field::stara], .registersSale = false}));
 }
 
 QStringList unknownOwnAccount(Run& run, const Record& entry)

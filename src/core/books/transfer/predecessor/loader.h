@@ -12,7 +12,8 @@
 
 namespace kolt {
 class Company;
-}
+struct MoneyRegister;
+} // namespace kolt
 
 namespace kolt::predecessor {
 
@@ -157,6 +158,10 @@ void pairByNumber(const SourceRecord& source, Record& document,
 /// The worker's name that the predecessor keeps in one field, `Jmeno`, as the record's surname, first name and title:
 /// the words before the first, the second and the third blank; a name of one word is a surname.
 void takeName(const SourceRecord& source, Record& record);
+
+/// What a record of a money register must be, as the register checks one kept elsewhere; a document of a closed
+/// period keeps the codes that are no longer listed.
+QStringList moneyRecord(Run& run, const MoneyRegister& book, const Record& incoming);
 
 /// A statement entry's own account is one of the bank accounts.
 QStringList unknownOwnAccount(Run& run, const Record& entry);

@@ -497,16 +497,6 @@ void convertCashDocument(Run& run, const SourceRecord& source, Record& document)
         document.set(Poklad::uplat, source.date("Zaplaceno"));
 }
 
-/// What a record of a money register must be, as the register checks one kept elsewhere; a document of a closed
-/// period keeps the codes that are no longer listed.
-QStringList moneyRecord(Run& run, const MoneyRegister& book, const Record& incoming)
-{
-    Record header = incoming;
-    Records rows;
-    const MoneyDocument document{run.company, book, header, rows, preferredAnswers()};
-    return textsOf(moneyRecordRefusals(document, {.archive = incoming[field::stara], .registersSale = false}));
-}
-
 QStringList cashRefusals(Run& run, const Record& document)
 {
     QStringList refused = moneyRecord(run, kolt::cashBook(), document);
