@@ -269,8 +269,11 @@ void load(Run& run, const Loader& loader)
         return;
     for (const Table* table : loader.emptied)
         run.company.db.remove(Query(*table));
-    if (!source)
+    if (!source) {
+        if (loader.withoutSource)
+            loader.withoutSource(run);
         return;
+    }
     Loading(run, loader)(*source);
     if (loader.finish)
         loader.finish(run, *source);

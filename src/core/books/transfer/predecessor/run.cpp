@@ -3,6 +3,7 @@
 #include "books/fields.h"
 #include "books/money/balances.h"
 #include "books/transfer/predecessor/drawings.h"
+#include "books/transfer/predecessor/exchange_differences.h"
 #include "books/transfer/predecessor/expected_journal.h"
 #include "books/transfer/predecessor/foreign.h"
 #include "books/transfer/predecessor/journal.h"
@@ -101,6 +102,7 @@ qint64 recordsToRead(const SourceFolder& folder)
 void loadAll(Run& run)
 {
     loadTaxOffice(run);
+    loadExchangeDifferences(run);
     loadNumberSeries(run);
     for (const Loader& loader : loaders()) {
         load(run, loader);
