@@ -441,16 +441,17 @@ TEST_F(Registers, TheTaxReturnTakesItsOptionsAndTextsAndIsOneEmptyReturnWhereThe
     EXPECT_EQ(lines(Uct4::table(), {Uct4::slevyrucne, Uct4::odc1pop}), QStringList{"0 "});
 }
 
-TEST_F(Registers, OffBalanceRecordsComeByNameAndAfterAClosingOnlyThoseAfterTheYear)
+TEST_F(Registers, OffBalanceRecordsComeByNameAndAfterAClosingOnlyThoseAfterTheYearClosed)
 {
+    // After a closing the processed year 2025 is the new one.
     write("Uct7", {"Datum", "Doklad", "Ucet", "Obsah", "Kcs", "KcsD"},
-          {{"15.6.2025", "P1", "751000", "Převzaté zboží", "1200", "0"},
-           {"31.12.2025", "P2", "751000", "Vrácené zboží", "0", "200"},
-           {"5.1.2026", "P3", "755000", "Ručení", "5000", "0"}});
+          {{"15.6.2024", "P1", "751000", "Převzaté zboží", "1200", "0"},
+           {"31.12.2024", "P2", "751000", "Vrácené zboží", "0", "200"},
+           {"1.1.2025", "P3", "755000", "Ručení", "5000", "0"}});
     takeOver();
     EXPECT_EQ(
         lines(Uct7::table(), {Uct7::doklad, Uct7::datum, Uct7::ucet, Uct7::kcs, Uct7::kcsd}),
-        (QStringList{"P1 2025-06-15 751000 1200 0", "P2 2025-12-31 751000 0 200", "P3 2026-01-05 755000 5000 0"}));
+        (QStringList{"P1 2024-06-15 751000 1200 0", "P2 2024-12-31 751000 0 200", "P3 2025-01-01 755000 5000 0"}));
     takeOver(true);
     EXPECT_EQ(lines(Uct7::table(), {Uct7::doklad}), QStringList{"P3"});
 }

@@ -57,8 +57,10 @@ Loader offBalanceRecords()
             .emptied = {&Uct7::table()},
             .keyWord = "doklad",
             .keyField = "Doklad",
+            // The settings make the processed year the new one before the loaders run: what a closing keeps is
+            // what lies after the year closed, from the new year's first day on.
             .keptByCleaning = [](Run& run, const SourceRecord& source) {
-                return source.date("Datum") > DejHRdo(run.company);
+                return source.date("Datum") >= DejHRod(run.company);
             }};
 }
 

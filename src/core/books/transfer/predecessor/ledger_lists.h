@@ -9,7 +9,7 @@ namespace kolt::predecessor {
 
 /// The off-balance accounts, each with the balance that its sides and turnovers make.
 Loader offBalanceAccounts();
-/// The movements on the off-balance accounts; after a closing only those dated after the processed year.
+/// The movements on the off-balance accounts; after a closing only those dated after the year closed.
 Loader offBalanceRecords();
 /// The tax return, whose options the predecessor kept as 0 or another number. Where the predecessor has no table of
 /// it the company gets one empty return.
