@@ -40,6 +40,14 @@ expect setting cVrkKuVysZisMd 311000
 expect setting cVrkKuVysZisD 663000
 expect setting cVrkKuPriZtrMd 563000
 expect setting cVrkRoBanZisMd 221000
+# They are settings of the company, which the dialog of further settings shows.
+menu "Nastavení" "Další nastavení…"
+type "Hledat" "Kurzové rozdíly, vydané faktury, zisk"
+expect list "Nastavení" "Hodnota"
+  "Kurzové rozdíly, vydané faktury, zisk: druh dokladu" KRZ
+  "Kurzové rozdíly, vydané faktury, zisk: účet D" 663000
+  "Kurzové rozdíly, vydané faktury, zisk: účet MD" 311000
+press Storno
 expect table zav1 doklad uskut uplat
   2510001 20.11.2025 22.11.2025
 
