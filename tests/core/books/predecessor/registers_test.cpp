@@ -1,5 +1,7 @@
 #include "books/invariants.h"
 #include "books/transfer/predecessor/run.h"
+#include "company/company.h"
+#include "company/keys/exchange_differences.h"
 #include "company/keys/periods.h"
 #include "schema/advances.h"
 #include "schema/assets.h"
@@ -35,6 +37,8 @@ protected:
     {
         writePredecessorTable(m_folder.filePath(table + ".DBF"), table, {fields, lines}, without);
     }
+
+    void remove(const QString& table) { QFile::remove(m_folder.filePath(table + ".DBF")); }
 
     TakeOverResult takeOver(bool clean = false, HandedOn handedOn = {})
     {
@@ -278,15 +282,18 @@ TEST_F(Registers, OlderInvoicesDeductTheirAdvancesInBothCurrenciesAndTheForeignO
 TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDeduct)
 {
     write("Zav1", {"Doklad", "Datum", "Kcs", "Dan23"}, {{"1", "1.11.2025", "1210", "210"}}, {"Mena"});
-    write("Zav1_z", {"Doklad", "Datum", "Vystavena", "Mena", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "Odna"},
-          {{"2", "2.11.2025", "31.10.2025", "EUR", "40", "1000", "40", "1000", "ne"},
-           {"3", "3.11.2025", "", "EUR", "20", "500", "20", "500", "ano"}});
+    write("Zav1_z",
+          {"Doklad", "Datum", "Vystavena", "Mena", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "Odna", "OdnaDokl"},
+          {{"2", "2.11.2025", "31.10.2025", "EUR", "40", "1000", "40", "1000", "ne", ""},
+           {"3", "3.11.2025", "", "EUR", "20", "500", "20", "500", "ano", "SV0007"}});
     takeOver();
     EXPECT_EQ(lines(Zav1::table(), {Zav1::doklad, Zav1::mena, Zav1::ex, Zav1::narok, Zav1::zaklad0, Zav1::zaklad0c}),
               (QStringList{"1 CZK NE  0 0", "2 EUR OS 0 1000 40", "3 EUR  0 500 20"}));
     // A day of the taxable supply that the invoice does not name is the day the supplier issued it.
     EXPECT_EQ(lines(Zav1::table(), {Zav1::uskut}).value(1), "2025-10-31");
     EXPECT_EQ(lines(Zav1::table(), {Zav1::dan22, Zav1::dan22c}).first(), "210 210");
+    // The self-assessment of a foreign invoice stays named on it.
+    EXPECT_EQ(lines(Zav1::table(), {Zav1::dph, Zav1::dph_odna}), (QStringList{"0 ", "0 ", "1 SV0007"}));
 }
 
 TEST_F(Registers, AnOlderForeignAdvanceInvoiceBooksItsWholeAmountInTheSlotOfItsType)
@@ -448,6 +455,68 @@ TEST_F(Registers, AnOlderInvoiceSumsItsDeductionsIntoItsAdvanceColumns)
     // Where the predecessor keeps the tax after the advances already, it is not taken from it again.
     takeOver(false, {.vatFromBaseDifference = true});
     EXPECT_EQ(lines(Poh1::table(), {Poh1::dan5, Poh1::dan5c}), QStringList{"105 105"});
+}
+
+TEST_F(Registers, TheTaxReturnTakesItsOptionsAndTextsAndIsOneEmptyReturnWhereThePredecessorHasNone)
+{
+    write("Uct4", {"SlevPr", "Pausal", "Pausal9", "OdcTxt1", "OdcTxt6"}, {{"0", "1", "3", "Dary", "Úroky z úvěru"}});
+    takeOver();
+    EXPECT_EQ(lines(Uct4::table(), {Uct4::slevyrucne, Uct4::pausalem, Uct4::pausalem9, Uct4::odc1pop, Uct4::odc6pop}),
+              QStringList{"1 2 2 Dary Úroky z úvěru"});
+
+    write("Uct4", {"SlevPr"}, {});
+    takeOver();
+    EXPECT_EQ(office.db.count(Query(Uct4::table())), 0);
+
+    remove("Uct4");
+    takeOver();
+    EXPECT_EQ(lines(Uct4::table(), {Uct4::slevyrucne, Uct4::odc1pop}), QStringList{"0 "});
+}
+
+TEST_F(Registers, OffBalanceRecordsComeByNameAndAfterAClosingOnlyThoseAfterTheYearClosed)
+{
+    // After a closing the processed year 2025 is the new one.
+    write("Uct7", {"Datum", "Doklad", "Ucet", "Obsah", "Kcs", "KcsD"},
+          {{"15.6.2024", "P1", "751000", "Převzaté zboží", "1200", "0"},
+           {"31.12.2024", "P2", "751000", "Vrácené zboží", "0", "200"},
+           {"1.1.2025", "P3", "755000", "Ručení", "5000", "0"}});
+    takeOver();
+    EXPECT_EQ(
+        lines(Uct7::table(), {Uct7::doklad, Uct7::datum, Uct7::ucet, Uct7::kcs, Uct7::kcsd}),
+        (QStringList{"P1 2024-06-15 751000 1200 0", "P2 2024-12-31 751000 0 200", "P3 2025-01-01 755000 5000 0"}));
+    takeOver(true);
+    EXPECT_EQ(lines(Uct7::table(), {Uct7::doklad}), QStringList{"P3"});
+}
+
+TEST_F(Registers, ThePostingsOfExchangeDifferencesComeIntoTheSettingsFromTheFirstRecord)
+{
+    office.company.oFConfig.set(cVrkRoBanZisMd, QString("221100")).set(cVrkKuPriZtrD, QString("325000"));
+    const QStringList fields{"KuVysZisDr", "KuVysZisMd", "KuVysZisD", "RoPohRezD"};
+    write("KurzRozd", fields, {{"KRZ", "311000", "663000", "459000"}, {"XXX", "999999", "999999", "999999"}},
+          {"RoBanZisDr", "RoBanZisMd", "RoBanZisD", "RoBanZtrDr", "RoBanZtrMd", "RoBanZtrD"});
+    takeOver();
+    const Company& company = office.company;
+    EXPECT_EQ(
+        QStringList({company[cVrkKuVysZisDr], company[cVrkKuVysZisMd], company[cVrkKuVysZisD], company[cVrkRoPohRezD]}),
+        (QStringList{"KRZ", "311000", "663000", "459000"}));
+    // A field that the record leaves empty empties its setting; one that the table lacks keeps it.
+    EXPECT_EQ(company[cVrkKuPriZtrD], "");
+    EXPECT_EQ(company[cVrkRoBanZisMd], "221100");
+
+    // A table without records changes none.
+    write("KurzRozd", fields, {});
+    takeOver();
+    EXPECT_EQ(company[cVrkKuVysZisDr], "KRZ");
+}
+
+TEST_F(Registers, AReceivedInvoiceIsClaimedOnTheDayThatThePredecessorsChoiceGives)
+{
+    write("Zav1", {"Doklad", "Datum", "Uskut", "Uplat", "Kcs"},
+          {{"P1", "3.11.2025", "1.11.2025", "10.11.2025", "100"}, {"P2", "4.11.2025", "2.11.2025", "", "100"}});
+    takeOver(false, {.vatDateChoice = 2});
+    EXPECT_EQ(lines(Zav1::table(), {Zav1::uplat}), (QStringList{"2025-11-10", "2025-11-02"}));
+    takeOver(false, {.vatDateChoice = 1});
+    EXPECT_EQ(lines(Zav1::table(), {Zav1::uplat}), (QStringList{"2025-11-03", "2025-11-04"}));
 }
 
 } // namespace

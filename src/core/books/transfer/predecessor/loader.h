@@ -109,6 +109,8 @@ struct Loader {
     std::function<QStringList(Run&, const Record&)> refusals;
     /// After the walk, where the source is there: what the register needs that the predecessor does not keep.
     std::function<void(Run&, const SourceTable&)> finish;
+    /// Where the folder lacks the table: what the register gets instead.
+    std::function<void(Run&)> withoutSource;
 };
 
 /// A record that cannot be stored as it came, and why.
