@@ -225,6 +225,14 @@ Built Button::build(const Surroundings& around) const
 {
     Binder& binder = around.binder;
     auto* button = new QPushButton(kolt::icon(m_icon), m_caption);
+    // The style pads a caption by a few pixels only, so that a long one fills its button to the edges; a narrow
+    // button is as wide as its caption needs.
+    const QFontMetrics metrics = button->fontMetrics();
+    const int caption = metrics.horizontalAdvance(QString(m_caption).remove('&'));
+    if (m_narrow)
+        button->setFixedWidth(caption + 2 * metrics.averageCharWidth() + metrics.height());
+    else
+        button->setMinimumWidth(caption + 3 * metrics.averageCharWidth());
     button->setToolTip(m_tooltip);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::TabFocus); // a click leaves the focus in its field

@@ -104,6 +104,8 @@ public:
     Button& enabledIf(Condition condition) { return m_enabled.push_back(std::move(condition)), *this; }
     Button& visibleIf(Condition condition) { return m_visible = std::move(condition), *this; }
     Button& evenWhenReading() { return m_ignoresEditing = true, *this; }
+    /// As wide as its caption, for a row of short ones that would otherwise take the style's least width each.
+    Button& narrow() { return m_narrow = true, *this; }
 
     operator Item() const;
 
@@ -118,6 +120,7 @@ private:
     Conditions m_enabled;
     Condition m_visible;
     bool m_ignoresEditing = false;
+    bool m_narrow = false;
 };
 
 enum class TextStyle { Plain, Heading, Quiet, Warning, Paragraph };
