@@ -4,6 +4,7 @@
 
 #include <QSize>
 
+class QGridLayout;
 class QWidget;
 
 namespace kolt {
@@ -25,6 +26,7 @@ struct Built {
     QWidget* label = nullptr; ///< a form puts it into its first column
     bool growsWide = false;
     bool growsTall = false;
+    QGridLayout* labelColumns = nullptr; ///< a form's, whose first column the forms of one stack share
 };
 
 /// A part of a page. Pages are written as nested braces, in the shape that they have on the screen.
