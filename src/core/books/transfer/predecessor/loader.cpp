@@ -285,20 +285,34 @@ bool belongsTo(const Loader& loader, const Run& run)
     return false;
 }
 
+Loader about(const QString& subject, Loader loader, const QString& loading)
+{
+    loader.subject = subject;
+    loader.loading = loading;
+    return loader;
+}
+
 void load(Run& run, const Loader& loader)
 {
     if (!belongsTo(loader, run))
         return;
     const SourceTable* source = run.folder.table(loader.source);
-    if (!source && loader.keptWithoutSource)
+    if (!source) {
+        run.beginPart("Čistím " + loader.subject + "...");
+        if (!loader.keptWithoutSource)
+            for (const Table* table : loader.emptied)
+                run.company.db.remove(Query(*table));
+        run.endPart();
         return;
+    }
+    run.beginPart(loader.loading.isEmpty() ? "Načítám " + loader.subject + "..." : loader.loading,
+                  source->recordCount());
     for (const Table* table : loader.emptied)
         run.company.db.remove(Query(*table));
-    if (!source)
-        return;
     Loading(run, loader)(*source);
     if (loader.finish)
         loader.finish(run, *source);
+    run.endPart();
 }
 
 bool unpaidByMoreThanOne(const SourceRecord& source, const QString& amount, const QString& paid)

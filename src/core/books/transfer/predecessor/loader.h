@@ -71,6 +71,11 @@ enum class Kept {
 
 struct Loader {
     Kept kept = Kept::Always;
+    /// What the second bar names: "Čistím" and the subject where the predecessor's table is missing, "Načítám" and
+    /// the subject while it loads, such as "Načítám Evidenci vydaných faktur...".
+    QString subject;
+    /// The words while it loads, where they are not "Načítám" and the subject.
+    QString loading;
     /// The predecessor's table, by its bare name.
     QString source;
     const Table* target;
@@ -117,6 +122,10 @@ struct RefusedRecord {
 /// Thrown between two records once the user has asked the run to stop.
 struct StoppedByUser {};
 
+/// Whether the loader belongs to the run: to its product and edition.
+bool belongsTo(const Loader& loader, const Run& run);
+/// The loader with the words of its bars.
+Loader about(const QString& subject, Loader loader, const QString& loading = {});
 /// Loads the register as its description says, within the run's transaction.
 void load(Run& run, const Loader& loader);
 
