@@ -86,7 +86,7 @@ const Layout layouts[] = {
               "VykKcs1:N18.2 Prirazka:N6.2"},
     {"Poh1", "Doklad:C10 Druh:C3 Datum:D Vystavena:D Uskut:D Splatnost:D Icoodb:C10 Nazodb:C60 Variabil:C10 "
              "Predmet:C60 Zakazka:C10 Sklad:C3 Kcs:N18.2 ZaplKcs:N18.2 Mena:C3 Kurz:N10.4 Castka:N18.2 "
-             "ZaplCastka:N18.2 Zaplaceno:D ZaplDok:C10 ZaplZpusob:C10 "
+             "ZaplCastka:N18.2 Zbyva:N18.2 ZbyvaC:N18.2 Zaplaceno:D ZaplDok:C10 ZaplZpusob:C10 "
              "Zaklad0:N18.2 Zaklad5:N18.2 Dan5:N18.2 Zaklad23:N18.2 Dan23:N18.2 ZaloZak0:N18.2 ZaloZak5:N18.2 "
              "ZaloZak22:N18.2 ZaloDan5:N18.2 ZaloDan22:N18.2 ZaloKc:N18.2 DokladDz:C10 CelkZak0:N18.2 "
              "CelkZak5:N18.2 CelkZak22:N18.2 "
@@ -498,6 +498,7 @@ void writeInvoices(const QString& data, const PredecessorCompany& company)
         invoices.set("Doklad", number).set("Druh", QString("FV1")).set("Datum", day).set("Icoodb", ico);
         invoices.set("Nazodb", QString("Odběratel")).set("Variabil", number).set("Kcs", total);
         invoices.set("ZaplKcs", total / Decimal(2)).set("Zaplaceno", day).set("ZaplDok", QString("B%1").arg(invoice));
+        invoices.set("Zbyva", total / Decimal(2)).set("ZbyvaC", total / Decimal(2));
         invoices.set("Zaklad23", base).set("Dan23", tax).set("CelkZak22", base).set("CelkDan22", tax);
         invoices.set("Denik", Decimal(invoice)).append();
         for (int row = 0; row < company.rowsEach; ++row) {
@@ -520,7 +521,7 @@ void writeInvoices(const QString& data, const PredecessorCompany& company)
 
 QString PredecessorCompany::description() const
 {
-    return QString("faktur %1, řádků %2, organizací %3, řádků deníku %4, s druhy dokladů")
+    return QString("faktur %1, řádků %2, organizací %3, řádků deníku %4, s druhy dokladů a zbývajícími částkami")
         .arg(invoices)
         .arg(rowsEach)
         .arg(partners)

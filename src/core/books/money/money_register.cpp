@@ -131,6 +131,7 @@ const MoneyRegister& foreignCashBook()
                          .inOwnCurrency = true},
         .payments = PaymentRule::InTaxRecords,
         .checks = checkForeignCashDocument,
+        .recordChecks = checkCashRecord,
     };
     return book;
 }
@@ -158,6 +159,7 @@ MoneyRegister setOffRegister(QString title, const Table& header, Column<QString>
                          .offersCancelled = true},
         .payments = PaymentRule::Never, // the matching runs pair a set-off and pay what it settles
         .checks = checks,
+        .recordChecks = checkSetOffRecord,
         .steps = {.numbered = complete},
     };
 }
@@ -195,6 +197,7 @@ const MoneyRegister& foreignBankStatements()
                          .emptyDirectionReceives = true},
         .payments = PaymentRule::Never,
         .checks = checkForeignStatementEntry,
+        .recordChecks = checkForeignStatementRecord,
     };
     return book;
 }

@@ -167,6 +167,31 @@ TEST_F(Registers, SetOffsAndForeignStatementsArePairedByWhatTheyPay)
     EXPECT_EQ(lines(Zapoc1::table(), {Zapoc1::doklad, Zapoc1::sparovano, Zapoc1::spardoklad}),
               (QStringList{"Z1 1 2510001", "Z2 0 "}));
     EXPECT_EQ(lines(Banka_z::table(), {Banka_z::uct, Banka_z::spardoklad}), QStringList{"B pův.125"});
+
+    // A set-off or a foreign entry names a kind of its register and a partner that their lists hold.
+    write("Zapoc1", {"Doklad", "Datum", "Pv", "Druh", "Ico"}, {{"Z3", "5.12.2025", "P", "INT", ""}});
+    write("Zapoc1_z", {"Doklad", "Datum", "Pv", "Ico", "Mena"}, {{"Z4", "6.12.2025", "V", "12345679", "EUR"}});
+    write("Banka_z", {"Doklad", "Datum", "Pv", "Druh", "Mena"}, {{"2", "7.12.2025", "P", "BV", "EUR"}});
+    QStringList refused;
+    for (const RefusedRecord& record : takeOverRefused())
+        refused << record.line();
+    EXPECT_EQ(refused,
+              (QStringList{"Valutové bankovní výpisy, doklad 2: Druh dokladu nebyl nalezen v Dokladové řadě!",
+                           "Provedené zápočty, doklad Z3: Druh dokladu nebyl nalezen v Dokladové řadě!",
+                           "Provedené zahraniční zápočty, doklad Z4: Firma nebyla nalezena v Číselníku organizací!"}));
+}
+
+TEST_F(Registers, AReceivedAdvanceInvoiceNamesAKindAndASupplierThatTheirListsHold)
+{
+    write("Zav3", {"Doklad", "Datum", "Druh", "Icodod", "Kcs"},
+          {{"P1", "1.12.2025", "XX", "", "500"}, {"P2", "2.12.2025", "", "12345679", "300"}});
+    QStringList refused;
+    for (const RefusedRecord& record : takeOverRefused())
+        refused << record.line();
+    EXPECT_EQ(refused, (QStringList{"Evidence přijatých zálohových faktur, doklad P1: Druh dokladu nebyl nalezen v "
+                                    "Dokladové řadě!",
+                                    "Evidence přijatých zálohových faktur, doklad P2: Firma nebyla nalezena v "
+                                    "Číselníku organizací!"}));
 }
 
 TEST_F(Registers, ABankAccountWithoutACurrencyTakesTheAccountingOne)
@@ -200,8 +225,9 @@ TEST_F(Registers, AForeignCashDocumentIsAPlainTaxDocumentWhereItNamesNone)
 {
     write("Kurzy", {"Klic", "Nazev", "Mnozstvi", "Devizy", "Prijem", "Stav", "PrijemKc", "StavKc"},
           {{"EUR", "Eurozóna", "1", "25", "10", "10", "250", "250"}});
-    write("Poklad_z", {"Doklad", "Datum", "Pv", "Mena", "Kurz", "Castka", "Kcs", "Ex", "Kniha", "Variabil"},
-          {{"VP1", "1.12.2025", "P", "EUR", "25", "10", "250", "", "4", "2510004"}});
+    write("Poklad_z",
+          {"Doklad", "Datum", "Zaplaceno", "Pv", "Mena", "Kurz", "Castka", "Kcs", "Ex", "Kniha", "Variabil"},
+          {{"VP1", "1.12.2025", "1.12.2025", "P", "EUR", "25", "10", "250", "", "4", "2510004"}});
     takeOver();
     EXPECT_EQ(lines(Poklad_z::table(), {Poklad_z::doklad, Poklad_z::ex, Poklad_z::spardoklad}),
               QStringList{"VP1 NE 2510004"});
@@ -245,6 +271,8 @@ TEST_F(Registers, OlderInvoicesDeductTheirAdvancesInBothCurrenciesAndTheForeignO
     EXPECT_EQ(lines(Poh1::table(), {Poh1::zakladosv, Poh1::zakladosvc, Poh1::zakzalosv, Poh1::zakzalosvc}).last(),
               "1000 40 750 30");
     EXPECT_EQ(lines(Poh1r::table(), {Poh1r::nazev, Poh1r::dan}), QStringList{"Fošny  0"});
+    // An invoice without rows, foreign or not, is one of its VAT breakdown alone.
+    EXPECT_EQ(lines(Poh1::table(), {Poh1::doklad, Poh1::typfa}), (QStringList{"1 14", "2 1", "3 14"}));
     // Only the invoice that deducts an advance has a deduction, of no tax advance.
     EXPECT_EQ(lines(Poh1dz::table(), {Poh1dz::id_danzal, Poh1dz::zakladosv, Poh1dz::zakladosvc, Poh1dz::kc}),
               QStringList{"0 250 10 250"});
@@ -277,6 +305,7 @@ TEST_F(Registers, AnOlderForeignAdvanceInvoiceBooksItsWholeAmountInTheSlotOfItsT
     EXPECT_EQ(lines(Poh3::table(), {Poh3::doklad, Poh3::mena, Poh3::zaklad0, Poh3::zaklad0c, Poh3::zaokzak0c,
                                     Poh3::zakladosv, Poh3::oldverze}),
               (QStringList{"Z1 CZK 0 0 0 0 1", "Z2 EUR 500 20 0.4 0 1"}));
+    EXPECT_EQ(lines(Poh3::table(), {Poh3::typfa}), (QStringList{"6", "6"}));
     EXPECT_EQ(lines(Zav3::table(), {Zav3::doklad, Zav3::mena, Zav3::castka, Zav3::zakladosv, Zav3::zakladosvc,
                                     Zav3::zaklad0, Zav3::oldverze}),
               (QStringList{"P1 CZK 300 0 0 0 1", "P2 EUR 12 300 12 0 1"}));

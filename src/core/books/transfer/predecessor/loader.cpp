@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/reading.h"
 #include "books/fields.h"
+#include "books/money/checks.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -260,23 +261,36 @@ bool belongsTo(const Loader& loader, const Run& run)
     return false;
 }
 
+Loader about(const QString& subject, Loader loader, const QString& loading)
+{
+    loader.subject = subject;
+    loader.loading = loading;
+    return loader;
+}
+
 void load(Run& run, const Loader& loader)
 {
     if (!belongsTo(loader, run))
         return;
     const SourceTable* source = run.folder.table(loader.source);
-    if (!source && loader.keptWithoutSource)
-        return;
-    for (const Table* table : loader.emptied)
-        run.company.db.remove(Query(*table));
     if (!source) {
+        run.beginPart("Čistím " + loader.subject + "...");
+        if (!loader.keptWithoutSource)
+            for (const Table* table : loader.emptied)
+                run.company.db.remove(Query(*table));
         if (loader.withoutSource)
             loader.withoutSource(run);
+        run.endPart();
         return;
     }
+    run.beginPart(loader.loading.isEmpty() ? "Načítám " + loader.subject + "..." : loader.loading,
+                  source->recordCount());
+    for (const Table* table : loader.emptied)
+        run.company.db.remove(Query(*table));
     Loading(run, loader)(*source);
     if (loader.finish)
         loader.finish(run, *source);
+    run.endPart();
 }
 
 bool unpaidByMoreThanOne(const SourceRecord& source, const QString& amount, const QString& paid)
@@ -317,6 +331,14 @@ void takeName(const SourceRecord& source, Record& record)
     record.set(Column<QString>("prijmeni"), words.value(0))
         .set(Column<QString>("jmeno"), words.value(1))
         .set(Column<QString>("titul"), words.value(2));
+}
+
+QStringList moneyRecord(Run& run, const MoneyRegister& book, const Record& incoming)
+{
+    Record header = incoming;
+    Records rows;
+    const MoneyDocument document{run.company, book, header, rows, preferredAnswers()};
+    return textsOf(moneyRecordRefusals(document, {.archive = incoming[field::stara], .registersSale = false}));
 }
 
 QStringList unknownOwnAccount(Run& run, const Record& entry)

@@ -410,7 +410,8 @@ Loader receivedAdvances()
             .closedPeriod = ClosedPeriod::Plain,
             .convert = convertReceivedAdvance,
             .complete = [](Run& run, const SourceRecord& source, Record& advance,
-                           int) { addPayment(run, source, Zav3p::table(), advance.id()); }};
+                           int) { addPayment(run, source, Zav3p::table(), advance.id()); },
+            .refusals = debtRecord};
 }
 
 // Cash and bank
@@ -502,16 +503,6 @@ void convertCashDocument(Run& run, const SourceRecord& source, Record& document)
     pairByNumber(source, document);
     if (document[Poklad::uplat].isEmpty())
         document.set(Poklad::uplat, source.date("Zaplaceno"));
-}
-
-/// What a record of a money register must be, as the register checks one kept elsewhere; a document of a closed
-/// period keeps the codes that are no longer listed.
-QStringList moneyRecord(Run& run, const MoneyRegister& book, const Record& incoming)
-{
-    Record header = incoming;
-    Records rows;
-    const MoneyDocument document{run.company, book, header, rows, preferredAnswers()};
-    return textsOf(moneyRecordRefusals(document, {.archive = incoming[field::stara], .registersSale = false}));
 }
 
 QStringList cashRefusals(Run& run, const Record& document)
@@ -718,64 +709,66 @@ Loader incomingMail()
 std::vector<Loader> loaders()
 {
     return {
-        codeList("Stredisk", Cisstred::table(), "stred", {{"censkup", "Skupina"}}),
-        documentKinds(),
-        codeList("DruDod", Cisks::table(), "konstsym"),
-        withFinish(codeList("ForUhr", Cisuhr::table(), "foruhr"), completePaymentForms),
-        codeList("Slevy", Cisslev::table(), "prirazka"),
-        withFinish(codeList("Sklady", Cisskl::table(), "sklad"), completeWarehouses),
-        codeList("Sklady2", Ciszbo::table(), "skuzbo"),
-        partners(),
-        codeList("Psc", Cispsc::table(), "misto"),
-        jobs(),
-        calculations(),
-        chartOfAccounts(),
-        accounts(),
-        journal(),
-        cashJournal(),
-        taxReturn(),
-        offBalanceAccounts(),
-        offBalanceRecords(),
-        cashRegisters(),
-        currencies(),
-        cashBook(),
-        foreignCashBook(),
-        bankAccounts(),
-        bankStatements(),
-        foreignStatements(),
-        setOffs(),
-        foreignSetOffs(),
-        receivedInvoices(),
-        otherDebts("Zav2", Zav2::table(), Zav2p::table()),
-        receivedAdvances(),
-        foreignReceivedInvoices(),
-        foreignReceivedAdvances(),
-        customsDeclarations(),
-        emptied({&Zav4::table(), &Zav4p::table(), &Zav4k::table(), &Zav4s::table()}),
-        issuedInvoices(),
-        otherDebts("Poh2", Poh2::table(), Poh2p::table()),
-        issuedAdvances(),
-        foreignIssuedInvoices(),
-        foreignIssuedAdvances(),
-        taxAdvances(),
-        selfAssessments(),
-        emptied({&Poh4::table(), &Poh4p::table(), &Poh4k::table(), &Poh4s::table()}),
-        receivedOrders(),
-        serviceCatalogue(),
-        stockCards(),
-        stockReceipts(),
-        stockTransfers(),
-        stockIssues(),
-        assetClasses(),
-        depreciationGroups(),
-        fixedAssets(),
-        smallAssets(),
-        tasks(),
-        journeys(),
-        vehicles(),
-        incomingMail(),
-        outgoingMail(),
-        correspondenceTypes(),
+        about("Číselník středisek", codeList("Stredisk", Cisstred::table(), "stred", {{"censkup", "Skupina"}})),
+        about("Dokladovou řadu", documentKinds()),
+        about("Číselník konstantních symbolů", codeList("DruDod", Cisks::table(), "konstsym")),
+        about("Číselník forem úhrady", withFinish(codeList("ForUhr", Cisuhr::table(), "foruhr"), completePaymentForms)),
+        about("Číselník slev a přirážek", codeList("Slevy", Cisslev::table(), "prirazka")),
+        about("Číselník skladů", withFinish(codeList("Sklady", Cisskl::table(), "sklad"), completeWarehouses)),
+        about("Číselník skupin zboží", codeList("Sklady2", Ciszbo::table(), "skuzbo")),
+        about("Číselník organizací", partners()),
+        about("Číselník PSČ", codeList("Psc", Cispsc::table(), "misto")),
+        about("Evidenci zakázek", jobs()),
+        about("Předběžné kalkulace", calculations()),
+        about("Účtovou osnovu", chartOfAccounts()),
+        about("Soubor účtů", accounts()),
+        about("Účetní deník", journal()),
+        about("Účetní deník", cashJournal()),
+        about("Daňové přiznání", taxReturn()),
+        about("Seznam podrozvahových účtů", offBalanceAccounts(), "Načítám Seznam podrozvahových učtů ..."),
+        about("Evidenci podrozvahy", offBalanceRecords()),
+        about("Pokladny", cashRegisters()),
+        about("Kurzovní lístek", currencies()),
+        about("Pokladní deník", cashBook()),
+        about("Valutový pokladní deník", foreignCashBook()),
+        about("Bankovní účty", bankAccounts()),
+        about("Bankovní výpisy", bankStatements()),
+        about("Valutové bankovní výpisy", foreignStatements()),
+        about("Evidenci provedených zápočtů", setOffs()),
+        about("Evidenci provedených zahraničních zápočtů", foreignSetOffs()),
+        about("Evidenci přijatých faktur", receivedInvoices()),
+        about("Evidenci ostatních závazků", otherDebts("Zav2", Zav2::table(), Zav2p::table())),
+        about("Evidenci přijatých zálohových faktur", receivedAdvances()),
+        about("Evidenci přijatých zahraničních faktur", foreignReceivedInvoices()),
+        about("Evidenci přijatých zahraničních zálohových faktur", foreignReceivedAdvances()),
+        about("Evidenci JSD", customsDeclarations()),
+        about("Evidenci opakujícícíh se plateb",
+              emptied({&Zav4::table(), &Zav4p::table(), &Zav4k::table(), &Zav4s::table()})),
+        about("Evidenci vydaných faktur", issuedInvoices()),
+        about("Evidenci ostatních pohledávek", otherDebts("Poh2", Poh2::table(), Poh2p::table())),
+        about("Evidenci vydaných zálohových faktur", issuedAdvances()),
+        about("Evidenci vydaných zahraničních faktur", foreignIssuedInvoices()),
+        about("Evidenci vydaných zahraničních zálohových faktur", foreignIssuedAdvances()),
+        about("Evidenci daňových záloh", taxAdvances()),
+        about("Evidenci odvodů a nároků DPH", selfAssessments()),
+        about("Evidenci opakujícícíh se plateb",
+              emptied({&Poh4::table(), &Poh4p::table(), &Poh4k::table(), &Poh4s::table()})),
+        about("Evidenci objednávek", receivedOrders()),
+        about("Seznam výkonů", serviceCatalogue()),
+        about("Skladové karty", stockCards()),
+        about("Pohyby na skladě", stockReceipts(), "Načítám Příjem do skladu..."),
+        about("Pohyby na skladě", stockTransfers(), "Načítám Převod mezi sklady..."),
+        about("Pohyby na skladě", stockIssues(), "Načítám Výdej ze skladu..."),
+        about("Třídy majetku", assetClasses()),
+        about("Odpisové skupiny", depreciationGroups()),
+        about("Evidenci majetku", fixedAssets()),
+        about("Evidenci drobného majetku", smallAssets()),
+        about("Úkoly pro pracovníky", tasks()),
+        about("Cestovní deník", journeys()),
+        about("Seznam vozidel", vehicles()),
+        about("Evidenci došlé pošty", incomingMail()),
+        about("Evidenci odeslané pošty", outgoingMail(), "Načítám Evidence odeslané pošty..."),
+        about("Typy korespondence", correspondenceTypes()),
     };
 }
 
