@@ -1,4 +1,5 @@
 #include "bookkeeping.h"
+#include "kills.h"
 
 #include "books/invoice/other_company.h"
 #include "books/payments/matching_runs.h"
@@ -21,17 +22,16 @@ namespace kolt {
 
 namespace {
 
-/// KOLT_KILLS asks for the long run; CI kills a few times, or `fewest` where a test needs more.
-int kills(int fewest = 12)
-{
-    const int asked = qEnvironmentVariableIntValue("KOLT_KILLS");
-    return asked > 0 ? asked : fewest;
-}
-
 /// The kills of a run over every road: enough that one falls, now and then, between two commits of one save.
 int killsOverEveryRoad()
 {
     return kills(24);
+}
+
+/// The kills of invoices of another company's notes.
+int killsOfNotes()
+{
+    return kills(12);
 }
 
 /// What the kills have found.
@@ -161,7 +161,7 @@ TEST(Faults, AKilledSaveLeavesEachDocumentWholeOrAbsent)
 // none reserved for good.
 TEST(Faults, AKilledInvoiceOfAnotherCompanysNotesIsSettled)
 {
-    const int noteCount = 20 * kills();
+    const int noteCount = 20 * killsOfNotes();
     std::mt19937 random(qEnvironmentVariableIntValue("KOLT_SEED"));
     TestCompany books;
     TestCompany other;
@@ -172,7 +172,7 @@ TEST(Faults, AKilledInvoiceOfAnotherCompanysNotesIsSettled)
     int inSave = 0;
     int cutBeforeInvoice = 0; // the notes reserved there, the invoice not saved here
     int cutAfterInvoice = 0;  // the invoice saved, the record of its notes left
-    for (int kill = 1; kill <= kills(); ++kill) {
+    for (int kill = 1; kill <= killsOfNotes(); ++kill) {
         Bookkeeping& process = *processes.emplace_back(std::make_unique<Bookkeeping>(books, kill, 0, &other));
         ASSERT_NO_FATAL_FAILURE(killAtRandom(process, random, 10));
         killed.push_back(&process);
@@ -191,7 +191,7 @@ TEST(Faults, AKilledInvoiceOfAnotherCompanysNotesIsSettled)
     for (const Bookkeeping* process : killed)
         invoices += static_cast<int>(process->invoices.size());
     ASSERT_LT(books.db.count(Poh1::table()), noteCount) << "the notes ran out before the last kill";
-    std::cout << "killed " << kills() << " times, " << inSave << " of them in a save, after " << invoices
+    std::cout << "killed " << killsOfNotes() << " times, " << inSave << " of them in a save, after " << invoices
               << " invoices of another company's notes; cut between the companies' commits " << cutBeforeInvoice
               << " times before the invoice was saved and " << cutAfterInvoice << " times after" << std::endl;
 }

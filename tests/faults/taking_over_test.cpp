@@ -2,15 +2,16 @@
 #include "company/company.h"
 #include "company/keys/edition.h"
 #include "company/starter_data.h"
+#include "kills.h"
 #include "program.h"
 #include "schema/invoices.h"
 #include "schema/partners.h"
 #include "schema/system.h"
+#include "support/fingerprint.h"
 #include "support/predecessor_files.h"
 #include "support/scratch_database.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -24,11 +25,10 @@ namespace kolt {
 
 namespace {
 
-/// KOLT_KILLS asks for the long run; CI kills a few times.
-int kills()
+/// The kills of each kind, before statements and at moments, in each edition.
+int killsOfEachKind()
 {
-    const int asked = qEnvironmentVariableIntValue("KOLT_KILLS");
-    return asked > 0 ? asked : 8;
+    return kills(8);
 }
 
 /// A small predecessor company: its invoices, each of two rows, paid by half and posted, among further journal lines.
@@ -119,33 +119,6 @@ int statementsOf(const QString& said)
     return said.section("statements ", 1).section('\n', 0, 0).toInt();
 }
 
-/// A digest of each table of the company, of every field of every record.
-using Fingerprint = std::map<QString, QByteArray>;
-
-Fingerprint fingerprint(Database& db)
-{
-    Fingerprint tables;
-    for (const Table* table : db.tables()) {
-        QCryptographicHash digest(QCryptographicHash::Sha256);
-        db.forEach(Query(*table).orderBy(idColumn), [&](const Record& record) {
-            for (const ColumnInfo& info : table->columns())
-                digest.addData((record.value(info.column).toPlain() + '\t').toUtf8());
-            digest.addData("\n");
-        });
-        tables[table->name()] = digest.result();
-    }
-    return tables;
-}
-
-QStringList changedTables(const Fingerprint& before, const Fingerprint& after)
-{
-    QStringList changed;
-    for (const auto& [table, digest] : after)
-        if (before.at(table) != digest)
-            changed << table;
-    return changed;
-}
-
 /// Takes a generated predecessor company over into companies of one edition and kills the runs, each of which must
 /// leave the company exactly as it was, or, once past its commit, taken over whole.
 class KilledTakeOvers {
@@ -170,10 +143,10 @@ public:
     /// just before its commit.
     void killBeforeStatements()
     {
-        const int stretch = m_statements / kills();
-        for (int kill = 0; kill < kills(); ++kill) {
-            const int at =
-                kill + 1 == kills() ? m_statements : kill * stretch + 1 + static_cast<int>(m_random() % stretch);
+        const int stretch = m_statements / killsOfEachKind();
+        for (int kill = 0; kill < killsOfEachKind(); ++kill) {
+            const int at = kill + 1 == killsOfEachKind() ? m_statements
+                                                         : kill * stretch + 1 + static_cast<int>(m_random() % stretch);
             const QString said = TakingOver(*m_books, m_predecessor.path(), at).said();
             ASSERT_EQ(said.toStdString(), "taking over\nkilled") << "before statement " << at << " of " << m_statements;
             ASSERT_EQ(changedTables(m_before, fingerprint(m_books->open()->db)), QStringList())
@@ -186,7 +159,7 @@ public:
     /// takes a new one.
     void killAtMoments()
     {
-        for (int kill = 0; kill < kills(); ++kill) {
+        for (int kill = 0; kill < killsOfEachKind(); ++kill) {
             const auto moment = std::chrono::milliseconds(m_random() % m_time.count());
             TakingOver killed(*m_books, m_predecessor.path(), -m_statements);
             killed.waitForTheRun();
@@ -213,10 +186,11 @@ public:
         const std::unique_ptr<Company> company = m_books->open();
         EXPECT_TRUE(changedTables(m_before, fingerprint(company->db)).contains("poh1"));
         expectTakenOver(*company);
-        std::cout << "killed " << 2 * kills() << " take-overs of " << m_statements << " statements and "
-                  << m_time.count() << " ms each, " << kills() << " before seeded statements and " << kills()
-                  << " at seeded moments of the run, " << m_inRun << " of which it did not outlive and " << m_committed
-                  << " of which came after its commit" << std::endl;
+        std::cout << "killed " << 2 * killsOfEachKind() << " take-overs of " << m_statements << " statements and "
+                  << m_time.count() << " ms each, " << killsOfEachKind() << " before seeded statements and "
+                  << killsOfEachKind() << " at seeded moments of the run, " << m_inRun
+                  << " of which it did not outlive and " << m_committed << " of which came after its commit"
+                  << std::endl;
     }
 
 private:

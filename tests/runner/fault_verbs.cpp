@@ -5,6 +5,7 @@
 #include "runner/screen.h"
 #include "schema/system.h"
 #include "store/store_error.h"
+#include "support/failing_statements.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -119,12 +120,12 @@ public:
         m_world.answerDialog = [this](QWidget& dialog) { answer(dialog); };
         failNext();
         m_button->click();
-        while (m_reached && !m_retrying) {
+        while (reached() && !m_retrying) {
             expectUnchanged("the entries on show kept", m_entered, entriesOf(m_form));
             failNext();
             m_button->click();
         }
-        m_world.db().beforeStatement = {};
+        m_failure.reset();
         m_world.answerDialog = {};
     }
 
@@ -136,16 +137,17 @@ private:
     void failNext()
     {
         Database& db = m_world.db();
-        m_reached = false;
+        m_failure.reset();
         if (++m_statement > mostStatements)
             return;
-        db.beforeStatement = [this, &db, left = m_statement]() mutable {
-            if (db.inTransaction() && --left == 0) {
-                m_reached = true;
-                throw StoreError(m_fault.fault);
-            }
-        };
+        const StoreFault fault = m_fault.fault;
+        m_failure.emplace(db, m_statement, StatementFaults{.counts = inTransactionOf(db), .fault = [fault] {
+                                                               throw StoreError(fault);
+                                                           }});
     }
+
+    /// Whether the save came as far as the statement that fails.
+    bool reached() const { return m_failure && m_failure->reached(); }
 
     [[noreturn]] void failAt(const QString& expected, const QString& found) const
     {
@@ -163,7 +165,7 @@ private:
     void answer(QWidget& dialog)
     {
         const auto* box = qobject_cast<QMessageBox*>(&dialog);
-        if (!box || !m_reached)
+        if (!box || !reached())
             fail(box ? "unexpected message: " + box->text() : "the save opened the window " + dialog.windowTitle());
         if (!box->text().contains(m_fault.message))
             failAt("the message " + m_fault.message, box->text());
@@ -188,8 +190,7 @@ private:
     const QStringList m_entered;
     QAbstractButton* m_button = nullptr;
     int m_statement = 0;
-    /// Whether the save came as far as the statement that fails.
-    bool m_reached = false;
+    std::optional<FailingStatement> m_failure;
 };
 
 } // namespace

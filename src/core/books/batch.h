@@ -44,6 +44,12 @@ struct BatchWatch {
     Clock clock = [] { return std::chrono::steady_clock::now(); };
 };
 
+/// The two bars of a run of several steps: the whole run, and the step that works.
+struct StepBars {
+    std::function<void(const QString& text, int percent)> whole;
+    std::function<void(const QString& text, int percent)> step;
+};
+
 /// A document that the run left out: named by its register's key, and why.
 struct RefusedDocument {
     QString name;

@@ -42,6 +42,15 @@ KOLT_TABLE(Ropoclen, ropoclen, ROPOCLEN, "Členové orgánů a komisí")
     F(udalost,  Memo,     "Událost")            /* what happened */
 KOLT_TABLE(Zurnal, zurnal, ZURNAL, "Žurnál událostí")
 
+/// The list of performed operations: a finished take-over from the predecessor leaves its one record here.
+#define TEPLARNA(F)                                                     \
+    F(akce,     Name(60),   "Akce")      /* what was done */            \
+    F(uzivatel, Name(30),   "Uživatel")  /* who */                      \
+    F(datum,    Day,        "Datum")     /* the day */                  \
+    F(cas,      Moment,     "Čas")       /* the moment */               \
+    F(pocet,    Integer(9), "Počet")     /* a count, 0 for a take-over */
+KOLT_TABLE(Teplarna, teplarna, TEPLARNA, "Seznam provedených operací")
+
 /// A file whose documents an import wrote, known by its content: a run that ended before the file moved to the
 /// archive leaves it in the import folder, and the next run moves it there instead of importing it again. A file of
 /// many documents has a record for each that it added, written with it, so that a run cut off within the file is

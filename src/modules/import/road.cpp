@@ -126,9 +126,12 @@ bool ImporterRoad::runTakeOver(const SourceRecord& company, const QString& folde
     std::optional<TakeOverResult> result;
     oApp.guarded(
         [&] {
-            BatchWindow window(oApp, title, BatchItems::Records);
-            window.setAction("Probíhá načítání dat. Čekejte...");
-            result = takeOver(m_company, request, window.watch());
+            BatchWindow window(oApp, "Načtení dat...", BatchItems::Records);
+            const StepBars bars{
+                .whole = [&](const QString& text, int percent) { window.showWhole(text, percent); },
+                .step = [&](const QString& text, int percent) { window.showStep(text, percent); },
+            };
+            result = takeOver(m_company, request, window.watch(), bars);
         },
         title);
     if (!result) {

@@ -6,6 +6,7 @@
 #include "schema/partners.h"
 #include "schema/payables.h"
 #include "store/locks.h"
+#include "support/failing_statements.h"
 
 namespace kolt {
 namespace {
@@ -90,23 +91,11 @@ struct DebtSave : testing::Test, Bookkeeper {
         SCOPED_TRACE(what);
         const Records before = everything();
         const Records entered = entries();
-        int failing = 1;
-        for (;; ++failing) {
-            int statements = 0;
-            db.beforeStatement = [&] {
-                if (++statements == failing)
-                    throw Error("Výpadek");
-            };
-            const bool failed = !errorOf(action).isEmpty();
-            db.beforeStatement = {};
-            if (!failed) {
-                ASSERT_LT(statements, failing) << "a failed statement was taken for success";
-                break;
-            }
-            ASSERT_EQ(everything(), before) << "statement " << failing;
-            ASSERT_EQ(entries(), entered) << "statement " << failing;
-        }
-        EXPECT_GT(failing, 1) << "no statement was ever failed";
+        const int failed = kolt::failEachStatement(db, action, [&] {
+            ASSERT_EQ(everything(), before);
+            ASSERT_EQ(entries(), entered);
+        });
+        EXPECT_GT(failed, 0) << "no statement was ever failed";
         EXPECT_EQ(breaches(), "");
     }
 

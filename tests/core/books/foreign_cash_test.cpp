@@ -4,6 +4,7 @@
 #include "schema/cash.h"
 #include "schema/currencies.h"
 #include "store/locks.h"
+#include "support/failing_statements.h"
 
 namespace kolt {
 namespace {
@@ -102,13 +103,10 @@ TEST_F(ForeignCash, ARefusedOrFailedSaveLeavesTheBalanceAsItWas)
     EXPECT_EQ(currency("EUR"), before);
 
     receipt.set(field::castka, 900).set(field::kcs, 22500);
-    int statements = 0;
-    db.beforeStatement = [&] {
-        if (++statements == 4)
-            throw Error("Výpadek");
-    };
-    EXPECT_FALSE(errorOf([&] { save(receipt); }).isEmpty());
-    db.beforeStatement = {};
+    {
+        const FailingStatement fourth(db, 4);
+        EXPECT_EQ(errorOf([&] { save(receipt); }), lostConnection);
+    }
     EXPECT_EQ(currency("EUR"), before);
     EXPECT_EQ(breaches(), "");
 }

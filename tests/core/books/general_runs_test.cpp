@@ -2,6 +2,7 @@
 #include "books/ledger/general_import.h"
 #include "books/ledger/opening_entries.h"
 #include "books/transfer/folder.h"
+#include "support/failing_statements.h"
 
 #include <QTemporaryDir>
 
@@ -44,15 +45,6 @@ struct GeneralRuns : testing::Test, Bookkeeper {
     }
 
     qint64 countOf(const Table& table) { return db.count(Query(table)); }
-
-    /// Makes the Nth statement within a transaction fail once `armed` is set.
-    void failStatement(int failing, const bool& armed)
-    {
-        db.beforeStatement = [this, failing, &armed, statements = 0]() mutable {
-            if (armed && db.inTransaction() && ++statements == failing)
-                throw Error("Výpadek");
-        };
-    }
 
     QTemporaryDir folder;
 };
@@ -99,28 +91,27 @@ TEST_F(GeneralRuns, ACancelledImportKeepsWhatItSavedAndTouchesNothingMore)
 
 TEST_F(GeneralRuns, ADocumentThatFailsInItsWriteLeavesNothingOfItselfAndTheRunGoesOn)
 {
-    int failing = 1;
-    for (;; ++failing) {
-        SCOPED_TRACE(failing);
-        bool second = false;
-        failStatement(failing, second);
-        const auto before = countOf(Uct5::table());
-        const TableImport result =
-            import({source("1"), source("2"), source("3")},
-                   {.progress = Progress([&](qint64 done, qint64) { second = done == 1; }), .interval = 0ms});
-        db.beforeStatement = {};
-        if (result.summary.refused.empty()) {
-            EXPECT_EQ(result.summary.stored, 3);
-            break;
-        }
+    bool second = false; // the statements of the second document's write are those that fail
+    qint64 before = 0;
+    TableImport result;
+    const auto run = [&] {
+        before = countOf(Uct5::table());
+        result = import({source("1"), source("2"), source("3")},
+                        {.progress = Progress([&](qint64 done, qint64) { second = done == 1; }), .interval = 0ms});
+    };
+    const auto check = [&] {
+        ASSERT_EQ(result.summary.refused.size(), 1u);
         EXPECT_EQ(result.summary.refused[0].name, "Doklad 2");
-        EXPECT_EQ(result.summary.refused[0].reason, "Výpadek");
+        EXPECT_EQ(result.summary.refused[0].reason, lostConnection);
         EXPECT_EQ(result.summary.stored, 2);
         EXPECT_EQ(countOf(Uct5::table()), before + 2);
         EXPECT_FALSE(db.exists(Uct5::variabil == "2"));
         ASSERT_EQ(breaches(), "");
-    }
-    EXPECT_GT(failing, 3) << "the second document's write was hardly failed";
+    };
+    const int failed =
+        failEachStatement(db, run, check, {.counts = [&] { return second && db.inTransaction(); }, .goesOn = true});
+    EXPECT_EQ(result.summary.stored, 3);
+    EXPECT_GT(failed, 2) << "the second document's write was hardly failed";
 }
 
 TEST(TableImportWarning, NamesTheSkippedKindsAndNumbers)
@@ -196,17 +187,9 @@ TEST_F(OpeningEntriesTest, AreStoredWholeOrNotAtAllNamingEachRefusedDocument)
 TEST_F(OpeningEntriesTest, AFailedStatementStoresNothing)
 {
     writeFiles("");
-    const bool always = true;
-    int failing = 1;
-    for (;; ++failing) {
-        failStatement(failing, always);
-        const QString error = errorOf([&] { load(); });
-        db.beforeStatement = {};
-        if (error.isEmpty())
-            break;
-        ASSERT_TRUE(nothingStored()) << "statement " << failing;
-    }
-    EXPECT_GT(failing, 3);
+    const int failed = failEachStatement(
+        db, [&] { load(); }, [&] { ASSERT_TRUE(nothingStored()); }, {.counts = inTransactionOf(db)});
+    EXPECT_GT(failed, 2);
     EXPECT_EQ(countOf(Uct5::table()), 3);
 }
 

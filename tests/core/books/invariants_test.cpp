@@ -1,6 +1,7 @@
 #include "bookkeeper.h"
 #include "books/ledger/turnovers.h"
 #include "company/keys/posting.h"
+#include "support/failing_statements.h"
 
 #include <random>
 
@@ -110,16 +111,13 @@ TEST(Invariants, HoldWhicheverStatementOfASaveFails)
     PayingDocument payment = books.newPayment();
     payment.rows = {books.rowPaying(invoice, 1210)};
 
-    for (int failing = 1; payment.head.id() == 0; ++failing) {
-        ASSERT_EQ(books.stored(invoice), invoice);
-        ASSERT_EQ(najdiucet(books.company, "311000", "").value()[Uct1::zustatek], 1210);
-        books.db.beforeStatement = [left = failing]() mutable {
-            if (--left == 0)
-                throw Error("Disk je plný.");
-        };
-        errorOf([&] { books.savePayment(payment); });
-        books.db.beforeStatement = {};
-    }
+    failEachStatement(
+        books.db, [&] { books.savePayment(payment); },
+        [&] {
+            ASSERT_EQ(payment.head.id(), 0);
+            ASSERT_EQ(books.stored(invoice), invoice);
+            ASSERT_EQ(najdiucet(books.company, "311000", "").value()[Uct1::zustatek], 1210);
+        });
     EXPECT_TRUE(payment.head[field::doklad].endsWith("001"));
     EXPECT_EQ(books.breaches(), "");
 }

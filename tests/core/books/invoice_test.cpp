@@ -14,6 +14,7 @@
 #include "schema/partners.h"
 #include "schema/stock.h"
 #include "store/locks.h"
+#include "support/failing_statements.h"
 
 namespace kolt {
 namespace {
@@ -100,27 +101,15 @@ TEST_F(InvoiceSave, AFailedSaveChangesNeitherTheBooksNorTheEntries)
         const Records before = books();
         const Record enteredHeader = header;
         const Records enteredRows = rows;
-        for (int failing = 1;; ++failing) {
-            int statements = 0;
-            db.beforeStatement = [&] {
-                if (++statements == failing)
-                    throw Error("Výpadek");
-            };
-            const QString error = errorOf([&] {
-                Locks locks(db);
-                writeInvoice(document(), {.locks = &locks});
-            });
-            db.beforeStatement = {};
-            if (statements < failing) { // the save ran out of statements before the failing one: it is stored
-                ASSERT_EQ(error, "") << "statement " << failing;
-                break;
-            }
-            // Every other round failed by its statement, and by nothing else.
-            ASSERT_EQ(error, "Výpadek") << "statement " << failing;
-            ASSERT_EQ(books(), before) << "statement " << failing;
-            ASSERT_EQ(header, enteredHeader) << "statement " << failing;
-            ASSERT_EQ(rows, enteredRows) << "statement " << failing;
-        }
+        const auto write = [&] {
+            Locks locks(db);
+            writeInvoice(document(), {.locks = &locks});
+        };
+        kolt::failEachStatement(db, write, [&] {
+            ASSERT_EQ(books(), before);
+            ASSERT_EQ(header, enteredHeader);
+            ASSERT_EQ(rows, enteredRows);
+        });
         // What was finally stored is the entered invoice, numbered, with its rows and posted.
         const StoredInvoice stored = *storedInvoice(db, profile, header.id());
         EXPECT_EQ(stored.header, header);

@@ -10,6 +10,7 @@
 #include "schema/received_orders.h"
 #include "schema/stock.h"
 #include "store/locks.h"
+#include "support/failing_statements.h"
 #include "support/test_company.h"
 #include "support/testing.h"
 
@@ -45,19 +46,10 @@ struct JobSaving : TestCompany, testing::Test {
     void failEachStatementOf(const std::function<void()>& save, const std::function<bool()>& editUnchanged)
     {
         const std::vector<Records> before = books();
-        for (int failing = 1;; ++failing) {
-            db.beforeStatement = [left = failing]() mutable {
-                if (--left == 0)
-                    throw Error("Disk je plný.");
-            };
-            const QString error = errorOf(save);
-            db.beforeStatement = {};
-            if (error.isEmpty())
-                return;
-            ASSERT_EQ(error, "Disk je plný.") << "statement " << failing;
-            ASSERT_TRUE(editUnchanged()) << "statement " << failing;
-            ASSERT_TRUE(books() == before) << "statement " << failing;
-        }
+        failEachStatement(db, save, [&] {
+            ASSERT_TRUE(editUnchanged());
+            ASSERT_TRUE(books() == before);
+        });
     }
 
     Record newJob(const QString& number)

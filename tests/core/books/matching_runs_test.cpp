@@ -121,7 +121,7 @@ TEST_F(MatchingRuns, TwoWorkstationsRunningAtOncePayNothingTwice)
 }
 
 /// The main bar's percentages, as a run drew them.
-std::vector<int> mainBar(const std::function<void(const MatchingProgress&)>& run)
+std::vector<int> mainBar(const std::function<void(const StepBars&)>& run)
 {
     std::vector<int> drawn;
     run({.whole = [&](const QString&, int percent) { drawn.push_back(percent); }});
@@ -132,9 +132,7 @@ TEST_F(MatchingRuns, TheMainBarHasAPartForEachStepAndPassAndStandsShortOfItsEndO
 {
     invoice("111");
     receipt("111");
-    const auto customers = [&](const MatchingProgress& progress) {
-        runMatching(company, customerMatching(), {}, progress);
-    };
+    const auto customers = [&](const StepBars& progress) { runMatching(company, customerMatching(), {}, progress); };
     // The first run makes both passes: every part fills its share, and the last step ends the bar.
     const std::vector<int> first = mainBar(customers);
     EXPECT_TRUE(std::ranges::is_sorted(first));
@@ -144,9 +142,8 @@ TEST_F(MatchingRuns, TheMainBarHasAPartForEachStepAndPassAndStandsShortOfItsEndO
     EXPECT_EQ(later.at(later.size() - 2), 90);
     EXPECT_EQ(later.back(), 100);
     // The older suppliers' run has nine steps of twelve parts.
-    const std::vector<int> older = mainBar([&](const MatchingProgress& progress) {
-        runOlderForeignMatching(company, olderForeignSuppliers(), {}, progress);
-    });
+    const std::vector<int> older = mainBar(
+        [&](const StepBars& progress) { runOlderForeignMatching(company, olderForeignSuppliers(), {}, progress); });
     EXPECT_EQ(older.at(older.size() - 2), 75);
     EXPECT_EQ(older.back(), 100);
 }

@@ -12,6 +12,7 @@
 #include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "store/locks.h"
+#include "support/failing_statements.h"
 
 namespace kolt {
 namespace {
@@ -57,19 +58,6 @@ struct Money : testing::Test, Bookkeeper {
         Record invoice = newInvoice().set(Poh1::variabil, symbol);
         saveInvoice(invoice, {invoiceRow(amount, "0")});
         return invoice;
-    }
-
-    /// Runs the action with its statement `failing` failing, as a lost connection would; whether the action failed.
-    bool failsWithStatement(int failing, const std::function<void()>& action)
-    {
-        int statements = 0;
-        db.beforeStatement = [&] {
-            if (++statements == failing)
-                throw Error("Výpadek");
-        };
-        const bool failed = !errorOf(action).isEmpty();
-        db.beforeStatement = {};
-        return failed;
     }
 
     Nalezy open(const Record& paid) { return describeForPayment(company, stored(paid)); }
@@ -337,12 +325,9 @@ TEST_F(Money, ARecomputationOfBalancesIsOneTransaction)
     const Records before = db.select(Query(Pokladny::table()).orderBy(idColumn));
     qint64 lastDone = 0;
     const auto progress = Progress([&](qint64 done, qint64) { lastDone = done; });
-    for (int failing = 1;; ++failing) {
-        const bool failed = failsWithStatement(failing, [&] { recomputeBalances(db, cashBalances(), progress); });
-        if (!failed)
-            break;
-        ASSERT_EQ(db.select(Query(Pokladny::table()).orderBy(idColumn)), before) << "statement " << failing;
-    }
+    failEachStatement(
+        db, [&] { recomputeBalances(db, cashBalances(), progress); },
+        [&] { ASSERT_EQ(db.select(Query(Pokladny::table()).orderBy(idColumn)), before); });
     EXPECT_EQ(lastDone, 3);
     EXPECT_EQ(db.sum(Pokladny::stav, Query(Pokladny::table())), 15);
     EXPECT_EQ(breaches(), "");
@@ -355,11 +340,14 @@ TEST_F(Money, AFailedWriteChangesNeitherTheBooksNorTheDocument)
     takeIntoHeader(document(), open(invoice), Found::BySymbol);
     bringInStep(document());
     const Record entered = header;
-    for (int failing = 1; header.id() == 0; ++failing) {
-        const bool failed = failsWithStatement(failing, [&] { writeMoneyDocument(document()); });
-        ASSERT_EQ(header == entered, failed);
-        ASSERT_EQ(paidOf(invoice) + balance(), failed ? 0 : 200);
-    }
+    failEachStatement(
+        db, [&] { writeMoneyDocument(document()); },
+        [&] {
+            ASSERT_EQ(header, entered);
+            ASSERT_EQ(paidOf(invoice) + balance(), 0);
+        });
+    EXPECT_NE(header.id(), 0);
+    EXPECT_EQ(paidOf(invoice) + balance(), 200);
     EXPECT_EQ(breaches(), "");
 }
 
@@ -383,13 +371,12 @@ TEST_F(Money, EveryRegisterSavesWithoutItsWindowAllOrNothing)
                 .arg(paidOf(invoice).toString());
         };
         const QString before = books();
-        for (int failing = 1;; ++failing) {
-            const bool failed = failsWithStatement(failing, [&] { writeMoneyDocument(document()); });
-            if (!failed)
-                break;
-            ASSERT_EQ(header, entered) << "statement " << failing;
-            ASSERT_EQ(books(), before) << "statement " << failing;
-        }
+        failEachStatement(
+            db, [&] { writeMoneyDocument(document()); },
+            [&] {
+                ASSERT_EQ(header, entered);
+                ASSERT_EQ(books(), before);
+            });
         // In full books the matching runs pay what a set-off settles, not its save.
         EXPECT_EQ(paidOf(invoice), in == &setOffs() ? 0 : 100);
         EXPECT_EQ(breaches(), "");

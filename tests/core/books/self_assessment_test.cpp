@@ -3,6 +3,7 @@
 #include "books/vat/self_assessment.h"
 #include "schema/cash.h"
 #include "schema/kinds.h"
+#include "support/failing_statements.h"
 
 namespace kolt {
 namespace {
@@ -97,22 +98,15 @@ TEST_F(SelfAssessmentTest, ACashDocumentThatChangedOrIsHeldMeanwhileIsRefusedAnd
 TEST_F(SelfAssessmentTest, AFailedStatementWritesNothingAndBurnsNoNumber)
 {
     const Record before = stored(header);
-    int failing = 1;
-    for (;; ++failing) {
-        int statements = 0;
-        db.beforeStatement = [&] {
-            if (db.inTransaction() && ++statements == failing)
-                throw Error("Výpadek");
-        };
-        const QString error = errorOf([&] { assess(company); });
-        db.beforeStatement = {};
-        if (error.isEmpty())
-            break;
-        ASSERT_EQ(records(), 0) << "statement " << failing;
-        ASSERT_EQ(stored(header), before) << "statement " << failing;
-        ASSERT_EQ(postingOf(before), posting) << "statement " << failing;
-    }
-    EXPECT_GT(failing, 3);
+    const int failed = failEachStatement(
+        db, [&] { assess(company); },
+        [&] {
+            ASSERT_EQ(records(), 0);
+            ASSERT_EQ(stored(header), before);
+            ASSERT_EQ(postingOf(before), posting);
+        },
+        {.counts = inTransactionOf(db)});
+    EXPECT_GT(failed, 2);
     EXPECT_EQ(stored(header)[Poklad::dph_odna], "SD2600001");
 }
 

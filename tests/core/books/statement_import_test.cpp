@@ -5,6 +5,7 @@
 #include "schema/invoices.h"
 #include "schema/kinds.h"
 #include "store/locks.h"
+#include "support/failing_statements.h"
 #include "support/scratch_database.h"
 #include "support/test_company.h"
 #include "support/testing.h"
@@ -192,23 +193,18 @@ TEST_F(StatementImportTest, AFailedStatementOfTheSaveStoresNothing)
 {
     invoice("26100001", "11", 400);
     const QByteArray file = statementOf({{40000, "11"}, {-5000, ""}, {10000, ""}});
-    int failing = 1;
-    for (;; ++failing) {
+    const auto save = [&] {
         StatementImport import = prepare(file);
-        int statements = 0;
-        db.beforeStatement = [&] {
-            if (db.inTransaction() && ++statements == failing)
-                throw Error("Výpadek");
-        };
-        const QString error = errorOf([&] { saveImport(company, import, showingUser(company.oMsg)); });
-        db.beforeStatement = {};
-        if (error.isEmpty())
-            break;
-        ASSERT_EQ(db.count(Query(Banka::table())), 0) << "statement " << failing;
-        ASSERT_EQ(paidOn("26100001"), 0) << "statement " << failing;
-        ASSERT_EQ(db.first(Banucty::uct == "1")->value(Banucty::stav).number(), 0) << "statement " << failing;
-    }
-    EXPECT_GT(failing, 3);
+        saveImport(company, import, showingUser(company.oMsg));
+    };
+    const int failed = failEachStatement(db, save,
+                                         [&] {
+                                             ASSERT_EQ(db.count(Query(Banka::table())), 0);
+                                             ASSERT_EQ(paidOn("26100001"), 0);
+                                             ASSERT_EQ(db.first(Banucty::uct == "1")->value(Banucty::stav).number(), 0);
+                                         },
+                                         {.counts = inTransactionOf(db)});
+    EXPECT_GT(failed, 2);
     EXPECT_EQ(db.count(Query(Banka::table())), 3);
     EXPECT_EQ(violatedInvariants(company), QStringList());
 }

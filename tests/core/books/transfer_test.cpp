@@ -27,6 +27,7 @@
 #include "schema/received_orders.h"
 #include "schema/stock.h"
 #include "store/locks.h"
+#include "support/failing_statements.h"
 #include "support/limits.h"
 
 #include <gmock/gmock.h>
@@ -510,19 +511,9 @@ TEST_F(Transfers, AnImportThatFailsAnywhereChangesNothing)
     for (const Transfer& transfer : {invoices, bank}) {
         const Package package = exportPackage(sender.company, transfer, transfer.table);
         const Records before = receiver.everything();
-        for (int failing = 1;; failing += 7) {
-            int statement = 0;
-            receiver.db.beforeStatement = [&] {
-                if (++statement == failing)
-                    throw Error("disk");
-            };
-            const QString error = errorOf([&] { importPackage(receiver.company, transfer, package, replacingAll); });
-            receiver.db.beforeStatement = {};
-            if (statement < failing)
-                break;
-            ASSERT_EQ(error, "disk");
-            ASSERT_EQ(receiver.everything(), before) << failing;
-        }
+        failEachStatement(
+            receiver.db, [&] { importPackage(receiver.company, transfer, package, replacingAll); },
+            [&] { ASSERT_EQ(receiver.everything(), before); }, {.step = 7});
     }
     EXPECT_EQ(receiver.paid(), "A1 1210; A2 420");
 }

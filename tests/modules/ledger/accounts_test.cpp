@@ -4,6 +4,7 @@
 #include "ledger/accounts/opening_update.h"
 #include "schema/code_lists.h"
 #include "schema/ledger.h"
+#include "support/failing_statements.h"
 #include "support/test_company.h"
 #include "support/testing.h"
 
@@ -133,18 +134,11 @@ TEST(OpeningUpdate, ChangesNothingWhenAnyStatementFails)
     SmallLedger ledger;
     ledger.db.insert(account("311").set(Uct1::mdpoc, 5));
     const Records lastYear{account("311").set(Uct1::mdkon, 40), account("431")};
-    for (int failing = 1;; ++failing) {
-        ledger.db.beforeStatement = [left = failing]() mutable {
-            if (--left == 0)
-                throw Error("full");
-        };
-        const QString error =
-            errorOf([&] { aktpoc(ledger.company, lastYear, {.lAktPoc = true, .resultAccount = "431"}); });
-        ledger.db.beforeStatement = {};
-        if (error.isEmpty())
-            break;
-        ASSERT_EQ(ledger.file({Uct1::mdpoc, Uct1::dpoc}), "311=5:0") << "statement " << failing;
-    }
+    failEachStatement(
+        ledger.db, [&] { aktpoc(ledger.company, lastYear, {.lAktPoc = true, .resultAccount = "431"}); },
+        [&] {
+            ASSERT_EQ(ledger.file({Uct1::mdpoc, Uct1::dpoc}), "311=5:0");
+        });
     EXPECT_EQ(ledger.file({Uct1::mdpoc, Uct1::dpoc}), "311=40:0 431=0:40");
 }
 

@@ -307,8 +307,7 @@ void addToSummary(BatchSummary& whole, const BatchSummary& part)
             whole.told.push_back(told);
 }
 
-BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWatch& watch,
-                         const MatchingProgress& progress)
+BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWatch& watch, const StepBars& progress)
 {
     // The main bar has a part for each step and each pass; a pass made before adds none, so that the bar stands
     // short of its end until the run's closing texts fill it.

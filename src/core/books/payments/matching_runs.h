@@ -42,12 +42,6 @@ struct MatchingRun {
 const MatchingRun& customerMatching();
 const MatchingRun& supplierMatching();
 
-/// Where a run is: the main bar, over all its steps, and the second, over the step that works.
-struct MatchingProgress {
-    std::function<void(const QString& text, int percent)> whole;
-    std::function<void(const QString& text, int percent)> step;
-};
-
 /// How a run answers what the rules ask: a row's pairing gives the header the kind that pays the paired document, and
 /// any other question leaves the document out.
 Answerer matchingPolicy();
@@ -60,6 +54,6 @@ void addToSummary(BatchSummary& whole, const BatchSummary& part);
 /// request to stop ends the run between two documents; the progress is told at most once in the watch's interval.
 /// The passes that it made are noted in the company's settings once it has reached its end.
 BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWatch& watch = {},
-                         const MatchingProgress& progress = {});
+                         const StepBars& progress = {});
 
 } // namespace kolt

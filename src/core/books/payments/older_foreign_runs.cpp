@@ -208,7 +208,7 @@ const OlderForeignRun& olderForeignCustomers()
 }
 
 BatchSummary runOlderForeignMatching(Company& company, const OlderForeignRun& run, const BatchWatch& watch,
-                                     const MatchingProgress& progress)
+                                     const StepBars& progress)
 {
     BatchSummary summary;
     const qint64 steps = std::ssize(run.steps);

@@ -50,6 +50,6 @@ const OlderForeignRun& olderForeignCustomers();
 /// the document and of its rows. A document counts as paid when what is paid covers it. Money of which a row is paired
 /// already pays nothing.
 BatchSummary runOlderForeignMatching(Company& company, const OlderForeignRun& run, const BatchWatch& watch = {},
-                                     const MatchingProgress& progress = {});
+                                     const StepBars& progress = {});
 
 } // namespace kolt

@@ -8,7 +8,7 @@ namespace kolt {
 
 namespace {
 
-using Run = std::function<BatchSummary(Company& company, const BatchWatch& watch, const MatchingProgress& progress)>;
+using Run = std::function<BatchSummary(Company& company, const BatchWatch& watch, const StepBars& progress)>;
 
 /// Once the window has closed: what the saves told, such as the partners' credits left for a recomputation, titled
 /// with the window's caption where it names no title, and, where the run left documents out or was stopped, what it
@@ -30,7 +30,7 @@ void runInWindow(Aplikace& oApp, const QString& caption, const QString& running,
 {
     BatchWindow window(oApp, caption);
     window.setAction(running);
-    const MatchingProgress progress{
+    const StepBars progress{
         .whole = [&](const QString& text, int percent) { window.showWhole(text, percent); },
         .step = [&](const QString& text, int percent) { window.showStep(text, percent); },
     };
@@ -43,7 +43,7 @@ Catalogue::Command command(const MatchingRun& run)
 {
     return {"Banka", level::edit, [&run](Aplikace& oApp) {
                 runInWindow(oApp, run.caption, run.running, run.action,
-                            [&run](Company& company, const BatchWatch& watch, const MatchingProgress& progress) {
+                            [&run](Company& company, const BatchWatch& watch, const StepBars& progress) {
                                 return runMatching(company, run, watch, progress);
                             });
             }};
@@ -53,7 +53,7 @@ Catalogue::Command command(const OlderForeignRun& run)
 {
     return {"Banka", level::edit, [&run](Aplikace& oApp) {
                 runInWindow(oApp, run.caption, run.running, run.action,
-                            [&run](Company& company, const BatchWatch& watch, const MatchingProgress& progress) {
+                            [&run](Company& company, const BatchWatch& watch, const StepBars& progress) {
                                 return runOlderForeignMatching(company, run, watch, progress);
                             });
             }};

@@ -5,6 +5,7 @@
 #include "schema/ledger.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"
+#include "schema/system.h"
 #include "support/predecessor_files.h"
 #include "support/test_company.h"
 #include "support/testing.h"
@@ -31,7 +32,7 @@ protected:
         writePredecessorTable(m_folder.filePath(table + ".DBF"), table, {fields, lines});
     }
 
-    TakeOverResult run(BatchWatch watch = {}, HandedOn handedOn = {})
+    TakeOverResult run(BatchWatch watch = {}, HandedOn handedOn = {}, StepBars bars = {})
     {
         const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
                                       .dataFolder = m_folder.path(),
@@ -39,7 +40,7 @@ protected:
                                           company.oFConfig.set(cVrkFirma, QString("Převzatá firma"));
                                           return handedOn;
                                       }};
-        return takeOver(office.company, request, std::move(watch));
+        return takeOver(office.company, request, std::move(watch), std::move(bars));
     }
 
     QStringList column(const Table& table, const AnyColumn& column)
@@ -55,6 +56,42 @@ protected:
 private:
     QTemporaryDir m_folder;
 };
+
+TEST_F(TakeOver, TheBarsNameEachRegisterAsItIsLoadedOrCleanedAndTheLogKeepsTheRun)
+{
+    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs"}, {{"1", "FV1", "1.11.2025", "100"}});
+    QStringList steps;
+    std::vector<int> whole;
+    QString last;
+    const StepBars bars{.whole =
+                            [&](const QString& text, int percent) {
+                                whole.push_back(percent);
+                                last = text;
+                            },
+                        .step =
+                            [&](const QString& text, int percent) {
+                                if (percent == 100)
+                                    steps << text;
+                            }};
+    ASSERT_EQ(run({}, {}, bars).outcome, TakeOverResult::Outcome::Done);
+
+    EXPECT_THAT(steps,
+                ::testing::IsSupersetOf({"Čistím konfiguraci finančního úřadu...", "Načítám Dokladovou řadu...",
+                                         "Načítám Evidenci vydaných faktur...", "Čistím Evidenci přijatých faktur...",
+                                         "Čistím Evidenci opakujícícíh se plateb...",
+                                         "Naplňuji Číselník měrných jednotek...", "Upravuji Vydané faktury..."}));
+    EXPECT_EQ(steps.back(), "Načítání dat bylo ukončeno.");
+    EXPECT_TRUE(std::ranges::is_sorted(whole));
+    EXPECT_EQ(whole.back(), 100);
+    EXPECT_EQ(last, "Všechny soubory byly načteny.");
+
+    const std::vector<Record> log = office.db.select(Query(Teplarna::table()));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0][Teplarna::akce], "Načtení dat z Pelmar 9.12");
+    EXPECT_EQ(log[0][Teplarna::datum], office.company.now().date());
+    ASSERT_EQ(run().outcome, TakeOverResult::Outcome::Done);
+    EXPECT_EQ(office.db.count(Query(Teplarna::table())), 1);
+}
 
 TEST_F(TakeOver, DocumentsFindTheirJournalEntriesByTheirRecordNumbersPastDeletedOnes)
 {

@@ -140,8 +140,16 @@ void postExpectedJournal(Run& run)
 {
     for (const Table* table : {&Uct9r::table(), &Uct9::table()})
         run.company.db.remove(Query(*table));
-    for (const AwaitingRegister& awaiting : awaitingRegisters())
+    for (const AwaitingRegister& awaiting : awaitingRegisters()) {
+        run.beginPart("Zapisuji do Očekávaného deníku evidenci " + awaiting.zdroj + "...");
         Posting(run, awaiting)();
+        run.endPart();
+    }
+}
+
+int awaitingRegisterCount()
+{
+    return int(awaitingRegisters().size());
 }
 
 } // namespace kolt::predecessor

@@ -12,5 +12,7 @@ struct Run;
 /// declarations, issued invoices and other receivables, in this order. A document with nothing open points to no
 /// entry: the cash journal's entry that paid it is its payment's.
 void postExpectedJournal(Run& run);
+/// The registers of the expected journal, each a part of the run.
+int awaitingRegisterCount();
 
 } // namespace kolt::predecessor

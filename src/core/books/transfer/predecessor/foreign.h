@@ -23,5 +23,7 @@ Loader foreignReceivedAdvances();
 
 /// After the loaders and the journal's fold: each register whose predecessor's table has the older layout.
 void mergeForeignRegisters(Run& run);
+/// The registers that mergeForeignRegisters() looks at, each a part of the run.
+int foreignRegisterCount();
 
 } // namespace kolt::predecessor

@@ -321,6 +321,8 @@ void completeReceivedInvoice(Run& run, Record& invoice)
 
 /// A register that the older layout keeps in two: in crowns, and in foreign currencies apart.
 struct ForeignRegister {
+    /// The words of the second bar while the register is converted.
+    QString converting;
     /// The predecessor's main table, and the field that only its current layout has.
     QString source;
     QString marker;
@@ -352,20 +354,23 @@ void convertMergedRow(Run& run, const SourceRecord& source, Record& row)
 const std::vector<ForeignRegister>& foreignRegisters()
 {
     static const std::vector<ForeignRegister> all{
-        {.source = "Banka",
+        {.converting = "Upravuji Bankovní výpisy...",
+         .source = "Banka",
          .marker = "Pcastka",
          .markerType = Type::Number,
          .main = Banka::table(),
          .foreign = Banka_z::table(),
          .merged = payInAccountCurrency},
-        {.source = "Zapoc1",
+        {.converting = "Upravuji Zápočty...",
+         .source = "Zapoc1",
          .marker = "Mena",
          .markerType = Type::Text,
          .main = Zapoc1::table(),
          .foreign = Zapoc1_z::table(),
          .inCrowns = setOffInCrowns,
          .merged = mergedSetOff},
-        {.source = "Poh1",
+        {.converting = "Upravuji Vydané faktury...",
+         .source = "Poh1",
          .marker = "Mena",
          .markerType = Type::Text,
          .main = Poh1::table(),
@@ -377,7 +382,8 @@ const std::vector<ForeignRegister>& foreignRegisters()
          .payments = &Poh1p::table(),
          .foreignPayments = &Poh1p_z::table(),
          .rows = RowsOf{"Faktur_z", &Poh1r::table(), "Doklad", convertMergedRow}},
-        {.source = "Poh3",
+        {.converting = "Upravuji Vydané faktury...",
+         .source = "Poh3",
          .marker = "Mena",
          .markerType = Type::Text,
          .main = Poh3::table(),
@@ -388,7 +394,8 @@ const std::vector<ForeignRegister>& foreignRegisters()
          .payments = &Poh3p::table(),
          .foreignPayments = &Poh3p_z::table(),
          .rows = RowsOf{"Faktu3_z", &Poh3r::table(), "Doklad", convertMergedRow}},
-        {.source = "Zav1",
+        {.converting = "Upravuji Přijaté faktury...",
+         .source = "Zav1",
          .marker = "Mena",
          .markerType = Type::Text,
          .main = Zav1::table(),
@@ -398,7 +405,8 @@ const std::vector<ForeignRegister>& foreignRegisters()
          .complete = completeReceivedInvoice,
          .payments = &Zav1p::table(),
          .foreignPayments = &Zav1p_z::table()},
-        {.source = "Zav3",
+        {.converting = "Upravuji Přijaté faktury...",
+         .source = "Zav3",
          .marker = "Mena",
          .markerType = Type::Text,
          .main = Zav3::table(),
@@ -501,8 +509,10 @@ void paymentInCrowns(Run&, Record& payment)
 void mergeForeignRegisters(Run& run)
 {
     for (const ForeignRegister& described : foreignRegisters()) {
+        run.beginPart(described.converting);
         if (!hasOlderLayout(run, described)) {
             noteRowsLeftBehind(run, described);
+            run.endPart();
             continue;
         }
         if (described.inCrowns)
@@ -512,7 +522,13 @@ void mergeForeignRegisters(Run& run)
         merge(run, described);
         if (described.complete)
             updateEach(run, described.main, described.complete);
+        run.endPart();
     }
+}
+
+int foreignRegisterCount()
+{
+    return int(foreignRegisters().size());
 }
 
 } // namespace kolt::predecessor

@@ -12,7 +12,8 @@
 
 namespace kolt {
 class Company;
-}
+struct MoneyRegister;
+} // namespace kolt
 
 namespace kolt::predecessor {
 
@@ -71,6 +72,11 @@ enum class Kept {
 
 struct Loader {
     Kept kept = Kept::Always;
+    /// What the second bar names: "Čistím" and the subject where the predecessor's table is missing, "Načítám" and
+    /// the subject while it loads, such as "Načítám Evidenci vydaných faktur...".
+    QString subject;
+    /// The words while it loads, where they are not "Načítám" and the subject.
+    QString loading;
     /// The predecessor's table, by its bare name.
     QString source;
     const Table* target;
@@ -103,6 +109,8 @@ struct Loader {
     std::function<QStringList(Run&, const Record&)> refusals;
     /// After the walk, where the source is there: what the register needs that the predecessor does not keep.
     std::function<void(Run&, const SourceTable&)> finish;
+    /// Where the folder lacks the table: what the register gets instead.
+    std::function<void(Run&)> withoutSource;
 };
 
 /// A record that cannot be stored as it came, and why.
@@ -117,6 +125,10 @@ struct RefusedRecord {
 /// Thrown between two records once the user has asked the run to stop.
 struct StoppedByUser {};
 
+/// Whether the loader belongs to the run: to its product and edition.
+bool belongsTo(const Loader& loader, const Run& run);
+/// The loader with the words of its bars.
+Loader about(const QString& subject, Loader loader, const QString& loading = {});
 /// Loads the register as its description says, within the run's transaction.
 void load(Run& run, const Loader& loader);
 
@@ -148,6 +160,10 @@ void pairByNumber(const SourceRecord& source, Record& document,
 /// The worker's name that the predecessor keeps in one field, `Jmeno`, as the record's surname, first name and title:
 /// the words before the first, the second and the third blank; a name of one word is a surname.
 void takeName(const SourceRecord& source, Record& record);
+
+/// What a record of a money register must be, as the register checks one kept elsewhere; a document of a closed
+/// period keeps the codes that are no longer listed.
+QStringList moneyRecord(Run& run, const MoneyRegister& book, const Record& incoming);
 
 /// A statement entry's own account is one of the bank accounts.
 QStringList unknownOwnAccount(Run& run, const Record& entry);

@@ -341,9 +341,16 @@ Date claimedOrSupplied(const SourceRecord& source)
     return claimed.isEmpty() ? source.date("Uskut") : claimed;
 }
 
+/// The predecessor chose the day of the deduction from its release 9.17; before, it was the entry date.
+Date deductionDay(const Run& run, const SourceRecord& source)
+{
+    return run.handedOn.vatDateChoice == 2 ? claimedOrSupplied(source) : source.date("Datum");
+}
+
 /// The predecessor's note is kept, and the invoice's line in its table follows it.
 void convertReceivedInvoice(Run& run, const SourceRecord& source, Record& invoice)
 {
+    invoice.set(Zav1::uplat, deductionDay(run, source));
     QString note = source.text("Poznamka");
     note += (note.isEmpty() ? "" : "\n") + QString("Č. řádku v Pelmar/Lantra %1").arg(source.number());
     invoice.set(Zav1::poznamka, note);
@@ -495,16 +502,6 @@ void convertCashDocument(Run& run, const SourceRecord& source, Record& document)
     pairByNumber(source, document);
     if (document[Poklad::uplat].isEmpty())
         document.set(Poklad::uplat, source.date("Zaplaceno"));
-}
-
-/// What a record of a money register must be, as the register checks one kept elsewhere; a document of a closed
-/// period keeps the codes that are no longer listed.
-QStringList moneyRecord(Run& run, const MoneyRegister& book, const Record& incoming)
-{
-    Record header = incoming;
-    Records rows;
-    const MoneyDocument document{run.company, book, header, rows, preferredAnswers()};
-    return textsOf(moneyRecordRefusals(document, {.archive = incoming[field::stara], .registersSale = false}));
 }
 
 QStringList cashRefusals(Run& run, const Record& document)
@@ -711,68 +708,73 @@ Loader incomingMail()
 std::vector<Loader> loaders()
 {
     return {
-        codeList("Stredisk", Cisstred::table(), "stred", {{"censkup", "Skupina"}}),
-        documentKinds(),
-        codeList("DruDod", Cisks::table(), "konstsym"),
-        withFinish(codeList("ForUhr", Cisuhr::table(), "foruhr"), completePaymentForms),
-        codeList("Slevy", Cisslev::table(), "prirazka"),
-        withFinish(codeList("Sklady", Cisskl::table(), "sklad"), completeWarehouses),
-        codeList("Sklady2", Ciszbo::table(), "skuzbo"),
-        partners(),
-        codeList("Psc", Cispsc::table(), "misto"),
-        jobs(),
-        calculations(),
-        chartOfAccounts(),
-        accounts(),
-        journal(),
-        cashJournal(),
-        offBalanceAccounts(),
-        cashRegisters(),
-        currencies(),
-        cashBook(),
-        foreignCashBook(),
-        bankAccounts(),
-        bankStatements(),
-        foreignStatements(),
-        setOffs(),
-        foreignSetOffs(),
-        receivedInvoices(),
-        otherDebts("Zav2", Zav2::table(), Zav2p::table()),
-        receivedAdvances(),
-        foreignReceivedInvoices(),
-        foreignReceivedAdvances(),
-        customsDeclarations(),
-        emptied({&Zav4::table(), &Zav4p::table(), &Zav4k::table(), &Zav4s::table()}),
-        issuedInvoices(),
-        otherDebts("Poh2", Poh2::table(), Poh2p::table()),
-        issuedAdvances(),
-        foreignIssuedInvoices(),
-        foreignIssuedAdvances(),
-        taxAdvances(),
-        selfAssessments(),
-        emptied({&Poh4::table(), &Poh4p::table(), &Poh4k::table(), &Poh4s::table()}),
-        receivedOrders(),
-        serviceCatalogue(),
-        stockCards(),
-        stockReceipts(),
-        stockTransfers(),
-        stockIssues(),
-        assetClasses(),
-        depreciationGroups(),
-        fixedAssets(),
-        smallAssets(),
-        tasks(),
-        journeys(),
-        vehicles(),
-        incomingMail(),
-        outgoingMail(),
-        correspondenceTypes(),
+        about("Číselník středisek", codeList("Stredisk", Cisstred::table(), "stred", {{"censkup", "Skupina"}})),
+        about("Dokladovou řadu", documentKinds()),
+        about("Číselník konstantních symbolů", codeList("DruDod", Cisks::table(), "konstsym")),
+        about("Číselník forem úhrady", withFinish(codeList("ForUhr", Cisuhr::table(), "foruhr"), completePaymentForms)),
+        about("Číselník slev a přirážek", codeList("Slevy", Cisslev::table(), "prirazka")),
+        about("Číselník skladů", withFinish(codeList("Sklady", Cisskl::table(), "sklad"), completeWarehouses)),
+        about("Číselník skupin zboží", codeList("Sklady2", Ciszbo::table(), "skuzbo")),
+        about("Číselník organizací", partners()),
+        about("Číselník PSČ", codeList("Psc", Cispsc::table(), "misto")),
+        about("Evidenci zakázek", jobs()),
+        about("Předběžné kalkulace", calculations()),
+        about("Účtovou osnovu", chartOfAccounts()),
+        about("Soubor účtů", accounts()),
+        about("Účetní deník", journal()),
+        about("Účetní deník", cashJournal()),
+        about("Daňové přiznání", taxReturn()),
+        about("Seznam podrozvahových účtů", offBalanceAccounts(), "Načítám Seznam podrozvahových učtů ..."),
+        about("Evidenci podrozvahy", offBalanceRecords()),
+        about("Pokladny", cashRegisters()),
+        about("Kurzovní lístek", currencies()),
+        about("Pokladní deník", cashBook()),
+        about("Valutový pokladní deník", foreignCashBook()),
+        about("Bankovní účty", bankAccounts()),
+        about("Bankovní výpisy", bankStatements()),
+        about("Valutové bankovní výpisy", foreignStatements()),
+        about("Evidenci provedených zápočtů", setOffs()),
+        about("Evidenci provedených zahraničních zápočtů", foreignSetOffs()),
+        about("Evidenci přijatých faktur", receivedInvoices()),
+        about("Evidenci ostatních závazků", otherDebts("Zav2", Zav2::table(), Zav2p::table())),
+        about("Evidenci přijatých zálohových faktur", receivedAdvances()),
+        about("Evidenci přijatých zahraničních faktur", foreignReceivedInvoices()),
+        about("Evidenci přijatých zahraničních zálohových faktur", foreignReceivedAdvances()),
+        about("Evidenci JSD", customsDeclarations()),
+        about("Evidenci opakujícícíh se plateb",
+              emptied({&Zav4::table(), &Zav4p::table(), &Zav4k::table(), &Zav4s::table()})),
+        about("Evidenci vydaných faktur", issuedInvoices()),
+        about("Evidenci ostatních pohledávek", otherDebts("Poh2", Poh2::table(), Poh2p::table())),
+        about("Evidenci vydaných zálohových faktur", issuedAdvances()),
+        about("Evidenci vydaných zahraničních faktur", foreignIssuedInvoices()),
+        about("Evidenci vydaných zahraničních zálohových faktur", foreignIssuedAdvances()),
+        about("Evidenci daňových záloh", taxAdvances()),
+        about("Evidenci odvodů a nároků DPH", selfAssessments()),
+        about("Evidenci opakujícícíh se plateb",
+              emptied({&Poh4::table(), &Poh4p::table(), &Poh4k::table(), &Poh4s::table()})),
+        about("Evidenci objednávek", receivedOrders()),
+        about("Seznam výkonů", serviceCatalogue()),
+        about("Skladové karty", stockCards()),
+        about("Pohyby na skladě", stockReceipts(), "Načítám Příjem do skladu..."),
+        about("Pohyby na skladě", stockTransfers(), "Načítám Převod mezi sklady..."),
+        about("Pohyby na skladě", stockIssues(), "Načítám Výdej ze skladu..."),
+        about("Třídy majetku", assetClasses()),
+        about("Odpisové skupiny", depreciationGroups()),
+        about("Evidenci majetku", fixedAssets()),
+        about("Evidenci drobného majetku", smallAssets()),
+        about("Úkoly pro pracovníky", tasks()),
+        about("Cestovní deník", journeys()),
+        about("Seznam vozidel", vehicles()),
+        about("Evidenci došlé pošty", incomingMail()),
+        about("Evidenci odeslané pošty", outgoingMail(), "Načítám Evidence odeslané pošty..."),
+        about("Typy korespondence", correspondenceTypes()),
     };
 }
 
 QStringList sourceTables()
 {
-    QStringList names{"Furad", "Poklad2", "Poklad", "Banka2", "Banka", "Uct1", "Uct2", "Osnova", "Doklady", "Faktur"};
+    QStringList names{"Furad", "KurzRozd", "Poklad2", "Poklad",  "Banka2", "Banka",
+                      "Uct1",  "Uct2",     "Osnova",  "Doklady", "Faktur"};
     for (const Loader& loader : loaders())
         names << loader.source;
     return names;

@@ -3,6 +3,7 @@
 #include "books/fields.h"
 #include "books/money/balances.h"
 #include "books/transfer/predecessor/drawings.h"
+#include "books/transfer/predecessor/exchange_differences.h"
 #include "books/transfer/predecessor/expected_journal.h"
 #include "books/transfer/predecessor/foreign.h"
 #include "books/transfer/predecessor/journal.h"
@@ -16,6 +17,7 @@
 #include "schema/code_lists.h"
 #include "schema/jobs.h"
 #include "schema/references.h"
+#include "schema/system.h"
 #include "store/database.h"
 #include "store/locks.h"
 
@@ -25,14 +27,18 @@ namespace {
 
 // The named steps after the loaders: what the predecessor does not keep, or keeps otherwise.
 
-/// The units and the head office, which the predecessor does not keep.
-void fillFixedLists(Run& run)
+/// The units, which the predecessor does not keep.
+void fillUnits(Run& run)
 {
-    Database& db = run.company.db;
-    db.remove(Query(Cismj::table()));
+    run.company.db.remove(Query(Cismj::table()));
     for (const char* unit : {"ks", "kg", "litr"})
         run.insert(Record(Cismj::table()).set(Cismj::mer_jed, QString(unit)));
-    db.remove(Query(Cispobo::table()));
+}
+
+/// The head office, which the predecessor does not keep either.
+void fillBranches(Run& run)
+{
+    run.company.db.remove(Query(Cispobo::table()));
     run.insert(Record(Cispobo::table()).set(Cispobo::pobocka, 0).set(Cispobo::nazev, QString("Centrála")));
 }
 
@@ -89,19 +95,84 @@ void noteOpenJobs(Run& run)
         run.openJobs.insert(job[Zak1::zakazka]);
 }
 
-qint64 recordsToRead(const SourceFolder& folder)
+/// A step of the run besides its loaders, with the words of its bar.
+struct NamedStep {
+    QString text;
+    void (*work)(Run&);
+};
+
+const std::vector<NamedStep>& firstSteps()
 {
-    qint64 total = 0;
+    static const std::vector<NamedStep> steps{{"Naplňuji Číselník číselných řad...", loadNumberSeries}};
+    return steps;
+}
+
+/// After the loaders; the foreign registers' merge and the expected journal count their own parts.
+const std::vector<NamedStep>& conversions()
+{
+    static const std::vector<NamedStep> steps{
+        {"Generuji čerpání daňových záloh...", drawTaxAdvances},
+        {"Naplňuji Číselník měrných jednotek...", fillUnits},
+        {"Naplňuji Číselník poboček...", fillBranches},
+        {"Upravuji Účetní deník...", foldJournal},
+    };
+    return steps;
+}
+
+/// After the foreign registers' merge, which brings entries of their own.
+const std::vector<NamedStep>& journalSteps()
+{
+    static const std::vector<NamedStep> steps{
+        {"Upravuji zdroje...", labelJournal},
+        {"Doplňuji všeobecné účetní doklady...", claimUnclaimedEntries},
+    };
+    return steps;
+}
+
+/// Once the journal is whole, the expected one included.
+const std::vector<NamedStep>& lastSteps()
+{
+    static const std::vector<NamedStep> steps{
+        {"Přepočítávám obraty účtů...", recountTurnovers},
+        {"Kontroluji zůstatky pokladen a bankovních účtů...", checkBalances},
+    };
+    return steps;
+}
+
+void take(Run& run, const std::vector<NamedStep>& steps)
+{
+    for (const NamedStep& step : steps) {
+        run.beginPart(step.text);
+        step.work(run);
+        run.endPart();
+    }
+}
+
+/// The parts of the run on its path: each loader and step that belongs to it, and the operation log.
+int partsOf(const Run& run)
+{
+    // The tax office and the exchange differences' postings are the first, the operation log the last.
+    int parts = 3 + foreignRegisterCount() + (run.taxRecords ? awaitingRegisterCount() : 0);
     for (const Loader& loader : loaders())
-        if (const SourceTable* table = folder.table(loader.source))
-            total += table->recordCount();
-    return total;
+        parts += belongsTo(loader, run);
+    for (const auto* steps : {&firstSteps(), &conversions(), &journalSteps(), &lastSteps()})
+        parts += int(steps->size());
+    return parts;
+}
+
+/// A step that writes settings from a table of the predecessor's: "Čistím" and its subject where the table is missing.
+void takeSettings(Run& run, const QString& source, const QString& subject, void (*work)(Run&), const QString& into = {})
+{
+    run.beginPart(run.folder.pathOf(source) ? "Načítám " + subject + into + "..." : "Čistím " + subject + "...");
+    work(run);
+    run.endPart();
 }
 
 void loadAll(Run& run)
 {
-    loadTaxOffice(run);
-    loadNumberSeries(run);
+    takeSettings(run, "Furad", "konfiguraci finančního úřadu", loadTaxOffice);
+    takeSettings(run, "KurzRozd", "zaúčtování kurzových rozdílů", loadExchangeDifferences, " do konfigurace");
+    take(run, firstSteps());
     for (const Loader& loader : loaders()) {
         load(run, loader);
         run.folder.release(loader.source);
@@ -110,18 +181,34 @@ void loadAll(Run& run)
         if (loader.target == &Zak1::table())
             noteOpenJobs(run);
     }
-    drawTaxAdvances(run);
-    fillFixedLists(run);
-    foldJournal(run);
+    take(run, conversions());
     mergeForeignRegisters(run);
-    labelJournal(run);
-    claimUnclaimedEntries(run);
+    take(run, journalSteps());
     // The books of the tax records need it whatever the source: a receivable there posts to no other journal.
     if (run.taxRecords)
         postExpectedJournal(run);
-    recountTurnovers(run);
-    checkBalances(run);
+    take(run, lastSteps());
     noteUntakenRegisters(run);
+}
+
+/// The one record of the list of performed operations: which product the company came from, by whom and when.
+void logOperation(Run& run)
+{
+    run.beginPart("Načítání dat bylo ukončeno.");
+    if (run.bars.whole)
+        run.bars.whole("Probíhá zápis do seznamu provedených operací. Čekejte...", 100);
+    Database& db = run.company.db;
+    db.remove(Query(Teplarna::table()));
+    const DateTime now = run.company.now();
+    run.insert(Record(Teplarna::table())
+                   .set(Teplarna::akce, QString(run.pelmar ? "Načtení dat z Pelmar 9.12" : "Načtení dat z Lantra 9.12"))
+                   .set(Teplarna::uzivatel, run.company.cUzivatel())
+                   .set(Teplarna::datum, now.date())
+                   .set(Teplarna::cas, now)
+                   .set(Teplarna::pocet, 0));
+    run.endPart();
+    if (run.bars.whole)
+        run.bars.whole("Všechny soubory byly načteny.", 100);
 }
 
 } // namespace
@@ -142,17 +229,51 @@ QString TakeOverResult::text() const
     return lines.join('\n');
 }
 
+namespace {
+
+int percentOf(qint64 done, qint64 total)
+{
+    return total > 0 ? int(std::min(done, total) * 100 / total) : 0;
+}
+
+} // namespace
+
+void Run::beginPart(const QString& text, qint64 records)
+{
+    partText = text;
+    partDone = 0;
+    partRecords = records;
+    reported = watch.clock();
+    if (bars.whole)
+        bars.whole("Probíhá načítání dat. Čekejte...", partsDone * 100 / parts);
+    if (bars.step)
+        bars.step(partText, 0);
+}
+
 bool Run::step()
 {
-    ++done;
+    ++partDone;
     // A few times a second: a million records must not wait for a million paintings.
     if (const auto now = watch.clock(); now - reported >= watch.interval) {
         reported = now;
-        watch.progress(done, std::max(done, total));
+        const int percent = percentOf(partDone, partRecords);
+        if (bars.whole)
+            bars.whole("Probíhá načítání dat. Čekejte...", (partsDone * 100 + percent) / parts);
+        if (bars.step)
+            bars.step(partText, percent);
     }
     if (watch.cancelled && watch.cancelled())
         stopped = true;
     return !stopped;
+}
+
+void Run::endPart(const QString& text)
+{
+    partsDone = std::min(partsDone + 1, parts);
+    if (bars.whole)
+        bars.whole("Probíhá načítání dat. Čekejte...", partsDone * 100 / parts);
+    if (bars.step)
+        bars.step(text.isEmpty() ? partText : text, 100);
 }
 
 void Run::insert(Record& record)
@@ -179,22 +300,24 @@ void lockExclusively(Locks& locks)
             "S firmou právě pracuje jiná stanice a tato činnost vyžaduje výhradní přístup. Zkuste to později.");
 }
 
-TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchWatch watch)
+TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchWatch watch, StepBars bars)
 {
     Run run{.company = company,
             .folder = SourceFolder(request.dataFolder),
             .clean = request.clean,
             .taxRecords = company[lVrkDanEvid],
             .pelmar = request.importer->product == Product::Pelmar,
-            .watch = std::move(watch)};
+            .watch = std::move(watch),
+            .bars = std::move(bars)};
     TakeOverResult result;
     try {
         Transaction transaction(company.db, Additions::AtCommit);
         run.handedOn = request.mapSettings(company);
         run.closing = company[dVrkUzaverka];
-        run.total = recordsToRead(run.folder);
+        run.parts = partsOf(run);
         loadAll(run);
         if (run.refused.empty()) {
+            logOperation(run);
             company.oFConfig.UlozKonfig();
             transaction.commit();
             result.differences = run.differences;

@@ -80,13 +80,22 @@ struct Run {
     /// The issued invoices' deductions, in the order of the invoices.
     std::vector<Deduction> deductions;
     BatchWatch watch;
-    qint64 done = 0;
-    qint64 total = 0;
+    /// The first bar shows the whole run by its parts, each loader and named step one; the second the part at work.
+    StepBars bars;
+    int parts = 1;
+    int partsDone = 0;
+    QString partText;
+    qint64 partDone = 0;
+    qint64 partRecords = 0;
     bool stopped = false;
     std::chrono::steady_clock::time_point reported;
 
-    /// Counts a source record; false once the user has asked the run to stop.
+    /// Begins a part of the run that walks `records` records, naming it on the second bar.
+    void beginPart(const QString& text, qint64 records = 0);
+    /// Counts a source record of the part; false once the user has asked the run to stop.
     bool step();
+    /// Counts the part as done, with its bar full under `text`, or under the words it began with.
+    void endPart(const QString& text = {});
     /// Stores a new record, its id drawn from a block of its table's, as a million records need.
     void insert(Record& record);
     void insert(Record&& record) { insert(record); }
@@ -107,6 +116,6 @@ void lockExclusively(Locks& locks);
 
 /// Runs the take-over in one transaction. A refused record or a stop leaves nothing changed and says so in the result;
 /// an error leaves nothing changed and is thrown. The settings drop what was not stored.
-TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchWatch watch = {});
+TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchWatch watch = {}, StepBars bars = {});
 
 } // namespace kolt::predecessor

@@ -1,0 +1,138 @@
+// Feeds the take-over of a company from its predecessor with a folder of which one table is damaged or hostile: the
+// fuzzed bytes become that table, beside the other tables of a small generated predecessor company, and the run takes
+// the folder over into a company of the starter data. Built by the "fuzz" preset, as scripts/fuzz runs it:
+//   build-fuzz/bin/fuzz-predecessor -max_total_time=300 CORPUS
+// An input is one byte, whose high bit chooses the tax records (taken over from Lantra, the full books from Pelmar)
+// and whose other bits choose the table among those that the run reads, then the table. The run either takes the
+// company over with sound books or refuses, listing what it refused, and leaves the company as it was. A crash, a
+// sanitizer's report, an exception that escapes or a breach of these is a fault. Given KOLT_FUZZ_SEEDS, it first
+// writes the generated tables into that folder as inputs.
+
+#include "books/transfer/predecessor/loaders.h"
+#include "books/transfer/predecessor/run.h"
+#include "books/transfer/predecessor/texts.h"
+#include "platform/files.h"
+#include "rolled_back.h"
+#include "support/predecessor_files.h"
+#include "support/test_company.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdint>
+
+namespace kolt {
+namespace {
+
+using namespace predecessor;
+
+/// A company of either edition and what it takes over from.
+struct Taking {
+    explicit Taking(TestCompany::Edition edition)
+        : books(edition, false),
+          importer(*findImporter(edition == TestCompany::TaxRecords ? Product::Lantra : Product::Pelmar, 924)),
+          before(fingerprint(books.db))
+    {}
+
+    TestCompany books;
+    const Importer& importer;
+    const Fingerprint before;
+};
+
+/// The generated predecessor company, its tables that the run reads, and the companies that take it over.
+struct TakingOver {
+    TakingOver()
+    {
+        writePredecessorCompany(folder.path(), {.invoices = 6, .rowsEach = 2, .partners = 3, .journalLines = 12});
+    }
+
+    /// The file of the table, as the folder holds it or as it would.
+    QString pathOf(const QString& table) const
+    {
+        return data.pathOf(table).value_or(data.path() + '/' + table.toUpper() + ".DBF");
+    }
+
+    QTemporaryDir folder;
+    const SourceFolder config{folder.path()};
+    const SourceFolder data{folder.path() + "/DATA"};
+    const QStringList tables = sourceTables();
+    Taking fullBooks{TestCompany::FullBooks};
+    Taking taxRecords{TestCompany::TaxRecords};
+};
+
+TakingOver& takingOver()
+{
+    static TakingOver takingOver;
+    return takingOver;
+}
+
+/// Whether the run took the company over; a refusal must list what it refused.
+bool takeOverFrom(Taking& taking, const QString& dataFolder)
+{
+    const SourceRecord configuration = *takingOver().config.table("CONFIG")->record(1);
+    const TakeOverRequest request{
+        .importer = &taking.importer, .dataFolder = dataFolder, .mapSettings = [&](Company& company) {
+            return mapConfiguration(taking.importer, MappingSource{configuration}, company);
+        }};
+    const TakeOverResult result = takeOver(taking.books.company, request);
+    if (result.outcome == TakeOverResult::Outcome::Refused && result.refused.empty())
+        fault("refused without saying what: " + result.text());
+    return result.outcome == TakeOverResult::Outcome::Done;
+}
+
+/// Each generated table as an input that chooses it, for the full books and the tax records.
+void writeSeeds(const QString& folder)
+{
+    QDir().mkpath(folder);
+    for (const QFileInfo& file : QDir(takingOver().data.path()).entryInfoList(QDir::Files)) {
+        const QStringList& tables = takingOver().tables;
+        const auto named = [&](const QString& table) {
+            return table.compare(file.baseName(), Qt::CaseInsensitive) == 0;
+        };
+        const auto table = std::ranges::find_if(tables, named) - tables.begin();
+        if (table == tables.size())
+            continue;
+        for (const int taxRecords : {0, 0x80}) {
+            const QByteArray input = char(taxRecords | table) + readFile(file.filePath());
+            writeFile(QString("%1/%2-%3").arg(folder, file.baseName()).arg(taxRecords ? "lantra" : "pelmar"), input);
+        }
+    }
+}
+
+/// Writes the seeds where KOLT_FUZZ_SEEDS asks for them.
+void initialize()
+{
+    if (const QString seeds = qEnvironmentVariable("KOLT_FUZZ_SEEDS"); !seeds.isEmpty())
+        writeSeeds(seeds);
+}
+
+/// Takes the folder over with the input's table in it, and puts the generated table back.
+void takeOverWith(const std::uint8_t* data, std::size_t size)
+{
+    TakingOver& folder = takingOver();
+    Taking& taking = data[0] & 0x80 ? folder.taxRecords : folder.fullBooks;
+    const QString path = folder.pathOf(folder.tables[(data[0] & 0x7f) % folder.tables.size()]);
+    const std::optional<QByteArray> generated = QFile::exists(path) ? std::optional(readFile(path)) : std::nullopt;
+    writeFile(path, QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
+    importRolledBack(taking.books.company, taking.before, [&] { return takeOverFrom(taking, folder.data.path()); });
+    if (generated)
+        writeFile(path, *generated);
+    else
+        QFile::remove(path);
+}
+
+} // namespace
+} // namespace kolt
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    kolt::initialize();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > 0)
+        kolt::takeOverWith(data, size);
+    return 0;
+}
