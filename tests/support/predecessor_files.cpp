@@ -62,6 +62,7 @@ const Layout layouts[] = {
     {"DruDod", "Klic:C4 Nazev:C40"},
     {"ForUhr", "Klic:C20 Nazev:C40"},
     {"Slevy", "Klic:C3 Nazev:C40 Proc:N6.2"},
+    {"CenSkup", "Klic:C1 Nazev:C40 ZpetDan:L ZamezSlevy:L Used:L"},
     {"Sklady", "Klic:C3 Nazev:C40"},
     {"Sklady2", "Klic:C3 Nazev:C40"},
     {"Doklady", "Klic:C3 Skupina:C2 Nazev:C40 Zaverka1:N2.0 DoDane:C1 DoDane8:C1 DanMd:C6 DanD:C6"},

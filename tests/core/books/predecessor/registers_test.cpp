@@ -7,6 +7,7 @@
 #include "schema/assets.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
+#include "schema/code_lists.h"
 #include "schema/currencies.h"
 #include "schema/foreign_invoices.h"
 #include "schema/general_documents.h"
@@ -389,6 +390,32 @@ TEST_F(Registers, CodeListsOfAssetsAndMailKeepTheirOwnEntriesWhereThePredecessor
     EXPECT_EQ(lines(Majtri::table(), {Majtri::trida}), QStringList{});
     EXPECT_EQ(lines(Posta3::table(), {Posta3::typ}), QStringList{"BAL"});
     EXPECT_EQ(lines(Posta2::table(), {Posta2::nazev}), QStringList{});
+}
+
+TEST_F(Registers, PriceGroupsMergeIntoTheCompanysOwnWhereOnlyTheirFlagsFollowThePredecessor)
+{
+    const std::vector<AnyColumn> group{Ciscsk::censkup, Ciscsk::nazev, Ciscsk::zpetdan, Ciscsk::zamezslevy,
+                                       Ciscsk::used};
+    const QStringList own = lines(Ciscsk::table(), group);
+    ASSERT_EQ(own.value(1), "1 Cenová skupina 1 0 0 1");
+    takeOver();
+    EXPECT_EQ(lines(Ciscsk::table(), group), own);
+
+    const QStringList fields{"Klic", "Nazev", "ZpetDan", "ZamezSlevy", "Used"};
+    write("CenSkup", fields, {{"1", "Velkoobchod", "ano", "ano", "ne"}, {"8", "Export", "ano", "ne", "ano"}});
+    takeOver();
+    QStringList merged = own;
+    merged[1] = "1 Cenová skupina 1 1 1 0";
+    EXPECT_EQ(lines(Ciscsk::table(), group), merged + QStringList{"8 Export 1 0 1"});
+
+    // A source without a flag leaves the group's own; one without records adds nothing and empties nothing.
+    write("CenSkup", {"Klic", "Nazev", "ZpetDan", "ZamezSlevy"}, {{"1", "Velkoobchod", "ne", "ne"}}, {"Used"});
+    takeOver();
+    merged[1] = "1 Cenová skupina 1 0 0 0";
+    EXPECT_EQ(lines(Ciscsk::table(), group), merged + QStringList{"8 Export 1 0 1"});
+    write("CenSkup", fields, {});
+    takeOver();
+    EXPECT_EQ(lines(Ciscsk::table(), group), merged + QStringList{"8 Export 1 0 1"});
 }
 
 TEST_F(Registers, AVehicleTakesItsFirstRegistrationWhereTheVersionKeepsIt)

@@ -162,6 +162,8 @@ private:
         // run's transaction keeps nothing of it then. A record is named once, by what refuses it first.
         if (!reasons.isEmpty())
             return refuse(source, record);
+        if (m_loader.mergedInto && m_loader.mergedInto(m_run, source, record))
+            return;
         m_run.insert(record);
         for (Record& row : rows) {
             row.set(field::id_hlava, record.id());

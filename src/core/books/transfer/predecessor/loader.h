@@ -107,6 +107,9 @@ struct Loader {
     std::function<void(Run&, const SourceRecord&, Record& written, int rows)> complete;
     /// What refuses a record as a record of its register, in the register's words.
     std::function<QStringList(Run&, const Record&)> refusals;
+    /// A register that keeps its own records and is not emptied: whether the record went into one of them that it
+    /// holds already, in place of a second one.
+    std::function<bool(Run&, const SourceRecord&, const Record& incoming)> mergedInto;
     /// After the walk, where the source is there: what the register needs that the predecessor does not keep.
     std::function<void(Run&, const SourceTable&)> finish;
     /// Where the folder lacks the table: what the register gets instead.

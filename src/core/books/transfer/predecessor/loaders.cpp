@@ -113,6 +113,31 @@ void completeWarehouses(Run& run, const SourceTable& source)
         Record(Cisskl::table()).set(Cisskl::sklad, QString("001")).set(Cisskl::nazev, QString("Hlavní sklad")));
 }
 
+/// The company's price groups stay, and only the source's flags change a group that is there already: a group that
+/// the company lacks is added.
+bool mergePriceGroup(Run& run, const SourceRecord& source, const Record& incoming)
+{
+    Database& db = run.company.db;
+    const std::optional<Record> present = db.first(Ciscsk::censkup == incoming[Ciscsk::censkup]);
+    if (!present)
+        return false;
+    Record group = *present;
+    for (const Column<bool>& flag : {Ciscsk::zamezslevy, Ciscsk::used, Ciscsk::zpetdan})
+        if (source.table().has(flag.name(), Type::Flag))
+            group.set(flag, source.flag(flag.name()));
+    db.update(*present, group);
+    return true;
+}
+
+Loader priceGroups()
+{
+    Loader loader = codeList("CenSkup", Ciscsk::table(), "censkup");
+    loader.emptied.clear();
+    loader.keptWithoutSource = true;
+    loader.mergedInto = mergePriceGroup;
+    return loader;
+}
+
 // Partners
 
 /// The partners' group from the last five characters of the predecessor's name, as it is stored.
@@ -714,6 +739,7 @@ std::vector<Loader> loaders()
         about("Číselník konstantních symbolů", codeList("DruDod", Cisks::table(), "konstsym")),
         about("Číselník forem úhrady", withFinish(codeList("ForUhr", Cisuhr::table(), "foruhr"), completePaymentForms)),
         about("Číselník slev a přirážek", codeList("Slevy", Cisslev::table(), "prirazka")),
+        about("Číselník cenových skupin", priceGroups()),
         about("Číselník skladů", withFinish(codeList("Sklady", Cisskl::table(), "sklad"), completeWarehouses)),
         about("Číselník skupin zboží", codeList("Sklady2", Ciszbo::table(), "skuzbo")),
         about("Číselník organizací", partners()),
