@@ -17,6 +17,7 @@
 #include "schema/office.h"
 #include "schema/payables.h"
 #include "schema/received_orders.h"
+#include "schema/references.h"
 #include "schema/set_offs.h"
 #include "schema/stock.h"
 #include "support/predecessor_files.h"
@@ -416,6 +417,19 @@ TEST_F(Registers, PriceGroupsMergeIntoTheCompanysOwnWhereOnlyTheirFlagsFollowThe
     write("CenSkup", fields, {});
     takeOver();
     EXPECT_EQ(lines(Ciscsk::table(), group), merged + QStringList{"8 Export 1 0 1"});
+}
+
+TEST_F(Registers, TheCountriesComeByNameAndAFolderWithoutThemLeavesNone)
+{
+    const std::vector<AnyColumn> country{Ciszemi::kod2, Ciszemi::stat, Ciszemi::eu, Ciszemi::telefon};
+    ASSERT_FALSE(lines(Ciszemi::table(), country).isEmpty());
+    write("ciszemi", {"Stat", "Kod2", "Eu", "Telefon"},
+          {{"Slovensko", "SK", "ano", "+421"}, {"Norsko", "NO", "ne", "+47"}, {"*", "Rakousko", "AT", "ano", "+43"}});
+    takeOver();
+    EXPECT_EQ(lines(Ciszemi::table(), country), (QStringList{"SK Slovensko 1 +421", "NO Norsko 0 +47"}));
+    remove("ciszemi");
+    takeOver();
+    EXPECT_EQ(lines(Ciszemi::table(), country), QStringList{});
 }
 
 TEST_F(Registers, AVehicleTakesItsFirstRegistrationWhereTheVersionKeepsIt)

@@ -36,6 +36,7 @@
 #include "schema/other_debts.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
+#include "schema/references.h"
 
 namespace kolt::predecessor {
 
@@ -136,6 +137,16 @@ Loader priceGroups()
     loader.keptWithoutSource = true;
     loader.mergedInto = mergePriceGroup;
     return loader;
+}
+
+/// The countries, which the predecessor keeps in a table of our own layout.
+Loader countries()
+{
+    return {.source = "ciszemi",
+            .target = &Ciszemi::table(),
+            .emptied = {&Ciszemi::table()},
+            .keyWord = "stát",
+            .keyField = "Stat"};
 }
 
 // Partners
@@ -742,6 +753,7 @@ std::vector<Loader> loaders()
         about("Číselník cenových skupin", priceGroups()),
         about("Číselník skladů", withFinish(codeList("Sklady", Cisskl::table(), "sklad"), completeWarehouses)),
         about("Číselník skupin zboží", codeList("Sklady2", Ciszbo::table(), "skuzbo")),
+        about("Číselník zemí", countries()),
         about("Číselník organizací", partners()),
         about("Číselník PSČ", codeList("Psc", Cispsc::table(), "misto")),
         about("Evidenci zakázek", jobs()),
