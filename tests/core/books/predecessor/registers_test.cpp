@@ -432,6 +432,20 @@ TEST_F(Registers, TheCountriesComeByNameAndAFolderWithoutThemLeavesNone)
     EXPECT_EQ(lines(Ciszemi::table(), country), QStringList{});
 }
 
+TEST_F(Registers, TheTariffTakesItsCodeFromTheKeyAndTheRestByName)
+{
+    const std::vector<AnyColumn> item{Cissaz::jkpov, Cissaz::nazev, Cissaz::dan,
+                                      Cissaz::clo,   Cissaz::dmj,   Cissaz::koef};
+    write("Sazeb", {"Klic", "Nazev", "Dan", "Clo", "Dmj", "Koef"},
+          {{"44071100", "Dřevo jehličnaté, řezané", "21", "2.5", "m3", "0.0015"}, {"94016100", "Sedadla", "21"}});
+    takeOver();
+    EXPECT_EQ(lines(Cissaz::table(), item),
+              (QStringList{"44071100 Dřevo jehličnaté, řezané 21 2.5 m3 0.0015", "94016100 Sedadla 21 0  0"}));
+    write("Sazeb", {"Klic"}, {});
+    takeOver();
+    EXPECT_EQ(lines(Cissaz::table(), item), QStringList{});
+}
+
 TEST_F(Registers, AVehicleTakesItsFirstRegistrationWhereTheVersionKeepsIt)
 {
     write("Ces2", {"Klic", "Regist"}, {{"1AB2345", "3.4.2020"}});

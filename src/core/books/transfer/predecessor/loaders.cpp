@@ -753,6 +753,7 @@ std::vector<Loader> loaders()
         about("Číselník cenových skupin", priceGroups()),
         about("Číselník skladů", withFinish(codeList("Sklady", Cisskl::table(), "sklad"), completeWarehouses)),
         about("Číselník skupin zboží", codeList("Sklady2", Ciszbo::table(), "skuzbo")),
+        about("Sazebník", codeList("Sazeb", Cissaz::table(), "jkpov")),
         about("Číselník zemí", countries()),
         about("Číselník organizací", partners()),
         about("Číselník PSČ", codeList("Psc", Cispsc::table(), "misto")),
