@@ -170,6 +170,11 @@ const Layout layouts[] = {
     {"Posta2", "Datum:D Nazev:C50 Dobirka:N9.2 Vyplatne:N8.2"},
     {"Posta3", "Klic:C3 Nazev:C40"},
     {"Pps1", "Nazev:C40 Pocet:N5.0 Cena:N10.2 DatPor:D"},
+    {"Mzd1", "Klic:C8 Jmeno:C40 Rod_cis:C11 Rozen:C30 Dat_nar:D Misto_nar:C30 Narod:C20 Stav:C10 Okres:C30 "
+             "Stat_pr:C20 Cislo_op:C15 Ulice:C40 Misto:C40 Psc:C6 Telefon:C20 Vzdelani:C30 Zps:C1 Poc_deti:N2.0 "
+             "Podil:N6.2 ZdrPoj:C3 Dobazamrok:N2.0 Dobazamdny:N3.0 Danprohl:C3 Dr_duchodu:C1 Datduch:D "
+             "Dr_duchod1:C1 Datduch1:D Odbory:C3 PlatceZP:C1 Datnastvs:D Datukvs:D Odcit:C1 Nezcade:C1 "
+             "Prurok:N10.2 Texty:M"},
 };
 // clang-format on
 

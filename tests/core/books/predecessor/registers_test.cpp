@@ -446,6 +446,22 @@ TEST_F(Registers, TheTariffTakesItsCodeFromTheKeyAndTheRestByName)
     EXPECT_EQ(lines(Cissaz::table(), item), QStringList{});
 }
 
+TEST_F(Registers, AWorkerTakesHisNumberFromTheKeyAndHisNameInItsParts)
+{
+    const std::vector<AnyColumn> worker{Perzon::oscislo, Perzon::prijmeni, Perzon::jmeno, Perzon::titul, Perzon::podil};
+    // What this program does not keep of a worker is left behind, a name longer than a first name among it.
+    write("Mzd1", {"Klic", "Jmeno", "Rod_cis", "Podil", "Vzdelani", "Odbory"},
+          {{"0001", "Nováková Marie Ing.", "755218/1234", "40", "vysokoškolské", "ANO"},
+           {"0002", "Dvořák   ", "", "0"},
+           {"0003", "Svoboda  Jiří", "", "12.5"}});
+    takeOver(true);
+    EXPECT_EQ(lines(Perzon::table(), worker),
+              (QStringList{"0001 Nováková Marie Ing. 40", "0002 Dvořák   0", "0003 Svoboda  Jiří 12.5"}));
+    remove("Mzd1");
+    takeOver();
+    EXPECT_EQ(lines(Perzon::table(), worker), QStringList{});
+}
+
 TEST_F(Registers, AVehicleTakesItsFirstRegistrationWhereTheVersionKeepsIt)
 {
     write("Ces2", {"Klic", "Regist"}, {{"1AB2345", "3.4.2020"}});

@@ -149,6 +149,17 @@ Loader countries()
             .keyField = "Stat"};
 }
 
+/// The personnel file as far as this program keeps it: the worker's number, his name in its parts and his share in
+/// a job's wages.
+Loader personnel()
+{
+    Loader loader = codeList("Mzd1", Perzon::table(), "oscislo");
+    loader.keyWord = "pracovník";
+    loader.apart = {"Jmeno"};
+    loader.convert = [](Run&, const SourceRecord& source, Record& worker) { takeName(source, worker); };
+    return loader;
+}
+
 // Partners
 
 /// The partners' group from the last five characters of the predecessor's name, as it is stored.
@@ -802,6 +813,7 @@ std::vector<Loader> loaders()
         about("Odpisové skupiny", depreciationGroups()),
         about("Evidenci majetku", fixedAssets()),
         about("Evidenci drobného majetku", smallAssets()),
+        about("Evidenci pracovníků", personnel()),
         about("Úkoly pro pracovníky", tasks()),
         about("Cestovní deník", journeys()),
         about("Seznam vozidel", vehicles()),
