@@ -66,6 +66,8 @@ const Layout layouts[] = {
     {"Sklady", "Klic:C3 Nazev:C40"},
     {"Sklady2", "Klic:C3 Nazev:C40"},
     {"Sazeb", "Klic:C12 Nazev:C100 Dan:C2 Clo:N6.2 Dmj:C3 Koef:N14.4"},
+    {"ZdrPoj", "Klic:C3 Nazev:C40 Nazev1:C40 adr1:C40 adr2:C40 Psc:C6 Telefon:C20 zpUstav:C30 zpVar:C10 "
+               "zpKon:C4 zpIban:C34 zpBic:C11 Ustav:C30 Spec:C10"},
     {"ciszemi", "Stat:C40 Kod2:C2 Eu:L Telefon:C10"},
     {"Doklady", "Klic:C3 Skupina:C2 Nazev:C40 Zaverka1:N2.0 DoDane:C1 DoDane8:C1 DanMd:C6 DanD:C6"},
     {"Osnova", "Klic:C6 Nazev:C60"},

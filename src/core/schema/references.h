@@ -34,6 +34,24 @@ KOLT_TABLE(Cisakt, cisakt, CISAKT, "Číselník aktivit")
     F(podil,    Number(6, 2), "Podíl %")                /* wage share in a job, per cent */
 KOLT_TABLE(Perzon, perzon, PERZON, "Personalistika")
 
+/// Health insurer, to whom the payroll pays its insurance.
+#define CISZDRPO(F)                                                                     \
+    F(zdrpoj,  Code(3),  "Kód pojišťovny", Indexed)  /* insurer's code */               \
+    F(nazev,   Name(40), "Název", Indexed)           /* name */                         \
+    F(nazev1,  Name(40), "Název 2")                  /* the name's second line */       \
+    F(ulice,   Name(40), "Ulice")                    /* street */                       \
+    F(psc,     Code(6),  "PSČ")                      /* postal code */                  \
+    F(misto,   Name(40), "Místo")                    /* town */                         \
+    F(telefon, Code(20), "Telefon")                  /* telephone */                    \
+    F(ucet,    Code(30), "Účet")                     /* account that is paid */         \
+    F(ustav,   Code(30), "Banka")                    /* its bank */                     \
+    F(var,     Code(10), "Var. symbol")              /* variable symbol of a payment */ \
+    F(kon,     Code(4),  "Konst. symbol")            /* constant symbol of a payment */ \
+    F(spec,    Code(10), "Spec. symbol")             /* specific symbol of a payment */ \
+    F(iban,    Code(34), "IBAN")                     /* the account as an IBAN */       \
+    F(bic,     Code(11), "BIC")                      /* its bank's BIC */
+KOLT_TABLE(Ciszdrpo, ciszdrpo, CISZDRPO, "Číselník zdravotních pojišťoven")
+
 /// A supply under the domestic reverse charge.
 #define CISPDP(F)                                     \
     F(kod,   Code(25),  "Kód", Indexed)    /* code */ \

@@ -462,6 +462,22 @@ TEST_F(Registers, AWorkerTakesHisNumberFromTheKeyAndHisNameInItsParts)
     EXPECT_EQ(lines(Perzon::table(), worker), QStringList{});
 }
 
+TEST_F(Registers, AHealthInsurerTakesItsAddressAndPaymentDetailsFromFieldsOfOtherNames)
+{
+    const std::vector<AnyColumn> insurer{Ciszdrpo::zdrpoj, Ciszdrpo::ulice, Ciszdrpo::misto, Ciszdrpo::psc,
+                                         Ciszdrpo::ucet,   Ciszdrpo::ustav, Ciszdrpo::var,   Ciszdrpo::kon,
+                                         Ciszdrpo::spec,   Ciszdrpo::iban,  Ciszdrpo::bic};
+    write("ZdrPoj",
+          {"Klic", "Nazev", "adr1", "adr2", "Psc", "zpUstav", "zpVar", "zpKon", "zpIban", "zpBic", "Ustav", "Spec"},
+          {{"111", "VZP ČR", "Orlická 4", "Praha 3", "13000", "1011-7925201/0710", "25123456", "3558",
+            "CZ8107100010110007925201", "CNBACZPP", "0710", "99"}});
+    takeOver();
+    EXPECT_EQ(lines(Ciszdrpo::table(), insurer),
+              QStringList{"111 Orlická 4 Praha 3 13000 1011-7925201/0710  25123456 3558  "
+                          "CZ8107100010110007925201 CNBACZPP"});
+    EXPECT_EQ(lines(Ciszdrpo::table(), {Ciszdrpo::nazev}), QStringList{"VZP ČR"});
+}
+
 TEST_F(Registers, AVehicleTakesItsFirstRegistrationWhereTheVersionKeepsIt)
 {
     write("Ces2", {"Klic", "Regist"}, {{"1AB2345", "3.4.2020"}});

@@ -160,6 +160,22 @@ Loader personnel()
     return loader;
 }
 
+/// The health insurers, whose payment details the predecessor keeps under names of its own.
+Loader healthInsurers()
+{
+    Loader loader = codeList("ZdrPoj", Ciszdrpo::table(), "zdrpoj",
+                             {{"ucet", "zpUstav"},
+                              {"var", "zpVar"},
+                              {"kon", "zpKon"},
+                              {"ulice", "adr1"},
+                              {"misto", "adr2"},
+                              {"iban", "zpIban"},
+                              {"bic", "zpBic"}});
+    loader.keyWord = "pojišťovna";
+    loader.apart = {"Ustav", "Spec"};
+    return loader;
+}
+
 // Partners
 
 /// The partners' group from the last five characters of the predecessor's name, as it is stored.
@@ -765,6 +781,7 @@ std::vector<Loader> loaders()
         about("Číselník skladů", withFinish(codeList("Sklady", Cisskl::table(), "sklad"), completeWarehouses)),
         about("Číselník skupin zboží", codeList("Sklady2", Ciszbo::table(), "skuzbo")),
         about("Sazebník", codeList("Sazeb", Cissaz::table(), "jkpov")),
+        about("Číselník zdravotních pojišťoven", healthInsurers()),
         about("Číselník zemí", countries()),
         about("Číselník organizací", partners()),
         about("Číselník PSČ", codeList("Psc", Cispsc::table(), "misto")),
