@@ -69,6 +69,15 @@ const Layout layouts[] = {
     {"Uct1", "Klic:C6 MdPoc:N18.2 DPoc:N18.2 MdRok:N18.2 DRok:N18.2"},
     {"Uct2", "Datum:D Druh:C3 Doklad:C10 Md:C6 D:C6 Kcs:N18.2 DanKcs:N18.2 Sloz:L Firma:C60 Obsah:C60 pv:C1"},
     {"Uct6", "Ucet:C6 Stred:C5 Nazev:C40 MDpoc:N18.2 Dpoc:N18.2 Kcs:N18.2 KcsD:N18.2 Zustatek:N18.2"},
+    {"Uct7", "Datum:D Doklad:C10 Ucet:C6 Stred:C5 Obsah:C60 Kcs:N18.2 KcsD:N18.2"},
+    {"Uct4", "SlevPr:N1.0 Pausal:N1.0 Pausal9:N1.0 OdcTxt1:C60 OdcTxt2:C60 OdcTxt3:C60 OdcTxt4:C60 OdcTxt5:C60 "
+             "OdcTxt6:C60"},
+    {"KurzRozd", "KuVysZisDr:C3 KuVysZisMd:C6 KuVysZisD:C6 KuVysZtrDr:C3 KuVysZtrMd:C6 KuVysZtrD:C6 KuPriZisDr:C3 "
+                 "KuPriZisMd:C6 KuPriZisD:C6 KuPriZtrDr:C3 KuPriZtrMd:C6 KuPriZtrD:C6 RoPokZisDr:C3 RoPokZisMd:C6 "
+                 "RoPokZisD:C6 RoPokZtrDr:C3 RoPokZtrMd:C6 RoPokZtrD:C6 RoZavPasDr:C3 RoZavPasMd:C6 RoZavPasD:C6 "
+                 "RoZavAktDr:C3 RoZavAktMd:C6 RoZavAktD:C6 RoZavRezDr:C3 RoZavRezMd:C6 RoZavRezD:C6 RoPohPasDr:C3 "
+                 "RoPohPasMd:C6 RoPohPasD:C6 RoPohAktDr:C3 RoPohAktMd:C6 RoPohAktD:C6 RoPohRezDr:C3 RoPohRezMd:C6 "
+                 "RoPohRezD:C6 RoBanZisDr:C3 RoBanZisMd:C6 RoBanZisD:C6 RoBanZtrDr:C3 RoBanZtrMd:C6 RoBanZtrD:C6"},
     {"Kurzy", "Klic:C3 Nazev:C40 Mnozstvi:N6.0 Devizy:N10.4 Vnakup:N10.4 Vprodej:N10.4 PocStav:N18.2 Prijem:N18.2 "
               "Vydej:N18.2 Stav:N18.2 PocStavKc:N18.2 PrijemKc:N18.2 VydejKc:N18.2 StavKc:N18.2 RocZuctKc:N18.2"},
     {"Mont1", "Zakazka:C10 Popis:C60 IcoZak:C10 Jmeno:C40 Datum:D Splneno:D Material:N18.2 Material22:N18.2 "
@@ -77,7 +86,7 @@ const Layout layouts[] = {
               "VykKcs1:N18.2 Prirazka:N6.2"},
     {"Poh1", "Doklad:C10 Druh:C3 Datum:D Vystavena:D Uskut:D Splatnost:D Icoodb:C10 Nazodb:C60 Variabil:C10 "
              "Predmet:C60 Zakazka:C10 Sklad:C3 Kcs:N18.2 ZaplKcs:N18.2 Mena:C3 Kurz:N10.4 Castka:N18.2 "
-             "ZaplCastka:N18.2 Zaplaceno:D ZaplDok:C10 ZaplZpusob:C10 "
+             "ZaplCastka:N18.2 Zbyva:N18.2 ZbyvaC:N18.2 Zaplaceno:D ZaplDok:C10 ZaplZpusob:C10 "
              "Zaklad0:N18.2 Zaklad5:N18.2 Dan5:N18.2 Zaklad23:N18.2 Dan23:N18.2 ZaloZak0:N18.2 ZaloZak5:N18.2 "
              "ZaloZak22:N18.2 ZaloDan5:N18.2 ZaloDan22:N18.2 ZaloKc:N18.2 DokladDz:C10 CelkZak0:N18.2 "
              "CelkZak5:N18.2 CelkZak22:N18.2 "
@@ -96,7 +105,7 @@ const Layout layouts[] = {
                "Kcs:N18.2 ZaplCastka:N18.2 ZaplKcs:N18.2 Zaplaceno:D ZaplDok:C10 Zaokrouh:N18.2 ex:C2 KonecnaFa:C10 "
                "Zrusena:L"},
     {"Faktu3_z", "Doklad:C10 Text:C60 Pocet:N12.3 Castka:N18.2 Kcs:N18.2 Dan:N5.1"},
-    {"Zav1", "Doklad:C10 Druh:C3 Datum:D Dosla:D Uskut:D Icodod:C10 Nazdod:C60 Variabil:C10 Predmet:C60 "
+    {"Zav1", "Doklad:C10 Druh:C3 Datum:D Dosla:D Uskut:D Uplat:D Icodod:C10 Nazdod:C60 Variabil:C10 Predmet:C60 "
              "Zakazka:C10 Kcs:N18.2 ZaplKcs:N18.2 Mena:C3 Kurz:N10.4 Castka:N18.2 ZaplCastka:N18.2 Zaplaceno:D "
              "ZaplDok:C10 Zaklad0:N18.2 Zaklad23:N18.2 Dan23:N18.2 CelkZak22:N18.2 CelkDan22:N18.2 Ex:C2 "
              "Poznamka:M Denik:N8.0"},
@@ -489,6 +498,7 @@ void writeInvoices(const QString& data, const PredecessorCompany& company)
         invoices.set("Doklad", number).set("Druh", QString("FV1")).set("Datum", day).set("Icoodb", ico);
         invoices.set("Nazodb", QString("Odběratel")).set("Variabil", number).set("Kcs", total);
         invoices.set("ZaplKcs", total / Decimal(2)).set("Zaplaceno", day).set("ZaplDok", QString("B%1").arg(invoice));
+        invoices.set("Zbyva", total / Decimal(2)).set("ZbyvaC", total / Decimal(2));
         invoices.set("Zaklad23", base).set("Dan23", tax).set("CelkZak22", base).set("CelkDan22", tax);
         invoices.set("Denik", Decimal(invoice)).append();
         for (int row = 0; row < company.rowsEach; ++row) {
@@ -511,7 +521,7 @@ void writeInvoices(const QString& data, const PredecessorCompany& company)
 
 QString PredecessorCompany::description() const
 {
-    return QString("faktur %1, řádků %2, organizací %3, řádků deníku %4, s druhy dokladů")
+    return QString("faktur %1, řádků %2, organizací %3, řádků deníku %4, s druhy dokladů a zbývajícími částkami")
         .arg(invoices)
         .arg(rowsEach)
         .arg(partners)

@@ -90,6 +90,30 @@ KOLT_TABLE(Uct1, uct1, UCT1, "Soubor účtů", Index{ucet, stred})
     F(zustatek, Money,    "Zůstatek")           /* final balance */
 KOLT_TABLE(Uct6, uct6, UCT6, "Seznam podrozvahových účtů", Index{ucet, stred})
 
+/// A movement on an off-balance account, as the predecessor kept them.
+#define UCT7(F)                                                                    \
+    F(datum,   Day,       "Datum", Indexed)      /* date of the movement */          \
+    F(doklad,  Code(10),  "Doklad", Indexed)     /* document number */               \
+    F(ucet,    Code(6),   "Účet", Indexed)       /* off-balance account */           \
+    F(stred,   Code(5),   "Středisko")           /* centre, or none */               \
+    F(obsah,   Name(100), "Obsah")               /* content */                       \
+    F(kcs,     Money,     "Částka MD")           /* on the debit side */             \
+    F(kcsd,    Money,     "Částka D")            /* on the credit side */
+KOLT_TABLE(Uct7, uct7, UCT7, "Evidence podrozvahy")
+
+/// The company's income tax return, one record, as the predecessor kept it.
+#define UCT4(F)                                                                                     \
+    F(slevyrucne, Integer(1), "Slevy na dani zadány ručně")  /* 1 no, 2 yes */                        \
+    F(pausalem,   Integer(1), "Výdaje paušálem")             /* 1 no, 2 yes */                        \
+    F(pausalem9,  Integer(1), "Výdaje z pronájmu paušálem")  /* 1 no, 2 yes */                        \
+    F(odc1pop,    Name(100),  "Odčitatelná položka 1")       /* what the first deduction is */        \
+    F(odc2pop,    Name(100),  "Odčitatelná položka 2")                                                \
+    F(odc3pop,    Name(100),  "Odčitatelná položka 3")                                                \
+    F(odc4pop,    Name(100),  "Odčitatelná položka 4")                                                \
+    F(odc5pop,    Name(100),  "Odčitatelná položka 5")                                                \
+    F(odc6pop,    Name(100),  "Odčitatelná položka 6")
+KOLT_TABLE(Uct4, uct4, UCT4, "Daňové přiznání")
+
 /// What a document has in every journal. Its source document points to it by `id_denik`.
 #define JOURNAL_DOCUMENT(F)                                                                                   \
     F(datum,     Day,       "Datum")                   /* date of the entry */                                \

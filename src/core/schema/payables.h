@@ -54,6 +54,8 @@ namespace kolt {
     F(pripad,     Day,      "Účet.případ")             /* date of the accounting case */            \
     F(dobropis,   Flag,     "Opravný doklad")          /* credit note */                            \
     F(dph,        Flag,     "Samovyměření DPH")        /* we assess the VAT ourselves */            \
+    F(dph_odna,   Code(10), "Doklad samovyměření")     /* number of that record in `dph_odna` */    \
+    F(uplat,      Day,      "Uplatnění DPH")           /* when the deduction is claimed */          \
     F(prijemka,   Code(20), "Příjemka")                /* goods receipt */                          \
     F(zalohakcs,  Money,    "Zálohy Kč")               /* deducted advances */                      \
     F(zalohacast, Money,    "Zálohy v měně")           /* the same in the document currency */      \

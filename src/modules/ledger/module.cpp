@@ -6,6 +6,7 @@
 #include "ledger/chart/window.h"
 #include "ledger/general/window.h"
 #include "ledger/journal/window.h"
+#include "ledger/kept/lists.h"
 #include "ledger/tax_records/columns.h"
 #include "ledger/tax_records/journals.h"
 
@@ -50,6 +51,7 @@ void addLedgerModule(Catalogue& catalogue)
     catalogue.addMenuEntry(
         {Menu::Ledger, "Všeobecné účetní doklady", "Uct5Archiv", "Uct5", {}, keepsFullBooks, "Archiv"});
     catalogue.addMenuEntry({Menu::Ledger, "Nepeněžní operace", "Uct5Archiv", "Uct5", {}, keepsTaxRecords, "Archiv"});
+    addKeptLedgerLists(catalogue);
 }
 
 } // namespace kolt

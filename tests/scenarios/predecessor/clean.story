@@ -3,13 +3,13 @@
 # balances of the accounts, the cash desk and the bank account become their opening balances.
 include pelmar-company.steps
 given predecessor-file $TMP/PEL/DATA/POH1.DBF Poh1
-  Doklad Druh Datum Icoodb Nazodb Variabil Zakazka Kcs ZaplKcs Zaplaceno ZaplDok Zaklad23 Dan23 CelkZak22 CelkDan22 dobropis dobrdat Denik
-  25100001 FV1 15.11.2025 45274649 "Beta a.s."   25100001 Z001 1210    1210 20.11.2025 POK250001 1000  210  1000  210 ne "" 1
-  25100002 FV1 16.11.2025 45274649 "Beta a.s."   25100002 ""   1000  999.50 21.11.2025 B1      1000    0  1000    0 ne "" 0
-  25100003 FV1 17.11.2025 27082440 "Gama s.r.o." 25100003 ""   2420       0 ""         ""      2000  420  2000  420 ne "" 0
-  25100004 FV1 18.11.2025 27082440 "Gama s.r.o." 25100004 Z002  605     605 25.11.2025 B2       500  105   500  105 ne "" 0
-  25100005 FV1 19.11.2025 45274649 "Beta a.s."   25100005 ""   -121    -121 26.11.2025 B3      -100  -21  -100  -21 ano "" 0
-  25100006 FV1 20.11.2025 45274649 "Beta a.s."   25100006 ""   -242    -242 27.11.2025 B4      -200  -42  -200  -42 ano 30.11.2025 0
+  Doklad Druh Datum Icoodb Nazodb Variabil Zakazka Kcs ZaplKcs Zbyva ZbyvaC Zaplaceno ZaplDok Zaklad23 Dan23 CelkZak22 CelkDan22 dobropis dobrdat Denik
+  25100001 FV1 15.11.2025 45274649 "Beta a.s."   25100001 Z001 1210    1210    0    0 20.11.2025 POK250001 1000  210  1000  210 ne "" 1
+  25100002 FV1 16.11.2025 45274649 "Beta a.s."   25100002 ""   1000  999.50 0.50 0.50 21.11.2025 B1      1000    0  1000    0 ne "" 0
+  25100003 FV1 17.11.2025 27082440 "Gama s.r.o." 25100003 ""   2420       0 2420 2420 ""         ""      2000  420  2000  420 ne "" 0
+  25100004 FV1 18.11.2025 27082440 "Gama s.r.o." 25100004 Z002  605     605    0    0 25.11.2025 B2       500  105   500  105 ne "" 0
+  25100005 FV1 19.11.2025 45274649 "Beta a.s."   25100005 ""   -121    -121    0    0 26.11.2025 B3      -100  -21  -100  -21 ano "" 0
+  25100006 FV1 20.11.2025 45274649 "Beta a.s."   25100006 ""   -242    -242    0    0 27.11.2025 B4      -200  -42  -200  -42 ano 30.11.2025 0
 given predecessor-file $TMP/PEL/DATA/FAKTUR.DBF Faktur
   Doklad Text Pocet Cena Kcs Dan
   25100001 "Prkna smrková"  10  60  600 21
@@ -81,6 +81,13 @@ expect table poh1p zapldoklad zaplkcs
 expect table poh1r nazev kcs
   "Prkna smrková"  600.00
   "Trámy"         2000.00
+# The register shows what remains of each, as the predecessor kept it.
+open Poh1
+page "Přehled"
+expect list "Č.faktury" "Částka Kč" "Zbývá Kč"
+  25100001 "1 210,00"     0,00
+  25100003 "2 420,00" "2 420,00"
+  25100005  -121,00       0,00
 
 # The advance invoices not cancelled and still to be paid or to be settled by a final invoice.
 expect table poh3 doklad stara

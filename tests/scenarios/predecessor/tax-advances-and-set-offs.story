@@ -1,9 +1,18 @@
 # The predecessor's set-offs, tax advances and records of self-assessed VAT come over beside the invoices; the
 # registers that Kolt does not keep are named at the end with the count of their records, which stay behind.
 include pelmar-company.steps
+# A set-off is of a kind of set-offs.
+given predecessor-file $TMP/PEL/DATA/DOKLADY.DBF Doklady
+  Klic Skupina Nazev DanMd DanD
+  FV1 FV "Vydané faktury" 311000 343000
+  FP FP "Přijaté faktury" 343000 321000
+  PP PP "Pokladní příjmy" "" ""
+  BV BV "Bankovní výdaje" "" ""
+  INT IN "Interní doklady" "" ""
+  ZAP ZP "Zápočty pohledávek" "" ""
 given predecessor-file $TMP/PEL/DATA/ZAPOC1.DBF Zapoc1
   Doklad Druh Datum Pv Ico Organ Kcs Mena Kurz Castka Kniha Variabil Predmet
-  ZAP1 INT 05.12.2025 P 45274649 "Beta a.s." 300 CZK 1 300 7 25100001 "Zápočet pohledávky"
+  ZAP1 ZAP 05.12.2025 P 45274649 "Beta a.s." 300 CZK 1 300 7 25100001 "Zápočet pohledávky"
 given predecessor-file $TMP/PEL/DATA/DZ1.DBF Dz1
   Doklad Druh Datum PV IcoOdb NazOdb Variabil ZaloZak22 ZaloDan22 ZaloKc ZaloDat Splatnost CerpKc
   DZ1 FV1 01.10.2025 P 45274649 "Beta a.s." 2510 1000 210 1210 01.10.2025 15.10.2025 0

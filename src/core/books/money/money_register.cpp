@@ -158,6 +158,7 @@ MoneyRegister setOffRegister(QString title, const Table& header, Column<QString>
                          .offersCancelled = true},
         .payments = PaymentRule::Never, // the matching runs pair a set-off and pay what it settles
         .checks = checks,
+        .recordChecks = checkSetOffRecord,
         .steps = {.numbered = complete},
     };
 }

@@ -392,6 +392,14 @@ void checkStatementRecord(MoneyChecks& checks)
         checks.refuse(missingRateRefusal, field::kurz);
 }
 
+/// Home and foreign alike: a set-off of the older layout names its currency only once it joins the home register.
+void checkSetOffRecord(MoneyChecks& checks)
+{
+    checks.filled(field::doklad, "Číslo zápočtu musí být vyplněno!");
+    checks.filled(field::datum, entryDateRefusal);
+    namedCodesAreKnown(checks);
+}
+
 void checkGeneralDocument(MoneyChecks& checks)
 {
     Record& header = checks.document.header;

@@ -185,6 +185,13 @@ FieldRefusals importRefusals(const CodeList& list, Company& company, const Recor
     return refused;
 }
 
+const std::vector<Tool>& editingTools()
+{
+    static const std::vector<Tool> tools{Tool::pridejh, Tool::copydok, Tool::zmena,   Tool::uloz,  Tool::vratit,
+                                         Tool::vymazh,  Tool::pridejv, Tool::textrow, Tool::vymazv};
+    return tools;
+}
+
 RegisterLayout codeListLayout(CodeListEditor& editor)
 {
     const CodeList& list = editor.list;

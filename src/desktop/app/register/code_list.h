@@ -103,6 +103,9 @@ FieldRefusals importRefusals(const CodeList& list, Company& company, const Recor
 /// The fields of a table that have a caption.
 Fields captionedFields(const Table& table);
 
+/// What a list that only shows its records leaves out of the toolbar.
+const std::vector<Tool>& editingTools();
+
 inline void addCodeList(Catalogue& catalogue, const QString& name, CodeList list)
 {
     catalogue.addRegister(name, codeListLayout, std::move(list));

@@ -49,10 +49,6 @@ std::vector<Page> paymentsPage(CodeListEditor& editor)
     return {{"P&latby", Grid(*editor.rows, captionedFields(*editor.list.rows)).readOnly(), editor.rows}};
 }
 
-/// What a list that only shows its records leaves out of the toolbar.
-const std::vector<Tool> editingTools{Tool::pridejh, Tool::copydok, Tool::zmena,   Tool::uloz,  Tool::vratit,
-                                     Tool::vymazh,  Tool::pridejv, Tool::textrow, Tool::vymazv};
-
 CodeList olderForeignList(const OlderForeignRegister& older, const QString& area)
 {
     return {
@@ -66,7 +62,7 @@ CodeList olderForeignList(const OlderForeignRegister& older, const QString& area
         .card = [older](CodeListEditor&) { return documentCard(older); },
         .furtherPages = paymentsPage,
         .rows = &older.payments,
-        .hiddenTools = editingTools,
+        .hiddenTools = editingTools(),
     };
 }
 

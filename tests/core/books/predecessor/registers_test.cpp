@@ -1,5 +1,7 @@
 #include "books/invariants.h"
 #include "books/transfer/predecessor/run.h"
+#include "company/company.h"
+#include "company/keys/exchange_differences.h"
 #include "company/keys/periods.h"
 #include "schema/advances.h"
 #include "schema/assets.h"
@@ -35,6 +37,8 @@ protected:
     {
         writePredecessorTable(m_folder.filePath(table + ".DBF"), table, {fields, lines}, without);
     }
+
+    void remove(const QString& table) { QFile::remove(m_folder.filePath(table + ".DBF")); }
 
     TakeOverResult takeOver(bool clean = false, HandedOn handedOn = {})
     {
@@ -163,6 +167,16 @@ TEST_F(Registers, SetOffsAndForeignStatementsArePairedByWhatTheyPay)
     EXPECT_EQ(lines(Zapoc1::table(), {Zapoc1::doklad, Zapoc1::sparovano, Zapoc1::spardoklad}),
               (QStringList{"Z1 1 2510001", "Z2 0 "}));
     EXPECT_EQ(lines(Banka_z::table(), {Banka_z::uct, Banka_z::spardoklad}), QStringList{"B pův.125"});
+
+    // A set-off of either register names a kind of set-offs and a partner that their lists hold.
+    write("Zapoc1", {"Doklad", "Datum", "Pv", "Druh", "Ico"}, {{"Z3", "5.12.2025", "P", "INT", ""}});
+    write("Zapoc1_z", {"Doklad", "Datum", "Pv", "Ico", "Mena"}, {{"Z4", "6.12.2025", "V", "12345679", "EUR"}});
+    QStringList refused;
+    for (const RefusedRecord& record : takeOverRefused())
+        refused << record.line();
+    EXPECT_EQ(refused,
+              (QStringList{"Provedené zápočty, doklad Z3: Druh dokladu nebyl nalezen v Dokladové řadě!",
+                           "Provedené zahraniční zápočty, doklad Z4: Firma nebyla nalezena v Číselníku organizací!"}));
 }
 
 TEST_F(Registers, ABankAccountWithoutACurrencyTakesTheAccountingOne)
@@ -241,6 +255,8 @@ TEST_F(Registers, OlderInvoicesDeductTheirAdvancesInBothCurrenciesAndTheForeignO
     EXPECT_EQ(lines(Poh1::table(), {Poh1::zakladosv, Poh1::zakladosvc, Poh1::zakzalosv, Poh1::zakzalosvc}).last(),
               "1000 40 750 30");
     EXPECT_EQ(lines(Poh1r::table(), {Poh1r::nazev, Poh1r::dan}), QStringList{"Fošny  0"});
+    // An invoice without rows, foreign or not, is one of its VAT breakdown alone.
+    EXPECT_EQ(lines(Poh1::table(), {Poh1::doklad, Poh1::typfa}), (QStringList{"1 14", "2 1", "3 14"}));
     // Only the invoice that deducts an advance has a deduction, of no tax advance.
     EXPECT_EQ(lines(Poh1dz::table(), {Poh1dz::id_danzal, Poh1dz::zakladosv, Poh1dz::zakladosvc, Poh1dz::kc}),
               QStringList{"0 250 10 250"});
@@ -250,13 +266,15 @@ TEST_F(Registers, OlderInvoicesDeductTheirAdvancesInBothCurrenciesAndTheForeignO
 TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDeduct)
 {
     write("Zav1", {"Doklad", "Datum", "Kcs", "Dan23"}, {{"1", "1.11.2025", "1210", "210"}}, {"Mena"});
-    write("Zav1_z", {"Doklad", "Datum", "Mena", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "Odna"},
-          {{"2", "2.11.2025", "EUR", "40", "1000", "40", "1000", "ne"},
-           {"3", "3.11.2025", "EUR", "20", "500", "20", "500", "ano"}});
+    write("Zav1_z", {"Doklad", "Datum", "Mena", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "Odna", "OdnaDokl"},
+          {{"2", "2.11.2025", "EUR", "40", "1000", "40", "1000", "ne", ""},
+           {"3", "3.11.2025", "EUR", "20", "500", "20", "500", "ano", "SV0007"}});
     takeOver();
     EXPECT_EQ(lines(Zav1::table(), {Zav1::doklad, Zav1::mena, Zav1::ex, Zav1::narok, Zav1::zaklad0, Zav1::zaklad0c}),
               (QStringList{"1 CZK NE  0 0", "2 EUR OS 0 1000 40", "3 EUR  0 500 20"}));
     EXPECT_EQ(lines(Zav1::table(), {Zav1::dan22, Zav1::dan22c}).first(), "210 210");
+    // The self-assessment of a foreign invoice stays named on it.
+    EXPECT_EQ(lines(Zav1::table(), {Zav1::dph, Zav1::dph_odna}), (QStringList{"0 ", "0 ", "1 SV0007"}));
 }
 
 TEST_F(Registers, AnOlderForeignAdvanceInvoiceBooksItsWholeAmountInTheSlotOfItsType)
@@ -271,6 +289,7 @@ TEST_F(Registers, AnOlderForeignAdvanceInvoiceBooksItsWholeAmountInTheSlotOfItsT
     EXPECT_EQ(lines(Poh3::table(), {Poh3::doklad, Poh3::mena, Poh3::zaklad0, Poh3::zaklad0c, Poh3::zaokzak0c,
                                     Poh3::zakladosv, Poh3::oldverze}),
               (QStringList{"Z1 CZK 0 0 0 0 1", "Z2 EUR 500 20 0.4 0 1"}));
+    EXPECT_EQ(lines(Poh3::table(), {Poh3::typfa}), (QStringList{"6", "6"}));
     EXPECT_EQ(lines(Zav3::table(), {Zav3::doklad, Zav3::mena, Zav3::castka, Zav3::zakladosv, Zav3::zakladosvc,
                                     Zav3::zaklad0, Zav3::oldverze}),
               (QStringList{"P1 CZK 300 0 0 0 1", "P2 EUR 12 300 12 0 1"}));
@@ -417,6 +436,68 @@ TEST_F(Registers, AnOlderInvoiceSumsItsDeductionsIntoItsAdvanceColumns)
     // Where the predecessor keeps the tax after the advances already, it is not taken from it again.
     takeOver(false, {.vatFromBaseDifference = true});
     EXPECT_EQ(lines(Poh1::table(), {Poh1::dan5, Poh1::dan5c}), QStringList{"105 105"});
+}
+
+TEST_F(Registers, TheTaxReturnTakesItsOptionsAndTextsAndIsOneEmptyReturnWhereThePredecessorHasNone)
+{
+    write("Uct4", {"SlevPr", "Pausal", "Pausal9", "OdcTxt1", "OdcTxt6"}, {{"0", "1", "3", "Dary", "Úroky z úvěru"}});
+    takeOver();
+    EXPECT_EQ(lines(Uct4::table(), {Uct4::slevyrucne, Uct4::pausalem, Uct4::pausalem9, Uct4::odc1pop, Uct4::odc6pop}),
+              QStringList{"1 2 2 Dary Úroky z úvěru"});
+
+    write("Uct4", {"SlevPr"}, {});
+    takeOver();
+    EXPECT_EQ(office.db.count(Query(Uct4::table())), 0);
+
+    remove("Uct4");
+    takeOver();
+    EXPECT_EQ(lines(Uct4::table(), {Uct4::slevyrucne, Uct4::odc1pop}), QStringList{"0 "});
+}
+
+TEST_F(Registers, OffBalanceRecordsComeByNameAndAfterAClosingOnlyThoseAfterTheYearClosed)
+{
+    // After a closing the processed year 2025 is the new one.
+    write("Uct7", {"Datum", "Doklad", "Ucet", "Obsah", "Kcs", "KcsD"},
+          {{"15.6.2024", "P1", "751000", "Převzaté zboží", "1200", "0"},
+           {"31.12.2024", "P2", "751000", "Vrácené zboží", "0", "200"},
+           {"1.1.2025", "P3", "755000", "Ručení", "5000", "0"}});
+    takeOver();
+    EXPECT_EQ(
+        lines(Uct7::table(), {Uct7::doklad, Uct7::datum, Uct7::ucet, Uct7::kcs, Uct7::kcsd}),
+        (QStringList{"P1 2024-06-15 751000 1200 0", "P2 2024-12-31 751000 0 200", "P3 2025-01-01 755000 5000 0"}));
+    takeOver(true);
+    EXPECT_EQ(lines(Uct7::table(), {Uct7::doklad}), QStringList{"P3"});
+}
+
+TEST_F(Registers, ThePostingsOfExchangeDifferencesComeIntoTheSettingsFromTheFirstRecord)
+{
+    office.company.oFConfig.set(cVrkRoBanZisMd, QString("221100")).set(cVrkKuPriZtrD, QString("325000"));
+    const QStringList fields{"KuVysZisDr", "KuVysZisMd", "KuVysZisD", "RoPohRezD"};
+    write("KurzRozd", fields, {{"KRZ", "311000", "663000", "459000"}, {"XXX", "999999", "999999", "999999"}},
+          {"RoBanZisDr", "RoBanZisMd", "RoBanZisD", "RoBanZtrDr", "RoBanZtrMd", "RoBanZtrD"});
+    takeOver();
+    const Company& company = office.company;
+    EXPECT_EQ(
+        QStringList({company[cVrkKuVysZisDr], company[cVrkKuVysZisMd], company[cVrkKuVysZisD], company[cVrkRoPohRezD]}),
+        (QStringList{"KRZ", "311000", "663000", "459000"}));
+    // A field that the record leaves empty empties its setting; one that the table lacks keeps it.
+    EXPECT_EQ(company[cVrkKuPriZtrD], "");
+    EXPECT_EQ(company[cVrkRoBanZisMd], "221100");
+
+    // A table without records changes none.
+    write("KurzRozd", fields, {});
+    takeOver();
+    EXPECT_EQ(company[cVrkKuVysZisDr], "KRZ");
+}
+
+TEST_F(Registers, AReceivedInvoiceIsClaimedOnTheDayThatThePredecessorsChoiceGives)
+{
+    write("Zav1", {"Doklad", "Datum", "Uskut", "Uplat", "Kcs"},
+          {{"P1", "3.11.2025", "1.11.2025", "10.11.2025", "100"}, {"P2", "4.11.2025", "2.11.2025", "", "100"}});
+    takeOver(false, {.vatDateChoice = 2});
+    EXPECT_EQ(lines(Zav1::table(), {Zav1::uplat}), (QStringList{"2025-11-10", "2025-11-02"}));
+    takeOver(false, {.vatDateChoice = 1});
+    EXPECT_EQ(lines(Zav1::table(), {Zav1::uplat}), (QStringList{"2025-11-03", "2025-11-04"}));
 }
 
 } // namespace

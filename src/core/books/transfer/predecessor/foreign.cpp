@@ -1,6 +1,7 @@
 #include "books/transfer/predecessor/foreign.h"
 
 #include "books/fields.h"
+#include "books/money/money_register.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -40,6 +41,14 @@ Loader moneyDocuments(const QString& source, const Table& target)
             .convert = [](Run&, const SourceRecord& source, Record& document) { pairByNumber(source, document); }};
 }
 
+/// A set-off passes its register's checks of what a record must be.
+Loader setOffsOf(const QString& source, const MoneyRegister& book)
+{
+    Loader loader = moneyDocuments(source, book.header);
+    loader.refusals = [&book](Run& run, const Record& setOff) { return moneyRecord(run, book, setOff); };
+    return loader;
+}
+
 /// What a foreign issued document takes that the predecessor keeps otherwise: its constant symbol, its recipient's
 /// second line, its kind of invoicing, the main warehouse and the plain tax document where it names none, and its
 /// paid state in its own currency.
@@ -51,6 +60,27 @@ void convertForeignIssued(Run&, const SourceRecord& source, Record& document)
     if (source.text("Ex").isEmpty())
         document.set(field::ex, QString("NE"));
     document.set(field::zaplaceno, paidWithinACrown(source, "Castka", "ZaplCastka"));
+}
+
+/// A foreign document that the predecessor keeps no rows of is one of its VAT breakdown alone, of the type that its
+/// register gives such a document; it keeps that type when it joins the main register.
+std::function<void(Run&, const SourceTable&)> typedWithoutRows(QString rowsSource, const Table& documents,
+                                                               int withoutRows)
+{
+    return [rowsSource, &documents, withoutRows](Run& run, const SourceTable&) {
+        QSet<QString> withRows;
+        if (const SourceTable* rows = run.folder.table(rowsSource))
+            rows->forEach([&](const SourceRecord& row) { withRows.insert(row.text("Doklad")); });
+        run.folder.release(rowsSource);
+        Database& db = run.company.db;
+        for (Record document : db.select(documents)) {
+            if (withRows.contains(document[field::doklad]))
+                continue;
+            const Record before = document;
+            document.setValue(Poh1_z::typfa, Value(withoutRows));
+            db.update(before, document);
+        }
+    };
 }
 
 /// A foreign document of the older registers, with its one payment, its paid state in its own currency.
@@ -146,12 +176,12 @@ Loader currencies()
 
 Loader setOffs()
 {
-    return moneyDocuments("Zapoc1", Zapoc1::table());
+    return setOffsOf("Zapoc1", kolt::setOffs());
 }
 
 Loader foreignSetOffs()
 {
-    return moneyDocuments("Zapoc1_z", Zapoc1_z::table());
+    return setOffsOf("Zapoc1_z", kolt::foreignSetOffs());
 }
 
 Loader foreignCashBook()
@@ -193,6 +223,7 @@ Loader foreignIssuedInvoices()
     // The predecessor's surcharge is an amount, where the invoice keeps the code of one.
     loader.apart = {"Prirazka"};
     loader.convert = convertForeignIssued;
+    loader.finish = typedWithoutRows("Faktur_z", Poh1_z::table(), static_cast<int>(TypFa::BezRadku));
     return loader;
 }
 
@@ -201,6 +232,7 @@ Loader foreignIssuedAdvances()
     Loader loader = foreignAdvances("Poh3_z", Poh3_z::table(), Poh3p_z::table());
     loader.apart = {"Prirazka"};
     loader.convert = convertForeignIssued;
+    loader.finish = typedWithoutRows("Faktu3_z", Poh3_z::table(), static_cast<int>(TypZalohy::BezRadku));
     return loader;
 }
 

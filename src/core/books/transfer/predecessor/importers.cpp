@@ -133,24 +133,13 @@ constexpr Span only(Version version)
     return {version, version};
 }
 
-/// The setting's own kind of value, from a field that may keep it as another.
+/// The setting's own kind of value, from a field or a rule that may give it as another: a flag or a date kept as a
+/// number is read from its plain form.
 std::optional<Value> fitted(const Value& value, const SettingInfo& setting)
 {
     const Type type = setting.shape.type;
-    if (value.type() == Type::Text) {
-        QString text = value.text();
-        while (text.endsWith(' '))
-            text.chop(1);
-        if (type == Type::Text)
-            return Value(text);
-        return text.trimmed().isEmpty() ? Value::empty(type) : Value::parse(type, text.trimmed());
-    }
-    if (value.type() == type || (type == Type::Number && value.type() == Type::Integer))
-        return value;
-    if (type == Type::Integer && value.type() == Type::Number)
-        return Value(value.number().toInt());
-    if (type == Type::Date && value.type() == Type::DateTime)
-        return Value(value.dateTime().date());
+    if (const auto held = heldAs(value, type))
+        return held;
     return Value::parse(type, value.toPlain());
 }
 

@@ -1,6 +1,7 @@
 #include "books/transfer/predecessor/ledger_lists.h"
 
 #include "books/transfer/predecessor/run.h"
+#include "company/business_year.h"
 #include "company/company.h"
 #include "schema/ledger.h"
 
@@ -22,6 +23,19 @@ void convertOffBalanceAccount(Run& run, const SourceRecord& source, Record& acco
     account.set(Uct6::dpoc, balance.isNegative() ? balance.abs() : Decimal());
 }
 
+/// The return's options are 1 for no and 2 for yes; the predecessor kept no as 0.
+int option(const SourceRecord& source, const QString& field)
+{
+    return source.number(field).isZero() ? 1 : 2;
+}
+
+void convertTaxReturn(Run&, const SourceRecord& source, Record& taxReturn)
+{
+    taxReturn.set(Uct4::slevyrucne, option(source, "SlevPr"))
+        .set(Uct4::pausalem, option(source, "Pausal"))
+        .set(Uct4::pausalem9, option(source, "Pausal9"));
+}
+
 } // namespace
 
 Loader offBalanceAccounts()
@@ -33,6 +47,38 @@ Loader offBalanceAccounts()
             .keyWord = "účet",
             .keyField = "Ucet",
             .convert = convertOffBalanceAccount};
+}
+
+Loader offBalanceRecords()
+{
+    return {.kept = Kept::InLedgers,
+            .source = "Uct7",
+            .target = &Uct7::table(),
+            .emptied = {&Uct7::table()},
+            .keyWord = "doklad",
+            .keyField = "Doklad",
+            // The settings make the processed year the new one before the loaders run: what a closing keeps is
+            // what lies after the year closed, from the new year's first day on.
+            .keptByCleaning = [](Run& run, const SourceRecord& source) {
+                return source.date("Datum") >= DejHRod(run.company);
+            }};
+}
+
+Loader taxReturn()
+{
+    return {.kept = Kept::InLedgers,
+            .source = "Uct4",
+            .target = &Uct4::table(),
+            .emptied = {&Uct4::table()},
+            .keyWord = "přiznání",
+            .renames = {{"odc1pop", "OdcTxt1"},
+                        {"odc2pop", "OdcTxt2"},
+                        {"odc3pop", "OdcTxt3"},
+                        {"odc4pop", "OdcTxt4"},
+                        {"odc5pop", "OdcTxt5"},
+                        {"odc6pop", "OdcTxt6"}},
+            .convert = convertTaxReturn,
+            .withoutSource = [](Run& run) { run.insert(Record(Uct4::table())); }};
 }
 
 } // namespace kolt::predecessor

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/reading.h"
 #include "books/fields.h"
+#include "books/money/checks.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -12,36 +13,11 @@ namespace kolt::predecessor {
 
 namespace {
 
-/// The source's value as the column keeps it; none where the two kinds of value do not meet, as a date kept where
-/// the program keeps a flag. The conversions set such fields themselves.
-std::optional<Value> asColumn(const Value& value, Type type)
-{
-    if (value.type() == type)
-        return value;
-    if (value.type() == Type::Text) {
-        QString text = value.text();
-        while (text.endsWith(' '))
-            text.chop(1);
-        if (type == Type::Text)
-            return Value(text);
-        return text.trimmed().isEmpty() ? Value::empty(type) : Value::parse(type, text.trimmed());
-    }
-    if ((type == Type::Number && value.type() == Type::Integer))
-        return value;
-    if (type == Type::Integer && value.type() == Type::Number && value.number() == value.number().rounded(0))
-        return Value(value.number().toInt());
-    if (type == Type::Date && value.type() == Type::DateTime)
-        return Value(value.dateTime().date());
-    if (type == Type::Text)
-        return Value(value.toPlain());
-    return std::nullopt;
-}
-
 /// The source's field into the record's, or the reason why the field cannot hold it: a number too wide, or a text
 /// longer than the field, which would be cut.
 void assign(Record& record, const ColumnInfo& info, const Value& value, const ReadPlace& place, QStringList& reasons)
 {
-    const auto held = asColumn(value, info.shape.type);
+    const auto held = heldAs(value, info.shape.type);
     if (!held)
         return;
     try {
@@ -302,6 +278,8 @@ void load(Run& run, const Loader& loader)
         if (!loader.keptWithoutSource)
             for (const Table* table : loader.emptied)
                 run.company.db.remove(Query(*table));
+        if (loader.withoutSource)
+            loader.withoutSource(run);
         run.endPart();
         return;
     }
@@ -353,6 +331,14 @@ void takeName(const SourceRecord& source, Record& record)
     record.set(Column<QString>("prijmeni"), words.value(0))
         .set(Column<QString>("jmeno"), words.value(1))
         .set(Column<QString>("titul"), words.value(2));
+}
+
+QStringList moneyRecord(Run& run, const MoneyRegister& book, const Record& incoming)
+{
+    Record header = incoming;
+    Records rows;
+    const MoneyDocument document{run.company, book, header, rows, preferredAnswers()};
+    return textsOf(moneyRecordRefusals(document, {.archive = incoming[field::stara], .registersSale = false}));
 }
 
 QStringList unknownOwnAccount(Run& run, const Record& entry)

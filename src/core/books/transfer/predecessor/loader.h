@@ -12,7 +12,8 @@
 
 namespace kolt {
 class Company;
-}
+struct MoneyRegister;
+} // namespace kolt
 
 namespace kolt::predecessor {
 
@@ -108,6 +109,8 @@ struct Loader {
     std::function<QStringList(Run&, const Record&)> refusals;
     /// After the walk, where the source is there: what the register needs that the predecessor does not keep.
     std::function<void(Run&, const SourceTable&)> finish;
+    /// Where the folder lacks the table: what the register gets instead.
+    std::function<void(Run&)> withoutSource;
 };
 
 /// A record that cannot be stored as it came, and why.
@@ -157,6 +160,10 @@ void pairByNumber(const SourceRecord& source, Record& document,
 /// The worker's name that the predecessor keeps in one field, `Jmeno`, as the record's surname, first name and title:
 /// the words before the first, the second and the third blank; a name of one word is a surname.
 void takeName(const SourceRecord& source, Record& record);
+
+/// What a record of a money register must be, as the register checks one kept elsewhere; a document of a closed
+/// period keeps the codes that are no longer listed.
+QStringList moneyRecord(Run& run, const MoneyRegister& book, const Record& incoming);
 
 /// A statement entry's own account is one of the bank accounts.
 QStringList unknownOwnAccount(Run& run, const Record& entry);

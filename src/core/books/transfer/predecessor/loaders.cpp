@@ -341,9 +341,16 @@ Date claimedOrSupplied(const SourceRecord& source)
     return claimed.isEmpty() ? source.date("Uskut") : claimed;
 }
 
+/// The predecessor chose the day of the deduction from its release 9.17; before, it was the entry date.
+Date deductionDay(const Run& run, const SourceRecord& source)
+{
+    return run.handedOn.vatDateChoice == 2 ? claimedOrSupplied(source) : source.date("Datum");
+}
+
 /// The predecessor's note is kept, and the invoice's line in its table follows it.
 void convertReceivedInvoice(Run& run, const SourceRecord& source, Record& invoice)
 {
+    invoice.set(Zav1::uplat, deductionDay(run, source));
     QString note = source.text("Poznamka");
     note += (note.isEmpty() ? "" : "\n") + QString("Č. řádku v Pelmar/Lantra %1").arg(source.number());
     invoice.set(Zav1::poznamka, note);
@@ -495,16 +502,6 @@ void convertCashDocument(Run& run, const SourceRecord& source, Record& document)
     pairByNumber(source, document);
     if (document[Poklad::uplat].isEmpty())
         document.set(Poklad::uplat, source.date("Zaplaceno"));
-}
-
-/// What a record of a money register must be, as the register checks one kept elsewhere; a document of a closed
-/// period keeps the codes that are no longer listed.
-QStringList moneyRecord(Run& run, const MoneyRegister& book, const Record& incoming)
-{
-    Record header = incoming;
-    Records rows;
-    const MoneyDocument document{run.company, book, header, rows, preferredAnswers()};
-    return textsOf(moneyRecordRefusals(document, {.archive = incoming[field::stara], .registersSale = false}));
 }
 
 QStringList cashRefusals(Run& run, const Record& document)
@@ -726,7 +723,9 @@ std::vector<Loader> loaders()
         about("Soubor účtů", accounts()),
         about("Účetní deník", journal()),
         about("Účetní deník", cashJournal()),
+        about("Daňové přiznání", taxReturn()),
         about("Seznam podrozvahových účtů", offBalanceAccounts(), "Načítám Seznam podrozvahových učtů ..."),
+        about("Evidenci podrozvahy", offBalanceRecords()),
         about("Pokladny", cashRegisters()),
         about("Kurzovní lístek", currencies()),
         about("Pokladní deník", cashBook()),
@@ -774,7 +773,8 @@ std::vector<Loader> loaders()
 
 QStringList sourceTables()
 {
-    QStringList names{"Furad", "Poklad2", "Poklad", "Banka2", "Banka", "Uct1", "Uct2", "Osnova", "Doklady", "Faktur"};
+    QStringList names{"Furad", "KurzRozd", "Poklad2", "Poklad",  "Banka2", "Banka",
+                      "Uct1",  "Uct2",     "Osnova",  "Doklady", "Faktur"};
     for (const Loader& loader : loaders())
         names << loader.source;
     return names;

@@ -3,6 +3,7 @@
 #include "books/fields.h"
 #include "books/money/balances.h"
 #include "books/transfer/predecessor/drawings.h"
+#include "books/transfer/predecessor/exchange_differences.h"
 #include "books/transfer/predecessor/expected_journal.h"
 #include "books/transfer/predecessor/foreign.h"
 #include "books/transfer/predecessor/journal.h"
@@ -150,8 +151,8 @@ void take(Run& run, const std::vector<NamedStep>& steps)
 /// The parts of the run on its path: each loader and step that belongs to it, and the operation log.
 int partsOf(const Run& run)
 {
-    // The tax office and the operation log are the first and the last.
-    int parts = 2 + foreignRegisterCount() + (run.taxRecords ? awaitingRegisterCount() : 0);
+    // The tax office and the exchange differences' postings are the first, the operation log the last.
+    int parts = 3 + foreignRegisterCount() + (run.taxRecords ? awaitingRegisterCount() : 0);
     for (const Loader& loader : loaders())
         parts += belongsTo(loader, run);
     for (const auto* steps : {&firstSteps(), &conversions(), &journalSteps(), &lastSteps()})
@@ -159,12 +160,18 @@ int partsOf(const Run& run)
     return parts;
 }
 
+/// A step that writes settings from a table of the predecessor's: "Čistím" and its subject where the table is missing.
+void takeSettings(Run& run, const QString& source, const QString& subject, void (*work)(Run&), const QString& into = {})
+{
+    run.beginPart(run.folder.pathOf(source) ? "Načítám " + subject + into + "..." : "Čistím " + subject + "...");
+    work(run);
+    run.endPart();
+}
+
 void loadAll(Run& run)
 {
-    run.beginPart(run.folder.pathOf("Furad") ? "Načítám konfiguraci finančního úřadu..."
-                                             : "Čistím konfiguraci finančního úřadu...");
-    loadTaxOffice(run);
-    run.endPart();
+    takeSettings(run, "Furad", "konfiguraci finančního úřadu", loadTaxOffice);
+    takeSettings(run, "KurzRozd", "zaúčtování kurzových rozdílů", loadExchangeDifferences, " do konfigurace");
     take(run, firstSteps());
     for (const Loader& loader : loaders()) {
         load(run, loader);

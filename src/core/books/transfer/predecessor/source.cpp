@@ -130,4 +130,27 @@ const SourceTable* SourceFolder::table(const QString& name) const
     return kept.get();
 }
 
+std::optional<Value> heldAs(const Value& value, Type type)
+{
+    if (value.type() == type)
+        return value;
+    if (value.type() == Type::Text) {
+        QString text = value.text();
+        while (text.endsWith(' '))
+            text.chop(1);
+        if (type == Type::Text)
+            return Value(text);
+        return text.trimmed().isEmpty() ? Value::empty(type) : Value::parse(type, text.trimmed());
+    }
+    if (type == Type::Number && value.type() == Type::Integer)
+        return value;
+    if (type == Type::Integer && value.type() == Type::Number && value.number() == value.number().rounded(0))
+        return Value(value.number().toInt());
+    if (type == Type::Date && value.type() == Type::DateTime)
+        return Value(value.dateTime().date());
+    if (type == Type::Text)
+        return Value(value.toPlain());
+    return std::nullopt;
+}
+
 } // namespace kolt::predecessor

@@ -99,4 +99,10 @@ private:
     mutable std::map<QString, std::unique_ptr<SourceTable>> m_tables; ///< by the name in lower case
 };
 
+/// A value of a predecessor's field as a field or a setting of the program keeps that kind: a text without its
+/// trailing blanks, and read as the kind where that is not a text; an integer as a number; a whole number as an
+/// integer; a moment as its day; anything as a text. None where the two kinds do not meet, as a date where a flag is
+/// kept, or a number with places where an integer is.
+std::optional<Value> heldAs(const Value& value, Type type);
+
 } // namespace kolt::predecessor
