@@ -290,7 +290,7 @@ void load(Run& run, const Loader& loader)
     Loading(run, loader)(*source);
     if (loader.finish)
         loader.finish(run, *source);
-    run.endPart();
+    run.endPart(loader.ending.step, loader.ending.whole);
 }
 
 bool unpaidByMoreThanOne(const SourceRecord& source, const QString& amount, const QString& paid)

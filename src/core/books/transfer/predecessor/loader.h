@@ -77,6 +77,11 @@ struct Loader {
     QString subject;
     /// The words while it loads, where they are not "Načítám" and the subject.
     QString loading;
+    /// The words of both bars once it has loaded, where they are not those while it loads.
+    struct Ending {
+        QString step;
+        QString whole;
+    } ending;
     /// The predecessor's table, by its bare name.
     QString source;
     const Table* target;

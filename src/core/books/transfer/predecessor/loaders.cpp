@@ -65,6 +65,13 @@ Loader withFinish(Loader loader, std::function<void(Run&, const SourceTable&)> f
     return loader;
 }
 
+/// A loader whose bars end with words of their own.
+Loader endingWith(Loader loader, const QString& step, const QString& whole)
+{
+    loader.ending = {.step = step, .whole = whole};
+    return loader;
+}
+
 /// A register that the predecessor does not keep: it is emptied, with all that hangs on it.
 Loader emptied(std::vector<const Table*> tables)
 {
@@ -724,8 +731,12 @@ std::vector<Loader> loaders()
         about("Účetní deník", journal()),
         about("Účetní deník", cashJournal()),
         about("Daňové přiznání", taxReturn()),
-        about("Seznam podrozvahových účtů", offBalanceAccounts(), "Načítám Seznam podrozvahových učtů ..."),
-        about("Evidenci podrozvahy", offBalanceRecords()),
+        about("Seznam podrozvahových účtů",
+              endingWith(offBalanceAccounts(), "Načítám Seznam podrozvahových učtů ......",
+                         "Probíhá načítání podrozvahových učtů .... Čekejte..."),
+              "Načítám Seznam podrozvahových učtů ..."),
+        about("Evidenci podrozvahy", endingWith(offBalanceRecords(), "Načítám Evidenci podrozvahy ......",
+                                                "Probíhá načítání podrozvahy .... Čekejte...")),
         about("Pokladny", cashRegisters()),
         about("Kurzovní lístek", currencies()),
         about("Pokladní deník", cashBook()),

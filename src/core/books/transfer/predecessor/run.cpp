@@ -267,11 +267,11 @@ bool Run::step()
     return !stopped;
 }
 
-void Run::endPart(const QString& text)
+void Run::endPart(const QString& text, const QString& whole)
 {
     partsDone = std::min(partsDone + 1, parts);
     if (bars.whole)
-        bars.whole("Probíhá načítání dat. Čekejte...", partsDone * 100 / parts);
+        bars.whole(whole.isEmpty() ? "Probíhá načítání dat. Čekejte..." : whole, partsDone * 100 / parts);
     if (bars.step)
         bars.step(text.isEmpty() ? partText : text, 100);
 }
