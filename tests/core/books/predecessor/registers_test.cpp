@@ -1,3 +1,4 @@
+#include "books/fields.h"
 #include "books/invariants.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
@@ -310,6 +311,25 @@ TEST_F(Registers, WithTheCurrentLayoutTheForeignRegistersStayAsLoaded)
     EXPECT_EQ(lines(Banka::table(), {Banka::doklad, Banka::mena, Banka::devizovy}),
               (QStringList{"1 CZK 0", "2 EUR 1"}));
     EXPECT_EQ(office.db.count(Banka_z::table()), 0);
+}
+
+TEST_F(Registers, AnInvoiceWithoutACurrencyKeepsItsCrownFiguresAsThoseInTheHomeCurrency)
+{
+    // The current layout keeps a currency, which an invoice in crowns may leave empty; one in euros keeps its own.
+    const QStringList fields{"Doklad", "Datum", "Kcs", "ZaplKcs", "Zaklad0", "Mena", "Kurz", "Castka"};
+    const std::vector<QStringList> invoices{{"1", "1.11.2025", "100", "50", "100", "", "0", "0"},
+                                            {"2", "2.11.2025", "250", "0", "250", "EUR", "25", "10"}};
+    for (const char* table : {"Poh1", "Poh3", "Zav1"})
+        write(table, fields, invoices);
+    takeOver();
+    const Column<Decimal> zaklad0c("zaklad0c");
+    for (const Table* table : {&Poh1::table(), &Poh3::table(), &Zav1::table()})
+        EXPECT_EQ(lines(*table, {field::mena, field::kurz, field::castka, field::zaplcastka, zaklad0c}),
+                  (QStringList{"CZK 1 100 50 100", "EUR 25 10 0 0"}))
+            << table->name().toStdString();
+    for (const Table* payments : {&Poh1p::table(), &Poh3p::table(), &Zav1p::table()})
+        EXPECT_EQ(lines(*payments, {field::zaplkcs, field::zaplcastka, field::zaplkurz}), QStringList{"50 50 1"})
+            << payments->name().toStdString();
 }
 
 TEST_F(Registers, ATaxAdvanceStaysAfterAClosingWhileItCanStillBeDrawnOrItsVatClaimed)

@@ -258,6 +258,15 @@ const std::vector<Rename> issuedRenames{{"konstsym", "DruDod"},    {"prirazka", 
                                         {"zaklad22", "Zaklad23"},  {"dan22", "Dan23"},    {"cisobjed", "objednavka"},
                                         {"objednavka", "cisobjed"}};
 
+/// A document that the predecessor keeps without a currency is in the home currency at the rate 1, and its figures
+/// in its currency are those in crowns.
+void completeCurrencyFigures(Run& run, Record& document)
+{
+    completeCurrency(run.company, document);
+    if (atHomeRate(run.company, document))
+        takeCrownFigures(document);
+}
+
 /// An issued document's warehouse, its type ("NE" where the predecessor gives none), its zero-rate base exempt where
 /// the type is, its paid state and its currency.
 void convertIssuedDocument(Run& run, const SourceRecord& source, Record& document)
@@ -270,14 +279,14 @@ void convertIssuedDocument(Run& run, const SourceRecord& source, Record& documen
     const Decimal zeroRate = source.number("Zaklad0");
     document.set(field::zakladosv, exempt ? zeroRate : Decimal()).set(field::zaklad0, exempt ? Decimal() : zeroRate);
     document.set(field::zaplaceno, paidWithinOne(source));
-    completeCurrency(run.company, document);
+    completeCurrencyFigures(run, document);
 }
 
 void convertIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice)
 {
+    takeWholeInvoiceVat(run, source, invoice);
     convertIssuedDocument(run, source, invoice);
     invoice.set(Poh1::typfa, TypFa::Skladova);
-    takeWholeInvoiceVat(run, source, invoice);
 }
 
 /// A row's VAT code from the predecessor's rate, exempt at zero on an exempt document, which the row takes its type
@@ -303,7 +312,7 @@ void completeIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice
         invoice.set(Poh1::typfa, TypFa::BezRadku); // a breakdown without rows
         run.company.db.update(invoice);
     }
-    addPayment(run, source, Poh1p::table(), invoice.id());
+    addPayment(run, source, Poh1p::table(), invoice);
     noteDeduction(run, source, invoice);
 }
 
@@ -361,10 +370,10 @@ void convertReceivedInvoice(Run& run, const SourceRecord& source, Record& invoic
     QString note = source.text("Poznamka");
     note += (note.isEmpty() ? "" : "\n") + QString("Č. řádku v Pelmar/Lantra %1").arg(source.number());
     invoice.set(Zav1::poznamka, note);
+    takeWholeInvoiceVat(run, source, invoice);
     convertReceivedVat(source, invoice);
     invoice.set(Zav1::zaplaceno, paidWithinOne(source));
-    completeCurrency(run.company, invoice);
-    takeWholeInvoiceVat(run, source, invoice);
+    completeCurrencyFigures(run, invoice);
 }
 
 Loader receivedInvoices()
@@ -383,7 +392,7 @@ Loader receivedInvoices()
         .linksJournal = true,
         .convert = convertReceivedInvoice,
         .complete = [](Run& run, const SourceRecord& source, Record& invoice,
-                       int) { addPayment(run, source, Zav1p::table(), invoice.id()); },
+                       int) { addPayment(run, source, Zav1p::table(), invoice); },
         .refusals = debtRecord};
 }
 
@@ -417,7 +426,7 @@ Loader receivedAdvances()
             .closedPeriod = ClosedPeriod::Plain,
             .convert = convertReceivedAdvance,
             .complete = [](Run& run, const SourceRecord& source, Record& advance,
-                           int) { addPayment(run, source, Zav3p::table(), advance.id()); }};
+                           int) { addPayment(run, source, Zav3p::table(), advance); }};
 }
 
 // Cash and bank
@@ -595,7 +604,7 @@ Loader otherDebts(const QString& source, const Table& documents, const Table& pa
                     debt.set(field::foruhr, record.text("DruDod").isEmpty() ? QString() : QString("Převodní příkaz"));
                 },
             .complete = [&payments](Run& run, const SourceRecord& record, Record& debt,
-                                    int) { addPayment(run, record, payments, debt.id()); },
+                                    int) { addPayment(run, record, payments, debt); },
             .refusals = debtRecord};
 }
 
@@ -618,7 +627,7 @@ Loader customsDeclarations()
                     declaration.set(field::uplat, claimedOrSupplied(record));
                 },
             .complete = [](Run& run, const SourceRecord& record, Record& declaration,
-                           int) { addPayment(run, record, ZavpJcd::table(), declaration.id()); },
+                           int) { addPayment(run, record, ZavpJcd::table(), declaration); },
             .refusals = debtRecord};
 }
 
@@ -630,7 +639,7 @@ void completeIssuedAdvance(Run& run, const SourceRecord& source, Record& advance
         advance.set(Poh3::typfa, TypZalohy::BezRadku);
         run.company.db.update(advance);
     }
-    addPayment(run, source, Poh3p::table(), advance.id());
+    addPayment(run, source, Poh3p::table(), advance);
 }
 
 Loader issuedAdvances()
