@@ -416,8 +416,11 @@ TEST_F(Registers, ARegisterThatThisProgramDoesNotKeepIsNamedWithTheCountOfItsRec
     // With the current layout the rows of the foreign invoices have nowhere to go.
     write("Poh1", {"Doklad", "Datum", "Kcs"}, {{"1", "1.11.2025", "100"}});
     write("Faktur_z", {"Doklad", "Text"}, {{"2", "Fošny"}});
+    write("Zav1", {"Doklad", "Datum", "Kcs", "ZaloKc", "DokladDz"},
+          {{"P1", "1.11.2025", "100", "50", "D1"}, {"P2", "2.11.2025", "100", "0", ""}});
     EXPECT_EQ(takeOver().untaken, (QStringList{"Řádky: Evidence vydaných zahraničních faktur (záznamů: 1)",
-                                               "Evidence vrácené DPH (záznamů: 2)"}));
+                                               "Evidence vrácené DPH (záznamů: 2)",
+                                               "Čerpání daňových záloh přijatých faktur (záznamů: 1)"}));
 }
 
 TEST_F(Registers, AnInvoiceDrawsTheTaxAdvanceThatAgreesWithItOrNoneWhereTheyDisagree)

@@ -391,8 +391,12 @@ Loader receivedInvoices()
         .closedPeriod = ClosedPeriod::Debts,
         .linksJournal = true,
         .convert = convertReceivedInvoice,
-        .complete = [](Run& run, const SourceRecord& source, Record& invoice,
-                       int) { addPayment(run, source, Zav1p::table(), invoice); },
+        .complete =
+            [](Run& run, const SourceRecord& source, Record& invoice, int) {
+                addPayment(run, source, Zav1p::table(), invoice);
+                if (source.table().has("ZaloKc") && source.number("ZaloKc") > Decimal())
+                    ++run.receivedDeductions;
+            },
         .refusals = debtRecord};
 }
 

@@ -79,6 +79,8 @@ struct Run {
     QStringList untaken;
     /// The issued invoices' deductions, in the order of the invoices.
     std::vector<Deduction> deductions;
+    /// The received invoices that deduct a tax advance: their drawings have no register here.
+    int receivedDeductions = 0;
     BatchWatch watch;
     /// The first bar shows the whole run by its parts, each loader and named step one; the second the part at work.
     StepBars bars;
