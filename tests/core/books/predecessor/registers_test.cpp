@@ -1,5 +1,6 @@
 #include "books/fields.h"
 #include "books/invariants.h"
+#include "books/transfer/predecessor/exchange_differences.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/exchange_differences.h"
@@ -40,6 +41,7 @@ protected:
     }
 
     void remove(const QString& table) { QFile::remove(m_folder.filePath(table + ".DBF")); }
+    QString folder() const { return m_folder.path(); }
 
     TakeOverResult takeOver(bool clean = false, HandedOn handedOn = {})
     {
@@ -511,6 +513,27 @@ TEST_F(Registers, ThePostingsOfExchangeDifferencesComeIntoTheSettingsFromTheFirs
     write("KurzRozd", fields, {});
     takeOver();
     EXPECT_EQ(company[cVrkKuVysZisDr], "KRZ");
+}
+
+TEST_F(Registers, ThePostingsOfExchangeDifferencesLetGoOfTheirTableOnEveryPath)
+{
+    struct Case {
+        bool pelmar;
+        std::vector<QStringList> records;
+    };
+    const Case cases[] = {{false, {{"KRZ"}}}, {true, {}}, {true, {{"KRZ"}}}};
+    for (const Case& each : cases) {
+        write("KurzRozd", {"KuVysZisDr"}, each.records);
+        predecessor::Run run{.company = office.company,
+                             .folder = SourceFolder(folder()),
+                             .clean = false,
+                             .taxRecords = false,
+                             .pelmar = each.pelmar};
+        loadExchangeDifferences(run);
+        // A table let go is read again at the next asking: with its file gone there is none.
+        remove("KurzRozd");
+        EXPECT_EQ(run.folder.table("KurzRozd"), nullptr) << each.pelmar << " " << each.records.size();
+    }
 }
 
 TEST_F(Registers, AReceivedInvoiceIsClaimedOnTheDayThatThePredecessorsChoiceGives)

@@ -11,21 +11,28 @@ namespace {
 const char* const cases[] = {"KuVysZis", "KuVysZtr", "KuPriZis", "KuPriZtr", "RoPokZis", "RoPokZtr", "RoZavPas",
                              "RoZavAkt", "RoZavRez", "RoPohPas", "RoPohAkt", "RoPohRez", "RoBanZis", "RoBanZtr"};
 
-} // namespace
-
-void loadExchangeDifferences(Run& run)
+/// The postings from the first record, for each case that the version keeps; a table without records changes none.
+void takePostings(Run& run, const SourceTable& table)
 {
-    const SourceTable* table = run.folder.table("KurzRozd");
-    if (!table || !(run.pelmar || run.taxRecords))
-        return;
-    const std::vector<SourceRecord> records = table->records();
+    const std::vector<SourceRecord> records = table.records();
     if (records.empty())
         return;
     const SourceRecord& first = records.front();
     for (const QString posting : cases)
         for (const QString part : {"Dr", "Md", "D"})
-            if (const QString field = posting + part; table->has(field, Type::Text))
+            if (const QString field = posting + part; table.has(field, Type::Text))
                 run.company.oFConfig.setValue(*findSetting("cVrk" + field), Value(first.text(field)));
+}
+
+} // namespace
+
+void loadExchangeDifferences(Run& run)
+{
+    // Lantra posts them only in the tax records.
+    if (!(run.pelmar || run.taxRecords))
+        return;
+    if (const SourceTable* table = run.folder.table("KurzRozd"))
+        takePostings(run, *table);
     run.folder.release("KurzRozd");
 }
 
