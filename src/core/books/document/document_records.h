@@ -2,6 +2,8 @@
 
 #include "store/record.h"
 
+#include <optional>
+
 namespace kolt {
 
 class Company;
@@ -13,6 +15,10 @@ void writeHeader(Database& db, const Record* stored, Record& header);
 
 /// Writes the rows of one table under a written header, replacing those that it had.
 void writeRowsOf(Database& db, const Record& header, const Records& stored, Records& rows);
+
+/// The stored record with only the given fields read and the rest left empty, for a rule that looks at a few fields
+/// of a wide record; nothing where there is no such record. The fields that the table lacks are passed over.
+std::optional<Record> findFields(Database& db, const Table& table, Id id, const Columns& columns);
 
 /// The last step of a save, within its transaction: reads back what it has written of `document` and what it pays,
 /// and throws an Error that names the document where the books would not be whole, so that the save rolls back. Its

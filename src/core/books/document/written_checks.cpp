@@ -35,11 +35,24 @@ std::vector<Mismatch> breakdownMismatches(const Record& document)
     return mismatches;
 }
 
+namespace {
+
+const std::array paidAmounts{field::zaplkcs, field::zaplcastka};
+
+/// Whether the payment that the record names is one of the paid document's.
+bool isPaymentOf(Database& db, const PayableRegister& payable, const Record& paying, Id paid)
+{
+    const auto payment = db.find(payable.payments, paying[field::id_plat]);
+    return payment && (*payment)[field::id_hlava] == paid;
+}
+
+} // namespace
+
 std::vector<Mismatch> paidMismatches(Database& db, const PayableRegister& payable, const Record& document)
 {
     std::vector<Mismatch> mismatches;
     const Records payments = db.rowsOf(payable.payments, document.id());
-    for (const Column<Decimal>& paid : {field::zaplkcs, field::zaplcastka})
+    for (const Column<Decimal>& paid : paidAmounts)
         if (document.has(paid) && document[paid] != sum(payments, paid))
             mismatches.push_back({paid, sum(payments, paid)});
     return mismatches;
@@ -49,10 +62,8 @@ bool pairingHasItsPayment(Database& db, const Record& head, const Record& paying
 {
     const Pairing pairing = pairingOf(paying, head[field::pv]);
     const PayableRegister* payable = AppKody::dejSparAlias(pairing.code(), pairing.direction());
-    if (!payable || !db.find(payable->documents, pairing.id_evid))
-        return true;
-    const auto payment = db.find(payable->payments, paying[field::id_plat]);
-    return payment && (*payment)[field::id_hlava] == pairing.id_evid;
+    return !payable || !db.exists(Query(payable->documents).where(idColumn == pairing.id_evid)) ||
+           isPaymentOf(db, *payable, paying, pairing.id_evid);
 }
 
 Journal journalHolding(const Company& company, Database& db, const Record& document)
@@ -95,16 +106,21 @@ QStringList paymentFaults(Company& company, const Record& head)
     if (!book || !writesPayments(company, *book))
         return faults;
     for (const Record& paying : book->rows ? db.rowsOf(*book->rows, head.id()) : Records{head}) {
-        if (!pairingHasItsPayment(db, head, paying)) {
+        const Pairing pairing = pairingOf(paying, head[field::pv]);
+        const PayableRegister* payable = AppKody::dejSparAlias(pairing.code(), pairing.direction());
+        // Of what it pays, its paid amounts are all that the checks look at.
+        const auto paid = payable ? findFields(db, payable->documents, pairing.id_evid,
+                                               Columns(paidAmounts.begin(), paidAmounts.end()))
+                                  : std::nullopt;
+        if (!paid)
+            continue;
+        if (!isPaymentOf(db, *payable, paying, paid->id())) {
             faults << QString("spárovaný doklad %1 nemá platbu tohoto dokladu").arg(valueOr(paying, field::spardoklad));
             continue;
         }
-        const Pairing pairing = pairingOf(paying, head[field::pv]);
-        if (const PayableRegister* payable = AppKody::dejSparAlias(pairing.code(), pairing.direction()))
-            if (const auto paid = db.find(payable->documents, pairing.id_evid))
-                for (const Mismatch& mismatch : paidMismatches(db, *payable, *paid))
-                    faults << QString("u spárovaného dokladu %1 ").arg(valueOr(paying, field::spardoklad)) +
-                                  mismatchText(*paid, mismatch, "jeho platby dávají");
+        for (const Mismatch& mismatch : paidMismatches(db, *payable, *paid))
+            faults << QString("u spárovaného dokladu %1 ").arg(valueOr(paying, field::spardoklad)) +
+                          mismatchText(*paid, mismatch, "jeho platby dávají");
     }
     return faults;
 }

@@ -12,6 +12,21 @@ bool opensByBalances(const Company& company)
     return company[nVrkZpusobOte] == LedgerOpening::ByBalances;
 }
 
+/// The id of the record that najdiucet() finds, read alone: a turnover needs nothing else of it. The record of the
+/// centre and the one without a centre are looked for at once. 0 where there is none.
+Id accountIdOf(Company& company, const QString& ucet, const QString& stred)
+{
+    const Query records = Query(Uct1::table()).where(Uct1::ucet == ucet && (Uct1::stred == stred || Uct1::stred == ""));
+    Id withoutCentre = 0;
+    for (const Values& found : company.db.rows(records, {idColumn, Uct1::stred})) {
+        if (found[1].text() == stred)
+            return found[0].integer();
+        if (withoutCentre == 0)
+            withoutCentre = found[0].integer();
+    }
+    return withoutCentre;
+}
+
 std::vector<Addition> additionsOf(const Company& company, const Turnovers& turnovers)
 {
     // Each sum of the record is linear in its turnovers, so the sums of the change are the change of the sums.
@@ -97,10 +112,8 @@ std::optional<Id> TurnoverChange::accountOf(const QString& ucet, const QString& 
 {
     const auto [known, isNew] = m_accounts.try_emplace({ucet, stred});
     if (isNew) {
-        if (const auto account = najdiucet(m_company, ucet, stred))
-            known->second = account->id();
-        else
-            known->second = addAccountFor(ucet, stred);
+        const Id account = ucet.isEmpty() ? 0 : accountIdOf(m_company, ucet, stred);
+        known->second = account != 0 ? std::optional(account) : addAccountFor(ucet, stred);
     }
     return known->second;
 }

@@ -159,12 +159,24 @@ std::optional<PayingDocument> storedMoneyDocument(Database& db, const MoneyRegis
     return PayingDocument{*header, book.rows ? db.rowsOf(*book.rows, id) : Records()};
 }
 
+namespace {
+
+/// The document as it is stored, as the caller gives it or else read now.
+std::optional<PayingDocument> storedFor(MoneyDocument document, const MoneyWriting& writing)
+{
+    if (writing.stored)
+        return *writing.stored;
+    return storedMoneyDocument(document.company.db, document.book, document.header.id());
+}
+
+} // namespace
+
 bool lockPaidDocuments(MoneyDocument document, Locks& locks, const MoneyWriting& writing, CreditLocks credit)
 {
     if (!writing.paysInEveryEdition && !writesPayments(document.company, document.book))
         return true;
     bool all = true;
-    if (const auto stored = storedMoneyDocument(document.company.db, document.book, document.header.id()))
+    if (const auto stored = storedFor(document, writing))
         all = lockPairings(document.company, locks, *stored, credit);
     return lockPairings(document.company, locks, {document.header, document.rows}, credit) && all;
 }
@@ -238,7 +250,7 @@ PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& wri
     const MoneyDocument saved{
         document.company, document.book, header, rows, document.answerer, document.notices, goods ? &*goods : nullptr};
     // The caller holds the document's locks: what is stored now stays so until the save has written it.
-    std::optional<PayingDocument> stored = storedMoneyDocument(document.company.db, document.book, header.id());
+    std::optional<PayingDocument> stored = storedFor(saved, writing);
     if (!writing.checkedByCaller)
         requireAcceptedBeside(saved, writing.checking, stored);
 

@@ -57,6 +57,9 @@ struct MoneyWriting {
     bool paysInEveryEdition = false;
     /// How its payments settle what they pay: a matching run may hold a document paid by a stricter test.
     PaidRules paid = {};
+    /// The document as it is stored, where the caller has read it under the document's own lock and holds that lock
+    /// since: the locks and the save take it instead of reading it again. Null, they read it themselves.
+    const PayingDocument* stored = nullptr;
 };
 
 /// Locks what the stored state pays and what the present one is to pay, as the save with `writing` pays them. What is

@@ -261,13 +261,23 @@ void dropPairing(MoneyDocument document, Record& paying)
 
 void takeVatDefaultsOfKind(MoneyDocument document)
 {
-    const auto kind = kindOf(document.company, document.header[field::druh]);
-    if (!kind)
+    const QString druh = document.header[field::druh];
+    if (druh.isEmpty())
         return;
-    for (const auto& [from, to] :
-         {std::pair{Cisdokl::ex2, field::ex}, {Cisdokl::narok2, field::narok}, {Cisdokl::kodpln2, field::kodpln}})
-        if (!(*kind)[from].isEmpty())
-            setIfKept(document.header, to, (*kind)[from]);
+    // The kind's defaults for a new document are all that is read of it.
+    using Default = std::pair<Column<QString>, Column<QString>>; // the kind's field, and the document's
+    const std::array<Default, 3> defaults{
+        {{Cisdokl::ex2, field::ex}, {Cisdokl::narok2, field::narok}, {Cisdokl::kodpln2, field::kodpln}}};
+    Terms read;
+    for (const auto& [from, to] : defaults)
+        read.push_back(from);
+    const Query kind = Query(Cisdokl::table()).where(Cisdokl::druh == druh).limit(1);
+    const std::vector<Values> found = document.company.db.rows(kind, read);
+    if (found.empty())
+        return;
+    for (std::size_t n = 0; n < defaults.size(); ++n)
+        if (const QString& taken = found.front()[n].text(); !taken.isEmpty())
+            setIfKept(document.header, defaults[n].second, taken);
 }
 
 void PorvnejTypyZmen(MoneyDocument document)

@@ -8,11 +8,30 @@
 namespace kolt {
 namespace {
 
+/// What a credit write needs of the partner whom a document names: he is read for nothing else.
+struct Creditor {
+    Id id = 0;
+    QString ico;
+    Date recomputed; ///< `datumprep`, the day of his last recomputation
+};
+
+std::optional<Creditor> creditorOf(Company& company, const Record& document)
+{
+    const QString ico = document[payableRegisterOf(document.table())->ico];
+    if (ico.isEmpty())
+        return std::nullopt;
+    const Query named = Query(Cisico::table()).where(Cisico::ico == ico).limit(1);
+    const std::vector<Values> found = company.db.rows(named, {idColumn, Cisico::datumprep});
+    if (found.empty())
+        return std::nullopt;
+    return Creditor{found.front()[0].integer(), ico, found.front()[1].date()};
+}
+
 /// The rule of drawingCredit(), for a document in hand. Overdue is judged as of the partner's last recomputation, so a
 /// payment returns only credit that was drawn.
-Decimal creditDrawn(const Company& company, const Record& document, const Record& partner)
+Decimal creditDrawn(const Company& company, const Record& document, const Creditor& partner)
 {
-    const bool counts = !company[lVrkObjKrPoSplat] || document[field::splatnost] < partner[Cisico::datumprep];
+    const bool counts = !company[lVrkObjKrPoSplat] || document[field::splatnost] < partner.recomputed;
     return counts && !document[field::zaplaceno] ? document[field::kcs] - document[field::zaplkcs] : Decimal();
 }
 
@@ -50,14 +69,15 @@ Filter drawingCredit(const Company& company, Date asOf)
 void AppKody::ZapisKreditPoh(Company& company, const std::optional<Record>& before, const std::optional<Record>& after)
 {
     std::map<Id, Decimal> returned;
-    std::optional<Record> partner; // a payment leaves the partner as he was: both states name him, and he is read once
+    std::optional<Creditor>
+        partner; // a payment leaves the partner as he was: both states name him, and he is read once
     const auto count = [&](const std::optional<Record>& document, int sign) {
         if (!document || !drawsOnCredit(document->table()))
             return;
-        if (!partner || (*partner)[Cisico::ico] != (*document)[payableRegisterOf(document->table())->ico])
-            partner = partnerOf(company, *document);
+        if (!partner || partner->ico != (*document)[payableRegisterOf(document->table())->ico])
+            partner = creditorOf(company, *document);
         if (partner)
-            returned[partner->id()] += creditDrawn(company, *document, *partner) * sign;
+            returned[partner->id] += creditDrawn(company, *document, *partner) * sign;
     };
     count(before, 1);
     count(after, -1);

@@ -283,7 +283,7 @@ public:
     StoredPairing(Company& company, const MoneyRegister& book, const Record& listed, const Answerer& answerer,
                   const MatchingRule& rule, const PaidRules& paid, UndecidedMoney& undecided)
         : m_company(company), m_book(book), m_listed(listed), m_answerer(answerer), m_rule(rule), m_paid(paid),
-          m_undecided(undecided), m_locks(company.db), m_header(book.header)
+          m_undecided(undecided), m_locks(company.db), m_header(book.header), m_stored{Record(book.header), {}}
     {}
 
     /// False when it has nothing to pay.
@@ -308,7 +308,8 @@ public:
         }
         bringInStep(document());
         // A partner whom another workstation edits keeps his credit, which a recomputation mends.
-        m_creditFree = lockMoneyDocument(document(), m_locks, {.paysInEveryEdition = m_rule.paysInEveryEdition},
+        m_creditFree = lockMoneyDocument(document(), m_locks,
+                                         {.paysInEveryEdition = m_rule.paysInEveryEdition, .stored = &m_stored},
                                          CreditLocks::WhereFree);
         // Another workstation may have paid meanwhile what it pays: the rule must find it still, and it alone.
         for (std::size_t n = 0; n < paying.size(); ++n)
@@ -325,7 +326,8 @@ public:
         if (!m_creditFree)
             notices(creditLeft);
         const MoneyWriting writing{.paysInEveryEdition = m_rule.paysInEveryEdition,
-                                   .paid = [this](const PayableRegister& payable) { return settlingOf(payable); }};
+                                   .paid = [this](const PayableRegister& payable) { return settlingOf(payable); },
+                                   .stored = &m_stored};
         writingInBatch(document(), writing)(notices);
         if (m_rule.settlesRemainders && m_company[lVrkDanEvid])
             for (const Record& paying : m_book.rows ? m_rows : Records{m_header})
@@ -337,13 +339,14 @@ private:
     MoneyDocument document() { return {m_company, m_book, m_header, m_rows, m_answerer}; }
 
     /// The document as it is stored now, paired as the rule pairs it.
-    std::vector<Match> pairStored(Record& header, Records& rows) const
+    std::vector<Match> pairStored(Record& header, Records& rows)
     {
         const std::optional<Record> stored = m_company.db.find(m_book.header, m_listed.id());
         if (!stored)
             return {};
         header = *stored;
         rows = m_book.rows ? m_company.db.rowsOf(*m_book.rows, header.id()) : Records();
+        m_stored = {header, rows};
         return pairUnmatched({m_company, m_book, header, rows, m_answerer}, m_rule, m_undecided);
     }
 
@@ -364,6 +367,7 @@ private:
     Locks m_locks;
     Record m_header;
     Records m_rows;
+    PayingDocument m_stored; ///< as read under the document's lock, before the pairing
     QStringList m_ambiguous;
     std::vector<Id> m_payingAnew; ///< the documents that its save pays
     bool m_creditFree = true;

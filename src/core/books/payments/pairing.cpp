@@ -1,6 +1,7 @@
 #include "books/payments/pairing.h"
 
 #include "books/currency.h"
+#include "books/document/document_records.h"
 #include "books/payments/credit.h"
 #include "books/payments/payments.h"
 #include "company/company.h"
@@ -120,9 +121,10 @@ void notePayment(Company& company, const Record& head, Record& paying, bool paid
     std::vector<Assignment> changes{{field::id_plat, paying[field::id_plat]}};
     if (paying.has(field::evidjezap)) {
         const PayableRegister* payable = paidRegister(head, paying);
-        paying.set(field::evidjezap,
-                   payable && !paidAgainLater &&
-                       isSettled(company, company.db.get(payable->documents, paying[field::id_evid])));
+        const auto paid = payable && !paidAgainLater
+                              ? findFields(company.db, payable->documents, paying[field::id_evid], paidTestFields())
+                              : std::nullopt;
+        paying.set(field::evidjezap, paid && isSettled(company, *paid));
         changes.push_back({field::evidjezap, paying[field::evidjezap]});
     }
     company.db.update(Query(paying.table()).where(idColumn == paying.id()), changes);

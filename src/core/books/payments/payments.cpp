@@ -94,6 +94,12 @@ bool isSettled(const Company& company, const Record& document)
     return (valueOr(document, field::kcs) - document[field::zaplkcs]).abs() <= company[nVrkZaplDo];
 }
 
+const Columns& paidTestFields()
+{
+    static const Columns fields{field::kcs, field::zaplkcs, field::castka, field::zaplcastka, field::mena};
+    return fields;
+}
+
 void sumPayments(Record& document, const Records& payments)
 {
     Date last;

@@ -19,6 +19,9 @@ bool isCovered(const Company& company, const Record& document);
 /// The stricter one: the payments differ from the total by the tolerance at most, in the document's own currency.
 bool isSettled(const Company& company, const Record& document);
 
+/// The fields by which both tests judge a document: one read with these alone is judged alike.
+const Columns& paidTestFields();
+
 /// How payments settle a document: when it counts as paid, and what it loses while it is not.
 struct PaidRule {
     PaidTest isPaid = isCovered;

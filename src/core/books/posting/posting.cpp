@@ -15,22 +15,23 @@ namespace {
 
 const char* const title = "Zaúčtování";
 
-/// Why the document is not to be posted now, if it is not.
+/// A posting left out, told where `tell` says so.
+PostingResult skipped(const PostingRequest& request, bool posted, bool tell, const char* reason)
+{
+    const QString text = posted ? "Zaúčtování dokladu %1 zůstalo beze změny: %2" : "Doklad %1 nebyl zaúčtován: %2";
+    return PostingResult{PostingResult::Skipped, tell ? text.arg(request.doklad, reason) : QString()};
+}
+
+/// Why the document is not to be posted now, if it is not, but for its kind.
 std::optional<PostingResult> reasonToSkip(Company& company, const PostingRequest& request, bool posted)
 {
     const PostingSource& source = *request.source;
-    const auto skip = [&](bool tell, const char* reason) {
-        const QString text = posted ? "Zaúčtování dokladu %1 zůstalo beze změny: %2" : "Doklad %1 nebyl zaúčtován: %2";
-        return PostingResult{PostingResult::Skipped, tell ? text.arg(request.doklad, reason) : QString()};
-    };
     if (request.neuctovat || (source.onlyInTaxRecords && !company[lVrkDanEvid]))
-        return skip(false, "");
+        return skipped(request, posted, false, "");
     if (source.automatic && !company[*source.automatic])
-        return skip(posted, "automatické účtování je vypnuto.");
+        return skipped(request, posted, posted, "automatické účtování je vypnuto.");
     if (request.stara && !request.archiv)
-        return skip(true, "patří do uzavřeného období.");
-    if (!request.archiv && !company.db.exists(Cisdokl::druh == request.druh))
-        return skip(true, "jeho druh nebyl nalezen v Dokladové řadě.");
+        return skipped(request, posted, true, "patří do uzavřeného období.");
     return std::nullopt;
 }
 
@@ -100,15 +101,19 @@ PostingResult post(Company& company, Record& document, const PostingRequest& req
     const bool posted = company.db.find(journal.documents, former).has_value();
     if (posted && before == request)
         return {PostingResult::Kept};
-    if (const auto skipped = reasonToSkip(company, request, posted))
-        return *skipped;
+    if (const auto skipping = reasonToSkip(company, request, posted))
+        return *skipping;
+    // The kind is read once, for whether it is there, its name and its accounts.
+    const std::optional<Record> kind = company.db.first(Cisdokl::druh == request.druh);
+    if (!kind && !request.archiv)
+        return skipped(request, posted, true, "jeho druh nebyl nalezen v Dokladové řadě.");
 
     Transaction transaction(company.db);
     if (former != document[field::id_denik])
         deleteJournalDocument(company, holding.documents, document[field::id_denik]);
-    const Record kind = company.db.first(Cisdokl::druh == request.druh).value_or(Record(Cisdokl::table()));
-    JournalDocument written{journalHead(company, request, kind, journal.documents),
-                            postingLines(company, request, kind, journal.lines)};
+    const Record known = kind.value_or(Record(Cisdokl::table()));
+    JournalDocument written{journalHead(company, request, known, journal.documents),
+                            postingLines(company, request, known, journal.lines)};
     storeJournalDocument(company, written, former);
     linkToJournal(company.db, document, written.head.id());
     transaction.commit();

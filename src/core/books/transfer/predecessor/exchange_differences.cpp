@@ -26,11 +26,13 @@ void takePostings(Run& run, const SourceTable& table)
 
 } // namespace
 
+bool takesExchangeDifferences(const Run& run)
+{
+    return run.pelmar || run.taxRecords;
+}
+
 void loadExchangeDifferences(Run& run)
 {
-    // Lantra posts them only in the tax records.
-    if (!(run.pelmar || run.taxRecords))
-        return;
     if (const SourceTable* table = run.folder.table("KurzRozd"))
         takePostings(run, *table);
     run.folder.release("KurzRozd");

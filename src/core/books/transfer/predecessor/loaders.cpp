@@ -430,7 +430,8 @@ Loader receivedAdvances()
             .closedPeriod = ClosedPeriod::Plain,
             .convert = convertReceivedAdvance,
             .complete = [](Run& run, const SourceRecord& source, Record& advance,
-                           int) { addPayment(run, source, Zav3p::table(), advance); }};
+                           int) { addPayment(run, source, Zav3p::table(), advance); },
+            .refusals = debtRecord};
 }
 
 // Cash and bank
