@@ -1,4 +1,6 @@
+#include "books/fields.h"
 #include "books/invariants.h"
+#include "books/transfer/predecessor/exchange_differences.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/exchange_differences.h"
@@ -41,6 +43,7 @@ protected:
     }
 
     void remove(const QString& table) { QFile::remove(m_folder.filePath(table + ".DBF")); }
+    QString folder() const { return m_folder.path(); }
 
     TakeOverResult takeOver(bool clean = false, HandedOn handedOn = {})
     {
@@ -338,6 +341,25 @@ TEST_F(Registers, WithTheCurrentLayoutTheForeignRegistersStayAsLoaded)
     EXPECT_EQ(office.db.count(Banka_z::table()), 0);
 }
 
+TEST_F(Registers, AnInvoiceWithoutACurrencyKeepsItsCrownFiguresAsThoseInTheHomeCurrency)
+{
+    // The current layout keeps a currency, which an invoice in crowns may leave empty; one in euros keeps its own.
+    const QStringList fields{"Doklad", "Datum", "Kcs", "ZaplKcs", "Zaklad0", "Mena", "Kurz", "Castka"};
+    const std::vector<QStringList> invoices{{"1", "1.11.2025", "100", "50", "100", "", "0", "0"},
+                                            {"2", "2.11.2025", "250", "0", "250", "EUR", "25", "10"}};
+    for (const char* table : {"Poh1", "Poh3", "Zav1"})
+        write(table, fields, invoices);
+    takeOver();
+    const Column<Decimal> zaklad0c("zaklad0c");
+    for (const Table* table : {&Poh1::table(), &Poh3::table(), &Zav1::table()})
+        EXPECT_EQ(lines(*table, {field::mena, field::kurz, field::castka, field::zaplcastka, zaklad0c}),
+                  (QStringList{"CZK 1 100 50 100", "EUR 25 10 0 0"}))
+            << table->name().toStdString();
+    for (const Table* payments : {&Poh1p::table(), &Poh3p::table(), &Zav1p::table()})
+        EXPECT_EQ(lines(*payments, {field::zaplkcs, field::zaplcastka, field::zaplkurz}), QStringList{"50 50 1"})
+            << payments->name().toStdString();
+}
+
 TEST_F(Registers, ATaxAdvanceStaysAfterAClosingWhileItCanStillBeDrawnOrItsVatClaimed)
 {
     write("Dz1", {"Doklad", "Datum", "ZaloKc", "CerpKc", "Splatnost", "Dobropis", "DobrDat"},
@@ -507,8 +529,11 @@ TEST_F(Registers, ARegisterThatThisProgramDoesNotKeepIsNamedWithTheCountOfItsRec
     // With the current layout the rows of the foreign invoices have nowhere to go.
     write("Poh1", {"Doklad", "Datum", "Kcs"}, {{"1", "1.11.2025", "100"}});
     write("Faktur_z", {"Doklad", "Text"}, {{"2", "Fošny"}});
+    write("Zav1", {"Doklad", "Datum", "Kcs", "ZaloKc", "DokladDz"},
+          {{"P1", "1.11.2025", "100", "50", "D1"}, {"P2", "2.11.2025", "100", "0", ""}});
     EXPECT_EQ(takeOver().untaken, (QStringList{"Řádky: Evidence vydaných zahraničních faktur (záznamů: 1)",
-                                               "Evidence vrácené DPH (záznamů: 2)"}));
+                                               "Evidence vrácené DPH (záznamů: 2)",
+                                               "Čerpání daňových záloh přijatých faktur (záznamů: 1)"}));
 }
 
 TEST_F(Registers, AnInvoiceDrawsTheTaxAdvanceThatAgreesWithItOrNoneWhereTheyDisagree)
@@ -599,6 +624,22 @@ TEST_F(Registers, ThePostingsOfExchangeDifferencesComeIntoTheSettingsFromTheFirs
     write("KurzRozd", fields, {});
     takeOver();
     EXPECT_EQ(company[cVrkKuVysZisDr], "KRZ");
+}
+
+TEST_F(Registers, ThePostingsOfExchangeDifferencesLetGoOfTheirTableWithRecordsOrWithout)
+{
+    for (const std::vector<QStringList>& records : {std::vector<QStringList>{{"KRZ"}}, std::vector<QStringList>{}}) {
+        write("KurzRozd", {"KuVysZisDr"}, records);
+        predecessor::Run run{.company = office.company,
+                             .folder = SourceFolder(folder()),
+                             .clean = false,
+                             .taxRecords = false,
+                             .pelmar = true};
+        loadExchangeDifferences(run);
+        // A table let go is read again at the next asking: with its file gone there is none.
+        remove("KurzRozd");
+        EXPECT_EQ(run.folder.table("KurzRozd"), nullptr) << records.size();
+    }
 }
 
 TEST_F(Registers, AReceivedInvoiceIsClaimedOnTheDayThatThePredecessorsChoiceGives)

@@ -60,12 +60,15 @@ private:
 TEST_F(TakeOver, TheBarsNameEachRegisterAsItIsLoadedOrCleanedAndTheLogKeepsTheRun)
 {
     write("Poh1", {"Doklad", "Druh", "Datum", "Kcs"}, {{"1", "FV1", "1.11.2025", "100"}});
-    QStringList steps;
+    write("Uct6", {"Ucet", "Nazev"}, {{"751000", "Převzaté zboží"}});
+    write("Uct7", {"Datum", "Doklad", "Ucet", "Kcs"}, {{"1.11.2025", "P1", "751000", "1200"}});
+    QStringList steps, wholeTexts;
     std::vector<int> whole;
     QString last;
     const StepBars bars{.whole =
                             [&](const QString& text, int percent) {
                                 whole.push_back(percent);
+                                wholeTexts << text;
                                 last = text;
                             },
                         .step =
@@ -75,11 +78,14 @@ TEST_F(TakeOver, TheBarsNameEachRegisterAsItIsLoadedOrCleanedAndTheLogKeepsTheRu
                             }};
     ASSERT_EQ(run({}, {}, bars).outcome, TakeOverResult::Outcome::Done);
 
-    EXPECT_THAT(steps,
-                ::testing::IsSupersetOf({"Čistím konfiguraci finančního úřadu...", "Načítám Dokladovou řadu...",
-                                         "Načítám Evidenci vydaných faktur...", "Čistím Evidenci přijatých faktur...",
-                                         "Čistím Evidenci opakujícícíh se plateb...",
-                                         "Naplňuji Číselník měrných jednotek...", "Upravuji Vydané faktury..."}));
+    EXPECT_THAT(steps, ::testing::IsSupersetOf(
+                           {"Čistím konfiguraci finančního úřadu...", "Načítám Dokladovou řadu...",
+                            "Načítám Evidenci vydaných faktur...", "Čistím Evidenci přijatých faktur...",
+                            "Čistím Evidenci opakujícícíh se plateb...", "Naplňuji Číselník měrných jednotek...",
+                            "Upravuji Vydané faktury...", "Načítám Seznam podrozvahových učtů ......",
+                            "Načítám Evidenci podrozvahy ......"}));
+    EXPECT_THAT(wholeTexts, ::testing::IsSupersetOf({"Probíhá načítání podrozvahových učtů .... Čekejte...",
+                                                     "Probíhá načítání podrozvahy .... Čekejte..."}));
     EXPECT_EQ(steps.back(), "Načítání dat bylo ukončeno.");
     EXPECT_TRUE(std::ranges::is_sorted(whole));
     EXPECT_EQ(whole.back(), 100);

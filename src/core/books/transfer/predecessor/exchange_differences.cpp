@@ -11,6 +11,19 @@ namespace {
 const char* const cases[] = {"KuVysZis", "KuVysZtr", "KuPriZis", "KuPriZtr", "RoPokZis", "RoPokZtr", "RoZavPas",
                              "RoZavAkt", "RoZavRez", "RoPohPas", "RoPohAkt", "RoPohRez", "RoBanZis", "RoBanZtr"};
 
+/// The postings from the first record, for each case that the version keeps; a table without records changes none.
+void takePostings(Run& run, const SourceTable& table)
+{
+    const std::vector<SourceRecord> records = table.records();
+    if (records.empty())
+        return;
+    const SourceRecord& first = records.front();
+    for (const QString posting : cases)
+        for (const QString part : {"Dr", "Md", "D"})
+            if (const QString field = posting + part; table.has(field, Type::Text))
+                run.company.oFConfig.setValue(*findSetting("cVrk" + field), Value(first.text(field)));
+}
+
 } // namespace
 
 bool takesExchangeDifferences(const Run& run)
@@ -20,17 +33,8 @@ bool takesExchangeDifferences(const Run& run)
 
 void loadExchangeDifferences(Run& run)
 {
-    const SourceTable* table = run.folder.table("KurzRozd");
-    if (!table)
-        return;
-    const std::vector<SourceRecord> records = table->records();
-    if (records.empty())
-        return;
-    const SourceRecord& first = records.front();
-    for (const QString posting : cases)
-        for (const QString part : {"Dr", "Md", "D"})
-            if (const QString field = posting + part; table->has(field, Type::Text))
-                run.company.oFConfig.setValue(*findSetting("cVrk" + field), Value(first.text(field)));
+    if (const SourceTable* table = run.folder.table("KurzRozd"))
+        takePostings(run, *table);
     run.folder.release("KurzRozd");
 }
 

@@ -102,7 +102,7 @@ Loader foreignDebts(const QString& source, const Table& target, const Table& pay
                     document.set(field::zaplaceno, paidWithinACrown(source, "Castka", "ZaplCastka"));
                 },
             .complete = [&payments](Run& run, const SourceRecord& source, Record& document,
-                                    int) { addPayment(run, source, payments, document.id(), "ZaplCastka"); }};
+                                    int) { addPayment(run, source, payments, document, "ZaplCastka"); }};
 }
 
 bool unpaidInItsCurrency(const SourceRecord& source)

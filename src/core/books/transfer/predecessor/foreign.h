@@ -21,6 +21,9 @@ Loader foreignIssuedAdvances();
 Loader foreignReceivedInvoices();
 Loader foreignReceivedAdvances();
 
+/// A document in the home currency at the rate 1: its figures in its currency that the predecessor leaves empty are
+/// those in crowns.
+void takeCrownFigures(Record& document);
 /// After the loaders and the journal's fold: each register whose predecessor's table has the older layout.
 void mergeForeignRegisters(Run& run);
 /// The registers that mergeForeignRegisters() looks at, each a part of the run.

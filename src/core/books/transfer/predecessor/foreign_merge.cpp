@@ -165,6 +165,17 @@ void setRemainder(Record& invoice)
         .set(field::zbyvac, invoice[field::castka] - invoice[field::zaplcastka]);
 }
 
+/// The twins that a document keeps besides those of its slots and taxes.
+const Twins wholeTwins[] = {{"kcs", "castka"},           {"zaplkcs", "zaplcastka"}, {"zakladkcs", "zakladcast"},
+                            {"zalohakcs", "zalohacast"}, {"zaokrouh", "zaokrouhc"}, {"zbyva", "zbyvac"}};
+
+/// Copies the amount in crowns to its twin where the document keeps both and the twin is empty.
+void fillTwin(Record& document, const Twins& twins)
+{
+    if (keeps(document, twins) && document.table().has(twins.own) && document[twins.own].isZero())
+        copyTwin(document, twins);
+}
+
 // Each register's documents: those in crowns, and those merged from the foreign register.
 
 void issuedInvoiceInCrowns(Run& run, Record& invoice)
@@ -518,6 +529,18 @@ void paymentInCrowns(Run&, Record& payment)
 }
 
 } // namespace
+
+void takeCrownFigures(Record& document)
+{
+    for (const Twins& twins : wholeTwins)
+        fillTwin(document, twins);
+    for (const Slot& slot : slots)
+        for (const Twins* twins : {&slot.base, &slot.advance, &slot.rest, &slot.rounding})
+            fillTwin(document, *twins);
+    for (const Tax& tax : taxes)
+        for (const Twins* twins : {&tax.tax, &tax.advance, &tax.rounding})
+            fillTwin(document, *twins);
+}
 
 void mergeForeignRegisters(Run& run)
 {

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/reading.h"
+#include "books/currency.h"
 #include "books/fields.h"
 #include "books/money/checks.h"
 #include "books/transfer/predecessor/run.h"
@@ -292,7 +293,7 @@ void load(Run& run, const Loader& loader)
     Loading(run, loader)(*source);
     if (loader.finish)
         loader.finish(run, *source);
-    run.endPart();
+    run.endPart(loader.ending.step, loader.ending.whole);
 }
 
 bool unpaidByMoreThanOne(const SourceRecord& source, const QString& amount, const QString& paid)
@@ -306,13 +307,25 @@ bool ofOpenJob(const Run& run, const SourceRecord& source)
     return !job.isEmpty() && run.openJobs.contains(job);
 }
 
-void addPayment(Run& run, const SourceRecord& source, const Table& payments, Id document, const QString& paid)
+bool atHomeRate(const Company& company, const Record& document)
+{
+    const Table& table = document.table();
+    return table.has(field::mena) && table.has(field::kurz) && isHomeCurrency(company, document[field::mena]) &&
+           document[field::kurz] == Decimal(1);
+}
+
+void addPayment(Run& run, const SourceRecord& source, const Table& payments, const Record& document,
+                const QString& paid)
 {
     if (source.number(paid).isZero())
         return;
     Record payment(payments);
     copyByName(source, payment, {{"zapldatum", "Zaplaceno"}, {"zapldoklad", "ZaplDok"}}, run.reasons);
-    payment.set(field::id_hlava, document).set(field::zaplkcs, source.number("ZaplKcs"));
+    payment.set(field::id_hlava, document.id()).set(field::zaplkcs, source.number("ZaplKcs"));
+    // The one payment is what the document says was paid of it, also in its currency.
+    const bool inCurrency = payments.has(field::zaplcastka) && document.table().has(field::zaplcastka);
+    if (inCurrency && atHomeRate(run.company, document) && payment[field::zaplcastka].isZero())
+        payment.set(field::zaplcastka, document[field::zaplcastka]).set(field::zaplkurz, Decimal(1));
     if (const QString way = source.text("ZaplDok").left(3).toUpper(); way == "HOT" || way == "POK")
         payment.set(field::zaplzpusob, QString("Pokladna"));
     run.insert(payment);

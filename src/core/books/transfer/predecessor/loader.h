@@ -77,6 +77,11 @@ struct Loader {
     QString subject;
     /// The words while it loads, where they are not "Načítám" and the subject.
     QString loading;
+    /// The words of both bars once it has loaded, where they are not those while it loads.
+    struct Ending {
+        QString step;
+        QString whole;
+    } ending;
     /// The predecessor's table, by its bare name.
     QString source;
     const Table* target;
@@ -150,9 +155,11 @@ void copyRenamed(const SourceRecord& source, Record& record, const std::vector<R
 bool unpaidByMoreThanOne(const SourceRecord& source, const QString& amount = "Kcs", const QString& paid = "ZaplKcs");
 /// The document belongs to a job that is still open.
 bool ofOpenJob(const Run& run, const SourceRecord& source);
+/// The document is in the home currency at the rate 1: its figures in its currency are those in crowns.
+bool atHomeRate(const Company& company, const Record& document);
 /// The predecessor keeps only the sum of a document's payments, in `paid`: it becomes one payment, paid in cash
 /// where the paying document's number says so.
-void addPayment(Run& run, const SourceRecord& source, const Table& payments, Id document,
+void addPayment(Run& run, const SourceRecord& source, const Table& payments, const Record& document,
                 const QString& paid = "ZaplKcs");
 
 /// A money document that the predecessor paired with what it pays names that by its variable symbol, or by what

@@ -66,6 +66,13 @@ Loader withFinish(Loader loader, std::function<void(Run&, const SourceTable&)> f
     return loader;
 }
 
+/// A loader whose bars end with words of their own.
+Loader endingWith(Loader loader, const QString& step, const QString& whole)
+{
+    loader.ending = {.step = step, .whole = whole};
+    return loader;
+}
+
 /// A register that the predecessor does not keep: it is emptied, with all that hangs on it.
 Loader emptied(std::vector<const Table*> tables)
 {
@@ -314,6 +321,15 @@ const std::vector<Rename> issuedRenames{{"konstsym", "DruDod"},    {"prirazka", 
                                         {"zaklad22", "Zaklad23"},  {"dan22", "Dan23"},    {"cisobjed", "objednavka"},
                                         {"objednavka", "cisobjed"}};
 
+/// A document that the predecessor keeps without a currency is in the home currency at the rate 1, and its figures
+/// in its currency are those in crowns.
+void completeCurrencyFigures(Run& run, Record& document)
+{
+    completeCurrency(run.company, document);
+    if (atHomeRate(run.company, document))
+        takeCrownFigures(document);
+}
+
 /// An issued document's warehouse, its type ("NE" where the predecessor gives none), its zero-rate base exempt where
 /// the type is, its paid state and its currency.
 void convertIssuedDocument(Run& run, const SourceRecord& source, Record& document)
@@ -326,14 +342,14 @@ void convertIssuedDocument(Run& run, const SourceRecord& source, Record& documen
     const Decimal zeroRate = source.number("Zaklad0");
     document.set(field::zakladosv, exempt ? zeroRate : Decimal()).set(field::zaklad0, exempt ? Decimal() : zeroRate);
     document.set(field::zaplaceno, paidWithinOne(source));
-    completeCurrency(run.company, document);
+    completeCurrencyFigures(run, document);
 }
 
 void convertIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice)
 {
+    takeWholeInvoiceVat(run, source, invoice);
     convertIssuedDocument(run, source, invoice);
     invoice.set(Poh1::typfa, TypFa::Skladova);
-    takeWholeInvoiceVat(run, source, invoice);
 }
 
 /// A row's VAT code from the predecessor's rate, exempt at zero on an exempt document, which the row takes its type
@@ -359,7 +375,7 @@ void completeIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice
         invoice.set(Poh1::typfa, TypFa::BezRadku); // a breakdown without rows
         run.company.db.update(invoice);
     }
-    addPayment(run, source, Poh1p::table(), invoice.id());
+    addPayment(run, source, Poh1p::table(), invoice);
     noteDeduction(run, source, invoice);
 }
 
@@ -417,10 +433,10 @@ void convertReceivedInvoice(Run& run, const SourceRecord& source, Record& invoic
     QString note = source.text("Poznamka");
     note += (note.isEmpty() ? "" : "\n") + QString("Č. řádku v Pelmar/Lantra %1").arg(source.number());
     invoice.set(Zav1::poznamka, note);
+    takeWholeInvoiceVat(run, source, invoice);
     convertReceivedVat(source, invoice);
     invoice.set(Zav1::zaplaceno, paidWithinOne(source));
-    completeCurrency(run.company, invoice);
-    takeWholeInvoiceVat(run, source, invoice);
+    completeCurrencyFigures(run, invoice);
 }
 
 Loader receivedInvoices()
@@ -438,8 +454,12 @@ Loader receivedInvoices()
         .closedPeriod = ClosedPeriod::Debts,
         .linksJournal = true,
         .convert = convertReceivedInvoice,
-        .complete = [](Run& run, const SourceRecord& source, Record& invoice,
-                       int) { addPayment(run, source, Zav1p::table(), invoice.id()); },
+        .complete =
+            [](Run& run, const SourceRecord& source, Record& invoice, int) {
+                addPayment(run, source, Zav1p::table(), invoice);
+                if (source.table().has("ZaloKc") && source.number("ZaloKc") > Decimal())
+                    ++run.receivedDeductions;
+            },
         .refusals = debtRecord};
 }
 
@@ -473,7 +493,7 @@ Loader receivedAdvances()
             .closedPeriod = ClosedPeriod::Plain,
             .convert = convertReceivedAdvance,
             .complete = [](Run& run, const SourceRecord& source, Record& advance,
-                           int) { addPayment(run, source, Zav3p::table(), advance.id()); },
+                           int) { addPayment(run, source, Zav3p::table(), advance); },
             .refusals = debtRecord};
 }
 
@@ -652,7 +672,7 @@ Loader otherDebts(const QString& source, const Table& documents, const Table& pa
                     debt.set(field::foruhr, record.text("DruDod").isEmpty() ? QString() : QString("Převodní příkaz"));
                 },
             .complete = [&payments](Run& run, const SourceRecord& record, Record& debt,
-                                    int) { addPayment(run, record, payments, debt.id()); },
+                                    int) { addPayment(run, record, payments, debt); },
             .refusals = debtRecord};
 }
 
@@ -675,7 +695,7 @@ Loader customsDeclarations()
                     declaration.set(field::uplat, claimedOrSupplied(record));
                 },
             .complete = [](Run& run, const SourceRecord& record, Record& declaration,
-                           int) { addPayment(run, record, ZavpJcd::table(), declaration.id()); },
+                           int) { addPayment(run, record, ZavpJcd::table(), declaration); },
             .refusals = debtRecord};
 }
 
@@ -687,7 +707,7 @@ void completeIssuedAdvance(Run& run, const SourceRecord& source, Record& advance
         advance.set(Poh3::typfa, TypZalohy::BezRadku);
         run.company.db.update(advance);
     }
-    addPayment(run, source, Poh3p::table(), advance.id());
+    addPayment(run, source, Poh3p::table(), advance);
 }
 
 Loader issuedAdvances()
@@ -792,8 +812,12 @@ std::vector<Loader> loaders()
         about("Účetní deník", journal()),
         about("Účetní deník", cashJournal()),
         about("Daňové přiznání", taxReturn()),
-        about("Seznam podrozvahových účtů", offBalanceAccounts(), "Načítám Seznam podrozvahových učtů ..."),
-        about("Evidenci podrozvahy", offBalanceRecords()),
+        about("Seznam podrozvahových účtů",
+              endingWith(offBalanceAccounts(), "Načítám Seznam podrozvahových učtů ......",
+                         "Probíhá načítání podrozvahových učtů .... Čekejte..."),
+              "Načítám Seznam podrozvahových učtů ..."),
+        about("Evidenci podrozvahy", endingWith(offBalanceRecords(), "Načítám Evidenci podrozvahy ......",
+                                                "Probíhá načítání podrozvahy .... Čekejte...")),
         about("Pokladny", cashRegisters()),
         about("Kurzovní lístek", currencies()),
         about("Pokladní deník", cashBook()),

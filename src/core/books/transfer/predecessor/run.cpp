@@ -75,6 +75,10 @@ void checkBalances(Run& run)
 /// The predecessor's registers that have none here: their records stay behind, and the run says so.
 void noteUntakenRegisters(Run& run)
 {
+    const auto note = [&run](const QString& name, int records) {
+        if (records > 0)
+            run.untaken << QString("%1 (záznamů: %2)").arg(name).arg(records);
+    };
     static const std::pair<const char*, const char*> untaken[] = {{"Objed2", "Evidence vydaných objednávek"},
                                                                   {"Vyk2", "Evidence provedených výkonů"},
                                                                   {"Vratky", "Evidence vrácené DPH"}};
@@ -83,10 +87,11 @@ void noteUntakenRegisters(Run& run)
         int records = 0;
         if (table)
             table->forEach([&](const SourceRecord&) { ++records; });
-        if (records > 0)
-            run.untaken << QString("%1 (záznamů: %2)").arg(name).arg(records);
+        note(name, records);
         run.folder.release(source);
     }
+    // The predecessor's received invoices name the tax advances that they draw, as its issued ones do.
+    note("Čerpání daňových záloh přijatých faktur", run.receivedDeductions);
 }
 
 void noteOpenJobs(Run& run)
@@ -269,11 +274,11 @@ bool Run::step()
     return !stopped;
 }
 
-void Run::endPart(const QString& text)
+void Run::endPart(const QString& text, const QString& whole)
 {
     partsDone = std::min(partsDone + 1, parts);
     if (bars.whole)
-        bars.whole("Probíhá načítání dat. Čekejte...", partsDone * 100 / parts);
+        bars.whole(whole.isEmpty() ? "Probíhá načítání dat. Čekejte..." : whole, partsDone * 100 / parts);
     if (bars.step)
         bars.step(text.isEmpty() ? partText : text, 100);
 }

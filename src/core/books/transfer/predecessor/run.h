@@ -79,6 +79,8 @@ struct Run {
     QStringList untaken;
     /// The issued invoices' deductions, in the order of the invoices.
     std::vector<Deduction> deductions;
+    /// The received invoices that deduct a tax advance: their drawings have no register here.
+    int receivedDeductions = 0;
     BatchWatch watch;
     /// The first bar shows the whole run by its parts, each loader and named step one; the second the part at work.
     StepBars bars;
@@ -94,8 +96,9 @@ struct Run {
     void beginPart(const QString& text, qint64 records = 0);
     /// Counts a source record of the part; false once the user has asked the run to stop.
     bool step();
-    /// Counts the part as done, with its bar full under `text`, or under the words it began with.
-    void endPart(const QString& text = {});
+    /// Counts the part as done, with its bar full under `text`, or under the words it began with; the first bar under
+    /// `whole`, or under the words of the whole run.
+    void endPart(const QString& text = {}, const QString& whole = {});
     /// Stores a new record, its id drawn from a block of its table's, as a million records need.
     void insert(Record& record);
     void insert(Record&& record) { insert(record); }
