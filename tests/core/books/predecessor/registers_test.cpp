@@ -425,7 +425,11 @@ TEST_F(Registers, PriceGroupsMergeIntoTheCompanysOwnWhereOnlyTheirFlagsFollowThe
     EXPECT_EQ(lines(Ciscsk::table(), group), own);
 
     const QStringList fields{"Klic", "Nazev", "ZpetDan", "ZamezSlevy", "Used"};
-    write("CenSkup", fields, {{"1", "Velkoobchod", "ano", "ano", "ne"}, {"8", "Export", "ano", "ne", "ano"}});
+    // A group that the source names twice is added by the first and merged by the second.
+    write("CenSkup", fields,
+          {{"1", "Velkoobchod", "ano", "ano", "ne"},
+           {"8", "Export", "ne", "ne", "ano"},
+           {"8", "Export EU", "ano", "ne", "ano"}});
     takeOver();
     QStringList merged = own;
     merged[1] = "1 Cenová skupina 1 1 1 0";
