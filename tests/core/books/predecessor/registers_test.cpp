@@ -445,17 +445,18 @@ TEST_F(Registers, PriceGroupsMergeIntoTheCompanysOwnWhereOnlyTheirFlagsFollowThe
     EXPECT_EQ(lines(Ciscsk::table(), group), merged + QStringList{"8 Export 1 0 1"});
 }
 
-TEST_F(Registers, TheCountriesComeByNameAndAFolderWithoutThemLeavesNone)
+TEST_F(Registers, TheCountriesComeByNameAndAFolderWithoutThemKeepsTheCompanysOwn)
 {
     const std::vector<AnyColumn> country{Ciszemi::kod2, Ciszemi::stat, Ciszemi::eu, Ciszemi::telefon};
-    ASSERT_FALSE(lines(Ciszemi::table(), country).isEmpty());
+    const QStringList own = lines(Ciszemi::table(), country);
+    ASSERT_FALSE(own.isEmpty());
+    remove("ciszemi");
+    takeOver();
+    EXPECT_EQ(lines(Ciszemi::table(), country), own);
     write("ciszemi", {"Stat", "Kod2", "Eu", "Telefon"},
           {{"Slovensko", "SK", "ano", "+421"}, {"Norsko", "NO", "ne", "+47"}, {"*", "Rakousko", "AT", "ano", "+43"}});
     takeOver();
     EXPECT_EQ(lines(Ciszemi::table(), country), (QStringList{"SK Slovensko 1 +421", "NO Norsko 0 +47"}));
-    remove("ciszemi");
-    takeOver();
-    EXPECT_EQ(lines(Ciszemi::table(), country), QStringList{});
 }
 
 TEST_F(Registers, TheTariffTakesItsCodeFromTheKeyAndTheRestByName)

@@ -146,12 +146,14 @@ Loader priceGroups()
     return loader;
 }
 
-/// The countries, which the predecessor keeps in a table of our own layout.
+/// The countries, which the predecessor keeps in a table of our own layout. Where it has none, the company keeps its
+/// own: the partners' cards look their countries up there.
 Loader countries()
 {
     return {.source = "ciszemi",
             .target = &Ciszemi::table(),
             .emptied = {&Ciszemi::table()},
+            .keptWithoutSource = true,
             .keyWord = "stát",
             .keyField = "Stat"};
 }
