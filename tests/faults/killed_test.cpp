@@ -156,44 +156,67 @@ TEST(Faults, AKilledSaveLeavesEachDocumentWholeOrAbsent)
               << tally.kills - tally.whole << " times; " << tally.imported << " invoices came from files" << std::endl;
 }
 
-// Invoices of another company's delivery notes, killed at a random moment: between the commits of the two companies
-// too. What the next invoicing settles leaves no note billed twice, none marked by an invoice that is not there, and
-// none reserved for good.
-TEST(Faults, AKilledInvoiceOfAnotherCompanysNotesIsSettled)
+namespace {
+
+/// What the kills of invoices of another company's notes have found.
+struct NotesTally {
+    int kills = 0;
+    int inSave = 0;
+    int invoices = 0;
+    /// The notes reserved there, the invoice not saved here.
+    int cutBeforeInvoice = 0;
+    /// The invoice saved, the record of its notes left.
+    int cutAfterInvoice = 0;
+};
+
+/// Kills processes that invoice the notes of the company `other` `count` times, and settles and checks after each.
+void killOnNotes(TestCompany& books, TestCompany& other, int count, std::mt19937& random, NotesTally& tally)
 {
-    const int noteCount = 20 * killsOfNotes();
-    std::mt19937 random(qEnvironmentVariableIntValue("KOLT_SEED"));
-    TestCompany books;
-    TestCompany other;
-    books.db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
-    addDeliveryNotes(other.db, books.company.workingDate(), noteCount);
     std::vector<std::unique_ptr<Bookkeeping>> processes;
     std::vector<const Bookkeeping*> killed;
-    int inSave = 0;
-    int cutBeforeInvoice = 0; // the notes reserved there, the invoice not saved here
-    int cutAfterInvoice = 0;  // the invoice saved, the record of its notes left
-    for (int kill = 1; kill <= killsOfNotes(); ++kill) {
-        Bookkeeping& process = *processes.emplace_back(std::make_unique<Bookkeeping>(books, kill, 0, &other));
+    for (int kill = 1; kill <= count; ++kill) {
+        Bookkeeping& process = *processes.emplace_back(std::make_unique<Bookkeeping>(books, ++tally.kills, 0, &other));
         ASSERT_NO_FATAL_FAILURE(killAtRandom(process, random, 10));
         killed.push_back(&process);
-        inSave += process.saving;
+        tally.inSave += process.saving;
 
         // As the next invoicing of the company's notes would, before anything is offered.
         const std::unique_ptr<Company> company = books.anotherWorkstation();
         const std::unique_ptr<Company> theirs = other.anotherWorkstation();
         for (const Record& left : company->db.select(Poh1dl::table()))
-            ++(company->db.find(Poh1::table(), left[Poh1dl::id_poh1]) ? cutAfterInvoice : cutBeforeInvoice);
+            ++(company->db.find(Poh1::table(), left[Poh1dl::id_poh1]) ? tally.cutAfterInvoice : tally.cutBeforeInvoice);
         Locks locks(theirs->db);
         OtherCompanysNotes(company->db, theirs->db, theirs->sys_datapath1).settle(locks);
-        ASSERT_EQ(notesBreachesAfter(*company, *theirs, killed).join('\n'), "") << "kill " << kill;
+        ASSERT_EQ(notesBreachesAfter(*company, *theirs, killed).join('\n'), "") << "kill " << tally.kills;
     }
-    int invoices = 0;
     for (const Bookkeeping* process : killed)
-        invoices += static_cast<int>(process->invoices.size());
-    ASSERT_LT(books.db.count(Poh1::table()), noteCount) << "the notes ran out before the last kill";
-    std::cout << "killed " << killsOfNotes() << " times, " << inSave << " of them in a save, after " << invoices
-              << " invoices of another company's notes; cut between the companies' commits " << cutBeforeInvoice
-              << " times before the invoice was saved and " << cutAfterInvoice << " times after" << std::endl;
+        tally.invoices += static_cast<int>(process->invoices.size());
+}
+
+} // namespace
+
+// Invoices of another company's delivery notes, killed at a random moment: between the commits of the two companies
+// too. What the next invoicing settles leaves no note billed twice, none marked by an invoice that is not there, and
+// none reserved for good.
+TEST(Faults, AKilledInvoiceOfAnotherCompanysNotesIsSettled)
+{
+    constexpr int killsPerCompany = 20; // more notes only make each check slower
+    std::mt19937 random(qEnvironmentVariableIntValue("KOLT_SEED"));
+    NotesTally tally;
+    while (tally.kills < killsOfNotes()) {
+        const int count = std::min(killsPerCompany, killsOfNotes() - tally.kills);
+        const int noteCount = 20 * count;
+        TestCompany books;
+        TestCompany other;
+        books.db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa"));
+        addDeliveryNotes(other.db, books.company.workingDate(), noteCount);
+        ASSERT_NO_FATAL_FAILURE(killOnNotes(books, other, count, random, tally));
+        ASSERT_LT(books.db.count(Poh1::table()), noteCount) << "the notes ran out before the last kill";
+    }
+    std::cout << "killed " << tally.kills << " times, " << tally.inSave << " of them in a save, after "
+              << tally.invoices << " invoices of another company's notes; cut between the companies' commits "
+              << tally.cutBeforeInvoice << " times before the invoice was saved and " << tally.cutAfterInvoice
+              << " times after" << std::endl;
 }
 
 } // namespace kolt

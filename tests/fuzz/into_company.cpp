@@ -1,8 +1,11 @@
-#include "rolled_back.h"
+#include "into_company.h"
 
 #include "base/error.h"
 #include "books/invariants.h"
 #include "company/company.h"
+#include "platform/files.h"
+
+#include <QFile>
 
 #include <cstdlib>
 #include <iostream>
@@ -35,4 +38,33 @@ void importRolledBack(Company& company, const Fingerprint& before, const std::fu
     company.oFConfig.reload();
 }
 
+FileInPlace::FileInPlace(QString path, const QByteArray& bytes) : m_path(std::move(path))
+{
+    if (QFile::exists(m_path))
+        m_held = readFile(m_path);
+    writeFile(m_path, bytes);
+}
+
+FileInPlace::~FileInPlace()
+{
+    if (m_held)
+        writeFile(m_path, *m_held);
+    else
+        QFile::remove(m_path);
+}
+
 } // namespace kolt
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    if (const QString seeds = qEnvironmentVariable("KOLT_FUZZ_SEEDS"); !seeds.isEmpty())
+        kolt::fuzzing::writeSeeds(seeds);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > 0)
+        kolt::fuzzing::importInput(data[0], QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
+    return 0;
+}

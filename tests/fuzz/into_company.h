@@ -2,14 +2,27 @@
 
 #include "support/fingerprint.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
-// What the fuzz targets that import into a company share: each input is imported within a transaction that is
-// rolled back after, so that the next input finds the same company.
+// What the fuzz targets share that import a damaged file, among sound ones, into a company. An input is one byte that
+// chooses the file and what to do with it, then the file. Each input is imported within a transaction that is rolled
+// back after, so that the next input finds the same company. This file gives libFuzzer's entry points; each such
+// target defines the two functions of `fuzzing`.
 
 namespace kolt {
 
 class Company;
+
+namespace fuzzing {
+
+/// Writes the target's own inputs into the folder: the sound files, each behind the byte that chooses it.
+void writeSeeds(const QString& folder);
+/// Imports the file that the byte chooses, with those bytes in it.
+void importInput(std::uint8_t choice, const QByteArray& file);
+
+} // namespace fuzzing
 
 /// Ends the run as a fault that the sanitizers cannot see, so that the fuzzer keeps the input that caused it.
 [[noreturn]] void fault(const QString& what);
@@ -17,5 +30,17 @@ class Company;
 /// Runs the import, which gives whether it took what it was given, and rolls it back. Having taken it, the company
 /// must have sound books; having refused, by its answer or by an Error, it must be exactly as it was (`before`).
 void importRolledBack(Company& company, const Fingerprint& before, const std::function<bool()>& import);
+
+/// Holds the bytes in place of a file while it lives, then puts back what the file held, or no file.
+class FileInPlace {
+public:
+    FileInPlace(QString path, const QByteArray& bytes);
+    FileInPlace(const FileInPlace&) = delete;
+    ~FileInPlace();
+
+private:
+    QString m_path;
+    std::optional<QByteArray> m_held;
+};
 
 } // namespace kolt

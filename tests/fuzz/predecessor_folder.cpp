@@ -11,15 +11,13 @@
 #include "books/transfer/predecessor/loaders.h"
 #include "books/transfer/predecessor/run.h"
 #include "books/transfer/predecessor/texts.h"
+#include "into_company.h"
 #include "platform/files.h"
-#include "rolled_back.h"
 #include "support/predecessor_files.h"
 #include "support/test_company.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-
-#include <cstdint>
 
 namespace kolt {
 namespace {
@@ -80,12 +78,14 @@ bool takeOverFrom(Taking& taking, const QString& dataFolder)
     return result.outcome == TakeOverResult::Outcome::Done;
 }
 
+} // namespace
+
 /// Each generated table as an input that chooses it, for the full books and the tax records.
-void writeSeeds(const QString& folder)
+void fuzzing::writeSeeds(const QString& folder)
 {
     QDir().mkpath(folder);
+    const QStringList& tables = takingOver().tables;
     for (const QFileInfo& file : QDir(takingOver().data.path()).entryInfoList(QDir::Files)) {
-        const QStringList& tables = takingOver().tables;
         const auto named = [&](const QString& table) {
             return table.compare(file.baseName(), Qt::CaseInsensitive) == 0;
         };
@@ -99,40 +99,12 @@ void writeSeeds(const QString& folder)
     }
 }
 
-/// Writes the seeds where KOLT_FUZZ_SEEDS asks for them.
-void initialize()
-{
-    if (const QString seeds = qEnvironmentVariable("KOLT_FUZZ_SEEDS"); !seeds.isEmpty())
-        writeSeeds(seeds);
-}
-
-/// Takes the folder over with the input's table in it, and puts the generated table back.
-void takeOverWith(const std::uint8_t* data, std::size_t size)
+void fuzzing::importInput(std::uint8_t choice, const QByteArray& file)
 {
     TakingOver& folder = takingOver();
-    Taking& taking = data[0] & 0x80 ? folder.taxRecords : folder.fullBooks;
-    const QString path = folder.pathOf(folder.tables[(data[0] & 0x7f) % folder.tables.size()]);
-    const std::optional<QByteArray> generated = QFile::exists(path) ? std::optional(readFile(path)) : std::nullopt;
-    writeFile(path, QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
+    Taking& taking = choice & 0x80 ? folder.taxRecords : folder.fullBooks;
+    const FileInPlace table(folder.pathOf(folder.tables[(choice & 0x7f) % folder.tables.size()]), file);
     importRolledBack(taking.books.company, taking.before, [&] { return takeOverFrom(taking, folder.data.path()); });
-    if (generated)
-        writeFile(path, *generated);
-    else
-        QFile::remove(path);
 }
 
-} // namespace
 } // namespace kolt
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    kolt::initialize();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    if (size > 0)
-        kolt::takeOverWith(data, size);
-    return 0;
-}

@@ -1,6 +1,6 @@
 // Feeds the import of transfer packages with a package of which one file is damaged or hostile: the fuzzed bytes
 // become that file, beside the others of a package that our export wrote of issued invoices, of bank statements or of
-// general documents, and the import takes the package into another company, a few documents at a time. Built by the
+// general documents, and the import takes the package into another company a document at a time. Built by the
 // "fuzz" preset, as scripts/fuzz runs it:
 //   build-fuzz/bin/fuzz-transfer -max_total_time=300 CORPUS
 // An input is one byte, whose high bit chooses to replace all that the company holds (else the package is added) and
@@ -14,15 +14,13 @@
 #include "books/transfer/folder.h"
 #include "books/transfer/import.h"
 #include "books/transfer/registers.h"
+#include "into_company.h"
 #include "platform/files.h"
-#include "rolled_back.h"
 #include "schema/bank.h"
 #include "schema/partners.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-
-#include <cstdint>
 
 namespace kolt {
 namespace {
@@ -91,8 +89,10 @@ Receiving& receiving()
     return receiving;
 }
 
+} // namespace
+
 /// Each exported file as an input that chooses it, adding the package and replacing all.
-void writeSeeds(const QString& folder)
+void fuzzing::writeSeeds(const QString& folder)
 {
     QDir().mkpath(folder);
     const std::vector<Packages::File>& files = receiving().packages.files;
@@ -106,42 +106,18 @@ void writeSeeds(const QString& folder)
     }
 }
 
-/// Writes the seeds where KOLT_FUZZ_SEEDS asks for them.
-void initialize()
-{
-    if (const QString seeds = qEnvironmentVariable("KOLT_FUZZ_SEEDS"); !seeds.isEmpty())
-        writeSeeds(seeds);
-}
-
-/// Imports the package with the input's file in it, and puts the exported file back.
-void importWith(const std::uint8_t* data, std::size_t size)
+void fuzzing::importInput(std::uint8_t choice, const QByteArray& bytes)
 {
     Receiving& receiving = kolt::receiving();
-    const Packages::File& file = receiving.packages.files[(data[0] & 0x7f) % receiving.packages.files.size()];
-    const ImportOptions options{.prihr_mazat = (data[0] & 0x80) != 0};
-    const QByteArray exported = readFile(file.path);
-    writeFile(file.path, QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
+    const Packages::File& file = receiving.packages.files[(choice & 0x7f) % receiving.packages.files.size()];
+    const ImportOptions options{.prihr_mazat = (choice & 0x80) != 0};
+    const FileInPlace damaged(file.path, bytes);
     Company& company = receiving.receiver.company;
     importRolledBack(company, receiving.before, [&] {
         PackageReader package(company, *file.transfer, QFileInfo(file.path).path(), DeletedRecords::Skipped, 1);
         importPackage(company, *file.transfer, package, options);
         return true;
     });
-    writeFile(file.path, exported);
 }
 
-} // namespace
 } // namespace kolt
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    kolt::initialize();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-    if (size > 0)
-        kolt::importWith(data, size);
-    return 0;
-}

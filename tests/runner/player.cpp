@@ -203,7 +203,7 @@ void Player::openBenchCompany(const Step& step)
     // By the time an office works in its company, the server's upkeep has gathered the statistics of the tables that
     // filled it. A copy never gathers them afresh, and without them the server plans as for tables it thinks small.
     if (std::holds_alternative<DatabaseServer>(m_world.location()))
-        byHand(m_world.location())->execute({"ANALYZE", {}, {}});
+        countFilledTables(m_world.location());
     if (!store.isEmpty()) {
         QDir().mkpath(store);
         m_world.keepCopy(store, key);

@@ -109,7 +109,7 @@ const Layout layouts[] = {
              "Zakazka:C10 Kcs:N18.2 ZaplKcs:N18.2 Mena:C3 Kurz:N10.4 Castka:N18.2 ZaplCastka:N18.2 Zaplaceno:D "
              "ZaplDok:C10 Zaklad0:N18.2 Zaklad23:N18.2 Dan23:N18.2 CelkZak22:N18.2 CelkDan22:N18.2 Ex:C2 "
              "Poznamka:M Denik:N8.0"},
-    {"Zav1_z", "Doklad:C10 Druh:C3 Datum:D Dosla:D Uskut:D Icodod:C10 Nazdod:C60 Variabil:C10 Predmet:C30 "
+    {"Zav1_z", "Doklad:C10 Druh:C3 Datum:D Dosla:D Vystavena:D Uskut:D Icodod:C10 Nazdod:C60 Variabil:C10 Predmet:C30 "
                "Zakazka:C10 Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 ZakladCast:N18.2 ZakladKcs:N18.2 "
                "ZalohaCast:N18.2 ZalohaKcs:N18.2 ZaplCastka:N18.2 ZaplKcs:N18.2 Zaplaceno:D ZaplDok:C10 Odna:L "
                "OdnaDokl:C10 Denik:N8.0"},

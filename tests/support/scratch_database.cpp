@@ -137,6 +137,25 @@ ScratchDatabase::~ScratchDatabase()
 
 namespace kolt {
 
+void countFilledTables(const Location& location)
+{
+    const auto server = byHand(location);
+    QStringList tables;
+    server->read({"SELECT quote_ident(relname) FROM pg_class WHERE relkind = 'r' AND relnamespace = "
+                  "current_schema()::regnamespace ORDER BY relname",
+                  {},
+                  {{Type::Text}}},
+                 [&](Values& row) { tables << row[0].text(); });
+    QStringList filled;
+    for (const QString& table : tables)
+        server->read({"SELECT EXISTS (SELECT FROM " + table + ")", {}, {{Type::Flag}}}, [&](Values& row) {
+            if (row[0].flag())
+                filled << table;
+        });
+    if (!filled.isEmpty())
+        server->execute({"ANALYZE " + filled.join(", ")});
+}
+
 void ScratchDatabase::keepCopy(const QString& store, const QString& name) const
 {
     // The copy is complete once it has its name, so that a run stopped half-way leaves nothing to be taken.
@@ -147,7 +166,7 @@ void ScratchDatabase::keepCopy(const QString& store, const QString& name) const
     if (const auto* server = std::get_if<DatabaseServer>(&m_location)) {
         // A server that has had a company for a while knows what its tables hold; the copies keep that knowledge, so
         // that the first figures of a run are not taken before the server has counted anything.
-        byHand(m_location)->execute({"ANALYZE"});
+        countFilledTables(m_location);
         const auto administrator = serverDatabase();
         administrator->execute({"DROP DATABASE IF EXISTS " + quoted(keptDatabase(name))});
         administrator->execute(

@@ -33,6 +33,12 @@ void startServer();
 /// A connection of its own, past the store, as an administrator's tool would write.
 std::unique_ptr<Connection> byHand(const Location& location);
 
+/// Has the server of the location gather the statistics of the tables that hold rows, as its upkeep does of the tables
+/// that have filled. An empty table stays uncounted, as in a new company: counted empty, it would be planned for as
+/// empty long after a take-over or an import has begun to fill it, and the check of each row's reference to it would
+/// read the whole of it.
+void countFilledTables(const Location& location);
+
 /// A temporary folder and the place for a database that goes with it.
 class ScratchDatabase {
 public:

@@ -59,6 +59,17 @@ public:
     virtual void commit() = 0;
     virtual void rollback() noexcept = 0;
 
+    /// A transaction within the one under way, by its name; see Transaction. A server may hold these back and send
+    /// them with the statement that follows, in the same order, where each would otherwise be a round trip of its own.
+    virtual void savepoint(const QString& name) { execute({"SAVEPOINT " + name}); }
+    virtual void releaseSavepoint(const QString& name) { execute({"RELEASE SAVEPOINT " + name}); }
+    /// Undoes what followed the savepoint, and lets go of it.
+    virtual void rollbackToSavepoint(const QString& name)
+    {
+        execute({"ROLLBACK TO SAVEPOINT " + name});
+        releaseSavepoint(name);
+    }
+
     /// Advances the table's counter by `count` and returns the first id of the block.
     virtual Id drawIds(const Table& table, int count) = 0;
     virtual Id lastId(const Table& table) = 0;
@@ -67,6 +78,14 @@ public:
     /// Locks are tried once, are apart from transactions and die with the connection.
     /// A connection takes a key at most once in each mode.
     virtual bool tryLock(std::int64_t key, LockMode mode) = 0;
+    /// Tries the locks in their order, as tryLock() each, until one fails, and returns how many it took.
+    virtual std::size_t tryLocks(const std::vector<std::pair<std::int64_t, LockMode>>& keys)
+    {
+        std::size_t taken = 0;
+        while (taken < keys.size() && tryLock(keys[taken].first, keys[taken].second))
+            ++taken;
+        return taken;
+    }
     virtual void unlock(std::int64_t key, LockMode mode) noexcept = 0;
     /// Lets go of several keys at once.
     virtual void unlock(const std::vector<std::pair<std::int64_t, LockMode>>& keys) noexcept

@@ -555,7 +555,7 @@ Transaction::Transaction(Database& database, Additions additions) : m_database(d
     if (m_level == 0)
         database.connection().begin();
     else
-        database.connection().execute({savepoint()});
+        database.connection().savepoint(name());
     ++database.m_depth;
     if (additions == Additions::AtCommit && !database.m_held) {
         database.m_held = std::make_unique<HeldAdditions>();
@@ -577,8 +577,7 @@ Transaction::~Transaction()
         if (m_level == 0) {
             m_database.m_connection->rollback();
         } else {
-            m_database.m_connection->execute({"ROLLBACK TO " + savepoint()});
-            m_database.m_connection->execute({"RELEASE " + savepoint()});
+            m_database.m_connection->rollbackToSavepoint(name());
         }
     } catch (const StoreError&) {
         // The database has dropped the whole transaction; the connection refuses to go on with it.
@@ -596,7 +595,7 @@ void Transaction::commit()
         m_database.connection().commit();
         m_database.tidyKeptChanges();
     } else {
-        m_database.connection().execute({"RELEASE " + savepoint()});
+        m_database.connection().releaseSavepoint(name());
     }
     end();
 }

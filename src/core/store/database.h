@@ -165,7 +165,7 @@ public:
     void commit();
 
 private:
-    QString savepoint() const { return "SAVEPOINT level" + QString::number(m_level); }
+    QString name() const { return "level" + QString::number(m_level); }
     void end();
 
     Database& m_database;

@@ -13,26 +13,38 @@ std::int64_t LockTable::recordKey(const Table& table, Id id)
     return tableKey(table) | static_cast<std::uint32_t>(id);
 }
 
-bool LockTable::tryLock(Owner owner, std::int64_t key, LockMode mode)
+bool LockTable::keptOff(Owner owner, Key key) const
 {
     const auto heldByOthers = [&](LockMode held) {
-        const auto found = m_owners.find({key, held});
+        const auto found = m_owners.find({key.first, held});
         return found != m_owners.end() &&
                std::ranges::any_of(found->second, [&](Owner other) { return other.work != owner.work; });
     };
     // Having the company open oneself is no obstacle to locking it.
-    const bool sharersMatter = mode == LockMode::Exclusive && key != companyKey;
-    if (heldByOthers(LockMode::Exclusive) || (sharersMatter && heldByOthers(LockMode::Shared)))
-        return false;
-    if (!m_owners.contains({key, mode}) && !m_connection.tryLock(key, mode))
-        return false;
-    m_owners[{key, mode}].insert(owner);
-    return true;
+    const bool sharersMatter = key.second == LockMode::Exclusive && key.first != companyKey;
+    return heldByOthers(LockMode::Exclusive) || (sharersMatter && heldByOthers(LockMode::Shared));
+}
+
+bool LockTable::tryLocks(Owner owner, const std::vector<Key>& keys)
+{
+    std::size_t free = 0; // of other works of this connection
+    std::vector<Key> asked;
+    for (; free < keys.size() && !keptOff(owner, keys[free]); ++free)
+        if (!m_owners.contains(keys[free]))
+            asked.push_back(keys[free]);
+    const std::size_t granted = asked.empty() ? 0 : m_connection.tryLocks(asked);
+    std::size_t taken = 0;
+    for (std::size_t given = 0; taken < free; ++taken) {
+        if (!m_owners.contains(keys[taken]) && given++ == granted)
+            break;
+        m_owners[keys[taken]].insert(owner);
+    }
+    return taken == keys.size();
 }
 
 void LockTable::releaseAll(Owner owner)
 {
-    std::vector<std::pair<std::int64_t, LockMode>> freed;
+    std::vector<Key> freed;
     for (auto lock = m_owners.begin(); lock != m_owners.end();) {
         lock->second.erase(owner);
         if (lock->second.empty()) {

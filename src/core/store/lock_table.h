@@ -21,12 +21,20 @@ public:
     static std::int64_t tableKey(const Table& table);
     static std::int64_t recordKey(const Table& table, Id id);
 
-    bool tryLock(Owner owner, std::int64_t key, LockMode mode);
+    using Key = std::pair<std::int64_t, LockMode>;
+
+    bool tryLock(Owner owner, std::int64_t key, LockMode mode) { return tryLocks(owner, {{key, mode}}); }
+    /// Tries the keys in their order until one fails, asking the database once for all that this connection lacks;
+    /// those before the failed one stay taken. Returns whether all were taken.
+    bool tryLocks(Owner owner, const std::vector<Key>& keys);
     void releaseAll(Owner owner);
 
 private:
+    /// Whether another work of this connection holds the key in a way that keeps the owner off it.
+    bool keptOff(Owner owner, Key key) const;
+
     Connection& m_connection;
-    std::map<std::pair<std::int64_t, LockMode>, std::set<Owner>> m_owners;
+    std::map<Key, std::set<Owner>> m_owners;
 };
 
 } // namespace kolt

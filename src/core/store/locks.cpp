@@ -20,9 +20,8 @@ Refusal busy(const QString& what)
 
 bool Locks::tryRecord(const Table& table, Id id)
 {
-    LockTable& locks = *m_database.m_locks;
-    return locks.tryLock({m_work, this}, LockTable::tableKey(table), LockMode::Shared) &&
-           locks.tryLock({m_work, this}, LockTable::recordKey(table, id), LockMode::Exclusive);
+    return m_database.m_locks->tryLocks({m_work, this}, {{LockTable::tableKey(table), LockMode::Shared},
+                                                         {LockTable::recordKey(table, id), LockMode::Exclusive}});
 }
 
 bool Locks::tryTable(const Table& table)

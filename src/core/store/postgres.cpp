@@ -8,6 +8,8 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <chrono>
+#include <functional>
 #include <set>
 #include <unordered_map>
 
@@ -43,9 +45,16 @@ Value cellValue(const char* text, const Shape& shape)
     return Value::fromPlain(shape.type, QString::fromUtf8(text));
 }
 
-QString lockCall(const char* function, LockMode mode)
+/// The function's call for the `number`th parameter.
+QString lockCall(const char* function, LockMode mode, std::size_t number = 1)
 {
-    return QString("SELECT %1%2($1::bigint)").arg(function, mode == LockMode::Shared ? "_shared" : "");
+    return QString("%1%2($%3::bigint)").arg(function, mode == LockMode::Shared ? "_shared" : "").arg(number);
+}
+
+bool succeeded(const Result& result)
+{
+    const ExecStatusType status = PQresultStatus(result.get());
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
 }
 
 /// One connection to the server, with the statements prepared on it.
@@ -83,32 +92,47 @@ public:
     {
         PQreset(m_handle.get());
         m_prepared.clear();
+        m_named = 0;
+        m_sentAt = {};
     }
 
     /// A statement with parameters is parsed once for each connection and kept under a name of its own, so that a
     /// save of many rows does not have the server read the same text again for each; the server's own plan cache
-    /// decides whether it plans the statement once or for each set of values.
-    Result send(const Statement& statement, Reuse reuse = Reuse::Prepared)
+    /// decides whether it plans the statement once or for each set of values. The commands `before` it, which have no
+    /// parameters, run first in the same round trip; the result is that of the first of them all that failed, after
+    /// which the server skipped the rest, or else the statement's.
+    Result send(const Statement& statement, Reuse reuse = Reuse::Prepared, const QStringList& before = {})
     {
+        PGconn* session = m_handle.get();
         const QByteArray sql = statement.sql.toUtf8();
+        m_sentAt = std::chrono::steady_clock::now();
         if (statement.parameters.empty())
-            return {PQexec(m_handle.get(), sql), PQclear};
+            return {PQexec(session, before.isEmpty() ? sql : (before.join("; ") + "; ").toUtf8() + sql), PQclear};
         std::vector<QByteArray> texts;
         for (const Parameter& parameter : statement.parameters)
             texts.push_back(storedText(parameter.value));
         const std::vector<const char*> values(texts.begin(), texts.end());
         const int count = static_cast<int>(values.size());
-        if (reuse == Reuse::Once || (!m_prepared.contains(sql) && m_prepared.size() >= maxPrepared))
-            return {PQexecParams(m_handle.get(), sql, count, nullptr, values.data(), nullptr, nullptr, 0), PQclear};
-        auto known = m_prepared.find(sql);
-        if (known == m_prepared.end()) {
-            const QByteArray name = "kolt" + QByteArray::number(m_prepared.size() + 1);
-            Result prepared{PQprepare(m_handle.get(), name, sql, count, nullptr), PQclear};
-            if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK)
-                return prepared;
-            known = m_prepared.emplace(sql, name).first;
-        }
-        return {PQexecPrepared(m_handle.get(), known->second, count, values.data(), nullptr, nullptr, 0), PQclear};
+        const auto known = m_prepared.find(sql);
+        if (reuse == Reuse::Once || (known == m_prepared.end() && m_prepared.size() >= maxPrepared))
+            return pipelined(before, [&] {
+                return PQsendQueryParams(session, sql, count, nullptr, values.data(), nullptr, nullptr, 0);
+            });
+        if (known != m_prepared.end())
+            return pipelined(before, [&] {
+                return PQsendQueryPrepared(session, known->second, count, values.data(), nullptr, nullptr, 0);
+            });
+        // A name is never given twice, as one whose statement failed may have been prepared all the same.
+        const QByteArray name = "kolt" + QByteArray::number(++m_named);
+        Result result = pipelined(before, [&] {
+            return PQsendPrepare(session, name, sql, count, nullptr) &&
+                           PQsendQueryPrepared(session, name, count, values.data(), nullptr, nullptr, 0)
+                       ? 2
+                       : 0;
+        });
+        if (succeeded(result))
+            m_prepared.emplace(sql, name);
+        return result;
     }
 
     /// Whether the server may have ended the session, as far as can be told without asking it: a session that the
@@ -121,7 +145,46 @@ public:
         return poll(&said, 1, 0) != 0;
     }
 
+    /// Whether the session is known to be alive: it has not said that it ends, and has answered a moment ago. A
+    /// session lost without a word, as by a broken network, is kept by the server with its locks for far longer, until
+    /// the server's own checks of the connection find it gone.
+    bool surelyAlive() const
+    {
+        return isConnected() && std::chrono::steady_clock::now() - m_sentAt < std::chrono::seconds(1) &&
+               !mayHaveEnded();
+    }
+
 private:
+    /// Sends the commands, then the requests that `sendLast` queues and counts, all in one round trip, and returns
+    /// the result that send() returns.
+    Result pipelined(const QStringList& commands, const std::function<int()>& sendLast)
+    {
+        PGconn* session = m_handle.get();
+        if (!PQenterPipelineMode(session))
+            return {PQmakeEmptyPGresult(session, PGRES_FATAL_ERROR), PQclear};
+        int queued = 0;
+        for (const QString& command : commands)
+            queued += PQsendQueryParams(session, command.toUtf8(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+        const int last = sendLast();
+        Result outcome{nullptr, PQclear};
+        if (queued == commands.size() && last > 0 && PQpipelineSync(session)) {
+            // Each request's result is followed by a null, and the last by the mark of the synchronisation.
+            for (int ended = 0; ended <= queued + last && PQstatus(session) == CONNECTION_OK;) {
+                Result result{PQgetResult(session), PQclear};
+                if (!result)
+                    ++ended;
+                else if (PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC)
+                    break;
+                else if (!outcome || succeeded(outcome))
+                    outcome = std::move(result);
+            }
+        }
+        if (!PQexitPipelineMode(session)) // a connection that broke on the way
+            while (const Result rest{PQgetResult(session), PQclear})
+                ;
+        return outcome ? std::move(outcome) : Result{PQmakeEmptyPGresult(session, PGRES_FATAL_ERROR), PQclear};
+    }
+
     /// Why the server would not take the connection. Its words are those of its own language, which is most often
     /// English; a password that it was given and did not accept is known in any language.
     StoreFault refusal(const DatabaseServer& server) const
@@ -140,13 +203,9 @@ private:
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> m_handle{nullptr, PQfinish};
     std::unordered_map<QByteArray, QByteArray> m_prepared; ///< the name each prepared statement's text has
+    int m_named = 0;
+    std::chrono::steady_clock::time_point m_sentAt; ///< of the last request, which was answered unless it broke
 };
-
-bool succeeded(const Result& result)
-{
-    const ExecStatusType status = PQresultStatus(result.get());
-    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
-}
 
 /// The server keeps the locks of a session in one table of its own, and ends every transaction, and every statement
 /// that locks more than a few things (as a write of a table with many indexes does, each index being one), by
@@ -247,7 +306,10 @@ public:
     {
         // The work relied on its locks until now: they must not have died under it.
         if (m_locking && !m_locksLapsed) {
-            m_locking->send({m_lockingInTransaction ? "COMMIT" : "SELECT 1"});
+            if (m_lockingInTransaction)
+                m_locking->send({"COMMIT"});
+            else if (!m_locking->surelyAlive())
+                m_locking->send({"SELECT 1"});
             m_lockingInTransaction = false;
             m_locksLapsed = !m_locking->isConnected();
         }
@@ -257,7 +319,12 @@ public:
                 lockAgain(); // for the work that follows
             throw StoreError(StoreFault::ConnectionLost);
         }
-        run({"SELECT 1"}); // a failed transaction or a dead connection shows here, while the outcome is still certain
+        // The commit lets go of every savepoint; the rest of what is held back goes with the next statement.
+        m_heldBack.removeIf([](const QString& command) { return command.startsWith("RELEASE "); });
+        // A failed transaction or a dead connection shows here, while the outcome is still certain.
+        if (!m_heldBack.isEmpty() || PQtransactionStatus(m_session.handle()) != PQTRANS_INTRANS ||
+            !m_session.surelyAlive())
+            run({"SELECT 1"});
         try {
             run({"COMMIT"});
         } catch (const StoreError& error) {
@@ -268,10 +335,26 @@ public:
 
     void rollback() noexcept override
     {
+        m_heldBack.clear();
         send({"ROLLBACK"});
         if (m_lockingInTransaction)
             m_locking->send({"COMMIT"}); // its locks are apart from transactions either way
         endTransaction();
+    }
+
+    /// Savepoints wait for the statement that follows them, and go with it; one that nothing followed is dropped.
+    void savepoint(const QString& name) override { m_heldBack << "SAVEPOINT " + name; }
+
+    void releaseSavepoint(const QString& name) override
+    {
+        if (!dropEmptySavepoint(name))
+            m_heldBack << "RELEASE SAVEPOINT " + name;
+    }
+
+    void rollbackToSavepoint(const QString& name) override
+    {
+        if (!dropEmptySavepoint(name))
+            m_heldBack << "ROLLBACK TO SAVEPOINT " + name << "RELEASE SAVEPOINT " + name;
     }
 
     Id drawIds(const Table& table, int count) override { return moveCounter(table, count, 0) - count + 1; }
@@ -293,32 +376,48 @@ public:
         return taken;
     }
 
+    /// All in one statement, whose cases try each key only once those before it are taken, and give the number taken.
+    std::size_t tryLocks(const std::vector<std::pair<std::int64_t, LockMode>>& keys) override
+    {
+        if (keys.size() < 2)
+            return Connection::tryLocks(keys);
+        Statement statement;
+        for (const auto& [key, mode] : keys)
+            statement.parameters.push_back({QString::number(key)});
+        QString taken = QString::number(keys.size());
+        for (std::size_t n = keys.size(); n-- > 0;)
+            taken = QString("CASE WHEN %1 THEN %2 ELSE %3 END")
+                        .arg(lockCall("pg_try_advisory_lock", keys[n].second, n + 1), taken, QString::number(n));
+        statement.sql = "SELECT " + taken;
+        const std::size_t count = std::atoi(PQgetvalue(runLocking(statement).get(), 0, 0));
+        for (std::size_t n = 0; n < count; ++n)
+            m_locks.insert(keys[n]);
+        return count;
+    }
+
     void unlock(std::int64_t key, LockMode mode) noexcept override
     {
         m_locks.erase({key, mode});
         if (lockingReady()) // else the lock died with its session
-            m_locking->send({lockCall("pg_advisory_unlock", mode), {{QString::number(key)}}});
+            m_locking->send({"SELECT " + lockCall("pg_advisory_unlock", mode), {{QString::number(key)}}});
     }
 
     /// Each statement of the lock session outside a transaction is one, and the server looks at every lock that the
     /// session holds whenever a transaction ends: a statement for each key would take time that grows with the square
-    /// of the keys.
+    /// of the keys. Both modes go in one.
     void unlock(const std::vector<std::pair<std::int64_t, LockMode>>& keys) noexcept override
     {
         if (keys.size() < 2)
             return Connection::unlock(keys);
-        for (const LockMode mode : {LockMode::Exclusive, LockMode::Shared}) {
-            QStringList numbers;
-            for (const auto& [key, held] : keys)
-                if (held == mode) {
-                    m_locks.erase({key, mode});
-                    numbers << QString::number(key);
-                }
-            if (!numbers.isEmpty() && lockingReady())
-                m_locking->send({QString("SELECT count(pg_advisory_unlock%1(key)) FROM unnest($1::bigint[]) AS key")
-                                     .arg(mode == LockMode::Shared ? "_shared" : ""),
-                                 {{'{' + numbers.join(',') + '}'}}});
+        QStringList exclusive, shared;
+        for (const auto& [key, mode] : keys) {
+            m_locks.erase({key, mode});
+            (mode == LockMode::Shared ? shared : exclusive) << QString::number(key);
         }
+        if (lockingReady())
+            m_locking->send({"SELECT (SELECT count(pg_advisory_unlock(key)) FROM unnest($1::bigint[]) AS key), "
+                             "(SELECT count(pg_advisory_unlock_shared(key)) FROM unnest($2::bigint[]) AS key)",
+                             {{'{' + exclusive.join(',') + '}'}, {'{' + shared.join(',') + '}'}}});
     }
 
     StoredLayout layout() override
@@ -335,7 +434,19 @@ public:
 private:
     bool isConnected() const { return m_session.isConnected(); }
     QString lastError() const { return m_session.lastError(); }
-    Result send(const Statement& statement, Reuse reuse = Reuse::Prepared) { return m_session.send(statement, reuse); }
+    Result send(const Statement& statement, Reuse reuse = Reuse::Prepared)
+    {
+        return m_session.send(statement, reuse, std::exchange(m_heldBack, {}));
+    }
+
+    /// Forgets the savepoint where no statement has followed it yet. Returns whether it did.
+    bool dropEmptySavepoint(const QString& name)
+    {
+        if (m_heldBack.isEmpty() || m_heldBack.back() != "SAVEPOINT " + name)
+            return false;
+        m_heldBack.removeLast();
+        return true;
+    }
 
     /// Where this login is a member of the group that owns the database, takes the group's role; where it is not,
     /// remembers the group, so that a refused write can name it.
@@ -372,7 +483,7 @@ private:
 
     static Statement lockStatement(std::int64_t key, LockMode mode)
     {
-        return {lockCall("pg_try_advisory_lock", mode), {{QString::number(key)}}};
+        return {"SELECT " + lockCall("pg_try_advisory_lock", mode), {{QString::number(key)}}};
     }
 
     Result run(const Statement& statement, Reuse reuse = Reuse::Prepared)
@@ -436,11 +547,15 @@ private:
         if (!session.isConnected())
             throw StoreError(StoreFault::ConnectionLost);
         const StoreFault fault = faultOf(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE));
+        // The connection's words gather those of every request of a round trip; the result's are its own.
+        QString said = QString::fromUtf8(PQresultErrorMessage(result.get())).trimmed();
+        if (said.isEmpty())
+            said = session.lastError();
         if (fault == StoreFault::Other) // only the server's words say what went wrong
-            throw StoreError(fault, session.lastError());
+            throw StoreError(fault, said);
         if (fault == StoreFault::AccessRefused && !m_outsiderOf.isEmpty())
             throw StoreError(fault, outsideGroup(m_outsiderOf));
-        throw StoreError(fault, ServerSaid{session.lastError()});
+        throw StoreError(fault, ServerSaid{said});
     }
 
     /// A server that restarted ended the lock session too: the locks are taken again before the work goes on.
@@ -533,6 +648,7 @@ private:
     QString m_ownersRole; ///< the group whose role the session took
     QString m_outsiderOf; ///< the group that owns the database, where this login is not its member
     int m_cursors = 0;
+    QStringList m_heldBack; ///< savepoints and their ends, for the next statement of the transaction under way
 };
 
 void administer(DatabaseServer server, const QString& sql)

@@ -102,7 +102,8 @@ private:
     {
         // clang-format off
         return Form{
-            shownValue("Doklad", types::Name(40), [this] { return Value(m_paid.doklad + "  " + m_paid.organ); }),
+            shownValue("Doklad", types::Name(40), [this] { return Value(m_paid.doklad + "  " + m_paid.organ); })
+                .width(36),
             shownValue("Zbývá zaplatit", types::Money, [this] { return Value(m_paid.zaplatit); }),
             field("&Datum platby", Poklad::zaplaceno),
             field("&Pokladna", Poklad::uct).options(m_registers),
@@ -216,7 +217,8 @@ private:
         const QString currency = m_paid.mena;
         // clang-format off
         return Form{
-            shownValue("Doklad", types::Name(40), [this] { return Value(m_paid.doklad + "  " + m_paid.organ); }),
+            shownValue("Doklad", types::Name(40), [this] { return Value(m_paid.doklad + "  " + m_paid.organ); })
+                .width(36),
             shownValue("Zbývá zaplatit", types::Name(20), [this, currency] {
                 return Value(amountToPay(m_paid).toCzech() + ' ' + currency);
             }),

@@ -98,6 +98,7 @@ Built buildForm(const Items& items, const Surroundings& around)
         inherit(form, item);
     }
     grid->setRowStretch(line, !form.growsTall);
+    form.labelColumns = grid;
     return form;
 }
 
@@ -133,15 +134,44 @@ Built withOwnLabel(const Built& built)
     return joined;
 }
 
+/// The width of the labels in a form's first column, less what spans both columns.
+int labelWidth(QGridLayout& form)
+{
+    int widest = 0;
+    for (int index = 0; index < form.count(); ++index) {
+        int line = 0, column = 0, lines = 0, columns = 0;
+        form.getItemPosition(index, &line, &column, &lines, &columns);
+        if (column == 0 && columns == 1)
+            widest = std::max(widest, form.itemAt(index)->sizeHint().width());
+    }
+    return widest;
+}
+
+/// Forms one under another put their fields at one edge, as though they were one form.
+void alignLabelColumns(const std::vector<QGridLayout*>& forms)
+{
+    if (forms.size() < 2)
+        return;
+    int widest = 0;
+    for (QGridLayout* form : forms)
+        widest = std::max(widest, labelWidth(*form));
+    for (QGridLayout* form : forms)
+        form->setColumnMinimumWidth(0, widest);
+}
+
 Built buildStack(const Items& items, const Surroundings& around)
 {
     Built stack{new QWidget};
     auto* box = bareLayout<QVBoxLayout>(stack.widget, lineSpacing + 2);
+    std::vector<QGridLayout*> forms;
     for (const Item& item : items) {
         const Built built = withOwnLabel(item.build(around));
         box->addWidget(built.widget, built.growsTall);
         inherit(stack, built);
+        if (built.labelColumns)
+            forms.push_back(built.labelColumns);
     }
+    alignLabelColumns(forms);
     box->addStretch(!stack.growsTall);
     return stack;
 }
@@ -225,6 +255,14 @@ Built Button::build(const Surroundings& around) const
 {
     Binder& binder = around.binder;
     auto* button = new QPushButton(kolt::icon(m_icon), m_caption);
+    // The style pads a caption by a few pixels only, so that a long one fills its button to the edges; a narrow
+    // button is as wide as its caption needs.
+    const QFontMetrics metrics = button->fontMetrics();
+    const int caption = metrics.horizontalAdvance(QString(m_caption).remove('&'));
+    if (m_narrow)
+        button->setFixedWidth(caption + 2 * metrics.averageCharWidth() + metrics.height());
+    else
+        button->setMinimumWidth(caption + 3 * metrics.averageCharWidth());
     button->setToolTip(m_tooltip);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::TabFocus); // a click leaves the focus in its field

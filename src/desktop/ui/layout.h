@@ -4,6 +4,7 @@
 
 #include <QSize>
 
+class QGridLayout;
 class QWidget;
 
 namespace kolt {
@@ -25,6 +26,7 @@ struct Built {
     QWidget* label = nullptr; ///< a form puts it into its first column
     bool growsWide = false;
     bool growsTall = false;
+    QGridLayout* labelColumns = nullptr; ///< a form's, whose first column the forms of one stack share
 };
 
 /// A part of a page. Pages are written as nested braces, in the shape that they have on the screen.
@@ -104,6 +106,8 @@ public:
     Button& enabledIf(Condition condition) { return m_enabled.push_back(std::move(condition)), *this; }
     Button& visibleIf(Condition condition) { return m_visible = std::move(condition), *this; }
     Button& evenWhenReading() { return m_ignoresEditing = true, *this; }
+    /// As wide as its caption, for a row of short ones that would otherwise take the style's least width each.
+    Button& narrow() { return m_narrow = true, *this; }
 
     operator Item() const;
 
@@ -118,6 +122,7 @@ private:
     Conditions m_enabled;
     Condition m_visible;
     bool m_ignoresEditing = false;
+    bool m_narrow = false;
 };
 
 enum class TextStyle { Plain, Heading, Quiet, Warning, Paragraph };

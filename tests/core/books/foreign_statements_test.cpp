@@ -5,6 +5,7 @@
 #include "schema/kinds.h"
 #include "schema/ledger.h"
 #include "schema/partners.h"
+#include "schema/set_offs.h"
 
 namespace kolt {
 namespace {
@@ -29,10 +30,10 @@ struct ForeignStatements : testing::TestWithParam<TestCompany::Edition>, Bookkee
         return header.set(field::castka, Decimal(40)).set(field::kcs, Decimal(1000));
     }
 
-    QStringList refusals(Record header)
+    QStringList refusals(Record header, const MoneyRegister& in = foreignBankStatements())
     {
         Records rows;
-        return textsOf(moneyRefusals({company, foreignBankStatements(), header, rows}, {}));
+        return textsOf(moneyRefusals({company, in, header, rows}, {}));
     }
 
     void save(Record& header)
@@ -65,6 +66,30 @@ TEST_P(ForeignStatements, AnEntryIsRefusedForEachFaultInTheOrderOfTheWindow)
                      "Druh dokladu nebyl nalezen v Dokladové řadě!", "Středisko nebylo nalezeno v Seznamu středisek!",
                      "Firma nebyla nalezena v Číselníku organizací!", "Měna nebyla nalezena v Kurzovním lístku!"}));
     EXPECT_EQ(refusals(entry().set(field::kurz, Decimal(-25))), QStringList{"Kurz nemůže být záporný!"});
+}
+
+TEST_P(ForeignStatements, AForeignSetOffIsRefusedTheCurrencyAndRateThatAnEntryIs)
+{
+    db.insert(Record(Cisico::table()).set(Cisico::ico, "25063677").set(Cisico::nazev, "Alfa s.r.o."));
+    Record setOff(Zapoc1_z::table());
+    setOff.set(field::datum, company.workingDate()).set(field::paidOn, company.workingDate());
+    setOff.set(field::pv, "P").set(field::druh, "ZP").set(field::doklad, "Z-1").set(field::ico, "25063677");
+    const struct {
+        QString currency;
+        int rate;
+        QStringList refused;
+    } cases[] = {
+        {"EUR", 25, {}},
+        {"", 0, {"Není uvedena měna!", "Není uveden kurz!"}},
+        {"XYZ", 25, {"Měna nebyla nalezena v Kurzovním lístku!"}},
+        {"EUR", 0, {"Není uveden kurz!"}},
+    };
+    for (const auto& [currency, rate, refused] : cases) {
+        SCOPED_TRACE(QString("%1 at %2").arg(currency).arg(rate).toStdString());
+        EXPECT_EQ(refusals(setOff.set(field::mena, currency).set(field::kurz, Decimal(rate)), foreignSetOffs()),
+                  refused);
+        EXPECT_EQ(refusals(entry().set(field::mena, currency).set(field::kurz, Decimal(rate))), refused);
+    }
 }
 
 TEST_P(ForeignStatements, APairedEntryPaysNothingAndIsPostedIntoTheJournalOfFullBooks)

@@ -217,6 +217,47 @@ TEST_F(Shop, RollsBackTransactionsAndSavepoints)
     EXPECT_EQ(names(Customer::table()), QStringList{"kept"});
 }
 
+// A server may send savepoints with the statements that follow them: each must still undo its own, and only it.
+TEST_F(Shop, SavepointsWithinSavepointsUndoTheirOwnWork)
+{
+    const auto insertAgain = [&](Id id) { db.insert(Record(Customer::table()).set(Customer::id, id)); };
+    Transaction outer(db);
+    const Id first = addCustomer("first");
+    {
+        Transaction empty(db);
+    }
+    {
+        Transaction failed(db);
+        {
+            Transaction written(db);
+            addCustomer("dropped");
+            written.commit();
+        }
+        {
+            Transaction refused(db);
+            EXPECT_THROW(insertAgain(first), Error);
+        }
+        addCustomer("dropped too");
+    }
+    EXPECT_EQ(names(Customer::table()), QStringList{"first"}) << "as read after the undoing";
+    {
+        Transaction kept(db);
+        {
+            Transaction inner(db);
+            addCustomer("second");
+            inner.commit();
+        }
+        kept.commit();
+    }
+    {
+        Transaction undone(db);
+        addCustomer("third");
+        EXPECT_THROW(insertAgain(first), Error);
+    }
+    outer.commit();
+    EXPECT_EQ(names(Customer::table()), (QStringList{"first", "second"}));
+}
+
 TEST_F(Shop, HoldsAdditionsBackToTheCommitAndDropsThoseOfARolledBackSavepoint)
 {
     addOrder("A", Date(2026, 3, 1), 100);

@@ -104,6 +104,19 @@ TEST_F(Shop, ManyRecordsAreLockedTogether)
         EXPECT_FALSE(theirs.tryRecord(Order::table(), id)) << id;
 }
 
+TEST_F(Shop, ARecordOfATableThatAnotherHoldsIsNotTaken)
+{
+    Database elsewhere(scratch.location(), tables);
+    Locks mine(db);
+    Locks theirs(elsewhere);
+    ASSERT_TRUE(theirs.tryTable(Order::table()));
+    EXPECT_FALSE(mine.tryRecord(Order::table(), 5));
+    theirs.release();
+    EXPECT_TRUE(theirs.tryRecord(Order::table(), 5)) << "nothing of the refused record is held";
+    EXPECT_FALSE(mine.tryRecord(Order::table(), 5));
+    EXPECT_TRUE(mine.tryRecord(Order::table(), 6)) << "the table's own lock is shared";
+}
+
 TEST_F(Shop, ALockReleasedInAFailedTransactionIsFree)
 {
     {

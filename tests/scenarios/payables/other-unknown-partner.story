@@ -3,7 +3,7 @@
 given cisico ico=25063677 nazev="Alfa s.r.o." foruhr="Převodní příkaz"
 open Poh2
 press "Nový zápis"
-expect shown "Forma úhrady" "Kon.symbol"
+expect shown "Kon.symbol" "Forma úhrady"
 type "Druh" OV
 type "IČO" 25063677
 expect "Dlužník" "Alfa s.r.o."
@@ -22,7 +22,7 @@ expect table poh2 ico kdo kcs
 
 open Zav2
 press "Nový zápis"
-expect shown "Forma úhrady" "Kon.symbol"
+expect shown "Kon.symbol" "Forma úhrady"
 type "Druh" OP
 type "IČO" 87654321
 expect "IČO" 87654321

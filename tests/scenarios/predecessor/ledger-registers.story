@@ -24,6 +24,10 @@ press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
+expect progress
+  "Načítám zaúčtování kurzových rozdílů do konfigurace..."
+  "Načítám Daňové přiznání..."
+  "Načítám Evidenci podrozvahy..."
 
 menu "Účetnictví" "Daňové přiznání"
 expect list "Slevy na dani zadány ručně" "Výdaje paušálem" "Výdaje z pronájmu paušálem" "Odčitatelná položka 1"
@@ -62,6 +66,8 @@ press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
+expect progress
+  "Čistím Daňové přiznání..."
 menu "Účetnictví" "Evidence podrozvahy"
 expect list Doklad Datum
   PD3 05.01.2026

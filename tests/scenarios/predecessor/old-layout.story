@@ -18,6 +18,15 @@ given predecessor-file $TMP/PEL/DATA/BANKA2.DBF Banka2
 given predecessor-file $TMP/PEL/DATA/BANKA.DBF Banka without Pcastka
   Doklad Druh Datum Pv Uct Kcs Kniha Variabil Obsah Denik
   1 BV 25.11.2025 V "" 500 1 2510001 "Platba dodavateli" 5
+# A receipt on the account in euros is of a kind of bank receipts.
+given predecessor-file $TMP/PEL/DATA/DOKLADY.DBF Doklady
+  Klic Skupina Nazev DanMd DanD
+  FV1 FV "Vydané faktury" 311000 343000
+  FP FP "Přijaté faktury" 343000 321000
+  PP PP "Pokladní příjmy" "" ""
+  BP BP "Bankovní příjmy" "" ""
+  BV BV "Bankovní výdaje" "" ""
+  INT IN "Interní doklady" "" ""
 given predecessor-file $TMP/PEL/DATA/BANKA_Z.DBF Banka_z
   Doklad Druh Datum Pv Uct Mena Kurz Castka Kcs Kniha Variabil Obsah Denik
   2 BP 28.11.2025 P E EUR 25 100 2500 0 "" "Záloha od odběratele" 0

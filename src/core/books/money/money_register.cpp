@@ -131,6 +131,7 @@ const MoneyRegister& foreignCashBook()
                          .inOwnCurrency = true},
         .payments = PaymentRule::InTaxRecords,
         .checks = checkForeignCashDocument,
+        .recordChecks = checkCashRecord,
     };
     return book;
 }
@@ -196,6 +197,7 @@ const MoneyRegister& foreignBankStatements()
                          .emptyDirectionReceives = true},
         .payments = PaymentRule::Never,
         .checks = checkForeignStatementEntry,
+        .recordChecks = checkForeignStatementRecord,
     };
     return book;
 }

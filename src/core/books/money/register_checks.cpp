@@ -218,6 +218,20 @@ void foreignKindFitsPairing(MoneyChecks& checks)
         checks.refuse("Druh dokladu neodpovídá vazbě na pohledávku/závazek!", field::druh);
 }
 
+// The foreign set-offs and bank statements
+
+/// The currency is one of the rate list's, and the rate is given.
+void currencyAndRateAreKnown(MoneyChecks& checks)
+{
+    const Record& header = checks.document.header;
+    if (header[field::mena].isEmpty())
+        checks.refuse("Není uvedena měna!", field::mena);
+    else if (!checks.document.company.db.exists(Kurzy::mena == header[field::mena]))
+        checks.refuse("Měna nebyla nalezena v Kurzovním lístku!", field::mena);
+    if (header[field::kurz].isZero())
+        checks.refuse(missingRateRefusal, field::kurz);
+}
+
 // The bank statements in foreign currencies
 
 /// The window offers only the company's own accounts, while a new entry from elsewhere may name any. A stored one
@@ -289,13 +303,7 @@ void checkSetOff(MoneyChecks& checks)
 void checkForeignSetOff(MoneyChecks& checks)
 {
     checkSetOff(checks);
-    const Record& header = checks.document.header;
-    if (header[field::mena].isEmpty())
-        checks.refuse("Není uvedena měna!", field::mena);
-    else if (!checks.document.company.db.exists(Kurzy::mena == header[field::mena]))
-        checks.refuse("Měna nebyla nalezena v Kurzovním lístku!", field::mena);
-    if (header[field::kurz].isZero())
-        checks.refuse(missingRateRefusal, field::kurz);
+    currencyAndRateAreKnown(checks);
 }
 
 void checkForeignStatementEntry(MoneyChecks& checks)
@@ -311,13 +319,8 @@ void checkForeignStatementEntry(MoneyChecks& checks)
     checks.centreIsKnown();
     checks.filled(field::ico, "IČO nemůže být prázdné!");
     checks.partnerIsKnown();
-    if (header[field::mena].isEmpty())
-        checks.refuse("Není uvedena měna!", field::mena);
-    else if (!checks.document.company.db.exists(Kurzy::mena == header[field::mena]))
-        checks.refuse("Měna nebyla nalezena v Kurzovním lístku!", field::mena);
-    if (header[field::kurz].isZero())
-        checks.refuse(missingRateRefusal, field::kurz);
-    else if (header[field::kurz].isNegative()) // it would turn a receipt into crowns paid out
+    currencyAndRateAreKnown(checks);
+    if (header[field::kurz].isNegative()) // it would turn a receipt into crowns paid out
         checks.refuse("Kurz nemůže být záporný!", field::kurz);
 }
 
@@ -390,6 +393,13 @@ void checkStatementRecord(MoneyChecks& checks)
     namedCodesAreKnown(checks);
     if (header[field::devizovy] && header[field::kurz].isZero())
         checks.refuse(missingRateRefusal, field::kurz);
+}
+
+void checkForeignStatementRecord(MoneyChecks& checks)
+{
+    checks.filled(field::doklad, statementNumberRefusal);
+    checks.filled(field::datum, entryDateRefusal);
+    namedCodesAreKnown(checks);
 }
 
 /// Home and foreign alike: a set-off of the older layout names its currency only once it joins the home register.

@@ -57,7 +57,8 @@ Item pairingButtons(MoneyEditor& editor, On on)
                                            "(levé tl. všechny / pravé tl. nezaplacené)")
                                        .arg(where))
                           .enabledIf(&MoneyEditor::amountsAreOpen)
-                          .visibleIf(isOffered));
+                          .visibleIf(isOffered)
+                          .narrow());
     }
     return Row(row);
 }

@@ -71,11 +71,9 @@ Item documentGroup(OtherDebtEditor& editor)
         lookup(field("Středisko", field::stred).tooltip("Vyhledání střediska v Seznamu středisek."), centres()),
         editor.partner.numberField("IČO"),
         editor.partner.nameField(editor.side.partnerCaption).width(50),
+        field("Částka Kč", field::kcs).bold(),
         field(editor.side.symbolCaption, field::variabil),
         field(editor.side.subjectCaption, field::predmet).width(40),
-        // An activity that the list lacks is stored as typed.
-        keptLookup(field("Aktivita", field::aktivita).tooltip("Vyhledání aktivity v Číselníku aktivit."),
-                   activities()),
     }};
 }
 
@@ -90,23 +88,26 @@ Item amountGroup(OtherDebtEditor& editor)
 {
     const auto showsChangeTypes = [&editor] { return editor.company[lVrkPovolitPap]; };
     const Column<bool> offered = editor.side.changeTypes;
+    // The keyboard goes from the subject to the constant symbol and the due date, and on to the activity.
     Items lines{
-        field("Částka Kč", field::kcs).bold(),
         field("Zaplaceno", field::zaplkcs).readOnly(),
         shownValue("Zbývá", types::Money, [&editor] { return editor.zbyva(); }).bold(),
         field("Zaplaceno", field::zaplaceno).readOnly(),
+        captioned(constantSymbolField(editor), "Kon.symbol"),
         editor.payable.isReceivable() ? Row{field("Splatnost", field::splatnost), dueDays(editor)}
                                       : Item(field("Splatnost", field::splatnost)),
         captioned(paymentFormField(editor), "Forma úhrady")
             .opensWhenEmpty()
             .required("Forma úhrady musí být vyplněna!", editor.side.title)
             .onChange(&OtherDebtEditor::offerDueDate),
-        captioned(constantSymbolField(editor), "Kon.symbol"),
+        // An activity that the list lacks is stored as typed.
+        keptLookup(field("Aktivita", field::aktivita).tooltip("Vyhledání aktivity v Číselníku aktivit."),
+                   activities()),
         field("Účet. případ", field::pripad).required("Datum Účetního případu nemůže být prázdné!", editor.caption),
         Row{changeTypeField("Typ změny MD", Poh2::typzmenymd, offered),
             changeTypeField("D", Poh2::typzmenyd, offered)}.visibleIf(showsChangeTypes),
     };
-    return Group{"Částka a úhrada", Form(lines)};
+    return Group{"Úhrada", Form(lines)};
 }
 
 Item accountGroup(OtherDebtEditor& editor)

@@ -383,7 +383,7 @@ Item cardPage(frmCisIco& editor)
                 field("BIC", Cisico::bic).readOnly(),
             }},
             Group{"Příjemce", Form{field("", Cisico::prijemce).readOnly(), field("", Cisico::prijemce2).readOnly()}},
-            Row{label("spolehlivost\nplátce DPH"), label(&frmCisIco::reliabilityFace, TextStyle::Heading)}
+            Row{label("spolehlivost plátce DPH"), label(&frmCisIco::reliabilityFace, TextStyle::Heading)}
                 .visibleIf([&editor] { return editor.testsPayers() && !editor.company.isPayroll(); }),
             web("Vyhledání na mapě", "Vyhledání místa na mapě (mapy.cz)", &frmCisIco::showOnMap, internet),
             web("Vyhledání na ARESu", "Vyhledání firmy podle IČ v ARES", &frmCisIco::searchInAres, internet),

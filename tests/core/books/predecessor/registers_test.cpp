@@ -168,15 +168,30 @@ TEST_F(Registers, SetOffsAndForeignStatementsArePairedByWhatTheyPay)
               (QStringList{"Z1 1 2510001", "Z2 0 "}));
     EXPECT_EQ(lines(Banka_z::table(), {Banka_z::uct, Banka_z::spardoklad}), QStringList{"B pův.125"});
 
-    // A set-off of either register names a kind of set-offs and a partner that their lists hold.
+    // A set-off or a foreign entry names a kind of its register and a partner that their lists hold.
     write("Zapoc1", {"Doklad", "Datum", "Pv", "Druh", "Ico"}, {{"Z3", "5.12.2025", "P", "INT", ""}});
     write("Zapoc1_z", {"Doklad", "Datum", "Pv", "Ico", "Mena"}, {{"Z4", "6.12.2025", "V", "12345679", "EUR"}});
+    write("Banka_z", {"Doklad", "Datum", "Pv", "Druh", "Mena"}, {{"2", "7.12.2025", "P", "BV", "EUR"}});
     QStringList refused;
     for (const RefusedRecord& record : takeOverRefused())
         refused << record.line();
     EXPECT_EQ(refused,
-              (QStringList{"Provedené zápočty, doklad Z3: Druh dokladu nebyl nalezen v Dokladové řadě!",
+              (QStringList{"Valutové bankovní výpisy, doklad 2: Druh dokladu nebyl nalezen v Dokladové řadě!",
+                           "Provedené zápočty, doklad Z3: Druh dokladu nebyl nalezen v Dokladové řadě!",
                            "Provedené zahraniční zápočty, doklad Z4: Firma nebyla nalezena v Číselníku organizací!"}));
+}
+
+TEST_F(Registers, AReceivedAdvanceInvoiceNamesAKindAndASupplierThatTheirListsHold)
+{
+    write("Zav3", {"Doklad", "Datum", "Druh", "Icodod", "Kcs"},
+          {{"P1", "1.12.2025", "XX", "", "500"}, {"P2", "2.12.2025", "", "12345679", "300"}});
+    QStringList refused;
+    for (const RefusedRecord& record : takeOverRefused())
+        refused << record.line();
+    EXPECT_EQ(refused, (QStringList{"Evidence přijatých zálohových faktur, doklad P1: Druh dokladu nebyl nalezen v "
+                                    "Dokladové řadě!",
+                                    "Evidence přijatých zálohových faktur, doklad P2: Firma nebyla nalezena v "
+                                    "Číselníku organizací!"}));
 }
 
 TEST_F(Registers, ABankAccountWithoutACurrencyTakesTheAccountingOne)
@@ -210,8 +225,9 @@ TEST_F(Registers, AForeignCashDocumentIsAPlainTaxDocumentWhereItNamesNone)
 {
     write("Kurzy", {"Klic", "Nazev", "Mnozstvi", "Devizy", "Prijem", "Stav", "PrijemKc", "StavKc"},
           {{"EUR", "Eurozóna", "1", "25", "10", "10", "250", "250"}});
-    write("Poklad_z", {"Doklad", "Datum", "Pv", "Mena", "Kurz", "Castka", "Kcs", "Ex", "Kniha", "Variabil"},
-          {{"VP1", "1.12.2025", "P", "EUR", "25", "10", "250", "", "4", "2510004"}});
+    write("Poklad_z",
+          {"Doklad", "Datum", "Zaplaceno", "Pv", "Mena", "Kurz", "Castka", "Kcs", "Ex", "Kniha", "Variabil"},
+          {{"VP1", "1.12.2025", "1.12.2025", "P", "EUR", "25", "10", "250", "", "4", "2510004"}});
     takeOver();
     EXPECT_EQ(lines(Poklad_z::table(), {Poklad_z::doklad, Poklad_z::ex, Poklad_z::spardoklad}),
               QStringList{"VP1 NE 2510004"});
@@ -266,12 +282,20 @@ TEST_F(Registers, OlderInvoicesDeductTheirAdvancesInBothCurrenciesAndTheForeignO
 TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDeduct)
 {
     write("Zav1", {"Doklad", "Datum", "Kcs", "Dan23"}, {{"1", "1.11.2025", "1210", "210"}}, {"Mena"});
-    write("Zav1_z", {"Doklad", "Datum", "Mena", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "Odna", "OdnaDokl"},
-          {{"2", "2.11.2025", "EUR", "40", "1000", "40", "1000", "ne", ""},
-           {"3", "3.11.2025", "EUR", "20", "500", "20", "500", "ano", "SV0007"}});
+    write("Zav1_z",
+          {"Doklad", "Datum", "Dosla", "Vystavena", "Mena", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "Odna",
+           "OdnaDokl"},
+          {{"2", "2.11.2025", "5.11.2025", "31.10.2025", "EUR", "40", "1000", "40", "1000", "ne", ""},
+           {"3", "3.11.2025", "", "", "EUR", "20", "500", "20", "500", "ano", "SV0007"}});
+    write("Odna", {"Doklad", "Datum", "Pv", "DatOdvod", "DatNarok"},
+          {{"SV0007", "3.11.2025", "X", "1.11.2025", "4.11.2025"}});
     takeOver();
     EXPECT_EQ(lines(Zav1::table(), {Zav1::doklad, Zav1::mena, Zav1::ex, Zav1::narok, Zav1::zaklad0, Zav1::zaklad0c}),
               (QStringList{"1 CZK NE  0 0", "2 EUR OS 0 1000 40", "3 EUR  0 500 20"}));
+    // The days of the taxable supply and of the claim that an invoice does not name are those of its record of
+    // self-assessment, or else the days that the supplier issued it and that it came.
+    EXPECT_EQ(lines(Zav1::table(), {Zav1::uskut, Zav1::uplat}).mid(1),
+              (QStringList{"2025-10-31 2025-11-05", "2025-11-01 2025-11-04"}));
     EXPECT_EQ(lines(Zav1::table(), {Zav1::dan22, Zav1::dan22c}).first(), "210 210");
     // The self-assessment of a foreign invoice stays named on it.
     EXPECT_EQ(lines(Zav1::table(), {Zav1::dph, Zav1::dph_odna}), (QStringList{"0 ", "0 ", "1 SV0007"}));

@@ -13,10 +13,15 @@ const char* const cases[] = {"KuVysZis", "KuVysZtr", "KuPriZis", "KuPriZtr", "Ro
 
 } // namespace
 
+bool takesExchangeDifferences(const Run& run)
+{
+    return run.pelmar || run.taxRecords;
+}
+
 void loadExchangeDifferences(Run& run)
 {
     const SourceTable* table = run.folder.table("KurzRozd");
-    if (!table || !(run.pelmar || run.taxRecords))
+    if (!table)
         return;
     const std::vector<SourceRecord> records = table->records();
     if (records.empty())

@@ -193,9 +193,10 @@ Loader foreignCashBook()
             document.set(Poklad_z::ex, QString("NE"));
     };
     loader.refusals = [](Run& run, const Record& document) {
-        if (run.company.db.exists(Kurzy::mena == document[Poklad_z::mena]))
-            return QStringList();
-        return QStringList{"Měna " + document[Poklad_z::mena] + " neexistuje v Kurzovním lístku."};
+        QStringList refused = moneyRecord(run, kolt::foreignCashBook(), document);
+        if (!run.company.db.exists(Kurzy::mena == document[Poklad_z::mena]))
+            refused << "Měna " + document[Poklad_z::mena] + " neexistuje v Kurzovním lístku.";
+        return refused;
     };
     return loader;
 }
@@ -211,7 +212,9 @@ Loader foreignStatements()
         if (source.text("Uct").isEmpty())
             entry.set(Banka_z::uct, QString("B"));
     };
-    loader.refusals = unknownOwnAccount;
+    loader.refusals = [](Run& run, const Record& entry) {
+        return moneyRecord(run, kolt::foreignBankStatements(), entry) + unknownOwnAccount(run, entry);
+    };
     return loader;
 }
 

@@ -7,6 +7,7 @@
 #include "company/keys/currency.h"
 #include "schema/advances.h"
 #include "schema/bank.h"
+#include "schema/cash.h"
 #include "schema/foreign_invoices.h"
 #include "schema/invoices.h"
 #include "schema/ledger.h"
@@ -309,13 +310,25 @@ void addMergedDeduction(Run& run, const Record& invoice)
     run.insert(drawing);
 }
 
-/// The day of the taxable supply, where the invoice names none, is its day of issue. The register keeps no record
-/// of self-assessment of its own to date it by.
+/// The record of self-assessed VAT that the invoice names.
+std::optional<Record> selfAssessmentOf(Run& run, const Record& invoice)
+{
+    if (invoice[Zav1::dph_odna].isEmpty())
+        return std::nullopt;
+    return run.company.db.first(
+        Query(Dph_odna::table()).where(Dph_odna::doklad == invoice[Zav1::dph_odna]).orderBy(idColumn));
+}
+
+/// The days of the taxable supply and of the VAT's claim, where the invoice names none, are those of its levy and
+/// its claim in its record of self-assessment; without one, the day the supplier issued it and the day it came.
 void completeReceivedInvoice(Run& run, Record& invoice)
 {
     completeAccounts(run, invoice, Zav1::icodod);
+    const auto assessed = selfAssessmentOf(run, invoice);
     if (invoice[Zav1::uskut].isEmpty())
-        invoice.set(Zav1::uskut, invoice[Zav1::vystavena]);
+        invoice.set(Zav1::uskut, assessed ? (*assessed)[Dph_odna::odvod_dat] : invoice[Zav1::vystavena]);
+    if (invoice[Zav1::uplat].isEmpty())
+        invoice.set(Zav1::uplat, assessed ? (*assessed)[Dph_odna::narok_dat] : invoice[Zav1::dosla]);
     completeCase(run, invoice, Zav1::dosla, Zav1::uskut);
 }
 

@@ -410,7 +410,8 @@ Loader receivedAdvances()
             .closedPeriod = ClosedPeriod::Plain,
             .convert = convertReceivedAdvance,
             .complete = [](Run& run, const SourceRecord& source, Record& advance,
-                           int) { addPayment(run, source, Zav3p::table(), advance.id()); }};
+                           int) { addPayment(run, source, Zav3p::table(), advance.id()); },
+            .refusals = debtRecord};
 }
 
 // Cash and bank

@@ -151,8 +151,9 @@ void take(Run& run, const std::vector<NamedStep>& steps)
 /// The parts of the run on its path: each loader and step that belongs to it, and the operation log.
 int partsOf(const Run& run)
 {
-    // The tax office and the exchange differences' postings are the first, the operation log the last.
-    int parts = 3 + foreignRegisterCount() + (run.taxRecords ? awaitingRegisterCount() : 0);
+    // The tax office is the first, the operation log the last.
+    int parts =
+        2 + foreignRegisterCount() + (run.taxRecords ? awaitingRegisterCount() : 0) + takesExchangeDifferences(run);
     for (const Loader& loader : loaders())
         parts += belongsTo(loader, run);
     for (const auto* steps : {&firstSteps(), &conversions(), &journalSteps(), &lastSteps()})
@@ -171,7 +172,8 @@ void takeSettings(Run& run, const QString& source, const QString& subject, void 
 void loadAll(Run& run)
 {
     takeSettings(run, "Furad", "konfiguraci finančního úřadu", loadTaxOffice);
-    takeSettings(run, "KurzRozd", "zaúčtování kurzových rozdílů", loadExchangeDifferences, " do konfigurace");
+    if (takesExchangeDifferences(run))
+        takeSettings(run, "KurzRozd", "zaúčtování kurzových rozdílů", loadExchangeDifferences, " do konfigurace");
     take(run, firstSteps());
     for (const Loader& loader : loaders()) {
         load(run, loader);
