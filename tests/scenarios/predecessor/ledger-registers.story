@@ -31,7 +31,7 @@ expect progress
 
 menu "Účetnictví" "Daňové přiznání"
 expect list "Slevy na dani zadány ručně" "Výdaje paušálem" "Výdaje z pronájmu paušálem" "Odčitatelná položka 1"
-  1 2 1 Dary
+  ne ano ne Dary
 expect hidden "Nový záznam" "Oprava záznamu" "Vymazání záznamu"
 menu "Účetnictví" "Evidence podrozvahy"
 expect list Datum Doklad Účet Obsah "Částka MD" "Částka D"

@@ -21,12 +21,18 @@ CodeList offBalanceRecords()
     };
 }
 
+/// The return keeps its options as 1 for no and 2 for yes.
+Field option(const Column<int>& column)
+{
+    return field(column).options({{1, "ne"}, {2, "ano"}});
+}
+
 CodeList taxReturns()
 {
     return {
         .table = &Uct4::table(),
         .area = "Uct",
-        .columns = {field(Uct4::slevyrucne), field(Uct4::pausalem), field(Uct4::pausalem9),
+        .columns = {option(Uct4::slevyrucne), option(Uct4::pausalem), option(Uct4::pausalem9),
                     field(Uct4::odc1pop).width(30)},
         .hiddenTools = editingTools(),
     };
