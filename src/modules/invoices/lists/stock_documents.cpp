@@ -1,6 +1,7 @@
 #include "invoices/lists/lists.h"
 
 #include "app/register/code_list.h"
+#include "company/keys/edition.h"
 #include "company/restrictions.h"
 #include "schema/stock.h"
 
@@ -42,6 +43,19 @@ std::vector<Page> rowsPage(CodeListEditor& editor)
     return {{"Řá&dky", Grid(*editor.rows, columns), editor.rows}};
 }
 
+/// A transfer's rows: what left one warehouse and what came to the other, at the stock price.
+std::vector<Page> transferRowsPage(CodeListEditor& editor)
+{
+    const Fields columns{field(NR::sklad),
+                         field(NR::pv),
+                         field(NR::oznaceni).width(14),
+                         field(NR::nazevz).width(30),
+                         field(NR::mjp),
+                         field(NR::pocetpj),
+                         field(NR::cenarad)};
+    return {{"Řá&dky", Grid(*editor.rows, columns), editor.rows}};
+}
+
 /// Stock documents of one direction, which the stock writes: a list to look at and pick from.
 CodeList stockDocuments(const QString& direction, const QString& caption, const QString& area,
                         const QString& pickerCaption)
@@ -55,7 +69,7 @@ CodeList stockDocuments(const QString& direction, const QString& caption, const 
         .columns = {field(N::doklad), field(N::datum), field(N::ico), field(N::firma).width(30), field(N::sklad),
                     field(N::mena), field(N::kcs), field(N::cisfak)},
         .card = documentCard,
-        .furtherPages = rowsPage,
+        .furtherPages = direction == "R" ? transferRowsPage : rowsPage,
         .rows = &NR::table(),
         .hiddenTools = {Tool::pridejh, Tool::copydok, Tool::zmena, Tool::uloz, Tool::vratit, Tool::vymazh,
                         Tool::pridejv, Tool::textrow, Tool::vymazv},
@@ -76,8 +90,13 @@ void addStockDocuments(Catalogue& catalogue)
 {
     addCodeList(catalogue, "SklVyd", stockDocuments("V", "Dodací listy", "Poh1", "Vyhledejte dodací list:"));
     addCodeList(catalogue, "SklPri", stockDocuments("P", "Příjemky", "Poklad", "Vyhledejte příjemku:"));
+    // Transfers between warehouses come over from the predecessor; they pay and invoice nothing.
+    addCodeList(catalogue, "SklPrev", stockDocuments("R", "Převodky", "Fak1", "Vyhledejte převodku:"));
     catalogue.addMenuEntry({Menu::Receivables, "Dodací listy", "SklVyd", "Poh1"});
     catalogue.addMenuEntry({Menu::Cash, "Příjemky", "SklPri", "Poklad"});
+    catalogue.addMenuEntry({Menu::Invoicing, "Převodky", "SklPrev", "Fak1", {}, [](const Company& company) {
+                                return !company[llParKoltUcto];
+                            }});
 }
 
 } // namespace kolt
