@@ -23,6 +23,8 @@
 
 #include <QRegularExpression>
 
+#include <span>
+
 namespace kolt::predecessor {
 
 namespace {
@@ -70,14 +72,28 @@ void refuseUnknownAccounts(Run& run, const SourceRecord& source)
             run.reasons << QString("Účet %1 %2 nenalezen.").arg(side, account);
 }
 
-/// What every journal's entry takes from the predecessor's record, dated by it and approved.
+/// The number of a monthly payroll closing, of its month and year: "M-11/2025".
+const QRegularExpression& payrollClosing()
+{
+    static const QRegularExpression number("^M-(\\d{2})/(\\d{4})$");
+    return number;
+}
+
+/// The sources of the entries that no register claims.
+const QString generalLabel = "Všeobecné účetní doklady";
+const QString payrollLabel = "Měsíční závěrka mezd";
+
+/// What every journal's entry takes from the predecessor's record, dated by it and approved. Its source is what it
+/// stays where no register claims it, a payroll closing or a general accounting document by its number: most entries
+/// of a large journal are such, and are then not written a second time.
 void dateEntry(const SourceRecord& source, Record& entry)
 {
     const Date date = source.date("Datum");
+    const bool payroll = payrollClosing().match(entry[Uct2::doklad]).hasMatch();
     entry.set(Uct2::datpripad, date)
         .set(Uct2::obdobi, date.isEmpty() ? QString() : QString("%1").arg(date.month(), 2, 10, QChar('0')))
         .set(Uct2::schvaleno, true)
-        .set(Uct2::zdroj, QString("Převod"));
+        .set(Uct2::zdroj, payroll ? payrollLabel : generalLabel);
 }
 
 void convertEntry(Run& run, const SourceRecord& source, Record& entry)
@@ -281,6 +297,64 @@ void foldJournal(Run& run)
     }
 }
 
+namespace {
+
+/// An entry that a register's document claims, and the number of that document.
+struct Claim {
+    Id entry;
+    QString number;
+};
+
+/// The entries that the claimant's documents name and no earlier document has claimed, each with the number of the
+/// first document that names it.
+std::vector<Claim> claimsOf(Database& db, const Claimant& claimant, QSet<Id>& claimed)
+{
+    std::vector<Claim> claims;
+    const Filter ofDirection = claimant.direction.isEmpty() ? Filter() : field::pv == claimant.direction;
+    db.forEachRow(Query(claimant.documents).where(field::id_denik != Id(0) && ofDirection).orderBy(idColumn),
+                  {field::id_denik, field::doklad}, [&](const Values& row) {
+                      const Id entry = row[0].integer();
+                      if (!claimed.contains(entry)) {
+                          claimed.insert(entry);
+                          claims.push_back({entry, row[1].text()});
+                      }
+                  });
+    return claims;
+}
+
+/// The ids of a block of the run's records, a thousand at a time: one statement for each block, not for each record.
+constexpr std::size_t idBlock = 1000;
+
+/// Labels the entries of the claims by the register, a block at a time: those that bear their document's number
+/// already by one statement, each of the others with its document's number.
+void label(Database& db, const Table& entries, const QString& label, std::span<const Claim> claims)
+{
+    for (std::size_t from = 0; from < claims.size(); from += idBlock) {
+        const auto block = claims.subspan(from, std::min(idBlock, claims.size() - from));
+        Ids ids;
+        for (const Claim& claim : block)
+            ids.push_back(claim.entry);
+        QHash<Id, QString> numbers;
+        for (const Values& row : db.rows(Query(entries).where(oneOfIds(idColumn, ids)), {idColumn, field::doklad}))
+            numbers.insert(row[0].integer(), row[1].text());
+        Ids numbered;
+        for (const Claim& claim : block) {
+            const auto number = numbers.constFind(claim.entry);
+            if (number == numbers.cend())
+                continue; // an entry that was folded into another
+            if (*number == claim.number)
+                numbered.push_back(claim.entry);
+            else
+                db.update(Query(entries).where(idColumn == claim.entry),
+                          {{Uct2::zdroj, label}, {field::doklad, claim.number}});
+        }
+        if (!numbered.empty())
+            db.update(Query(entries).where(oneOfIds(idColumn, numbered)), {{Uct2::zdroj, label}});
+    }
+}
+
+} // namespace
+
 void labelJournal(Run& run)
 {
     Database& db = run.company.db;
@@ -293,40 +367,26 @@ void labelJournal(Run& run)
             db.update(Query(claimant.documents).where(field::id_denik != Id(0)), {{field::id_denik, Id(0)}});
             continue;
         }
-        db.forEach(Query(claimant.documents)
-                       .where(field::id_denik != Id(0) &&
-                              (claimant.direction.isEmpty() ? Filter() : field::pv == claimant.direction))
-                       .orderBy(idColumn),
-                   [&](const Record& document) {
-                       const Id entry = document[field::id_denik];
-                       if (claimed.contains(entry))
-                           return;
-                       claimed.insert(entry);
-                       db.update(Query(journal.documents).where(idColumn == entry),
-                                 {{Uct2::zdroj, claimant.label}, {field::doklad, document[field::doklad]}});
-                   });
+        label(db, journal.documents, claimant.label, claimsOf(db, claimant, claimed));
     }
 }
 
 namespace {
 
 /// A journal entry that no register claims becomes the document that it is: a monthly payroll closing where its
-/// number says so, else a general accounting document.
+/// number says so, else a general accounting document. The entry bears its label since it was loaded.
 void claim(Run& run, const Record& entry)
 {
-    static const QRegularExpression payroll("^M-(\\d{2})/(\\d{4})$");
-    const auto closing = payroll.match(entry[Uct2::doklad]);
+    const auto closing = payrollClosing().match(entry[Uct2::doklad]);
     Record claimed(closing.hasMatch() ? Mzd6::table() : Uct5::table());
     for (const ColumnInfo& info : claimed.table().columns())
         if (entry.table().has(info.column) && info.name != "id")
             claimed.setValue(info.column, entry.value(info.column));
     claimed.set(field::id_denik, entry.id());
-    QString label = "Všeobecné účetní doklady";
     if (closing.hasMatch()) {
         claimed.set(Mzd6::mesic, closing.captured(1))
             .set(Mzd6::rok, closing.captured(2))
             .set(Mzd6::datzaver, entry[Uct2::datum]);
-        label = "Měsíční závěrka mezd";
     } else {
         claimed.set(Uct5::pv, QString("N"))
             .set(Uct5::kdo, entry[Uct2::firma])
@@ -334,7 +394,6 @@ void claim(Run& run, const Record& entry)
             .set(Uct5::uskut, entry[Uct2::datpripad]);
     }
     run.insert(claimed);
-    run.company.db.update(Query(entry.table()).where(idColumn == entry.id()), {{Uct2::zdroj, label}});
 }
 
 } // namespace
@@ -347,11 +406,11 @@ void claimUnclaimedEntries(Run& run)
     // The unclaimed entries are found in one read and taken a thousand at a time by their ids: the tables were filled
     // within this transaction, so the server knows too little of them to find each thousand anew by an index.
     const Table& entries = takenJournal(run).documents;
-    const Ids unclaimed = db.ids(Query(entries).where(Uct2::zdroj == QString("Převod")).orderBy(idColumn));
-    constexpr std::size_t chunk = 1000;
-    for (std::size_t from = 0; from < unclaimed.size(); from += chunk) {
+    const Ids unclaimed =
+        db.ids(Query(entries).where(oneOfTexts(Uct2::zdroj, {generalLabel, payrollLabel})).orderBy(idColumn));
+    for (std::size_t from = 0; from < unclaimed.size(); from += idBlock) {
         const auto first = unclaimed.begin() + static_cast<std::ptrdiff_t>(from);
-        const Ids ids(first, first + static_cast<std::ptrdiff_t>(std::min(chunk, unclaimed.size() - from)));
+        const Ids ids(first, first + static_cast<std::ptrdiff_t>(std::min(idBlock, unclaimed.size() - from)));
         for (const Record& entry : db.select(Query(entries).where(oneOfIds(idColumn, ids)).orderBy(idColumn)))
             claim(run, entry);
     }
