@@ -403,8 +403,9 @@ void claimUnclaimedEntries(Run& run)
     Database& db = run.company.db;
     for (const Table* table : {&Mzd6r::table(), &Mzd6::table(), &Uct5r::table(), &Uct5::table()})
         db.remove(Query(*table));
-    // The unclaimed entries are found in one read and taken a thousand at a time by their ids: the tables were filled
-    // within this transaction, so the server knows too little of them to find each thousand anew by an index.
+    // The unclaimed entries still bear the source that they were loaded with, which no register's label is. They are
+    // found in one read and taken a thousand at a time by their ids: the tables were filled within this transaction,
+    // so the server knows too little of them to find each thousand anew by an index.
     const Table& entries = takenJournal(run).documents;
     const Ids unclaimed =
         db.ids(Query(entries).where(oneOfTexts(Uct2::zdroj, {generalLabel, payrollLabel})).orderBy(idColumn));
