@@ -23,8 +23,6 @@
 
 #include <QRegularExpression>
 
-#include <span>
-
 namespace kolt::predecessor {
 
 namespace {
@@ -305,52 +303,56 @@ struct Claim {
     QString number;
 };
 
-/// The entries that the claimant's documents name and no earlier document has claimed, each with the number of the
-/// first document that names it.
-std::vector<Claim> claimsOf(Database& db, const Claimant& claimant, QSet<Id>& claimed)
+/// The ids of a block of the run's records, a thousand at a time: one statement for each block, not for each record.
+constexpr std::size_t idBlock = 1000;
+
+/// Labels a block of entries by the register that claims them: those that bear their document's number already by
+/// one statement, each of the others with its document's number.
+void label(Database& db, const Table& entries, const QString& label, const std::vector<Claim>& claims)
+{
+    Ids ids;
+    for (const Claim& claim : claims)
+        ids.push_back(claim.entry);
+    QHash<Id, QString> numbers;
+    for (const Values& row : db.rows(Query(entries).where(oneOfIds(idColumn, ids)), {idColumn, field::doklad}))
+        numbers.insert(row[0].integer(), row[1].text());
+    Ids numbered;
+    for (const Claim& claim : claims) {
+        const auto number = numbers.constFind(claim.entry);
+        if (number == numbers.cend())
+            continue; // an entry that was folded into another
+        if (*number == claim.number)
+            numbered.push_back(claim.entry);
+        else
+            db.update(Query(entries).where(idColumn == claim.entry),
+                      {{Uct2::zdroj, label}, {field::doklad, claim.number}});
+    }
+    if (!numbered.empty())
+        db.update(Query(entries).where(oneOfIds(idColumn, numbered)), {{Uct2::zdroj, label}});
+}
+
+/// Labels the entries that the claimant's documents name and no earlier document has claimed, each with the number
+/// of the first document that names it, a block at a time as the documents are read.
+void labelClaims(Database& db, const Table& entries, const Claimant& claimant, QSet<Id>& claimed)
 {
     std::vector<Claim> claims;
+    const auto labelBlock = [&] {
+        if (!claims.empty())
+            label(db, entries, claimant.label, claims);
+        claims.clear();
+    };
     const Filter ofDirection = claimant.direction.isEmpty() ? Filter() : field::pv == claimant.direction;
     db.forEachRow(Query(claimant.documents).where(field::id_denik != Id(0) && ofDirection).orderBy(idColumn),
                   {field::id_denik, field::doklad}, [&](const Values& row) {
                       const Id entry = row[0].integer();
-                      if (!claimed.contains(entry)) {
-                          claimed.insert(entry);
-                          claims.push_back({entry, row[1].text()});
-                      }
+                      if (claimed.contains(entry))
+                          return;
+                      claimed.insert(entry);
+                      claims.push_back({entry, row[1].text()});
+                      if (claims.size() == idBlock)
+                          labelBlock();
                   });
-    return claims;
-}
-
-/// The ids of a block of the run's records, a thousand at a time: one statement for each block, not for each record.
-constexpr std::size_t idBlock = 1000;
-
-/// Labels the entries of the claims by the register, a block at a time: those that bear their document's number
-/// already by one statement, each of the others with its document's number.
-void label(Database& db, const Table& entries, const QString& label, std::span<const Claim> claims)
-{
-    for (std::size_t from = 0; from < claims.size(); from += idBlock) {
-        const auto block = claims.subspan(from, std::min(idBlock, claims.size() - from));
-        Ids ids;
-        for (const Claim& claim : block)
-            ids.push_back(claim.entry);
-        QHash<Id, QString> numbers;
-        for (const Values& row : db.rows(Query(entries).where(oneOfIds(idColumn, ids)), {idColumn, field::doklad}))
-            numbers.insert(row[0].integer(), row[1].text());
-        Ids numbered;
-        for (const Claim& claim : block) {
-            const auto number = numbers.constFind(claim.entry);
-            if (number == numbers.cend())
-                continue; // an entry that was folded into another
-            if (*number == claim.number)
-                numbered.push_back(claim.entry);
-            else
-                db.update(Query(entries).where(idColumn == claim.entry),
-                          {{Uct2::zdroj, label}, {field::doklad, claim.number}});
-        }
-        if (!numbered.empty())
-            db.update(Query(entries).where(oneOfIds(idColumn, numbered)), {{Uct2::zdroj, label}});
-    }
+    labelBlock();
 }
 
 } // namespace
@@ -367,7 +369,7 @@ void labelJournal(Run& run)
             db.update(Query(claimant.documents).where(field::id_denik != Id(0)), {{field::id_denik, Id(0)}});
             continue;
         }
-        label(db, journal.documents, claimant.label, claimsOf(db, claimant, claimed));
+        labelClaims(db, journal.documents, claimant, claimed);
     }
 }
 
