@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -153,6 +154,18 @@ void answer(World& world, const QString& text, const QString& caption)
     button->click();
 }
 
+/// The window as the user sees it: a list that has dropped down is drawn over it, where a bare grab would show only
+/// its box, pressed and greyed, as if it were disabled.
+QPixmap pictureOf(QWidget& window)
+{
+    QPixmap picture = window.grab();
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && popup->isVisible()) {
+        QPainter painter(&picture);
+        painter.drawPixmap(window.mapFromGlobal(popup->mapToGlobal(QPoint())), popup->grab());
+    }
+    return picture;
+}
+
 void screenshot(World& world, const Step& step)
 {
     const QDir folder(QCoreApplication::applicationDirPath() + "/../screenshots");
@@ -160,7 +173,7 @@ void screenshot(World& world, const Step& step)
     QWidget& window = Screen(world).window();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (!onPostgres()) // both runs would write the same picture
-        window.grab().save(folder.filePath(step.words.value(0) + ".png"));
+        pictureOf(window).save(folder.filePath(step.words.value(0) + ".png"));
 }
 
 /// Reads the QR code on show, as a payer's camera would, and looks for the texts in it in this order.
