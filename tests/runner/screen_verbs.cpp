@@ -67,14 +67,18 @@ void expectState(const QString& state, World& world, const Step& step)
             fail(name + ' ' + state, found);
 }
 
+/// In a field, or on a button or an option by its caption or tooltip.
 void expectFocus(World& world, const Step& step)
 {
     const Screen screen(world);
-    const QWidget& field = screen.field(step.words.value(0));
+    const QString name = step.words.value(0);
+    const QWidget* button = screen.findField(name) ? nullptr : screen.findButton(name);
+    const QWidget& field = button ? *button : screen.field(name);
     const QWidget& focused = screen.focused();
+    const auto* focusedButton = qobject_cast<const QAbstractButton*>(&focused);
     if (&focused != &field && !field.isAncestorOf(&focused))
-        fail("the focus in " + step.words.value(0),
-             focused.accessibleName() + " (" + focused.metaObject()->className() + ')');
+        fail("the focus in " + name, (focusedButton ? focusedButton->text() : focused.accessibleName()) + " (" +
+                                         focused.metaObject()->className() + ')');
 }
 
 void expectWindow(World& world, const Step& step)
@@ -166,14 +170,30 @@ QPixmap pictureOf(QWidget& window)
     return picture;
 }
 
-void screenshot(World& world, const Step& step)
+void save(QWidget& window, const QString& name)
 {
     const QDir folder(QCoreApplication::applicationDirPath() + "/../screenshots");
     folder.mkpath(".");
-    QWidget& window = Screen(world).window();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (!onPostgres()) // both runs would write the same picture
-        pictureOf(window).save(folder.filePath(step.words.value(0) + ".png"));
+        pictureOf(window).save(folder.filePath(name + ".png"));
+}
+
+/// "screenshot NAME", or "screenshot NAME after N": the window of the next run that offers to stop, once it has done
+/// N documents, with its bars as they then stand.
+void screenshot(World& world, const Step& step)
+{
+    const QString name = step.words.value(0);
+    if (step.words.size() == 1)
+        return save(Screen(world).window(), name);
+    bool counted = false;
+    const int documents = step.words.value(2).toInt(&counted);
+    if (step.words.value(1) != "after" || !counted || documents < 0)
+        fail("screenshot after what: " + step.words.join(' '));
+    frmteplo::whenStopChecked = [asked = 0, documents, name](QDialog& window) mutable {
+        if (asked++ == documents)
+            save(window, name);
+    };
 }
 
 /// Reads the QR code on show, as a payer's camera would, and looks for the texts in it in this order.
