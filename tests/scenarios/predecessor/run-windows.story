@@ -1,0 +1,15 @@
+# What the take-over shows on its way: its window with the two bars and the button to stop, the question before it,
+# and the two reminders at its end.
+include pelmar-company.steps
+setting cVrkConfigZdroje $TMP/PEL/CONFIG.DBF
+setting nVrkFormatZdroje 9
+screenshot predecessor-run after 40
+open prevod
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+expect window "Načtení dat"
+screenshot predecessor-run-finished
+expect message "Načítání dat bylo ukončeno."
+expect window "Načtení dat"
+screenshot predecessor-run-stock-reminder
+expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
