@@ -148,8 +148,10 @@ void answer(World& world, const QString& text, const QString& caption)
 {
     const Screen screen(world);
     const QMessageBox* box = screen.messageBox();
-    if (!box || !plain(box->text()).contains(plain(text)))
-        fail("the message " + text, box ? box->text() : "no message");
+    // A long message shows its head, and the whole of it under its details.
+    const QString shown = box ? box->text() + '\n' + box->detailedText() : "no message";
+    if (!box || !plain(shown).contains(plain(text)))
+        fail("the message " + text, shown);
     // Enter presses the default button, whose answer is the one that a hurried user gives.
     auto* button =
         caption == "Enter" ? box->defaultButton() : static_cast<QAbstractButton*>(screen.findButton(caption));
