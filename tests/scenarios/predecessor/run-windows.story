@@ -13,3 +13,9 @@ expect message "Načítání dat bylo ukončeno."
 expect window "Načtení dat"
 screenshot predecessor-run-stock-reminder
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
+# The run ends with the list of performed operations, and both bars full.
+expect progress
+  "Probíhá načítání dat. Čekejte..."
+  "Probíhá zápis do seznamu provedených operací. Čekejte..." 100
+  "Načítání dat bylo ukončeno." 100
+  "Všechny soubory byly načteny." 100

@@ -46,3 +46,22 @@ screenshot predecessor-wizard-question
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.21 ?" Ne
 expect setting nVrkFormatZdroje 3
 expect setting cVrkConfigZdroje $TMP/PEL/CONFIG.DBF
+
+# The chooser of the company goes by the keyboard too: its list has the focus on the company chosen last, the arrows
+# move in it, and Enter takes the line.
+given predecessor-file $TMP/DVE/CONFIG.DBF CONFIG
+  Firma ver_data Status
+  "Dřevo Vrba s.r.o." 924 STATUS
+  "Vrba a syn s.r.o." 924 STATUS2
+setting nVrkZdrojUzivatel 2
+open prevod
+type "Zadejte cestu ke zdrojovým datům:" $TMP/DVE/CONFIG.DBF
+choose "PELMAR 9.24"
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+expect shown "Vyberte firmu:"
+key Up
+expect current Firma " 1. Dřevo Vrba s.r.o."
+key Return
+expect message "Stavový soubor firmy STATUS nebyl nalezen vedle konfiguračního souboru."
+expect setting nVrkZdrojUzivatel 1
