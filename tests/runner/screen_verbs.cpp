@@ -188,10 +188,7 @@ void screenshot(World& world, const Step& step)
     const QString name = step.words.value(0);
     if (step.words.size() == 1)
         return save(Screen(world).window(), name);
-    bool counted = false;
-    const int documents = step.words.value(2).toInt(&counted);
-    if (step.words.value(1) != "after" || !counted || documents < 0)
-        fail("screenshot after what: " + step.words.join(' '));
+    const int documents = documentsAfter(step, 1);
     frmteplo::whenStopChecked = [asked = 0, documents, name](QDialog& window) mutable {
         if (asked++ == documents)
             save(window, name);
