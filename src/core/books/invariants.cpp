@@ -14,6 +14,8 @@
 #include "schema/kinds.h"
 #include "schema/ledger.h"
 
+#include <algorithm>
+
 namespace kolt {
 namespace {
 
@@ -69,8 +71,13 @@ void postingsAreLinked(Company& company, QStringList& breaches)
                 titlesAndNumbers.contains({head[Uct2::zdroj], head[Uct2::doklad]}))
                 breaches << nameOf(head) + ": its source document does not point to it";
         });
-        db.forEach(Query(journal.lines).where(!oneOf(field::id_hlava, idColumn, journal.documents)),
-                   [&](const Record& line) { breaches << nameOf(line) + ": has no journal document"; });
+        // Each line's document is looked up among the documents' ids here: a server asked whether the document of
+        // each of a million lines is among a million ids may compare every line with every id.
+        const Ids documents = db.ids(Query(journal.documents).orderBy(idColumn));
+        db.forEachRow(Query(journal.lines).orderBy(idColumn), {idColumn, field::id_hlava}, [&](const Values& line) {
+            if (!std::ranges::binary_search(documents, line[1].integer()))
+                breaches << nameOf(db.get(journal.lines, line[0].integer())) + ": has no journal document";
+        });
     }
 }
 
