@@ -358,6 +358,22 @@ public:
     }
 
     Id drawIds(const Table& table, int count) override { return moveCounter(table, count, 0) - count + 1; }
+
+    /// The counter moves within the insert, which gives the id back: one round trip, where drawing first took two.
+    Id insertDrawingIds(const Table& table, Statement insert, int count) override
+    {
+        auto [sql, isNew] = m_insertsDrawingIds.try_emplace(table.name());
+        if (isNew) {
+            const QString step = QString("$%1::integer").arg(insert.parameters.size() + 1);
+            sql->second = SqlWriter::insertSql(table, QString("kolt_counter($1, %1, 0) - %1 + 1").arg(step)) +
+                          " RETURNING " + quoted(idColumn.name());
+        }
+        insert.sql = sql->second;
+        insert.parameters.front() = {table.name() + "_counter"};
+        insert.parameters.push_back({count});
+        return std::atoi(PQgetvalue(run(insert).get(), 0, 0));
+    }
+
     Id lastId(const Table& table) override { return moveCounter(table, 0, 0); }
 
     void setLastId(const Table& table, Id id, bool onlyUpwards) override
@@ -649,6 +665,7 @@ private:
     QString m_outsiderOf; ///< the group that owns the database, where this login is not its member
     int m_cursors = 0;
     QStringList m_heldBack; ///< savepoints and their ends, for the next statement of the transaction under way
+    std::map<QString, QString> m_insertsDrawingIds; ///< by table, its insert that draws the id
 };
 
 void administer(DatabaseServer server, const QString& sql)

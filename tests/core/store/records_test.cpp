@@ -304,6 +304,13 @@ TEST_F(Shop, CountersCanBeSetAndReserveBlocks)
     EXPECT_EQ(db.nextId(table), 1);
     db.raiseLastId(table, 250);
     EXPECT_EQ(db.nextId(table), 251);
+
+    // New records draw from the same counter; the new rows of a document take one block, in their order.
+    Records rows{Record(table), Record(table).set(idColumn, 7), Record(table)};
+    db.writeRows({}, rows);
+    EXPECT_EQ(db.ids(table), (Ids{7, 252, 253}));
+    EXPECT_EQ(db.insert(Record(table)), 254);
+    EXPECT_EQ(db.lastId(table), 254);
 }
 
 // A record that comes whole, as a file's reader gives it, is held to its columns by the store itself.
