@@ -51,6 +51,10 @@ public:
     /// Adds up the last column of the statement's rows for each combination of the others, and returns a row of the
     /// keys and their sum for each, in no order. The statement has no order.
     virtual std::vector<Values> sumsBy(const Statement& lines) = 0;
+    /// sumsBy() over rows that hang on headers, grouped by the keys of the header and then by those of the row:
+    /// `headers` gives each header's id and keys, `rows` each row's header id, keys and amount. A row whose header
+    /// `headers` leaves out counts nowhere. Only a file reads the headers apart; a server joins them in sumsBy().
+    virtual std::vector<Values> sumsUnderHeaders(const Statement& headers, const Statement& rows) = 0;
     /// Adds up each column of the statement's rows, all in one pass, and returns their sums followed by the number
     /// of rows. The statement has no order.
     virtual Values totals(const Statement& amounts) = 0;

@@ -340,6 +340,26 @@ std::vector<Values> Database::sumsBy(const Query& query, const Terms& keys, cons
     return sums;
 }
 
+std::vector<Values> Database::sumsByHeader(const Query& headers, const Terms& headerKeys, const Query& rows,
+                                           const Terms& keys, const Term& number)
+{
+    const ColumnInfo* parent = rows.table().parentLink();
+    KOLT_ASSERT(parent && &parent->shape.parent() == &headers.table() && headers.joins().empty());
+    const AnyColumn headerId("id", parent->shape.parent);
+    Terms allKeys = headerKeys;
+    allKeys.insert(allKeys.end(), keys.begin(), keys.end());
+    if (m_connection->dialect() != Dialect::Sqlite || allKeys.empty()) // one sum has no groups to gather
+        return sumsBy(rows.join(headers.table(), headerId == parent->column).where(headers.filter()), allKeys, number);
+
+    Terms headerTerms{headerId};
+    headerTerms.insert(headerTerms.end(), headerKeys.begin(), headerKeys.end());
+    Terms rowTerms{parent->column};
+    rowTerms.insert(rowTerms.end(), keys.begin(), keys.end());
+    rowTerms.push_back(number);
+    return connection().sumsUnderHeaders(writer().select(headers, headerTerms, RowOrder::Any),
+                                         writer().select(rows, rowTerms, RowOrder::Any));
+}
+
 Values Database::totals(const Query& query, const Terms& numbers)
 {
     KOLT_ASSERT(!numbers.empty());

@@ -81,6 +81,11 @@ public:
     /// The database adds them up: a server by its grouping, a file in one pass, with a sum for each group in memory.
     /// Without keys it is the one sum of all the records, read on the same terms.
     std::vector<Values> sumsBy(const Query& query, const Terms& keys, const Term& number);
+    /// sumsBy() over the rows of `rows` that hang on the headers of `headers`, grouped by the `headerKeys` of their
+    /// header and by their own `keys`, in that order. A file reads the headers first and finds each row's among them,
+    /// which takes a fraction of the time of joining every row to its header's record; a server joins them.
+    std::vector<Values> sumsByHeader(const Query& headers, const Terms& headerKeys, const Query& rows,
+                                     const Terms& keys, const Term& number);
     /// The sum of each of the `numbers` over the records, followed by the number of records. A file adds them all up
     /// in one step for each record, which for many sums takes a fraction of asking for each. Over a whole table that
     /// keeps the sums of the numbers (Table::keptTotals) they are read, not added up.

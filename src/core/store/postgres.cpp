@@ -263,6 +263,11 @@ public:
         return groups;
     }
 
+    std::vector<Values> sumsUnderHeaders(const Statement&, const Statement&) override
+    {
+        programmingError("the server joins the rows to their headers in sumsBy()");
+    }
+
     Values totals(const Statement& amounts) override
     {
         QStringList sums = keyNames(amounts) << "amount";

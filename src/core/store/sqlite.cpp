@@ -13,9 +13,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -134,54 +136,205 @@ void upperCase(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_text(context, upper.constData(), static_cast<int>(upper.size()), SQLITE_TRANSIENT);
 }
 
-/// What kolt_sums(amount, key1, ... keyN) gathers: the sum of the whole-number amounts for each combination of the
-/// keys, under the keys' stored bytes, each led by its length. It grows with the groups, not with the rows.
-struct GroupSums {
-    std::unordered_map<std::string, WideSum> sums;
-    std::string key; ///< the row's, kept for its capacity
-};
-
 void appendBytes(std::string& to, const void* bytes, std::size_t size)
 {
     to.append(static_cast<const char*>(bytes), size);
 }
 
-void addToGroup(sqlite3_context* context, int count, sqlite3_value** arguments)
+/// Compares the few bytes of keys without a call.
+bool sameBytes(std::string_view left, std::string_view right)
 {
-    auto** state = static_cast<GroupSums**>(sqlite3_aggregate_context(context, sizeof(GroupSums*)));
-    try {
-        if (!state)
-            throw std::bad_alloc();
-        if (!*state)
-            *state = new GroupSums;
-        std::string& key = (*state)->key;
-        key.clear();
-        for (int i = 1; i < count; ++i) {
-            // As a blob, text comes straight from the page, without a copy to end it with a zero.
-            const void* bytes = sqlite3_value_blob(arguments[i]);
-            const auto size = static_cast<std::uint32_t>(sqlite3_value_bytes(arguments[i]));
-            appendBytes(key, &size, sizeof size);
-            appendBytes(key, bytes, size);
+    if (left.size() != right.size())
+        return false;
+    for (std::size_t i = 0; i < left.size(); ++i)
+        if (left[i] != right[i])
+            return false;
+    return true;
+}
+
+/// A key's stored bytes, led by their length, as the groups of kolt_sums() are known by them. As a blob, text comes
+/// straight from the page, without a copy to end it with a zero.
+void appendKey(std::string& to, const void* bytes, int size)
+{
+    const auto length = static_cast<std::uint32_t>(size);
+    appendBytes(to, &length, sizeof length);
+    appendBytes(to, bytes, length);
+}
+
+/// What kolt_sums(amount, key1, ... keyN) gathers: the sum of the whole-number amounts for each combination of the
+/// keys, under the keys' bytes as appendKey() writes them. It grows with the groups, not with the rows.
+class GroupSums {
+public:
+    /// Adds the amount to the group of the keys, led by the bytes of keys already written.
+    void add(std::int64_t amount, std::string_view leading, sqlite3_value** keys, int count)
+    {
+        m_values.resize(count);
+        for (int i = 0; i < count; ++i) {
+            const auto* bytes = static_cast<const char*>(sqlite3_value_blob(keys[i])); // before its size, as asked
+            m_values[i] = std::string_view(bytes, sqlite3_value_bytes(keys[i]));
         }
-        (*state)->sums.try_emplace(key, 0).first->second += sqlite3_value_int64(arguments[0]);
+        // The lines of a document often fall one after another into the same group, which is then not looked up.
+        if (!m_last || !isKeyOf(m_last->first, leading)) {
+            m_key.assign(leading);
+            for (const std::string_view value : m_values)
+                appendKey(m_key, value.data(), static_cast<int>(value.size()));
+            m_last = &*m_sums.try_emplace(m_key, 0).first;
+        }
+        m_last->second += amount;
+    }
+    /// The groups in one blob: each group's keys, followed by its sum.
+    std::string groups() const
+    {
+        std::string result;
+        for (const auto& [key, sum] : m_sums) {
+            result += key;
+            appendBytes(result, &sum, sizeof sum);
+        }
+        return result;
+    }
+
+private:
+    /// Whether the group's key is that of the row's values, led by those bytes.
+    bool isKeyOf(std::string_view key, std::string_view leading) const
+    {
+        if (!key.starts_with(leading))
+            return false;
+        key.remove_prefix(leading.size());
+        for (const std::string_view value : m_values) {
+            std::uint32_t length = 0;
+            if (key.size() < sizeof length)
+                return false;
+            std::memcpy(&length, key.data(), sizeof length);
+            key.remove_prefix(sizeof length);
+            if (length != value.size() || !sameBytes(key.substr(0, length), value))
+                return false;
+            key.remove_prefix(length);
+        }
+        return key.empty();
+    }
+
+    std::unordered_map<std::string, WideSum> m_sums;
+    std::pair<const std::string, WideSum>* m_last = nullptr; ///< the group of the row before
+    std::vector<std::string_view> m_values;                  ///< the row's keys, as SQLite holds them
+    std::string m_key;                                       ///< the row's, kept for its capacity
+};
+
+/// The headers among which kolt_header_sums() finds each row's: their ids in order, each with its keys' bytes, of
+/// which the few combinations are kept once.
+class Headers {
+public:
+    void add(std::int64_t id, sqlite3_value** keys, int count)
+    {
+        m_keys.clear();
+        for (int i = 0; i < count; ++i) {
+            const void* bytes = sqlite3_value_blob(keys[i]); // before its size, as SQLite asks
+            appendKey(m_keys, bytes, sqlite3_value_bytes(keys[i]));
+        }
+        // Headers one after another mostly share their keys, as the documents of a month their period.
+        if (m_byId.empty() || !sameBytes(*m_combinations[m_byId.back().second], m_keys)) {
+            const auto [combination, added] = m_numbers.try_emplace(m_keys, m_combinations.size());
+            if (added)
+                m_combinations.push_back(&combination->first);
+            m_byId.emplace_back(id, combination->second);
+        } else {
+            m_byId.emplace_back(id, m_byId.back().second);
+        }
+    }
+    /// Sorts the ids, where the headers did not come in their order.
+    void ready()
+    {
+        if (!std::ranges::is_sorted(m_byId))
+            std::ranges::sort(m_byId);
+    }
+
+    /// The header's keys; null for a header not among them.
+    const std::string* keysOf(std::int64_t id) const
+    {
+        const auto found = std::ranges::lower_bound(m_byId, std::pair(id, std::size_t(0)));
+        return found != m_byId.end() && found->first == id ? m_combinations[found->second] : nullptr;
+    }
+
+private:
+    std::unordered_map<std::string, std::size_t> m_numbers;
+    std::vector<const std::string*> m_combinations;
+    std::vector<std::pair<std::int64_t, std::size_t>> m_byId;
+    std::string m_keys; ///< the header's, kept for its capacity
+};
+
+/// kolt_headers(id, key1, ... keyN) keeps each header among the function's Headers, which SQLite hands over in one
+/// step for each, where a row of a result would cost it more.
+void addHeader(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    try {
+        static_cast<Headers*>(sqlite3_user_data(context))
+            ->add(sqlite3_value_int64(arguments[0]), arguments + 1, count - 1);
     } catch (const std::bad_alloc&) {
         sqlite3_result_error_nomem(context);
     }
 }
 
-/// The groups in one blob: each group's keys as addToGroup() wrote them, followed by its sum. SQLite calls this
-/// also when the statement stops early, so the state is always freed here.
+void finishHeaders(sqlite3_context* context)
+{
+    static_cast<Headers*>(sqlite3_user_data(context))->ready();
+    sqlite3_result_null(context);
+}
+
+/// The state of an aggregate, which SQLite keeps as a pointer. Taken with `create` the first time, it is made there,
+/// and null only where memory ran out.
+template <class State>
+State* stateOf(sqlite3_context* context, bool create)
+{
+    auto** state = static_cast<State**>(sqlite3_aggregate_context(context, create ? sizeof(State*) : 0));
+    if (state && !*state && create)
+        *state = new (std::nothrow) State;
+    return state ? *state : nullptr;
+}
+
+void addToGroup(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    try {
+        GroupSums* groups = stateOf<GroupSums>(context, true);
+        if (!groups)
+            throw std::bad_alloc();
+        groups->add(sqlite3_value_int64(arguments[0]), {}, arguments + 1, count - 1);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(context);
+    }
+}
+
+/// What kolt_header_sums(amount, header, key1, ... keyN) gathers: the sums of kolt_sums(), the keys led by those of
+/// the row's header, which the function's Headers hold. Rows come mostly in the order of their headers, so the last
+/// header found is asked first.
+struct HeaderGroupSums : GroupSums {
+    std::optional<std::int64_t> header;
+    const std::string* headerKeys = nullptr;
+};
+
+void addToHeaderGroup(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    try {
+        HeaderGroupSums* groups = stateOf<HeaderGroupSums>(context, true);
+        if (!groups)
+            throw std::bad_alloc();
+        if (const std::int64_t header = sqlite3_value_int64(arguments[1]); header != groups->header) {
+            groups->header = header;
+            groups->headerKeys = static_cast<const Headers*>(sqlite3_user_data(context))->keysOf(header);
+        }
+        if (groups->headerKeys)
+            groups->add(sqlite3_value_int64(arguments[0]), *groups->headerKeys, arguments + 2, count - 2);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(context);
+    }
+}
+
+/// The groups in one blob, as GroupSums::groups() gives them. SQLite calls this also when the statement stops early,
+/// so the state is always freed here.
+template <class State>
 void finishGroups(sqlite3_context* context)
 {
-    auto** state = static_cast<GroupSums**>(sqlite3_aggregate_context(context, 0));
-    const std::unique_ptr<GroupSums> groups(state ? *state : nullptr);
+    const std::unique_ptr<State> state(stateOf<State>(context, false));
     try {
-        std::string result;
-        if (groups)
-            for (const auto& [key, sum] : groups->sums) {
-                result += key;
-                appendBytes(result, &sum, sizeof sum);
-            }
+        const std::string result = state ? state->groups() : std::string();
         sqlite3_result_blob64(context, result.data(), result.size(), SQLITE_TRANSIENT);
     } catch (const std::bad_alloc&) {
         sqlite3_result_error_nomem(context);
@@ -303,6 +456,13 @@ Values totalsOf(QByteArrayView blob, const std::vector<Shape>& shapes)
     return totals;
 }
 
+/// The blob of an aggregate's result.
+QByteArrayView blobOf(sqlite3_stmt* result)
+{
+    const auto* blob = static_cast<const char*>(sqlite3_column_blob(result, 0));
+    return QByteArrayView(blob, sqlite3_column_bytes(result, 0));
+}
+
 /// Reads the result of kolt_sums() back into rows of the keys and the sum.
 std::vector<Values> groupsOf(QByteArrayView blob, const std::vector<Shape>& shapes)
 {
@@ -411,7 +571,11 @@ public:
         check(sqlite3_create_function(handle, "sum", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, addToSum,
                                       finishSum));
         check(sqlite3_create_function(handle, "kolt_sums", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
-                                      addToGroup, finishGroups));
+                                      addToGroup, finishGroups<GroupSums>));
+        check(sqlite3_create_function(handle, "kolt_headers", -1, SQLITE_UTF8, &m_headers, nullptr, addHeader,
+                                      finishHeaders));
+        check(sqlite3_create_function(handle, "kolt_header_sums", -1, SQLITE_UTF8, &m_headers, nullptr,
+                                      addToHeaderGroup, finishGroups<HeaderGroupSums>));
         check(sqlite3_create_function(handle, "kolt_totals", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
                                       addToTotals, finishTotals));
         // Nothing is written before the file is known to be ours.
@@ -464,10 +628,29 @@ public:
         }
         const QString sql =
             withLines(lines) + "SELECT kolt_sums(amount, " + keyNames(lines).join(", ") + ") FROM lines";
-        run({sql, lines.parameters}, [&](sqlite3_stmt* result) {
-            const auto* blob = static_cast<const char*>(sqlite3_column_blob(result, 0));
-            groups = groupsOf(QByteArrayView(blob, sqlite3_column_bytes(result, 0)), lines.results);
-        });
+        run({sql, lines.parameters}, [&](sqlite3_stmt* result) { groups = groupsOf(blobOf(result), lines.results); });
+        return groups;
+    }
+
+    // Joining every row to its header's record reads the header again for each row, which takes longer than
+    // reading all the headers once and finding each row's among them in memory.
+    std::vector<Values> sumsUnderHeaders(const Statement& headers, const Statement& rows) override
+    {
+        const auto forget = qScopeGuard([&] { m_headers = {}; });
+        QStringList names;
+        for (std::size_t i = 0; i < headers.results.size(); ++i)
+            names << 'h' + QString::number(i);
+        const QString each = names.join(", ");
+        run({"WITH headers (" + each + ") AS (" + headers.sql + ") SELECT kolt_headers(" + each + ") FROM headers",
+             headers.parameters},
+            [](sqlite3_stmt*) {});
+
+        const QString sql =
+            withLines(rows) + "SELECT kolt_header_sums(amount, " + keyNames(rows).join(", ") + ") FROM lines";
+        std::vector<Shape> shapes(headers.results.begin() + 1, headers.results.end());
+        shapes.insert(shapes.end(), rows.results.begin() + 1, rows.results.end());
+        std::vector<Values> groups;
+        run({sql, rows.parameters}, [&](sqlite3_stmt* result) { groups = groupsOf(blobOf(result), shapes); });
         return groups;
     }
 
@@ -476,10 +659,7 @@ public:
         const QString names = (keyNames(amounts) << "amount").join(", ");
         Values totals;
         run({withLines(amounts) + "SELECT kolt_totals(" + names + ") FROM lines", amounts.parameters},
-            [&](sqlite3_stmt* result) {
-                const auto* blob = static_cast<const char*>(sqlite3_column_blob(result, 0));
-                totals = totalsOf(QByteArrayView(blob, sqlite3_column_bytes(result, 0)), amounts.results);
-            });
+            [&](sqlite3_stmt* result) { totals = totalsOf(blobOf(result), amounts.results); });
         return totals;
     }
 
@@ -626,6 +806,7 @@ private:
     QString m_path;
     bool m_readOnly;
     std::optional<LockFile> m_locks;
+    Headers m_headers; ///< those of sumsUnderHeaders() while it runs, which kolt_header_sums() reads
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_handle{nullptr, sqlite3_close};
     std::unordered_map<QString, Prepared> m_cache;
     bool m_inTransaction = false;

@@ -123,6 +123,41 @@ TEST_F(Shop, SumsByKeysOfEachTypeIntoTheirOwnGroups)
     EXPECT_EQ(db.sumsBy(Order::total > 100, keys, Order::total), std::vector<Values>{});
 }
 
+TEST_F(Shop, SumsRowsByKeysOfTheirHeadersAndTheirOwn)
+{
+    const auto addItem = [&](Id order, Decimal quantity, Decimal amount) {
+        db.insert(
+            Record(Item::table()).set(Item::id_hlava, order).set(Item::quantity, quantity).set(Item::amount, amount));
+    };
+    const auto addPaidOrder = [&](const QString& customer, bool paid) {
+        const Id order = addOrder(customer, {}, 0);
+        db.update(Order::id == order, {{Order::paid, paid}});
+        return order;
+    };
+    const Id first = addPaidOrder("a", true);
+    const Id unpaid = addPaidOrder("a", false);
+    const Id second = addPaidOrder("a", true);
+    const Id other = addPaidOrder("bb", true);
+    addPaidOrder("c", true); // without items
+    addItem(first, 1, 10);
+    addItem(unpaid, 1, 1000);
+    addItem(second, 1, 5);
+    addItem(other, 2, 7);
+    addItem(first, 2, 0.5_d); // after the items of later orders
+    addItem(second, 1, -0.25_d);
+
+    const Query paid = Filter(Order::paid);
+    std::vector<Values> sums = db.sumsByHeader(paid, {Order::customer}, Item::table(), {Item::quantity}, Item::amount);
+    std::ranges::sort(sums);
+    EXPECT_EQ(sums, (std::vector<Values>{{"a", 1, 14.75_d}, {"a", 2, 0.5_d}, {"bb", 2, 7}}));
+    sums = db.sumsByHeader(paid, {}, Item::amount > 1, {Item::quantity}, Item::amount);
+    std::ranges::sort(sums);
+    EXPECT_EQ(sums, (std::vector<Values>{{1, 15}, {2, 7}}));
+    EXPECT_EQ(db.sumsByHeader(paid, {}, Item::amount > 1, {}, Item::amount), (std::vector<Values>{{22}}));
+    EXPECT_EQ(db.sumsByHeader(Order::customer == "x", {Order::customer}, Item::table(), {}, Item::amount),
+              std::vector<Values>{});
+}
+
 TEST(Sums, LeaveTheServersWorkersToTheNextStatement)
 {
     if (!onPostgres())

@@ -39,12 +39,11 @@ Query approvedLines()
     return Query(Uct2::table()).join(Uct2r::table(), Uct2r::id_hlava == Uct2::id).where(Uct2::schvaleno);
 }
 
-/// The same lines led by themselves, read in the order in which they lie, each finding its document by its id. The
-/// approval is not compared with a value, which would let SQLite lead with the index of the approved documents and
-/// seek every line from there: a pass over the whole journal takes about a quarter less this way.
-Query approvedLinesAsStored()
+/// The approved documents as they lie. The approval is not compared with a value, which would let SQLite lead with
+/// the index of the approved documents and seek each from there.
+Query approvedDocuments()
 {
-    return Query(Uct2r::table()).join(Uct2::table(), Uct2::id == Uct2r::id_hlava).where(Uct2::schvaleno != false);
+    return Uct2::schvaleno != false;
 }
 
 Record withTurnovers(const Company& company, Record account, const Turnovers& turnovers)
@@ -123,10 +122,10 @@ RecomputedAccounts computeTurnovers(Company& company, const Progress& progress)
     std::vector<Turnovers> turnovers(accounts.stored.size());
 
     // The lines are summed by what decides where they belong: as many sums as pairs of accounts in each period,
-    // however long the journal.
+    // however long the journal. They are read in the order in which they lie, each finding its document by its id.
     progress(0, 1);
-    for (const Values& row :
-         db.sumsBy(approvedLinesAsStored(), {Uct2::obdobi, Uct2r::stred, Uct2r::md, Uct2r::d}, Uct2r::kcs)) {
+    for (const Values& row : db.sumsByHeader(approvedDocuments(), {Uct2::obdobi}, Uct2r::table(),
+                                             {Uct2r::stred, Uct2r::md, Uct2r::d}, Uct2r::kcs)) {
         const int period = periodOfCode(row[0].text());
         const auto book = [&](const QString& ucet, auto side) {
             if (const auto position = index.find(ucet, row[1].text()))
