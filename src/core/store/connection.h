@@ -72,6 +72,15 @@ public:
 
     /// Advances the table's counter by `count` and returns the first id of the block.
     virtual Id drawIds(const Table& table, int count) = 0;
+    /// Runs SqlWriter::insert()'s statement of a record without an id, which gets the first of a block of `count` ids
+    /// drawn as drawIds() draws them; returns that id. A server may draw them within the insert.
+    virtual Id insertDrawingIds(const Table& table, Statement insert, int count)
+    {
+        const Id first = drawIds(table, count);
+        insert.parameters.front().value = first;
+        execute(insert);
+        return first;
+    }
     virtual Id lastId(const Table& table) = 0;
     virtual void setLastId(const Table& table, Id id, bool onlyUpwards) = 0;
 

@@ -358,16 +358,34 @@ void Database::forEachRow(const Query& query, const Terms& terms, const std::fun
 
 Id Database::insert(Record& record)
 {
+    if (record.id() == 0)
+        return insertFirstOf(record, 1);
+    write(record.table(), insertStatement(record));
+    return record.id();
+}
+
+Id Database::insertFirstOf(Record& record, int count)
+{
+    KOLT_ASSERT(record.id() == 0 && count > 0);
+    const Statement statement = insertStatement(record);
+    Id first = 0;
+    write(record.table(), [&](Connection& connection) {
+        first = connection.insertDrawingIds(record.table(), statement, count);
+        return 1;
+    });
+    record.set(idColumn, first);
+    return first;
+}
+
+Statement Database::insertStatement(const Record& record)
+{
     const auto& columns = record.table().columns();
     for (std::size_t i = 1; i < columns.size(); ++i)
         requireFits(record.table(), columns[i], record.values()[i]);
-    if (record.id() == 0)
-        record.set(idColumn, nextId(record.table()));
     auto [kept, isNew] = m_insertSql.try_emplace(&record.table());
     if (isNew)
         kept->second = SqlWriter::insertSql(record.table());
-    write(record.table(), writer().insert(record, kept->second));
-    return record.id();
+    return writer().insert(record, kept->second);
 }
 
 void Database::update(const Record& record)
@@ -415,17 +433,22 @@ int Database::remove(const Query& query)
 
 int Database::write(const Table& table, const Statement& statement)
 {
+    return write(table, [&](Connection& connection) { return connection.execute(statement); });
+}
+
+int Database::write(const Table& table, const std::function<int(Connection&)>& statements)
+{
     if (table.keptTotals().empty())
-        return connection().execute(statement);
+        return statements(connection());
     if (!inTransaction()) {
         Transaction transaction(*this);
-        const int changed = write(table, statement);
+        const int changed = write(table, statements);
         transaction.commit();
         return changed;
     }
     if (std::ranges::find(m_keptWritten, &table) == m_keptWritten.end())
         m_keptWritten.push_back(&table);
-    const int changed = connection().execute(statement);
+    const int changed = statements(connection());
     m_keptRecordsWritten += changed;
     return changed;
 }
@@ -495,12 +518,20 @@ void Database::writeRows(const Records& before, Records& after)
     std::map<Id, const Record*> stored;
     for (const Record& row : before)
         stored[row.id()] = &row;
-    drawIdsOfNew(after);
+    const int fresh = int(std::ranges::count_if(after, [](const Record& row) { return row.id() == 0; }));
+    Id next = 0; // of the block of the new rows, which the first of them draws in its insert
     for (Record& row : after) {
-        if (const auto old = stored.extract(row.id()))
+        if (row.id() == 0) {
+            KOLT_ASSERT(row.table() == after.front().table());
+            if (next == 0)
+                next = insertFirstOf(row, fresh) + 1;
+            else
+                insert(row.set(idColumn, next++));
+        } else if (const auto old = stored.extract(row.id())) {
             update(*old.mapped(), row);
-        else
+        } else {
             insert(row);
+        }
     }
     for (const auto& [id, row] : stored)
         remove(row->table(), id);

@@ -137,6 +137,10 @@ private:
     /// Runs a statement that writes the table. One that writes a table keeping totals is part of a transaction, whose
     /// commit folds the changes of the sums that the database recorded.
     int write(const Table& table, const Statement& statement);
+    int write(const Table& table, const std::function<int(Connection&)>& statements);
+    /// Inserts a record without an id, which takes the first of a block of `count` new ones; returns that id.
+    Id insertFirstOf(Record& record, int count);
+    Statement insertStatement(const Record& record);
     void foldKeptChanges();
     void tidyKeptChanges();
 

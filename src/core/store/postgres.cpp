@@ -281,25 +281,9 @@ public:
         // A lock session found ended before the work begins is connected again with its locks, or the work refused.
         if (m_locking && m_locking->mayHaveEnded() && !succeeded(m_locking->send({"SELECT 1"})))
             lockAgain();
-        if (m_ownersRole.isEmpty()) {
-            run({"BEGIN"});
-            m_inTransaction = true;
-            return;
-        }
-        // The session took the group's role when it connected, and keeps it after the administrator takes the login
-        // out of the group; so each transaction asks again, in the same round trip as its beginning.
-        Result member{nullptr, PQclear};
-        try {
-            member = run({"BEGIN; SELECT pg_has_role(session_user, current_user, 'MEMBER')"});
-        } catch (const StoreError&) {
-            send({"ROLLBACK"}); // whatever part of the two went through
-            throw;
-        }
+        // The transaction begins on the server with its first statement, in the same round trip.
         m_inTransaction = true;
-        if (PQntuples(member.get()) != 1 || *PQgetvalue(member.get(), 0, 0) != 't') {
-            rollback();
-            throw StoreError(StoreFault::ReadOnly, outsideGroup(m_ownersRole));
-        }
+        m_beginHeldBack = true;
     }
 
     void commit() override
@@ -319,6 +303,11 @@ public:
                 lockAgain(); // for the work that follows
             throw StoreError(StoreFault::ConnectionLost);
         }
+        if (std::exchange(m_beginHeldBack, false)) { // nothing was asked of the server
+            m_heldBack.clear();
+            endTransaction();
+            return;
+        }
         // The commit lets go of every savepoint; the rest of what is held back goes with the next statement.
         m_heldBack.removeIf([](const QString& command) { return command.startsWith("RELEASE "); });
         // A failed transaction or a dead connection shows here, while the outcome is still certain.
@@ -336,7 +325,8 @@ public:
     void rollback() noexcept override
     {
         m_heldBack.clear();
-        send({"ROLLBACK"});
+        if (!std::exchange(m_beginHeldBack, false))
+            send({"ROLLBACK"});
         if (m_lockingInTransaction)
             m_locking->send({"COMMIT"}); // its locks are apart from transactions either way
         endTransaction();
@@ -358,6 +348,22 @@ public:
     }
 
     Id drawIds(const Table& table, int count) override { return moveCounter(table, count, 0) - count + 1; }
+
+    /// The counter moves within the insert, which gives the id back: one round trip, where drawing first took two.
+    Id insertDrawingIds(const Table& table, Statement insert, int count) override
+    {
+        auto [sql, isNew] = m_insertsDrawingIds.try_emplace(table.name());
+        if (isNew) {
+            const QString step = QString("$%1::integer").arg(insert.parameters.size() + 1);
+            sql->second = SqlWriter::insertSql(table, QString("kolt_counter($1, %1, 0) - %1 + 1").arg(step)) +
+                          " RETURNING " + quoted(idColumn.name());
+        }
+        insert.sql = sql->second;
+        insert.parameters.front() = {table.name() + "_counter"};
+        insert.parameters.push_back({count});
+        return std::atoi(PQgetvalue(run(insert).get(), 0, 0));
+    }
+
     Id lastId(const Table& table) override { return moveCounter(table, 0, 0); }
 
     void setLastId(const Table& table, Id id, bool onlyUpwards) override
@@ -454,9 +460,10 @@ private:
     {
         m_ownersRole.clear();
         m_outsiderOf.clear();
-        const Result owner = send({"SELECT quote_ident(pg_get_userbyid(datdba)), pg_get_userbyid(datdba), "
-                                   "pg_has_role(datdba, 'MEMBER') FROM pg_database "
-                                   "WHERE datname = current_database() AND pg_get_userbyid(datdba) <> current_user"});
+        const Result owner =
+            m_session.send({"SELECT quote_ident(pg_get_userbyid(datdba)), pg_get_userbyid(datdba), "
+                            "pg_has_role(datdba, 'MEMBER') FROM pg_database "
+                            "WHERE datname = current_database() AND pg_get_userbyid(datdba) <> current_user"});
         if (PQntuples(owner.get()) != 1)
             return;
         const QString group = QString::fromUtf8(PQgetvalue(owner.get(), 0, 1));
@@ -486,20 +493,52 @@ private:
         return {"SELECT " + lockCall("pg_try_advisory_lock", mode), {{QString::number(key)}}};
     }
 
+    /// Runs a statement in the working session, after what waits for it: the beginning of the transaction, where it
+    /// is the first of one, and savepoints.
     Result run(const Statement& statement, Reuse reuse = Reuse::Prepared)
     {
-        if (!m_inTransaction) {
+        const bool idle = !begunOnServer();
+        if (idle) {
             if (!isConnected())
                 reconnect();
             if (m_locksLost)
                 lockAgain();
         }
-        Result result = send(statement, reuse);
-        if (!isConnected() && !m_inTransaction) { // the server restarted while the workstation was idle
+        const QStringList heldBack = std::exchange(m_heldBack, {});
+        const auto sent = [&] {
+            return m_session.send(statement, reuse, m_beginHeldBack ? beginning() + heldBack : heldBack);
+        };
+        Result result = sent();
+        if (!isConnected() && idle) { // the server restarted while the workstation was idle
             reconnect();
-            result = send(statement, reuse);
+            result = sent();
         }
+        if (std::exchange(m_beginHeldBack, false) && refusedAsOutsider(result))
+            throw StoreError(StoreFault::ReadOnly, outsideGroup(m_ownersRole));
         return checked(m_session, std::move(result));
+    }
+
+    bool begunOnServer() const { return m_inTransaction && !m_beginHeldBack; }
+
+    /// The session took the group's role when it connected, and keeps it after the administrator takes the login out
+    /// of the group; so each transaction takes it again, which only a member may.
+    QStringList beginning() const
+    {
+        if (m_ownersRole.isEmpty())
+            return {"BEGIN"};
+        return {"BEGIN", "SET LOCAL ROLE " + quoted(m_ownersRole)};
+    }
+
+    /// Whether a transaction's first statement failed as the login is no longer a member of the group; its
+    /// transaction is ended.
+    bool refusedAsOutsider(const Result& result)
+    {
+        if (m_ownersRole.isEmpty() || succeeded(result) || !isConnected() ||
+            faultOf(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE)) != StoreFault::AccessRefused)
+            return false;
+        m_session.send({"ROLLBACK"});
+        const Result member = m_session.send({"SELECT pg_has_role(session_user, current_user, 'MEMBER')"});
+        return succeeded(member) && *PQgetvalue(member.get(), 0, 0) != 't';
     }
 
     /// Runs a statement of the locks in their session, which is opened with the first of them. While the work is in
@@ -576,7 +615,8 @@ private:
     {
         m_locksLost = true;
         m_lockingInTransaction = false;
-        if (m_inTransaction)
+        const bool underWay = begunOnServer(); // else the transaction has done nothing yet
+        if (underWay)
             m_locksLapsed = true;
         m_locking->reset();
         if (!m_locking->isConnected())
@@ -584,7 +624,7 @@ private:
         m_locksLost = !retakeLocks();
         if (m_locksLost)
             throw StoreError(StoreFault::Busy);
-        if (m_inTransaction)
+        if (underWay)
             throw StoreError(StoreFault::ConnectionLost);
     }
 
@@ -641,6 +681,7 @@ private:
     std::unique_ptr<Session> m_locking;
     std::set<std::pair<std::int64_t, LockMode>> m_locks;
     bool m_inTransaction = false;
+    bool m_beginHeldBack = false; ///< the transaction under way has not yet begun on the server
     bool m_lockingInTransaction = false;
     bool m_locksLost = false;   ///< some of the locks were not ours again after their session died
     bool m_locksLapsed = false; ///< the lock session died during the transaction under way
@@ -649,6 +690,7 @@ private:
     QString m_outsiderOf; ///< the group that owns the database, where this login is not its member
     int m_cursors = 0;
     QStringList m_heldBack; ///< savepoints and their ends, for the next statement of the transaction under way
+    std::map<QString, QString> m_insertsDrawingIds; ///< by table, its insert that draws the id
 };
 
 void administer(DatabaseServer server, const QString& sql)

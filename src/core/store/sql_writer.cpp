@@ -122,7 +122,7 @@ Statement SqlWriter::selectAny(const Query& query)
     return finish("SELECT 1" + fromAndWhere(query) + " LIMIT 1", {integerShape});
 }
 
-QString SqlWriter::insertSql(const Table& table)
+QString SqlWriter::insertSql(const Table& table, const QString& id)
 {
     QStringList names;
     QStringList places;
@@ -130,6 +130,7 @@ QString SqlWriter::insertSql(const Table& table)
         names << quoted(info.name);
         places << '$' + QString::number(places.size() + 1);
     }
+    places.front() = id;
     return QString("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(table.name()), names.join(','), places.join(','));
 }
 

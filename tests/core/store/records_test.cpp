@@ -304,6 +304,33 @@ TEST_F(Shop, CountersCanBeSetAndReserveBlocks)
     EXPECT_EQ(db.nextId(table), 1);
     db.raiseLastId(table, 250);
     EXPECT_EQ(db.nextId(table), 251);
+
+    // New records draw from the same counter; the new rows of a document take one block, in their order.
+    Records rows{Record(table), Record(table).set(idColumn, 7), Record(table)};
+    db.writeRows({}, rows);
+    EXPECT_EQ(db.ids(table), (Ids{7, 252, 253}));
+    EXPECT_EQ(db.insert(Record(table)), 254);
+    EXPECT_EQ(db.lastId(table), 254);
+}
+
+// A server may begin a transaction with its first statement: one that asks nothing ends without a word, and one
+// whose first statement fails leaves the next to begin afresh.
+TEST_F(Shop, ATransactionBeginsWithItsFirstStatement)
+{
+    const Id first = addCustomer("first");
+    for (const bool committed : {false, true}) {
+        Transaction empty(db);
+        if (committed)
+            empty.commit();
+    }
+    {
+        Transaction refused(db);
+        EXPECT_THROW(db.insert(Record(Customer::table()).set(Customer::id, first)), Error);
+    }
+    Transaction next(db);
+    addCustomer("second");
+    next.commit();
+    EXPECT_EQ(names(Customer::table()), (QStringList{"first", "second"}));
 }
 
 // A record that comes whole, as a file's reader gives it, is held to its columns by the store itself.

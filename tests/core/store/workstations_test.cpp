@@ -140,6 +140,8 @@ TEST(Processes, NeverDrawTheSameIdOrLoseAnUpdate)
             Transaction transaction(db);
             for (const Id id : {block, block + 1, 0})
                 db.insert(Record(Order::table()).set(Order::id, id));
+            Records rows(2, Record(Order::table()));
+            db.writeRows({}, rows);
             const Record shared = *db.first(Query(Order::id == 1).forUpdate());
             db.update(shared, Record(shared).add(Order::total, 1));
             transaction.commit();
@@ -151,7 +153,7 @@ TEST(Processes, NeverDrawTheSameIdOrLoseAnUpdate)
     other.start();
     work();
     EXPECT_TRUE(other.succeeded());
-    EXPECT_EQ(db.count(Order::table()), 1 + 6 * rounds);
+    EXPECT_EQ(db.count(Order::table()), 1 + 10 * rounds);
     EXPECT_EQ(db.sum(Order::total, Order::table()), 2 * rounds);
 }
 
