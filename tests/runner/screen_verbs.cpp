@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -66,14 +67,18 @@ void expectState(const QString& state, World& world, const Step& step)
             fail(name + ' ' + state, found);
 }
 
+/// In a field, or on a button or an option by its caption or tooltip.
 void expectFocus(World& world, const Step& step)
 {
     const Screen screen(world);
-    const QWidget& field = screen.field(step.words.value(0));
+    const QString name = step.words.value(0);
+    const QWidget* button = screen.findField(name) ? nullptr : screen.findButton(name);
+    const QWidget& field = button ? *button : screen.field(name);
     const QWidget& focused = screen.focused();
+    const auto* focusedButton = qobject_cast<const QAbstractButton*>(&focused);
     if (&focused != &field && !field.isAncestorOf(&focused))
-        fail("the focus in " + step.words.value(0),
-             focused.accessibleName() + " (" + focused.metaObject()->className() + ')');
+        fail("the focus in " + name, (focusedButton ? focusedButton->text() : focused.accessibleName()) + " (" +
+                                         focused.metaObject()->className() + ')');
 }
 
 void expectWindow(World& world, const Step& step)
@@ -143,8 +148,10 @@ void answer(World& world, const QString& text, const QString& caption)
 {
     const Screen screen(world);
     const QMessageBox* box = screen.messageBox();
-    if (!box || !plain(box->text()).contains(plain(text)))
-        fail("the message " + text, box ? box->text() : "no message");
+    // A long message shows its head, and the whole of it under its details.
+    const QString shown = box ? box->text() + '\n' + box->detailedText() : "no message";
+    if (!box || !plain(shown).contains(plain(text)))
+        fail("the message " + text, shown);
     // Enter presses the default button, whose answer is the one that a hurried user gives.
     auto* button =
         caption == "Enter" ? box->defaultButton() : static_cast<QAbstractButton*>(screen.findButton(caption));
@@ -153,14 +160,39 @@ void answer(World& world, const QString& text, const QString& caption)
     button->click();
 }
 
-void screenshot(World& world, const Step& step)
+/// The window as the user sees it: a list that has dropped down is drawn over it, where a bare grab would show only
+/// its box, pressed and greyed, as if it were disabled.
+QPixmap pictureOf(QWidget& window)
+{
+    QPixmap picture = window.grab();
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && popup->isVisible()) {
+        QPainter painter(&picture);
+        painter.drawPixmap(window.mapFromGlobal(popup->mapToGlobal(QPoint())), popup->grab());
+    }
+    return picture;
+}
+
+void save(QWidget& window, const QString& name)
 {
     const QDir folder(QCoreApplication::applicationDirPath() + "/../screenshots");
     folder.mkpath(".");
-    QWidget& window = Screen(world).window();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (!onPostgres()) // both runs would write the same picture
-        window.grab().save(folder.filePath(step.words.value(0) + ".png"));
+        pictureOf(window).save(folder.filePath(name + ".png"));
+}
+
+/// "screenshot NAME", or "screenshot NAME after N": the window of the next run that offers to stop, once it has done
+/// N documents, with its bars as they then stand.
+void screenshot(World& world, const Step& step)
+{
+    const QString name = step.words.value(0);
+    if (step.words.size() == 1)
+        return save(Screen(world).window(), name);
+    const int documents = documentsAfter(step, 1);
+    frmteplo::whenStopChecked = [asked = 0, documents, name](QDialog& window) mutable {
+        if (asked++ == documents)
+            save(window, name);
+    };
 }
 
 /// Reads the QR code on show, as a payer's camera would, and looks for the texts in it in this order.

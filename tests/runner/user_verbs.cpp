@@ -266,10 +266,7 @@ void renameFile(World&, const Step& step)
 /// documents, before it begins the next one.
 void stopRun(World&, const Step& step)
 {
-    bool counted = false;
-    const int documents = step.words.value(1).toInt(&counted);
-    if (step.words.value(0) != "after" || !counted || documents < 0)
-        fail("stop run after what: " + step.words.join(' '));
+    const int documents = documentsAfter(step, 0);
     frmteplo::whenStopChecked = [asked = 0, documents](QDialog& window) mutable {
         if (asked++ != documents)
             return;
@@ -280,6 +277,15 @@ void stopRun(World&, const Step& step)
 }
 
 } // namespace
+
+int documentsAfter(const Step& step, qsizetype at)
+{
+    bool counted = false;
+    const int documents = step.words.value(at + 1).toInt(&counted);
+    if (step.words.value(at) != "after" || !counted || documents < 0)
+        fail("after what: " + step.words.join(' '));
+    return documents;
+}
 
 void addUserVerbs(Verbs& verbs)
 {

@@ -46,6 +46,10 @@ struct StorySkipped {
     QString reason;
 };
 
+/// The N of the words "after N" that begin at `at` among the step's words: the documents that a run does before a
+/// story stops or pictures it.
+int documentsAfter(const Step& step, qsizetype at);
+
 /// Compares the lines under a step with those found.
 void expectLines(const Step& step, const std::vector<QStringList>& found,
                  const std::function<QString(int column, const QString& cell)>& normalise);

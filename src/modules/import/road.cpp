@@ -127,11 +127,7 @@ bool ImporterRoad::runTakeOver(const SourceRecord& company, const QString& folde
     oApp.guarded(
         [&] {
             BatchWindow window(oApp, "Načtení dat...", BatchItems::Records);
-            const StepBars bars{
-                .whole = [&](const QString& text, int percent) { window.showWhole(text, percent); },
-                .step = [&](const QString& text, int percent) { window.showStep(text, percent); },
-            };
-            result = takeOver(m_company, request, window.watch(), bars);
+            result = takeOver(m_company, request, window.watch(), window.bars());
         },
         title);
     if (!result) {

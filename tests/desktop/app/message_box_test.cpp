@@ -5,6 +5,12 @@
 #include "support/replay_server.h"
 #include "support/testing.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
 namespace kolt {
 namespace {
 
@@ -47,6 +53,33 @@ TEST(MessageBoxes, AnyTextOfMegabytesIsShownCut)
 {
     const QString lines = QString("řádek\n").repeated(megabyte / 6);
     EXPECT_BOUNDED(512 * megabyte, 20, [&] { return shows(QString(5 * megabyte, 'x')) && shows(lines); });
+}
+
+// A run that refused two hundred records listed them in a box taller than the screen, its OK below the screen's edge.
+TEST(MessageBoxes, ALongListShowsItsHeadAndTheWholeInTheDetails)
+{
+    QStringList lines{"Data nebyla načtena, firma zůstala beze změny. Tyto záznamy nelze uložit tak, jak přišly:"};
+    for (int record = 1; record <= 200; ++record)
+        lines << QString("Evidence vydaných faktur, doklad %1: Zakázka nebyla nalezena v Evidenci zakázek!")
+                     .arg(25100000 + record);
+    QString shown;
+    QString details;
+    int height = 0;
+    int screenHeight = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        shown = box->text();
+        details = box->detailedText();
+        height = box->sizeHint().height();
+        screenHeight = box->screen()->availableGeometry().height();
+        box->defaultButton()->click();
+    });
+    showMessage(nullptr, {Message::Kind::Warning, lines.join('\n'), "Načtení dat", {Answer::Ok}, Answer::Ok});
+    EXPECT_TRUE(shown.startsWith(lines.mid(0, 12).join('\n') + "\n…\n")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("Ukázat podrobnosti.")) << shown.toStdString();
+    EXPECT_EQ(details, lines.join('\n'));
+    EXPECT_LT(height, screenHeight);
 }
 
 } // namespace

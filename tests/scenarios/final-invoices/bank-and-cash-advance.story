@@ -1,5 +1,6 @@
 # An advance invoice paid partly by bank and partly in cash, with no tax document: the final invoice deducts both
-# payments and charges the whole tax itself, and clears the advance in the journal.
+# payments and charges the whole tax itself, and clears the advance in the journal. A payment carries no rate over:
+# its rate is stored as nought and shown as none.
 include ../advances/advance.steps
 open Banka
 press "Nový zápis"
@@ -32,15 +33,16 @@ press "OK"
 press "OK"
 press "OK"
 page "Zálohy"
-expect list "Č.dokladu" "Celkem Kč" "Základ 0."
-  1 "5 000,00" "5 000,00"
-  P2600001 "7 100,00" "7 100,00"
+expect list "Č.dokladu" "Celkem Kč" "Základ 0." "Měna" "Kurz"
+  1 "5 000,00" "5 000,00" CZK ""
+  P2600001 "7 100,00" "7 100,00" CZK ""
 press "Uložení zápisu"
+screenshot final-invoice-payments-deducted
 expect table poh1 doklad zakladkcs zalohakcs kcs zaplaceno
   26100001 12100.00 12100.00 0.00 ano
-expect table poh1dz bapoza dokladdz kc
-  B 1 5000.00
-  P P2600001 7100.00
+expect table poh1dz bapoza dokladdz kc mena kurz
+  B 1 5000.00 CZK 0.000
+  P P2600001 7100.00 CZK 0.000
 expect table uct2r md d kcs
   221000 324000 5000.00
   211000 324000 7100.00

@@ -26,6 +26,7 @@ given poklad uct=1 doklad=P1 pv=V druh=PV datum=10.3.2026 zaplaceno=10.3.2026 me
 given pokladr castka=300 kcs=300 zaklad0=300 variabil=300 md=321000 d=211000
 change pokladny uct=1 set pocstav=5000 pocstavc=5000 vydej=300 stav=4700 vydejc=300 stavc=4700
 
+screenshot matching-foreign-supplier-run after 1
 menu "Závazky" "Saldokonto zahraničních dodavatelů"
 # Overpaid, the invoice counts as paid; the dollars pay nothing.
 expect table zav1_z doklad zaplcastka zaplkcs zaplaceno odeslano

@@ -47,6 +47,8 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+expect window "Načtení dat"
+screenshot predecessor-refused-records
 expect message "Data nebyla načtena, firma zůstala beze změny. Tyto záznamy nelze uložit tak, jak přišly:\nČíselník organizací, IČO 12345678: IČO 12345678 je formálně chybné.\nEvidence zakázek, zakázka Z003: Firma nebyla nalezena v Číselníku organizací!\nPokladní deník, doklad P250009: Pokladna X není v číselníku pokladen.\nBankovní výpisy, doklad 2: Druh dokladu nebyl nalezen v Dokladové řadě!\nEvidence přijatých faktur, doklad 2510005: Datum 20251345 není datum.\nEvidence ostatních závazků, doklad OZ2501: Druh dokladu nebyl nalezen v Dokladové řadě!\nEvidence vydaných faktur, doklad 25100002: Číslo 10 000 000 000 000,00 se do údaje „Částka Kč“ nevejde.\nEvidence vydaných faktur, doklad 25100003: Zakázka nebyla nalezena v Evidenci zakázek!"
 expect setting cVrkFirma "Původní firma s.r.o."
 expect setting cVrkPelmarLantra ""
@@ -56,7 +58,6 @@ expect table poh1 doklad
   26100001
 expect table uct2 doklad
   26100001
-screenshot predecessor-refused-records
 
 # Mended, the same folder comes over.
 change predecessor-file $TMP/PEL/DATA/ICO.DBF Klic=12345678

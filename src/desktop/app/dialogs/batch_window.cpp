@@ -48,10 +48,15 @@ BatchWatch BatchWindow::watch()
     return {.progress = m_progress.progress(), .cancelled = [this] { return m_progress.stopAsked(); }};
 }
 
-void BatchWindow::showWhole(const QString& text, int percent)
+StepBars BatchWindow::bars()
 {
-    m_progress.ZapisAkci(text);
-    m_progress.KresliTeplo(percent, 100);
+    m_progress.KresliTeplo2({}, 0);
+    return {.whole =
+                [this](const QString& text, int percent) {
+                    m_progress.ZapisAkci(text);
+                    m_progress.KresliTeplo(percent, 100);
+                },
+            .step = [this](const QString& text, int percent) { m_progress.KresliTeplo2(text, percent); }};
 }
 
 void BatchWindow::finish(const BatchSummary& summary, const QString& title, const QString& done)

@@ -24,10 +24,9 @@ public:
     void setAction(const QString& text) { m_progress.ZapisAkci(text); }
     /// The progress, painted at most a few times a second, and whether the user has asked the run to stop.
     BatchWatch watch();
-    /// For a run of several steps, which tells its progress itself: the whole run on the first bar, with its text...
-    void showWhole(const QString& text, int percent);
-    /// ...and the step that works on the second.
-    void showStep(const QString& text, int percent) { m_progress.KresliTeplo2(text, percent); }
+    /// For a run of several steps, which tells its progress itself: the whole run on the first bar, with its text,
+    /// and the step that works on the second. Both stand from the start, so that the window keeps its size.
+    StepBars bars();
     /// Closes the window and tells the user what the run did: what the stored documents were told, such as a posting's
     /// warning, in order; then `done`, how many documents were saved, left unchanged and not reached, and every
     /// refused one with its key and reason.

@@ -11,6 +11,7 @@ namespace kolt {
 namespace {
 
 constexpr qsizetype mostShownText = 4000;
+constexpr qsizetype mostShownLines = 12;
 constexpr qsizetype mostDetailedText = 100'000;
 
 QMessageBox::Icon iconOf(Message::Kind kind)
@@ -54,11 +55,15 @@ Answer showMessage(QWidget* parent, const Message& message)
     const QString title = message.title.isEmpty() && parent ? parent->windowTitle() : message.title;
     QString text = QString(message.text).replace('\r', '\n');
     QString details = message.details;
-    // A box lays out its whole text at once, and a text of megabytes froze it for minutes.
-    if (text.size() > mostShownText) {
-        if (details.isEmpty())
+    // A box lays out its whole text at once, and a text of megabytes froze it for minutes; a box taller than the
+    // screen hides its own buttons. Of a long text it shows the head, and the whole under its details.
+    if (text.size() > mostShownText || text.count('\n') >= mostShownLines) {
+        const bool whole = details.isEmpty();
+        if (whole)
             details = text.left(mostDetailedText);
-        text = readableText(text, 40, 300);
+        text = readableText(text, mostShownLines, 300);
+        if (whole)
+            text += "\nCelé znění ukáže tlačítko Ukázat podrobnosti.";
     }
     QMessageBox box(iconOf(message.kind), title, text, {}, parent);
     box.setTextFormat(Qt::PlainText);

@@ -27,6 +27,19 @@ void frmBanka_z::Init()
     m_last.recallNewest();
 }
 
+/// An entry is one of an account of the company: where it keeps none, the user learns where to set one up, rather
+/// than meet an empty list that the save refuses.
+bool frmBanka_z::pridejh()
+{
+    requireEditRight();
+    if (!company.db.exists(Banucty::table())) {
+        oMsg.Vystraha("Firma nemá žádný bankovní účet. Založte jej nejprve v nabídce Banka, Bankovní účty.",
+                      foreignBankTitle);
+        return false;
+    }
+    return MoneyEditor::pridejh();
+}
+
 void frmBanka_z::pridef()
 {
     MoneyEditor::pridef();

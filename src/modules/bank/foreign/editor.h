@@ -25,6 +25,7 @@ public:
 
 protected:
     void Init() override;
+    bool pridejh() override;
     void pridef() override;
     bool validace() override;
     void faze6_inet(const Record& before) override;

@@ -30,11 +30,7 @@ void runInWindow(Aplikace& oApp, const QString& caption, const QString& running,
 {
     BatchWindow window(oApp, caption);
     window.setAction(running);
-    const StepBars progress{
-        .whole = [&](const QString& text, int percent) { window.showWhole(text, percent); },
-        .step = [&](const QString& text, int percent) { window.showStep(text, percent); },
-    };
-    const BatchSummary summary = run(oApp.company(), window.watch(), progress);
+    const BatchSummary summary = run(oApp.company(), window.watch(), window.bars());
     window.close();
     tellEnd(oApp, summary, caption, title);
 }

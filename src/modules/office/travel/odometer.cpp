@@ -24,17 +24,24 @@ Decimal kilometresOf(const std::map<QString, Decimal>& byPlate, const QString& p
 
 } // namespace
 
+// The vehicles are read a block at a time. A fleet read whole would be held in memory at once, and the allocator,
+// handing that much back to the system afterwards, would slow down whatever the user does next.
 void Ces2_1(Database& db)
 {
+    constexpr int vehiclesAtOnce = 500;
     Transaction transaction(db);
     const auto business = kilometresByVehicle(db, Ces1::km);
     const auto personal = kilometresByVehicle(db, Ces1::soukrome);
-    for (Record vehicle : db.select(Query(Ces2::table()).orderBy(Ces2::id))) {
-        const Record before = vehicle;
-        vehicle.set(Ces2::ujeto_slu, kilometresOf(business, vehicle[Ces2::spz]))
-            .set(Ces2::ujeto_sou, kilometresOf(personal, vehicle[Ces2::spz]));
-        vehicle.set(Ces2::stav, vehicle[Ces2::pocstav] + vehicle[Ces2::ujeto_slu] + vehicle[Ces2::ujeto_sou]);
-        db.update(before, vehicle);
+    const Query byId = Query(Ces2::table()).orderBy(Ces2::id);
+    for (Records block = db.select(byId.limit(vehiclesAtOnce)); !block.empty();
+         block = db.pageAfter(byId, block.back(), vehiclesAtOnce)) {
+        for (Record& vehicle : block) {
+            const Record before = vehicle;
+            vehicle.set(Ces2::ujeto_slu, kilometresOf(business, vehicle[Ces2::spz]))
+                .set(Ces2::ujeto_sou, kilometresOf(personal, vehicle[Ces2::spz]));
+            vehicle.set(Ces2::stav, vehicle[Ces2::pocstav] + vehicle[Ces2::ujeto_slu] + vehicle[Ces2::ujeto_sou]);
+            db.update(before, vehicle);
+        }
     }
     transaction.commit();
 }

@@ -57,6 +57,8 @@ Grid grid(Invoice& invoice)
         return !isHomeCurrency(invoice.company, currency) && currency != invoice.header[field::mena];
     };
     const auto difference = [](const Record& line) { return advanceInHome.read(line).total() - line[Z::kc]; };
+    // A payment carried over from a bank or cash row keeps no rate: it is a rate not given, not a rate of nought.
+    const auto withoutRate = [](const Record& line) { return line[Z::kurz].isZero(); };
     // clang-format off
     return Grid(invoice.advances, {
         field("Č.dokladu", Z::dokladdz).onChange([&invoice] { advanceNumberChanged(invoice); })
@@ -77,7 +79,7 @@ Grid grid(Invoice& invoice)
         amount(invoice, "Základ 0.", Z::zaklad0),
         amount(invoice, "Základ osv.", Z::zakladosv),
         field("Měna", Z::mena).upperCase(),
-        field("Kurz", Z::kurz).width(7),
+        field("Kurz", Z::kurz).width(7).blankIf(withoutRate),
         field("Částka CM", Z::castka).width(9).enabledIf(inThirdCurrency),
     });
     // clang-format on

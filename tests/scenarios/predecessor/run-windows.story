@@ -1,0 +1,27 @@
+# What the take-over shows on its way: its window with the two bars and the button to stop, the question before it,
+# the registers that it leaves with the predecessor, and the two reminders at its end.
+include pelmar-company.steps
+given predecessor-file $TMP/PEL/DATA/VRATKY.DBF Vratky
+  Doklad
+  V1
+setting cVrkConfigZdroje $TMP/PEL/CONFIG.DBF
+setting nVrkFormatZdroje 9
+screenshot predecessor-run after 40
+open prevod
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+expect window "Načtení dat"
+screenshot predecessor-run-untaken
+expect message "Tyto evidence předchůdce se nepřevádějí a jejich záznamy zůstaly jen u něj:\nEvidence vrácené DPH (záznamů: 1)"
+expect window "Načtení dat"
+screenshot predecessor-run-finished
+expect message "Načítání dat bylo ukončeno."
+expect window "Načtení dat"
+screenshot predecessor-run-stock-reminder
+expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
+# The run ends with the list of performed operations, and both bars full.
+expect progress
+  "Probíhá načítání dat. Čekejte..."
+  "Probíhá zápis do seznamu provedených operací. Čekejte..." 100
+  "Načítání dat bylo ukončeno." 100
+  "Všechny soubory byly načteny." 100
