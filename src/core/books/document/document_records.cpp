@@ -22,15 +22,24 @@ void writeRowsOf(Database& db, const Record& header, const Records& stored, Reco
 
 std::optional<Record> findFields(Database& db, const Table& table, Id id, const Columns& columns)
 {
-    Columns read{idColumn};
-    std::ranges::copy_if(columns, std::back_inserter(read), [&](const AnyColumn& column) { return table.has(column); });
-    const std::vector<Values> found = db.rows(Query(table).where(idColumn == id), Terms(read.begin(), read.end()));
+    Records found = selectFields(db, Query(table).where(idColumn == id), columns);
     if (found.empty())
         return std::nullopt;
-    Record record(table);
-    for (std::size_t n = 0; n < read.size(); ++n)
-        record.setValue(read[n], found.front()[n]);
-    return record;
+    return std::move(found.front());
+}
+
+Records selectFields(Database& db, const Query& query, const Columns& columns)
+{
+    const Table& table = query.table();
+    Columns read{idColumn};
+    std::ranges::copy_if(columns, std::back_inserter(read), [&](const AnyColumn& column) { return table.has(column); });
+    Records records;
+    for (const Values& values : db.rows(query, Terms(read.begin(), read.end()))) {
+        Record& record = records.emplace_back(table);
+        for (std::size_t n = 0; n < read.size(); ++n)
+            record.setValue(read[n], values[n]);
+    }
+    return records;
 }
 
 } // namespace kolt

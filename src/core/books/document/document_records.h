@@ -8,6 +8,7 @@ namespace kolt {
 
 class Company;
 class Database;
+class Query;
 struct PostingResult;
 
 /// Writes a document's header: an update of what the database holds, or an insert of a new one.
@@ -19,6 +20,8 @@ void writeRowsOf(Database& db, const Record& header, const Records& stored, Reco
 /// The stored record with only the given fields read and the rest left empty, for a rule that looks at a few fields
 /// of a wide record; nothing where there is no such record. The fields that the table lacks are passed over.
 std::optional<Record> findFields(Database& db, const Table& table, Id id, const Columns& columns);
+/// The same for each record that the query chooses.
+Records selectFields(Database& db, const Query& query, const Columns& columns);
 
 /// The last step of a save, within its transaction: reads back what it has written of `document` and what it pays,
 /// and throws an Error that names the document where the books would not be whole, so that the save rolls back. Its

@@ -48,14 +48,22 @@ bool isPaymentOf(Database& db, const PayableRegister& payable, const Record& pay
 
 } // namespace
 
-std::vector<Mismatch> paidMismatches(Database& db, const PayableRegister& payable, const Record& document)
+namespace {
+
+std::vector<Mismatch> mismatchesWith(const Record& document, const Records& payments)
 {
     std::vector<Mismatch> mismatches;
-    const Records payments = db.rowsOf(payable.payments, document.id());
     for (const Column<Decimal>& paid : paidAmounts)
         if (document.has(paid) && document[paid] != sum(payments, paid))
             mismatches.push_back({paid, sum(payments, paid)});
     return mismatches;
+}
+
+} // namespace
+
+std::vector<Mismatch> paidMismatches(Database& db, const PayableRegister& payable, const Record& document)
+{
+    return mismatchesWith(document, db.rowsOf(payable.payments, document.id()));
 }
 
 bool pairingHasItsPayment(Database& db, const Record& head, const Record& paying)
@@ -114,11 +122,12 @@ QStringList paymentFaults(Company& company, const Record& head)
                                   : std::nullopt;
         if (!paid)
             continue;
-        if (!isPaymentOf(db, *payable, paying, paid->id())) {
+        const Records payments = db.rowsOf(payable->payments, paid->id());
+        if (!findById(payments, paying[field::id_plat])) {
             faults << QString("spárovaný doklad %1 nemá platbu tohoto dokladu").arg(valueOr(paying, field::spardoklad));
             continue;
         }
-        for (const Mismatch& mismatch : paidMismatches(db, *payable, *paid))
+        for (const Mismatch& mismatch : mismatchesWith(*paid, payments))
             faults << QString("u spárovaného dokladu %1 ").arg(valueOr(paying, field::spardoklad)) +
                           mismatchText(*paid, mismatch, "jeho platby dávají");
     }

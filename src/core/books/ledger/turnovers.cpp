@@ -101,21 +101,46 @@ void TurnoverChange::collect(const Record& document, const Records& lines, int s
     const int period = periodOfCode(document[Uct2::obdobi]);
     for (const Record& line : lines) {
         const Decimal amount = line[Uct2r::kcs] * sign;
-        if (const auto debited = accountOf(line[Uct2r::md], line[Uct2r::stred]))
-            m_byAccount[*debited].debit[period] += amount;
-        if (const auto credited = accountOf(line[Uct2r::d], line[Uct2r::stred]))
-            m_byAccount[*credited].credit[period] += amount;
+        m_byKey[{line[Uct2r::md], line[Uct2r::stred]}].debit[period] += amount;
+        m_byKey[{line[Uct2r::d], line[Uct2r::stred]}].credit[period] += amount;
+    }
+}
+
+void TurnoverChange::lookUpAccounts()
+{
+    std::vector<Key> unknown;
+    QStringList accounts;
+    QStringList centres{QString()};
+    for (const auto& [key, turnovers] : m_byKey)
+        if (!m_accounts.contains(key)) {
+            unknown.push_back(key);
+            accounts << key.first;
+            centres << key.second;
+        }
+    if (unknown.empty())
+        return;
+    std::map<Key, Id> found; // the first record of each account and centre
+    const Query records = Query(Uct1::table())
+                              .where(oneOfTexts(Uct1::ucet, accounts) && oneOfTexts(Uct1::stred, centres))
+                              .orderBy(idColumn);
+    for (const Values& record : m_company.db.rows(records, {idColumn, Uct1::ucet, Uct1::stred}))
+        found.try_emplace({record[1].text(), record[2].text()}, record[0].integer());
+    for (const Key& key : unknown) {
+        const auto own = found.find(key);
+        const auto withoutCentre = found.find({key.first, QString()});
+        if (key.first.isEmpty())
+            m_accounts[key] = std::nullopt;
+        else if (own != found.end() || withoutCentre != found.end())
+            m_accounts[key] = (own != found.end() ? own : withoutCentre)->second;
+        else // looked up again, as a record made for a key before it may take it
+            m_accounts[key] = accountOf(key.first, key.second);
     }
 }
 
 std::optional<Id> TurnoverChange::accountOf(const QString& ucet, const QString& stred)
 {
-    const auto [known, isNew] = m_accounts.try_emplace({ucet, stred});
-    if (isNew) {
-        const Id account = ucet.isEmpty() ? 0 : accountIdOf(m_company, ucet, stred);
-        known->second = account != 0 ? std::optional(account) : addAccountFor(ucet, stred);
-    }
-    return known->second;
+    const Id account = accountIdOf(m_company, ucet, stred);
+    return account != 0 ? std::optional(account) : addAccountFor(ucet, stred);
 }
 
 std::optional<Id> TurnoverChange::addAccountFor(const QString& ucet, const QString& stred)
@@ -132,7 +157,17 @@ std::optional<Id> TurnoverChange::addAccountFor(const QString& ucet, const QStri
 
 void TurnoverChange::write()
 {
-    for (const auto& [id, turnovers] : std::exchange(m_byAccount, {}))
+    lookUpAccounts();
+    std::map<Id, Turnovers> byAccount;
+    for (const auto& [key, turnovers] : std::exchange(m_byKey, {}))
+        if (const std::optional<Id> account = m_accounts.at(key)) {
+            Turnovers& sum = byAccount[*account];
+            for (int period = openingPeriod; period <= closingPeriod; ++period) {
+                sum.debit[period] += turnovers.debit[period];
+                sum.credit[period] += turnovers.credit[period];
+            }
+        }
+    for (const auto& [id, turnovers] : byAccount)
         if (const auto additions = additionsOf(m_company, turnovers); !additions.empty())
             m_company.db.add(Uct1::table(), Uct1::id, id, additions);
 }

@@ -49,16 +49,19 @@ public:
     void write();
 
 private:
+    using Key = std::pair<QString, QString>; ///< an account and a centre
+
     void collect(const Record& document, const Records& lines, int sign);
-    /// The record that takes a line; one is made for an account that a filled file lacks, so that no line goes
-    /// unsummed.
+    /// The records that take the lines collected, those of all their accounts looked up at once.
+    void lookUpAccounts();
+    /// The record that takes a line of one account; one is made for an account that a filled file lacks, so that no
+    /// line goes unsummed.
     std::optional<Id> accountOf(const QString& ucet, const QString& stred);
     std::optional<Id> addAccountFor(const QString& ucet, const QString& stred);
 
     Company& m_company;
-    std::map<Id, Turnovers> m_byAccount;
-    std::map<std::pair<QString, QString>, std::optional<Id>>
-        m_accounts; ///< each record looked up once, by account and centre
+    std::map<Key, Turnovers> m_byKey;
+    std::map<Key, std::optional<Id>> m_accounts; ///< each record looked up once
 };
 
 /// The accounts file as the approved journal gives it.

@@ -6,6 +6,7 @@
 #include "schema/currencies.h"
 #include "store/database.h"
 
+#include <algorithm>
 #include <map>
 
 namespace kolt {
@@ -199,6 +200,9 @@ void moveBalance(Database& db, const Balances& balances, const Record* before, c
             additions.push_back({side.expenditures, turnover.expenditures});
             additions.push_back({side.closing, turnover.receipts - turnover.expenditures});
         }
+        // A document saved again with the same amounts, as a run pairs it, leaves its account alone.
+        if (std::ranges::all_of(additions, [](const Addition& addition) { return addition.amount.isZero(); }))
+            continue;
         db.add(balances.accounts, balances.key, code, additions);
     }
 }

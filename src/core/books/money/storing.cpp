@@ -58,15 +58,14 @@ void complete(MoneyDocument document)
             row.copy(header, {Pokladr::ex, Pokladr::eet, Pokladr::id_eet});
 }
 
-/// The posting that the stored document asks for, from the rows read with it where they are those that it posts.
-PostingRequest storedPostingRequest(Company& company, const MoneyRegister& book, const PayingDocument& stored)
+/// The posting that the document asks for in one state, from its rows and goods of that state where they are those
+/// that it posts.
+PostingRequest postingRequestIn(Company& company, const MoneyRegister& book, const Record& head, const Records& rows,
+                                const Records& goods)
 {
-    const Table* posted = postingSourceOf(stored.head.table()).rows;
-    if (!posted || posted != book.rows)
-        return storedPostingRequestOf(company, stored.head);
-    const Records goods =
-        stored.head.table() == Poklad::table() ? company.db.rowsOf(Pokladrr::table(), stored.head.id()) : Records();
-    return postingRequestOf(company, stored.head, stored.rows, goods);
+    if (const Table* posted = postingSourceOf(head.table()).rows; posted && posted != book.rows)
+        return storedPostingRequestOf(company, head);
+    return postingRequestOf(company, head, rows, goods);
 }
 
 /// What a save does to the rest of the books, judged by the document as the database holds it under the save's locks.
@@ -74,8 +73,11 @@ class Settlement {
 public:
     Settlement(MoneyDocument document, std::optional<PayingDocument> stored) : m_stored(std::move(stored))
     {
-        if (m_stored)
-            m_posted = storedPostingRequest(document.company, document.book, *m_stored);
+        if (!m_stored)
+            return;
+        if (const Table* goods = document.book.goods)
+            m_storedGoods = document.company.db.rowsOf(*goods, m_stored->head.id());
+        m_posted = postingRequestIn(document.company, document.book, m_stored->head, m_stored->rows, m_storedGoods);
     }
 
     /// Gives a new document its final number, except in the archive.
@@ -107,9 +109,8 @@ public:
         Database& db = document.company.db;
         writeHeader(db, m_stored ? &m_stored->head : nullptr, document.header);
         writeRowsOf(db, document.header, m_stored ? m_stored->rows : Records(), document.rows);
-        if (const Table* goods = document.book.goods; goods && document.goods)
-            writeRowsOf(db, document.header, m_stored ? db.rowsOf(*goods, m_stored->head.id()) : Records(),
-                        *document.goods);
+        if (document.book.goods && document.goods)
+            writeRowsOf(db, document.header, m_storedGoods, *document.goods);
     }
 
     /// Replaces the payments and moves the balance; where the writing says so, also where the register's pairing is
@@ -131,8 +132,10 @@ public:
     PostingResult post(MoneyDocument document) const
     {
         Company& company = document.company;
-        const PostingResult result = zauctuj(company, document.header, storedPostingRequestOf(company, document.header),
-                                             document.notices, m_posted);
+        // The document as it is now written: its goods are those given, or else those that stay stored.
+        const PostingRequest request = postingRequestIn(company, document.book, document.header, document.rows,
+                                                        document.goods ? *document.goods : m_storedGoods);
+        const PostingResult result = zauctuj(company, document.header, request, document.notices, m_posted);
         if (result.outcome == PostingResult::Written && paysClaimedTaxAdvance(document))
             company.db.update(paidTaxAdvances(document),
                               {{Danzal::uplatneno, false}, {Danzal::id_denik, document.header[field::id_denik]}});
@@ -141,6 +144,7 @@ public:
 
 private:
     std::optional<PayingDocument> m_stored;
+    Records m_storedGoods; ///< the goods rows under its items as stored, in a register that has them
     std::optional<PostingRequest> m_posted;
 };
 

@@ -43,14 +43,10 @@ std::vector<const PayableRegister*> targetsOf(const MatchingRule& rule, MoneyDir
 std::vector<Nalezy> openDocuments(Company& company, const PayableRegister& payable, const QString& symbol,
                                   const QString* partner)
 {
-    Filter open = field::variabil == symbol && !Filter(field::zaplaceno);
+    Filter open = field::variabil == symbol;
     if (partner)
         open = open && payable.ico == *partner;
-    std::vector<Nalezy> found;
-    for (const Record& document : company.db.select(Query(payable.documents).where(open).orderBy(idColumn)))
-        if (!valueOr(document, field::zrusena))
-            found.push_back(describeForPayment(company, document));
-    return found;
+    return unpaidDocuments(company, payable, open);
 }
 
 bool fitsPartner(const QString& partner, const Nalezy& paid, PartnerTest test)

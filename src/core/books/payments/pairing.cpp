@@ -10,6 +10,7 @@
 #include "schema/partners.h"
 #include "store/locks.h"
 
+#include <map>
 #include <set>
 
 namespace kolt {
@@ -70,8 +71,29 @@ void setAmountInCurrency(Company& company, Record& payment, const Record& head, 
     payment.set(field::zaplkurz, paid[field::kurz]);
 }
 
+/// The paid documents as a save has left them so far, so that the records that pay them need not read them again.
+class PaidNow {
+public:
+    void keep(const Record& document)
+    {
+        m_documents.insert_or_assign({document.table().name(), document.id()}, document);
+    }
+
+    /// Whether the document is settled, as the save has left it, or else as it is stored.
+    bool isSettled(Company& company, const PayableRegister& payable, Id id) const
+    {
+        if (const auto kept = m_documents.find({payable.documents.name(), id}); kept != m_documents.end())
+            return kolt::isSettled(company, kept->second);
+        const auto stored = findFields(company.db, payable.documents, id, paidTestFields());
+        return stored && kolt::isSettled(company, *stored);
+    }
+
+private:
+    std::map<std::pair<QString, Id>, Record> m_documents;
+};
+
 /// Returns the id of the payment; 0 when the record is not paired.
-Id pay(Company& company, const Record& head, const Record& paying, const PaidRules& rules)
+Id pay(Company& company, const Record& head, const Record& paying, const PaidRules& rules, PaidNow& paidNow)
 {
     const PayableRegister* payable = paidRegister(head, paying);
     if (!payable)
@@ -81,7 +103,9 @@ Id pay(Company& company, const Record& head, const Record& paying, const PaidRul
         throw Refusal(QString("Spárovaný doklad %1 už neexistuje (%2).\nZrušte párování, nebo vyberte jiný doklad.")
                           .arg(paying[field::spardoklad], payable->name),
                       "Párování");
-    return applyPaymentTo(company, *paid, paymentFor(company, head, paying, *paid), paidRuleOf(rules, *payable));
+    Record payment = paymentFor(company, head, paying, *paid);
+    paidNow.keep(applyPaymentTo(company, *paid, payment, paidRuleOf(rules, *payable)));
+    return payment.id();
 }
 
 /// The payment that the stored state of the record made, where the record would make the same one again: the save
@@ -104,27 +128,29 @@ Id keptPayment(Company& company, const PayingDocument& before, const Record& hea
     return again == *payment ? id : 0;
 }
 
+/// Withdraws the payments of the stored state but those kept, noting what they leave of the paid documents where the
+/// caller asks.
 void withdrawEach(Company& company, const PayingDocument& stored, const PaidRules& rules = {},
-                  const std::set<Id>& kept = {})
+                  const std::set<Id>& kept = {}, PaidNow* paidNow = nullptr)
 {
     for (const Record& paying : payingRecords(stored))
         if (const PayableRegister* payable = paidRegister(stored.head, paying);
             payable && !kept.contains(paying[field::id_plat]))
-            withdrawPayment(company, *payable, paying[field::id_evid], paying[field::id_plat],
-                            paidRuleOf(rules, *payable));
+            if (const auto after = withdrawPayment(company, *payable, paying[field::id_evid], paying[field::id_plat],
+                                                   paidRuleOf(rules, *payable));
+                after && paidNow)
+                paidNow->keep(*after);
 }
 
 /// Stores the link to the payment, and whether the paid document is now settled by it: of several records that pay
 /// one document, the last, whose payment comes last.
-void notePayment(Company& company, const Record& head, Record& paying, bool paidAgainLater)
+void notePayment(Company& company, const Record& head, Record& paying, bool paidAgainLater, const PaidNow& paidNow)
 {
     std::vector<Assignment> changes{{field::id_plat, paying[field::id_plat]}};
     if (paying.has(field::evidjezap)) {
         const PayableRegister* payable = paidRegister(head, paying);
-        const auto paid = payable && !paidAgainLater
-                              ? findFields(company.db, payable->documents, paying[field::id_evid], paidTestFields())
-                              : std::nullopt;
-        paying.set(field::evidjezap, paid && isSettled(company, *paid));
+        paying.set(field::evidjezap,
+                   payable && !paidAgainLater && paidNow.isSettled(company, *payable, paying[field::id_evid]));
         changes.push_back({field::evidjezap, paying[field::evidjezap]});
     }
     company.db.update(Query(paying.table()).where(idColumn == paying.id()), changes);
@@ -190,21 +216,22 @@ void AppKody::GenerujPlatbu(Company& company, const std::optional<PayingDocument
     // The new payments come first, so that a document paid before and after never passes for unpaid in between. A
     // payment that a record would make again alike stays as it is.
     std::set<Id> kept;
+    PaidNow paidNow;
     for (Record& paying : payingRecords(saved)) {
         const Id same = before ? keptPayment(company, *before, saved.head, paying) : 0;
         if (same != 0)
             kept.insert(same);
-        paying.set(field::id_plat, same != 0 ? same : pay(company, saved.head, paying, rules));
+        paying.set(field::id_plat, same != 0 ? same : pay(company, saved.head, paying, rules, paidNow));
     }
     if (before)
-        withdrawEach(company, *before, rules, kept);
+        withdrawEach(company, *before, rules, kept, &paidNow);
     const auto records = payingRecords(saved);
     for (auto paying = records.begin(); paying != records.end(); ++paying) {
         const Pairing paid = pairingOf(*paying, saved.head[field::pv]);
         const bool paidAgainLater = std::any_of(paying + 1, records.end(), [&](const Record& later) {
             return paid.isComplete() && pairingOf(later, saved.head[field::pv]) == paid;
         });
-        notePayment(company, saved.head, *paying, paidAgainLater);
+        notePayment(company, saved.head, *paying, paidAgainLater, paidNow);
     }
     moveInstalments(company, before ? pairingsOf(*before) : std::vector<Pairing>(), saved.head, payingRecords(saved),
                     rules);

@@ -1,6 +1,7 @@
 #include "books/payments/payable_registers.h"
 
 #include "books/currency.h"
+#include "books/document/document_records.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "schema/advances.h"
@@ -255,17 +256,45 @@ Nalezy describeForPayment(const Company& company, const Record& document)
     };
 }
 
+namespace {
+
+/// What describeForPayment() reads of a document of the register; a field that it comes to read belongs here too.
+Columns describedFields(const PayableRegister& payable)
+{
+    // clang-format off
+    Columns fields{
+        payable.number, payable.ico, payable.partner, payable.subject, field::druh, field::variabil, field::konstsym,
+        field::splatnost, field::foruhr, field::ex, field::stred, field::aktivita, field::zakazka,
+        field::mena, field::kurz, field::kcs, field::zaplkcs, field::castka, field::zaplcastka, Poh4::splatkauhr,
+        Poh1::pozasc2, Zav3::prijemce, Zav3::prijemce2, Zav3::doprava, field::konecnafa, field::zrusena,
+        field::zaplaceno};
+    // clang-format on
+    for (const BreakdownFields* breakdown : {&inHomeCurrency, &inDocumentCurrency})
+        for (const SlotFields* slots : {&breakdown->base, &breakdown->tax}) {
+            const Columns columns = slots->columns();
+            fields.insert(fields.end(), columns.begin(), columns.end());
+        }
+    return fields;
+}
+
+} // namespace
+
+std::vector<Nalezy> unpaidDocuments(Company& company, const PayableRegister& payable, const Filter& condition)
+{
+    std::vector<Nalezy> found;
+    const Query unpaid = Query(payable.documents).where(condition && !Filter(field::zaplaceno)).orderBy(idColumn);
+    for (const Record& document : selectFields(company.db, unpaid, describedFields(payable)))
+        if (!valueOr(document, field::zrusena))
+            found.push_back(describeForPayment(company, document));
+    return found;
+}
+
 std::vector<Nalezy> findUnpaid(Company& company, MoneyDirection pv, const Filter& condition)
 {
     std::vector<Nalezy> found;
-    for (const PayableRegister& payable : payableRegisters()) {
-        if (payable.pv != pv)
-            continue;
-        for (const Record& document :
-             company.db.select(Query(payable.documents).where(condition && !Filter(field::zaplaceno))))
-            if (!valueOr(document, field::zrusena))
-                found.push_back(describeForPayment(company, document));
-    }
+    for (const PayableRegister& payable : payableRegisters())
+        if (payable.pv == pv)
+            std::ranges::move(unpaidDocuments(company, payable, condition), std::back_inserter(found));
     return found;
 }
 

@@ -107,6 +107,9 @@ struct Nalezy {
 class Company;
 
 Nalezy describeForPayment(const Company& company, const Record& document);
+/// The unpaid documents of the register that meet the condition, described for their payment, in stored order. Of
+/// each it reads only what the description takes.
+std::vector<Nalezy> unpaidDocuments(Company& company, const PayableRegister& payable, const Filter& condition);
 /// The unpaid documents that money of direction `pv` can pay, of those that meet the condition.
 std::vector<Nalezy> findUnpaid(Company& company, MoneyDirection pv, const Filter& condition = {});
 /// The unpaid documents with a variable symbol that money of direction `pv` can pay.

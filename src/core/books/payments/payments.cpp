@@ -30,8 +30,8 @@ void setPaid(Record& document, const Decimal& kcs, const Decimal& castka, Date l
     setIfKept(document, field::zbyvac, valueOr(document, field::castka) - castka);
 }
 
-/// Moves a document by a payment that was just written (sign 1) or deleted (-1).
-void followPayment(Company& company, const Record& before, const Record& payment, int sign, const PaidRule& rule)
+/// Moves a document by a payment that was just written (sign 1) or deleted (-1), and returns it as it now stands.
+Record followPayment(Company& company, const Record& before, const Record& payment, int sign, const PaidRule& rule)
 {
     const Query payments = Query(payment.table()).where(field::id_hlava == before.id());
     Record after = before;
@@ -48,6 +48,7 @@ void followPayment(Company& company, const Record& before, const Record& payment
     company.db.update(before, after);
     if (rule.movesCredit)
         AppKody::ZapisKreditPoh(company, before, after);
+    return after;
 }
 
 /// Ticks the first unpaid instalment, or unticks the last paid one; with an amount, only the instalment of that amount.
@@ -116,30 +117,32 @@ Id applyPayment(Company& company, Record payment, const PaidRule& rule)
     const auto document = company.db.first(byId(payable.documents, payment[field::id_hlava]).forUpdate());
     if (!document)
         throw Refusal(QString("Placený doklad už neexistuje (%1).").arg(payable.name), "Párování");
-    const Id id = applyPaymentTo(company, *document, std::move(payment), rule);
+    applyPaymentTo(company, *document, payment, rule);
     transaction.commit();
-    return id;
-}
-
-Id applyPaymentTo(Company& company, const Record& document, Record payment, const PaidRule& rule)
-{
-    KOLT_ASSERT(company.db.inTransaction() && payment[field::id_hlava] == document.id());
-    company.db.insert(payment);
-    followPayment(company, document, payment, 1, rule);
     return payment.id();
 }
 
-void withdrawPayment(Company& company, const PayableRegister& payable, Id document, Id payment, const PaidRule& rule)
+Record applyPaymentTo(Company& company, const Record& document, Record& payment, const PaidRule& rule)
+{
+    KOLT_ASSERT(company.db.inTransaction() && payment[field::id_hlava] == document.id());
+    company.db.insert(payment);
+    return followPayment(company, document, payment, 1, rule);
+}
+
+std::optional<Record> withdrawPayment(Company& company, const PayableRegister& payable, Id document, Id payment,
+                                      const PaidRule& rule)
 {
     Database& db = company.db;
     Transaction transaction(db);
     const auto paid = db.first(byId(payable.documents, document).forUpdate());
     const auto stored = db.first(byId(payable.payments, payment).where(field::id_hlava == document));
+    std::optional<Record> after;
     if (paid && stored) {
         db.remove(payable.payments, payment);
-        followPayment(company, *paid, *stored, -1, rule);
+        after = followPayment(company, *paid, *stored, -1, rule);
     }
     transaction.commit();
+    return after;
 }
 
 void writeEditedPayments(Company& company, Record& document, const Records& before, Records& after)

@@ -50,11 +50,11 @@ void sumPayments(Record& document, const Records& payments);
 /// The document's amounts and flags and the partner's credit follow. A document that is gone is a Refusal.
 Id applyPayment(Company& company, Record payment, const PaidRule& rule = {});
 /// The same, within the caller's transaction, for the document of its `id_hlava` as the caller has just read it for
-/// update.
-Id applyPaymentTo(Company& company, const Record& document, Record payment, const PaidRule& rule = {});
-/// The reverse. Nothing happens when the document has no such payment.
-void withdrawPayment(Company& company, const PayableRegister& payable, Id document, Id payment,
-                     const PaidRule& rule = {});
+/// update; the payment takes its id. Returns the document as it now stands.
+Record applyPaymentTo(Company& company, const Record& document, Record& payment, const PaidRule& rule = {});
+/// The reverse, returning the document as it now stands. Nothing happens when the document has no such payment.
+std::optional<Record> withdrawPayment(Company& company, const PayableRegister& payable, Id document, Id payment,
+                                      const PaidRule& rule = {});
 /// Stores the payments as the user left them on the document's own page, and its sums in the record and in the
 /// database. The paid flag and the credit are left to the document's save.
 void writeEditedPayments(Company& company, Record& document, const Records& before, Records& after);

@@ -15,21 +15,26 @@ namespace {
 
 const char* const title = "Zaúčtování";
 
+/// Whether the document stands posted, asked of the journal only where the answer matters.
+using Posted = std::function<bool()>;
+
 /// A posting left out, told where `tell` says so.
-PostingResult skipped(const PostingRequest& request, bool posted, bool tell, const char* reason)
+PostingResult skipped(const PostingRequest& request, const Posted& posted, bool tell, const char* reason)
 {
-    const QString text = posted ? "Zaúčtování dokladu %1 zůstalo beze změny: %2" : "Doklad %1 nebyl zaúčtován: %2";
-    return PostingResult{PostingResult::Skipped, tell ? text.arg(request.doklad, reason) : QString()};
+    if (!tell)
+        return PostingResult{PostingResult::Skipped};
+    const QString text = posted() ? "Zaúčtování dokladu %1 zůstalo beze změny: %2" : "Doklad %1 nebyl zaúčtován: %2";
+    return PostingResult{PostingResult::Skipped, text.arg(request.doklad, reason)};
 }
 
 /// Why the document is not to be posted now, if it is not, but for its kind.
-std::optional<PostingResult> reasonToSkip(Company& company, const PostingRequest& request, bool posted)
+std::optional<PostingResult> reasonToSkip(Company& company, const PostingRequest& request, const Posted& posted)
 {
     const PostingSource& source = *request.source;
     if (request.neuctovat || (source.onlyInTaxRecords && !company[lVrkDanEvid]))
         return skipped(request, posted, false, "");
     if (source.automatic && !company[*source.automatic])
-        return skipped(request, posted, posted, "automatické účtování je vypnuto.");
+        return skipped(request, posted, posted(), "automatické účtování je vypnuto.");
     if (request.stara && !request.archiv)
         return skipped(request, posted, true, "patří do uzavřeného období.");
     return std::nullopt;
@@ -98,8 +103,9 @@ PostingResult post(Company& company, Record& document, const PostingRequest& req
         asPosted.set(field::doklad, before->doklad);
     const Journal holding = journalOf(company, document, postedInArchive(company, company.db, asPosted));
     const Id former = holding.documents == journal.documents ? Id(document[field::id_denik]) : 0;
-    const bool posted = company.db.find(journal.documents, former).has_value();
-    if (posted && before == request)
+    // A posting that is written reads its former journal document anyway.
+    const Posted posted = [&] { return company.db.find(journal.documents, former).has_value(); };
+    if (before == request && posted())
         return {PostingResult::Kept};
     if (const auto skipping = reasonToSkip(company, request, posted))
         return *skipping;
