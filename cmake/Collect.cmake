@@ -1,5 +1,7 @@
-# The script behind kolt_collect() of Layers.cmake.
+# The script behind kolt_collect() of Layers.cmake. A FAMILY macro, where one is given, declares a name for each of
+# its SUFFIXES (separated by commas) after the stem it is given.
 file(GLOB headers ${FOLDER}/*.h)
+string(REPLACE "," ";" suffixes "${SUFFIXES}")
 foreach(header IN LISTS headers)
     file(RELATIVE_PATH include ${ROOT} ${header})
     string(APPEND includes "#include \"${include}\"\n")
@@ -9,5 +11,14 @@ foreach(header IN LISTS headers)
         string(REGEX REPLACE ".*\\(" "" name "${declaration}")
         string(APPEND names " \\\n    X(${name})")
     endforeach()
+    if(FAMILY)
+        string(REGEX MATCHALL "\n${FAMILY}\\([A-Za-z0-9_]+" families "${text}")
+        foreach(family IN LISTS families)
+            string(REGEX REPLACE ".*\\(" "" stem "${family}")
+            foreach(suffix IN LISTS suffixes)
+                string(APPEND names " \\\n    X(${stem}${suffix})")
+            endforeach()
+        endforeach()
+    endif()
 endforeach()
 file(WRITE ${OUTPUT} "${includes}\n#define KOLT_DECLARED(X)${names}\n")

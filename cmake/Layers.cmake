@@ -52,12 +52,16 @@ function(kolt_layer)
 endfunction()
 
 # Lists every `<macro>(Name, ...)` of the headers in `folder`, so that nothing declared has to be registered by hand.
+# FAMILY names a macro that declares several at once, `<family>(Stem, ...)` a name for each of SUFFIXES after Stem.
 # The generated file includes those headers and defines KOLT_DECLARED(X) as X(Name) for each.
 function(kolt_collect target macro folder output)
+    cmake_parse_arguments(PARSE_ARGV 4 collect "" FAMILY SUFFIXES)
+    list(JOIN collect_SUFFIXES "," suffixes)
     file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
     set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
     add_custom_command(OUTPUT ${generated}/${output}
-        COMMAND ${CMAKE_COMMAND} -DMACRO=${macro} -DFOLDER=${folder} -DROOT=${CMAKE_CURRENT_SOURCE_DIR}/..
+        COMMAND ${CMAKE_COMMAND} -DMACRO=${macro} -DFAMILY=${collect_FAMILY} -DSUFFIXES=${suffixes}
+                -DFOLDER=${folder} -DROOT=${CMAKE_CURRENT_SOURCE_DIR}/..
                 -DOUTPUT=${generated}/${output} -P ${PROJECT_SOURCE_DIR}/cmake/Collect.cmake
         DEPENDS ${headers} ${PROJECT_SOURCE_DIR}/cmake/Collect.cmake)
     target_sources(${target} PRIVATE ${generated}/${output})

@@ -48,3 +48,10 @@ const SettingInfo* findSetting(const QString& name);
     const SettingInfo& name##Info();                                                                                   \
     inline constexpr Setting<decltype(types::type)::Held> name{&name##Info};                                           \
     KOLT_SETTING_DEFINITION_(name, type, scope, initial, caption)
+
+/// Declares the three keys of how a case is posted: `name`Dr its document kind, `name`Md its debit account and
+/// `name`D its credit account, each captioned by the case's caption and its part.
+#define KOLT_POSTING_SETTINGS(name, scope, caption)                                                                    \
+    KOLT_SETTING(name##Dr, Code(3), scope, "", caption ": druh dokladu")                                               \
+    KOLT_SETTING(name##Md, Code(6), scope, "", caption ": účet MD")                                                    \
+    KOLT_SETTING(name##D, Code(6), scope, "", caption ": účet D")
