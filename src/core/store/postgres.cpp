@@ -249,11 +249,16 @@ public:
     {
         // A sum over a whole journal is rare and long, and grouping costs the server half as much again as reading
         // the lines: this statement takes a parallel worker for each threefold of a megabyte of a table, within what
-        // the server allows, where others take one for each threefold of eight megabytes and two at most.
+        // the server allows, where others take one for each threefold of eight megabytes and two at most. It is also
+        // planned for its values each time, which costs a fraction of a millisecond: a plan kept for any values
+        // cannot tell how many records a condition leaves, and where every document of a company is approved it takes
+        // "not unapproved" for none of them and seeks the lines of each document in turn, ten times as long.
         run({"SELECT set_config('max_parallel_workers_per_gather', current_setting('max_parallel_workers'), false), "
-             "set_config('min_parallel_table_scan_size', '1MB', false)"});
-        const auto usual =
-            qScopeGuard([&] { send({"RESET max_parallel_workers_per_gather; RESET min_parallel_table_scan_size"}); });
+             "set_config('min_parallel_table_scan_size', '1MB', false), "
+             "set_config('plan_cache_mode', 'force_custom_plan', false)"});
+        const auto usual = qScopeGuard([&] {
+            send({"RESET max_parallel_workers_per_gather; RESET min_parallel_table_scan_size; RESET plan_cache_mode"});
+        });
         const QString keys = keyNames(lines).join(", ");
         std::vector<Values> groups;
         const QString grouped = keys.isEmpty() ? "SELECT coalesce(sum(amount), 0) FROM lines"

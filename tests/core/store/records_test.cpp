@@ -167,7 +167,7 @@ TEST(Sums, LeaveTheServersWorkersToTheNextStatement)
     const auto workers = [&] {
         QString settings;
         server->read({"SELECT current_setting('max_parallel_workers_per_gather') || ' ' || "
-                      "current_setting('min_parallel_table_scan_size')",
+                      "current_setting('min_parallel_table_scan_size') || ' ' || current_setting('plan_cache_mode')",
                       {},
                       {{Type::Text}}},
                      [&](Values& row) { settings = row[0].text(); });
@@ -181,6 +181,26 @@ TEST(Sums, LeaveTheServersWorkersToTheNextStatement)
     server->sumsBy(lines);
     EXPECT_EQ(workers(), usual);
     server->rollback();
+}
+
+TEST(Sums, ArePlannedForTheirValuesEachTime)
+{
+    if (!onPostgres())
+        return; // a file keeps no plans
+    const ScratchDatabase scratch;
+    const auto server = openPostgres(std::get<DatabaseServer>(scratch.location()), Opening::New);
+    // Past its fifth run the server may keep one plan for any value, which cannot tell what the condition leaves.
+    const Statement lines{
+        "SELECT 'a', x FROM generate_series(1, 3) AS x WHERE x <> $1::integer", {{0}}, {{Type::Text}, {Type::Number}}};
+    for (int run = 0; run < 8; ++run)
+        EXPECT_EQ(server->sumsBy(lines), (std::vector<Values>{{"a", 6}}));
+    int kept = -1;
+    server->read({"SELECT coalesce(sum(generic_plans), 0)::int FROM pg_prepared_statements WHERE statement LIKE "
+                  "'WITH lines%'",
+                  {},
+                  {{Type::Integer}}},
+                 [&](Values& row) { kept = static_cast<int>(row[0].integer()); });
+    EXPECT_EQ(kept, 0);
 }
 
 TEST_F(Shop, TotalsSumEachColumnAndCountTheRecordsInOnePass)
