@@ -6,11 +6,11 @@
 # are set where their source says so.
 include pelmar-company.steps
 given predecessor-file $TMP/PEL/DATA/MZD1.DBF Mzd1
-  Klic Jmeno Rod_cis Rozen Dat_nar Misto_nar Narod Stav Okres Stat_pr Ulice Misto Psc Vzdelani ZdrPoj Dr_duchodu Datduch Dr_duchod1 Datduch1 Odbory PlatceZP Odcit Nezcade Prurok
-  0001 "Novák Jan Ing." 850312/1234 Novák 12.03.1985 Mělník " česká" ŽENATÝ MĚLNÍK cz "Lipová 7" Mělník 27601 vysokoškolské 111 s 01.02.2020 i 01.03.2021 ANO S X X 1200
-  0002 "Svobodová" 855612/2345 Nováková 12.06.1985 Praha česká vdaná PRAHA-VÝCHOD cz "Dlouhá 1" Praha 11000 základní 201 "" "" "" "" NE "" "" "" 0
-  0003 "Dvořák  Bc." 900101/3456 Dvořák 01.01.1990 Brno slovenská svobodný Brno-město sk "" Brno 60200 samouk 111 "" "" "" "" "" "" "" "" 0
-  0004 "Černý Petr MUDr. Ph.D." 700505/4567 Černý 05.05.1970 Kladno česká "" KLADNO cz "" Kladno 27201 "" 111 "" "" "" "" "" "" "" "" 0
+  Klic Jmeno Rod_cis Rozen Dat_nar Misto_nar Narod Stav Okres Stat_pr Ulice Misto Psc Vzdelani Dr_duchodu Datduch Dr_duchod1 Datduch1 Odbory PlatceZP Odcit Nezcade Prurok Datnastvs
+  0001 "Novák Jan Ing." 850312/1234 Novák 12.03.1985 Mělník " česká" ŽENATÝ MĚLNÍK cz "Lipová 7" Mělník 27601 vysokoškolské s 01.02.2020 i 01.03.2021 ANO S X X 1200 01.09.2003
+  0002 "Svobodová" 855612/2345 Nováková 12.06.1985 Praha česká vdaná PRAHA-VÝCHOD cz "Dlouhá 1" Praha 11000 základní "" "" "" "" NE "" "" "" 0 ""
+  0003 "Dvořák  Bc." 900101/3456 Dvořák 01.01.1990 Brno slovenská svobodný Brno-město sk "" Brno 60200 samouk "" "" "" "" "" "" "" "" 0 ""
+  0004 "Černý Petr MUDr. Ph.D." 700505/4567 Černý 05.05.1970 Kladno česká "" KLADNO cz "" Kladno 27201 "" "" "" "" "" "" "" "" "" 0 ""
 
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
@@ -28,16 +28,16 @@ expect table perzon oscislo prijmeni jmeno titul muz_zena rozen1 dat_nar misto_n
   0002 Svobodová ""   ""    2 Nováková 12.06.1985 Praha
   0003 Dvořák    ""   Bc.   1 Dvořák   01.01.1990 Brno
   0004 Černý     Petr MUDr. 1 Černý    05.05.1970 Kladno
-expect table perzon narod stav okres stat_pr kod_vzd ulice misto psc zdrpoj
-  Česká     Ženatý    Mělník     CZ T "Lipová 7" Mělník 27601 111
-  Česká     Vdaná     Praha-vých CZ C "Dlouhá 1" Praha  11000 201
-  Slovenská Svobodný  Brno-město SK "" ""      Brno   60200 111
-  Česká     ""        Kladno     CZ "" ""      Kladno 27201 111
-expect table perzon oscislo dr_duch1 dat_duch1 dr_duch2 dat_duch2 odbory platcezp nezcazak nezcade odpurok
-  0001 S 01.02.2020 I 01.03.2021 ano ano ano ano 1200.00
-  0002 "" ""        "" ""        ne  ne  ne  ne     0.00
-  0003 "" ""        "" ""        ne  ne  ne  ne     0.00
-  0004 "" ""        "" ""        ne  ne  ne  ne     0.00
+expect table perzon narod stav okres stat_pr kod_vzd ulice misto psc
+  Česká     Ženatý    Mělník     CZ T "Lipová 7" Mělník 27601
+  Česká     Vdaná     Praha-vých CZ C "Dlouhá 1" Praha  11000
+  Slovenská Svobodný  Brno-město SK "" ""      Brno   60200
+  Česká     ""        Kladno     CZ "" ""      Kladno 27201
+expect table perzon oscislo dr_duch1 dat_duch1 dr_duch2 dat_duch2 odbory platcezp nezcazak nezcade odpurok dat_nastvs
+  0001 S 01.02.2020 I 01.03.2021 ano ano ano ano 1200.00 01.09.2003
+  0002 "" ""        "" ""        ne  ne  ne  ne     0.00 ""
+  0003 "" ""        "" ""        ne  ne  ne  ne     0.00 ""
+  0004 "" ""        "" ""        ne  ne  ne  ne     0.00 ""
 
 # The list shows the workers as they came, and changes none of them.
 open Perzon
