@@ -30,18 +30,18 @@ expect table skl1r material sarze pocet posl_pri posl_vyd
 open SklKarta
 page "Přehled"
 expect list "Označení" "Sklad" "Stav"
-  HR01 001 7,000
-  PR01 001 0,000
+  HR01 001 7,0000
+  PR01 001 0,0000
 row 1
 page "Karta"
-expect "Inventurní stav" 5,000
-expect "Počáteční stav" 5,000
+expect "Inventurní stav" 5,0000
+expect "Počáteční stav" 5,0000
 expect "Počáteční cena" 10,00
 expect "Inventurní hodnota" 50,00
 expect "Nepřeceňovat" ne
 page "Šarže"
 expect list "Šarže" "Množství" "Poslední příjem" "Poslední výdej"
-  Převod 7,000 10.03.2026 ""
+  Převod 7,0000 10.03.2026 ""
 screenshot predecessor-stock-card
 page "Přehled"
 row 2
