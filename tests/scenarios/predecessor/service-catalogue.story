@@ -23,6 +23,6 @@ expect table vyk1 vykon nazev prod_1 prod_2 prod_3 prod_4 prod_5 prod_6 neprecen
 open Vyk1
 page "Přehled"
 expect list "Výkon" "Název" "Cena 1" "Cena 2" "Nepřeceňovat"
-  DOPR Doprava 15,50 0,00 ano
-  MONT Montáž 200,00 0,00 ne
+  DOPR Doprava 15,5000 0,0000 ano
+  MONT Montáž 200,0000 0,0000 ne
 screenshot predecessor-service-catalogue

@@ -36,8 +36,8 @@ row 1
 page "Karta"
 expect "Inventurní stav" 5,0000
 expect "Počáteční stav" 5,0000
-expect "Počáteční cena" 10,00
-expect "Inventurní hodnota" 50,00
+expect "Počáteční cena" 10,0000
+expect "Inventura v Kč" 50,00
 expect "Nepřeceňovat" ne
 page "Šarže"
 expect list "Šarže" "Množství" "Poslední příjem" "Poslední výdej"
