@@ -5,11 +5,11 @@
 # code; the flags of the union, the insurance and the tax allowances are set where their source says so.
 include pelmar-company.steps
 given predecessor-file $TMP/PEL/DATA/MZD1.DBF Mzd1
-  Klic Jmeno Rod_cis Rozen Dat_nar Misto_nar Narod Stav Okres Stat_pr Ulice Misto Psc Vzdelani Dr_duchodu Datduch Dr_duchod1 Datduch1 Odbory PlatceZP Odcit Nezcade Prurok Datnastvs
-  0001 "Novák Jan Ing." 850312/1234 Novák 12.03.1985 Mělník " česká" ŽENATÝ MĚLNÍK cz "Lipová 7" Mělník 27601 "Vyšší odborné vzdělání" s 01.02.2020 i 01.03.2021 ANO S X X 1200 01.09.2003
-  0002 "Svobodová" 855612/2345 Nováková 12.06.1985 Praha česká vdaná PRAHA-VÝCHOD cz "Dlouhá 1" Praha 11000 "Základní vzdělání" "" "" "" "" NE "" "" "" 0 ""
-  0003 "Dvořák  Bc." 900101/3456 Dvořák 01.01.1990 Brno slovenská svobodný Brno-město sk "" Brno 60200 samouk "" "" "" "" "" "" "" "" 0 ""
-  0004 "Černý Petr MUDr. Ph.D." 700505/4567 Černý 05.05.1970 Kladno česká "" KLADNO cz "" Kladno 27201 "" "" "" "" "" "" "" "" "" 0 ""
+  Klic Jmeno Rod_cis Rozen Dat_nar Misto_nar Narod Stav Okres Stat_pr Ulice Misto Psc Vzdelani Dr_duchodu Datduch Dr_duchod1 Datduch1 Odbory PlatceZP Odcit Nezcade Prurok Datnastvs Datukvs Cislo_op Telefon Zps Poc_deti Podil Dobazamrok Dobazamdny Danprohl Texty
+  0001 "Novák Jan Ing." 850312/1234 Novák 12.03.1985 Mělník " česká" ŽENATÝ MĚLNÍK cz "Lipová 7" Mělník 27601 "Vyšší odborné vzdělání" s 01.02.2020 i 01.03.2021 ANO S X X 1200 01.09.2003 30.06.2007 123456789 "315 622 111" A 2 50 12 150 ANO "Řidič dodávky"
+  0002 "Svobodová" 855612/2345 Nováková 12.06.1985 Praha česká vdaná PRAHA-VÝCHOD cz "Dlouhá 1" Praha 11000 "Základní vzdělání" "" "" "" "" NE "" "" "" 0 "" "" "" "" "" 0 0 0 0 "" ""
+  0003 "Dvořák  Bc." 900101/3456 Dvořák 01.01.1990 Brno slovenská svobodný Brno-město sk "" Brno 60200 samouk "" "" "" "" "" "" "" "" 0 "" "" "" "" "" 0 0 0 0 "" ""
+  0004 "Černý Petr MUDr. Ph.D." 700505/4567 Černý 05.05.1970 Kladno česká "" KLADNO cz "" Kladno 27201 "" "" "" "" "" "" "" "" "" 0 "" "" "" "" "" 0 0 0 0 "" ""
 
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
@@ -37,6 +37,8 @@ expect table perzon oscislo dr_duch1 dat_duch1 dr_duch2 dat_duch2 odbory platcez
   0002 "" ""        "" ""        ne  ne  ne  ne     0.00 ""
   0003 "" ""        "" ""        ne  ne  ne  ne     0.00 ""
   0004 "" ""        "" ""        ne  ne  ne  ne     0.00 ""
+expect table perzon oscislo=0001 dat_ukvs cislo_op telefon zps poc_deti podil dobazamrok dobazamdny danprohl texty
+  30.06.2007 123456789 "315 622 111" A 2 50.00 12 150 ANO "Řidič dodávky"
 
 # The list shows the workers as they came, and changes none of them.
 open Perzon
