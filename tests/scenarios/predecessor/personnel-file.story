@@ -1,4 +1,4 @@
-# The personnel file comes over whole from a Pelmar company into a read-only list. A worker's full name is cut into
+# The personnel file comes over whole from a Pelmar company into its list. A worker's full name is cut into
 # surname, first name and title at single blanks; the sex follows from the birth number; the nationality, marital status
 # and district are written with a capital and cut to ten letters, the country in capitals; the education is looked up by
 # its name in the program's list of education levels, and where the list does not know the name, the worker keeps the
@@ -7,8 +7,8 @@
 include pelmar-company.steps
 given predecessor-file $TMP/PEL/DATA/MZD1.DBF Mzd1
   Klic Jmeno Rod_cis Rozen Dat_nar Misto_nar Narod Stav Okres Stat_pr Ulice Misto Psc Vzdelani Dr_duchodu Datduch Dr_duchod1 Datduch1 Odbory PlatceZP Odcit Nezcade Prurok Datnastvs Datukvs Cislo_op Telefon Zps Poc_deti Podil Dobazamrok Dobazamdny Danprohl Texty Kod_vzd
-  0001 "Novák Jan Ing." 850312/1234 Novák 12.03.1985 Mělník " česká" ŽENATÝ MĚLNÍK cz "Lipová 7" Mělník 27601 "Vyšší odborné vzdělání" s 01.02.2020 i 01.03.2021 ANO S X X 1200 01.09.2003 30.06.2007 123456789 "315 622 111" A 2 50 12 150 ANO "Řidič dodávky" X
-  0002 "Svobodová" 855612/2345 Nováková 12.06.1985 Praha česká vdaná PRAHA-VÝCHOD cz "Dlouhá 1" Praha 11000 "Základní vzdělání" "" "" "" "" NE "" "" "" 0 "" "" "" "" "" 0 0 0 0 "" "" ""
+  0001 "Novák Jan Ing." 850312/1234 Novák 12.03.1985 Mělník " česká" ŽENATÝ MĚLNÍK cz "Lipová 7" Mělník 27601 "Vyšší odborné" s 01.02.2020 i 01.03.2021 ANO S X X 1200 01.09.2003 30.06.2007 123456789 "315 622 111" A 2 50 12 150 ANO "Řidič dodávky" X
+  0002 "Svobodová" 855612/2345 Nováková 12.06.1985 Praha česká vdaná PRAHA-VÝCHOD cz "Dlouhá 1" Praha 11000 "Základní" "" "" "" "" NE "" "" "" 0 "" "" "" "" "" 0 0 0 0 "" "" ""
   0003 "Dvořák  Bc." 900101/3456 Dvořák 01.01.1990 Brno slovenská svobodný Brno-město sk "" Brno 60200 samouk "" "" "" "" "" "" "" "" 0 "" "" "" "" "" 0 0 0 0 "" "" H
   0004 "Černý Petr MUDr. Ph.D." 700505/4567 Černý 05.05.1970 Kladno česká "" KLADNO cz "" Kladno 27201 "" "" "" "" "" "" "" "" "" 0 "" "" "" "" "" 0 0 0 0 "" "" ""
 
@@ -41,14 +41,19 @@ expect table perzon oscislo dr_duch1 dat_duch1 dr_duch2 dat_duch2 odbory platcez
 expect table perzon oscislo=0001 dat_ukvs cislo_op telefon zps poc_deti podil dobazamrok dobazamdny danprohl texty
   30.06.2007 123456789 "315 622 111" A 2 50.00 12 150 ANO "Řidič dodávky"
 
-# The list shows the workers as they came, and changes none of them.
+# The list shows the workers as they came, and a worker's card his district and education.
 open Perzon
-expect list "Osobní číslo" "Příjmení" "Jméno" "Titul" "Datum narození" "Okres"
+expect list "Osobní číslo" "Příjmení" "Jméno" "Titul" "Datum narození" "Obec"
   0001 Novák     Jan  Ing.  12.03.1985 Mělník
-  0002 Svobodová ""   ""    12.06.1985 Praha-vých
-  0003 Dvořák    ""   Bc.   01.01.1990 Brno-město
+  0002 Svobodová ""   ""    12.06.1985 Praha
+  0003 Dvořák    ""   Bc.   01.01.1990 Brno
   0004 Černý     Petr MUDr. 05.05.1970 Kladno
-expect hidden "Nový záznam" "Oprava záznamu" "Vymazání záznamu"
+row 2
+page "Karta"
+expect "Stupeň vzdělání" C
+expect shown "Základní"
+page "Adresa"
+expect "Okres" Praha-vých
 screenshot predecessor-personnel-file
 
 # A predecessor without a personnel file leaves none.
