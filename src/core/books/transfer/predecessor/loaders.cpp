@@ -197,27 +197,38 @@ const Column<QString> personnelEmptied[] = {
 const Column<bool> personnelCleared[] = {Perzon::dopocetmm, Perzon::nezcaman, Perzon::manztp, Perzon::pricid,
                                          Perzon::pripid,    Perzon::drprztp,  Perzon::prstud};
 
-void convertWorker(Run& run, const SourceRecord& source, Record& worker)
+/// The sex from the birth number, and the texts that the personnel file keeps written in its own way.
+void takePerson(const SourceRecord& source, Record& worker)
 {
-    takeName(source, worker);
     worker.set(Perzon::muz_zena, sexOf(source.text("Rod_cis")));
     for (const Column<QString>& text : {Perzon::narod, Perzon::stav, Perzon::okres})
         worker.set(text, capitalised(source.text(text.name())));
     worker.set(Perzon::stat_pr, worker[Perzon::stat_pr].toUpper())
         .set(Perzon::dr_duch1, worker[Perzon::dr_duch1].toUpper())
         .set(Perzon::dr_duch2, worker[Perzon::dr_duch2].toUpper());
-    for (const Column<QString>& text : personnelEmptied)
-        worker.set(text, QString());
-    if (const auto code = educationCode(run.company.db, source.text("Vzdelani")))
-        worker.set(Perzon::kod_vzd, *code);
+}
+
+/// The flags that the predecessor keeps as texts.
+void takeFlags(const SourceRecord& source, Record& worker)
+{
     worker.set(Perzon::odbory, source.text("Odbory").startsWith("ANO", Qt::CaseInsensitive))
         .set(Perzon::platcezp, source.text("PlatceZP").startsWith("S", Qt::CaseInsensitive))
         .set(Perzon::nezcazak, !source.text("Odcit").isEmpty())
-        .set(Perzon::nezcade, !source.text("Nezcade").isEmpty())
-        .set(Perzon::pocdetida, 0)
-        .set(Perzon::pocdetiztp, 0);
+        .set(Perzon::nezcade, !source.text("Nezcade").isEmpty());
+}
+
+void convertWorker(Run& run, const SourceRecord& source, Record& worker)
+{
+    takeName(source, worker);
+    takePerson(source, worker);
+    if (const auto code = educationCode(run.company.db, source.text("Vzdelani")))
+        worker.set(Perzon::kod_vzd, *code);
+    takeFlags(source, worker);
+    for (const Column<QString>& text : personnelEmptied)
+        worker.set(text, QString());
     for (const Column<bool>& flag : personnelCleared)
         worker.set(flag, false);
+    worker.set(Perzon::pocdetida, 0).set(Perzon::pocdetiztp, 0);
 }
 
 /// The personnel file: the worker's person, his addresses, his education by the levels' names, his pensions, his
