@@ -33,6 +33,7 @@ expect "Počáteční cena" 60,0000
 expect "Nepřeceňovat" ano
 screenshot predecessor-stock-card
 page "Šarže"
+expect shown "Šarže, jak je karta převzala z předchozího systému; výdeje z faktur mění jen stav karty."
 expect list Šarže Množství "Poslední příjem" "Poslední výdej"
   Převod 12,0000 10.03.2026 ""
 screenshot predecessor-stock-batches

@@ -151,14 +151,17 @@ RegisterLayout stockCardsLayout(StockCards& editor)
         label("Složky sady nebo kompletu; u zboží obaly, které se k němu účtují.", TextStyle::Quiet),
         Grid(editor.bill, {lookup(field(Sklkv::oznaceni), stockCards()), field(Sklkv::pocet)}),
     };
-    const Fields batches{field(Skl1r::sarze), field(Skl1r::pocet), field(Skl1r::posl_pri), field(Skl1r::posl_vyd)};
+    const Stack batches{
+        label("Šarže, jak je karta převzala z předchozího systému; výdeje z faktur mění jen stav karty.",
+              TextStyle::Quiet),
+        Grid(editor.batches, {field(Skl1r::sarze), field(Skl1r::pocet), field(Skl1r::posl_pri), field(Skl1r::posl_vyd)})
+            .readOnly(),
+    };
     // clang-format on
     return {.columns = {field(K::sklad), field(K::oznaceni).width(16), field(K::nazev),
                         field(K::typ).options(types).width(14), field(K::mjp), field(K::stavpj), price(editor, "1"),
                         field(K::dph)},
-            .pages = {{"&Karta", card},
-                      {"Ku&sovník", bill, &editor.bill},
-                      {"Ša&rže", Grid(editor.batches, batches).readOnly()}}};
+            .pages = {{"&Karta", card}, {"Ku&sovník", bill, &editor.bill}, {"Ša&rže", batches}}};
 }
 
 Item priceListCard(CodeListEditor& editor)
