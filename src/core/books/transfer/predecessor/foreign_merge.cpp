@@ -180,7 +180,6 @@ void fillTwin(Record& document, const Twins& twins)
 
 void issuedInvoiceInCrowns(Run& run, Record& invoice)
 {
-    sumDeductions(run, invoice);
     inCrowns(run, invoice);
     deductAdvances(run, invoice);
     copyRoundings(invoice);
@@ -343,6 +342,12 @@ void completeReceivedInvoice(Run& run, Record& invoice)
     completeCase(run, invoice, Zav1::dosla, Zav1::uskut);
 }
 
+/// A step of its own before a register is converted, under the same test of the layout.
+struct Preparation {
+    QString text;
+    void (*work)(Run&);
+};
+
 /// A register that the older layout keeps in two: in crowns, and in foreign currencies apart.
 struct ForeignRegister {
     /// The words of the second bar while the register is converted.
@@ -351,6 +356,8 @@ struct ForeignRegister {
     QString source;
     QString marker;
     Type markerType;
+    /// What its documents take from another table first, such as their deductions' sums.
+    std::optional<Preparation> prepared = {};
     const Table& main;
     const Table& foreign;
     /// Each document of the main register as the older layout loaded it.
@@ -397,6 +404,7 @@ const std::vector<ForeignRegister>& foreignRegisters()
          .source = "Poh1",
          .marker = "Mena",
          .markerType = Type::Text,
+         .prepared = Preparation{"Upravuji Daňové zálohy pro Vydané faktury...", sumDeductions},
          .main = Poh1::table(),
          .foreign = Poh1_z::table(),
          .inCrowns = issuedInvoiceInCrowns,
@@ -545,8 +553,15 @@ void takeCrownFigures(Record& document)
 void mergeForeignRegisters(Run& run)
 {
     for (const ForeignRegister& described : foreignRegisters()) {
+        const bool older = hasOlderLayout(run, described);
+        if (described.prepared) {
+            run.beginPart(described.prepared->text);
+            if (older)
+                described.prepared->work(run);
+            run.endPart();
+        }
         run.beginPart(described.converting);
-        if (!hasOlderLayout(run, described)) {
+        if (!older) {
             noteRowsLeftBehind(run, described);
             run.endPart();
             continue;
@@ -562,9 +577,11 @@ void mergeForeignRegisters(Run& run)
     }
 }
 
-int foreignRegisterCount()
+int foreignRegisterParts()
 {
-    return int(foreignRegisters().size());
+    return int(std::ranges::count_if(foreignRegisters(),
+                                     [](const ForeignRegister& described) { return described.prepared.has_value(); }) +
+               foreignRegisters().size());
 }
 
 } // namespace kolt::predecessor
