@@ -232,6 +232,14 @@ void mergedReceivedInvoice(Run&, Record& invoice)
     deductInSlot(invoice, zeroRateSlot);
 }
 
+/// What a merged foreign received invoice deducted stays on it as one sum; its drawings have no register here, as
+/// those of the received invoices in crowns have not, and the run counts them among those.
+void noteReceivedDeduction(Run& run, const Record& invoice)
+{
+    if (!invoice[zalohakcs].isZero() || !invoice[zalohacast].isZero())
+        ++run.receivedDeductions;
+}
+
 void receivedAdvanceInCrowns(Run& run, Record& advance)
 {
     inCrowns(run, advance);
@@ -434,6 +442,7 @@ const std::vector<ForeignRegister>& foreignRegisters()
          .foreign = Zav1_z::table(),
          .inCrowns = receivedInvoiceInCrowns,
          .merged = mergedReceivedInvoice,
+         .joined = noteReceivedDeduction,
          .complete = completeReceivedInvoice,
          .payments = &Zav1p::table(),
          .foreignPayments = &Zav1p_z::table()},
