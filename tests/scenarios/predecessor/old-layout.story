@@ -37,6 +37,8 @@ given predecessor-file $TMP/PEL/DATA/BANKA_Z.DBF Banka_z
   Doklad Druh Datum Pv Uct Mena Kurz Castka Kcs Kniha Variabil Obsah Denik
   2 BP 28.11.2025 P E EUR 25 100 2500 0 "" "Záloha od odběratele" 0
 
+# The run's window while it sums the deductions.
+screenshot predecessor-old-layout-deductions-run after 58
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "PELMAR 9.24"
