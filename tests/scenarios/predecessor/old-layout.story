@@ -7,10 +7,10 @@ include pelmar-company.steps
 given predecessor-file $TMP/PEL/DATA/POH1.DBF Poh1 without Mena
   Doklad Druh Datum Vystavena Uskut Icoodb Nazodb Variabil Predmet Zakazka Kcs ZaplKcs Zaplaceno ZaplDok Zaklad23 Dan23 CelkZak22 CelkDan22 Zaklad0 Ex Denik ZaloKc ZaloZak22 ZaloDan22 DokladDz
   25100001 FV1 15.11.2025 15.11.2025 15.11.2025 45274649 "Beta a.s." 25100001 "Prodej řeziva" Z001 1210 1210 20.11.2025 POK250001 1000 210 1000 210 0 "" 1 0 0 0 ""
-  25100002 FV1 30.11.2025 30.11.2025 30.11.2025 45274649 "Beta a.s." 25100002 "Prodej hranolů" Z001 1210 0 "" "" 2000 420 1000 210 0 "" 0 1210 1000 210 DZ1
+  25100002 FV1 30.11.2025 30.11.2025 30.11.2025 45274649 "Beta a.s." 25100002 "Prodej hranolů" Z001 1210 0 "" "" 2000 420 1000 210 0 D1 0 1210 1000 210 DZ1
 given predecessor-file $TMP/PEL/DATA/DZ1.DBF Dz1
-  Doklad Druh Datum PV IcoOdb NazOdb Variabil ZaloZak22 ZaloDan22 ZaloKc ZaloDat Splatnost CerpDokl CerpKc
-  DZ1 FV1 01.11.2025 P 45274649 "Beta a.s." 2511 1000 210 1210 01.11.2025 15.11.2025 25100002 1210
+  Doklad Druh Datum PV IcoOdb NazOdb Variabil ZaloZak22 ZaloDan22 ZaloKc ZaloDat Splatnost CerpDokl CerpKc Ex
+  DZ1 FV1 01.11.2025 P 45274649 "Beta a.s." 2511 1000 210 1210 01.11.2025 15.11.2025 25100002 1210 DZ
 given predecessor-file $TMP/PEL/DATA/POH1_Z.DBF Poh1_z
   Doklad Druh Datum Vystavena Uskut Icoodb Nazodb Variabil Predmet Mena Kurz Castka Kcs ZakladCast ZakladKcs ZaplCastka ZaplKcs ex Denik
   25200001 FV1 18.11.2025 18.11.2025 18.11.2025 45274649 "Beta a.s." 25200001 "Export řeziva" EUR 25 400 10000 400 10000 0 0 E2 0
@@ -56,8 +56,8 @@ expect progress
 
 # The deduction is of the tax advance, in crowns at the rate 1, and the invoice sums it: its base before the advance,
 # and its base and tax after it.
-expect table poh1dz dokladfa dokladdz id_danzal mena kurz castka fcastka zaklad2 zaklad2c dan2 dan2c kc
-  25100002 DZ1 1 CZK 1 1210.00 1210.00 1000.00 1000.00 210.00 210.00 1210.00
+expect table poh1dz dokladfa dokladdz id_danzal ex mena kurz castka fcastka zaklad2 zaklad2c dan2 dan2c kc
+  25100002 DZ1 1 DZ CZK 1 1210.00 1210.00 1000.00 1000.00 210.00 210.00 1210.00
 expect table poh1 doklad=25100002 zalohakcs zalohacast zaloha22 zaloha22c zaldan22 zaldan22c zakladkcs zakladcast zakzal22 zakzal22c dan22 dan22c
   1210.00 1210.00 1000.00 1000.00 210.00 210.00 2420.00 2420.00 1000.00 1000.00 210.00 210.00
 
@@ -85,6 +85,8 @@ page "Zálohy"
 screenshot predecessor-old-layout-deduction
 page "Faktura"
 screenshot predecessor-old-layout-deducting-invoice
+page "Rozpis"
+screenshot predecessor-old-layout-deducting-breakdown
 
 # The statements: the domestic entry in crowns, the foreign one beside it without a row of its own.
 expect table banka doklad uct mena castka pmena pcastka devizovy
