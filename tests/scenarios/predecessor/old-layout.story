@@ -47,12 +47,14 @@ press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
-# The statements and the set-offs first, then the deductions of the issued invoices before the invoices themselves.
+# The statements first, then the deductions of the issued invoices before the invoices themselves, the received
+# ones, and the set-offs last.
 expect progress
   "Upravuji Bankovní výpisy..." 100
-  "Upravuji Zápočty..." 100
   "Upravuji Daňové zálohy pro Vydané faktury..." 100
   "Upravuji Vydané faktury..." 100
+  "Upravuji Přijaté faktury..." 100
+  "Upravuji Zápočty..." 100
 
 # The deduction is of the tax advance, in crowns at the rate 1, and the invoice sums it: its base before the advance,
 # and its base and tax after it.

@@ -400,14 +400,6 @@ const std::vector<ForeignRegister>& foreignRegisters()
          .main = Banka::table(),
          .foreign = Banka_z::table(),
          .merged = payInAccountCurrency},
-        {.converting = "Upravuji Zápočty...",
-         .source = "Zapoc1",
-         .marker = "Mena",
-         .markerType = Type::Text,
-         .main = Zapoc1::table(),
-         .foreign = Zapoc1_z::table(),
-         .inCrowns = setOffInCrowns,
-         .merged = mergedSetOff},
         {.converting = "Upravuji Vydané faktury...",
          .source = "Poh1",
          .marker = "Mena",
@@ -457,6 +449,15 @@ const std::vector<ForeignRegister>& foreignRegisters()
          .complete = [](Run& run, Record& advance) { completeAccounts(run, advance, Zav3::icodod); },
          .payments = &Zav3p::table(),
          .foreignPayments = &Zav3p_z::table()},
+        // The set-offs come last: they name what they pay by its number.
+        {.converting = "Upravuji Zápočty...",
+         .source = "Zapoc1",
+         .marker = "Mena",
+         .markerType = Type::Text,
+         .main = Zapoc1::table(),
+         .foreign = Zapoc1_z::table(),
+         .inCrowns = setOffInCrowns,
+         .merged = mergedSetOff},
     };
     return all;
 }
