@@ -332,15 +332,17 @@ TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDe
 {
     write("Zav1", {"Doklad", "Datum", "Kcs", "Dan23"}, {{"1", "1.11.2025", "1210", "210"}}, {"Mena"});
     write("Zav1_z",
-          {"Doklad", "Datum", "Dosla", "Vystavena", "Mena", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "Odna",
-           "OdnaDokl"},
-          {{"2", "2.11.2025", "5.11.2025", "31.10.2025", "EUR", "40", "1000", "40", "1000", "ne", ""},
-           {"3", "3.11.2025", "", "", "EUR", "20", "500", "20", "500", "ano", "SV0007"}});
+          {"Doklad", "Datum", "Dosla", "Vystavena", "Mena", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "ZalohaCast",
+           "ZalohaKcs", "Odna", "OdnaDokl"},
+          {{"2", "2.11.2025", "5.11.2025", "31.10.2025", "EUR", "40", "1000", "40", "1000", "0", "0", "ne", ""},
+           {"3", "3.11.2025", "", "", "EUR", "20", "500", "30", "750", "10", "250", "ano", "SV0007"}});
     write("Odna", {"Doklad", "Datum", "Pv", "DatOdvod", "DatNarok"},
           {{"SV0007", "3.11.2025", "X", "1.11.2025", "4.11.2025"}});
-    takeOver();
+    // What the third deducted stays on it, and its drawing, which has no register here, is told.
+    EXPECT_EQ(takeOver().untaken, QStringList{"Čerpání daňových záloh přijatých faktur (záznamů: 1)"});
     EXPECT_EQ(lines(Zav1::table(), {Zav1::doklad, Zav1::mena, Zav1::ex, Zav1::narok, Zav1::zaklad0, Zav1::zaklad0c}),
-              (QStringList{"1 CZK NE  0 0", "2 EUR OS 0 1000 40", "3 EUR  0 500 20"}));
+              (QStringList{"1 CZK NE  0 0", "2 EUR OS 0 1000 40", "3 EUR  0 750 30"}));
+    EXPECT_EQ(lines(Zav1::table(), {Zav1::zalohakcs, Zav1::zalohacast}).last(), "250 10");
     // The days of the taxable supply and of the claim that an invoice does not name are those of its record of
     // self-assessment, or else the days that the supplier issued it and that it came.
     EXPECT_EQ(lines(Zav1::table(), {Zav1::uskut, Zav1::uplat}).mid(1),
