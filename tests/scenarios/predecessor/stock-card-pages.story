@@ -41,3 +41,18 @@ expect list Šarže
 page "Karta"
 expect "Inventura v Kč" 250,00
 expect "Nepřeceňovat" ne
+
+# A copy is another item: it holds nothing, and the original's stocktaking and opening are not its own.
+page "Přehled"
+row 1
+page "Karta"
+key Ctrl+K
+expect "Stav" 0,0000
+expect "Inventurní stav" 0,0000
+expect "Inventura v Kč" 0,00
+expect "Počáteční stav" 0,0000
+expect "Počáteční cena" 0,0000
+expect "Nepřeceňovat" ano
+expect "Skladová cena" 60,0000
+page "Šarže"
+expect list Šarže

@@ -145,7 +145,7 @@ RegisterLayout stockCardsLayout(StockCards& editor)
                 field(K::cena_poc).readOnly(), field(K::neprecen).readOnly(),
             },
         },
-        Row{prices(K::table(), groups), Group{"Poznámka", field("", K::poznamka).lines(5)}},
+        Row{prices(K::table(), groups), Group{"Poznámka", field("", K::poznamka)}},
     };
     const Stack bill{
         label("Složky sady nebo kompletu; u zboží obaly, které se k němu účtují.", TextStyle::Quiet),

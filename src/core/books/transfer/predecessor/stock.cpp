@@ -179,8 +179,7 @@ Loader serviceCatalogue()
 /// The predecessor's markup that marks a card whose selling prices are kept as they are.
 const Decimal unrepricedMarkup = Decimal::fromScaled(9999, 1);
 
-/// A card opens with what the predecessor counted at its stocktaking. The predecessor keeps the unit price of the
-/// count, which the card keeps as its opening price, and as the value of the count what the two make.
+/// The unit price of the predecessor's stocktaking is the card's opening price, and the count at that price its value.
 void takeStocktaking(Run& run, const SourceRecord& source, Record& card)
 {
     card.set(Sklkarta::typ, TypKarty::Zbozi).set(Sklkarta::neprecen, source.number("Prirazka") == unrepricedMarkup);
