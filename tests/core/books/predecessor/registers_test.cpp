@@ -161,6 +161,50 @@ TEST_F(Registers, StockCardsWithoutAWarehouseAreOfTheFirstAndTheMovementsNameThe
               (QStringList{QString("HR01 %1 DRV").arg(card.id()), "LA01 0 "}));
 }
 
+TEST_F(Registers, AStockCardOpensWithItsStocktakingAndBringsItsStockAsOneBatch)
+{
+    write("Sklady", {"Klic"}, {{"002"}, {"003"}});
+    write("Mat1", {"Material", "Prod_s", "Prod_bez", "Prirazka", "Pocet_inv", "Pocet_sk", "Cena_inv"},
+          {{"HR01", "121", "100", "999.9", "5", "12", "10"},
+           {"PR01", "48.4", "40", "20", "0", "0", "25"},
+           {"LA01", "0", "0", "0", "0.333", "-2", "3.33"}});
+    takeOver();
+    const std::vector<AnyColumn> opening{Sklkarta::oznaceni,  Sklkarta::sklad,     Sklkarta::neprecen,
+                                         Sklkarta::pocet_inv, Sklkarta::pocet_poc, Sklkarta::cena_poc,
+                                         Sklkarta::cena_inv};
+    EXPECT_EQ(lines(Sklkarta::table(), opening),
+              (QStringList{"HR01 002 1 5 5 10 50", "PR01 002 0 0 0 25 0", "LA01 002 0 0.333 0.333 3.33 1.11"}));
+    // What the card holds and its prices stay as the predecessor kept them; the first price group is theirs.
+    EXPECT_EQ(lines(Sklkarta::table(), {Sklkarta::stavpj, Sklkarta::cenapj0, Sklkarta::cenapj1, Sklkarta::cenapj1d}),
+              (QStringList{"12 10 100 121", "0 25 40 48.4", "-2 3.33 0 0"}));
+    const Records cards = office.db.select(Query(Sklkarta::table()).orderBy(idColumn));
+    EXPECT_EQ(lines(Skl1r::table(), {Skl1r::id_hlava, Skl1r::sklad, Skl1r::material, Skl1r::sarze, Skl1r::pocet,
+                                     Skl1r::posl_pri, Skl1r::posl_vyd}),
+              (QStringList{QString("%1 002 HR01 Převod 12 2026-03-10 ").arg(cards[0].id()),
+                           QString("%1 002 LA01 Převod -2 2026-03-10 ").arg(cards[2].id())}));
+
+    // A count whose value its field cannot hold refuses the card; a folder without cards leaves none, nor batches.
+    write("Mat1", {"Material", "Pocet_inv", "Cena_inv"}, {{"HR01", "1000000", "99999999"}});
+    const std::vector<RefusedRecord> refused = takeOverRefused();
+    ASSERT_EQ(refused.size(), 1U);
+    EXPECT_EQ(refused[0].key, "karta HR01");
+    EXPECT_TRUE(refused[0].reason.contains("do údaje „Inventura v Kč“ nevejde")) << refused[0].line().toStdString();
+    remove("Mat1");
+    takeOver();
+    EXPECT_FALSE(office.db.exists(Query(Sklkarta::table())));
+    EXPECT_FALSE(office.db.exists(Query(Skl1r::table())));
+}
+
+TEST_F(Registers, AServiceTakesItsPriceForTheFirstGroupAndWhetherItIsRepriced)
+{
+    write("Vyk1", {"Klic", "Nazev", "Cena", "Neprecenov"},
+          {{"MONT", "Montáž", "450", "ano"}, {"DOPR", "Doprava", "12.5", "ne"}});
+    takeOver();
+    EXPECT_EQ(
+        lines(Vyk1::table(), {Vyk1::vykon, Vyk1::nazev, Vyk1::prod_1, Vyk1::prod_2, Vyk1::prod_6, Vyk1::neprecenov}),
+        (QStringList{"MONT Montáž 450 0 0 1", "DOPR Doprava 12.5 0 0 0"}));
+}
+
 TEST_F(Registers, SetOffsAndForeignStatementsArePairedByWhatTheyPay)
 {
     write("Banka2", {"Klic", "Nazev"}, {{"B", "Běžný účet"}});
@@ -288,15 +332,17 @@ TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDe
 {
     write("Zav1", {"Doklad", "Datum", "Kcs", "Dan23"}, {{"1", "1.11.2025", "1210", "210"}}, {"Mena"});
     write("Zav1_z",
-          {"Doklad", "Datum", "Dosla", "Vystavena", "Mena", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "Odna",
-           "OdnaDokl"},
-          {{"2", "2.11.2025", "5.11.2025", "31.10.2025", "EUR", "40", "1000", "40", "1000", "ne", ""},
-           {"3", "3.11.2025", "", "", "EUR", "20", "500", "20", "500", "ano", "SV0007"}});
+          {"Doklad", "Datum", "Dosla", "Vystavena", "Mena", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "ZalohaCast",
+           "ZalohaKcs", "Odna", "OdnaDokl"},
+          {{"2", "2.11.2025", "5.11.2025", "31.10.2025", "EUR", "40", "1000", "40", "1000", "0", "0", "ne", ""},
+           {"3", "3.11.2025", "", "", "EUR", "20", "500", "30", "750", "10", "250", "ano", "SV0007"}});
     write("Odna", {"Doklad", "Datum", "Pv", "DatOdvod", "DatNarok"},
           {{"SV0007", "3.11.2025", "X", "1.11.2025", "4.11.2025"}});
-    takeOver();
+    // What the third deducted stays on it, and its drawing, which has no register here, is told.
+    EXPECT_EQ(takeOver().untaken, QStringList{"Čerpání daňových záloh přijatých faktur (záznamů: 1)"});
     EXPECT_EQ(lines(Zav1::table(), {Zav1::doklad, Zav1::mena, Zav1::ex, Zav1::narok, Zav1::zaklad0, Zav1::zaklad0c}),
-              (QStringList{"1 CZK NE  0 0", "2 EUR OS 0 1000 40", "3 EUR  0 500 20"}));
+              (QStringList{"1 CZK NE  0 0", "2 EUR OS 0 1000 40", "3 EUR  0 750 30"}));
+    EXPECT_EQ(lines(Zav1::table(), {Zav1::zalohakcs, Zav1::zalohacast}).last(), "250 10");
     // The days of the taxable supply and of the claim that an invoice does not name are those of its record of
     // self-assessment, or else the days that the supplier issued it and that it came.
     EXPECT_EQ(lines(Zav1::table(), {Zav1::uskut, Zav1::uplat}).mid(1),
