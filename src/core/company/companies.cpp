@@ -204,8 +204,10 @@ std::unique_ptr<Company> openCompany(Installation& installation, const QString& 
         throw Refusal("Jen ke čtení lze otevřít jen soubor firmy, která se z něj přesunula.");
     auto company = server ? openOnServer(installation, folder.path(), *server)
                           : std::make_unique<Company>(installation, folder.path(), location, opening);
-    if (company && opening != Opening::ReadOnly)
+    if (company && opening != Opening::ReadOnly) {
+        completeFixedLists(*company);
         putOnList(installation, entryOf(*company));
+    }
     return company;
 }
 

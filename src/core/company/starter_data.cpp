@@ -14,6 +14,7 @@
 #include "schema/kinds.h"
 #include "schema/ledger.h"
 #include "schema/references.h"
+#include "store/locks.h"
 
 namespace kolt {
 
@@ -103,6 +104,20 @@ void chooseSettings(Company& company)
 }
 
 } // namespace
+
+void completeFixedLists(Company& company)
+{
+    Database& db = company.db;
+    if (db.exists(Cisvzdel::table()))
+        return;
+    Locks locks(db);
+    if (!locks.tryTable(Cisvzdel::table()))
+        return;
+    Transaction transaction(db);
+    if (!db.exists(Cisvzdel::table()))
+        insertAll(db, starter::educationLevels());
+    transaction.commit();
+}
 
 void addStarterData(Company& company)
 {

@@ -6,6 +6,7 @@
 #include "company/passwords.h"
 #include "platform/files.h"
 #include "schema/code_lists.h"
+#include "schema/references.h"
 #include "schema/system.h"
 #include "store/locks.h"
 #include "store/postgres.h"
@@ -91,6 +92,17 @@ TEST_F(Companies, ANewOneIsListedAndOpensWithItsData)
     attachCompany(installation, listed.folder);
     attachCompany(installation, listed.folder + '/');
     EXPECT_EQ(listedCompanies(installation), (std::vector<ListedCompany>{{listed.folder, "Bílý kůň", "25063677"}}));
+}
+
+TEST_F(Companies, OneMadeBeforeTheEducationLevelsGetsThemWhenItIsOpened)
+{
+    const QString folder = createCompany(installation, wanted).folder;
+    const auto count = [&] { return openCompany(installation, folder)->db.count(Query(Cisvzdel::table())); };
+    const auto levels = count();
+    ASSERT_GT(levels, 0);
+    openCompany(installation, folder)->db.remove(Query(Cisvzdel::table()));
+    EXPECT_EQ(count(), levels);
+    EXPECT_EQ(count(), levels); // once
 }
 
 TEST_F(Companies, AFailedCreationLeavesNothingBehind)

@@ -606,13 +606,14 @@ TEST_F(Registers, AWorkersSexFlagsAndCapitalisedTextsFollowTheRulesOfThePersonne
            {"2", "7550181234", "SLOVENSKÁ", "ÚSTÍ NAD LABEM", "NE", "", "x", ""},
            {"3", "", "", "", "", "", "", "1"},
            {"4", "75x1"},
-           {"5", "750618/1234"}});
+           {"5", "750618/1234"},
+           {"6", "856105/1234"}});
     takeOver();
     // The sex is read from the month of the birth number: a man born in June is a man, although the fourth and fifth
-    // characters of his number read 61.
+    // characters of his number read 61, and a woman born in November a woman, though they read 10.
     EXPECT_EQ(lines(Perzon::table(), worker),
               (QStringList{"1 2 Česká Praha 1 0 0 0", "2 1 Slovenská Ústí nad l 0 0 1 0", "3 1   0 0 0 1",
-                           "4 1   0 0 0 0", "5 1   0 0 0 0"}));
+                           "4 1   0 0 0 0", "5 1   0 0 0 0", "6 2   0 0 0 0"}));
 }
 
 TEST_F(Registers, AWorkersEducationIsTheCodeOfItsLevelByNameOrWhatThePredecessorGaveWhereNoLevelHasIt)
