@@ -96,6 +96,20 @@ TEST_F(Money, EachRegisterPaysAnInvoiceAndTakesThePaymentBack)
     }
 }
 
+TEST_F(Money, TakesThePayingKindWithItsDefaultsOrAloneWhereItIsNotListed)
+{
+    db.update(Cisdokl::druh == QString("PFV"), {{Cisdokl::narok2, QString("N")}});
+    for (const auto& [paying, narok] : {std::pair{"PFV", "N"}, {"PNE", "X"}}) {
+        SCOPED_TRACE(paying);
+        db.update(Cisdokl::druh == QString("FV"), {{Cisdokl::drzaphot, QString(paying)}});
+        const Record invoice = invoiceOf(300);
+        begin(cashBook(), "");
+        takeIntoHeader(document(), open(invoice), Found::BySymbol);
+        EXPECT_EQ(header[field::druh], paying);
+        EXPECT_EQ(header[field::narok], narok);
+    }
+}
+
 TEST_F(Money, TheOnlyRowKeepsThePartnerOfWhatItPays)
 {
     Record invoice = newInvoice("25063677").set(Poh1::variabil, "88").set(Poh1::nazodb, "Alfa s.r.o.");
