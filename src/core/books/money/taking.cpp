@@ -134,6 +134,14 @@ struct PayingKind {
     std::optional<Values> defaults;
 };
 
+/// The first kind of the code by id, as one record: a value read from it within another statement is one value,
+/// also where the list holds the code twice.
+Query firstKindOf(const QString& druh)
+{
+    const Term first = valueOf(minOf(Cisdokl::id), Query(Cisdokl::table()).where(Cisdokl::druh == druh));
+    return Query(Cisdokl::table()).where(Cisdokl::id == first);
+}
+
 /// Nothing when the paid document's own kind is unknown. The paying kind comes with its defaults in one statement;
 /// only a paying kind that is not listed itself is read apart.
 std::optional<PayingKind> payingKind(MoneyDocument document, const Nalezy& paid)
@@ -142,14 +150,13 @@ std::optional<PayingKind> payingKind(MoneyDocument document, const Nalezy& paid)
     if (!kinds || paid.druh.isEmpty())
         return std::nullopt;
     const Column<QString>& paying = isAdvance(paid) ? kinds->advance : kinds->usual;
-    const Query paidKind = Query(Cisdokl::table()).where(Cisdokl::druh == paid.druh).limit(1);
     Terms read = defaultsRead();
     read.push_back(Cisdokl::druh);
-    const Filter named = Cisdokl::druh != QString() && Cisdokl::druh == valueOf(paying, paidKind);
+    const Filter named = Cisdokl::druh != QString() && Cisdokl::druh == valueOf(paying, firstKindOf(paid.druh));
     const std::vector<Values> listed = document.company.db.rows(Query(Cisdokl::table()).where(named).limit(1), read);
     if (!listed.empty())
         return PayingKind{listed.front().back().text(), listed.front()};
-    const std::vector<Values> found = document.company.db.rows(paidKind, {paying});
+    const std::vector<Values> found = document.company.db.rows(firstKindOf(paid.druh), {paying});
     return found.empty() ? std::nullopt : std::optional(PayingKind{found.front()[0].text(), std::nullopt});
 }
 

@@ -33,9 +33,10 @@ void setPaid(Record& document, const Decimal& kcs, const Decimal& castka, Date l
 
 /// Moves a document by a payment that was just written (sign 1) or deleted (-1), whose payments now end on `last`,
 /// and returns it as it now stands.
-Record followPayment(Company& company, const Record& before, const Record& payment, int sign, const PaidRule& rule,
+Record followPayment(Company& company, const DocumentToPay& paid, const Record& payment, int sign, const PaidRule& rule,
                      Date last)
 {
+    const Record& before = paid.document;
     Record after = before;
     setPaid(after, before[field::zaplkcs] + payment[field::zaplkcs] * sign,
             valueOr(before, field::zaplcastka) + valueOr(payment, field::zaplcastka) * sign, last);
@@ -48,7 +49,7 @@ Record followPayment(Company& company, const Record& before, const Record& payme
 
     company.db.update(before, after);
     if (rule.movesCredit)
-        AppKody::ZapisKreditPoh(company, before, after);
+        moveCredit(company, before, after, paid.partner);
     return after;
 }
 
@@ -130,12 +131,20 @@ void sumPayments(Record& document, const Records& payments)
 std::optional<DocumentToPay> documentToPay(Company& company, const PayableRegister& payable, Id id,
                                            const PaidRule& rule)
 {
-    auto found = selectFieldsBeside(company.db, byId(payable.documents, id).forUpdate(), readForPayment(payable, rule),
-                                    {valueOf(maxOf(field::zapldatum), paymentsOf(payable, id))});
+    // The partner whose credit the payment moves is read with it, in the transaction that moves it.
+    const bool credit = rule.movesCredit && drawsOnCredit(payable.documents);
+    Terms beside{valueOf(maxOf(field::zapldatum), paymentsOf(payable, id))};
+    if (credit)
+        std::ranges::move(creditorTerms(payable), std::back_inserter(beside));
+    auto found =
+        selectFieldsBeside(company.db, byId(payable.documents, id).forUpdate(), readForPayment(payable, rule), beside);
     if (found.empty())
         return std::nullopt;
-    auto& [read, beside] = found.front();
-    return DocumentToPay{std::move(read), beside.front().date()};
+    auto& [document, values] = found.front();
+    DocumentToPay paid{std::move(document), values.front().date()};
+    if (credit)
+        paid.partner = creditorBeside(paid.document, Values(values.begin() + 1, values.end()));
+    return paid;
 }
 
 Id applyPayment(Company& company, Record payment, const PaidRule& rule)
@@ -154,7 +163,7 @@ Record applyPaymentTo(Company& company, const DocumentToPay& paid, Record& payme
 {
     KOLT_ASSERT(company.db.inTransaction() && payment[field::id_hlava] == paid.document.id());
     company.db.insert(payment);
-    return followPayment(company, paid.document, payment, 1, rule, std::max(paid.lastPaid, payment[field::zapldatum]));
+    return followPayment(company, paid, payment, 1, rule, std::max(paid.lastPaid, payment[field::zapldatum]));
 }
 
 std::optional<Record> withdrawPayment(Company& company, const PayableRegister& payable, Id document, Id payment,
@@ -168,7 +177,7 @@ std::optional<Record> withdrawPayment(Company& company, const PayableRegister& p
     if (paid && stored) {
         db.remove(payable.payments, payment);
         const Date last = db.value(maxOf(field::zapldatum), paymentsOf(payable, document)).date();
-        after = followPayment(company, paid->document, *stored, -1, rule, last);
+        after = followPayment(company, *paid, *stored, -1, rule, last);
     }
     transaction.commit();
     return after;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/conversation.h"
+#include "books/payments/credit.h"
 #include "books/payments/payable_registers.h"
 
 #include <functional>
@@ -55,6 +56,8 @@ Id applyPayment(Company& company, Record payment, const PaidRule& rule = {});
 struct DocumentToPay {
     Record document;
     Date lastPaid;
+    /// The partner whose credit the payment moves, where the rule moves it and he is listed.
+    std::optional<Creditor> partner = {};
 };
 /// Reads it for update within the caller's transaction; nothing where it is gone.
 std::optional<DocumentToPay> documentToPay(Company& company, const PayableRegister& payable, Id id,
