@@ -8,6 +8,7 @@
 #include "store/postgres.h"
 #include "store/sql_writer.h"
 #include "store/sqlite.h"
+#include "store/statement_shapes.h"
 #include "store/store_error.h"
 
 #include <algorithm>
@@ -81,7 +82,8 @@ Query byId(const Table& table, Id id)
 
 Database::Database(const Location& location, const Tables& tables, Opening opening)
     : m_tables(tables), m_readOnly(opening == Opening::ReadOnly), m_connection(connectTo(location, opening)),
-      m_locks(std::make_unique<LockTable>(*m_connection))
+      m_locks(std::make_unique<LockTable>(*m_connection)),
+      m_statements(std::make_unique<StatementShapes>(m_connection->dialect()))
 {
     if (!m_locks->tryLock({this, this}, LockTable::companyKey, LockMode::Shared))
         throw StoreError(StoreFault::InUse);
@@ -142,7 +144,7 @@ Records Database::select(const Query& query)
     // What is read to be rewritten must not miss what is held back.
     KOLT_ASSERT(!query.isForUpdate() || !m_held || !m_held->touches(query.table()));
     Records records;
-    connection().read(writer().selectRecords(query),
+    connection().read(m_statements->selectRecords(query),
                       [&](Values& row) { records.emplace_back(query.table(), std::move(row)); });
     return records;
 }
@@ -155,7 +157,7 @@ Records Database::rowsOf(const Table& rows, Id header)
 
 void Database::forEach(const Query& query, const std::function<void(const Record&)>& visit)
 {
-    connection().stream(writer().selectRecords(query),
+    connection().stream(m_statements->selectRecords(query),
                         [&](Values& row) { visit(Record(query.table(), std::move(row))); });
 }
 
@@ -194,7 +196,7 @@ Records Database::pageAfter(const Query& query, const Record& anchor, int count)
 bool Database::exists(const Query& query)
 {
     bool found = false;
-    const Statement statement = writer().selectAny(query);
+    const Statement statement = m_statements->selectAny(query);
     connection().read(statement, [&](Values&) { found = true; });
     return found;
 }
@@ -212,13 +214,13 @@ Decimal Database::sum(const Term& number, const Query& query)
 Ids Database::ids(const Query& query)
 {
     Ids ids;
-    connection().read(writer().select(query, {idColumn}), [&](Values& row) { ids.push_back(row[0].integer()); });
+    connection().read(m_statements->select(query, {idColumn}), [&](Values& row) { ids.push_back(row[0].integer()); });
     return ids;
 }
 
 Value Database::value(const Term& term, const Query& query)
 {
-    const Statement statement = writer().select(query.limit(1), {term});
+    const Statement statement = m_statements->select(query.limit(1), {term});
     Value result = Value::empty(statement.results[0].type);
     connection().read(statement, [&](Values& row) { result = row[0]; });
     return result;
@@ -227,7 +229,7 @@ Value Database::value(const Term& term, const Query& query)
 std::vector<Values> Database::rows(const Query& query, const Terms& terms)
 {
     std::vector<Values> rows;
-    connection().read(writer().select(query, terms), [&](Values& row) { rows.push_back(std::move(row)); });
+    connection().read(m_statements->select(query, terms), [&](Values& row) { rows.push_back(std::move(row)); });
     return rows;
 }
 
@@ -373,7 +375,7 @@ Values Database::totals(const Query& query, const Terms& numbers)
 
 void Database::forEachRow(const Query& query, const Terms& terms, const std::function<void(const Values&)>& visit)
 {
-    connection().stream(writer().select(query, terms), visit);
+    connection().stream(m_statements->select(query, terms), visit);
 }
 
 Id Database::insert(Record& record)
@@ -436,7 +438,7 @@ int Database::update(const Query& query, const std::vector<Assignment>& assignme
             computed << "„" + info.captionOrName() + "“";
     }
     try {
-        return write(query.table(), writer().update(query, assignments));
+        return write(query.table(), m_statements->update(query, assignments));
     } catch (const StoreError& error) {
         if (error.fault() != StoreFault::TooLarge || computed.isEmpty())
             throw;
@@ -448,7 +450,7 @@ int Database::update(const Query& query, const std::vector<Assignment>& assignme
 
 int Database::remove(const Query& query)
 {
-    return write(query.table(), writer().remove(query));
+    return write(query.table(), m_statements->remove(query));
 }
 
 int Database::write(const Table& table, const Statement& statement)

@@ -19,7 +19,6 @@ using Kind = Node::Kind;
 constexpr Shape flagShape{Type::Flag};
 constexpr Shape integerShape{Type::Integer};
 constexpr int maxConstantScale = 8;
-constexpr std::size_t maxListedValues = 30;
 
 QString sqlOf(Comparison comparison)
 {

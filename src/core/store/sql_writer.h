@@ -18,6 +18,9 @@ class SqlWriter {
 public:
     explicit SqlWriter(Dialect dialect) : m_dialect(dialect) {}
 
+    /// A longer list of values is bound as one parameter.
+    static constexpr std::size_t maxListedValues = 30;
+
     Statement select(const Query& query, const Terms& terms, RowOrder order = RowOrder::Definite);
     /// The numbers that the database keeps of the combinations of the `keyed` tables' keys in each row, followed by
     /// the terms, in no order; each of `keyed` is the query's table or one that it joins, never optionally.

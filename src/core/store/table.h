@@ -71,6 +71,8 @@ struct Shape {
     Value fit(const Value& value, const QString& caption) const;
     /// Whether a number, rounded to the scale, has no more digits before the point than the field keeps.
     bool holds(const Decimal& number) const;
+
+    bool operator==(const Shape&) const = default;
 };
 
 enum Indexing { Plain, Indexed };

@@ -96,6 +96,23 @@ TEST_F(Money, EachRegisterPaysAnInvoiceAndTakesThePaymentBack)
     }
 }
 
+TEST_F(Money, TakesThePayingKindWithItsDefaultsOrAloneWhereItIsNotListed)
+{
+    db.update(Cisdokl::druh == QString("PFV"), {{Cisdokl::narok2, QString("N")}});
+    // The list holds the paid kind twice: the first of it by id says how it is paid.
+    const Record issued = *db.first(Cisdokl::druh == QString("FV"));
+    db.insert(Record(issued).set(idColumn, 0).set(Cisdokl::drzaphot, "PXX"));
+    for (const auto& [paying, narok] : {std::pair{"PFV", "N"}, {"PNE", "X"}}) {
+        SCOPED_TRACE(paying);
+        db.update(Cisdokl::id == issued.id(), {{Cisdokl::drzaphot, QString(paying)}});
+        const Record invoice = invoiceOf(300);
+        begin(cashBook(), "");
+        takeIntoHeader(document(), open(invoice), Found::BySymbol);
+        EXPECT_EQ(header[field::druh], paying);
+        EXPECT_EQ(header[field::narok], narok);
+    }
+}
+
 TEST_F(Money, TheOnlyRowKeepsThePartnerOfWhatItPays)
 {
     Record invoice = newInvoice("25063677").set(Poh1::variabil, "88").set(Poh1::nazodb, "Alfa s.r.o.");
@@ -435,6 +452,26 @@ TEST_F(Money, TheRoadRefusesWhatTheRegistersChecksRefuseWhoeverSaves)
         EXPECT_EQ(errorOf([&] { writeMoneyDocument(run); }), c.refusal);
         EXPECT_EQ(header, entered);
         EXPECT_EQ(db.count(Poklad::table()), 0);
+    }
+}
+
+TEST_F(Money, ASaveWithinItsCallersTransactionFindsTheKindOfItsGroupAmongThoseOfItsCode)
+{
+    // Lists taken over from elsewhere hold a code twice; here the first of it by id is another group's.
+    const Record receipt = *db.first(Cisdokl::druh == QString("PP"));
+    for (const bool inGroup : {true, false}) {
+        SCOPED_TRACE(inGroup ? "also in the group" : "only in another group");
+        db.remove(Cisdokl::druh == QString("DUP"));
+        db.insert(Record(receipt).set(idColumn, 0).set(Cisdokl::druh, "DUP").set(Cisdokl::skupina, "ZZ"));
+        if (inGroup)
+            db.insert(Record(receipt).set(idColumn, 0).set(Cisdokl::druh, "DUP"));
+        begin(cashBook(), "DUP");
+        type(header, Poklad::zaklad0, 100);
+        bringInStep(document());
+        const MoneyDocument run{company, cashBook(), header, rows, preferredAnswers()};
+        Transaction transaction(db);
+        EXPECT_EQ(errorOf([&] { writeMoneyDocument(run); }),
+                  inGroup ? QString() : QString("Druh dokladu nebyl nalezen v Dokladové řadě!"));
     }
 }
 

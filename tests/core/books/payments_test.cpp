@@ -123,6 +123,25 @@ TEST_F(Payments, AreRefusedWhenTheDocumentIsGoneOrHeldElsewhere)
     EXPECT_EQ(stored(invoice), invoice);
 }
 
+TEST_F(Payments, DateTheDocumentByItsLastPaymentWhicheverCameFirst)
+{
+    // A payment typed by hand before the money's day, and one after it.
+    for (const int days : {-10, 10}) {
+        SCOPED_TRACE(days);
+        const Date typed = company.workingDate() + days;
+        Records byHand{Record(Poh1p::table()).set(Poh1p::zaplkcs, 10).set(Poh1p::zapldatum, typed)};
+        writeEditedPayments(company, invoice, db.rowsOf(Poh1p::table(), invoice.id()), byHand);
+        PayingDocument money = newPayment();
+        money.rows = {rowPaying(invoice, 100)};
+        savePayment(money);
+        EXPECT_EQ(stored(invoice)[Poh1::dplatby], std::max(typed, company.workingDate()));
+        EXPECT_EQ(stored(invoice)[Poh1::zaplkcs], 110);
+        deletePayment(money);
+        EXPECT_EQ(stored(invoice)[Poh1::dplatby], typed);
+        EXPECT_EQ(stored(invoice)[Poh1::zaplkcs], 10);
+    }
+}
+
 TEST_F(Payments, TypedByHandStandBesideThoseThatOnlyTheirDocumentMayChange)
 {
     pay({rowPaying(invoice, 1000)});

@@ -30,16 +30,28 @@ std::optional<Record> findFields(Database& db, const Table& table, Id id, const 
 
 Records selectFields(Database& db, const Query& query, const Columns& columns)
 {
+    Records records;
+    for (auto& [record, beside] : selectFieldsBeside(db, query, columns, {}))
+        records.push_back(std::move(record));
+    return records;
+}
+
+std::vector<std::pair<Record, Values>> selectFieldsBeside(Database& db, const Query& query, const Columns& columns,
+                                                          const Terms& beside)
+{
     const Table& table = query.table();
     Columns read{idColumn};
     std::ranges::copy_if(columns, std::back_inserter(read), [&](const AnyColumn& column) { return table.has(column); });
-    Records records;
-    for (const Values& values : db.rows(query, Terms(read.begin(), read.end()))) {
-        Record& record = records.emplace_back(table);
+    Terms terms(read.begin(), read.end());
+    terms.insert(terms.end(), beside.begin(), beside.end());
+    std::vector<std::pair<Record, Values>> found;
+    for (Values& values : db.rows(query, terms)) {
+        Record record(table);
         for (std::size_t n = 0; n < read.size(); ++n)
             record.setValue(read[n], values[n]);
+        found.emplace_back(std::move(record), Values(values.begin() + std::ssize(read), values.end()));
     }
-    return records;
+    return found;
 }
 
 } // namespace kolt

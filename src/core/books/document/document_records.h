@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/filter.h"
 #include "store/record.h"
 
 #include <optional>
@@ -22,6 +23,9 @@ void writeRowsOf(Database& db, const Record& header, const Records& stored, Reco
 std::optional<Record> findFields(Database& db, const Table& table, Id id, const Columns& columns);
 /// The same for each record that the query chooses.
 Records selectFields(Database& db, const Query& query, const Columns& columns);
+/// The same, each record with the values of further terms computed beside it in the same statement.
+std::vector<std::pair<Record, Values>> selectFieldsBeside(Database& db, const Query& query, const Columns& columns,
+                                                          const Terms& beside);
 
 /// The last step of a save, within its transaction: reads back what it has written of `document` and what it pays,
 /// and throws an Error that names the document where the books would not be whole, so that the save rolls back. Its

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "books/payments/payable_registers.h"
+#include "books/posting/posting.h"
 #include "books/vat/vat_slots.h"
 #include "company/business_year.h"
 #include "company/company.h"
@@ -90,7 +91,11 @@ void MoneyChecks::givenKindIsKnown()
     if (checking.archive || header[field::druh].isEmpty())
         return;
     const QString group = document.book.kindGroup(directionOf(header));
-    if (!document.company.db.exists(Cisdokl::druh == header[field::druh] && Cisdokl::skupina == group))
+    // The first kind of the code, where the save has read it, is mostly the one of the group.
+    const KindOfCode* read = checking.kind;
+    const bool firstOfGroup =
+        read && read->druh == header[field::druh] && read->first && (*read->first)[Cisdokl::skupina] == group;
+    if (!firstOfGroup && !document.company.db.exists(Cisdokl::druh == header[field::druh] && Cisdokl::skupina == group))
         refuse("Druh dokladu nebyl nalezen v Dokladové řadě!", field::druh);
 }
 

@@ -12,6 +12,8 @@
 
 namespace kolt {
 
+struct KindOfCode;
+
 class MoneyChecks;
 
 /// How one save is checked.
@@ -28,6 +30,8 @@ struct MoneyChecking {
     /// The checks of rows that a window holds beside the document, such as the goods of a cash document, which run
     /// in their place among the others.
     std::function<void(MoneyChecks&)> rowChecks = {};
+    /// The kind of the header's code as the save has read it; null, the checks ask the database themselves.
+    const KindOfCode* kind = nullptr;
 };
 
 /// The checks of one save. Each that fails is told at once and the rest still run, so that the user learns of all

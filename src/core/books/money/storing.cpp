@@ -128,14 +128,15 @@ public:
             moveBalance(document.company.db, *balances, m_stored ? &m_stored->head : nullptr, &document.header);
     }
 
-    /// Posts the document, and tells its notices of any trouble once the transaction has ended.
-    PostingResult post(MoneyDocument document) const
+    /// Posts the document, and tells its notices of any trouble once the transaction has ended. `kind` is the
+    /// document's kind where the save has read it in this transaction.
+    PostingResult post(MoneyDocument document, const KindOfCode* kind) const
     {
         Company& company = document.company;
         // The document as it is now written: its goods are those given, or else those that stay stored.
         const PostingRequest request = postingRequestIn(company, document.book, document.header, document.rows,
                                                         document.goods ? *document.goods : m_storedGoods);
-        const PostingResult result = zauctuj(company, document.header, request, document.notices, m_posted);
+        const PostingResult result = zauctuj(company, document.header, request, document.notices, m_posted, kind);
         if (result.outcome == PostingResult::Written && paysClaimedTaxAdvance(document))
             company.db.update(paidTaxAdvances(document),
                               {{Danzal::uplatneno, false}, {Danzal::id_denik, document.header[field::id_denik]}});
@@ -255,8 +256,14 @@ PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& wri
         document.company, document.book, header, rows, document.answerer, document.notices, goods ? &*goods : nullptr};
     // The caller holds the document's locks: what is stored now stays so until the save has written it.
     std::optional<PayingDocument> stored = storedFor(saved, writing);
-    if (!writing.checkedByCaller)
-        requireAcceptedBeside(saved, writing.checking, stored);
+    // Where the caller's transaction holds the checks too, the kind is read once, for them and for the posting.
+    std::optional<KindOfCode> kind;
+    if (!writing.checkedByCaller) {
+        MoneyChecking checking = writing.checking;
+        if (document.company.db.inTransaction() && !header[field::druh].isEmpty())
+            checking.kind = &kind.emplace(readKindOf(document.company.db, header[field::druh]));
+        requireAcceptedBeside(saved, checking, stored);
+    }
 
     Transaction transaction(document.company.db);
     const Settlement settlement(saved, std::move(stored));
@@ -271,8 +278,8 @@ PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& wri
         settlement.pay(saved, writing);
     if (const auto paid = document.book.steps.paid)
         paid(saved);
-    const PostingResult result =
-        writing.posting == Posting::Post ? settlement.post(saved) : PostingResult{PostingResult::Skipped};
+    const PostingResult result = writing.posting == Posting::Post ? settlement.post(saved, kind ? &*kind : nullptr)
+                                                                  : PostingResult{PostingResult::Skipped};
     requireWrittenWhole(saved.company, header, result, writing.pays);
     transaction.commit();
 

@@ -107,27 +107,75 @@ std::optional<Record> kindOf(Company& company, const QString& druh)
     return druh.isEmpty() ? std::nullopt : company.db.first(Cisdokl::druh == druh);
 }
 
-/// Nothing when the paid document's own kind is unknown.
-std::optional<QString> payingKind(MoneyDocument document, const Nalezy& paid)
+/// The kind's defaults for a new document, which are all that is read of it: the kind's field, and the document's.
+using Default = std::pair<Column<QString>, Column<QString>>;
+const std::array<Default, 3> kindDefaults{
+    {{Cisdokl::ex2, field::ex}, {Cisdokl::narok2, field::narok}, {Cisdokl::kodpln2, field::kodpln}}};
+
+Terms defaultsRead()
+{
+    Terms read;
+    for (const auto& [from, to] : kindDefaults)
+        read.push_back(from);
+    return read;
+}
+
+/// The defaults as read, in the order of kindDefaults; those that are empty leave the header's.
+void takeDefaults(MoneyDocument document, const Values& defaults)
+{
+    for (std::size_t n = 0; n < kindDefaults.size(); ++n)
+        if (const QString& taken = defaults[n].text(); !taken.isEmpty())
+            setIfKept(document.header, kindDefaults[n].second, taken);
+}
+
+/// The kind of the payment of a document of the paid kind, and that kind's defaults where it is listed.
+struct PayingKind {
+    QString druh;
+    std::optional<Values> defaults;
+};
+
+/// The first kind of the code by id, as one record: a value read from it within another statement is one value,
+/// also where the list holds the code twice.
+Query firstKindOf(const QString& druh)
+{
+    const Term first = valueOf(minOf(Cisdokl::id), Query(Cisdokl::table()).where(Cisdokl::druh == druh));
+    return Query(Cisdokl::table()).where(Cisdokl::id == first);
+}
+
+/// Nothing when the paid document's own kind is unknown. The paying kind comes with its defaults in one statement;
+/// only a paying kind that is not listed itself is read apart.
+std::optional<PayingKind> payingKind(MoneyDocument document, const Nalezy& paid)
 {
     const auto& kinds = document.book.pairingRules.payingKinds;
     if (!kinds || paid.druh.isEmpty())
         return std::nullopt;
-    const Query kind = Query(Cisdokl::table()).where(Cisdokl::druh == paid.druh).limit(1);
-    const std::vector<Values> found = document.company.db.rows(kind, {isAdvance(paid) ? kinds->advance : kinds->usual});
-    return found.empty() ? std::nullopt : std::optional(found.front()[0].text());
+    const Column<QString>& paying = isAdvance(paid) ? kinds->advance : kinds->usual;
+    Terms read = defaultsRead();
+    read.push_back(Cisdokl::druh);
+    const Filter named = Cisdokl::druh != QString() && Cisdokl::druh == valueOf(paying, firstKindOf(paid.druh));
+    const std::vector<Values> listed = document.company.db.rows(Query(Cisdokl::table()).where(named).limit(1), read);
+    if (!listed.empty())
+        return PayingKind{listed.front().back().text(), listed.front()};
+    const std::vector<Values> found = document.company.db.rows(firstKindOf(paid.druh), {paying});
+    return found.empty() ? std::nullopt : std::optional(PayingKind{found.front()[0].text(), std::nullopt});
+}
+
+/// The header takes the paying kind, and its defaults where it has them.
+void takePayingKind(MoneyDocument document, const PayingKind& kind)
+{
+    document.header.set(field::druh, kind.druh);
+    if (kind.defaults)
+        takeDefaults(document, *kind.defaults);
 }
 
 void offerPayingKind(MoneyDocument document, const Nalezy& paid)
 {
-    const std::optional<QString> kind = payingKind(document, paid);
+    const std::optional<PayingKind> kind = payingKind(document, paid);
     const QString present = document.header[field::druh];
-    if (!kind || *kind == present)
+    if (!kind || kind->druh == present)
         return;
-    if (present.isEmpty() || document.ask(payingKindQuestion, false, document.book.title)) {
-        document.header.set(field::druh, *kind);
-        takeVatDefaultsOfKind(document);
-    }
+    if (present.isEmpty() || document.ask(payingKindQuestion, false, document.book.title))
+        takePayingKind(document, *kind);
 }
 
 // The rest
@@ -199,7 +247,7 @@ void proposeFromPaid(MoneyDocument document, const Nalezy& paid)
         setIfKept(header, account, {});
     takePartner(document, header, paid);
     header.set(field::mena, paid.mena).set(field::castka, paid.castka - paid.zaplcastka);
-    header.set(field::druh, payingKind(document, paid).value_or(QString()));
+    header.set(field::druh, payingKind(document, paid).value_or(PayingKind{}).druh);
 }
 
 } // namespace
@@ -226,8 +274,7 @@ void takeIntoHeader(MoneyDocument document, const Nalezy& paid, Found found)
     setIfKept(header, field::ex, VatDocumentType::otherOutside().code());
     setIfKept(header, field::narok, document.isExpenditure() ? "0" : "X");
     if (document.book.pairingRules.payingKinds) {
-        header.set(field::druh, payingKind(document, paid).value_or(QString()));
-        takeVatDefaultsOfKind(document);
+        takePayingKind(document, payingKind(document, paid).value_or(PayingKind{}));
         PorvnejTypyZmen(document);
     }
 
@@ -264,20 +311,9 @@ void takeVatDefaultsOfKind(MoneyDocument document)
     const QString druh = document.header[field::druh];
     if (druh.isEmpty())
         return;
-    // The kind's defaults for a new document are all that is read of it.
-    using Default = std::pair<Column<QString>, Column<QString>>; // the kind's field, and the document's
-    const std::array<Default, 3> defaults{
-        {{Cisdokl::ex2, field::ex}, {Cisdokl::narok2, field::narok}, {Cisdokl::kodpln2, field::kodpln}}};
-    Terms read;
-    for (const auto& [from, to] : defaults)
-        read.push_back(from);
     const Query kind = Query(Cisdokl::table()).where(Cisdokl::druh == druh).limit(1);
-    const std::vector<Values> found = document.company.db.rows(kind, read);
-    if (found.empty())
-        return;
-    for (std::size_t n = 0; n < defaults.size(); ++n)
-        if (const QString& taken = found.front()[n].text(); !taken.isEmpty())
-            setIfKept(document.header, defaults[n].second, taken);
+    if (const std::vector<Values> found = document.company.db.rows(kind, defaultsRead()); !found.empty())
+        takeDefaults(document, found.front());
 }
 
 void PorvnejTypyZmen(MoneyDocument document)

@@ -8,13 +8,6 @@
 namespace kolt {
 namespace {
 
-/// What a credit write needs of the partner whom a document names: he is read for nothing else.
-struct Creditor {
-    Id id = 0;
-    QString ico;
-    Date recomputed; ///< `datumprep`, the day of his last recomputation
-};
-
 std::optional<Creditor> creditorOf(Company& company, const Record& document)
 {
     const QString ico = document[payableRegisterOf(document.table())->ico];
@@ -66,11 +59,31 @@ Filter drawingCredit(const Company& company, Date asOf)
     return company[lVrkObjKrPoSplat] ? unpaid && field::splatnost < asOf : unpaid;
 }
 
+Terms creditorTerms(const PayableRegister& payable)
+{
+    // The first partner of the document's number by id; a value read within a statement takes no order.
+    const Term first = valueOf(minOf(Cisico::id), Query(Cisico::table()).where(Cisico::ico == payable.ico));
+    return {first, valueOf(maxOf(Cisico::datumprep), Query(Cisico::table()).where(Cisico::id == first))};
+}
+
+std::optional<Creditor> creditorBeside(const Record& document, const Values& values)
+{
+    const QString ico = document[payableRegisterOf(document.table())->ico];
+    if (ico.isEmpty() || values.at(0).integer() == 0)
+        return std::nullopt;
+    return Creditor{values.at(0).integer(), ico, values.at(1).date()};
+}
+
 void AppKody::ZapisKreditPoh(Company& company, const std::optional<Record>& before, const std::optional<Record>& after)
 {
+    moveCredit(company, before, after, std::nullopt);
+}
+
+void moveCredit(Company& company, const std::optional<Record>& before, const std::optional<Record>& after,
+                std::optional<Creditor> partner)
+{
     std::map<Id, Decimal> returned;
-    std::optional<Creditor>
-        partner; // a payment leaves the partner as he was: both states name him, and he is read once
+    // A payment leaves the partner as he was: both states name him, and he is read once, unless the caller knows him.
     const auto count = [&](const std::optional<Record>& document, int sign) {
         if (!document || !drawsOnCredit(document->table()))
             return;

@@ -98,13 +98,14 @@ Id pay(Company& company, const Record& head, const Record& paying, const PaidRul
     const PayableRegister* payable = paidRegister(head, paying);
     if (!payable)
         return 0;
-    const auto paid = company.db.first(Query(payable->documents).where(idColumn == paying[field::id_evid]).forUpdate());
+    const PaidRule rule = paidRuleOf(rules, *payable);
+    const auto paid = documentToPay(company, *payable, paying[field::id_evid], rule);
     if (!paid)
         throw Refusal(QString("Spárovaný doklad %1 už neexistuje (%2).\nZrušte párování, nebo vyberte jiný doklad.")
                           .arg(paying[field::spardoklad], payable->name),
                       "Párování");
-    Record payment = paymentFor(company, head, paying, *paid);
-    paidNow.keep(applyPaymentTo(company, *paid, payment, paidRuleOf(rules, *payable)));
+    Record payment = paymentFor(company, head, paying, paid->document);
+    paidNow.keep(applyPaymentTo(company, *paid, payment, rule));
     return payment.id();
 }
 

@@ -1,6 +1,7 @@
 #include "books/payments/payments.h"
 
 #include "books/currency.h"
+#include "books/document/document_records.h"
 #include "books/payments/credit.h"
 #include "books/posting/posting_sources.h"
 #include "company/company.h"
@@ -30,14 +31,15 @@ void setPaid(Record& document, const Decimal& kcs, const Decimal& castka, Date l
     setIfKept(document, field::zbyvac, valueOr(document, field::castka) - castka);
 }
 
-/// Moves a document by a payment that was just written (sign 1) or deleted (-1), and returns it as it now stands.
-Record followPayment(Company& company, const Record& before, const Record& payment, int sign, const PaidRule& rule)
+/// Moves a document by a payment that was just written (sign 1) or deleted (-1), whose payments now end on `last`,
+/// and returns it as it now stands.
+Record followPayment(Company& company, const DocumentToPay& paid, const Record& payment, int sign, const PaidRule& rule,
+                     Date last)
 {
-    const Query payments = Query(payment.table()).where(field::id_hlava == before.id());
+    const Record& before = paid.document;
     Record after = before;
     setPaid(after, before[field::zaplkcs] + payment[field::zaplkcs] * sign,
-            valueOr(before, field::zaplcastka) + valueOr(payment, field::zaplcastka) * sign,
-            company.db.value(maxOf(field::zapldatum), payments).date());
+            valueOr(before, field::zaplcastka) + valueOr(payment, field::zaplcastka) * sign, last);
 
     // A recurring payment has no total to reach; its flag says that the user has ended it.
     if (!registerOf(before.table()).isRecurring())
@@ -47,8 +49,24 @@ Record followPayment(Company& company, const Record& before, const Record& payme
 
     company.db.update(before, after);
     if (rule.movesCredit)
-        AppKody::ZapisKreditPoh(company, before, after);
+        moveCredit(company, before, after, paid.partner);
     return after;
+}
+
+/// What a payment reads of the document that it pays: what it writes there, what the paid test and the partner's
+/// credit judge by, and the rate at which a payment in another currency counts.
+Columns readForPayment(const PayableRegister& payable, const PaidRule& rule)
+{
+    Columns read = paidTestFields();
+    read.insert(read.end(), {field::kurz, field::dplatby, field::zbyva, field::zbyvac, field::zaplaceno,
+                             field::splatnost, payable.ico});
+    read.insert(read.end(), rule.unsettled.begin(), rule.unsettled.end());
+    return read;
+}
+
+Query paymentsOf(const PayableRegister& payable, Id document)
+{
+    return Query(payable.payments).where(field::id_hlava == document);
 }
 
 /// Ticks the first unpaid instalment, or unticks the last paid one; with an amount, only the instalment of that amount.
@@ -110,11 +128,30 @@ void sumPayments(Record& document, const Records& payments)
     setPaid(document, sum(payments, field::zaplkcs), inCurrency, last);
 }
 
+std::optional<DocumentToPay> documentToPay(Company& company, const PayableRegister& payable, Id id,
+                                           const PaidRule& rule)
+{
+    // The partner whose credit the payment moves is read with it, in the transaction that moves it.
+    const bool credit = rule.movesCredit && drawsOnCredit(payable.documents);
+    Terms beside{valueOf(maxOf(field::zapldatum), paymentsOf(payable, id))};
+    if (credit)
+        std::ranges::move(creditorTerms(payable), std::back_inserter(beside));
+    auto found =
+        selectFieldsBeside(company.db, byId(payable.documents, id).forUpdate(), readForPayment(payable, rule), beside);
+    if (found.empty())
+        return std::nullopt;
+    auto& [document, values] = found.front();
+    DocumentToPay paid{std::move(document), values.front().date()};
+    if (credit)
+        paid.partner = creditorBeside(paid.document, Values(values.begin() + 1, values.end()));
+    return paid;
+}
+
 Id applyPayment(Company& company, Record payment, const PaidRule& rule)
 {
     const PayableRegister& payable = registerOf(payment.table());
     Transaction transaction(company.db);
-    const auto document = company.db.first(byId(payable.documents, payment[field::id_hlava]).forUpdate());
+    const auto document = documentToPay(company, payable, payment[field::id_hlava], rule);
     if (!document)
         throw Refusal(QString("Placený doklad už neexistuje (%1).").arg(payable.name), "Párování");
     applyPaymentTo(company, *document, payment, rule);
@@ -122,11 +159,11 @@ Id applyPayment(Company& company, Record payment, const PaidRule& rule)
     return payment.id();
 }
 
-Record applyPaymentTo(Company& company, const Record& document, Record& payment, const PaidRule& rule)
+Record applyPaymentTo(Company& company, const DocumentToPay& paid, Record& payment, const PaidRule& rule)
 {
-    KOLT_ASSERT(company.db.inTransaction() && payment[field::id_hlava] == document.id());
+    KOLT_ASSERT(company.db.inTransaction() && payment[field::id_hlava] == paid.document.id());
     company.db.insert(payment);
-    return followPayment(company, document, payment, 1, rule);
+    return followPayment(company, paid, payment, 1, rule, std::max(paid.lastPaid, payment[field::zapldatum]));
 }
 
 std::optional<Record> withdrawPayment(Company& company, const PayableRegister& payable, Id document, Id payment,
@@ -134,12 +171,13 @@ std::optional<Record> withdrawPayment(Company& company, const PayableRegister& p
 {
     Database& db = company.db;
     Transaction transaction(db);
-    const auto paid = db.first(byId(payable.documents, document).forUpdate());
+    const auto paid = documentToPay(company, payable, document, rule);
     const auto stored = db.first(byId(payable.payments, payment).where(field::id_hlava == document));
     std::optional<Record> after;
     if (paid && stored) {
         db.remove(payable.payments, payment);
-        after = followPayment(company, *paid, *stored, -1, rule);
+        const Date last = db.value(maxOf(field::zapldatum), paymentsOf(payable, document)).date();
+        after = followPayment(company, *paid, *stored, -1, rule, last);
     }
     transaction.commit();
     return after;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/conversation.h"
+#include "books/payments/credit.h"
 #include "books/payments/payable_registers.h"
 
 #include <functional>
@@ -49,9 +50,21 @@ void sumPayments(Record& document, const Records& payments);
 /// Adds a payment, a record of one of the nine payment tables, to the document in its `id_hlava`, and returns its id.
 /// The document's amounts and flags and the partner's credit follow. A document that is gone is a Refusal.
 Id applyPayment(Company& company, Record payment, const PaidRule& rule = {});
-/// The same, within the caller's transaction, for the document of its `id_hlava` as the caller has just read it for
-/// update; the payment takes its id. Returns the document as it now stands.
-Record applyPaymentTo(Company& company, const Record& document, Record& payment, const PaidRule& rule = {});
+/// A document to be paid, as a payment reads it for update: only the fields that a payment changes or judges it by
+/// (a paid test other than isCovered() and isSettled() must judge by paidTestFields() too), and the day of its last
+/// payment so far.
+struct DocumentToPay {
+    Record document;
+    Date lastPaid;
+    /// The partner whose credit the payment moves, where the rule moves it and he is listed.
+    std::optional<Creditor> partner = {};
+};
+/// Reads it for update within the caller's transaction; nothing where it is gone.
+std::optional<DocumentToPay> documentToPay(Company& company, const PayableRegister& payable, Id id,
+                                           const PaidRule& rule = {});
+/// The same as applyPayment(), within the caller's transaction, for the document of its `id_hlava` as the caller has
+/// just read it; the payment takes its id. Returns the document as it now stands.
+Record applyPaymentTo(Company& company, const DocumentToPay& paid, Record& payment, const PaidRule& rule = {});
 /// The reverse, returning the document as it now stands. Nothing happens when the document has no such payment.
 std::optional<Record> withdrawPayment(Company& company, const PayableRegister& payable, Id document, Id payment,
                                       const PaidRule& rule = {});

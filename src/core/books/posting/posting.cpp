@@ -91,8 +91,13 @@ QString postingPeriod(const Company& company, const PostingRequest& request)
     return QString::number(monthsIntoYear + 1).rightJustified(2, '0');
 }
 
+KindOfCode readKindOf(Database& db, const QString& druh)
+{
+    return {druh, db.first(Cisdokl::druh == druh)};
+}
+
 PostingResult post(Company& company, Record& document, const PostingRequest& request,
-                   const std::optional<PostingRequest>& before)
+                   const std::optional<PostingRequest>& before, const KindOfCode* kind)
 {
     KOLT_ASSERT(document.id() != 0);
     const Journal journal = journalOf(company, document, request.archiv && request.stara);
@@ -110,14 +115,15 @@ PostingResult post(Company& company, Record& document, const PostingRequest& req
     if (const auto skipping = reasonToSkip(company, request, posted))
         return *skipping;
     // The kind is read once, for whether it is there, its name and its accounts.
-    const std::optional<Record> kind = company.db.first(Cisdokl::druh == request.druh);
-    if (!kind && !request.archiv)
+    const std::optional<Record> listed =
+        kind && kind->druh == request.druh ? kind->first : readKindOf(company.db, request.druh).first;
+    if (!listed && !request.archiv)
         return skipped(request, posted, true, "jeho druh nebyl nalezen v Dokladové řadě.");
 
     Transaction transaction(company.db);
     if (former != document[field::id_denik])
         deleteJournalDocument(company, holding.documents, document[field::id_denik]);
-    const Record known = kind.value_or(Record(Cisdokl::table()));
+    const Record known = listed.value_or(Record(Cisdokl::table()));
     JournalDocument written{journalHead(company, request, known, journal.documents),
                             postingLines(company, request, known, journal.lines)};
     storeJournalDocument(company, written, former);
@@ -127,9 +133,9 @@ PostingResult post(Company& company, Record& document, const PostingRequest& req
 }
 
 PostingResult zauctuj(Company& company, Record& document, const PostingRequest& request, const Notices& notices,
-                      const std::optional<PostingRequest>& before)
+                      const std::optional<PostingRequest>& before, const KindOfCode* kind)
 {
-    const PostingResult result = post(company, document, request, before);
+    const PostingResult result = post(company, document, request, before, kind);
     if (!result.warning.isEmpty())
         warn(afterTransaction(company.db, notices), result.warning, title);
     return result;

@@ -17,18 +17,28 @@ struct PostingResult {
     QString warning; ///< what the user should be told; mostly empty
 };
 
+/// The kind of documents of one code as a caller has read it within the posting's transaction: the first of the code
+/// by id, or none where no kind has it, so that the posting need not read it again.
+struct KindOfCode {
+    QString druh;
+    std::optional<Record> first;
+};
+
+KindOfCode readKindOf(Database& db, const QString& druh);
+
 /// The period that a posting goes to.
 QString postingPeriod(const Company& company, const PostingRequest& request);
 
 /// Posts a document that has its id, and stores the new `id_denik` in the record and in the database. `before` is
-/// the request of the state that an edit began from. Joins the caller's transaction and shows nothing.
+/// the request of the state that an edit began from; `kind`, where given, the kind as the caller has read it. Joins
+/// the caller's transaction and shows nothing.
 PostingResult post(Company& company, Record& document, const PostingRequest& request,
-                   const std::optional<PostingRequest>& before = {});
+                   const std::optional<PostingRequest>& before = {}, const KindOfCode* kind = nullptr);
 
 /// Like post(), and tells the notices its warning once the transaction has ended. A window writes lines that the
 /// user corrected in the same edit afterwards, with replaceJournalLines(), unless the outcome is Written.
 PostingResult zauctuj(Company& company, Record& document, const PostingRequest& request, const Notices& notices,
-                      const std::optional<PostingRequest>& before = {});
+                      const std::optional<PostingRequest>& before = {}, const KindOfCode* kind = nullptr);
 
 // `archive`: the document's posting is the archive journal's (journalOf(), postedInArchive()). A request of a closed
 // period says the same by its `archiv`.
