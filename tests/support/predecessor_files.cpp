@@ -176,7 +176,7 @@ const Layout layouts[] = {
              "Stat_pr:C20 Cislo_op:C15 Ulice:C40 Misto:C40 Psc:C6 Telefon:C20 Vzdelani:C30 Zps:C1 Poc_deti:N2.0 "
              "Podil:N6.2 ZdrPoj:C3 Dobazamrok:N2.0 Dobazamdny:N3.0 Danprohl:C3 Dr_duchodu:C1 Datduch:D "
              "Dr_duchod1:C1 Datduch1:D Odbory:C3 PlatceZP:C1 Datnastvs:D Datukvs:D Odcit:C1 Nezcade:C1 "
-             "Prurok:N10.2 Texty:M"},
+             "Prurok:N10.2 Kod_vzd:C1@917 Texty:M"},
 };
 // clang-format on
 

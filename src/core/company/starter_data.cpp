@@ -52,7 +52,7 @@ void addCodeLists(Company& company)
 
     using namespace starter;
     for (const auto list : {paymentForms, transportMethods, constantSymbols, units, goodsGroups, currencies, countries,
-                            euVatRates, reverseChargeCodes, depreciationGroups, assetClasses})
+                            euVatRates, reverseChargeCodes, educationLevels, depreciationGroups, assetClasses})
         insertAll(company.db, list());
 }
 

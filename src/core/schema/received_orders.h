@@ -15,11 +15,18 @@ namespace kolt {
 KOLT_TABLE(Skl1, skl1, SKL1, "Skladové karty skladů", Index{sklad, material}, Index{material, sklad},
            Index{sklad, carkod})
 
-/// A service of the catalogue.
-#define VYK1(F)                                                       \
-    F(vykon,   Code(30),  "Výkon", Indexed)   /* service code */      \
-    F(nazev,   Name(100), "Název", Indexed)   /* name */              \
-    F(mer_jed, Code(6),   "Měr.j.")           /* unit */
+/// A service of the catalogue, with its selling prices of the six price groups.
+#define VYK1(F)                                                                          \
+    F(vykon,      Code(30),  "Výkon", Indexed)  /* service code */                       \
+    F(nazev,      Name(100), "Název", Indexed)  /* name */                               \
+    F(mer_jed,    Code(6),   "Měr.j.")          /* unit */                               \
+    F(prod_1,     Price,     "Cena 1")          /* selling price of the first group */   \
+    F(prod_2,     Price,     "Cena 2")          /* of the second */                      \
+    F(prod_3,     Price,     "Cena 3")          /* of the third */                       \
+    F(prod_4,     Price,     "Cena 4")          /* of the fourth */                      \
+    F(prod_5,     Price,     "Cena 5")          /* of the fifth */                       \
+    F(prod_6,     Price,     "Cena 6")          /* of the sixth */                       \
+    F(neprecenov, Flag,      "Nepřeceňovat")    /* the prices are not recomputed */
 KOLT_TABLE(Vyk1, vyk1, VYK1, "Katalog výkonů")
 
 /// Received order for goods and services of one warehouse.

@@ -61,6 +61,11 @@ inline constexpr const char* closed = "S";
     F(spotdanpj,  Price,      "Spotř. daň za MJ")  /* excise duty per unit */                           \
     F(stavpj,     Quantity,   "Stav")              /* quantity in stock */                              \
     F(cenapj0,    Price,      "Skladová cena")     /* average purchase price */                         \
+    F(pocet_inv,  Quantity,   "Inventurní stav")   /* quantity found by the last stocktaking */         \
+    F(cena_inv,   Money,      "Inventura v Kč")    /* the value of that quantity */                     \
+    F(pocet_poc,  Quantity,   "Počáteční stav")    /* quantity that the card's year opened with */      \
+    F(cena_poc,   Price,      "Počáteční cena")    /* unit price that it opened with */                 \
+    F(neprecen,   Flag,       "Nepřeceňovat")      /* the selling prices are not recomputed */          \
     F(cenapj,     Price,      "Prodejní cena")     /* selling price as a component of a set */          \
     GROUP_PRICE_FIELDS(F, 1) GROUP_PRICE_FIELDS(F, 2) GROUP_PRICE_FIELDS(F, 3)                          \
     GROUP_PRICE_FIELDS(F, 4) GROUP_PRICE_FIELDS(F, 5) GROUP_PRICE_FIELDS(F, 6)                          \
@@ -72,6 +77,17 @@ inline constexpr const char* closed = "S";
     F(nsn,        Integer(1), "Sériová čísla")     /* above 1, serial numbers are tracked */            \
     F(poznamka,   Memo,       "Poznámka")          /* note */
 KOLT_TABLE(Sklkarta, sklkarta, SKLKARTA, "Skladové karty", Index{sklad, oznaceni})
+
+/// A batch of a stock card: what of its stock came in under one name, and when it last moved.
+#define SKL1R(F)                                                                \
+    F(id_hlava, Parent<Sklkarta>)                                               \
+    F(sklad,    Code(3),  "Sklad")            /* warehouse, as on the card */   \
+    F(material, Code(30), "Označení")         /* item code, as on the card */   \
+    F(sarze,    Code(10), "Šarže")            /* name of the batch */           \
+    F(pocet,    Quantity, "Množství")         /* quantity on hand */            \
+    F(posl_pri, Day,      "Poslední příjem")  /* day of the last receipt */     \
+    F(posl_vyd, Day,      "Poslední výdej")   /* day of the last issue */
+KOLT_TABLE(Skl1r, skl1r, SKL1R, "Šarže skladových karet")
 
 /// Matrix card: what an item's cards in all warehouses have in common.
 #define SKLMK(F)                                                               \

@@ -55,6 +55,7 @@ void addRegistersModule(Catalogue& catalogue)
     general.add("CisZemi", countryList());
     general.add("CisPobo", branchList());
     general.add("Perzon", employeeList());
+    general.add("CisVzdel", educationLevelList());
 
     const ListsMenu money{catalogue, "Platby a daně"};
     money.add("CisUhr", cisuhr());

@@ -186,4 +186,28 @@ Records reverseChargeCodes()
     return recordsOf({Cispdp::kod, Cispdp::nazev}, codes);
 }
 
+Records educationLevels()
+{
+    // The levels of the Czech classification of education, by their letters; a name is short enough for the
+    // predecessor's field of a worker's education to hold it whole.
+    const auto levels = {
+        Row{"Bez vzdělání", "A"},
+        Row{"Neúplné základní", "B"},
+        Row{"Základní", "C"},
+        Row{"Nižší střední", "D"},
+        Row{"Nižší střední odborné", "E"},
+        Row{"Střední s výučním listem", "H"},
+        Row{"Střední bez maturity a vyučení", "J"},
+        Row{"Střední všeobecné s maturitou", "K"},
+        Row{"Střední s vyučením i maturitou", "L"},
+        Row{"Střední odborné s maturitou", "M"},
+        Row{"Vyšší odborné", "N"},
+        Row{"Vyšší odborné v konzervatoři", "P"},
+        Row{"Vysokoškolské bakalářské", "R"},
+        Row{"Vysokoškolské magisterské", "T"},
+        Row{"Vysokoškolské doktorské", "V"},
+    };
+    return recordsOf({Cisvzdel::nazev, Cisvzdel::kod_vzd}, levels);
+}
+
 } // namespace kolt::starter

@@ -18,6 +18,8 @@ Records documentKinds(bool taxRecords);
 Records countries();
 Records euVatRates();
 Records reverseChargeCodes();
+/// `cisvzdel`, which is only read: the levels of the Czech classification of education.
+Records educationLevels();
 
 Records priceGroups();
 Records paymentForms();

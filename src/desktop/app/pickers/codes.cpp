@@ -53,6 +53,11 @@ CodeSource employees()
     return {"Perzon", Perzon::oscislo, "Vyhledání pracovníka v Personalistice."};
 }
 
+CodeSource educationLevels()
+{
+    return {"CisVzdel", Cisvzdel::kod_vzd, "Vyhledání stupně vzdělání v číselníku."};
+}
+
 CodeSource countries()
 {
     return {"CisZemi", Ciszemi::kod2, "Vyhledání státu v Číselníku zemí."};

@@ -21,6 +21,8 @@ CodeSource units();
 CodeSource warehouses(const Filter& allowed = {});
 /// By personal number; give the result another `key` to pick by surname.
 CodeSource employees();
+/// The education levels, by their letters.
+CodeSource educationLevels();
 /// By two-letter code; give the result another `key` to pick by name.
 CodeSource countries();
 /// The list of postal codes, by the name of the place.

@@ -61,10 +61,13 @@ public:
                                 .key = K::oznaceni,
                                 .emptyKey = "Označení nemůže být prázdné!",
                                 .columns = {field(K::sklad), field(K::oznaceni), field(K::nazev), field(K::stavpj)}}),
-          bill(shownRows(Sklkv::table(), [this] { return storedBill(); }))
+          bill(shownRows(Sklkv::table(), [this] { return storedBill(); })),
+          batches(shownRows(Skl1r::table(), [this] { return db.rowsOf(Skl1r::table(), header.id()); }))
     {}
 
     Rows& bill;
+    /// The batches that the card's stock is held in, to look at.
+    Rows& batches;
 
 private:
     Records storedBill() const
@@ -78,7 +81,11 @@ private:
         header.set(K::skuzbo, company[cVrkZakSkuZbo]).set(K::dph, company[cVrkZakSazDph]);
     }
 
-    void defcopyrec() override { header.clear({K::idmk, K::stavpj}); }
+    /// A copy is another item: it holds nothing yet, and the counts and opening of the original are not its own.
+    void defcopyrec() override
+    {
+        header.clear({K::idmk, K::stavpj, K::pocet_inv, K::cena_inv, K::pocet_poc, K::cena_poc});
+    }
 
     bool validace() override
     {
@@ -133,6 +140,10 @@ RegisterLayout stockCardsLayout(StockCards& editor)
                 lookup(field(K::predkvydmd), accounts()), lookup(field(K::predkvydd), accounts()),
                 field(K::nsn).range(0, 3), field(K::lse), field(K::lum),
             },
+            Form{
+                field(K::pocet_inv).readOnly(), field(K::cena_inv).readOnly(), field(K::pocet_poc).readOnly(),
+                field(K::cena_poc).readOnly(), field(K::neprecen).readOnly(),
+            },
         },
         Row{prices(K::table(), groups), Group{"Poznámka", field("", K::poznamka).lines(5)}},
     };
@@ -140,11 +151,17 @@ RegisterLayout stockCardsLayout(StockCards& editor)
         label("Složky sady nebo kompletu; u zboží obaly, které se k němu účtují.", TextStyle::Quiet),
         Grid(editor.bill, {lookup(field(Sklkv::oznaceni), stockCards()), field(Sklkv::pocet)}),
     };
+    const Stack batches{
+        label("Šarže, jak je karta převzala z předchozího systému; výdeje z faktur mění jen stav karty.",
+              TextStyle::Quiet),
+        Grid(editor.batches, {field(Skl1r::sarze), field(Skl1r::pocet), field(Skl1r::posl_pri), field(Skl1r::posl_vyd)})
+            .readOnly(),
+    };
     // clang-format on
     return {.columns = {field(K::sklad), field(K::oznaceni).width(16), field(K::nazev),
                         field(K::typ).options(types).width(14), field(K::mjp), field(K::stavpj), price(editor, "1"),
                         field(K::dph)},
-            .pages = {{"&Karta", card}, {"Ku&sovník", bill, &editor.bill}}};
+            .pages = {{"&Karta", card}, {"Ku&sovník", bill, &editor.bill}, {"Ša&rže", batches}}};
 }
 
 Item priceListCard(CodeListEditor& editor)

@@ -49,7 +49,9 @@ RegisterLayout warehouseCardsLayout(frmSkl1&)
 
 RegisterLayout servicesLayout(frmVyk1&)
 {
-    return {.columns = {field(Vyk1::vykon), field(Vyk1::nazev), field(Vyk1::mer_jed)}};
+    return {.columns = {field(Vyk1::vykon), field(Vyk1::nazev), field(Vyk1::mer_jed), field(Vyk1::prod_1),
+                        field(Vyk1::prod_2), field(Vyk1::prod_3), field(Vyk1::prod_4), field(Vyk1::prod_5),
+                        field(Vyk1::prod_6), field(Vyk1::neprecenov)}};
 }
 
 frmObj1::frmObj1(Aplikace& oApp) : frmhlav(oApp, caption, Obj1::table(), "Obj"), rows(ownRows(Obj1r::table()))

@@ -23,11 +23,18 @@ CodeList cissaz();
 /// Postal codes.
 CodeList cispsc();
 
+/// A list with a required and unique key.
+CodeList plainList(const Table& table, const QString& area, const AnyColumn& key,
+                   const QString& pickerCaption = "Vyhledejte:");
+
 // Lists that have no rules of their own beyond a unique key.
 
 CodeList currencyList();
 CodeList activityList();
+/// The personnel file, a card to each worker with his person, addresses, education, insurance and taxes.
 CodeList employeeList();
+/// The education levels, which are only read.
+CodeList educationLevelList();
 CodeList countryList();
 CodeList branchList();
 CodeList transportList();

@@ -11,11 +11,7 @@
 
 namespace kolt {
 
-namespace {
-
-/// A list with a required and unique key.
-CodeList plainList(const Table& table, const QString& area, const AnyColumn& key,
-                   const QString& pickerCaption = "Vyhledejte:")
+CodeList plainList(const Table& table, const QString& area, const AnyColumn& key, const QString& pickerCaption)
 {
     const QString name = table.info(key).caption;
     return {
@@ -28,6 +24,8 @@ CodeList plainList(const Table& table, const QString& area, const AnyColumn& key
         .notCopied = {key},
     };
 }
+
+namespace {
 
 void checkRates(CodeListEditor& editor)
 {
@@ -112,11 +110,6 @@ CodeList activityList()
                     lookup(field(Cisakt::stred), centres())};
     };
     return list;
-}
-
-CodeList employeeList()
-{
-    return plainList(Perzon::table(), "CisMzd", Perzon::oscislo, "Vyhledejte pracovníka:");
 }
 
 CodeList countryList()

@@ -161,6 +161,50 @@ TEST_F(Registers, StockCardsWithoutAWarehouseAreOfTheFirstAndTheMovementsNameThe
               (QStringList{QString("HR01 %1 DRV").arg(card.id()), "LA01 0 "}));
 }
 
+TEST_F(Registers, AStockCardOpensWithItsStocktakingAndBringsItsStockAsOneBatch)
+{
+    write("Sklady", {"Klic"}, {{"002"}, {"003"}});
+    write("Mat1", {"Material", "Prod_s", "Prod_bez", "Prirazka", "Pocet_inv", "Pocet_sk", "Cena_inv"},
+          {{"HR01", "121", "100", "999.9", "5", "12", "10"},
+           {"PR01", "48.4", "40", "20", "0", "0", "25"},
+           {"LA01", "0", "0", "0", "0.333", "-2", "3.33"}});
+    takeOver();
+    const std::vector<AnyColumn> opening{Sklkarta::oznaceni,  Sklkarta::sklad,     Sklkarta::neprecen,
+                                         Sklkarta::pocet_inv, Sklkarta::pocet_poc, Sklkarta::cena_poc,
+                                         Sklkarta::cena_inv};
+    EXPECT_EQ(lines(Sklkarta::table(), opening),
+              (QStringList{"HR01 002 1 5 5 10 50", "PR01 002 0 0 0 25 0", "LA01 002 0 0.333 0.333 3.33 1.11"}));
+    // What the card holds and its prices stay as the predecessor kept them; the first price group is theirs.
+    EXPECT_EQ(lines(Sklkarta::table(), {Sklkarta::stavpj, Sklkarta::cenapj0, Sklkarta::cenapj1, Sklkarta::cenapj1d}),
+              (QStringList{"12 10 100 121", "0 25 40 48.4", "-2 3.33 0 0"}));
+    const Records cards = office.db.select(Query(Sklkarta::table()).orderBy(idColumn));
+    EXPECT_EQ(lines(Skl1r::table(), {Skl1r::id_hlava, Skl1r::sklad, Skl1r::material, Skl1r::sarze, Skl1r::pocet,
+                                     Skl1r::posl_pri, Skl1r::posl_vyd}),
+              (QStringList{QString("%1 002 HR01 Převod 12 2026-03-10 ").arg(cards[0].id()),
+                           QString("%1 002 LA01 Převod -2 2026-03-10 ").arg(cards[2].id())}));
+
+    // A count whose value its field cannot hold refuses the card; a folder without cards leaves none, nor batches.
+    write("Mat1", {"Material", "Pocet_inv", "Cena_inv"}, {{"HR01", "1000000", "99999999"}});
+    const std::vector<RefusedRecord> refused = takeOverRefused();
+    ASSERT_EQ(refused.size(), 1U);
+    EXPECT_EQ(refused[0].key, "karta HR01");
+    EXPECT_TRUE(refused[0].reason.contains("do údaje „Inventura v Kč“ nevejde")) << refused[0].line().toStdString();
+    remove("Mat1");
+    takeOver();
+    EXPECT_FALSE(office.db.exists(Query(Sklkarta::table())));
+    EXPECT_FALSE(office.db.exists(Query(Skl1r::table())));
+}
+
+TEST_F(Registers, AServiceTakesItsPriceForTheFirstGroupAndWhetherItIsRepriced)
+{
+    write("Vyk1", {"Klic", "Nazev", "Cena", "Neprecenov"},
+          {{"MONT", "Montáž", "450", "ano"}, {"DOPR", "Doprava", "12.5", "ne"}});
+    takeOver();
+    EXPECT_EQ(
+        lines(Vyk1::table(), {Vyk1::vykon, Vyk1::nazev, Vyk1::prod_1, Vyk1::prod_2, Vyk1::prod_6, Vyk1::neprecenov}),
+        (QStringList{"MONT Montáž 450 0 0 1", "DOPR Doprava 12.5 0 0 0"}));
+}
+
 TEST_F(Registers, SetOffsAndForeignStatementsArePairedByWhatTheyPay)
 {
     write("Banka2", {"Klic", "Nazev"}, {{"B", "Běžný účet"}});
@@ -288,15 +332,17 @@ TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDe
 {
     write("Zav1", {"Doklad", "Datum", "Kcs", "Dan23"}, {{"1", "1.11.2025", "1210", "210"}}, {"Mena"});
     write("Zav1_z",
-          {"Doklad", "Datum", "Dosla", "Vystavena", "Mena", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "Odna",
-           "OdnaDokl"},
-          {{"2", "2.11.2025", "5.11.2025", "31.10.2025", "EUR", "40", "1000", "40", "1000", "ne", ""},
-           {"3", "3.11.2025", "", "", "EUR", "20", "500", "20", "500", "ano", "SV0007"}});
+          {"Doklad", "Datum", "Dosla", "Vystavena", "Mena", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "ZalohaCast",
+           "ZalohaKcs", "Odna", "OdnaDokl"},
+          {{"2", "2.11.2025", "5.11.2025", "31.10.2025", "EUR", "40", "1000", "40", "1000", "0", "0", "ne", ""},
+           {"3", "3.11.2025", "", "", "EUR", "20", "500", "30", "750", "10", "250", "ano", "SV0007"}});
     write("Odna", {"Doklad", "Datum", "Pv", "DatOdvod", "DatNarok"},
           {{"SV0007", "3.11.2025", "X", "1.11.2025", "4.11.2025"}});
-    takeOver();
+    // What the third deducted stays on it, and its drawing, which has no register here, is told.
+    EXPECT_EQ(takeOver().untaken, QStringList{"Čerpání daňových záloh přijatých faktur (záznamů: 1)"});
     EXPECT_EQ(lines(Zav1::table(), {Zav1::doklad, Zav1::mena, Zav1::ex, Zav1::narok, Zav1::zaklad0, Zav1::zaklad0c}),
-              (QStringList{"1 CZK NE  0 0", "2 EUR OS 0 1000 40", "3 EUR  0 500 20"}));
+              (QStringList{"1 CZK NE  0 0", "2 EUR OS 0 1000 40", "3 EUR  0 750 30"}));
+    EXPECT_EQ(lines(Zav1::table(), {Zav1::zalohakcs, Zav1::zalohacast}).last(), "250 10");
     // The days of the taxable supply and of the claim that an invoice does not name are those of its record of
     // self-assessment, or else the days that the supplier issued it and that it came.
     EXPECT_EQ(lines(Zav1::table(), {Zav1::uskut, Zav1::uplat}).mid(1),
@@ -476,17 +522,128 @@ TEST_F(Registers, TheTariffTakesItsCodeFromTheKeyAndTheRestByName)
 TEST_F(Registers, AWorkerTakesHisNumberFromTheKeyAndHisNameInItsParts)
 {
     const std::vector<AnyColumn> worker{Perzon::oscislo, Perzon::prijmeni, Perzon::jmeno, Perzon::titul, Perzon::podil};
-    // What this program does not keep of a worker is left behind, a name longer than a first name among it.
-    write("Mzd1", {"Klic", "Jmeno", "Rod_cis", "Podil", "Vzdelani", "Odbory"},
-          {{"0001", "Nováková Marie Ing.", "755218/1234", "40", "vysokoškolské", "ANO"},
-           {"0002", "Dvořák   ", "", "0"},
-           {"0003", "Svoboda  Jiří", "", "12.5"}});
+    write("Mzd1", {"Klic", "Jmeno", "Podil"},
+          {{"0001", "Nováková Marie Ing. ml."}, {"0002", "Dvořák   ", "0"}, {"0003", "Svoboda  Jiří", "12.5"}});
     takeOver(true);
     EXPECT_EQ(lines(Perzon::table(), worker),
-              (QStringList{"0001 Nováková Marie Ing. 40", "0002 Dvořák   0", "0003 Svoboda  Jiří 12.5"}));
+              (QStringList{"0001 Nováková Marie Ing. 0", "0002 Dvořák   0", "0003 Svoboda  Jiří 12.5"}));
     remove("Mzd1");
     takeOver();
     EXPECT_EQ(lines(Perzon::table(), worker), QStringList{});
+}
+
+TEST_F(Registers, AWorkerKeepsHisPersonalFileWithWhatThePredecessorKeepsUnderNamesOfItsOwn)
+{
+    const QStringList fields{"Klic",       "Jmeno",      "Rod_cis",    "Rozen",    "Dat_nar",    "Misto_nar",
+                             "Narod",      "Stav",       "Okres",      "Stat_pr",  "Cislo_op",   "Ulice",
+                             "Misto",      "Psc",        "Telefon",    "Zps",      "Poc_deti",   "Podil",
+                             "ZdrPoj",     "Dobazamrok", "Dobazamdny", "Danprohl", "Dr_duchodu", "Datduch",
+                             "Dr_duchod1", "Datduch1",   "Odbory",     "PlatceZP", "Datnastvs",  "Datukvs",
+                             "Odcit",      "Nezcade",    "Prurok",     "Texty"};
+    write("Mzd1", fields,
+          {{"0001",
+            "Nováková Marie Ing.",
+            "755218/1234",
+            "Malá",
+            "18.2.1975",
+            "Brno",
+            "ČESKÁ",
+            "vdaná",
+            "  FRÝDEK-MÍSTEK",
+            "cz",
+            "123456789",
+            "Dlouhá 5",
+            "Ostrava",
+            "70200",
+            "596 111 222",
+            "1",
+            "2",
+            "40",
+            "111",
+            "3",
+            "120",
+            "ANO",
+            "s",
+            "1.3.2020",
+            "i",
+            "1.9.2024",
+            "ANO",
+            "S",
+            "1.9.1993",
+            "31.8.1994",
+            "A",
+            "A",
+            "12500.50",
+            "Nastoupila po rodičovské."}});
+    takeOver();
+    const std::vector<AnyColumn> person{Perzon::oscislo,  Perzon::prijmeni, Perzon::jmeno,  Perzon::titul,
+                                        Perzon::muz_zena, Perzon::rod_cis,  Perzon::rozen1, Perzon::dat_nar,
+                                        Perzon::misto_na, Perzon::narod,    Perzon::stav,   Perzon::okres,
+                                        Perzon::stat_pr,  Perzon::cislo_op};
+    EXPECT_EQ(lines(Perzon::table(), person),
+              QStringList{"0001 Nováková Marie Ing. 2 755218/1234 Malá 1975-02-18 Brno Česká Vdaná Frýdek-mís CZ "
+                          "123456789"});
+    const std::vector<AnyColumn> addressAndInsurance{Perzon::ulice,      Perzon::misto,      Perzon::psc,
+                                                     Perzon::telefon,    Perzon::zps,        Perzon::zdrpoj,
+                                                     Perzon::dobazamrok, Perzon::dobazamdny, Perzon::platcezp,
+                                                     Perzon::odbory,     Perzon::dat_nastvs, Perzon::dat_ukvs};
+    EXPECT_EQ(lines(Perzon::table(), addressAndInsurance),
+              QStringList{"Dlouhá 5 Ostrava 70200 596 111 222 1 111 3 120 1 1 1993-09-01 1994-08-31"});
+    const std::vector<AnyColumn> pensionsAndTaxes{
+        Perzon::dr_duch1, Perzon::dat_duch1, Perzon::dr_duch2, Perzon::dat_duch2, Perzon::danprohl,
+        Perzon::nezcazak, Perzon::nezcade,   Perzon::poc_deti, Perzon::pocdetida, Perzon::pocdetiztp,
+        Perzon::podil,    Perzon::odpurok,   Perzon::texty};
+    EXPECT_EQ(lines(Perzon::table(), pensionsAndTaxes),
+              QStringList{"S 2020-03-01 I 2024-09-01 ANO 1 1 2 0 0 40 12500.5 Nastoupila po rodičovské."});
+}
+
+TEST_F(Registers, AWorkersSexFlagsAndCapitalisedTextsFollowTheRulesOfThePersonnelFile)
+{
+    const std::vector<AnyColumn> worker{Perzon::oscislo, Perzon::muz_zena, Perzon::narod,    Perzon::okres,
+                                        Perzon::odbory,  Perzon::platcezp, Perzon::nezcazak, Perzon::nezcade};
+    write("Mzd1", {"Klic", "Rod_cis", "Narod", "Okres", "Odbory", "PlatceZP", "Odcit", "Nezcade"},
+          {{"1", "755218/1234", "česká", "Praha", "ano", "Z", "", ""},
+           {"2", "7550181234", "SLOVENSKÁ", "ÚSTÍ NAD LABEM", "NE", "", "x", ""},
+           {"3", "", "", "", "", "", "", "1"},
+           {"4", "75x1"},
+           {"5", "750618/1234"}});
+    takeOver();
+    // The sex is read from the month of the birth number: a man born in June is a man, although the fourth and fifth
+    // characters of his number read 61.
+    EXPECT_EQ(lines(Perzon::table(), worker),
+              (QStringList{"1 2 Česká Praha 1 0 0 0", "2 1 Slovenská Ústí nad l 0 0 1 0", "3 1   0 0 0 1",
+                           "4 1   0 0 0 0", "5 1   0 0 0 0"}));
+}
+
+TEST_F(Registers, AWorkersEducationIsTheCodeOfItsLevelByNameOrWhatThePredecessorGaveWhereNoLevelHasIt)
+{
+    ASSERT_TRUE(office.db.exists(Cisvzdel::nazev == "Vysokoškolské magisterské"));
+    write("Mzd1", {"Klic", "Vzdelani", "Kod_vzd"},
+          {{"1", "vysokoškolské magisterské", "M"}, {"2", "vyučen", "H"}, {"3", "", "K"}, {"4", "vyučen"}});
+    takeOver();
+    EXPECT_EQ(lines(Perzon::table(), {Perzon::oscislo, Perzon::kod_vzd}), (QStringList{"1 T", "2 H", "3 K", "4 "}));
+    write("Mzd1", {"Klic", "Vzdelani"}, {{"1", "BEZ VZDĚLÁNÍ"}, {"2", "vyučen"}}, {"Kod_vzd"});
+    takeOver();
+    EXPECT_EQ(lines(Perzon::table(), {Perzon::oscislo, Perzon::kod_vzd}), (QStringList{"1 A", "2 "}));
+}
+
+TEST_F(Registers, APersonnelFileWithoutAFieldTakenUnderAnotherNameRefusesTheRunAndChangesNothing)
+{
+    write("Mzd1", {"Klic", "Jmeno"}, {{"1", "Dvořák Jan"}});
+    takeOver();
+    for (const QString& field : QStringList{"Rozen", "Misto_nar", "Vzdelani", "Datduch1", "Odcit", "Prurok"}) {
+        write("Mzd1", {"Klic", "Jmeno"}, {{"2", "Svoboda Petr"}}, {field});
+        EXPECT_EQ(errorOf([&] { takeOver(); }),
+                  "Tabulce Mzd1 předchůdce chybí pole " + field + ", bez kterého nelze načíst Evidenci pracovníků.");
+        EXPECT_EQ(lines(Perzon::table(), {Perzon::oscislo, Perzon::prijmeni}), QStringList{"1 Dvořák"});
+    }
+    write("Mzd1", {"Klic"}, {{"2"}}, {"Jmeno", "Rod_cis"});
+    EXPECT_EQ(errorOf([&] { takeOver(); }),
+              "Tabulce Mzd1 předchůdce chybí pole Jmeno, Rod_cis, bez kterých nelze načíst Evidenci pracovníků.");
+    // The fields that keep their names are taken where the table has them.
+    write("Mzd1", {"Klic", "Jmeno"}, {{"2", "Svoboda Petr"}}, {"Narod", "Stav", "Okres", "Odbory", "Texty"});
+    takeOver();
+    EXPECT_EQ(lines(Perzon::table(), {Perzon::oscislo, Perzon::prijmeni}), QStringList{"2 Svoboda"});
 }
 
 TEST_F(Registers, AHealthInsurerTakesItsAddressAndPaymentDetailsFromFieldsOfOtherNames)

@@ -138,27 +138,39 @@ void drawTaxAdvances(Run& run)
     run.deductions.clear();
 }
 
-void sumDeductions(Run& run, Record& invoice)
+void sumDeductions(Run& run)
 {
     Database& db = run.company.db;
-    Records drawings = db.select(Query(Poh1dz::table()).where(Poh1dz::id_hlava == invoice.id()).orderBy(idColumn));
-    if (drawings.empty())
-        return;
+    Records drawings = db.select(Query(Poh1dz::table()).orderBy(Poh1dz::id_hlava).orderBy(idColumn));
+    // The bar goes with the deductions, once it is known how many there are.
+    run.beginPart(run.partText, qint64(drawings.size()));
+    std::map<Id, Records> byInvoice;
     for (Record& drawing : drawings) {
+        if (!run.step())
+            throw StoppedByUser();
         const Record before = drawing;
         deductionInCrowns(run, drawing);
         db.update(before, drawing);
+        byInvoice[drawing[Poh1dz::id_hlava]].push_back(drawing);
     }
-    const Decimal exempt = sum(drawings, Poh1dz::zakladosv), zeroRate = sum(drawings, Poh1dz::zaklad0),
-                  reduced = sum(drawings, Poh1dz::zaklad1), basic = sum(drawings, Poh1dz::zaklad2),
-                  reducedTax = sum(drawings, Poh1dz::dan1), basicTax = sum(drawings, Poh1dz::dan2);
-    invoice.set(Poh1::zalohaosv, exempt)
-        .set(Poh1::zaloha0, zeroRate)
-        .set(Poh1::zaloha5, reduced)
-        .set(Poh1::zaloha22, basic)
-        .set(Poh1::zaldan5, reducedTax)
-        .set(Poh1::zaldan22, basicTax)
-        .set(Poh1::zalohakcs, exempt + zeroRate + reduced + basic + reducedTax + basicTax);
+    for (const auto& [id, ofInvoice] : byInvoice) {
+        // A deduction whose invoice is gone changes no other.
+        auto invoice = db.first(Query(Poh1::table()).where(idColumn == id));
+        if (!invoice)
+            continue;
+        const Record before = *invoice;
+        const Decimal exempt = sum(ofInvoice, Poh1dz::zakladosv), zeroRate = sum(ofInvoice, Poh1dz::zaklad0),
+                      reduced = sum(ofInvoice, Poh1dz::zaklad1), basic = sum(ofInvoice, Poh1dz::zaklad2),
+                      reducedTax = sum(ofInvoice, Poh1dz::dan1), basicTax = sum(ofInvoice, Poh1dz::dan2);
+        invoice->set(Poh1::zalohaosv, exempt)
+            .set(Poh1::zaloha0, zeroRate)
+            .set(Poh1::zaloha5, reduced)
+            .set(Poh1::zaloha22, basic)
+            .set(Poh1::zaldan5, reducedTax)
+            .set(Poh1::zaldan22, basicTax)
+            .set(Poh1::zalohakcs, exempt + zeroRate + reduced + basic + reducedTax + basicTax);
+        db.update(before, *invoice);
+    }
 }
 
 } // namespace kolt::predecessor

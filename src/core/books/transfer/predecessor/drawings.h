@@ -12,7 +12,8 @@ namespace kolt::predecessor {
 void noteDeduction(Run& run, const SourceRecord& source, const Record& invoice);
 /// After the loaders, the deductions of the invoices noted.
 void drawTaxAdvances(Run& run);
-/// Sets the invoice's advance columns to the sums of its deductions, where it has any: the older layout keeps none.
-void sumDeductions(Run& run, Record& invoice);
+/// The older layout keeps the deductions in crowns alone: each is in crowns at the rate 1, and each invoice that has
+/// any takes their sums into its advance columns.
+void sumDeductions(Run& run);
 
 } // namespace kolt::predecessor

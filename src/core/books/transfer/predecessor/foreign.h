@@ -26,7 +26,7 @@ Loader foreignReceivedAdvances();
 void takeCrownFigures(Record& document);
 /// After the loaders and the journal's fold: each register whose predecessor's table has the older layout.
 void mergeForeignRegisters(Run& run);
-/// The registers that mergeForeignRegisters() looks at, each a part of the run.
-int foreignRegisterCount();
+/// The parts of the run that mergeForeignRegisters() takes: each register it looks at, and the steps before some.
+int foreignRegisterParts();
 
 } // namespace kolt::predecessor

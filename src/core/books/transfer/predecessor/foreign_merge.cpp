@@ -180,7 +180,6 @@ void fillTwin(Record& document, const Twins& twins)
 
 void issuedInvoiceInCrowns(Run& run, Record& invoice)
 {
-    sumDeductions(run, invoice);
     inCrowns(run, invoice);
     deductAdvances(run, invoice);
     copyRoundings(invoice);
@@ -231,6 +230,14 @@ void mergedReceivedInvoice(Run&, Record& invoice)
         .set(Zav1::ex, invoice[Zav1::dph] ? QString() : QString("OS"));
     intoSlot(invoice, zeroRateSlot);
     deductInSlot(invoice, zeroRateSlot);
+}
+
+/// What a merged foreign received invoice deducted stays on it as one sum; its drawings have no register here, as
+/// those of the received invoices in crowns have not, and the run counts them among those.
+void noteReceivedDeduction(Run& run, const Record& invoice)
+{
+    if (!invoice[zalohakcs].isZero() || !invoice[zalohacast].isZero())
+        ++run.receivedDeductions;
 }
 
 void receivedAdvanceInCrowns(Run& run, Record& advance)
@@ -343,6 +350,12 @@ void completeReceivedInvoice(Run& run, Record& invoice)
     completeCase(run, invoice, Zav1::dosla, Zav1::uskut);
 }
 
+/// A step of its own before a register is converted, under the same test of the layout.
+struct Preparation {
+    QString text;
+    void (*work)(Run&);
+};
+
 /// A register that the older layout keeps in two: in crowns, and in foreign currencies apart.
 struct ForeignRegister {
     /// The words of the second bar while the register is converted.
@@ -351,6 +364,8 @@ struct ForeignRegister {
     QString source;
     QString marker;
     Type markerType;
+    /// What its documents take from another table first, such as their deductions' sums.
+    std::optional<Preparation> prepared = {};
     const Table& main;
     const Table& foreign;
     /// Each document of the main register as the older layout loaded it.
@@ -385,18 +400,11 @@ const std::vector<ForeignRegister>& foreignRegisters()
          .main = Banka::table(),
          .foreign = Banka_z::table(),
          .merged = payInAccountCurrency},
-        {.converting = "Upravuji Zápočty...",
-         .source = "Zapoc1",
-         .marker = "Mena",
-         .markerType = Type::Text,
-         .main = Zapoc1::table(),
-         .foreign = Zapoc1_z::table(),
-         .inCrowns = setOffInCrowns,
-         .merged = mergedSetOff},
         {.converting = "Upravuji Vydané faktury...",
          .source = "Poh1",
          .marker = "Mena",
          .markerType = Type::Text,
+         .prepared = Preparation{"Upravuji Daňové zálohy pro Vydané faktury...", sumDeductions},
          .main = Poh1::table(),
          .foreign = Poh1_z::table(),
          .inCrowns = issuedInvoiceInCrowns,
@@ -426,6 +434,7 @@ const std::vector<ForeignRegister>& foreignRegisters()
          .foreign = Zav1_z::table(),
          .inCrowns = receivedInvoiceInCrowns,
          .merged = mergedReceivedInvoice,
+         .joined = noteReceivedDeduction,
          .complete = completeReceivedInvoice,
          .payments = &Zav1p::table(),
          .foreignPayments = &Zav1p_z::table()},
@@ -440,6 +449,15 @@ const std::vector<ForeignRegister>& foreignRegisters()
          .complete = [](Run& run, Record& advance) { completeAccounts(run, advance, Zav3::icodod); },
          .payments = &Zav3p::table(),
          .foreignPayments = &Zav3p_z::table()},
+        // The set-offs come last: they name what they pay by its number.
+        {.converting = "Upravuji Zápočty...",
+         .source = "Zapoc1",
+         .marker = "Mena",
+         .markerType = Type::Text,
+         .main = Zapoc1::table(),
+         .foreign = Zapoc1_z::table(),
+         .inCrowns = setOffInCrowns,
+         .merged = mergedSetOff},
     };
     return all;
 }
@@ -545,8 +563,15 @@ void takeCrownFigures(Record& document)
 void mergeForeignRegisters(Run& run)
 {
     for (const ForeignRegister& described : foreignRegisters()) {
+        const bool older = hasOlderLayout(run, described);
+        if (described.prepared) {
+            run.beginPart(described.prepared->text);
+            if (older)
+                described.prepared->work(run);
+            run.endPart();
+        }
         run.beginPart(described.converting);
-        if (!hasOlderLayout(run, described)) {
+        if (!older) {
             noteRowsLeftBehind(run, described);
             run.endPart();
             continue;
@@ -562,9 +587,11 @@ void mergeForeignRegisters(Run& run)
     }
 }
 
-int foreignRegisterCount()
+int foreignRegisterParts()
 {
-    return int(foreignRegisters().size());
+    return int(std::ranges::count_if(foreignRegisters(),
+                                     [](const ForeignRegister& described) { return described.prepared.has_value(); }) +
+               foreignRegisters().size());
 }
 
 } // namespace kolt::predecessor

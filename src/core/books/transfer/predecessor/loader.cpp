@@ -271,6 +271,21 @@ Loader about(const QString& subject, Loader loader, const QString& loading)
     return loader;
 }
 
+/// A predecessor's table that lacks what the loader must read cannot be taken over: the run stops, and the company
+/// stays as it was.
+void refuseMissingFields(const Loader& loader, const SourceTable& source)
+{
+    QStringList missing;
+    for (const QString& field : loader.required)
+        if (!source.has(field))
+            missing << field;
+    if (missing.isEmpty())
+        return;
+    throw Refusal(
+        QString("Tabulce %1 předchůdce chybí pole %2, bez %3 nelze načíst %4.")
+            .arg(loader.source, missing.join(", "), missing.size() == 1 ? "kterého" : "kterých", loader.subject));
+}
+
 void load(Run& run, const Loader& loader)
 {
     if (!belongsTo(loader, run))
@@ -286,6 +301,7 @@ void load(Run& run, const Loader& loader)
         run.endPart();
         return;
     }
+    refuseMissingFields(loader, *source);
     run.beginPart(loader.loading.isEmpty() ? "Načítám " + loader.subject + "..." : loader.loading,
                   source->recordCount());
     for (const Table* table : loader.emptied)

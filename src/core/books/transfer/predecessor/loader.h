@@ -98,6 +98,9 @@ struct Loader {
     std::vector<Rename> renames;
     /// Fields of the source that the target has under the same name for something else: only a rename takes them.
     QStringList apart;
+    /// Fields of the source that the loader reads without asking whether the table has them: a table without one of
+    /// them refuses the run.
+    QStringList required;
     /// Which records a cleaning takes; every record without it. Null where a cleaning takes every record.
     std::function<bool(Run&, const SourceRecord&)> keptByCleaning;
     ClosedPeriod closedPeriod = ClosedPeriod::None;

@@ -158,14 +158,100 @@ Loader countries()
             .keyField = "Stat"};
 }
 
-/// The personnel file as far as this program keeps it: the worker's number, his name in its parts and his share in
-/// a job's wages.
+// The personnel file
+
+/// "PRAHA-VÝCHOD" as "Praha-vých": trimmed, its first character in upper case and the next nine in lower case.
+QString capitalised(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.left(1).toUpper() + trimmed.mid(1, 9).toLower();
+}
+
+/// A woman's birth number has 50 added to the month, its third and fourth digit: "755218/1234" is a woman's.
+Sex sexOf(const QString& birthNumber)
+{
+    QString digits;
+    for (const QChar character : birthNumber)
+        if (character.isDigit())
+            digits += character;
+    return digits.mid(2, 2).toInt() > 50 ? Sex::Woman : Sex::Man;
+}
+
+/// The code of the education level of that name, in any letter case; none where the levels lack it.
+std::optional<QString> educationCode(Database& db, const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return std::nullopt;
+    const auto level = db.first(upperOf(Cisvzdel::nazev) == name.trimmed().toUpper());
+    return level ? std::optional((*level)[Cisvzdel::kod_vzd]) : std::nullopt;
+}
+
+/// What the predecessor keeps of a worker otherwise, or not at all: it starts empty here.
+const Column<QString> personnelEmptied[] = {
+    Perzon::rozen2,  Perzon::telefon1,  Perzon::ulice_p,    Perzon::misto_p, Perzon::psc_p,
+    Perzon::okres_p, Perzon::telefon_p, Perzon::telefon1_p, Perzon::jmeno_m, Perzon::rod_cis_m,
+    Perzon::zps_m,   Perzon::vzd_vs,    Perzon::vzd_str,    Perzon::uc_obor,
+};
+
+/// What the predecessor does not keep of a worker's insurance and tax allowances: the payroll sets it anew.
+const Column<bool> personnelCleared[] = {Perzon::dopocetmm, Perzon::nezcaman, Perzon::manztp, Perzon::pricid,
+                                         Perzon::pripid,    Perzon::drprztp,  Perzon::prstud};
+
+/// The sex from the birth number, and the texts that the personnel file keeps written in its own way.
+void takePerson(const SourceRecord& source, Record& worker)
+{
+    worker.set(Perzon::muz_zena, sexOf(source.text("Rod_cis")));
+    for (const Column<QString>& text : {Perzon::narod, Perzon::stav, Perzon::okres})
+        worker.set(text, capitalised(source.text(text.name())));
+    worker.set(Perzon::stat_pr, worker[Perzon::stat_pr].toUpper())
+        .set(Perzon::dr_duch1, worker[Perzon::dr_duch1].toUpper())
+        .set(Perzon::dr_duch2, worker[Perzon::dr_duch2].toUpper());
+}
+
+/// The flags that the predecessor keeps as texts.
+void takeFlags(const SourceRecord& source, Record& worker)
+{
+    worker.set(Perzon::odbory, source.text("Odbory").startsWith("ANO", Qt::CaseInsensitive))
+        .set(Perzon::platcezp, source.text("PlatceZP").startsWith("S", Qt::CaseInsensitive))
+        .set(Perzon::nezcazak, !source.text("Odcit").isEmpty())
+        .set(Perzon::nezcade, !source.text("Nezcade").isEmpty());
+}
+
+void convertWorker(Run& run, const SourceRecord& source, Record& worker)
+{
+    takeName(source, worker);
+    takePerson(source, worker);
+    if (const auto code = educationCode(run.company.db, source.text("Vzdelani")))
+        worker.set(Perzon::kod_vzd, *code);
+    takeFlags(source, worker);
+    for (const Column<QString>& text : personnelEmptied)
+        worker.set(text, QString());
+    for (const Column<bool>& flag : personnelCleared)
+        worker.set(flag, false);
+    worker.set(Perzon::pocdetida, 0).set(Perzon::pocdetiztp, 0);
+}
+
+/// The personnel file: the worker's person, his addresses, his education by the levels' names, his pensions, his
+/// insurance and his tax allowances, where the predecessor keeps them under names of its own.
 Loader personnel()
 {
-    Loader loader = codeList("Mzd1", Perzon::table(), "oscislo");
+    Loader loader = codeList("Mzd1", Perzon::table(), "oscislo",
+                             {{"rozen1", "Rozen"},
+                              {"misto_na", "Misto_nar"},
+                              {"dr_duch1", "Dr_duchodu"},
+                              {"dat_duch1", "Datduch"},
+                              {"dr_duch2", "Dr_duchod1"},
+                              {"dat_duch2", "Datduch1"},
+                              {"dat_nastvs", "Datnastvs"},
+                              {"dat_ukvs", "Datukvs"},
+                              {"odpurok", "Prurok"}});
     loader.keyWord = "pracovník";
-    loader.apart = {"Jmeno"};
-    loader.convert = [](Run&, const SourceRecord& source, Record& worker) { takeName(source, worker); };
+    // Each of them becomes another field, or a value of its own.
+    loader.required = {"Klic",    "Jmeno",      "Rod_cis",  "Rozen",     "Misto_nar", "Vzdelani", "Dr_duchodu",
+                       "Datduch", "Dr_duchod1", "Datduch1", "Datnastvs", "Datukvs",   "Odcit",    "Prurok"};
+    // The name is taken in its parts, and the texts that are cut to ten characters are not copied whole first.
+    loader.apart = {"Jmeno", "Narod", "Stav", "Okres"};
+    loader.convert = convertWorker;
     return loader;
 }
 

@@ -158,7 +158,7 @@ int partsOf(const Run& run)
 {
     // The tax office is the first, the operation log the last.
     int parts =
-        2 + foreignRegisterCount() + (run.taxRecords ? awaitingRegisterCount() : 0) + takesExchangeDifferences(run);
+        2 + foreignRegisterParts() + (run.taxRecords ? awaitingRegisterCount() : 0) + takesExchangeDifferences(run);
     for (const Loader& loader : loaders())
         parts += belongsTo(loader, run);
     for (const auto* steps : {&firstSteps(), &conversions(), &journalSteps(), &lastSteps()})

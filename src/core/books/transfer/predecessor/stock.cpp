@@ -1,5 +1,6 @@
 #include "books/transfer/predecessor/stock.h"
 
+#include "base/error.h"
 #include "books/fields.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
@@ -164,6 +165,7 @@ Loader receivedOrders()
         .refusals = [](Run& run, const Record& order) { return unknownPartner(run, order[Obj1::icoodb]); }};
 }
 
+/// The predecessor prices a service for the first price group alone.
 Loader serviceCatalogue()
 {
     return {.source = "Vyk1",
@@ -171,17 +173,49 @@ Loader serviceCatalogue()
             .emptied = {&Vyk1::table()},
             .keyWord = "výkon",
             .keyField = "Klic",
-            .renames = {{"vykon", "Klic"}}};
+            .renames = {{"vykon", "Klic"}, {"prod_1", "Cena"}}};
 }
 
-/// Where no card names its warehouse, all are of the first warehouse of the code list. The stock documents that
-/// follow find the cards by their goods and warehouse, the first card of each.
+/// The predecessor's markup that marks a card whose selling prices are kept as they are.
+const Decimal unrepricedMarkup = Decimal::fromScaled(9999, 1);
+
+/// A card opens with what the predecessor counted at its stocktaking. The predecessor keeps the unit price of the
+/// count, which the card keeps as its opening price, and as the value of the count what the two make.
+void takeStocktaking(Run& run, const SourceRecord& source, Record& card)
+{
+    card.set(Sklkarta::typ, TypKarty::Zbozi).set(Sklkarta::neprecen, source.number("Prirazka") == unrepricedMarkup);
+    const Decimal unitPrice = card[Sklkarta::cena_inv];
+    try {
+        card.set(Sklkarta::cena_poc, unitPrice).set(Sklkarta::cena_inv, unitPrice * card[Sklkarta::pocet_inv]);
+    } catch (const Refusal& refusal) {
+        run.reasons << refusal.text();
+    }
+}
+
+/// What the card holds comes as one batch, "Převod", received on the day of the take-over.
+void carryStockOver(Run& run, const SourceRecord& source, Record& card, int)
+{
+    if (card[Sklkarta::stavpj].isZero())
+        return;
+    Record batch(Skl1r::table());
+    copyByName(source, batch, {}, run.reasons);
+    batch.set(Skl1r::id_hlava, card.id())
+        .set(Skl1r::sarze, QString("Převod"))
+        .set(Skl1r::pocet, card[Sklkarta::stavpj])
+        .set(Skl1r::posl_pri, run.company.workingDate());
+    run.insert(batch);
+}
+
+/// Where no card names its warehouse, all are of the first warehouse of the code list, with their batches. The stock
+/// documents that follow find the cards by their goods and warehouse, the first card of each.
 void placeCards(Run& run, const SourceTable&)
 {
     Database& db = run.company.db;
     if (!db.exists(Sklkarta::sklad != QString()))
-        if (const auto warehouse = db.first(Query(Cisskl::table()).orderBy(idColumn)))
+        if (const auto warehouse = db.first(Query(Cisskl::table()).orderBy(idColumn))) {
             db.update(Query(Sklkarta::table()), {{Sklkarta::sklad, (*warehouse)[Cisskl::sklad]}});
+            db.update(Query(Skl1r::table()), {{Skl1r::sklad, (*warehouse)[Cisskl::sklad]}});
+        }
     db.forEach(Query(Sklkarta::table()).orderBy(idColumn), [&](const Record& card) {
         const std::pair key{card[Sklkarta::oznaceni], card[Sklkarta::sklad]};
         if (!run.stockCards.contains(key))
@@ -193,7 +227,7 @@ Loader stockCards()
 {
     return {.source = "Mat1",
             .target = &Sklkarta::table(),
-            .emptied = {&Sklkarta::table()},
+            .emptied = {&Skl1r::table(), &Sklkarta::table()},
             .keyWord = "karta",
             .keyField = "Material",
             .renames = {{"oznaceni", "Material"},
@@ -201,8 +235,10 @@ Loader stockCards()
                         {"cenapj1", "Prod_bez"},
                         {"cenapj1d", "Prod_s"},
                         {"stavpj", "Pocet_sk"},
-                        {"cenapj0", "Cena_inv"}},
-            .convert = [](Run&, const SourceRecord&, Record& card) { card.set(Sklkarta::typ, TypKarty::Zbozi); },
+                        {"cenapj0", "Cena_inv"},
+                        {"pocet_poc", "Pocet_inv"}},
+            .convert = takeStocktaking,
+            .complete = carryStockOver,
             .refusals = [](Run& run, const Record& card) { return unknownWarehouse(run, card[Sklkarta::sklad]); },
             .finish = placeCards};
 }
