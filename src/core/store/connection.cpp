@@ -4,11 +4,21 @@ namespace kolt {
 
 QByteArray storedText(const Value& value)
 {
-    if (value.type() == Type::Date && value.isEmpty())
-        return "0001-01-01";
-    if (value.type() == Type::DateTime && value.isEmpty())
-        return "0001-01-01 00:00:00";
-    return value.toPlain().remove(QChar::Null).toUtf8();
+    switch (value.type()) {
+    case Type::Integer: // the commonest, as every id is one
+        return QByteArray::number(value.integer());
+    case Type::Text:
+        return value.text().contains(QChar::Null) ? QString(value.text()).remove(QChar::Null).toUtf8()
+                                                  : value.text().toUtf8();
+    case Type::Date:
+        return value.isEmpty() ? "0001-01-01" : value.toPlain().toLatin1();
+    case Type::DateTime:
+        return value.isEmpty() ? "0001-01-01 00:00:00" : value.toPlain().toLatin1();
+    case Type::Number:
+    case Type::Flag:
+        break;
+    }
+    return value.toPlain().toLatin1();
 }
 
 QStringList keyNames(const Statement& lines)

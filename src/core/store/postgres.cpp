@@ -36,13 +36,24 @@ StoreFault faultOf(const QByteArray& sqlState)
     return found == faults.end() ? StoreFault::Other : found->second;
 }
 
-Value cellValue(const char* text, const Shape& shape)
+/// The server writes numbers, dates and moments in plain ASCII, as Value::fromPlain() reads them.
+Value cellValue(const char* text, int length, const Shape& shape)
 {
-    if (shape.type == Type::Flag)
+    switch (shape.type) {
+    case Type::Flag:
         return *text == 't';
-    if (shape.type == Type::Integer)
+    case Type::Integer:
         return std::atoi(text);
-    return Value::fromPlain(shape.type, QString::fromUtf8(text));
+    case Type::Number:
+        return Decimal::parse(QString::fromLatin1(text, length)).value_or(Decimal());
+    case Type::Date:
+        return Date::fromIso(QString::fromLatin1(text, length));
+    case Type::DateTime:
+        return DateTime::fromIso(QString::fromLatin1(text, length));
+    case Type::Text:
+        break;
+    }
+    return QString::fromUtf8(text, length);
 }
 
 /// The function's call for the `number`th parameter.
@@ -674,7 +685,8 @@ private:
             Values row;
             row.reserve(statement.results.size());
             for (int i = 0; i < std::ssize(statement.results); ++i)
-                row.push_back(cellValue(PQgetvalue(result.get(), line, i), statement.results[i]));
+                row.push_back(cellValue(PQgetvalue(result.get(), line, i), PQgetlength(result.get(), line, i),
+                                        statement.results[i]));
             visit(row);
         }
         return count;

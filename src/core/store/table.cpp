@@ -17,13 +17,18 @@ QString fitText(QString text, int width)
     return withoutTrailingBlanks(std::move(text));
 }
 
+bool holdsRounded(const Decimal& number, const Shape& shape)
+{
+    return number.abs() < Decimal::fromScaled(1, shape.scale - shape.width);
+}
+
 } // namespace
 
 Value Shape::fit(const Value& value, const QString& caption) const
 {
     if (type == Type::Number || type == Type::Integer) {
         const Decimal number = value.number().rounded(scale);
-        if (!holds(number))
+        if (!holdsRounded(number, *this))
             throw Refusal(QString("Číslo %1 se do údaje „%2“ nevejde.").arg(number.toCzech(scale), caption));
         return type == Type::Number ? Value(number) : Value(number.toInt());
     }
@@ -34,7 +39,7 @@ Value Shape::fit(const Value& value, const QString& caption) const
 
 bool Shape::holds(const Decimal& number) const
 {
-    return number.rounded(scale).abs() < Decimal::fromScaled(1, scale - width);
+    return holdsRounded(number.rounded(scale), *this);
 }
 
 ColumnInfo::ColumnInfo(AnyColumn column, Shape shape, const char* caption, Indexing indexing)
