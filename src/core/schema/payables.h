@@ -70,6 +70,34 @@ KOLT_TABLE(Zav1, zav1, ZAV1, "Evidence přijatých faktur", Index{icodod, variab
 #define ZAV1P(F) PAYMENT_FIELDS(F, Zav1) PAYMENT_CURRENCY_FIELDS(F)
 KOLT_TABLE(Zav1p, zav1p, ZAV1P, "Platby přijatých faktur")
 
+/// A tax advance deducted on a received invoice, as the take-over from the predecessor keeps it.
+#define ZAV1DZ(F)                                                                                        \
+    F(id_hlava,   Parent<Zav1>)                                                                          \
+    F(id_danzal,  Link,     "", Indexed)                 /* the tax advance in `danzal`; 0 for none */   \
+    F(dokladdz,   Code(10), "Doklad")                    /* number of the tax advance */                 \
+    F(dokladfa,   Code(10), "Faktura")                   /* number of the invoice */                     \
+    F(variabil,   Code(10), "Var.symbol")                /* the advance's variable symbol */             \
+    F(zaplaceno,  Day,      "Zaplaceno")                 /* when the advance was paid */                 \
+    F(ex,         Code(2),  "Typ daň. dokladu")          /* the advance's VAT document type */           \
+    F(mena,       Code(3),  "Měna")                      /* currency of the advance */                   \
+    F(kurz,       Rate,     "Kurz")                      /* its rate */                                  \
+    F(castka,     Money,    "Částka")                    /* total in that currency */                    \
+    F(kc,         Money,    "Částka Kč")                 /* total deducted in the accounting currency */ \
+    F(fcastka,    Money,    "V měně faktury")            /* the same in the invoice's currency */        \
+    F(zakladosv,  Money,    "Osvobozeno")                /* exempt base */                               \
+    F(zakladosvc, Money,    "Osvobozeno v měně")         /* the same in the invoice's currency */        \
+    F(zaklad0,    Money,    "Základ 0 %")                /* base at zero rate */                         \
+    F(zaklad0c,   Money,    "Základ 0 % v měně")         /* the same in the invoice's currency */        \
+    F(zaklad1,    Money,    "Základ 1. snížená")         /* base at the first reduced rate */            \
+    F(zaklad1c,   Money,    "Základ 1. snížená v měně")  /* the same in the invoice's currency */        \
+    F(dan1,       Money,    "DPH 1. snížená")            /* tax at the first reduced rate */             \
+    F(dan1c,      Money,    "DPH 1. snížená v měně")     /* the same in the invoice's currency */        \
+    F(zaklad2,    Money,    "Základ základní")           /* base at the basic rate */                    \
+    F(zaklad2c,   Money,    "Základ základní v měně")    /* the same in the invoice's currency */        \
+    F(dan2,       Money,    "DPH základní")              /* tax at the basic rate */                     \
+    F(dan2c,      Money,    "DPH základní v měně")       /* the same in the invoice's currency */
+KOLT_TABLE(Zav1dz, zav1dz, ZAV1DZ, "Odečtené daňové zálohy přijatých faktur")
+
 /// Row of a received invoice, as the books that keep the received invoices write it; the jobs read it.
 #define ZAV1R(F)                                                                                              \
     F(id_hlava,   Parent<Zav1>)                                                                               \

@@ -692,11 +692,11 @@ TEST_F(Registers, ARegisterThatThisProgramDoesNotKeepIsNamedWithTheCountOfItsRec
     // With the current layout the rows of the foreign invoices have nowhere to go.
     write("Poh1", {"Doklad", "Datum", "Kcs"}, {{"1", "1.11.2025", "100"}});
     write("Faktur_z", {"Doklad", "Text"}, {{"2", "Fošny"}});
+    // The received invoices' deductions are kept as the issued ones are.
     write("Zav1", {"Doklad", "Datum", "Kcs", "ZaloKc", "DokladDz"},
           {{"P1", "1.11.2025", "100", "50", "D1"}, {"P2", "2.11.2025", "100", "0", ""}});
     EXPECT_EQ(takeOver().untaken, (QStringList{"Řádky: Evidence vydaných zahraničních faktur (záznamů: 1)",
-                                               "Evidence vrácené DPH (záznamů: 2)",
-                                               "Čerpání daňových záloh přijatých faktur (záznamů: 1)"}));
+                                               "Evidence vrácené DPH (záznamů: 2)"}));
 }
 
 TEST_F(Registers, AnInvoiceDrawsTheTaxAdvanceThatAgreesWithItOrNoneWhereTheyDisagree)
@@ -719,6 +719,26 @@ TEST_F(Registers, AnInvoiceDrawsTheTaxAdvanceThatAgreesWithItOrNoneWhereTheyDisa
         lines(Poh1dz::table(), {Poh1dz::dokladfa, Poh1dz::dokladdz, Poh1dz::variabil, Poh1dz::zaklad2, Poh1dz::kc}),
         (QStringList{"F4   743.8 900", "F5 Z3 7003 826.45 1000"}));
     EXPECT_EQ(lines(Poh1dz::table(), {Poh1dz::mena}), (QStringList{"", ""}));
+}
+
+TEST_F(Registers, AReceivedInvoiceDrawsOnlyTheTaxAdvancesOfItsDirection)
+{
+    write("Dz1", {"Doklad", "PV", "Datum", "ZaloKc", "CerpDokl", "CerpKc", "Variabil"},
+          {{"Z1", "P", "1.10.2025", "1000", "", "0", "7001"},
+           {"V1", "V", "2.10.2025", "2000", "P2", "2000", "8001"},
+           {"V2", "V", "3.10.2025", "500", "", "0", "8002"}});
+    write("Zav1", {"Doklad", "Datum", "Kcs", "ZaloKc", "ZaloZak22", "ZaloDan22", "DokladDz"},
+          {{"P1", "1.11.2025", "1210", "500", "413.22", "86.78", "V2"},
+           {"P2", "2.11.2025", "2420", "2000", "1652.89", "347.11", ""},
+           {"P3", "3.11.2025", "1210", "1000", "826.45", "173.55", "Z1"},
+           {"P4", "4.11.2025", "1210", "0", "0", "0", "V2"}});
+    takeOver();
+    // P2 draws the advance that names it; P3 names an advance of the issued side, so its drawing is of none.
+    EXPECT_EQ(
+        lines(Zav1dz::table(), {Zav1dz::dokladfa, Zav1dz::dokladdz, Zav1dz::variabil, Zav1dz::zaklad2, Zav1dz::kc}),
+        (QStringList{"P1 V2 8002 413.22 500", "P2 V1 8001 1652.89 2000", "P3   826.45 1000"}));
+    EXPECT_EQ(lines(Zav1dz::table(), {Zav1dz::mena}), (QStringList{"", "", ""}));
+    EXPECT_EQ(office.db.count(Query(Poh1dz::table())), 0);
 }
 
 TEST_F(Registers, AnOlderInvoiceSumsItsDeductionsIntoItsAdvanceColumns)

@@ -6,12 +6,32 @@
 #include "company/keys/currency.h"
 #include "schema/advances.h"
 #include "schema/invoices.h"
+#include "schema/payables.h"
 
 namespace kolt::predecessor {
 
 namespace {
 
-/// The predecessor's tax advance of issued invoices, as far as a deduction asks of it.
+/// What sets the invoices of one direction apart: the predecessor's mark of their tax advances, and the tables here
+/// of the invoices and of their drawings. The two tables of drawings name their fields alike, so that the issued
+/// one's columns serve both.
+struct Direction {
+    QString advances;
+    const Table& invoices;
+    const Table& drawings;
+    std::vector<Deduction> Run::*noted;
+};
+
+const Direction issued{"P", Poh1::table(), Poh1dz::table(), &Run::issuedDeductions};
+const Direction received{"V", Zav1::table(), Zav1dz::table(), &Run::receivedDeductions};
+const Direction* const directions[] = {&issued, &received};
+
+const Direction& directionOf(const Record& invoice)
+{
+    return &invoice.table() == &received.invoices ? received : issued;
+}
+
+/// The predecessor's tax advance of one direction, as far as a deduction asks of it.
 struct OldAdvance {
     QString number;
     Decimal total;
@@ -20,17 +40,17 @@ struct OldAdvance {
     Decimal drawn;
 };
 
-/// The issued invoices' advances of the predecessor, by their own numbers and by the invoices that drew them; the
+/// The advances of one direction of the predecessor, by their own numbers and by the invoices that drew them; the
 /// first of each number counts.
 struct OldAdvances {
     QHash<QString, OldAdvance> byNumber, byInvoice;
 };
 
-OldAdvances readAdvances(const SourceTable& table)
+OldAdvances readAdvances(const SourceTable& table, const Direction& direction)
 {
     OldAdvances advances;
     table.forEach([&](const SourceRecord& source) {
-        if (source.text("PV") != "P")
+        if (source.text("PV") != direction.advances)
             return;
         const OldAdvance advance{source.text("Doklad"), source.number("ZaloKc"), source.text("CerpDokl"),
                                  source.number("CerpKc")};
@@ -64,9 +84,9 @@ std::optional<OldAdvance> drawnAdvance(const Deduction& deduction, const OldAdva
     return OldAdvance{};
 }
 
-void draw(Run& run, const Deduction& deduction, const OldAdvance& advance)
+void draw(Run& run, const Direction& direction, const Deduction& deduction, const OldAdvance& advance)
 {
-    Record drawing(Poh1dz::table());
+    Record drawing(direction.drawings);
     if (!advance.number.isEmpty()) {
         // An advance that a closing left behind is drawn by none.
         const auto taken = run.company.db.first(Query(Danzal::table()).where(Danzal::doklad == advance.number));
@@ -113,29 +133,33 @@ void noteDeduction(Run& run, const SourceRecord& source, const Record& invoice)
 {
     if (source.number("ZaloKc") <= Decimal())
         return;
-    run.deductions.push_back({.invoice = invoice.id(),
-                              .invoiceNumber = invoice[Poh1::doklad],
-                              .advance = source.text("DokladDz"),
-                              .total = source.number("ZaloKc"),
-                              .zeroRate = source.number("ZaloZak0"),
-                              .reduced = source.number("ZaloZak5"),
-                              .basic = source.number("ZaloZak22"),
-                              .reducedTax = source.number("ZaloDan5"),
-                              .basicTax = source.number("ZaloDan22")});
+    (run.*directionOf(invoice).noted)
+        .push_back({.invoice = invoice.id(),
+                    .invoiceNumber = invoice[field::doklad],
+                    .advance = source.text("DokladDz"),
+                    .total = source.number("ZaloKc"),
+                    .zeroRate = source.number("ZaloZak0"),
+                    .reduced = source.number("ZaloZak5"),
+                    .basic = source.number("ZaloZak22"),
+                    .reducedTax = source.number("ZaloDan5"),
+                    .basicTax = source.number("ZaloDan22")});
 }
 
 void drawTaxAdvances(Run& run)
 {
-    run.company.db.remove(Query(Poh1dz::table()));
     const SourceTable* table = run.folder.table("Dz1");
-    if (table) {
-        const OldAdvances advances = readAdvances(*table);
-        for (const Deduction& deduction : run.deductions)
-            if (const auto advance = drawnAdvance(deduction, advances))
-                draw(run, deduction, *advance);
+    for (const Direction* direction : directions) {
+        run.company.db.remove(Query(direction->drawings));
+        std::vector<Deduction>& noted = run.*direction->noted;
+        if (table) {
+            const OldAdvances advances = readAdvances(*table, *direction);
+            for (const Deduction& deduction : noted)
+                if (const auto advance = drawnAdvance(deduction, advances))
+                    draw(run, *direction, deduction, *advance);
+        }
+        noted.clear();
     }
     run.folder.release("Dz1");
-    run.deductions.clear();
 }
 
 void sumDeductions(Run& run)

@@ -2,9 +2,9 @@
 
 #include "books/transfer/predecessor/loader.h"
 
-// The predecessor keeps at most one tax advance deducted on an issued invoice, in the invoice's own header, and the
-// advance names the invoice that drew it. Here an invoice's deductions are records of their own, linked to the tax
-// advance where the two agree on what was drawn.
+// The predecessor keeps at most one tax advance deducted on an invoice, issued or received, in the invoice's own
+// header, and the advance names the invoice that drew it. Here an invoice's deductions are records of their own, linked
+// to the tax advance where the two agree on what was drawn.
 
 namespace kolt::predecessor {
 

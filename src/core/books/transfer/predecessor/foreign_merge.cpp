@@ -237,7 +237,7 @@ void mergedReceivedInvoice(Run&, Record& invoice)
 void noteReceivedDeduction(Run& run, const Record& invoice)
 {
     if (!invoice[zalohakcs].isZero() || !invoice[zalohacast].isZero())
-        ++run.receivedDeductions;
+        ++run.mergedReceivedDeductions;
 }
 
 void receivedAdvanceInCrowns(Run& run, Record& advance)

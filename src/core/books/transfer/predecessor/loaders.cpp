@@ -545,8 +545,7 @@ Loader receivedInvoices()
         .complete =
             [](Run& run, const SourceRecord& source, Record& invoice, int) {
                 addPayment(run, source, Zav1p::table(), invoice);
-                if (source.table().has("ZaloKc") && source.number("ZaloKc") > Decimal())
-                    ++run.receivedDeductions;
+                noteDeduction(run, source, invoice);
             },
         .refusals = debtRecord};
 }

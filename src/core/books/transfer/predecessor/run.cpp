@@ -90,8 +90,7 @@ void noteUntakenRegisters(Run& run)
         note(name, records);
         run.folder.release(source);
     }
-    // The predecessor's received invoices name the tax advances that they draw, as its issued ones do.
-    note("Čerpání daňových záloh přijatých faktur", run.receivedDeductions);
+    note("Čerpání daňových záloh přijatých faktur", run.mergedReceivedDeductions);
 }
 
 void noteOpenJobs(Run& run)

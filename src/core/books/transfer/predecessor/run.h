@@ -40,7 +40,7 @@ struct TakeOverResult {
     QString text() const;
 };
 
-/// A tax advance that an issued invoice deducts, as the predecessor keeps it in the invoice's header.
+/// A tax advance that an invoice deducts, as the predecessor keeps it in the invoice's header.
 struct Deduction {
     Id invoice;
     QString invoiceNumber;
@@ -77,10 +77,10 @@ struct Run {
     QStringList reasons;
     QStringList differences;
     QStringList untaken;
-    /// The issued invoices' deductions, in the order of the invoices.
-    std::vector<Deduction> deductions;
-    /// The received invoices that deduct a tax advance: their drawings have no register here.
-    int receivedDeductions = 0;
+    /// The deductions of the issued invoices and of the received ones, in the order of the invoices.
+    std::vector<Deduction> issuedDeductions, receivedDeductions;
+    /// The merged foreign received invoices that deduct a tax advance: their drawings have no register here.
+    int mergedReceivedDeductions = 0;
     BatchWatch watch;
     /// The first bar shows the whole run by its parts, each loader and named step one; the second the part at work.
     StepBars bars;
