@@ -338,11 +338,14 @@ TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDe
            {"3", "3.11.2025", "", "", "EUR", "20", "500", "30", "750", "10", "250", "ano", "SV0007"}});
     write("Odna", {"Doklad", "Datum", "Pv", "DatOdvod", "DatNarok"},
           {{"SV0007", "3.11.2025", "X", "1.11.2025", "4.11.2025"}});
-    // What the third deducted stays on it, and its drawing, which has no register here, is told.
-    EXPECT_EQ(takeOver().untaken, QStringList{"Čerpání daňových záloh přijatých faktur (záznamů: 1)"});
+    takeOver();
     EXPECT_EQ(lines(Zav1::table(), {Zav1::doklad, Zav1::mena, Zav1::ex, Zav1::narok, Zav1::zaklad0, Zav1::zaklad0c}),
               (QStringList{"1 CZK NE  0 0", "2 EUR OS 0 1000 40", "3 EUR  0 750 30"}));
+    // What the third deducted stays on it, and is its drawing of no tax advance, at zero rate.
     EXPECT_EQ(lines(Zav1::table(), {Zav1::zalohakcs, Zav1::zalohacast}).last(), "250 10");
+    EXPECT_EQ(lines(Zav1dz::table(), {Zav1dz::id_hlava, Zav1dz::id_danzal, Zav1dz::zaklad0, Zav1dz::zaklad0c,
+                                      Zav1dz::kc, Zav1dz::fcastka, Zav1dz::mena, Zav1dz::castka}),
+              QStringList{"3 0 250 10 250 10  0"});
     // The days of the taxable supply and of the claim that an invoice does not name are those of its record of
     // self-assessment, or else the days that the supplier issued it and that it came.
     EXPECT_EQ(lines(Zav1::table(), {Zav1::uskut, Zav1::uplat}).mid(1),
@@ -755,6 +758,21 @@ TEST_F(Registers, AnOlderInvoiceSumsItsDeductionsIntoItsAdvanceColumns)
     // Where the predecessor keeps the tax after the advances already, it is not taken from it again.
     takeOver(false, {.vatFromBaseDifference = true});
     EXPECT_EQ(lines(Poh1::table(), {Poh1::dan5, Poh1::dan5c}), QStringList{"105 105"});
+}
+
+TEST_F(Registers, AnOlderReceivedInvoiceSumsItsDeductionsIntoItsAdvanceTotal)
+{
+    write("Dz1", {"Doklad", "PV", "Datum", "ZaloKc", "CerpDokl", "CerpKc"},
+          {{"V1", "V", "1.10.2025", "605", "", "0"}, {"V2", "V", "2.10.2025", "121", "", "0"}});
+    write("Zav1", {"Doklad", "Datum", "Kcs", "ZaloKc", "ZaloZak5", "ZaloDan5", "DokladDz"},
+          {{"P1", "1.11.2025", "605", "605", "500", "105", "V1"}, {"P2", "2.11.2025", "300", "0", "0", "0", "V2"}},
+          {"Mena"});
+    takeOver();
+    EXPECT_EQ(lines(Zav1::table(), {Zav1::doklad, Zav1::zalohakcs, Zav1::zalohacast, Zav1::zakladkcs}),
+              (QStringList{"P1 605 605 1210", "P2 0 0 300"}));
+    EXPECT_EQ(lines(Zav1dz::table(), {Zav1dz::dokladdz, Zav1dz::mena, Zav1dz::kurz, Zav1dz::castka, Zav1dz::fcastka,
+                                      Zav1dz::zaklad1c, Zav1dz::dan1c}),
+              QStringList{"V1 CZK 1 605 605 500 105"});
 }
 
 TEST_F(Registers, TheTaxReturnTakesItsOptionsAndTextsAndIsOneEmptyReturnWhereThePredecessorHasNone)

@@ -127,6 +127,49 @@ void deductionInCrowns(const Run& run, Record& drawing)
         .set(Poh1dz::dan2c, drawing[Poh1dz::dan2]);
 }
 
+/// The invoice's advance columns that take the sums of its drawings' bases and taxes, where its table keeps them.
+struct Summed {
+    Column<Decimal> drawn;
+    Column<Decimal> invoice;
+};
+
+const Summed summed[] = {{Poh1dz::zakladosv, Poh1::zalohaosv}, {Poh1dz::zaklad0, Poh1::zaloha0},
+                         {Poh1dz::zaklad1, Poh1::zaloha5},     {Poh1dz::zaklad2, Poh1::zaloha22},
+                         {Poh1dz::dan1, Poh1::zaldan5},        {Poh1dz::dan2, Poh1::zaldan22}};
+
+void sumDeductions(Run& run, const Direction& direction)
+{
+    Database& db = run.company.db;
+    Records drawings = db.select(Query(direction.drawings).orderBy(Poh1dz::id_hlava).orderBy(idColumn));
+    // The bar goes with the deductions, once it is known how many there are.
+    run.beginPart(run.partText, qint64(drawings.size()));
+    std::map<Id, Records> byInvoice;
+    for (Record& drawing : drawings) {
+        if (!run.step())
+            throw StoppedByUser();
+        const Record before = drawing;
+        deductionInCrowns(run, drawing);
+        db.update(before, drawing);
+        byInvoice[drawing[Poh1dz::id_hlava]].push_back(drawing);
+    }
+    for (const auto& [id, ofInvoice] : byInvoice) {
+        // A deduction whose invoice is gone changes no other.
+        auto invoice = db.first(Query(direction.invoices).where(idColumn == id));
+        if (!invoice)
+            continue;
+        const Record before = *invoice;
+        Decimal total;
+        for (const auto& [drawn, column] : summed) {
+            const Decimal amount = sum(ofInvoice, drawn);
+            if (invoice->table().has(column))
+                invoice->set(column, amount);
+            total += amount;
+        }
+        invoice->set(field::zalohakcs, total);
+        db.update(before, *invoice);
+    }
+}
+
 } // namespace
 
 void noteDeduction(Run& run, const SourceRecord& source, const Record& invoice)
@@ -164,37 +207,12 @@ void drawTaxAdvances(Run& run)
 
 void sumDeductions(Run& run)
 {
-    Database& db = run.company.db;
-    Records drawings = db.select(Query(Poh1dz::table()).orderBy(Poh1dz::id_hlava).orderBy(idColumn));
-    // The bar goes with the deductions, once it is known how many there are.
-    run.beginPart(run.partText, qint64(drawings.size()));
-    std::map<Id, Records> byInvoice;
-    for (Record& drawing : drawings) {
-        if (!run.step())
-            throw StoppedByUser();
-        const Record before = drawing;
-        deductionInCrowns(run, drawing);
-        db.update(before, drawing);
-        byInvoice[drawing[Poh1dz::id_hlava]].push_back(drawing);
-    }
-    for (const auto& [id, ofInvoice] : byInvoice) {
-        // A deduction whose invoice is gone changes no other.
-        auto invoice = db.first(Query(Poh1::table()).where(idColumn == id));
-        if (!invoice)
-            continue;
-        const Record before = *invoice;
-        const Decimal exempt = sum(ofInvoice, Poh1dz::zakladosv), zeroRate = sum(ofInvoice, Poh1dz::zaklad0),
-                      reduced = sum(ofInvoice, Poh1dz::zaklad1), basic = sum(ofInvoice, Poh1dz::zaklad2),
-                      reducedTax = sum(ofInvoice, Poh1dz::dan1), basicTax = sum(ofInvoice, Poh1dz::dan2);
-        invoice->set(Poh1::zalohaosv, exempt)
-            .set(Poh1::zaloha0, zeroRate)
-            .set(Poh1::zaloha5, reduced)
-            .set(Poh1::zaloha22, basic)
-            .set(Poh1::zaldan5, reducedTax)
-            .set(Poh1::zaldan22, basicTax)
-            .set(Poh1::zalohakcs, exempt + zeroRate + reduced + basic + reducedTax + basicTax);
-        db.update(before, *invoice);
-    }
+    sumDeductions(run, issued);
+}
+
+void sumReceivedDeductions(Run& run)
+{
+    sumDeductions(run, received);
 }
 
 } // namespace kolt::predecessor

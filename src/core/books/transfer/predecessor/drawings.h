@@ -15,5 +15,7 @@ void drawTaxAdvances(Run& run);
 /// The older layout keeps the deductions in crowns alone: each is in crowns at the rate 1, and each invoice that has
 /// any takes their sums into its advance columns.
 void sumDeductions(Run& run);
+/// The same for the received invoices, whose advance columns keep the total alone.
+void sumReceivedDeductions(Run& run);
 
 } // namespace kolt::predecessor

@@ -232,14 +232,6 @@ void mergedReceivedInvoice(Run&, Record& invoice)
     deductInSlot(invoice, zeroRateSlot);
 }
 
-/// What a merged foreign received invoice deducted stays on it as one sum; its drawings have no register here, as
-/// those of the received invoices in crowns have not, and the run counts them among those.
-void noteReceivedDeduction(Run& run, const Record& invoice)
-{
-    if (!invoice[zalohakcs].isZero() || !invoice[zalohacast].isZero())
-        ++run.mergedReceivedDeductions;
-}
-
 void receivedAdvanceInCrowns(Run& run, Record& advance)
 {
     inCrowns(run, advance);
@@ -313,19 +305,31 @@ void completeIssuedInvoice(Run& run, Record& invoice)
                           {{Poh1r::sklad, invoice[Poh1::sklad]}});
 }
 
-/// A merged foreign invoice deducts its advances in its one slot: a deduction of no tax advance.
+/// A merged foreign invoice deducts its advances in its one slot: a deduction of no tax advance, in the drawings'
+/// `base`, of what the invoice keeps as `advance`. Both tables of drawings name their fields alike.
+void addMergedDrawing(Run& run, const Table& drawings, const Record& invoice, const Twins& base, const Twins& advance)
+{
+    if (invoice[advance.home].isZero() && invoice[advance.own].isZero())
+        return;
+    Record drawing(drawings);
+    drawing.set(Poh1dz::id_hlava, invoice.id())
+        .set(base.home, invoice[advance.home])
+        .set(base.own, invoice[advance.own])
+        .set(Poh1dz::kc, invoice[advance.home])
+        .set(Poh1dz::fcastka, invoice[advance.own]);
+    run.insert(drawing);
+}
+
 void addMergedDeduction(Run& run, const Record& invoice)
 {
     const Slot& slot = slotOfType(invoice);
-    if (invoice[slot.advance.home].isZero() && invoice[slot.advance.own].isZero())
-        return;
-    Record drawing(Poh1dz::table());
-    drawing.set(Poh1dz::id_hlava, invoice.id())
-        .set(slot.base.home, invoice[slot.advance.home])
-        .set(slot.base.own, invoice[slot.advance.own])
-        .set(Poh1dz::kc, invoice[slot.advance.home])
-        .set(Poh1dz::fcastka, invoice[slot.advance.own]);
-    run.insert(drawing);
+    addMergedDrawing(run, Poh1dz::table(), invoice, slot.base, slot.advance);
+}
+
+/// A received invoice keeps what it deducted as one sum, which is all at zero rate.
+void addMergedReceivedDeduction(Run& run, const Record& invoice)
+{
+    addMergedDrawing(run, Zav1dz::table(), invoice, zeroRateSlot.base, {"zalohakcs", "zalohacast"});
 }
 
 /// The record of self-assessed VAT that the invoice names.
@@ -430,11 +434,12 @@ const std::vector<ForeignRegister>& foreignRegisters()
          .source = "Zav1",
          .marker = "Mena",
          .markerType = Type::Text,
+         .prepared = Preparation{"Upravuji Daňové zálohy pro Přijaté faktury...", sumReceivedDeductions},
          .main = Zav1::table(),
          .foreign = Zav1_z::table(),
          .inCrowns = receivedInvoiceInCrowns,
          .merged = mergedReceivedInvoice,
-         .joined = noteReceivedDeduction,
+         .joined = addMergedReceivedDeduction,
          .complete = completeReceivedInvoice,
          .payments = &Zav1p::table(),
          .foreignPayments = &Zav1p_z::table()},

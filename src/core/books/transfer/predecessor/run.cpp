@@ -90,7 +90,6 @@ void noteUntakenRegisters(Run& run)
         note(name, records);
         run.folder.release(source);
     }
-    note("Čerpání daňových záloh přijatých faktur", run.mergedReceivedDeductions);
 }
 
 void noteOpenJobs(Run& run)

@@ -79,8 +79,6 @@ struct Run {
     QStringList untaken;
     /// The deductions of the issued invoices and of the received ones, in the order of the invoices.
     std::vector<Deduction> issuedDeductions, receivedDeductions;
-    /// The merged foreign received invoices that deduct a tax advance: their drawings have no register here.
-    int mergedReceivedDeductions = 0;
     BatchWatch watch;
     /// The first bar shows the whole run by its parts, each loader and named step one; the second the part at work.
     StepBars bars;
