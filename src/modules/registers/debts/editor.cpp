@@ -17,6 +17,8 @@ DebtEditor::DebtEditor(Aplikace& oApp, const PayableRegister& payable)
     cUserFilter = !Filter(field::archiv);
     opensOnLast = true;
     noun = nouns::zapis; // a register, not a code list
+    if (&payable.documents == &Zav1::table())
+        drawings = &shownRows(Zav1dz::table(), [this] { return db.rowsOf(Zav1dz::table(), header.id()); });
 }
 
 CodeSource DebtEditor::kinds() const

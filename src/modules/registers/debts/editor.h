@@ -13,6 +13,10 @@ public:
 
     CodeSource kinds() const;
 
+    /// The tax advances that a received invoice deducts, as the take-over from the predecessor keeps them; none of
+    /// another register.
+    Rows* drawings = nullptr;
+
 protected:
     void pridef() override;
     bool validace() override;

@@ -119,7 +119,10 @@ Item card(CodeListEditor& list)
 std::vector<Page> paymentsPage(CodeListEditor& list)
 {
     auto& editor = static_cast<DebtEditor&>(list);
-    return {{"P&latby", Grid(editor.payments, captionedFields(editor.payable.payments)).readOnly()}};
+    std::vector<Page> pages{{"P&latby", Grid(editor.payments, captionedFields(editor.payable.payments)).readOnly()}};
+    if (editor.drawings)
+        pages.push_back({"Zálohy", Grid(*editor.drawings, captionedFields(Zav1dz::table())).readOnly()});
+    return pages;
 }
 
 RegisterLayout layOut(DebtEditor& editor)
