@@ -292,7 +292,9 @@ void load(Run& run, const Loader& loader)
         return;
     const SourceTable* source = run.folder.table(loader.source);
     if (!source) {
-        run.beginPart("Čistím " + loader.subject + "...");
+        // A register that the predecessor does not keep at all is filled in the words of its own.
+        const bool filled = loader.source.isEmpty() && !loader.loading.isEmpty();
+        run.beginPart(filled ? loader.loading : "Čistím " + loader.subject + "...");
         if (!loader.keptWithoutSource)
             for (const Table* table : loader.emptied)
                 run.company.db.remove(Query(*table));

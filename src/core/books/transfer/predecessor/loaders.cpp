@@ -79,6 +79,25 @@ Loader emptied(std::vector<const Table*> tables)
     return {.target = tables.front(), .emptied = std::move(tables)};
 }
 
+/// A register that the predecessor does not keep, emptied and filled with what the company starts with.
+Loader filled(const Table& target, void (*fill)(Run&))
+{
+    return {.target = &target, .emptied = {&target}, .withoutSource = fill};
+}
+
+/// The units, which the predecessor does not keep.
+void fillUnits(Run& run)
+{
+    for (const char* unit : {"ks", "kg", "litr"})
+        run.insert(Record(Cismj::table()).set(Cismj::mer_jed, QString(unit)));
+}
+
+/// The head office, which the predecessor does not keep either.
+void fillBranches(Run& run)
+{
+    run.insert(Record(Cispobo::table()).set(Cispobo::pobocka, 0).set(Cispobo::nazev, QString("Centrála")));
+}
+
 /// A code list whose key the predecessor keeps in `Klic`.
 Loader codeList(const QString& source, const Table& target, const QString& key, std::vector<Rename> renames = {})
 {
@@ -888,6 +907,7 @@ std::vector<Loader> loaders()
         about("Číselník cenových skupin", priceGroups()),
         about("Číselník skladů", withFinish(codeList("Sklady", Cisskl::table(), "sklad"), completeWarehouses)),
         about("Číselník skupin zboží", codeList("Sklady2", Ciszbo::table(), "skuzbo")),
+        about("Číselník měrných jednotek", filled(Cismj::table(), fillUnits), "Naplňuji Číselník měrných jednotek..."),
         about("Sazebník", codeList("Sazeb", Cissaz::table(), "jkpov")),
         about("Číselník zdravotních pojišťoven", healthInsurers()),
         about("Číselník zemí", countries()),
@@ -949,6 +969,7 @@ std::vector<Loader> loaders()
         about("Evidenci došlé pošty", incomingMail()),
         about("Evidenci odeslané pošty", outgoingMail(), "Načítám Evidence odeslané pošty..."),
         about("Typy korespondence", correspondenceTypes()),
+        about("Číselník poboček", filled(Cispobo::table(), fillBranches), "Naplňuji Číselník poboček..."),
     };
 }
 
