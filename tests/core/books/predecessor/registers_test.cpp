@@ -663,6 +663,22 @@ TEST_F(Registers, AHealthInsurerTakesItsAddressAndPaymentDetailsFromFieldsOfOthe
     EXPECT_EQ(lines(Ciszdrpo::table(), {Ciszdrpo::nazev}), QStringList{"VZP ČR"});
 }
 
+TEST_F(Registers, HealthInsurersWithoutAFieldTakenUnderAnotherNameRefuseTheRunAndChangeNothing)
+{
+    write("ZdrPoj", {"Klic", "Nazev"}, {{"111", "VZP ČR"}});
+    takeOver();
+    for (const QString& field : QStringList{"Klic", "zpUstav", "zpVar", "zpKon", "adr1", "adr2", "zpIban", "zpBic"}) {
+        write("ZdrPoj", {"Nazev"}, {{"Oborová"}}, {field});
+        EXPECT_EQ(errorOf([&] { takeOver(); }), "Tabulce ZdrPoj předchůdce chybí pole " + field +
+                                                    ", bez kterého nelze načíst Číselník zdravotních pojišťoven.");
+        EXPECT_EQ(lines(Ciszdrpo::table(), {Ciszdrpo::zdrpoj, Ciszdrpo::nazev}), QStringList{"111 VZP ČR"});
+    }
+    // The fields that keep their names are taken where the table has them.
+    write("ZdrPoj", {"Klic", "Nazev"}, {{"201", "Vojenská"}}, {"Psc", "Telefon", "Ustav", "Spec"});
+    takeOver();
+    EXPECT_EQ(lines(Ciszdrpo::table(), {Ciszdrpo::zdrpoj, Ciszdrpo::nazev}), QStringList{"201 Vojenská"});
+}
+
 TEST_F(Registers, AVehicleTakesItsFirstRegistrationWhereTheVersionKeepsIt)
 {
     write("Ces2", {"Klic", "Regist"}, {{"1AB2345", "3.4.2020"}});

@@ -286,6 +286,7 @@ Loader healthInsurers()
                               {"iban", "zpIban"},
                               {"bic", "zpBic"}});
     loader.keyWord = "pojišťovna";
+    loader.required = {"Klic", "zpUstav", "zpVar", "zpKon", "adr1", "adr2", "zpIban", "zpBic"};
     loader.apart = {"Ustav", "Spec"};
     return loader;
 }
