@@ -254,6 +254,30 @@ TEST_F(Registers, ABankAccountWithoutACurrencyTakesTheAccountingOne)
     EXPECT_EQ(lines(Banucty::table(), {Banucty::uct, Banucty::mena}), QStringList{"B CZK"});
 }
 
+TEST_F(Registers, ACleaningFoldsABankAccountsYearIntoItsOpeningBalanceOnlyWhereTheTableHasItsParts)
+{
+    const QStringList fields{"Klic", "PocStav", "Prijem", "Vydej", "RocZuct"};
+    const std::vector<AnyColumn> balances{Banucty::uct, Banucty::pocstav, Banucty::prijem, Banucty::vydej,
+                                          Banucty::stav};
+    write("Banka2", fields, {{"B", "100", "50", "20", "5"}});
+    takeOver(true);
+    EXPECT_EQ(lines(Banucty::table(), balances), QStringList{"B 135 0 0 135"});
+    write("Banka2", {"Klic", "PocStav", "Prijem", "Vydej"}, {{"B", "100", "50", "20"}}, {"RocZuct", "PocStavZah"});
+    takeOver(true);
+    EXPECT_EQ(lines(Banucty::table(), balances), QStringList{"B 130 0 0 130"});
+
+    for (const QString& field : QStringList{"PocStav", "Prijem", "Vydej", "PrijemZahr", "VydejZahr"}) {
+        write("Banka2", {"Klic"}, {{"E"}}, {field});
+        EXPECT_EQ(errorOf([&] { takeOver(true); }),
+                  "Tabulce Banka2 předchůdce chybí pole " + field + ", bez kterého nelze načíst Bankovní účty.");
+        EXPECT_EQ(lines(Banucty::table(), balances), QStringList{"B 130 0 0 130"});
+    }
+    // Without the cleaning the balances are copied as they are, and the table needs none of their parts.
+    write("Banka2", {"Klic"}, {{"E"}}, {"PocStav", "Prijem", "Vydej", "PrijemZahr", "VydejZahr"});
+    takeOver();
+    EXPECT_EQ(lines(Banucty::table(), balances), QStringList{"E 0 0 0 0"});
+}
+
 TEST_F(Registers, TheJournalsEntriesOfTheseRegistersAreLabelledByThemAndBecomeNoGeneralDocuments)
 {
     write("Uct2", {"Datum", "Druh", "Doklad", "Md", "D", "Kcs"},

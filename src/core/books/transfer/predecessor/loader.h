@@ -102,6 +102,8 @@ struct Loader {
     /// Fields of the source that the loader reads without asking whether the table has them: a table without one of
     /// them refuses the run.
     QStringList required;
+    /// Those that it reads so only where a cleaning folds them into what it keeps.
+    QStringList requiredByCleaning;
     /// Which records a cleaning takes; every record without it. Null where a cleaning takes every record.
     std::function<bool(Run&, const SourceRecord&)> keptByCleaning;
     ClosedPeriod closedPeriod = ClosedPeriod::None;

@@ -647,6 +647,9 @@ Loader bankAccounts()
 {
     Loader loader = codeList("Banka2", Banucty::table(), "uct");
     loader.keyWord = "účet";
+    // A balance folded without one of its parts would be wrong; the settlement and the opening balance in the foreign
+    // currency count where the table has them.
+    loader.requiredByCleaning = {"PocStav", "Prijem", "Vydej", "PrijemZahr", "VydejZahr"};
     loader.convert = convertBankAccount;
     loader.finish = [](Run& run, const SourceTable& source) {
         addWhereEmpty(run, source,
