@@ -19,9 +19,16 @@ expect message "Načítání dat bylo ukončeno."
 expect window "Načtení dat"
 screenshot predecessor-run-stock-reminder
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
-# The run ends with the list of performed operations, and both bars full.
+# The units are filled among the first code lists, and the head office after the last register, before the
+# conversions; the run ends with the list of performed operations, and both bars full.
 expect progress
   "Probíhá načítání dat. Čekejte..."
+  "Čistím Číselník skupin zboží..." 100
+  "Naplňuji Číselník měrných jednotek..." 100
+  "Čistím Sazebník..." 100
+  "Čistím Typy korespondence..." 100
+  "Naplňuji Číselník poboček..." 100
+  "Generuji čerpání daňových záloh..." 100
   "Probíhá zápis do seznamu provedených operací. Čekejte..." 100
   "Načítání dat bylo ukončeno." 100
   "Všechny soubory byly načteny." 100

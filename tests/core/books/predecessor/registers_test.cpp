@@ -254,6 +254,30 @@ TEST_F(Registers, ABankAccountWithoutACurrencyTakesTheAccountingOne)
     EXPECT_EQ(lines(Banucty::table(), {Banucty::uct, Banucty::mena}), QStringList{"B CZK"});
 }
 
+TEST_F(Registers, ACleaningFoldsABankAccountsYearIntoItsOpeningBalanceOnlyWhereTheTableHasItsParts)
+{
+    const QStringList fields{"Klic", "PocStav", "Prijem", "Vydej", "RocZuct"};
+    const std::vector<AnyColumn> balances{Banucty::uct, Banucty::pocstav, Banucty::prijem, Banucty::vydej,
+                                          Banucty::stav};
+    write("Banka2", fields, {{"B", "100", "50", "20", "5"}});
+    takeOver(true);
+    EXPECT_EQ(lines(Banucty::table(), balances), QStringList{"B 135 0 0 135"});
+    write("Banka2", {"Klic", "PocStav", "Prijem", "Vydej"}, {{"B", "100", "50", "20"}}, {"RocZuct", "PocStavZah"});
+    takeOver(true);
+    EXPECT_EQ(lines(Banucty::table(), balances), QStringList{"B 130 0 0 130"});
+
+    for (const QString& field : QStringList{"PocStav", "Prijem", "Vydej", "PrijemZahr", "VydejZahr"}) {
+        write("Banka2", {"Klic"}, {{"E"}}, {field});
+        EXPECT_EQ(errorOf([&] { takeOver(true); }),
+                  "Tabulce Banka2 předchůdce chybí pole " + field + ", bez kterého nelze načíst Bankovní účty.");
+        EXPECT_EQ(lines(Banucty::table(), balances), QStringList{"B 130 0 0 130"});
+    }
+    // Without the cleaning the balances are copied as they are, and the table needs none of their parts.
+    write("Banka2", {"Klic"}, {{"E"}}, {"PocStav", "Prijem", "Vydej", "PrijemZahr", "VydejZahr"});
+    takeOver();
+    EXPECT_EQ(lines(Banucty::table(), balances), QStringList{"E 0 0 0 0"});
+}
+
 TEST_F(Registers, TheJournalsEntriesOfTheseRegistersAreLabelledByThemAndBecomeNoGeneralDocuments)
 {
     write("Uct2", {"Datum", "Druh", "Doklad", "Md", "D", "Kcs"},
@@ -664,6 +688,22 @@ TEST_F(Registers, AHealthInsurerTakesItsAddressAndPaymentDetailsFromFieldsOfOthe
               QStringList{"111 Orlická 4 Praha 3 13000 1011-7925201/0710  25123456 3558  "
                           "CZ8107100010110007925201 CNBACZPP"});
     EXPECT_EQ(lines(Ciszdrpo::table(), {Ciszdrpo::nazev}), QStringList{"VZP ČR"});
+}
+
+TEST_F(Registers, HealthInsurersWithoutAFieldTakenUnderAnotherNameRefuseTheRunAndChangeNothing)
+{
+    write("ZdrPoj", {"Klic", "Nazev"}, {{"111", "VZP ČR"}});
+    takeOver();
+    for (const QString& field : QStringList{"Klic", "zpUstav", "zpVar", "zpKon", "adr1", "adr2", "zpIban", "zpBic"}) {
+        write("ZdrPoj", {"Nazev"}, {{"Oborová"}}, {field});
+        EXPECT_EQ(errorOf([&] { takeOver(); }), "Tabulce ZdrPoj předchůdce chybí pole " + field +
+                                                    ", bez kterého nelze načíst Číselník zdravotních pojišťoven.");
+        EXPECT_EQ(lines(Ciszdrpo::table(), {Ciszdrpo::zdrpoj, Ciszdrpo::nazev}), QStringList{"111 VZP ČR"});
+    }
+    // The fields that keep their names are taken where the table has them.
+    write("ZdrPoj", {"Klic", "Nazev"}, {{"201", "Vojenská"}}, {"Psc", "Telefon", "Ustav", "Spec"});
+    takeOver();
+    EXPECT_EQ(lines(Ciszdrpo::table(), {Ciszdrpo::zdrpoj, Ciszdrpo::nazev}), QStringList{"201 Vojenská"});
 }
 
 TEST_F(Registers, AVehicleTakesItsFirstRegistrationWhereTheVersionKeepsIt)

@@ -273,10 +273,10 @@ Loader about(const QString& subject, Loader loader, const QString& loading)
 
 /// A predecessor's table that lacks what the loader must read cannot be taken over: the run stops, and the company
 /// stays as it was.
-void refuseMissingFields(const Loader& loader, const SourceTable& source)
+void refuseMissingFields(const Run& run, const Loader& loader, const SourceTable& source)
 {
     QStringList missing;
-    for (const QString& field : loader.required)
+    for (const QString& field : run.clean ? loader.required + loader.requiredByCleaning : loader.required)
         if (!source.has(field))
             missing << field;
     if (missing.isEmpty())
@@ -292,7 +292,9 @@ void load(Run& run, const Loader& loader)
         return;
     const SourceTable* source = run.folder.table(loader.source);
     if (!source) {
-        run.beginPart("Čistím " + loader.subject + "...");
+        // A register that the predecessor does not keep at all is filled in the words of its own.
+        const bool filled = loader.source.isEmpty() && !loader.loading.isEmpty();
+        run.beginPart(filled ? loader.loading : "Čistím " + loader.subject + "...");
         if (!loader.keptWithoutSource)
             for (const Table* table : loader.emptied)
                 run.company.db.remove(Query(*table));
@@ -301,7 +303,7 @@ void load(Run& run, const Loader& loader)
         run.endPart();
         return;
     }
-    refuseMissingFields(loader, *source);
+    refuseMissingFields(run, loader, *source);
     run.beginPart(loader.loading.isEmpty() ? "Načítám " + loader.subject + "..." : loader.loading,
                   source->recordCount());
     for (const Table* table : loader.emptied)

@@ -75,7 +75,8 @@ struct Loader {
     /// What the second bar names: "Čistím" and the subject where the predecessor's table is missing, "Načítám" and
     /// the subject while it loads, such as "Načítám Evidenci vydaných faktur...".
     QString subject;
-    /// The words while it loads, where they are not "Načítám" and the subject.
+    /// The words while it loads, where they are not "Načítám" and the subject; of a register that the predecessor
+    /// does not keep at all, the words while it is filled.
     QString loading;
     /// The words of both bars once it has loaded, where they are not those while it loads.
     struct Ending {
@@ -101,6 +102,8 @@ struct Loader {
     /// Fields of the source that the loader reads without asking whether the table has them: a table without one of
     /// them refuses the run.
     QStringList required;
+    /// Those that it reads so only where a cleaning folds them into what it keeps.
+    QStringList requiredByCleaning;
     /// Which records a cleaning takes; every record without it. Null where a cleaning takes every record.
     std::function<bool(Run&, const SourceRecord&)> keptByCleaning;
     ClosedPeriod closedPeriod = ClosedPeriod::None;

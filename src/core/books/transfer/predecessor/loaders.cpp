@@ -79,6 +79,25 @@ Loader emptied(std::vector<const Table*> tables)
     return {.target = tables.front(), .emptied = std::move(tables)};
 }
 
+/// A register that the predecessor does not keep, emptied and filled with what the company starts with.
+Loader filled(const Table& target, void (*fill)(Run&))
+{
+    return {.target = &target, .emptied = {&target}, .withoutSource = fill};
+}
+
+/// The units, which the predecessor does not keep.
+void fillUnits(Run& run)
+{
+    for (const char* unit : {"ks", "kg", "litr"})
+        run.insert(Record(Cismj::table()).set(Cismj::mer_jed, QString(unit)));
+}
+
+/// The head office, which the predecessor does not keep either.
+void fillBranches(Run& run)
+{
+    run.insert(Record(Cispobo::table()).set(Cispobo::pobocka, 0).set(Cispobo::nazev, QString("Centrála")));
+}
+
 /// A code list whose key the predecessor keeps in `Klic`.
 Loader codeList(const QString& source, const Table& target, const QString& key, std::vector<Rename> renames = {})
 {
@@ -267,6 +286,7 @@ Loader healthInsurers()
                               {"iban", "zpIban"},
                               {"bic", "zpBic"}});
     loader.keyWord = "pojišťovna";
+    loader.required = {"Klic", "zpUstav", "zpVar", "zpKon", "adr1", "adr2", "zpIban", "zpBic"};
     loader.apart = {"Ustav", "Spec"};
     return loader;
 }
@@ -626,6 +646,9 @@ Loader bankAccounts()
 {
     Loader loader = codeList("Banka2", Banucty::table(), "uct");
     loader.keyWord = "účet";
+    // A balance folded without one of its parts would be wrong; the settlement and the opening balance in the foreign
+    // currency count where the table has them.
+    loader.requiredByCleaning = {"PocStav", "Prijem", "Vydej", "PrijemZahr", "VydejZahr"};
     loader.convert = convertBankAccount;
     loader.finish = [](Run& run, const SourceTable& source) {
         addWhereEmpty(run, source,
@@ -887,6 +910,7 @@ std::vector<Loader> loaders()
         about("Číselník cenových skupin", priceGroups()),
         about("Číselník skladů", withFinish(codeList("Sklady", Cisskl::table(), "sklad"), completeWarehouses)),
         about("Číselník skupin zboží", codeList("Sklady2", Ciszbo::table(), "skuzbo")),
+        about("Číselník měrných jednotek", filled(Cismj::table(), fillUnits), "Naplňuji Číselník měrných jednotek..."),
         about("Sazebník", codeList("Sazeb", Cissaz::table(), "jkpov")),
         about("Číselník zdravotních pojišťoven", healthInsurers()),
         about("Číselník zemí", countries()),
@@ -948,6 +972,7 @@ std::vector<Loader> loaders()
         about("Evidenci došlé pošty", incomingMail()),
         about("Evidenci odeslané pošty", outgoingMail(), "Načítám Evidence odeslané pošty..."),
         about("Typy korespondence", correspondenceTypes()),
+        about("Číselník poboček", filled(Cispobo::table(), fillBranches), "Naplňuji Číselník poboček..."),
     };
 }
 

@@ -25,23 +25,6 @@ namespace kolt::predecessor {
 
 namespace {
 
-// The named steps after the loaders: what the predecessor does not keep, or keeps otherwise.
-
-/// The units, which the predecessor does not keep.
-void fillUnits(Run& run)
-{
-    run.company.db.remove(Query(Cismj::table()));
-    for (const char* unit : {"ks", "kg", "litr"})
-        run.insert(Record(Cismj::table()).set(Cismj::mer_jed, QString(unit)));
-}
-
-/// The head office, which the predecessor does not keep either.
-void fillBranches(Run& run)
-{
-    run.company.db.remove(Query(Cispobo::table()));
-    run.insert(Record(Cispobo::table()).set(Cispobo::pobocka, 0).set(Cispobo::nazev, QString("Centrála")));
-}
-
 /// The predecessor keeps a register of the home currency in that currency alone: its figures in its own currency are
 /// the same.
 void takeOwnCurrencyFigures(Run& run, const Balances& balances)
@@ -115,8 +98,6 @@ const std::vector<NamedStep>& conversions()
 {
     static const std::vector<NamedStep> steps{
         {"Generuji čerpání daňových záloh...", drawTaxAdvances},
-        {"Naplňuji Číselník měrných jednotek...", fillUnits},
-        {"Naplňuji Číselník poboček...", fillBranches},
         {"Upravuji Účetní deník...", foldJournal},
     };
     return steps;
