@@ -6,7 +6,8 @@
 // and whose other bits choose the table among those that the run reads, then the table. The run either takes the
 // company over with sound books or refuses, listing what it refused, and leaves the company as it was. A crash, a
 // sanitizer's report, an exception that escapes or a breach of these is a fault. Given KOLT_FUZZ_SEEDS, it first
-// writes the generated tables into that folder as inputs.
+// writes the generated tables into that folder as inputs, and every other table that the run reads as one record of
+// empty fields.
 
 #include "books/transfer/predecessor/loaders.h"
 #include "books/transfer/predecessor/run.h"
@@ -80,21 +81,24 @@ bool takeOverFrom(Taking& taking, const QString& dataFolder)
 
 } // namespace
 
-/// Each generated table as an input that chooses it, for the full books and the tax records.
+/// Each generated table as an input that chooses it, for the full books and the tax records; a table that the company
+/// lacks, as one record of empty fields in its layout, so that the fuzzer reaches its loader with a readable table.
 void fuzzing::writeSeeds(const QString& folder)
 {
     QDir().mkpath(folder);
     const QStringList& tables = takingOver().tables;
-    for (const QFileInfo& file : QDir(takingOver().data.path()).entryInfoList(QDir::Files)) {
-        const auto named = [&](const QString& table) {
-            return table.compare(file.baseName(), Qt::CaseInsensitive) == 0;
-        };
-        const auto table = std::ranges::find_if(tables, named) - tables.begin();
-        if (table == tables.size())
-            continue;
+    const QTemporaryDir others;
+    for (qsizetype table = 0; table < tables.size(); ++table) {
+        QString path = takingOver().pathOf(tables[table]);
+        if (!QFileInfo::exists(path)) {
+            if (!predecessorLayout(tables[table]))
+                continue;
+            path = others.filePath(tables[table] + ".DBF");
+            writePredecessorTable(path, tables[table], {{}, {{}}});
+        }
         for (const int taxRecords : {0, 0x80}) {
-            const QByteArray input = char(taxRecords | table) + readFile(file.filePath());
-            writeFile(QString("%1/%2-%3").arg(folder, file.baseName()).arg(taxRecords ? "lantra" : "pelmar"), input);
+            const QByteArray input = char(taxRecords | table) + readFile(path);
+            writeFile(QString("%1/%2-%3").arg(folder, tables[table]).arg(taxRecords ? "lantra" : "pelmar"), input);
         }
     }
 }
