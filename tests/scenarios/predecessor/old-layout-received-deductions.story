@@ -52,6 +52,13 @@ expect table zav1 doklad ex narok zaklad0 zaklad0c
   2520001 OS  0  10000.00 400.00
   2520002 ""  0   1000.00  40.00
 expect table zav1_z doklad
+# The invoices keep what each deduction took of each rate, and the bases after it; the VAT is the predecessor's.
+expect table zav1 doklad zaloha0 zaloha0c zaloha5 zaloha5c zaldan5 zaldan5c zaloha22 zaloha22c zaldan22 zaldan22c zakzal0 zakzal5 zakzal22 zakzal22c
+  2510021    0.00   0.00   0.00   0.00  0.00  0.00 500.00 500.00 105.00 105.00    0.00   0.00  500.00  500.00
+  2510022  100.00 100.00 200.00 200.00 24.00 24.00   0.00   0.00   0.00   0.00  200.00 800.00    0.00    0.00
+  2510023    0.00   0.00   0.00   0.00  0.00  0.00   0.00   0.00   0.00   0.00    0.00   0.00 1000.00 1000.00
+  2520001 2500.00 100.00   0.00   0.00  0.00  0.00   0.00   0.00   0.00   0.00 7500.00   0.00    0.00    0.00
+  2520002    0.00   0.00   0.00   0.00  0.00  0.00   0.00   0.00   0.00   0.00 1000.00   0.00    0.00    0.00
 
 # The received invoices' window lists each one's drawings.
 open Zav1
@@ -66,3 +73,12 @@ page "Zálohy"
 expect list "Doklad" "Var.symbol" "Částka Kč"
   "" "" "2 500,00"
 screenshot predecessor-merged-received-deduction
+
+# Saved again in its window with a new subject, an invoice keeps what its deduction took and the bases after it.
+page "Přehled"
+find 2510021
+key F2
+type "Předmět" "Hřebíky a vruty"
+key Ctrl+S
+expect table zav1 doklad=2510021 predmet kcs zaklad22 dan22 zalohakcs zaloha22 zaloha22c zaldan22 zakzal22 zakzal22c
+  "Hřebíky a vruty" 605.00 1000.00 105.00 605.00 500.00 500.00 105.00 500.00 500.00

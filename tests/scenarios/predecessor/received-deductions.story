@@ -63,6 +63,12 @@ expect table zav1dz dokladfa dokladdz id_danzal variabil zaplaceno ex zakladosv 
   2510020 DZV8 8 2608 09.11.2025 DZ 0.00    0.00   0.00  661.16  0.00 138.84  800.00 "" 0 0.00 0.00 0.00
 expect table poh1dz dokladfa dokladdz id_danzal kc
   25100005 "" 0 605.00
+# Each invoice keeps what its deduction took of each rate and the base after it, as the predecessor gives them, and
+# the VAT after the deduction; also where the advance could not cover the deduction and no drawing was made.
+expect table zav1 doklad=2510012 zaloha22 zaldan22 zakzal22 dan22
+  500.00 105.00 500.00 105.00
+expect table zav1 doklad=2510013 zaloha22 zaldan22 zakzal22 dan22
+  4132.23 867.77 867.77 182.23
 
 # The received invoice's window lists its drawings read-only.
 open Zav1
