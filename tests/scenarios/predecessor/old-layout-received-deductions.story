@@ -74,11 +74,14 @@ expect list "Doklad" "Var.symbol" "Částka Kč"
   "" "" "2 500,00"
 screenshot predecessor-merged-received-deduction
 
-# Saved again in its window with a new subject, an invoice keeps what its deduction took and the bases after it.
+# Saved again in its window with a new subject, an invoice keeps what its deduction took and the bases after it; its
+# base typed again is charged less the deduction, so its total stays what is left to pay.
 page "Přehled"
 find 2510021
 key F2
 type "Předmět" "Hřebíky a vruty"
+type "Základ základní" 1000
+expect "Částka Kč" "605,00"
 key Ctrl+S
 expect table zav1 doklad=2510021 predmet kcs zaklad22 dan22 zalohakcs zaloha22 zaloha22c zaldan22 zakzal22 zakzal22c
   "Hřebíky a vruty" 605.00 1000.00 105.00 605.00 500.00 500.00 105.00 500.00 500.00
