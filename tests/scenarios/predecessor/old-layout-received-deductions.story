@@ -75,7 +75,10 @@ expect list "Doklad" "Var.symbol" "Částka Kč"
 screenshot predecessor-merged-received-deduction
 
 # Saved again in its window with a new subject, an invoice keeps what its deduction took and the bases after it; its
-# base typed again is charged less the deduction, so its total stays what is left to pay.
+# base typed again is charged less the deduction, so its total stays what is left to pay. Posted on its save, it
+# posts its whole base, its VAT and the deduction as a negative amount, on the kind's accounts for each; the
+# predecessor's kind gives none for the base and the deduction, which the save says.
+setting lVrkAutoZav ano
 page "Přehled"
 find 2510021
 key F2
@@ -83,5 +86,11 @@ type "Předmět" "Hřebíky a vruty"
 type "Základ základní" 1000
 expect "Částka Kč" "605,00"
 key Ctrl+S
+expect message "V zaúčtování dokladu 2510021 chybí účet. Doplňte jej."
+expect table uct2r kcs=105 md d
+  343000 321000
+expect table uct2r md="" d="" kcs
+  1000.00
+  -500.00
 expect table zav1 doklad=2510021 predmet kcs zaklad22 dan22 zalohakcs zaloha22 zaloha22c zaldan22 zakzal22 zakzal22c
   "Hřebíky a vruty" 605.00 1000.00 105.00 605.00 500.00 500.00 105.00 500.00 500.00
