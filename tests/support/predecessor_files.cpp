@@ -112,9 +112,10 @@ const Layout layouts[] = {
     {"Faktu3_z", "Doklad:C10 Text:C60 Pocet:N12.3 Castka:N18.2 Kcs:N18.2 Dan:N5.1"},
     {"Zav1", "Doklad:C10 Druh:C3 Datum:D Dosla:D Uskut:D Uplat:D Icodod:C10 Nazdod:C60 Variabil:C10 Predmet:C60 "
              "Zakazka:C10 Kcs:N18.2 ZaplKcs:N18.2 Mena:C3 Kurz:N10.4 Castka:N18.2 ZaplCastka:N18.2 Zaplaceno:D "
-             "ZaplDok:C10 Zaklad0:N18.2 Zaklad23:N18.2 Dan23:N18.2 CelkZak22:N18.2 CelkDan22:N18.2 ZaloKc:N18.2 "
-             "ZaloZak0:N18.2 ZaloZak5:N18.2 ZaloZak22:N18.2 ZaloDan5:N18.2 ZaloDan22:N18.2 DokladDz:C10 Ex:C2 "
-             "Poznamka:M Denik:N8.0"},
+             "ZaplDok:C10 Zaklad0:N18.2 Zaklad5:N18.2 Dan5:N18.2 Zaklad23:N18.2 Dan23:N18.2 CelkZak0:N18.2 "
+             "CelkZak5:N18.2 CelkDan5:N18.2 CelkZak22:N18.2 CelkDan22:N18.2 ZaloKc:N18.2 ZaloZak0:N18.2 "
+             "ZaloZak5:N18.2 ZaloZak22:N18.2 ZaloDan5:N18.2 ZaloDan22:N18.2 DokladDz:C10 Ex:C2 Poznamka:M "
+             "Denik:N8.0"},
     {"Zav1_z", "Doklad:C10 Druh:C3 Datum:D Dosla:D Vystavena:D Uskut:D Icodod:C10 Nazdod:C60 Variabil:C10 Predmet:C30 "
                "Zakazka:C10 Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 ZakladCast:N18.2 ZakladKcs:N18.2 "
                "ZalohaCast:N18.2 ZalohaKcs:N18.2 ZaplCastka:N18.2 ZaplKcs:N18.2 Zaplaceno:D ZaplDok:C10 Odna:L "

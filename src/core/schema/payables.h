@@ -57,8 +57,7 @@ namespace kolt {
     F(dph_odna,   Code(10), "Doklad samovyměření")     /* number of that record in `dph_odna` */    \
     F(uplat,      Day,      "Uplatnění DPH")           /* when the deduction is claimed */          \
     F(prijemka,   Code(20), "Příjemka")                /* goods receipt */                          \
-    F(zalohakcs,  Money,    "Zálohy Kč")               /* deducted advances */                      \
-    F(zalohacast, Money,    "Zálohy v měně")           /* the same in the document currency */      \
+    DEDUCTED_ADVANCE_FIELDS(F)                         /* deducted advances, by slot and in all */  \
     F(kurz3112,   Rate,     "Kurz k rozvahovému dni")  /* rate at the balance-sheet day */          \
     F(pozasc,     Money,    "Pozastávky v měně")       /* retention held back from payment */       \
     F(tst_stav,   Integer(2))                          /* supplier's reliability as a VAT payer */  \

@@ -20,12 +20,19 @@ expect window "Načtení dat"
 screenshot predecessor-run-stock-reminder
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 # The units are filled among the first code lists, and the head office after the last register, before the
-# conversions; the run ends with the list of performed operations, and both bars full.
+# conversions; the recurring payables and receivables are emptied after the advance invoices of their side, before
+# its older foreign registers. The run ends with the list of performed operations, and both bars full.
 expect progress
   "Probíhá načítání dat. Čekejte..."
   "Čistím Číselník skupin zboží..." 100
   "Naplňuji Číselník měrných jednotek..." 100
   "Čistím Sazebník..." 100
+  "Čistím Evidenci přijatých zálohových faktur..." 100
+  "Čistím Evidenci opakujícícíh se plateb..." 100
+  "Čistím Evidenci přijatých zahraničních faktur..." 100
+  "Čistím Evidenci vydaných zálohových faktur..." 100
+  "Čistím Evidenci opakujícícíh se plateb..." 100
+  "Čistím Evidenci vydaných zahraničních faktur..." 100
   "Čistím Typy korespondence..." 100
   "Naplňuji Číselník poboček..." 100
   "Generuji čerpání daňových záloh..." 100

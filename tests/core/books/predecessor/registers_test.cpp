@@ -2,6 +2,7 @@
 #include "books/invariants.h"
 #include "books/transfer/predecessor/exchange_differences.h"
 #include "books/transfer/predecessor/run.h"
+#include "books/transfer/predecessor/texts.h"
 #include "company/company.h"
 #include "company/keys/exchange_differences.h"
 #include "company/keys/periods.h"
@@ -47,13 +48,30 @@ protected:
 
     TakeOverResult takeOver(bool clean = false, HandedOn handedOn = {})
     {
-        const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
-                                      .dataFolder = m_folder.path(),
-                                      .clean = clean,
-                                      .mapSettings = [handedOn](Company& company) {
-                                          company.oFConfig.set(cVrkRok, QString("2025"));
-                                          return handedOn;
-                                      }};
+        return takenOver({.importer = findImporter(Product::Pelmar, 924),
+                          .dataFolder = m_folder.path(),
+                          .clean = clean,
+                          .mapSettings = [handedOn](Company& company) {
+                              company.oFConfig.set(cVrkRok, QString("2025"));
+                              return handedOn;
+                          }});
+    }
+
+    /// The run of a release of Pelmar, with what that release's settings hand on to it.
+    TakeOverResult takeOverFrom(Version version)
+    {
+        QTemporaryDir settings;
+        writePredecessorSettings(settings.path(), {.version = version, .config = {{"Rok", "2025"}}});
+        const SourceTable config("CONFIG", settings.filePath("CONFIG.DBF"));
+        const SourceRecord configuration = *config.record(1);
+        const Importer& importer = *findImporter(Product::Pelmar, version);
+        return takenOver({.importer = &importer, .dataFolder = m_folder.path(), .mapSettings = [&](Company& company) {
+                              return mapConfiguration(importer, MappingSource{configuration}, company);
+                          }});
+    }
+
+    TakeOverResult takenOver(const TakeOverRequest& request)
+    {
         const TakeOverResult result = predecessor::takeOver(office.company, request);
         EXPECT_EQ(result.outcome, TakeOverResult::Outcome::Done) << result.text().toStdString();
         EXPECT_EQ(violatedInvariants(office.company), QStringList());
@@ -813,6 +831,23 @@ TEST_F(Registers, AnOlderReceivedInvoiceSumsItsDeductionsIntoItsAdvanceTotal)
     EXPECT_EQ(lines(Zav1dz::table(), {Zav1dz::dokladdz, Zav1dz::mena, Zav1dz::kurz, Zav1dz::castka, Zav1dz::fcastka,
                                       Zav1dz::zaklad1c, Zav1dz::dan1c}),
               QStringList{"V1 CZK 1 605 605 500 105"});
+}
+
+TEST_F(Registers, AnOlderReceivedInvoiceKeepsWhatItsDeductionTookOfEachRateAndItsTaxAfterIt)
+{
+    write("Dz1", {"Doklad", "PV", "Datum", "ZaloKc", "CerpDokl", "CerpKc"}, {{"V1", "V", "1.10.2025", "110", "", "0"}});
+    // The releases before 9.17 keep the whole tax in Dan5; the later ones its part after the deduction in CelkDan5.
+    write("Zav1",
+          {"Doklad", "Datum", "Kcs", "Zaklad5", "Dan5", "CelkZak5", "CelkDan5", "ZaloKc", "ZaloZak5", "ZaloDan5",
+           "DokladDz"},
+          {{"P1", "1.11.2025", "440", "500", "50", "400", "40", "110", "100", "10", "V1"}}, {"Mena"});
+    const std::vector<AnyColumn> deducted{Zav1::zaloha5, Zav1::zaldan5, Zav1::zakzal5,   Zav1::zakzal5c,
+                                          Zav1::dan5,    Zav1::dan5c,   Zav1::zalohakcs, Zav1::zakladkcs};
+    for (const Version version : {916, 924}) {
+        SCOPED_TRACE(version);
+        takeOverFrom(version);
+        EXPECT_EQ(lines(Zav1::table(), deducted), QStringList{"100 10 400 400 40 40 110 550"});
+    }
 }
 
 TEST_F(Registers, TheTaxReturnTakesItsOptionsAndTextsAndIsOneEmptyReturnWhereThePredecessorHasNone)

@@ -127,7 +127,8 @@ void deductionInCrowns(const Run& run, Record& drawing)
         .set(Poh1dz::dan2c, drawing[Poh1dz::dan2]);
 }
 
-/// The invoice's advance columns that take the sums of its drawings' bases and taxes, where its table keeps them.
+/// The invoice's advance columns that take the sums of its drawings' bases and taxes; the invoices of both directions
+/// name them alike.
 struct Summed {
     Column<Decimal> drawn;
     Column<Decimal> invoice;
@@ -161,8 +162,7 @@ void sumDeductions(Run& run, const Direction& direction)
         Decimal total;
         for (const auto& [drawn, column] : summed) {
             const Decimal amount = sum(ofInvoice, drawn);
-            if (invoice->table().has(column))
-                invoice->set(column, amount);
+            invoice->set(column, amount);
             total += amount;
         }
         invoice->set(field::zalohakcs, total);

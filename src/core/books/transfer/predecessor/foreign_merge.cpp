@@ -65,8 +65,7 @@ void copyTwin(Record& document, const Twins& twins)
     document.set(twins.own, document[twins.home]);
 }
 
-/// Received documents keep their deducted advances as one sum, without the slots and taxes that they took, and no
-/// roundings.
+/// Received documents keep no roundings, and received advance invoices deduct no advances.
 bool keeps(const Record& document, const Twins& twins)
 {
     return document.table().has(twins.home);
@@ -326,10 +325,10 @@ void addMergedDeduction(Run& run, const Record& invoice)
     addMergedDrawing(run, Poh1dz::table(), invoice, slot.base, slot.advance);
 }
 
-/// A received invoice keeps what it deducted as one sum, which is all at zero rate.
+/// A merged received invoice deducted all its advances at zero rate.
 void addMergedReceivedDeduction(Run& run, const Record& invoice)
 {
-    addMergedDrawing(run, Zav1dz::table(), invoice, zeroRateSlot.base, {"zalohakcs", "zalohacast"});
+    addMergedDrawing(run, Zav1dz::table(), invoice, zeroRateSlot.base, zeroRateSlot.advance);
 }
 
 /// The record of self-assessed VAT that the invoice names.

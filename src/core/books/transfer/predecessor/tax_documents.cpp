@@ -121,6 +121,9 @@ Loader taxAdvances()
                                           {"uplat", "Splatnost"},
                                           {"kcs", "ZaloKc"},
                                           {"cerpkcs", "CerpKc"}}),
+            // What the invoices' drawings are decided by: without one of them, an advance would be drawn by amounts
+            // that it never allowed, or come over as not drawn.
+            .required = {"Doklad", "PV", "ZaloKc", "CerpDokl", "CerpKc"},
             .keptByCleaning = advanceKept,
             .closedPeriod = ClosedPeriod::Plain,
             .linksJournal = true,
