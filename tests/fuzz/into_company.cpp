@@ -18,7 +18,8 @@ void fault(const QString& what)
     std::abort();
 }
 
-void importRolledBack(Company& company, const Fingerprint& before, const std::function<bool()>& import)
+void importRolledBack(Company& company, const Fingerprint& before, const std::function<bool()>& import,
+                      const QStringList* told)
 {
     {
         const Transaction rolledBack(company.db);
@@ -29,7 +30,10 @@ void importRolledBack(Company& company, const Fingerprint& before, const std::fu
             // a refusal, which is what a file that cannot be taken must give
         }
         if (took) {
-            if (const QStringList breaches = violatedInvariants(company); !breaches.isEmpty())
+            QStringList breaches = violatedInvariants(company);
+            if (told)
+                breaches.removeIf([told](const QString& breach) { return told->contains(breach); });
+            if (!breaches.isEmpty())
                 fault("taken, with these breaches:\n" + breaches.join('\n'));
         } else if (const QStringList changed = changedTables(before, fingerprint(company.db)); !changed.isEmpty()) {
             fault("refused, and yet these tables changed: " + changed.join(' '));

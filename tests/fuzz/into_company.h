@@ -28,8 +28,10 @@ void importInput(std::uint8_t choice, const QByteArray& file);
 [[noreturn]] void fault(const QString& what);
 
 /// Runs the import, which gives whether it took what it was given, and rolls it back. Having taken it, the company
-/// must have sound books; having refused, by its answer or by an Error, it must be exactly as it was (`before`).
-void importRolledBack(Company& company, const Fingerprint& before, const std::function<bool()>& import);
+/// must have sound books but for the breaches that the import told its user of (`told`, filled by the import);
+/// having refused, by its answer or by an Error, it must be exactly as it was (`before`).
+void importRolledBack(Company& company, const Fingerprint& before, const std::function<bool()>& import,
+                      const QStringList* told = nullptr);
 
 /// Holds the bytes in place of a file while it lives, then puts back what the file held, or no file.
 class FileInPlace {

@@ -5,10 +5,12 @@
 // An input is one byte, whose high bit chooses the tax records (taken over from Lantra, the full books from Pelmar)
 // and whose other bits choose the table among those that the run reads, then the table. The run either takes the
 // company over with sound books or refuses, listing what it refused, and leaves the company as it was. A crash, a
-// sanitizer's report, an exception that escapes or a breach of these is a fault. Given KOLT_FUZZ_SEEDS, it first
-// writes the generated tables into that folder as inputs, and every other table that the run reads as one record of
-// empty fields.
+// sanitizer's report, an exception that escapes or a breach of these is a fault; a balance that the predecessor stored
+// and its documents do not make is kept as it was, and is no fault where the run told it. Given KOLT_FUZZ_SEEDS, it
+// first writes the generated tables into that folder as inputs, and every other table that the run reads as one record
+// of empty fields.
 
+#include "books/money/balances.h"
 #include "books/transfer/predecessor/loaders.h"
 #include "books/transfer/predecessor/run.h"
 #include "books/transfer/predecessor/texts.h"
@@ -65,8 +67,20 @@ TakingOver& takingOver()
     return takingOver;
 }
 
-/// Whether the run took the company over; a refusal must list what it refused.
-bool takeOverFrom(Taking& taking, const QString& dataFolder)
+/// The balances out of step with their documents that the run told of, as the books' invariants name them.
+QStringList toldBalances(Company& company, const TakeOverResult& result)
+{
+    QStringList told;
+    for (const Balances* balances : {&cashBalances(), &foreignCashBalances(), &bankBalances()})
+        for (const QString& code : accountsOutOfBalance(company.db, *balances))
+            if (result.differences.contains(
+                    QString("%1 %2: zůstatek neodpovídá dokladům.").arg(balances->accounts.caption(), code)))
+                told << QString("%1 %2: its balance differs from its documents").arg(balances->accounts.name(), code);
+    return told;
+}
+
+/// Whether the run took the company over; a refusal must list what it refused. Fills `told` with what the run told.
+bool takeOverFrom(Taking& taking, const QString& dataFolder, QStringList& told)
 {
     const SourceRecord configuration = *takingOver().config.table("CONFIG")->record(1);
     const TakeOverRequest request{
@@ -76,6 +90,7 @@ bool takeOverFrom(Taking& taking, const QString& dataFolder)
     const TakeOverResult result = takeOver(taking.books.company, request);
     if (result.outcome == TakeOverResult::Outcome::Refused && result.refused.empty())
         fault("refused without saying what: " + result.text());
+    told = toldBalances(taking.books.company, result);
     return result.outcome == TakeOverResult::Outcome::Done;
 }
 
@@ -108,7 +123,9 @@ void fuzzing::importInput(std::uint8_t choice, const QByteArray& file)
     TakingOver& folder = takingOver();
     Taking& taking = choice & 0x80 ? folder.taxRecords : folder.fullBooks;
     const FileInPlace table(folder.pathOf(folder.tables[(choice & 0x7f) % folder.tables.size()]), file);
-    importRolledBack(taking.books.company, taking.before, [&] { return takeOverFrom(taking, folder.data.path()); });
+    QStringList told;
+    importRolledBack(
+        taking.books.company, taking.before, [&] { return takeOverFrom(taking, folder.data.path(), told); }, &told);
 }
 
 } // namespace kolt
