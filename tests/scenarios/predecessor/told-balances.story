@@ -11,6 +11,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+screenshot predecessor-told-balances
 expect message "Načtené doklady nedávají tyto stavy, jak je předchůdce uložil:\nPokladny C: zůstatek neodpovídá dokladům."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."

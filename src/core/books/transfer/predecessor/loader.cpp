@@ -78,10 +78,11 @@ QHash<QString, std::vector<int>> rowsByLink(const SourceTable& rows, const QStri
     return found;
 }
 
-QString keyOf(const Loader& loader, const SourceRecord& source, const Record& record)
+/// A record without its key is named by its place in the predecessor's table, which is where it is mended.
+QString keyOf(const Loader& loader, const SourceRecord& source)
 {
     const QString value = source.table().has(loader.keyField) ? source.text(loader.keyField) : QString();
-    return loader.keyWord + " " + (value.isEmpty() ? QString("(záznam %1)").arg(record.id()) : value);
+    return loader.keyWord + " " + (value.isEmpty() ? QString("(záznam %1)").arg(source.number()) : value);
 }
 
 class Loading {
@@ -150,6 +151,8 @@ private:
         QStringList& reasons = m_run.reasons;
         reasons.clear();
         copyByName(source, record, m_loader.renames, reasons, m_loader.apart);
+        if (!m_loader.emptyKey.isEmpty() && source.text(m_loader.keyField).isEmpty())
+            reasons << m_loader.emptyKey;
         markClosedPeriod(m_run, m_loader, source, record);
         if (m_loader.convert)
             m_loader.convert(m_run, source, record);
@@ -162,7 +165,7 @@ private:
         // A refused record stays out, and the run goes on so that its list names every record that is refused; the
         // run's transaction keeps nothing of it then. A record is named once, by what refuses it first.
         if (!reasons.isEmpty())
-            return refuse(source, record);
+            return refuse(source);
         if (m_loader.mergedInto && m_loader.mergedInto(m_run, source, record))
             return;
         m_run.insert(record);
@@ -174,7 +177,7 @@ private:
             m_loader.complete(m_run, source, record, static_cast<int>(rows.size()));
         // What its payment or its lines cannot hold refuses the record written already; the run keeps nothing then.
         if (!reasons.isEmpty())
-            refuse(source, record);
+            refuse(source);
     }
 
     void refuseRepeatedKey(const SourceRecord& source)
@@ -188,9 +191,9 @@ private:
             m_keys.insert(key);
     }
 
-    void refuse(const SourceRecord& source, const Record& record)
+    void refuse(const SourceRecord& source)
     {
-        m_run.refused.push_back({m_loader.target->caption(), keyOf(m_loader, source, record), m_run.reasons.front()});
+        m_run.refused.push_back({m_loader.target->caption(), keyOf(m_loader, source), m_run.reasons.front()});
     }
 
     Records rowsOf(const SourceRecord& header, const SourceTable& rowTable, const Record& written, QStringList& reasons)

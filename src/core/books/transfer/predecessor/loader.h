@@ -93,6 +93,9 @@ struct Loader {
     /// What names a record that cannot be stored: the word and the field.
     QString keyWord;
     QString keyField;
+    /// What the register's window says of a record without its key, which refuses such a record here too; empty
+    /// where the window takes one.
+    QString emptyKey;
     /// What the register says of a second record of one key, as its package's import does; empty where a key may
     /// come again, as the journal's entries of one document do.
     QString repeatedKey;

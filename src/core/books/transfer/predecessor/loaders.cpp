@@ -66,6 +66,13 @@ Loader withFinish(Loader loader, std::function<void(Run&, const SourceTable&)> f
     return loader;
 }
 
+/// A code list whose window refuses a record without its code, and so refuses such a record of the predecessor's.
+Loader keyed(Loader loader, const QString& emptyKey)
+{
+    loader.emptyKey = emptyKey;
+    return loader;
+}
+
 /// A loader whose bars end with words of their own.
 Loader endingWith(Loader loader, const QString& step, const QString& whole)
 {
@@ -158,7 +165,7 @@ bool mergePriceGroup(Run& run, const SourceRecord& source, const Record& incomin
 
 Loader priceGroups()
 {
-    Loader loader = codeList("CenSkup", Ciscsk::table(), "censkup");
+    Loader loader = keyed(codeList("CenSkup", Ciscsk::table(), "censkup"), "Cenová skupina nemůže být prázdná!");
     loader.emptied.clear();
     loader.keptWithoutSource = true;
     loader.mergedInto = mergePriceGroup;
@@ -265,6 +272,7 @@ Loader personnel()
                               {"dat_ukvs", "Datukvs"},
                               {"odpurok", "Prurok"}});
     loader.keyWord = "pracovník";
+    loader.emptyKey = "Údaj „Osobní číslo“ musí být vyplněn!";
     // Each of them becomes another field, or a value of its own.
     loader.required = {"Klic",    "Jmeno",      "Rod_cis",  "Rozen",     "Misto_nar", "Vzdelani", "Dr_duchodu",
                        "Datduch", "Dr_duchod1", "Datduch1", "Datnastvs", "Datukvs",   "Odcit",    "Prurok"};
@@ -617,7 +625,7 @@ void convertCashRegister(Run& run, const SourceRecord&, Record& cashRegister)
 
 Loader cashRegisters()
 {
-    Loader loader = codeList("Poklad2", Pokladny::table(), "uct");
+    Loader loader = keyed(codeList("Poklad2", Pokladny::table(), "uct"), "Označení pokladny nemůže být prázdné!");
     loader.keyWord = "pokladna";
     loader.convert = convertCashRegister;
     loader.finish = [](Run& run, const SourceTable& source) {
@@ -644,7 +652,7 @@ void convertBankAccount(Run& run, const SourceRecord& source, Record& account)
 
 Loader bankAccounts()
 {
-    Loader loader = codeList("Banka2", Banucty::table(), "uct");
+    Loader loader = keyed(codeList("Banka2", Banucty::table(), "uct"), "Kód účtu nemůže být prázdný!");
     loader.keyWord = "účet";
     // A balance folded without one of its parts would be wrong; the settlement and the opening balance in the foreign
     // currency count where the table has them.
@@ -865,7 +873,7 @@ void convertVehicle(Run& run, const SourceRecord& source, Record& vehicle)
 
 Loader vehicles()
 {
-    Loader loader = codeList("Ces2", Ces2::table(), "spz");
+    Loader loader = keyed(codeList("Ces2", Ces2::table(), "spz"), "SPZ musí být vyplněna!");
     loader.keyWord = "vozidlo";
     loader.convert = convertVehicle;
     return loader;
@@ -902,20 +910,25 @@ Loader incomingMail()
 std::vector<Loader> loaders()
 {
     return {
-        about("Číselník středisek", codeList("Stredisk", Cisstred::table(), "stred", {{"censkup", "Skupina"}})),
+        about("Číselník středisek", keyed(codeList("Stredisk", Cisstred::table(), "stred", {{"censkup", "Skupina"}}),
+                                          "Číslo střediska nemůže být prázdné!")),
         about("Dokladovou řadu", documentKinds()),
         about("Číselník konstantních symbolů", codeList("DruDod", Cisks::table(), "konstsym")),
         about("Číselník forem úhrady", withFinish(codeList("ForUhr", Cisuhr::table(), "foruhr"), completePaymentForms)),
-        about("Číselník slev a přirážek", codeList("Slevy", Cisslev::table(), "prirazka")),
+        about("Číselník slev a přirážek",
+              keyed(codeList("Slevy", Cisslev::table(), "prirazka"), "Kód přirážky/slevy nemůže být prázdný!")),
         about("Číselník cenových skupin", priceGroups()),
-        about("Číselník skladů", withFinish(codeList("Sklady", Cisskl::table(), "sklad"), completeWarehouses)),
-        about("Číselník skupin zboží", codeList("Sklady2", Ciszbo::table(), "skuzbo")),
+        about("Číselník skladů",
+              withFinish(keyed(codeList("Sklady", Cisskl::table(), "sklad"), "Číslo skladu nemůže být prázdné!"),
+                         completeWarehouses)),
+        about("Číselník skupin zboží",
+              keyed(codeList("Sklady2", Ciszbo::table(), "skuzbo"), "Skupina nemůže být prázdná!")),
         about("Číselník měrných jednotek", filled(Cismj::table(), fillUnits), "Naplňuji Číselník měrných jednotek..."),
-        about("Sazebník", codeList("Sazeb", Cissaz::table(), "jkpov")),
+        about("Sazebník", keyed(codeList("Sazeb", Cissaz::table(), "jkpov"), "Položka sazebníku musí být vyplněna!")),
         about("Číselník zdravotních pojišťoven", healthInsurers()),
         about("Číselník zemí", countries()),
         about("Číselník organizací", partners()),
-        about("Číselník PSČ", codeList("Psc", Cispsc::table(), "misto")),
+        about("Číselník PSČ", keyed(codeList("Psc", Cispsc::table(), "misto"), "Místo nemůže být prázdné!")),
         about("Evidenci zakázek", jobs()),
         about("Předběžné kalkulace", calculations()),
         about("Účtovou osnovu", chartOfAccounts()),
