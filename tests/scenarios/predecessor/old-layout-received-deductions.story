@@ -85,6 +85,7 @@ key F2
 type "Předmět" "Hřebíky a vruty"
 type "Základ základní" 1000
 expect "Částka Kč" "605,00"
+screenshot predecessor-received-deduction-card
 key Ctrl+S
 expect message "V zaúčtování dokladu 2510021 chybí účet. Doplňte jej."
 expect table uct2r kcs=105 md d
