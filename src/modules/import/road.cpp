@@ -139,7 +139,7 @@ bool ImporterRoad::runTakeOver(const SourceRecord& company, const QString& folde
         return false;
     }
     if (!result->differences.isEmpty())
-        warn("Načtené doklady nedávají tyto stavy, jak je předchůdce uložil:\n" + result->differences.join('\n'));
+        warn("Po načtení dat zůstaly tyto nesrovnalosti:\n" + result->differences.join('\n'));
     if (!result->untaken.isEmpty())
         warn("Tyto evidence předchůdce se nepřevádějí a jejich záznamy zůstaly jen u něj:\n" +
              result->untaken.join('\n'));

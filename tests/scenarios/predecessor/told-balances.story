@@ -1,5 +1,6 @@
 # A cash desk whose balance, as the predecessor stored it, its documents do not make is taken over as it was stored,
-# and the run says which, before its closing words, so that the balance can be looked into.
+# and the run lists it among what the loaded data leave unsettled, before its closing words, so that it can be
+# looked into.
 include pelmar-company.steps
 given predecessor-file $TMP/PEL/DATA/POKLAD2.DBF Poklad2
   Klic Nazev Mena PocStav Prijem Vydej Stav
@@ -12,7 +13,7 @@ untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
 screenshot predecessor-told-balances
-expect message "Načtené doklady nedávají tyto stavy, jak je předchůdce uložil:\nPokladny C: zůstatek neodpovídá dokladům."
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:\nPokladny C: zůstatek neodpovídá dokladům."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect table pokladny uct pocstav prijem vydej stav
