@@ -71,7 +71,7 @@ const Layout layouts[] = {
     {"ciszemi", "Stat:C40 Kod2:C2 Eu:L Telefon:C10"},
     {"Doklady", "Klic:C3 Skupina:C2 Nazev:C40 Zaverka1:N2.0 DoDane:C1 DoDane8:C1 DanMd:C6 DanD:C6"},
     {"Osnova", "Klic:C6 Nazev:C60"},
-    {"Uct1", "Klic:C6 MdPoc:N18.2 DPoc:N18.2 MdRok:N18.2 DRok:N18.2"},
+    {"Uct1", "Klic:C6 MdPoc:N18.2 DPoc:N18.2 MdRok:N18.2 DRok:N18.2 MdObd:N18.2 DObd:N18.2"},
     {"Uct2", "Datum:D Druh:C3 Doklad:C10 Md:C6 D:C6 Kcs:N18.2 DanKcs:N18.2 Sloz:L Firma:C60 Obsah:C60 pv:C1"},
     {"Uct6", "Ucet:C6 Stred:C5 Nazev:C40 MDpoc:N18.2 Dpoc:N18.2 Kcs:N18.2 KcsD:N18.2 Zustatek:N18.2"},
     {"Uct7", "Datum:D Doklad:C10 Ucet:C6 Stred:C5 Obsah:C60 Kcs:N18.2 KcsD:N18.2"},

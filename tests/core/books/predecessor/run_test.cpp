@@ -163,11 +163,11 @@ TEST_F(TakeOver, EachCalculationTakesANumberOfItsOwnAndItsSlotsBecomeRows)
 TEST_F(TakeOver, ARefusedRecordOrAStopLeavesTheCompanyAsItWas)
 {
     const QStringList partnersBefore = column(Cisico::table(), Cisico::ico);
-    write("Ico", {"Klic", "Nazev"}, {{"45274649", "Beta a.s."}, {"12345678", "Delta s.r.o."}});
+    write("Ico", {"Klic", "Nazev"}, {{"45274649", "Beta a.s."}, {"45274649", "Delta s.r.o."}});
     const TakeOverResult refused = run();
     ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
     EXPECT_EQ(refused.text(), "Data nebyla načtena, firma zůstala beze změny. Tyto záznamy nelze uložit tak, jak "
-                              "přišly:\nČíselník organizací, IČO 12345678: IČO 12345678 je formálně chybné.");
+                              "přišly:\nČíselník organizací, IČO 45274649: Firma s tímto IČO je v souboru vícekrát!");
     EXPECT_EQ(column(Cisico::table(), Cisico::ico), partnersBefore);
     EXPECT_NE(office.company[cVrkFirma], "Převzatá firma");
 
@@ -211,18 +211,17 @@ TEST_F(TakeOver, ATextLongerThanItsFieldRefusesItsRecordWithTheFieldAndItsWidth)
     EXPECT_EQ(column(Cisico::table(), Cisico::nazev).contains("Gama s.r.o."), false);
 }
 
-TEST_F(TakeOver, AJournalLineOnAnAccountThatTheAccountsFileLacksRefusesItsEntry)
+TEST_F(TakeOver, AJournalLineOnAnAccountThatTheAccountsFileLacksIsTakenAndTold)
 {
     write("Uct1", {"Klic", "MdPoc", "DPoc"}, {{"518000", "0", "0"}, {"379000", "0", "0"}});
     write(
         "Uct2", {"Datum", "Druh", "Doklad", "Md", "D", "Kcs"},
         {{"1.11.2025", "INT", "11", "518000", "379000", "300"}, {"2.11.2025", "INT", "12", "518000", "999999", "300"}});
-    const TakeOverResult refused = run();
-    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
-    ASSERT_EQ(refused.refused.size(), 1U);
-    EXPECT_EQ(refused.refused.front().key, "doklad 12");
-    EXPECT_EQ(refused.refused.front().reason, "Účet D 999999 nenalezen.");
-    EXPECT_EQ(column(Uct2::table(), Uct2::doklad), QStringList{});
+    const TakeOverResult taken = run();
+    ASSERT_EQ(taken.outcome, TakeOverResult::Outcome::Done);
+    EXPECT_EQ(column(Uct2r::table(), Uct2r::d), (QStringList{"379000", "999999"}));
+    EXPECT_TRUE(taken.differences.contains("Všeobecné účetní doklady - doklad č.12: Účet D 999999 nenalezen."))
+        << taken.differences.join('\n').toStdString();
 }
 
 TEST_F(TakeOver, AKeyGivenTwiceRefusesTheSecondRecord)
@@ -246,15 +245,16 @@ TEST_F(TakeOver, AKeyGivenTwiceRefusesTheSecondRecord)
     EXPECT_EQ(column(Poh1::table(), Poh1::doklad), QStringList{});
 }
 
-TEST_F(TakeOver, APartnerPassesThePackagesChecksWithHisAccount)
+TEST_F(TakeOver, APartnerWithAnAccountThatFailsItsCheckDigitsIsTakenAndTold)
 {
     write("Ico", {"Klic", "Nazev", "Ucet"},
           {{"45274649", "Beta a.s.", "2000145399/0800"}, {"27082440", "Gama s.r.o.", "1234567/0100"}});
-    const TakeOverResult refused = run();
-    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
-    ASSERT_EQ(refused.refused.size(), 1U);
-    EXPECT_EQ(refused.refused.front().line(),
+    const TakeOverResult taken = run();
+    ASSERT_EQ(taken.outcome, TakeOverResult::Outcome::Done);
+    ASSERT_EQ(taken.told.size(), 1U);
+    EXPECT_EQ(taken.told.front().line(),
               "Číselník organizací, IČO 27082440: Účet 1234567/0100 nemá správný tvar ani kontrolní číslice.");
+    EXPECT_EQ(column(Cisicobu::table(), Cisicobu::ucet), (QStringList{"2000145399/0800", "1234567/0100"}));
 }
 
 } // namespace

@@ -155,8 +155,9 @@ void loadNumberSeries(Run& run)
     bool isYear = false;
     const int processed = company[cVrkRok].trimmed().toInt(&isYear);
     company.db.remove(Query(Cisrady::table()));
+    // Without a cleaning the history keeps its numbers, and each series starts its counter afresh.
     for (Record& series : starter::numberSeries(isYear ? processed : company.workingDate().year()))
-        run.insert(series);
+        run.insert(run.clean ? series : series.set(Cisrady::citac, QString()));
 }
 
 } // namespace kolt::predecessor

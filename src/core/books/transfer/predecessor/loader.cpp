@@ -156,8 +156,11 @@ private:
         markClosedPeriod(m_run, m_loader, source, record);
         if (m_loader.convert)
             m_loader.convert(m_run, source, record);
+        QStringList& told = m_run.toTell;
+        told.clear();
+        // History is taken as it was: what its register's window would refuse is told, and mended there.
         if (m_loader.refusals)
-            reasons << m_loader.refusals(m_run, record);
+            told << m_loader.refusals(m_run, record);
         refuseRepeatedKey(source);
         Records rows = makeRows(record, reasons);
         if (m_loader.summarize)
@@ -167,7 +170,7 @@ private:
         if (!reasons.isEmpty())
             return refuse(source);
         if (m_loader.mergedInto && m_loader.mergedInto(m_run, source, record))
-            return;
+            return tell(source);
         m_run.insert(record);
         for (Record& row : rows) {
             row.set(field::id_hlava, record.id());
@@ -177,7 +180,17 @@ private:
             m_loader.complete(m_run, source, record, static_cast<int>(rows.size()));
         // What its payment or its lines cannot hold refuses the record written already; the run keeps nothing then.
         if (!reasons.isEmpty())
-            refuse(source);
+            return refuse(source);
+        tell(source);
+    }
+
+    /// Each thing told of a record once, in the order it was found.
+    void tell(const SourceRecord& source)
+    {
+        QStringList told = m_run.toTell;
+        told.removeDuplicates();
+        for (const QString& text : told)
+            m_run.told.push_back({m_loader.target->caption(), keyOf(m_loader, source), text});
     }
 
     void refuseRepeatedKey(const SourceRecord& source)

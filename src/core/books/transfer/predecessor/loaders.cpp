@@ -147,6 +147,20 @@ void completeWarehouses(Run& run, const SourceTable& source)
         Record(Cisskl::table()).set(Cisskl::sklad, QString("001")).set(Cisskl::nazev, QString("Hlavní sklad")));
 }
 
+/// The first goods group read is the default one.
+void convertGoodsGroup(Run& run, const SourceRecord&, Record& group)
+{
+    if (!run.company.db.exists(Query(Ciszbo::table())))
+        run.company.oFConfig.set(cVrkZakSkuZbo, group[Ciszbo::skuzbo]);
+}
+
+Loader goodsGroups()
+{
+    Loader loader = keyed(codeList("Sklady2", Ciszbo::table(), "skuzbo"), "Skupina nemůže být prázdná!");
+    loader.convert = convertGoodsGroup;
+    return loader;
+}
+
 /// The company's price groups stay, and only the source's flags change a group that is there already: a group that
 /// the company lacks is added.
 bool mergePriceGroup(Run& run, const SourceRecord& source, const Record& incoming)
@@ -325,7 +339,7 @@ QString firmType(const SourceRecord& source)
 
 void convertPartner(Run& run, const SourceRecord& source, Record& partner)
 {
-    partner.set(Cisico::skontoano, !source.text("Skonto").isEmpty() || !source.text("Skontopr").isEmpty())
+    partner.set(Cisico::skontoano, !source.isBlank("Skonto") || !source.isBlank("Skontopr"))
         .set(Cisico::poslstyk, run.company.workingDate())
         .set(Cisico::skupina, partnerGroup(source["Nazev"]))
         .set(Cisico::typfy, firmType(source));
@@ -334,8 +348,8 @@ void convertPartner(Run& run, const SourceRecord& source, Record& partner)
         partner.set(Cisico::censkup, QString::number(run.company[nvrkcs_default] - 1));
 }
 
-/// Every partner gets his main account, also without an account number. The partner passes the checks of a
-/// package's partner with it: his IČO, and the check digits of the account.
+/// Every partner gets his main account, also without an account number. What the checks of a package's partner
+/// find with it, his IČO and the check digits of the account, is told.
 void addMainAccount(Run& run, const SourceRecord& source, Record& partner, int)
 {
     Record account(Cisicobu::table());
@@ -343,7 +357,7 @@ void addMainAccount(Run& run, const SourceRecord& source, Record& partner, int)
     account.set(Cisicobu::id_hlava, partner.id()).set(Cisicobu::hlavni, true);
     Package package;
     package[Cisicobu::table()].push_back(account);
-    run.reasons << transfers::partners().refusals(run.company, package, partner, {});
+    run.toTell << transfers::partners().refusals(run.company, package, partner, {});
     run.insert(account);
 }
 
@@ -475,7 +489,7 @@ void takeRowRate(const SourceRecord& source, Record& row)
     QString rate = rateText(source.number("Dan"));
     if (source.number("Dan").isZero() && isExemptType(row[field::ex]))
         rate = "os";
-    row.set(field::dan, rate).set(field::nazev, source.text("Text"));
+    row.set(field::dan, rate);
 }
 
 /// An invoice's row has no discount of its own and does not keep its invoice's type.
@@ -636,6 +650,27 @@ Loader cashRegisters()
                           .set(Pokladny::mena, QString("CZK")));
     };
     return loader;
+}
+
+/// A refund is refunded once what came back is not less than what was to come; a clean run keeps the others.
+bool notFullyRefunded(const SourceRecord& source)
+{
+    return source.number("SkuVraDph").abs() < source.number("VracDph").abs();
+}
+
+Loader refunds()
+{
+    return {.source = "Vratky",
+            .target = &Vratky::table(),
+            .emptied = {&Vratky::table()},
+            .keyWord = "doklad",
+            .keyField = "Doklad",
+            .required = {"VracDph", "SkuVraDph"},
+            .keptByCleaning = [](Run&, const SourceRecord& source) { return notFullyRefunded(source); },
+            .convert =
+                [](Run&, const SourceRecord& source, Record& refund) {
+                    refund.set(Vratky::vraceno, !notFullyRefunded(source)).set(Vratky::stara, true);
+                }};
 }
 
 void convertBankAccount(Run& run, const SourceRecord& source, Record& account)
@@ -921,8 +956,7 @@ std::vector<Loader> loaders()
         about("Číselník skladů",
               withFinish(keyed(codeList("Sklady", Cisskl::table(), "sklad"), "Číslo skladu nemůže být prázdné!"),
                          completeWarehouses)),
-        about("Číselník skupin zboží",
-              keyed(codeList("Sklady2", Ciszbo::table(), "skuzbo"), "Skupina nemůže být prázdná!")),
+        about("Číselník skupin zboží", goodsGroups()),
         about("Číselník měrných jednotek", filled(Cismj::table(), fillUnits), "Naplňuji Číselník měrných jednotek..."),
         about("Sazebník", keyed(codeList("Sazeb", Cissaz::table(), "jkpov"), "Položka sazebníku musí být vyplněna!")),
         about("Číselník zdravotních pojišťoven", healthInsurers()),
@@ -946,6 +980,7 @@ std::vector<Loader> loaders()
         about("Kurzovní lístek", currencies()),
         about("Pokladní deník", cashBook()),
         about("Valutový pokladní deník", foreignCashBook()),
+        about("evidenci vrácené DPH", refunds(), "Načítám vratky..."),
         about("Bankovní účty", bankAccounts()),
         about("Bankovní výpisy", bankStatements()),
         about("Valutové bankovní výpisy", foreignStatements()),
