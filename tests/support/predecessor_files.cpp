@@ -97,12 +97,12 @@ const Layout layouts[] = {
              "CelkZak5:N18.2 CelkZak22:N18.2 "
              "CelkDan5:N18.2 CelkDan22:N18.2 DruDod:C4 Sleva:N18.2 Slevapr:N6.2 objednavka:C20 cisobjed:C20 "
              "Ex:C2 dobropis:L dobrdat:D Denik:N8.0"},
-    {"Faktur", "Doklad:C10 Text:C60 Pocet:N12.3 Cena:N18.2 Kcs:N18.2 Dan:N5.1"},
+    {"Faktur", "Doklad:C10 Nazev:C60 Pocet:N12.3 Cena:N18.2 Kcs:N18.2 Dan:N5.1"},
     {"Poh1_z", "Doklad:C10 Druh:C3 Datum:D Vystavena:D Uskut:D Splatnost:D Icoodb:C10 Nazodb:C60 KonPrij:C60 "
                "Variabil:C10 DruDod:C4 Predmet:C60 Zakazka:C10 Sklad:C3 Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 "
                "ZakladCast:N18.2 ZakladKcs:N18.2 ZalohaCast:N18.2 ZalohaKcs:N18.2 Zaokrouh:N18.2 ZaplCastka:N18.2 "
                "ZaplKcs:N18.2 Zaplaceno:D ZaplDok:C10 Prirazka:N18.2 ex:C2 Denik:N8.0"},
-    {"Faktu3", "Doklad:C10 Text:C60 Pocet:N12.3 Cena:N18.2 Kcs:N18.2 Dan:N5.1"},
+    {"Faktu3", "Doklad:C10 Nazev:C60 Pocet:N12.3 Cena:N18.2 Kcs:N18.2 Dan:N5.1"},
     {"Faktur_z", "Doklad:C10 Text:C60 Pocet:N12.3 Castka:N18.2 Kcs:N18.2 Dan:N5.1"},
     {"Poh3", "Doklad:C10 Druh:C3 Datum:D Icoodb:C10 Nazodb:C60 Variabil:C10 Kcs:N18.2 ZaplKcs:N18.2 Mena:C3 "
              "Kurz:N10.4 Castka:N18.2 ZaplCastka:N18.2 Zaklad0:N18.2 Ex:C2 KonecnaFa:C10 Zrusena:L"},

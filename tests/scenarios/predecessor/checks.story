@@ -1,6 +1,7 @@
-# Every record of the predecessor passes the checks of what a record of its register must be, as records of an
-# imported package do. The history comes in as it was, closed periods and numbering aside, but what cannot be a
-# record at all is listed at the end, by register and by the key a person reads, and the company stays as it was.
+# History comes over as it was. Only what cannot be stored as it came refuses the take-over, listed by register and
+# by the key a person reads, and the company stays as it was: a value that is no value of its kind, or one that its
+# field cannot hold. What the registers' windows would refuse, an unknown code or a formally wrong IČO, is taken and
+# told at the end, with what to do about it.
 include ../cash/invoice.steps
 setting cVrkFirma "Původní firma s.r.o."
 include pelmar-company.steps
@@ -39,7 +40,7 @@ given predecessor-file $TMP/PEL/DATA/BANKA.DBF Banka
   2 BX9 26.11.2025 V "" 0 CZK 1 0 0 0 "" "Oprava výpisu" 0
 given predecessor-file $TMP/PEL/DATA/POKLAD2.DBF Poklad2
   Klic Nazev Mena PocStav Prijem Vydej Stav
-  C "Hlavní pokladna" CZK 1000 1220 0 2220
+  C "Hlavní pokladna" CZK 1000 1210 0 2210
 
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
@@ -49,7 +50,7 @@ press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
 expect window "Načtení dat"
 screenshot predecessor-refused-records
-expect message "Data nebyla načtena, firma zůstala beze změny. Tyto záznamy nelze uložit tak, jak přišly:\nČíselník organizací, IČO 12345678: IČO 12345678 je formálně chybné.\nEvidence zakázek, zakázka Z003: Firma nebyla nalezena v Číselníku organizací!\nPokladní deník, doklad P250009: Pokladna X není v číselníku pokladen.\nBankovní výpisy, doklad 2: Druh dokladu nebyl nalezen v Dokladové řadě!\nEvidence přijatých faktur, doklad 2510005: Datum 20251345 není datum.\nEvidence ostatních závazků, doklad OZ2501: Druh dokladu nebyl nalezen v Dokladové řadě!\nEvidence vydaných faktur, doklad 25100002: Číslo 10 000 000 000 000,00 se do údaje „Částka Kč“ nevejde.\nEvidence vydaných faktur, doklad 25100003: Zakázka nebyla nalezena v Evidenci zakázek!"
+expect message "Data nebyla načtena, firma zůstala beze změny. Tyto záznamy nelze uložit tak, jak přišly:\nEvidence přijatých faktur, doklad 2510005: Datum 20251345 není datum.\nEvidence vydaných faktur, doklad 25100002: Číslo 10 000 000 000 000,00 se do údaje „Částka Kč“ nevejde."
 expect setting cVrkFirma "Původní firma s.r.o."
 expect setting cVrkPelmarLantra ""
 expect table cisico ico
@@ -59,50 +60,39 @@ expect table poh1 doklad
 expect table uct2 doklad
   26100001
 
-# Mended, the same folder comes over.
-change predecessor-file $TMP/PEL/DATA/ICO.DBF Klic=12345678
-  Klic
-  49240901
+# Mended, the same folder comes over, with what its registers would refuse told.
 change predecessor-file $TMP/PEL/DATA/POH1.DBF Doklad=25100002
   Kcs Zaklad23 CelkZak22
   1000 1000 1000
 change predecessor-file $TMP/PEL/DATA/ZAV1.DBF Doklad=2510005
   Datum
   23.11.2025
-change predecessor-file $TMP/PEL/DATA/POKLAD.DBF Doklad=P250009
-  Uct
-  C
-change predecessor-file $TMP/PEL/DATA/BANKA.DBF Doklad=2
-  Druh
-  BV
-change predecessor-file $TMP/PEL/DATA/MONT1.DBF Zakazka=Z003
-  IcoZak
-  45274649
-change predecessor-file $TMP/PEL/DATA/POH1.DBF Doklad=25100003
-  Zakazka
-  Z003
-change predecessor-file $TMP/PEL/DATA/ZAV2.DBF Doklad=OZ2501
-  Druh
-  ""
 open prevod
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:\nČíselník organizací, IČO 12345678: IČO 12345678 je formálně chybné.\nEvidence zakázek, zakázka Z003: Firma nebyla nalezena v Číselníku organizací!\nPokladní deník, doklad P250009: Pokladna X není v číselníku pokladen.\nBankovní výpisy, doklad 2: Druh dokladu nebyl nalezen v Dokladové řadě!\nEvidence ostatních závazků, doklad OZ2501: Druh dokladu nebyl nalezen v Dokladové řadě!\nEvidence vydaných faktur, doklad 25100003: Zakázka nebyla nalezena v Evidenci zakázek!\nTyto záznamy byly převzaty tak, jak přišly. Než je budete znovu ukládat, doplňte chybějící položky do číselníků nebo záznamy opravte v jejich evidencích."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect table cisico ico
   45274649
   27082440
-  49240901
+  12345678
 expect table poh1 doklad druh zakazka foruhr kcs stara
   25100001 FV1 ""   "" 1210.00 ne
   25100002 FV1 ""   "" 1000.00 ne
-  25100003 FV1 Z003 ""  121.00 ne
+  25100003 FV1 Z999 ""  121.00 ne
   24100009 FV9 ""   ""  121.00 ano
 expect table zav2 doklad druh foruhr kcs
-  OZ2501 "" "" 300.00
+  OZ2501 OP9 "" 300.00
 expect table zav1 doklad narok
   2510001 ""
   2510005 ""
 expect table zak1 zakazka druh ico
   Z001 "" 45274649
-  Z003 "" 45274649
+  Z003 "" 99999999
+expect table poklad doklad uct
+  POK250001 C
+  P250009   X
+expect table banka doklad druh
+  1 BV
+  2 BX9

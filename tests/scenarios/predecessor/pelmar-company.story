@@ -37,7 +37,7 @@ given predecessor-file $TMP/PEL/DATA/POH3.DBF Poh3
   25300001 FV1 01.12.2025 45274649 "Beta a.s."   25300001 1210   0 "" ne
   25300002 FV1 02.12.2025 27082440 "Gama s.r.o." 25300002  605 605 "" ne
 given predecessor-file $TMP/PEL/DATA/FAKTU3.DBF Faktu3
-  Doklad Text Pocet Cena Kcs Dan
+  Doklad Nazev Pocet Cena Kcs Dan
   25300001 "Záloha na pergolu" 1 1000 1000 21
 given predecessor-file $TMP/PEL/DATA/JCD.DBF Jcd
   Doklad Druh Datum Dosla Uskut Icodod Nazdod Icocel Nazcel Kcs ZaplKcs Zaklad23 Dan23
@@ -124,7 +124,7 @@ expect list "Má dáti" "Dal" "Kč"
   311000 604000 "1 000,00"
   311000 343000   "210,00"
 expect table poh1 doklad typfa ex zaklad22 dan22 zakzal22 kcs zaplkcs zaplaceno stara starde mena kurz
-  25100001 1 NE 1000.00 210.00 1000.00 1210.00 1210.00 ano ne ne CZK 1.000
+  25100001 1 D1 1000.00 210.00 1000.00 1210.00 1210.00 ano ne ne CZK 1.000
 expect table poh1r nazev sleva dan
   "Prkna smrková" 0.00 21
   "Hranoly"       0.00 21
@@ -135,7 +135,7 @@ expect table poh1p zapldoklad zaplzpusob zaplkcs
 expect table zav1 doklad kcs zaplkcs zaplaceno poznamka mena kurz
   2510001 500.00 500.00 ano "Dodávka na sklad\nČ. řádku v Pelmar/Lantra 1" CZK 1.000
 expect table zav1 doklad ex zaklad0 zakladosv
-  2510001 NE 0.00 0.00
+  2510001 D1 0.00 0.00
 
 # Other debts pay by a transfer order where they have a constant symbol; advance invoices are on the warehouse and of
 # the type of a breakdown where they have no rows; a customs declaration claims its VAT on the supply's day.
@@ -236,12 +236,13 @@ expect table majsku skupina doba zpvypoctu
   r1  3 2
   N60 60 4
 
-# The number series come from the program's own, of the processed year, with their counters at the start; the
-# document kinds are the predecessor's, on their series, followed by the program's own that the last upgrade added.
+# The number series come from the program's own, of the processed year, with their counters emptied, as history
+# keeps its numbers; the document kinds are the predecessor's, on their series, followed by the program's own that
+# the last upgrade added.
 expect table cisrady cisrada=FV1 citac
-  25100000
+  ""
 expect table cisrady cisrada=FPR citac
-  FP2500000
+  ""
 expect table cisdokl prihrano=ne druh cisrada dan22md dan22d prihrano
   FV1 FV1 311000 343000 ne
   FP  FPR 343000 321000 ne

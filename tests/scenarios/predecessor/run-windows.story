@@ -1,9 +1,9 @@
 # What the take-over shows on its way: its window with the two bars and the button to stop, the question before it,
 # the registers that it leaves with the predecessor, and the two reminders at its end.
 include pelmar-company.steps
-given predecessor-file $TMP/PEL/DATA/VRATKY.DBF Vratky
+given predecessor-file $TMP/PEL/DATA/OBJED2.DBF Objed2
   Doklad
-  V1
+  O1
 setting cVrkConfigZdroje $TMP/PEL/CONFIG.DBF
 setting nVrkFormatZdroje 9
 screenshot predecessor-run after 40
@@ -12,7 +12,7 @@ press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
 expect window "Načtení dat"
 screenshot predecessor-run-untaken
-expect message "Tyto evidence předchůdce se nepřevádějí a jejich záznamy zůstaly jen u něj:\nEvidence vrácené DPH (záznamů: 1)"
+expect message "Tyto evidence předchůdce se nepřevádějí a jejich záznamy zůstaly jen u něj:\nEvidence vydaných objednávek (záznamů: 1)"
 expect window "Načtení dat"
 screenshot predecessor-run-finished
 expect message "Načítání dat bylo ukončeno."

@@ -387,7 +387,7 @@ TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDe
           {{"SV0007", "3.11.2025", "X", "1.11.2025", "4.11.2025"}});
     takeOver();
     EXPECT_EQ(lines(Zav1::table(), {Zav1::doklad, Zav1::mena, Zav1::ex, Zav1::narok, Zav1::zaklad0, Zav1::zaklad0c}),
-              (QStringList{"1 CZK NE  0 0", "2 EUR OS 0 1000 40", "3 EUR  0 750 30"}));
+              (QStringList{"1 CZK D1  0 0", "2 EUR OS 0 1000 40", "3 EUR  0 750 30"}));
     // What the third deducted stays on it, and is its drawing of no tax advance, at zero rate.
     EXPECT_EQ(lines(Zav1::table(), {Zav1::zalohakcs, Zav1::zalohacast}).last(), "250 10");
     EXPECT_EQ(lines(Zav1dz::table(), {Zav1dz::id_hlava, Zav1dz::id_danzal, Zav1dz::zaklad0, Zav1dz::zaklad0c,

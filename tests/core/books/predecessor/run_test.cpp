@@ -129,7 +129,7 @@ TEST_F(TakeOver, AnExemptInvoiceMovesItsZeroRateToTheExemptColumnAndAnInvoiceWit
 {
     write("Poh1", {"Doklad", "Druh", "Datum", "Kcs", "Zaklad0", "Ex"},
           {{"1", "FV1", "1.11.2025", "100", "100", "E2"}, {"2", "FV1", "2.11.2025", "50", "50", ""}});
-    write("Faktur", {"Doklad", "Text", "Kcs", "Dan"}, {{"1", "Export", "100", "0"}});
+    write("Faktur", {"Doklad", "Nazev", "Kcs", "Dan"}, {{"1", "Export", "100", "0"}});
     ASSERT_EQ(run().outcome, TakeOverResult::Outcome::Done);
     EXPECT_EQ(column(Poh1::table(), Poh1::zakladosv), (QStringList{"100", "0"}));
     EXPECT_EQ(column(Poh1::table(), Poh1::zaklad0), (QStringList{"0", "50"}));

@@ -8,6 +8,7 @@
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
+#include "company/keys/vat.h"
 #include "schema/bank.h"
 
 namespace kolt::predecessor {
@@ -412,6 +413,18 @@ void payInAccountCurrency(const Run& run, Record& entry)
         entry.set(field::pcastka, entry[field::castka]);
     entry.set(field::devizovy, entry[field::devizovy] || entry[field::mena].toUpper() != run.company[UcetniMena] ||
                                    entry[field::kurz] != Decimal(1));
+}
+
+void typeUntyped(const Run& run, const SourceRecord& source, Record& document)
+{
+    if (!source.isBlank("Ex"))
+        return;
+    const Table& table = document.table();
+    const bool taxed = std::ranges::any_of(std::initializer_list<Column<Decimal>>{field::dan5, field::dan22, field::dan3},
+                                           [&](const Column<Decimal>& tax) {
+                                               return table.has(tax) && !document[tax].isZero();
+                                           });
+    document.set(field::ex, QString(run.company[lVrkPlatceDph] && taxed ? "D1" : "NE"));
 }
 
 QString rateText(const Decimal& rate)

@@ -115,8 +115,9 @@ struct Loader {
     Conversion convert;
     std::optional<RowsOf> rows;
     std::optional<FlatRows> flat;
-    /// Once its rows are made and before anything is written: what the header sums of them.
-    std::function<void(Run&, Record& header, const Records& rows)> summarize;
+    /// Once its rows are made and before anything is written: what the header sums of them, and what the rows
+    /// reckon of the header.
+    std::function<void(Run&, Record& header, Records& rows)> summarize;
     /// After the record and its rows are written: payments, bank accounts.
     std::function<void(Run&, const SourceRecord&, Record& written, int rows)> complete;
     /// What refuses a record as a record of its register, in the register's words.
@@ -193,6 +194,10 @@ void foldYear(Record& record, const Column<Decimal>& opening, const Column<Decim
 
 /// A statement entry pays in its account's currency, and is foreign when that is not the home one at the rate 1.
 void payInAccountCurrency(const Run& run, Record& entry);
+
+/// A document that the predecessor keeps without a VAT type is outside VAT, "NE", unless a VAT payer charged VAT on
+/// it: then it is an ordinary domestic supply, "D1", as its VAT records and returns count it.
+void typeUntyped(const Run& run, const SourceRecord& source, Record& document);
 
 /// "25" of a rate 25.00 on the left of its two places: " 5", "21", " 0".
 QString rateText(const Decimal& rate);

@@ -22,6 +22,7 @@
 #include "books/transfer/predecessor/stock.h"
 #include "books/transfer/predecessor/tax_documents.h"
 #include "books/transfer/registers.h"
+#include "books/totals/document_totals.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
@@ -467,8 +468,7 @@ void convertIssuedDocument(Run& run, const SourceRecord& source, Record& documen
     if (source.text("Sklad").isEmpty())
         document.set(field::sklad, QString("001"));
     const bool exempt = isExemptType(source.text("Ex"));
-    if (source.text("Ex").isEmpty())
-        document.set(field::ex, QString("NE"));
+    typeUntyped(run, source, document);
     const Decimal zeroRate = source.number("Zaklad0");
     document.set(field::zakladosv, exempt ? zeroRate : Decimal()).set(field::zaklad0, exempt ? Decimal() : zeroRate);
     document.set(field::zaplaceno, paidWithinOne(source));
@@ -492,11 +492,23 @@ void takeRowRate(const SourceRecord& source, Record& row)
     row.set(field::dan, rate);
 }
 
-/// An invoice's row has no discount of its own and does not keep its invoice's type.
+/// An invoice's row has no discount of its own and does not keep its invoice's type. The predecessor keeps its unit
+/// price and its amount, which are then those after the discount too.
 void convertIssuedRow(Run&, const SourceRecord& source, Record& row)
 {
     takeRowRate(source, row);
     row.set(Poh1r::sleva, Decimal()).set(Poh1r::ex, QString());
+    row.set(Poh1r::cenapjs, row[Poh1r::cena]).set(Poh1r::cenapj, row[Poh1r::cena]);
+    row.set(Poh1r::cenarad, row[Poh1r::kcs]).set(Poh1r::kcrad, row[Poh1r::kcs]);
+}
+
+/// What each row posts, as the invoice's window reckons it of the header's discount and VAT; and the invoice's whole
+/// amount with the advances that it deducts.
+void summarizeIssuedInvoice(Run& run, Record& invoice, Records& rows)
+{
+    vypkcraduct(run.company, invoice, rows);
+    invoice.set(Poh1::zakladkcs, invoice[Poh1::kcs] + invoice[Poh1::zalohakcs])
+        .set(Poh1::zakladcast, invoice[Poh1::castka] + invoice[Poh1::zalohacast]);
 }
 
 void completeIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice, int rows)
@@ -527,6 +539,7 @@ Loader issuedInvoices()
             .linksJournal = true,
             .convert = convertIssuedInvoice,
             .rows = RowsOf{"Faktur", &Poh1r::table(), "Doklad", convertIssuedRow},
+            .summarize = summarizeIssuedInvoice,
             .complete = completeIssuedInvoice,
             .refusals = invoiceRecord(issuedInvoiceProfile())};
 }
@@ -534,10 +547,9 @@ Loader issuedInvoices()
 // Received invoices
 
 /// A received document's zero-rate base is exempt where its type is D2; a document without a type is outside VAT.
-void convertReceivedVat(const SourceRecord& source, Record& document)
+void convertReceivedVat(const Run& run, const SourceRecord& source, Record& document)
 {
-    if (source.text("Ex").isEmpty())
-        document.set(field::ex, QString("NE"));
+    typeUntyped(run, source, document);
     const bool exempt = source.text("Ex").startsWith("D2");
     const Decimal zeroRate = source.number("Zaklad0");
     document.set(field::zakladosv, exempt ? zeroRate : Decimal()).set(field::zaklad0, exempt ? Decimal() : zeroRate);
@@ -564,7 +576,7 @@ void convertReceivedInvoice(Run& run, const SourceRecord& source, Record& invoic
     note += (note.isEmpty() ? "" : "\n") + QString("Č. řádku v Pelmar/Lantra %1").arg(source.number());
     invoice.set(Zav1::poznamka, note);
     takeWholeInvoiceVat(run, source, invoice);
-    convertReceivedVat(source, invoice);
+    convertReceivedVat(run, source, invoice);
     invoice.set(Zav1::zaplaceno, paidWithinOne(source));
     completeCurrencyFigures(run, invoice);
 }
@@ -595,10 +607,9 @@ Loader receivedInvoices()
 // Received advance invoices
 
 /// A received advance invoice is exempt where its tax document says so.
-void convertReceivedAdvance(Run&, const SourceRecord& source, Record& advance)
+void convertReceivedAdvance(Run& run, const SourceRecord& source, Record& advance)
 {
-    if (source.text("Ex").isEmpty())
-        advance.set(Zav3::ex, QString("NE"));
+    typeUntyped(run, source, advance);
     const bool exempt = source.text("Ex").startsWith("D2");
     const Decimal zeroRate = source.number("Zaklad0");
     advance.set(Zav3::zakladosv, exempt ? zeroRate : Decimal()).set(Zav3::zaklad0, exempt ? Decimal() : zeroRate);
@@ -731,8 +742,7 @@ void convertCashDocument(Run& run, const SourceRecord& source, Record& document)
     takeHomeCurrency(run, document);
     if (source.text("Uct").isEmpty())
         document.set(Poklad::uct, QString("C"));
-    if (source.text("Ex").isEmpty())
-        document.set(Poklad::ex, QString("NE"));
+    typeUntyped(run, source, document);
     const bool exempt = source.text("Ex") == "D2";
     const Decimal zeroRate = source.number("Zaklad0");
     document.set(Poklad::zakladosv, exempt ? zeroRate : Decimal()).set(Poklad::zaklad0, exempt ? Decimal() : zeroRate);

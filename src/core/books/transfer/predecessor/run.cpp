@@ -219,10 +219,10 @@ QString TakeOverResult::unsettled() const
     QStringList lines{"Po načtení dat zůstaly tyto nesrovnalosti:"};
     for (const RefusedRecord& record : told)
         lines << record.line();
-    lines << differences;
     if (!told.empty())
         lines << "Tyto záznamy byly převzaty tak, jak přišly. Než je budete znovu ukládat, doplňte chybějící "
                  "položky do číselníků nebo záznamy opravte v jejich evidencích.";
+    lines << differences;
     return lines.join('\n');
 }
 
