@@ -91,6 +91,30 @@ void expectWindow(World& world, const Step& step)
         fail(step.words.value(0), caption);
 }
 
+/// "expect windows CAPTION...": the dialogs on show over the workstation's main window, messages among them, by
+/// their captions in any order. One without a parent is counted as the workstation's.
+void expectWindows(World& world, const Step& step)
+{
+    const QWidget& mainWindow = world.program().mainWindow();
+    const auto standsOn = [&](const QWidget* window) {
+        for (; window; window = window->parentWidget())
+            if (dynamic_cast<const MainWindow*>(window))
+                return window == &mainWindow;
+        return true;
+    };
+    QStringList shown;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<const QDialog*>(window) && window->isVisible() && standsOn(window))
+            shown << plain(window->windowTitle());
+    QStringList wanted;
+    for (const QString& caption : step.words)
+        wanted << plain(caption);
+    shown.sort();
+    wanted.sort();
+    if (shown != wanted)
+        fail(wanted.join(", "), shown.join(", "));
+}
+
 void expectPage(World& world, const Step& step)
 {
     const auto* main = dynamic_cast<MainWindow*>(&Screen(world).window());
@@ -250,6 +274,7 @@ void addScreenVerbs(Verbs& verbs)
         verbs["expect " + state] = std::bind_front(expectState, state);
     verbs["expect focus"] = expectFocus;
     verbs["expect window"] = expectWindow;
+    verbs["expect windows"] = expectWindows;
     verbs["expect page"] = expectPage;
     verbs["expect shown"] = expectText;
     verbs["expect list"] = expectList;
