@@ -11,7 +11,7 @@ given predecessor-file $TMP/PEL/DATA/POH1.DBF Poh1
   25100005 FV1 19.11.2025 45274649 "Beta a.s."   25100005 ""   -121    -121    0    0 26.11.2025 B3      -100  -21  -100  -21 ano "" 0
   25100006 FV1 20.11.2025 45274649 "Beta a.s."   25100006 ""   -242    -242    0    0 27.11.2025 B4      -200  -42  -200  -42 ano 30.11.2025 0
 given predecessor-file $TMP/PEL/DATA/FAKTUR.DBF Faktur
-  Doklad Text Pocet Cena Kcs Dan
+  Doklad Nazev Pocet Cena Kcs Dan
   25100001 "Prkna smrková"  10  60  600 21
   25100003 "Trámy"          20 100 2000 21
 # Advance invoices: unpaid, paid without a final invoice, paid and settled, and cancelled.

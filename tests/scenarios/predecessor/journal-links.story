@@ -43,7 +43,7 @@ given predecessor-file $TMP/PEL/DATA/POH1.DBF Poh1
   Doklad Druh Datum Icoodb Nazodb Variabil Kcs ZaplKcs Zaplaceno ZaplDok Zaklad23 Dan23 CelkZak22 CelkDan22 Denik
   25100010 FV1 01.12.2025 45274649 "Beta a.s." 25100010 1815 1815 02.12.2025 P250002 1500 315 1500 315 4
 given predecessor-file $TMP/PEL/DATA/FAKTUR.DBF Faktur
-  Doklad Text Pocet Cena Kcs Dan
+  Doklad Nazev Pocet Cena Kcs Dan
   25100010 "Fošny" 15 100 1500 21
 # An other receivable names its entry as an invoice does, and the entry is its own, not a general document.
 given predecessor-file $TMP/PEL/DATA/POH2.DBF Poh2

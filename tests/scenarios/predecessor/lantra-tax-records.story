@@ -25,7 +25,7 @@ given predecessor-file $TMP/PEL/DATA/POH1.DBF Poh1
   25100001 FV1 15.11.2025 45274649 "Beta a.s." 25100001 "Prodej řeziva" Z001 1210 1210 20.11.2025 P250001 1000 210 1000 210 1
   25100002 FV1 16.11.2025 45274649 "Beta a.s." 25100002 "Prodej latí"   ""    1210  300 28.11.2025 B7      1000 210 1000 210 0
 given predecessor-file $TMP/PEL/DATA/FAKTUR.DBF Faktur
-  Doklad Text Pocet Cena Kcs Dan
+  Doklad Nazev Pocet Cena Kcs Dan
   25100001 "Prkna smrková" 10  60  600 21
   25100001 "Hranoly"        4 100  400 21
   25100002 "Latě"          50  20 1000 21

@@ -236,12 +236,9 @@ expect table majsku skupina doba zpvypoctu
   r1  3 2
   N60 60 4
 
-# The number series come from the program's own, of the processed year, with their counters at the start; the
+# The number series come from the program's own, and a take-over without cleaning leaves every counter empty; the
 # document kinds are the predecessor's, on their series, followed by the program's own that the last upgrade added.
-expect table cisrady cisrada=FV1 citac
-  25100000
-expect table cisrady cisrada=FPR citac
-  FP2500000
+expect table cisrady citac!="" cisrada citac
 expect table cisdokl prihrano=ne druh cisrada dan22md dan22d prihrano
   FV1 FV1 311000 343000 ne
   FP  FPR 343000 321000 ne

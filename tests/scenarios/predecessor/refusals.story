@@ -83,7 +83,7 @@ given predecessor-file $TMP/myconfig/data/poh1.dbf Poh1
   Doklad Druh Datum Icoodb Nazodb Kcs ZaplKcs Zaklad23 Dan23 CelkZak22 CelkDan22
   25100099 FV1 15.11.2025 "" "Pan Novák" 121 0 100 21 100 21
 given predecessor-file $TMP/myconfig/data/faktur.dbf Faktur
-  Doklad Text Pocet Cena Kcs Dan
+  Doklad Nazev Pocet Cena Kcs Dan
   25100099 "Lať" 1 100 100 21
 # A path longer than the fifty characters that the path box takes when typed is chosen by the button beside it.
 open prevod
