@@ -124,18 +124,19 @@ expect list "Má dáti" "Dal" "Kč"
   311000 604000 "1 000,00"
   311000 343000   "210,00"
 expect table poh1 doklad typfa ex zaklad22 dan22 zakzal22 kcs zaplkcs zaplaceno stara starde mena kurz
-  25100001 1 NE 1000.00 210.00 1000.00 1210.00 1210.00 ano ne ne CZK 1.000
+  25100001 1 D1 1000.00 210.00 1000.00 1210.00 1210.00 ano ne ne CZK 1.000
 expect table poh1r nazev sleva dan
   "Prkna smrková" 0.00 21
   "Hranoly"       0.00 21
 expect table poh1p zapldoklad zaplzpusob zaplkcs
   POK250001 Pokladna 1210.00
 
-# The received invoice keeps its note and is told by its line in the predecessor's table.
+# The received invoice keeps its note and is told by its line in the predecessor's table. A VAT payer's documents
+# without a VAT type of their own are tax documents.
 expect table zav1 doklad kcs zaplkcs zaplaceno poznamka mena kurz
   2510001 500.00 500.00 ano "Dodávka na sklad\nČ. řádku v Pelmar/Lantra 1" CZK 1.000
 expect table zav1 doklad ex zaklad0 zakladosv
-  2510001 NE 0.00 0.00
+  2510001 D1 0.00 0.00
 
 # Other debts pay by a transfer order where they have a constant symbol; advance invoices are on the warehouse and of
 # the type of a breakdown where they have no rows; a customs declaration claims its VAT on the supply's day.
@@ -146,8 +147,8 @@ expect table poh2p zaplzpusob zapldoklad zaplkcs
 expect table zav2 doklad foruhr zaplaceno
   OZ2501 "" ne
 expect table poh3 doklad typfa ex sklad zaplaceno mena kurz
-  25300001 1 NE 001 ne  CZK 1.000
-  25300002 6 NE 001 ano CZK 1.000
+  25300001 1 D1 001 ne  CZK 1.000
+  25300002 6 D1 001 ano CZK 1.000
 expect table poh3r nazev dan kcs
   "Záloha na pergolu" 21 1000.00
 expect table zav_jcd doklad uplat zaklad22 dan22 zaplaceno
@@ -169,7 +170,7 @@ page "Zaúčtování"
 expect list "Má dáti" "Dal" "Kč"
   211000 311000 "1 210,00"
 expect table poklad doklad uct ex zakladosv zaklad0 sparovano spardoklad stara uplat
-  POK250001 C NE 0.00 0.00 ano 25100001 ne 20.11.2025
+  POK250001 C D1 0.00 0.00 ano 25100001 ne 20.11.2025
 expect table pokladr poznamka kcs
   "Úhrada faktury" 1210.00
 expect table pokladny uct nazev pocstav prijem vydej stav
