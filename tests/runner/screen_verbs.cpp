@@ -168,14 +168,16 @@ void expectCurrent(World& world, const Step& step)
         fail(step.words.value(1), found);
 }
 
-void answer(World& world, const QString& text, const QString& caption)
+/// Answers the message on show that contains each of the texts.
+void answer(World& world, const QStringList& texts, const QString& caption)
 {
     const Screen screen(world);
     const QMessageBox* box = screen.messageBox();
     // A long message shows its head, and the whole of it under its details.
     const QString shown = box ? box->text() + '\n' + box->detailedText() : "no message";
-    if (!box || !plain(shown).contains(plain(text)))
-        fail("the message " + text, shown);
+    for (const QString& text : texts)
+        if (!box || !plain(shown).contains(plain(text)))
+            fail("the message " + text, shown);
     // Enter presses the default button, whose answer is the one that a hurried user gives.
     auto* button =
         caption == "Enter" ? box->defaultButton() : static_cast<QAbstractButton*>(screen.findButton(caption));
@@ -279,8 +281,10 @@ void addScreenVerbs(Verbs& verbs)
     verbs["expect shown"] = expectText;
     verbs["expect list"] = expectList;
     verbs["expect current"] = expectCurrent;
-    verbs["expect message"] = [](World& world, const Step& step) { answer(world, step.words.value(0), "OK"); };
-    verbs["answer"] = [](World& world, const Step& step) { answer(world, step.words.value(0), step.words.value(1)); };
+    verbs["expect message"] = [](World& world, const Step& step) { answer(world, step.words, "OK"); };
+    verbs["answer"] = [](World& world, const Step& step) {
+        answer(world, {step.words.value(0)}, step.words.value(1));
+    };
     verbs["screenshot"] = screenshot;
     verbs["expect qr"] = expectQrCode;
 }
