@@ -276,12 +276,36 @@ void expectTable(World& world, const Step& step)
     expectTableOf(world, world.db(), step, step.words);
 }
 
+/// "fail statement N [busy] [after M]": with "after M" the statements count once a transaction of at least M
+/// statements has ended, as a disk fills up while a run stores its data.
 void failStatement(World& world, const Step& step)
 {
     Database& db = world.db();
-    const StoreFault fault = step.words.value(1) == "busy" ? StoreFault::Busy : StoreFault::DiskFull;
-    db.beforeStatement = [&db, fault, left = step.words.value(0).toInt()]() mutable {
-        if (db.inTransaction() && --left == 0)
+    const StoreFault fault = step.words.contains("busy") ? StoreFault::Busy : StoreFault::DiskFull;
+    const qsizetype after = step.words.indexOf("after");
+    struct Count {
+        int left;
+        int largest; ///< the size of the transaction after which the count begins; 0 from now on
+        int inThis = 0;
+        bool watched = false;
+    };
+    auto count = std::make_shared<Count>(
+        Count{.left = step.words.value(0).toInt(), .largest = after < 0 ? 0 : step.words.value(after + 1).toInt()});
+    db.beforeStatement = [&db, fault, count] {
+        if (!db.inTransaction())
+            return;
+        if (count->largest > 0) {
+            if (!std::exchange(count->watched, true))
+                db.afterTransaction([count] {
+                    if (count->inThis >= count->largest)
+                        count->largest = 0;
+                    count->inThis = 0;
+                    count->watched = false;
+                });
+            ++count->inThis;
+            return;
+        }
+        if (--count->left == 0)
             throw StoreError(fault);
     };
 }

@@ -91,6 +91,30 @@ void expectWindow(World& world, const Step& step)
         fail(step.words.value(0), caption);
 }
 
+/// "expect windows CAPTION...": the dialogs on show over the workstation's main window, messages among them, by
+/// their captions in any order. One without a parent is counted as the workstation's.
+void expectWindows(World& world, const Step& step)
+{
+    const QWidget& mainWindow = world.program().mainWindow();
+    const auto standsOn = [&](const QWidget* window) {
+        for (; window; window = window->parentWidget())
+            if (dynamic_cast<const MainWindow*>(window))
+                return window == &mainWindow;
+        return true;
+    };
+    QStringList shown;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<const QDialog*>(window) && window->isVisible() && standsOn(window))
+            shown << plain(window->windowTitle());
+    QStringList wanted;
+    for (const QString& caption : step.words)
+        wanted << plain(caption);
+    shown.sort();
+    wanted.sort();
+    if (shown != wanted)
+        fail(wanted.join(", "), shown.join(", "));
+}
+
 void expectPage(World& world, const Step& step)
 {
     const auto* main = dynamic_cast<MainWindow*>(&Screen(world).window());
@@ -144,14 +168,16 @@ void expectCurrent(World& world, const Step& step)
         fail(step.words.value(1), found);
 }
 
-void answer(World& world, const QString& text, const QString& caption)
+/// Answers the message on show that contains each of the texts.
+void answer(World& world, const QStringList& texts, const QString& caption)
 {
     const Screen screen(world);
     const QMessageBox* box = screen.messageBox();
     // A long message shows its head, and the whole of it under its details.
     const QString shown = box ? box->text() + '\n' + box->detailedText() : "no message";
-    if (!box || !plain(shown).contains(plain(text)))
-        fail("the message " + text, shown);
+    for (const QString& text : texts)
+        if (!box || !plain(shown).contains(plain(text)))
+            fail("the message " + text, shown);
     // Enter presses the default button, whose answer is the one that a hurried user gives.
     auto* button =
         caption == "Enter" ? box->defaultButton() : static_cast<QAbstractButton*>(screen.findButton(caption));
@@ -250,12 +276,15 @@ void addScreenVerbs(Verbs& verbs)
         verbs["expect " + state] = std::bind_front(expectState, state);
     verbs["expect focus"] = expectFocus;
     verbs["expect window"] = expectWindow;
+    verbs["expect windows"] = expectWindows;
     verbs["expect page"] = expectPage;
     verbs["expect shown"] = expectText;
     verbs["expect list"] = expectList;
     verbs["expect current"] = expectCurrent;
-    verbs["expect message"] = [](World& world, const Step& step) { answer(world, step.words.value(0), "OK"); };
-    verbs["answer"] = [](World& world, const Step& step) { answer(world, step.words.value(0), step.words.value(1)); };
+    verbs["expect message"] = [](World& world, const Step& step) { answer(world, step.words, "OK"); };
+    verbs["answer"] = [](World& world, const Step& step) {
+        answer(world, {step.words.value(0)}, step.words.value(1));
+    };
     verbs["screenshot"] = screenshot;
     verbs["expect qr"] = expectQrCode;
 }

@@ -56,7 +56,7 @@ const Layout layouts[] = {
               "DneKon:C4 dneiban:C34 poobec:C40 popsc:C6 pookres:C30 postat:C20 potel:C20 pofax:C20 poulice:C40 "
               "pocislo:C10 poEmail:C50"},
     {"Ico", "Klic:C10 Nazev:C60 Kontakt:C60 Dan:C14 Ulice:C40 Misto:C40 Psc:C6 Telefon:C20 Skonto:C5 "
-            "Skontopr:C5 prijemce1:C40 Ucet:C30 Banka:C4"},
+            "Skontopr:N6.1 prijemce1:C40 Ucet:C30 Banka:C4"},
     {"Psc", "Klic:C40 Psc:C6"},
     {"Stredisk", "Klic:C5 Nazev:C40 Skupina:C3"},
     {"DruDod", "Klic:C4 Nazev:C40"},
@@ -97,12 +97,12 @@ const Layout layouts[] = {
              "CelkZak5:N18.2 CelkZak22:N18.2 "
              "CelkDan5:N18.2 CelkDan22:N18.2 DruDod:C4 Sleva:N18.2 Slevapr:N6.2 objednavka:C20 cisobjed:C20 "
              "Ex:C2 dobropis:L dobrdat:D Denik:N8.0"},
-    {"Faktur", "Doklad:C10 Nazev:C60 Pocet:N12.3 Cena:N18.2 Kcs:N18.2 Dan:N5.1"},
+    {"Faktur", "Doklad:C10 Nazev:C60 Text:C60 Pocet:N12.3 Cena:N18.2 Kcs:N18.2 Dan:N5.1"},
     {"Poh1_z", "Doklad:C10 Druh:C3 Datum:D Vystavena:D Uskut:D Splatnost:D Icoodb:C10 Nazodb:C60 KonPrij:C60 "
                "Variabil:C10 DruDod:C4 Predmet:C60 Zakazka:C10 Sklad:C3 Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 "
                "ZakladCast:N18.2 ZakladKcs:N18.2 ZalohaCast:N18.2 ZalohaKcs:N18.2 Zaokrouh:N18.2 ZaplCastka:N18.2 "
                "ZaplKcs:N18.2 Zaplaceno:D ZaplDok:C10 Prirazka:N18.2 ex:C2 Denik:N8.0"},
-    {"Faktu3", "Doklad:C10 Nazev:C60 Pocet:N12.3 Cena:N18.2 Kcs:N18.2 Dan:N5.1"},
+    {"Faktu3", "Doklad:C10 Text:C60 Pocet:N12.3 Cena:N18.2 Kcs:N18.2 Dan:N5.1"},
     {"Faktur_z", "Doklad:C10 Text:C60 Pocet:N12.3 Castka:N18.2 Kcs:N18.2 Dan:N5.1"},
     {"Poh3", "Doklad:C10 Druh:C3 Datum:D Icoodb:C10 Nazodb:C60 Variabil:C10 Kcs:N18.2 ZaplKcs:N18.2 Mena:C3 "
              "Kurz:N10.4 Castka:N18.2 ZaplCastka:N18.2 Zaklad0:N18.2 Ex:C2 KonecnaFa:C10 Zrusena:L"},
@@ -514,7 +514,7 @@ void writeInvoices(const QString& data, const PredecessorCompany& company)
         invoices.set("Zaklad23", base).set("Dan23", tax).set("CelkZak22", base).set("CelkDan22", tax);
         invoices.set("Denik", Decimal(invoice)).append();
         for (int row = 0; row < company.rowsEach; ++row) {
-            rows.set("Doklad", number).set("Text", QString("Položka %1").arg(row + 1)).set("Pocet", Decimal(1));
+            rows.set("Doklad", number).set("Nazev", QString("Položka %1").arg(row + 1)).set("Pocet", Decimal(1));
             rows.set("Cena", Decimal(100)).set("Kcs", Decimal(100)).set("Dan", Decimal(21)).append();
         }
         journal.set("Datum", day).set("Druh", QString("FV1")).set("Doklad", number).set("Md", QString("311000"));

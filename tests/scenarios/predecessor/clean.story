@@ -44,6 +44,21 @@ given predecessor-file $TMP/PEL/DATA/KURZY.DBF Kurzy
 given predecessor-file $TMP/PEL/DATA/UCT6.DBF Uct6
   Ucet Nazev MDpoc Dpoc Kcs KcsD
   752000 "Přijaté záruky" 0 500 0 100
+# The accounts with the turnovers of the year and of its last period, which the previous year's sides sum too.
+given predecessor-file $TMP/PEL/DATA/UCT1.DBF Uct1
+  Klic MdPoc DPoc MdRok DRok MdObd DObd
+  211000 1000 0 1110 0 100 0
+  221000 10000 0 0 500 0 0
+  311000 0 0 1210 1210 0 0
+  321000 0 0 500 500 0 0
+  331000 0 0 0 2000 0 0
+  343000 0 0 0 210 0 0
+  379000 0 0 0 300 0 0
+  411000 0 11000 0 0 0 0
+  504000 0 0 400 0 100 0
+  518000 0 0 300 0 0 0
+  521000 0 0 2000 0 0 0
+  604000 0 0 0 900 0 100
 # Without its depreciation groups the predecessor leaves the company's own.
 spoil file $TMP/PEL/DATA/ZAPSKU.DBF away
 
@@ -127,8 +142,8 @@ expect table pokladny uct pocstav prijem vydej stav
   C 2210.00 0.00 0.00 2210.00
 expect table banucty uct pocstav prijem vydej stav
   B 9500.00 0.00 0.00 9500.00
-# The ledger is opened by opening balances: last year's sides go to the previous year, and to the opening too, but for
-# the accounts of costs and revenues. The year has no turnovers yet.
+# The ledger is opened by opening balances: last year's sides, the last period's turnovers included, go to the
+# previous year, and to the opening too, but for the accounts of costs and revenues. The year has no turnovers yet.
 expect setting nVrkZpusobOte 2
 expect table uct1 ucet mdmin dmin mdpoc dpoc
   211000  2210.00  0.00  2210.00  0.00

@@ -58,7 +58,15 @@ expect setting cVrkFirma "Dřevo Vrba s.r.o."
 expect table poh1 doklad
   25100001
 
-# Another workstation that has the company open keeps the take-over from starting at all.
+# Another workstation that has the company open keeps the take-over from starting at all, whether it has a register
+# open or is only logged in.
+workstation 2
+workstation 1
+open prevod
+press OK
+expect message "S firmou právě pracuje jiná stanice a tato činnost vyžaduje výhradní přístup. Zkuste to později."
+expect window "Načtení dat"
+press Storno
 workstation 2
 open Poh1
 workstation 1

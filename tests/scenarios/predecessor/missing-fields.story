@@ -17,6 +17,26 @@ expect message "Data nebyla načtena, firma zůstala beze změny."
 expect table banucty uct
   1
 
+# An invoice table without the total that the paid state is reckoned from cannot come over either; without it an
+# invoice would read as one of nothing, paid.
+given predecessor-file $TMP/PEL/DATA/POH1.DBF Poh1 without Kcs
+  Doklad Druh Datum Icoodb Nazodb Variabil ZaplKcs Zaklad23 Dan23 CelkZak22 CelkDan22 Denik
+  25100001 FV1 15.11.2025 45274649 "Beta a.s." 25100001 0 1000 210 1000 210 1
+given predecessor-file $TMP/PEL/DATA/ZDRPOJ.DBF ZdrPoj
+  Klic Nazev adr1 adr2 zpUstav zpVar zpKon zpIban zpBic
+  111 "Všeobecná zdravotní pojišťovna" "Orlická 4" Praha 1234567890/0710 25063677 3558 CZ6507100000001234567890 CEKOCZPP
+open prevod
+press OK
+answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+expect message "Tabulce Poh1 předchůdce chybí pole Kcs, bez kterého nelze načíst Evidenci vydaných faktur."
+expect message "Data nebyla načtena, firma zůstala beze změny."
+expect table poh1 doklad
+expect table banucty uct
+  1
+given predecessor-file $TMP/PEL/DATA/POH1.DBF Poh1
+  Doklad Druh Datum Icoodb Nazodb Variabil Kcs ZaplKcs Zaplaceno ZaplDok Zaklad23 Dan23 CelkZak22 CelkDan22 Denik
+  25100001 FV1 15.11.2025 45274649 "Beta a.s." 25100001 1210 1210 20.11.2025 POK250001 1000 210 1000 210 1
+
 # With the field the insurer comes over under the program's names.
 given predecessor-file $TMP/PEL/DATA/ZDRPOJ.DBF ZdrPoj
   Klic Nazev adr1 adr2 zpUstav zpVar zpKon zpIban zpBic Ustav Spec

@@ -37,7 +37,7 @@ given predecessor-file $TMP/PEL/DATA/POH3.DBF Poh3
   25300001 FV1 01.12.2025 45274649 "Beta a.s."   25300001 1210   0 "" ne
   25300002 FV1 02.12.2025 27082440 "Gama s.r.o." 25300002  605 605 "" ne
 given predecessor-file $TMP/PEL/DATA/FAKTU3.DBF Faktu3
-  Doklad Nazev Pocet Cena Kcs Dan
+  Doklad Text Pocet Cena Kcs Dan
   25300001 "Záloha na pergolu" 1 1000 1000 21
 given predecessor-file $TMP/PEL/DATA/JCD.DBF Jcd
   Doklad Druh Datum Dosla Uskut Icodod Nazdod Icocel Nazcel Kcs ZaplKcs Zaklad23 Dan23
@@ -131,7 +131,8 @@ expect table poh1r nazev sleva dan
 expect table poh1p zapldoklad zaplzpusob zaplkcs
   POK250001 Pokladna 1210.00
 
-# The received invoice keeps its note and is told by its line in the predecessor's table.
+# The received invoice keeps its note and is told by its line in the predecessor's table. A VAT payer's documents
+# without a VAT type of their own are tax documents.
 expect table zav1 doklad kcs zaplkcs zaplaceno poznamka mena kurz
   2510001 500.00 500.00 ano "Dodávka na sklad\nČ. řádku v Pelmar/Lantra 1" CZK 1.000
 expect table zav1 doklad ex zaklad0 zakladosv
@@ -146,8 +147,8 @@ expect table poh2p zaplzpusob zapldoklad zaplkcs
 expect table zav2 doklad foruhr zaplaceno
   OZ2501 "" ne
 expect table poh3 doklad typfa ex sklad zaplaceno mena kurz
-  25300001 1 NE 001 ne  CZK 1.000
-  25300002 6 NE 001 ano CZK 1.000
+  25300001 1 D1 001 ne  CZK 1.000
+  25300002 6 D1 001 ano CZK 1.000
 expect table poh3r nazev dan kcs
   "Záloha na pergolu" 21 1000.00
 expect table zav_jcd doklad uplat zaklad22 dan22 zaplaceno
@@ -169,7 +170,7 @@ page "Zaúčtování"
 expect list "Má dáti" "Dal" "Kč"
   211000 311000 "1 210,00"
 expect table poklad doklad uct ex zakladosv zaklad0 sparovano spardoklad stara uplat
-  POK250001 C NE 0.00 0.00 ano 25100001 ne 20.11.2025
+  POK250001 C D1 0.00 0.00 ano 25100001 ne 20.11.2025
 expect table pokladr poznamka kcs
   "Úhrada faktury" 1210.00
 expect table pokladny uct nazev pocstav prijem vydej stav
@@ -236,13 +237,9 @@ expect table majsku skupina doba zpvypoctu
   r1  3 2
   N60 60 4
 
-# The number series come from the program's own, of the processed year, with their counters emptied, as history
-# keeps its numbers; the document kinds are the predecessor's, on their series, followed by the program's own that
-# the last upgrade added.
-expect table cisrady cisrada=FV1 citac
-  ""
-expect table cisrady cisrada=FPR citac
-  ""
+# The number series come from the program's own, and a take-over without cleaning leaves every counter empty; the
+# document kinds are the predecessor's, on their series, followed by the program's own that the last upgrade added.
+expect table cisrady citac!="" cisrada citac
 expect table cisdokl prihrano=ne druh cisrada dan22md dan22d prihrano
   FV1 FV1 311000 343000 ne
   FP  FPR 343000 321000 ne

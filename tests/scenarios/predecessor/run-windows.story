@@ -1,9 +1,6 @@
 # What the take-over shows on its way: its window with the two bars and the button to stop, the question before it,
-# the registers that it leaves with the predecessor, and the two reminders at its end.
+# and the two reminders at its end. The wizard hides itself before the run and stays hidden until it closes.
 include pelmar-company.steps
-given predecessor-file $TMP/PEL/DATA/OBJED2.DBF Objed2
-  Doklad
-  O1
 setting cVrkConfigZdroje $TMP/PEL/CONFIG.DBF
 setting nVrkFormatZdroje 9
 screenshot predecessor-run after 40
@@ -11,14 +8,14 @@ open prevod
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
 expect window "Načtení dat"
-screenshot predecessor-run-untaken
-expect message "Tyto evidence předchůdce se nepřevádějí a jejich záznamy zůstaly jen u něj:\nEvidence vydaných objednávek (záznamů: 1)"
-expect window "Načtení dat"
+expect windows "Načtení dat"
 screenshot predecessor-run-finished
 expect message "Načítání dat bylo ukončeno."
 expect window "Načtení dat"
+expect windows "Načtení dat"
 screenshot predecessor-run-stock-reminder
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
+expect windows
 # The units are filled among the first code lists, and the head office after the last register, before the
 # conversions; the recurring payables and receivables are emptied after the advance invoices of their side, before
 # its older foreign registers. The run ends with the list of performed operations, and both bars full.
