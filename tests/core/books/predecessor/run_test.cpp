@@ -220,8 +220,10 @@ TEST_F(TakeOver, AJournalLineOnAnAccountThatTheAccountsFileLacksIsTakenAndTold)
     const TakeOverResult taken = run();
     ASSERT_EQ(taken.outcome, TakeOverResult::Outcome::Done);
     EXPECT_EQ(column(Uct2r::table(), Uct2r::d), (QStringList{"379000", "999999"}));
-    EXPECT_TRUE(taken.differences.contains("Všeobecné účetní doklady - doklad č.12: Účet D 999999 nenalezen."))
-        << taken.differences.join('\n').toStdString();
+    // The account gets its record, as a posting gives one, and the closing list names it.
+    EXPECT_EQ(column(Uct1::table(), Uct1::ucet), (QStringList{"518000", "379000", "999999"}));
+    ASSERT_FALSE(taken.told.empty());
+    EXPECT_EQ(taken.told.back().line().left(32), "Soubor účtů, účet 999999: Účetní");
 }
 
 TEST_F(TakeOver, AKeyGivenTwiceRefusesTheSecondRecord)
@@ -251,9 +253,12 @@ TEST_F(TakeOver, APartnerWithAnAccountThatFailsItsCheckDigitsIsTakenAndTold)
           {{"45274649", "Beta a.s.", "2000145399/0800"}, {"27082440", "Gama s.r.o.", "1234567/0100"}});
     const TakeOverResult taken = run();
     ASSERT_EQ(taken.outcome, TakeOverResult::Outcome::Done);
-    ASSERT_EQ(taken.told.size(), 1U);
-    EXPECT_EQ(taken.told.front().line(),
-              "Číselník organizací, IČO 27082440: Účet 1234567/0100 nemá správný tvar ani kontrolní číslice.");
+    QStringList told;
+    for (const RefusedRecord& record : taken.told)
+        if (record.register_ == Cisico::table().caption())
+            told << record.line();
+    EXPECT_EQ(told, QStringList{"Číselník organizací, IČO 27082440: Účet 1234567/0100 nemá správný tvar ani kontrolní "
+                                "číslice."});
     EXPECT_EQ(column(Cisicobu::table(), Cisicobu::ucet), (QStringList{"2000145399/0800", "1234567/0100"}));
 }
 

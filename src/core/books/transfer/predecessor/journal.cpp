@@ -404,10 +404,36 @@ void claimUnclaimedEntries(Run& run)
     }
 }
 
+/// A journal line keeps an account that the chart lists and the accounts file lacks, as the predecessor posted it;
+/// the account gets its record, as a posting gives one, so that no turnover goes unsummed, and that is told.
+void addUnkeptAccounts(Run& run)
+{
+    Database& db = run.company.db;
+    QSet<QString> kept;
+    for (const Values& row : db.rows(Query(Uct1::table()), {Uct1::ucet}))
+        kept.insert(row[0].text());
+    QSet<QString> posted;
+    for (const Column<QString>& side : {Uct2r::md, Uct2r::d})
+        db.forEachRow(Query(Uct2r::table()).groupBy({side}), {side}, [&](const Values& row) {
+            if (!row[0].text().isEmpty() && !kept.contains(row[0].text()))
+                posted.insert(row[0].text());
+        });
+    QStringList accounts(posted.begin(), posted.end());
+    accounts.sort();
+    for (const QString& account : accounts) {
+        run.insert(Record(Uct1::table()).set(Uct1::ucet, account));
+        run.told.push_back({Uct1::table().caption(), "účet " + account,
+                            "Účetní deník na něj účtuje a Soubor účtů jej neměl, proto byl doplněn. Zkontrolujte jeho "
+                            "údaje."});
+    }
+}
+
 void recountTurnovers(Run& run)
 {
     if (!run.folder.table("Uct1"))
         return;
+    if (!run.taxRecords)
+        addUnkeptAccounts(run);
     for (const QString& fault : recomputeTurnovers(run.company))
         run.differences << fault;
 }

@@ -131,6 +131,13 @@ struct Loader {
     std::function<void(Run&)> withoutSource;
 };
 
+/// What a document register says of a record without its number, and of a number that comes twice.
+inline const QString unnumberedDocument = "Číslo dokladu musí být vyplněno!";
+inline const QString repeatedDocument = "Doklad s tímto číslem je v souboru vícekrát!";
+
+/// What every debt's paid state is reckoned from: without them a document would read as one of nothing, paid.
+inline const QStringList debtAmounts{"Kcs", "ZaplKcs"};
+
 /// A record that cannot be stored as it came, and why.
 struct RefusedRecord {
     QString register_; ///< the register's name

@@ -1,7 +1,9 @@
 #include "books/transfer/predecessor/loaders.h"
 
+#include "base/bank_account.h"
 #include "books/fields.h"
 #include "books/invoice/checks.h"
+#include "books/invoice/new_invoice.h"
 #include "books/invoice/profile.h"
 #include "books/jobs/job_calculation.h"
 #include "books/jobs/job_checks.h"
@@ -343,19 +345,23 @@ void convertPartner(Run& run, const SourceRecord& source, Record& partner)
     partner.set(Cisico::skontoano, !source.isBlank("Skonto") || !source.isBlank("Skontopr"))
         .set(Cisico::poslstyk, run.company.workingDate())
         .set(Cisico::skupina, partnerGroup(source["Nazev"]))
-        .set(Cisico::typfy, firmType(source));
+        .set(Cisico::typfy, firmType(source))
+        .set(Cisico::platcedph, partner[Cisico::dic].trimmed().toUpper().startsWith("CZ"));
     // Without a price group the partner's card could not be saved again: he gets that of a new partner.
     if (partner[Cisico::censkup].isEmpty())
         partner.set(Cisico::censkup, QString::number(run.company[nvrkcs_default] - 1));
 }
 
-/// Every partner gets his main account, also without an account number. What the checks of a package's partner
+/// Every partner gets his main account, also without an account number, with the IBAN of a domestic number that the
+/// predecessor kept without one. What the checks of a package's partner
 /// find with it, his IČO and the check digits of the account, is told.
 void addMainAccount(Run& run, const SourceRecord& source, Record& partner, int)
 {
     Record account(Cisicobu::table());
     copyByName(source, account, {}, run.reasons);
     account.set(Cisicobu::id_hlava, partner.id()).set(Cisicobu::hlavni, true);
+    if (account[Cisicobu::iban].isEmpty())
+        account.set(Cisicobu::iban, ucet2iban(account[Cisicobu::ucet]));
     Package package;
     package[Cisicobu::table()].push_back(account);
     run.toTell << transfers::partners().refusals(run.company, package, partner, {});
@@ -475,8 +481,22 @@ void convertIssuedDocument(Run& run, const SourceRecord& source, Record& documen
     completeCurrencyFigures(run, document);
 }
 
+/// What the invoice's window takes from the customer's card, where the predecessor's invoice does not keep it: his
+/// VAT number and whether he pays VAT, and his addresses, which the reprint shows.
+void takeCustomersCard(Run& run, Record& invoice)
+{
+    const auto customer = run.company.db.first(Cisico::ico == invoice[Poh1::icoodb]);
+    if (invoice[Poh1::icoodb].isEmpty() || !customer)
+        return;
+    if (invoice[Poh1::dic].isEmpty())
+        invoice.set(Poh1::dic, (*customer)[Cisico::dic]).set(Poh1::platcedph, (*customer)[Cisico::platcedph]);
+    if (invoice[Poh1::i_ulice].isEmpty() && invoice[Poh1::i_misto].isEmpty())
+        takeCustomersAddress(invoice, *customer);
+}
+
 void convertIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice)
 {
+    takeCustomersCard(run, invoice);
     takeWholeInvoiceVat(run, source, invoice);
     convertIssuedDocument(run, source, invoice);
     invoice.set(Poh1::typfa, TypFa::Skladova);
@@ -528,8 +548,10 @@ Loader issuedInvoices()
             .emptied = {&Poh1::table(), &Poh1p::table(), &Poh1r::table(), &Poh1z::table()},
             .keyWord = "doklad",
             .keyField = "Doklad",
-            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .emptyKey = unnumberedDocument,
+            .repeatedKey = repeatedDocument,
             .renames = issuedRenames,
+            .required = debtAmounts,
             .keptByCleaning =
                 [](Run& run, const SourceRecord& source) {
                     return unpaidByMoreThanOne(source) || ofOpenJob(run, source) ||
@@ -589,8 +611,10 @@ Loader receivedInvoices()
         .emptied = {&Zav1::table(), &Zav1p::table(), &Zav1r::table()},
         .keyWord = "doklad",
         .keyField = "Doklad",
-        .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+        .emptyKey = unnumberedDocument,
+            .repeatedKey = repeatedDocument,
         .renames = {{"konstsym", "DruDod"}, {"prijemce2", "KonPrij"}, {"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+        .required = debtAmounts,
         .keptByCleaning =
             [](Run& run, const SourceRecord& source) { return unpaidByMoreThanOne(source) || ofOpenJob(run, source); },
         .closedPeriod = ClosedPeriod::Debts,
@@ -623,8 +647,10 @@ Loader receivedAdvances()
             .emptied = {&Zav3p::table(), &Zav3::table()},
             .keyWord = "doklad",
             .keyField = "Doklad",
-            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .emptyKey = unnumberedDocument,
+            .repeatedKey = repeatedDocument,
             .renames = {{"konstsym", "DruDod"}, {"prijemce2", "KonPrij"}, {"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+            .required = debtAmounts,
             .keptByCleaning =
                 [](Run&, const SourceRecord& source) {
                     return !source.flag("Zrusena") &&
@@ -824,8 +850,10 @@ Loader otherDebts(const QString& source, const Table& documents, const Table& pa
             .emptied = {&documents, &payments},
             .keyWord = "doklad",
             .keyField = "Doklad",
-            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .emptyKey = unnumberedDocument,
+            .repeatedKey = repeatedDocument,
             .renames = {{"konstsym", "DruDod"}},
+            .required = debtAmounts,
             .keptByCleaning = [](Run&, const SourceRecord& record) { return unpaidByMoreThanOne(record); },
             .closedPeriod = ClosedPeriod::Debts,
             .linksJournal = true,
@@ -847,8 +875,10 @@ Loader customsDeclarations()
             .emptied = {&ZavJcd::table(), &ZavpJcd::table()},
             .keyWord = "doklad",
             .keyField = "Doklad",
-            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .emptyKey = unnumberedDocument,
+            .repeatedKey = repeatedDocument,
             .renames = {{"konstsym", "DruDod"}, {"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+            .required = debtAmounts,
             .keptByCleaning = [](Run&, const SourceRecord& record) { return unpaidByMoreThanOne(record); },
             .closedPeriod = ClosedPeriod::Debts,
             .linksJournal = true,
@@ -882,8 +912,10 @@ Loader issuedAdvances()
             .emptied = {&Poh3::table(), &Poh3p::table(), &Poh3r::table(), &Poh3z::table()},
             .keyWord = "doklad",
             .keyField = "Doklad",
-            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .emptyKey = unnumberedDocument,
+            .repeatedKey = repeatedDocument,
             .renames = std::move(renames),
+            .required = debtAmounts,
             .keptByCleaning =
                 [](Run&, const SourceRecord& source) {
                     return !source.flag("Zrusena") &&
