@@ -380,7 +380,12 @@ void addCompanyVerbs(Verbs& verbs)
     verbs["change"] = change;
     verbs["remove"] = removeRecords;
     verbs["user"] = user;
-    verbs["workstation"] = [](World& world, const Step& step) { world.switchTo(step.words.value(0).toInt()); };
+    // "workstation N [logged in]": the workstation, with the story's company open at once where it is logged in.
+    verbs["workstation"] = [](World& world, const Step& step) {
+        world.switchTo(step.words.value(0).toInt());
+        if (step.words.value(1) == "logged")
+            world.app();
+    };
     verbs["restart"] = [](World& world, const Step&) { world.restart(); };
     verbs["fail statement"] = failStatement;
     verbs["needs samples"] = needsSamples;

@@ -35,9 +35,10 @@ QString folderBelow(const QString& base, const QString& relative)
 
 } // namespace
 
-ImporterRoad::ImporterRoad(Aplikace& oApp, const Importer& importer, QString configPath, bool clean)
+ImporterRoad::ImporterRoad(Aplikace& oApp, const Importer& importer, QString configPath, bool clean,
+                           std::function<void()> starting)
     : oApp(oApp), m_company(oApp.company()), m_importer(importer), m_configPath(std::move(configPath)), m_clean(clean),
-      m_configFolder(QFileInfo(m_configPath).absolutePath())
+      m_configFolder(QFileInfo(m_configPath).absolutePath()), m_starting(std::move(starting))
 {}
 
 void ImporterRoad::warn(const QString& text, const QString& heading)
@@ -124,6 +125,8 @@ bool ImporterRoad::runTakeOver(const SourceRecord& company, const QString& folde
     const TakeOverRequest request{
         .importer = &m_importer, .dataFolder = folder, .clean = m_clean, .mapSettings = mapping};
     std::optional<TakeOverResult> result;
+    if (m_starting)
+        m_starting();
     oApp.guarded(
         [&] {
             BatchWindow window(oApp, "Načtení dat...", BatchItems::Records);
@@ -138,6 +141,7 @@ bool ImporterRoad::runTakeOver(const SourceRecord& company, const QString& folde
         warn(result->text());
         return false;
     }
+    recordStart();
     if (const QString unsettled = result->unsettled(); !unsettled.isEmpty())
         warn(unsettled);
     if (!result->untaken.isEmpty())
@@ -147,11 +151,19 @@ bool ImporterRoad::runTakeOver(const SourceRecord& company, const QString& folde
     return true;
 }
 
+void ImporterRoad::recordStart()
+{
+    if (m_importer.closing == ClosingWords::None)
+        return;
+    // The data are stored by now: a failure to record the start of processing leaves them so, and the road goes on.
+    oApp.guarded([&] { m_company.oFConfig.set(dVrkZahaj, m_company.now().date()).UlozKonfig(); },
+                 "data předchůdce jsou již uložena, ukládá se datum zahájení zpracování");
+}
+
 void ImporterRoad::tellEnd()
 {
     if (m_importer.closing == ClosingWords::None)
         return;
-    m_company.oFConfig.set(dVrkZahaj, m_company.now().date()).UlozKonfig();
     for (const QString& message : m_importer.closingMessages())
         oApp.oMsg.Info(message, title);
 }

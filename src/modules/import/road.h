@@ -2,6 +2,8 @@
 
 #include "books/transfer/predecessor/importers.h"
 
+#include <functional>
+
 namespace kolt {
 
 class Aplikace;
@@ -11,7 +13,9 @@ class Company;
 /// company's data and runs the take-over, which maps the settings and loads the data as one whole.
 class ImporterRoad {
 public:
-    ImporterRoad(Aplikace& oApp, const predecessor::Importer& importer, QString configPath, bool clean);
+    /// `starting` is called once the road has all that the run needs, just before it starts.
+    ImporterRoad(Aplikace& oApp, const predecessor::Importer& importer, QString configPath, bool clean,
+                 std::function<void()> starting = {});
 
     /// True when the company was taken over. Every refusal has been told.
     bool run();
@@ -22,6 +26,8 @@ private:
     /// The folder of the company's data that its status table names, or none where it was told why not.
     std::optional<QString> dataFolder(const predecessor::SourceRecord& company);
     bool runTakeOver(const predecessor::SourceRecord& company, const QString& folder);
+    /// The day that processing starts on, once the data are stored.
+    void recordStart();
     void tellEnd();
     void warn(const QString& text, const QString& title = {});
 
@@ -31,6 +37,7 @@ private:
     QString m_configPath;
     bool m_clean;
     predecessor::SourceFolder m_configFolder;
+    std::function<void()> m_starting;
 };
 
 /// The company that the user chooses among those of the configuration, by its record number; none when cancelled.

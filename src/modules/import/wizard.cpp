@@ -116,7 +116,8 @@ bool frmPrevod::ok()
 
 bool frmPrevod::takeOver(const Importer& importer)
 {
-    ImporterRoad road(oApp, importer, m_path, m_clean);
+    // The wizard hides itself once the run starts, and stays hidden until it closes.
+    ImporterRoad road(oApp, importer, m_path, m_clean, [this] { hide(); });
     return road.run();
 }
 

@@ -61,7 +61,7 @@ expect table poh1 doklad
 
 # Another workstation that has the company open keeps the take-over from starting at all, whether it has a register
 # open or is only logged in.
-workstation 2
+workstation 2 logged in
 workstation 1
 open prevod
 press OK

@@ -71,7 +71,7 @@ Record advanceOf(Company& company, const ReceivedDocument& read, const ReceivedA
     Record header(Zav3::table());
     header.set(Zav3::datum, today).set(Zav3::dosla, today).set(Zav3::druh, options.cDruh);
     header.set(Zav3::stred, options.cStred);
-    const VatDocumentType usual = company[lVrkPlatceDph] ? VatDocumentType::domestic() : VatDocumentType::nonPayer();
+    const VatDocumentType usual = VatDocumentType::usual(company[lVrkPlatceDph]);
     header.set(Zav3::ex, options.cEx.isEmpty() ? usual.code() : options.cEx);
     // As on a typed advance: a VAT payer may deduct the VAT of what he pays.
     header.set(Zav3::narok, company[lVrkPlatceDph] ? "1" : "0");

@@ -77,7 +77,7 @@ Record newInvoice(Company& company, const InvoiceProfile& profile, const QString
     const QString currency = company[UcetniMena];
     header.set(field::mena, currency).set(field::kurz, 1).set(field::vystavena, day);
     header.set(field::druh, kind)
-        .set(field::ex, (company[lVrkPlatceDph] ? VatDocumentType::domestic() : VatDocumentType::nonPayer()).code())
+        .set(field::ex, VatDocumentType::usual(company[lVrkPlatceDph]).code())
         .set(field::konstsym, company[cVrkZakKonSym])
         .set(field::foruhr, company[cVrkZakForUhr])
         .set(field::uct, invoiceAccount(company, currency));

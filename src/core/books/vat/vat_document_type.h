@@ -18,6 +18,8 @@ public:
     static VatDocumentType domestic() { return VatDocumentType("D1"); }
     /// "NE", the document of one who pays no VAT: the others' first choice.
     static VatDocumentType nonPayer() { return VatDocumentType("NE"); }
+    /// The first choice of a new document: a VAT payer's or another's.
+    static VatDocumentType usual(bool vatPayer) { return vatPayer ? domestic() : nonPayer(); }
     /// "DS", a simplified tax document.
     static VatDocumentType simplified() { return VatDocumentType("DS"); }
     /// "DZ", the tax document of a received payment in advance.

@@ -76,6 +76,12 @@ void Dialog::finish(bool accepted)
         m_window->done(accepted ? QDialog::Accepted : QDialog::Rejected);
 }
 
+void Dialog::hide()
+{
+    if (m_window)
+        m_window->hide();
+}
+
 RecordSource& Dialog::sourceOf(const AnyColumn& column)
 {
     return m_record ? *m_record : AppEditor::sourceOf(column);

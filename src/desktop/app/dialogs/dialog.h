@@ -21,6 +21,9 @@ public:
     bool run(const Item& content);
     /// Ends the dialog from one of its own actions, as OK or Cancel would.
     void finish(bool accepted);
+    /// Takes the dialog off the screen while its own action goes on, as a wizard does before its long work; it stays
+    /// hidden until it ends.
+    void hide();
     /// Binds columns to this record, which has to outlive the dialog.
     void bind(Record& record) { m_record.emplace(record); }
 

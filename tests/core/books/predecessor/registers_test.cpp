@@ -326,7 +326,7 @@ TEST_F(Registers, AForeignCashDocumentIsAPlainTaxDocumentWhereItNamesNone)
           {{"VP1", "1.12.2025", "1.12.2025", "P", "EUR", "25", "10", "250", "", "4", "2510004"}});
     takeOver();
     EXPECT_EQ(lines(Poklad_z::table(), {Poklad_z::doklad, Poklad_z::ex, Poklad_z::spardoklad}),
-              QStringList{"VP1 NE 2510004"});
+              QStringList{"VP1 D1 2510004"});
     EXPECT_EQ(lines(Kurzy::table(), {Kurzy::mena, Kurzy::devizy, Kurzy::stav}), (QStringList{"EUR 25 10", "CZK 1 0"}));
 
     // After a closing the currency's year is folded into its opening balance.

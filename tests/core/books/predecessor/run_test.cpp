@@ -133,7 +133,7 @@ TEST_F(TakeOver, AnExemptInvoiceMovesItsZeroRateToTheExemptColumnAndAnInvoiceWit
     ASSERT_EQ(run().outcome, TakeOverResult::Outcome::Done);
     EXPECT_EQ(column(Poh1::table(), Poh1::zakladosv), (QStringList{"100", "0"}));
     EXPECT_EQ(column(Poh1::table(), Poh1::zaklad0), (QStringList{"0", "50"}));
-    EXPECT_EQ(column(Poh1::table(), Poh1::ex), (QStringList{"E2", "NE"}));
+    EXPECT_EQ(column(Poh1::table(), Poh1::ex), (QStringList{"E2", "D1"}));
     EXPECT_EQ(column(Poh1::table(), Poh1::typfa), (QStringList{"1", "14"}));
     EXPECT_EQ(column(Poh1r::table(), Poh1r::dan), QStringList{"os"});
 }

@@ -5,6 +5,7 @@
 #include "books/currency.h"
 #include "books/fields.h"
 #include "books/money/checks.h"
+#include "books/vat/vat_document_type.h"
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
@@ -417,14 +418,8 @@ void payInAccountCurrency(const Run& run, Record& entry)
 
 void typeUntyped(const Run& run, const SourceRecord& source, Record& document)
 {
-    if (!source.isBlank("Ex"))
-        return;
-    const Table& table = document.table();
-    const bool taxed = std::ranges::any_of(std::initializer_list<Column<Decimal>>{field::dan5, field::dan22, field::dan3},
-                                           [&](const Column<Decimal>& tax) {
-                                               return table.has(tax) && !document[tax].isZero();
-                                           });
-    document.set(field::ex, QString(run.company[lVrkPlatceDph] && taxed ? "D1" : "NE"));
+    if (source.isBlank("Ex"))
+        document.set(field::ex, VatDocumentType::usual(run.company[lVrkPlatceDph]).code());
 }
 
 QString rateText(const Decimal& rate)

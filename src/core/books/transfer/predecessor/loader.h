@@ -202,8 +202,8 @@ void foldYear(Record& record, const Column<Decimal>& opening, const Column<Decim
 /// A statement entry pays in its account's currency, and is foreign when that is not the home one at the rate 1.
 void payInAccountCurrency(const Run& run, Record& entry);
 
-/// A document that the predecessor keeps without a VAT type is outside VAT, "NE", unless a VAT payer charged VAT on
-/// it: then it is an ordinary domestic supply, "D1", as its VAT records and returns count it.
+/// A document that the predecessor keeps without a VAT type has the type that a new document of the company gets: a
+/// VAT payer's is a domestic taxable supply, a non-payer's a document outside VAT.
 void typeUntyped(const Run& run, const SourceRecord& source, Record& document);
 
 /// "25" of a rate 25.00 on the left of its two places: " 5", "21", " 0".

@@ -503,13 +503,16 @@ void convertIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice)
 }
 
 /// A row's VAT code from the predecessor's rate, exempt at zero on an exempt document, which the row takes its type
-/// from to tell.
+/// from to tell; and its name.
 void takeRowRate(const SourceRecord& source, Record& row)
 {
     QString rate = rateText(source.number("Dan"));
     if (source.number("Dan").isZero() && isExemptType(row[field::ex]))
         rate = "os";
     row.set(field::dan, rate);
+    // A row table of an older layout keeps the name in `Text`; beside a `Nazev`, a text is no name.
+    if (!source.table().has("Nazev") && source.table().has("Text"))
+        row.set(field::nazev, source.text("Text"));
 }
 
 /// An invoice's row has no discount of its own and does not keep its invoice's type. The predecessor keeps its unit
