@@ -495,18 +495,24 @@ void writeKinds(const QString& data)
 void writeLedger(const QString& data, const PredecessorCompany& company)
 {
     TableWriter chart("Osnova");
-    for (const auto& [account, name] : {std::pair{"211000", "Pokladna"}, {"221000", "Bankovní účty"},
-                                        {"311000", "Odběratelé"}, {"321000", "Dodavatelé"},
-                                        {"343000", "Daň z přidané hodnoty"}, {"518000", "Ostatní služby"},
+    for (const auto& [account, name] : {std::pair{"211000", "Pokladna"},
+                                        {"221000", "Bankovní účty"},
+                                        {"311000", "Odběratelé"},
+                                        {"321000", "Dodavatelé"},
+                                        {"343000", "Daň z přidané hodnoty"},
+                                        {"518000", "Ostatní služby"},
                                         {"604000", "Tržby za zboží"}})
         chart.set("Klic", QString(account)).set("Nazev", QString(name)).append();
     chart.save(data + "/OSNOVA.DBF");
     const Decimal invoiced = Decimal(121) * Decimal(company.rowsEach) * Decimal(company.invoices);
     const Decimal other = Decimal(10) * Decimal(std::max(company.journalLines - company.invoices, 0));
     TableWriter accounts("Uct1");
-    for (const auto& [account, md, d] : {std::tuple{"211000", Decimal(), Decimal()}, {"221000", Decimal(), Decimal()},
-                                         {"311000", invoiced, Decimal()}, {"321000", Decimal(), other},
-                                         {"343000", Decimal(), Decimal()}, {"518000", other, Decimal()},
+    for (const auto& [account, md, d] : {std::tuple{"211000", Decimal(), Decimal()},
+                                         {"221000", Decimal(), Decimal()},
+                                         {"311000", invoiced, Decimal()},
+                                         {"321000", Decimal(), other},
+                                         {"343000", Decimal(), Decimal()},
+                                         {"518000", other, Decimal()},
                                          {"604000", Decimal(), invoiced}})
         accounts.set("Klic", QString(account)).set("MdRok", md).set("DRok", d).append();
     accounts.save(data + "/UCT1.DBF");
