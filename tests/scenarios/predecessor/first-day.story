@@ -11,6 +11,9 @@ press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
+# The counters of the series are set, as the closing words remind.
+change cisrady cisrada=FV1 set citac=25100000
+change cisrady cisrada=POK set citac=P2500000
 include first-day.steps
 expect table uct2r id_hlava!=0 md d kcs
   311000 604000  242.00
