@@ -157,6 +157,16 @@ KOLT_TABLE(Pokladrr, pokladrr, POKLADRR, "Řádky pokladních dokladů")
     F(stara,      Flag,     "Uzavřené období")            /* of a closed period */
 KOLT_TABLE(Dph_odna, dph_odna, DPH_ODNA, "Samovyměření DPH")
 
+/// A VAT refund that the predecessor kept in a register of its own; it comes over as history.
+#define VRATKY(F)                                                                          \
+    F(doklad,    Code(10), "Doklad", Indexed)  /* number */                                \
+    F(datum,     Day,      "Datum")            /* date of entry */                         \
+    F(vracdph,   Money,    "DPH k vrácení")    /* the VAT to be refunded */                \
+    F(skuvradph, Money,    "Vrácená DPH")      /* the VAT actually refunded */             \
+    F(vraceno,   Flag,     "Vráceno")          /* refunded in full */                      \
+    F(stara,     Flag,     "Uzavřené období")  /* of a closed period; every taken refund */
+KOLT_TABLE(Vratky, vratky, VRATKY, "Evidence vrácené DPH")
+
 /// A sale registered with the tax authority, or the cancellation of one.
 #define ETRZBY(F)                                                                                                \
     F(zdroj,       Code(3),    "Evidence")             /* source register: "POK", "VF" or "ZVF" */               \

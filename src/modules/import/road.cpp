@@ -138,8 +138,8 @@ bool ImporterRoad::runTakeOver(const SourceRecord& company, const QString& folde
         warn(result->text());
         return false;
     }
-    if (!result->differences.isEmpty())
-        warn("Po načtení dat zůstaly tyto nesrovnalosti:\n" + result->differences.join('\n'));
+    if (const QString unsettled = result->unsettled(); !unsettled.isEmpty())
+        warn(unsettled);
     if (!result->untaken.isEmpty())
         warn("Tyto evidence předchůdce se nepřevádějí a jejich záznamy zůstaly jen u něj:\n" +
              result->untaken.join('\n'));

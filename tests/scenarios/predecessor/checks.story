@@ -54,6 +54,7 @@ change predecessor-file $TMP/PEL/DATA/ZAV1.DBF Doklad=2510005
 open prevod
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dokladová řada, druh"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect table cisico ico

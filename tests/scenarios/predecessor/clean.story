@@ -70,6 +70,7 @@ expect enabled "vyčistit soubory jako při roční závěrce"
 expect "vyčistit soubory jako při roční závěrce" ano
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dokladová řada, druh"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect setting cVrkPelmarLantra PELMAR

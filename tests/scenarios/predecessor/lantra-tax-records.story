@@ -50,6 +50,7 @@ choose "LANTRA 9.24"
 expect "vyčistit soubory jako při roční závěrce" ne
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému LANTRA 9.24 ?" Ano
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dokladová řada, druh"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 

@@ -25,6 +25,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dokladová řada, druh"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect progress
@@ -46,9 +47,9 @@ expect table zav1 doklad mena kurz castka kcs zalohakcs zalohacast zakladkcs zak
   2520001 EUR 25  300.00 7500.00 2500.00 100.00 10000.00  400.00  0.00  0.00   0.00   0.00 ano
   2520002 EUR 25   40.00 1000.00    0.00   0.00  1000.00   40.00  0.00  0.00   0.00   0.00 ano
 expect table zav1 doklad ex narok zaklad0 zaklad0c
-  2510021 NE  ""    0.00   0.00
-  2510022 NE  ""  300.00 300.00
-  2510023 NE  ""    0.00   0.00
+  2510021 D1  ""    0.00   0.00
+  2510022 D1  ""  300.00 300.00
+  2510023 D1  ""    0.00   0.00
   2520001 OS  0  10000.00 400.00
   2520002 ""  0   1000.00  40.00
 expect table zav1_z doklad

@@ -49,6 +49,7 @@ press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.23 ?" Ano
 row 2
 press OK
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dokladová řada, druh"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect setting nVrkZdrojUzivatel 2

@@ -10,6 +10,7 @@ answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?"
 expect window "Načtení dat"
 expect windows "Načtení dat"
 screenshot predecessor-run-finished
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dokladová řada, druh"
 expect message "Načítání dat bylo ukončeno."
 expect window "Načtení dat"
 expect windows "Načtení dat"

@@ -30,10 +30,14 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Evidence vrácené DPH (záznamů: 2)"
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dokladová řada, druh"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 
+# The refunded VAT comes as history, each refund marked refunded where all of it came back.
+expect table vratky doklad vracdph skuvradph vraceno stara
+  1 500.00   0.00 ne  ano
+  2 300.00 300.00 ano ano
 expect table zapoc1 doklad ico kcs sparovano spardoklad
   ZAP1 45274649 300.00 ano 25100001
 expect table danzal doklad ico kdo kcs mena castka cerpano

@@ -13,7 +13,7 @@ untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
 screenshot predecessor-told-balances
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:\nPokladny C: zůstatek neodpovídá dokladům."
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dokladová řada, druh" "\nPokladny C: zůstatek neodpovídá dokladům."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect table pokladny uct pocstav prijem vydej stav

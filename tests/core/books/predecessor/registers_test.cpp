@@ -78,6 +78,15 @@ protected:
         return result;
     }
 
+    /// What a run that took everything tells of the records that their registers would refuse.
+    QStringList told(const TakeOverResult& result)
+    {
+        QStringList lines;
+        for (const RefusedRecord& record : result.told)
+            lines << record.line();
+        return lines;
+    }
+
     std::vector<RefusedRecord> takeOverRefused()
     {
         const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
@@ -151,16 +160,14 @@ TEST_F(Registers, StockMovementsComeAsDocumentsOfTheirDirectionAndATransferMoves
     takeOver(true);
     EXPECT_EQ(lines(Sklpoh::table(), {Sklpoh::doklad, Sklpoh::stara}), QStringList{"V1 1"});
 
-    // A warehouse or a partner that its code list lacks refuses the document.
+    // A warehouse or a partner that its code list lacks is history as it was, and told.
     write("Mat4", {"Doklad", "Datum", "Sklad", "CilSklad", "Material", "Kcs"},
           {{"R2", "2.12.2025", "001", "009", "HR01", "150"}});
     write("Mat3", {"Doklad", "Datum", "IcoOdb", "Sklad", "Material", "Kcs"},
           {{"V3", "3.12.2025", "12345679", "002", "HR01", "240"}});
-    QStringList refused;
-    for (const RefusedRecord& record : takeOverRefused())
-        refused << record.line();
-    EXPECT_EQ(refused, (QStringList{"Skladové doklady, doklad R2: Sklad: kód 009 nebyl nalezen.",
-                                    "Skladové doklady, doklad V3: Firma nebyla nalezena v Číselníku organizací!"}));
+    EXPECT_EQ(told(takeOver()), (QStringList{"Skladové doklady, doklad R2: Sklad: kód 009 nebyl nalezen.",
+                                             "Skladové doklady, doklad V3: Firma nebyla nalezena v Číselníku "
+                                             "organizací!"}));
 }
 
 TEST_F(Registers, StockCardsWithoutAWarehouseAreOfTheFirstAndTheMovementsNameTheirCards)
@@ -170,13 +177,17 @@ TEST_F(Registers, StockCardsWithoutAWarehouseAreOfTheFirstAndTheMovementsNameThe
           {{"HR01", "Hranoly", "DRV", "100", "12", "60"}, {"PR01", "Prkna", "DRV", "40", "0", "25"}});
     write("Mat3", {"Doklad", "Datum", "Sklad", "Material", "Pocet", "Kcs"},
           {{"V1", "3.12.2025", "002", "HR01", "4", "240"}, {"V1", "3.12.2025", "002", "LA01", "1", "10"}});
+    // The goods go to a warehouse where they have no card: the receiving row names none.
+    write("Mat4", {"Doklad", "Datum", "Sklad", "CilSklad", "Material", "Pocet", "Kcs"},
+          {{"R1", "2.12.2025", "002", "003", "HR01", "1", "60"}});
     takeOver();
     EXPECT_EQ(lines(Sklkarta::table(),
                     {Sklkarta::oznaceni, Sklkarta::sklad, Sklkarta::cenapj1, Sklkarta::stavpj, Sklkarta::cenapj0}),
               (QStringList{"HR01 002 100 12 60", "PR01 002 40 0 25"}));
     const Record card = office.db.first(Query(Sklkarta::table()).orderBy(idColumn)).value();
-    EXPECT_EQ(lines(Sklpohr::table(), {Sklpohr::oznaceni, Sklpohr::idkarta, Sklpohr::skuzbo}),
-              (QStringList{QString("HR01 %1 DRV").arg(card.id()), "LA01 0 "}));
+    EXPECT_EQ(lines(Sklpohr::table(), {Sklpohr::pv, Sklpohr::oznaceni, Sklpohr::idkarta, Sklpohr::skuzbo}),
+              (QStringList{QString("V HR01 %1 DRV").arg(card.id()), "P HR01 0 ", QString("V HR01 %1 DRV").arg(card.id()),
+                           "V LA01 0 "}));
 }
 
 TEST_F(Registers, AStockCardOpensWithItsStocktakingAndBringsItsStockAsOneBatch)
@@ -235,27 +246,21 @@ TEST_F(Registers, SetOffsAndForeignStatementsArePairedByWhatTheyPay)
               (QStringList{"Z1 1 2510001", "Z2 0 "}));
     EXPECT_EQ(lines(Banka_z::table(), {Banka_z::uct, Banka_z::spardoklad}), QStringList{"B pův.125"});
 
-    // A set-off or a foreign entry names a kind of its register and a partner that their lists hold.
+    // A set-off or a foreign entry that names a kind or a partner that their lists lack is taken and told.
     write("Zapoc1", {"Doklad", "Datum", "Pv", "Druh", "Ico"}, {{"Z3", "5.12.2025", "P", "INT", ""}});
     write("Zapoc1_z", {"Doklad", "Datum", "Pv", "Ico", "Mena"}, {{"Z4", "6.12.2025", "V", "12345679", "EUR"}});
     write("Banka_z", {"Doklad", "Datum", "Pv", "Druh", "Mena"}, {{"2", "7.12.2025", "P", "BV", "EUR"}});
-    QStringList refused;
-    for (const RefusedRecord& record : takeOverRefused())
-        refused << record.line();
-    EXPECT_EQ(refused,
+    EXPECT_EQ(told(takeOver()),
               (QStringList{"Valutové bankovní výpisy, doklad 2: Druh dokladu nebyl nalezen v Dokladové řadě!",
                            "Provedené zápočty, doklad Z3: Druh dokladu nebyl nalezen v Dokladové řadě!",
                            "Provedené zahraniční zápočty, doklad Z4: Firma nebyla nalezena v Číselníku organizací!"}));
 }
 
-TEST_F(Registers, AReceivedAdvanceInvoiceNamesAKindAndASupplierThatTheirListsHold)
+TEST_F(Registers, AReceivedAdvanceInvoiceWithAKindOrASupplierThatTheirListsLackIsTakenAndTold)
 {
     write("Zav3", {"Doklad", "Datum", "Druh", "Icodod", "Kcs"},
           {{"P1", "1.12.2025", "XX", "", "500"}, {"P2", "2.12.2025", "", "12345679", "300"}});
-    QStringList refused;
-    for (const RefusedRecord& record : takeOverRefused())
-        refused << record.line();
-    EXPECT_EQ(refused, (QStringList{"Evidence přijatých zálohových faktur, doklad P1: Druh dokladu nebyl nalezen v "
+    EXPECT_EQ(told(takeOver()), (QStringList{"Evidence přijatých zálohových faktur, doklad P1: Druh dokladu nebyl nalezen v "
                                     "Dokladové řadě!",
                                     "Evidence přijatých zálohových faktur, doklad P2: Firma nebyla nalezena v "
                                     "Číselníku organizací!"}));
@@ -382,7 +387,7 @@ TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDe
           {{"SV0007", "3.11.2025", "X", "1.11.2025", "4.11.2025"}});
     takeOver();
     EXPECT_EQ(lines(Zav1::table(), {Zav1::doklad, Zav1::mena, Zav1::ex, Zav1::narok, Zav1::zaklad0, Zav1::zaklad0c}),
-              (QStringList{"1 CZK NE  0 0", "2 EUR OS 0 1000 40", "3 EUR  0 750 30"}));
+              (QStringList{"1 CZK D1  0 0", "2 EUR OS 0 1000 40", "3 EUR  0 750 30"}));
     // What the third deducted stays on it, and is its drawing of no tax advance, at zero rate.
     EXPECT_EQ(lines(Zav1::table(), {Zav1::zalohakcs, Zav1::zalohacast}).last(), "250 10");
     EXPECT_EQ(lines(Zav1dz::table(), {Zav1dz::id_hlava, Zav1dz::id_danzal, Zav1dz::zaklad0, Zav1dz::zaklad0c,
@@ -748,7 +753,6 @@ TEST_F(Registers, ATaskTakesItsWorkersNameInItsPartsAndAfterAClosingOnlyOpenOnes
 
 TEST_F(Registers, ARegisterThatThisProgramDoesNotKeepIsNamedWithTheCountOfItsRecords)
 {
-    write("Vratky", {"Doklad", "VracDph"}, {{"1", "100"}, {"*", "2", "50"}, {"3", "20"}});
     write("Objed2", {"Doklad"}, {});
     // With the current layout the rows of the foreign invoices have nowhere to go.
     write("Poh1", {"Doklad", "Datum", "Kcs"}, {{"1", "1.11.2025", "100"}});
@@ -756,8 +760,18 @@ TEST_F(Registers, ARegisterThatThisProgramDoesNotKeepIsNamedWithTheCountOfItsRec
     // The received invoices' deductions are kept as the issued ones are.
     write("Zav1", {"Doklad", "Datum", "Kcs", "ZaloKc", "DokladDz"},
           {{"P1", "1.11.2025", "100", "50", "D1"}, {"P2", "2.11.2025", "100", "0", ""}});
-    EXPECT_EQ(takeOver().untaken, (QStringList{"Řádky: Evidence vydaných zahraničních faktur (záznamů: 1)",
-                                               "Evidence vrácené DPH (záznamů: 2)"}));
+    EXPECT_EQ(takeOver().untaken, QStringList{"Řádky: Evidence vydaných zahraničních faktur (záznamů: 1)"});
+}
+
+TEST_F(Registers, TheRefundsComeAsHistoryAndACleanRunKeepsThoseNotRefundedInFull)
+{
+    write("Vratky", {"Doklad", "VracDph", "SkuVraDph"},
+          {{"V1", "100", "100"}, {"*", "V2", "50", "0"}, {"V3", "20", "5"}, {"V4", "-30", "-40"}});
+    takeOver();
+    EXPECT_EQ(lines(Vratky::table(), {Vratky::doklad, Vratky::vraceno, Vratky::stara}),
+              (QStringList{"V1 1 1", "V3 0 1", "V4 1 1"}));
+    takeOver(true);
+    EXPECT_EQ(lines(Vratky::table(), {Vratky::doklad, Vratky::skuvradph}), QStringList{"V3 5"});
 }
 
 TEST_F(Registers, AnInvoiceDrawsTheTaxAdvanceThatAgreesWithItOrNoneWhereTheyDisagree)

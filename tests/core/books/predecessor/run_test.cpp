@@ -129,7 +129,7 @@ TEST_F(TakeOver, AnExemptInvoiceMovesItsZeroRateToTheExemptColumnAndAnInvoiceWit
 {
     write("Poh1", {"Doklad", "Druh", "Datum", "Kcs", "Zaklad0", "Ex"},
           {{"1", "FV1", "1.11.2025", "100", "100", "E2"}, {"2", "FV1", "2.11.2025", "50", "50", ""}});
-    write("Faktur", {"Doklad", "Text", "Kcs", "Dan"}, {{"1", "Export", "100", "0"}});
+    write("Faktur", {"Doklad", "Nazev", "Kcs", "Dan"}, {{"1", "Export", "100", "0"}});
     ASSERT_EQ(run().outcome, TakeOverResult::Outcome::Done);
     EXPECT_EQ(column(Poh1::table(), Poh1::zakladosv), (QStringList{"100", "0"}));
     EXPECT_EQ(column(Poh1::table(), Poh1::zaklad0), (QStringList{"0", "50"}));
@@ -163,11 +163,11 @@ TEST_F(TakeOver, EachCalculationTakesANumberOfItsOwnAndItsSlotsBecomeRows)
 TEST_F(TakeOver, ARefusedRecordOrAStopLeavesTheCompanyAsItWas)
 {
     const QStringList partnersBefore = column(Cisico::table(), Cisico::ico);
-    write("Ico", {"Klic", "Nazev"}, {{"45274649", "Beta a.s."}, {"12345678", "Delta s.r.o."}});
+    write("Ico", {"Klic", "Nazev"}, {{"45274649", "Beta a.s."}, {"45274649", "Delta s.r.o."}});
     const TakeOverResult refused = run();
     ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
     EXPECT_EQ(refused.text(), "Data nebyla načtena, firma zůstala beze změny. Tyto záznamy nelze uložit tak, jak "
-                              "přišly:\nČíselník organizací, IČO 12345678: IČO 12345678 je formálně chybné.");
+                              "přišly:\nČíselník organizací, IČO 45274649: Firma s tímto IČO je v souboru vícekrát!");
     EXPECT_EQ(column(Cisico::table(), Cisico::ico), partnersBefore);
     EXPECT_NE(office.company[cVrkFirma], "Převzatá firma");
 
@@ -211,18 +211,19 @@ TEST_F(TakeOver, ATextLongerThanItsFieldRefusesItsRecordWithTheFieldAndItsWidth)
     EXPECT_EQ(column(Cisico::table(), Cisico::nazev).contains("Gama s.r.o."), false);
 }
 
-TEST_F(TakeOver, AJournalLineOnAnAccountThatTheAccountsFileLacksRefusesItsEntry)
+TEST_F(TakeOver, AJournalLineOnAnAccountThatTheAccountsFileLacksIsTakenAndTold)
 {
     write("Uct1", {"Klic", "MdPoc", "DPoc"}, {{"518000", "0", "0"}, {"379000", "0", "0"}});
     write(
         "Uct2", {"Datum", "Druh", "Doklad", "Md", "D", "Kcs"},
         {{"1.11.2025", "INT", "11", "518000", "379000", "300"}, {"2.11.2025", "INT", "12", "518000", "999999", "300"}});
-    const TakeOverResult refused = run();
-    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
-    ASSERT_EQ(refused.refused.size(), 1U);
-    EXPECT_EQ(refused.refused.front().key, "doklad 12");
-    EXPECT_EQ(refused.refused.front().reason, "Účet D 999999 nenalezen.");
-    EXPECT_EQ(column(Uct2::table(), Uct2::doklad), QStringList{});
+    const TakeOverResult taken = run();
+    ASSERT_EQ(taken.outcome, TakeOverResult::Outcome::Done);
+    EXPECT_EQ(column(Uct2r::table(), Uct2r::d), (QStringList{"379000", "999999"}));
+    // The account gets its record, as a posting gives one, and the closing list names it.
+    EXPECT_EQ(column(Uct1::table(), Uct1::ucet), (QStringList{"518000", "379000", "999999"}));
+    ASSERT_FALSE(taken.told.empty());
+    EXPECT_EQ(taken.told.back().line().left(32), "Soubor účtů, účet 999999: Účetní");
 }
 
 TEST_F(TakeOver, AKeyGivenTwiceRefusesTheSecondRecord)
@@ -246,15 +247,19 @@ TEST_F(TakeOver, AKeyGivenTwiceRefusesTheSecondRecord)
     EXPECT_EQ(column(Poh1::table(), Poh1::doklad), QStringList{});
 }
 
-TEST_F(TakeOver, APartnerPassesThePackagesChecksWithHisAccount)
+TEST_F(TakeOver, APartnerWithAnAccountThatFailsItsCheckDigitsIsTakenAndTold)
 {
     write("Ico", {"Klic", "Nazev", "Ucet"},
           {{"45274649", "Beta a.s.", "2000145399/0800"}, {"27082440", "Gama s.r.o.", "1234567/0100"}});
-    const TakeOverResult refused = run();
-    ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
-    ASSERT_EQ(refused.refused.size(), 1U);
-    EXPECT_EQ(refused.refused.front().line(),
-              "Číselník organizací, IČO 27082440: Účet 1234567/0100 nemá správný tvar ani kontrolní číslice.");
+    const TakeOverResult taken = run();
+    ASSERT_EQ(taken.outcome, TakeOverResult::Outcome::Done);
+    QStringList told;
+    for (const RefusedRecord& record : taken.told)
+        if (record.register_ == Cisico::table().caption())
+            told << record.line();
+    EXPECT_EQ(told, QStringList{"Číselník organizací, IČO 27082440: Účet 1234567/0100 nemá správný tvar ani kontrolní "
+                                "číslice."});
+    EXPECT_EQ(column(Cisicobu::table(), Cisicobu::ucet), (QStringList{"2000145399/0800", "1234567/0100"}));
 }
 
 } // namespace

@@ -52,13 +52,12 @@ Loader setOffsOf(const QString& source, const MoneyRegister& book)
 /// What a foreign issued document takes that the predecessor keeps otherwise: its constant symbol, its recipient's
 /// second line, its kind of invoicing, the main warehouse and the plain tax document where it names none, and its
 /// paid state in its own currency.
-void convertForeignIssued(Run&, const SourceRecord& source, Record& document)
+void convertForeignIssued(Run& run, const SourceRecord& source, Record& document)
 {
     document.set(field::prirazkapr, Decimal()).set(Poh1_z::typfa, TypFa::Skladova);
     if (source.text("Sklad").isEmpty())
         document.set(field::sklad, QString("001"));
-    if (source.text("Ex").isEmpty())
-        document.set(field::ex, QString("NE"));
+    typeUntyped(run, source, document);
     document.set(field::zaplaceno, paidWithinACrown(source, "Castka", "ZaplCastka"));
 }
 
@@ -92,7 +91,8 @@ Loader foreignDebts(const QString& source, const Table& target, const Table& pay
             .emptied = {&payments, &target},
             .keyWord = "doklad",
             .keyField = "Doklad",
-            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .emptyKey = unnumberedDocument,
+            .repeatedKey = repeatedDocument,
             .renames = {{"konstsym", "DruDod"}, {"prijemce2", "KonPrij"}},
             .keptByCleaning = std::move(keptByCleaning),
             .closedPeriod = ClosedPeriod::Debts,
@@ -187,10 +187,9 @@ Loader foreignSetOffs()
 Loader foreignCashBook()
 {
     Loader loader = moneyDocuments("Poklad_z", Poklad_z::table());
-    loader.convert = [](Run&, const SourceRecord& source, Record& document) {
+    loader.convert = [](Run& run, const SourceRecord& source, Record& document) {
         pairByNumber(source, document);
-        if (source.text("Ex").isEmpty())
-            document.set(Poklad_z::ex, QString("NE"));
+        typeUntyped(run, source, document);
     };
     loader.refusals = [](Run& run, const Record& document) {
         QStringList refused = moneyRecord(run, kolt::foreignCashBook(), document);

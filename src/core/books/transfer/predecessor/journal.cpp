@@ -60,16 +60,6 @@ const std::vector<Claimant>& claimants()
     return all;
 }
 
-/// A line that posts to an account that the accounts file lacks would leave the turnovers short of it.
-void refuseUnknownAccounts(Run& run, const SourceRecord& source)
-{
-    if (!run.accounts)
-        return;
-    for (const auto& [side, field] : {std::pair{"MD", "Md"}, std::pair{"D", "D"}})
-        if (const QString account = source.text(field); !account.isEmpty() && !run.accounts->contains(account))
-            run.reasons << QString("Účet %1 %2 nenalezen.").arg(side, account);
-}
-
 /// The number of a monthly payroll closing, of its month and year: "M-11/2025".
 const QRegularExpression& payrollClosing()
 {
@@ -94,9 +84,8 @@ void dateEntry(const SourceRecord& source, Record& entry)
         .set(Uct2::zdroj, payroll ? payrollLabel : generalLabel);
 }
 
-void convertEntry(Run& run, const SourceRecord& source, Record& entry)
+void convertEntry(Run&, const SourceRecord& source, Record& entry)
 {
-    refuseUnknownAccounts(run, source);
     dateEntry(source, entry);
     entry.set(Uct2::puvsloz, source.flag("Sloz"));
 }
@@ -176,8 +165,8 @@ void carryBalances(Run& run, const SourceRecord& source, Record& account)
 {
     if (!run.clean)
         return;
-    const Decimal debit = source.number("MdPoc") + source.number("MdRok");
-    const Decimal credit = source.number("DPoc") + source.number("DRok");
+    const Decimal debit = source.number("MdPoc") + source.number("MdRok") + source.number("MdObd");
+    const Decimal credit = source.number("DPoc") + source.number("DRok") + source.number("DObd");
     const bool result = isResultAccount(run, account[Uct1::ucet]);
     account.set(Uct1::mdmin, debit).set(Uct1::dmin, credit);
     account.set(Uct1::mdpoc, result ? Decimal() : debit).set(Uct1::dpoc, result ? Decimal() : credit);
@@ -205,12 +194,8 @@ Loader accounts()
             .keyWord = "účet",
             .keyField = "Klic",
             .renames = {{"ucet", "Klic"}, {"mdpoc", "MdPoc"}, {"dpoc", "DPoc"}},
-            .convert = carryBalances,
-            .finish = [](Run& run, const SourceTable&) {
-                run.accounts.emplace();
-                for (const Values& row : run.company.db.rows(Query(Uct1::table()), {Uct1::ucet}))
-                    run.accounts->insert(row[0].text());
-            }};
+            .requiredByCleaning = {"MdPoc", "MdRok", "MdObd", "DPoc", "DRok", "DObd"},
+            .convert = carryBalances};
 }
 
 Loader journal()
@@ -419,10 +404,36 @@ void claimUnclaimedEntries(Run& run)
     }
 }
 
+/// A journal line keeps an account that the chart lists and the accounts file lacks, as the predecessor posted it;
+/// the account gets its record, as a posting gives one, so that no turnover goes unsummed, and that is told.
+void addUnkeptAccounts(Run& run)
+{
+    Database& db = run.company.db;
+    QSet<QString> kept;
+    for (const Values& row : db.rows(Query(Uct1::table()), {Uct1::ucet}))
+        kept.insert(row[0].text());
+    QSet<QString> posted;
+    for (const Column<QString>& side : {Uct2r::md, Uct2r::d})
+        db.forEachRow(Query(Uct2r::table()).groupBy({side}), {side}, [&](const Values& row) {
+            if (!row[0].text().isEmpty() && !kept.contains(row[0].text()))
+                posted.insert(row[0].text());
+        });
+    QStringList accounts(posted.begin(), posted.end());
+    accounts.sort();
+    for (const QString& account : accounts) {
+        run.insert(Record(Uct1::table()).set(Uct1::ucet, account));
+        run.told.push_back({Uct1::table().caption(), "účet " + account,
+                            "Účetní deník na něj účtuje a Soubor účtů jej neměl, proto byl doplněn. Zkontrolujte jeho "
+                            "údaje."});
+    }
+}
+
 void recountTurnovers(Run& run)
 {
     if (!run.folder.table("Uct1"))
         return;
+    if (!run.taxRecords)
+        addUnkeptAccounts(run);
     for (const QString& fault : recomputeTurnovers(run.company))
         run.differences << fault;
 }

@@ -134,6 +134,38 @@ void mergeDefaultKinds(Run& run, const SourceTable&)
     }
 }
 
+/// The groups of the documents that are paid, whose payments take the kinds that a kind names for them.
+bool isPaidGroup(const QString& group)
+{
+    return group.startsWith("FV") || group.startsWith("FP") || group.startsWith("OV") || group.startsWith("OP");
+}
+
+/// What a new document of the predecessor's kind would trip over at its first save: no series to number it, no
+/// accounts to post it in full books, no kinds of the payments by bank and in cash where it is paid.
+QStringList kindGaps(const Run& run, const Record& kind)
+{
+    QStringList gaps;
+    const QString series = kind[Cisdokl::cisrada];
+    if (series.isEmpty() || !run.company.db.exists(Cisrady::cisrada == series))
+        gaps << "číselná řada";
+    if (!run.taxRecords && kind[Cisdokl::md].isEmpty() && kind[Cisdokl::d].isEmpty())
+        gaps << "účty Má dáti a Dal";
+    if (isPaidGroup(kind[Cisdokl::skupina]) && kind[Cisdokl::drzapban].isEmpty() && kind[Cisdokl::drzaphot].isEmpty())
+        gaps << "druhy dokladů pro platbu přes banku a v hotovosti";
+    return gaps;
+}
+
+/// The predecessor's kinds come as they were, and what each lacks is told.
+void tellKindGaps(Run& run)
+{
+    const Table& kinds = Cisdokl::table();
+    for (const Record& kind : run.company.db.select(Query(kinds).where(Cisdokl::prihrano == false).orderBy(idColumn)))
+        if (const QStringList gaps = kindGaps(run, kind); !gaps.isEmpty())
+            run.told.push_back({kinds.caption(), "druh " + kind[Cisdokl::druh],
+                                "chybí " + gaps.join(", ") + ". Doplňte je v Dokladové řadě, než budete doklady "
+                                                             "tohoto druhu ukládat."});
+}
+
 } // namespace
 
 Loader documentKinds()
@@ -146,7 +178,11 @@ Loader documentKinds()
             .keyField = "Klic",
             .renames = {{"druh", "Klic"}},
             .convert = convertKind,
-            .finish = mergeDefaultKinds};
+            .finish =
+                [](Run& run, const SourceTable& source) {
+                    mergeDefaultKinds(run, source);
+                    tellKindGaps(run);
+                }};
 }
 
 void loadNumberSeries(Run& run)
@@ -155,8 +191,9 @@ void loadNumberSeries(Run& run)
     bool isYear = false;
     const int processed = company[cVrkRok].trimmed().toInt(&isYear);
     company.db.remove(Query(Cisrady::table()));
+    // Without a cleaning the history keeps its numbers, and each series starts its counter afresh.
     for (Record& series : starter::numberSeries(isYear ? processed : company.workingDate().year()))
-        run.insert(series);
+        run.insert(run.clean ? series : series.set(Cisrady::citac, QString()));
 }
 
 } // namespace kolt::predecessor

@@ -8,6 +8,7 @@
 #include "books/transfer/predecessor/run.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
+#include "company/keys/vat.h"
 #include "schema/bank.h"
 
 namespace kolt::predecessor {
@@ -156,8 +157,11 @@ private:
         markClosedPeriod(m_run, m_loader, source, record);
         if (m_loader.convert)
             m_loader.convert(m_run, source, record);
+        QStringList& told = m_run.toTell;
+        told.clear();
+        // History is taken as it was: what its register's window would refuse is told, and mended there.
         if (m_loader.refusals)
-            reasons << m_loader.refusals(m_run, record);
+            told << m_loader.refusals(m_run, record);
         refuseRepeatedKey(source);
         Records rows = makeRows(record, reasons);
         if (m_loader.summarize)
@@ -167,7 +171,7 @@ private:
         if (!reasons.isEmpty())
             return refuse(source);
         if (m_loader.mergedInto && m_loader.mergedInto(m_run, source, record))
-            return;
+            return tell(source);
         m_run.insert(record);
         for (Record& row : rows) {
             row.set(field::id_hlava, record.id());
@@ -177,7 +181,17 @@ private:
             m_loader.complete(m_run, source, record, static_cast<int>(rows.size()));
         // What its payment or its lines cannot hold refuses the record written already; the run keeps nothing then.
         if (!reasons.isEmpty())
-            refuse(source);
+            return refuse(source);
+        tell(source);
+    }
+
+    /// Each thing told of a record once, in the order it was found.
+    void tell(const SourceRecord& source)
+    {
+        QStringList told = m_run.toTell;
+        told.removeDuplicates();
+        for (const QString& text : told)
+            m_run.told.push_back({m_loader.target->caption(), keyOf(m_loader, source), text});
     }
 
     void refuseRepeatedKey(const SourceRecord& source)
@@ -399,6 +413,18 @@ void payInAccountCurrency(const Run& run, Record& entry)
         entry.set(field::pcastka, entry[field::castka]);
     entry.set(field::devizovy, entry[field::devizovy] || entry[field::mena].toUpper() != run.company[UcetniMena] ||
                                    entry[field::kurz] != Decimal(1));
+}
+
+void typeUntyped(const Run& run, const SourceRecord& source, Record& document)
+{
+    if (!source.isBlank("Ex"))
+        return;
+    const Table& table = document.table();
+    const bool taxed = std::ranges::any_of(std::initializer_list<Column<Decimal>>{field::dan5, field::dan22, field::dan3},
+                                           [&](const Column<Decimal>& tax) {
+                                               return table.has(tax) && !document[tax].isZero();
+                                           });
+    document.set(field::ex, QString(run.company[lVrkPlatceDph] && taxed ? "D1" : "NE"));
 }
 
 QString rateText(const Decimal& rate)

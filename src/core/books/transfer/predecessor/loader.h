@@ -115,8 +115,9 @@ struct Loader {
     Conversion convert;
     std::optional<RowsOf> rows;
     std::optional<FlatRows> flat;
-    /// Once its rows are made and before anything is written: what the header sums of them.
-    std::function<void(Run&, Record& header, const Records& rows)> summarize;
+    /// Once its rows are made and before anything is written: what the header sums of them, and what the rows
+    /// reckon of the header.
+    std::function<void(Run&, Record& header, Records& rows)> summarize;
     /// After the record and its rows are written: payments, bank accounts.
     std::function<void(Run&, const SourceRecord&, Record& written, int rows)> complete;
     /// What refuses a record as a record of its register, in the register's words.
@@ -129,6 +130,13 @@ struct Loader {
     /// Where the folder lacks the table: what the register gets instead.
     std::function<void(Run&)> withoutSource;
 };
+
+/// What a document register says of a record without its number, and of a number that comes twice.
+inline const QString unnumberedDocument = "Číslo dokladu musí být vyplněno!";
+inline const QString repeatedDocument = "Doklad s tímto číslem je v souboru vícekrát!";
+
+/// What every debt's paid state is reckoned from: without them a document would read as one of nothing, paid.
+inline const QStringList debtAmounts{"Kcs", "ZaplKcs"};
 
 /// A record that cannot be stored as it came, and why.
 struct RefusedRecord {
@@ -193,6 +201,10 @@ void foldYear(Record& record, const Column<Decimal>& opening, const Column<Decim
 
 /// A statement entry pays in its account's currency, and is foreign when that is not the home one at the rate 1.
 void payInAccountCurrency(const Run& run, Record& entry);
+
+/// A document that the predecessor keeps without a VAT type is outside VAT, "NE", unless a VAT payer charged VAT on
+/// it: then it is an ordinary domestic supply, "D1", as its VAT records and returns count it.
+void typeUntyped(const Run& run, const SourceRecord& source, Record& document);
 
 /// "25" of a rate 25.00 on the left of its two places: " 5", "21", " 0".
 QString rateText(const Decimal& rate);

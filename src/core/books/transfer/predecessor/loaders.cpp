@@ -1,7 +1,9 @@
 #include "books/transfer/predecessor/loaders.h"
 
+#include "base/bank_account.h"
 #include "books/fields.h"
 #include "books/invoice/checks.h"
+#include "books/invoice/new_invoice.h"
 #include "books/invoice/profile.h"
 #include "books/jobs/job_calculation.h"
 #include "books/jobs/job_checks.h"
@@ -22,6 +24,7 @@
 #include "books/transfer/predecessor/stock.h"
 #include "books/transfer/predecessor/tax_documents.h"
 #include "books/transfer/registers.h"
+#include "books/totals/document_totals.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
@@ -145,6 +148,20 @@ void completeWarehouses(Run& run, const SourceTable& source)
     addWhereEmpty(
         run, source,
         Record(Cisskl::table()).set(Cisskl::sklad, QString("001")).set(Cisskl::nazev, QString("Hlavní sklad")));
+}
+
+/// The first goods group read is the default one.
+void convertGoodsGroup(Run& run, const SourceRecord&, Record& group)
+{
+    if (!run.company.db.exists(Query(Ciszbo::table())))
+        run.company.oFConfig.set(cVrkZakSkuZbo, group[Ciszbo::skuzbo]);
+}
+
+Loader goodsGroups()
+{
+    Loader loader = keyed(codeList("Sklady2", Ciszbo::table(), "skuzbo"), "Skupina nemůže být prázdná!");
+    loader.convert = convertGoodsGroup;
+    return loader;
 }
 
 /// The company's price groups stay, and only the source's flags change a group that is there already: a group that
@@ -325,25 +342,29 @@ QString firmType(const SourceRecord& source)
 
 void convertPartner(Run& run, const SourceRecord& source, Record& partner)
 {
-    partner.set(Cisico::skontoano, !source.text("Skonto").isEmpty() || !source.text("Skontopr").isEmpty())
+    partner.set(Cisico::skontoano, !source.isBlank("Skonto") || !source.isBlank("Skontopr"))
         .set(Cisico::poslstyk, run.company.workingDate())
         .set(Cisico::skupina, partnerGroup(source["Nazev"]))
-        .set(Cisico::typfy, firmType(source));
+        .set(Cisico::typfy, firmType(source))
+        .set(Cisico::platcedph, partner[Cisico::dic].trimmed().toUpper().startsWith("CZ"));
     // Without a price group the partner's card could not be saved again: he gets that of a new partner.
     if (partner[Cisico::censkup].isEmpty())
         partner.set(Cisico::censkup, QString::number(run.company[nvrkcs_default] - 1));
 }
 
-/// Every partner gets his main account, also without an account number. The partner passes the checks of a
-/// package's partner with it: his IČO, and the check digits of the account.
+/// Every partner gets his main account, also without an account number, with the IBAN of a domestic number that the
+/// predecessor kept without one. What the checks of a package's partner
+/// find with it, his IČO and the check digits of the account, is told.
 void addMainAccount(Run& run, const SourceRecord& source, Record& partner, int)
 {
     Record account(Cisicobu::table());
     copyByName(source, account, {}, run.reasons);
     account.set(Cisicobu::id_hlava, partner.id()).set(Cisicobu::hlavni, true);
+    if (account[Cisicobu::iban].isEmpty())
+        account.set(Cisicobu::iban, ucet2iban(account[Cisicobu::ucet]));
     Package package;
     package[Cisicobu::table()].push_back(account);
-    run.reasons << transfers::partners().refusals(run.company, package, partner, {});
+    run.toTell << transfers::partners().refusals(run.company, package, partner, {});
     run.insert(account);
 }
 
@@ -453,16 +474,29 @@ void convertIssuedDocument(Run& run, const SourceRecord& source, Record& documen
     if (source.text("Sklad").isEmpty())
         document.set(field::sklad, QString("001"));
     const bool exempt = isExemptType(source.text("Ex"));
-    if (source.text("Ex").isEmpty())
-        document.set(field::ex, QString("NE"));
+    typeUntyped(run, source, document);
     const Decimal zeroRate = source.number("Zaklad0");
     document.set(field::zakladosv, exempt ? zeroRate : Decimal()).set(field::zaklad0, exempt ? Decimal() : zeroRate);
     document.set(field::zaplaceno, paidWithinOne(source));
     completeCurrencyFigures(run, document);
 }
 
+/// What the invoice's window takes from the customer's card, where the predecessor's invoice does not keep it: his
+/// VAT number and whether he pays VAT, and his addresses, which the reprint shows.
+void takeCustomersCard(Run& run, Record& invoice)
+{
+    const auto customer = run.company.db.first(Cisico::ico == invoice[Poh1::icoodb]);
+    if (invoice[Poh1::icoodb].isEmpty() || !customer)
+        return;
+    if (invoice[Poh1::dic].isEmpty())
+        invoice.set(Poh1::dic, (*customer)[Cisico::dic]).set(Poh1::platcedph, (*customer)[Cisico::platcedph]);
+    if (invoice[Poh1::i_ulice].isEmpty() && invoice[Poh1::i_misto].isEmpty())
+        takeCustomersAddress(invoice, *customer);
+}
+
 void convertIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice)
 {
+    takeCustomersCard(run, invoice);
     takeWholeInvoiceVat(run, source, invoice);
     convertIssuedDocument(run, source, invoice);
     invoice.set(Poh1::typfa, TypFa::Skladova);
@@ -475,14 +509,26 @@ void takeRowRate(const SourceRecord& source, Record& row)
     QString rate = rateText(source.number("Dan"));
     if (source.number("Dan").isZero() && isExemptType(row[field::ex]))
         rate = "os";
-    row.set(field::dan, rate).set(field::nazev, source.text("Text"));
+    row.set(field::dan, rate);
 }
 
-/// An invoice's row has no discount of its own and does not keep its invoice's type.
+/// An invoice's row has no discount of its own and does not keep its invoice's type. The predecessor keeps its unit
+/// price and its amount, which are then those after the discount too.
 void convertIssuedRow(Run&, const SourceRecord& source, Record& row)
 {
     takeRowRate(source, row);
     row.set(Poh1r::sleva, Decimal()).set(Poh1r::ex, QString());
+    row.set(Poh1r::cenapjs, row[Poh1r::cena]).set(Poh1r::cenapj, row[Poh1r::cena]);
+    row.set(Poh1r::cenarad, row[Poh1r::kcs]).set(Poh1r::kcrad, row[Poh1r::kcs]);
+}
+
+/// What each row posts, as the invoice's window reckons it of the header's discount and VAT; and the invoice's whole
+/// amount with the advances that it deducts.
+void summarizeIssuedInvoice(Run& run, Record& invoice, Records& rows)
+{
+    vypkcraduct(run.company, invoice, rows);
+    invoice.set(Poh1::zakladkcs, invoice[Poh1::kcs] + invoice[Poh1::zalohakcs])
+        .set(Poh1::zakladcast, invoice[Poh1::castka] + invoice[Poh1::zalohacast]);
 }
 
 void completeIssuedInvoice(Run& run, const SourceRecord& source, Record& invoice, int rows)
@@ -502,8 +548,10 @@ Loader issuedInvoices()
             .emptied = {&Poh1::table(), &Poh1p::table(), &Poh1r::table(), &Poh1z::table()},
             .keyWord = "doklad",
             .keyField = "Doklad",
-            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .emptyKey = unnumberedDocument,
+            .repeatedKey = repeatedDocument,
             .renames = issuedRenames,
+            .required = debtAmounts,
             .keptByCleaning =
                 [](Run& run, const SourceRecord& source) {
                     return unpaidByMoreThanOne(source) || ofOpenJob(run, source) ||
@@ -513,6 +561,7 @@ Loader issuedInvoices()
             .linksJournal = true,
             .convert = convertIssuedInvoice,
             .rows = RowsOf{"Faktur", &Poh1r::table(), "Doklad", convertIssuedRow},
+            .summarize = summarizeIssuedInvoice,
             .complete = completeIssuedInvoice,
             .refusals = invoiceRecord(issuedInvoiceProfile())};
 }
@@ -520,10 +569,9 @@ Loader issuedInvoices()
 // Received invoices
 
 /// A received document's zero-rate base is exempt where its type is D2; a document without a type is outside VAT.
-void convertReceivedVat(const SourceRecord& source, Record& document)
+void convertReceivedVat(const Run& run, const SourceRecord& source, Record& document)
 {
-    if (source.text("Ex").isEmpty())
-        document.set(field::ex, QString("NE"));
+    typeUntyped(run, source, document);
     const bool exempt = source.text("Ex").startsWith("D2");
     const Decimal zeroRate = source.number("Zaklad0");
     document.set(field::zakladosv, exempt ? zeroRate : Decimal()).set(field::zaklad0, exempt ? Decimal() : zeroRate);
@@ -550,7 +598,7 @@ void convertReceivedInvoice(Run& run, const SourceRecord& source, Record& invoic
     note += (note.isEmpty() ? "" : "\n") + QString("Č. řádku v Pelmar/Lantra %1").arg(source.number());
     invoice.set(Zav1::poznamka, note);
     takeWholeInvoiceVat(run, source, invoice);
-    convertReceivedVat(source, invoice);
+    convertReceivedVat(run, source, invoice);
     invoice.set(Zav1::zaplaceno, paidWithinOne(source));
     completeCurrencyFigures(run, invoice);
 }
@@ -563,8 +611,10 @@ Loader receivedInvoices()
         .emptied = {&Zav1::table(), &Zav1p::table(), &Zav1r::table()},
         .keyWord = "doklad",
         .keyField = "Doklad",
-        .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+        .emptyKey = unnumberedDocument,
+            .repeatedKey = repeatedDocument,
         .renames = {{"konstsym", "DruDod"}, {"prijemce2", "KonPrij"}, {"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+        .required = debtAmounts,
         .keptByCleaning =
             [](Run& run, const SourceRecord& source) { return unpaidByMoreThanOne(source) || ofOpenJob(run, source); },
         .closedPeriod = ClosedPeriod::Debts,
@@ -581,10 +631,9 @@ Loader receivedInvoices()
 // Received advance invoices
 
 /// A received advance invoice is exempt where its tax document says so.
-void convertReceivedAdvance(Run&, const SourceRecord& source, Record& advance)
+void convertReceivedAdvance(Run& run, const SourceRecord& source, Record& advance)
 {
-    if (source.text("Ex").isEmpty())
-        advance.set(Zav3::ex, QString("NE"));
+    typeUntyped(run, source, advance);
     const bool exempt = source.text("Ex").startsWith("D2");
     const Decimal zeroRate = source.number("Zaklad0");
     advance.set(Zav3::zakladosv, exempt ? zeroRate : Decimal()).set(Zav3::zaklad0, exempt ? Decimal() : zeroRate);
@@ -598,8 +647,10 @@ Loader receivedAdvances()
             .emptied = {&Zav3p::table(), &Zav3::table()},
             .keyWord = "doklad",
             .keyField = "Doklad",
-            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .emptyKey = unnumberedDocument,
+            .repeatedKey = repeatedDocument,
             .renames = {{"konstsym", "DruDod"}, {"prijemce2", "KonPrij"}, {"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+            .required = debtAmounts,
             .keptByCleaning =
                 [](Run&, const SourceRecord& source) {
                     return !source.flag("Zrusena") &&
@@ -636,6 +687,27 @@ Loader cashRegisters()
                           .set(Pokladny::mena, QString("CZK")));
     };
     return loader;
+}
+
+/// A refund is refunded once what came back is not less than what was to come; a clean run keeps the others.
+bool notFullyRefunded(const SourceRecord& source)
+{
+    return source.number("SkuVraDph").abs() < source.number("VracDph").abs();
+}
+
+Loader refunds()
+{
+    return {.source = "Vratky",
+            .target = &Vratky::table(),
+            .emptied = {&Vratky::table()},
+            .keyWord = "doklad",
+            .keyField = "Doklad",
+            .required = {"VracDph", "SkuVraDph"},
+            .keptByCleaning = [](Run&, const SourceRecord& source) { return notFullyRefunded(source); },
+            .convert =
+                [](Run&, const SourceRecord& source, Record& refund) {
+                    refund.set(Vratky::vraceno, !notFullyRefunded(source)).set(Vratky::stara, true);
+                }};
 }
 
 void convertBankAccount(Run& run, const SourceRecord& source, Record& account)
@@ -696,8 +768,7 @@ void convertCashDocument(Run& run, const SourceRecord& source, Record& document)
     takeHomeCurrency(run, document);
     if (source.text("Uct").isEmpty())
         document.set(Poklad::uct, QString("C"));
-    if (source.text("Ex").isEmpty())
-        document.set(Poklad::ex, QString("NE"));
+    typeUntyped(run, source, document);
     const bool exempt = source.text("Ex") == "D2";
     const Decimal zeroRate = source.number("Zaklad0");
     document.set(Poklad::zakladosv, exempt ? zeroRate : Decimal()).set(Poklad::zaklad0, exempt ? Decimal() : zeroRate);
@@ -779,8 +850,10 @@ Loader otherDebts(const QString& source, const Table& documents, const Table& pa
             .emptied = {&documents, &payments},
             .keyWord = "doklad",
             .keyField = "Doklad",
-            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .emptyKey = unnumberedDocument,
+            .repeatedKey = repeatedDocument,
             .renames = {{"konstsym", "DruDod"}},
+            .required = debtAmounts,
             .keptByCleaning = [](Run&, const SourceRecord& record) { return unpaidByMoreThanOne(record); },
             .closedPeriod = ClosedPeriod::Debts,
             .linksJournal = true,
@@ -802,8 +875,10 @@ Loader customsDeclarations()
             .emptied = {&ZavJcd::table(), &ZavpJcd::table()},
             .keyWord = "doklad",
             .keyField = "Doklad",
-            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .emptyKey = unnumberedDocument,
+            .repeatedKey = repeatedDocument,
             .renames = {{"konstsym", "DruDod"}, {"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+            .required = debtAmounts,
             .keptByCleaning = [](Run&, const SourceRecord& record) { return unpaidByMoreThanOne(record); },
             .closedPeriod = ClosedPeriod::Debts,
             .linksJournal = true,
@@ -837,8 +912,10 @@ Loader issuedAdvances()
             .emptied = {&Poh3::table(), &Poh3p::table(), &Poh3r::table(), &Poh3z::table()},
             .keyWord = "doklad",
             .keyField = "Doklad",
-            .repeatedKey = "Doklad s tímto číslem je v souboru vícekrát!",
+            .emptyKey = unnumberedDocument,
+            .repeatedKey = repeatedDocument,
             .renames = std::move(renames),
+            .required = debtAmounts,
             .keptByCleaning =
                 [](Run&, const SourceRecord& source) {
                     return !source.flag("Zrusena") &&
@@ -921,8 +998,7 @@ std::vector<Loader> loaders()
         about("Číselník skladů",
               withFinish(keyed(codeList("Sklady", Cisskl::table(), "sklad"), "Číslo skladu nemůže být prázdné!"),
                          completeWarehouses)),
-        about("Číselník skupin zboží",
-              keyed(codeList("Sklady2", Ciszbo::table(), "skuzbo"), "Skupina nemůže být prázdná!")),
+        about("Číselník skupin zboží", goodsGroups()),
         about("Číselník měrných jednotek", filled(Cismj::table(), fillUnits), "Naplňuji Číselník měrných jednotek..."),
         about("Sazebník", keyed(codeList("Sazeb", Cissaz::table(), "jkpov"), "Položka sazebníku musí být vyplněna!")),
         about("Číselník zdravotních pojišťoven", healthInsurers()),
@@ -946,6 +1022,7 @@ std::vector<Loader> loaders()
         about("Kurzovní lístek", currencies()),
         about("Pokladní deník", cashBook()),
         about("Valutový pokladní deník", foreignCashBook()),
+        about("evidenci vrácené DPH", refunds(), "Načítám vratky..."),
         about("Bankovní účty", bankAccounts()),
         about("Bankovní výpisy", bankStatements()),
         about("Valutové bankovní výpisy", foreignStatements()),

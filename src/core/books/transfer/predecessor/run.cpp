@@ -61,8 +61,7 @@ void noteUntakenRegisters(Run& run)
             run.untaken << QString("%1 (záznamů: %2)").arg(name).arg(records);
     };
     static const std::pair<const char*, const char*> untaken[] = {{"Objed2", "Evidence vydaných objednávek"},
-                                                                  {"Vyk2", "Evidence provedených výkonů"},
-                                                                  {"Vratky", "Evidence vrácené DPH"}};
+                                                                  {"Vyk2", "Evidence provedených výkonů"}};
     for (const auto& [source, name] : untaken) {
         const SourceTable* table = run.folder.table(source);
         int records = 0;
@@ -213,6 +212,20 @@ QString TakeOverResult::text() const
     return lines.join('\n');
 }
 
+QString TakeOverResult::unsettled() const
+{
+    if (told.empty() && differences.isEmpty())
+        return {};
+    QStringList lines{"Po načtení dat zůstaly tyto nesrovnalosti:"};
+    for (const RefusedRecord& record : told)
+        lines << record.line();
+    if (!told.empty())
+        lines << "Tyto záznamy byly převzaty tak, jak přišly. Než je budete znovu ukládat, doplňte chybějící "
+                 "položky do číselníků nebo záznamy opravte v jejich evidencích.";
+    lines << differences;
+    return lines.join('\n');
+}
+
 namespace {
 
 int percentOf(qint64 done, qint64 total)
@@ -304,6 +317,7 @@ TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchW
             logOperation(run);
             company.oFConfig.UlozKonfig();
             transaction.commit();
+            result.told = std::move(run.told);
             result.differences = run.differences;
             result.untaken = run.untaken;
             return result;

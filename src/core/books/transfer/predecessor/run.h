@@ -31,6 +31,8 @@ struct TakeOverResult {
     Outcome outcome = Outcome::Done;
     /// Every record that could not be stored, in the order of the run.
     std::vector<RefusedRecord> refused;
+    /// The records taken as they were that their registers would refuse or ask about, in the order of the run.
+    std::vector<RefusedRecord> told;
     /// What the loaded books do not make as the predecessor stored it, such as a balance of a cash desk.
     QStringList differences;
     /// The predecessor's registers that this program does not keep, whose records stay behind.
@@ -38,6 +40,8 @@ struct TakeOverResult {
 
     /// The words of the end of a run that took nothing.
     QString text() const;
+    /// What the closing list tells of a run that took everything; empty where all agrees.
+    QString unsettled() const;
 };
 
 /// A tax advance that an invoice deducts, as the predecessor keeps it in the invoice's header.
@@ -68,13 +72,15 @@ struct Run {
     QSet<QString> openJobs;
     /// The stock cards taken over, by their goods and warehouse: the card and its goods group.
     QHash<std::pair<QString, QString>, std::pair<Id, QString>> stockCards;
-    /// The accounts of the accounts file, by their number, where the predecessor keeps one: the journal's lines post
-    /// to no other.
-    std::optional<QSet<QString>> accounts;
     std::vector<RefusedRecord> refused;
     /// What refuses the record being taken, as its conversions and its completion find it: a value that its field
     /// cannot hold, also in its rows and payments.
     QStringList reasons;
+    /// What the register of the record being taken would refuse or ask about in its window: the record is taken as
+    /// it was, and this is told.
+    QStringList toTell;
+    /// The records taken with what is told of them, in the order of the run.
+    std::vector<RefusedRecord> told;
     QStringList differences;
     QStringList untaken;
     /// The deductions of the issued invoices and of the received ones, in the order of the invoices.

@@ -44,6 +44,12 @@ bool SourceRecord::flag(const QString& field) const
     return value.type() == Type::Flag && value.flag();
 }
 
+bool SourceRecord::isBlank(const QString& field) const
+{
+    const Value value = (*this)[field];
+    return value.type() == Type::Text ? value.text().trimmed().isEmpty() : value.isEmpty();
+}
+
 std::optional<QString> SourceRecord::fault(const QString& field) const
 {
     const auto position = m_table->position(field);

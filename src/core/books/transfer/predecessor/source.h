@@ -32,6 +32,8 @@ public:
     Decimal number(const QString& field) const;
     Date date(const QString& field) const;
     bool flag(const QString& field) const;
+    /// The field holds its kind's empty value, or blanks: a number left blank reads as zero.
+    bool isBlank(const QString& field) const;
 
     /// Why the field's value cannot be read, as a date that is no date; none where it can. Such a value reads empty.
     std::optional<QString> fault(const QString& field) const;

@@ -59,12 +59,15 @@ void inMainWarehouse(const SourceRecord& source, Record& record)
         record.set(field::sklad, QString("001"));
 }
 
-/// A row names the stock card of its goods in its warehouse, and takes the card's goods group.
+/// A row names the stock card of its goods in its warehouse, and takes the card's goods group; without a card there
+/// it names none, even where it was made from the row of another warehouse.
 void linkToCard(Run& run, Record& row)
 {
     const auto card = run.stockCards.find({row[Sklpohr::oznaceni], row[Sklpohr::sklad]});
     if (card != run.stockCards.end())
         row.set(Sklpohr::idkarta, card->first).set(Sklpohr::skuzbo, card->second);
+    else
+        row.set(Sklpohr::idkarta, Id(0)).set(Sklpohr::skuzbo, QString());
 }
 
 void convertMovementRow(Run& run, const SourceRecord& source, Records& rows)
@@ -82,7 +85,7 @@ void convertTransferRow(Run& run, const SourceRecord& source, Records& rows)
     linkToCard(run, rows.back());
     Record& into = rows.emplace_back(rows.back());
     into.set(Sklpohr::pv, QString("P")).set(Sklpohr::sklad, source.text("CilSklad"));
-    run.reasons << unknownWarehouse(run, into[Sklpohr::sklad]);
+    run.toTell << unknownWarehouse(run, into[Sklpohr::sklad]);
     linkToCard(run, into);
 }
 
