@@ -9,6 +9,8 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
+# The invoices' kind has no kinds of its payments, which a payment then does without.
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dokladová řada, druh FV1"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 # The counters of the series are set, as the closing words remind.
