@@ -538,7 +538,8 @@ void generate(World& world, const Step& step)
         writePredecessorCompany(step.words.value(1), {.invoices = countAfter(step, "invoices", 0),
                                                       .rowsEach = countAfter(step, "rows", 1),
                                                       .partners = countAfter(step, "partners", 1),
-                                                      .journalLines = countAfter(step, "journal", 0)});
+                                                      .journalLines = countAfter(step, "journal", 0),
+                                                      .lantra = step.words.contains("lantra")});
     else if (what == "records")
         generateRecords(world, step.words.value(1), step.words.value(2).toInt(), step.words.mid(3));
     else

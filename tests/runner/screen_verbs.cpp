@@ -282,9 +282,7 @@ void addScreenVerbs(Verbs& verbs)
     verbs["expect list"] = expectList;
     verbs["expect current"] = expectCurrent;
     verbs["expect message"] = [](World& world, const Step& step) { answer(world, step.words, "OK"); };
-    verbs["answer"] = [](World& world, const Step& step) {
-        answer(world, {step.words.value(0)}, step.words.value(1));
-    };
+    verbs["answer"] = [](World& world, const Step& step) { answer(world, {step.words.value(0)}, step.words.value(1)); };
     verbs["screenshot"] = screenshot;
     verbs["expect qr"] = expectQrCode;
 }

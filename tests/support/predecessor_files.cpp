@@ -69,7 +69,7 @@ const Layout layouts[] = {
     {"ZdrPoj", "Klic:C3 Nazev:C40 Nazev1:C40 adr1:C40 adr2:C40 Psc:C6 Telefon:C20 zpUstav:C30 zpVar:C10 "
                "zpKon:C4 zpIban:C34 zpBic:C11 Ustav:C30 Spec:C10"},
     {"ciszemi", "Stat:C40 Kod2:C2 Eu:L Telefon:C10"},
-    {"Doklady", "Klic:C3 Skupina:C2 Nazev:C40 Zaverka1:N2.0 DoDane:C1 DoDane8:C1 DanMd:C6 DanD:C6"},
+    {"Doklady", "Klic:C3 Skupina:C2 Nazev:C40 Zaverka1:N2.0 DoDane:C1 DoDane8:C1 Md:C6 D:C6 DanMd:C6 DanD:C6"},
     {"Osnova", "Klic:C6 Nazev:C60"},
     {"Uct1", "Klic:C6 MdPoc:N18.2 DPoc:N18.2 MdRok:N18.2 DRok:N18.2 MdObd:N18.2 DObd:N18.2"},
     {"Uct2", "Datum:D Druh:C3 Doklad:C10 Md:C6 D:C6 Kcs:N18.2 DanKcs:N18.2 Sloz:L Firma:C60 Obsah:C60 pv:C1"},
@@ -476,12 +476,62 @@ QString validIco(int number)
     return digits + QString::number((11 - sum % 11) % 10);
 }
 
-/// The kind that the invoices name, as the predecessor lists it.
+/// The kinds of the invoices, of the bank receipts and of the cash receipts, each with the accounts that it posts to.
 void writeKinds(const QString& data)
 {
     TableWriter table("Doklady");
-    table.set("Klic", QString("FV1")).set("Skupina", QString("FV")).set("Nazev", QString("Vydané faktury")).append();
+    const auto kind = [&table](const char* code, const char* group, const char* name, const char* md, const char* d) {
+        table.set("Klic", QString(code)).set("Skupina", QString(group)).set("Nazev", QString(name));
+        table.set("Md", QString(md)).set("D", QString(d)).append();
+    };
+    table.set("DanMd", QString("311000")).set("DanD", QString("343000"));
+    kind("FV1", "FV", "Vydané faktury", "311000", "604000");
+    kind("BP", "BP", "Bankovní příjmy", "221000", "311000");
+    kind("PP", "PP", "Pokladní příjmy", "211000", "311000");
     table.save(data + "/DOKLADY.DBF");
+}
+
+/// The chart, and the accounts with the year's turnovers that the journal of `writeInvoices` makes.
+void writeLedger(const QString& data, const PredecessorCompany& company)
+{
+    TableWriter chart("Osnova");
+    for (const auto& [account, name] : {std::pair{"211000", "Pokladna"},
+                                        {"221000", "Bankovní účty"},
+                                        {"311000", "Odběratelé"},
+                                        {"321000", "Dodavatelé"},
+                                        {"343000", "Daň z přidané hodnoty"},
+                                        {"518000", "Ostatní služby"},
+                                        {"604000", "Tržby za zboží"}})
+        chart.set("Klic", QString(account)).set("Nazev", QString(name)).append();
+    chart.save(data + "/OSNOVA.DBF");
+    const Decimal invoiced = Decimal(121) * Decimal(company.rowsEach) * Decimal(company.invoices);
+    const Decimal other = Decimal(10) * Decimal(std::max(company.journalLines - company.invoices, 0));
+    TableWriter accounts("Uct1");
+    for (const auto& [account, md, d] : {std::tuple{"211000", Decimal(), Decimal()},
+                                         {"221000", Decimal(), Decimal()},
+                                         {"311000", invoiced, Decimal()},
+                                         {"321000", Decimal(), other},
+                                         {"343000", Decimal(), Decimal()},
+                                         {"518000", other, Decimal()},
+                                         {"604000", Decimal(), invoiced}})
+        accounts.set("Klic", QString(account)).set("MdRok", md).set("DRok", d).append();
+    accounts.save(data + "/UCT1.DBF");
+}
+
+/// The company's one bank account and one cash desk, with nothing on them yet, and the ways to pay.
+void writeMoneyPlaces(const QString& data)
+{
+    TableWriter forms("ForUhr");
+    forms.set("Klic", QString("Hotově")).set("Nazev", QString("Platba v hotovosti")).append();
+    forms.set("Klic", QString("Příkazem")).set("Nazev", QString("Platba příkazem k úhradě")).append();
+    forms.save(data + "/FORUHR.DBF");
+    TableWriter accounts("Banka2");
+    accounts.set("Klic", QString("B")).set("Nazev", QString("Běžný účet")).set("Ucet", QString("2000145399/0800"));
+    accounts.set("Mena", QString("CZK")).append();
+    accounts.save(data + "/BANKA2.DBF");
+    TableWriter desks("Poklad2");
+    desks.set("Klic", QString("C")).set("Nazev", QString("Hlavní pokladna")).set("Mena", QString("CZK")).append();
+    desks.save(data + "/POKLAD2.DBF");
 }
 
 void writePartners(const QString& data, int partners)
@@ -533,7 +583,9 @@ void writeInvoices(const QString& data, const PredecessorCompany& company)
 
 QString PredecessorCompany::description() const
 {
-    return QString("faktur %1, řádků %2, organizací %3, řádků deníku %4, s druhy dokladů a zbývajícími částkami")
+    return QString("%1: faktur %2, řádků %3, organizací %4, řádků deníku %5, s druhy dokladů, zbývajícími částkami, "
+                   "účty, bankovním účtem a pokladnou")
+        .arg(lantra ? "Lantra" : "Pelmar")
         .arg(invoices)
         .arg(rowsEach)
         .arg(partners)
@@ -547,12 +599,24 @@ void writePredecessorCompany(const QString& folder, const PredecessorCompany& co
         return;
     described.close();
     const QString data = folder + "/DATA";
-    writePredecessorSettings(folder, {.config = {{"Firma", "Velká firma s.r.o."},
+    writePredecessorSettings(folder, {.lantra = company.lantra,
+                                      .config = {{"Firma", "Velká firma s.r.o."},
                                                  {"ver_data", "924"},
                                                  {"Status", "STATUS"},
                                                  {"Rok", "2025"},
-                                                 {"Obdobi", "12"}}});
+                                                 {"Obdobi", "12"},
+                                                 {"PlatceDph", "ano"},
+                                                 {"SazDph1", "12"},
+                                                 {"SazDph2", "21"},
+                                                 {"AutoBanka", "ano"},
+                                                 {"AutoPoklad", "ano"},
+                                                 {"AutoPoh", "ano"},
+                                                 {"ZakForUhr", "Příkazem"},
+                                                 {"nZaokrDp", "1"},
+                                                 {"splatdnu", "14"}}});
     writeKinds(data);
+    writeLedger(data, company);
+    writeMoneyPlaces(data);
     writePartners(data, company.partners);
     writeInvoices(data, company);
     if (!described.open(QIODevice::WriteOnly))

@@ -52,13 +52,16 @@ void writePredecessorSettings(const QString& folder, const PredecessorSettings& 
 void changePredecessorTable(const QString& path, const std::function<bool(const QHash<QString, QString>&)>& test,
                             const QStringList& fields, const QStringList& values);
 
-/// A predecessor company of many records, for the benchmark: its partners, its issued invoices with their rows, each
+/// A predecessor company of many records, for the benchmark and for a first day's work after it: a VAT payer with
+/// its kinds, chart, accounts, bank account and cash desk, its partners, its issued invoices with their rows, each
 /// paid in part and posted, and a journal of as many lines as asked, the invoices' entries among them.
 struct PredecessorCompany {
     int invoices = 0;
     int rowsEach = 1;
     int partners = 1;
     int journalLines = 0;
+    /// Kept by Lantra, whose configuration lacks what only Pelmar kept.
+    bool lantra = false;
 
     /// Names the company in the folder, so that a folder of the same description is not written twice.
     QString description() const;

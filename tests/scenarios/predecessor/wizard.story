@@ -117,7 +117,8 @@ expect setting nVrkFormatZdroje 0
 expect setting cVrkPelmarLantra ""
 
 # Several companies in one configuration table: the chooser lists them by record number and name, with the one chosen
-# last preselected. Cancelled, it ends the import silently and changes nothing.
+# last preselected, while the wizard hides. Cancelled, it ends the import silently, changes nothing, and the wizard
+# closes.
 given predecessor-file $TMP/DVE/CONFIG.DBF CONFIG
   Firma ver_data Status
   "Dřevo Vrba s.r.o." 924 STATUS
@@ -134,8 +135,10 @@ expect list Firma
   " 1. Dřevo Vrba s.r.o."
   " 2. Vrba a syn s.r.o."
 expect current Firma " 2. Vrba a syn s.r.o."
+expect windows "Načtení dat"
 screenshot predecessor-chooser
 key Escape
+expect windows
 expect setting nVrkZdrojUzivatel 2
 expect setting cVrkPelmarLantra ""
 
