@@ -811,10 +811,13 @@ Loader cashBook()
 }
 
 /// What the statement's entry pays, and whether it is in a foreign currency, as the current layout keeps them.
+/// The predecessor keeps an entry's purpose as its content, and no value date apart from its date.
 void convertBankEntry(Run& run, const SourceRecord& source, Record& entry)
 {
     if (source.text("Uct").isEmpty())
         entry.set(Banka::uct, QString("B"));
+    if (entry[Banka::zaplaceno].isEmpty())
+        entry.set(Banka::zaplaceno, entry[Banka::datum]);
     pairByNumber(source, entry);
     takeHomeCurrency(run, entry);
     payInAccountCurrency(run, entry);
@@ -833,6 +836,7 @@ Loader bankStatements()
             .emptied = {&Bankar::table(), &Banka::table()},
             .keyWord = "doklad",
             .keyField = "Doklad",
+            .renames = {{"poznamka", "Obsah"}},
             .keptByCleaning = [](Run&, const SourceRecord&) { return false; },
             .closedPeriod = ClosedPeriod::Plain,
             .linksJournal = true,

@@ -2,6 +2,7 @@
 
 #include "books/fields.h"
 #include "books/money/balances.h"
+#include "books/payments/payable_registers.h"
 #include "books/transfer/predecessor/drawings.h"
 #include "books/transfer/predecessor/exchange_differences.h"
 #include "books/transfer/predecessor/expected_journal.h"
@@ -14,6 +15,7 @@
 #include "company/keys/currency.h"
 #include "company/keys/edition.h"
 #include "company/keys/periods.h"
+#include "schema/bank.h"
 #include "schema/jobs.h"
 #include "schema/system.h"
 #include "store/database.h"
@@ -51,6 +53,35 @@ void checkBalances(Run& run)
         for (const QString& code : accountsOutOfBalance(run.company.db, *balances))
             run.differences << QString("%1 %2: zůstatek neodpovídá dokladům.").arg(balances->accounts.caption(), code);
     }
+}
+
+/// Whether the document of that number, in the first register that has one, holds no payment at all.
+bool paidNothing(Database& db, const QString& number)
+{
+    for (const PayableRegister& payable : payableRegisters())
+        if (const auto document = db.first(Query(payable.documents).where(payable.number == number)))
+            return !db.exists(Query(payable.payments).where(field::id_hlava == document->id()));
+    return false;
+}
+
+/// A bank entry that the predecessor marks as paired with a document that holds no payment paid nothing: it comes
+/// unpaired, with its row, and a matching run pairs it.
+void unpairWhatPaidNothing(Run& run)
+{
+    Database& db = run.company.db;
+    const std::vector<Assignment> unpaired{{field::sparovano, false}, {field::spardoklad, QString()}};
+    for (const Record& entry : db.select(Query(Banka::table()).where(Banka::sparovano == true)))
+        if (paidNothing(db, entry[Banka::spardoklad])) {
+            db.update(Query(Banka::table()).where(idColumn == entry.id()), unpaired);
+            db.update(Query(Bankar::table()).where(Bankar::id_hlava == entry.id()), unpaired);
+        }
+}
+
+/// The bank's history as the documents that it paid hold it, and the balances as the predecessor stored them.
+void checkBankHistory(Run& run)
+{
+    unpairWhatPaidNothing(run);
+    checkBalances(run);
 }
 
 /// The predecessor's registers that have none here: their records stay behind, and the run says so.
@@ -115,7 +146,7 @@ const std::vector<NamedStep>& lastSteps()
 {
     static const std::vector<NamedStep> steps{
         {"Přepočítávám obraty účtů...", recountTurnovers},
-        {"Kontroluji zůstatky pokladen a bankovních účtů...", checkBalances},
+        {"Kontroluji zůstatky pokladen a bankovních účtů...", checkBankHistory},
     };
     return steps;
 }
