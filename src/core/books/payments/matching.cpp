@@ -98,6 +98,14 @@ void keepMovedAmount(MoneyDocument document, Record& paying, const Record& befor
                sameCurrency ? own : AppKody::Castka_Kc_Cizi(document.company, paying[field::kcs], paid.mena, rate));
 }
 
+/// Money paired by a run or an import takes the kind that pays what it paid only where that kind names one: a paid
+/// kind without a paying kind, or one that is not listed, leaves the document its own.
+void keepOwnKind(MoneyDocument document, const QString& own)
+{
+    if (document.header[field::druh].isEmpty())
+        document.header.set(field::druh, own);
+}
+
 /// The counter-account is the one that the money came from, whatever the partner found by the pairing has.
 void keepCounterAccount(Record& paying, const Record& before)
 {
@@ -136,7 +144,9 @@ void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule
     if (document.isHeader(paying)) {
         takeIntoMovedPayment(document, paid);
     } else {
+        const QString kind = document.header[field::druh];
         takeIntoRow(document, paying, paid, Found::BySymbol);
+        keepOwnKind(document, kind);
         keepMovedAmount(document, paying, before, paid);
     }
     keepOwn(document, paying, before, rule);
@@ -184,6 +194,7 @@ void takeIntoMovedPayment(MoneyDocument document, const Nalezy& paid)
 {
     const Record before = document.header;
     takeIntoHeader(document, paid, Found::BySymbol);
+    keepOwnKind(document, before[field::druh]);
     keepMovedAmount(document, document.header, before, paid);
     keepCounterAccount(document.header, before);
 }
