@@ -132,11 +132,11 @@ void keepOwn(MoneyDocument document, Record& paying, const Record& before, const
 
 /// Pairs one record, when exactly one document fits it.
 void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule, const UndecidedMoney& undecided,
-                std::vector<Match>& found)
+                std::vector<Match>& found, PairedBefore& paidBefore)
 {
     if (!isUnmatched(paying, rule) || undecided.contains(paying))
         return;
-    found.push_back({&paying, candidatesBySymbol(document.company, document.header, paying, rule)});
+    found.push_back({&paying, candidatesBySymbol(document.company, document.header, paying, rule, paidBefore)});
     if (found.back().candidates.size() != 1)
         return;
     const Nalezy& paid = found.back().candidates.front();
@@ -152,6 +152,7 @@ void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule
     keepOwn(document, paying, before, rule);
     if (!document.isHeader(paying))
         rowsChanged(document);
+    paidBefore.add(paid, paying);
 }
 
 /// A document of one row is that row, which its save fills from the header: the row's symbol, partner and pairing
@@ -168,8 +169,36 @@ void takeSingleRowIntoHeader(MoneyDocument document)
 
 } // namespace
 
+void PairedBefore::add(const Nalezy& paid, const Record& paying)
+{
+    Paid& sum = m_paid[{paid.sparevid, paid.id}];
+    sum.kcs += paying[field::kcs];
+    sum.inCurrency += valueOr(paying, field::pcastka);
+}
+
+std::optional<Nalezy> PairedBefore::leftOf(Company& company, const Nalezy& paid, const PaidRule& rule) const
+{
+    const auto found = m_paid.find({paid.sparevid, paid.id});
+    if (found == m_paid.end())
+        return paid;
+    Nalezy left = paid;
+    left.zaplkcs += found->second.kcs;
+    left.zaplcastka += found->second.inCurrency;
+    left.zaplatit -= found->second.inCurrency;
+    // A recurring payment stays open whatever it is paid.
+    if (paid.sparevid == PairingCode::Recurring)
+        return left;
+    Record judged(AppKody::dejSparAlias(paid.sparevid, paid.pv)->documents);
+    setIfKept(judged, field::kcs, left.kcs);
+    setIfKept(judged, field::zaplkcs, left.zaplkcs);
+    setIfKept(judged, field::castka, left.castka);
+    setIfKept(judged, field::zaplcastka, left.zaplcastka);
+    setIfKept(judged, field::mena, left.mena);
+    return rule.isPaid(company, judged) ? std::nullopt : std::optional(left);
+}
+
 std::vector<Nalezy> candidatesBySymbol(Company& company, const Record& header, const Record& paying,
-                                       const MatchingRule& rule)
+                                       const MatchingRule& rule, const PairedBefore& before)
 {
     const QString symbol = paying[field::variabil].trimmed();
     const QString partner = partnerOf(header, paying);
@@ -178,7 +207,10 @@ std::vector<Nalezy> candidatesBySymbol(Company& company, const Record& header, c
     const bool byKey = rule.choice == Choice::FirstOfKey;
     std::vector<Nalezy> found;
     for (const PayableRegister* payable : targetsOf(rule, directionOf(header))) {
-        std::vector<Nalezy> open = openDocuments(company, *payable, symbol, byKey ? &partner : nullptr);
+        std::vector<Nalezy> open;
+        for (const Nalezy& unpaid : openDocuments(company, *payable, symbol, byKey ? &partner : nullptr))
+            if (const std::optional<Nalezy> left = before.leftOf(company, unpaid, rule.paid))
+                open.push_back(*left);
         if (byKey && open.size() > 1)
             open.resize(1); // the first of the key alone is tried
         for (const Nalezy& paid : open)
@@ -219,17 +251,18 @@ Ids UndecidedMoney::of(const Table& table) const
 std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rule, const UndecidedMoney& undecided)
 {
     std::vector<Match> found;
+    PairedBefore paidBefore;
     if (document.rows.size() == 1) {
         // Its header pays nothing of its own: a row paired already is not paid again by it.
         if (isUnmatched(document.rows.front(), rule)) {
             takeSingleRowIntoHeader(document);
-            pairRecord(document, document.header, rule, undecided, found);
+            pairRecord(document, document.header, rule, undecided, found, paidBefore);
         }
     } else if (document.rows.empty()) {
-        pairRecord(document, document.header, rule, undecided, found);
+        pairRecord(document, document.header, rule, undecided, found, paidBefore);
     } else {
         for (Record& row : document.rows)
-            pairRecord(document, row, rule, undecided, found);
+            pairRecord(document, row, rule, undecided, found, paidBefore);
         for (const Match& match : found)
             if (rule.headerTakesCentre && match.candidates.size() == 1)
                 document.header.set(field::stred, match.candidates.front().stred);
@@ -319,10 +352,13 @@ public:
                                          {.paysInEveryEdition = m_rule.paysInEveryEdition, .stored = &m_stored},
                                          CreditLocks::WhereFree);
         // Another workstation may have paid meanwhile what it pays: the rule must find it still, and it alone.
-        for (std::size_t n = 0; n < paying.size(); ++n)
-            if (const std::vector<Nalezy> again = candidatesBySymbol(m_company, header, paying[n], m_rule);
-                again.size() != 1 || again.front().id != m_payingAnew[n])
+        PairedBefore paidBefore;
+        for (std::size_t n = 0; n < paying.size(); ++n) {
+            const std::vector<Nalezy> again = candidatesBySymbol(m_company, header, paying[n], m_rule, paidBefore);
+            if (again.size() != 1 || again.front().id != m_payingAnew[n])
                 throw Refusal("Placený doklad mezitím změnila jiná stanice; doklad spáruje příští běh.", m_book.title);
+            paidBefore.add(again.front(), paying[n]);
+        }
         return true;
     }
 
