@@ -70,4 +70,3 @@ expect table uct5 doklad druh variabil sparovano
   X2600002 X ""     ne
   X2600003 X ""     ne
 expect table uct2 doklad=X2600001 zdroj obdobi
-  "Všeobecné účetní doklady" 03

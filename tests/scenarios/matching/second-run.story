@@ -18,8 +18,6 @@ expect table poh1 zaplkcs zaplaceno
 expect table zav1 zaplkcs zaplaceno
   500.00 ano
 expect table uct2r md d kcs
-  221000 311000 400.00
-  321000 221000 500.00
 
 menu "Pohledávky" "Saldokonto odběratelů"
 menu "Závazky" "Saldokonto dodavatelů"
@@ -33,8 +31,4 @@ expect table bankar sparovano spardoklad
   ano 26100001
   ano FP2600001
 expect table uct2 doklad
-  1
-  2
 expect table uct2r md d kcs
-  221000 311000 400.00
-  321000 221000 500.00

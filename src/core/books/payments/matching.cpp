@@ -368,7 +368,11 @@ public:
             warn(notices, text, m_book.title);
         if (!m_creditFree)
             notices(creditLeft);
-        const MoneyWriting writing{.paysInEveryEdition = m_rule.paysInEveryEdition,
+        // The run writes the pairing and the kind alone; in full books that changes no account, so nothing is
+        // posted again.
+        const MoneyWriting writing{.posting = m_company[lVrkDanEvid] ? Posting::Post : Posting::Unposted,
+                                   .completes = false,
+                                   .paysInEveryEdition = m_rule.paysInEveryEdition,
                                    .paid = [this](const PayableRegister& payable) { return settlingOf(payable); },
                                    .stored = &m_stored};
         writingInBatch(document(), writing)(notices);
