@@ -192,19 +192,16 @@ const MatchingRun& supplierMatching()
             {cashBook(), out, byLine(suppliers(Customs, Accounting, settled(nothing))),
              "Páruji pokladnu s JSD...", true},
 
+            // No set-off pays a received advance invoice.
             {setOffs(), out, bySetOff(suppliers(Invoice, Own, settled(setOff))),
              "Páruji zápočty s přijatými fakturami..."},
             {setOffs(), out, bySetOff(suppliers(Other, Accounting, covered(setOff))),
              "Páruji zápočty s ostatními závazky..."},
-            {setOffs(), out, bySetOff(suppliers(Advance, Own, settled(setOff))),
-             "Páruji zápočty s přijatými zálohovými fakturami..."},
             {setOffs(), out, bySetOff(suppliers(Recurring, Accounting, instalments(sentMark))),
              "Páruji zápočty s opakujícími se platbami..."},
             {setOffs(), out, bySetOff(suppliers(Customs, Accounting, settled(sentMark))), "Páruji zápočty s JSD..."},
             {foreignSetOffs(), out, bySetOff(suppliers(Invoice, Kept, settled(setOff))),
              "Páruji zápočty s přijatými zahraničními fakturami...", true},
-            {foreignSetOffs(), out, bySetOff(suppliers(Advance, Kept, settled(setOff))),
-             "Páruji zápočty s přijatými zahraničními zálohovými fakturami...", true},
 
             {generalDocuments(), out, byLine(suppliers(Invoice, Own, settled(nothing))),
              "Páruji VÚD s přijatými fakturami..."},
