@@ -17,6 +17,7 @@ expect table poh1 zaplkcs zaplaceno
   400.00 ne
 expect table zav1 zaplkcs zaplaceno
   500.00 ano
+# In full books the run posts nothing.
 expect table uct2r md d kcs
 
 menu "Pohledávky" "Saldokonto odběratelů"
@@ -31,4 +32,3 @@ expect table bankar sparovano spardoklad
   ano 26100001
   ano FP2600001
 expect table uct2 doklad
-expect table uct2r md d kcs

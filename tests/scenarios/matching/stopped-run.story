@@ -1,5 +1,5 @@
-# A run stopped half-way leaves the receipts that it reached wholly paired and paid, and the rest untouched;
-# the next run pairs the rest and pays nothing twice.
+# A run stopped half-way leaves the receipts that it reached wholly paired and paid, and the rest untouched; the next
+# run pairs the rest and pays nothing twice. In full books it posts nothing.
 given cisico ico=25063677 nazev="Alfa s.r.o."
 include three-receipts.steps
 stop run after 2
@@ -20,6 +20,7 @@ expect table poh1 doklad zaplkcs zaplaceno
 expect table poh1p zapldoklad zaplkcs
   1 100.00
   2 100.00
+expect table uct2 doklad
 
 menu "Pohledávky" "Saldokonto odběratelů"
 expect table poh1 doklad zaplkcs zaplaceno
@@ -30,3 +31,4 @@ expect table poh1p zapldoklad zaplkcs
   1 100.00
   2 100.00
   3 100.00
+expect table uct2 doklad
