@@ -4,10 +4,12 @@
 #include "books/money/rows.h"
 #include "books/money/storing.h"
 #include "books/money/taking.h"
+#include "books/payments/credit.h"
 #include "books/payments/remainders.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/edition.h"
+#include "schema/partners.h"
 #include "store/locks.h"
 
 namespace kolt {
@@ -350,7 +352,8 @@ public:
         // A partner whom another workstation edits keeps his credit, which a recomputation mends.
         m_creditFree = lockMoneyDocument(document(), m_locks,
                                          {.paysInEveryEdition = m_rule.paysInEveryEdition, .stored = &m_stored},
-                                         CreditLocks::WhereFree);
+                                         CreditLocks::WhereFree) &&
+                       partnersFree();
         // Another workstation may have paid meanwhile what it pays: the rule must find it still, and it alone.
         PairedBefore paidBefore;
         for (std::size_t n = 0; n < paying.size(); ++n) {
@@ -384,6 +387,18 @@ public:
 
 private:
     MoneyDocument document() { return {m_company, m_book, m_header, m_rows, m_answerer}; }
+
+    /// Whether the partners of what it pays are free, where the rule tests them.
+    bool partnersFree()
+    {
+        if (!m_rule.testsPartnerRecord || !m_rule.target)
+            return true;
+        bool free = true;
+        for (const Id paid : m_payingAnew)
+            if (const Id partner = partnerIdOf(m_company, m_rule.target->documents, paid); partner != 0)
+                free = m_locks.tryRecord(Cisico::table(), partner) && free;
+        return free;
+    }
 
     /// The document as it is stored now, paired as the rule pairs it.
     std::vector<Match> pairStored(Record& header, Records& rows)

@@ -53,6 +53,9 @@ struct MatchingRule {
     bool keepsCostObjectsAndCurrency = false;
     /// In tax records, an invoice that a payment settles within the tolerance is closed whole (settleRemainders()).
     bool settlesRemainders = false;
+    /// The partner of what it pays must be free, as a write of his credit would need him, though its documents draw
+    /// on no credit: held elsewhere, the run asks for a recomputation of credits at its end.
+    bool testsPartnerRecord = false;
 };
 
 /// What the records of one document paired before pay, not stored yet: a document that they settle is no longer open

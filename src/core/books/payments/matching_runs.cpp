@@ -66,6 +66,7 @@ MatchingRule customers(PairingCode code, CurrencyRule currency, PaidRule rule, P
             .keepsOwnText = true};
 }
 
+/// A received invoice's partner is tested as his credit's write would need him.
 MatchingRule suppliers(PairingCode code, CurrencyRule currency, PaidRule rule, PartnerTest partner = PartnerTest::Named)
 {
     return {.target = paid(code, out),
@@ -74,7 +75,8 @@ MatchingRule suppliers(PairingCode code, CurrencyRule currency, PaidRule rule, P
             .partner = partner,
             .taxAdvances = code == Advance,
             .paid = std::move(rule),
-            .keepsOwnText = true};
+            .keepsOwnText = true,
+            .testsPartnerRecord = code == Invoice};
 }
 
 /// In tax records, a bank or cash payment closes an invoice whole.
