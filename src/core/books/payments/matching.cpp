@@ -292,8 +292,8 @@ Filter waitingForOpenDocument(const MatchingRule& rule)
 
 /// The documents of the book that the filter chooses and that may pay something, in stored order; money left
 /// undecided waits for the user.
-Records documentsToPair(Database& db, const MoneyRegister& book, const Filter& filter, const MatchingRule& rule,
-                        const UndecidedMoney& undecided)
+Query documentsToPair(const MoneyRegister& book, const Filter& filter, const MatchingRule& rule,
+                      const UndecidedMoney& undecided)
 {
     const Filter waiting = waitingForOpenDocument(rule);
     const Filter rowsWaiting =
@@ -301,7 +301,7 @@ Records documentsToPair(Database& db, const MoneyRegister& book, const Filter& f
                           Query(*book.rows).where(waiting && !oneOfIds(idColumn, undecided.of(*book.rows))))
                   : waiting;
     const Filter decided = !oneOfIds(idColumn, undecided.of(book.header));
-    return db.select(Query(book.header).where(filter && decided && (waiting || rowsWaiting)).orderBy(idColumn));
+    return Query(book.header).where(filter && decided && (waiting || rowsWaiting)).orderBy(idColumn);
 }
 
 bool isPaired(const Match& match)
@@ -365,8 +365,9 @@ public:
         return true;
     }
 
-    void write(const Notices& notices)
+    void write(const Notices& told)
     {
+        const Notices notices = underItsName(told);
         for (const QString& text : m_ambiguous)
             warn(notices, text, m_book.title);
         if (!m_creditFree)
@@ -387,6 +388,17 @@ public:
 
 private:
     MoneyDocument document() { return {m_company, m_book, m_header, m_rows, m_answerer}; }
+
+    /// A run asks nothing and shows nothing while it works: what the save warns of waits for the run's closing list,
+    /// under the document's own name.
+    Notices underItsName(const Notices& notices) const
+    {
+        return [notices, name = nameByKey(m_listed, {field::doklad}, 0)](Message told) {
+            if (told.kind == Message::Kind::Warning)
+                told.text = name + ": " + told.text;
+            notices(told);
+        };
+    }
 
     /// Whether the partners of what it pays are free, where the rule tests them.
     bool partnersFree()
@@ -437,13 +449,19 @@ private:
 
 } // namespace
 
+Ids documentsWaitingToPair(Company& company, const MoneyRegister& book, const Filter& filter, const MatchingRule& rule,
+                           const UndecidedMoney& undecided)
+{
+    return company.db.ids(documentsToPair(book, filter, rule, undecided));
+}
+
 BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Filter& filter, const Answerer& answerer,
                            const BatchWatch& watch, const MatchingRule& rule, const PaidRules& paid,
                            UndecidedMoney* undecided)
 {
     UndecidedMoney ofThisCall;
     UndecidedMoney& left = undecided ? *undecided : ofThisCall;
-    const Records chosen = documentsToPair(company.db, book, filter, rule, left);
+    const Records chosen = company.db.select(documentsToPair(book, filter, rule, left));
     Batch batch(company.db, {field::doklad}, std::ssize(chosen), watch);
     for (const Record& listed : chosen) {
         StoredPairing pairing(company, book, listed, answerer, rule, paid, left);

@@ -113,6 +113,11 @@ struct Match {
 std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rule = {},
                                  const UndecidedMoney& undecided = {});
 
+/// The documents of the money register that the filter chooses and that pairUnmatched() would read, in the order in
+/// which it takes them.
+Ids documentsWaitingToPair(Company& company, const MoneyRegister& book, const Filter& filter,
+                           const MatchingRule& rule = {}, const UndecidedMoney& undecided = {});
+
 /// A matching run: pairs the stored documents of the money register that the filter chooses as the one above, and
 /// saves each that it paired through writeMoneyDocument(), with its payments and posting, in its own transaction.
 /// It reads only the documents with a record that pays nothing and whose symbol an open document has. Each is

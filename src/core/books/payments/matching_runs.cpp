@@ -6,6 +6,8 @@
 #include "company/keys/done_once.h"
 #include "store/locks.h"
 
+#include <set>
+
 namespace kolt {
 
 namespace {
@@ -268,6 +270,23 @@ bool summariseHeaders(Company& company, const HeaderPass& pass, MoneyDirection p
     return true;
 }
 
+/// The documents that a run stopped in the step `stopped` did not reach: those left of that step, which come last in
+/// its order, and every one that a later step would read, each once.
+qint64 documentsLeft(Company& company, const MatchingRun& run, std::size_t stopped, qint64 leftOfStep,
+                     const UndecidedMoney& undecided)
+{
+    std::set<std::pair<QString, Id>> left;
+    for (std::size_t n = stopped; n < run.steps.size(); ++n) {
+        const MatchingStep& step = run.steps[n];
+        Ids waiting = documentsWaitingToPair(company, step.source, field::pv == step.pv, step.rule, undecided);
+        if (n == stopped)
+            waiting.erase(waiting.begin(), waiting.end() - std::min<qint64>(leftOfStep, std::ssize(waiting)));
+        for (const Id id : waiting)
+            left.emplace(step.source.header.name(), id);
+    }
+    return std::ssize(left);
+}
+
 /// A document that a step pairs again is saved with all its payments, each settling by the rule of the step of its
 /// source and register.
 PaidRules paidRulesOf(const MatchingRun& run, const MatchingStep& step)
@@ -341,8 +360,10 @@ BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWa
         const BatchSummary part = pairUnmatched(company, step.source, field::pv == step.pv, matchingPolicy(), stepWatch,
                                                 step.rule, paidRulesOf(run, step), &undecided);
         addToSummary(summary, part);
-        if (part.left > 0)
+        if (part.left > 0) {
+            summary.left = documentsLeft(company, run, done, part.left, undecided);
             return summary;
+        }
         ++partsDone;
     }
     passesAfter(run.steps.size());
