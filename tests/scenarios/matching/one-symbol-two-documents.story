@@ -1,6 +1,6 @@
 # Two open documents of one partner share a symbol, and one paying document has a row for each: the first row pays
-# the first document, which drops out once paid, so that the second row pays the second: a voucher of the supplier
-# run and a statement of the customer run.
+# the first document, which drops out once paid, so that the second row pays the second. (The customer run leaves a
+# payment that fits several open documents to the user, as several-candidates shows.)
 include partners.steps
 setting nVrkZaplDo 1
 given zav1 doklad=FP2600001 variabil=10 druh=FP datum=1.3.2026 dosla=1.3.2026 splatnost=20.3.2026 icodod=45274649 nazdod="Beta a.s." mena=CZK kurz=1 kcs=1500 castka=1500 zaklad0=1500 zaklad0c=1500
@@ -13,17 +13,6 @@ given pokladr castka=500 kcs=500 zaklad0=500 pmena=CZK pcastka=500 variabil=10 m
 given pokladr castka=300 kcs=300 zaklad0=300 pmena=CZK pcastka=300 variabil=20 md=325000 d=211000
 given pokladr castka=700 kcs=700 zaklad0=700 pmena=CZK pcastka=700 variabil=20 md=325000 d=211000
 change pokladny uct=1 set pocstav=5000 pocstavc=5000 vydej=3000 stav=2000 vydejc=3000 stavc=2000
-given invoice doklad=26100001 variabil=777 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o."
-  kcs dan
-  1000 0
-given invoice doklad=26100002 variabil=777 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=25063677 nazodb="Alfa s.r.o."
-  kcs dan
-  400 0
-given banka uct=1 doklad=1 pv=P druh=BP datum=10.3.2026 zaplaceno=10.3.2026 mena=CZK kurz=1 castka=1400 kcs=1400 ico=25063677 organ="Alfa s.r.o."
-given bankar castka=1000 kcs=1000 pmena=CZK pcastka=1000 variabil=777 md=221000 d=311000
-given bankar castka=400 kcs=400 pmena=CZK pcastka=400 variabil=777 md=221000 d=311000
-change banucty uct=1 set prijem=1400 stav=1400 prijemzahr=1400 stavzahr=1400
-
 menu "Závazky" "Saldokonto dodavatelů"
 expect table zav1 doklad zaplkcs zaplaceno
   FP2600001 1500.00 ano
@@ -40,10 +29,3 @@ expect table pokladr variabil pcastka sparovano spardoklad
   20  300.00 ano OP2600001
   20  700.00 ano OP2600002
 
-menu "Pohledávky" "Saldokonto odběratelů"
-expect table poh1 doklad zaplkcs zaplaceno
-  26100001 1000.00 ano
-  26100002  400.00 ano
-expect table bankar variabil pcastka sparovano spardoklad
-  777 1000.00 ano 26100001
-  777  400.00 ano 26100002
