@@ -123,6 +123,20 @@ void expectPage(World& world, const Step& step)
         fail(step.words.value(0), page);
 }
 
+/// The dialog on show stands over the middle of the main window, as one that is given its window does, and not in a
+/// corner of the screen.
+void expectCentred(World& world, const Step&)
+{
+    const QWidget& dialog = Screen(world).window();
+    const QWidget& main = world.app().mainWindow();
+    if (&dialog == &main)
+        fail("a dialog on show", "the main window");
+    const QPoint off = dialog.frameGeometry().center() - main.frameGeometry().center();
+    if (std::abs(off.x()) > main.width() / 10 || std::abs(off.y()) > main.height() / 10)
+        fail(QString("the dialog %1 over the middle of the main window").arg(dialog.windowTitle()),
+             QString("its middle %1, %2 away").arg(off.x()).arg(off.y()));
+}
+
 void expectText(World& world, const Step& step)
 {
     const Screen screen(world);
@@ -277,6 +291,7 @@ void addScreenVerbs(Verbs& verbs)
     verbs["expect focus"] = expectFocus;
     verbs["expect window"] = expectWindow;
     verbs["expect windows"] = expectWindows;
+    verbs["expect centred"] = expectCentred;
     verbs["expect page"] = expectPage;
     verbs["expect shown"] = expectText;
     verbs["expect list"] = expectList;

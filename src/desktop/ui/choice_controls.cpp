@@ -114,10 +114,20 @@ private:
 
     void show(const Value& value) override
     {
-        // The list of a setting may follow the other settings, and their dialogs are small enough to ask each time.
-        if (m_shown != value || binding().field().setting)
+        // The list may follow the editor's state, as the names of a set-off's pairing codes follow its direction.
+        if (m_shown != value || offersOthers())
             load();
         m_box->setCurrentIndex(indexOf(m_options, value));
+    }
+
+    /// Whether the list now offers other values or names them otherwise than the box shows them.
+    bool offersOthers() const
+    {
+        const Options now = binding().options();
+        const auto same = [](const Option& one, const Option& other) {
+            return one.value == other.value && one.label == other.label;
+        };
+        return now.size() > m_options.size() || !std::equal(now.begin(), now.end(), m_options.begin(), same);
     }
 
     void setOpen(bool open) override { m_box->setEnabled(open); }

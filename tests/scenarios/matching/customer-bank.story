@@ -58,12 +58,5 @@ expect table banka druh stred variabil sparovano sparevid spardoklad id_evid
 # What was paid of the invoice and of the other receivable is the partner's credit again.
 expect table cisico ico=25063677 kredityp
   10000.00
-# The entry is posted again as its window would post it.
+# In full books the run posts nothing.
 expect table uct2 zdroj doklad
-  "Bankovní výpisy" 1
-expect table uct2r md d kcs
-  221000 311000 400.00
-  221000 311000 600.00
-  221000 315000 300.00
-  221000 324000 200.00
-  221000 315000 500.00

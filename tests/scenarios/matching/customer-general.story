@@ -69,5 +69,5 @@ expect table uct5 doklad druh variabil sparovano
   X2600001 X SOUHRN ano
   X2600002 X ""     ne
   X2600003 X ""     ne
+# In full books the run posts nothing.
 expect table uct2 doklad=X2600001 zdroj obdobi
-  "Všeobecné účetní doklady" 03

@@ -1,7 +1,7 @@
 # The customer run pairs the unpaired set-offs of receipts with the receivables of their symbol, partner and currency:
-# a payment "Zápočet" of the set-off's amounts, and the set-off takes the set-off kind of what it paid. Advance
-# invoices and the set-offs of the foreign register are paired by the same rule; a set-off without a currency pays
-# in crowns.
+# a payment "Zápočet" of the set-off's amounts, and the set-off takes the set-off kind of what it paid. The set-offs
+# of the foreign register are paired by the same rule; a set-off without a currency pays in crowns. No set-off pays
+# an advance invoice.
 include partners.steps
 given invoice doklad=26100001 variabil=26100001 druh=FV datum=1.3.2026 splatnost=20.3.2026 icoodb=45274649 nazodb="Beta a.s."
   kcs dan
@@ -54,9 +54,8 @@ expect table poh1p zapldatum zaplzpusob zaplucet zapldoklad zaplkurz zaplcastka 
   10.3.2026 Zápočet "" Z-4  25   40.00 1000.00 ne
   10.3.2026 Zápočet "" ZZ-1 25   10.00  250.00 ne
 expect table poh3 zaplkcs zaplaceno
-  200.00 ano
+  0.00 ne
 expect table poh3p zaplzpusob zapldoklad zaplkcs
-  Zápočet Z-5 200.00
 expect table poh2 zaplkcs zaplaceno
   300.00 ano
 expect table poh4 zaplkcs zaplsplat
@@ -68,7 +67,7 @@ expect table zapoc1 doklad druh sparovano sparevid spardoklad
   Z-1 ZP  ano FAK 26100002
   Z-2 ZP  ano FAK 26100003
   Z-3 ZP  ano FAK 26100004
-  Z-5 ZZV ano ZAL 26200001
+  Z-5 ZOV ne  ""  ""
   Z-6 ZOV ano OST 26400001
   Z-7 ZOV ano OPA R001
   Z-8 ZV  ne  ""  ""

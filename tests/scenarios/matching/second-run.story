@@ -17,9 +17,8 @@ expect table poh1 zaplkcs zaplaceno
   400.00 ne
 expect table zav1 zaplkcs zaplaceno
   500.00 ano
+# In full books the run posts nothing.
 expect table uct2r md d kcs
-  221000 311000 400.00
-  321000 221000 500.00
 
 menu "Pohledávky" "Saldokonto odběratelů"
 menu "Závazky" "Saldokonto dodavatelů"
@@ -33,8 +32,3 @@ expect table bankar sparovano spardoklad
   ano 26100001
   ano FP2600001
 expect table uct2 doklad
-  1
-  2
-expect table uct2r md d kcs
-  221000 311000 400.00
-  321000 221000 500.00

@@ -1,5 +1,5 @@
-# A run stopped half-way leaves the receipts that it reached wholly paired, paid and posted, and the rest untouched;
-# the next run pairs the rest and pays nothing twice.
+# A run stopped half-way leaves the receipts that it reached wholly paired and paid, and the rest untouched; the next
+# run pairs the rest and pays nothing twice. In full books it posts nothing.
 given cisico ico=25063677 nazev="Alfa s.r.o."
 include three-receipts.steps
 stop run after 2
@@ -21,8 +21,6 @@ expect table poh1p zapldoklad zaplkcs
   1 100.00
   2 100.00
 expect table uct2 doklad
-  1
-  2
 
 menu "Pohledávky" "Saldokonto odběratelů"
 expect table poh1 doklad zaplkcs zaplaceno
@@ -34,6 +32,3 @@ expect table poh1p zapldoklad zaplkcs
   2 100.00
   3 100.00
 expect table uct2 doklad
-  1
-  2
-  3

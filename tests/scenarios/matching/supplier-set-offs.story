@@ -1,7 +1,7 @@
 # The supplier run pairs the unpaired set-offs of payables with the payables under their partner and symbol. A
 # received invoice takes a set-off of its own currency, one without a currency paying in crowns; the others take
-# crowns alone. An other payable overpaid by a set-off counts as paid. Advance invoices and the set-offs of the foreign
-# register are paired by the same rule.
+# crowns alone. An other payable overpaid by a set-off counts as paid. The set-offs of the foreign register are paired
+# by the same rule; no set-off pays a received advance invoice.
 include partners.steps
 include customs-office.steps
 setting nVrkZaplDo 1
@@ -47,7 +47,7 @@ expect table zav2 doklad zaplkcs zaplaceno
   OP2600001   0.00 ne
   OP2600002 600.00 ano
 expect table zav3 zaplkcs zaplaceno
-  200.00 ano
+  0.00 ne
 expect table zav4 zaplkcs zaplsplat
   500.00 1
 expect table zav4s zaplaceno
@@ -61,7 +61,7 @@ expect table zapoc1 doklad druh sparovano sparevid spardoklad
   Z-5 ZOP ano OST OP2600002
   Z-6 ZOP ano OPA Z001
   Z-7 ZV  ano JSD JSD1
-  Z-8 ZZP ano ZAL FZ2600001
+  Z-8 ZOP ne  ""  ""
   Z-9 ZV  ano FAK FP2600005
 expect table zapoc1_z doklad druh sparovano sparevid spardoklad
   Z-3  ZV  ano FAK FP2600003

@@ -20,8 +20,8 @@ given bankar castka=100 kcs=100 pmena=CZK pcastka=100 variabil=888 md=221000 d=3
 change banucty uct=1 set prijem=300 stav=300 prijemzahr=300 stavzahr=300
 
 menu "Pohledávky" "Saldokonto odběratelů"
-expect message "Variabilní symbol 777 odpovídá více dokladům: 26100001, 26100002"
-expect message "Uloženo dokladů: 1, odmítnuto: 1."
+# The closing list counts the refused entry, and names under its number the entry that paid by its other row.
+expect message "Uloženo dokladů: 1, odmítnuto: 1.\nDoklad 1: Variabilní symbol 777 odpovídá více dokladům: 26100001, 26100002.\nDoklad 2: Variabilní symbol 777 odpovídá více dokladům: 26100001, 26100002."
 expect table poh2 zaplkcs zaplaceno
   0.00 ne
 expect table bankar variabil sparovano sparevid spardoklad

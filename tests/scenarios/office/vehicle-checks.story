@@ -21,7 +21,7 @@ answer "Není vyplněn kód vozidla! Přesto chcete uložit?" Enter
 expect table ces2 spz="3EF 0003" nazev typ kod
   "" "" ""
 
-# A car is asked for its code too, and its card lets the user give it.
+# A car is asked for its code too, though its card hides the code, which is for trucks alone.
 page "Přehled"
 row 4
 expect current "SPZ" "5KL 0005"
@@ -30,10 +30,11 @@ press "Oprava zápisu"
 type nazev "Fabia combi"
 press "Uložení zápisu"
 answer "Není vyplněn kód vozidla! Přesto chcete uložit?" "Ne"
-choose kod 1
+expect hidden kod
 press "Uložení zápisu"
-expect table ces2 spz="5KL 0005" typ kod
-  AUS 1
+answer "Není vyplněn kód vozidla! Přesto chcete uložit?" "Ano"
+expect table ces2 spz="5KL 0005" nazev typ kod
+  "Fabia combi" AUS ""
 
 # An own car at the rate of the table that claims a reduction, registered after its start of operation.
 press "Nový zápis"

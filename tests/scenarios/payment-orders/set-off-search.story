@@ -49,6 +49,7 @@ answer "Přejete si načíst nový kurz z Kurzovního lístku?" "Ne"
 expect "Kurz" "26,000"
 expect "Částka Kč" "2 600,00"
 choose "Měna" EUR
+answer "Přejete si načíst nový kurz z Kurzovního lístku?" "Ne"
 choose "Měna" USD
 answer "Přejete si načíst nový kurz z Kurzovního lístku?" "Ano"
 answer "Přejete si přepočítat částku Kč?" "Ano"

@@ -224,6 +224,7 @@ BreakdownProfile breakdownProfileOf(const InvoiceProfile& profile)
 {
     return {.rateDate = profile.rateDate,
             .taxQuestions = profile.taxQuestions,
+            .homeTotalOfParts = true,
             .deductsAdvances = profile.deductions != nullptr};
 }
 

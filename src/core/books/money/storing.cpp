@@ -270,7 +270,7 @@ PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& wri
     if (!writing.keepsNumber)
         settlement.number(saved);
     settlement.keepDeductedRows(saved);
-    if (const auto numbered = document.book.steps.numbered)
+    if (const auto numbered = document.book.steps.numbered; numbered && writing.completes)
         numbered(saved, writing);
     complete(saved);
     settlement.write(saved);

@@ -33,7 +33,8 @@ QStringList saveRefusals(MoneyDocument document, const MoneyChecking& checking =
 /// The same, as one Refusal. For the step of a run before it locks.
 void requireAccepted(MoneyDocument document, const MoneyChecking& checking = {});
 
-/// A document `Unposted` is left for the user to post once they have decided where it goes.
+/// A document `Unposted` is left for the user to post once they have decided where it goes; one posted before keeps
+/// its journal as it is, as a matching run leaves what it pairs in full books.
 enum class Posting { Post, Unposted };
 
 /// How a save writes a money document, and what it leaves to its caller.
@@ -49,6 +50,9 @@ struct MoneyWriting {
     Posting posting = Posting::Post;
     /// A new document that comes with its number, such as one of a transfer package, keeps it.
     bool keepsNumber = false;
+    /// The register's own step for a numbered document runs. A matching run, which writes only the pairing and the
+    /// kind, skips it: a set-off keeps its currency, rate and amounts as they are stored.
+    bool completes = true;
     /// The caller pays what the document is paired with and brings the balances up to date, as an import does once
     /// all its documents are written: it recognises the payments that came with the paid documents.
     bool pays = true;

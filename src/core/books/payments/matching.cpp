@@ -4,10 +4,12 @@
 #include "books/money/rows.h"
 #include "books/money/storing.h"
 #include "books/money/taking.h"
+#include "books/payments/credit.h"
 #include "books/payments/remainders.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/edition.h"
+#include "schema/partners.h"
 #include "store/locks.h"
 
 namespace kolt {
@@ -98,6 +100,14 @@ void keepMovedAmount(MoneyDocument document, Record& paying, const Record& befor
                sameCurrency ? own : AppKody::Castka_Kc_Cizi(document.company, paying[field::kcs], paid.mena, rate));
 }
 
+/// Money paired by a run or an import takes the kind that pays what it paid only where that kind names one: a paid
+/// kind without a paying kind, or one that is not listed, leaves the document its own.
+void keepOwnKind(MoneyDocument document, const QString& own)
+{
+    if (document.header[field::druh].isEmpty())
+        document.header.set(field::druh, own);
+}
+
 /// The counter-account is the one that the money came from, whatever the partner found by the pairing has.
 void keepCounterAccount(Record& paying, const Record& before)
 {
@@ -124,11 +134,11 @@ void keepOwn(MoneyDocument document, Record& paying, const Record& before, const
 
 /// Pairs one record, when exactly one document fits it.
 void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule, const UndecidedMoney& undecided,
-                std::vector<Match>& found)
+                std::vector<Match>& found, PairedBefore& paidBefore)
 {
     if (!isUnmatched(paying, rule) || undecided.contains(paying))
         return;
-    found.push_back({&paying, candidatesBySymbol(document.company, document.header, paying, rule)});
+    found.push_back({&paying, candidatesBySymbol(document.company, document.header, paying, rule, paidBefore)});
     if (found.back().candidates.size() != 1)
         return;
     const Nalezy& paid = found.back().candidates.front();
@@ -136,12 +146,15 @@ void pairRecord(MoneyDocument document, Record& paying, const MatchingRule& rule
     if (document.isHeader(paying)) {
         takeIntoMovedPayment(document, paid);
     } else {
+        const QString kind = document.header[field::druh];
         takeIntoRow(document, paying, paid, Found::BySymbol);
+        keepOwnKind(document, kind);
         keepMovedAmount(document, paying, before, paid);
     }
     keepOwn(document, paying, before, rule);
     if (!document.isHeader(paying))
         rowsChanged(document);
+    paidBefore.add(paid, paying);
 }
 
 /// A document of one row is that row, which its save fills from the header: the row's symbol, partner and pairing
@@ -158,8 +171,36 @@ void takeSingleRowIntoHeader(MoneyDocument document)
 
 } // namespace
 
+void PairedBefore::add(const Nalezy& paid, const Record& paying)
+{
+    Paid& sum = m_paid[{paid.sparevid, paid.id}];
+    sum.kcs += paying[field::kcs];
+    sum.inCurrency += valueOr(paying, field::pcastka);
+}
+
+std::optional<Nalezy> PairedBefore::leftOf(Company& company, const Nalezy& paid, const PaidRule& rule) const
+{
+    const auto found = m_paid.find({paid.sparevid, paid.id});
+    if (found == m_paid.end())
+        return paid;
+    Nalezy left = paid;
+    left.zaplkcs += found->second.kcs;
+    left.zaplcastka += found->second.inCurrency;
+    left.zaplatit -= found->second.inCurrency;
+    // A recurring payment stays open whatever it is paid.
+    if (paid.sparevid == PairingCode::Recurring)
+        return left;
+    Record judged(AppKody::dejSparAlias(paid.sparevid, paid.pv)->documents);
+    setIfKept(judged, field::kcs, left.kcs);
+    setIfKept(judged, field::zaplkcs, left.zaplkcs);
+    setIfKept(judged, field::castka, left.castka);
+    setIfKept(judged, field::zaplcastka, left.zaplcastka);
+    setIfKept(judged, field::mena, left.mena);
+    return rule.isPaid(company, judged) ? std::nullopt : std::optional(left);
+}
+
 std::vector<Nalezy> candidatesBySymbol(Company& company, const Record& header, const Record& paying,
-                                       const MatchingRule& rule)
+                                       const MatchingRule& rule, const PairedBefore& before)
 {
     const QString symbol = paying[field::variabil].trimmed();
     const QString partner = partnerOf(header, paying);
@@ -168,7 +209,10 @@ std::vector<Nalezy> candidatesBySymbol(Company& company, const Record& header, c
     const bool byKey = rule.choice == Choice::FirstOfKey;
     std::vector<Nalezy> found;
     for (const PayableRegister* payable : targetsOf(rule, directionOf(header))) {
-        std::vector<Nalezy> open = openDocuments(company, *payable, symbol, byKey ? &partner : nullptr);
+        std::vector<Nalezy> open;
+        for (const Nalezy& unpaid : openDocuments(company, *payable, symbol, byKey ? &partner : nullptr))
+            if (const std::optional<Nalezy> left = before.leftOf(company, unpaid, rule.paid))
+                open.push_back(*left);
         if (byKey && open.size() > 1)
             open.resize(1); // the first of the key alone is tried
         for (const Nalezy& paid : open)
@@ -184,6 +228,7 @@ void takeIntoMovedPayment(MoneyDocument document, const Nalezy& paid)
 {
     const Record before = document.header;
     takeIntoHeader(document, paid, Found::BySymbol);
+    keepOwnKind(document, before[field::druh]);
     keepMovedAmount(document, document.header, before, paid);
     keepCounterAccount(document.header, before);
 }
@@ -208,17 +253,18 @@ Ids UndecidedMoney::of(const Table& table) const
 std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rule, const UndecidedMoney& undecided)
 {
     std::vector<Match> found;
+    PairedBefore paidBefore;
     if (document.rows.size() == 1) {
         // Its header pays nothing of its own: a row paired already is not paid again by it.
         if (isUnmatched(document.rows.front(), rule)) {
             takeSingleRowIntoHeader(document);
-            pairRecord(document, document.header, rule, undecided, found);
+            pairRecord(document, document.header, rule, undecided, found, paidBefore);
         }
     } else if (document.rows.empty()) {
-        pairRecord(document, document.header, rule, undecided, found);
+        pairRecord(document, document.header, rule, undecided, found, paidBefore);
     } else {
         for (Record& row : document.rows)
-            pairRecord(document, row, rule, undecided, found);
+            pairRecord(document, row, rule, undecided, found, paidBefore);
         for (const Match& match : found)
             if (rule.headerTakesCentre && match.candidates.size() == 1)
                 document.header.set(field::stred, match.candidates.front().stred);
@@ -246,8 +292,8 @@ Filter waitingForOpenDocument(const MatchingRule& rule)
 
 /// The documents of the book that the filter chooses and that may pay something, in stored order; money left
 /// undecided waits for the user.
-Records documentsToPair(Database& db, const MoneyRegister& book, const Filter& filter, const MatchingRule& rule,
-                        const UndecidedMoney& undecided)
+Query documentsToPair(const MoneyRegister& book, const Filter& filter, const MatchingRule& rule,
+                      const UndecidedMoney& undecided)
 {
     const Filter waiting = waitingForOpenDocument(rule);
     const Filter rowsWaiting =
@@ -255,7 +301,7 @@ Records documentsToPair(Database& db, const MoneyRegister& book, const Filter& f
                           Query(*book.rows).where(waiting && !oneOfIds(idColumn, undecided.of(*book.rows))))
                   : waiting;
     const Filter decided = !oneOfIds(idColumn, undecided.of(book.header));
-    return db.select(Query(book.header).where(filter && decided && (waiting || rowsWaiting)).orderBy(idColumn));
+    return Query(book.header).where(filter && decided && (waiting || rowsWaiting)).orderBy(idColumn);
 }
 
 bool isPaired(const Match& match)
@@ -306,22 +352,31 @@ public:
         // A partner whom another workstation edits keeps his credit, which a recomputation mends.
         m_creditFree = lockMoneyDocument(document(), m_locks,
                                          {.paysInEveryEdition = m_rule.paysInEveryEdition, .stored = &m_stored},
-                                         CreditLocks::WhereFree);
+                                         CreditLocks::WhereFree) &&
+                       partnersFree();
         // Another workstation may have paid meanwhile what it pays: the rule must find it still, and it alone.
-        for (std::size_t n = 0; n < paying.size(); ++n)
-            if (const std::vector<Nalezy> again = candidatesBySymbol(m_company, header, paying[n], m_rule);
-                again.size() != 1 || again.front().id != m_payingAnew[n])
+        PairedBefore paidBefore;
+        for (std::size_t n = 0; n < paying.size(); ++n) {
+            const std::vector<Nalezy> again = candidatesBySymbol(m_company, header, paying[n], m_rule, paidBefore);
+            if (again.size() != 1 || again.front().id != m_payingAnew[n])
                 throw Refusal("Placený doklad mezitím změnila jiná stanice; doklad spáruje příští běh.", m_book.title);
+            paidBefore.add(again.front(), paying[n]);
+        }
         return true;
     }
 
-    void write(const Notices& notices)
+    void write(const Notices& told)
     {
+        const Notices notices = underItsName(told);
         for (const QString& text : m_ambiguous)
             warn(notices, text, m_book.title);
         if (!m_creditFree)
             notices(creditLeft);
-        const MoneyWriting writing{.paysInEveryEdition = m_rule.paysInEveryEdition,
+        // The run writes the pairing and the kind alone; in full books that changes no account, so nothing is
+        // posted again.
+        const MoneyWriting writing{.posting = m_company[lVrkDanEvid] ? Posting::Post : Posting::Unposted,
+                                   .completes = false,
+                                   .paysInEveryEdition = m_rule.paysInEveryEdition,
                                    .paid = [this](const PayableRegister& payable) { return settlingOf(payable); },
                                    .stored = &m_stored};
         writingInBatch(document(), writing)(notices);
@@ -333,6 +388,29 @@ public:
 
 private:
     MoneyDocument document() { return {m_company, m_book, m_header, m_rows, m_answerer}; }
+
+    /// A run asks nothing and shows nothing while it works: what the save warns of waits for the run's closing list,
+    /// under the document's own name.
+    Notices underItsName(const Notices& notices) const
+    {
+        return [notices, name = nameByKey(m_listed, {field::doklad}, 0)](Message told) {
+            if (told.kind == Message::Kind::Warning)
+                told.text = name + ": " + told.text;
+            notices(told);
+        };
+    }
+
+    /// Whether the partners of what it pays are free, where the rule tests them.
+    bool partnersFree()
+    {
+        if (!m_rule.testsPartnerRecord || !m_rule.target)
+            return true;
+        bool free = true;
+        for (const Id paid : m_payingAnew)
+            if (const Id partner = partnerIdOf(m_company, m_rule.target->documents, paid); partner != 0)
+                free = m_locks.tryRecord(Cisico::table(), partner) && free;
+        return free;
+    }
 
     /// The document as it is stored now, paired as the rule pairs it.
     std::vector<Match> pairStored(Record& header, Records& rows)
@@ -371,13 +449,19 @@ private:
 
 } // namespace
 
+Ids documentsWaitingToPair(Company& company, const MoneyRegister& book, const Filter& filter, const MatchingRule& rule,
+                           const UndecidedMoney& undecided)
+{
+    return company.db.ids(documentsToPair(book, filter, rule, undecided));
+}
+
 BatchSummary pairUnmatched(Company& company, const MoneyRegister& book, const Filter& filter, const Answerer& answerer,
                            const BatchWatch& watch, const MatchingRule& rule, const PaidRules& paid,
                            UndecidedMoney* undecided)
 {
     UndecidedMoney ofThisCall;
     UndecidedMoney& left = undecided ? *undecided : ofThisCall;
-    const Records chosen = documentsToPair(company.db, book, filter, rule, left);
+    const Records chosen = company.db.select(documentsToPair(book, filter, rule, left));
     Batch batch(company.db, {field::doklad}, std::ssize(chosen), watch);
     for (const Record& listed : chosen) {
         StoredPairing pairing(company, book, listed, answerer, rule, paid, left);

@@ -53,13 +53,32 @@ struct MatchingRule {
     bool keepsCostObjectsAndCurrency = false;
     /// In tax records, an invoice that a payment settles within the tolerance is closed whole (settleRemainders()).
     bool settlesRemainders = false;
+    /// The partner of what it pays must be free, as a write of his credit would need him, though its documents draw
+    /// on no credit: held elsewhere, the run asks for a recomputation of credits at its end.
+    bool testsPartnerRecord = false;
+};
+
+/// What the records of one document paired before pay, not stored yet: a document that they settle is no longer open
+/// to the records after them, and one that they pay in part is open for what they left.
+class PairedBefore {
+public:
+    void add(const Nalezy& paid, const Record& paying);
+    /// The document as the records before have left it; nothing where they have settled it by the rule.
+    std::optional<Nalezy> leftOf(Company& company, const Nalezy& paid, const PaidRule& rule) const;
+
+private:
+    struct Paid {
+        Decimal kcs;
+        Decimal inCurrency;
+    };
+    std::map<std::pair<PairingCode, Id>, Paid> m_paid;
 };
 
 /// The open documents that a record paying nothing may pay: those of the document's direction with the record's
 /// variable symbol, of its partner and in its currency, as the rule chooses them, in the order in which they were
-/// stored. Nothing for a record without a symbol.
+/// stored, as the records paired before it in its document have left them. Nothing for a record without a symbol.
 std::vector<Nalezy> candidatesBySymbol(Company& company, const Record& header, const Record& paying,
-                                       const MatchingRule& rule = {});
+                                       const MatchingRule& rule = {}, const PairedBefore& before = {});
 
 /// Makes the header of a document whose money has already moved, such as a statement's entry, the payment of the
 /// document that its symbol found, as takeIntoHeader() does; but the amount and the counter-account stay those that
@@ -93,6 +112,11 @@ struct Match {
 /// Stores nothing; returns what it found for each record that paid nothing and had a symbol.
 std::vector<Match> pairUnmatched(MoneyDocument document, const MatchingRule& rule = {},
                                  const UndecidedMoney& undecided = {});
+
+/// The documents of the money register that the filter chooses and that pairUnmatched() would read, in the order in
+/// which it takes them.
+Ids documentsWaitingToPair(Company& company, const MoneyRegister& book, const Filter& filter,
+                           const MatchingRule& rule = {}, const UndecidedMoney& undecided = {});
 
 /// A matching run: pairs the stored documents of the money register that the filter chooses as the one above, and
 /// saves each that it paired through writeMoneyDocument(), with its payments and posting, in its own transaction.

@@ -6,6 +6,8 @@
 #include "company/keys/done_once.h"
 #include "store/locks.h"
 
+#include <set>
+
 namespace kolt {
 
 namespace {
@@ -66,6 +68,7 @@ MatchingRule customers(PairingCode code, CurrencyRule currency, PaidRule rule, P
             .keepsOwnText = true};
 }
 
+/// A received invoice's partner is tested as his credit's write would need him.
 MatchingRule suppliers(PairingCode code, CurrencyRule currency, PaidRule rule, PartnerTest partner = PartnerTest::Named)
 {
     return {.target = paid(code, out),
@@ -74,7 +77,8 @@ MatchingRule suppliers(PairingCode code, CurrencyRule currency, PaidRule rule, P
             .partner = partner,
             .taxAdvances = code == Advance,
             .paid = std::move(rule),
-            .keepsOwnText = true};
+            .keepsOwnText = true,
+            .testsPartnerRecord = code == Invoice};
 }
 
 /// In tax records, a bank or cash payment closes an invoice whole.
@@ -133,18 +137,15 @@ const MatchingRun& customerMatching()
             {cashBook(), in, byLine(customers(Recurring, Accounting, instalments(sentMark))),
              "Páruji pokladnu s opakujícími se platbami..."},
 
+            // No set-off pays an issued advance invoice.
             {setOffs(), in, bySetOff(customers(Invoice, Own, settled(setOff))),
              "Páruji zápočty s vydanými fakturami..."},
             {setOffs(), in, bySetOff(customers(Other, Accounting, settled(setOff))),
              "Páruji zápočty s ostatními pohledávkami..."},
-            {setOffs(), in, bySetOff(customers(Advance, Own, settled(setOff))),
-             "Páruji zápočty s vydanými zálohovými fakturami..."},
             {setOffs(), in, bySetOff(customers(Recurring, Accounting, instalments(sentMark))),
              "Páruji zápočty s opakujícími se platbami..."},
             {foreignSetOffs(), in, bySetOff(customers(Invoice, Kept, settled(setOff))),
              "Páruji zahraniční zápočty s vydanými zahraničními fakturami...", true},
-            {foreignSetOffs(), in, bySetOff(customers(Advance, Kept, settled(setOff))),
-             "Páruji zahraniční zápočty s vydanými zahraničními zálohovými fakturami...", true},
 
             {generalDocuments(), in, byLine(customers(Invoice, Own, settled(nothing))),
              "Páruji VÚD s vydanými fakturami..."},
@@ -192,19 +193,16 @@ const MatchingRun& supplierMatching()
             {cashBook(), out, byLine(suppliers(Customs, Accounting, settled(nothing))),
              "Páruji pokladnu s JSD...", true},
 
+            // No set-off pays a received advance invoice.
             {setOffs(), out, bySetOff(suppliers(Invoice, Own, settled(setOff))),
              "Páruji zápočty s přijatými fakturami..."},
             {setOffs(), out, bySetOff(suppliers(Other, Accounting, covered(setOff))),
              "Páruji zápočty s ostatními závazky..."},
-            {setOffs(), out, bySetOff(suppliers(Advance, Own, settled(setOff))),
-             "Páruji zápočty s přijatými zálohovými fakturami..."},
             {setOffs(), out, bySetOff(suppliers(Recurring, Accounting, instalments(sentMark))),
              "Páruji zápočty s opakujícími se platbami..."},
             {setOffs(), out, bySetOff(suppliers(Customs, Accounting, settled(sentMark))), "Páruji zápočty s JSD..."},
             {foreignSetOffs(), out, bySetOff(suppliers(Invoice, Kept, settled(setOff))),
              "Páruji zápočty s přijatými zahraničními fakturami...", true},
-            {foreignSetOffs(), out, bySetOff(suppliers(Advance, Kept, settled(setOff))),
-             "Páruji zápočty s přijatými zahraničními zálohovými fakturami...", true},
 
             {generalDocuments(), out, byLine(suppliers(Invoice, Own, settled(nothing))),
              "Páruji VÚD s přijatými fakturami..."},
@@ -267,6 +265,23 @@ bool summariseHeaders(Company& company, const HeaderPass& pass, MoneyDirection p
         }
     }
     return true;
+}
+
+/// The documents that a run stopped in the step `stopped` did not reach: those left of that step, which come last in
+/// its order, and every one that a later step would read, each once.
+qint64 documentsLeft(Company& company, const MatchingRun& run, std::size_t stopped, qint64 leftOfStep,
+                     const UndecidedMoney& undecided)
+{
+    std::set<std::pair<QString, Id>> left;
+    for (std::size_t n = stopped; n < run.steps.size(); ++n) {
+        const MatchingStep& step = run.steps[n];
+        Ids waiting = documentsWaitingToPair(company, step.source, field::pv == step.pv, step.rule, undecided);
+        if (n == stopped)
+            waiting.erase(waiting.begin(), waiting.end() - std::min<qint64>(leftOfStep, std::ssize(waiting)));
+        for (const Id id : waiting)
+            left.emplace(step.source.header.name(), id);
+    }
+    return std::ssize(left);
 }
 
 /// A document that a step pairs again is saved with all its payments, each settling by the rule of the step of its
@@ -342,8 +357,10 @@ BatchSummary runMatching(Company& company, const MatchingRun& run, const BatchWa
         const BatchSummary part = pairUnmatched(company, step.source, field::pv == step.pv, matchingPolicy(), stepWatch,
                                                 step.rule, paidRulesOf(run, step), &undecided);
         addToSummary(summary, part);
-        if (part.left > 0)
+        if (part.left > 0) {
+            summary.left = documentsLeft(company, run, done, part.left, undecided);
             return summary;
+        }
         ++partsDone;
     }
     passesAfter(run.steps.size());

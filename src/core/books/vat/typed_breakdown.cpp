@@ -157,7 +157,7 @@ void TypedBreakdown::balanceHomeCurrency()
         inHomeCurrency.remainingBase.write(header, home.base);
         // Each converted on its own, the parts may miss the converted total by a heller, which the crowns of the
         // books may not: they are the total. Corrected by hand, they are held against it.
-        if (!m_profile.total && isConverted())
+        if (m_profile.homeTotalOfParts && !m_profile.total && isConverted())
             header.set(field::kcs, home.total());
         return;
     }

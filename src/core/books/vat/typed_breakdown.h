@@ -26,9 +26,11 @@ struct BreakdownProfile {
     /// What the user is asked before a typed tax gives way to the one that its base gives.
     PerSlot<QString> taxQuestions = rateTaxQuestions;
     /// The accounting currency of a foreign document adds up to its converted total, the largest base taking the
-    /// difference. Otherwise each base and tax is the conversion of its twin, unless advances are deducted, and the
-    /// total in crowns is their sum until the user corrects one.
+    /// difference. Otherwise each base and tax is the conversion of its twin, unless advances are deducted.
     bool balancedHome = false;
+    /// Where each base and tax is the conversion of its twin, the total in crowns is their sum until the user corrects
+    /// one, as an issued invoice's is; otherwise it is the total converted, which the parts may miss by a heller.
+    bool homeTotalOfParts = false;
     /// The document deducts paid advances, and so shows the bases that remain after them.
     bool deductsAdvances = true;
     /// The document's total, where it is not its charged bases and taxes.

@@ -31,6 +31,8 @@ public:
     /// warning, in order; then `done`, how many documents were saved, left unchanged and not reached, and every
     /// refused one with its key and reason.
     void finish(const BatchSummary& summary, const QString& title, const QString& done = {});
+    /// Keeps the window painted with what it shows, such as a run's closing texts, for the user to read them.
+    void pause(std::chrono::milliseconds time) { m_progress.Pauza(time); }
     /// Closes the window alone, for a run that tells its end itself.
     void close() { m_progress.Chyba(); }
 

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
 
 namespace kolt {
 
@@ -107,6 +108,16 @@ bool frmteplo::stopAsked()
 Progress frmteplo::progress()
 {
     return Progress([this](qint64 done, qint64 total) { KresliTeplo(done, total); });
+}
+
+void frmteplo::Pauza(std::chrono::milliseconds time)
+{
+    QElapsedTimer paused;
+    paused.start();
+    while (!paused.hasExpired(time.count())) {
+        paint();
+        QThread::msleep(paintEveryMs / 4);
+    }
 }
 
 void frmteplo::Chyba()

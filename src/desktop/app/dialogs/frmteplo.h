@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -37,6 +38,9 @@ public:
     /// Draws a second bar beneath the first, with a text of its own, for a run of several steps: the first bar is then
     /// the whole run, the second the step that works. It is shown from its first call on.
     void KresliTeplo2(const QString& text, int percent);
+
+    /// Keeps the window painted for a while, taking no input but its button.
+    void Pauza(std::chrono::milliseconds time);
 
     /// Notes a problem; the run goes on.
     void ZapisTextChyby(const QString& text) { m_problems << text; }

@@ -29,7 +29,7 @@ void currencyChanged(frmhlav& editor, const CurrencyProfile& profile, const QStr
     const auto userWantsIt = [&] { return editor.oMsg.lAnoNe(profile.rateQuestion, false, "Načtení kurzu"); };
     // The rate 1 of the accounting currency is nobody's choice for another one.
     if (!isForeign(editor) || header[field::kurz].isZero() || isHomeCurrency(editor.company, former) ||
-        (!listed.isZero() && listed != header[field::kurz] && userWantsIt()))
+        (!listed.isZero() && (profile.asksForSameRate || listed != header[field::kurz]) && userWantsIt()))
         header.set(field::kurz, listed);
     if (header[field::kurz].isZero())
         editor.oMsg.Vystraha(missingRateWarning, profile.title);

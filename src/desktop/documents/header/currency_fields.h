@@ -20,6 +20,8 @@ struct CurrencyProfile {
     QString rateQuestion = "Přejete si načíst kurz z Kurzovního lístku?";
     /// A new currency at the rate that the document had leaves its amounts alone: `changed` follows a new rate only.
     bool recomputesForNewRateOnly = false;
+    /// The question is put for each new currency, also where the listed rate is the one that the document has.
+    bool asksForSameRate = false;
 };
 
 inline constexpr auto missingRateWarning = "Není uveden kurz!";

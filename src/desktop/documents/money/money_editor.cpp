@@ -216,7 +216,7 @@ bool MoneyEditor::validace()
 
 void MoneyEditor::faze0_zamkni(Locks& locks)
 {
-    lockMoneyDocument(document(), locks);
+    lockMoneyDocument(document(), locks, writing());
 }
 
 void MoneyEditor::writeAll()

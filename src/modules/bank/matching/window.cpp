@@ -10,27 +10,34 @@ namespace {
 
 using Run = std::function<BatchSummary(Company& company, const BatchWatch& watch, const StepBars& progress)>;
 
-/// Once the window has closed: what the saves told, such as the partners' credits left for a recomputation, titled
-/// with the window's caption where it names no title, and, where the run left documents out or was stopped, what it
-/// saved and every document that it left, with why. A run that paired all it could ends without a word.
+/// Once the window has closed: what the saves told but their warnings, such as the partners' credits left for a
+/// recomputation, titled with the window's caption where it names no title; then, where the run left documents out,
+/// was stopped or a save warned, its closing list: what it saved, every document that it left, with why, and what the
+/// saves warned of, each under its document. A run that paired all it could without a warning ends without a word.
 void tellEnd(Aplikace& oApp, const BatchSummary& summary, const QString& caption, const QString& title)
 {
     const Notices shown = showingUser(oApp.oMsg);
+    QStringList warnings;
     for (Message told : summary.told) {
+        if (told.kind == Message::Kind::Warning) {
+            warnings << told.text;
+            continue;
+        }
         if (told.title.isEmpty())
             told.title = caption;
         shown(told);
     }
-    if (!summary.refused.empty() || summary.left > 0)
-        oApp.oMsg.Vystraha(batchReport(summary), title);
+    if (!summary.refused.empty() || summary.left > 0 || !warnings.isEmpty())
+        oApp.oMsg.Vystraha((QStringList{batchReport(summary)} << warnings).join('\n'), title);
 }
 
-/// Pairs what the run pairs, showing the whole run and its step on two bars.
+/// Pairs what the run pairs, showing the whole run and its step on two bars, and its closing texts for a while.
 void runInWindow(Aplikace& oApp, const QString& caption, const QString& running, const QString& title, const Run& run)
 {
     BatchWindow window(oApp, caption);
     window.setAction(running);
     const BatchSummary summary = run(oApp.company(), window.watch(), window.bars());
+    window.pause(std::chrono::milliseconds(500));
     window.close();
     tellEnd(oApp, summary, caption, title);
 }

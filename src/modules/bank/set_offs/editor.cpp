@@ -80,6 +80,15 @@ void frmZap1::recompute()
     VypCelkem(document(), header);
 }
 
+/// A set-off that a matching run has paid pays what it says when it is saved again: its save withdraws the run's
+/// payment and writes that of its present pairing. One that no run has paid pays nothing.
+MoneyWriting frmZap1::writing()
+{
+    MoneyWriting writing = MoneyEditor::writing();
+    writing.paysInEveryEdition = !lpridanoh() && stored()[field::id_plat] != 0;
+    return writing;
+}
+
 void frmZap1::faze6_inet(const Record& before)
 {
     if (before.id() == 0)

@@ -29,6 +29,7 @@ protected:
     void pridef() override;
     void tookPaidDocument(On on, const Record& before) override;
     bool validace() override;
+    MoneyWriting writing() override;
     void faze6_inet(const Record& before) override;
 
     void tisk() override;

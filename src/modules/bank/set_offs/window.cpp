@@ -67,7 +67,8 @@ Item documentGroup(frmZap1& editor)
             .title = title,
             .rateKind = [&editor] { return editor.rateKind(); },
             .rateQuestion = "Přejete si načíst nový kurz z Kurzovního lístku?",
-            .recomputesForNewRateOnly = true};
+            .recomputesForNewRateOnly = true,
+            .asksForSameRate = true};
         fields.push_back(Row{currencyField(editor, profile).required("Není uvedena měna!", title).opensWhenEmpty(),
                              rateField(editor, profile)});
         fields.push_back(amountField(editor, On::Header, Zapoc1::castka, "Částka"));
