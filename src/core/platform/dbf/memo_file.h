@@ -12,6 +12,8 @@ struct MemoFile {
 
     QByteArray bytes;
     Format format = Fpt;
+    /// As the folder names it; empty for one that was not read from a file.
+    QString fileName = {};
 
     /// Nothing when the block or its length lies outside the file.
     std::optional<QByteArray> at(qint64 block) const;

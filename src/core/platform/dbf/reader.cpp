@@ -35,11 +35,19 @@ std::unique_ptr<QIODevice> inBuffer(QByteArray bytes)
     return buffer;
 }
 
+std::unique_ptr<QIODevice> openRegularFile(const QString& path)
+{
+    requireRegularFile(path);
+    return openFile(path);
+}
+
 std::optional<MemoFile> memoBeside(const QFileInfo& table)
 {
     for (const auto& [extension, format] : {std::pair{".fpt", MemoFile::Fpt}, {".dbt", MemoFile::Dbt}})
-        if (const auto path = findFile(table.path(), table.completeBaseName() + extension))
-            return MemoFile{readFile(*path, largestFile), format};
+        if (const auto path = findFile(table.path(), table.completeBaseName() + extension)) {
+            requireRegularFile(*path);
+            return MemoFile{readFile(*path, largestFile), format, QFileInfo(*path).fileName()};
+        }
     return std::nullopt;
 }
 
@@ -90,7 +98,7 @@ std::optional<DbfField> describe(const QString& name, char kind, int size, int s
 } // namespace
 
 DbfReader::DbfReader(const QString& path, CodePage unmarked)
-    : DbfReader(QFileInfo(path).fileName(), openFile(path), memoBeside(QFileInfo(path)), unmarked)
+    : DbfReader(QFileInfo(path).fileName(), openRegularFile(path), memoBeside(QFileInfo(path)), unmarked)
 {}
 
 DbfReader::DbfReader(QString fileName, QByteArray table, std::optional<MemoFile> memo, CodePage unmarked)
@@ -128,6 +136,9 @@ void DbfReader::readHeader()
         damaged("hlavička není platná");
     if (m_firstRecord + count * m_recordSize > m_tableSize)
         damaged("je kratší, než uvádí jeho hlavička");
+    // Past the records there is at most the end mark: a whole record more is one that the count leaves out.
+    if (m_tableSize - (m_firstRecord + count * m_recordSize) > std::max(m_recordSize - 1, 1))
+        damaged("obsahuje více záznamů, než uvádí jeho hlavička");
     m_recordCount = static_cast<int>(count);
     if (m_firstRecord > m_head.size())
         m_head += m_table->read(m_firstRecord - m_head.size());

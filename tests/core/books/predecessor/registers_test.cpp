@@ -44,6 +44,12 @@ protected:
     }
 
     void remove(const QString& table) { QFile::remove(m_folder.filePath(table + ".DBF")); }
+    /// The row tables, without rows, that stand beside the header tables named.
+    void withoutRows(const QStringList& rowTables)
+    {
+        for (const QString& table : rowTables)
+            write(table, {"Doklad"}, {});
+    }
     QString folder() const { return m_folder.path(); }
 
     TakeOverResult takeOver(bool clean = false, HandedOn handedOn = {})
@@ -352,6 +358,7 @@ TEST_F(Registers, OlderInvoicesDeductTheirAdvancesInBothCurrenciesAndTheForeignO
     const QStringList fields{"Doklad", "Datum", "Kcs", "ZaplKcs", "Zaklad5", "Dan5"};
     const std::vector<QStringList> invoice{{"1", "1.11.2025", "1210", "400", "1000", "210"}};
     write("Poh1", fields, invoice, {"Mena"});
+    withoutRows({"Faktur", "Faktur_z"});
     write("Poh1_z",
           {"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "ZalohaCast", "ZalohaKcs",
            "ex"},
@@ -405,6 +412,7 @@ TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDe
 TEST_F(Registers, AnOlderForeignAdvanceInvoiceBooksItsWholeAmountInTheSlotOfItsType)
 {
     write("Poh3", {"Doklad", "Datum", "Kcs"}, {{"Z1", "1.11.2025", "500"}}, {"Mena"});
+    withoutRows({"Faktu3", "Faktu3_z"});
     write("Poh3_z", {"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs", "Zaokrouh", "ex"},
           {{"Z2", "2.11.2025", "EUR", "25", "20", "500", "0.4", "OS"}});
     write("Zav3", {"Doklad", "Datum", "Kcs"}, {{"P1", "1.11.2025", "300"}}, {"Mena"});
@@ -445,6 +453,7 @@ TEST_F(Registers, AnInvoiceWithoutACurrencyKeepsItsCrownFiguresAsThoseInTheHomeC
                                             {"2", "2.11.2025", "250", "0", "250", "EUR", "25", "10"}};
     for (const char* table : {"Poh1", "Poh3", "Zav1"})
         write(table, fields, invoices);
+    withoutRows({"Faktur", "Faktu3"});
     takeOver();
     const Column<Decimal> zaklad0c("zaklad0c");
     for (const Table* table : {&Poh1::table(), &Poh3::table(), &Zav1::table()})
@@ -521,24 +530,28 @@ TEST_F(Registers, PriceGroupsMergeIntoTheCompanysOwnWhereOnlyTheirFlagsFollowThe
     EXPECT_EQ(lines(Ciscsk::table(), group), own);
 
     const QStringList fields{"Klic", "Nazev", "ZpetDan", "ZamezSlevy", "Used"};
-    // A group that the source names twice is added by the first and merged by the second.
+    // A group that the source names twice refuses the second; one that the company lacks is added.
     write("CenSkup", fields,
           {{"1", "Velkoobchod", "ano", "ano", "ne"},
            {"8", "Export", "ne", "ne", "ano"},
            {"8", "Export EU", "ano", "ne", "ano"}});
+    const std::vector<RefusedRecord> twice = takeOverRefused();
+    ASSERT_EQ(twice.size(), 1U);
+    EXPECT_EQ(twice[0].line(), "Cenové skupiny, kód 8: Tento kód je v souboru vícekrát!");
+    write("CenSkup", fields, {{"1", "Velkoobchod", "ano", "ano", "ne"}, {"8", "Export", "ne", "ne", "ano"}});
     takeOver();
     QStringList merged = own;
     merged[1] = "1 Cenová skupina 1 1 1 0";
-    EXPECT_EQ(lines(Ciscsk::table(), group), merged + QStringList{"8 Export 1 0 1"});
+    EXPECT_EQ(lines(Ciscsk::table(), group), merged + QStringList{"8 Export 0 0 1"});
 
     // A source without a flag leaves the group's own; one without records adds nothing and empties nothing.
     write("CenSkup", {"Klic", "Nazev", "ZpetDan", "ZamezSlevy"}, {{"1", "Velkoobchod", "ne", "ne"}}, {"Used"});
     takeOver();
     merged[1] = "1 Cenová skupina 1 0 0 0";
-    EXPECT_EQ(lines(Ciscsk::table(), group), merged + QStringList{"8 Export 1 0 1"});
+    EXPECT_EQ(lines(Ciscsk::table(), group), merged + QStringList{"8 Export 0 0 1"});
     write("CenSkup", fields, {});
     takeOver();
-    EXPECT_EQ(lines(Ciscsk::table(), group), merged + QStringList{"8 Export 1 0 1"});
+    EXPECT_EQ(lines(Ciscsk::table(), group), merged + QStringList{"8 Export 0 0 1"});
 }
 
 TEST_F(Registers, TheCountriesComeByNameAndAFolderWithoutThemKeepsTheCompanysOwn)

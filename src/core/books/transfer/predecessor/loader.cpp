@@ -16,17 +16,59 @@ namespace kolt::predecessor {
 
 namespace {
 
-/// The source's field into the record's, or the reason why the field cannot hold it: a number too wide, or a text
-/// longer than the field, which would be cut.
+/// A control character has no place in a text; a note keeps its line ends and tabs.
+void refuseControls(const QString& text, const Shape& shape, const ReadPlace& place)
+{
+    const auto isControl = [note = shape.width == 0](QChar letter) {
+        return letter < ' ' && !(note && (letter == '\n' || letter == '\r' || letter == '\t'));
+    };
+    if (const auto found = std::ranges::find_if(text, isControl); found != text.end())
+        refuseReadValue(place, QString("text obsahuje řídicí znak s kódem %1.").arg(found->unicode()));
+}
+
+/// A text of the source read as the field's kind, by the reading that every reader of outside files uses.
+Value readAs(const QString& text, const Shape& shape, const ReadPlace& place)
+{
+    switch (shape.type) {
+    case Type::Number:
+        return readNumber(text, place, Decimal());
+    case Type::Integer:
+        return readCount(text, place).value_or(0);
+    case Type::Date:
+        return readDate(text, place, DateForm::Czech);
+    default:
+        return *heldAs(text, shape.type);
+    }
+}
+
+/// A number with more places than the field keeps would be rounded.
+void refuseRounding(const Value& value, const Shape& shape, const ReadPlace& place)
+{
+    if (value.type() == Type::Number && value.number() != value.number().rounded(shape.scale))
+        refuseReadValue(place, QString("číslo %1 má více desetinných míst, než pole pojme (%2).")
+                                   .arg(value.toPlain())
+                                   .arg(shape.scale));
+}
+
+/// The source's field into the record's, or the reason why the field cannot hold it: a number too wide or with
+/// places that it would lose, a text longer than the field, which would be cut, or with a control character, and a
+/// text that is no value of the field's kind. A value of another kind than a text is another thing of the same name,
+/// such as a day of payment beside a flag of being paid, and stays out.
 void assign(Record& record, const ColumnInfo& info, const Value& value, const ReadPlace& place, QStringList& reasons)
 {
-    const auto held = heldAs(value, info.shape.type);
-    if (!held)
+    const bool isText = value.type() == Type::Text;
+    const auto held = isText ? std::optional<Value>() : heldAs(value, info.shape.type);
+    if (!isText && !held)
         return;
     try {
-        if (info.shape.type == Type::Text)
-            readText(held->text(), info.shape.width, place);
-        record.setValue(info.column, *held);
+        const Value taken = isText ? readAs(value.text(), info.shape, place) : *held;
+        if (info.shape.type == Type::Text) {
+            readText(taken.text(), info.shape.width, place);
+            refuseControls(taken.text(), info.shape, place);
+        }
+        if (info.shape.type == Type::Number)
+            refuseRounding(taken, info.shape, place);
+        record.setValue(info.column, taken);
     } catch (const Refusal& refusal) {
         reasons << refusal.text();
     }
@@ -96,6 +138,9 @@ public:
         if (m_loader.flat)
             return takeFlat(source);
         const SourceTable* rowTable = m_loader.rows ? m_run.folder.table(m_loader.rows->source) : nullptr;
+        if (m_loader.rows && !rowTable)
+            throw Refusal(QString("Vedle tabulky %1 předchůdce chybí tabulka jejích řádků %2, bez které nelze načíst %3.")
+                              .arg(m_loader.source, m_loader.rows->source, m_loader.subject));
         if (rowTable)
             m_rows = rowsByLink(*rowTable, m_loader.rows->link);
         source.forEach([&](const SourceRecord& record) {
@@ -153,6 +198,10 @@ private:
         QStringList& reasons = m_run.reasons;
         reasons.clear();
         copyByName(source, record, m_loader.renames, reasons, m_loader.apart);
+        // A value that cannot be read refuses its record also where a conversion alone reads it.
+        for (const QString& fault : source.faults())
+            if (!reasons.contains(fault))
+                reasons << fault;
         if (!m_loader.emptyKey.isEmpty() && source.text(m_loader.keyField).isEmpty())
             reasons << m_loader.emptyKey;
         markClosedPeriod(m_run, m_loader, source, record);
