@@ -62,6 +62,8 @@ bool ImporterRoad::run()
     }
     if (!oApp.oMsg.lAnoNe("Opravdu si přejete zahájit načítání dat ze systému " + m_importer.label + " ?", true, title))
         return false;
+    if (m_starting)
+        m_starting();
     const SourceTable config("CONFIG", m_configPath);
     const auto company = chosenCompany(config);
     if (!company)
@@ -125,8 +127,6 @@ bool ImporterRoad::runTakeOver(const SourceRecord& company, const QString& folde
     const TakeOverRequest request{
         .importer = &m_importer, .dataFolder = folder, .clean = m_clean, .mapSettings = mapping};
     std::optional<TakeOverResult> result;
-    if (m_starting)
-        m_starting();
     oApp.guarded(
         [&] {
             BatchWindow window(oApp, "Načtení dat...", BatchItems::Records);

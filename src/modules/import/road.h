@@ -13,7 +13,7 @@ class Company;
 /// company's data and runs the take-over, which maps the settings and loads the data as one whole.
 class ImporterRoad {
 public:
-    /// `starting` is called once the road has all that the run needs, just before it starts.
+    /// `starting` is called once the user has confirmed the import, before the company is chosen and the run starts.
     ImporterRoad(Aplikace& oApp, const predecessor::Importer& importer, QString configPath, bool clean,
                  std::function<void()> starting = {});
 

@@ -44,12 +44,7 @@ protected:
     }
 
     void remove(const QString& table) { QFile::remove(m_folder.filePath(table + ".DBF")); }
-    /// The row tables, without rows, that stand beside the header tables named.
-    void withoutRows(const QStringList& rowTables)
-    {
-        for (const QString& table : rowTables)
-            write(table, {"Doklad"}, {});
-    }
+
     QString folder() const { return m_folder.path(); }
 
     TakeOverResult takeOver(bool clean = false, HandedOn handedOn = {})
@@ -358,7 +353,6 @@ TEST_F(Registers, OlderInvoicesDeductTheirAdvancesInBothCurrenciesAndTheForeignO
     const QStringList fields{"Doklad", "Datum", "Kcs", "ZaplKcs", "Zaklad5", "Dan5"};
     const std::vector<QStringList> invoice{{"1", "1.11.2025", "1210", "400", "1000", "210"}};
     write("Poh1", fields, invoice, {"Mena"});
-    withoutRows({"Faktur", "Faktur_z"});
     write("Poh1_z",
           {"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs", "ZakladCast", "ZakladKcs", "ZalohaCast", "ZalohaKcs",
            "ex"},
@@ -412,7 +406,6 @@ TEST_F(Registers, AForeignReceivedInvoiceBooksItsBaseAtZeroRateWithoutARightToDe
 TEST_F(Registers, AnOlderForeignAdvanceInvoiceBooksItsWholeAmountInTheSlotOfItsType)
 {
     write("Poh3", {"Doklad", "Datum", "Kcs"}, {{"Z1", "1.11.2025", "500"}}, {"Mena"});
-    withoutRows({"Faktu3", "Faktu3_z"});
     write("Poh3_z", {"Doklad", "Datum", "Mena", "Kurz", "Castka", "Kcs", "Zaokrouh", "ex"},
           {{"Z2", "2.11.2025", "EUR", "25", "20", "500", "0.4", "OS"}});
     write("Zav3", {"Doklad", "Datum", "Kcs"}, {{"P1", "1.11.2025", "300"}}, {"Mena"});
@@ -453,7 +446,6 @@ TEST_F(Registers, AnInvoiceWithoutACurrencyKeepsItsCrownFiguresAsThoseInTheHomeC
                                             {"2", "2.11.2025", "250", "0", "250", "EUR", "25", "10"}};
     for (const char* table : {"Poh1", "Poh3", "Zav1"})
         write(table, fields, invoices);
-    withoutRows({"Faktur", "Faktu3"});
     takeOver();
     const Column<Decimal> zaklad0c("zaklad0c");
     for (const Table* table : {&Poh1::table(), &Poh3::table(), &Zav1::table()})

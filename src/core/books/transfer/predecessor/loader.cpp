@@ -26,19 +26,15 @@ void refuseControls(const QString& text, const Shape& shape, const ReadPlace& pl
         refuseReadValue(place, QString("text obsahuje řídicí znak s kódem %1.").arg(found->unicode()));
 }
 
-/// A text of the source read as the field's kind, by the reading that every reader of outside files uses.
-Value readAs(const QString& text, const Shape& shape, const ReadPlace& place)
+/// A text of the source as a number or a day, by the reading that every reader of outside files uses; as any other
+/// kind where it is one, such as a code of a choice that a conversion reads apart.
+std::optional<Value> readAs(const QString& text, const Shape& shape, const ReadPlace& place)
 {
-    switch (shape.type) {
-    case Type::Number:
+    if (shape.type == Type::Number)
         return readNumber(text, place, Decimal());
-    case Type::Integer:
-        return readCount(text, place).value_or(0);
-    case Type::Date:
+    if (shape.type == Type::Date)
         return readDate(text, place, DateForm::Czech);
-    default:
-        return *heldAs(text, shape.type);
-    }
+    return heldAs(text, shape.type);
 }
 
 /// A number with more places than the field keeps would be rounded.
@@ -52,16 +48,15 @@ void refuseRounding(const Value& value, const Shape& shape, const ReadPlace& pla
 
 /// The source's field into the record's, or the reason why the field cannot hold it: a number too wide or with
 /// places that it would lose, a text longer than the field, which would be cut, or with a control character, and a
-/// text that is no value of the field's kind. A value of another kind than a text is another thing of the same name,
-/// such as a day of payment beside a flag of being paid, and stays out.
+/// text that is no number or day where the field keeps one. A value of another kind is another thing of the same
+/// name, such as a day of payment beside a flag of being paid, and stays out.
 void assign(Record& record, const ColumnInfo& info, const Value& value, const ReadPlace& place, QStringList& reasons)
 {
-    const bool isText = value.type() == Type::Text;
-    const auto held = isText ? std::optional<Value>() : heldAs(value, info.shape.type);
-    if (!isText && !held)
-        return;
     try {
-        const Value taken = isText ? readAs(value.text(), info.shape, place) : *held;
+        const auto held = value.type() == Type::Text ? readAs(value.text(), info.shape, place) : heldAs(value, info.shape.type);
+        if (!held)
+            return;
+        const Value& taken = *held;
         if (info.shape.type == Type::Text) {
             readText(taken.text(), info.shape.width, place);
             refuseControls(taken.text(), info.shape, place);

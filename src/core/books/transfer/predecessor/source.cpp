@@ -1,6 +1,7 @@
 #include "books/transfer/predecessor/source.h"
 
 #include "base/error.h"
+#include "base/reading.h"
 #include "platform/files.h"
 
 #include <QDir>
@@ -28,6 +29,9 @@ QString SourceRecord::text(const QString& field) const
 Decimal SourceRecord::number(const QString& field) const
 {
     const Value value = (*this)[field];
+    // A number kept as a text is read as every outside number is, or refused: "1a" is no journal entry 1.
+    if (value.type() == Type::Text)
+        return readNumber(value.text(), {QString("%1, záznam %2").arg(m_table->name()).arg(m_number), field}, {});
     return value.type() == Type::Number || value.type() == Type::Integer ? value.number() : Decimal();
 }
 
