@@ -335,8 +335,9 @@ void writeRowTableBeside(const QString& path, const QString& table, int version,
     if (rows.isEmpty() || findFile(header.path(), rows + ".dbf"))
         return;
     // In the letter case of the header table's name, as the predecessor names its files.
-    const bool upper = header.completeBaseName() == header.completeBaseName().toUpper();
-    const QString name = (upper ? rows.toUpper() : rows) + '.' + header.suffix();
+    const QString base = header.completeBaseName();
+    const QString named = base == base.toUpper() ? rows.toUpper() : base == base.toLower() ? rows.toLower() : rows;
+    const QString name = named + '.' + header.suffix();
     writePredecessorTable(header.dir().filePath(name), rows, {}, {}, version, today);
 }
 

@@ -82,13 +82,14 @@ bool ImporterRoad::run()
 
 std::optional<SourceRecord> ImporterRoad::chosenCompany(const SourceTable& config)
 {
-    const std::vector<SourceRecord> companies = config.records();
+    std::vector<ConfiguredCompany> companies;
+    config.forEach([&](const SourceRecord& company) { companies.push_back({company.number(), company.text("Firma")}); });
     if (companies.empty()) {
         warn("Konfigurační soubor neobsahuje žádnou firmu." + notDone);
         return std::nullopt;
     }
     if (companies.size() == 1)
-        return companies.front();
+        return config.record(companies.front().number);
     const auto chosen = Prevod_0(oApp, companies);
     if (!chosen)
         return std::nullopt;

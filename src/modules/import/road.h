@@ -40,7 +40,14 @@ private:
     std::function<void()> m_starting;
 };
 
+/// A company of the predecessor's configuration as its chooser lists it: its record number and its name, read alone
+/// of its record's many fields, so that a configuration of any size takes little memory.
+struct ConfiguredCompany {
+    int number;
+    QString name;
+};
+
 /// The company that the user chooses among those of the configuration, by its record number; none when cancelled.
-std::optional<int> Prevod_0(Aplikace& oApp, const std::vector<predecessor::SourceRecord>& companies);
+std::optional<int> Prevod_0(Aplikace& oApp, const std::vector<ConfiguredCompany>& companies);
 
 } // namespace kolt

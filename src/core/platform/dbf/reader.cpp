@@ -46,7 +46,7 @@ std::optional<MemoFile> memoBeside(const QFileInfo& table)
     for (const auto& [extension, format] : {std::pair{".fpt", MemoFile::Fpt}, {".dbt", MemoFile::Dbt}})
         if (const auto path = findFile(table.path(), table.completeBaseName() + extension)) {
             requireRegularFile(*path);
-            return MemoFile{readFile(*path, largestFile), format, QFileInfo(*path).fileName()};
+            return MemoFile{{}, format, QFileInfo(*path).fileName(), openFile(*path)};
         }
     return std::nullopt;
 }
@@ -110,11 +110,11 @@ DbfReader::DbfReader(QString fileName, std::unique_ptr<QIODevice> table, std::op
     : m_fileName(std::move(fileName)), m_table(std::move(table)), m_tableSize(m_table->size()), m_memo(std::move(memo)),
       m_codePage(unmarked)
 {
-    if (m_tableSize > largestFile)
+    if (m_tableSize > largestFile || (m_memo && m_memo->size() > largestFile))
         throw Error(QString("Soubor %1 je příliš velký.").arg(m_fileName));
     readHeader();
     readFields();
-    m_memoTextLeft = memoTextsPerByte * (m_tableSize + (m_memo ? m_memo->bytes.size() : 0)) + megabyte;
+    m_memoTextLeft = memoTextsPerByte * (m_tableSize + (m_memo ? m_memo->size() : 0)) + megabyte;
     if (!m_memo && std::ranges::any_of(m_fields, &DbfField::isMemo))
         throw Error(QString("K souboru %1 chybí soubor poznámek %2.FPT.")
                         .arg(m_fileName, QFileInfo(m_fileName).completeBaseName()));
@@ -342,7 +342,8 @@ std::optional<Value> DbfReader::memoText(QByteArrayView pointer, int number, con
         return QString();
     auto known = m_memoTexts.constFind(block);
     if (known == m_memoTexts.cend()) {
-        const auto bytes = m_memo->at(block);
+        // An entry is read no further than a memo may be long: its length is not believed before that.
+        const auto bytes = m_memo->at(block, mostMemoText + 1);
         if (!bytes)
             return std::nullopt;
         if (bytes->size() > mostMemoText)

@@ -157,12 +157,14 @@ private:
     }
 
     /// The records in the order of their documents' numbers, each document made of those of its number that are
-    /// taken.
+    /// taken. Only the numbers are held for the order, and each record is read again as its turn comes, so that a
+    /// table of a million rows takes little memory.
     void takeFlat(const SourceTable& source)
     {
         const FlatRows& flat = *m_loader.flat;
-        std::vector<SourceRecord> records = source.records();
-        std::ranges::stable_sort(records, {}, [&](const SourceRecord& record) { return record.text(flat.number); });
+        std::vector<std::pair<QString, int>> order;
+        source.forEach([&](const SourceRecord& record) { order.emplace_back(record.text(flat.number), record.number()); });
+        std::ranges::stable_sort(order, {}, &std::pair<QString, int>::first);
         std::vector<SourceRecord> document;
         const auto takeDocument = [&] {
             if (!document.empty())
@@ -177,10 +179,11 @@ private:
                 });
             document.clear();
         };
-        for (const SourceRecord& record : records) {
+        for (const auto& [number, at] : order) {
+            const SourceRecord record = *source.record(at);
             if (!isTaken(record))
                 continue;
-            if (!document.empty() && document.front().text(flat.number) != record.text(flat.number))
+            if (!document.empty() && document.front().text(flat.number) != number)
                 takeDocument();
             document.push_back(record);
         }
