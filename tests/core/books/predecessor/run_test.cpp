@@ -323,12 +323,14 @@ TEST_F(TakeOver, WhatAValueCannotBeStoredAsRefusesItsRecord)
 {
     write("Stredisk", {"Klic", "Nazev"}, {{"S1", "Dílna"}, {"S2", "Sklad"}, {"S1", "Dílna podruhé"}});
     write("Ico", {"Klic", "Nazev"}, {{"45274649", "Beta\x1b a.s."}, {"27082440", "Gama s.r.o."}});
+    write("Mont1", {"Zakazka", "Datum"}, {{"Z1", "1.10.2025"}, {"Z2", "31.12.9999"}});
     QStringList lines;
     for (const RefusedRecord& record : run().refused)
         lines << record.line();
-    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
     EXPECT_EQ(lines[0], "Seznam středisek, kód S1: Tento kód je v souboru vícekrát!");
     EXPECT_THAT(lines[1].toStdString(), ::testing::HasSubstr("řídicí znak s kódem 27"));
+    EXPECT_THAT(lines[2].toStdString(), ::testing::AllOf(::testing::HasSubstr("zakázka Z2"), ::testing::HasSubstr("9999")));
 }
 
 } // namespace

@@ -46,6 +46,13 @@ void refuseRounding(const Value& value, const Shape& shape, const ReadPlace& pla
                                    .arg(shape.scale));
 }
 
+/// A day of the predecessor's field is read as every outside day is: of the years 1900 to 2099.
+void refuseFarDay(const Value& value, const ReadPlace& place)
+{
+    if (value.type() == Type::Date && !value.date().isEmpty())
+        readDate(value.date().toIso(), place);
+}
+
 /// The source's field into the record's, or the reason why the field cannot hold it: a number too wide or with
 /// places that it would lose, a text longer than the field, which would be cut, or with a control character, and a
 /// text that is no number or day where the field keeps one. A value of another kind is another thing of the same
@@ -63,6 +70,8 @@ void assign(Record& record, const ColumnInfo& info, const Value& value, const Re
         }
         if (info.shape.type == Type::Number)
             refuseRounding(taken, info.shape, place);
+        if (info.shape.type == Type::Date)
+            refuseFarDay(taken, place);
         record.setValue(info.column, taken);
     } catch (const Refusal& refusal) {
         reasons << refusal.text();
