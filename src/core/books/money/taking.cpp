@@ -142,8 +142,9 @@ Query firstKindOf(const QString& druh)
     return Query(Cisdokl::table()).where(Cisdokl::id == first);
 }
 
-/// Nothing when the paid document's own kind is unknown. The paying kind comes with its defaults in one statement;
-/// only a paying kind that is not listed itself is read apart.
+/// Nothing when the paid document's own kind is unknown or names no paying kind: the paying document then keeps its
+/// own. The paying kind comes with its defaults in one statement; only a paying kind that is not listed itself is read
+/// apart.
 std::optional<PayingKind> payingKind(MoneyDocument document, const Nalezy& paid)
 {
     const auto& kinds = document.book.pairingRules.payingKinds;
@@ -157,7 +158,9 @@ std::optional<PayingKind> payingKind(MoneyDocument document, const Nalezy& paid)
     if (!listed.empty())
         return PayingKind{listed.front().back().text(), listed.front()};
     const std::vector<Values> found = document.company.db.rows(firstKindOf(paid.druh), {paying});
-    return found.empty() ? std::nullopt : std::optional(PayingKind{found.front()[0].text(), std::nullopt});
+    if (found.empty() || found.front()[0].text().isEmpty())
+        return std::nullopt;
+    return PayingKind{found.front()[0].text(), std::nullopt};
 }
 
 /// The header takes the paying kind, and its defaults where it has them.
@@ -274,7 +277,8 @@ void takeIntoHeader(MoneyDocument document, const Nalezy& paid, Found found)
     setIfKept(header, field::ex, VatDocumentType::otherOutside().code());
     setIfKept(header, field::narok, document.isExpenditure() ? "0" : "X");
     if (document.book.pairingRules.payingKinds) {
-        takePayingKind(document, payingKind(document, paid).value_or(PayingKind{}));
+        if (const auto kind = payingKind(document, paid))
+            takePayingKind(document, *kind);
         PorvnejTypyZmen(document);
     }
 
