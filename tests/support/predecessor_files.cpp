@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "platform/dbf/reader.h"
 #include "platform/dbf/writer.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -321,6 +322,27 @@ std::optional<DbfFields> predecessorLayout(const QString& table, int version)
     return std::nullopt;
 }
 
+namespace {
+
+/// The predecessor keeps a table of rows beside each table of documents with rows: one without rows stands beside a
+/// header table written alone, unless it is there already, as the take-over refuses a header table without it.
+void writeRowTableBeside(const QString& path, const QString& table, int version, Date today)
+{
+    static const QHash<QString, QString> rowTables{
+        {"poh1", "Faktur"}, {"poh3", "Faktu3"}, {"poh1_z", "Faktur_z"}, {"poh3_z", "Faktu3_z"}};
+    const QString rows = rowTables.value(table.toLower());
+    const QFileInfo header(path);
+    if (rows.isEmpty() || findFile(header.path(), rows + ".dbf"))
+        return;
+    // In the letter case of the header table's name, as the predecessor names its files.
+    const QString base = header.completeBaseName();
+    const QString named = base == base.toUpper() ? rows.toUpper() : base == base.toLower() ? rows.toLower() : rows;
+    const QString name = named + '.' + header.suffix();
+    writePredecessorTable(header.dir().filePath(name), rows, {}, {}, version, today);
+}
+
+} // namespace
+
 void writePredecessorTable(const QString& path, const QString& table, const PredecessorRecords& records,
                            const QStringList& without, int version, Date today)
 {
@@ -357,6 +379,7 @@ void writePredecessorTable(const QString& path, const QString& table, const Pred
     QDir().mkpath(QFileInfo(path).path());
     writer.save(path, today);
     overwrite(path, *layout, stored);
+    writeRowTableBeside(path, table, version, today);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "base/text.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace kolt {
@@ -64,6 +65,15 @@ void streamFile(const QString& path, const std::function<void(QIODevice&)>& writ
     // commit() overlooks a failure of its own last flush, which is how a full disk shows with a small file.
     if (!file.flush() || !file.commit())
         failToWrite(file);
+}
+
+void requireRegularFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.isSymLink() && !file.exists())
+        throw Error(QString("Soubor %1 je odkaz, který nevede k žádnému souboru.").arg(shortened(path)));
+    if (!file.isFile())
+        throw Error(QString("%1 není obyčejný soubor, nelze jej číst.").arg(shortened(path)));
 }
 
 std::optional<QString> findFile(const QString& folder, const QString& name)

@@ -27,6 +27,9 @@ void writeFile(const QString& path, const QByteArray& bytes);
 void streamFile(const QString& path, const std::function<void(QIODevice&)>& write);
 
 /// The path of the folder's file that has this name in any case, as files written on Windows need.
+/// Refuses what stands at the path where it is no regular file: a folder, a named pipe, a device, or a link that
+/// leads nowhere or in a loop. Reading such a thing could wait for ever or read without end.
+void requireRegularFile(const QString& path);
 std::optional<QString> findFile(const QString& folder, const QString& name);
 
 /// Creates the folder with its parents, unless it exists.

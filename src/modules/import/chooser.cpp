@@ -7,17 +7,15 @@
 
 namespace kolt {
 
-using predecessor::SourceRecord;
-
 namespace {
 
 /// " 2. Vrba a syn s.r.o.": the record number and the company's name.
-QString lineOf(const SourceRecord& company)
+QString lineOf(const ConfiguredCompany& company)
 {
-    return QString("%1. %2").arg(company.number(), 2).arg(company.text("Firma"));
+    return QString("%1. %2").arg(company.number, 2).arg(company.name);
 }
 
-QTableWidget* companyList(const std::vector<SourceRecord>& companies, int& chosen, Dialog& dialog)
+QTableWidget* companyList(const std::vector<ConfiguredCompany>& companies, int& chosen, Dialog& dialog)
 {
     auto* list = new QTableWidget(static_cast<int>(companies.size()), 1);
     list->setObjectName("lstVyberUzi");
@@ -38,19 +36,19 @@ QTableWidget* companyList(const std::vector<SourceRecord>& companies, int& chose
 
 } // namespace
 
-std::optional<int> Prevod_0(Aplikace& oApp, const std::vector<SourceRecord>& companies)
+std::optional<int> Prevod_0(Aplikace& oApp, const std::vector<ConfiguredCompany>& companies)
 {
     Company& company = oApp.company();
     const int lastChosen = company[nVrkZdrojUzivatel];
     const auto last =
-        std::ranges::find_if(companies, [&](const SourceRecord& one) { return one.number() == lastChosen; });
+        std::ranges::find_if(companies, [&](const ConfiguredCompany& one) { return one.number == lastChosen; });
     int chosen = last == companies.end() ? 0 : static_cast<int>(last - companies.begin());
     Dialog dialog(oApp, "Načtení dat");
     dialog.size = QSize(420, 300);
     const Item list = custom([&](Binder&) { return companyList(companies, chosen, dialog); });
     if (!dialog.run(Stack{label("Vyberte firmu:"), list}) || chosen < 0)
         return std::nullopt;
-    const int number = companies[static_cast<std::size_t>(chosen)].number();
+    const int number = companies[static_cast<std::size_t>(chosen)].number;
     company.oFConfig.set(nVrkZdrojUzivatel, number).UlozHodnotu(nVrkZdrojUzivatelInfo());
     return number;
 }

@@ -62,6 +62,8 @@ bool ImporterRoad::run()
     }
     if (!oApp.oMsg.lAnoNe("Opravdu si přejete zahájit načítání dat ze systému " + m_importer.label + " ?", true, title))
         return false;
+    if (m_starting)
+        m_starting();
     const SourceTable config("CONFIG", m_configPath);
     const auto company = chosenCompany(config);
     if (!company)
@@ -80,13 +82,14 @@ bool ImporterRoad::run()
 
 std::optional<SourceRecord> ImporterRoad::chosenCompany(const SourceTable& config)
 {
-    const std::vector<SourceRecord> companies = config.records();
+    std::vector<ConfiguredCompany> companies;
+    config.forEach([&](const SourceRecord& company) { companies.push_back({company.number(), company.text("Firma")}); });
     if (companies.empty()) {
         warn("Konfigurační soubor neobsahuje žádnou firmu." + notDone);
         return std::nullopt;
     }
     if (companies.size() == 1)
-        return companies.front();
+        return config.record(companies.front().number);
     const auto chosen = Prevod_0(oApp, companies);
     if (!chosen)
         return std::nullopt;
@@ -125,8 +128,6 @@ bool ImporterRoad::runTakeOver(const SourceRecord& company, const QString& folde
     const TakeOverRequest request{
         .importer = &m_importer, .dataFolder = folder, .clean = m_clean, .mapSettings = mapping};
     std::optional<TakeOverResult> result;
-    if (m_starting)
-        m_starting();
     oApp.guarded(
         [&] {
             BatchWindow window(oApp, "Načtení dat...", BatchItems::Records);

@@ -13,7 +13,7 @@ class Company;
 /// company's data and runs the take-over, which maps the settings and loads the data as one whole.
 class ImporterRoad {
 public:
-    /// `starting` is called once the road has all that the run needs, just before it starts.
+    /// `starting` is called once the user has confirmed the import, before the company is chosen and the run starts.
     ImporterRoad(Aplikace& oApp, const predecessor::Importer& importer, QString configPath, bool clean,
                  std::function<void()> starting = {});
 
@@ -40,7 +40,14 @@ private:
     std::function<void()> m_starting;
 };
 
+/// A company of the predecessor's configuration as its chooser lists it: its record number and its name, read alone
+/// of its record's many fields, so that a configuration of any size takes little memory.
+struct ConfiguredCompany {
+    int number;
+    QString name;
+};
+
 /// The company that the user chooses among those of the configuration, by its record number; none when cancelled.
-std::optional<int> Prevod_0(Aplikace& oApp, const std::vector<predecessor::SourceRecord>& companies);
+std::optional<int> Prevod_0(Aplikace& oApp, const std::vector<ConfiguredCompany>& companies);
 
 } // namespace kolt

@@ -21,6 +21,8 @@ given predecessor-file $TMP/PEL/DATA/POH3.DBF Poh3
   25300002 ZV 02.11.2025 45274649 "Beta a.s."   25300002 3000 3000 ""       ne
   25300003 ZV 03.11.2025 27082440 "Gama s.r.o." 25300003 2000 2000 25100004 ne
   25300004 ZV 04.11.2025 27082440 "Gama s.r.o." 25300004 1000    0 ""       ano
+given predecessor-file $TMP/PEL/DATA/FAKTU3.DBF Faktu3
+  Doklad
 # A vehicle, the journeys of the year, and the incoming mail, dealt with and not.
 given predecessor-file $TMP/PEL/DATA/CES2.DBF Ces2
   Klic Nazev Plat_dan PocStav Ujeto_slu Ujeto_sou Stav

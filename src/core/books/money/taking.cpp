@@ -142,9 +142,8 @@ Query firstKindOf(const QString& druh)
     return Query(Cisdokl::table()).where(Cisdokl::id == first);
 }
 
-/// Nothing when the paid document's own kind is unknown or names no paying kind: the paying document then keeps its
-/// own. The paying kind comes with its defaults in one statement; only a paying kind that is not listed itself is read
-/// apart.
+/// Nothing when the paid document's own kind is unknown. The paying kind comes with its defaults in one statement;
+/// only a paying kind that is not listed itself is read apart.
 std::optional<PayingKind> payingKind(MoneyDocument document, const Nalezy& paid)
 {
     const auto& kinds = document.book.pairingRules.payingKinds;
@@ -158,9 +157,7 @@ std::optional<PayingKind> payingKind(MoneyDocument document, const Nalezy& paid)
     if (!listed.empty())
         return PayingKind{listed.front().back().text(), listed.front()};
     const std::vector<Values> found = document.company.db.rows(firstKindOf(paid.druh), {paying});
-    if (found.empty() || found.front()[0].text().isEmpty())
-        return std::nullopt;
-    return PayingKind{found.front()[0].text(), std::nullopt};
+    return found.empty() ? std::nullopt : std::optional(PayingKind{found.front()[0].text(), std::nullopt});
 }
 
 /// The header takes the paying kind, and its defaults where it has them.
@@ -175,7 +172,8 @@ void offerPayingKind(MoneyDocument document, const Nalezy& paid)
 {
     const std::optional<PayingKind> kind = payingKind(document, paid);
     const QString present = document.header[field::druh];
-    if (!kind || kind->druh == present)
+    // A paid kind that names no paying kind leaves the paying document its own.
+    if (!kind || kind->druh.isEmpty() || kind->druh == present)
         return;
     if (present.isEmpty() || document.ask(payingKindQuestion, false, document.book.title))
         takePayingKind(document, *kind);
@@ -277,8 +275,9 @@ void takeIntoHeader(MoneyDocument document, const Nalezy& paid, Found found)
     setIfKept(header, field::ex, VatDocumentType::otherOutside().code());
     setIfKept(header, field::narok, document.isExpenditure() ? "0" : "X");
     if (document.book.pairingRules.payingKinds) {
-        if (const auto kind = payingKind(document, paid))
-            takePayingKind(document, *kind);
+        // A paid kind that is not listed leaves no kind; one that names no paying kind leaves the document its own.
+        if (const auto kind = payingKind(document, paid); !kind || !kind->druh.isEmpty())
+            takePayingKind(document, kind.value_or(PayingKind{}));
         PorvnejTypyZmen(document);
     }
 

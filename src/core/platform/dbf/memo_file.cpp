@@ -2,6 +2,7 @@
 
 #include "platform/dbf/format.h"
 
+#include <QIODevice>
 #include <QtEndian>
 
 namespace kolt {
@@ -9,42 +10,64 @@ namespace kolt {
 namespace {
 
 constexpr int dbtBlockSize = 512;
-
-std::optional<QByteArray> slice(const QByteArray& file, qint64 start, qint64 length)
-{
-    if (length < 0 || start + length > file.size())
-        return std::nullopt;
-    return file.sliced(start, length);
-}
-
-std::optional<QByteArray> fptEntry(const QByteArray& file, qint64 block)
-{
-    const qint64 start = block * qFromBigEndian<quint16>(file.data() + dbf::memoBlockSizeAt);
-    if (start < dbf::memoHeaderSize || start + dbf::memoEntryHeaderSize > file.size())
-        return std::nullopt;
-    const qint64 length = qFromBigEndian<quint32>(file.data() + start + dbf::memoLengthAt);
-    return slice(file, start + dbf::memoEntryHeaderSize, length);
-}
-
-/// An entry either begins with a signature and its length, or runs up to an end mark.
-std::optional<QByteArray> dbtEntry(const QByteArray& file, qint64 block)
-{
-    const qint64 start = block * dbtBlockSize;
-    const auto head = slice(file, start, dbf::memoEntryHeaderSize);
-    if (head && head->startsWith("\xff\xff\x08")) {
-        const qint64 length = qFromLittleEndian<quint32>(head->data() + dbf::memoLengthAt);
-        return slice(file, start + dbf::memoEntryHeaderSize, length - dbf::memoEntryHeaderSize);
-    }
-    return slice(file, start, file.indexOf(dbf::endOfFile, start) - start);
-}
+/// How much of an entry of the older format, which runs up to its end mark, is looked through at once.
+constexpr qint64 dbtPiece = 64 * 1024;
 
 } // namespace
 
-std::optional<QByteArray> MemoFile::at(qint64 block) const
+qint64 MemoFile::size() const
 {
-    if (block <= 0 || bytes.size() < dbf::memoHeaderSize)
+    return file ? file->size() : bytes.size();
+}
+
+std::optional<QByteArray> MemoFile::read(qint64 start, qint64 length) const
+{
+    if (start < 0 || length < 0 || start > size())
         return std::nullopt;
-    return format == Fpt ? fptEntry(bytes, block) : dbtEntry(bytes, block);
+    if (!file)
+        return bytes.mid(start, length);
+    if (!file->seek(start))
+        return std::nullopt;
+    return file->read(std::min(length, size() - start));
+}
+
+std::optional<QByteArray> MemoFile::at(qint64 block, qint64 longest) const
+{
+    if (block <= 0 || size() < dbf::memoHeaderSize)
+        return std::nullopt;
+    // An entry longer than `longest` is read only so far, which tells that it is longer.
+    const auto exactly = [&](qint64 start, qint64 length) -> std::optional<QByteArray> {
+        if (length < 0 || start + length > size())
+            return std::nullopt;
+        return read(start, std::min(length, longest));
+    };
+    if (format == Fpt) {
+        const auto blockSize = read(dbf::memoBlockSizeAt, 2);
+        if (!blockSize || blockSize->size() < 2)
+            return std::nullopt;
+        const qint64 start = block * qFromBigEndian<quint16>(blockSize->constData());
+        const auto head = start < dbf::memoHeaderSize ? std::nullopt : exactly(start, dbf::memoEntryHeaderSize);
+        if (!head)
+            return std::nullopt;
+        return exactly(start + dbf::memoEntryHeaderSize, qFromBigEndian<quint32>(head->constData() + dbf::memoLengthAt));
+    }
+    // An entry either begins with a signature and its length, or runs up to an end mark.
+    const qint64 start = block * dbtBlockSize;
+    const auto head = exactly(start, dbf::memoEntryHeaderSize);
+    if (head && head->startsWith("\xff\xff\x08"))
+        return exactly(start + dbf::memoEntryHeaderSize,
+                       qFromLittleEndian<quint32>(head->constData() + dbf::memoLengthAt) - dbf::memoEntryHeaderSize);
+    QByteArray entry;
+    for (qint64 at = start; entry.size() <= longest;) {
+        const auto piece = read(at, dbtPiece);
+        if (!piece || piece->isEmpty())
+            return std::nullopt;
+        if (const qsizetype end = piece->indexOf(dbf::endOfFile); end >= 0)
+            return entry + piece->left(end);
+        entry += *piece;
+        at += piece->size();
+    }
+    return std::nullopt;
 }
 
 } // namespace kolt

@@ -35,11 +35,19 @@ std::unique_ptr<QIODevice> inBuffer(QByteArray bytes)
     return buffer;
 }
 
+std::unique_ptr<QIODevice> openRegularFile(const QString& path)
+{
+    requireRegularFile(path);
+    return openFile(path);
+}
+
 std::optional<MemoFile> memoBeside(const QFileInfo& table)
 {
     for (const auto& [extension, format] : {std::pair{".fpt", MemoFile::Fpt}, {".dbt", MemoFile::Dbt}})
-        if (const auto path = findFile(table.path(), table.completeBaseName() + extension))
-            return MemoFile{readFile(*path, largestFile), format};
+        if (const auto path = findFile(table.path(), table.completeBaseName() + extension)) {
+            requireRegularFile(*path);
+            return MemoFile{{}, format, QFileInfo(*path).fileName(), openFile(*path)};
+        }
     return std::nullopt;
 }
 
@@ -90,7 +98,7 @@ std::optional<DbfField> describe(const QString& name, char kind, int size, int s
 } // namespace
 
 DbfReader::DbfReader(const QString& path, CodePage unmarked)
-    : DbfReader(QFileInfo(path).fileName(), openFile(path), memoBeside(QFileInfo(path)), unmarked)
+    : DbfReader(QFileInfo(path).fileName(), openRegularFile(path), memoBeside(QFileInfo(path)), unmarked)
 {}
 
 DbfReader::DbfReader(QString fileName, QByteArray table, std::optional<MemoFile> memo, CodePage unmarked)
@@ -102,11 +110,11 @@ DbfReader::DbfReader(QString fileName, std::unique_ptr<QIODevice> table, std::op
     : m_fileName(std::move(fileName)), m_table(std::move(table)), m_tableSize(m_table->size()), m_memo(std::move(memo)),
       m_codePage(unmarked)
 {
-    if (m_tableSize > largestFile)
+    if (m_tableSize > largestFile || (m_memo && m_memo->size() > largestFile))
         throw Error(QString("Soubor %1 je příliš velký.").arg(m_fileName));
     readHeader();
     readFields();
-    m_memoTextLeft = memoTextsPerByte * (m_tableSize + (m_memo ? m_memo->bytes.size() : 0)) + megabyte;
+    m_memoTextLeft = memoTextsPerByte * (m_tableSize + (m_memo ? m_memo->size() : 0)) + megabyte;
     if (!m_memo && std::ranges::any_of(m_fields, &DbfField::isMemo))
         throw Error(QString("K souboru %1 chybí soubor poznámek %2.FPT.")
                         .arg(m_fileName, QFileInfo(m_fileName).completeBaseName()));
@@ -128,6 +136,9 @@ void DbfReader::readHeader()
         damaged("hlavička není platná");
     if (m_firstRecord + count * m_recordSize > m_tableSize)
         damaged("je kratší, než uvádí jeho hlavička");
+    // Past the records there is at most the end mark: a whole record more is one that the count leaves out.
+    if (m_tableSize - (m_firstRecord + count * m_recordSize) > std::max(m_recordSize - 1, 1))
+        damaged("obsahuje více záznamů, než uvádí jeho hlavička");
     m_recordCount = static_cast<int>(count);
     if (m_firstRecord > m_head.size())
         m_head += m_table->read(m_firstRecord - m_head.size());
@@ -331,7 +342,8 @@ std::optional<Value> DbfReader::memoText(QByteArrayView pointer, int number, con
         return QString();
     auto known = m_memoTexts.constFind(block);
     if (known == m_memoTexts.cend()) {
-        const auto bytes = m_memo->at(block);
+        // An entry is read no further than a memo may be long: its length is not believed before that.
+        const auto bytes = m_memo->at(block, mostMemoText + 1);
         if (!bytes)
             return std::nullopt;
         if (bytes->size() > mostMemoText)

@@ -30,6 +30,8 @@ public:
     ~DbfReader();
 
     const QString& fileName() const { return m_fileName; }
+    /// The memo file's name; empty where the table has none.
+    QString memoFileName() const { return m_memo ? m_memo->fileName : QString(); }
     const DbfFields& fields() const { return m_fields; }
     /// The position of a field, by its name in any case; only the first ten characters count.
     std::optional<int> position(const QString& name) const;

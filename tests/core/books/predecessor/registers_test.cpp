@@ -44,6 +44,7 @@ protected:
     }
 
     void remove(const QString& table) { QFile::remove(m_folder.filePath(table + ".DBF")); }
+
     QString folder() const { return m_folder.path(); }
 
     TakeOverResult takeOver(bool clean = false, HandedOn handedOn = {})
@@ -521,24 +522,28 @@ TEST_F(Registers, PriceGroupsMergeIntoTheCompanysOwnWhereOnlyTheirFlagsFollowThe
     EXPECT_EQ(lines(Ciscsk::table(), group), own);
 
     const QStringList fields{"Klic", "Nazev", "ZpetDan", "ZamezSlevy", "Used"};
-    // A group that the source names twice is added by the first and merged by the second.
+    // A group that the source names twice refuses the second; one that the company lacks is added.
     write("CenSkup", fields,
           {{"1", "Velkoobchod", "ano", "ano", "ne"},
            {"8", "Export", "ne", "ne", "ano"},
            {"8", "Export EU", "ano", "ne", "ano"}});
+    const std::vector<RefusedRecord> twice = takeOverRefused();
+    ASSERT_EQ(twice.size(), 1U);
+    EXPECT_EQ(twice[0].line(), "Cenové skupiny, kód 8: Tento kód je v souboru vícekrát!");
+    write("CenSkup", fields, {{"1", "Velkoobchod", "ano", "ano", "ne"}, {"8", "Export", "ne", "ne", "ano"}});
     takeOver();
     QStringList merged = own;
     merged[1] = "1 Cenová skupina 1 1 1 0";
-    EXPECT_EQ(lines(Ciscsk::table(), group), merged + QStringList{"8 Export 1 0 1"});
+    EXPECT_EQ(lines(Ciscsk::table(), group), merged + QStringList{"8 Export 0 0 1"});
 
     // A source without a flag leaves the group's own; one without records adds nothing and empties nothing.
     write("CenSkup", {"Klic", "Nazev", "ZpetDan", "ZamezSlevy"}, {{"1", "Velkoobchod", "ne", "ne"}}, {"Used"});
     takeOver();
     merged[1] = "1 Cenová skupina 1 0 0 0";
-    EXPECT_EQ(lines(Ciscsk::table(), group), merged + QStringList{"8 Export 1 0 1"});
+    EXPECT_EQ(lines(Ciscsk::table(), group), merged + QStringList{"8 Export 0 0 1"});
     write("CenSkup", fields, {});
     takeOver();
-    EXPECT_EQ(lines(Ciscsk::table(), group), merged + QStringList{"8 Export 1 0 1"});
+    EXPECT_EQ(lines(Ciscsk::table(), group), merged + QStringList{"8 Export 0 0 1"});
 }
 
 TEST_F(Registers, TheCountriesComeByNameAndAFolderWithoutThemKeepsTheCompanysOwn)

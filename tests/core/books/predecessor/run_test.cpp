@@ -10,7 +10,10 @@
 #include "support/test_company.h"
 #include "support/testing.h"
 
+#include <QDir>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -42,6 +45,18 @@ protected:
                                       }};
         return takeOver(office.company, request, std::move(watch), std::move(bars));
     }
+
+    /// What a run says of a folder that it cannot take: the records that it refused, or why it could not start.
+    QString refusal()
+    {
+        try {
+            return run().text();
+        } catch (const Error& error) {
+            return error.text();
+        }
+    }
+
+    QString path(const QString& name) const { return m_folder.filePath(name); }
 
     QStringList column(const Table& table, const AnyColumn& column)
     {
@@ -260,6 +275,62 @@ TEST_F(TakeOver, APartnerWithAnAccountThatFailsItsCheckDigitsIsTakenAndTold)
     EXPECT_EQ(told, QStringList{"Číselník organizací, IČO 27082440: Účet 1234567/0100 nemá správný tvar ani kontrolní "
                                 "číslice."});
     EXPECT_EQ(column(Cisicobu::table(), Cisicobu::ucet), (QStringList{"2000145399/0800", "1234567/0100"}));
+}
+
+TEST_F(TakeOver, ATableThatIsThereButCannotBeReadIsNoMissingOne)
+{
+    const QStringList partnersBefore = column(Cisico::table(), Cisico::ico);
+    // A named pipe would keep the reader waiting for ever; a link that leads nowhere or a folder is no table either.
+    ASSERT_EQ(mkfifo(path("ICO.DBF").toLocal8Bit().constData(), 0600), 0);
+    EXPECT_THAT(refusal().toStdString(), ::testing::HasSubstr("ICO.DBF není obyčejný soubor"));
+    QFile::remove(path("ICO.DBF"));
+    ASSERT_TRUE(QFile::link(path("nowhere.dbf"), path("ICO.DBF")));
+    EXPECT_THAT(refusal().toStdString(), ::testing::HasSubstr("je odkaz, který nevede k žádnému souboru"));
+    QFile::remove(path("ICO.DBF"));
+    ASSERT_TRUE(QDir().mkdir(path("ICO.DBF")));
+    EXPECT_THAT(refusal().toStdString(), ::testing::HasSubstr("není obyčejný soubor"));
+    QDir().rmdir(path("ICO.DBF"));
+    // Two tables of one name leave no way to know which is meant.
+    write("Ico", {"Klic", "Nazev"}, {{"45274649", "Beta a.s."}});
+    writePredecessorTable(path("ico.dbf"), "Ico", {{"Klic", "Nazev"}, {{"27082440", "Gama s.r.o."}}});
+    EXPECT_THAT(refusal().toStdString(), ::testing::AllOf(::testing::HasSubstr("Ico.DBF"), ::testing::HasSubstr("ico.dbf")));
+    EXPECT_EQ(column(Cisico::table(), Cisico::ico), partnersBefore);
+}
+
+TEST_F(TakeOver, AnInvoiceTableWithoutItsRowTableIsRefused)
+{
+    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs"}, {{"25100001", "FV1", "15.11.2025", "1210"}});
+    QFile::remove(path("Faktur.DBF"));
+    EXPECT_EQ(refusal(), "Vedle tabulky Poh1 předchůdce chybí tabulka jejích řádků Faktur, bez které nelze načíst "
+                         "Evidenci vydaných faktur.");
+    EXPECT_EQ(column(Poh1::table(), Poh1::doklad), QStringList{});
+}
+
+TEST_F(TakeOver, AHeaderThatCountsFewerRecordsThanTheFileHoldsIsRefused)
+{
+    write("Poh1", {"Doklad", "Druh", "Datum", "Kcs"}, {{"25100001", "FV1", "15.11.2025", "1210"}});
+    write("Faktur", {"Doklad", "Nazev", "Kcs"}, {{"25100001", "Hranoly", "600"}, {"25100001", "Prkna", "610"}});
+    QFile file(path("Faktur.DBF"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(4); // the count of records
+    const char one[] = {1, 0, 0, 0};
+    file.write(one, sizeof one);
+    file.close();
+    EXPECT_THAT(refusal().toStdString(), ::testing::HasSubstr("obsahuje více záznamů, než uvádí jeho hlavička"));
+}
+
+TEST_F(TakeOver, WhatAValueCannotBeStoredAsRefusesItsRecord)
+{
+    write("Stredisk", {"Klic", "Nazev"}, {{"S1", "Dílna"}, {"S2", "Sklad"}, {"S1", "Dílna podruhé"}});
+    write("Ico", {"Klic", "Nazev"}, {{"45274649", "Beta\x1b a.s."}, {"27082440", "Gama s.r.o."}});
+    write("Mont1", {"Zakazka", "Datum"}, {{"Z1", "1.10.2025"}, {"Z2", "31.12.9999"}});
+    QStringList lines;
+    for (const RefusedRecord& record : run().refused)
+        lines << record.line();
+    ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[0], "Seznam středisek, kód S1: Tento kód je v souboru vícekrát!");
+    EXPECT_THAT(lines[1].toStdString(), ::testing::HasSubstr("řídicí znak s kódem 27"));
+    EXPECT_THAT(lines[2].toStdString(), ::testing::AllOf(::testing::HasSubstr("zakázka Z2"), ::testing::HasSubstr("9999")));
 }
 
 } // namespace

@@ -182,6 +182,7 @@ Loader chartOfAccounts()
             .emptied = {&Uctosn::table()},
             .keyWord = "účet",
             .keyField = "Klic",
+            .repeatedKey = repeatedAccount,
             .renames = {{"ucet", "Klic"}}};
 }
 
@@ -193,6 +194,7 @@ Loader accounts()
             .emptied = {&Uct1::table()},
             .keyWord = "účet",
             .keyField = "Klic",
+            .repeatedKey = repeatedAccount,
             .renames = {{"ucet", "Klic"}, {"mdpoc", "MdPoc"}, {"dpoc", "DPoc"}},
             .requiredByCleaning = {"MdPoc", "MdRok", "MdObd", "DPoc", "DRok", "DObd"},
             .convert = carryBalances};

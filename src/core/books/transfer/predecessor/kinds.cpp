@@ -176,6 +176,7 @@ Loader documentKinds()
             .emptied = {&Cisdokl::table()},
             .keyWord = "druh",
             .keyField = "Klic",
+            .repeatedKey = repeatedKind,
             .renames = {{"druh", "Klic"}},
             .convert = convertKind,
             .finish =

@@ -16,17 +16,63 @@ namespace kolt::predecessor {
 
 namespace {
 
-/// The source's field into the record's, or the reason why the field cannot hold it: a number too wide, or a text
-/// longer than the field, which would be cut.
+/// A control character has no place in a text; a note keeps its line ends and tabs.
+void refuseControls(const QString& text, const Shape& shape, const ReadPlace& place)
+{
+    const auto isControl = [note = shape.width == 0](QChar letter) {
+        return letter < ' ' && !(note && (letter == '\n' || letter == '\r' || letter == '\t'));
+    };
+    if (const auto found = std::ranges::find_if(text, isControl); found != text.end())
+        refuseReadValue(place, QString("text obsahuje řídicí znak s kódem %1.").arg(found->unicode()));
+}
+
+/// A text of the source as a number or a day, by the reading that every reader of outside files uses; as any other
+/// kind where it is one, such as a code of a choice that a conversion reads apart.
+std::optional<Value> readAs(const QString& text, const Shape& shape, const ReadPlace& place)
+{
+    if (shape.type == Type::Number)
+        return readNumber(text, place, Decimal());
+    if (shape.type == Type::Date)
+        return readDate(text, place, DateForm::Czech);
+    return heldAs(text, shape.type);
+}
+
+/// A number with more places than the field keeps would be rounded.
+void refuseRounding(const Value& value, const Shape& shape, const ReadPlace& place)
+{
+    if (value.type() == Type::Number && value.number() != value.number().rounded(shape.scale))
+        refuseReadValue(place, QString("číslo %1 má více desetinných míst, než pole pojme (%2).")
+                                   .arg(value.toPlain())
+                                   .arg(shape.scale));
+}
+
+/// A day of the predecessor's field is read as every outside day is: of the years 1900 to 2099.
+void refuseFarDay(const Value& value, const ReadPlace& place)
+{
+    if (value.type() == Type::Date && !value.date().isEmpty())
+        readDate(value.date().toIso(), place);
+}
+
+/// The source's field into the record's, or the reason why the field cannot hold it: a number too wide or with
+/// places that it would lose, a text longer than the field, which would be cut, or with a control character, and a
+/// text that is no number or day where the field keeps one. A value of another kind is another thing of the same
+/// name, such as a day of payment beside a flag of being paid, and stays out.
 void assign(Record& record, const ColumnInfo& info, const Value& value, const ReadPlace& place, QStringList& reasons)
 {
-    const auto held = heldAs(value, info.shape.type);
-    if (!held)
-        return;
     try {
-        if (info.shape.type == Type::Text)
-            readText(held->text(), info.shape.width, place);
-        record.setValue(info.column, *held);
+        const auto held = value.type() == Type::Text ? readAs(value.text(), info.shape, place) : heldAs(value, info.shape.type);
+        if (!held)
+            return;
+        const Value& taken = *held;
+        if (info.shape.type == Type::Text) {
+            readText(taken.text(), info.shape.width, place);
+            refuseControls(taken.text(), info.shape, place);
+        }
+        if (info.shape.type == Type::Number)
+            refuseRounding(taken, info.shape, place);
+        if (info.shape.type == Type::Date)
+            refuseFarDay(taken, place);
+        record.setValue(info.column, taken);
     } catch (const Refusal& refusal) {
         reasons << refusal.text();
     }
@@ -96,6 +142,9 @@ public:
         if (m_loader.flat)
             return takeFlat(source);
         const SourceTable* rowTable = m_loader.rows ? m_run.folder.table(m_loader.rows->source) : nullptr;
+        if (m_loader.rows && !rowTable)
+            throw Refusal(QString("Vedle tabulky %1 předchůdce chybí tabulka jejích řádků %2, bez které nelze načíst %3.")
+                              .arg(m_loader.source, m_loader.rows->source, m_loader.subject));
         if (rowTable)
             m_rows = rowsByLink(*rowTable, m_loader.rows->link);
         source.forEach([&](const SourceRecord& record) {
@@ -117,12 +166,14 @@ private:
     }
 
     /// The records in the order of their documents' numbers, each document made of those of its number that are
-    /// taken.
+    /// taken. Only the numbers are held for the order, and each record is read again as its turn comes, so that a
+    /// table of a million rows takes little memory.
     void takeFlat(const SourceTable& source)
     {
         const FlatRows& flat = *m_loader.flat;
-        std::vector<SourceRecord> records = source.records();
-        std::ranges::stable_sort(records, {}, [&](const SourceRecord& record) { return record.text(flat.number); });
+        std::vector<std::pair<QString, int>> order;
+        source.forEach([&](const SourceRecord& record) { order.emplace_back(record.text(flat.number), record.number()); });
+        std::ranges::stable_sort(order, {}, &std::pair<QString, int>::first);
         std::vector<SourceRecord> document;
         const auto takeDocument = [&] {
             if (!document.empty())
@@ -137,10 +188,11 @@ private:
                 });
             document.clear();
         };
-        for (const SourceRecord& record : records) {
+        for (const auto& [number, at] : order) {
+            const SourceRecord record = *source.record(at);
             if (!isTaken(record))
                 continue;
-            if (!document.empty() && document.front().text(flat.number) != record.text(flat.number))
+            if (!document.empty() && document.front().text(flat.number) != number)
                 takeDocument();
             document.push_back(record);
         }
@@ -153,6 +205,10 @@ private:
         QStringList& reasons = m_run.reasons;
         reasons.clear();
         copyByName(source, record, m_loader.renames, reasons, m_loader.apart);
+        // A value that cannot be read refuses its record also where a conversion alone reads it.
+        for (const QString& fault : source.faults())
+            if (!reasons.contains(fault))
+                reasons << fault;
         if (!m_loader.emptyKey.isEmpty() && source.text(m_loader.keyField).isEmpty())
             reasons << m_loader.emptyKey;
         markClosedPeriod(m_run, m_loader, source, record);

@@ -135,6 +135,11 @@ struct Loader {
 inline const QString unnumberedDocument = "Číslo dokladu musí být vyplněno!";
 inline const QString repeatedDocument = "Doklad s tímto číslem je v souboru vícekrát!";
 
+/// What a code list says of a code, a kind or an account that comes twice, where it has no words of its own.
+inline const QString repeatedCode = "Tento kód je v souboru vícekrát!";
+inline const QString repeatedKind = "Tento druh dokladu je v souboru vícekrát!";
+inline const QString repeatedAccount = "Tento účet je v souboru vícekrát!";
+
 /// What every debt's paid state is reckoned from: without them a document would read as one of nothing, paid.
 inline const QStringList debtAmounts{"Kcs", "ZaplKcs"};
 

@@ -117,6 +117,7 @@ Loader codeList(const QString& source, const Table& target, const QString& key, 
             .emptied = {&target},
             .keyWord = "kód",
             .keyField = "Klic",
+            .repeatedKey = repeatedCode,
             .renames = std::move(renames)};
 }
 
@@ -148,6 +149,14 @@ void completeWarehouses(Run& run, const SourceTable& source)
     addWhereEmpty(
         run, source,
         Record(Cisskl::table()).set(Cisskl::sklad, QString("001")).set(Cisskl::nazev, QString("Hlavní sklad")));
+}
+
+/// A place may have several postal codes, and comes once for each.
+Loader postalCodes()
+{
+    Loader loader = keyed(codeList("Psc", Cispsc::table(), "misto"), "Místo nemůže být prázdné!");
+    loader.repeatedKey.clear();
+    return loader;
 }
 
 /// The first goods group read is the default one.
@@ -1011,7 +1020,7 @@ std::vector<Loader> loaders()
         about("Číselník zdravotních pojišťoven", healthInsurers()),
         about("Číselník zemí", countries()),
         about("Číselník organizací", partners()),
-        about("Číselník PSČ", keyed(codeList("Psc", Cispsc::table(), "misto"), "Místo nemůže být prázdné!")),
+        about("Číselník PSČ", postalCodes()),
         about("Evidenci zakázek", jobs()),
         about("Předběžné kalkulace", calculations()),
         about("Účtovou osnovu", chartOfAccounts()),

@@ -22,6 +22,7 @@ Loader correspondenceTypes()
             .keptWithoutSource = true,
             .keyWord = "typ",
             .keyField = "Klic",
+            .repeatedKey = repeatedCode,
             .renames = {{"typ", "Klic"}}};
 }
 

@@ -1,5 +1,7 @@
 #include "books/transfer/predecessor/source.h"
 
+#include "base/error.h"
+#include "base/reading.h"
 #include "platform/files.h"
 
 #include <QDir>
@@ -27,6 +29,9 @@ QString SourceRecord::text(const QString& field) const
 Decimal SourceRecord::number(const QString& field) const
 {
     const Value value = (*this)[field];
+    // A number kept as a text is read as every outside number is, or refused: "1a" is no journal entry 1.
+    if (value.type() == Type::Text)
+        return readNumber(value.text(), {QString("%1, záznam %2").arg(m_table->name()).arg(m_number), field}, {});
     return value.type() == Type::Number || value.type() == Type::Integer ? value.number() : Decimal();
 }
 
@@ -60,10 +65,25 @@ std::optional<QString> SourceRecord::fault(int position) const
 {
     if (std::ranges::find(m_unreadable, position) == m_unreadable.end())
         return std::nullopt;
+    const DbfField& described = m_table->file().fields()[position];
+    // A memo's cell holds only its place in the memo file, which says nothing to the one who mends it.
+    if (described.isMemo())
+        return QString("Poznámku pole %1 záznamu %2 nelze přečíst ze souboru poznámek %3.")
+            .arg(described.name)
+            .arg(m_number)
+            .arg(m_table->file().memoFileName());
     const QString stored = m_table->file().storedText(m_number, position);
-    if (m_table->file().fields()[position].type == Type::Date)
+    if (described.type == Type::Date)
         return QString("Datum %1 není datum.").arg(stored);
-    return QString("Hodnotu %1 pole %2 nelze přečíst.").arg(stored, m_table->file().fields()[position].name);
+    return QString("Hodnotu %1 pole %2 nelze přečíst.").arg(stored, described.name);
+}
+
+QStringList SourceRecord::faults() const
+{
+    QStringList found;
+    for (const int position : m_unreadable)
+        found << *fault(position);
+    return found;
 }
 
 SourceTable::SourceTable(QString name, const QString& path) : m_name(std::move(name)), m_file(path) {}
@@ -124,7 +144,21 @@ std::optional<QString> SourceFolder::pathOf(const QString& name) const
     static const QRegularExpression bare("^[A-Za-z0-9_-]+$");
     if (!bare.match(name).hasMatch() || !exists())
         return std::nullopt;
-    return findFile(m_folder, name + ".dbf");
+    // Every entry of the name counts, also one that is no file: a table that cannot be read is not one that is
+    // missing, and two tables of one name in different letter cases leave no way to know which one is meant.
+    const QDir folder(m_folder);
+    QStringList found;
+    for (const QString& entry : folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (entry.compare(name + ".dbf", Qt::CaseInsensitive) == 0)
+            found << entry;
+    if (found.isEmpty())
+        return std::nullopt;
+    if (found.size() > 1)
+        throw Refusal(QString("Ve složce dat předchůdce jsou soubory %1, nelze poznat, který z nich je tabulka %2.")
+                          .arg(found.join(" a "), name));
+    const QString path = folder.filePath(found.front());
+    requireRegularFile(path);
+    return path;
 }
 
 const SourceTable* SourceFolder::table(const QString& name) const

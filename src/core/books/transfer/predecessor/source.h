@@ -39,6 +39,8 @@ public:
     std::optional<QString> fault(const QString& field) const;
     /// The same, of the field at a position.
     std::optional<QString> fault(int position) const;
+    /// Why each value that cannot be read cannot be, in the order of the fields.
+    QStringList faults() const;
     /// The value of the field at a position.
     const Value& at(int position) const { return m_values[position]; }
 

@@ -176,6 +176,7 @@ Loader serviceCatalogue()
             .emptied = {&Vyk1::table()},
             .keyWord = "výkon",
             .keyField = "Klic",
+            .repeatedKey = repeatedCode,
             .renames = {{"vykon", "Klic"}, {"prod_1", "Cena"}}};
 }
 
