@@ -137,8 +137,8 @@ const Layout layouts[] = {
                "Dan23:N18.2 Ex:C2 Kniha:N1.0 Variabil:C10 Obsah:C60 Denik:N8.0"},
     {"Banka2", "Klic:C3 Nazev:C40 Ucet:C30 Mena:C3 PocStav:N18.2 Prijem:N18.2 Vydej:N18.2 Stav:N18.2 "
                "RocZuct:N18.2 PocStavZah:N18.2 PrijemZahr:N18.2 VydejZahr:N18.2 StavZahr:N18.2"},
-    {"Banka", "Doklad:C10 Druh:C3 Datum:D Pv:C1 Uct:C3 Kcs:N18.2 Mena:C3 Kurz:N10.4 Castka:N18.2 Pcastka:N18.2 "
-              "Kniha:N1.0 Variabil:C10 Obsah:C60 Denik:N8.0"},
+    {"Banka", "Doklad:C10 Druh:C3 Datum:D Pv:C1 Uct:C3 Ico:C10 Organ:C40 Kcs:N18.2 Mena:C3 Kurz:N10.4 Castka:N18.2 "
+              "Pcastka:N18.2 Kniha:N1.0 Variabil:C10 Obsah:C60 Denik:N8.0"},
     {"Banka_z", "Doklad:C10 Druh:C3 Datum:D Pv:C1 Uct:C3 Mena:C3 Kurz:N10.4 Castka:N18.2 Kcs:N18.2 Kniha:N6.0 "
                 "Variabil:C10 Obsah:C60 Denik:N8.0"},
     {"Dz1", "Doklad:C10 Druh:C3 Datum:D PV:C1 IcoOdb:C10 NazOdb:C60 Predmet:C60 Variabil:C10 PuvEvid:C3 "

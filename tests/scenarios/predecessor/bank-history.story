@@ -19,9 +19,9 @@ given predecessor-file $TMP/PEL/DATA/BANKA2.DBF Banka2
   Klic Nazev Ucet PocStav Prijem Vydej Stav
   B "Běžný účet" 123456789/0800 10000 605 500 10105
 given predecessor-file $TMP/PEL/DATA/BANKA.DBF Banka
-  Doklad Druh Datum Pv Uct Kcs Mena Kurz Castka Pcastka Kniha Variabil Obsah Denik
-  1 BV 25.11.2025 V "" 500 CZK 1 500 500 1 2510001  "Platba dodavateli" 5
-  2 BP 27.11.2025 P "" 605 CZK 1 605 605 1 25100004 "Úhrada faktury 25100004" 0
+  Doklad Druh Datum Pv Uct Ico Organ Kcs Mena Kurz Castka Pcastka Kniha Variabil Obsah Denik
+  1 BV 25.11.2025 V "" 27082440 "Gama s.r.o." 500 CZK 1 500 500 1 2510001  "Platba dodavateli" 5
+  2 BP 27.11.2025 P "" 27082440 "Gama s.r.o." 605 CZK 1 605 605 1 25100004 "Úhrada faktury 25100004" 0
 
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF

@@ -1,7 +1,7 @@
 # A company taken over from Lantra in full bookkeeping starts the new year with what remains open, on the kinds and
 # accounts that it kept, and does its first day's work at once: a statement and the customer run pay invoices of the
-# predecessor, the cash desk takes a payment and a new invoice is written, none of them without a kind and each
-# posted to both its accounts.
+# predecessor, the cash desk takes a payment and a new invoice is written, none of them without a kind and what is
+# posted posted to both its accounts, the bank's in step with the accounts file.
 generate predecessor $TMP/LAN invoices 3 rows 2 partners 2 journal 5 lantra
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/LAN/CONFIG.DBF
@@ -26,6 +26,10 @@ type "Zaplaceno" 10.3.2026
 type "Variab.symbol" 2500000001
 expect "Částka" "121,00"
 press "Uložení zápisu"
+expect table uct1 ucet=221000 md03 mdkon
+  121.00 121.00
+expect table banucty uct stav
+  B 121.00
 given banka uct=B doklad=2 pv=P druh=BP datum=10.3.2026 zaplaceno=10.3.2026 mena=CZK kurz=1 castka=121 kcs=121 ico=10000011 organ="Odběratel 1 s.r.o."
 given bankar castka=121 kcs=121 pmena=CZK pcastka=121 variabil=2500000002 md=221000 d=311000
 change banucty uct=B set prijem=242 stav=242 prijemzahr=242 stavzahr=242
@@ -62,7 +66,3 @@ expect table banka doklad druh sparovano
 expect table poklad druh= doklad
 expect table uct2r md= md d kcs
 expect table uct2r d= md d kcs
-expect table uct1 ucet=221000 md03 mdkon
-  242.00 242.00
-expect table banucty uct stav
-  B 242.00

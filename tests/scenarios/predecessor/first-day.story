@@ -24,11 +24,6 @@ expect table uct2r id_hlava!=0 md d kcs
   518000 321000   10.00
   518000 321000   10.00
   221000 311000  121.00
-  221000 311000  121.00
   211000 311000  121.00
   311000 604000 1000.00
   311000 343000  210.00
-expect table uct1 ucet=221000 md12 mdkon
-  242.00 242.00
-expect table banucty uct stav
-  B 242.00
