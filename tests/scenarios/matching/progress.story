@@ -1,6 +1,6 @@
 # Each run tells its bars what it does, step by step, also in a company with nothing to pair, and ends without a
 # word. The first run in a company sums up the headers of the bank and of the cash book once. The texts are those
-# that the run gave its two bars, in this order. The main bar has a part for each step and each pass: 20 in the
+# that the run gave its two bars, in this order. The main bar has a part for each step and each pass: 18 in the
 # customer run, of which the four bank steps and the pass over the bank are the first five.
 menu "Pohledávky" "Saldokonto odběratelů"
 expect progress
@@ -9,7 +9,7 @@ expect progress
   "Páruji bankovní výpisy s ostatními pohledávkami..."
   "Páruji bankovní výpisy s vydanými zálohovými fakturami..."
   "Páruji bankovní výpisy s opakujícími se platbami..." 100
-  "Probíhá výpočet saldokonta odběratelů. Čekejte..." 25
+  "Probíhá výpočet saldokonta odběratelů. Čekejte..." 27
   "Doplňuji SPÁROVÁNO do Bankovních výpisů..." 100
   "Páruji pokladnu s vydanými fakturami..."
   "Páruji pokladnu s ostatními pohledávkami..."
@@ -18,7 +18,6 @@ expect progress
   "Doplňuji SPÁROVÁNO do Pokladního deníku..."
   "Páruji zápočty s vydanými fakturami..."
   "Páruji zápočty s ostatními pohledávkami..."
-  "Páruji zápočty s vydanými zálohovými fakturami..."
   "Páruji zápočty s opakujícími se platbami..."
   "Páruji VÚD s vydanými fakturami..."
   "Páruji VÚD s ostatními pohledávkami..."
@@ -28,10 +27,10 @@ expect progress
   "Výpočet saldokonta odběratelů byl ukončen." 100
   "Párování všech evidencí bylo provedeno." 100
 
-# A later run makes no pass: its main bar stands at 18 parts of 20 until the closing text fills it.
+# A later run makes no pass: its main bar stands at 16 parts of 18 until the closing text fills it.
 menu "Pohledávky" "Saldokonto odběratelů"
 expect progress
-  "Probíhá výpočet saldokonta odběratelů. Čekejte..." 90
+  "Probíhá výpočet saldokonta odběratelů. Čekejte..." 88
   "Výpočet saldokonta odběratelů byl ukončen." 100
   "Párování všech evidencí bylo provedeno." 100
 

@@ -40,6 +40,7 @@ public:
         m_read.version = "datapack";
         m_read.validated = true;
         m_read.hasTotals = false;
+        m_read.townBeforeStreet = true;
         TradeDocument& document = m_read.document;
         const XmlValues header(invoice.child("invoiceHeader"), place, "invoiceHeader/");
         document.number = header.text("number/numberRequested", widthOf(Poh1::doklad));

@@ -311,9 +311,15 @@ private:
     void takeRecipient(Record& header) const
     {
         const TradeDocument::Party& recipient = m_document.recipient;
-        header.set(Poh1::prijemce, recipient.name).set(Poh1::prijemce2, recipient.address.street);
-        header.set(Poh1::prijemce3,
-                   QStringList{recipient.address.postalCode, recipient.address.town}.join(' ').trimmed());
+        const TradeDocument::Address& address = recipient.address;
+        header.set(Poh1::prijemce, recipient.name);
+        if (m_read.townBeforeStreet) {
+            header.set(Poh1::prijemce2, QStringList{address.town.trimmed(), address.postalCode}.join(' ').trimmed());
+            header.set(Poh1::prijemce3, address.street);
+            return;
+        }
+        header.set(Poh1::prijemce2, address.street);
+        header.set(Poh1::prijemce3, QStringList{address.postalCode, address.town}.join(' ').trimmed());
     }
 
     /// A foreign invoice without its rate takes that of the rate list on the day of its VAT; one that the list lacks

@@ -91,6 +91,9 @@ struct ReceivedDocument {
     /// What the file says against itself, which does not keep it out, as the user is told it.
     std::vector<Message> warnings;
     bool hasTotals = true; ///< the format gives the amount to pay, which the rows must give too
+    /// The recipient's second line names his town and post code and the third his street, as a data pack has them;
+    /// otherwise the street comes first.
+    bool townBeforeStreet = false;
 };
 
 /// The schemas of the versions of ISDOC that a folder holds, each compiled once. The program ships those whose

@@ -137,18 +137,15 @@ const MatchingRun& customerMatching()
             {cashBook(), in, byLine(customers(Recurring, Accounting, instalments(sentMark))),
              "Páruji pokladnu s opakujícími se platbami..."},
 
+            // No set-off pays an issued advance invoice.
             {setOffs(), in, bySetOff(customers(Invoice, Own, settled(setOff))),
              "Páruji zápočty s vydanými fakturami..."},
             {setOffs(), in, bySetOff(customers(Other, Accounting, settled(setOff))),
              "Páruji zápočty s ostatními pohledávkami..."},
-            {setOffs(), in, bySetOff(customers(Advance, Own, settled(setOff))),
-             "Páruji zápočty s vydanými zálohovými fakturami..."},
             {setOffs(), in, bySetOff(customers(Recurring, Accounting, instalments(sentMark))),
              "Páruji zápočty s opakujícími se platbami..."},
             {foreignSetOffs(), in, bySetOff(customers(Invoice, Kept, settled(setOff))),
              "Páruji zahraniční zápočty s vydanými zahraničními fakturami...", true},
-            {foreignSetOffs(), in, bySetOff(customers(Advance, Kept, settled(setOff))),
-             "Páruji zahraniční zápočty s vydanými zahraničními zálohovými fakturami...", true},
 
             {generalDocuments(), in, byLine(customers(Invoice, Own, settled(nothing))),
              "Páruji VÚD s vydanými fakturami..."},

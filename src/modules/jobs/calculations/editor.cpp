@@ -62,16 +62,18 @@ bool frmZak2::numberLeft()
     return true;
 }
 
+// A save takes what waits in a field as typed and runs every check itself, each with its own warning.
+
 bool frmZak2::subjectLeft()
 {
-    if (header[Zak2::popis].isEmpty())
+    if (header[Zak2::popis].isEmpty() && !keepsUnknownCodes)
         throw Refusal("Předmět kalkulace nemůže být prázdný!", title);
     return true;
 }
 
 bool frmZak2::dateLeft()
 {
-    if (header[Zak2::datum].isEmpty())
+    if (header[Zak2::datum].isEmpty() && !keepsUnknownCodes)
         throw Refusal("Datum vyhotovení nemůže být prázdné!", title);
     return true;
 }

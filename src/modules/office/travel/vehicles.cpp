@@ -73,6 +73,7 @@ Item card(CodeListEditor& editor)
 {
     auto& vehicles = static_cast<frmCes2&>(editor);
     const Condition noCode = [&vehicles] { return vehicles.header[Ces2::kod].isEmpty(); };
+    const Condition truck = [&vehicles] { return vehicles.isTruck(); };
     const auto odometer = [](const Column<Decimal>& column) { return field(column).onLeave(&frmCes2::odometerLeft); };
     // clang-format off
     return Row{
@@ -88,8 +89,8 @@ Item card(CodeListEditor& editor)
             field(Ces2::poznamka).lines(4).width(40),
         },
         Form{
-            // Shown on every card, since the save asks every vehicle for its code.
-            field(Ces2::kod).options(vehicleCodes).opensWhenEmpty().width(30),
+            // The road-tax code is for trucks alone, though the save asks every vehicle for it.
+            field(Ces2::kod).options(vehicleCodes).opensWhenEmpty().width(30).visibleIf(truck),
             Row{field(Ces2::objem).enabledIf(noCode), label("ccm")},
             field(Ces2::pocnaprav),
             Row{field(Ces2::hmotnost), label("tun")},
@@ -113,7 +114,7 @@ std::vector<Page> roadTaxPage(CodeListEditor& editor)
         field(Ces2::spz).readOnly(),
         field(Ces2::nazev).readOnly().width(40),
         field(Ces2::typ).options(vehicleTypes).readOnly(),
-        field(Ces2::kod).options(vehicleCodes).readOnly().width(30),
+        field(Ces2::kod).options(vehicleCodes).readOnly().width(30).visibleIf(truck),
         Row{field(Ces2::zahajeni).readOnly(), field(Ces2::ukonceni).readOnly()},
         field(Ces2::registrace).readOnly(),
         field("Roční sazba daně :", Ces2::jaka_dan)
