@@ -146,7 +146,8 @@ void Player::perform(Step step)
         fail("unknown verb " + name);
     // A message may also be answered by a step that measures how long the answer takes.
     const bool answers = name == "answer" || (name == "measure" && step.words.value(2) == "answer");
-    if (!answers && name != "expect message" && name != "expect window" && name != "screenshot")
+    if (!answers && name != "expect message" && name != "expect window" && name != "expect centred" &&
+        name != "screenshot")
         refuseUnexpectedMessage();
     step.words = step.words.mid(length);
 

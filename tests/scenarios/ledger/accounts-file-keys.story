@@ -1,5 +1,6 @@
-# The accounts file's overview answers to Alt+H from its card, as every register's overview does.
+# The accounts file's pages answer to their letters as every register's do: Alt+K the card, Alt+H the overview.
 open Uct1
-page "Karta účtu"
+key Alt+K
+expect page "Karta účtu"
 key Alt+H
 expect page "Přehled"
