@@ -1,6 +1,7 @@
-# The accounts file's pages answer to their letters as every register's do: Alt+K the card, Alt+H the overview.
+# The accounts file's overview answers to Alt+H from its card, as every register's overview does; K is the menu's
+# "Fakturace", so the card is reached by the next page.
 open Uct1
-key Alt+K
+key Ctrl+PgDown
 expect page "Karta účtu"
 key Alt+H
 expect page "Přehled"
