@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QTemporaryFile>
 
 #include <iostream>
 
@@ -31,11 +32,26 @@ void quietAboutTheScreen(QtMsgType, const QMessageLogContext&, const QString& te
         std::cerr << text.toStdString() << std::endl;
 }
 
+/// A screen of 1366 x 768, which the main window fills as a small notebook's, so that dialogs stand where they would
+/// stand on the user's screen and not where a smaller one pushes them.
+QByteArray offscreenPlatform(QTemporaryFile& screens)
+{
+    if (!screens.open())
+        return "offscreen";
+    screens.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1366, "height": 768,
+                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screens.close();
+    return "offscreen:configfile=" + screens.fileName().toUtf8();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("KOLT_STORY_PLATFORM", "offscreen").toUtf8());
+    QTemporaryFile screens;
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("KOLT_STORY_PLATFORM")
+                                   ? qgetenv("KOLT_STORY_PLATFORM")
+                                   : offscreenPlatform(screens));
     qInstallMessageHandler(quietAboutTheScreen);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);

@@ -75,7 +75,8 @@ KOLT_TABLE(Papucty, papucty, PAPUCTY, "Účty PAP")
     F(dmin,     Money,    "Minulé období D")                                                         \
     F(zustatek, Money,    "Zůstatek", Indexed)     /* final balance, positive on the debit side */   \
     F(opravil,  Name(30), "Opravil")               /* who changed it last */                         \
-    F(datopr,   Moment,   "Opraveno")              /* and when */
+    F(datopr,   Moment,   "Opraveno")              /* and when */                                    \
+    F(zauct,    Flag,     "Založen zaúčtováním")   /* made by a posting to an account it lacked */
 KOLT_TABLE(Uct1, uct1, UCT1, "Soubor účtů", Index{ucet, stred})
 
 /// An off-balance account, alone or on one centre.

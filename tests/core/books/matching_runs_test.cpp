@@ -89,12 +89,13 @@ TEST_F(MatchingRuns, ACancelledRunLeavesThePairedDocumentsPairedAndTheRestUntouc
 TEST_F(MatchingRuns, TwoWorkstationsRunningAtOncePayNothingTwice)
 {
     // Each invoice has two receipts that would pay it whole. The other workstation runs in the middle of this one's
-    // run, between two of its statements outside a transaction, at a later statement in each round.
+    // run, between two of its statements outside a transaction, at the next statement in each round: so some round
+    // finds this one between choosing what a receipt pays and locking it, however many steps come before.
     const auto other = anotherWorkstation();
     std::vector<Record> invoices;
     qint64 pairedThere = 0;
     qint64 leftOut = 0;
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 24; ++round) {
         for (int n = 0; n < 3; ++n) {
             const QString symbol = QString("%1%2").arg(round + 1).arg(n);
             invoices.push_back(invoice(symbol));
@@ -103,7 +104,7 @@ TEST_F(MatchingRuns, TwoWorkstationsRunningAtOncePayNothingTwice)
         }
         int statements = 0;
         db.beforeStatement = [&] {
-            if (!db.inTransaction() && ++statements == 1 + 3 * round)
+            if (!db.inTransaction() && ++statements == 1 + round)
                 pairedThere += runMatching(*other, customerMatching()).stored;
         };
         leftOut += std::ssize(runMatching(company, customerMatching()).refused);
@@ -137,9 +138,9 @@ TEST_F(MatchingRuns, TheMainBarHasAPartForEachStepAndPassAndStandsShortOfItsEndO
     const std::vector<int> first = mainBar(customers);
     EXPECT_TRUE(std::ranges::is_sorted(first));
     EXPECT_EQ(first.at(first.size() - 2), 100);
-    // Later runs make none: 18 steps of 20 parts, until the closing text.
+    // Later runs make none: 16 steps of 18 parts, until the closing text.
     const std::vector<int> later = mainBar(customers);
-    EXPECT_EQ(later.at(later.size() - 2), 90);
+    EXPECT_EQ(later.at(later.size() - 2), 88);
     EXPECT_EQ(later.back(), 100);
     // The older suppliers' run has nine steps of twelve parts.
     const std::vector<int> older = mainBar(

@@ -1,5 +1,6 @@
-# An ISDOC invoice that deducts a tax advance keeps the tax of the file's breakdown, 630 Kč on its 3 000 Kč, and not
-# one computed again from its rows less the advance.
+# An ISDOC invoice that deducts a tax advance: the file's breakdown gives the rate's whole tax, 630 Kč on its 3 000 Kč,
+# of which the advance claimed 210 Kč; the invoice charges the 420 Kč that remain, beside the deducted 210 Kč, and
+# owes the file's 2 420 Kč.
 include company.steps
 setting cVrkPoh1Imp "$TMP/prijem"
 setting cVrkPoh1ImpZ "$TMP/archiv"
@@ -21,4 +22,4 @@ type "Sklad" 1
 press "OK"
 expect message "Hotovo, import souborů byl dokončen."
 expect table poh1 doklad dan22 dan22c zaldan22 kcs
-  FV260201 630.00 630.00 210.00 2420.00
+  FV260201 420.00 420.00 210.00 2420.00

@@ -151,8 +151,10 @@ std::optional<Id> TurnoverChange::addAccountFor(const QString& ucet, const QStri
     // As the synchronisation adds them: an account missing from the file gets its record without a centre, and an
     // account kept on other centres only gets the line's centre.
     const bool keptOnCentres = m_company.db.exists(Uct1::ucet == ucet);
-    return m_company.db.insert(
-        Record(Uct1::table()).set(Uct1::ucet, ucet).set(Uct1::stred, keptOnCentres ? stred : ""));
+    return m_company.db.insert(Record(Uct1::table())
+                                   .set(Uct1::ucet, ucet)
+                                   .set(Uct1::stred, keptOnCentres ? stred : "")
+                                   .set(Uct1::zauct, true));
 }
 
 void TurnoverChange::write()

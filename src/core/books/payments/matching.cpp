@@ -373,8 +373,9 @@ public:
         if (!m_creditFree)
             notices(creditLeft);
         // The run writes the pairing and the kind alone; in full books that changes no account, so nothing is
-        // posted again.
-        const MoneyWriting writing{.posting = m_company[lVrkDanEvid] ? Posting::Post : Posting::Unposted,
+        // posted again, nor in tax records a document of a closed period.
+        const bool postsAgain = m_company[lVrkDanEvid] && !valueOr(m_header, field::stara);
+        const MoneyWriting writing{.posting = postsAgain ? Posting::Post : Posting::Unposted,
                                    .completes = false,
                                    .paysInEveryEdition = m_rule.paysInEveryEdition,
                                    .paid = [this](const PayableRegister& payable) { return settlingOf(payable); },

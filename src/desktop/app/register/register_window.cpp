@@ -67,7 +67,8 @@ Page RegisterWindow::overviewPage(const RegisterLayout& layout)
         items.front() = items.front().visibleIf(layout.listVisible);
     if (layout.underList)
         items.push_back(*layout.underList);
-    return {"&Přehled", Stack(items)};
+    // Alt+H in every register, as P is the menu's.
+    return {"Pře&hled", Stack(items)};
 }
 
 QWidget* RegisterWindow::makeToolbar(const RegisterLayout& layout)

@@ -49,7 +49,7 @@ QSet<QChar> menuLetters()
     return letters;
 }
 
-/// The menus keep their letters in every register ("&Pohledávky" over the page "&Přehled"): a page, field or button
+/// The menus keep their letters in every register ("&Pohledávky" over the page "&Položky"): a page, field or button
 /// of the register that marks one of them takes instead a letter that is free there, or none.
 void leaveMenuLetters(QWidget& area)
 {

@@ -179,7 +179,7 @@ Page paymentsPage(EditedPayments& payments, const PaymentsProfile& profile)
         },
     };
     // clang-format on
-    return {"&Platby", content, &payments.rows};
+    return {"P&latby", content, &payments.rows};
 }
 
 } // namespace kolt

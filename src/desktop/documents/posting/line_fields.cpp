@@ -2,7 +2,6 @@
 
 #include "app/app_editor.h"
 #include "app/pickers/codes.h"
-#include "books/ledger/turnovers.h"
 #include "company/company.h"
 #include "schema/ledger.h"
 
@@ -10,9 +9,14 @@ namespace kolt {
 
 namespace {
 
+/// The account is kept on the line's centre or on its own. A record that a posting made because the file lacked the
+/// account keeps nothing: the user is told all the same.
 void tellIfNotKept(Company& company, const Record& line, const Column<QString>& side)
 {
-    if (!line.has(side) || line[side].isEmpty() || najdiucet(company, line[side], line[Uct2r::stred]))
+    if (!line.has(side) || line[side].isEmpty())
+        return;
+    const Filter onCentreOrAlone = Uct1::stred == line[Uct2r::stred] || Uct1::stred == QString();
+    if (company.db.exists(Uct1::ucet == line[side] && onCentreOrAlone && !Filter(Uct1::zauct)))
         return;
     company.oMsg.Info(QString("Účet %1 %2 nebyl nalezen ani na daném středisku ani samostatně.")
                           .arg(side.sameName(Uct2r::md) ? "MD" : "D", line[side]),
