@@ -4,6 +4,7 @@
 #include "books/money/rows.h"
 #include "books/payments/older_foreign_runs.h"
 #include "books/stock/issue_note.h"
+#include "books/vat/self_assessment.h"
 #include "company/keys/invoicing.h"
 #include "schema/cash.h"
 #include "schema/foreign_invoices.h"
@@ -175,6 +176,19 @@ private:
     bool m_spoiled = false;
 };
 
+/// A purchase in cash on which the buyer owes the VAT, stored, waiting for its self-assessment.
+Id cashPurchaseToAssess(Bookkeeper& books)
+{
+    Record header = books.newMoneyHeader(cashBook(), "PV", "V").set(Poklad::dph, true).set(Poklad::narok, "0");
+    header.set(Poklad::dic, "DE123456789").set(Poklad::zaklad22, 1000).set(Poklad::zaklad22c, 1000);
+    header.set(Poklad::kcs, 1000).set(Poklad::castka, 1000);
+    Records rows;
+    const MoneyDocument document{books.company, cashBook(), header, rows};
+    bringInStep(document);
+    writeMoneyDocument(document);
+    return header.id();
+}
+
 /// A stored invoice of ten screws that its save left for the user to issue from stock.
 Id invoiceOfGoodsToIssue(Bookkeeper& books)
 {
@@ -238,6 +252,15 @@ const Road roads[] = {
          entry.rows = {Record(Uct5r::table()).set(Uct5r::kcs, 100)};
          entry.head.set(Uct5::kcs, 100);
          return errorOf([&] { writeMoneyDocument({books.company, generalDocuments(), entry.head, entry.rows}); });
+     },
+     Uct2r::table(), Uct2r::kcs, unbalanced},
+    {"the self-assessment of VAT", cashPurchaseToAssess,
+     [](Bookkeeper& books, Id cash) {
+         const Record stored = books.db.get(Poklad::table(), cash);
+         return errorOf([&] {
+             writeSelfAssessment(books.company, cash, proposedSelfAssessment(books.company, stored),
+                                 preferredAnswers());
+         });
      },
      Uct2r::table(), Uct2r::kcs, unbalanced},
     {"the stock issue of a stored invoice", invoiceOfGoodsToIssue,
