@@ -4,6 +4,7 @@
 #include "books/money/rows.h"
 #include "books/payments/older_foreign_runs.h"
 #include "books/stock/issue_note.h"
+#include "books/transfer/predecessor/run.h"
 #include "books/vat/self_assessment.h"
 #include "company/keys/invoicing.h"
 #include "schema/cash.h"
@@ -11,6 +12,9 @@
 #include "schema/other_debts.h"
 #include "schema/stock.h"
 #include "support/fingerprint.h"
+#include "support/predecessor_files.h"
+
+#include <QTemporaryDir>
 
 namespace kolt {
 namespace {
@@ -220,6 +224,24 @@ void olderInvoiceAndItsCash(Bookkeeper& books)
     writeMoneyDocument(document);
 }
 
+/// The folder of a predecessor company of three invoices, each paid by half and posted.
+QString predecessorFolder()
+{
+    static const QTemporaryDir folder;
+    writePredecessorCompany(folder.path(), {.invoices = 3, .rowsEach = 2, .partners = 2, .journalLines = 10});
+    return folder.path();
+}
+
+/// The take-over of that company, as its wizard runs it.
+QString takeOverThePredecessor(Bookkeeper& books)
+{
+    using namespace predecessor;
+    const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
+                                  .dataFolder = predecessorFolder() + "/DATA",
+                                  .mapSettings = [](Company&) { return HandedOn(); }};
+    return errorOf([&] { takeOver(books.company, request); });
+}
+
 /// A road of the books that writes a document, its posting or its payments, and ends with the written check of them.
 struct Road {
     const char* name;
@@ -272,6 +294,9 @@ const Road roads[] = {
          });
      },
      Uct2r::table(), Uct2r::kcs, unbalanced},
+    {"the take-over from the predecessor", [](Bookkeeper&) -> Id { return 0; },
+     [](Bookkeeper& books, Id) { return takeOverThePredecessor(books); }, Poh1p::table(), Poh1p::zaplkcs,
+     "platby dávají"},
     {"the older foreign customers' run",
      [](Bookkeeper& books) -> Id {
          olderInvoiceAndItsCash(books);
