@@ -98,6 +98,13 @@ InvoiceDocument invoiceOf(Company& company, Record& header, Records& rows, Recor
     return {company, issuedInvoiceProfile(), header, rows, payments, sources, none, none};
 }
 
+/// A road whose run leaves out a document has not taken it: the test would pass it by unseen.
+void requireNoneRefused(const BatchSummary& summary)
+{
+    if (!summary.refused.empty())
+        throw Error(summary.text());
+}
+
 } // namespace
 
 void retriedWhileHeld(std::mt19937& random, const std::function<void()>& action)
@@ -580,7 +587,7 @@ void OtherRoads::generalImport(int n)
     source.set(Uct5::datum, m_company.workingDate()).set(Uct5::obsah, subject(n, "general import"));
     writeTableFile(path, Uct5::table(), {source.set(Uct5::kcs, 100 * (n % 3 + 1))}, m_company.workingDate());
     say("saving generalImport");
-    const TableImport import = importGeneralDocuments(m_company, path);
+    requireNoneRefused(importGeneralDocuments(m_company, path).summary);
     for (const Record& document : m_company.db.select(Uct5::obsah == subject(n, "general import")))
         say(QString("document uct5 %1").arg(document.id()));
 }
@@ -606,7 +613,10 @@ void OtherRoads::receivedAdvanceImport(int n)
             .toUtf8();
     const ReceivedDocument read = readIsdocFile(file, IsdocSchemas(QString()));
     say("saving receivedAdvanceImport");
-    for (const Id id : importReceivedAdvance(m_company, read, {.cDruh = "FZP"}).added)
+    const ImportedDocument imported = importReceivedAdvance(m_company, read, {.cDruh = "FZP"});
+    if (!imported.refused.isEmpty())
+        throw Error(imported.refused.join('\n'));
+    for (const Id id : imported.added)
         say(QString("document zav3 %1").arg(id));
 }
 
@@ -633,7 +643,9 @@ void OtherRoads::outsideTable(int n)
                    Value(today)});
     header.save(folder.filePath("POH1.DBF"), today);
     say("saving outsideTable");
-    for (const Id id : importKotanBatch(m_company, folder.path()).added)
+    const OutsideImport imported = importKotanBatch(m_company, folder.path());
+    requireNoneRefused(imported.summary);
+    for (const Id id : imported.added)
         say(QString("invoice %1").arg(id));
 }
 
