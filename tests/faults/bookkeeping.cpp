@@ -180,11 +180,14 @@ QStringList halfIssued(Database& db)
     for (const Record& invoice : db.select(Query(Poh1::dodlist != QString())))
         if (!db.exists(Sklpoh::doklad == invoice[Poh1::dodlist]))
             breaches << QString("invoice %1 names an issue note that is not there").arg(invoice[Poh1::doklad]);
-    const Record card = *db.first(Sklkarta::oznaceni == QString("SROUB"));
-    const Decimal issued = db.sum(Sklpohr::pocetpj, Query(Sklpohr::idkarta == card.id()));
-    if (card[Sklkarta::stavpj] + issued != screwsInStock)
+    // A company of invoices and payments alone has no screws.
+    const std::optional<Record> card = db.first(Sklkarta::oznaceni == QString("SROUB"));
+    if (!card)
+        return breaches;
+    const Decimal issued = db.sum(Sklpohr::pocetpj, Query(Sklpohr::idkarta == card->id()));
+    if ((*card)[Sklkarta::stavpj] + issued != screwsInStock)
         breaches << QString("the screws' card holds %1 after %2 issued")
-                        .arg(card[Sklkarta::stavpj].toString(), issued.toString());
+                        .arg((*card)[Sklkarta::stavpj].toString(), issued.toString());
     return breaches;
 }
 
