@@ -101,7 +101,7 @@ TEST(WrittenChecks, CorrectedLinesOfAKeptPostingPass)
 TEST(WrittenChecks, EveryRoadChecksWhatItWrote)
 {
     Bookkeeper books;
-    Record receipt = books.newMoneyHeader(cashBook(), "");
+    Record receipt = books.newMoneyHeader(cashBook(), "PP");
     setPlainAmount(receipt, 1210, 1210);
     Records rows;
     // A register whose own step breaks what the save writes: its VAT, or what it pays.
@@ -109,7 +109,7 @@ TEST(WrittenChecks, EveryRoadChecksWhatItWrote)
     damagingCash.steps.numbered = [](MoneyDocument numbered, const MoneyWriting&) {
         numbered.header.set(Poklad::dan22, 1);
     };
-    const MoneyWriting unchecked{.checkedByCaller = true};
+    const MoneyWriting unchecked{};
     const QString refusal = errorOf([&] {
         writeMoneyDocument({books.company, damagingCash, receipt, rows}, unchecked);
     });

@@ -116,7 +116,7 @@ QString writeSelfAssessment(Company& company, Id cashDocument, const SelfAssessm
     cash.head.set(Poklad::uplat, assessment.ldOdpocet);
     const MoneyDocument document{company, cashBook(), cash.head, cash.rows, answerer, notices};
     const MoneyChecking checking{.stored = &stored, .title = title, .registersSale = false};
-    requireAccepted(document, checking);
+    const Acceptance accepted = requireAccepted(document, checking);
     lockPaidDocuments(document, locks);
 
     Record record = recordOf(company, stored, assessment);
@@ -126,7 +126,8 @@ QString writeSelfAssessment(Company& company, Id cashDocument, const SelfAssessm
     const PostingResult posting = zauctuj(company, record, postingRequestOf(company, record), notices);
     requireWrittenWhole(company, record, posting, false);
     cash.head.set(Poklad::dph_odna, record[Dph_odna::doklad]);
-    writeMoneyDocument(document, {.checking = checking, .checkedByCaller = true});
+    writeMoneyDocument(
+        document, {.checking = checking, .accepted = accepted.linking(Poklad::dph_odna, cash.head[Poklad::dph_odna])});
     transaction.commit();
     return record[Dph_odna::doklad];
 }
