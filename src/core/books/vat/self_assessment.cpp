@@ -1,6 +1,7 @@
 #include "books/vat/self_assessment.h"
 
 #include "books/currency.h"
+#include "books/document/document_records.h"
 #include "books/money/storing.h"
 #include "books/numbering/numbering.h"
 #include "books/posting/posting.h"
@@ -122,7 +123,8 @@ QString writeSelfAssessment(Company& company, Id cashDocument, const SelfAssessm
     Transaction transaction(company.db);
     record.set(Dph_odna::doklad, AppKody::DejDoklad(company, record, Numbering::Final));
     company.db.insert(record);
-    zauctuj(company, record, postingRequestOf(company, record), notices);
+    const PostingResult posting = zauctuj(company, record, postingRequestOf(company, record), notices);
+    requireWrittenWhole(company, record, posting, false);
     cash.head.set(Poklad::dph_odna, record[Dph_odna::doklad]);
     writeMoneyDocument(
         document, {.checking = checking, .accepted = accepted.linking(Poklad::dph_odna, cash.head[Poklad::dph_odna])});
