@@ -1,8 +1,6 @@
 #include "invoices/issued/edit_rules.h"
 
 #include "books/document/edit_right.h"
-#include "books/payments/payments.h"
-#include "books/posting/posting_sources.h"
 #include "company/keys/edition.h"
 #include "invoices/issued/header/kind.h"
 
@@ -97,21 +95,6 @@ void warnAboutLinks(const Invoice& invoice)
         invoice.oMsg.Vystraha(warning, title);
     if (const QString sale = registeredSaleWarning(invoice.header); !sale.isEmpty())
         invoice.oMsg.Vystraha(sale, title);
-}
-
-void requireDeletable(const Invoice& invoice)
-{
-    const Record& header = invoice.header;
-    const QString& title = invoice.profile.title;
-    if (!header[field::zrusena])
-        throw Refusal("Tato zálohová faktura nebyla zrušena. Nelze ji vymazat z evidence!", title);
-    if (header[field::eet] && header[field::id_eet] != 0)
-        throw Refusal("Tato zálohová faktura byla zaevidována na Daňovém portálu. Nelze ji vymazat z evidence!", title);
-    for (const Record& payment : invoice.payments.stored)
-        if (const auto paying = originOf(invoice.db, payment))
-            throw Refusal(QString("Zálohovou fakturu platí doklad %1 (%2). Nelze ji vymazat z evidence!")
-                              .arg(payment[field::zapldoklad], journalTitle(invoice.company, *paying->source)),
-                          title);
 }
 
 bool confirmSave(Invoice& invoice)
