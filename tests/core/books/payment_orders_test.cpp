@@ -16,6 +16,8 @@
 #include "support/test_company.h"
 #include "support/testing.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 namespace kolt {
@@ -555,6 +557,68 @@ TEST_F(HomeBanking, RefusesWhatTheDomesticFileCannotCarryNamingTheOrder)
     EXPECT_TRUE(errorOf([&] { aboFile(orders); }).startsWith("Příkazy se splatností 12.03.2026 dávají dohromady "));
     orders.orders.pop_back();
     EXPECT_EQ(errorOf([&] { aboFile(orders); }), "");
+}
+
+// The file pays the account that the order holds, written in the format's digits, or refuses the order by name before
+// a file is written: dropping a character, or cutting to the last ten digits, would pay another account.
+TEST_F(HomeBanking, TheDomesticFilePaysTheOrdersOwnAccountOrNone)
+{
+    const QString refused = "Příkaz Žluťoučký kůň (VS 7001) nelze zapsat do souboru: Účet ";
+    const struct {
+        const char* ucet;
+        const char* bank;
+        const char* written; ///< nothing where the order is refused
+    } cases[] = {
+        {"19-2000145399", "0800", "000019-2000145399"},
+        {" 000019-0002000145399 ", "0800", "000019-2000145399"},
+        {"2000145399", "0800", "000000-2000145399"},
+        {"19-12000145399", "0800", nullptr}, // eleven digits
+        {"19-20OO145399", "0800", nullptr},  // letters O for zeros
+        {"19-2000145399a", "0800", nullptr},
+        {"19-2000145399", "08O0", nullptr},
+        {"19-2000145399", "800", nullptr},
+        {"1234567-2000145399", "0800", nullptr}, // a prefix of seven digits
+        {"19-2000145398", "0800", nullptr},      // wrong check digits
+        {"18-2000145399", "0800", nullptr},
+        {"19-2000145399/0100", "0800", nullptr},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.ucet) + "/" + each.bank);
+        HomeBankingBatch orders = batch();
+        orders.orders[1].set(Banprik::ucet, each.ucet).set(Banprik::bank, each.bank);
+        if (!each.written) {
+            EXPECT_TRUE(errorOf([&] { aboFile(orders); }).startsWith(refused));
+            continue;
+        }
+        QString debited;
+        qint64 sum = 0;
+        const std::vector<ReadOrder> read = readAbo(aboFile(orders), debited, sum);
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_EQ(read[1].account, each.written);
+        EXPECT_EQ(read[1].bank, "0800");
+    }
+
+    // The own account and the symbols are held to the same: nothing of them is dropped.
+    HomeBankingBatch orders = batch();
+    orders.account.number = "2501129873";
+    EXPECT_EQ(errorOf([&] { aboFile(orders); }),
+              "Bankovní účet 1 nelze zapsat do souboru: Účet 2501129873/2010 nemá správné kontrolní číslice.");
+    for (const auto& [column, value, refusal] :
+         {std::tuple{Banprik::var_sym, "70O1", "variabilní symbol „70O1“; formát ABO nese jen číslice, nejvýše 10."},
+          {Banprik::spe_sym, "1-2", "specifický symbol „1-2“; formát ABO nese jen číslice, nejvýše 10."},
+          {Banprik::kon_sym, "03a8", "konstantní symbol „03a8“; formát ABO nese jen číslice, nejvýše 4."}}) {
+        orders = batch();
+        orders.orders[0].set(column, value).set(Banprik::firma, "Alfa");
+        EXPECT_TRUE(errorOf([&] { aboFile(orders); }).startsWith("Příkaz Alfa")) << value;
+        EXPECT_TRUE(errorOf([&] { aboFile(orders); }).endsWith(refusal)) << value;
+    }
+
+    // Refused before anything is written.
+    QTemporaryDir folder;
+    orders = batch();
+    orders.orders[1].set(Banprik::ucet, "19-12000145399");
+    EXPECT_THROW(writeHomeBankingFile(company, folder.path(), orders), Refusal);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(HomeBanking, RefusesTheDomesticFileWithoutTheClientsNumberNamingWhereItIsSet)

@@ -838,6 +838,10 @@ TEST_F(RegisterPackages, PaymentOrdersArriveAsTheirCardSavesThemOrNotAtAll)
 {
     const Transfer transfer = transfers::paymentOrders();
     expectRefused(transfer, paymentOrders(true), "Záznam 2: Částka musí ležet v rozmezí 0,00 až 999 999 999 999,99!");
+    // An account that the bank's file would change into another's.
+    Package wrongAccount = paymentOrders(false);
+    wrongAccount[Banprik::table()][1].set(Banprik::ucet, "19-20OO145399").set(Banprik::bank, "0800");
+    expectRefused(transfer, wrongAccount, "Záznam 2: Účet 19-20OO145399/0800 nemá tvar českého čísla účtu");
 
     importPackage(receiver.company, transfer, paymentOrders(false), adding);
     EXPECT_EQ(db.count(Banprik::table()), 3);
@@ -966,7 +970,7 @@ TEST(TransferKeys, APartnersAccountThatFailsItsCheckDigitsKeepsThePackageOut)
     package.add(
         Record(Cisicobu::table()).set(idColumn, 1).set(Cisicobu::id_hlava, 1).set(Cisicobu::ucet, "2501129873/2010"));
     EXPECT_THAT(errorOf([&] { importPackage(receiver.company, partners, package, adding); }).toStdString(),
-                HasSubstr("Účet 2501129873/2010 nemá správný tvar ani kontrolní číslice."));
+                HasSubstr("Účet 2501129873/2010 nemá správné kontrolní číslice."));
     EXPECT_EQ(receiver.db.count(Cisico::table()), 0);
     package[Cisicobu::table()].front().set(Cisicobu::ucet, "2501129872/2010");
     // A contact of a partner whom the package lacks is told of.

@@ -144,9 +144,9 @@ Transfer partners()
                 refused << *fault;
             // An account that fails its check digits would take the partner's payments elsewhere.
             for (const Record& account : package[Cisicobu::table()])
-                if (account[Cisicobu::id_hlava] == partner.id() && !account[Cisicobu::ucet].isEmpty() &&
-                    check_bank_account(account[Cisicobu::ucet]) != 0)
-                    refused << QString("Účet %1 nemá správný tvar ani kontrolní číslice.").arg(account[Cisicobu::ucet]);
+                if (account[Cisicobu::id_hlava] == partner.id() && !account[Cisicobu::ucet].isEmpty())
+                    if (const std::optional<QString> fault = bankAccountFault(account[Cisicobu::ucet]))
+                        refused << *fault;
             return refused;
         }};
 }
