@@ -155,7 +155,7 @@ TEST_F(PaymentOrders, LeavesOutAndNamesADocumentThatCannotBeOrdered)
 }
 
 // A file waits for the payee's account of each document: the user leaves it out, or the partner's own account serves.
-TEST_F(PaymentOrders, RefusesTheFileWhileADocumentLacksThePayeesAccount)
+TEST_F(PaymentOrders, RefusesTheRunWhileADocumentLacksThePayeesAccountOrNamesAWrongOne)
 {
     const Id good = receivedInvoice("GOOD", 100);
     const Id bare = receivedInvoice("BARE", 200);
@@ -165,6 +165,13 @@ TEST_F(PaymentOrders, RefusesTheFileWhileADocumentLacksThePayeesAccount)
                 }).contains("Doklad BARE nemá uveden bankovní účet příjemce"));
     EXPECT_EQ(db.count(Query(Banprik::table())), 0);
     EXPECT_FALSE(db.get(Zav1::table(), good)[Zav1::odeslano]);
+
+    // Nor is one written to an account that its split would cut into another's.
+    db.update(Query(Zav1::table()).where(idColumn == bare), {{Zav1::ucet, QString("19-2000145399/08001")}});
+    EXPECT_EQ(errorOf([&] { writePaymentOrders(company, home, {{good, 100}, {bare, 200}}, {}); }),
+              "Doklad BARE: Účet 19-2000145399/08001 nemá tvar českého čísla účtu: předčíslí nejvýše šest číslic, "
+              "číslo nejvýše deset číslic a kód banky čtyři číslice. Příkaz k úhradě nelze vytvořit.");
+    EXPECT_EQ(db.count(Query(Banprik::table())), 0);
 }
 
 // A document that another workstation holds is left out by its name; the partner's own account serves where the
@@ -174,7 +181,7 @@ TEST_F(PaymentOrders, LeavesOutADocumentHeldElsewhere)
     const Id held = receivedInvoice("HELD", 100);
     const Id bare = receivedInvoice("BARE", 200);
     db.update(Query(Zav1::table()).where(idColumn == bare), {{Zav1::ucet, QString()}});
-    db.update(Query(Cisico::table()), {{Cisico::ucet, QString("123-4567890123/0100")}});
+    db.update(Query(Cisico::table()), {{Cisico::ucet, QString("123-4567890129/0100")}});
     auto other = anotherWorkstation();
     Locks theirs(other->db);
     ASSERT_TRUE(theirs.tryRecord(Zav1::table(), held));
@@ -184,7 +191,7 @@ TEST_F(PaymentOrders, LeavesOutADocumentHeldElsewhere)
     EXPECT_FALSE(db.get(Zav1::table(), held)[Zav1::odeslano]);
     ASSERT_EQ(written.orders.size(), 1u);
     const Record order = db.get(Banprik::table(), written.orders[0]);
-    EXPECT_EQ(order[Banprik::ucet], "123-4567890123");
+    EXPECT_EQ(order[Banprik::ucet], "123-4567890129");
     EXPECT_EQ(order[Banprik::bank], "0100");
     EXPECT_EQ(order[Banprik::castka], 150);
     EXPECT_EQ(order[Banprik::muj_uct], "1");
