@@ -31,14 +31,18 @@ void keepHigherCounters(Company& company, Package& package)
 }
 
 /// The registration numbers of the partners that the folder brings in its partners' table, which is taken after the
-/// jobs, and that the partners' import would take.
+/// jobs. The partners' import takes all of them or none, so one that it would refuse leaves every job to the partners
+/// that the company holds.
 std::set<QString> broughtPartners(Company& company, const Package& package)
 {
     const Transfer partners = transfers::partners();
     std::set<QString> brought;
-    for (const Record& partner : package[Cisico::table()])
-        if (!partner[Cisico::ico].isEmpty() && partners.refusals(company, package, partner, {}).isEmpty())
+    for (const Record& partner : package[Cisico::table()]) {
+        if (!partners.refusals(company, package, partner, {}).isEmpty())
+            return {};
+        if (!partner[Cisico::ico].isEmpty())
             brought.insert(partner[Cisico::ico]);
+    }
     return brought;
 }
 
