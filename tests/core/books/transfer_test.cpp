@@ -982,6 +982,24 @@ TEST(TransferKeys, APartnersAccountThatFailsItsCheckDigitsKeepsThePackageOut)
     EXPECT_EQ(receiver.db.count(Cisicobu::table()), 1);
 }
 
+// The card chooses a price group only from its list, so one that the list lacks keeps the package out, rather than
+// the card being stored with a group that no price knows.
+TEST(TransferKeys, APartnersPriceGroupThatTheListLacksKeepsThePackageOut)
+{
+    TestCompany receiver;
+    const Transfer partners = transfers::partners();
+    Package package;
+    for (const PackageTable& rows : partners.rows)
+        package[*rows.table];
+    package.add(Record(Cisico::table()).set(idColumn, 1).set(Cisico::ico, "25063677").set(Cisico::censkup, "Q"));
+    EXPECT_THAT(errorOf([&] { importPackage(receiver.company, partners, package, adding); }).toStdString(),
+                HasSubstr("IČO 25063677: Cenová skupina Q není v číselníku cenových skupin."));
+    EXPECT_EQ(receiver.db.count(Cisico::table()), 0);
+    package[Cisico::table()].front().set(Cisico::censkup, "1");
+    importPackage(receiver.company, partners, package, adding);
+    EXPECT_EQ(receiver.db.first(Cisico::ico == "25063677").value()[Cisico::censkup], "1");
+}
+
 TEST(TransferKeys, ARecurringCardThatTheCardWouldRefuseKeepsThePackageOut)
 {
     TestCompany receiver;

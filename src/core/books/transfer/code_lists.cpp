@@ -142,9 +142,11 @@ Transfer partners()
         .rows = {Cisicok::table(), Cisicobu::table()},
         .requireExportRight = requirePersonalDataRight,
         .imp3_upr = requireSource(Cisico::table()),
-        .refusals = [](Company&, const Package& package, const Record& partner, const Records&) {
+        .refusals = [](Company& company, const Package& package, const Record& partner, const Records&) {
             QStringList refused;
             if (const std::optional<QString> fault = icoFault(partner[Cisico::ico]))
+                refused << *fault;
+            if (const std::optional<QString> fault = priceGroupFault(company.db, partner[Cisico::censkup]))
                 refused << *fault;
             // An account that fails its check digits would take the partner's payments elsewhere.
             for (const Record& account : package[Cisicobu::table()])

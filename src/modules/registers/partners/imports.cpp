@@ -208,9 +208,8 @@ std::optional<QString> partnerFault(Database& db, const QString& ico, const XmlE
     const int width = Cisico::table().info(Cisico::ico).shape.width;
     if (ico.size() > width)
         return QString("IČO %1 je delší než %2 znaků.").arg(shortened(ico, 2 * width)).arg(width);
-    if (const QString priceGroup = valueOf(element, "censkupina").trimmed();
-        !priceGroup.isEmpty() && !db.exists(Ciscsk::censkup == priceGroup))
-        return QString("Cenová skupina %1 není v číselníku cenových skupin.").arg(shortened(priceGroup));
+    if (const auto fault = priceGroupFault(db, valueOf(element, "censkupina")))
+        return fault;
     if (const auto cut = cutValue(element, partnerValues(), "organizace " + ico))
         return cut;
     for (const XmlElement* recipient : childrenOf(element, "Prijemce"))
