@@ -330,7 +330,8 @@ void collectFault(void* list, const xmlError* error)
 void collectSchemaFault(void* list, const xmlError* error)
 {
     if (error->level != XML_ERR_WARNING)
-        *static_cast<QStringList*>(list) << (error->line > 0 ? QString("řádek %1").arg(error->line) : "soubor nelze přečíst");
+        *static_cast<QStringList*>(list) << (error->line > 0 ? QString("řádek %1").arg(error->line)
+                                                             : "soubor nelze přečíst");
 }
 
 } // namespace

@@ -168,7 +168,9 @@ TEST_F(PaymentOrders, RefusesTheRunWhileADocumentLacksThePayeesAccountOrNamesAWr
 
     // Nor is one written to an account that its split would cut into another's.
     db.update(Query(Zav1::table()).where(idColumn == bare), {{Zav1::ucet, QString("19-2000145399/08001")}});
-    EXPECT_EQ(errorOf([&] { writePaymentOrders(company, home, {{good, 100}, {bare, 200}}, {}); }),
+    EXPECT_EQ(errorOf([&] {
+                  writePaymentOrders(company, home, {{good, 100}, {bare, 200}}, {});
+              }),
               "Doklad BARE: Účet 19-2000145399/08001 nemá tvar českého čísla účtu: předčíslí nejvýše šest číslic, "
               "číslo nejvýše deset číslic a kód banky čtyři číslice. Příkaz k úhradě nelze vytvořit.");
     EXPECT_EQ(db.count(Query(Banprik::table())), 0);

@@ -9,24 +9,25 @@ namespace kolt {
 namespace {
 
 /// An invoice of six values, each of a rule of its own.
-const QByteArray schema = R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:faktura" xmlns="urn:faktura" elementFormDefault="qualified">
+const QByteArray schema = R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:faktura"
+    targetNamespace="urn:faktura" elementFormDefault="qualified">
   <xs:element name="Invoice">
     <xs:complexType>
       <xs:sequence>
         <xs:element name="UUID" type="xs:string"/>
         <xs:element name="IssueDate" type="xs:date"/>
-        <xs:element name="Type">
-          <xs:simpleType><xs:restriction base="xs:string"><xs:enumeration value="1"/><xs:enumeration value="2"/></xs:restriction></xs:simpleType>
-        </xs:element>
-        <xs:element name="Code">
-          <xs:simpleType><xs:restriction base="xs:string"><xs:maxLength value="3"/></xs:restriction></xs:simpleType>
-        </xs:element>
-        <xs:element name="Zip">
-          <xs:simpleType><xs:restriction base="xs:string"><xs:pattern value="\d{5}"/></xs:restriction></xs:simpleType>
-        </xs:element>
-        <xs:element name="Amount">
-          <xs:simpleType><xs:restriction base="xs:decimal"><xs:minInclusive value="0"/><xs:fractionDigits value="2"/></xs:restriction></xs:simpleType>
-        </xs:element>
+        <xs:element name="Type"><xs:simpleType><xs:restriction base="xs:string">
+          <xs:enumeration value="1"/><xs:enumeration value="2"/>
+        </xs:restriction></xs:simpleType></xs:element>
+        <xs:element name="Code"><xs:simpleType><xs:restriction base="xs:string">
+          <xs:maxLength value="3"/>
+        </xs:restriction></xs:simpleType></xs:element>
+        <xs:element name="Zip"><xs:simpleType><xs:restriction base="xs:string">
+          <xs:pattern value="\d{5}"/>
+        </xs:restriction></xs:simpleType></xs:element>
+        <xs:element name="Amount"><xs:simpleType><xs:restriction base="xs:decimal">
+          <xs:minInclusive value="0"/><xs:fractionDigits value="2"/>
+        </xs:restriction></xs:simpleType></xs:element>
       </xs:sequence>
       <xs:attribute name="version" type="xs:string" use="required"/>
     </xs:complexType>
@@ -60,8 +61,9 @@ TEST(SchemaFaults, AreToldInCzechNamingTheElementAndWhatWasExpected)
         {"<Amount>1.5</Amount>", "", "prvek Invoice: chybí v něm prvek Amount."},
         {"<UUID>a", "<UUID>a<X/>", "prvek UUID: smí obsahovat jen hodnotu, ne další prvky."},
         {"</Type>", "</Type>text", "prvek Invoice: smí obsahovat jen další prvky, ne text."},
-        {"urn:faktura", "urn:jiny", "prvek Invoice: schéma takový kořen dokumentu nezná; soubor je jiného druhu nebo "
-                                    "jiného prostoru jmen."},
+        {"urn:faktura", "urn:jiny",
+         "prvek Invoice: schéma takový kořen dokumentu nezná; soubor je jiného druhu nebo "
+         "jiného prostoru jmen."},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.to.toStdString());

@@ -243,8 +243,8 @@ QByteArray aboFile(const HomeBankingBatch& batch)
             const Record& o = *order;
             const BankAccount payee = checkedAccount(o[Banprik::ucet], o[Banprik::bank]);
             QString line = aboAccount(payee) + " " + hellers(o[Banprik::castka], aboAmountDigits) + " " +
-                           digits(o[Banprik::var_sym], 10) + " " + payee.bank + digits(o[Banprik::kon_sym], 4) +
-                           " " + digits(o[Banprik::spe_sym], 10);
+                           digits(o[Banprik::var_sym], 10) + " " + payee.bank + digits(o[Banprik::kon_sym], 4) + " " +
+                           digits(o[Banprik::spe_sym], 10);
             const QString message = textInCodePage(o[Banprik::poznamka], CodePage::Windows1250,
                                                    "Příkaz " + orderName(o), "Zpráva pro příjemce")
                                         .trimmed();

@@ -271,11 +271,13 @@ void requirePayeeAccount(const OrderSource& source, const Record& document, cons
                           .arg(documentName(source, document)),
                       source.caption);
     // An order at home pays a Czech account as the bank's file carries it; splitting a wrong one would cut it.
-    if (const bool domestic = !payee.bank.trimmed().isEmpty() || payee.iban.trimmed().isEmpty(); source.isForeign() || !domestic)
+    if (const bool domestic = !payee.bank.trimmed().isEmpty() || payee.iban.trimmed().isEmpty();
+        source.isForeign() || !domestic)
         return;
     if (const std::optional<QString> fault = bankAccountFault(payee.account))
-        throw Refusal(QString("Doklad %1: %2 Příkaz k úhradě nelze vytvořit.").arg(documentName(source, document), *fault),
-                      source.caption);
+        throw Refusal(
+            QString("Doklad %1: %2 Příkaz k úhradě nelze vytvořit.").arg(documentName(source, document), *fault),
+            source.caption);
 }
 
 /// The own accounts that pay, read once for a run.

@@ -135,26 +135,25 @@ Transfer numberSeries()
 
 Transfer partners()
 {
-    return {
-        .table = Cisico::table(),
-        .prihr_code = 39,
-        .key = {Cisico::ico},
-        .rows = {Cisicok::table(), Cisicobu::table()},
-        .requireExportRight = requirePersonalDataRight,
-        .imp3_upr = requireSource(Cisico::table()),
-        .refusals = [](Company& company, const Package& package, const Record& partner, const Records&) {
-            QStringList refused;
-            if (const std::optional<QString> fault = icoFault(partner[Cisico::ico]))
-                refused << *fault;
-            if (const std::optional<QString> fault = priceGroupFault(company.db, partner[Cisico::censkup]))
-                refused << *fault;
-            // An account that fails its check digits would take the partner's payments elsewhere.
-            for (const Record& account : package[Cisicobu::table()])
-                if (account[Cisicobu::id_hlava] == partner.id() && !account[Cisicobu::ucet].isEmpty())
-                    if (const std::optional<QString> fault = bankAccountFault(account[Cisicobu::ucet]))
-                        refused << *fault;
-            return refused;
-        }};
+    return {.table = Cisico::table(),
+            .prihr_code = 39,
+            .key = {Cisico::ico},
+            .rows = {Cisicok::table(), Cisicobu::table()},
+            .requireExportRight = requirePersonalDataRight,
+            .imp3_upr = requireSource(Cisico::table()),
+            .refusals = [](Company& company, const Package& package, const Record& partner, const Records&) {
+                QStringList refused;
+                if (const std::optional<QString> fault = icoFault(partner[Cisico::ico]))
+                    refused << *fault;
+                if (const std::optional<QString> fault = priceGroupFault(company.db, partner[Cisico::censkup]))
+                    refused << *fault;
+                // An account that fails its check digits would take the partner's payments elsewhere.
+                for (const Record& account : package[Cisicobu::table()])
+                    if (account[Cisicobu::id_hlava] == partner.id() && !account[Cisicobu::ucet].isEmpty())
+                        if (const std::optional<QString> fault = bankAccountFault(account[Cisicobu::ucet]))
+                            refused << *fault;
+                return refused;
+            }};
 }
 
 } // namespace kolt::transfers
