@@ -292,6 +292,12 @@ void needsServer(World& world, const Step&)
         throw StorySkipped{"there is no test server"};
 }
 
+void needsCompanyOnServer(World&, const Step&)
+{
+    if (!onPostgres())
+        throw StorySkipped{"the story's company is not on a server"};
+}
+
 void serverRole(World& world, const Step& step, ServerRole role)
 {
     needsServer(world, step);
@@ -361,6 +367,7 @@ void addCompanyVerbs(Verbs& verbs)
     verbs["fail statement"] = failStatement;
     verbs["needs samples"] = needsSamples;
     verbs["needs server"] = needsServer;
+    verbs["needs postgres"] = needsCompanyOnServer;
     verbs["server role"] = [](World& world, const Step& step) { serverRole(world, step, ServerRole::Person); };
     verbs["server administrator"] = [](World& world, const Step& step) {
         serverRole(world, step, ServerRole::Administrator);

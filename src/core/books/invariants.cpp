@@ -6,6 +6,9 @@
 #include "books/money/balances.h"
 #include "books/money/storing.h"
 #include "books/numbering/numbering.h"
+#include "books/posting/posting.h"
+#include "books/posting/posting_lines.h"
+#include "books/posting/posting_request.h"
 #include "books/posting/posting_sources.h"
 #include "books/totals/rounding.h"
 #include "company/company.h"
@@ -79,6 +82,40 @@ void postingsAreLinked(Company& company, QStringList& breaches)
                 breaches << nameOf(db.get(journal.lines, line[0].integer())) + ": has no journal document";
         });
     }
+}
+
+/// The debits, credits and amounts of journal lines, in their order.
+std::vector<std::tuple<QString, QString, Decimal>> entriesOf(const Records& lines)
+{
+    std::vector<std::tuple<QString, QString, Decimal>> entries;
+    for (const Record& line : lines)
+        entries.emplace_back(line[field::md], line[field::d], line[field::kcs]);
+    return entries;
+}
+
+/// The lines of every posted document's journal document make its amount, as its posting makes them: the VAT that
+/// the company declares itself stands beside it. Lines that the user has corrected, or that other settings made, are
+/// as they were written, and so are the journal documents that came from outside.
+void postingsMakeTheirAmounts(Company& company, QStringList& breaches)
+{
+    Database& db = company.db;
+    forEachSource(db, [&](const PostingSource&, const Table& table) {
+        db.forEach(Query(table).where(field::id_denik != 0), [&](const Record& document) {
+            const Journal journal = journalHolding(company, db, document);
+            const std::optional<Record> head = db.find(journal.documents, document[field::id_denik]);
+            if (!head || !journal.lines.find("md"))
+                return; // the cash journal of tax records keeps columns, not amounts that balance
+            const PostingRequest request = storedPostingRequestOf(company, document);
+            const Record kind = readKindOf(db, request.druh).first.value_or(Record(Cisdokl::table()));
+            const Records lines = db.rowsOf(journal.lines, head->id());
+            if (entriesOf(lines) != entriesOf(postingLines(company, request, kind, journal.lines)))
+                return;
+            const Decimal expected = (*head)[field::kcs] + declaredVatOf(request);
+            if (sum(lines, field::kcs) != expected)
+                breaches << QString("%1: the lines of its journal document add up to %2, but should to %3")
+                                .arg(nameOf(document), sum(lines, field::kcs).toString(), expected.toString());
+        });
+    });
 }
 
 void turnoversFollowTheJournal(Company& company, QStringList& breaches)
@@ -166,6 +203,7 @@ QStringList violatedInvariants(Company& company)
     QStringList breaches;
     breakdownsAddUp(company, breaches);
     postingsAreLinked(company, breaches);
+    postingsMakeTheirAmounts(company, breaches);
     turnoversFollowTheJournal(company, breaches);
     balancesFollowTheDocuments(company, breaches);
     expectedEntriesFollowTheCashJournal(company, breaches);

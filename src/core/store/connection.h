@@ -100,6 +100,10 @@ public:
         return taken;
     }
     virtual void unlock(std::int64_t key, LockMode mode) noexcept = 0;
+    /// How many times the locks died with their session and were taken again; a file's die only with the process.
+    virtual int lockLapses() const { return 0; }
+    /// Makes sure that the locks held are alive now, taking them again where their session died.
+    virtual void confirmLocks() {}
     /// Lets go of several keys at once.
     virtual void unlock(const std::vector<std::pair<std::int64_t, LockMode>>& keys) noexcept
     {

@@ -8,7 +8,6 @@
 #include "store/postgres.h"
 #include "store/sql_writer.h"
 #include "store/sqlite.h"
-#include "store/statement_shapes.h"
 #include "store/store_error.h"
 
 #include <algorithm>
@@ -82,8 +81,7 @@ Query byId(const Table& table, Id id)
 
 Database::Database(const Location& location, const Tables& tables, Opening opening)
     : m_tables(tables), m_readOnly(opening == Opening::ReadOnly), m_connection(connectTo(location, opening)),
-      m_locks(std::make_unique<LockTable>(*m_connection)),
-      m_statements(std::make_unique<StatementShapes>(m_connection->dialect()))
+      m_locks(std::make_unique<LockTable>(*m_connection))
 {
     if (!m_locks->tryLock({this, this}, LockTable::companyKey, LockMode::Shared))
         throw StoreError(StoreFault::InUse);
@@ -144,7 +142,7 @@ Records Database::select(const Query& query)
     // What is read to be rewritten must not miss what is held back.
     KOLT_ASSERT(!query.isForUpdate() || !m_held || !m_held->touches(query.table()));
     Records records;
-    connection().read(m_statements->selectRecords(query),
+    connection().read(writer().selectRecords(query),
                       [&](Values& row) { records.emplace_back(query.table(), std::move(row)); });
     return records;
 }
@@ -157,7 +155,7 @@ Records Database::rowsOf(const Table& rows, Id header)
 
 void Database::forEach(const Query& query, const std::function<void(const Record&)>& visit)
 {
-    connection().stream(m_statements->selectRecords(query),
+    connection().stream(writer().selectRecords(query),
                         [&](Values& row) { visit(Record(query.table(), std::move(row))); });
 }
 
@@ -196,7 +194,7 @@ Records Database::pageAfter(const Query& query, const Record& anchor, int count)
 bool Database::exists(const Query& query)
 {
     bool found = false;
-    const Statement statement = m_statements->selectAny(query);
+    const Statement statement = writer().selectAny(query);
     connection().read(statement, [&](Values&) { found = true; });
     return found;
 }
@@ -214,13 +212,13 @@ Decimal Database::sum(const Term& number, const Query& query)
 Ids Database::ids(const Query& query)
 {
     Ids ids;
-    connection().read(m_statements->select(query, {idColumn}), [&](Values& row) { ids.push_back(row[0].integer()); });
+    connection().read(writer().select(query, {idColumn}), [&](Values& row) { ids.push_back(row[0].integer()); });
     return ids;
 }
 
 Value Database::value(const Term& term, const Query& query)
 {
-    const Statement statement = m_statements->select(query.limit(1), {term});
+    const Statement statement = writer().select(query.limit(1), {term});
     Value result = Value::empty(statement.results[0].type);
     connection().read(statement, [&](Values& row) { result = row[0]; });
     return result;
@@ -229,7 +227,7 @@ Value Database::value(const Term& term, const Query& query)
 std::vector<Values> Database::rows(const Query& query, const Terms& terms)
 {
     std::vector<Values> rows;
-    connection().read(m_statements->select(query, terms), [&](Values& row) { rows.push_back(std::move(row)); });
+    connection().read(writer().select(query, terms), [&](Values& row) { rows.push_back(std::move(row)); });
     return rows;
 }
 
@@ -375,7 +373,7 @@ Values Database::totals(const Query& query, const Terms& numbers)
 
 void Database::forEachRow(const Query& query, const Terms& terms, const std::function<void(const Values&)>& visit)
 {
-    connection().stream(m_statements->select(query, terms), visit);
+    connection().stream(writer().select(query, terms), visit);
 }
 
 Id Database::insert(Record& record)
@@ -438,7 +436,7 @@ int Database::update(const Query& query, const std::vector<Assignment>& assignme
             computed << "„" + info.captionOrName() + "“";
     }
     try {
-        return write(query.table(), m_statements->update(query, assignments));
+        return write(query.table(), writer().update(query, assignments));
     } catch (const StoreError& error) {
         if (error.fault() != StoreFault::TooLarge || computed.isEmpty())
             throw;
@@ -450,7 +448,7 @@ int Database::update(const Query& query, const std::vector<Assignment>& assignme
 
 int Database::remove(const Query& query)
 {
-    return write(query.table(), m_statements->remove(query));
+    return write(query.table(), writer().remove(query));
 }
 
 int Database::write(const Table& table, const Statement& statement)

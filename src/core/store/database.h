@@ -14,7 +14,6 @@ namespace kolt {
 class Connection;
 class LockTable;
 class SqlWriter;
-class StatementShapes;
 struct HeldAdditions;
 struct Statement;
 
@@ -154,7 +153,6 @@ private:
     bool m_readOnly;
     std::unique_ptr<Connection> m_connection;
     std::unique_ptr<LockTable> m_locks;
-    std::unique_ptr<StatementShapes> m_statements; ///< written once for each shape of query
     int m_depth = 0;
     std::unique_ptr<HeldAdditions> m_held; ///< within a transaction with Additions::AtCommit
     std::vector<std::function<void()>> m_afterTransaction;

@@ -1,6 +1,7 @@
 #include "store/locks.h"
 
 #include "base/error.h"
+#include "store/connection.h"
 #include "store/database.h"
 #include "store/lock_table.h"
 
@@ -20,18 +21,34 @@ Refusal busy(const QString& what)
 
 bool Locks::tryRecord(const Table& table, Id id)
 {
-    return m_database.m_locks->tryLocks({m_work, this}, {{LockTable::tableKey(table), LockMode::Shared},
-                                                         {LockTable::recordKey(table, id), LockMode::Exclusive}});
+    return taken(
+        m_database.m_locks->tryLocks({m_work, this}, {{LockTable::tableKey(table), LockMode::Shared},
+                                                      {LockTable::recordKey(table, id), LockMode::Exclusive}}));
 }
 
 bool Locks::tryTable(const Table& table)
 {
-    return m_database.m_locks->tryLock({m_work, this}, LockTable::tableKey(table), LockMode::Exclusive);
+    return taken(m_database.m_locks->tryLock({m_work, this}, LockTable::tableKey(table), LockMode::Exclusive));
 }
 
 bool Locks::tryCompany()
 {
-    return m_database.m_locks->tryLock({m_work, this}, LockTable::companyKey, LockMode::Exclusive);
+    return taken(m_database.m_locks->tryLock({m_work, this}, LockTable::companyKey, LockMode::Exclusive));
+}
+
+bool Locks::taken(bool all)
+{
+    if (all && m_lapsesBefore < 0)
+        m_lapsesBefore = m_database.m_connection->lockLapses();
+    return all;
+}
+
+bool Locks::heldThroughout()
+{
+    if (m_lapsesBefore < 0)
+        return true;
+    m_database.m_connection->confirmLocks();
+    return m_database.m_connection->lockLapses() == m_lapsesBefore;
 }
 
 void Locks::record(const Table& table, Id id, const QString& what)
@@ -59,6 +76,7 @@ void Locks::table(const Table& table)
 void Locks::release()
 {
     m_database.m_locks->releaseAll({m_work, this});
+    m_lapsesBefore = -1;
 }
 
 } // namespace kolt

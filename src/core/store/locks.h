@@ -31,11 +31,19 @@ public:
     /// Locks many records of a table, as record() does each; the refusal names the one that another holds.
     void records(const Table& table, Ids ids, const std::function<QString(Id)>& nameOf);
 
+    /// Whether the locks have been held without a break since the first of them was taken. A server that restarted
+    /// or ended the session let go of them, and until they were taken again nothing kept others off their records.
+    bool heldThroughout();
+
     void release();
 
 private:
+    /// Notes, as a lock is taken, how many times the locks had lapsed before the first of them.
+    bool taken(bool all);
+
     Database& m_database;
     const Locks* m_work;
+    int m_lapsesBefore = -1; ///< none is held yet
 };
 
 } // namespace kolt

@@ -432,6 +432,14 @@ public:
     /// Each statement of the lock session outside a transaction is one, and the server looks at every lock that the
     /// session holds whenever a transaction ends: a statement for each key would take time that grows with the square
     /// of the keys. Both modes go in one.
+    int lockLapses() const override { return m_lockLapses; }
+
+    void confirmLocks() override
+    {
+        if (m_locking && !m_locking->surelyAlive() && !succeeded(m_locking->send({"SELECT 1"})))
+            lockAgain();
+    }
+
     void unlock(const std::vector<std::pair<std::int64_t, LockMode>>& keys) noexcept override
     {
         if (keys.size() < 2)
@@ -634,6 +642,7 @@ private:
     /// did part of its work without them, and fails.
     void lockAgain()
     {
+        ++m_lockLapses;
         m_locksLost = true;
         m_lockingInTransaction = false;
         const bool underWay = begunOnServer(); // else the transaction has done nothing yet
@@ -707,6 +716,7 @@ private:
     bool m_lockingInTransaction = false;
     bool m_locksLost = false;   ///< some of the locks were not ours again after their session died
     bool m_locksLapsed = false; ///< the lock session died during the transaction under way
+    int m_lockLapses = 0;       ///< how many times the lock session was found dead
     bool m_asOwner = false;
     QString m_ownersRole; ///< the group whose role the session took
     QString m_outsiderOf; ///< the group that owns the database, where this login is not its member

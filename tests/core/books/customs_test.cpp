@@ -3,6 +3,7 @@
 #include "books/debt/debt_checks.h"
 #include "books/debt/document.h"
 #include "company/keys/vat.h"
+#include "schema/kinds.h"
 #include "schema/partners.h"
 #include "schema/payables.h"
 
@@ -161,6 +162,20 @@ TEST_F(Customs, IsNumberedAndPostedWithTheImportVatApartAndKeptOutOfTheArchiveOn
     EXPECT_NE(errorOf([&] { deleteDebtDocument(document(false)); }), "");
     deleteDebtDocument(document(true));
     EXPECT_FALSE(db.find(ZavJcd::table(), saved.id()));
+    EXPECT_EQ(breaches(), "");
+}
+
+// The office collects the VAT of an export declaration; where the kind's VAT accounts are one account on both sides,
+// that line counts in the journal document's amount as any other.
+TEST_F(Customs, OfAnExportIsPostedWholeWithItsVatOnOneAccount)
+{
+    db.update(Cisdokl::druh == QString("FP"),
+              {{Cisdokl::dan22md, QString("343000")}, {Cisdokl::dan22d, QString("343000")}});
+    header.set(ZavJcd::ex, "EX");
+    breakdown.baseTyped(inHomeCurrency, Slot::Basic);
+    writeDebtDocument(document());
+    EXPECT_EQ(stored(header)[ZavJcd::kcs], 1850);
+    EXPECT_EQ(postingOf(header), "518000/321000 800; 343000/343000 1050");
     EXPECT_EQ(breaches(), "");
 }
 

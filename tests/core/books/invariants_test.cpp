@@ -141,6 +141,8 @@ TEST(Invariants, NoticeEachKindOfDamage)
     expectNoticed(Poh1::table(), {Poh1::id_denik, 0}, "does not point to it");
     expectNoticed(Poh1::table(), {Poh1::id_denik, payment.head[field::id_denik]}, "belongs to another document");
     expectNoticed(Uct2::table(), {Uct2::obdobi, "04"}, "md04 is 0, but should be 1210");
+    // A journal document a crown off its lines, as a posting whose save did not check it would leave.
+    expectNoticed(Uct2::table(), {Uct2::kcs, Uct2::kcs + 1}, "the lines of its journal document add up to 1210");
     expectNoticed(Poh1p::table(), {Poh1p::zaplkcs, 1}, "zaplkcs is 100, but should be 1");
     expectNoticed(Uct5r::table(), {Uct5r::id_plat, 0}, "has no payment");
     {

@@ -119,7 +119,8 @@ TEST_F(Posting, OfSelfAssessedImportVatComesOnTopOfTheTotal)
     db.insert(declaration.set(ZavJcd::druh, "FP").set(ZavJcd::kcs, 500).set(ZavJcd::dan22, 210));
     post(company, declaration, postingRequestOf(company, declaration));
     EXPECT_EQ(postingOf(declaration), "518000/321000 290; 343021/321000 210");
-    post(company, declaration, postingRequestOf(company, declaration.set(ZavJcd::ex, "IM")));
+    db.update(declaration.set(ZavJcd::ex, "IM"));
+    post(company, declaration, postingRequestOf(company, declaration));
     // The office is owed the duties alone; the tax is claimed and declared on the VAT account.
     EXPECT_EQ(postingOf(declaration), "518000/321000 500; 343021/343021 210");
 }

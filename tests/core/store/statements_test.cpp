@@ -60,4 +60,23 @@ TEST_F(Shop, UpdatesOfOneShapeWriteTheirOwnValuesAsTheFieldsKeepThem)
     EXPECT_EQ(db.get(Item::table(), item)[Item::amount], 3.25_d);
 }
 
+// An update of every row binds its value whatever the update before it bound: the condition of all rows is written
+// into the text too, and must never take the place of the value.
+TEST_F(Shop, UpdatesOfEveryRowWriteTheirOwnValueAfterAnother)
+{
+    const Id order = addOrder("A", {2026, 3, 1}, 10);
+    for (const bool paid : {true, false, false, true, false}) {
+        db.update(Order::table(), {{Order::paid, paid}});
+        EXPECT_EQ(db.get(Order::table(), order)[Order::paid], paid);
+    }
+    for (const Value& total : {Value(1_d), Value(0_d), Value(1.00_d), Value(0)}) {
+        db.update(Order::table(), {{Order::total, total}});
+        EXPECT_EQ(db.get(Order::table(), order)[Order::total], total.number());
+    }
+    db.update(Order::table(), {{Order::customer, ""}});
+    db.update(Order::table(), {{Order::issued, Date()}});
+    EXPECT_EQ(db.get(Order::table(), order)[Order::customer], "");
+    EXPECT_EQ(db.get(Order::table(), order)[Order::issued], Date());
+}
+
 } // namespace kolt

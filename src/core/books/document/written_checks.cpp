@@ -85,13 +85,10 @@ bool hasItsJournalDocument(Database& db, const Journal& journal, const Record& d
     return id == 0 || db.find(journal.documents, id);
 }
 
-bool journalLinesBalance(Database& db, const Journal& journal, const Record& head)
+bool journalLinesBalance(Database& db, const Journal& journal, const Record& head, const Decimal& declaredVat)
 {
-    Decimal moved;
-    for (const Record& line : db.rowsOf(journal.lines, head.id()))
-        if (!line.has(field::md) || line[field::md].isEmpty() || line[field::md] != line[field::d])
-            moved += line[field::kcs];
-    return moved == head[field::kcs];
+    return db.sum(field::kcs, Query(journal.lines).where(field::id_hlava == head.id())) ==
+           head[field::kcs] + declaredVat;
 }
 
 namespace {
@@ -151,7 +148,7 @@ QStringList postingFaults(Company& company, const Record& document, const Postin
         }) > 1)
         return {"jeho doklad v deníku patří i jinému dokladu"};
     // Kept lines are as the user may have corrected them.
-    if (posting.outcome == PostingResult::Written && !journalLinesBalance(db, journal, *head))
+    if (posting.outcome == PostingResult::Written && !journalLinesBalance(db, journal, *head, posting.declaredVat))
         return {"řádky jeho zaúčtování nedávají částku dokladu v deníku"};
     return {};
 }

@@ -129,7 +129,7 @@ PostingResult post(Company& company, Record& document, const PostingRequest& req
     storeJournalDocument(company, written, former);
     linkToJournal(company.db, document, written.head.id());
     transaction.commit();
-    return {PostingResult::Written, warningAbout(written.lines, request.doklad)};
+    return {PostingResult::Written, warningAbout(written.lines, request.doklad), declaredVatOf(request)};
 }
 
 PostingResult zauctuj(Company& company, Record& document, const PostingRequest& request, const Notices& notices,

@@ -15,6 +15,9 @@ struct PostingResult {
 
     Outcome outcome;
     QString warning; ///< what the user should be told; mostly empty
+    /// Of a written posting: the VAT that the company declares itself, whose lines stand beside the journal
+    /// document's amount.
+    Decimal declaredVat = {};
 };
 
 /// The kind of documents of one code as a caller has read it within the posting's transaction: the first of the code

@@ -327,4 +327,13 @@ PostingRequest storedPostingRequestOf(Company& company, const Record& document)
     return postingRequestOf(company, document, rowsIn(postingSourceOf(document.table()).rows), rowsIn(goodsRows));
 }
 
+Decimal declaredVatOf(const PostingRequest& request)
+{
+    Decimal declared;
+    for (const PostingItem& item : request.items)
+        if (item.role == PostingItem::Role::DeclaredVat)
+            declared += item.amount;
+    return declared;
+}
+
 } // namespace kolt

@@ -74,6 +74,9 @@ PostingRequest postingRequestOf(Company& company, const Record& document, const 
 /// The same with the rows that the database holds.
 PostingRequest storedPostingRequestOf(Company& company, const Record& document);
 
+/// The VAT that the company declares itself: posted on one account on both sides, its lines stand beside the total.
+Decimal declaredVatOf(const PostingRequest& request);
+
 /// What of a line of an invoice's deducted advances goes, in tax records, on the columns of what the invoice bills: the
 /// line deducts a bank or cash payment that had no tax document, and goes on them as far as that payment brought. A
 /// payment of a closed period keeps its lines, and the invoice takes it off as it does a tax advance, so that the

@@ -273,6 +273,7 @@ private:
     void load(const Record& record);
     void loadCurrent();
     void lockAndReload(Locks& locks);
+    void requireStoredAsRead();
     void beginEdit();
     void endEdit();
     void select();

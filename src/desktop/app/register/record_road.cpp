@@ -133,6 +133,25 @@ void frmhlav::lockAndReload(Locks& locks)
     pohyb();
 }
 
+/// The edit began from the record as it was read under its lock. Where that lock lapsed meanwhile, as when the server
+/// restarted or ended the session, another workstation may have saved the record before it was taken again, and what
+/// was typed over the older state must not overwrite that.
+void frmhlav::requireStoredAsRead()
+{
+    if (lpridanoh() || m_editLock.heldThroughout())
+        return;
+    const auto fresh = db.find(header.table(), header.id());
+    if (!fresh)
+        throw Refusal("Záznam mezitím někdo vymazal.");
+    bool same = *fresh == m_stored;
+    for (const auto& [rows, read] : m_children)
+        same = same && (read || db.rowsOf(rows.table(), header.id()) == rows.stored);
+    if (!same)
+        throw Refusal("Záznam mezitím uložila jiná pracovní stanice, zatímco bylo přerušeno spojení se serverem. "
+                      "Vaše změny nebyly uloženy, aby nepřepsaly její, a zůstávají na obrazovce. Opravu zrušte a "
+                      "proveďte ji znovu.");
+}
+
 void frmhlav::beginEdit()
 {
     editBegan();
@@ -186,6 +205,7 @@ bool frmhlav::uloz()
     if (!validace())
         return false;
     checkFields();
+    requireStoredAsRead();
     Locks locks(&m_editLock);
     if (!lockAndWrite(locks))
         return false;
