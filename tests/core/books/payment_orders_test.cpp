@@ -1,3 +1,4 @@
+#include "base/bank_account.h"
 #include "books/fields.h"
 #include "books/payments/home_banking.h"
 #include "books/payments/payment_orders.h"
@@ -19,6 +20,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+
+#include <random>
 
 namespace kolt {
 namespace {
@@ -628,6 +631,58 @@ TEST_F(HomeBanking, TheDomesticFilePaysTheOrdersOwnAccountOrNone)
     orders.orders[1].set(Banprik::ucet, "19-12000145399");
     EXPECT_THROW(writeHomeBankingFile(company, folder.path(), orders), Refusal);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// Seeded random accounts, right ones and spoiled ones alike: whatever the file takes, it pays the very account that
+// the order names, by its prefix, number and bank code.
+TEST_F(HomeBanking, TheDomesticFileNeverPaysAnotherAccountThanTheOrdersWhateverItHolds)
+{
+    std::mt19937 random(65);
+    const auto pick = [&](int most) { return std::uniform_int_distribution<int>(0, most)(random); };
+    const auto digitsOf = [&](int count) {
+        QString made;
+        for (int i = 0; i < count; ++i)
+            made += QChar('0' + pick(9));
+        return made;
+    };
+    // Half of the numbers pass their check digits, as typed accounts mostly do.
+    const auto numberOf = [&](int count) {
+        const bool right = pick(1);
+        QString made = digitsOf(count);
+        while (right && !BankAccount{{}, made, {}}.hasValidCheckDigits())
+            made = digitsOf(count);
+        return made;
+    };
+    const QString spoilers = "O l-/ 0";
+    const auto spoiled = [&](QString text) {
+        if (pick(3) == 0)
+            text.insert(pick(int(text.size())), spoilers[pick(int(spoilers.size()) - 1)]);
+        return text;
+    };
+    int written = 0;
+    for (int round = 0; round < 3'000; ++round) {
+        const QString prefix = pick(1) ? numberOf(pick(7)) : QString();
+        const QString ucet = spoiled((prefix.isEmpty() ? "" : prefix + "-") + numberOf(1 + pick(10)));
+        const QString bank = spoiled(digitsOf(3 + pick(2))).left(4);
+        HomeBankingBatch orders = batch();
+        orders.orders[1].set(Banprik::ucet, ucet).set(Banprik::bank, bank);
+        QByteArray file;
+        try {
+            file = aboFile(orders);
+        } catch (const Refusal&) {
+            continue;
+        }
+        ++written;
+        const std::optional<BankAccount> named = BankAccount::parse(ucet + "/" + bank);
+        ASSERT_TRUE(named && named->hasValidCheckDigits()) << ucet.toStdString() << "/" << bank.toStdString();
+        QString debited;
+        qint64 sum = 0;
+        const std::vector<ReadOrder> read = readAbo(file, debited, sum);
+        ASSERT_EQ(read.size(), 2u);
+        const std::optional<BankAccount> paid = BankAccount::parse(read[1].account + "/" + read[1].bank);
+        EXPECT_EQ(paid, named) << ucet.toStdString() << "/" << bank.toStdString();
+    }
+    EXPECT_GT(written, 300); // right accounts came too
 }
 
 TEST_F(HomeBanking, RefusesTheDomesticFileWithoutTheClientsNumberNamingWhereItIsSet)
