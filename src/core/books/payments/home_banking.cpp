@@ -165,8 +165,11 @@ void checkAbo(const HomeBankingBatch& batch)
 {
     refuseUnless(!batch.account.number.isEmpty() && !batch.account.bank.isEmpty(),
                  QString("Bankovní účet %1 nemá číslo s kódem banky.").arg(batch.account.code));
-    if (const auto fault = bankAccountFault(batch.account.number + "/" + batch.account.bank))
-        refuseUnless(false, QString("Bankovní účet %1 nelze zapsat do souboru: %2").arg(batch.account.code, *fault));
+    // As the register holds it and as the file writes it: a bank code of five digits, cut to four, debits another.
+    for (const QString& own : {batch.account.ucet, batch.account.number + "/" + batch.account.bank})
+        if (const auto fault = bankAccountFault(own); fault && !own.isEmpty())
+            refuseUnless(false,
+                         QString("Bankovní účet %1 nelze zapsat do souboru: %2").arg(batch.account.code, *fault));
     // The bank takes the file for the client that the number names; zeros name nobody.
     refuseUnless(digits(batch.clientNumber, 10) != QString(10, '0'),
                  QString("Bankovní účet %1 nemá vyplněno identifikační číslo klienta pro homebanking. Doplňte je "
