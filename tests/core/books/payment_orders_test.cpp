@@ -617,8 +617,9 @@ TEST_F(HomeBanking, TheDomesticFilePaysTheOrdersOwnAccountOrNone)
               "Bankovní účet 1 nelze zapsat do souboru: Účet 2501129873/2010 nemá správné kontrolní číslice.");
     db.update(Query(Banucty::table()), {{Banucty::ucet, QString("2501129872/20100")}});
     orders.account = *ownAccountOf(company, "1", true);
-    EXPECT_TRUE(errorOf([&] { aboFile(orders); })
-                    .startsWith("Bankovní účet 1 nelze zapsat do souboru: Účet 2501129872/20100 nemá tvar"));
+    EXPECT_TRUE(errorOf([&] {
+                    aboFile(orders);
+                }).startsWith("Bankovní účet 1 nelze zapsat do souboru: Účet 2501129872/20100 nemá tvar"));
     db.update(Query(Banucty::table()), {{Banucty::ucet, QString("2501129872/2010")}});
     for (const auto& [column, value, refusal] :
          {std::tuple{Banprik::var_sym, "70O1", "variabilní symbol „70O1“; formát ABO nese jen číslice, nejvýše 10."},
