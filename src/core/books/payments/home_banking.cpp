@@ -72,10 +72,22 @@ QString latinOfGreek(QChar letter)
     return letter.isUpper() ? latin[at] : latin[at].toLower();
 }
 
+[[noreturn]] void refuse(const QString& text)
+{
+    throw Refusal(text, "Vytvoření souboru příkazů pro homebanking");
+}
+
 void refuseUnless(bool fits, const QString& text)
 {
     if (!fits)
-        throw Refusal(text, "Vytvoření souboru příkazů pro homebanking");
+        refuse(text);
+}
+
+/// An account that the file cannot write exactly, by what it belongs to: "Příkaz Alfa (VS 7001)".
+void refuseAccountFault(const std::optional<QString>& fault, const QString& owner)
+{
+    if (fault)
+        refuse(QString("%1 nelze zapsat do souboru: %2").arg(owner, *fault));
 }
 
 /// A text of an order as a file in the code page can carry it: a control character, which would end a line of the
@@ -167,9 +179,8 @@ void checkAbo(const HomeBankingBatch& batch)
                  QString("Bankovní účet %1 nemá číslo s kódem banky.").arg(batch.account.code));
     // As the register holds it and as the file writes it: a bank code of five digits, cut to four, debits another.
     for (const QString& own : {batch.account.ucet, batch.account.number + "/" + batch.account.bank})
-        if (const auto fault = bankAccountFault(own); fault && !own.isEmpty())
-            refuseUnless(false,
-                         QString("Bankovní účet %1 nelze zapsat do souboru: %2").arg(batch.account.code, *fault));
+        if (!own.isEmpty())
+            refuseAccountFault(bankAccountFault(own), "Bankovní účet " + batch.account.code);
     // The bank takes the file for the client that the number names; zeros name nobody.
     refuseUnless(digits(batch.clientNumber, 10) != QString(10, '0'),
                  QString("Bankovní účet %1 nemá vyplněno identifikační číslo klienta pro homebanking. Doplňte je "
@@ -181,8 +192,7 @@ void checkAbo(const HomeBankingBatch& batch)
         refuseUnless(!order[Banprik::bank].trimmed().isEmpty(),
                      QString("Příkaz %1 nemá kód banky příjemce.").arg(orderName(order)));
         // The file pays the account exactly as the order holds it, or none.
-        if (const auto fault = payeeAccountFault(order))
-            refuseUnless(false, QString("Příkaz %1 nelze zapsat do souboru: %2").arg(orderName(order), *fault));
+        refuseAccountFault(payeeAccountFault(order), "Příkaz " + orderName(order));
         checkAboSymbol(order, Banprik::var_sym, "variabilní symbol", 10);
         checkAboSymbol(order, Banprik::spe_sym, "specifický symbol", 10);
         checkAboSymbol(order, Banprik::kon_sym, "konstantní symbol", 4);
