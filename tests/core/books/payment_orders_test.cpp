@@ -14,6 +14,7 @@
 #include "schema/payables.h"
 #include "schema/payment_orders.h"
 #include "store/locks.h"
+#include "support/failing_statements.h"
 #include "support/test_company.h"
 #include "support/testing.h"
 
@@ -155,6 +156,32 @@ TEST_F(PaymentOrders, LeavesOutAndNamesADocumentThatCannotBeOrdered)
         EXPECT_EQ(db.get(Zav1::table(), three)[Zav1::uhradcast], 300);
         EXPECT_EQ(db.find(Zav1::table(), two), before);
     }
+}
+
+// Whichever statement of a file fails, the orders that it tells of are those that are there: one whose document was
+// refused at its last statement, the release of its savepoint, is not among them.
+TEST_F(PaymentOrders, TellsOnlyTheOrdersThatItWrote)
+{
+    const Id one = receivedInvoice("ONE", 100);
+    const Id two = receivedInvoice("TWO", 200);
+    WrittenOrders written;
+    const auto write = [&] {
+        written = {};
+        written = writePaymentOrders(company, home, {{one, 100, "ONE"}, {two, 200, "TWO"}}, {});
+    };
+    const auto check = [&] {
+        Ids told = written.orders;
+        std::ranges::sort(told);
+        EXPECT_EQ(told, db.ids(Query(Banprik::table()).orderBy(idColumn)));
+        EXPECT_EQ(written.summary.stored, std::ssize(told));
+        EXPECT_EQ(db.count(Zav1::odeslano == true), std::ssize(told));
+        db.remove(Query(Banprik::table()));
+        db.update(Query(Zav1::table()), {{Zav1::odeslano, false}, {Zav1::uhradit, false}});
+    };
+    const int failed = failEachStatement(db, write, check, {.counts = inTransactionOf(db), .goesOn = true});
+    EXPECT_GT(failed, 4);
+    check();
+    EXPECT_EQ(written.orders.size(), 2u);
 }
 
 // A file waits for the payee's account of each document: the user leaves it out, or the partner's own account serves.

@@ -459,6 +459,7 @@ WrittenOrders writePaymentOrders(Company& company, const OrderSource& source, co
     WrittenOrders written;
     for (std::size_t i = 0; i < marked.size(); ++i) {
         const MarkedDocument& each = marked[i];
+        const qint64 storedBefore = batch.stored();
         const bool goesOn = batch.save(namedAs(source, each), [&](const Notices&) {
             const Record document = writeSentMark(company, source, *locks, each.id, each.amount);
             // What was read before the lock may have changed.
@@ -466,10 +467,13 @@ WrittenOrders writePaymentOrders(Company& company, const OrderSource& source, co
             requirePayeeAccount(source, document, payee);
             Record order = orderOf(company, source, document, each.amount, payee, accounts);
             order.set(idColumn, orders[i].id());
-            written.orders.push_back(db.insert(order));
+            db.insert(order);
         });
         if (!goesOn)
             break;
+        // An order whose savepoint was refused at its release is not written, though it was inserted.
+        if (batch.stored() > storedBefore)
+            written.orders.push_back(orders[i].id());
     }
     for (const Id id : unmarked) {
         const bool goesOn = batch.save(

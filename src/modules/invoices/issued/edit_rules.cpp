@@ -1,9 +1,9 @@
 #include "invoices/issued/edit_rules.h"
 
+#include "books/document/edit_right.h"
 #include "books/payments/payments.h"
 #include "books/posting/posting_sources.h"
 #include "company/keys/edition.h"
-#include "company/keys/identity.h"
 #include "invoices/issued/header/kind.h"
 
 namespace kolt {
@@ -86,12 +86,7 @@ void requireRightToEdit(const Invoice& invoice)
 {
     const Record& header = invoice.header;
     invoice.editor.requireRightByAge(invoice.profile.edit, header[field::datum]);
-    if (!lPravoDD(invoice))
-        throw Refusal(QString("Vaše přístupová práva nepovolují opravovat doklad s Druhem dokladu %1.")
-                          .arg(header[field::druh].trimmed()),
-                      "Oprava");
-    if (!invoice.company[lVrk_nepobocky] && header[field::pobocka] != invoice.company[nVrkPobocka])
-        throw Refusal("Není povoleno opravovat doklad patřící jiné pobočce.", "Oprava");
+    requireKindAndBranch(invoice.company, header, lPravoDD(invoice));
 }
 
 void warnAboutLinks(const Invoice& invoice)
@@ -100,8 +95,8 @@ void warnAboutLinks(const Invoice& invoice)
     const Rows* shown = invoice.editor.view().rowsOfPage();
     if (const QString warning = linkWarning(invoice); !warning.isEmpty() && (!shown || shown == &invoice.rows))
         invoice.oMsg.Vystraha(warning, title);
-    if (invoice.header[field::eet] && invoice.header[field::id_eet] != 0)
-        invoice.oMsg.Vystraha("Pozor! Opravujete doklad, který byl zaevidován na Daňovém portálu.", title);
+    if (const QString sale = registeredSaleWarning(invoice.header); !sale.isEmpty())
+        invoice.oMsg.Vystraha(sale, title);
 }
 
 void requireDeletable(const Invoice& invoice)
