@@ -272,8 +272,7 @@ TEST_F(TakeOver, APartnerWithAnAccountThatFailsItsCheckDigitsIsTakenAndTold)
     for (const RefusedRecord& record : taken.told)
         if (record.register_ == Cisico::table().caption())
             told << record.line();
-    EXPECT_EQ(told, QStringList{"Číselník organizací, IČO 27082440: Účet 1234567/0100 nemá správný tvar ani kontrolní "
-                                "číslice."});
+    EXPECT_EQ(told, QStringList{"Číselník organizací, IČO 27082440: Účet 1234567/0100 nemá správné kontrolní číslice."});
     EXPECT_EQ(column(Cisicobu::table(), Cisicobu::ucet), (QStringList{"2000145399/0800", "1234567/0100"}));
 }
 
