@@ -108,11 +108,15 @@ Item paidState(DebtEditor& editor)
 Item card(CodeListEditor& list)
 {
     auto& editor = static_cast<DebtEditor&>(list);
-    return Stack{
+    Items parts{
         Row{Group{"Doklad", identity(editor)}, Group{"Data a členění", datesAndObjects(editor)}},
         Row{Group{"Částky", editor.hasBreakdown() ? breakdown(editor) : plainAmount(editor)},
             Group{"Úhrada", paidState(editor)}},
     };
+    // The note that the document came with, as a taken-over received invoice brings its predecessor's.
+    if (editor.header.has(Zav1::poznamka))
+        parts.push_back(field("Poznámka", Zav1::poznamka));
+    return Stack{parts};
 }
 // clang-format on
 
