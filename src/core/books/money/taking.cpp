@@ -275,8 +275,10 @@ void takeIntoHeader(MoneyDocument document, const Nalezy& paid, Found found)
     setIfKept(header, field::ex, VatDocumentType::otherOutside().code());
     setIfKept(header, field::narok, document.isExpenditure() ? "0" : "X");
     if (document.book.pairingRules.payingKinds) {
-        // A paid kind that is not listed leaves no kind; one that names no paying kind leaves the document its own.
-        if (const auto kind = payingKind(document, paid); !kind || !kind->druh.isEmpty())
+        // A paid kind that names no paying kind leaves the document its own. One that is not listed leaves a picked
+        // document no kind, while one found by its symbol keeps its own, as a matching run's does.
+        const auto kind = payingKind(document, paid);
+        if (kind ? !kind->druh.isEmpty() : found == Found::ByPicker)
             takePayingKind(document, kind.value_or(PayingKind{}));
         PorvnejTypyZmen(document);
     }
