@@ -22,7 +22,7 @@
 //     kolt-bookkeeper FOLDER SEED COUNT postgres HOST DATABASE advances
 //
 // It prints "ready" once the company is open and begins on a line of its standard input, so that several begin
-// together. It prints "saving" before each new document and "invoice ID", "document TABLE ID" or "paid ID AMOUNT"
+// together. It prints "saving ROAD" before each new document and "invoice ID", "document TABLE ID" or "paid ID AMOUNT"
 // after it; "correcting
 // ID CHANGE" before it corrects what it paid on an invoice and "corrected" after; "refused" when the invoice is held
 // by another workstation, and "message TEXT" for whatever a user would have been shown. An error ends it with the error
@@ -88,7 +88,7 @@ public:
 
     void issueInvoice(int n)
     {
-        say("saving");
+        say("saving issueInvoice");
         Record invoice = m_clerk.newInvoice().set(Poh1::predmet, subject(n));
         m_clerk.saveInvoice(invoice, rowsOfInvoice(n));
         say(QString("invoice %1").arg(invoice.id()));
@@ -97,7 +97,7 @@ public:
     /// An issued advance invoice of the rows of invoice number `n`, to the customer of that registration number.
     Record issueAdvance(int n, const QString& customer = {})
     {
-        say("saving");
+        say("saving issueAdvance");
         Record advance(Poh3::table());
         advance.set(Poh3::druh, "FZV").set(Poh3::ex, "D1").set(Poh3::mena, "CZK").set(Poh3::kurz, 1);
         advance.set(Poh3::typfa, TypZalohy::Textova).set(Poh3::foruhr, "Převodem").set(Poh3::predmet, subject(n));
@@ -128,7 +128,7 @@ public:
         const Decimal amount = 100 * (n % 3 + 1);
         Record owed(Zav2::table());
         for (const Table* documents : {&Zav3::table(), &Poh2::table(), &Zav2::table()}) {
-            say("saving");
+            say("saving debts");
             const PayableRegister& payable = *payableRegisterOf(*documents);
             Record debt(*documents);
             debt.set(field::druh, *documents == Zav3::table() ? "FZP" : payable.isReceivable() ? "OV" : "OP");
@@ -173,7 +173,7 @@ public:
         const Id picked = free[m_random() % free.size()];
         if (!held.tryRecord(Sklpoh::table(), picked))
             return true;
-        say("saving");
+        say("saving invoiceOtherCompanysNote");
         Record header = newInvoice(m_company, issuedInvoiceProfile(), {}, "FV", m_company.workingDate());
         header.set(idColumn, m_company.oUniq.Nove_ID(Poh1::table())).set(Poh1::typfa, TypFa::DleDlJineFirmy);
         Records rows, payments, sources, none;
@@ -217,7 +217,7 @@ private:
 
     void pay(const MoneyRegister& book, const Record& invoice)
     {
-        say("saving");
+        say("saving pay");
         Record header = m_clerk.newMoneyHeader(book, "");
         Records rows;
         const MoneyDocument document{m_company, book, header, rows, agreeing()};

@@ -3,17 +3,21 @@
 #include "books/fields.h"
 #include "books/invariants.h"
 #include "books/invoice/profile.h"
+#include "books/jobs/preliminary.h"
 #include "books/posting/posting.h"
 #include "program.h"
 #include "schema/advances.h"
 #include "schema/assets.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
+#include "schema/foreign_invoices.h"
 #include "schema/general_documents.h"
 #include "schema/invoices.h"
+#include "schema/jobs.h"
 #include "schema/other_debts.h"
 #include "schema/payables.h"
 #include "schema/payment_orders.h"
+#include "schema/received_orders.h"
 #include "schema/set_offs.h"
 #include "schema/stock.h"
 #include "schema/system.h"
@@ -53,15 +57,16 @@ const std::vector<const Table*> otherDocuments{&Poh3::table(), &Zav3::table(), &
 
 /// The tables of the documents that it saves on its other roads, beside those of its payments.
 const std::vector<const Table*> otherRoads{&Uct5::table(), &Poklad_z::table(), &Banka_z::table(), &ZavJcd::table(),
-                                           &Zav4::table(), &Maj1::table(),     &Banprik::table()};
+                                           &Zav4::table(), &Maj1::table(),     &Banprik::table(), &Zak1::table(),
+                                           &Obj1::table(), &Zak2::table(),     &Dph_odna::table()};
 
 /// The tables of its payments.
 const std::vector<const Table*> paymentDocuments{&Poklad::table(), &Banka::table(), &Zapoc1::table()};
 
 /// The documents of posted registers that it saves, each of which it posts.
-const std::vector<const Table*> postedDocuments{&Poh1::table(),    &Poh2::table(),   &Zav2::table(), &Poklad::table(),
-                                                &Banka::table(),   &Zapoc1::table(), &Uct5::table(), &Poklad_z::table(),
-                                                &Banka_z::table(), &ZavJcd::table()};
+const std::vector<const Table*> postedDocuments{
+    &Poh1::table(), &Poh2::table(),     &Zav2::table(),    &Poklad::table(), &Banka::table(), &Zapoc1::table(),
+    &Uct5::table(), &Poklad_z::table(), &Banka_z::table(), &ZavJcd::table(), &Sklpoh::table()};
 
 /// The documents that lack their posting: no journal document, or one without lines. A save that committed its
 /// document before its posting, and was killed between, leaves one.
@@ -97,24 +102,112 @@ QStringList brokenDocuments(Database& db, const Table& documents, const Table* r
 }
 
 /// The list of imported files agrees with the invoices: each record of a file names an invoice that is there and
-/// that no other record of the same content names, and each invoice of a file has its record, so that its file is
-/// neither lost nor imported again.
+/// that no other record of the same content and place in it names, and each invoice of a file has its record, so that
+/// its file, or an invoice of a pack, is neither lost nor imported again.
 QStringList disagreeingImports(Database& db)
 {
     QStringList breaches;
     std::set<Id> recorded;
-    std::set<QString> contents;
+    std::set<std::pair<QString, qint64>> contents;
     for (const Record& file : db.select(Impsoub::table())) {
         recorded.insert(file[Impsoub::id_hlava]);
         if (!db.find(Poh1::table(), file[Impsoub::id_hlava]))
             breaches << QString("the imported file %1 names an invoice that is not there").arg(file[Impsoub::soubor]);
-        if (!contents.insert(file[Impsoub::otisk]).second)
+        if (!contents.insert({file[Impsoub::otisk], file[Impsoub::poradi]}).second)
             breaches << QString("the file %1 has been imported twice").arg(file[Impsoub::soubor]);
     }
     db.forEach(Query(Poh1::table()), [&](const Record& invoice) {
         if (invoice[Poh1::poznamka].contains("Načteno ze souboru") && !recorded.contains(invoice.id()))
             breaches << QString("invoice %1 has no record of its file").arg(invoice[Poh1::doklad]);
     });
+    return breaches;
+}
+
+/// The reserve of the cement's card is what the stored received orders ask of it: each order raised it whole, or not
+/// at all.
+QStringList unreservedOrders(Database& db)
+{
+    const Decimal asked = db.sum(Obj1r::pocet, Query(Obj1r::material == QString("CEM")));
+    const Decimal reserved = db.sum(Skl1::rezerva, Query(Skl1::material == QString("CEM")));
+    if (asked == reserved)
+        return {};
+    return {QString("the cement's reserve is %1, the orders ask %2").arg(reserved.toString(), asked.toString())};
+}
+
+/// Each calculation's sums and total are those of its stored rows.
+QStringList brokenCalculations(Database& db)
+{
+    QStringList breaches;
+    for (const Record& calculation : db.select(Zak2::table())) {
+        Record summed = calculation;
+        sumCalculation(summed, db.rowsOf(Zak2m::table(), calculation.id()),
+                       db.rowsOf(Zak2v::table(), calculation.id()));
+        if (summed != calculation)
+            breaches << QString("calculation %1 is not whole").arg(calculation[Zak2::doklad]);
+    }
+    return breaches;
+}
+
+/// Each self-assessment is named by its cash document and posted, and each cash document that names one has it.
+QStringList halfAssessed(Company& company)
+{
+    Database& db = company.db;
+    QStringList breaches;
+    for (const Record& assessment : db.select(Dph_odna::table())) {
+        if (!db.exists(Poklad::dph_odna == assessment[Dph_odna::doklad]))
+            breaches << QString("no cash document names the self-assessment %1").arg(assessment[Dph_odna::doklad]);
+        if (journalLinesOf(company, assessment).empty())
+            breaches << QString("the self-assessment %1 is not posted").arg(assessment[Dph_odna::doklad]);
+    }
+    for (const Record& cash : db.select(Query(Poklad::dph_odna != QString())))
+        if (!db.exists(Dph_odna::doklad == cash[Poklad::dph_odna]))
+            breaches << QString("cash document %1 names a self-assessment that is not there").arg(cash[Poklad::doklad]);
+    return breaches;
+}
+
+/// Each issue note of an invoice is named by the invoice and its rows, and the screws' card holds what the notes
+/// have not issued of its first stock.
+QStringList halfIssued(Database& db)
+{
+    QStringList breaches;
+    for (const Record& note : db.select(Query(Sklpoh::zdroj == QString("F")))) {
+        const QString number = note[Sklpoh::doklad];
+        if (!db.exists(Poh1::dodlist == number) || !db.exists(Poh1r::vydejka == number))
+            breaches << QString("no invoice names the issue note %1").arg(number);
+        if (db.rowsOf(Sklpohr::table(), note.id()).empty())
+            breaches << QString("the issue note %1 has no rows").arg(number);
+    }
+    for (const Record& invoice : db.select(Query(Poh1::dodlist != QString())))
+        if (!db.exists(Sklpoh::doklad == invoice[Poh1::dodlist]))
+            breaches << QString("invoice %1 names an issue note that is not there").arg(invoice[Poh1::doklad]);
+    // A company of invoices and payments alone has no screws.
+    const std::optional<Record> card = db.first(Sklkarta::oznaceni == QString("SROUB"));
+    if (!card)
+        return breaches;
+    const Decimal issued = db.sum(Sklpohr::pocetpj, Query(Sklpohr::idkarta == card->id()));
+    if ((*card)[Sklkarta::stavpj] + issued != screwsInStock)
+        breaches << QString("the screws' card holds %1 after %2 issued")
+                        .arg((*card)[Sklkarta::stavpj].toString(), issued.toString());
+    return breaches;
+}
+
+/// The older foreign invoices have been paid what their payments say, each by a receipt marked paired with it.
+QStringList unpairedOlderPayments(Database& db)
+{
+    QStringList breaches;
+    for (const Record& invoice : db.select(Poh1_z::table())) {
+        const Records payments = db.select(Query(Poh1p_z::id_hlava == invoice.id()));
+        if (sum(payments, Poh1p_z::zaplkcs) != invoice[Poh1_z::zaplkcs])
+            breaches << QString("the older invoice %1 is not paid what its payments say").arg(invoice[Poh1_z::doklad]);
+        for (const Record& payment : payments)
+            if (!db.exists(Poklad_z::doklad == payment[Poh1p_z::zapldoklad] &&
+                           Poklad_z::spardoklad == invoice[Poh1_z::doklad] && Filter(Poklad_z::sparovano)))
+                breaches << QString("the older invoice %1 is paid by %2, which is not paired with it")
+                                .arg(invoice[Poh1_z::doklad], payment[Poh1p_z::zapldoklad]);
+    }
+    for (const Record& cash : db.select(Query(Filter(Poklad_z::sparovano) && Poklad_z::sparevid == QString("FAK"))))
+        if (!db.exists(Poh1p_z::zapldoklad == cash[Poklad_z::doklad]))
+            breaches << QString("receipt %1 is marked paired, and pays nothing").arg(cash[Poklad_z::doklad]);
     return breaches;
 }
 
@@ -211,6 +304,7 @@ void Bookkeeping::read()
         saving = words[0] == "saving" || words[0] == "correcting";
         if (words[0] == "saving") {
             ++saves;
+            road = words.value(1);
         } else if (words[0] == "correcting") {
             correcting = {words.value(1).toLongLong(), Decimal::parse(words.value(2)).value_or(Decimal())};
         } else if (words[0] == "corrected") {
@@ -271,10 +365,15 @@ QStringList breachesAfter(Company& company, const std::vector<const Bookkeeping*
     for (const Table* debts : {&Zav3::table(), &Poh2::table(), &Zav2::table()})
         breaches << brokenDocuments(db, *debts, nullptr);
     breaches << lostPayments(db, processes, unsaid) << disagreeingImports(db);
+    breaches << unreservedOrders(db) << brokenCalculations(db) << halfAssessed(company) << halfIssued(db)
+             << unpairedOlderPayments(db);
     breaches << gapsAndRepeats(numbersOf(db, Poh1::table()), "invoice");
     for (const Table* documents : otherDocuments)
         breaches << gapsAndRepeats(numbersOf(db, *documents), documents->name());
     breaches << gapsAndRepeats(numbersOf(db, Poklad::table()), "cash document");
+    QStringList jobs;
+    db.forEach(Query(Zak1::table()), [&](const Record& job) { jobs << job[Zak1::zakazka]; });
+    breaches << gapsAndRepeats(jobs, "job");
     return breaches;
 }
 

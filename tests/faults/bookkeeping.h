@@ -3,10 +3,14 @@
 #include "base/decimal.h"
 #include "store/table.h"
 #include "support/test_company.h"
+#include "support/testing.h" // breaches print as text
 
 #include <QProcess>
 
 namespace kolt {
+
+/// The screws that the company has in stock before any invoice issues them.
+inline const Decimal screwsInStock = 1'000'000;
 
 /// The program kolt-bookkeeper at work on the company of a test, and what it has said it stored.
 class Bookkeeping {
@@ -49,6 +53,8 @@ public:
     bool saving = false;
     /// The saves that it has begun.
     int saves = 0;
+    /// The road of the last save that it has begun.
+    QString road;
     /// The correction of a payment that it has begun and not yet told the end of: the invoice and the change.
     std::optional<std::pair<Id, Decimal>> correcting;
 

@@ -5,8 +5,10 @@
 #include "books/payments/matching_runs.h"
 #include "schema/bank.h"
 #include "schema/general_documents.h"
+#include "schema/kinds.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"
+#include "schema/received_orders.h"
 #include "schema/stock.h"
 #include "schema/system.h"
 #include "store/locks.h"
@@ -45,6 +47,8 @@ struct Tally {
     int whole = 0;
     /// The invoices that came from files, each with the record of its file.
     int imported = 0;
+    /// The kills by the road of the save that was under way or had come last.
+    std::map<QString, int> roads;
 };
 
 /// Sets the process to work and kills it at a random moment of its first `saves` saves: within one of them or between
@@ -56,14 +60,14 @@ void killAtRandom(Bookkeeping& process, std::mt19937& random, int saves)
     process.waitForSaves(1 + static_cast<int>(random() % saves));
     QThread::usleep(random() % 50'000);
     process.kill();
-    ASSERT_EQ(process.errors.toStdString(), "");
+    ASSERT_EQ(process.errors.toStdString(), "") << "on the road " << process.road.toStdString();
     ASSERT_EQ(process.messages, QStringList());
     // Alone on the company, nothing that it saves is held elsewhere; a refusal is a road that refuses its documents.
     ASSERT_EQ(process.refusals, 0);
 }
 
 /// The saves of two rounds of a process on all its roads, over which the kills spread.
-constexpr int savesOfTwoRounds = 48;
+constexpr int savesOfTwoRounds = 80;
 
 /// Delivery notes DL1 to DL`count` of the customer 25063677 in the database `db`, free to invoice, each of one row
 /// of one to three hundreds.
@@ -93,6 +97,14 @@ void prepareRoads(TestCompany& books, int notes)
     books.db.insert(
         Record(Banucty::table()).set(Banucty::uct, "E").set(Banucty::mena, "EUR").set(Banucty::devizovy, true));
     addDeliveryNotes(books.db, books.company.workingDate(), notes);
+    books.db.insert(
+        Record(Cisdokl::table()).set(Cisdokl::druh, "ZAK").set(Cisdokl::skupina, "KA").set(Cisdokl::cisrada, "Z"));
+    books.db.insert(
+        Record(Cisrady::table()).set(Cisrady::cisrada, "Z").set(Cisrady::citac, "Z0099").set(Cisrady::pevna, 1));
+    books.db.insert(Record(Skl1::table()).set(Skl1::sklad, "1").set(Skl1::material, "CEM"));
+    Record screws(Sklkarta::table());
+    screws.set(Sklkarta::sklad, "1").set(Sklkarta::typ, TypKarty::Zbozi).set(Sklkarta::oznaceni, "SROUB");
+    books.db.insert(screws.set(Sklkarta::stavpj, screwsInStock).set(Sklkarta::cenapj0, 4));
 }
 
 /// The other payables or receivables with a symbol that a general document names and has not paid.
@@ -132,6 +144,7 @@ void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
         for (const auto& [table, ids] : process.documents)
             tally.stored += static_cast<int>(ids.size());
         tally.inSave += process.saving;
+        ++tally.roads[process.road];
     }
     tally.imported += books.db.count(Impsoub::table());
 }
@@ -154,6 +167,10 @@ TEST(Faults, AKilledSaveLeavesEachDocumentWholeOrAbsent)
     std::cout << "killed " << tally.kills << " times, " << tally.inSave << " of them in a save, after " << tally.stored
               << " saved documents; the document in hand was found whole " << tally.whole << " times and absent "
               << tally.kills - tally.whole << " times; " << tally.imported << " invoices came from files" << std::endl;
+    std::cout << "kills by road:";
+    for (const auto& [road, count] : tally.roads)
+        std::cout << ' ' << road.toStdString() << ' ' << count;
+    std::cout << std::endl;
 }
 
 namespace {

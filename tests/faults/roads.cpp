@@ -6,27 +6,44 @@
 #include "books/debt/instalments.h"
 #include "books/exchange/import_run.h"
 #include "books/exchange/isdoc.h"
+#include "books/exchange/outside_tables.h"
+#include "books/exchange/received_advance_import.h"
 #include "books/exchange/stored_document.h"
 #include "books/invoice/from_advances.h"
 #include "books/invoice/from_job.h"
 #include "books/invoice/from_notes.h"
 #include "books/invoice/new_invoice.h"
 #include "books/jobs/job_calculation.h"
+#include "books/jobs/job_document.h"
+#include "books/jobs/preliminary.h"
+#include "books/jobs/received_orders.h"
+#include "books/ledger/general_import.h"
+#include "books/ledger/opening_entries.h"
 #include "books/money/rows.h"
+#include "books/money/statement_import.h"
 #include "books/payments/matching_runs.h"
+#include "books/payments/older_foreign_runs.h"
 #include "books/payments/payment_orders.h"
+#include "books/stock/issue_note.h"
 #include "books/transfer/export.h"
+#include "books/transfer/folder.h"
 #include "books/transfer/import.h"
 #include "books/transfer/registers.h"
+#include "books/vat/self_assessment.h"
 #include "company/keys/exchange.h"
+#include "platform/dbf/writer.h"
 #include "platform/files.h"
+#include "platform/gpc.h"
 #include "schema/advances.h"
 #include "schema/assets.h"
 #include "schema/bank.h"
 #include "schema/cash.h"
+#include "schema/foreign_invoices.h"
 #include "schema/jobs.h"
+#include "schema/kinds.h"
 #include "schema/other_debts.h"
 #include "schema/payables.h"
+#include "schema/received_orders.h"
 #include "schema/stock.h"
 
 #include <QThread>
@@ -57,9 +74,9 @@ Record dated(Record record, const Date day, std::initializer_list<Column<Date>> 
 /// them numbered from the kind's series.
 class FolderImport : public XmlImportDialogs {
 public:
-    explicit FolderImport(Company& company) : m_company(company) {}
+    FolderImport(Company& company, ImportFormat format) : m_company(company), m_format(format) {}
 
-    std::optional<ImportFormat> Xml_form(int) override { return ImportFormat::Isdoc; }
+    std::optional<ImportFormat> Xml_form(int) override { return m_format; }
     std::optional<FileImporter> options() override
     {
         return FileImporter([this](const ReceivedDocument& read, const QString& sourceName) {
@@ -72,12 +89,20 @@ public:
 
 private:
     Company& m_company;
+    ImportFormat m_format;
 };
 
 InvoiceDocument invoiceOf(Company& company, Record& header, Records& rows, Records& payments, Records& sources,
                           Records& none)
 {
     return {company, issuedInvoiceProfile(), header, rows, payments, sources, none, none};
+}
+
+/// A road whose run leaves out a document has not taken it: the test would pass it by unseen.
+void requireNoneRefused(const BatchSummary& summary)
+{
+    if (!summary.refused.empty())
+        throw Error(summary.text());
 }
 
 } // namespace
@@ -121,12 +146,23 @@ void OtherRoads::travel(int n, const Record& payable, const Record& advance)
     customerRun(n);
     if (n % 3 == 0)
         renewRecurringCards();
+    receivedOrder(n);
+    calculation(n);
+    selfAssessment(n);
+    storedIssue(n);
+    olderForeignRun(n);
+    statementFile(n);
+    generalImport(n);
+    receivedAdvanceImport(n);
+    outsideTable(n);
+    openingEntries(n);
+    dataPack(n);
 }
 
 /// A receipt of a general document, of its one row.
 void OtherRoads::generalDocument(int n)
 {
-    say("saving");
+    say("saving generalDocument");
     PayingDocument entry = m_clerk.newPayment();
     entry.head.set(Uct5::obsah, subject(n, "general"));
     entry.rows = {Record(Uct5r::table()).set(Uct5r::kcs, 100 * (n % 3 + 1))};
@@ -137,7 +173,7 @@ void OtherRoads::generalDocument(int n)
 /// A receipt of euros into the foreign-currency cash book.
 void OtherRoads::foreignCash(int n)
 {
-    say("saving");
+    say("saving foreignCash");
     Record header = dated(Record(Poklad_z::table()), m_company.workingDate(), {field::datum, field::paidOn});
     header.set(field::pv, "P").set(field::druh, "VP").set(field::doklad, "1").set(field::ex, "OS");
     header.set(field::mena, "EUR").set(field::kurz, 25).set(field::castka, n % 3 + 1).set(field::kcs, 25 * (n % 3 + 1));
@@ -149,7 +185,7 @@ void OtherRoads::foreignCash(int n)
 /// An incoming payment in euros on a foreign-currency account.
 void OtherRoads::foreignStatement(int n)
 {
-    say("saving");
+    say("saving foreignStatement");
     Record header = dated(Record(Banka_z::table()), m_company.workingDate(), {field::datum, field::paidOn});
     header.set(field::uct, "E").set(field::doklad, QString::number(n)).set(field::pv, "P").set(field::druh, "BP");
     header.set(field::ico, "25063677").set(field::mena, "EUR").set(field::kurz, 25).set(field::castka, 40);
@@ -162,7 +198,7 @@ void OtherRoads::foreignStatement(int n)
 /// An import of goods, whose duties are owed to the customs office and whose VAT the company declares itself.
 void OtherRoads::customs(int n)
 {
-    say("saving");
+    say("saving customs");
     Record declaration = dated(Record(ZavJcd::table()), m_company.workingDate(),
                                {ZavJcd::datum, ZavJcd::dosla, ZavJcd::splatnost, ZavJcd::uskut, ZavJcd::uplat});
     declaration.set(ZavJcd::druh, "FP").set(ZavJcd::variabil, QString("26CZ%1").arg(n));
@@ -178,7 +214,7 @@ void OtherRoads::customs(int n)
 /// A recurring payable of three monthly instalments, with its calendar and its first instalment.
 void OtherRoads::recurringCard(int n)
 {
-    say("saving");
+    say("saving recurringCard");
     Record card(Zav4::table());
     card.set(idColumn, m_company.oUniq.Nove_ID(Zav4::table()));
     card.set(Zav4::evidcis, QString("L%1-%2").arg(m_seed).arg(n)).set(Zav4::druh, "OP").set(Zav4::ex, "D1");
@@ -197,13 +233,13 @@ void OtherRoads::recurringCard(int n)
 /// Moves the recurring payables on to their next instalment, as each period's payment orders begin.
 void OtherRoads::renewRecurringCards()
 {
-    say("saving");
+    say("saving renewRecurringCards");
     renewRecurringDocuments(m_company, *orderSourceOf("zav4_uhr"), showingUser(m_company.oMsg));
 }
 
 Record OtherRoads::assetCard(int n)
 {
-    say("saving");
+    say("saving assetCard");
     Record card(Maj1::table());
     card.set(Maj1::invent, QString("M%1-%2").arg(m_seed).arg(n)).set(Maj1::nazev, subject(n, "asset"));
     card.set(Maj1::porizov, 1000);
@@ -221,7 +257,7 @@ void OtherRoads::assetPackage(int n, const Record& card)
     Package package = exportPackage(m_company, assets, Query(Maj1::table()).where(idColumn == card.id()));
     for (Record& copy : package[Maj1::table()])
         copy.set(Maj1::invent, QString("P%1-%2").arg(m_seed).arg(n));
-    say("saving");
+    say("saving assetPackage");
     const ImportResult result = importPackage(m_company, assets, package, {});
     for (const Id id : result.added)
         say(QString("document maj1 %1").arg(id));
@@ -230,7 +266,7 @@ void OtherRoads::assetPackage(int n, const Record& card)
 /// The final invoice of the round's advance invoice.
 void OtherRoads::finalInvoice(int n, const Record& advance)
 {
-    say("saving");
+    say("saving finalInvoice");
     const InvoiceProfile& profile = issuedInvoiceProfile();
     Record header = newInvoice(m_company, profile, QString(), "FV", m_company.workingDate());
     profile.setInvoicingType(header, TypFa::DleZalohove);
@@ -255,7 +291,7 @@ void OtherRoads::invoiceOfANote(int n)
     const Id picked = free[m_random() % free.size()];
     if (!locks.tryRecord(Sklpoh::table(), picked))
         return;
-    say("saving");
+    say("saving invoiceOfANote");
     Record header = newInvoice(m_company, issuedInvoiceProfile(), {}, "FV", m_company.workingDate());
     header.set(idColumn, m_company.oUniq.Nove_ID(Poh1::table())).set(Poh1::typfa, TypFa::DleDodacihoListu);
     Records rows, payments, sources, none;
@@ -273,9 +309,11 @@ void OtherRoads::invoiceOfAJob(int n)
     Database& db = m_company.db;
     Record job(Zak1::table());
     job.set(Zak1::zakazka, QString("J%1-%2").arg(m_seed).arg(n)).set(Zak1::material22, 100).set(Zak1::vykony, 300);
-    recomputeJob(job);
-    db.insert(job);
-    say("saving");
+    job.set(Zak1::druh, "ZAK").set(Zak1::datum, m_company.workingDate()).set(Zak1::popis, subject(n, "job"));
+    say("saving job");
+    writeJob(m_company, job);
+    say(QString("document zak1 %1").arg(job.id()));
+    say("saving invoiceOfAJob");
     Locks locks(db);
     locks.record(Zak1::table(), job.id(), "zakázka");
     const JobAsBuilt built = readJobAsBuilt(m_company, job);
@@ -294,7 +332,7 @@ void OtherRoads::invoiceOfAJob(int n)
 /// A payment order of what the round's other payable owes, which marks it sent.
 void OtherRoads::paymentOrder(const Record& payable)
 {
-    say("saving");
+    say("saving paymentOrder");
     for (const Id order :
          writePaymentOrders(m_company, *orderSourceOf("zav2_uhr"), {{payable.id(), payable[Zav2::kcs]}}, {}).orders)
         say(QString("document banprik %1").arg(order));
@@ -305,7 +343,7 @@ void OtherRoads::paymentOrder(const Record& payable)
 /// at all.
 void OtherRoads::supplierRun(int n)
 {
-    say("saving");
+    say("saving supplierRun");
     const Decimal amount = 100 * (n % 3 + 1);
     const QString symbol = QString("%1%2").arg(m_seed).arg(n);
     Record payable =
@@ -316,13 +354,13 @@ void OtherRoads::supplierRun(int n)
     writeDebtDocument({m_company, *payableRegisterOf(Zav2::table()), payable, payments});
     say(QString("document zav2 %1").arg(payable.id()));
 
-    say("saving");
+    say("saving supplierRun");
     PayingDocument entry = m_clerk.newPayment("V");
     entry.head.set(Uct5::obsah, subject(n, "matching")).set(Uct5::ico, "25063677").set(Uct5::kcs, amount);
     entry.rows = {Record(Uct5r::table()).set(Uct5r::kcs, amount).set(Uct5r::variabil, symbol)};
     saveMoney(m_company, generalDocuments(), entry.head, entry.rows);
 
-    say("saving");
+    say("saving supplierRun");
     runMatching(m_company, supplierMatching());
 }
 
@@ -330,7 +368,7 @@ void OtherRoads::supplierRun(int n)
 /// run pairs. Its symbol is the round's alone: the run pays only money that fits one document.
 void OtherRoads::customerRun(int n)
 {
-    say("saving");
+    say("saving customerRun");
     const Decimal amount = 100 * (n % 3 + 1);
     const QString symbol = QString("9%1%2").arg(m_seed, 4, 10, QChar('0')).arg(n, 4, 10, QChar('0'));
     Record receivable =
@@ -341,19 +379,19 @@ void OtherRoads::customerRun(int n)
     writeDebtDocument({m_company, *payableRegisterOf(Poh2::table()), receivable, payments});
     say(QString("document poh2 %1").arg(receivable.id()));
 
-    say("saving");
+    say("saving customerRun");
     PayingDocument entry = m_clerk.newPayment();
     entry.head.set(Uct5::obsah, subject(n, "receipt")).set(Uct5::ico, "25063677").set(Uct5::kcs, amount);
     entry.rows = {Record(Uct5r::table()).set(Uct5r::kcs, amount).set(Uct5r::variabil, symbol)};
     saveMoney(m_company, generalDocuments(), entry.head, entry.rows);
 
-    say("saving");
+    say("saving customerRun");
     runMatching(m_company, customerMatching());
 }
 
 void OtherRoads::advanceByTheCustomerRun(int n, const Record& advance)
 {
-    say("saving");
+    say("saving advanceByTheCustomerRun");
     const Record stored = m_company.db.get(Poh3::table(), advance.id());
     const Decimal amount = stored[Poh3::kcs];
     PayingDocument entry = m_clerk.newPayment();
@@ -366,7 +404,7 @@ void OtherRoads::advanceByTheCustomerRun(int n, const Record& advance)
         saveMoney(m_company, generalDocuments(), tried.head, tried.rows);
     });
 
-    say("saving");
+    say("saving advanceByTheCustomerRun");
     runMatching(m_company, customerMatching());
 }
 
@@ -382,10 +420,260 @@ void OtherRoads::xmlImport(int n)
     for (TradeDocument::Line& line : sent.lines) // the imported invoice takes its subject from them
         line.name = invoice[Poh1::predmet];
     writeFile(folder.filePath(QString("FA%1-%2.ISDOC").arg(m_seed).arg(n)), writeIsdoc(sent));
-    say("saving");
-    FolderImport dialogs(m_company);
+    say("saving xmlImport");
+    FolderImport dialogs(m_company, ImportFormat::Isdoc);
     for (const Id id : importInvoiceFiles(m_company, issuedInvoicesImport(), dialogs, QString()).added)
         say(QString("invoice %1").arg(id));
+}
+
+/// A data pack of two invoices written into the folder that every process of the company watches for packs, and
+/// imported from there, under numbers of the series, with the rest of every pack that a killed process left.
+void OtherRoads::dataPack(int n)
+{
+    const QDir folder(m_company.sys_datapath1 + "/packs");
+    folder.mkpath("archive");
+    m_company.oFConfig.set(cVrkPoh1Imp, folder.path()).set(cVrkPoh1ImpZ, folder.filePath("archive"));
+    QString items;
+    for (const int item : {1, 2}) {
+        const QString symbol = QString("5%1%2%3").arg(m_seed, 4, 10, QChar('0')).arg(n, 4, 10, QChar('0')).arg(item);
+        items += QString(R"(<dat:dataPackItem id="%1"><inv:invoice><inv:invoiceHeader>
+<inv:invoiceType>issuedInvoice</inv:invoiceType><inv:number><typ:numberRequested>%1</typ:numberRequested></inv:number>
+<inv:symVar>%1</inv:symVar><inv:date>%2</inv:date><inv:dateTax>%2</inv:dateTax><inv:dateDue>%2</inv:dateDue>
+<inv:partnerIdentity><typ:address><typ:company>Alfa</typ:company><typ:ico>25063677</typ:ico></typ:address>
+</inv:partnerIdentity><inv:paymentType><typ:paymentType>PŘEVODNÍ PŘÍKAZ</typ:paymentType></inv:paymentType>
+</inv:invoiceHeader><inv:invoiceDetail><inv:invoiceItem><inv:text>%3</inv:text><inv:quantity>1</inv:quantity>
+<inv:rateVAT>none</inv:rateVAT><inv:homeCurrency><typ:unitPrice>%4</typ:unitPrice></inv:homeCurrency>
+</inv:invoiceItem></inv:invoiceDetail></inv:invoice></dat:dataPackItem>)")
+                     .arg(symbol, m_company.workingDate().toIso(), subject(n, "pack"))
+                     .arg(100 * item);
+    }
+    writeFile(folder.filePath(QString("BALIK%1-%2.XML").arg(m_seed).arg(n)), (R"(<?xml version="1.0" encoding="UTF-8"?>
+<dat:dataPack xmlns:dat="http://www.stormware.cz/schema/version_2/data.xsd"
+ xmlns:inv="http://www.stormware.cz/schema/version_2/invoice.xsd"
+ xmlns:typ="http://www.stormware.cz/schema/version_2/type.xsd" id="1" application="e-shop" version="2.0">)" +
+                                                                              items + "</dat:dataPack>")
+                                                                                 .toUtf8());
+    say("saving dataPack");
+    FolderImport dialogs(m_company, ImportFormat::DataPack);
+    for (const Id id : importInvoiceFiles(m_company, issuedInvoicesImport(), dialogs, QString()).added)
+        say(QString("invoice %1").arg(id));
+}
+
+QString OtherRoads::filesFolder(const QString& road) const
+{
+    const QString folder = m_company.sys_datapath1 + QString("/%1-%2").arg(road).arg(m_seed);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+/// A received order of cement, which raises the reserve of its card by what it asks for.
+void OtherRoads::receivedOrder(int n)
+{
+    say("saving receivedOrder");
+    Record order(Obj1::table());
+    order.set(Obj1::doklad, QString("O%1-%2").arg(m_seed).arg(n)).set(Obj1::datum, m_company.workingDate());
+    order.set(Obj1::sklad, "1");
+    Records rows{Record(Obj1r::table()).set(Obj1r::material, "CEM").set(Obj1r::pocet, n % 3 + 1),
+                 Record(Obj1r::table()).set(Obj1r::material, "CEM").set(Obj1r::pocet, 10)};
+    writeReceivedOrder({m_company.db, order, rows});
+    say(QString("document obj1 %1").arg(order.id()));
+}
+
+/// A calculation of material and services, whose sums and total follow its rows.
+void OtherRoads::calculation(int n)
+{
+    say("saving calculation");
+    Record calculation(Zak2::table());
+    calculation.set(Zak2::doklad, QString("K%1-%2").arg(m_seed).arg(n)).set(Zak2::popis, subject(n, "calculation"));
+    calculation.set(Zak2::datum, m_company.workingDate()).set(Zak2::prirazkapr, 10);
+    Records material{Record(Zak2m::table()).set(Zak2m::cena, 12.5_d).set(Zak2m::pocet, n % 3 + 1)};
+    Records services{Record(Zak2v::table()).set(Zak2v::cena, 300).set(Zak2v::pocet, 2)};
+    computeCalculation(calculation, material, services);
+    writeCalculation({m_company.db, calculation, material, services});
+    say(QString("document zak2 %1").arg(calculation.id()));
+}
+
+/// A purchase in cash on which the company owes the VAT, and the self-assessment of it, which the cash document then
+/// names.
+void OtherRoads::selfAssessment(int n)
+{
+    say("saving selfAssessment");
+    Record header = m_clerk.newMoneyHeader(cashBook(), "PV", "V").set(Poklad::dph, true).set(Poklad::narok, "0");
+    header.set(Poklad::dic, "DE123456789").set(Poklad::obsah, subject(n, "assessed"));
+    header.set(Poklad::zaklad22, 100).set(Poklad::zaklad22c, 100).set(Poklad::kcs, 100).set(Poklad::castka, 100);
+    Records rows;
+    saveMoney(m_company, cashBook(), header, rows);
+
+    say("saving selfAssessment");
+    const Record stored = m_company.db.get(Poklad::table(), header.id());
+    const QString number =
+        writeSelfAssessment(m_company, header.id(), proposedSelfAssessment(m_company, stored), preferredAnswers());
+    say(QString("document dph_odna %1").arg(m_company.db.first(Dph_odna::doklad == number)->id()));
+}
+
+/// An invoice of screws that its save leaves for the user to issue, then their issue from stock on a note of its own.
+void OtherRoads::storedIssue(int n)
+{
+    say("saving storedIssue");
+    const Record card = *m_company.db.first(Sklkarta::oznaceni == QString("SROUB"));
+    Record invoice = m_clerk.newInvoice("25063677").set(Poh1::typfa, TypFa::Skladova).set(Poh1::sklad, "1");
+    invoice.set(Poh1::predmet, subject(n, "issued"));
+    Record row = Clerk::invoiceRow(10 * (n % 3 + 1)).set(Poh1r::typ, TypKarty::Zbozi).set(Poh1r::material, "SROUB");
+    row.set(Poh1r::sklad, "1").set(Poh1r::idkarta, card.id()).set(Poh1r::pocet, n % 3 + 1).set(Poh1r::cena, 10);
+    m_clerk.saveInvoice(invoice, {row});
+    say(QString("invoice %1").arg(invoice.id()));
+
+    say("saving storedIssue");
+    Locks locks(m_company.db);
+    writeStoredIssue(m_company, issuedInvoiceProfile(), invoice.id(), locks, showingUser(m_company.oMsg));
+}
+
+/// An older foreign invoice of euros, as the predecessor left it, a receipt of foreign cash of its symbol, and the
+/// older customers' run, which pays the invoice by the receipt unless another workstation's run has.
+void OtherRoads::olderForeignRun(int n)
+{
+    const QString symbol = QString("8%1%2").arg(m_seed, 4, 10, QChar('0')).arg(n, 4, 10, QChar('0'));
+    m_company.db.insert(Record(Poh1_z::table())
+                            .set(Poh1_z::doklad, "Z" + symbol)
+                            .set(Poh1_z::variabil, symbol)
+                            .set(Poh1_z::mena, "EUR")
+                            .set(Poh1_z::kurz, 25)
+                            .set(Poh1_z::castka, n % 3 + 1)
+                            .set(Poh1_z::kcs, 25 * (n % 3 + 1)));
+    say("saving olderForeignRun");
+    Record header = dated(Record(Poklad_z::table()), m_company.workingDate(), {field::datum, field::paidOn});
+    header.set(field::pv, "P").set(field::druh, "VP").set(field::doklad, "1").set(field::ex, "OS");
+    header.set(field::mena, "EUR").set(field::kurz, 25).set(field::castka, n % 3 + 1).set(field::kcs, 25 * (n % 3 + 1));
+    header.set(Poklad_z::obsah, subject(n, "older")).set(Poklad_z::variabil, symbol);
+    Records rows;
+    saveMoney(m_company, foreignCashBook(), header, rows);
+
+    say("saving olderForeignRun");
+    runOlderForeignMatching(m_company, olderForeignCustomers());
+}
+
+/// A statement file of the company's account with one receipt, imported and posted as a receipt of its kind.
+void OtherRoads::statementFile(int n)
+{
+    say("saving statementFile");
+    GpcStatement statement;
+    statement.account = "2501129872";
+    statement.number = QString::number(m_seed % 50 * 20 + n % 20).rightJustified(3, '0');
+    statement.date = m_company.workingDate();
+    statement.previousDate = statement.date - 1;
+    GpcMovement movement;
+    movement.line = 2;
+    movement.amount = 100 * (n % 3 + 1);
+    movement.credit = true;
+    movement.valueDate = statement.date;
+    movement.counterName = subject(n, "statement");
+    statement.movements = {movement};
+    statement.credits = movement.amount;
+    statement.closingBalance = movement.amount;
+    StatementImport import = prepareImport(m_company, statement);
+    for (ImportedEntry& entry : import.entries)
+        chooseKind(m_company, entry, "BP");
+    saveImport(m_company, import, showingUser(m_company.oMsg));
+    for (const ImportedEntry& entry : import.entries)
+        say(QString("document banka %1").arg(entry.header.id()));
+}
+
+/// A general document of another program's table file, imported and posted.
+void OtherRoads::generalImport(int n)
+{
+    const QString path = filesFolder("general") + QString("/%1.dbf").arg(n);
+    Record source(Uct5::table());
+    source.set(Uct5::doklad, QString("G%1-%2").arg(m_seed).arg(n)).set(Uct5::druh, "ODP");
+    source.set(Uct5::datum, m_company.workingDate()).set(Uct5::obsah, subject(n, "general import"));
+    writeTableFile(path, Uct5::table(), {source.set(Uct5::kcs, 100 * (n % 3 + 1))}, m_company.workingDate());
+    say("saving generalImport");
+    requireNoneRefused(importGeneralDocuments(m_company, path).summary);
+    for (const Record& document : m_company.db.select(Uct5::obsah == subject(n, "general import")))
+        say(QString("document uct5 %1").arg(document.id()));
+}
+
+/// A supplier's advance invoice in an ISDOC file, imported into the received advance invoices under a number of the
+/// kind's series.
+void OtherRoads::receivedAdvanceImport(int n)
+{
+    const QString symbol = QString("7%1%2").arg(m_seed, 4, 10, QChar('0')).arg(n, 4, 10, QChar('0'));
+    const Decimal base = 100 * (n % 3 + 1);
+    const QByteArray file =
+        QString(R"(<Invoice xmlns="http://isdoc.cz/namespace/2013" version="6.0.1">
+<DocumentType>4</DocumentType><ID>ZF-%1</ID><IssueDate>%2</IssueDate><Note>%3</Note>
+<AccountingSupplierParty><Party><PartyIdentification><ID>25063677</ID></PartyIdentification>
+<PartyName><Name>Alfa</Name></PartyName></Party></AccountingSupplierParty>
+<TaxTotal><TaxSubTotal><TaxableAmount>%4</TaxableAmount><TaxAmount>0</TaxAmount>
+<TaxCategory><Percent>0</Percent></TaxCategory></TaxSubTotal></TaxTotal>
+<LegalMonetaryTotal><PayableAmount>%4</PayableAmount></LegalMonetaryTotal>
+<PaymentMeans><Payment><PaymentMeansCode>42</PaymentMeansCode><Details><PaymentDueDate>%2</PaymentDueDate>
+<VariableSymbol>%1</VariableSymbol></Details></Payment></PaymentMeans>
+</Invoice>)")
+            .arg(symbol, m_company.workingDate().toIso(), subject(n, "advance import"), base.toString())
+            .toUtf8();
+    const ReceivedDocument read = readIsdocFile(file, IsdocSchemas(QString()));
+    say("saving receivedAdvanceImport");
+    const ImportedDocument imported = importReceivedAdvance(m_company, read, {.cDruh = "FZP"});
+    if (!imported.refused.isEmpty())
+        throw Error(imported.refused.join('\n'));
+    for (const Id id : imported.added)
+        say(QString("document zav3 %1").arg(id));
+}
+
+/// A batch of another system's issued invoices in a folder: one invoice of one row, appended under a number of the
+/// series.
+void OtherRoads::outsideTable(int n)
+{
+    const QDir folder(filesFolder(QString("outside%1").arg(n)));
+    const auto text = [](const QString& name, int width) {
+        return DbfField{.name = name, .type = Type::Text, .width = width};
+    };
+    const auto number = [](const QString& name) {
+        return DbfField{.name = name, .type = Type::Number, .width = 12, .scale = 2};
+    };
+    const auto day = [](const QString& name) { return DbfField{.name = name, .type = Type::Date, .width = 8}; };
+    const QString symbol = QString("6%1%2").arg(m_seed, 4, 10, QChar('0')).arg(n, 4, 10, QChar('0'));
+    const Decimal base = 100 * (n % 3 + 1);
+    DbfWriter header({text("doklad", 10), text("druh", 3), text("icoodb", 10), text("nazodb", 120),
+                      text("variabil", 10), text("predmet", 50), number("kcs"), number("zaklad0"), day("vystavena"),
+                      day("splatnost"), day("uskut")});
+    const Date today = m_company.workingDate();
+    header.append({Value(symbol), Value(QString("FV")), Value(QString("25063677")), Value(QString("Alfa")),
+                   Value(symbol), Value(subject(n, "outside")), Value(base), Value(base), Value(today), Value(today),
+                   Value(today)});
+    header.save(folder.filePath("POH1.DBF"), today);
+    say("saving outsideTable");
+    const OutsideImport imported = importKotanBatch(m_company, folder.path());
+    requireNoneRefused(imported.summary);
+    for (const Id id : imported.added)
+        say(QString("invoice %1").arg(id));
+}
+
+/// The opening entries of a new year: one general document of the round and its journal document, loaded from the
+/// four files that the closing leaves.
+void OtherRoads::openingEntries(int n)
+{
+    const QString folder = filesFolder(QString("opening%1").arg(n));
+    const Decimal amount = 100 * (n % 3 + 1);
+    const QString number = QString("OT%1-%2").arg(m_seed).arg(n);
+    Record header(Uct5::table());
+    header.set(idColumn, Id(1)).set(Uct5::doklad, number).set(Uct5::druh, "X").set(Uct5::pv, "N");
+    header.set(Uct5::kcs, amount).set(Uct5::id_denik, Id(1)).set(Uct5::obsah, subject(n, "opening"));
+    Record row(Uct5r::table());
+    row.set(idColumn, Id(1)).set(Uct5r::id_hlava, Id(1)).set(Uct5r::md, "221000").set(Uct5r::d, "701000");
+    row.set(Uct5r::kcs, amount).set(Uct5r::zaklad0, amount);
+    const Record journal = Record(Uct2::table()).set(idColumn, Id(1)).set(Uct2::doklad, number).set(Uct2::kcs, amount);
+    Record line(Uct2r::table());
+    line.set(idColumn, Id(1)).set(Uct2r::id_hlava, Id(1)).set(Uct2r::md, "221000").set(Uct2r::d, "701000");
+    const Date today = m_company.workingDate();
+    writeTableFile(folder + "/Uct5Ote.DBF", Uct5::table(), {header}, today);
+    writeTableFile(folder + "/Uct5ROte.DBF", Uct5r::table(), {row}, today);
+    writeTableFile(folder + "/Uct2Ote.DBF", Uct2::table(), {journal}, today);
+    writeTableFile(folder + "/Uct2rOte.DBF", Uct2r::table(), {line.set(Uct2r::kcs, amount)}, today);
+    say("saving openingEntries");
+    loadOpeningEntries(m_company, {folder, Date(today.year(), 1, 1), 1});
+    for (const Record& document : m_company.db.select(Uct5::doklad == number))
+        say(QString("document uct5 %1").arg(document.id()));
 }
 
 } // namespace kolt

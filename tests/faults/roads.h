@@ -18,7 +18,7 @@ void say(const QString& line);
 void retriedWhileHeld(std::mt19937& random, const std::function<void()>& action);
 
 /// The roads of the books that kolt-bookkeeper saves by beside its invoices and payments, one document of each for
-/// a round. Each says "saving" before its save and what it stored after, as the first ones do.
+/// a round. Each says "saving" and its name before its save and what it stored after, as the first ones do.
 class OtherRoads {
 public:
     OtherRoads(Company& company, Clerk& clerk, std::mt19937& random, unsigned seed);
@@ -51,6 +51,19 @@ private:
     void supplierRun(int n);
     void customerRun(int n);
     void xmlImport(int n);
+    void receivedOrder(int n);
+    void calculation(int n);
+    void selfAssessment(int n);
+    void storedIssue(int n);
+    void olderForeignRun(int n);
+    void statementFile(int n);
+    void generalImport(int n);
+    void receivedAdvanceImport(int n);
+    void outsideTable(int n);
+    void openingEntries(int n);
+    void dataPack(int n);
+    /// A folder of this process for the files that its imports read.
+    QString filesFolder(const QString& road) const;
 
     Company& m_company;
     Clerk& m_clerk;

@@ -10,6 +10,7 @@
 #include "support/fingerprint.h"
 #include "support/predecessor_files.h"
 #include "support/scratch_database.h"
+#include "support/testing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -62,6 +62,20 @@ int check_bank_account(const QString& account)
     return parsed->hasValidCheckDigits() ? 0 : 2;
 }
 
+std::optional<QString> bankAccountFault(const QString& account)
+{
+    switch (check_bank_account(account)) {
+    case 1:
+        return QString("Účet %1 nemá tvar českého čísla účtu: předčíslí nejvýše šest číslic, číslo nejvýše deset "
+                       "číslic a kód banky čtyři číslice.")
+            .arg(account.trimmed());
+    case 2:
+        return QString("Účet %1 nemá správné kontrolní číslice.").arg(account.trimmed());
+    default:
+        return std::nullopt;
+    }
+}
+
 QString ucet2iban(const QString& account)
 {
     const std::optional<BankAccount> parsed = BankAccount::parse(account);

@@ -23,6 +23,8 @@ struct BankAccount {
 
 /// 0 when the account number is formally right; 1 for a wrong shape, 2 for wrong check digits.
 int check_bank_account(const QString& account);
+/// Why the text is not a Czech account number, told to the user; nothing when it is one.
+std::optional<QString> bankAccountFault(const QString& account);
 
 /// The IBAN of a domestic account number; empty unless the number is formally right and has its bank code.
 QString ucet2iban(const QString& account);

@@ -105,6 +105,8 @@ public:
     bool save(const Record& document, const Prepare& prepare, const Write& write);
     /// The same, for a document that has nothing to ask.
     bool save(const Record& document, const Write& write) { return save(document, {}, write); }
+    /// The documents stored so far: one whose savepoint or transaction failed at its end is not among them.
+    qint64 stored() const { return m_summary.stored; }
 
     /// What the run did, and the last word to the progress.
     BatchSummary summary();

@@ -171,6 +171,11 @@ std::vector<GpcStatement> readGpc(QByteArrayView file)
             continue;
         const int number = index + 1;
         const LineReader line(text, number);
+        // A line that holds another, or runs on past its fields, would lose what the reader does not look at.
+        if (text.contains('\r'))
+            line.fail("končí jen znakem CR; řádky výpisu mají končit znaky CR LF nebo LF");
+        if (text.size() > lineWidth && !text.mid(lineWidth).trimmed().isEmpty())
+            line.fail(QString("je delší než řádek výpisu (%1 znaků místo %2)").arg(text.size()).arg(lineWidth));
         const QString type = text.left(3);
         if (type == "074") {
             if (text.size() < headerWidth)

@@ -1,6 +1,7 @@
 #include "platform/xml.h"
 
 #include "base/error.h"
+#include "platform/schema_faults.h"
 #include "platform/xml_document.h"
 
 #include <QFile>
@@ -22,9 +23,10 @@ QString toText(const xmlChar* text)
     return QString::fromUtf8(reinterpret_cast<const char*>(text));
 }
 
-QString describe(const xmlError& error)
+/// What the schema found wrong with a document, in Czech and by its line.
+QString describeInvalid(const xmlError& error)
 {
-    return QString("řádek %1: %2").arg(error.line).arg(QString::fromUtf8(error.message).trimmed());
+    return QString("řádek %1, %2").arg(error.line).arg(czechSchemaFault(QString::fromUtf8(error.message)));
 }
 
 /// What the parser found wrong with a document, in Czech and by its line.
@@ -321,7 +323,15 @@ namespace {
 void collectFault(void* list, const xmlError* error)
 {
     if (error->level != XML_ERR_WARNING)
-        *static_cast<QStringList*>(list) << describe(*error);
+        *static_cast<QStringList*>(list) << describeInvalid(*error);
+}
+
+/// Where a schema of our own could not be read; what the parser says of it is for its authors.
+void collectSchemaFault(void* list, const xmlError* error)
+{
+    if (error->level != XML_ERR_WARNING)
+        *static_cast<QStringList*>(list) << (error->line > 0 ? QString("řádek %1").arg(error->line)
+                                                             : "soubor nelze přečíst");
 }
 
 } // namespace
@@ -337,10 +347,10 @@ XmlSchema::XmlSchema(const QString& schemaFile)
     const Owned<xmlSchemaParserCtxt, xmlSchemaFreeParserCtxt> parser(
         xmlSchemaNewParserCtxt(QFile::encodeName(schemaFile).constData()));
     xmlSchemaSetParserStructuredErrors(
-        parser.get(), [](void* list, auto error) { collectFault(list, error); }, &faults);
+        parser.get(), [](void* list, auto error) { collectSchemaFault(list, error); }, &faults);
     Owned<xmlSchema, xmlSchemaFree> schema(xmlSchemaParse(parser.get()));
     if (!schema)
-        throw Error(QString("Schéma %1 nelze načíst. %2").arg(schemaFile, faults.value(0)));
+        throw Error(QString("Schéma %1 nelze načíst (%2).").arg(schemaFile, faults.value(0, "soubor nelze přečíst")));
     m_compiled = std::make_unique<Compiled>(Compiled{std::move(schema)});
 }
 

@@ -140,13 +140,20 @@ private:
             m_company, cashBook(), header, items, askingUser(oApp.oMsg), showingUser(oApp.oMsg)};
         header.set(idColumn, m_company.oUniq.Nove_ID(Poklad::table())).set(Poklad::pcastka, amount);
         header.set(Poklad::uskut, header[Poklad::zaplaceno]).set(Poklad::uplat, header[Poklad::zaplaceno]);
+        header.set(Poklad::doklad, AppKody::DejDoklad(m_company, header, Numbering::Provisional));
         takeVatDefaultsOfKind(voucher);
         setPlainAmount(header, amount, amount);
         bringInStep(voucher, header[Poklad::obsah]);
 
         m_eet.prepare(header);
-        // The dialog's own checks above are all that it asks of the payment.
-        writeMoneyDocument(voucher, {.checkedByCaller = true, .sales = &m_eet});
+        // The voucher is a cash document like any other, and the cash book's own checks judge it too.
+        const MoneyChecks checks = checkMoneyDocument(voucher, {});
+        if (!checks.passed()) {
+            if (checks.focus())
+                focus(*checks.focus());
+            return false;
+        }
+        writeMoneyDocument(voucher, {.accepted = checks.acceptance(), .sales = &m_eet});
         m_voucher = header;
         return true;
     }
@@ -254,12 +261,13 @@ private:
         Record header = m_voucher;
         header.set(idColumn, m_company.oUniq.Nove_ID(Poklad_z::table())).set(Poklad_z::pcastka, amount);
         header.set(Poklad_z::doklad, AppKody::DejDoklad(m_company, header, Numbering::Provisional));
-        const FieldRefusals refused = moneyRefusals(voucher(header), {});
-        if (!refused.empty()) {
-            focus(refused.front().field);
-            throw Refusal(refused.front().text, foreignCashBook().title);
+        const MoneyChecks checks = checkMoneyDocument(voucher(header), {});
+        if (!checks.passed()) {
+            if (checks.focus())
+                focus(*checks.focus());
+            return false;
         }
-        writeMoneyDocument(voucher(header), {.checkedByCaller = true, .paysInEveryEdition = true});
+        writeMoneyDocument(voucher(header), {.accepted = checks.acceptance(), .paysInEveryEdition = true});
         m_voucher = header;
         return true;
     }

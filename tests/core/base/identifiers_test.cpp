@@ -15,11 +15,18 @@ TEST(BankAccount, IsCheckedAndTurnedIntoAnIban)
         {"12345678901/0800", 1, ""},
         {"0000/0800", 1, ""},
         {"168540115/60", 1, ""},
+        {"19-12000145399/0800", 1, ""},
+        {"19-20OO145399/0800", 1, ""},
+        {"19-2000145399/08O0", 1, ""},
+        {"1234567-2000145399/0800", 1, ""},
+        {"0000019-2000145399/0800", 0, "CZ6508000000192000145399"},
     };
     for (const auto& [account, fault, iban] : cases) {
         EXPECT_EQ(check_bank_account(account), fault) << account;
         EXPECT_EQ(ucet2iban(account), iban) << account;
+        EXPECT_EQ(bankAccountFault(account).has_value(), fault != 0) << account;
     }
+    EXPECT_EQ(bankAccountFault(" 19-2000145398/0800"), "Účet 19-2000145398/0800 nemá správné kontrolní číslice.");
     for (const auto& [account, bic] : {std::pair{"19-2000145399/0800", "GIBACZPX"},
                                        {"2501129872/2010", "FIOBCZPP"},
                                        {"168540115", ""},

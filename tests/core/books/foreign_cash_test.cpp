@@ -37,12 +37,12 @@ struct ForeignCash : testing::Test, Bookkeeper {
         Records rows;
         const std::optional<Record> stored = in.db.find(Poklad_z::table(), header.id());
         const MoneyDocument saved{in, foreignCashBook(), header, rows, askingUser(in.oMsg), showingUser(in.oMsg)};
-        const QStringList refused = textsOf(moneyRefusals(saved, {.stored = stored ? &*stored : nullptr}));
-        if (!refused.empty())
-            return refused;
+        const MoneyChecks checks = checkMoneyDocument(saved, {.stored = stored ? &*stored : nullptr});
+        if (!checks.refused().empty())
+            return textsOf(checks.refused());
         Locks locks(in.db);
         lockMoneyDocument(saved, locks);
-        writeMoneyDocument(saved, {.checkedByCaller = true});
+        writeMoneyDocument(saved, {.accepted = checks.acceptance()});
         return {};
     }
 

@@ -1,3 +1,4 @@
+#include "base/bank_account.h"
 #include "books/fields.h"
 #include "books/payments/home_banking.h"
 #include "books/payments/payment_orders.h"
@@ -13,10 +14,15 @@
 #include "schema/payables.h"
 #include "schema/payment_orders.h"
 #include "store/locks.h"
+#include "support/failing_statements.h"
 #include "support/test_company.h"
 #include "support/testing.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
+
+#include <random>
 
 namespace kolt {
 namespace {
@@ -152,8 +158,34 @@ TEST_F(PaymentOrders, LeavesOutAndNamesADocumentThatCannotBeOrdered)
     }
 }
 
+// Whichever statement of a file fails, the orders that it tells of are those that are there: one whose document was
+// refused at its last statement, the release of its savepoint, is not among them.
+TEST_F(PaymentOrders, TellsOnlyTheOrdersThatItWrote)
+{
+    const Id one = receivedInvoice("ONE", 100);
+    const Id two = receivedInvoice("TWO", 200);
+    WrittenOrders written;
+    const auto write = [&] {
+        written = {};
+        written = writePaymentOrders(company, home, {{one, 100, "ONE"}, {two, 200, "TWO"}}, {});
+    };
+    const auto check = [&] {
+        Ids told = written.orders;
+        std::ranges::sort(told);
+        EXPECT_EQ(told, db.ids(Query(Banprik::table()).orderBy(idColumn)));
+        EXPECT_EQ(written.summary.stored, std::ssize(told));
+        EXPECT_EQ(db.count(Zav1::odeslano == true), std::ssize(told));
+        db.remove(Query(Banprik::table()));
+        db.update(Query(Zav1::table()), {{Zav1::odeslano, false}, {Zav1::uhradit, false}});
+    };
+    const int failed = failEachStatement(db, write, check, {.counts = inTransactionOf(db), .goesOn = true});
+    EXPECT_GT(failed, 4);
+    check();
+    EXPECT_EQ(written.orders.size(), 2u);
+}
+
 // A file waits for the payee's account of each document: the user leaves it out, or the partner's own account serves.
-TEST_F(PaymentOrders, RefusesTheFileWhileADocumentLacksThePayeesAccount)
+TEST_F(PaymentOrders, RefusesTheRunWhileADocumentLacksThePayeesAccountOrNamesAWrongOne)
 {
     const Id good = receivedInvoice("GOOD", 100);
     const Id bare = receivedInvoice("BARE", 200);
@@ -163,6 +195,15 @@ TEST_F(PaymentOrders, RefusesTheFileWhileADocumentLacksThePayeesAccount)
                 }).contains("Doklad BARE nemá uveden bankovní účet příjemce"));
     EXPECT_EQ(db.count(Query(Banprik::table())), 0);
     EXPECT_FALSE(db.get(Zav1::table(), good)[Zav1::odeslano]);
+
+    // Nor is one written to an account that its split would cut into another's.
+    db.update(Query(Zav1::table()).where(idColumn == bare), {{Zav1::ucet, QString("19-2000145399/08001")}});
+    EXPECT_EQ(errorOf([&] {
+                  writePaymentOrders(company, home, {{good, 100}, {bare, 200}}, {});
+              }),
+              "Doklad BARE: Účet 19-2000145399/08001 nemá tvar českého čísla účtu: předčíslí nejvýše šest číslic, "
+              "číslo nejvýše deset číslic a kód banky čtyři číslice. Příkaz k úhradě nelze vytvořit.");
+    EXPECT_EQ(db.count(Query(Banprik::table())), 0);
 }
 
 // A document that another workstation holds is left out by its name; the partner's own account serves where the
@@ -172,7 +213,7 @@ TEST_F(PaymentOrders, LeavesOutADocumentHeldElsewhere)
     const Id held = receivedInvoice("HELD", 100);
     const Id bare = receivedInvoice("BARE", 200);
     db.update(Query(Zav1::table()).where(idColumn == bare), {{Zav1::ucet, QString()}});
-    db.update(Query(Cisico::table()), {{Cisico::ucet, QString("123-4567890123/0100")}});
+    db.update(Query(Cisico::table()), {{Cisico::ucet, QString("123-4567890129/0100")}});
     auto other = anotherWorkstation();
     Locks theirs(other->db);
     ASSERT_TRUE(theirs.tryRecord(Zav1::table(), held));
@@ -182,7 +223,7 @@ TEST_F(PaymentOrders, LeavesOutADocumentHeldElsewhere)
     EXPECT_FALSE(db.get(Zav1::table(), held)[Zav1::odeslano]);
     ASSERT_EQ(written.orders.size(), 1u);
     const Record order = db.get(Banprik::table(), written.orders[0]);
-    EXPECT_EQ(order[Banprik::ucet], "123-4567890123");
+    EXPECT_EQ(order[Banprik::ucet], "123-4567890129");
     EXPECT_EQ(order[Banprik::bank], "0100");
     EXPECT_EQ(order[Banprik::castka], 150);
     EXPECT_EQ(order[Banprik::muj_uct], "1");
@@ -555,6 +596,126 @@ TEST_F(HomeBanking, RefusesWhatTheDomesticFileCannotCarryNamingTheOrder)
     EXPECT_TRUE(errorOf([&] { aboFile(orders); }).startsWith("Příkazy se splatností 12.03.2026 dávají dohromady "));
     orders.orders.pop_back();
     EXPECT_EQ(errorOf([&] { aboFile(orders); }), "");
+}
+
+// The file pays the account that the order holds, written in the format's digits, or refuses the order by name before
+// a file is written: dropping a character, or cutting to the last ten digits, would pay another account.
+TEST_F(HomeBanking, TheDomesticFilePaysTheOrdersOwnAccountOrNone)
+{
+    const QString refused = "Příkaz Žluťoučký kůň (VS 7001) nelze zapsat do souboru: Účet ";
+    const struct {
+        const char* ucet;
+        const char* bank;
+        const char* written; ///< nothing where the order is refused
+    } cases[] = {
+        {"19-2000145399", "0800", "000019-2000145399"},
+        {" 000019-0002000145399 ", "0800", "000019-2000145399"},
+        {"2000145399", "0800", "000000-2000145399"},
+        {"19-12000145399", "0800", nullptr}, // eleven digits
+        {"19-20OO145399", "0800", nullptr},  // letters O for zeros
+        {"19-2000145399a", "0800", nullptr},
+        {"19-2000145399", "08O0", nullptr},
+        {"19-2000145399", "800", nullptr},
+        {"1234567-2000145399", "0800", nullptr}, // a prefix of seven digits
+        {"19-2000145398", "0800", nullptr},      // wrong check digits
+        {"18-2000145399", "0800", nullptr},
+        {"19-2000145399/0100", "0800", nullptr},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.ucet) + "/" + each.bank);
+        HomeBankingBatch orders = batch();
+        orders.orders[1].set(Banprik::ucet, each.ucet).set(Banprik::bank, each.bank);
+        if (!each.written) {
+            EXPECT_TRUE(errorOf([&] { aboFile(orders); }).startsWith(refused));
+            continue;
+        }
+        QString debited;
+        qint64 sum = 0;
+        const std::vector<ReadOrder> read = readAbo(aboFile(orders), debited, sum);
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_EQ(read[1].account, each.written);
+        EXPECT_EQ(read[1].bank, "0800");
+    }
+
+    // The own account and the symbols are held to the same: nothing of them is dropped.
+    HomeBankingBatch orders = batch();
+    orders.account.number = "2501129873";
+    EXPECT_EQ(errorOf([&] { aboFile(orders); }),
+              "Bankovní účet 1 nelze zapsat do souboru: Účet 2501129873/2010 nemá správné kontrolní číslice.");
+    db.update(Query(Banucty::table()), {{Banucty::ucet, QString("2501129872/20100")}});
+    orders.account = *ownAccountOf(company, "1", true);
+    EXPECT_TRUE(errorOf([&] {
+                    aboFile(orders);
+                }).startsWith("Bankovní účet 1 nelze zapsat do souboru: Účet 2501129872/20100 nemá tvar"));
+    db.update(Query(Banucty::table()), {{Banucty::ucet, QString("2501129872/2010")}});
+    for (const auto& [column, value, refusal] :
+         {std::tuple{Banprik::var_sym, "70O1", "variabilní symbol „70O1“; formát ABO nese jen číslice, nejvýše 10."},
+          {Banprik::spe_sym, "1-2", "specifický symbol „1-2“; formát ABO nese jen číslice, nejvýše 10."},
+          {Banprik::kon_sym, "03a8", "konstantní symbol „03a8“; formát ABO nese jen číslice, nejvýše 4."}}) {
+        orders = batch();
+        orders.orders[0].set(column, value).set(Banprik::firma, "Alfa");
+        EXPECT_TRUE(errorOf([&] { aboFile(orders); }).startsWith("Příkaz Alfa")) << value;
+        EXPECT_TRUE(errorOf([&] { aboFile(orders); }).endsWith(refusal)) << value;
+    }
+
+    // Refused before anything is written.
+    QTemporaryDir folder;
+    orders = batch();
+    orders.orders[1].set(Banprik::ucet, "19-12000145399");
+    EXPECT_THROW(writeHomeBankingFile(company, folder.path(), orders), Refusal);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// Seeded random accounts, right ones and spoiled ones alike: whatever the file takes, it pays the very account that
+// the order names, by its prefix, number and bank code.
+TEST_F(HomeBanking, TheDomesticFileNeverPaysAnotherAccountThanTheOrdersWhateverItHolds)
+{
+    std::mt19937 random(65);
+    const auto pick = [&](int most) { return std::uniform_int_distribution<int>(0, most)(random); };
+    const auto digitsOf = [&](int count) {
+        QString made;
+        for (int i = 0; i < count; ++i)
+            made += QChar('0' + pick(9));
+        return made;
+    };
+    // Half of the numbers pass their check digits, as typed accounts mostly do.
+    const auto numberOf = [&](int count) {
+        const bool right = pick(1);
+        QString made = digitsOf(count);
+        while (right && !BankAccount{{}, made, {}}.hasValidCheckDigits())
+            made = digitsOf(count);
+        return made;
+    };
+    const QString spoilers = "O l-/ 0";
+    const auto spoiled = [&](QString text) {
+        if (pick(3) == 0)
+            text.insert(pick(int(text.size())), spoilers[pick(int(spoilers.size()) - 1)]);
+        return text;
+    };
+    int written = 0;
+    for (int round = 0; round < 3'000; ++round) {
+        const QString prefix = pick(1) ? numberOf(pick(7)) : QString();
+        const QString ucet = spoiled((prefix.isEmpty() ? "" : prefix + "-") + numberOf(1 + pick(10)));
+        const QString bank = spoiled(digitsOf(3 + pick(2))).left(4);
+        HomeBankingBatch orders = batch();
+        orders.orders[1].set(Banprik::ucet, ucet).set(Banprik::bank, bank);
+        QByteArray file;
+        try {
+            file = aboFile(orders);
+        } catch (const Refusal&) {
+            continue;
+        }
+        ++written;
+        const std::optional<BankAccount> named = BankAccount::parse(ucet + "/" + bank);
+        ASSERT_TRUE(named && named->hasValidCheckDigits()) << ucet.toStdString() << "/" << bank.toStdString();
+        QString debited;
+        qint64 sum = 0;
+        const std::vector<ReadOrder> read = readAbo(file, debited, sum);
+        ASSERT_EQ(read.size(), 2u);
+        const std::optional<BankAccount> paid = BankAccount::parse(read[1].account + "/" + read[1].bank);
+        EXPECT_EQ(paid, named) << ucet.toStdString() << "/" << bank.toStdString();
+    }
+    EXPECT_GT(written, 300); // right accounts came too
 }
 
 TEST_F(HomeBanking, RefusesTheDomesticFileWithoutTheClientsNumberNamingWhereItIsSet)

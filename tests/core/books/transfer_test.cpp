@@ -838,6 +838,10 @@ TEST_F(RegisterPackages, PaymentOrdersArriveAsTheirCardSavesThemOrNotAtAll)
 {
     const Transfer transfer = transfers::paymentOrders();
     expectRefused(transfer, paymentOrders(true), "Záznam 2: Částka musí ležet v rozmezí 0,00 až 999 999 999 999,99!");
+    // An account that the bank's file would change into another's.
+    Package wrongAccount = paymentOrders(false);
+    wrongAccount[Banprik::table()][1].set(Banprik::ucet, "19-20OO145399").set(Banprik::bank, "0800");
+    expectRefused(transfer, wrongAccount, "Záznam 2: Účet 19-20OO145399/0800 nemá tvar českého čísla účtu");
 
     importPackage(receiver.company, transfer, paymentOrders(false), adding);
     EXPECT_EQ(db.count(Banprik::table()), 3);
@@ -966,7 +970,7 @@ TEST(TransferKeys, APartnersAccountThatFailsItsCheckDigitsKeepsThePackageOut)
     package.add(
         Record(Cisicobu::table()).set(idColumn, 1).set(Cisicobu::id_hlava, 1).set(Cisicobu::ucet, "2501129873/2010"));
     EXPECT_THAT(errorOf([&] { importPackage(receiver.company, partners, package, adding); }).toStdString(),
-                HasSubstr("Účet 2501129873/2010 nemá správný tvar ani kontrolní číslice."));
+                HasSubstr("Účet 2501129873/2010 nemá správné kontrolní číslice."));
     EXPECT_EQ(receiver.db.count(Cisico::table()), 0);
     package[Cisicobu::table()].front().set(Cisicobu::ucet, "2501129872/2010");
     // A contact of a partner whom the package lacks is told of.
@@ -976,6 +980,24 @@ TEST(TransferKeys, APartnersAccountThatFailsItsCheckDigitsKeepsThePackageOut)
               QStringList{"Záznamů souboru cisicok.DBF, jejichž nadřízený záznam soubor cisico.DBF nemá, nebylo "
                           "přihráno: 1."});
     EXPECT_EQ(receiver.db.count(Cisicobu::table()), 1);
+}
+
+// The card chooses a price group only from its list, so one that the list lacks keeps the package out, rather than
+// the card being stored with a group that no price knows.
+TEST(TransferKeys, APartnersPriceGroupThatTheListLacksKeepsThePackageOut)
+{
+    TestCompany receiver;
+    const Transfer partners = transfers::partners();
+    Package package;
+    for (const PackageTable& rows : partners.rows)
+        package[*rows.table];
+    package.add(Record(Cisico::table()).set(idColumn, 1).set(Cisico::ico, "25063677").set(Cisico::censkup, "Q"));
+    EXPECT_THAT(errorOf([&] { importPackage(receiver.company, partners, package, adding); }).toStdString(),
+                HasSubstr("IČO 25063677: Cenová skupina Q není v číselníku cenových skupin."));
+    EXPECT_EQ(receiver.db.count(Cisico::table()), 0);
+    package[Cisico::table()].front().set(Cisico::censkup, "1");
+    importPackage(receiver.company, partners, package, adding);
+    EXPECT_EQ(receiver.db.first(Cisico::ico == "25063677").value()[Cisico::censkup], "1");
 }
 
 TEST(TransferKeys, ARecurringCardThatTheCardWouldRefuseKeepsThePackageOut)

@@ -1,8 +1,20 @@
 #include "bookkeeper.h"
 #include "books/debt/document.h"
 #include "books/money/amounts.h"
+#include "books/money/rows.h"
+#include "books/payments/older_foreign_runs.h"
+#include "books/stock/issue_note.h"
+#include "books/transfer/predecessor/run.h"
+#include "books/vat/self_assessment.h"
+#include "company/keys/invoicing.h"
 #include "schema/cash.h"
+#include "schema/foreign_invoices.h"
 #include "schema/other_debts.h"
+#include "schema/stock.h"
+#include "support/fingerprint.h"
+#include "support/predecessor_files.h"
+
+#include <QTemporaryDir>
 
 namespace kolt {
 namespace {
@@ -89,7 +101,7 @@ TEST(WrittenChecks, CorrectedLinesOfAKeptPostingPass)
 TEST(WrittenChecks, EveryRoadChecksWhatItWrote)
 {
     Bookkeeper books;
-    Record receipt = books.newMoneyHeader(cashBook(), "");
+    Record receipt = books.newMoneyHeader(cashBook(), "PP");
     setPlainAmount(receipt, 1210, 1210);
     Records rows;
     // A register whose own step breaks what the save writes: its VAT, or what it pays.
@@ -97,7 +109,7 @@ TEST(WrittenChecks, EveryRoadChecksWhatItWrote)
     damagingCash.steps.numbered = [](MoneyDocument numbered, const MoneyWriting&) {
         numbered.header.set(Poklad::dan22, 1);
     };
-    const MoneyWriting unchecked{.checkedByCaller = true};
+    const MoneyWriting unchecked{};
     const QString refusal = errorOf([&] {
         writeMoneyDocument({books.company, damagingCash, receipt, rows}, unchecked);
     });
@@ -130,6 +142,197 @@ TEST(WrittenChecks, EveryRoadChecksWhatItWrote)
                 }).contains("platby dávají 0,00"));
     EXPECT_EQ(books.db.count(Poh2::table()), 0);
     EXPECT_EQ(books.breaches(), "");
+}
+
+/// Spoils, within a road's transaction, the first row of `rows` that the road writes: adds a crown to its `amount`
+/// as soon as the row is there, before the road's check reads it back.
+class SpoiledRow {
+public:
+    SpoiledRow(Database& db, const Table& rows, const Column<Decimal>& amount)
+        : m_db(db), m_rows(rows), m_amount(amount), m_before(db.count(Query(rows)))
+    {
+        m_db.beforeStatement = [this] { spoil(); };
+    }
+    SpoiledRow(const SpoiledRow&) = delete;
+    ~SpoiledRow() { m_db.beforeStatement = {}; }
+
+    bool spoiled() const { return m_spoiled; }
+
+private:
+    void spoil()
+    {
+        if (m_spoiling || m_spoiled || !m_db.inTransaction())
+            return;
+        m_spoiling = true; // its own statements come here too
+        if (m_db.count(Query(m_rows)) > m_before) {
+            const Record row = *m_db.first(Query(m_rows).orderBy(idColumn, Direction::Descending));
+            m_db.update(Query(m_rows).where(idColumn == row.id()), {{m_amount, row[m_amount] + 1}});
+            m_spoiled = true;
+        }
+        m_spoiling = false;
+    }
+
+    Database& m_db;
+    const Table& m_rows;
+    Column<Decimal> m_amount;
+    int m_before;
+    bool m_spoiling = false;
+    bool m_spoiled = false;
+};
+
+/// A purchase in cash on which the buyer owes the VAT, stored, waiting for its self-assessment.
+Id cashPurchaseToAssess(Bookkeeper& books)
+{
+    Record header = books.newMoneyHeader(cashBook(), "PV", "V").set(Poklad::dph, true).set(Poklad::narok, "0");
+    header.set(Poklad::dic, "DE123456789").set(Poklad::zaklad22, 1000).set(Poklad::zaklad22c, 1000);
+    header.set(Poklad::kcs, 1000).set(Poklad::castka, 1000);
+    Records rows;
+    const MoneyDocument document{books.company, cashBook(), header, rows};
+    bringInStep(document);
+    writeMoneyDocument(document);
+    return header.id();
+}
+
+/// A stored invoice of ten screws that its save left for the user to issue from stock.
+Id invoiceOfGoodsToIssue(Bookkeeper& books)
+{
+    Record card(Sklkarta::table());
+    card.set(Sklkarta::sklad, "1").set(Sklkarta::typ, TypKarty::Zbozi).set(Sklkarta::oznaceni, "SROUB");
+    books.db.insert(card.set(Sklkarta::stavpj, 100).set(Sklkarta::cenapj0, 4));
+    Record invoice = books.newInvoice("25063677").set(Poh1::typfa, TypFa::Skladova).set(Poh1::sklad, "1");
+    Record row = books.invoiceRow(100).set(Poh1r::typ, TypKarty::Zbozi).set(Poh1r::material, "SROUB");
+    row.set(Poh1r::sklad, "1").set(Poh1r::idkarta, card.id()).set(Poh1r::pocet, 10).set(Poh1r::cena, 10);
+    books.saveInvoice(invoice, {row});
+    return invoice.id();
+}
+
+/// An older foreign issued invoice of a hundred euros, and a receipt of foreign cash of its symbol that pays it whole.
+void olderInvoiceAndItsCash(Bookkeeper& books)
+{
+    books.db.insert(Record(Poh1_z::table())
+                        .set(Poh1_z::doklad, "FA-1")
+                        .set(Poh1_z::variabil, "500")
+                        .set(Poh1_z::mena, "EUR")
+                        .set(Poh1_z::kurz, 25)
+                        .set(Poh1_z::castka, 100)
+                        .set(Poh1_z::kcs, 2500));
+    Record cash = books.newMoneyHeader(foreignCashBook(), "VP").set(Poklad_z::ex, "OS").set(Poklad_z::mena, "EUR");
+    cash.set(Poklad_z::kurz, 25).set(Poklad_z::castka, 100).set(Poklad_z::kcs, 2500).set(Poklad_z::variabil, "500");
+    Records rows;
+    const MoneyDocument document{books.company, foreignCashBook(), cash, rows};
+    bringInStep(document);
+    writeMoneyDocument(document);
+}
+
+/// The folder of a predecessor company of three invoices, each paid by half and posted.
+QString predecessorFolder()
+{
+    static const QTemporaryDir folder;
+    writePredecessorCompany(folder.path(), {.invoices = 3, .rowsEach = 2, .partners = 2, .journalLines = 10});
+    return folder.path();
+}
+
+/// The take-over of that company, as its wizard runs it.
+QString takeOverThePredecessor(Bookkeeper& books)
+{
+    using namespace predecessor;
+    const TakeOverRequest request{.importer = findImporter(Product::Pelmar, 924),
+                                  .dataFolder = predecessorFolder() + "/DATA",
+                                  .mapSettings = [](Company&) { return HandedOn(); }};
+    return errorOf([&] { takeOver(books.company, request); });
+}
+
+/// A road of the books that writes a document, its posting or its payments, and ends with the written check of them.
+struct Road {
+    const char* name;
+    /// What the road takes, stored before it sets out; gives the document that it works on, if it needs one.
+    std::function<Id(Bookkeeper&)> prepare;
+    /// The road; gives what it refused, thrown or told.
+    std::function<QString(Bookkeeper&, Id)> travel;
+    /// The rows that it writes, one of which is spoiled on the way.
+    const Table& spoiled;
+    Column<Decimal> amount;
+    const char* refusal;
+};
+
+const char* const unbalanced = "řádky jeho zaúčtování nedávají částku dokladu v deníku";
+
+const Road roads[] = {
+    {"an invoice's save", [](Bookkeeper&) -> Id { return 0; },
+     [](Bookkeeper& books, Id) {
+         Record invoice = books.newInvoice();
+         return errorOf([&] { books.saveInvoice(invoice, {books.invoiceRow(1000)}); });
+     },
+     Uct2r::table(), Uct2r::kcs, unbalanced},
+    {"a money document's save",
+     [](Bookkeeper& books) -> Id {
+         books.newPayment(); // its kind
+         return 0;
+     },
+     [](Bookkeeper& books, Id) {
+         PayingDocument entry = books.newPayment();
+         entry.rows = {Record(Uct5r::table()).set(Uct5r::kcs, 100)};
+         entry.head.set(Uct5::kcs, 100);
+         return errorOf([&] { writeMoneyDocument({books.company, generalDocuments(), entry.head, entry.rows}); });
+     },
+     Uct2r::table(), Uct2r::kcs, unbalanced},
+    {"the self-assessment of VAT", cashPurchaseToAssess,
+     [](Bookkeeper& books, Id cash) {
+         const Record stored = books.db.get(Poklad::table(), cash);
+         return errorOf([&] {
+             writeSelfAssessment(books.company, cash, proposedSelfAssessment(books.company, stored),
+                                 preferredAnswers());
+         });
+     },
+     Uct2r::table(), Uct2r::kcs, unbalanced},
+    {"the stock issue of a stored invoice", invoiceOfGoodsToIssue,
+     [](Bookkeeper& books, Id invoice) {
+         Locks locks(books.db);
+         return errorOf([&] {
+             EXPECT_EQ(writeStoredIssue(books.company, issuedInvoiceProfile(), invoice, locks, ignoredNotices()),
+                       StoredIssue::Issued);
+         });
+     },
+     Uct2r::table(), Uct2r::kcs, unbalanced},
+    {"the take-over from the predecessor", [](Bookkeeper&) -> Id { return 0; },
+     [](Bookkeeper& books, Id) { return takeOverThePredecessor(books); }, Poh1p::table(), Poh1p::zaplkcs,
+     "platby dávají"},
+    {"the older foreign customers' run",
+     [](Bookkeeper& books) -> Id {
+         olderInvoiceAndItsCash(books);
+         return 0;
+     },
+     [](Bookkeeper& books, Id) {
+         const BatchSummary summary = runOlderForeignMatching(books.company, olderForeignCustomers());
+         EXPECT_EQ(summary.stored + std::ssize(summary.refused), 1);
+         return summary.refused.empty() ? QString() : summary.refused.front().reason;
+     },
+     Poh1p_z::table(), Poh1p_z::zaplkcs, "Zaplaceno Kč je 2\u00a0500,00, platby dávají 2\u00a0501,00"},
+};
+
+// Every road that writes a posting or payments reads back what it wrote before its commit: one whose row is spoiled on
+// the way is refused, naming its document, and leaves the books as they were; the same road unspoiled goes through.
+TEST(WrittenChecks, EveryRoadRefusesWhatWasSpoiledOnTheWay)
+{
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        Bookkeeper books;
+        const Id document = road.prepare(books);
+        const Fingerprint before = fingerprint(books.db);
+        QString refusal;
+        {
+            const SpoiledRow spoiled(books.db, road.spoiled, road.amount);
+            refusal = road.travel(books, document);
+            EXPECT_TRUE(spoiled.spoiled());
+        }
+        EXPECT_TRUE(refusal.contains("nebyl uložen, protože by v knihách nebyl celý")) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(road.refusal)) << refusal.toStdString();
+        EXPECT_EQ(changedTables(before, fingerprint(books.db)), QStringList());
+
+        EXPECT_EQ(road.travel(books, document), "");
+        EXPECT_NE(changedTables(before, fingerprint(books.db)), QStringList());
+        EXPECT_EQ(books.breaches(), "");
+    }
 }
 
 } // namespace

@@ -104,6 +104,12 @@ TEST(Gpc, AMalformedFileIsRefusedNamingItsLine)
         {broken(item + 91, "000000"), "Výpis nelze načíst: řádek 2 má na pozici 92 prázdné datum."},
         {broken(108, "000000"), "Výpis nelze načíst: řádek 1 má na pozici 109 prázdné datum."},
         {"\xff\xfe" + statement(), "Soubor je v kódování UTF-16. Uložte jej v kódování Windows-1250 nebo UTF-8."},
+        {statement("\r"), "Výpis nelze načíst: řádek 1 končí jen znakem CR; řádky výpisu mají končit znaky CR LF "
+                          "nebo LF."},
+        {QByteArray(statement()).insert(item - 1, "0750000192000145399"),
+         "Výpis nelze načíst: řádek 1 je delší než řádek výpisu (147 znaků místo 128)."},
+        {QByteArray(statement()).insert(statement().indexOf("\n", item) - 1, " 1"),
+         "Výpis nelze načíst: řádek 2 je delší než řádek výpisu (130 znaků místo 128)."},
     };
     for (const auto& each : cases)
         EXPECT_EQ(errorOf(each.file), QString(each.error)) << each.file.toStdString();

@@ -1,8 +1,8 @@
 // The balances are checked against those that the independent program `ledger` computes from the same journal.
 
+#include "books/ledger/generation.h"
 #include "books/ledger/journal.h"
 #include "books/ledger/turnovers.h"
-#include "ledger/accounts/generation.h"
 #include "schema/code_lists.h"
 #include "schema/ledger.h"
 #include "support/test_company.h"

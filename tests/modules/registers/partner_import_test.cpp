@@ -44,7 +44,11 @@ TEST_F(PartnerImport, PartnersThatTheCardWouldRefuseAreLeftOutAndNamed)
                                   "00006947",
                                   "Delta\tplus") +
                           "<Polozka><ico>45274649</ico><nazev>Epsilon</nazev><censkupina>ZZ9</censkupina></Polozka>"
-                          "<Polozka><ico>27680339</ico><nazev>Zeta</nazev><censkupina>3</censkupina></Polozka>"));
+                          "<Polozka><ico>27680339</ico><nazev>Zeta</nazev><censkupina>3</censkupina></Polozka>"
+                          "<Polozka><ico>68407700</ico><nazev>Eta</nazev>"
+                          "<Bucet><ucet>19-12000145399/0800</ucet></Bucet></Polozka>"
+                          "<Polozka><ico>25596641</ico><nazev>Theta</nazev>"
+                          "<Bucet><ucet>19-2000145399/0800</ucet></Bucet></Polozka>"));
     EXPECT_TRUE(import_xml(company, path).taken);
     EXPECT_TRUE(isStored("Alfa"));
     EXPECT_FALSE(isStored("Beta"));
@@ -57,8 +61,11 @@ TEST_F(PartnerImport, PartnersThatTheCardWouldRefuseAreLeftOutAndNamed)
                            "3. Gama: IČO " +
                                QString(10, '1') + "…" + QString(9, '1') +
                                " je delší než 10 znaků.\n"
-                               "5. Epsilon: Cenová skupina ZZ9 není v číselníku cenových skupin.");
+                               "5. Epsilon: Cenová skupina ZZ9 není v číselníku cenových skupin.\n"
+                               "7. Eta: Účet 19-12000145399/0800 nemá tvar českého čísla účtu: předčíslí nejvýše "
+                               "šest číslic, číslo nejvýše deset číslic a kód banky čtyři číslice.");
     EXPECT_EQ(db.first(Cisico::ico == "27680339").value()[Cisico::censkup], "3");
+    EXPECT_EQ(db.first(Cisico::ico == "25596641").value()[Cisico::ucet], "19-2000145399/0800");
 }
 
 TEST_F(PartnerImport, APartnerWhoseTextsTheFieldsWouldCutOrWhosePostalCodeCannotBeIsLeftOut)

@@ -100,7 +100,7 @@ expect table cisico ico
 # them all, and the jobs before them stay taken.
 given table-file $TMP/chybne/zak1.DBF zak1
   id zakazka popis datum ico
-  1 Z5 "Oprava střechy" 20.03.2026 45274649
+  1 Z5 "Oprava střechy" 20.03.2026 25063677
 given table-file $TMP/chybne/cisico.DBF cisico
   id ico nazev
   1 12345678 "Delta s.r.o."
@@ -126,7 +126,8 @@ open CisIco
 screenshot payroll-transfer-partners
 
 # A job is checked as a typed one. Its customer is known when the company or the folder's partners hold him, but not
-# when the partners' import would refuse him: then nothing of the jobs is stored, and the partners are refused too.
+# when the partners' import would refuse him, or another of them, since it takes all or none: then nothing of the
+# jobs is stored, and the partners are refused too.
 given table-file $TMP/chybne/zak1.DBF zak1
   id zakazka popis datum ico zakaznik
   1 Z6 "Nová fasáda" 21.03.2026 45274649 "Beta a.s."
@@ -136,7 +137,7 @@ press "Přihrání ze souboru"
 file $TMP/chybne
 answer "Přejete si provést import souborů?" Ano
 screenshot payroll-transfer-job-refused
-expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\nZakázka Z7: Firma nebyla nalezena v Číselníku organizací!"
+expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\nZakázka Z6: Firma nebyla nalezena v Číselníku organizací!\nZakázka Z7: Firma nebyla nalezena v Číselníku organizací!"
 expect message "Import nebyl proveden, žádný záznam nebyl uložen. Tyto záznamy nelze uložit tak, jak přišly:\nIČO 12345678: IČO 12345678 je formálně chybné."
 expect message "Import souborů nebyl úspěšný."
 expect table zak1 zakazka

@@ -33,5 +33,8 @@ std::vector<std::pair<Record, Values>> selectFieldsBeside(Database& db, const Qu
 /// with has its payment and its paid amounts, and where the save has posted it, it has its own journal document,
 /// whose lines balance. `paid` tells whether the save has written the payments of what a money document pays.
 void requireWrittenWhole(Company& company, const Record& document, const PostingResult& posting, bool paid = true);
+/// The same last step for a document outside the payable registers whose paid amounts a run writes beside its rows of
+/// `payments`, as the older foreign runs do: its paid amounts are the sums of those rows.
+void requirePaidWhole(Company& company, const Record& document, const Table& payments);
 
 } // namespace kolt

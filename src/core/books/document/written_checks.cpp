@@ -153,6 +153,17 @@ QStringList postingFaults(Company& company, const Record& document, const Postin
     return {};
 }
 
+/// The save's refusal of a document that its faults would leave broken in the books, naming it.
+void refuseUnlessWhole(const Record& document, const QStringList& faults)
+{
+    if (faults.isEmpty())
+        return;
+    const QString number = valueOr(document, field::doklad);
+    throw Error(QString("Doklad %1 (%2) nebyl uložen, protože by v knihách nebyl celý: %3.")
+                    .arg(number.isEmpty() ? QString("id %1").arg(document.id()) : number, document.table().caption(),
+                         faults.join("; ")));
+}
+
 } // namespace
 
 void requireWrittenWhole(Company& company, const Record& written, const PostingResult& posting, bool paid)
@@ -169,12 +180,18 @@ void requireWrittenWhole(Company& company, const Record& written, const PostingR
         faults << paymentFaults(company, document);
     if (posting.outcome != PostingResult::Skipped)
         faults << postingFaults(company, document, posting);
-    if (faults.isEmpty())
-        return;
-    const QString number = valueOr(document, field::doklad);
-    throw Error(QString("Doklad %1 (%2) nebyl uložen, protože by v knihách nebyl celý: %3.")
-                    .arg(number.isEmpty() ? QString("id %1").arg(document.id()) : number, document.table().caption(),
-                         faults.join("; ")));
+    refuseUnlessWhole(document, faults);
+}
+
+void requirePaidWhole(Company& company, const Record& written, const Table& payments)
+{
+    Database& db = company.db;
+    const Record document = db.get(written.table(), written.id());
+    QStringList faults;
+    for (const Mismatch& mismatch :
+         mismatchesWith(document, db.select(Query(payments).where(field::id_hlava == document.id()))))
+        faults << mismatchText(document, mismatch, "platby dávají");
+    refuseUnlessWhole(document, faults);
 }
 
 } // namespace kolt

@@ -351,7 +351,12 @@ ReceivedDocument readIsdocFile(const QByteArray& content, const IsdocSchemas& sc
     document.kind = read.documentType == "2" ? TradeDocument::Kind::CreditNote : TradeDocument::Kind::Invoice;
     document.uuid = values.text("UUID", 0);
     document.issued = values.date("IssueDate");
+    if (document.issued.isEmpty())
+        refuseReadValue(values.place("IssueDate"), "faktura nemá datum vystavení.");
+    // An invoice states the day of its taxable supply only where it is not the day of issue.
     document.supplied = values.date("TaxPointDate");
+    if (document.supplied.isEmpty())
+        document.supplied = document.issued;
     document.note = values.text("Note", widthOf(Poh1::poznamka));
     document.vatApplies = root.textOf("VATApplicable") != "false";
     read.originalNumber = values.text("OriginalDocumentReference/ID", widthOf(Poh1::zalohafa));

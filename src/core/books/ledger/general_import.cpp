@@ -84,15 +84,17 @@ TableImport importGeneralDocuments(Company& company, const QString& path, BatchW
         PayingDocument made{Record(Uct5::table())};
         const MoneyDocument document{company, generalDocuments(), made.head, made.rows, refusingQuestions()};
         Locks locks(company.db);
+        std::optional<Acceptance> accepted;
         const auto prepare = [&] {
             made = documentOf(company, source);
             // Checked as its window checks a typed one; what the checks would derive, such as taking the claim off a
             // document outside VAT, is not done to an imported one, which keeps its claim "0".
-            requireAccepted(document);
+            accepted = requireAccepted(document);
             lockMoneyDocument(document, locks);
             return true;
         };
-        if (!batch.save(source, prepare, writingInBatch(document, {.checkedByCaller = true})))
+        const auto write = [&](const Notices& notices) { writingInBatch(document, {.accepted = accepted})(notices); };
+        if (!batch.save(source, prepare, write))
             break;
     }
     result.summary = batch.summary();

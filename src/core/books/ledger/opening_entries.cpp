@@ -65,12 +65,18 @@ MoneyDocument moneyDocumentOf(Company& company, PayingDocument& document)
 }
 
 /// Nothing is stored while the window would refuse one of the documents; the refusal names every such one.
-void requireAccepted(Company& company, std::vector<PayingDocument>& documents)
+std::vector<Acceptance> requireAccepted(Company& company, std::vector<PayingDocument>& documents)
 {
     RefusedDocuments refused(Columns{Uct5::doklad});
-    for (PayingDocument& document : documents)
-        refused.add(document.head, saveRefusals(moneyDocumentOf(company, document)));
+    std::vector<Acceptance> accepted;
+    for (PayingDocument& document : documents) {
+        MoneyJudgement judged = judgeMoneyDocument(moneyDocumentOf(company, document));
+        refused.add(document.head, judged.refusals);
+        if (judged.accepted)
+            accepted.push_back(std::move(*judged.accepted));
+    }
     refused.refuseAny();
+    return accepted;
 }
 
 /// Stores the journal documents anew and says which new id each former one has.
@@ -110,19 +116,22 @@ int loadOpeningEntries(Company& company, const OpeningEntries& entries)
                                                         readOpeningFile(entries.cCesta, 1, Uct5r::table()));
     const Records journal = readOpeningFile(entries.cCesta, 2, Uct2::table());
     const Records lines = readOpeningFile(entries.cCesta, 3, Uct2r::table());
-    requireAccepted(company, documents);
+    const std::vector<Acceptance> accepted = requireAccepted(company, documents);
 
     Locks locks(company.db);
     for (PayingDocument& document : documents)
         lockMoneyDocument(moneyDocumentOf(company, document), locks);
     Transaction transaction(company.db);
     const std::map<Id, Id> journalIds = storeJournal(company, entries, journal, lines);
-    for (PayingDocument& document : documents) {
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        PayingDocument& document = documents[i];
         // Posted by the journal that came with it, under its own number.
         const auto posted = journalIds.find(document.head[Uct5::id_denik]);
         document.head.set(Uct5::id_denik, posted == journalIds.end() ? Id(0) : posted->second);
         writeMoneyDocument(moneyDocumentOf(company, document),
-                           {.checkedByCaller = true, .posting = Posting::Unposted, .keepsNumber = true});
+                           {.accepted = accepted[i].linking(Uct5::id_denik, document.head[Uct5::id_denik]),
+                            .posting = Posting::Unposted,
+                            .keepsNumber = true});
     }
     transaction.commit();
     return static_cast<int>(documents.size());

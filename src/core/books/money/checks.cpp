@@ -27,6 +27,29 @@ bool paysExpectedEntry(const Record& record)
 
 } // namespace
 
+Acceptance::Acceptance(MoneyDocument document)
+    : m_header(document.header), m_rows(document.rows),
+      m_goods(document.goods ? std::optional(*document.goods) : std::nullopt)
+{}
+
+bool Acceptance::isOf(MoneyDocument document) const
+{
+    const bool sameGoods = document.goods ? m_goods == *document.goods : !m_goods;
+    return document.header == m_header && document.rows == m_rows && sameGoods;
+}
+
+Acceptance Acceptance::linking(const AnyColumn& link, const Value& value) const
+{
+    Acceptance linked = *this;
+    linked.m_header.setValue(link, value);
+    return linked;
+}
+
+std::optional<Acceptance> MoneyChecks::acceptanceOf(MoneyDocument judged) const
+{
+    return m_passed ? std::optional(Acceptance(judged)) : std::nullopt;
+}
+
 MoneyChecks::MoneyChecks(MoneyDocument document, const MoneyChecking& checking)
     : document(document), checking(checking), m_title(checking.title.isEmpty() ? document.book.title : checking.title)
 {}

@@ -16,6 +16,28 @@ struct KindOfCode;
 
 class MoneyChecks;
 
+/// What a register's checks accepted: the document in the very state that they judged, once its user answered their
+/// questions. The save takes it in place of running the checks again, and only for that state.
+class Acceptance {
+public:
+    /// Whether the document is as the checks judged it.
+    bool isOf(MoneyDocument document) const;
+    /// The same acceptance where the caller has since linked the header to what it stores beside it, as the journal
+    /// document that came with an imported document: a field that no check reads.
+    Acceptance linking(const AnyColumn& link, const Value& value) const;
+    /// The same of the document as a window completes it after its checks, with the ids of new rows and the item
+    /// that balances the rows with the header.
+    Acceptance completedAs(MoneyDocument completed) const { return Acceptance(completed); }
+
+private:
+    friend class MoneyChecks;
+    explicit Acceptance(MoneyDocument document);
+
+    Record m_header;
+    Records m_rows;
+    std::optional<Records> m_goods;
+};
+
 /// How one save is checked.
 struct MoneyChecking {
     /// The header as the database holds it; null for a new document.
@@ -53,6 +75,10 @@ public:
     const QString& declined() const { return m_declined; }
     /// The field that the user is sent to: that of the first fault, or of a question that he declined.
     const std::optional<AnyColumn>& focus() const { return m_focus; }
+    /// The document as the checks passed it; nothing where they did not.
+    std::optional<Acceptance> acceptance() const { return acceptanceOf(document); }
+    /// The same of the document whose copy they judged, so that what they derived is not done to it.
+    std::optional<Acceptance> acceptanceOf(MoneyDocument judged) const;
 
     void refuse(const QString& warning, const AnyColumn& column);
     /// Fails when the user says no; then he is sent to `field`, where one is given.

@@ -125,16 +125,23 @@ QStringList outsideYearOf(const Company& company, const GpcStatement& statement)
 }
 
 /// A statement is stored whole or not at all, as the bank gave it: an entry that the statements' window would refuse
-/// to save refuses it, and each such entry is named by its line of the file.
-void requireSaveableEntries(Company& company, StatementImport& import)
+/// to save refuses it, and each such entry is named by its line of the file. Returns what the checks accepted of
+/// each entry, in their order.
+std::vector<Acceptance> requireSaveableEntries(Company& company, StatementImport& import)
 {
     RefusedDocuments refused(Columns{});
-    for (ImportedEntry& entry : import.entries)
-        if (const QStringList reasons =
-                saveRefusals({company, bankStatements(), entry.header, entry.rows, refusingQuestions()});
-            !reasons.isEmpty())
-            refused.addElsewhere(QString("Řádek %1 výpisu: %2").arg(entry.movement.line).arg(reasons.join(' ')));
+    std::vector<Acceptance> accepted;
+    for (ImportedEntry& entry : import.entries) {
+        MoneyJudgement judged =
+            judgeMoneyDocument({company, bankStatements(), entry.header, entry.rows, refusingQuestions()});
+        if (judged.accepted)
+            accepted.push_back(std::move(*judged.accepted));
+        else
+            refused.addElsewhere(
+                QString("Řádek %1 výpisu: %2").arg(entry.movement.line).arg(judged.refusals.join(' ')));
+    }
     refused.refuseAny();
+    return accepted;
 }
 
 } // namespace
@@ -232,7 +239,7 @@ void saveImport(Company& company, StatementImport& import, const Notices& notice
 {
     for (ImportedEntry& entry : import.entries)
         bringInStep(documentOf(company, entry));
-    requireSaveableEntries(company, import);
+    const std::vector<Acceptance> accepted = requireSaveableEntries(company, import);
     Locks locks(company.db);
     for (ImportedEntry& entry : import.entries)
         lockMoneyDocument(documentOf(company, entry), locks);
@@ -241,11 +248,12 @@ void saveImport(Company& company, StatementImport& import, const Notices& notice
         throw Refusal("Výpis mezitím naimportoval někdo jiný.");
     const auto total = static_cast<qint64>(import.entries.size());
     qint64 done = 0;
-    for (ImportedEntry& entry : import.entries) {
+    for (std::size_t i = 0; i < import.entries.size(); ++i) {
+        ImportedEntry& entry = import.entries[i];
         MoneyDocument document = documentOf(company, entry);
         document.notices = notices;
         writeMoneyDocument(
-            document, {.checkedByCaller = true, .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
+            document, {.accepted = accepted[i], .posting = isToBePosted(entry) ? Posting::Post : Posting::Unposted});
         progress(++done, total);
     }
     transaction.commit();

@@ -188,8 +188,8 @@ bool lockPaidDocuments(MoneyDocument document, Locks& locks, const MoneyWriting&
 
 namespace {
 
-QStringList refusalsBeside(MoneyDocument document, const MoneyChecking& given,
-                           const std::optional<PayingDocument>& stored)
+MoneyJudgement judgedBeside(MoneyDocument document, const MoneyChecking& given,
+                            const std::optional<PayingDocument>& stored)
 {
     MoneyChecking checking = given;
     if (!checking.stored && stored)
@@ -200,33 +200,40 @@ QStringList refusalsBeside(MoneyDocument document, const MoneyChecking& given,
         const MoneyChecks checks = checkMoneyDocument(
             {document.company, document.book, header, rows, document.answerer, {}, document.goods}, checking);
         if (checks.passed())
-            return {};
+            return {{}, checks.acceptanceOf(document)};
         const QStringList reasons = textsOf(checks.refused());
-        return reasons.isEmpty() ? QStringList{checks.declined()} : reasons;
+        return {reasons.isEmpty() ? QStringList{checks.declined()} : reasons, std::nullopt};
     } catch (const Refusal& refusal) {
         // An answerer that refuses the question.
-        return {refusal.text()};
+        return {{refusal.text()}, std::nullopt};
     }
 }
 
-void requireAcceptedBeside(MoneyDocument document, const MoneyChecking& checking,
-                           const std::optional<PayingDocument>& stored)
+Acceptance acceptedBeside(MoneyDocument document, const MoneyChecking& checking,
+                          const std::optional<PayingDocument>& stored)
 {
-    if (const QStringList refused = refusalsBeside(document, checking, stored); !refused.isEmpty())
-        throw Refusal(refused.join(' '), checking.title.isEmpty() ? document.book.title : checking.title);
+    MoneyJudgement judged = judgedBeside(document, checking, stored);
+    if (!judged.accepted)
+        throw Refusal(judged.refusals.join(' '), checking.title.isEmpty() ? document.book.title : checking.title);
+    return std::move(*judged.accepted);
 }
 
 } // namespace
 
-QStringList saveRefusals(MoneyDocument document, const MoneyChecking& checking)
+MoneyJudgement judgeMoneyDocument(MoneyDocument document, const MoneyChecking& checking)
 {
-    return refusalsBeside(document, checking,
-                          storedMoneyDocument(document.company.db, document.book, document.header.id()));
+    return judgedBeside(document, checking,
+                        storedMoneyDocument(document.company.db, document.book, document.header.id()));
 }
 
-void requireAccepted(MoneyDocument document, const MoneyChecking& checking)
+QStringList saveRefusals(MoneyDocument document, const MoneyChecking& checking)
 {
-    requireAcceptedBeside(document, checking,
+    return judgeMoneyDocument(document, checking).refusals;
+}
+
+Acceptance requireAccepted(MoneyDocument document, const MoneyChecking& checking)
+{
+    return acceptedBeside(document, checking,
                           storedMoneyDocument(document.company.db, document.book, document.header.id()));
 }
 
@@ -258,11 +265,13 @@ PostingResult writeMoneyDocument(MoneyDocument document, const MoneyWriting& wri
     std::optional<PayingDocument> stored = storedFor(saved, writing);
     // Where the caller's transaction holds the checks too, the kind is read once, for them and for the posting.
     std::optional<KindOfCode> kind;
-    if (!writing.checkedByCaller) {
+    if (writing.accepted && !writing.accepted->isOf(document))
+        programmingError("a money document was saved in another state than its checks accepted");
+    if (!writing.accepted) {
         MoneyChecking checking = writing.checking;
         if (document.company.db.inTransaction() && !header[field::druh].isEmpty())
             checking.kind = &kind.emplace(readKindOf(document.company.db, header[field::druh]));
-        requireAcceptedBeside(saved, checking, stored);
+        acceptedBeside(saved, checking, stored);
     }
 
     Transaction transaction(document.company.db);

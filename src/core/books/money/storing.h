@@ -26,12 +26,19 @@ bool writesPayments(const Company& company, const MoneyRegister& book);
 /// The document as the database holds it; nothing for a new one.
 std::optional<PayingDocument> storedMoneyDocument(Database& db, const MoneyRegister& book, Id id);
 
-/// What the register's checks refuse the document for, in their words and order, with a question that the document's
-/// answerer declines or refuses; nothing where its register would save it. It leaves the document as it is and tells
-/// nothing: what the checks derive and tell as they go is for a window to show.
+/// What the register's checks make of a document. They judge a copy, so that the document stays as it is and nothing
+/// is told: what the checks derive and tell as they go is for a window to show.
+struct MoneyJudgement {
+    /// In the checks' words and order, with a question that the document's answerer declines or refuses.
+    QStringList refusals;
+    /// Of the document as it is, where they refuse nothing.
+    std::optional<Acceptance> accepted;
+};
+MoneyJudgement judgeMoneyDocument(MoneyDocument document, const MoneyChecking& checking = {});
+/// What they refuse; nothing where the register would save the document.
 QStringList saveRefusals(MoneyDocument document, const MoneyChecking& checking = {});
-/// The same, as one Refusal. For the step of a run before it locks.
-void requireAccepted(MoneyDocument document, const MoneyChecking& checking = {});
+/// Their acceptance, else their refusals as one Refusal. For the step of a run before it locks.
+Acceptance requireAccepted(MoneyDocument document, const MoneyChecking& checking = {});
 
 /// A document `Unposted` is left for the user to post once they have decided where it goes; one posted before keeps
 /// its journal as it is, as a matching run leaves what it pairs in full books.
@@ -41,9 +48,10 @@ enum class Posting { Post, Unposted };
 struct MoneyWriting {
     /// How the register's checks judge the document.
     MoneyChecking checking = {};
-    /// The caller has just run the register's checks on the document itself, asking its user: a window does, so as
-    /// to send him to the field at fault. Every other caller leaves them to the save.
-    bool checkedByCaller = false;
+    /// What the register's checks accepted, where the caller ran them itself: a window does, asking its user and
+    /// sending him to the field at fault, and an import that judges all its documents before it stores any. The save
+    /// writes only the very state that they accepted. Without it, the save runs them, asking the document's answerer.
+    std::optional<Acceptance> accepted = {};
     /// Registers the sale of a receipt that asks for it, once it is numbered; prepared by the caller before the save.
     /// None registers no sale.
     Eet* sales = nullptr;

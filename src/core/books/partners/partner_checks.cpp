@@ -2,11 +2,13 @@
 
 #include "base/bank_account.h"
 #include "base/ico.h"
+#include "base/text.h"
 #include "company/company.h"
 #include "company/keys/services.h"
 #include "company/keys/vat.h"
 #include "company/mailing.h"
 #include "platform/registers/insolvency.h"
+#include "schema/code_lists.h"
 #include "schema/partners.h"
 
 #include <QSet>
@@ -81,6 +83,13 @@ std::optional<QString> icoFault(const QString& ico)
     if (fullIco(ico).isEmpty() || check_ico(ico))
         return std::nullopt;
     return "IČO " + ico + " je formálně chybné.";
+}
+
+std::optional<QString> priceGroupFault(Database& db, const QString& group)
+{
+    if (group.trimmed().isEmpty() || db.exists(Ciscsk::censkup == group.trimmed()))
+        return std::nullopt;
+    return QString("Cenová skupina %1 není v číselníku cenových skupin.").arg(shortened(group.trimmed()));
 }
 
 VatPayer askVatPayer(Company& company, const QString& dic)

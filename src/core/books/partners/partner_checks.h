@@ -10,10 +10,13 @@
 namespace kolt {
 
 class Company;
+class Database;
 
 /// Why the partner card refuses an IČO: one of digits whose last digit does not check the others. A customer number
 /// in its place is no IČO and passes.
 std::optional<QString> icoFault(const QString& ico);
+/// Why the partner card refuses a price group, which it only chooses from its list: one that the list lacks.
+std::optional<QString> priceGroupFault(Database& db, const QString& group);
 
 /// Asks the register of VAT payers about a DIČ, with or without its "CZ", and stores nothing.
 VatPayer askVatPayer(Company& company, const QString& dic);

@@ -3,6 +3,7 @@
 #include "base/bank_account.h"
 #include "base/error.h"
 #include "base/text.h"
+#include "books/payments/order_checks.h"
 #include "company/company.h"
 #include "company/keys/identity.h"
 #include "platform/code_pages.h"
@@ -36,12 +37,15 @@ QString digits(const QString& text, int width)
 }
 
 /// "19-2000145399" as the format writes it: a prefix of six digits, a dash and a number of ten.
-QString aboAccount(const QString& account)
+QString aboAccount(const BankAccount& account)
 {
-    const qsizetype dash = account.indexOf('-');
-    const QString prefix = dash < 0 ? QString() : account.left(dash);
-    const QString number = dash < 0 ? account : account.mid(dash + 1);
-    return digits(prefix, 6) + "-" + digits(number, 10);
+    return account.prefix.rightJustified(6, '0') + "-" + account.number.rightJustified(10, '0');
+}
+
+/// An account that the checks before the file found right.
+BankAccount checkedAccount(const QString& number, const QString& bank)
+{
+    return BankAccount::parse(number.trimmed() + "/" + bank.trimmed()).value();
 }
 
 /// Hellers, without a sign or a decimal point.
@@ -68,10 +72,22 @@ QString latinOfGreek(QChar letter)
     return letter.isUpper() ? latin[at] : latin[at].toLower();
 }
 
+[[noreturn]] void refuse(const QString& text)
+{
+    throw Refusal(text, "Vytvoření souboru příkazů pro homebanking");
+}
+
 void refuseUnless(bool fits, const QString& text)
 {
     if (!fits)
-        throw Refusal(text, "Vytvoření souboru příkazů pro homebanking");
+        refuse(text);
+}
+
+/// An account that the file cannot write exactly, by what it belongs to: "Příkaz Alfa (VS 7001)".
+void refuseAccountFault(const std::optional<QString>& fault, const QString& owner)
+{
+    if (fault)
+        refuse(QString("%1 nelze zapsat do souboru: %2").arg(owner, *fault));
 }
 
 /// A text of an order as a file in the code page can carry it: a control character, which would end a line of the
@@ -146,10 +162,25 @@ QString ownIban(const OwnAccount& account)
     return ucet2iban(account.number + "/" + account.bank);
 }
 
+/// A symbol as the format carries it: digits, and no more of them than its field holds. One cut to its digits
+/// would tell the payee of another document.
+void checkAboSymbol(const Record& order, const Column<QString>& column, const QString& name, int width)
+{
+    const QString symbol = order[column].trimmed();
+    refuseUnless(symbol.size() <= width && onlyDigits(symbol) == symbol,
+                 QString("Příkaz %1 má %2 „%3“; formát ABO nese jen číslice, nejvýše %4.")
+                     .arg(orderName(order), name, symbol)
+                     .arg(width));
+}
+
 void checkAbo(const HomeBankingBatch& batch)
 {
     refuseUnless(!batch.account.number.isEmpty() && !batch.account.bank.isEmpty(),
                  QString("Bankovní účet %1 nemá číslo s kódem banky.").arg(batch.account.code));
+    // As the register holds it and as the file writes it: a bank code of five digits, cut to four, debits another.
+    for (const QString& own : {batch.account.ucet, batch.account.number + "/" + batch.account.bank})
+        if (!own.isEmpty())
+            refuseAccountFault(bankAccountFault(own), "Bankovní účet " + batch.account.code);
     // The bank takes the file for the client that the number names; zeros name nobody.
     refuseUnless(digits(batch.clientNumber, 10) != QString(10, '0'),
                  QString("Bankovní účet %1 nemá vyplněno identifikační číslo klienta pro homebanking. Doplňte je "
@@ -160,6 +191,11 @@ void checkAbo(const HomeBankingBatch& batch)
                                                       .arg(orderName(order), currencyOf(order)));
         refuseUnless(!order[Banprik::bank].trimmed().isEmpty(),
                      QString("Příkaz %1 nemá kód banky příjemce.").arg(orderName(order)));
+        // The file pays the account exactly as the order holds it, or none.
+        refuseAccountFault(payeeAccountFault(order), "Příkaz " + orderName(order));
+        checkAboSymbol(order, Banprik::var_sym, "variabilní symbol", 10);
+        checkAboSymbol(order, Banprik::spe_sym, "specifický symbol", 10);
+        checkAboSymbol(order, Banprik::kon_sym, "konstantní symbol", 4);
         // A wider amount would shift every later field of its line.
         refuseUnless(fitsHellers(order[Banprik::castka], aboAmountDigits),
                      QString("Příkaz %1 na %2 Kč je větší, než formát ABO nese (nejvýše 9 999 999 999,99 Kč).")
@@ -209,17 +245,19 @@ QByteArray aboFile(const HomeBankingBatch& batch)
     const QString client = textInCodePage(batch.clientName, CodePage::Windows1250, "Soubor", "Název klienta");
     lines << "UHL1" + abbreviated(batch.created.date()) + fixed(client, 20) + digits(batch.clientNumber, 10) +
                  "001999" + "000000" + "000000";
-    lines << "1 1501 " + QString::number(batch.fileNumber).rightJustified(3, '0') + "000 " + batch.account.bank;
+    const BankAccount own = checkedAccount(batch.account.number, batch.account.bank);
+    lines << "1 1501 " + QString::number(batch.fileNumber).rightJustified(3, '0') + "000 " + own.bank;
     for (const auto& [due, orders] : byDueDate(batch)) {
         Decimal sum;
         for (const Record* order : orders)
             sum += (*order)[Banprik::castka];
-        lines << "2 " + aboAccount(batch.account.number) + " " + hellers(sum, aboSumDigits) + " " + abbreviated(due);
+        lines << "2 " + aboAccount(own) + " " + hellers(sum, aboSumDigits) + " " + abbreviated(due);
         for (const Record* order : orders) {
             const Record& o = *order;
-            QString line = aboAccount(o[Banprik::ucet]) + " " + hellers(o[Banprik::castka], aboAmountDigits) + " " +
-                           digits(o[Banprik::var_sym], 10) + " " + digits(o[Banprik::bank], 4) +
-                           digits(o[Banprik::kon_sym], 4) + " " + digits(o[Banprik::spe_sym], 10);
+            const BankAccount payee = checkedAccount(o[Banprik::ucet], o[Banprik::bank]);
+            QString line = aboAccount(payee) + " " + hellers(o[Banprik::castka], aboAmountDigits) + " " +
+                           digits(o[Banprik::var_sym], 10) + " " + payee.bank + digits(o[Banprik::kon_sym], 4) + " " +
+                           digits(o[Banprik::spe_sym], 10);
             const QString message = textInCodePage(o[Banprik::poznamka], CodePage::Windows1250,
                                                    "Příkaz " + orderName(o), "Zpráva pro příjemce")
                                         .trimmed();

@@ -1,5 +1,7 @@
 #include "books/payments/older_foreign_runs.h"
 
+#include "books/document/document_records.h"
+#include "books/posting/posting.h"
 #include "books/posting/posting_sources.h"
 #include "company/company.h"
 #include "company/keys/receivables.h"
@@ -84,6 +86,8 @@ public:
             for (const Record& row : db.rowsOf(*rows, m_money->id()))
                 if (!row[field::sparovano])
                     markPaired(row);
+        requireWrittenWhole(m_company, *m_money, {PostingResult::Skipped});
+        requirePaidWhole(m_company, *m_paid, m_target.payments);
     }
 
 private:

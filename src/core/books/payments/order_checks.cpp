@@ -1,5 +1,6 @@
 #include "books/payments/order_checks.h"
 
+#include "base/bank_account.h"
 #include "company/codes.h"
 #include "schema/bank.h"
 #include "schema/code_lists.h"
@@ -33,7 +34,19 @@ FieldRefusals paymentOrderRefusals(Database& db, const Record& order)
     const QString symbol = order[Banprik::kon_sym];
     refuseIf(refusals, !symbol.trimmed().isEmpty() && !db.exists(Cisks::konstsym == symbol), Banprik::kon_sym,
              "Konstantní symbol nebyl nalezen v Číselníku konstantních symbolů!");
+    if (const std::optional<QString> fault = payeeAccountFault(order))
+        refusals.push_back({Banprik::ucet, *fault});
     return refusals;
+}
+
+std::optional<QString> payeeAccountFault(const Record& order)
+{
+    const QString number = order[Banprik::ucet].trimmed();
+    const QString bank = order[Banprik::bank].trimmed();
+    const bool domestic = !bank.isEmpty() || (!number.isEmpty() && order[Banprik::iban].trimmed().isEmpty());
+    if (!domestic)
+        return std::nullopt;
+    return bankAccountFault(bank.isEmpty() ? number : number + "/" + bank);
 }
 
 } // namespace kolt

@@ -13,7 +13,12 @@ class Database;
 Decimal highestOrderAmount();
 
 /// What the card would not have taken: an amount below 0 or above the highest, an own account, a currency or a
-/// constant symbol that their lists do not hold, a variable or specific symbol of other than at most ten digits.
+/// constant symbol that their lists do not hold, a variable or specific symbol of other than at most ten digits, a
+/// payee's account that is not one.
 FieldRefusals paymentOrderRefusals(Database& db, const Record& order);
+
+/// Why the payee's account is not a Czech account number, where the order names a domestic one: by its bank code, or
+/// by a number without an IBAN beside it. Nothing for a right one, or for a foreign one known by its IBAN.
+std::optional<QString> payeeAccountFault(const Record& order);
 
 } // namespace kolt

@@ -59,6 +59,7 @@ std::optional<OwnAccount> ownAccountOf(Company& company, const QString& code, bo
         return std::nullopt;
     const QString number = (*account)[Banucty::ucet];
     OwnAccount own{.code = code,
+                   .ucet = number,
                    .iban = (*account)[Banucty::iban],
                    .bic = (*account)[Banucty::bic],
                    .mena = (*account)[Banucty::mena],

@@ -26,6 +26,7 @@ Filter sendSelection(const SendChoice& choice, const Filter& listed);
 /// The own account that a send debits.
 struct OwnAccount {
     QString code;
+    QString ucet;   ///< the number with its bank code, as the register holds it
     QString number; ///< without the bank code
     QString bank;
     QString bankName;

@@ -1,5 +1,6 @@
 #include "books/payments/payment_orders.h"
 
+#include "base/bank_account.h"
 #include "books/debt/instalments.h"
 #include "books/fields.h"
 #include "company/company.h"
@@ -254,6 +255,7 @@ Payee payeeOf(Company& company, const OrderSource& source, const Record& documen
                 payee.firma = (*partner)[Cisico::nazev];
         }
     }
+    payee.account = account;
     std::tie(payee.ucet, payee.bank) = splitAccount(account);
     return payee;
 }
@@ -268,6 +270,14 @@ void requirePayeeAccount(const OrderSource& source, const Record& document, cons
         throw Refusal(QString("Doklad %1 nemá uveden bankovní účet příjemce. Příkaz k úhradě nelze vytvořit.")
                           .arg(documentName(source, document)),
                       source.caption);
+    // An order at home pays a Czech account as the bank's file carries it; splitting a wrong one would cut it.
+    if (const bool domestic = !payee.bank.trimmed().isEmpty() || payee.iban.trimmed().isEmpty();
+        source.isForeign() || !domestic)
+        return;
+    if (const std::optional<QString> fault = bankAccountFault(payee.account))
+        throw Refusal(
+            QString("Doklad %1: %2 Příkaz k úhradě nelze vytvořit.").arg(documentName(source, document), *fault),
+            source.caption);
 }
 
 /// The own accounts that pay, read once for a run.
@@ -449,6 +459,7 @@ WrittenOrders writePaymentOrders(Company& company, const OrderSource& source, co
     WrittenOrders written;
     for (std::size_t i = 0; i < marked.size(); ++i) {
         const MarkedDocument& each = marked[i];
+        const qint64 storedBefore = batch.stored();
         const bool goesOn = batch.save(namedAs(source, each), [&](const Notices&) {
             const Record document = writeSentMark(company, source, *locks, each.id, each.amount);
             // What was read before the lock may have changed.
@@ -456,10 +467,13 @@ WrittenOrders writePaymentOrders(Company& company, const OrderSource& source, co
             requirePayeeAccount(source, document, payee);
             Record order = orderOf(company, source, document, each.amount, payee, accounts);
             order.set(idColumn, orders[i].id());
-            written.orders.push_back(db.insert(order));
+            db.insert(order);
         });
         if (!goesOn)
             break;
+        // An order whose savepoint was refused at its release is not written, though it was inserted.
+        if (batch.stored() > storedBefore)
+            written.orders.push_back(orders[i].id());
     }
     for (const Id id : unmarked) {
         const bool goesOn = batch.save(

@@ -71,7 +71,8 @@ struct MarkedDocument {
 /// What the orders of a document say of the payee: the account named on the document, else the partner's.
 struct Payee {
     QString firma;
-    QString ucet; ///< without the bank code
+    QString account; ///< as the document or the partner gives it, with the bank code
+    QString ucet;    ///< without the bank code
     QString bank;
     QString iban;
     QString bic;

@@ -1,6 +1,7 @@
 #include "books/stock/issue_note.h"
 
 #include "books/currency.h"
+#include "books/document/document_records.h"
 #include "books/invoice/types.h"
 #include "books/money/money_direction.h"
 #include "books/numbering/numbering.h"
@@ -222,8 +223,10 @@ void IssueNote::totalAndPost(Record& note)
             note.add(N::fakkc, row[NR::fakkc]);
     }
     m_db.update(note);
+    PostingResult posting{PostingResult::Skipped};
     if (note[N::souhrnna].isEmpty() && !m_company[lVrkDanEvid] && !(note[N::kcs].isZero() && note[N::id_denik] == 0))
-        zauctuj(m_company, note, postingRequestOf(m_company, note, rows), m_notices);
+        posting = zauctuj(m_company, note, postingRequestOf(m_company, note, rows), m_notices);
+    requireWrittenWhole(m_company, note, posting, false);
 }
 
 void InvoiceStockIssue::prepare(InvoiceDocument document, const std::optional<StoredInvoice>& stored, Locks& locks)

@@ -31,14 +31,18 @@ void keepHigherCounters(Company& company, Package& package)
 }
 
 /// The registration numbers of the partners that the folder brings in its partners' table, which is taken after the
-/// jobs, and that the partners' import would take.
+/// jobs. The partners' import takes all of them or none, so one that it would refuse leaves every job to the partners
+/// that the company holds.
 std::set<QString> broughtPartners(Company& company, const Package& package)
 {
     const Transfer partners = transfers::partners();
     std::set<QString> brought;
-    for (const Record& partner : package[Cisico::table()])
-        if (!partner[Cisico::ico].isEmpty() && partners.refusals(company, package, partner, {}).isEmpty())
+    for (const Record& partner : package[Cisico::table()]) {
+        if (!partners.refusals(company, package, partner, {}).isEmpty())
+            return {};
+        if (!partner[Cisico::ico].isEmpty())
             brought.insert(partner[Cisico::ico]);
+    }
     return brought;
 }
 
@@ -131,24 +135,25 @@ Transfer numberSeries()
 
 Transfer partners()
 {
-    return {
-        .table = Cisico::table(),
-        .prihr_code = 39,
-        .key = {Cisico::ico},
-        .rows = {Cisicok::table(), Cisicobu::table()},
-        .requireExportRight = requirePersonalDataRight,
-        .imp3_upr = requireSource(Cisico::table()),
-        .refusals = [](Company&, const Package& package, const Record& partner, const Records&) {
-            QStringList refused;
-            if (const std::optional<QString> fault = icoFault(partner[Cisico::ico]))
-                refused << *fault;
-            // An account that fails its check digits would take the partner's payments elsewhere.
-            for (const Record& account : package[Cisicobu::table()])
-                if (account[Cisicobu::id_hlava] == partner.id() && !account[Cisicobu::ucet].isEmpty() &&
-                    check_bank_account(account[Cisicobu::ucet]) != 0)
-                    refused << QString("Účet %1 nemá správný tvar ani kontrolní číslice.").arg(account[Cisicobu::ucet]);
-            return refused;
-        }};
+    return {.table = Cisico::table(),
+            .prihr_code = 39,
+            .key = {Cisico::ico},
+            .rows = {Cisicok::table(), Cisicobu::table()},
+            .requireExportRight = requirePersonalDataRight,
+            .imp3_upr = requireSource(Cisico::table()),
+            .refusals = [](Company& company, const Package& package, const Record& partner, const Records&) {
+                QStringList refused;
+                if (const std::optional<QString> fault = icoFault(partner[Cisico::ico]))
+                    refused << *fault;
+                if (const std::optional<QString> fault = priceGroupFault(company.db, partner[Cisico::censkup]))
+                    refused << *fault;
+                // An account that fails its check digits would take the partner's payments elsewhere.
+                for (const Record& account : package[Cisicobu::table()])
+                    if (account[Cisicobu::id_hlava] == partner.id() && !account[Cisicobu::ucet].isEmpty())
+                        if (const std::optional<QString> fault = bankAccountFault(account[Cisicobu::ucet]))
+                            refused << *fault;
+                return refused;
+            }};
 }
 
 } // namespace kolt::transfers

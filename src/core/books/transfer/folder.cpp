@@ -11,6 +11,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <ranges>
 #include <span>
 
@@ -249,8 +250,16 @@ struct PackageReader::File {
     const Table* table;
     DbfReader reader;
     Mapping mapping;
-    std::vector<int> numbers;                ///< of the records taken, in their order
-    std::multimap<Id, std::size_t> byHeader; ///< the places in `numbers` of the records that belong to each
+    std::vector<int> numbers; ///< of the records taken, in their order
+    /// The places in `numbers` of the records that belong to each, in the order of their owners: a sorted vector
+    /// takes a quarter of what a tree's nodes would for each record of a large package.
+    std::vector<std::pair<Id, std::size_t>> byHeader;
+
+    /// The places of the records that belong to the owner.
+    auto belongingTo(Id owner) const
+    {
+        return std::ranges::equal_range(byHeader, owner, {}, &std::pair<Id, std::size_t>::first);
+    }
 };
 
 PackageReader::PackageReader(const Company& company, const Transfer& transfer, const QString& folder,
@@ -282,8 +291,11 @@ PackageReader::PackageReader(const Company& company, const Transfer& transfer, c
         }
         // A journal document is found by the document that names it, a row by its header.
         const bool journalDocuments = m_journal && *table == m_journal->documents;
+        file.byHeader.reserve(entries.size());
         for (std::size_t place = 0; place < entries.size(); ++place)
-            file.byHeader.emplace(journalDocuments ? entries[place].id : entries[place].header, place);
+            file.byHeader.emplace_back(journalDocuments ? entries[place].id : entries[place].header, place);
+        // Stable, so that the records of one owner keep the order of their file.
+        std::ranges::stable_sort(file.byHeader, {}, &std::pair<Id, std::size_t>::first);
     }
     for (const Table* table : transfer.consulted)
         if (const auto path = findFile(folder, packageFileName(*table))) {
@@ -333,8 +345,8 @@ std::vector<std::size_t> PackageReader::belongingTo(const File& file, const Pack
     owners.erase(0); // an unposted document
     std::vector<std::size_t> places;
     for (const Id owner : owners)
-        for (auto [equal, end] = file.byHeader.equal_range(owner); equal != end; ++equal)
-            places.push_back(equal->second);
+        for (const auto& [header, place] : file.belongingTo(owner))
+            places.push_back(place);
     return places;
 }
 

@@ -33,14 +33,18 @@ MoneyChecking incomingChecking(const Record& incoming)
     return {.archive = incoming[field::archiv], .registersSale = false};
 }
 
-/// What the register's window would refuse in an incoming document. Its questions were answered where it was saved,
-/// so each takes the answer that keeps that work.
+/// What the register's window would make of an incoming document. Its questions were answered where it was saved, so
+/// each takes the answer that keeps that work.
+MoneyChecks judged(Company& company, const MoneyRegister& book, Record& header, Records& rows)
+{
+    return checkMoneyDocument({company, book, header, rows, preferredAnswers()}, incomingChecking(header));
+}
+
 QStringList refusalsOf(Company& company, const MoneyRegister& book, const Record& incoming, const Records& incomingRows)
 {
     Record header = incoming;
     Records rows = incomingRows;
-    const MoneyDocument document{company, book, header, rows, preferredAnswers()};
-    return textsOf(moneyRefusals(document, incomingChecking(incoming)));
+    return textsOf(judged(company, book, header, rows).refused());
 }
 
 std::function<QStringList(Company&, const Package&, const Record&, const Records&)> checkedAs(const MoneyRegister& book)
@@ -59,17 +63,27 @@ std::function<void(Company&, Package&, const Progress&)> storedAs(const MoneyReg
     return [&book, transfer](Company& company, Package& package, const Progress& progress) {
         std::map<Id, Records> rows = book.rows ? rowsByHeader(package, *book.rows) : std::map<Id, Records>();
         const Transfer described = transfer();
-        storeEach(
-            described.naming(), package[book.header], progress,
-            [&](const Record& header) { return refusalsOf(company, book, header, rows[header.id()]); },
-            [&](Record& header) {
-                writeMoneyDocument({company, book, header, rows[header.id()], preferredAnswers()},
-                                   {.checking = incomingChecking(header),
-                                    .checkedByCaller = true,
-                                    .posting = Posting::Unposted,
-                                    .keepsNumber = true,
-                                    .pays = false});
-            });
+        std::map<Id, Acceptance> accepted;
+        // The checks judge a copy, so that what they derive is not done to what came.
+        const auto refusals = [&](const Record& incoming) {
+            Record header = incoming;
+            Record came = incoming;
+            Records judgedRows = rows[incoming.id()];
+            const MoneyChecks checks = judged(company, book, header, judgedRows);
+            if (auto acceptance = checks.acceptanceOf({company, book, came, rows[incoming.id()]}))
+                accepted.emplace(incoming.id(), std::move(*acceptance));
+            return textsOf(checks.refused());
+        };
+        const auto store = [&](Record& header) {
+            const auto found = accepted.find(header.id());
+            writeMoneyDocument({company, book, header, rows[header.id()], preferredAnswers()},
+                               {.checking = incomingChecking(header),
+                                .accepted = found == accepted.end() ? std::nullopt : std::optional(found->second),
+                                .posting = Posting::Unposted,
+                                .keepsNumber = true,
+                                .pays = false});
+        };
+        storeEach(described.naming(), package[book.header], progress, refusals, store);
         if (book.rows)
             package[*book.rows] = joined(rows);
         // The goods of a cash document's items hang on its rows, and no rule of the save touches them.

@@ -1,6 +1,7 @@
 #include "books/vat/self_assessment.h"
 
 #include "books/currency.h"
+#include "books/document/document_records.h"
 #include "books/money/storing.h"
 #include "books/numbering/numbering.h"
 #include "books/posting/posting.h"
@@ -115,16 +116,18 @@ QString writeSelfAssessment(Company& company, Id cashDocument, const SelfAssessm
     cash.head.set(Poklad::uplat, assessment.ldOdpocet);
     const MoneyDocument document{company, cashBook(), cash.head, cash.rows, answerer, notices};
     const MoneyChecking checking{.stored = &stored, .title = title, .registersSale = false};
-    requireAccepted(document, checking);
+    const Acceptance accepted = requireAccepted(document, checking);
     lockPaidDocuments(document, locks);
 
     Record record = recordOf(company, stored, assessment);
     Transaction transaction(company.db);
     record.set(Dph_odna::doklad, AppKody::DejDoklad(company, record, Numbering::Final));
     company.db.insert(record);
-    zauctuj(company, record, postingRequestOf(company, record), notices);
+    const PostingResult posting = zauctuj(company, record, postingRequestOf(company, record), notices);
+    requireWrittenWhole(company, record, posting, false);
     cash.head.set(Poklad::dph_odna, record[Dph_odna::doklad]);
-    writeMoneyDocument(document, {.checking = checking, .checkedByCaller = true});
+    writeMoneyDocument(
+        document, {.checking = checking, .accepted = accepted.linking(Poklad::dph_odna, cash.head[Poklad::dph_odna])});
     transaction.commit();
     return record[Dph_odna::doklad];
 }

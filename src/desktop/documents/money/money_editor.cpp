@@ -10,6 +10,8 @@
 #include "books/numbering/numbering.h"
 #include "schema/cash.h"
 
+#include <QScopeGuard>
+
 namespace kolt {
 
 namespace {
@@ -201,6 +203,7 @@ bool MoneyEditor::passes(const MoneyChecks& checks)
 {
     if (checks.focus())
         focus(*checks.focus(), sourceOn(On::Header));
+    m_accepted = checks.acceptance();
     return checks.passed();
 }
 
@@ -211,6 +214,8 @@ bool MoneyEditor::validace()
     giveRowsTheirIds();
     if (paysClaimedTaxAdvance(document()))
         oMsg.Info("Pokud přeúčtujete, bude zrušeno uplatnění DPH podle Evidence záloh.", book.title);
+    if (m_accepted)
+        m_accepted = m_accepted->completedAs(document());
     return true;
 }
 
@@ -221,6 +226,7 @@ void MoneyEditor::faze0_zamkni(Locks& locks)
 
 void MoneyEditor::writeAll()
 {
+    const auto used = qScopeGuard([this] { m_accepted.reset(); });
     // The user's corrections of the posting are stored in the save's transaction.
     Transaction transaction(db);
     journal.store(writeMoneyDocument(document(), writing()));

@@ -139,7 +139,7 @@ protected:
     bool validace() override;
     void faze0_zamkni(Locks& locks) override;
     /// How the window's save writes the document; the checks are the window's own, which it ran with the user.
-    virtual MoneyWriting writing() { return {.checking = checking(), .checkedByCaller = true}; }
+    virtual MoneyWriting writing() { return {.checking = checking(), .accepted = m_accepted}; }
     void writeAll() override;
     void deleteDependents() override;
 
@@ -156,6 +156,8 @@ private:
     void tellAmountToType(const Record& paying);
 
     Rows m_noRows;
+    /// What the register's checks accepted of this save, which writes it.
+    std::optional<Acceptance> m_accepted;
     /// The header's page was shown since the only row was last refreshed from it.
     bool lZhlRad = false;
     /// The purpose of the payment picked on the header, waiting for the first row.

@@ -131,23 +131,6 @@ void PostedLines::complete(Record& line) const
         line.copy(document, {field::pv, field::sparevid, field::id_evid});
 }
 
-void PostedLines::post(const Rows& documentRows) const
-{
-    Company& company = m_editor.company;
-    std::optional<PostingRequest> before;
-    if (!m_editor.lpridanoh())
-        before = postingRequestOf(company, m_editor.stored(), documentRows.stored);
-    // The archive window posts what it shows into its own journal, whatever the document's own flag says.
-    const auto request = [this](PostingRequest request) {
-        request.archiv = request.archiv || m_archive;
-        return request;
-    };
-    if (before)
-        before = request(*before);
-    store(zauctuj(company, m_editor.header, request(postingRequestOf(company, m_editor.header, documentRows.records)),
-                  showingUser(company.oMsg), before));
-}
-
 void PostedLines::offerHead()
 {
     const Table& documents = journalOf(m_editor.company, Record(m_editor.header.table()), m_archive).documents;

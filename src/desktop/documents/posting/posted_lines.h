@@ -27,8 +27,6 @@ public:
     void requirePosted() const;
     /// Links a new line to the journal document.
     void complete(Record& line) const;
-    /// The editor's whole `zauctuj`: posts the document with these rows of its own, or keeps the user's corrections.
-    void post(const Rows& documentRows) const;
     /// For an editor that posts by itself: stores the user's corrections, unless the document was posted anew.
     void store(const PostingResult& posting) const;
 

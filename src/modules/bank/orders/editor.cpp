@@ -4,6 +4,7 @@
 #include "app/outputs/totals_window.h"
 #include "app/pickers/partners.h"
 #include "app/session.h"
+#include "books/payments/order_checks.h"
 #include "books/payments/payment_orders.h"
 #include "books/transfer/registers.h"
 #include "company/rights.h"
@@ -28,6 +29,14 @@ CodeList description(bool abroad)
         .area = "Banka",
         .payrollArea = "CisJine",
         .caption = abroad ? "Zahraniční příkazy k úhradě" : paymentOrdersTitle,
+        // The bank's file pays the account exactly as the order holds it.
+        .refusals =
+            [](Company&, const Record& order) {
+                FieldRefusals refused;
+                if (const std::optional<QString> fault = payeeAccountFault(order))
+                    refused.push_back({Banprik::ucet, *fault});
+                return refused;
+            },
         .defaults =
             [](Editor& editor, Record& order) {
                 order.set(Banprik::typ, "P").set(Banprik::zaplatit, true);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ledger/accounts/generation.h"
-#include "ledger/accounts/opening_update.h"
+#include "books/ledger/generation.h"
+#include "books/ledger/opening_update.h"
 
 namespace kolt {
 

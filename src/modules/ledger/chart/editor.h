@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/register/frmhlav.h"
+#include "books/ledger/generation.h"
 #include "company/keys/identity.h"
-#include "ledger/accounts/generation.h"
 #include "ui/field.h"
 
 namespace kolt {

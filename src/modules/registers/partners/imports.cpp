@@ -2,6 +2,7 @@
 
 #include "app/dialogs/file_choice.h"
 #include "app/public_registers/query.h"
+#include "base/bank_account.h"
 #include "base/reading.h"
 #include "base/text.h"
 #include "books/partners/partner_checks.h"
@@ -207,17 +208,21 @@ std::optional<QString> partnerFault(Database& db, const QString& ico, const XmlE
     const int width = Cisico::table().info(Cisico::ico).shape.width;
     if (ico.size() > width)
         return QString("IČO %1 je delší než %2 znaků.").arg(shortened(ico, 2 * width)).arg(width);
-    if (const QString priceGroup = valueOf(element, "censkupina").trimmed();
-        !priceGroup.isEmpty() && !db.exists(Ciscsk::censkup == priceGroup))
-        return QString("Cenová skupina %1 není v číselníku cenových skupin.").arg(shortened(priceGroup));
+    if (const auto fault = priceGroupFault(db, valueOf(element, "censkupina")))
+        return fault;
     if (const auto cut = cutValue(element, partnerValues(), "organizace " + ico))
         return cut;
     for (const XmlElement* recipient : childrenOf(element, "Prijemce"))
         if (const auto cut = cutValue(*recipient, contactValues(), "příjemce organizace " + ico))
             return cut;
-    for (const XmlElement* account : childrenOf(element, "Bucet"))
+    for (const XmlElement* account : childrenOf(element, "Bucet")) {
         if (const auto cut = cutValue(*account, accountValues(), "účet organizace " + ico))
             return cut;
+        // A payment order would pay the account as the file gives it.
+        if (const QString number = valueOf(*account, "ucet"); !number.trimmed().isEmpty())
+            if (const std::optional<QString> fault = bankAccountFault(number))
+                return fault;
+    }
     const QString country = valueOf(element, "kod2").trimmed().toUpper();
     for (const char* field : {"psc", "drupsc"}) {
         const QString code = QString(valueOf(element, field)).remove(' ');

@@ -101,6 +101,8 @@ TEST_F(IsdocValues, AValueThatCannotBeTakenAsWrittenRefusesTheFileNamingItsPlace
         {"PayableAmount", "NaN", "„NaN“ není číslo."},
         {"LineExtensionAmount", "x", "Faktura FV26001, řádek 1, údaj InvoiceLine/LineExtensionAmount: „x“ není číslo."},
         {"InvoicedQuantity", "2 ks", "řádek 1, údaj InvoiceLine/InvoicedQuantity: „2 ks“ není číslo."},
+        {"IssueDate", "", "Faktura FV26001, údaj IssueDate: faktura nemá datum vystavení."},
+        {"IssueDate", " ", "Faktura FV26001, údaj IssueDate: faktura nemá datum vystavení."},
         {"TaxPointDate", "2026-02-30", "Faktura FV26001, údaj TaxPointDate: „2026-02-30“ není skutečný den."},
         {"TaxPointDate", "0001-01-01", "„0001-01-01“ leží mimo roky 1900 až 2099."},
         {"TaxPointDate", "9.3.2026", "„9.3.2026“ není datum v zápisu rok-měsíc-den."},
@@ -165,9 +167,15 @@ TEST_F(IsdocValues, AnAmountToPayThatDiffersBelowTheHellerIsShownAsTheFileGivesI
 
 TEST_F(IsdocValues, AMissingValueTakesWhatTheFormatSaysOfIt)
 {
-    // A line without its quantity is of one piece, and a file without a day of supply takes the company's default.
-    const QByteArray file = withText(withText(exported(), "TaxPointDate", ""), "InvoicedQuantity", "");
+    // A line without its quantity is of one piece, and an invoice without a day of supply was supplied on the day of
+    // its issue, never on the working day of its import.
+    QByteArray file = withText(withText(exported(), "TaxPointDate", ""), "InvoicedQuantity", "");
+    file = withText(file, "IssueDate", "2026-02-27");
     EXPECT_EQ(outcomeOf(file), "1210.00");
+    const Record stored = db.first(Query(Poh1::table())).value();
+    EXPECT_EQ(stored[Poh1::vystavena], Date(2026, 2, 27));
+    EXPECT_EQ(stored[Poh1::uskut], Date(2026, 2, 27));
+    EXPECT_EQ(stored[Poh1::pripad], Date(2026, 2, 27));
 }
 
 /// A data pack of invoices of one row each, with the parts that a case changes.

@@ -96,7 +96,7 @@ TEST_F(IsdocImport, TheSamplesAreImportedOrRefusedWithTheirReason)
         QString outcome; ///< the start of the payable amount or of the refusal
     } cases[] = {
         {"5.1-basic.isdoc", "XML soubor obsahuje chyby. Validace vůči XSD schématu se nezdařila.\n\nPopis chyby:\n"
-                            "řádek 50: Element '{http://isdoc.cz/namespace/invoice}PostalZone'"},
+                            "řádek 50, prvek PostalZone: hodnota „“ neodpovídá typu PostalZoneType."},
         // Paid deposits of 300 on an invoice of nought leave -300 to pay, which the file does not say.
         {"5.2-basic.isdoc", "Řádky faktury dávají k úhradě -300,00 CZK, soubor však uvádí 0,00 CZK."},
         // Rates of 19 % and less that were never Czech ones on those days.

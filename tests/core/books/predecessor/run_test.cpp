@@ -254,7 +254,7 @@ TEST_F(TakeOver, APartnerPassesThePackagesChecksWithHisAccount)
     ASSERT_EQ(refused.outcome, TakeOverResult::Outcome::Refused);
     ASSERT_EQ(refused.refused.size(), 1U);
     EXPECT_EQ(refused.refused.front().line(),
-              "Číselník organizací, IČO 27082440: Účet 1234567/0100 nemá správný tvar ani kontrolní číslice.");
+              "Číselník organizací, IČO 27082440: Účet 1234567/0100 nemá správné kontrolní číslice.");
 }
 
 } // namespace

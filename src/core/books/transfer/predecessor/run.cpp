@@ -1,7 +1,10 @@
 #include "books/transfer/predecessor/run.h"
 
+#include "books/document/document_records.h"
 #include "books/fields.h"
 #include "books/money/balances.h"
+#include "books/posting/posting.h"
+#include "books/posting/posting_sources.h"
 #include "books/transfer/predecessor/drawings.h"
 #include "books/transfer/predecessor/exchange_differences.h"
 #include "books/transfer/predecessor/expected_journal.h"
@@ -175,6 +178,20 @@ void loadAll(Run& run)
     noteUntakenRegisters(run);
 }
 
+/// Each document of a posted register as the run leaves it, checked as its own save checks it before the commit: its
+/// VAT slots, its paid amounts and what it pays, and its journal document, whose lines are as the predecessor kept
+/// them.
+void requireTakenWhole(Run& run)
+{
+    Company& company = run.company;
+    for (const PostingSource& source : postingSources())
+        if (const Table* table = company.db.findTable(source.table))
+            company.db.forEach(Query(*table), [&](const Record& document) {
+                const bool posted = valueOr(document, field::id_denik) != 0;
+                requireWrittenWhole(company, document, {posted ? PostingResult::Kept : PostingResult::Skipped});
+            });
+}
+
 /// The one record of the list of performed operations: which product the company came from, by whom and when.
 void logOperation(Run& run)
 {
@@ -301,6 +318,7 @@ TakeOverResult takeOver(Company& company, const TakeOverRequest& request, BatchW
         run.parts = partsOf(run);
         loadAll(run);
         if (run.refused.empty()) {
+            requireTakenWhole(run);
             logOperation(run);
             company.oFConfig.UlozKonfig();
             transaction.commit();

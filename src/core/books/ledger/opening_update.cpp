@@ -1,8 +1,8 @@
-#include "ledger/accounts/opening_update.h"
+#include "books/ledger/opening_update.h"
 
+#include "books/ledger/generation.h"
 #include "books/ledger/turnovers.h"
 #include "company/company.h"
-#include "ledger/accounts/generation.h"
 #include "schema/ledger.h"
 #include "store/locks.h"
 

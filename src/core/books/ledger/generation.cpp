@@ -1,4 +1,4 @@
-#include "ledger/accounts/generation.h"
+#include "books/ledger/generation.h"
 
 #include "books/ledger/turnovers.h"
 #include "company/company.h"
