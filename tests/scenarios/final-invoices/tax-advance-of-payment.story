@@ -88,3 +88,17 @@ expect table poh1 doklad zakladkcs zalohakcs kcs zaplaceno
 page "Přehled"
 expect list "Č.faktury" "Částka" "Zbývá" "Částka Kč" "Zbývá Kč"
   26100001 "0,00" "0,00" "0,00" "0,00"
+
+# A tax advance that an invoice deducts is neither deleted nor lowered below what the invoice draws.
+open DanZal
+key Ctrl+D
+expect message "Daňovou zálohu nelze vymazat, je odečtena na faktuře!"
+key F2
+type zaklad2 100
+press "Uložení zápisu"
+expect message "Částka daňové zálohy nemůže být nižší než částka, kterou již čerpají faktury!"
+key Esc
+answer "Zrušit provedené změny?" Ano
+expect table danzal doklad kcs cerpkcs
+  ZD1 5000.00 5000.00
+  ZD2 7100.00 7100.00

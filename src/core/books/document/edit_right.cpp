@@ -2,6 +2,8 @@
 
 #include "base/error.h"
 #include "books/fields.h"
+#include "company/company.h"
+#include "company/keys/identity.h"
 #include "company/rights.h"
 
 namespace kolt {
@@ -73,6 +75,23 @@ Filter editableByAge(EditRight right, const Column<Date>& dated, int level, Date
     case EditRight::Any:
         break;
     }
+    return {};
+}
+
+void requireKindAndBranch(const Company& company, const Record& document, bool kindAllowed)
+{
+    if (!kindAllowed)
+        throw Refusal(QString("Vaše přístupová práva nepovolují opravovat doklad s Druhem dokladu %1.")
+                          .arg(document[field::druh].trimmed()),
+                      "Oprava");
+    if (!company[lVrk_nepobocky] && document[field::pobocka] != company[nVrkPobocka])
+        throw Refusal("Není povoleno opravovat doklad patřící jiné pobočce.", "Oprava");
+}
+
+QString registeredSaleWarning(const Record& document)
+{
+    if (document.has(field::eet) && document[field::eet] && document[field::id_eet] != 0)
+        return "Pozor! Opravujete doklad, který byl zaevidován na Daňovém portálu.";
     return {};
 }
 

@@ -8,6 +8,8 @@
 
 namespace kolt {
 
+class Company;
+
 /// Who may edit a stored document, by its age and the user's level in the register.
 enum class EditRight {
     DayAndMonth,          ///< below 55 only documents of the working day or later, below 60 of the working month
@@ -24,5 +26,11 @@ void requireRightToEdit(EditRight right, Date dated, int level, Date workingDate
 void requireRightToEdit(EditRight right, const Record& document, int level, Date workingDate);
 /// The documents that the user's level may edit on the working date, judged by their column `dated`.
 Filter editableByAge(EditRight right, const Column<Date>& dated, int level, Date workingDate);
+
+/// Refuses the edit of a stored document whose kind the user's rights leave out (`kindAllowed` false), or that belongs
+/// to another branch where the company keeps its branches apart.
+void requireKindAndBranch(const Company& company, const Record& document, bool kindAllowed);
+/// The warning before an edit of a sale that was registered with the tax portal; empty for any other document.
+QString registeredSaleWarning(const Record& document);
 
 } // namespace kolt

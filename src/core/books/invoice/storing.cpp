@@ -5,6 +5,7 @@
 #include "books/ledger/journal.h"
 #include "books/payments/credit.h"
 #include "books/payments/payments.h"
+#include "books/posting/posting_sources.h"
 #include "books/sales/invoice_sale.h"
 #include "books/stock/issue_note.h"
 #include "books/totals/document_totals.h"
@@ -391,6 +392,21 @@ PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving
         warn(document.notices, QString::fromStdString(error.what()), profile.title);
     }
     return result;
+}
+
+void requireInvoiceDeletable(InvoiceDocument document)
+{
+    const Record& header = document.header;
+    const QString& title = document.profile.title;
+    if (!header[field::zrusena])
+        throw Refusal("Tato zálohová faktura nebyla zrušena. Nelze ji vymazat z evidence!", title);
+    if (header[field::eet] && header[field::id_eet] != 0)
+        throw Refusal("Tato zálohová faktura byla zaevidována na Daňovém portálu. Nelze ji vymazat z evidence!", title);
+    for (const Record& payment : document.payments)
+        if (const auto paying = originOf(document.company.db, payment))
+            throw Refusal(QString("Zálohovou fakturu platí doklad %1 (%2). Nelze ji vymazat z evidence!")
+                              .arg(payment[field::zapldoklad], journalTitle(document.company, *paying->source)),
+                          title);
 }
 
 void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& invoice)

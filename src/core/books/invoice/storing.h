@@ -93,6 +93,10 @@ struct InvoiceSaving {
 /// the document is as it was.
 PostingResult writeInvoice(InvoiceDocument document, const InvoiceSaving& saving);
 
+/// An advance invoice leaves the register only when it was cancelled, never registered as a sale, and no bank
+/// statement, cash document or set-off paid it by its stored payments; otherwise its deletion is refused.
+void requireInvoiceDeletable(InvoiceDocument document);
+
 /// Takes back what a stored invoice drew on others and its posting, within the deletion of the invoice: the advance
 /// invoices that it names or deducts and that name it as their final invoice name it no more.
 void unsettleInvoice(Company& company, const InvoiceProfile& profile, Record& invoice);

@@ -1,7 +1,10 @@
 #include "books/money/tax_advance_payments.h"
 
+#include "base/error.h"
 #include "books/money/rows.h"
+#include "company/codes.h"
 #include "schema/advances.h"
+#include "schema/invoices.h"
 #include "store/database.h"
 
 namespace kolt {
@@ -68,6 +71,43 @@ void forgetTaxAdvance(Database& db, Id advance)
         name(db, db.get(*payment.book->rows, payment.row), nullptr);
         summariseDocument(db, payment);
     }
+}
+
+FieldRefusals taxAdvanceRefusals(Database& db, const Record& advance)
+{
+    FieldRefusals refused;
+    refuseIf(refused, advance[Danzal::cerpkcs].abs() > advance[Danzal::kcs].abs(), Danzal::kcs,
+             "Částka daňové zálohy nemůže být nižší než částka, kterou již čerpají faktury!");
+    refuseIf(refused, advance[Danzal::doklad].isEmpty(), Danzal::doklad, emptyTaxAdvanceNumber);
+    refuseIf(refused, !advance[Danzal::doklad].isEmpty() && !Jedin(db, advance, Danzal::doklad), Danzal::doklad,
+             repeatedTaxAdvanceNumber);
+    return refused;
+}
+
+void writeTaxAdvance(Database& db, Record& advance, const std::optional<TaxAdvancePayment>& payment)
+{
+    if (const FieldRefusals refused = taxAdvanceRefusals(db, advance); !refused.empty())
+        throw Refusal(refused.front().text);
+    Record written = advance;
+    const Decimal drawn = written[Danzal::cerpcast];
+    written.set(Danzal::cerpano, !drawn.isZero() && drawn.abs() >= written[Danzal::castka].abs());
+    Transaction transaction(db);
+    if (const auto stored = db.find(Danzal::table(), written.id()))
+        db.update(*stored, written);
+    else
+        db.insert(written);
+    if (payment)
+        enterTaxAdvance(db, *payment, written);
+    transaction.commit();
+    advance = std::move(written);
+}
+
+void lockTaxAdvanceDeletion(Database& db, Id advance, Locks& locks)
+{
+    if (db.exists(Poh1dz::id_danzal == advance))
+        throw Refusal("Daňovou zálohu nelze vymazat, je odečtena na faktuře!");
+    for (const TaxAdvancePayment& payment : paymentsNaming(db, advance))
+        lockPayment(locks, payment);
 }
 
 } // namespace kolt

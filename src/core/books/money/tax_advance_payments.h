@@ -1,7 +1,10 @@
 #pragma once
 
+#include "books/document/field_refusals.h"
 #include "books/money/money_register.h"
 #include "store/locks.h"
+
+#include <optional>
 
 // A tax advance is the tax document of an advance that was paid by bank or in cash. The register of tax advances makes
 // it of the paying row, which then names it, so that a final invoice deducts the tax advance's bases and taxes.
@@ -32,5 +35,21 @@ void enterTaxAdvance(Database& db, const TaxAdvancePayment& payment, const Recor
 /// Within the caller's transaction, as a tax advance is deleted: the rows that name it name none, and may give
 /// another one.
 void forgetTaxAdvance(Database& db, Id advance);
+
+/// The register's words for a tax advance's number that is empty, or that another one has.
+inline const QString emptyTaxAdvanceNumber = "Číslo dokladu nemůže být prázdné!";
+inline const QString repeatedTaxAdvanceNumber = "Doklad s tímto číslem již byl zapsán!";
+
+/// What the register refuses of a tax advance before its save, in its window's words and order: an amount below what
+/// invoices already draw of it, its number empty, or the number of another one.
+FieldRefusals taxAdvanceRefusals(Database& db, const Record& advance);
+
+/// Saves a tax advance, all or nothing, within the caller's transaction if there is one, once it has refused what
+/// taxAdvanceRefusals() refuses: the advance with its drawn flag as the invoices draw it, and the payment that it was
+/// made of, where it came of one, names it. The caller holds the lock of that payment (lockPayment()).
+void writeTaxAdvance(Database& db, Record& advance, const std::optional<TaxAdvancePayment>& payment);
+
+/// Refuses the deletion of a tax advance that an invoice deducts, and locks the payments that name it.
+void lockTaxAdvanceDeletion(Database& db, Id advance, Locks& locks);
 
 } // namespace kolt

@@ -51,6 +51,9 @@ public:
     bool computesTax() const { return has(VatType::Taxed); }
     /// An invoice of the type takes a supply code.
     bool takesSupplyCode() const { return has(VatType::SupplyCode); }
+    /// A cash receipt of the type takes a supply code: not one of the EC sales list alone or of another member
+    /// state's registration, whose codes are of their own.
+    bool receiptTakesSupplyCode() const { return takesSupplyCode() && *this != summaryOnly() && !isEuRegistration(); }
     /// "OS" or "NE": the document enters no VAT return.
     bool isOutsideVat() const { return has(VatType::OutsideVat); }
     /// Taxed under a registration in another EU country, which the document names.

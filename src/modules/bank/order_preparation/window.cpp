@@ -328,8 +328,12 @@ private:
 
 void prepareOrders(Aplikace& oApp, const OrderSource& source)
 {
-    if (source.recurring)
-        renewRecurringDocuments(oApp.company(), source, showingUser(oApp.company().oMsg));
+    if (source.recurring) {
+        // The renewal goes over every recurring document, which may take a while: it shows its progress and stops.
+        BatchWindow window(oApp, "Příprava příkazu k úhradě");
+        renewRecurringDocuments(oApp.company(), source, showingUser(oApp.company().oMsg), window.watch());
+        window.close();
+    }
     OrderPreparation preparation(oApp, source);
     preparation.run(preparation.content());
 }

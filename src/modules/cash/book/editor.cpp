@@ -1,8 +1,8 @@
 #include "cash/book/editor.h"
 
+#include "books/document/edit_right.h"
 #include "books/transfer/registers.h"
 #include "cash/book/self_assessment.h"
-#include "company/keys/identity.h"
 #include "company/keys/sales_registration.h"
 #include "company/restrictions.h"
 #include "schema/cash.h"
@@ -145,14 +145,10 @@ bool frmPoklad::mayEdit()
 {
     requireRegisterAccess(header);
     MoneyEditor::mayEdit();
-    if (!allowedKinds(company, cPristup, header[Poklad::pv]).allows(header[Poklad::druh]))
-        throw Refusal(QString("Vaše přístupová práva nepovolují opravovat doklad s Druhem dokladu %1.")
-                          .arg(header[Poklad::druh].trimmed()),
-                      "Oprava");
-    if (!company[lVrk_nepobocky] && header[Poklad::pobocka] != company[nVrkPobocka])
-        throw Refusal("Není povoleno opravovat doklad patřící jiné pobočce.", "Oprava");
-    if (header[Poklad::eet] && header[Poklad::id_eet] != 0)
-        oMsg.Vystraha("Pozor! Opravujete doklad, který byl zaevidován na Daňovém portálu.", book.title);
+    requireKindAndBranch(company, header,
+                         allowedKinds(company, cPristup, header[Poklad::pv]).allows(header[Poklad::druh]));
+    if (const QString warning = registeredSaleWarning(header); !warning.isEmpty())
+        oMsg.Vystraha(warning, book.title);
     return true;
 }
 

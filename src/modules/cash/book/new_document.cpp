@@ -36,13 +36,6 @@ QString captionOf(TypPok type)
     return {};
 }
 
-/// The receipts' VAT types that keep the last document's supply code: not those of the EC sales list or another
-/// country's registration, whose codes are of their own.
-bool carriesSupplyCode(const VatDocumentType& type)
-{
-    return type.takesSupplyCode() && type != VatDocumentType::summaryOnly() && !type.isEuRegistration();
-}
-
 class NewDocumentDialog : public Dialog {
 public:
     NewDocumentDialog(Aplikace& oApp, CashChoice& choice)
@@ -205,8 +198,9 @@ void NewCashDocuments::fillDefaults()
     header.set(Poklad::ex, ex);
     const QString right = isExpenditure ? (isPayer ? "1" : "0") : "X";
     header.set(Poklad::narok, m_last[Poklad::narok].isEmpty() ? right : m_last[Poklad::narok]);
-    header.set(Poklad::kodpln,
-               !isExpenditure && carriesSupplyCode(VatDocumentType::parse(ex)) ? m_last[Poklad::kodpln] : QString());
+    header.set(Poklad::kodpln, !isExpenditure && VatDocumentType::parse(ex).receiptTakesSupplyCode()
+                                   ? m_last[Poklad::kodpln]
+                                   : QString());
 
     takeVatDefaultsOfKind(m_editor.document());
     if (!vatTypeOf(header).takesSupplyCode() || isExpenditure)

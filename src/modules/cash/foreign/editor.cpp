@@ -3,6 +3,7 @@
 #include "books/money/amounts.h"
 #include "books/money/taking.h"
 #include "books/transfer/registers.h"
+#include "books/vat/vat_document_type.h"
 #include "company/keys/edition.h"
 #include "company/keys/vat.h"
 #include "schema/cash.h"
@@ -10,13 +11,6 @@
 #include "schema/kinds.h"
 
 namespace kolt {
-
-namespace {
-
-/// The VAT types of a receipt that carry a supply code.
-const QStringList typesWithSupplyCode{"U1", "PO", "E4", "C1", "U5", "U8", "U6"};
-
-} // namespace
 
 frmPoklad_z::frmPoklad_z(Aplikace& oApp, bool archive)
     : MoneyEditor(oApp, foreignCashBook(), "Poklad_z", archive),
@@ -37,7 +31,7 @@ void frmPoklad_z::Init()
 
 bool frmPoklad_z::takesSupplyCode() const
 {
-    return isReceipt() && typesWithSupplyCode.contains(header[field::ex]);
+    return isReceipt() && VatDocumentType::parse(header[field::ex]).receiptTakesSupplyCode();
 }
 
 // A new document
@@ -68,7 +62,7 @@ void frmPoklad_z::pridef()
 
     const QString lastType = sameDirection ? m_last[field::ex] : QString();
     header.set(field::ex, !lastType.isEmpty() ? lastType : company[lVrkPlatceDph] ? "OS" : "NE");
-    if (sameDirection && pv == "P" && typesWithSupplyCode.contains(lastType))
+    if (sameDirection && pv == "P" && VatDocumentType::parse(lastType).receiptTakesSupplyCode())
         header.set(field::kodpln, m_last[field::kodpln]);
     takeVatDefaultsOfKind(document());
     if (const auto currency = db.first(Kurzy::mena == m_choice.cMena))

@@ -1,9 +1,7 @@
 #include "invoices/issued/edit_rules.h"
 
-#include "books/payments/payments.h"
-#include "books/posting/posting_sources.h"
+#include "books/document/edit_right.h"
 #include "company/keys/edition.h"
-#include "company/keys/identity.h"
 #include "invoices/issued/header/kind.h"
 
 namespace kolt {
@@ -86,12 +84,7 @@ void requireRightToEdit(const Invoice& invoice)
 {
     const Record& header = invoice.header;
     invoice.editor.requireRightByAge(invoice.profile.edit, header[field::datum]);
-    if (!lPravoDD(invoice))
-        throw Refusal(QString("Vaše přístupová práva nepovolují opravovat doklad s Druhem dokladu %1.")
-                          .arg(header[field::druh].trimmed()),
-                      "Oprava");
-    if (!invoice.company[lVrk_nepobocky] && header[field::pobocka] != invoice.company[nVrkPobocka])
-        throw Refusal("Není povoleno opravovat doklad patřící jiné pobočce.", "Oprava");
+    requireKindAndBranch(invoice.company, header, lPravoDD(invoice));
 }
 
 void warnAboutLinks(const Invoice& invoice)
@@ -100,23 +93,8 @@ void warnAboutLinks(const Invoice& invoice)
     const Rows* shown = invoice.editor.view().rowsOfPage();
     if (const QString warning = linkWarning(invoice); !warning.isEmpty() && (!shown || shown == &invoice.rows))
         invoice.oMsg.Vystraha(warning, title);
-    if (invoice.header[field::eet] && invoice.header[field::id_eet] != 0)
-        invoice.oMsg.Vystraha("Pozor! Opravujete doklad, který byl zaevidován na Daňovém portálu.", title);
-}
-
-void requireDeletable(const Invoice& invoice)
-{
-    const Record& header = invoice.header;
-    const QString& title = invoice.profile.title;
-    if (!header[field::zrusena])
-        throw Refusal("Tato zálohová faktura nebyla zrušena. Nelze ji vymazat z evidence!", title);
-    if (header[field::eet] && header[field::id_eet] != 0)
-        throw Refusal("Tato zálohová faktura byla zaevidována na Daňovém portálu. Nelze ji vymazat z evidence!", title);
-    for (const Record& payment : invoice.payments.stored)
-        if (const auto paying = originOf(invoice.db, payment))
-            throw Refusal(QString("Zálohovou fakturu platí doklad %1 (%2). Nelze ji vymazat z evidence!")
-                              .arg(payment[field::zapldoklad], journalTitle(invoice.company, *paying->source)),
-                          title);
+    if (const QString sale = registeredSaleWarning(invoice.header); !sale.isEmpty())
+        invoice.oMsg.Vystraha(sale, title);
 }
 
 bool confirmSave(Invoice& invoice)

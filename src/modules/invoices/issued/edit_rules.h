@@ -11,10 +11,6 @@ void requireRightToEdit(const Invoice& invoice);
 /// Tells the user who begins an edit that the invoice's data live elsewhere too.
 void warnAboutLinks(const Invoice& invoice);
 
-/// An advance invoice leaves the register only when it was cancelled, never registered as a sale, and no bank
-/// statement, cash document or set-off paid it.
-void requireDeletable(const Invoice& invoice);
-
 /// The questions that come between the validation and the save. False when the save is not to go on.
 bool confirmSave(Invoice& invoice);
 

@@ -293,7 +293,7 @@ bool frmPoh1::mayDelete(Locks& locks)
 {
     requireRightToEdit(invoice);
     if (!invoice.profile.leavesWithArchive)
-        requireDeletable(invoice);
+        requireInvoiceDeletable(invoice.document());
     lockDrawn(invoice.document(), invoice.advances.records, locks);
     lockAdvanceInvoices(invoice.document(), invoice.advances.records, locks);
     lockCustomer(locks, header);

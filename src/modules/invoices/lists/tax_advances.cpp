@@ -33,8 +33,8 @@ public:
                                 .area = "Poh1",
                                 .pickerCaption = "Vyhledejte daňovou zálohu:",
                                 .key = D::doklad,
-                                .emptyKey = "Číslo dokladu nemůže být prázdné!",
-                                .duplicateKey = "Doklad s tímto číslem již byl zapsán!",
+                                .emptyKey = emptyTaxAdvanceNumber,
+                                .duplicateKey = repeatedTaxAdvanceNumber,
                                 .columns = columns(),
                                 .notCopied = {D::doklad, D::cerpkcs, D::cerpcast, D::cerpano, D::id_denik}})
     {}
@@ -121,11 +121,7 @@ private:
             lockPayment(locks, *m_payment);
     }
 
-    void faze3_save() override
-    {
-        if (m_payment)
-            enterTaxAdvance(db, *m_payment, header);
-    }
+    void writeAll() override { writeTaxAdvance(db, header, m_payment); }
 
     void faze6_inet(const Record& before) override
     {
@@ -141,18 +137,13 @@ private:
 
     bool validace() override
     {
-        if (header[D::cerpkcs].abs() > header[D::kcs].abs())
-            throw Refusal("Částka daňové zálohy nemůže být nižší než částka, kterou již čerpají faktury!");
-        header.set(D::cerpano, !header[D::cerpcast].isZero() && header[D::cerpcast].abs() >= header[D::castka].abs());
+        refuseFirst(taxAdvanceRefusals(db, header));
         return CodeListEditor::validace();
     }
 
     bool mayDelete(Locks& locks) override
     {
-        if (db.exists(Poh1dz::id_danzal == header.id()))
-            throw Refusal("Daňovou zálohu nelze vymazat, je odečtena na faktuře!");
-        for (const TaxAdvancePayment& payment : paymentsNaming(db, header.id()))
-            lockPayment(locks, payment);
+        lockTaxAdvanceDeletion(db, header.id(), locks);
         return true;
     }
 

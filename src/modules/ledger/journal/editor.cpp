@@ -97,6 +97,15 @@ bool frmUct2::validace()
     return isComplete;
 }
 
+/// A journal document is written by the journal's own writer, which keeps what depends on its lines.
+void frmUct2::writeAll()
+{
+    JournalDocument document{header, lines.records};
+    storeJournalDocument(company, document);
+    header = document.head;
+    lines.records = document.lines;
+}
+
 void frmUct2::faze6_inet(const Record& before)
 {
     if (before.id() == 0)

@@ -31,6 +31,7 @@ protected:
     bool mayEdit() override;
     bool vymazv(Rows& rows) override;
     bool validace() override;
+    void writeAll() override;
     void faze6_inet(const Record& before) override;
 
     void tisk() override;
