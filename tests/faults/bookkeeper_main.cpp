@@ -22,11 +22,11 @@
 //     kolt-bookkeeper FOLDER SEED COUNT postgres HOST DATABASE advances
 //
 // It prints "ready" once the company is open and begins on a line of its standard input, so that several begin
-// together. It prints "saving ROAD" before each new document and "invoice ID", "document TABLE ID" or "paid ID AMOUNT"
-// after it; "correcting
-// ID CHANGE" before it corrects what it paid on an invoice and "corrected" after; "refused" when the invoice is held
-// by another workstation, and "message TEXT" for whatever a user would have been shown. An error ends it with the error
-// on its standard error.
+// together. It prints "saving ROAD" before each new document, or "saving ROAD COUNT" before a save that may commit
+// COUNT documents, each on its own, before it tells of them; "invoice ID", "document TABLE ID" or "paid ID AMOUNT"
+// after it; "correcting ID CHANGE" before it corrects what it paid on an invoice and "corrected" after; "refused" when
+// the invoice is held by another workstation, and "message TEXT" for whatever a user would have been shown. An error
+// ends it with the error on its standard error.
 
 #include "bookkeeper.h"
 #include "books/debt/document.h"

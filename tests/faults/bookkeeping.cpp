@@ -305,6 +305,7 @@ void Bookkeeping::read()
         if (words[0] == "saving") {
             ++saves;
             road = words.value(1);
+            together = std::max(words.value(2).toInt(), 1);
         } else if (words[0] == "correcting") {
             correcting = {words.value(1).toLongLong(), Decimal::parse(words.value(2)).value_or(Decimal())};
         } else if (words[0] == "corrected") {

@@ -53,8 +53,10 @@ public:
     bool saving = false;
     /// The saves that it has begun.
     int saves = 0;
-    /// The road of the last save that it has begun.
+    /// The road of the last save that it has begun, and how many documents that save may commit before it tells of
+    /// them: one, or each file of a folder that an import takes.
     QString road;
+    int together = 1;
     /// The correction of a payment that it has begun and not yet told the end of: the invoice and the change.
     std::optional<std::pair<Id, Decimal>> correcting;
 

@@ -137,7 +137,8 @@ void killOn(TestCompany& books, int count, std::mt19937& random, Tally& tally)
         ASSERT_EQ(openPaidByGeneralDocuments(company->db, Zav2::table()), 0) << "kill " << tally.kills << ", run again";
         ASSERT_EQ(openPaidByGeneralDocuments(company->db, Poh2::table()), 0) << "kill " << tally.kills << ", run again";
         const int unsaidNow = unsaidDocuments(*company, killed);
-        ASSERT_LE(unsaidNow, unsaid + 1) << "kill " << tally.kills;
+        ASSERT_LE(unsaidNow, unsaid + process.together)
+            << "kill " << tally.kills << " on the road " << process.road.toStdString();
         tally.whole += unsaidNow - unsaid;
         unsaid = unsaidNow;
         tally.stored += static_cast<int>(process.invoices.size()) + process.payments;

@@ -420,7 +420,8 @@ void OtherRoads::xmlImport(int n)
     for (TradeDocument::Line& line : sent.lines) // the imported invoice takes its subject from them
         line.name = invoice[Poh1::predmet];
     writeFile(folder.filePath(QString("FA%1-%2.ISDOC").arg(m_seed).arg(n)), writeIsdoc(sent));
-    say("saving xmlImport");
+    // Each file that a killed process left is committed on its own before the run tells of any.
+    say(QString("saving xmlImport %1").arg(folder.entryList({"*.ISDOC"}, QDir::Files).size()));
     FolderImport dialogs(m_company, ImportFormat::Isdoc);
     for (const Id id : importInvoiceFiles(m_company, issuedInvoicesImport(), dialogs, QString()).added)
         say(QString("invoice %1").arg(id));
@@ -453,7 +454,8 @@ void OtherRoads::dataPack(int n)
  xmlns:typ="http://www.stormware.cz/schema/version_2/type.xsd" id="1" application="e-shop" version="2.0">)" +
                                                                               items + "</dat:dataPack>")
                                                                                  .toUtf8());
-    say("saving dataPack");
+    // The invoices of every pack there may be committed together, in a group, before the run tells of any.
+    say(QString("saving dataPack %1").arg(2 * folder.entryList({"*.XML"}, QDir::Files).size()));
     FolderImport dialogs(m_company, ImportFormat::DataPack);
     for (const Id id : importInvoiceFiles(m_company, issuedInvoicesImport(), dialogs, QString()).added)
         say(QString("invoice %1").arg(id));

@@ -32,19 +32,6 @@ public:
         binder.focusFirstIn(*this);
     }
 
-protected:
-    /// Over the middle of the window that it belongs to, whatever its size came to once its pages were laid out.
-    void showEvent(QShowEvent* event) override
-    {
-        QDialog::showEvent(event);
-        const QWidget* parent = parentWidget();
-        if (!parent)
-            return;
-        QRect placed = frameGeometry();
-        placed.moveCenter(parent->window()->frameGeometry().center());
-        move(placed.topLeft());
-    }
-
 private:
     /// Pages were measured before their texts were filled in, and a hidden widget does not report its new size.
     void forgetMeasures()
