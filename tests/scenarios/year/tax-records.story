@@ -9,6 +9,7 @@ tick "vyčistit soubory jako při roční závěrce"
 screenshot year-take-over-tax-records
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému LANTRA 9.24 ?" Ano
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Dokladová řada, druh"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect setting cVrkRok 2026
