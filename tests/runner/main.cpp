@@ -49,9 +49,8 @@ QByteArray offscreenPlatform(QTemporaryFile& screens)
 int main(int argc, char** argv)
 {
     QTemporaryFile screens;
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("KOLT_STORY_PLATFORM")
-                                   ? qgetenv("KOLT_STORY_PLATFORM")
-                                   : offscreenPlatform(screens));
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("KOLT_STORY_PLATFORM") ? qgetenv("KOLT_STORY_PLATFORM")
+                                                                                : offscreenPlatform(screens));
     qInstallMessageHandler(quietAboutTheScreen);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);

@@ -147,8 +147,7 @@ void Player::perform(Step step)
     // A message may also be answered by a step that measures how long the answer takes.
     const bool answers = name == "answer" || (name == "measure" && step.words.value(2) == "answer");
     if (!answers && name != "expect message" && name != "expect window" && name != "expect windows" &&
-        name != "expect centred" &&
-        name != "screenshot")
+        name != "expect centred" && name != "screenshot")
         refuseUnexpectedMessage();
     step.words = step.words.mid(length);
 

@@ -83,7 +83,9 @@ bool ImporterRoad::run()
 std::optional<SourceRecord> ImporterRoad::chosenCompany(const SourceTable& config)
 {
     std::vector<ConfiguredCompany> companies;
-    config.forEach([&](const SourceRecord& company) { companies.push_back({company.number(), company.text("Firma")}); });
+    config.forEach([&](const SourceRecord& company) {
+        companies.push_back({company.number(), company.text("Firma")});
+    });
     if (companies.empty()) {
         warn("Konfigurační soubor neobsahuje žádnou firmu." + notDone);
         return std::nullopt;

@@ -49,7 +49,8 @@ std::optional<QByteArray> MemoFile::at(qint64 block, qint64 longest) const
         const auto head = start < dbf::memoHeaderSize ? std::nullopt : exactly(start, dbf::memoEntryHeaderSize);
         if (!head)
             return std::nullopt;
-        return exactly(start + dbf::memoEntryHeaderSize, qFromBigEndian<quint32>(head->constData() + dbf::memoLengthAt));
+        return exactly(start + dbf::memoEntryHeaderSize,
+                       qFromBigEndian<quint32>(head->constData() + dbf::memoLengthAt));
     }
     // An entry either begins with a signature and its length, or runs up to an end mark.
     const qint64 start = block * dbtBlockSize;

@@ -187,8 +187,8 @@ TEST_F(Registers, StockCardsWithoutAWarehouseAreOfTheFirstAndTheMovementsNameThe
               (QStringList{"HR01 002 100 12 60", "PR01 002 40 0 25"}));
     const Record card = office.db.first(Query(Sklkarta::table()).orderBy(idColumn)).value();
     EXPECT_EQ(lines(Sklpohr::table(), {Sklpohr::pv, Sklpohr::oznaceni, Sklpohr::idkarta, Sklpohr::skuzbo}),
-              (QStringList{QString("V HR01 %1 DRV").arg(card.id()), "P HR01 0 ", QString("V HR01 %1 DRV").arg(card.id()),
-                           "V LA01 0 "}));
+              (QStringList{QString("V HR01 %1 DRV").arg(card.id()), "P HR01 0 ",
+                           QString("V HR01 %1 DRV").arg(card.id()), "V LA01 0 "}));
 }
 
 TEST_F(Registers, AStockCardOpensWithItsStocktakingAndBringsItsStockAsOneBatch)
@@ -261,10 +261,11 @@ TEST_F(Registers, AReceivedAdvanceInvoiceWithAKindOrASupplierThatTheirListsLackI
 {
     write("Zav3", {"Doklad", "Datum", "Druh", "Icodod", "Kcs"},
           {{"P1", "1.12.2025", "XX", "", "500"}, {"P2", "2.12.2025", "", "12345679", "300"}});
-    EXPECT_EQ(told(takeOver()), (QStringList{"Evidence přijatých zálohových faktur, doklad P1: Druh dokladu nebyl nalezen v "
-                                    "Dokladové řadě!",
-                                    "Evidence přijatých zálohových faktur, doklad P2: Firma nebyla nalezena v "
-                                    "Číselníku organizací!"}));
+    EXPECT_EQ(told(takeOver()),
+              (QStringList{"Evidence přijatých zálohových faktur, doklad P1: Druh dokladu nebyl nalezen v "
+                           "Dokladové řadě!",
+                           "Evidence přijatých zálohových faktur, doklad P2: Firma nebyla nalezena v "
+                           "Číselníku organizací!"}));
 }
 
 TEST_F(Registers, ABankAccountWithoutACurrencyTakesTheAccountingOne)

@@ -13,9 +13,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace kolt::predecessor {
 namespace {
@@ -272,7 +272,8 @@ TEST_F(TakeOver, APartnerWithAnAccountThatFailsItsCheckDigitsIsTakenAndTold)
     for (const RefusedRecord& record : taken.told)
         if (record.register_ == Cisico::table().caption())
             told << record.line();
-    EXPECT_EQ(told, QStringList{"Číselník organizací, IČO 27082440: Účet 1234567/0100 nemá správné kontrolní číslice."});
+    EXPECT_EQ(told,
+              QStringList{"Číselník organizací, IČO 27082440: Účet 1234567/0100 nemá správné kontrolní číslice."});
     EXPECT_EQ(column(Cisicobu::table(), Cisicobu::ucet), (QStringList{"2000145399/0800", "1234567/0100"}));
 }
 
@@ -292,7 +293,8 @@ TEST_F(TakeOver, ATableThatIsThereButCannotBeReadIsNoMissingOne)
     // Two tables of one name leave no way to know which is meant.
     write("Ico", {"Klic", "Nazev"}, {{"45274649", "Beta a.s."}});
     writePredecessorTable(path("ico.dbf"), "Ico", {{"Klic", "Nazev"}, {{"27082440", "Gama s.r.o."}}});
-    EXPECT_THAT(refusal().toStdString(), ::testing::AllOf(::testing::HasSubstr("Ico.DBF"), ::testing::HasSubstr("ico.dbf")));
+    EXPECT_THAT(refusal().toStdString(),
+                ::testing::AllOf(::testing::HasSubstr("Ico.DBF"), ::testing::HasSubstr("ico.dbf")));
     EXPECT_EQ(column(Cisico::table(), Cisico::ico), partnersBefore);
 }
 
@@ -329,7 +331,8 @@ TEST_F(TakeOver, WhatAValueCannotBeStoredAsRefusesItsRecord)
     ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
     EXPECT_EQ(lines[0], "Seznam středisek, kód S1: Tento kód je v souboru vícekrát!");
     EXPECT_THAT(lines[1].toStdString(), ::testing::HasSubstr("řídicí znak s kódem 27"));
-    EXPECT_THAT(lines[2].toStdString(), ::testing::AllOf(::testing::HasSubstr("zakázka Z2"), ::testing::HasSubstr("9999")));
+    EXPECT_THAT(lines[2].toStdString(),
+                ::testing::AllOf(::testing::HasSubstr("zakázka Z2"), ::testing::HasSubstr("9999")));
 }
 
 } // namespace

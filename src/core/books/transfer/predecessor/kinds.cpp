@@ -162,8 +162,9 @@ void tellKindGaps(Run& run)
     for (const Record& kind : run.company.db.select(Query(kinds).where(Cisdokl::prihrano == false).orderBy(idColumn)))
         if (const QStringList gaps = kindGaps(run, kind); !gaps.isEmpty())
             run.told.push_back({kinds.caption(), "druh " + kind[Cisdokl::druh],
-                                "chybí " + gaps.join(", ") + ". Doplňte je v Dokladové řadě, než budete doklady "
-                                                             "tohoto druhu ukládat."});
+                                "chybí " + gaps.join(", ") +
+                                    ". Doplňte je v Dokladové řadě, než budete doklady "
+                                    "tohoto druhu ukládat."});
 }
 
 } // namespace
@@ -179,11 +180,10 @@ Loader documentKinds()
             .repeatedKey = repeatedKind,
             .renames = {{"druh", "Klic"}},
             .convert = convertKind,
-            .finish =
-                [](Run& run, const SourceTable& source) {
-                    mergeDefaultKinds(run, source);
-                    tellKindGaps(run);
-                }};
+            .finish = [](Run& run, const SourceTable& source) {
+                mergeDefaultKinds(run, source);
+                tellKindGaps(run);
+            }};
 }
 
 void loadNumberSeries(Run& run)

@@ -5,8 +5,8 @@
 #include "books/currency.h"
 #include "books/fields.h"
 #include "books/money/checks.h"
-#include "books/vat/vat_document_type.h"
 #include "books/transfer/predecessor/run.h"
+#include "books/vat/vat_document_type.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/vat.h"
@@ -41,9 +41,9 @@ std::optional<Value> readAs(const QString& text, const Shape& shape, const ReadP
 void refuseRounding(const Value& value, const Shape& shape, const ReadPlace& place)
 {
     if (value.type() == Type::Number && value.number() != value.number().rounded(shape.scale))
-        refuseReadValue(place, QString("číslo %1 má více desetinných míst, než pole pojme (%2).")
-                                   .arg(value.toPlain())
-                                   .arg(shape.scale));
+        refuseReadValue(
+            place,
+            QString("číslo %1 má více desetinných míst, než pole pojme (%2).").arg(value.toPlain()).arg(shape.scale));
 }
 
 /// A day of the predecessor's field is read as every outside day is: of the years 1900 to 2099.
@@ -60,7 +60,8 @@ void refuseFarDay(const Value& value, const ReadPlace& place)
 void assign(Record& record, const ColumnInfo& info, const Value& value, const ReadPlace& place, QStringList& reasons)
 {
     try {
-        const auto held = value.type() == Type::Text ? readAs(value.text(), info.shape, place) : heldAs(value, info.shape.type);
+        const auto held =
+            value.type() == Type::Text ? readAs(value.text(), info.shape, place) : heldAs(value, info.shape.type);
         if (!held)
             return;
         const Value& taken = *held;
@@ -143,8 +144,9 @@ public:
             return takeFlat(source);
         const SourceTable* rowTable = m_loader.rows ? m_run.folder.table(m_loader.rows->source) : nullptr;
         if (m_loader.rows && !rowTable)
-            throw Refusal(QString("Vedle tabulky %1 předchůdce chybí tabulka jejích řádků %2, bez které nelze načíst %3.")
-                              .arg(m_loader.source, m_loader.rows->source, m_loader.subject));
+            throw Refusal(
+                QString("Vedle tabulky %1 předchůdce chybí tabulka jejích řádků %2, bez které nelze načíst %3.")
+                    .arg(m_loader.source, m_loader.rows->source, m_loader.subject));
         if (rowTable)
             m_rows = rowsByLink(*rowTable, m_loader.rows->link);
         source.forEach([&](const SourceRecord& record) {
@@ -172,7 +174,8 @@ private:
     {
         const FlatRows& flat = *m_loader.flat;
         std::vector<std::pair<QString, int>> order;
-        source.forEach([&](const SourceRecord& record) { order.emplace_back(record.text(flat.number), record.number()); });
+        source.forEach(
+            [&](const SourceRecord& record) { order.emplace_back(record.text(flat.number), record.number()); });
         std::ranges::stable_sort(order, {}, &std::pair<QString, int>::first);
         std::vector<SourceRecord> document;
         const auto takeDocument = [&] {

@@ -10,6 +10,7 @@
 #include "books/money/checks.h"
 #include "books/money/money_register.h"
 #include "books/partners/partner_checks.h"
+#include "books/totals/document_totals.h"
 #include "books/transfer/debt_packages.h"
 #include "books/transfer/invoice_packages.h"
 #include "books/transfer/predecessor/assets.h"
@@ -24,7 +25,6 @@
 #include "books/transfer/predecessor/stock.h"
 #include "books/transfer/predecessor/tax_documents.h"
 #include "books/transfer/registers.h"
-#include "books/totals/document_totals.h"
 #include "company/company.h"
 #include "company/keys/currency.h"
 #include "company/keys/defaults.h"
@@ -624,7 +624,7 @@ Loader receivedInvoices()
         .keyWord = "doklad",
         .keyField = "Doklad",
         .emptyKey = unnumberedDocument,
-            .repeatedKey = repeatedDocument,
+        .repeatedKey = repeatedDocument,
         .renames = {{"konstsym", "DruDod"}, {"prijemce2", "KonPrij"}, {"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
         .required = debtAmounts,
         .keptByCleaning =
