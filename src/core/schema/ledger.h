@@ -202,4 +202,14 @@ KOLT_TABLE(Uct9, uct9, UCT9, "Deník očekávaných zápisů")
     F(real_kcs, Money, "Realizováno")  /* the part already paid */
 KOLT_TABLE(Uct9r, uct9r, UCT9R, "Řádky deníku očekávaných zápisů", Index{id_evid})
 
+/// The attachment 5 of an organisation's statements, as the predecessor kept it: a header that holds its lines.
+#define PRI5(F)
+KOLT_TABLE(Pri5, pri5, PRI5, "Příloha 5")
+
+/// A line of the attachment 5: its text.
+#define PRI5E(F)                                      \
+    F(id_hlava, Parent<Pri5>)                         \
+    F(e_t,      Memo, "Text")  /* the line's text */
+KOLT_TABLE(Pri5e, pri5e, PRI5E, "Řádky přílohy 5")
+
 } // namespace kolt

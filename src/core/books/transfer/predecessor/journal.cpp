@@ -18,6 +18,7 @@
 #include "schema/other_debts.h"
 #include "schema/payables.h"
 #include "schema/payroll.h"
+#include "schema/received_orders.h"
 #include "schema/set_offs.h"
 #include "schema/stock.h"
 
@@ -54,8 +55,10 @@ const std::vector<Claimant>& claimants()
         {Sklpoh::table(), "Příjem do skladu", "P"},
         {Sklpoh::table(), "Výdej ze skladu", "V"},
         {Sklpoh::table(), "Převod mezi sklady", "R"},
+        {Vyk2::table(), "Výdej ze skladu"},
         {Danzal::table(), "Daňové zálohy"},
         {Dph_odna::table(), "Odvody/nároky DPH"},
+        {Uct5::table(), "Všeobecné účetní doklady"},
     };
     return all;
 }
@@ -159,6 +162,25 @@ bool isResultAccount(const Run& run, const QString& account)
     return account.startsWith(costs) || account.startsWith('6');
 }
 
+/// A document numbered as a monthly payroll closing is one: "M-01/2025", nine characters at least.
+bool isPayrollClosing(const QString& number)
+{
+    const QString trimmed = number.trimmed();
+    return trimmed.size() >= 9 && trimmed.startsWith("M-");
+}
+
+/// A general accounting document names its journal entry whatever its period, and its case is dated as the entry's.
+void convertGeneralDocument(Run& run, const SourceRecord& source, Record& document)
+{
+    const Id entry = journalDocument(run, source);
+    document.set(Uct5::id_denik, entry);
+    if (entry == 0)
+        return;
+    const Journal journal = takenJournal(run);
+    if (const auto found = run.company.db.first(Query(journal.documents).where(idColumn == entry)))
+        document.set(Uct5::uskut, (*found)[Uct2::datpripad]);
+}
+
 /// After a closing, each side of an account holds what the year ended with, as last year's state and, but for the
 /// costs and revenues, as this year's opening.
 void carryBalances(Run& run, const SourceRecord& source, Record& account)
@@ -224,6 +246,20 @@ Loader cashJournal()
             .keptByCleaning = [](Run&, const SourceRecord&) { return false; },
             .convert = [](Run&, const SourceRecord& source, Record& entry) { dateEntry(source, entry); },
             .complete = addCashLines};
+}
+
+Loader generalDocuments()
+{
+    return {.kept = Kept::InLedgers,
+            .source = "Uct5",
+            .target = &Uct5::table(),
+            .emptied = {&Uct5::table()},
+            .keyWord = "doklad",
+            .keyField = "Doklad",
+            .renames = {{"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+            .takes = [](const SourceRecord& source) { return !isPayrollClosing(source.text("Doklad")); },
+            .keptByCleaning = [](Run&, const SourceRecord&) { return false; },
+            .convert = convertGeneralDocument};
 }
 
 std::optional<QString> kindColumn(Run& run, const QString& kind)
@@ -390,14 +426,17 @@ void claim(Run& run, const Record& entry)
 void claimUnclaimedEntries(Run& run)
 {
     Database& db = run.company.db;
-    for (const Table* table : {&Mzd6r::table(), &Mzd6::table(), &Uct5r::table(), &Uct5::table()})
-        db.remove(Query(*table));
     // The unclaimed entries still bear the source that they were loaded with, which no register's label is. They are
     // found in one read and taken a thousand at a time by their ids: the tables were filled within this transaction,
     // so the server knows too little of them to find each thousand anew by an index.
     const Table& entries = takenJournal(run).documents;
-    const Ids unclaimed =
+    Ids unclaimed =
         db.ids(Query(entries).where(oneOfTexts(Uct2::zdroj, {generalLabel, payrollLabel})).orderBy(idColumn));
+    // A general document of the predecessor's claims its entry under the label that an unclaimed entry bears.
+    QSet<Id> documented;
+    for (const Values& row : db.rows(Query(Uct5::table()).where(Uct5::id_denik != Id(0)), {Uct5::id_denik}))
+        documented.insert(row[0].integer());
+    std::erase_if(unclaimed, [&](Id entry) { return documented.contains(entry); });
     for (std::size_t from = 0; from < unclaimed.size(); from += idBlock) {
         const auto first = unclaimed.begin() + static_cast<std::ptrdiff_t>(from);
         const Ids ids(first, first + static_cast<std::ptrdiff_t>(std::min(idBlock, unclaimed.size() - from)));

@@ -107,6 +107,9 @@ struct Loader {
     QStringList required;
     /// Those that it reads so only where a cleaning folds them into what it keeps.
     QStringList requiredByCleaning;
+    /// Which records the register takes at all, such as the general documents but the payroll closings; null where
+    /// it takes every record.
+    std::function<bool(const SourceRecord&)> takes;
     /// Which records a cleaning takes; every record without it. Null where a cleaning takes every record.
     std::function<bool(Run&, const SourceRecord&)> keptByCleaning;
     ClosedPeriod closedPeriod = ClosedPeriod::None;
@@ -129,6 +132,9 @@ struct Loader {
     std::function<void(Run&, const SourceTable&)> finish;
     /// Where the folder lacks the table: what the register gets instead.
     std::function<void(Run&)> withoutSource;
+    /// A step that fills no register from the source's records, such as the settings that a table of the
+    /// predecessor's holds: its own work, whether the table is there or not, under the words of its bar.
+    void (*work)(Run&) = nullptr;
 };
 
 /// What a document register says of a record without its number, and of a number that comes twice.
@@ -172,6 +178,10 @@ void copyByName(const SourceRecord& source, Record& record, const std::vector<Re
 
 /// Only the renamed fields.
 void copyRenamed(const SourceRecord& source, Record& record, const std::vector<Rename>& renames, QStringList& reasons);
+
+/// The journal document that the predecessor's entry named by the record's `Denik` became; 0 where the record names
+/// none, or one that was not taken, such as a deleted entry.
+Id journalDocument(const Run& run, const SourceRecord& source);
 
 /// The predecessor's document is unpaid by more than a crown, in crowns or, given the fields, in its currency.
 bool unpaidByMoreThanOne(const SourceRecord& source, const QString& amount = "Kcs", const QString& paid = "ZaplKcs");
