@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableView>
@@ -276,15 +278,59 @@ void expectProgress(World&, const Step& step)
     }
 }
 
+/// How each progress window that told a text since the last `expect progress-window` looked at its latest text: its
+/// caption, its bars and its buttons.
+std::map<const QWidget*, QString>& progressWindows()
+{
+    static std::map<const QWidget*, QString> windows;
+    return windows;
+}
+
+void noteProgressWindow()
+{
+    const QWidget* window = QApplication::activeModalWidget();
+    if (!window || window->objectName() != "frmteplo")
+        return;
+    QStringList buttons;
+    for (const QPushButton* button : window->findChildren<QPushButton*>())
+        buttons << plain(button->text());
+    buttons.sort();
+    progressWindows()[window] =
+        QStringList{plain(window->windowTitle()), QString::number(window->findChildren<QProgressBar*>().size()),
+                    buttons.join(' ')}
+            .join(" | ");
+}
+
+/// "expect progress-window CAPTION BARS [BUTTON...]": each progress window that told a text since the last such step
+/// had this caption, so many bars and these buttons alone.
+void expectProgressWindow(World&, const Step& step)
+{
+    const auto windows = std::exchange(progressWindows(), {});
+    QStringList buttons = step.words.mid(2);
+    for (QString& button : buttons)
+        button = plain(button);
+    buttons.sort();
+    const QString wanted = QStringList{plain(step.words.value(0)), step.words.value(1), buttons.join(' ')}.join(" | ");
+    if (windows.empty())
+        fail("a progress window " + wanted, "none");
+    for (const auto& [window, seen] : windows)
+        if (seen != wanted)
+            fail("a progress window " + wanted, seen);
+}
+
 } // namespace
 
 void addScreenVerbs(Verbs& verbs)
 {
-    frmteplo::whenTold = [](const QString& text) { toldProgress() << text; };
+    frmteplo::whenTold = [](const QString& text) {
+        toldProgress() << text;
+        noteProgressWindow();
+    };
     frmteplo::whenDrawn = [](const QString& text, int percent) {
         toldProgress() << QString("%1 %2%").arg(text).arg(percent);
     };
     verbs["expect progress"] = expectProgress;
+    verbs["expect progress-window"] = expectProgressWindow;
     verbs["expect"] = expectField;
     for (const QString state : {"enabled", "disabled", "hidden"})
         verbs["expect " + state] = std::bind_front(expectState, state);
