@@ -36,13 +36,14 @@ expect table obj2r pocet pocet_vyd
   100.00 100.00
    10.00  10.00
    20.00   0.00
+# The documents come in the order of their numbers.
 expect table vyk2 doklad datum zakazka kcs stara
-  VK250001 31.12.2025 Z001 300.00 ne
   VK240009 15.11.2024 Z002  80.00 ano
+  VK250001 31.12.2025 Z001 300.00 ne
 expect table vyk2r kcs
+   80.00
   200.00
   100.00
-   80.00
 # The service's journal entry is its own: no general document is made of it.
 expect table uct2 druh=INT doklad zdroj kcs
   VK250001  "Výdej ze skladu"      300.00

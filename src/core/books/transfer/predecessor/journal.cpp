@@ -22,7 +22,6 @@
 #include "schema/set_offs.h"
 #include "schema/stock.h"
 
-#include <QRegularExpression>
 
 namespace kolt::predecessor {
 
@@ -63,11 +62,23 @@ const std::vector<Claimant>& claimants()
     return all;
 }
 
-/// The number of a monthly payroll closing, of its month and year: "M-11/2025".
-const QRegularExpression& payrollClosing()
+/// A document numbered as a monthly payroll closing is one: "M-11/2025", nine characters at least.
+bool isPayrollClosing(const QString& number)
 {
-    static const QRegularExpression number("^M-(\\d{2})/(\\d{4})$");
-    return number;
+    const QString trimmed = number.trimmed();
+    return trimmed.size() >= 9 && trimmed.startsWith("M-");
+}
+
+/// The year of a payroll closing by what its number holds after the month: "2025", "25", "25/01" of this century;
+/// by the day of its case where it holds another.
+QString closingYear(const QString& number, const Date& ofCase)
+{
+    const QString year = number.trimmed().mid(5).trimmed();
+    if (year.size() == 4)
+        return year;
+    if (year.size() == 2 || year.size() == 5)
+        return "20" + year.left(2);
+    return ofCase.isEmpty() ? QString() : QString::number(ofCase.year());
 }
 
 /// The sources of the entries that no register claims.
@@ -80,7 +91,7 @@ const QString payrollLabel = "Měsíční závěrka mezd";
 void dateEntry(const SourceRecord& source, Record& entry)
 {
     const Date date = source.date("Datum");
-    const bool payroll = payrollClosing().match(entry[Uct2::doklad]).hasMatch();
+    const bool payroll = isPayrollClosing(entry[Uct2::doklad]);
     entry.set(Uct2::datpripad, date)
         .set(Uct2::obdobi, date.isEmpty() ? QString() : QString("%1").arg(date.month(), 2, 10, QChar('0')))
         .set(Uct2::schvaleno, true)
@@ -160,13 +171,6 @@ bool isResultAccount(const Run& run, const QString& account)
         return false;
     const QChar costs = run.company[nVrkTypOrg] == OrganisationType::NonProfit ? '4' : '5';
     return account.startsWith(costs) || account.startsWith('6');
-}
-
-/// A document numbered as a monthly payroll closing is one: "M-01/2025", nine characters at least.
-bool isPayrollClosing(const QString& number)
-{
-    const QString trimmed = number.trimmed();
-    return trimmed.size() >= 9 && trimmed.startsWith("M-");
 }
 
 /// A general accounting document names its journal entry whatever its period, and its case is dated as the entry's.
@@ -250,7 +254,7 @@ Loader cashJournal()
 
 Loader generalDocuments()
 {
-    return {.kept = Kept::InLedgers,
+    Loader loader{.kept = Kept::InLedgers,
             .source = "Uct5",
             .target = &Uct5::table(),
             .emptied = {&Uct5::table()},
@@ -260,6 +264,10 @@ Loader generalDocuments()
             .takes = [](const SourceRecord& source) { return !isPayrollClosing(source.text("Doklad")); },
             .keptByCleaning = [](Run&, const SourceRecord&) { return false; },
             .convert = convertGeneralDocument};
+    // The register says that it is emptied before and after its records load.
+    loader.opening = "Čistím Evidenci všeobecných účetních dokladů...";
+    loader.ending.step = loader.opening;
+    return loader;
 }
 
 std::optional<QString> kindColumn(Run& run, const QString& kind)
@@ -402,15 +410,16 @@ namespace {
 /// number says so, else a general accounting document. The entry bears its label since it was loaded.
 void claim(Run& run, const Record& entry)
 {
-    const auto closing = payrollClosing().match(entry[Uct2::doklad]);
-    Record claimed(closing.hasMatch() ? Mzd6::table() : Uct5::table());
+    const QString number = entry[Uct2::doklad];
+    const bool closing = isPayrollClosing(number);
+    Record claimed(closing ? Mzd6::table() : Uct5::table());
     for (const ColumnInfo& info : claimed.table().columns())
         if (entry.table().has(info.column) && info.name != "id")
             claimed.setValue(info.column, entry.value(info.column));
     claimed.set(field::id_denik, entry.id());
-    if (closing.hasMatch()) {
-        claimed.set(Mzd6::mesic, closing.captured(1))
-            .set(Mzd6::rok, closing.captured(2))
+    if (closing) {
+        claimed.set(Mzd6::mesic, number.trimmed().mid(2, 2))
+            .set(Mzd6::rok, closingYear(number, entry[Uct2::datpripad]))
             .set(Mzd6::datzaver, entry[Uct2::datum]);
     } else {
         claimed.set(Uct5::pv, QString("N"))

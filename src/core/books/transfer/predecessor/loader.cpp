@@ -396,7 +396,13 @@ void load(Run& run, const Loader& loader)
         return;
     }
     refuseMissingFields(run, loader, *source);
-    run.beginPart(partText(loader, true), source->recordCount());
+    const QString loading = partText(loader, true);
+    run.beginPart(loader.opening.isEmpty() ? loading : loader.opening, source->recordCount());
+    if (!loader.opening.isEmpty()) {
+        run.partText = loading;
+        if (run.bars.step)
+            run.bars.step(loading, 0);
+    }
     for (const Table* table : loader.emptied)
         run.company.db.remove(Query(*table));
     Loading(run, loader)(*source);

@@ -78,6 +78,8 @@ struct Loader {
     /// The words while it loads, where they are not "Načítám" and the subject; of a register that the predecessor
     /// does not keep at all, the words while it is filled.
     QString loading;
+    /// The words of the second bar as it begins, before its records load, where they are not those while it loads.
+    QString opening;
     /// The words of both bars once it has loaded, where they are not those while it loads.
     struct Ending {
         QString step;
