@@ -393,7 +393,12 @@ Loader partners()
             .repeatedKey = "Firma s tímto IČO je v souboru vícekrát!",
             .renames = {{"ico", "Klic"}, {"nazev2", "Kontakt"}, {"dic", "Dan"}, {"prijemce", "prijemce1"}},
             .convert = convertPartner,
-            .complete = addMainAccount};
+            .complete = addMainAccount,
+            // The card comes as it was, and its window asks for the price group that the predecessor left empty.
+            .refusals = [](Run&, const Record& partner) {
+                return partner[Cisico::censkup].trimmed().isEmpty() ? QStringList{"Cenová skupina nemůže být prázdná!"}
+                                                                    : QStringList();
+            }};
 }
 
 // Jobs
