@@ -98,7 +98,7 @@ void frmteplo::KresliTeplo2(const QString& text, int percent)
 
 bool frmteplo::stopAsked()
 {
-    if (m_stopOffered && whenStopChecked)
+    if (whenStopChecked)
         whenStopChecked(*m_window);
     if (m_sincePaint.hasExpired(paintEveryMs))
         paint();
