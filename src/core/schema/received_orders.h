@@ -42,14 +42,17 @@ KOLT_TABLE(Vyk1, vyk1, VYK1, "Katalog výkonů")
     F(vykryto,  Flag,      "Vyk.", Indexed)           /* fulfilled */
 KOLT_TABLE(Obj1, obj1, OBJ1, "Přijaté objednávky")
 
-/// Row of a received order.
-#define OBJ1R(F)                                                           \
-    F(id_hlava,  Parent<Obj1>)                                             \
+/// Row of an order of the table `Header`, received or issued.
+#define ORDER_ROW_FIELDS(F, Header)                                        \
+    F(id_hlava,  Parent<Header>)                                           \
     F(material,  Code(30),  "Označení")   /* card mark or service code */  \
     F(nazev,     Name(100), "Název")      /* item name */                  \
     F(mer_jed,   Code(6),   "Měr.j.")     /* unit */                       \
     F(pocet,     Quantity,  "Počet")      /* ordered quantity */           \
-    F(pocet_vyd, Quantity,  "Vydáno")     /* issued quantity */
+    F(pocet_vyd, Quantity,  "Vydáno")     /* issued or delivered quantity */
+
+/// Row of a received order.
+#define OBJ1R(F) ORDER_ROW_FIELDS(F, Obj1)
 KOLT_TABLE(Obj1r, obj1r, OBJ1R, "Řádky přijatých objednávek")
 
 /// Issued order to a supplier, as the predecessor kept it; the company keeps it for reference.
@@ -62,13 +65,7 @@ KOLT_TABLE(Obj1r, obj1r, OBJ1R, "Řádky přijatých objednávek")
 KOLT_TABLE(Obj2, obj2, OBJ2, "Vydané objednávky")
 
 /// Row of an issued order.
-#define OBJ2R(F)                                                           \
-    F(id_hlava,  Parent<Obj2>)                                             \
-    F(material,  Code(30),  "Označení")   /* card mark or service code */  \
-    F(nazev,     Name(100), "Název")      /* item name */                  \
-    F(mer_jed,   Code(6),   "Měr.j.")     /* unit */                       \
-    F(pocet,     Quantity,  "Počet")      /* ordered quantity */           \
-    F(pocet_vyd, Quantity,  "Vydáno")     /* delivered quantity */
+#define OBJ2R(F) ORDER_ROW_FIELDS(F, Obj2)
 KOLT_TABLE(Obj2r, obj2r, OBJ2R, "Řádky vydaných objednávek")
 
 /// Services performed for a job, as the predecessor kept them; their journal entries name them.
