@@ -22,7 +22,6 @@
 #include "schema/set_offs.h"
 #include "schema/stock.h"
 
-
 namespace kolt::predecessor {
 
 namespace {
@@ -255,15 +254,15 @@ Loader cashJournal()
 Loader generalDocuments()
 {
     Loader loader{.kept = Kept::InLedgers,
-            .source = "Uct5",
-            .target = &Uct5::table(),
-            .emptied = {&Uct5::table()},
-            .keyWord = "doklad",
-            .keyField = "Doklad",
-            .renames = {{"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
-            .takes = [](const SourceRecord& source) { return !isPayrollClosing(source.text("Doklad")); },
-            .keptByCleaning = [](Run&, const SourceRecord&) { return false; },
-            .convert = convertGeneralDocument};
+                  .source = "Uct5",
+                  .target = &Uct5::table(),
+                  .emptied = {&Uct5::table()},
+                  .keyWord = "doklad",
+                  .keyField = "Doklad",
+                  .renames = {{"zaklad22", "Zaklad23"}, {"dan22", "Dan23"}},
+                  .takes = [](const SourceRecord& source) { return !isPayrollClosing(source.text("Doklad")); },
+                  .keptByCleaning = [](Run&, const SourceRecord&) { return false; },
+                  .convert = convertGeneralDocument};
     // The register says that it is emptied before and after its records load.
     loader.opening = "Čistím Evidenci všeobecných účetních dokladů...";
     loader.ending.step = loader.opening;

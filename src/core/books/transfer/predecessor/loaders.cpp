@@ -40,8 +40,8 @@
 #include "schema/office.h"
 #include "schema/other_debts.h"
 #include "schema/partners.h"
-#include "schema/payroll.h"
 #include "schema/payables.h"
+#include "schema/payroll.h"
 #include "schema/references.h"
 
 namespace kolt::predecessor {

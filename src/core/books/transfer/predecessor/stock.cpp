@@ -161,15 +161,16 @@ namespace {
 /// names is one of the code list.
 Loader orders(const QString& source, const Table& orders, const Table& rows, const Column<QString>& partner)
 {
-    return {.source = source,
-            .target = &orders,
-            .emptied = {&rows, &orders},
-            .keyWord = "objednávka",
-            .keyField = "Doklad",
-            .keptByCleaning = [](Run&, const SourceRecord& row) { return row.number("Pocet_vyd") < row.number("Pocet"); },
-            .flat = FlatRows{&rows, "Doklad"},
-            .summarize = coverOrder,
-            .refusals = [partner](Run& run, const Record& order) { return unknownPartner(run, order[partner]); }};
+    return {
+        .source = source,
+        .target = &orders,
+        .emptied = {&rows, &orders},
+        .keyWord = "objednávka",
+        .keyField = "Doklad",
+        .keptByCleaning = [](Run&, const SourceRecord& row) { return row.number("Pocet_vyd") < row.number("Pocet"); },
+        .flat = FlatRows{&rows, "Doklad"},
+        .summarize = coverOrder,
+        .refusals = [partner](Run& run, const Record& order) { return unknownPartner(run, order[partner]); }};
 }
 
 } // namespace
