@@ -383,6 +383,18 @@ void addMainAccount(Run& run, const SourceRecord& source, Record& partner, int)
     run.insert(account);
 }
 
+/// The cards come as they were, and their window asks for the price group that the predecessor did not keep: told
+/// once for all of them, since the predecessor keeps none at all.
+void tellMissingPriceGroups(Run& run, const SourceTable&)
+{
+    const int missing = run.company.db.count(Query(Cisico::table()).where(Cisico::censkup == QString()));
+    if (missing > 0)
+        run.told.push_back({Cisico::table().caption(), "firmy bez cenové skupiny",
+                            QString("Cenová skupina nemůže být prázdná! Firem bez ní: %1. Doplňte ji na kartě firmy, "
+                                    "než ji budete znovu ukládat.")
+                                .arg(missing)});
+}
+
 Loader partners()
 {
     return {.source = "Ico",
@@ -394,11 +406,7 @@ Loader partners()
             .renames = {{"ico", "Klic"}, {"nazev2", "Kontakt"}, {"dic", "Dan"}, {"prijemce", "prijemce1"}},
             .convert = convertPartner,
             .complete = addMainAccount,
-            // The card comes as it was, and its window asks for the price group that the predecessor left empty.
-            .refusals = [](Run&, const Record& partner) {
-                return partner[Cisico::censkup].trimmed().isEmpty() ? QStringList{"Cenová skupina nemůže být prázdná!"}
-                                                                    : QStringList();
-            }};
+            .finish = tellMissingPriceGroups};
 }
 
 // Jobs
