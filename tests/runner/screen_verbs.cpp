@@ -223,13 +223,30 @@ void save(QWidget& window, const QString& name)
         pictureOf(window).save(folder.filePath(name + ".png"));
 }
 
-/// "screenshot NAME", or "screenshot NAME after N": the window of the next run that offers to stop, once it has done
-/// N documents, with its bars as they then stand.
+/// The picture that "screenshot NAME at TEXT" waits for: the progress window that first shows the text on a bar.
+struct PendingPicture {
+    QString name;
+    QString text;
+};
+
+std::optional<PendingPicture>& pendingPicture()
+{
+    static std::optional<PendingPicture> pending;
+    return pending;
+}
+
+/// "screenshot NAME", "screenshot NAME after N": the window of the next run that offers to stop, once it has done
+/// N documents, with its bars as they then stand; "screenshot NAME at TEXT": the progress window that next shows the
+/// text on one of its bars.
 void screenshot(World& world, const Step& step)
 {
     const QString name = step.words.value(0);
     if (step.words.size() == 1)
         return save(Screen(world).window(), name);
+    if (step.words.value(1) == "at") {
+        pendingPicture() = PendingPicture{name, step.words.value(2)};
+        return;
+    }
     const int documents = documentsAfter(step, 1);
     frmteplo::whenStopChecked = [asked = 0, documents, name](QDialog& window) mutable {
         if (asked++ == documents)
@@ -286,10 +303,17 @@ std::map<const QWidget*, QString>& progressWindows()
     return windows;
 }
 
+/// The progress window on show, over which a run works.
+QWidget* progressWindow()
+{
+    QWidget* window = QApplication::activeModalWidget();
+    return window && window->objectName() == "frmteplo" ? window : nullptr;
+}
+
 void noteProgressWindow()
 {
-    const QWidget* window = QApplication::activeModalWidget();
-    if (!window || window->objectName() != "frmteplo")
+    const QWidget* window = progressWindow();
+    if (!window)
         return;
     QStringList buttons;
     for (const QPushButton* button : window->findChildren<QPushButton*>())
@@ -328,6 +352,11 @@ void addScreenVerbs(Verbs& verbs)
     };
     frmteplo::whenDrawn = [](const QString& text, int percent) {
         toldProgress() << QString("%1 %2%").arg(text).arg(percent);
+        // The window is drawn with the text that it now shows.
+        if (QWidget* window = progressWindow(); window && pendingPicture() && pendingPicture()->text == text) {
+            save(*window, pendingPicture()->name);
+            pendingPicture().reset();
+        }
     };
     verbs["expect progress"] = expectProgress;
     verbs["expect progress-window"] = expectProgressWindow;

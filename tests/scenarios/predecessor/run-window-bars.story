@@ -4,6 +4,7 @@
 # one entry.
 include pelmar-company.steps
 given teplarna akce="Roční závěrka" uzivatel=Admin pocet=12
+screenshot predecessor-run-bars at "Načítám Evidenci vydaných faktur..."
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "PELMAR 9.24"
