@@ -280,19 +280,37 @@ QStringList& toldProgress()
     return told;
 }
 
+/// A text that a line "not TEXT" of `expect progress` bars between the texts before and after it.
+void expectNoneBetween(const QStringList& told, qsizetype from, qsizetype to, QStringList& barred)
+{
+    for (const QString& text : barred)
+        for (qsizetype at = from; at < to; ++at)
+            if (told[at].contains(text))
+                fail("no progress text with " + text + " there", told[at]);
+    barred.clear();
+}
+
 /// "expect progress" + table: the texts, one a line, among those that the progress windows showed, in this order; a
-/// percentage after a text asks for a bar drawn at it with that text.
+/// percentage after a text asks for a bar drawn at it with that text, and a line "not TEXT" for no text that contains
+/// it between the lines around it.
 void expectProgress(World&, const Step& step)
 {
     const QStringList told = std::exchange(toldProgress(), {});
     qsizetype from = 0;
+    QStringList barred;
     for (const QStringList& line : step.table) {
+        if (line.value(0) == "not") {
+            barred << line.value(1);
+            continue;
+        }
         const QString wanted = line.size() > 1 ? line.value(0) + ' ' + line.value(1) + '%' : line.value(0);
         const qsizetype at = told.indexOf(wanted, from);
         if (at < 0)
             fail("the progress text " + wanted + " after those before it", told.join('\n'));
+        expectNoneBetween(told, from, at, barred);
         from = at + 1;
     }
+    expectNoneBetween(told, from, told.size(), barred);
 }
 
 /// How each progress window that told a text since the last `expect progress-window` looked at its latest text: its
