@@ -1,6 +1,6 @@
 # A partner's price group comes from the predecessor's record by its name; its register of partners has none, so the
-# partners come without one, whatever group the company gives a new partner. A partner's card is not saved without a
-# price group, so the closing list says that they lack it.
+# partners come without one, whatever group the company gives a new partner, and the closing list asks for it as the
+# partner's card would.
 include pelmar-company.steps
 setting nvrkcs_default 3
 open prevod
@@ -9,7 +9,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Číselník organizací" "Cenová skupina"
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Číselník organizací, IČO 45274649: Cenová skupina nemůže být prázdná!" "Číselník organizací, IČO 27082440: Cenová skupina nemůže být prázdná!"
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect table cisico ico nazev censkup
