@@ -9,6 +9,7 @@ choose "LANTRA 9.24"
 expect "vyčistit soubory jako při roční závěrce" ano
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému LANTRA 9.24 ?" Ano
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Cenová skupina"
 expect message "Načítání dat bylo ukončeno. Nezapomeňte nyní provést kontrolu nastavení"
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect setting cVrkPelmarLantra LANTRA
