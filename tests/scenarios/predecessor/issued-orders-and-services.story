@@ -1,7 +1,7 @@
 # The predecessor keeps issued orders and performed services one record a row, each repeating its document's
-# header: the take-over makes a document of each run of one number, in the order of the numbers, with its rows. An
-# issued order delivered whole is covered. A performed service's total is that of its rows; one of the closed period
-# is marked so, and one of the open period is linked to the journal entry that posted it, which it labels.
+# header: the take-over makes a document of each run of one number, with its rows. An issued order delivered whole
+# is covered. A performed service's total is that of its rows; one of the closed period is marked so,
+# and one of the open period is linked to the journal entry that posted it, which it labels.
 include pelmar-company.steps
 given predecessor-file $TMP/PEL/DATA/OBJED2.DBF Objed2
   Doklad Datum Icodod Nazdod Material Nazev Pocet Pocet_vyd
@@ -36,6 +36,7 @@ expect table obj2r pocet pocet_vyd
   100.00 100.00
    10.00  10.00
    20.00   0.00
+# The documents come in the order of their numbers.
 expect table vyk2 doklad datum zakazka kcs stara
   VK240009 15.11.2024 Z002  80.00 ano
   VK250001 31.12.2025 Z001 300.00 ne

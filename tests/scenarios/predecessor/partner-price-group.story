@@ -9,7 +9,7 @@ choose "PELMAR 9.24"
 untick "vyčistit soubory jako při roční závěrce"
 press OK
 answer "Opravdu si přejete zahájit načítání dat ze systému PELMAR 9.24 ?" Ano
-expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Číselník organizací, IČO 45274649: Cenová skupina nemůže být prázdná!" "Číselník organizací, IČO 27082440: Cenová skupina nemůže být prázdná!"
+expect message "Po načtení dat zůstaly tyto nesrovnalosti:" "Číselník organizací, firmy bez cenové skupiny: Cenová skupina nemůže být prázdná! Firem bez ní: 2. Doplňte ji na kartě firmy, než ji budete znovu ukládat."
 expect message "Načítání dat bylo ukončeno."
 expect message "Nezapomeňte nyní provést Import skladů PELMAR/LANTRA."
 expect table cisico ico nazev censkup
