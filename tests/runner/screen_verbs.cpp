@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -330,9 +331,12 @@ QWidget* progressWindow()
 
 void noteProgressWindow()
 {
+    // A run over many documents may tell a text for each: its window is looked at a few times a second at most.
+    static QElapsedTimer sinceNoted;
     const QWidget* window = progressWindow();
-    if (!window)
+    if (!window || (progressWindows().contains(window) && sinceNoted.isValid() && !sinceNoted.hasExpired(50)))
         return;
+    sinceNoted.start();
     QStringList buttons;
     for (const QPushButton* button : window->findChildren<QPushButton*>())
         buttons << plain(button->text());
@@ -371,7 +375,7 @@ void addScreenVerbs(Verbs& verbs)
     frmteplo::whenDrawn = [](const QString& text, int percent) {
         toldProgress() << QString("%1 %2%").arg(text).arg(percent);
         // The window is drawn with the text that it now shows.
-        if (QWidget* window = progressWindow(); window && pendingPicture() && pendingPicture()->text == text) {
+        if (QWidget* window = pendingPicture() && pendingPicture()->text == text ? progressWindow() : nullptr) {
             save(*window, pendingPicture()->name);
             pendingPicture().reset();
         }
