@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -223,13 +224,30 @@ void save(QWidget& window, const QString& name)
         pictureOf(window).save(folder.filePath(name + ".png"));
 }
 
-/// "screenshot NAME", or "screenshot NAME after N": the window of the next run that offers to stop, once it has done
-/// N documents, with its bars as they then stand.
+/// The picture that "screenshot NAME at TEXT" waits for: the progress window that first shows the text on a bar.
+struct PendingPicture {
+    QString name;
+    QString text;
+};
+
+std::optional<PendingPicture>& pendingPicture()
+{
+    static std::optional<PendingPicture> pending;
+    return pending;
+}
+
+/// "screenshot NAME", "screenshot NAME after N": the window of the next run that offers to stop, once it has done
+/// N documents, with its bars as they then stand; "screenshot NAME at TEXT": the progress window that next shows the
+/// text on one of its bars.
 void screenshot(World& world, const Step& step)
 {
     const QString name = step.words.value(0);
     if (step.words.size() == 1)
         return save(Screen(world).window(), name);
+    if (step.words.value(1) == "at") {
+        pendingPicture() = PendingPicture{name, step.words.value(2)};
+        return;
+    }
     const int documents = documentsAfter(step, 1);
     frmteplo::whenStopChecked = [asked = 0, documents, name](QDialog& window) mutable {
         if (asked++ == documents)
@@ -263,19 +281,37 @@ QStringList& toldProgress()
     return told;
 }
 
+/// A text that a line "not TEXT" of `expect progress` bars between the texts before and after it.
+void expectNoneBetween(const QStringList& told, qsizetype from, qsizetype to, QStringList& barred)
+{
+    for (const QString& text : barred)
+        for (qsizetype at = from; at < to; ++at)
+            if (told[at].contains(text))
+                fail("no progress text with " + text + " there", told[at]);
+    barred.clear();
+}
+
 /// "expect progress" + table: the texts, one a line, among those that the progress windows showed, in this order; a
-/// percentage after a text asks for a bar drawn at it with that text.
+/// percentage after a text asks for a bar drawn at it with that text, and a line "not TEXT" for no text that contains
+/// it between the lines around it.
 void expectProgress(World&, const Step& step)
 {
     const QStringList told = std::exchange(toldProgress(), {});
     qsizetype from = 0;
+    QStringList barred;
     for (const QStringList& line : step.table) {
+        if (line.value(0) == "not") {
+            barred << line.value(1);
+            continue;
+        }
         const QString wanted = line.size() > 1 ? line.value(0) + ' ' + line.value(1) + '%' : line.value(0);
         const qsizetype at = told.indexOf(wanted, from);
         if (at < 0)
             fail("the progress text " + wanted + " after those before it", told.join('\n'));
+        expectNoneBetween(told, from, at, barred);
         from = at + 1;
     }
+    expectNoneBetween(told, from, told.size(), barred);
 }
 
 /// How each progress window that told a text since the last `expect progress-window` looked at its latest text: its
@@ -286,11 +322,21 @@ std::map<const QWidget*, QString>& progressWindows()
     return windows;
 }
 
+/// The progress window on show, over which a run works.
+QWidget* progressWindow()
+{
+    QWidget* window = QApplication::activeModalWidget();
+    return window && window->objectName() == "frmteplo" ? window : nullptr;
+}
+
 void noteProgressWindow()
 {
-    const QWidget* window = QApplication::activeModalWidget();
-    if (!window || window->objectName() != "frmteplo")
+    // A run over many documents may tell a text for each: its window is looked at a few times a second at most.
+    static QElapsedTimer sinceNoted;
+    const QWidget* window = progressWindow();
+    if (!window || (progressWindows().contains(window) && sinceNoted.isValid() && !sinceNoted.hasExpired(50)))
         return;
+    sinceNoted.start();
     QStringList buttons;
     for (const QPushButton* button : window->findChildren<QPushButton*>())
         buttons << plain(button->text());
@@ -328,6 +374,11 @@ void addScreenVerbs(Verbs& verbs)
     };
     frmteplo::whenDrawn = [](const QString& text, int percent) {
         toldProgress() << QString("%1 %2%").arg(text).arg(percent);
+        // The window is drawn with the text that it now shows.
+        if (QWidget* window = pendingPicture() && pendingPicture()->text == text ? progressWindow() : nullptr) {
+            save(*window, pendingPicture()->name);
+            pendingPicture().reset();
+        }
     };
     verbs["expect progress"] = expectProgress;
     verbs["expect progress-window"] = expectProgressWindow;

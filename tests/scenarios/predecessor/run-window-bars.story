@@ -1,9 +1,10 @@
 # The take-over's window while it runs: the caption "Načtení dat..." over two bars, the whole run on the first and the
-# register at work on the second, and no button, since the run asks nothing and goes through to its end. Its last
-# bars are the entry in the list of performed operations and the two full bars of its end; the list then holds that
-# one entry.
+# register at work on the second, and no button, since the run asks nothing and goes through to its end. After the
+# last fix-up of the journal its bars are the entry in the list of performed operations and the two full bars of its
+# end; the list then holds that one entry.
 include pelmar-company.steps
 given teplarna akce="Roční závěrka" uzivatel=Admin pocet=12
+screenshot predecessor-run-bars at "Načítám Evidenci vydaných faktur..."
 open prevod
 type "Zadejte cestu ke zdrojovým datům:" $TMP/PEL/CONFIG.DBF
 choose "PELMAR 9.24"
@@ -17,6 +18,8 @@ expect progress-window "Načtení dat..." 2
 expect progress
   "Probíhá načítání dat. Čekejte..."
   "Doplňuji všeobecné účetní doklady..." 100
+  not "Přepočítávám"
+  not "Kontroluji"
   "Probíhá zápis do seznamu provedených operací. Čekejte..." 100
   "Načítání dat bylo ukončeno." 100
   "Všechny soubory byly načteny." 100
