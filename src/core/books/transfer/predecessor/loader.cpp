@@ -324,9 +324,9 @@ Id journalDocument(const Run& run, const SourceRecord& source)
     return entry > 0 ? run.journal.value(entry) : 0;
 }
 
-bool belongsTo(const Loader& loader, const Run& run)
+bool belongsTo(Kept kept, const Run& run)
 {
-    switch (loader.kept) {
+    switch (kept) {
     case Kept::Always:
         return true;
     case Kept::InLedgers:

@@ -163,8 +163,13 @@ struct RefusedRecord {
 /// Thrown between two records once the user has asked the run to stop.
 struct StoppedByUser {};
 
-/// Whether the loader belongs to the run: to its product and edition.
-bool belongsTo(const Loader& loader, const Run& run);
+/// Whether what is kept so belongs to the run: to its product and edition.
+bool belongsTo(Kept kept, const Run& run);
+/// Whether the loader belongs to the run.
+inline bool belongsTo(const Loader& loader, const Run& run)
+{
+    return belongsTo(loader.kept, run);
+}
 /// The loader with the words of its bars.
 Loader about(const QString& subject, Loader loader, const QString& loading = {});
 /// Loads the register as its description says, within the run's transaction.

@@ -95,6 +95,8 @@ void noteOpenJobs(Run& run)
 struct NamedStep {
     QString text;
     void (*work)(Run&);
+    /// The journal's steps belong to the runs that load a journal.
+    Kept kept = Kept::Always;
 };
 
 /// After the loaders; the foreign registers' merge and the expected journal count their own parts.
@@ -103,7 +105,7 @@ const std::vector<NamedStep>& conversions()
     static const std::vector<NamedStep> steps{
         {"Generuji čerpání daňových záloh...", drawIssuedTaxAdvances},
         {"Generuji čerpání daňových záloh...", drawReceivedTaxAdvances},
-        {"Upravuji Účetní deník...", foldJournal},
+        {"Upravuji Účetní deník...", foldJournal, Kept::InLedgers},
     };
     return steps;
 }
@@ -112,8 +114,8 @@ const std::vector<NamedStep>& conversions()
 const std::vector<NamedStep>& journalSteps()
 {
     static const std::vector<NamedStep> steps{
-        {"Upravuji zdroje...", labelJournal},
-        {"Doplňuji všeobecné účetní doklady...", claimUnclaimedEntries},
+        {"Upravuji zdroje...", labelJournal, Kept::InLedgers},
+        {"Doplňuji všeobecné účetní doklady...", claimUnclaimedEntries, Kept::InLedgers},
     };
     return steps;
 }
@@ -121,6 +123,8 @@ const std::vector<NamedStep>& journalSteps()
 void take(Run& run, const std::vector<NamedStep>& steps)
 {
     for (const NamedStep& step : steps) {
+        if (!belongsTo(step.kept, run))
+            continue;
         run.beginPart(step.text);
         step.work(run);
         run.endPart();
@@ -130,11 +134,11 @@ void take(Run& run, const std::vector<NamedStep>& steps)
 /// The parts of the run on its path: each loader and step that belongs to it, and the operation log.
 int partsOf(const Run& run)
 {
-    int parts = 1 + foreignRegisterParts() + (run.taxRecords ? awaitingRegisterCount() : 0);
+    int parts = 1 + foreignRegisterParts(run) + (run.taxRecords ? awaitingRegisterCount() : 0);
     for (const Loader& loader : loaders())
         parts += belongsTo(loader, run);
     for (const auto* steps : {&conversions(), &journalSteps()})
-        parts += int(steps->size());
+        parts += int(std::ranges::count_if(*steps, [&](const NamedStep& step) { return belongsTo(step.kept, run); }));
     return parts;
 }
 
