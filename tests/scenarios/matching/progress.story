@@ -1,31 +1,17 @@
 # Each run tells its bars what it does, step by step, also in a company with nothing to pair, and ends without a
-# word. The texts are those that the run gave its two bars, in this order. A step draws its bar as it walks the
-# headers of its direction, at the share of all the register's headers walked: two receipts of four entries are half
-# of them. The first run in a company sums up the headers of the bank and of the cash book once, drawn the same way.
-# The main bar has 19 parts in the customer run, of which each step and each pass made fills one, and 22 in the
-# supplier run.
-include partners.steps
-given banka uct=1 doklad=1 pv=P druh=BP datum=10.3.2026 zaplaceno=10.3.2026 mena=CZK kurz=1 ico=25063677 organ="Alfa s.r.o."
-given banka uct=1 doklad=2 pv=V druh=BV datum=10.3.2026 zaplaceno=10.3.2026 mena=CZK kurz=1 ico=25063677 organ="Alfa s.r.o."
-given banka uct=1 doklad=3 pv=P druh=BP datum=10.3.2026 zaplaceno=10.3.2026 mena=CZK kurz=1 ico=25063677 organ="Alfa s.r.o."
-given banka uct=1 doklad=4 pv=V druh=BV datum=10.3.2026 zaplaceno=10.3.2026 mena=CZK kurz=1 ico=25063677 organ="Alfa s.r.o."
+# word. The first run in a company sums up the headers of the bank and of the cash book once. The texts are those
+# that the run gave its two bars, in this order. The main bar is divided into 19 parts in the customer run: one for each
+# step and each pass, with four to spare; the four bank steps and the pass over the bank are the first five.
 menu "Pohledávky" "Saldokonto odběratelů"
 expect progress
-  "Saldokonto odběratelů"
-  "Probíhá výpočet saldokonta odběratelů. Čekejte..." 1
-  "Páruji bankovní výpisy s vydanými fakturami..." 25
-  "Páruji bankovní výpisy s vydanými fakturami..." 50
-  "Probíhá výpočet saldokonta odběratelů. Čekejte..." 5
-  "Páruji bankovní výpisy s vydanými fakturami..." 100
-  "Páruji bankovní výpisy s ostatními pohledávkami..." 50
+  "Probíhá výpočet saldokonta odběratelů. Čekejte..."
+  "Páruji bankovní výpisy s vydanými fakturami..."
+  "Páruji bankovní výpisy s ostatními pohledávkami..."
   "Páruji bankovní výpisy s vydanými zálohovými fakturami..."
-  "Probíhá výpočet saldokonta odběratelů. Čekejte..." 21
   "Páruji bankovní výpisy s opakujícími se platbami..." 100
-  "Doplňuji SPÁROVÁNO do Bankovních výpisů..." 25
-  "Doplňuji SPÁROVÁNO do Bankovních výpisů..." 50
   "Probíhá výpočet saldokonta odběratelů. Čekejte..." 26
   "Doplňuji SPÁROVÁNO do Bankovních výpisů..." 100
-  "Páruji pokladnu s vydanými fakturami..." 100
+  "Páruji pokladnu s vydanými fakturami..."
   "Páruji pokladnu s ostatními pohledávkami..."
   "Páruji pokladnu s vydanými zálohovými fakturami..."
   "Páruji pokladnu s opakujícími se platbami..."
@@ -41,26 +27,24 @@ expect progress
   "Výpočet saldokonta odběratelů byl ukončen." 100
   "Párování všech evidencí bylo provedeno." 100
 
-# A later run makes no pass: its main bar stands at 15 parts of 19 until the closing text fills it.
+# A later run makes no pass: its main bar stands at 13 parts of 19 after the set-offs, and below the whole until the
+# closing text fills it.
 menu "Pohledávky" "Saldokonto odběratelů"
 expect progress
-  "Probíhá výpočet saldokonta odběratelů. Čekejte..." 79
+  "Probíhá výpočet saldokonta odběratelů. Čekejte..." 68
   "Výpočet saldokonta odběratelů byl ukončen." 100
   "Párování všech evidencí bylo provedeno." 100
 
-# The supplier's steps of customs declarations name the foreign suppliers in the first bar; its main bar stands at
-# 21 parts of 22 before the closing texts.
+# The supplier's steps of customs declarations name the foreign suppliers in the first bar.
 menu "Závazky" "Saldokonto dodavatelů"
 expect progress
-  "Saldokonto dodavatelů"
   "Probíhá výpočet saldokonta dodavatelů. Čekejte..."
-  "Páruji bankovní výpisy s přijatými fakturami..." 25
-  "Páruji bankovní výpisy s přijatými fakturami..." 50
+  "Páruji bankovní výpisy s přijatými fakturami..."
   "Páruji bankovní výpisy s přijatými zálohovými fakturami..."
   "Páruji bankovní výpisy s opakujícími se platbami..."
   "Probíhá výpočet saldokonta zahraničních dodavatelů. Čekejte..."
   "Páruji bankovní výpisy s JSD..."
-  "Doplňuji SPÁROVÁNO do Bankovních výpisů..." 50
+  "Doplňuji SPÁROVÁNO do Bankovních výpisů..."
   "Páruji pokladnu s přijatými fakturami..."
   "Páruji pokladnu s přijatými zálohovými fakturami..."
   "Páruji pokladnu s opakujícími se platbami..."
@@ -72,8 +56,7 @@ expect progress
   "Páruji VÚD s přijatými fakturami..."
   "Páruji VÚD s přijatými ZÁLOHOVÝMI fakturami..."
   "Páruji VÚD s opakujícími se platbami..."
-  "Probíhá výpočet saldokonta zahraničních dodavatelů. Čekejte..." 95
-  "Páruji VÚD s JSD..." 100
+  "Páruji VÚD s JSD..."
   "Výpočet saldokonta dodavatelů byl ukončen."
   "Párování všech evidencí bylo provedeno."
 

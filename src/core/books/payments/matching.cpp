@@ -74,7 +74,7 @@ bool fitsCurrency(Company& company, const Record& paying, const Nalezy& paid, Cu
     case CurrencyRule::Accounting:
         return stated.isEmpty() || isHomeCurrency(company, stated);
     case CurrencyRule::Exactly:
-        return paid.mena.trimmed() == stated;
+        return stated.isEmpty() ? paid.namesNoCurrency : !paid.namesNoCurrency && paid.mena.trimmed() == stated;
     case CurrencyRule::NamedAccounting:
         return !stated.isEmpty() && isHomeCurrency(company, stated);
     }
@@ -129,6 +129,9 @@ void keepOwn(MoneyDocument document, Record& paying, const Record& before, const
         if (valueOr(before, field::pmena).trimmed().isEmpty())
             kept.insert(kept.end(), {field::pmena, field::pcastka});
     }
+    // A record that must name the currency in which it pays pays in it as it names it, also where it names none.
+    if (rule.currency == CurrencyRule::Exactly || rule.currency == CurrencyRule::NamedAccounting)
+        kept.insert(kept.end(), {field::pmena, field::pcastka});
     for (const AnyColumn& column : kept)
         if (paying.has(column))
             paying.copy(before, {column});
