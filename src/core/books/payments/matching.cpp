@@ -285,8 +285,7 @@ Filter waitingForOpenDocument(const MatchingRule& rule)
 Query documentsToPair(const MoneyRegister& book, const Filter& filter, const MatchingRule& rule)
 {
     const Filter waiting = waitingForOpenDocument(rule);
-    const Filter rowsWaiting =
-        book.rows ? oneOf(idColumn, field::id_hlava, Query(*book.rows).where(waiting)) : waiting;
+    const Filter rowsWaiting = book.rows ? oneOf(idColumn, field::id_hlava, Query(*book.rows).where(waiting)) : waiting;
     return Query(book.header).where(filter && (waiting || rowsWaiting)).orderBy(idColumn);
 }
 
