@@ -50,7 +50,8 @@ expect table zav3 zaplcastka zaplkcs zaplaceno
 expect table zav3p zaplzpusob zaplcastka zaplkcs
   Banka 177.00 4248.00
 
-# A new rate of the invoice converts its breakdown anew, and leaves what was paid as the payments say.
+# A new rate of the invoice converts its breakdown anew, what was paid too, until the payments page sums up the
+# payments again at their own rates.
 page "Evidence přijatých zálohových faktur"
 page "Zaúčtování"
 expect table uct8r sparevid pv kcs
@@ -60,7 +61,7 @@ page "Faktura"
 press "Oprava faktury"
 type "Kurz" 26
 expect "Celkem" "4 602,00"
-expect "Zaplaceno" "4 248,00"
+expect "Zaplaceno" "4 602,00"
 screenshot advance-euro-invoice
 page "Platby"
 screenshot advance-payments
