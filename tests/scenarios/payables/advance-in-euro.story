@@ -50,8 +50,7 @@ expect table zav3 zaplcastka zaplkcs zaplaceno
 expect table zav3p zaplzpusob zaplcastka zaplkcs
   Banka 177.00 4248.00
 
-# A new rate of the invoice converts its breakdown anew, what was paid too, until the payments page sums up the
-# payments again at their own rates.
+# A new rate of the invoice converts its breakdown anew, and leaves what was paid as the payments say.
 page "Evidence přijatých zálohových faktur"
 page "Zaúčtování"
 expect table uct8r sparevid pv kcs
@@ -61,7 +60,7 @@ page "Faktura"
 press "Oprava faktury"
 type "Kurz" 26
 expect "Celkem" "4 602,00"
-expect "Zaplaceno" "4 602,00"
+expect "Zaplaceno" "4 248,00"
 screenshot advance-euro-invoice
 page "Platby"
 screenshot advance-payments
