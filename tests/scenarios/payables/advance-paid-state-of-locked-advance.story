@@ -16,6 +16,8 @@ given cisico ico=25063677 nazev="Alfa s.r.o."
 given zav3 doklad=FZ1 druh=FZP datum=2.1.2026 dosla=2.1.2026 splatnost=20.1.2026 icodod=25063677 nazdod="Alfa s.r.o." variabil=111 mena=CZK kurz=1 ex=D1 narok=1 foruhr=Převodem zaklad22=100 dan22=21 zaklad22c=100 dan22c=21 kcs=121 castka=121 zrusena=ano
 user Referent 50
 menu "Závazky" "Evidence přijatých zálohových faktur"
+press "Oprava faktury"
+expect message "Vaše přístupová práva povolují opravovat pouze dnešní zápisy."
 press "Aktualizace údajů o zaplacení"
 file $TMP/paid
 answer "Přejete si provést import souborů?" Ano

@@ -14,6 +14,8 @@ given cisico ico=25063677 nazev="Alfa s.r.o."
 given zav3 doklad=FZ1 druh=FZP datum=9.3.2026 dosla=9.3.2026 splatnost=20.3.2026 icodod=25063677 nazdod="Alfa s.r.o." variabil=111 mena=CZK kurz=1 ex=D1 narok=1 foruhr=Převodem zaklad22=200 dan22=42 zaklad22c=200 dan22c=42 kcs=242 castka=242
 setting nVrkPrihrej21 12
 menu "Závazky" "Evidence přijatých zálohových faktur"
+press "Vymazání faktury"
+expect message "Tato zálohová faktura nebyla zrušena. Nelze ji vymazat z evidence!"
 press "Přihrání ze souboru"
 file $TMP/advances
 answer "Přejete si provést import souborů?" Ano

@@ -1,6 +1,6 @@
 # The paid state that another installation sends is taken over for an invoice that this company would let nobody
-# edit: one of a closed period and registered as a sale, dated before the working month, updated by a user who could
-# not edit it by hand. Only its paid amounts and payment rows change.
+# edit: one of a closed period, registered as a sale and of another branch, dated before the working month, updated by
+# a user who could not edit it by hand. Only its paid amounts and payment rows change.
 given cisico ico=25063677 nazev="Alfa s.r.o."
 given invoice doklad=26100001 variabil=26100001 druh=FV datum=2.1.2026 vystavena=2.1.2026 uskut=2.1.2026 splatnost=16.1.2026 icoodb=25063677 nazodb="Alfa s.r.o." foruhr=Příkazem zaplkcs=1210 zaplcastka=1210 zaplaceno=ano
   kcs dan
@@ -15,11 +15,13 @@ expect message "Počet uložených záznamů: 1"
 
 company
 given cisico ico=25063677 nazev="Alfa s.r.o."
-given invoice doklad=26100001 variabil=26100001 druh=FV datum=2.1.2026 vystavena=2.1.2026 uskut=2.1.2026 splatnost=16.1.2026 icoodb=25063677 nazodb="Alfa s.r.o." foruhr=Příkazem stara=ano eet=ano id_eet=7
+given invoice doklad=26100001 variabil=26100001 druh=FV datum=2.1.2026 vystavena=2.1.2026 uskut=2.1.2026 splatnost=16.1.2026 icoodb=25063677 nazodb="Alfa s.r.o." foruhr=Příkazem stara=ano eet=ano id_eet=7 pobocka=2
   kcs dan
   1000 21
 user Referent 50
 open Poh1
+press "Oprava faktury"
+expect message "Vaše přístupová práva povolují opravovat pouze dnešní zápisy."
 press "Aktualizace údajů o zaplacení"
 file $TMP/zaplaceno
 answer "Přejete si provést import souborů?" Ano
