@@ -19,8 +19,8 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 
 namespace kolt {
 
