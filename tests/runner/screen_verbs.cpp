@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -135,6 +136,42 @@ void expectCentred(World& world, const Step&)
     if (std::abs(off.x()) > main.width() / 10 || std::abs(off.y()) > main.height() / 10)
         fail(QString("the dialog %1 over the middle of the main window").arg(dialog.windowTitle()),
              QString("its middle %1, %2 away").arg(off.x()).arg(off.y()));
+}
+
+/// Where each field stands in its window, and how large it is, as the last `keep places` found it.
+QHash<QString, QRect>& keptPlaces()
+{
+    static QHash<QString, QRect> places;
+    return places;
+}
+
+QRect placeOf(World& world, const QString& name)
+{
+    const Screen screen(world);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QWidget& field = screen.field(name);
+    return {field.mapTo(&screen.window(), QPoint(0, 0)), field.size()};
+}
+
+/// "keep places FIELD...": notes where the fields stand, for a later `expect places`.
+void keepPlaces(World& world, const Step& step)
+{
+    for (const QString& name : step.words)
+        keptPlaces()[name] = placeOf(world, name);
+}
+
+/// "expect places FIELD...": the fields stand where they stood, as large as they were, at `keep places`.
+void expectPlaces(World& world, const Step& step)
+{
+    const auto told = [](const QRect& place) {
+        return QString("%1, %2 of %3 × %4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+    };
+    for (const QString& name : step.words) {
+        if (!keptPlaces().contains(name))
+            fail("a place of " + name + " kept before", "none");
+        if (const QRect found = placeOf(world, name); found != keptPlaces().value(name))
+            fail(name + " at " + told(keptPlaces().value(name)), told(found));
+    }
 }
 
 void expectText(World& world, const Step& step)
@@ -292,6 +329,8 @@ void addScreenVerbs(Verbs& verbs)
     verbs["expect window"] = expectWindow;
     verbs["expect windows"] = expectWindows;
     verbs["expect centred"] = expectCentred;
+    verbs["keep places"] = keepPlaces;
+    verbs["expect places"] = expectPlaces;
     verbs["expect page"] = expectPage;
     verbs["expect shown"] = expectText;
     verbs["expect list"] = expectList;
