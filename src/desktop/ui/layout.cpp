@@ -80,6 +80,12 @@ Built buildField(Field field, const Surroundings& around)
     return built;
 }
 
+/// Taller than a line or two, as a note: its label stands at its top line.
+bool standsTall(const Built& item)
+{
+    return item.growsTall || item.widget->sizeHint().height() > 2 * item.widget->fontMetrics().height() + 8;
+}
+
 Built buildForm(const Items& items, const Surroundings& around)
 {
     Built form{new QWidget};
@@ -96,8 +102,7 @@ Built buildForm(const Items& items, const Surroundings& around)
 
     int line = 0;
     for (const Built& item : built) {
-        const bool isTall =
-            item.growsTall || item.widget->sizeHint().height() > 2 * item.widget->fontMetrics().height() + 8;
+        const bool isTall = standsTall(item);
         if (item.label) {
             item.label->setContentsMargins(0, isTall ? 3 : 0, 0, 0);
             grid->addWidget(item.label, line, 0, isTall ? Qt::AlignTop : Qt::AlignVCenter);
@@ -139,7 +144,11 @@ Built withOwnLabel(const Built& built)
         return built;
     Built joined{new QWidget, nullptr, built.growsWide, built.growsTall};
     auto* box = bareLayout<QHBoxLayout>(joined.widget, columnSpacing);
-    box->addWidget(built.label);
+    if (standsTall(built)) {
+        built.label->setContentsMargins(0, 3, 0, 0);
+        box->addWidget(built.label, 0, Qt::AlignTop);
+    } else
+        box->addWidget(built.label);
     box->addWidget(built.widget, built.growsWide);
     if (!built.growsWide)
         box->addStretch();

@@ -102,6 +102,18 @@ private:
         }
     }
 
+    /// A field left by Tab, Enter or the mouse shows the beginning of its text: a long name or subject whose end was
+    /// typed, or that was selected whole on entry, would otherwise stay scrolled to its last words.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                m_edit->setCursorPosition(0);
+        }
+        return Control::eventFilter(watched, event);
+    }
+
     bool handle(const QKeyEvent& key) override
     {
         if (typesSeparator(key))

@@ -76,3 +76,16 @@ menu "Nastavení" "Údaje o firmě…"
 type "Název" "Nová jména s.r.o."
 key Ctrl+S
 expect setting cVrkFirma "Nová jména s.r.o."
+
+# Tab from a register's last field goes round to its first, however many registers are open: the arrows that scroll
+# their tabs take no focus.
+open Fak1
+open Banka
+open Uct2
+open Uct1
+open CisIco
+open Zav2
+open Poh2
+press "Nový zápis"
+pass pripad
+expect focus druh

@@ -29,8 +29,9 @@ press "OK"
 expect table zak1n kcs zustatek datump
   300.00 700.00 10.03.2026
   700.00 0.00 10.04.2026
+# The history names each record's month, not the day on which it was split.
 press "Rozpis plnění řádku."
 expect list Měsíc Realizováno Zůstatek
-  10.04.2026 700,00 0,00
-  10.03.2026 300,00 700,00
+  4/2026 700,00 0,00
+  3/2026 300,00 700,00
 press "Zavřít"

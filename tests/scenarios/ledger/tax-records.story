@@ -26,7 +26,9 @@ choose "Deník očekávaných zápisů po sloupcích"
 choose "PDF"
 type "Soubor" očekávané
 press "OK"
-expect file "$TMP/očekávané.pdf" "2.01. Prodej zboží" F1 "500,00 500,00"
+# A total that sums to nothing says so, though the lines leave their zeros blank.
+expect file "$TMP/očekávané.pdf" "2.01. Prodej zboží" F1 "500,00 500,00" "2.01. Prodej zboží celkem 500,00 0,00 500,00 0,00"
+expect file "$TMP/očekávané.pdf" "Celkem 500,00 0,00 500,00 0,00"
 
 menu "Účetnictví" "Definice příjmů a výdajů"
 find 3.01

@@ -77,10 +77,13 @@ void takeAmounts(MoneyDocument document, Record& paying, const Nalezy& paid, Fou
 void takePartner(MoneyDocument document, Record& record, const Nalezy& paid)
 {
     record.set(field::ico, paid.ico).set(document.book.partnerName, paid.organ);
-    if (record.has(field::dic)) {
-        const Query partner = Query(Cisico::table()).where(Cisico::ico == paid.ico);
+    // What the register knows of him comes along, as when he is typed in: his VAT number and whether he pays VAT.
+    const Query partner = Query(Cisico::table()).where(Cisico::ico == paid.ico);
+    if (record.has(field::dic))
         record.set(field::dic, paid.ico.isEmpty() ? QString() : document.company.db.value(Cisico::dic, partner).text());
-    }
+    if (record.has(field::platcedph))
+        record.set(field::platcedph,
+                   !paid.ico.isEmpty() && document.company.db.value(Cisico::platcedph, partner).flag());
 }
 
 void takeRowPartner(MoneyDocument document, Record& row, const Nalezy& paid, Found found)

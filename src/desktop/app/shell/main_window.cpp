@@ -20,6 +20,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 
 namespace kolt {
 
@@ -96,6 +97,9 @@ MainWindow::MainWindow(Aplikace& oApp)
     m_tabs->setMovable(true);
     m_tabs->setFocusPolicy(Qt::NoFocus);
     m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    // Nor do its scroll arrows, which would otherwise take Tab from a register's last field once many are open.
+    for (QToolButton* arrow : m_tabs->tabBar()->findChildren<QToolButton*>())
+        arrow->setFocusPolicy(Qt::NoFocus);
     m_center->addWidget(m_welcome);
     m_center->addWidget(m_tabs);
     setCentralWidget(m_center);

@@ -148,7 +148,10 @@ void Grid::printLine(Flow& flow, const Values& values, Look look, const QString&
     const bool bold = look != Look::Plain;
     Cells cells;
     for (size_t i = 0; i < m_columns.size(); ++i) {
-        const QString text = shown(values[i], m_columns[i]);
+        // A total shows its zero even in a column whose lines leave theirs blank, so that no sum looks missing.
+        const QString text = look == Look::Total && values[i].type() == Type::Number
+                                 ? values[i].toCzech(m_columns[i].shape->scale)
+                                 : shown(values[i], m_columns[i]);
         const bool wraps = isElastic(m_columns[i]) || text.contains('\n');
         cells.push_back(wraps ? wrapped(text, styleOf(i, bold), m_cells[i].width) : QStringList{text});
     }

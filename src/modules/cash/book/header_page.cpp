@@ -53,7 +53,7 @@ Item documentGroup(frmPoklad& editor)
             registrationLabel(editor)},
         partnerNumberField(editor, On::Header),
         partnerNameField(editor, On::Header, "Od koho/komu - N&ázev firmy").onChange(&frmPoklad::partnerNameChanged),
-        Row{field("DIČ", Poklad::dic).readOnly(), field("Plátce DPH", Poklad::platcedph)},
+        Row{field("DIČ", Poklad::dic).readOnly(), field("DPH", Poklad::platcedph).tooltip("Plátce DPH")},
         field("Úč&el platby", Poklad::obsah),
         Row{carried(checkedLookup(field("Středisko", Poklad::stred), centres())),
             carried(lookup(field("Aktivita", Poklad::aktivita), activities()))},

@@ -9,6 +9,17 @@
 
 namespace kolt {
 
+namespace {
+
+/// A record's month of realisation, "3/2026": the day within it is only the one on which the split was made.
+QString realisedMonth(const Record& record)
+{
+    const Date day = record[Zak1n::datump];
+    return QString("%1/%2").arg(day.month()).arg(day.year());
+}
+
+} // namespace
+
 bool frmZak1::tracksRealisation() const
 {
     return company[lVrkNedokVyroba];
@@ -62,13 +73,12 @@ void frmZak1::showRealisation(const Records& history, bool editable)
     Items content{
         label(latest[Zak1n::zdroj] + "  " + latest[Zak1n::evidoklad] + "  " + latest[Zak1n::firma] + "  celkem " +
               latest[Zak1n::celkem].toCzech()),
-        Grid(months, {field("Měsíc", Zak1n::datump).readOnly(), field("Realizováno", Zak1n::kcs).readOnly(),
-                      field("Zůstatek", Zak1n::zustatek).readOnly(), field("Celkem", Zak1n::celkem).readOnly()}),
+        Grid(months, {shown("Měsíc", types::Code(7), [](const Record& record) { return Value(realisedMonth(record)); }),
+                      field("Realizováno", Zak1n::kcs).readOnly(), field("Zůstatek", Zak1n::zustatek).readOnly(),
+                      field("Celkem", Zak1n::celkem).readOnly()}),
     };
     if (editable)
-        content.push_back(Form{field(
-            QString("Realizováno v měsíci %1/%2").arg(latest[Zak1n::datump].month()).arg(latest[Zak1n::datump].year()),
-            realised, types::Money)});
+        content.push_back(Form{field("Realizováno v měsíci " + realisedMonth(latest), realised, types::Money)});
     if (dialog.run(Stack(content)) && editable)
         setRealised(db, latest.id(), realised);
 }

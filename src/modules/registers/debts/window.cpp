@@ -108,15 +108,15 @@ Item paidState(DebtEditor& editor)
 Item card(CodeListEditor& list)
 {
     auto& editor = static_cast<DebtEditor&>(list);
-    Items parts{
-        Row{Group{"Doklad", identity(editor)}, Group{"Data a členění", datesAndObjects(editor)}},
-        Row{Group{"Částky", editor.hasBreakdown() ? breakdown(editor) : plainAmount(editor)},
-            Group{"Úhrada", paidState(editor)}},
-    };
-    // The note that the document came with, as a taken-over received invoice brings its predecessor's.
+    Items payment{Group{"Úhrada", paidState(editor)}};
+    // The note that the document came with, as a taken-over received invoice brings its predecessor's; it stands
+    // beside the amounts, where a card of a foreign currency still fits the screen without scrolling.
     if (editor.header.has(Zav1::poznamka))
-        parts.push_back(field("Poznámka", Zav1::poznamka));
-    return Stack{parts};
+        payment.push_back(field("Poznámka", Zav1::poznamka));
+    return Stack{
+        Row{Group{"Doklad", identity(editor)}, Group{"Data a členění", datesAndObjects(editor)}},
+        Row{Group{"Částky", editor.hasBreakdown() ? breakdown(editor) : plainAmount(editor)}, Stack{payment}},
+    };
 }
 // clang-format on
 
