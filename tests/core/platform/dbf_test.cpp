@@ -243,6 +243,17 @@ TEST_F(Dbf, TextsThatDoNotFitTheCodePageAreRefused)
     writeFile(path, table.replace(firstRecord + 5, 9, QString("Čížková").toUtf8().leftJustified(9)));
     EXPECT_THAT(refusal(), refused);
 
+    // A table marked 1250 whose texts were written in code page 852; the acute alone is an apostrophe there.
+    write(CodePage::Windows1250);
+    table = readFile(path);
+    writeFile(path,
+              table.replace(firstRecord + 5, 40, toCodePage(u"Příliš žluťoučký", CodePage::Dos852).leftJustified(40)));
+    EXPECT_THAT(refusal(), testing::StartsWith("Soubor faktury.DBF nelze načíst: text pole nazev v záznamu 1 "
+                                               "neodpovídá kódové stránce 1250"));
+    writeFile(path,
+              table.replace(firstRecord + 5, 40, toCodePage(u"McDonald´s", CodePage::Windows1250).leftJustified(40)));
+    EXPECT_EQ(DbfReader(path).record(1)[1], Value("McDonald´s"));
+
     // A table marked 1250 whose texts were written in UTF-8.
     write(CodePage::Windows1250);
     table = readFile(path);

@@ -318,10 +318,13 @@ bool isCzechInUtf8(const QByteArray& bytes)
 } // namespace
 
 /// Czech texts in code page 852 draw no frames and write no accent apart from its letter: a text that does is in
-/// another code page, such as 1250 or UTF-8, whose letters land there.
+/// another code page, such as 1250 or UTF-8, whose letters land there. Czech in 852 read as 1250 gives the caron
+/// for "í" and the breve for "ó", which a text in 1250 writes alone no more than 852 does; the acute alone stands
+/// for an apostrophe there ("McDonald´s").
 QString DbfReader::textOf(const QByteArray& bytes, int number, const QString& name) const
 {
     static const QString strayAccents = u"´˛ˇ¨˙˘˝¸"_qs;
+    static const QString strayIn1250 = u"ˇ˘"_qs;
     if (const auto undefined = undefinedByte(bytes, m_codePage))
         refused(QString("text pole %1 v záznamu %2 obsahuje bajt 0x%3, který kódová stránka %4 nemá")
                     .arg(name)
@@ -332,7 +335,9 @@ QString DbfReader::textOf(const QByteArray& bytes, int number, const QString& na
     if (bytes.contains('\0'))
         refused(QString("text pole %1 v záznamu %2 obsahuje řídicí znak s kódem 0").arg(name).arg(number));
     QString text = withoutTrailingBlanks(fromCodePage(bytes, m_codePage));
-    const auto isStray = [](QChar letter) {
+    const auto isStray = [this](QChar letter) {
+        if (m_codePage == CodePage::Windows1250)
+            return strayIn1250.contains(letter);
         return (letter.unicode() >= 0x2500 && letter.unicode() <= 0x25a0) || strayAccents.contains(letter);
     };
     if (m_codePage == CodePage::Windows1250 && isCzechInUtf8(bytes))
@@ -341,11 +346,13 @@ QString DbfReader::textOf(const QByteArray& bytes, int number, const QString& na
                     .arg(name)
                     .arg(number)
                     .arg(shortened(QString::fromUtf8(bytes).trimmed(), 40)));
-    if (m_codePage == CodePage::Dos852 && std::ranges::any_of(text, isStray))
-        refused(QString("text pole %1 v záznamu %2 neodpovídá kódové stránce 852, soubor je zřejmě v jiném kódování "
-                        "(„%3“)")
+    const bool isCzechPage = m_codePage == CodePage::Dos852 || m_codePage == CodePage::Windows1250;
+    if (isCzechPage && std::ranges::any_of(text, isStray))
+        refused(QString("text pole %1 v záznamu %2 neodpovídá kódové stránce %3, soubor je zřejmě v jiném kódování "
+                        "(„%4“)")
                     .arg(name)
                     .arg(number)
+                    .arg(static_cast<int>(m_codePage))
                     .arg(shortened(text, 40)));
     return text;
 }
