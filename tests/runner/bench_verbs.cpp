@@ -539,6 +539,9 @@ void generate(World& world, const Step& step)
                                                       .rowsEach = countAfter(step, "rows", 1),
                                                       .partners = countAfter(step, "partners", 1),
                                                       .journalLines = countAfter(step, "journal", 0),
+                                                      .stockIssueRows = countAfter(step, "stock", 0),
+                                                      .memoMegabytes = countAfter(step, "memo", 0),
+                                                      .otherCompanies = countAfter(step, "companies", 0),
                                                       .lantra = step.words.contains("lantra")});
     else if (what == "records")
         generateRecords(world, step.words.value(1), step.words.value(2).toInt(), step.words.mid(3));

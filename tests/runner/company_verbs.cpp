@@ -7,6 +7,7 @@
 #include "schema/invoices.h"
 #include "schema/system.h"
 #include "store/store_error.h"
+#include "support/limits.h"
 #include "support/predecessor_files.h"
 #include "support/samples.h"
 #include "support/scratch_database.h"
@@ -392,7 +393,11 @@ void addCompanyVerbs(Verbs& verbs)
         if (step.words.value(1) == "logged")
             world.app();
     };
-    verbs["restart"] = [](World& world, const Step&) { world.restart(); };
+    // A program started anew has its own peak of memory: what the story did before does not count there.
+    verbs["restart"] = [](World& world, const Step&) {
+        world.restart();
+        restartPeak();
+    };
     verbs["fail statement"] = failStatement;
     verbs["needs samples"] = needsSamples;
     verbs["needs server"] = needsServer;

@@ -31,14 +31,6 @@ qint64 residentSize()
     return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
-/// Makes the peak resident size that the kernel keeps start again from the present size.
-void restartPeak()
-{
-    QFile clearRefs("/proc/self/clear_refs");
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
-
 void limit(int resource, rlim_t most)
 {
     const rlimit bound{most, most};
@@ -52,6 +44,13 @@ QString reportPath(pid_t testProcess)
 }
 
 } // namespace
+
+void restartPeak()
+{
+    QFile clearRefs("/proc/self/clear_refs");
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
 
 void runBounded(qint64 moreBytes, int cpuSeconds, const std::function<bool()>& work)
 {

@@ -14,6 +14,9 @@ namespace kolt {
 /// limited, so that the same work can be measured where it takes far more.
 [[noreturn]] void runBounded(qint64 moreBytes, int cpuSeconds, const std::function<bool()>& work);
 
+/// Makes the peak resident size that the kernel keeps start again from the present size.
+void restartPeak();
+
 /// Shows the wall time and peak resident memory of the last runBounded() of this test, and how far the peak rose
 /// above what the child had when the work began, and forgets them.
 void reportBounded();

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace kolt {
 
@@ -417,8 +418,14 @@ void writePredecessorSettings(const QString& folder, const PredecessorSettings& 
     if (version < 917)
         pelmarAlone << "AutoPoklad";
     const QStringList without = settings.lantra ? pelmarAlone : QStringList();
-    writePredecessorTable(folder + "/CONFIG.DBF", "CONFIG", recordOf("CONFIG", version, settings.config, without),
-                          without, version);
+    PredecessorRecords config = recordOf("CONFIG", version, settings.config, without);
+    const qsizetype nameAt =
+        config.fields.indexOf(QRegularExpression("firma", QRegularExpression::CaseInsensitiveOption));
+    for (int other = 2; other <= settings.otherCompanies + 1 && nameAt >= 0; ++other) {
+        config.lines.push_back(config.lines.front());
+        config.lines.back()[nameAt] = QString("Firma %1").arg(other);
+    }
+    writePredecessorTable(folder + "/CONFIG.DBF", "CONFIG", config, without, version);
     if (settings.second) {
         PredecessorRecords second = recordOf("B_CONFIG", version, *settings.second);
         if (settings.second->isEmpty())
@@ -607,17 +614,73 @@ void writeInvoices(const QString& data, const PredecessorCompany& company)
     journal.save(data + "/UCT2.DBF");
 }
 
+/// Issues of goods to the partners from the one warehouse, five rows of its cards each.
+void writeStockIssues(const QString& data, const PredecessorCompany& company)
+{
+    constexpr int cardCount = 1'000;
+    constexpr int rowsEach = 5;
+    TableWriter warehouses("Sklady");
+    warehouses.set("Klic", QString("1")).set("Nazev", QString("Hlavní sklad")).append();
+    warehouses.save(data + "/SKLADY.DBF");
+    TableWriter cards("Mat1");
+    for (int card = 1; card <= cardCount; ++card) {
+        cards.set("Material", QString("M%1").arg(card)).set("Nazev", QString("Materiál %1").arg(card));
+        cards.set("Sklad", QString("1")).set("Mer_jed", QString("ks")).set("Prod_bez", Decimal(100)).append();
+    }
+    cards.save(data + "/MAT1.DBF");
+    const DbfFields layout = *predecessorLayout("Mat3");
+    DbfWriter issues(layout, data + "/MAT3.DBF", CodePage::Dos852);
+    Values values;
+    for (const DbfField& field : layout)
+        values.push_back(Value::empty(field.type));
+    const auto set = [&](const QString& field, const Value& value) { values[positionOf(layout, field)] = value; };
+    set("Datum", Date(2025, 11, 15));
+    set("Sklad", QString("1"));
+    set("Pocet", Decimal(1));
+    for (int row = 0; row < company.stockIssueRows; ++row) {
+        const int issue = row / rowsEach + 1;
+        const QString ico = validIco(1 + issue % std::max(company.partners, 1));
+        set("Doklad", QString("V%1").arg(issue, 8, 10, QChar('0')));
+        set("IcoOdb", ico);
+        set("NazOdb", QString("Odběratel"));
+        set("Material", QString("M%1").arg(1 + row % cardCount));
+        set("Nazev", QString("Materiál %1").arg(1 + row % cardCount));
+        set("Kcs", Decimal(80));
+        set("ProdKcs", Decimal(100));
+        issues.append(values);
+    }
+    issues.finish(Date(2026, 1, 1));
+}
+
+/// One task with a short note, in a memo file that old notes, which no record names any more, fill up to its size.
+void writeLongMemoFile(const QString& data, int megabytes)
+{
+    TableWriter tasks("Ukoly");
+    tasks.set("Datum", Date(2025, 11, 15)).set("Ukol", QString("Zavolat odběrateli"));
+    tasks.set("Poznamka", QString("Zavolat před polednem")).append();
+    tasks.save(data + "/UKOLY.DBF");
+    QFile memo(data + "/UKOLY.FPT");
+    if (!memo.open(QIODevice::Append))
+        throw Error("Soubor " + memo.fileName() + " nelze zapsat.");
+    const QByteArray oldNotes(megabyte, 'x');
+    for (int written = 0; written < megabytes; ++written)
+        memo.write(oldNotes);
+}
+
 } // namespace
 
 QString PredecessorCompany::description() const
 {
     return QString("%1: faktur %2, řádků %3, organizací %4, řádků deníku %5, s druhy dokladů, zbývajícími částkami, "
-                   "účty, bankovním účtem a pokladnou")
+                   "účty, bankovním účtem a pokladnou; řádků výdejek %6, MB poznámek %7, dalších firem %8")
         .arg(lantra ? "Lantra" : "Pelmar")
         .arg(invoices)
         .arg(rowsEach)
         .arg(partners)
-        .arg(journalLines);
+        .arg(journalLines)
+        .arg(stockIssueRows)
+        .arg(memoMegabytes)
+        .arg(otherCompanies);
 }
 
 void writePredecessorCompany(const QString& folder, const PredecessorCompany& company)
@@ -641,12 +704,17 @@ void writePredecessorCompany(const QString& folder, const PredecessorCompany& co
                                                  {"AutoPoh", "ano"},
                                                  {"ZakForUhr", "Příkazem"},
                                                  {"nZaokrDp", "1"},
-                                                 {"splatdnu", "14"}}});
+                                                 {"splatdnu", "14"}},
+                                      .otherCompanies = company.otherCompanies});
     writeKinds(data);
     writeLedger(data, company);
     writeMoneyPlaces(data);
     writePartners(data, company.partners);
     writeInvoices(data, company);
+    if (company.stockIssueRows > 0)
+        writeStockIssues(data, company);
+    if (company.memoMegabytes > 0)
+        writeLongMemoFile(data, company.memoMegabytes);
     if (!described.open(QIODevice::WriteOnly))
         throw Error("Soubor " + described.fileName() + " nelze zapsat.");
     described.write(company.description().toUtf8());

@@ -42,6 +42,8 @@ struct PredecessorSettings {
     /// The first record of the second configuration table; none writes no such table, and an empty one a table
     /// without records.
     std::optional<QHash<QString, QString>> second;
+    /// Further companies of the configuration after the first, named "Firma 2" and on.
+    int otherCompanies = 0;
 };
 
 /// Writes CONFIG.DBF, B_CONFIG.DBF where it is asked for, and the status table STATUS.DBF that names the empty data
@@ -60,6 +62,12 @@ struct PredecessorCompany {
     int rowsEach = 1;
     int partners = 1;
     int journalLines = 0;
+    /// Stock issues of five rows each, of cards of one warehouse.
+    int stockIssueRows = 0;
+    /// A task whose short note lies in a memo file of that size, the rest of which no record names.
+    int memoMegabytes = 0;
+    /// Further companies of the configuration, which the chooser lists.
+    int otherCompanies = 0;
     /// Kept by Lantra, whose configuration lacks what only Pelmar kept.
     bool lantra = false;
 

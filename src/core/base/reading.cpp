@@ -24,13 +24,18 @@ void refuseReadValue(const ReadPlace& place, const QString& reason)
     throw Refusal(QString("%1, údaj %2: %3").arg(where, place.field, reason), readingTitle);
 }
 
-std::optional<Decimal> readNumber(const QString& text, const ReadPlace& place)
+bool isWrittenNumber(const QString& text)
 {
     static const QRegularExpression decimal(R"(^[-+]?(\d+([.,]\d*)?|[.,]\d+)$)");
+    return decimal.match(text.trimmed()).hasMatch();
+}
+
+std::optional<Decimal> readNumber(const QString& text, const ReadPlace& place)
+{
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    if (!decimal.match(trimmed).hasMatch())
+    if (!isWrittenNumber(trimmed))
         refuseReadValue(place, quoted(text) + " není číslo.");
     const std::optional<Decimal> number = Decimal::parse(QString(trimmed).replace(',', '.'));
     if (!number)

@@ -25,6 +25,8 @@ struct ReadPlace {
 /// The most characters of a note or another text without a width that a file may bring.
 inline constexpr int longestReadNote = 65'535;
 
+/// Whether the text is a decimal number as readNumber() takes it, between blanks.
+bool isWrittenNumber(const QString& text);
 /// A decimal number with a point or a comma and an optional sign ("-1234.5", "1,5"); nothing for a blank text.
 /// An exponent, a unit or a blank inside is refused, never read as far as it goes.
 std::optional<Decimal> readNumber(const QString& text, const ReadPlace& place);

@@ -12,12 +12,27 @@ namespace {
 
 constexpr int asciiSize = 128;
 
+/// A byte that stands for no character is decoded as a control character of the upper half, or as the replacement
+/// character; the characters of these code pages are never either.
+bool isUndefined(QChar character)
+{
+    return character == QChar::ReplacementCharacter || (character.unicode() >= 0x80 && character.unicode() < 0xa0);
+}
+
 QString decodeUpperHalf(const char* encoding)
 {
     QByteArray bytes(asciiSize, 0);
     std::iota(bytes.begin(), bytes.end(), asciiSize);
-    const QString characters = QStringDecoder(encoding)(bytes);
+    QString characters = QStringDecoder(encoding)(bytes);
     KOLT_ASSERT(characters.size() == asciiSize);
+    return characters;
+}
+
+QString decodeDos852()
+{
+    // The converter lacks the not sign, which code page 852 keeps at 0xAA.
+    QString characters = decodeUpperHalf("IBM852");
+    characters[0xaa - asciiSize] = QChar(0xac);
     return characters;
 }
 
@@ -25,8 +40,20 @@ QString decodeUpperHalf(const char* encoding)
 const QString& upperHalf(CodePage page)
 {
     static const QString windows = decodeUpperHalf("windows-1250");
-    static const QString dos = decodeUpperHalf("IBM852");
-    return page == CodePage::Dos852 ? dos : windows;
+    static const QString dos = decodeDos852();
+    static const QString western = decodeUpperHalf("windows-1252");
+    static const QString american = decodeUpperHalf("IBM437");
+    switch (page) {
+    case CodePage::Dos852:
+        return dos;
+    case CodePage::Windows1252:
+        return western;
+    case CodePage::Dos437:
+        return american;
+    case CodePage::Windows1250:
+        break;
+    }
+    return windows;
 }
 
 } // namespace
@@ -39,6 +66,15 @@ QString fromCodePage(QByteArrayView bytes, CodePage page)
     for (const uchar byte : bytes)
         text += byte < asciiSize ? QChar(byte) : upper[byte - asciiSize];
     return text;
+}
+
+std::optional<uchar> undefinedByte(QByteArrayView bytes, CodePage page)
+{
+    const QString& upper = upperHalf(page);
+    for (const uchar byte : bytes)
+        if (byte >= asciiSize && isUndefined(upper[byte - asciiSize]))
+            return byte;
+    return std::nullopt;
 }
 
 QString fromCodePageOrUtf8(QByteArrayView bytes, CodePage page)
@@ -62,7 +98,7 @@ QByteArray toCodePage(QStringView text, CodePage page)
     for (const QChar character : text) {
         if (character.unicode() < asciiSize)
             bytes += character.toLatin1();
-        else if (const qsizetype index = upper.indexOf(character); index >= 0)
+        else if (const qsizetype index = upper.indexOf(character); index >= 0 && !isUndefined(character))
             bytes += static_cast<char>(asciiSize + index);
         else
             bytes += '?';

@@ -1,3 +1,4 @@
+#include "platform/dbf/cells.h"
 #include "platform/dbf/reader.h"
 #include "platform/dbf/writer.h"
 #include "platform/files.h"
@@ -226,12 +227,12 @@ TEST(DbfFiles, AReaderReadsATableOfAnySizeARecordAtATime)
 // "Čížková" was read as "╚Ý×kovß" from a table in code page 1250 that did not say so.
 TEST_F(Dbf, TextsThatDoNotFitTheCodePageAreRefused)
 {
-    const auto unmarked = [&] { writeFile(path, readFile(path).replace(29, 1, QByteArray(1, 0x03))); };
+    const auto unmarked = [&] { writeFile(path, readFile(path).replace(29, 1, QByteArray(1, 0))); };
     const auto refusal = [&] { return errorOf([&] { DbfReader(path).record(1); }).toStdString(); };
     const auto refused = testing::StartsWith("Soubor faktury.DBF nelze načíst: text pole nazev v záznamu 1 "
                                              "neodpovídá kódové stránce 852");
     write(CodePage::Windows1250);
-    unmarked(); // a mark of another country's system, which says nothing of the texts
+    unmarked();
     EXPECT_THAT(refusal(), refused);
 
     write(CodePage::Dos852);
@@ -242,6 +243,17 @@ TEST_F(Dbf, TextsThatDoNotFitTheCodePageAreRefused)
     writeFile(path, table.replace(firstRecord + 5, 9, QString("Čížková").toUtf8().leftJustified(9)));
     EXPECT_THAT(refusal(), refused);
 
+    // A table marked 1250 whose texts were written in code page 852; the acute alone is an apostrophe there.
+    write(CodePage::Windows1250);
+    table = readFile(path);
+    writeFile(path,
+              table.replace(firstRecord + 5, 40, toCodePage(u"Příliš žluťoučký", CodePage::Dos852).leftJustified(40)));
+    EXPECT_THAT(refusal(), testing::StartsWith("Soubor faktury.DBF nelze načíst: text pole nazev v záznamu 1 "
+                                               "neodpovídá kódové stránce 1250"));
+    writeFile(path,
+              table.replace(firstRecord + 5, 40, toCodePage(u"McDonald´s", CodePage::Windows1250).leftJustified(40)));
+    EXPECT_EQ(DbfReader(path).record(1)[1], Value("McDonald´s"));
+
     // A table marked 1250 whose texts were written in UTF-8.
     write(CodePage::Windows1250);
     table = readFile(path);
@@ -249,6 +261,97 @@ TEST_F(Dbf, TextsThatDoNotFitTheCodePageAreRefused)
     EXPECT_THAT(refusal(), testing::StartsWith("Soubor faktury.DBF nelze načíst: text pole nazev v záznamu 1 je v "
                                                "kódování UTF-8, ne v kódové stránce 1250, kterou soubor uvádí "
                                                "(„Čížková“)"));
+}
+
+// A table marked 1252 was read as one in 852, and bytes that its code page lacks were taken as letters.
+TEST(DbfCodePages, ATableIsReadInTheCodePageThatItsHeaderMarks)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("adresy.DBF");
+    const auto write = [&](CodePage page, const QString& text) {
+        DbfWriter writer({{"nazev", Type::Text, 40}, {"poznamka", Type::Text}}, page);
+        writer.append({text, text});
+        writer.save(path, {2026, 3, 10});
+    };
+    const auto mark = [&](char mark) { writeFile(path, readFile(path).replace(29, 1, QByteArray(1, mark))); };
+    const auto spoilName = [&](const QByteArray& bytes) {
+        QByteArray table = readFile(path);
+        writeFile(path, table.replace(qFromLittleEndian<quint16>(table.constData() + 8) + 1, bytes.size(), bytes));
+    };
+    const auto refusal = [&] { return errorOf([&] { DbfReader(path).record(1); }); };
+
+    const std::pair<CodePage, QString> pages[] = {{CodePage::Windows1250, czech},
+                                                  {CodePage::Dos852, czech},
+                                                  {CodePage::Windows1252, "Müller & Söhne, café"},
+                                                  {CodePage::Dos437, "Müller Straße ½"}};
+    for (const auto& [page, text] : pages) {
+        write(page, text);
+        EXPECT_EQ(DbfReader(path, CodePage::Windows1250).record(1), (Values{text, text})) << static_cast<int>(page);
+    }
+
+    // Kamenický's code page, and a mark of no code page at all.
+    for (const char unknown : {'\x68', '\x7f'}) {
+        write(CodePage::Windows1250, "Alfa");
+        mark(unknown);
+        EXPECT_EQ(refusal(), QString("Soubor adresy.DBF nelze načíst: jeho hlavička uvádí kódovou stránku se značkou "
+                                     "0x%1, kterou nelze přečíst.")
+                                 .arg(static_cast<uchar>(unknown), 2, 16));
+    }
+
+    const struct {
+        CodePage page;
+        QByteArray name;
+        QString refused; ///< empty where the name is read as "Alfa"
+    } names[] = {
+        {CodePage::Windows1250,
+         "Al\x81"
+         "fa",
+         "obsahuje bajt 0x81, který kódová stránka 1250 nemá"},
+        {CodePage::Windows1252,
+         "Al\x9d"
+         "fa",
+         "obsahuje bajt 0x9d, který kódová stránka 1252 nemá"},
+        {CodePage::Dos852, {"Al\0fa", 5}, "obsahuje řídicí znak s kódem 0"},
+        {CodePage::Dos852, {"Alfa\0\0\0\0", 8}, ""}, // NULs that fill the field up
+        {CodePage::Dos852, {"Alfa\0\0  \0", 9}, ""},
+    };
+    for (const auto& [page, name, refused] : names) {
+        write(page, "Beta");
+        spoilName(name.leftJustified(40, ' '));
+        if (refused.isEmpty())
+            EXPECT_EQ(DbfReader(path).record(1).front(), Value("Alfa"));
+        else
+            EXPECT_EQ(refusal(), "Soubor adresy.DBF nelze načíst: text pole nazev v záznamu 1 " + refused + ".");
+    }
+
+    // A memo's text is held to its code page the same way.
+    write(CodePage::Windows1250, "Beta");
+    const QString memoPath = folder.filePath("adresy.FPT");
+    writeFile(memoPath, readFile(memoPath).replace("Beta", "B\x98ta"));
+    EXPECT_EQ(refusal(), "Soubor adresy.DBF nelze načíst: text pole poznamka v záznamu 1 obsahuje bajt 0x98, který "
+                         "kódová stránka 1250 nemá.");
+}
+
+// "1.21e3" in a numeric field was read as 1210: only a float field's numbers are written with an exponent.
+TEST(DbfNumbers, OnlyAFloatFieldTakesAnExponent)
+{
+    const struct {
+        QByteArrayView cell;
+        std::optional<Value> numeric;
+        std::optional<Value> floating;
+    } cases[] = {
+        {"  -1234.50", -1234.5_d, -1234.5_d},
+        {"    1.21e3", std::nullopt, 1210_d},
+        {"   1.5E-02", std::nullopt, 0.015_d},
+        {"     1 210", std::nullopt, std::nullopt},
+        {"    0x1210", std::nullopt, std::nullopt},
+        {"       inf", std::nullopt, std::nullopt},
+        {"          ", 0_d, 0_d},
+    };
+    for (const auto& [cell, numeric, floating] : cases) {
+        EXPECT_EQ(dbf::writtenNumber(cell, dbf::Exponent::Refused), numeric) << cell.data();
+        EXPECT_EQ(dbf::writtenNumber(cell, dbf::Exponent::Allowed), floating) << cell.data();
+    }
 }
 
 TEST(DbfSamples, EveryRecordOfEveryKindOfTableIsRead)

@@ -73,8 +73,14 @@ public:
     InvoiceMapper(Company& company, const ReceivedDocument& read, const InvoiceImportOptions& options,
                   const InvoiceProfile& profile)
         : m_company(company), m_read(read), m_document(read.document), m_options(options), m_profile(profile),
-          m_isAdvance(&profile == &issuedAdvanceProfile())
+          m_isAdvance(&profile == &issuedAdvanceProfile()),
+          m_customersCard(read.document.customer.ico.isEmpty()
+                              ? std::nullopt
+                              : company.db.first(Cisico::ico == read.document.customer.ico))
     {}
+
+    /// The customer's card as the partners held it before the import, read once; none for a new customer.
+    const std::optional<Record>& customersCard() const { return m_customersCard; }
 
     Record header(const QString& sourceName) const
     {
@@ -87,7 +93,7 @@ public:
     {
         const TradeDocument& document = m_document;
         const Date today = m_company.workingDate();
-        Record header = newInvoice(m_company, m_profile, document.customer.ico, m_options.cDruh, today);
+        Record header = newInvoice(m_company, m_profile, document.customer.ico, m_options.cDruh, today, newNumber());
         header.set(Poh3::typfa, m_options.fromReceivables ? TypZalohy::Cenikova : TypZalohy::Skladova);
         header.set(Poh3::datum, today).set(Poh3::vystavena, document.issued.isEmpty() ? today : document.issued);
         if (!m_options.cEx.isEmpty())
@@ -114,7 +120,7 @@ public:
         const ReceivedDocument::Extension& extension = m_read.extension;
         const Date today = m_company.workingDate();
         Record header = newInvoice(m_company, issuedInvoiceProfile(), document.customer.ico,
-                                   firstOf(extension.kind, m_options.cDruh), today);
+                                   firstOf(extension.kind, m_options.cDruh), today, newNumber());
         header.set(Poh1::typfa, m_options.fromReceivables ? TypFa::Cenikova : TypFa::Skladova);
         header.set(Poh1::datum, today).set(Poh1::vystavena, document.issued.isEmpty() ? today : document.issued);
         if (!document.supplied.isEmpty())
@@ -265,6 +271,9 @@ public:
     }
 
 private:
+    /// An invoice that keeps the file's number never shows a provisional one of its series.
+    NewNumber newNumber() const { return m_options.lPrecisluj ? NewNumber::Provisional : NewNumber::Given; }
+
     /// The file's number as the field takes it: whole, or the file is refused, for a number cut to the field's width
     /// would be another one.
     QString whole(const QString& number, const Column<QString>& column) const
@@ -299,7 +308,7 @@ private:
     {
         const TradeDocument::Party& customer = m_document.customer;
         header.set(Poh1::icoodb, customer.ico).set(Poh1::nazodb, customer.name).set(Poh1::dic, customer.dic);
-        if (const auto card = m_company.db.first(Cisico::ico == customer.ico); card && !customer.ico.isEmpty())
+        if (const auto& card = m_customersCard)
             header.set(Poh1::platcedph, (*card)[Cisico::platcedph]).set(Poh1::censkup, (*card)[Cisico::censkup]);
         else
             header.set(Poh1::platcedph, !customer.dic.isEmpty()).set(Poh1::censkup, newPartnersPriceGroup(m_company));
@@ -404,6 +413,7 @@ private:
     const InvoiceImportOptions& m_options;
     const InvoiceProfile& m_profile;
     bool m_isAdvance;
+    std::optional<Record> m_customersCard;
 };
 
 /// The rounding of the file's amount to pay, as a row at the zero rate, whose base takes it beside its own amounts.
@@ -604,7 +614,7 @@ void appendIssuedDocument(Company& company, const InvoiceProfile& profile, Recei
     if (isInvoice)
         header.set(Poh1::zaplaceno, isSettled(company, totalled(company, profile, header, rows)));
     const QString customer = header[Poh1::icoodb];
-    const bool isNewCustomer = !customer.isEmpty() && !company.db.exists(Cisico::ico == customer);
+    const bool isNewCustomer = !customer.isEmpty() && !mapper.customersCard();
     const Records deductions = isInvoice ? mapper.deductions(header) : Records();
     // What the posting tells comes once the outermost transaction has ended, which may be the run's.
     const auto told = std::make_shared<std::vector<Message>>();

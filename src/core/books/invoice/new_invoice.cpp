@@ -69,7 +69,7 @@ Date dueDateOf(Company& company, const InvoiceProfile& profile, const Record& he
 }
 
 Record newInvoice(Company& company, const InvoiceProfile& profile, const QString& partner, const QString& kind,
-                  Date day)
+                  Date day, NewNumber number)
 {
     Record header(profile.header());
     header.set(idColumn, company.oUniq.Nove_ID(profile.header()));
@@ -90,6 +90,8 @@ Record newInvoice(Company& company, const InvoiceProfile& profile, const QString
     header.set(field::splatnost, dueDateOf(company, profile, header));
     if (company[lVrkEetEvid])
         header.set(field::eet, paymentFormOf(company, header[field::foruhr])[Cisuhr::eet]);
+    if (number == NewNumber::Given)
+        return header;
     Records none;
     numberInvoice({company, profile, header, none, none, none, none, none}, Numbering::Provisional, true);
     return header;

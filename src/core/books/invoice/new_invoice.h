@@ -10,9 +10,11 @@ namespace kolt {
 /// currency: written now by the company's user in its branch; the payment form, the constant symbol and the own
 /// account of the settings; the VAT type that the company's VAT status gives, or the kind's own; the dates that the
 /// day of issue gives (the supply and the accounting case of a tax document) and the due date of the payment form and
-/// the partner; a provisional number of the kind's series. Its rows and its type are the caller's.
+/// the partner; a provisional number of the kind's series, unless the caller gives its number. Its rows and its type
+/// are the caller's.
+enum class NewNumber { Provisional, Given };
 Record newInvoice(Company& company, const InvoiceProfile& profile, const QString& partner, const QString& kind,
-                  Date day);
+                  Date day, NewNumber number = NewNumber::Provisional);
 
 /// Copies the partner's address into an invoice of a register that keeps the address as it was when the invoice was
 /// written; a register that keeps none is left as it is. A window, an import and every builder take it alike, so that

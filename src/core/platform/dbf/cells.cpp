@@ -1,5 +1,7 @@
 #include "platform/dbf/cells.h"
 
+#include "base/reading.h"
+
 #include <QtEndian>
 
 #include <bit>
@@ -25,19 +27,17 @@ std::optional<Value> fromInexact(double number)
 
 } // namespace
 
-std::optional<Value> writtenNumber(QByteArrayView cell)
+std::optional<Value> writtenNumber(QByteArrayView cell, Exponent exponent)
 {
     if (consistsOf(cell, " ."))
         return Decimal();
-    const QString text = QString::fromLatin1(cell).remove(QChar::Null).trimmed();
     // A number is written aligned in its field, so a blank inside it is damage, not a separator of thousands.
-    if (text.contains(' '))
-        return std::nullopt;
-    if (const auto number = Decimal::parse(text))
-        return *number;
-    bool hasExponent = false;
-    const double number = text.toDouble(&hasExponent);
-    return hasExponent ? fromInexact(number) : std::nullopt;
+    const QString text = QString::fromLatin1(cell).remove(QChar::Null).trimmed();
+    if (isWrittenNumber(text))
+        return Decimal::parse(text);
+    bool isNumber = false;
+    const double number = exponent == Exponent::Allowed ? text.toDouble(&isNumber) : 0;
+    return isNumber ? fromInexact(number) : std::nullopt;
 }
 
 std::optional<Value> binaryNumber(QByteArrayView cell)

@@ -7,7 +7,9 @@
 /// The values of DBF cells that are not texts. Each gives nothing for bytes that are no value of its kind.
 namespace kolt::dbf {
 
-std::optional<Value> writtenNumber(QByteArrayView cell);
+/// A number of a numeric field holds digits, a sign and a point; one of a float field may hold an exponent too.
+enum class Exponent { Refused, Allowed };
+std::optional<Value> writtenNumber(QByteArrayView cell, Exponent exponent);
 std::optional<Value> binaryNumber(QByteArrayView cell);
 std::optional<Value> flag(QByteArrayView cell);
 std::optional<Value> date(QByteArrayView cell);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/code_pages.h"
+
 /// The layout of DBF tables and their memo files, shared by the reader and the writer.
 namespace kolt::dbf {
 
@@ -13,8 +15,19 @@ constexpr int tableFlagsAt = 28;
 constexpr int codePageAt = 29;
 
 constexpr char hasMemoFlag = 0x02;
-constexpr unsigned char mark852 = 0x64;
-constexpr unsigned char mark1250 = 0xc8;
+
+/// The marks of the code pages read; a table marked 0 names none.
+struct CodePageMark {
+    unsigned char mark;
+    CodePage page;
+};
+constexpr CodePageMark codePageMarks[] = {
+    {0x01, CodePage::Dos437},
+    {0x03, CodePage::Windows1252},
+    {0x64, CodePage::Dos852},
+    {0xc8, CodePage::Windows1250},
+};
+constexpr unsigned char unmarked = 0x00;
 
 // The description of a field.
 constexpr int descriptorSize = 32;

@@ -63,6 +63,14 @@ bool isBinary(char kind)
     return std::string_view("GPQW0").find(kind) != std::string_view::npos;
 }
 
+/// Writers fill a text's field up with blanks or with NULs: a NUL before the text's end is a character of it.
+QByteArray withoutPadding(QByteArrayView bytes)
+{
+    while (!bytes.isEmpty() && (bytes.back() == '\0' || bytes.back() == ' '))
+        bytes.chop(1);
+    return bytes.toByteArray();
+}
+
 /// Nothing for an unknown kind, or a size that the kind cannot have.
 std::optional<DbfField> describe(const QString& name, char kind, int size, int scale)
 {
@@ -146,12 +154,15 @@ void DbfReader::readHeader()
         damaged("popis polí není úplný");
     header = m_head.constData();
 
-    // Other marks come from systems that were not set to Czech; they say nothing about the texts.
+    // A table of another code page than those read would give its texts garbled.
     const auto mark = static_cast<unsigned char>(header[dbf::codePageAt]);
-    if (mark == dbf::mark852)
-        m_codePage = CodePage::Dos852;
-    else if (mark == dbf::mark1250)
-        m_codePage = CodePage::Windows1250;
+    if (mark == dbf::unmarked)
+        return;
+    const auto marked = std::ranges::find(dbf::codePageMarks, mark, &dbf::CodePageMark::mark);
+    if (marked == std::end(dbf::codePageMarks))
+        refused(QString("jeho hlavička uvádí kódovou stránku se značkou 0x%1, kterou nelze přečíst")
+                    .arg(mark, 2, 16, QChar('0')));
+    m_codePage = marked->page;
 }
 
 void DbfReader::readFields()
@@ -270,8 +281,9 @@ std::optional<Value> DbfReader::decode(const Cell& cell, QByteArrayView record, 
     case 'M':
         return memoText(bytes, number, name);
     case 'N':
+        return dbf::writtenNumber(bytes, dbf::Exponent::Refused);
     case 'F':
-        return dbf::writtenNumber(bytes);
+        return dbf::writtenNumber(bytes, dbf::Exponent::Allowed);
     case 'B':
         return dbf::binaryNumber(bytes);
     case 'Y':
@@ -285,7 +297,7 @@ std::optional<Value> DbfReader::decode(const Cell& cell, QByteArrayView record, 
     case 'T':
         return dbf::moment(bytes);
     default:
-        return textOf(bytes.toByteArray().replace('\0', ' '), number, name);
+        return textOf(withoutPadding(bytes), number, name);
     }
 }
 
@@ -306,12 +318,26 @@ bool isCzechInUtf8(const QByteArray& bytes)
 } // namespace
 
 /// Czech texts in code page 852 draw no frames and write no accent apart from its letter: a text that does is in
-/// another code page, such as 1250 or UTF-8, whose letters land there.
+/// another code page, such as 1250 or UTF-8, whose letters land there. Czech in 852 read as 1250 gives the caron
+/// for "í" and the breve for "ó", which a text in 1250 writes alone no more than 852 does; the acute alone stands
+/// for an apostrophe there ("McDonald´s").
 QString DbfReader::textOf(const QByteArray& bytes, int number, const QString& name) const
 {
     static const QString strayAccents = u"´˛ˇ¨˙˘˝¸"_qs;
+    static const QString strayIn1250 = u"ˇ˘"_qs;
+    if (const auto undefined = undefinedByte(bytes, m_codePage))
+        refused(QString("text pole %1 v záznamu %2 obsahuje bajt 0x%3, který kódová stránka %4 nemá")
+                    .arg(name)
+                    .arg(number)
+                    .arg(*undefined, 2, 16, QChar('0'))
+                    .arg(static_cast<int>(m_codePage)));
+    // No text of a person holds a NUL; some databases cannot even store it.
+    if (bytes.contains('\0'))
+        refused(QString("text pole %1 v záznamu %2 obsahuje řídicí znak s kódem 0").arg(name).arg(number));
     QString text = withoutTrailingBlanks(fromCodePage(bytes, m_codePage));
-    const auto isStray = [](QChar letter) {
+    const auto isStray = [this](QChar letter) {
+        if (m_codePage == CodePage::Windows1250)
+            return strayIn1250.contains(letter);
         return (letter.unicode() >= 0x2500 && letter.unicode() <= 0x25a0) || strayAccents.contains(letter);
     };
     if (m_codePage == CodePage::Windows1250 && isCzechInUtf8(bytes))
@@ -320,11 +346,13 @@ QString DbfReader::textOf(const QByteArray& bytes, int number, const QString& na
                     .arg(name)
                     .arg(number)
                     .arg(shortened(QString::fromUtf8(bytes).trimmed(), 40)));
-    if (m_codePage == CodePage::Dos852 && std::ranges::any_of(text, isStray))
-        refused(QString("text pole %1 v záznamu %2 neodpovídá kódové stránce 852, soubor je zřejmě v jiném kódování "
-                        "(„%3“)")
+    const bool isCzechPage = m_codePage == CodePage::Dos852 || m_codePage == CodePage::Windows1250;
+    if (isCzechPage && std::ranges::any_of(text, isStray))
+        refused(QString("text pole %1 v záznamu %2 neodpovídá kódové stránce %3, soubor je zřejmě v jiném kódování "
+                        "(„%4“)")
                     .arg(name)
                     .arg(number)
+                    .arg(static_cast<int>(m_codePage))
                     .arg(shortened(text, 40)));
     return text;
 }
@@ -351,7 +379,7 @@ std::optional<Value> DbfReader::memoText(QByteArrayView pointer, int number, con
                         .arg(number)
                         .arg(name)
                         .arg(QLocale(QLocale::Czech).toString(mostMemoText)));
-        known = m_memoTexts.insert(block, textOf(*bytes, number, name).replace("\r\n", "\n"));
+        known = m_memoTexts.insert(block, textOf(withoutPadding(*bytes), number, name).replace("\r\n", "\n"));
     }
     m_memoTextLeft -= known->size();
     if (m_memoTextLeft < 0)

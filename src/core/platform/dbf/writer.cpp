@@ -208,7 +208,8 @@ QByteArray DbfWriter::header(Date today) const
     qToLittleEndian<quint16>(bytes.size(), bytes.data() + dbf::firstRecordAt);
     qToLittleEndian<quint16>(recordSize, bytes.data() + dbf::recordSizeAt);
     bytes[dbf::tableFlagsAt] = hasMemo() ? dbf::hasMemoFlag : 0;
-    bytes[dbf::codePageAt] = static_cast<char>(m_codePage == CodePage::Dos852 ? dbf::mark852 : dbf::mark1250);
+    bytes[dbf::codePageAt] =
+        static_cast<char>(std::ranges::find(dbf::codePageMarks, m_codePage, &dbf::CodePageMark::page)->mark);
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 #include "books/exchange/import_run.h"
 #include "books/exchange/invoice_import.h"
 #include "books/exchange/isdoc.h"
+#include "books/fields.h"
 #include "company/keys/defaults.h"
 #include "company/keys/exchange.h"
 #include "company/keys/rounding.h"
@@ -12,6 +13,8 @@
 #include "support/tools.h"
 
 #include <QTemporaryDir>
+
+#include <random>
 
 namespace kolt {
 namespace {
@@ -511,6 +514,45 @@ QByteArray dataPack(const QString& secondNumber)
 {
     return packOf(packItem("FV26101", packRow("high", "2", "500")) +
                   packItem(secondNumber, packRow("low", "1", "100") + packRow("none", "3", "10,50")));
+}
+
+// An invoice that keeps its file's number is given no provisional number of its kind's series, and reads its
+// customer's card once before it is written: over drawn invoices of known and new customers, into both registers, what
+// is stored is what a fresh reading of the card and the file's number and symbol give.
+TEST_F(IsdocImport, AnInvoiceKeepsTheFilesNumberAndSymbolAndTheCardOfItsCustomerAsItWas)
+{
+    db.update(db.get(Cisico::table(), customer).set(Cisico::platcedph, true).set(Cisico::censkup, "3"));
+    const QStringList customers{"25063677", "12345679", "45274649", "26063590", "60193646", "49000012"};
+    const QStringList symbols{"", "***", "7788"};
+    std::mt19937 draw(65);
+    const auto any = [&](const QStringList& list) { return list[int(draw() % list.size())]; };
+    for (int n = 1; n <= 120; ++n) {
+        const QString number = QString("FV%1").arg(270'000 + n);
+        const QString ico = any(customers);
+        const QString symbol = any(symbols);
+        const bool advance = draw() % 3 == 0;
+        const QString dic = draw() % 2 ? "CZ" + ico : QString();
+        SCOPED_TRACE(QString("%1 %2 „%3“ %4").arg(number, ico, symbol, advance ? "záloha" : "faktura").toStdString());
+        QString item = packItem(number, packRow("high", "1", "100"))
+                           .replace("25063677", ico)
+                           .replace(QString("<inv:symVar>%1</inv:symVar>").arg(number),
+                                    symbol.isEmpty() ? QString() : "<inv:symVar>" + symbol + "</inv:symVar>")
+                           .replace("</typ:ico>", "</typ:ico><typ:dic>" + dic + "</typ:dic>");
+        const std::optional<Record> card = db.first(Cisico::ico == ico);
+        readDataPackFile(packOf(item), [&](ReceivedDocument&& read, qsizetype) {
+            const ImportedDocument imported = advance ? importIssuedAdvance(company, read, options, "B.XML")
+                                                      : importIssuedInvoice(company, read, options, "B.XML");
+            ASSERT_EQ(imported.added.size(), 1u) << imported.refused.join(" | ").toStdString();
+            const Record stored = db.get(advance ? Poh3::table() : Poh1::table(), imported.added.front());
+            EXPECT_EQ(stored[field::doklad], number);
+            EXPECT_EQ(stored[field::variabil], symbol == "7788" ? symbol : number);
+            if (advance)
+                return;
+            EXPECT_EQ(stored[Poh1::ecdd], number);
+            EXPECT_EQ(stored[Poh1::platcedph], card ? (*card)[Cisico::platcedph] : !dic.isEmpty());
+            EXPECT_EQ(stored[Poh1::censkup], card ? (*card)[Cisico::censkup] : "0");
+        });
+    }
 }
 
 TEST_F(IsdocImport, TheRoundingRowOfTheInvoicingServiceIsPricedWithItsVat)
