@@ -13,6 +13,7 @@
 #include "schema/invoices.h"
 #include "schema/kinds.h"
 #include "schema/ledger.h"
+#include "schema/partners.h"
 #include "store/locks.h"
 #include "support/test_company.h"
 #include "support/testing.h"
@@ -44,7 +45,15 @@ struct Clerk {
         invoice.set(Poh1::druh, "FV").set(Poh1::ex, "D1").set(Poh1::mena, "CZK").set(Poh1::kurz, 1);
         for (const auto& date : {Poh1::datum, Poh1::vystavena, Poh1::splatnost, Poh1::uskut})
             invoice.set(date, company.workingDate());
-        return invoice.set(Poh1::foruhr, "Převodem").set(Poh1::icoodb, ico);
+        return invoice.set(Poh1::foruhr, "Převodem").set(Poh1::icoodb, ico).set(Poh1::sklad, "1");
+    }
+
+    /// The customer of an invoice is on file, as the window's picker finds him.
+    void fileCustomer(const Record& invoice) const
+    {
+        const QString ico = invoice[Poh1::icoodb];
+        if (!ico.isEmpty() && !db.exists(Cisico::ico == ico))
+            db.insert(Record(Cisico::table()).set(Cisico::ico, ico).set(Cisico::nazev, "Odběratel " + ico));
     }
 
     static Record invoiceRow(const Decimal& amount, const QString& code = "21")
@@ -56,6 +65,7 @@ struct Clerk {
     PostingResult saveInvoice(Record& invoice, Records rows, InvoiceSaving saving = {})
     {
         AppKody::vypfakturu(company, invoice, rows);
+        fileCustomer(invoice);
         const InvoiceProfile& profile = issuedInvoiceProfile();
         std::optional<StoredInvoice> stored = storedInvoice(db, profile, invoice.id());
         if (!stored)
@@ -68,7 +78,8 @@ struct Clerk {
                                        stored->sources,
                                        stored->retentions,
                                        stored->deductions,
-                                       askingUser(company.oMsg),
+                                       // the clerk goes on wherever the window asks
+                                       [](const QString&, bool, const QString&) { return true; },
                                        showingUser(company.oMsg)};
         Locks locks(db);
         saving.locks = &locks;
