@@ -47,7 +47,8 @@ private:
         const Decimal advance = chance(3) ? amount() : 0;
         invoice.set(Poh1::zaloha22c, advance).set(Poh1::zaldan22c, vatOn(advance, 21)).set(Poh1::zaloha22, advance);
 
-        const QStringList codes{"21", "12", "15", "10", "0", "os", ""};
+        // Rates that the invoice knows on its day: one that it does not know is refused by its checks.
+        const QStringList codes{"21", "12", "0", "os", ""};
         Records rows;
         for (int count = below(5); count >= 0; --count)
             rows.push_back(invoiceRow(amount(), codes[below(codes.size())]));
