@@ -95,11 +95,12 @@ public:
     }
 
     /// An issued advance invoice of the rows of invoice number `n`, to the customer of that registration number.
-    Record issueAdvance(int n, const QString& customer = {})
+    Record issueAdvance(int n, const QString& customer = "25063677")
     {
         say("saving issueAdvance");
         Record advance(Poh3::table());
         advance.set(Poh3::druh, "FZV").set(Poh3::ex, "D1").set(Poh3::mena, "CZK").set(Poh3::kurz, 1);
+        advance.set(Poh3::sklad, "1");
         advance.set(Poh3::typfa, TypZalohy::Textova).set(Poh3::foruhr, "Převodem").set(Poh3::predmet, subject(n));
         advance.set(Poh3::icoodb, customer);
         for (const auto& date : {Poh3::datum, Poh3::vystavena, Poh3::splatnost})
@@ -137,6 +138,11 @@ public:
             debt.set(field::foruhr, "Převodem").set(field::predmet, subject(n)).set(field::kcs, amount);
             setIfKept(debt, field::castka, amount);
             setIfKept(debt, field::zaklad0, amount);
+            // Outside VAT, from the company's customer, as its window would have it saved.
+            setIfKept(debt, field::ex, "NE");
+            setIfKept(debt, field::narok, "X");
+            debt.set(payable.partner, "25063677");
+            setIfKept(debt, field::variabil, QString("%1%2").arg(m_seed).arg(n));
             if (*documents == Zav2::table())
                 debt.set(Zav2::ucet, "19-2000145399/0800");
             Records payments;
@@ -175,6 +181,7 @@ public:
             return true;
         say("saving invoiceOtherCompanysNote");
         Record header = newInvoice(m_company, issuedInvoiceProfile(), {}, "FV", m_company.workingDate());
+        header.set(Poh1::sklad, "1"); // the warehouse that a window proposes
         header.set(idColumn, m_company.oUniq.Nove_ID(Poh1::table())).set(Poh1::typfa, TypFa::DleDlJineFirmy);
         Records rows, payments, sources, none;
         const InvoiceDocument document{m_company, issuedInvoiceProfile(), header, rows, payments, sources, none, none};

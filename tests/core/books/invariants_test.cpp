@@ -41,10 +41,13 @@ private:
     Record save(Record invoice)
     {
         invoice.set(Poh1::pripad, Date(2026, 1 + below(12), 1)).set(Poh1::lsdph, chance(2));
-        // A foreign invoice at a drawn rate; one in crowns at one.
+        // A new invoice is foreign at a drawn rate, or in crowns at one; a stored one keeps the currency that its
+        // payments are in.
         const bool foreign = chance(3);
-        invoice.set(Poh1::mena, foreign ? "EUR" : "CZK");
-        invoice.set(Poh1::kurz, foreign ? Decimal::fromScaled(24000 + below(999), 3) : Decimal(1));
+        if (invoice.id() == 0)
+            invoice.set(Poh1::mena, foreign ? "EUR" : "CZK");
+        if (invoice[Poh1::mena] == "EUR")
+            invoice.set(Poh1::kurz, Decimal::fromScaled(24000 + below(999), 3));
         invoice.set(Poh1::radkycizi, chance(2)).set(Poh1::vicesazeb, chance(2));
         invoice.set(Poh1::prirazkat, chance(2) ? "ABSP" : "PROP").set(Poh1::prirazkapr, -below(20));
         const Decimal advance = chance(3) ? amount() : 0;

@@ -261,7 +261,11 @@ struct Road {
 const char* const unbalanced = "řádky jeho zaúčtování nedávají částku dokladu v deníku";
 
 const Road roads[] = {
-    {"an invoice's save", [](Bookkeeper&) -> Id { return 0; },
+    {"an invoice's save",
+     [](Bookkeeper& books) -> Id {
+         filePartner(books.db, books.newInvoice()[Poh1::icoodb]); // its customer
+         return 0;
+     },
      [](Bookkeeper& books, Id) {
          Record invoice = books.newInvoice();
          return errorOf([&] { books.saveInvoice(invoice, {books.invoiceRow(1000)}); });
